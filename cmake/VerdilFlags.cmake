@@ -1,0 +1,24 @@
+# Flags shared by every target of the project.
+#
+# Fixed texts of the kernel are single-byte Windows-1252 in the binary while the
+# sources stay UTF-8: every target (kernel, facades and tests alike) compiles its
+# narrow literals into CP1252, so expected texts in tests are the same bytes.
+add_library(verdil_flags INTERFACE)
+target_compile_options(verdil_flags INTERFACE
+  -Wall -Wextra
+  -finput-charset=UTF-8
+  -fexec-charset=CP1252
+  -ffp-contract=off
+)
+if(VERDIL_SANITIZE)
+  target_compile_options(verdil_flags INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(verdil_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Collects the sources of a directory tree; an area without sources yields none,
+# so only what has code gets built.
+function(verdil_sources out dir)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
