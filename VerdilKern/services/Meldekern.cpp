@@ -88,10 +88,11 @@ struct Referenzen
     std::vector<std::unique_ptr<std::array<char, 8>>> texte;
 };
 
+// Never destroyed: the page file may still report while the process exits.
 Referenzen& GibReferenzen()
 {
-    static Referenzen s_referenzen;
-    return s_referenzen;
+    static Referenzen* s_pReferenzen = new Referenzen;
+    return *s_pReferenzen;
 }
 
 uint32_t ModulIndex(const EmsgModule* module)

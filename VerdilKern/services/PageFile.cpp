@@ -21,7 +21,7 @@ PageFile::FailureThrower s_pWerfer = &WirfNichtZugreifbar;
 
 } // namespace
 
-PageFile::PageFile(const char* name, uint32_t poolLimit) : m_nPoolLimit(poolLimit)
+PageFile::PageFile(const char* name, uint32_t poolLimit)
 {
     if (poolLimit != 0)
         pas_set_pool_limit(std::max(poolLimit, kKleinstesLimit));

@@ -56,7 +56,6 @@ private:
     PasFile*          m_pFile = nullptr;
     bool              m_bClosed = false;
     std::set<PageRef> m_setLocked;
-    uint32_t          m_nPoolLimit;
     CloseHook         m_pCloseHook = nullptr;
     bool              m_bClosing = false;
     PasEvictionHook   m_pEvictionHook = nullptr;

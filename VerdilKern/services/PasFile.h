@@ -7,9 +7,10 @@
 // to be evicted first, 3 next, 4 last (least recently released first). A locked
 // frame is never evicted. Dirty frames are written back when they leave the pool.
 //
-// Operations return 1 on success and 0 after a fatal report through the message
-// core (module "Ppas"); a hook of the message core that throws makes the report
-// leave the operation as that exception instead. Either way the engine's lists
+// Operations return 1 on success and 0 when a report through the message core
+// (module "Ppas") ended them; a hook of the message core that throws, or a fatal
+// line without a hook, makes the report leave the operation as that exception
+// instead. Either way the engine's lists
 // stay consistent and a page is never handed out with contents it was not given.
 //
 // No locks: all calls from one thread at a time, and never from inside another

@@ -37,7 +37,6 @@ void FuegeEin(PasFrame* f, PasListe liste, PasFrame* vor)
     f->prev = vor ? vor->prev : l.tail;
     (f->prev ? f->prev->next : l.head) = f;
     (vor ? vor->prev : l.tail) = f;
-    ++l.count;
     f->list = liste;
 }
 
@@ -81,7 +80,6 @@ void Leere(PasFrame* f)
     f->hook = nullptr;
     f->page = 0;
     f->file = nullptr;
-    f->owner = 0;
     f->fixCount = 0;
     f->lockCount = 0;
     f->flags = 0;
@@ -216,7 +214,6 @@ void pas_list_remove(PasFrame* f)
     (f->prev ? f->prev->next : l.head) = f->next;
     (f->next ? f->next->prev : l.tail) = f->prev;
     f->next = f->prev = nullptr;
-    --l.count;
     f->list = PasListe::keine;
 }
 

@@ -25,7 +25,6 @@ struct PasList
 {
     PasFrame* head = nullptr;
     PasFrame* tail = nullptr;
-    uint32_t  count = 0;
 };
 
 constexpr uint8_t PAS_DIRTY = 0x01;
@@ -39,7 +38,6 @@ struct PasFrame
     int32_t         page;
     PasFile*        file;
     unsigned char*  buffer;       // PAS_PAGE_SIZE bytes
-    uint32_t        owner;
     uint32_t        fixCount;
     uint32_t        lockCount;
     uint8_t         flags;

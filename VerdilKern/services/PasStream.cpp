@@ -90,7 +90,7 @@ PasStream* pas_stream_open(PasFile* file)
         close(fd);
         pas_report(Ppas::dsalf);
     }
-    *stream = PasStream{file, fd, nullptr, pstr_ref(file->name), file->mode, -1};
+    *stream = PasStream{file, fd};
     return stream;
 }
 
@@ -99,7 +99,6 @@ void pas_stream_close(PasStream* stream)
     if (!stream)
         return;
     close(stream->fd);
-    pstr_unref(stream->path);
     pas_free(stream);
 }
 
@@ -108,9 +107,6 @@ void pas_stream_read(PasStream* stream, int32_t page, unsigned char* buffer)
     PasFile* file = stream->file;
     if (page < 0 || page > file->highest)
         pas_report(Ppas::pfnsp, file->name);
-    stream->buffer = buffer;
-    stream->page = page;
-
     size_t gelesen = 0;
     while (gelesen < PAS_PAGE_SIZE) {
         ssize_t n = pread(stream->fd, buffer + gelesen, PAS_PAGE_SIZE - gelesen, Versatz(page) + off_t(gelesen));
@@ -131,9 +127,6 @@ int pas_stream_write(PasStream* stream, int32_t page, const unsigned char* buffe
     PasFile* file = stream->file;
     if (file->mode == PAS_READ_ONLY)
         pas_report(Ppas::pfwro, file->name);
-    stream->buffer = buffer;
-    stream->page = page;
-
     size_t geschrieben = 0;
     while (geschrieben < PAS_PAGE_SIZE) {
         ssize_t n = pwrite(stream->fd, buffer + geschrieben, PAS_PAGE_SIZE - geschrieben,

@@ -7,16 +7,11 @@
 namespace Verdil {
 
 struct PasFile;
-struct PasString;
 
 struct PasStream
 {
-    PasFile*             file;
-    int                  fd;
-    const unsigned char* buffer;   // page buffer of the current operation
-    PasString*           path;
-    int                  mode;
-    int32_t              page;     // page of the current operation
+    PasFile* file;
+    int      fd;
 };
 
 /// Opens the stream of `file` in its mode and sets its highest page. For a
