@@ -1,0 +1,10 @@
+#pragma once
+// The classes of every element type of the kernel containers (the list in
+// AggregatElementtypen.h), complete, for the units that build the instances.
+
+#include "AnyType.h"
+#include "Aufzaehlungen.h"
+#include "Binaerdaten.h"
+#include "Datum.h"
+#include "Koordinate.h"
+#include "Text.h"

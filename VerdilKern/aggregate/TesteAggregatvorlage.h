@@ -1,0 +1,47 @@
+#pragma once
+// A routine that walks a client container with both iterator kinds. Called once
+// per container kind and element type at load with `sofort` true, when it returns
+// at once: its instances are what make the kernel carry the walking members of
+// Liste<T> and Menge<T> for those types, whatever its other code uses.
+
+namespace Verdil {
+namespace {
+
+template <class C>
+bool TesteAggregatvorlage(bool sofort, C* behaelter, C const* konstant)
+{
+    if (sofort)
+        return true;
+
+    typename C::iterator it = behaelter->begin();
+    typename C::iterator ende;
+    ende = behaelter->end();
+    while (it != ende) {
+        typename C::iterator alt = it++;
+        static_cast<void>(*alt);
+        static_cast<void>(alt.operator->());
+    }
+    typename C::iterator anfang = behaelter->begin();
+    if (it != anfang) {
+        --it;
+        if (it != anfang)
+            it--;
+    }
+
+    typename C::const_iterator cit(anfang);
+    typename C::const_iterator cende = konstant->end();
+    for (cit = konstant->begin(); cit != cende; ++cit) {
+        static_cast<void>(*cit);
+        static_cast<void>(cit.operator->());
+    }
+    typename C::const_iterator canfang = konstant->begin();
+    while (cit != canfang) {
+        typename C::const_iterator alt = cit--;
+        static_cast<void>(alt);
+    }
+    cit = it;
+    return !(cit != it);
+}
+
+} // namespace
+} // namespace Verdil

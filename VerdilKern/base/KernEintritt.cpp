@@ -1,0 +1,50 @@
+// The kernel's one ordered load initialiser, in place of a library entry point: it
+// runs when the library is loaded, before any host thread calls in. Order: the
+// object base's locks, the message catalogue, the exception factory, the stack
+// walker and the translator of the loading thread, the container registry. Everything it
+// touches is reached through function-local statics, so the link order of the
+// translation units does not matter.
+
+#include "base/KernEintritt.h"
+
+#include "AusnahmeBehaelter.h"
+#include "AusnahmeFabrik.h"
+#include "Katalog.h"
+#include "aggregate/AggregatContainer.h"
+#include "VerdilObjekt.h"
+#include "structured_exception.h"
+
+namespace Verdil {
+
+namespace {
+
+// A failing step must not stop the load; the later steps still run.
+template <class Schritt>
+void Fuehre(Schritt schritt) noexcept
+{
+    try {
+        schritt();
+    } catch (AusnahmeBehaelter const&) {
+    } catch (Ausnahme const&) {
+    } catch (...) {
+    }
+}
+
+__attribute__((constructor)) void KernEintritt()
+{
+    Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
+    Fuehre([] {
+        msg::RegistriereKernkatalog();
+        RegistriereAusnahmemeldung();
+    });
+    Fuehre([] { AusnahmeFabrik::RegistriereAlle(); });
+    Fuehre([] {
+        BereiteStapelwalkerVor();
+        install_se_translator();
+    });
+    Fuehre([] { StarteAggregatContainer(); });
+}
+
+} // namespace
+
+} // namespace Verdil

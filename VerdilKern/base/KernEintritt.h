@@ -1,0 +1,12 @@
+#pragma once
+// Steps of the kernel's load initialiser that belong to the exception family.
+
+namespace Verdil {
+
+// Registers the catalogue entry "exception"/"default" that every kernel exception
+// names; idempotent.
+void RegistriereAusnahmemeldung();
+// Creates the stack walker and its lock and loads what a walk needs.
+void BereiteStapelwalkerVor();
+
+} // namespace Verdil

@@ -1,0 +1,38 @@
+#include "ObjektVertreter.h"
+
+#include "Text.h"
+#include "Umgebung.h"
+
+namespace Verdil {
+
+namespace {
+constexpr char kKlassenname[] = "ObjektVertreter";
+} // namespace
+
+ObjektVertreter::ObjektVertreter() : VerdilObjekt(), m_nSeitenId(0) {}
+
+ObjektVertreter::ObjektVertreter(ObjektVertreter const& andere)
+    : VerdilObjekt(andere), m_nSeitenId(andere.m_nSeitenId) {}
+
+ObjektVertreter& ObjektVertreter::operator=(ObjektVertreter const& andere) {
+    VerdilObjekt::operator=(andere);
+    m_nSeitenId = andere.m_nSeitenId;
+    return *this;
+}
+
+ObjektVertreter::~ObjektVertreter() {
+    // A proxy destroyed while it still stands in the table takes its own entry out
+    // here, while it is still known as a proxy; the base part must then leave the
+    // table alone, or it would take the entry for a domain object's proxy.
+    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !Umgebung::Beendend()) {
+        bool warSelbst = false;
+        TrageAus(this, warSelbst);
+    }
+    m_nZustand |= kEntfernt;
+}
+
+Text ObjektVertreter::GibKlassenname() const { return Text(kKlassenname); }
+
+bool ObjektVertreter::KannVernichten() const { return true; }
+
+} // namespace Verdil

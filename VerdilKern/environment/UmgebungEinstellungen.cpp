@@ -1,0 +1,817 @@
+// The numbered run-time settings of the environment, its named getters and
+// setters, and the small shared stores (interned strings, compact geometry,
+// automatic corrections).
+
+#include "Umgebung.h"
+
+#include "AlsText.h"
+#include "Aufzaehlungstexte.h"
+#include "Ausnahmen.h"
+#include "Genauigkeit.h"
+#include "Sync.h"
+#include "environment/ServiceContainer.h"
+#include "environment/UmgebungIntern.h"
+#include "platform/Profil.h"
+#include "structured_exception.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace Verdil {
+
+// ------------------------------------------------------ values at load
+
+bool Umgebung::m_bThreading = false;
+int Umgebung::m_nThreadingLevel = 1;
+bool Umgebung::m_bLogging = false;
+int Umgebung::m_nLogLevel = 1;
+bool Umgebung::m_bMemHole = false;
+unsigned int Umgebung::m_nMemHoleReportSize = 500;
+bool Umgebung::m_bMemStat = true;
+int Umgebung::m_nMemLevel = 100;
+bool Umgebung::m_bStatistic = false;
+int Umgebung::m_nStatLevel = 3;
+bool Umgebung::m_bVerbose = false;
+bool Umgebung::m_bVerboseMultithreading = false;
+bool Umgebung::m_bShowMultithreading = false;
+unsigned int Umgebung::m_nPagePoolSize = 2000;
+int Umgebung::m_nPasLevel = 0;
+bool Umgebung::m_bStackTrace = true;
+bool Umgebung::m_bGeometrieMessages = true;
+bool Umgebung::m_bWarnungen = false;
+bool Umgebung::m_bWriteMessageNumbers = false;
+eKodierung Umgebung::m_ePlattformKodierung = kod_windows1252;
+eKodierung Umgebung::m_eStandardKodierung = kod_windows1252;
+
+bool Umgebung::m_bXMLSchemaValidierung = true;
+bool Umgebung::m_bEmbedKeytable = false;
+unsigned int Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
+bool Umgebung::m_bDomainMerge = false;
+bool Umgebung::m_bIDFix = false;
+bool Umgebung::m_bFbListValidate = false;
+bool Umgebung::m_bGeoKomp = false;
+bool Umgebung::m_bExtension = false;
+bool Umgebung::m_bExpressGeometrie = false;
+bool Umgebung::m_bDeveloper = false;
+bool Umgebung::m_bGeometrieDelete = false;
+bool Umgebung::m_bReferenzGeometrie = false;
+bool Umgebung::m_bFremddatenVerpacken = false;
+bool Umgebung::m_bXMLSchemaError = true;
+eModellierung Umgebung::m_eExportModel = mod_uml;
+unsigned int Umgebung::m_nTimeoutFactor = 50;
+bool Umgebung::m_bIconvTranskodierer = false;
+bool Umgebung::m_bDoppelpunkte = false;
+bool Umgebung::m_bSrsInitialisieren = true;
+unsigned int Umgebung::m_nNumThreads = 0;
+unsigned int Umgebung::m_nMaxThreads = 64;
+unsigned int Umgebung::m_nLimitThreads = 64;
+unsigned int Umgebung::m_nThreadFaktor = 0;
+bool Umgebung::m_bKurzVersion = false;
+unsigned int Umgebung::m_nMaxChannel = 64;
+unsigned int Umgebung::m_nStdChannel = 24641;
+unsigned int Umgebung::m_nChannelTimeout = 60;
+bool Umgebung::m_bBackend = false;
+bool Umgebung::m_bFrontend = false;
+bool Umgebung::m_bCTE1010Error = true;
+bool Umgebung::m_bOgrTransformierer = true;
+unsigned int Umgebung::m_nCorrGeoError = 1;
+bool Umgebung::m_bXMLRelBeidseitig = false;
+bool Umgebung::m_bExtendedStats = false;
+bool Umgebung::m_bXmlIdCaseInsensitive = false;
+unsigned int Umgebung::m_nAutoCorrect = 0;
+double Umgebung::m_dTolerance = 0.0;
+bool Umgebung::m_bValidateFbSimple = true;
+bool Umgebung::m_bValidateKeyTable = true;
+
+Umgebung::Textwerte& Umgebung::Texte()
+{
+    Text::init();   // the first text reads the configuration, which writes these
+    static Textwerte* werte = new Textwerte;   // lives to the end: exit handlers read it
+    return *werte;
+}
+
+namespace {
+
+constexpr char kReleaseDatum[] = "07. Mai 2021";
+constexpr char kBibliotheksVersion[] = "1.4.0.4";
+constexpr char kReleaseURL[] = "https://www.verdil.de/verdil/2021/1-4-0-4";
+
+// The standard channel of the communication channel when a value is out of range.
+constexpr unsigned int kStandardkanal = 24641;
+
+// The eTyp of each setting, by number.
+constexpr eTyp kTypen[] = {
+    typ_string,  typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_string,   // 0-6
+    typ_string,  typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,   // 7-13
+    typ_boolean, typ_boolean, typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_integer,  // 14-20
+    typ_double,  typ_double,  typ_string,  typ_string,  typ_string,  typ_string,  typ_string,   // 21-27
+    typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean,  // 28-34
+    typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,   // 35-41
+    typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,   // 42-48
+    typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer,  // 49-55
+    typ_boolean, typ_boolean,                                                                   // 56-57
+};
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 58);
+
+Text Name(eEinstellung e)
+{
+    return AlsText(e);
+}
+
+[[noreturn]] void WirfFalscherTyp(eEinstellung e, eTyp erwartet)
+{
+    eAufzaehlungen art;
+    throw TypUngueltig(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" hat den falschen Typ ") +
+                           AlsText(Umgebung::GibTyp(e, art)) + Text(", erwartet wird ") + AlsText(erwartet),
+                       at_TypUnpassend, mt_fehler, nullptr);
+}
+
+void PruefeTyp(eEinstellung e, eTyp erwartet)
+{
+    eAufzaehlungen art;
+    if (Umgebung::GibTyp(e, art) != erwartet)
+        WirfFalscherTyp(e, erwartet);
+}
+
+[[noreturn]] void WirfNichtZurLaufzeit(eEinstellung e)
+{
+    throw FehlerSchreiben(Text("Die Konfigurationseigenschaft ") + Name(e) +
+                              Text(" kann nicht zur Laufzeit geändert werden"),
+                          at_SchreibenVerboten, mt_fehler, nullptr);
+}
+
+std::string Kleinbuchstaben(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Grossbuchstaben(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+Text Dezimal(unsigned int n)
+{
+    return AlsText(n, false);
+}
+
+Text ReleaseVersion()
+{
+    std::string werkzeug = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) +
+                           "." + std::to_string(__GNUC_PATCHLEVEL__);
+    // The width of the build itself, not of the original 32-bit release.
+    std::string breite = std::to_string(sizeof(void*) * 8) + " Bit";
+    return AlsKernText(std::string(kBibliotheksVersion) + ", " + werkzeug + ", " + breite);
+}
+
+bool IstGeographisch(eKoordRefSys krs)
+{
+    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
+           krs == krs_WGS84_LatLonH;
+}
+
+// Text form of setting 26 with its file check; throws when the file is unusable.
+Text PruefeSchemaDB()
+{
+    Text const& name = Umgebung::Texte().m_strSchemaDBName;
+    std::string datei = Schmal(name);
+    std::string meldung = "Schemadatenbank mit Namen \"" + datei + "\"";
+    std::error_code fehler;
+    bool mangel = false;
+    if (datei.empty() || !std::filesystem::exists(datei, fehler)) {
+        meldung += " ist nicht vorhanden.";
+        mangel = true;
+    } else {
+        struct stat status {};
+        int ergebnis = ::stat(datei.c_str(), &status);
+        if (ergebnis != 0) {
+            meldung += ": Dateigrösse kann nicht ermittelt werden. Fehlercode: " + std::to_string(ergebnis);
+            mangel = true;
+        } else if (status.st_size == 0) {
+            meldung += ": Dateigrösse ist Null";
+            mangel = true;
+        }
+    }
+    if (!mangel)
+        return name;
+    Text text = AlsKernText(meldung);
+    Umgebung::Warnung(nullptr, text, L"File Open Failure", 0);
+    throw AbbruchFehler(text, at_FatalerFehler, mt_fehler, nullptr);
+}
+
+} // namespace
+
+void UmgebungIntern::SichereProfil()
+{
+    if (!s_bProfilGelesen.load(std::memory_order_acquire) && t_nLesungen == 0 && !Umgebung::Beendend())
+        Umgebung::Objekt();
+}
+
+// ------------------------------------------------------------ types
+
+eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
+{
+    art = auf_eTyp;
+    if (einstellung < 0 || einstellung > es_Frontend)
+        return typ_leer;
+    return kTypen[einstellung];
+}
+
+eTyp Umgebung::GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art)
+{
+    switch (kennzeichner) {
+    case tk_dezimalstellen:
+    case tk_maxlaenge: art = auf_eTyp; return typ_integer;
+    case tk_hatfestelaenge: art = auf_eTyp; return typ_boolean;
+    case tk_masseinheit: art = auf_eTyp; return typ_string;
+    case tk_basistyp: art = auf_eTyp; return typ_leer;
+    case tk_typkategorie: art = auf_eTypKategorie; return typ_leer;
+    default: art = auf_eAufzaehlungen; return typ_leer;
+    }
+}
+
+// ------------------------------------------------------------ getters
+
+template <> Text Umgebung::GibEinstellung<Text>(eEinstellung e)
+{
+    eAufzaehlungen art;
+    if (GibTyp(e, art) == typ_leer)
+        throw TypUngueltig(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" hat einen unbekannten Typ"),
+                           at_TypUnbekannt, mt_fehler, nullptr);
+    UmgebungIntern::SichereProfil();
+    Textwerte& t = Texte();
+    switch (e) {
+    case es_XMLSchema: return t.m_strXMLSchema;
+    case es_Referenzpraefix: return t.m_strURNPrefix;
+    case es_SRSPraefix: return t.m_strSRSPrefix;
+    case es_Fachbedeutungen: return t.m_strFbliste;
+    case es_FbFehlerbehandlung: return Text(m_bValidateFbSimple ? "einfach" : "komplett");
+    case es_Ressourcen:
+        return t.m_strRessourcen.size() != 0 ? t.m_strRessourcen
+                                             : AlsKernText(UmgebungIntern::Basisverzeichnis());
+    case es_Geometrieformat: return m_bGeoKomp ? TextKompakt() : TextViakat();
+    case es_Vergleichsgenauigkeit: return AlsText(ErfrageGenauigkeitsschranke());
+    case es_Koordinatengenauigkeit: return AlsText(ErfrageGenauigkeitKoordinaten());
+    case es_ReleaseDatum: return Text(kReleaseDatum);
+    case es_ReleaseVersion: return ReleaseVersion();
+    case es_SchemaDBName: return PruefeSchemaDB();
+    case es_Profile: return t.m_strProfile;
+    case es_Textformat: return Text(m_eTextType != Text::eString ? "wstring" : "string");
+    case es_Protokoll: return t.m_strProtokoll;
+    case es_GDAL_DATA: return t.m_strGdalData;
+    case es_HerstellungsDatum: return Text(__DATE__ " " __TIME__);
+    case es_BenutzerKonfiguration: return t.m_strUserConfig;
+    case es_Dokumentation: return t.m_strDocumentation;
+    case es_PlattformKodierung:
+        return Text(m_ePlattformKodierung == kod_isolatin1     ? "ISO-8859-1"
+                    : m_ePlattformKodierung == kod_windows1252 ? "WINDOWS1252"
+                                                               : "UTF-8");
+    case es_TimeoutFaktor: return Dezimal(m_nTimeoutFactor);
+    case es_OrdnerGitterdateien: return t.m_strNadGrids;
+    case es_Gitterdatei: return UmgebungIntern::GibGitterdateien();
+    case es_AnzahlThreads: return Dezimal(m_nNumThreads);
+    case es_MaxThreads: return Dezimal(m_nMaxThreads);
+    case es_BibliotheksVersion: return Text(kBibliotheksVersion);
+    case es_MaxKanal: return Dezimal(m_nMaxChannel);
+    case es_StandardKanal: return Dezimal(m_nStdChannel);
+    case es_KanalTimeout: return Dezimal(m_nChannelTimeout);
+    default: return Text();
+    }
+}
+
+template <> int Umgebung::GibEinstellung<int>(eEinstellung e)
+{
+    PruefeTyp(e, typ_integer);
+    UmgebungIntern::SichereProfil();
+    switch (e) {
+    case es_pCTEZeilenlaenge: return static_cast<int>(m_nCharPerCTELine);
+    case es_AufrufprotokollEbene: return m_nLogLevel;
+    case es_SpeicherverbrauchEbene: return m_nStatLevel;
+    case es_TimeoutFaktor: return static_cast<int>(m_nTimeoutFactor);
+    case es_AnzahlThreads:
+        if (m_nNumThreads == 0)
+            return -1;
+        return m_nNumThreads > m_nMaxThreads ? 64 : static_cast<int>(m_nNumThreads);
+    case es_MaxThreads: return 64;
+    case es_MaxKanal: return static_cast<int>(m_nMaxChannel);
+    case es_StandardKanal: return static_cast<int>(m_nStdChannel);
+    case es_KanalTimeout: return static_cast<int>(m_nChannelTimeout);
+    default: return -1;
+    }
+}
+
+namespace {
+bool* BoolMitglied(eEinstellung e)
+{
+    switch (e) {
+    case es_XMLSchemavalidierung: return &Umgebung::m_bXMLSchemaValidierung;
+    case es_Schluesseltabelleneinbettung: return &Umgebung::m_bEmbedKeytable;
+    case es_Symbolverschmelzung: return &Umgebung::m_bDomainMerge;
+    case es_Kennungskorrektur: return &Umgebung::m_bIDFix;
+    case es_FbListenpruefung: return &Umgebung::m_bFbListValidate;
+    case es_Schluesseltabellenpruefung: return &Umgebung::m_bValidateKeyTable;
+    case es_Nebenlaeufigkeit: return &Umgebung::m_bThreading;
+    case es_Erweiterungen: return &Umgebung::m_bExtension;
+    case es_StackTrace: return &Umgebung::m_bStackTrace;
+    case es_Aufrufprotokoll: return &Umgebung::m_bLogging;
+    case es_Speicherverbrauch: return &Umgebung::m_bMemStat;
+    case es_ExpressGeometrieformat: return &Umgebung::m_bExpressGeometrie;
+    case es_Entwickler: return &Umgebung::m_bDeveloper;
+    case es_Geometriemeldungen: return &Umgebung::m_bGeometrieMessages;
+    case es_Geometriefreigabe: return &Umgebung::m_bGeometrieDelete;
+    case es_ReferenzGeometrie: return &Umgebung::m_bReferenzGeometrie;
+    case es_FremddatenVerpacken: return &Umgebung::m_bFremddatenVerpacken;
+    case es_XMLSchemafehlerErlauben: return &Umgebung::m_bXMLSchemaError;
+    case es_IconvTranskodierer: return &Umgebung::m_bIconvTranskodierer;
+    case es_DoppelpunkteVermeiden: return &Umgebung::m_bDoppelpunkte;
+    case es_SrsInitialisieren: return &Umgebung::m_bSrsInitialisieren;
+    case es_KurzVersion: return &Umgebung::m_bKurzVersion;
+    case es_Backend: return &Umgebung::m_bBackend;
+    case es_Frontend: return &Umgebung::m_bFrontend;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+template <> bool Umgebung::GibEinstellung<bool>(eEinstellung e)
+{
+    PruefeTyp(e, typ_boolean);
+    UmgebungIntern::SichereProfil();
+    if (e == es_Exportmodell)
+        return m_eExportModel == mod_uml;
+    bool* mitglied = BoolMitglied(e);
+    return mitglied != nullptr && *mitglied;
+}
+
+template <> double Umgebung::GibEinstellung<double>(eEinstellung e)
+{
+    PruefeTyp(e, typ_double);
+    UmgebungIntern::SichereProfil();
+    switch (e) {
+    case es_Vergleichsgenauigkeit: return ErfrageGenauigkeitsschranke();
+    case es_Koordinatengenauigkeit: return ErfrageGenauigkeitKoordinaten();
+    default: return 0.0;
+    }
+}
+
+// ------------------------------------------------------------ setters
+
+void UmgebungIntern::SetzeRessourcen(Text const& wert)
+{
+    Umgebung::Textwerte& t = Umgebung::Texte();
+    if (wert == t.m_strRessourcen)
+        return;
+    Sync::RegionLock sperre(&UmgebungIntern::SperreUmgebung());
+    t.m_strRessourcen = wert;
+    std::string text = Schmal(wert);
+    if (!text.empty() && text[0] == '.') {
+        std::string arbeit = Plattform::GibArbeitsverzeichnis();
+        if (!arbeit.empty()) {
+            if (text.size() > 1 && text[1] == '.')
+                t.m_strRessourcen = AlsKernText(arbeit + kTrenner + text);
+            else
+                t.m_strRessourcen = AlsKernText(arbeit + text.substr(1));
+        }
+    }
+    if (LiesProfil(Umgebung::m_eTextType, 1))
+        UmgebungIntern::s_bProfilGelesen.store(true, std::memory_order_release);
+    else
+        Umgebung::Warnung(nullptr, Text("Fehler beim Lesen des Ressourcenverzeichnisses: ") + wert,
+                          L"Ressource Read Failure", 0);
+}
+
+namespace {
+
+void SetzeProfile(Text const& wert)
+{
+    Text& profile = Umgebung::Texte().m_strProfile;
+    if (wert.size() == 0)
+        profile = Text();
+    else if (profile.size() == 0)
+        profile = wert;
+    else
+        profile += Text(";") + wert;
+}
+
+} // namespace
+
+eKodierung UmgebungIntern::KodierungAusName(std::string name, bool& bekannt)
+{
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    name = Grossbuchstaben(name);
+    bekannt = true;
+    if (name == "ISO88591" || name == "ISOLATIN1")
+        return kod_isolatin1;
+    if (name == "WINDOWS1252" || name == "CP1252")
+        return kod_windows1252;
+    if (name == "UTF8")
+        return kod_utf8;
+    bekannt = false;
+    return Umgebung::m_eStandardKodierung;
+}
+
+template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
+{
+    PruefeTyp(e, typ_string);
+    // Also for texts: a value set before the first kernel object would otherwise
+    // be reset by the reading of the configuration at the start.
+    UmgebungIntern::SichereProfil();
+    Textwerte& t = Texte();
+    switch (e) {
+    case es_XMLSchema: t.m_strXMLSchema = wert; break;
+    case es_Referenzpraefix: t.m_strURNPrefix = wert; break;
+    case es_SRSPraefix: t.m_strSRSPrefix = wert; break;
+    case es_Fachbedeutungen: t.m_strFbliste = wert; break;
+    case es_FbFehlerbehandlung: m_bValidateFbSimple = Kleinbuchstaben(Schmal(wert)) == "einfach"; break;
+    case es_Ressourcen: UmgebungIntern::SetzeRessourcen(wert); break;
+    case es_Geometrieformat: m_bGeoKomp = Kleinbuchstaben(Schmal(wert)) == "kompakt"; break;
+    case es_ReleaseDatum:
+    case es_ReleaseVersion:
+    case es_SchemaDBVersion:
+    case es_SchemaDBName:
+    case es_Textformat:
+    case es_HerstellungsDatum:
+    case es_BibliotheksVersion: WirfNichtZurLaufzeit(e);
+    case es_Profile: SetzeProfile(wert); break;
+    case es_Protokoll: t.m_strProtokoll = wert; break;
+    case es_GDAL_DATA: t.m_strGdalData = wert; break;
+    case es_BenutzerKonfiguration: t.m_strUserConfig = wert; break;
+    case es_Dokumentation: t.m_strDocumentation = wert; break;
+    case es_PlattformKodierung: {
+        bool bekannt;
+        m_ePlattformKodierung = UmgebungIntern::KodierungAusName(Schmal(wert), bekannt);
+        break;
+    }
+    case es_OrdnerGitterdateien: t.m_strNadGrids = wert; break;
+    case es_Gitterdatei: UmgebungIntern::SetzeGitterdateien(wert); break;
+    default: break;
+    }
+}
+
+template <> void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
+{
+    PruefeTyp(e, typ_integer);
+    UmgebungIntern::SichereProfil();
+    switch (e) {
+    case es_pCTEZeilenlaenge: m_nCharPerCTELine = static_cast<unsigned int>(wert); break;
+    case es_AufrufprotokollEbene: m_nLogLevel = wert; break;
+    case es_SpeicherverbrauchEbene: m_nStatLevel = wert; break;
+    case es_TimeoutFaktor: m_nTimeoutFactor = static_cast<unsigned int>(wert); break;
+    case es_AnzahlThreads:
+        if (wert < 0)
+            m_nNumThreads = 0;
+        else if (wert == 0)
+            m_nNumThreads = number_of_processors();
+        else if (wert > 63)
+            m_nNumThreads = m_nMaxThreads;
+        else
+            m_nNumThreads = static_cast<unsigned int>(wert);
+        break;
+    case es_MaxThreads:
+        throw FehlerSchreiben(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" kann nicht geändert werden"),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
+    case es_MaxKanal: m_nMaxChannel = static_cast<unsigned int>(wert); break;
+    case es_StandardKanal:
+        m_nStdChannel = wert <= 0 || wert >= 65535 ? kStandardkanal : static_cast<unsigned int>(wert);
+        break;
+    case es_KanalTimeout: m_nChannelTimeout = static_cast<unsigned int>(wert); break;
+    default: break;
+    }
+}
+
+template <> void Umgebung::SetzeEinstellung<bool>(eEinstellung e, bool const& wert)
+{
+    PruefeTyp(e, typ_boolean);
+    UmgebungIntern::SichereProfil();
+    if (e == es_ExpressGeometrieformat && !m_bDeveloper)
+        WirfNichtZurLaufzeit(e);
+    if (e == es_Exportmodell) {
+        m_eExportModel = wert ? mod_uml : mod_express;
+        return;
+    }
+    if (bool* mitglied = BoolMitglied(e))
+        *mitglied = wert;
+}
+
+template <> void Umgebung::SetzeEinstellung<double>(eEinstellung e, double const& wert)
+{
+    PruefeTyp(e, typ_double);
+    UmgebungIntern::SichereProfil();
+    if (e == es_Vergleichsgenauigkeit)
+        SetzeGenauigkeitsschranke(wert);
+    else if (e == es_Koordinatengenauigkeit)
+        SetzeGenauigkeitKoordinaten(wert);
+}
+
+// ------------------------------------------------------------ grid files
+
+namespace {
+
+eKoordRefSys LoeseSystem(std::string const& text)
+{
+    ServiceContainer& container = UmgebungIntern::Container();
+    eKoordRefSys krs = krs_undefiniert;
+    container.GibKoordRefSys(AlsKernText(text), krs);
+    if (krs == krs_undefiniert)
+        container.GibKoordRefSys(TextEpsgPraefix() + AlsKernText(text), krs);
+    if (krs == krs_undefiniert)
+        container.GibKoordRefSys(TextUrnPraefix() + AlsKernText(text), krs);
+    return krs;
+}
+
+std::vector<std::string> Teile(std::string const& text, char trenner)
+{
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    while (true) {
+        std::size_t ende = text.find(trenner, anfang);
+        teile.push_back(text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+        if (ende == std::string::npos)
+            break;
+        anfang = ende + 1;
+    }
+    return teile;
+}
+
+bool Existiert(std::string const& pfad)
+{
+    std::error_code fehler;
+    return !pfad.empty() && std::filesystem::exists(pfad, fehler);
+}
+
+void MeldeUngueltig(std::string const& eintrag, char const* was)
+{
+    Umgebung::Melde(-1, AlsKernText(eintrag + was), mt_warnung, pt_meldungen);
+}
+
+// Splits the setting's text into entries "source@target[@file]". Entries are
+// separated by "&" (as the text form writes them) or by ","; a piece without "@"
+// after an entry with a file continues that entry's file list, so that a list
+// "a,b" of one entry reads back as such.
+std::vector<std::string> Eintraege(std::string const& text)
+{
+    std::vector<std::string> eintraege;
+    bool letzterMitDatei = false;
+    for (std::string const& gruppe : Teile(text, '&'))
+        for (std::string const& stueck : Teile(gruppe, ',')) {
+            if (stueck.empty())
+                continue;
+            if (stueck.find('@') == std::string::npos && letzterMitDatei) {
+                eintraege.push_back(eintraege.back().substr(0, eintraege.back().rfind('@') + 1) + stueck);
+                continue;
+            }
+            eintraege.push_back(stueck);
+            letzterMitDatei = std::count(stueck.begin(), stueck.end(), '@') == 2;
+        }
+    return eintraege;
+}
+
+} // namespace
+
+void UmgebungIntern::SetzeGitterdateien(Text const& wert)
+{
+    auto& tabelle = Container().Gitterdateien();
+    std::string text = Schmal(wert);
+    if (text.empty()) {
+        tabelle.clear();
+        return;
+    }
+    std::string ordner = Schmal(Umgebung::Texte().m_strNadGrids);
+    for (std::string const& eintrag : Eintraege(text)) {
+        std::vector<std::string> teile = Teile(eintrag, '@');
+        if (teile.size() != 2 && teile.size() != 3) {
+            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Koordinatensysteme");
+            continue;
+        }
+        eKoordRefSys quelle = LoeseSystem(teile[0]);
+        eKoordRefSys ziel = LoeseSystem(teile[1]);
+        if (quelle == krs_undefiniert || ziel == krs_undefiniert) {
+            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Koordinatensysteme");
+            continue;
+        }
+        std::string datei = teile.size() == 3 ? Schmal(AlsKernText(teile[2]).trim('\0')) : std::string();
+        if (!datei.empty() && !Existiert(datei) && !ordner.empty())
+            datei = ordner + (IstTrenner(ordner.back()) ? "" : std::string(1, kTrenner)) + datei;
+        if (!datei.empty() && !Existiert(datei)) {
+            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Gitterdatei");
+            continue;
+        }
+        ServiceContainer::Systempaar schluessel(quelle, ziel);
+        auto it = tabelle.find(schluessel);
+        if (it == tabelle.end()) {
+            if (!datei.empty())
+                tabelle.emplace(schluessel, AlsKernText(datei));
+        } else if (datei.empty()) {
+            tabelle.erase(it);
+        } else {
+            std::vector<std::string> liste = Teile(Schmal(it->second), ',');
+            if (std::find(liste.begin(), liste.end(), datei) == liste.end())
+                it->second = AlsKernText(Schmal(it->second) + "," + datei);
+        }
+    }
+}
+
+Text UmgebungIntern::GibGitterdateien()
+{
+    std::string text;
+    for (auto const& [paar, dateien] : Container().Gitterdateien()) {
+        if (!text.empty())
+            text += '&';
+        text += std::to_string(static_cast<int>(paar.first)) + "@" +
+                std::to_string(static_cast<int>(paar.second)) + "@" + Schmal(dateien);
+    }
+    return AlsKernText(text);
+}
+
+// ------------------------------------------------------ named getters and setters
+
+void Umgebung::SetzeAufrufprotokollierung(bool an, int stufe)
+{
+    m_bLogging = an;
+    m_nLogLevel = stufe;
+}
+
+void Umgebung::ProtokolliereSpeicherverbrauch(bool an, int stufe)
+{
+    m_bMemStat = an;
+    m_nMemLevel = stufe;
+}
+
+void Umgebung::ProtokolliereStatistik(bool an, int stufe)
+{
+    m_bStatistic = an;
+    m_nStatLevel = stufe;
+}
+
+void Umgebung::ProtokolliereVerdilObjekte(bool an, unsigned int anzahl)
+{
+    m_bMemHole = an;
+    m_nMemHoleReportSize = anzahl;
+}
+
+void Umgebung::SchreibeVerdilObjekte(unsigned int anzahl, bool leer)
+{
+    VerdilObjekt::Report(anzahl == 0 ? m_nMemHoleReportSize : anzahl, leer);
+}
+
+Text Umgebung::GibXMLSchemaVerzeichnis() { return GibEinstellung<Text>(es_XMLSchema); }
+void Umgebung::SetzeXMLSchemaVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_XMLSchema, t); }
+Text Umgebung::GibFbVerzeichnis() { return GibEinstellung<Text>(es_Fachbedeutungen); }
+void Umgebung::SetzeFbVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_Fachbedeutungen, t); }
+Text Umgebung::GibRessourcenVerzeichnis() { return GibEinstellung<Text>(es_Ressourcen); }
+void Umgebung::SetzeRessourcenVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_Ressourcen, t); }
+Text Umgebung::GibSRSPraefix() { return GibEinstellung<Text>(es_SRSPraefix); }
+void Umgebung::SetzeSRSPraefix(Text const& t) { SetzeEinstellung<Text>(es_SRSPraefix, t); }
+Text Umgebung::GibURNPraefix() { return GibEinstellung<Text>(es_Referenzpraefix); }
+void Umgebung::SetzeURNPraefix(Text const& t) { SetzeEinstellung<Text>(es_Referenzpraefix, t); }
+
+void Umgebung::SetzeFachbedeutungspruefung(bool einfach)
+{
+    SetzeEinstellung<Text>(es_FbFehlerbehandlung, Text(einfach ? "einfach" : "komplett"));
+}
+
+bool Umgebung::GibFachbedeutungspruefung()
+{
+    return Kleinbuchstaben(Schmal(GibEinstellung<Text>(es_FbFehlerbehandlung))) == "einfach";
+}
+
+Text::eStringType Umgebung::GibTextTyp()
+{
+    GibEinstellung<Text>(es_Textformat);
+    return m_eTextType;
+}
+
+Text Umgebung::GibPfadTrenner()
+{
+    return m_eTextType == Text::eString ? Text(std::string(1, kTrenner))
+                                        : Text(std::wstring(1, static_cast<wchar_t>(kTrenner)));
+}
+
+Text Umgebung::GibZeilenumbruch()
+{
+    return m_eTextType == Text::eString ? Text(std::string("\n")) : Text(std::wstring(L"\n"));
+}
+
+double Umgebung::GibVergleichsgenauigkeit() { return GibEinstellung<double>(es_Vergleichsgenauigkeit); }
+void Umgebung::SetzeVergleichsgenauigkeit(double d) { SetzeEinstellung<double>(es_Vergleichsgenauigkeit, d); }
+void Umgebung::SetzeKoordinatengenauigkeit(double d) { SetzeEinstellung<double>(es_Koordinatengenauigkeit, d); }
+
+double Umgebung::GibKoordinatengenauigkeit(eKoordRefSys krs)
+{
+    double genauigkeit = GibEinstellung<double>(es_Koordinatengenauigkeit);
+    return IstGeographisch(krs) ? genauigkeit * 1e-6 : genauigkeit;
+}
+
+double Umgebung::GibLaengengenauigkeit(eKoordRefSys krs)
+{
+    return std::max(ErfrageGenauigkeitsschranke(), IstGeographisch(krs) ? 1e-12 : 1e-6);
+}
+
+eGeoFormat Umgebung::GibGeometrieformat()
+{
+    return GibKompakteGeometrie() ? gf_kompakt : gf_viakat;
+}
+
+Text Umgebung::GibSchemaDBName() { return GibEinstellung<Text>(es_SchemaDBName); }
+Text Umgebung::GibVERDILReleaseDatum() { return GibEinstellung<Text>(es_ReleaseDatum); }
+Text Umgebung::GibVERDILReleaseVersion() { return GibEinstellung<Text>(es_ReleaseVersion); }
+Text Umgebung::GibVERDILReleaseVersionURL() { return Text(kReleaseURL); }
+
+// ------------------------------------------------------ shared stores
+
+bool Umgebung::GibKompakteGeometrie()
+{
+    return Kleinbuchstaben(Schmal(GibEinstellung<Text>(es_Geometrieformat))) == "kompakt";
+}
+
+void Umgebung::SpeichereKompakteGeometrie(bool kompakt)
+{
+    SetzeEinstellung<Text>(es_Geometrieformat, kompakt ? TextKompakt() : TextViakat());
+}
+
+bool Umgebung::TesteKorrektur(unsigned int const& maske)
+{
+    return (m_nAutoCorrect & maske) != 0;
+}
+
+bool Umgebung::ccmp::operator()(char const* a, char const* b) const
+{
+    return std::strcmp(a, b) < 0;
+}
+
+bool Umgebung::lessCaseConditional::operator()(Text const& a, Text const& b) const
+{
+    return m_bXmlIdCaseInsensitive ? a.stricmp(b) < 0 : a < b;
+}
+
+UmgebungIntern::Stringpool& UmgebungIntern::Pool()
+{
+    static Stringpool* pool = new Stringpool;   // lives to the end: the exit clean-up empties it
+    return *pool;
+}
+
+char const* Umgebung::S_Text(char const* s, bool statisch)
+{
+    if (s == nullptr)
+        return nullptr;
+    UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
+    auto it = pool.find(s);
+    if (it != pool.end()) {
+        it->second += it->second < 0 ? -1 : 1;
+        return it->first;
+    }
+    if (statisch) {
+        pool.emplace(s, -1);
+        return s;
+    }
+    std::size_t laenge = std::strlen(s) + 1;
+    char* kopie = new char[laenge];
+    std::memcpy(kopie, s, laenge);
+    pool.emplace(kopie, 1);
+    return kopie;
+}
+
+void Umgebung::L_Text(char const* s)
+{
+    if (s == nullptr)
+        return;
+    UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
+    auto it = pool.find(s);
+    if (it == pool.end())
+        return;
+    if (it->second > 0) {
+        if (--it->second == 0)
+            delete[] it->first;
+    } else {
+        ++it->second;
+    }
+    if (it->second == 0)
+        pool.erase(it);
+}
+
+void Umgebung::ClearPoolString()
+{
+    if (m_nExitFlag != 2)
+        return;
+    UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
+    for (auto it = pool.begin(); it != pool.end(); it = pool.begin()) {
+        char const* s = it->first;
+        bool eigen = it->second > 0;
+        pool.erase(it);
+        if (eigen)
+            delete[] s;
+    }
+    m_nExitFlag = 3;
+}
+
+} // namespace Verdil

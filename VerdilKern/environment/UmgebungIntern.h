@@ -1,0 +1,114 @@
+#pragma once
+// State and helpers that the environment's units share: the text-valued settings,
+// the locks, the start-up flags and the small path and text rules of the
+// configuration reading.
+
+#include "Umgebung.h"
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Sync {
+class CriticalRegion;
+}
+
+namespace Verdil {
+
+struct Umgebung::Textwerte {
+    Text m_strXMLSchema{"schema"};
+    Text m_strFbliste{"fbliste"};
+    Text m_strProfile{"profile"};
+    Text m_strSRSPrefix{"urn:"};
+    Text m_strURNPrefix{"urn:x-viakat:object:"};
+    Text m_strSchemaDBName{"Viakat.db"};
+    Text m_strDocumentation{"dok"};
+    Text m_strProtokoll{"."};
+    Text m_strRessourcen;
+    Text m_strGdalData;
+    Text m_strNadGrids;
+    Text m_strUserConfig;
+};
+
+struct UmgebungIntern {
+    // The environment lock: configuration reading, making and ending of the
+    // instance, change of the resource directory. Re-entrant for its holder.
+    static Sync::CriticalRegion& SperreUmgebung();
+    // Held by the exit handler; taken before the environment lock.
+    static Sync::CriticalRegion& SperreFinalisierung();
+
+    // Deletes an instance (the destructor is private).
+    static void Zerstoere(Umgebung* umgebung);
+
+    // The main configuration has been read (m_bProfilGelesen).
+    static std::atomic<bool> s_bProfilGelesen;
+    // Readings of the configuration running on this thread: the settings they
+    // write must not start the environment.
+    static thread_local int t_nLesungen;
+    // Starts the environment, and with it the reading of the configuration, when
+    // that has not happened yet, so that a value set now is not reset by it.
+    static void SichereProfil();
+
+    // The instance is being made on the thread that holds the environment lock.
+    static bool s_bErzeugung;
+
+    // The base directory of the last mode-0 or mode-1 reading (258 characters).
+    static std::string& Basisverzeichnis();
+
+    // Interned strings: key the interned pointer, value the use count (above 0: a
+    // copy owned by the pool; below 0: the caller's static text).
+    using Stringpool = std::map<char const*, int, Umgebung::ccmp>;
+    static Stringpool& Pool();
+
+    static std::vector<bool (*)()>*& Initialisiererliste();
+    static std::vector<int (*)()>*& Finalisiererliste();
+
+    // Private members of the environment for its own units.
+    static ServiceContainer& Container() { return Umgebung::getServiceContainer(); }
+    static bool LiesProfil(Text::eStringType& kind, int modus) { return Umgebung::LiesProfil(kind, modus); }
+    static void SetzeRessourcen(Text const& wert);
+    static void SpeichereKompakteGeometrie(bool kompakt) { Umgebung::SpeichereKompakteGeometrie(kompakt); }
+
+    // Removes the object from every registry slot that holds it.
+    static void EntferneAusSlots(VerdilObjekt const* objekt);
+
+    // Settings' helpers shared by the configuration reading.
+    static void SetzeGitterdateien(Text const& wert);
+    static Text GibGitterdateien();
+    static eKodierung KodierungAusName(std::string name, bool& bekannt);
+};
+
+// The constant texts that several parts of the environment share.
+Text const& TextUrnPraefix();       // "urn:adv:crs:"
+Text const& TextEpsgPraefix();      // "EPSG:"
+Text const& TextGeoPraefix();       // "e_geo"
+Text const& TextSplinemeldung();    // "Aus den Randbedingungen kann kein Spline erzeugt werden"
+Text const& TextKompakt();          // "Kompakt"
+Text const& TextViakat();           // "VIAKAT"
+
+// The path separator of this platform; both separators end a directory.
+inline constexpr char kTrenner = '/';
+inline bool IstTrenner(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+// Replaces the doubled separator by the single one in one sweep from left to
+// right; a path that begins with the doubled separator keeps those two.
+std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt,
+                             std::string const& einfach);
+
+// The 8-bit form of a text (a wide text converts through the current locale).
+inline std::string Schmal(Text const& t)
+{
+    return t.AlsString();
+}
+
+// A text of the process-wide kind from 8-bit characters.
+inline Text AlsKernText(std::string const& s)
+{
+    return Text(s.c_str());
+}
+
+} // namespace Verdil

@@ -1,0 +1,822 @@
+// Reading the configuration: finding the installation's base directory and its
+// configuration file, the line format key=value and the handler of every key.
+
+#include "Umgebung.h"
+
+#include "AlsText.h"
+#include "Ausnahmen.h"
+#include "Dateihilfen.h"
+#include "Genauigkeit.h"
+#include "Sync.h"
+#include "Zeichenketten.h"
+#include "environment/ServiceContainer.h"
+#include "environment/UmgebungIntern.h"
+#include "platform/Profil.h"
+#include "platform/Registry.h"
+#include "structured_exception.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Set once the configuration has been read the first time: from then on a call
+// of a pure virtual function throws instead of ending the process.
+std::atomic<bool> g_bPureCallHandler{false};
+
+} // namespace
+
+// The C++ runtime's pure-call hook: the kernel's handler for the whole process.
+extern "C" void __cxa_pure_virtual()
+{
+    if (g_bPureCallHandler.load())
+        throw Verdil::AbbruchFehler(Verdil::Text("Systemfehler (pure call)"), Verdil::at_FatalerFehler,
+                                    Verdil::mt_abbruch, nullptr);
+    std::fputs("pure virtual method called\n", stderr);
+    std::terminate();
+}
+
+namespace Verdil {
+
+namespace {
+
+constexpr char kRegistrierungsschluessel[] = "Software\\Tevo\\Verdil";
+// The base directory is remembered in a buffer of 259 bytes.
+constexpr std::size_t kBasisverzeichnisGrenze = 258;
+
+// What one reading works with.
+struct Lesekontext {
+    int modus = 0;
+    std::string V;             // base directory, with its trailing separator once found
+    std::string U;             // configuration file
+    std::string S;             // default schema database (may be empty)
+    bool benutzer = false;     // a BenutzerKonfiguration line was accepted
+};
+
+void Berichte(std::string const& text, eMeldTyp typ = mt_debug)
+{
+    Umgebung::Melde(-1, AlsKernText(text), typ, pt_meldungen);
+}
+
+bool Existiert(std::string const& pfad)
+{
+    std::error_code fehler;
+    return !pfad.empty() && std::filesystem::exists(pfad, fehler);
+}
+
+std::string MitTrenner(std::string v)
+{
+    if (v.empty() || !IstTrenner(v.back()))
+        v += kTrenner;
+    return v;
+}
+
+std::string Kleinbuchstaben(std::string s)
+{
+    return basic_lower(s);
+}
+
+
+bool IstJa(std::string const& wert)
+{
+    return Kleinbuchstaben(wert) == "ja";
+}
+
+// atoi: optional sign and leading digits, 0 without digits.
+int Ganzzahl(std::string const& wert)
+{
+    return std::atoi(wert.c_str());
+}
+
+// A decimal as a classic stream reads it; 0 when none can be read.
+double Dezimalzahl(std::string const& wert)
+{
+    std::istringstream strom(wert);
+    strom.imbue(std::locale::classic());
+    double zahl = 0.0;
+    if (strom.good() && !strom.eof())
+        strom >> zahl;
+    return strom.fail() ? 0.0 : zahl;
+}
+
+std::string AlsZahltext(double d)
+{
+    return Schmal(AlsText(d));
+}
+
+// "~/" or "~" at the start stands for the base directory of the reading.
+std::string ErsetzeTilde(std::string const& wert, std::string const& basis)
+{
+    if (wert.size() >= 2 && wert[0] == '~' && IstTrenner(wert[1]))
+        return basis + kTrenner + wert.substr(2);
+    if (!wert.empty() && wert[0] == '~')
+        return basis + kTrenner + wert.substr(1);
+    return wert;
+}
+
+std::string Pfad(std::string const& wert, Lesekontext const& k, bool verzeichnis)
+{
+    std::string pfad = NormalisierePfad(ErsetzeTilde(wert, k.V), "//", "/");
+    return verzeichnis ? MitTrenner(pfad) : pfad;
+}
+
+// Looks for res/config, then res/config.cfg, below V (V takes U when empty). A
+// directory of that name counts as found. Not found: V is emptied and U keeps
+// the name ending in ".cfg".
+bool SucheKonfiguration(std::string& U, std::string& V)
+{
+    if (V.empty())
+        V = U;
+    V = MitTrenner(V);
+    U = V + "res" + kTrenner + "config";
+    if (Existiert(U))
+        return true;
+    U += ".cfg";
+    if (Existiert(U))
+        return true;
+    V.clear();
+    return false;
+}
+
+std::string Registrierungswert(char const* name)
+{
+    return Plattform::LiesRegistrierungswert(kRegistrierungsschluessel, name);
+}
+
+// ------------------------------------------------------------ the key table
+
+enum class Form { JaNein, Wort, Ganzzahl, Dezimal, Pfad, Sonder };
+
+struct Schluessel {
+    char const* name;
+    Form form;
+    void (*handler)(std::string const& wert, Lesekontext& k);
+};
+
+void Setze(bool& ziel, std::string const& wert, char const* label)
+{
+    ziel = IstJa(wert);
+    Berichte(label + wert);
+}
+
+void SetzeZahl(unsigned int& ziel, unsigned int wert, char const* label)
+{
+    ziel = wert;
+    Berichte(label + std::to_string(ziel));
+}
+
+// Reports the decimal read and hands a positive one on.
+template <class F>
+void SetzeDezimal(std::string const& wert, char const* label, F setzen)
+{
+    double zahl = Dezimalzahl(wert);
+    Berichte(label + AlsZahltext(zahl));
+    if (zahl > 0)
+        setzen(zahl);
+}
+
+Umgebung::Textwerte& T()
+{
+    return Umgebung::Texte();
+}
+
+// Every key the configuration file knows; the pre-scan handles Textformat and
+// Warnung, the main scan all others.
+Schluessel const kSchluessel[] = {
+    // yes/no
+    {"Erweiterungen", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         if (IstJa(w))
+             Umgebung::AktiviereErweiterungen();
+         else
+             Umgebung::DeaktiviereErweiterungen();
+         Berichte("Erweiterungen: " + w);
+     }},
+    {"StackTrace", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_bStackTrace = IstJa(w);
+         set_stack_trace_enabled(Umgebung::m_bStackTrace);
+         Berichte("Stack Trace: " + w);
+     }},
+    {"Schluesseltabellenpruefung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeSchluesseltabellenpruefung(IstJa(w));
+         Berichte("Schlüsseltabellenprüfung: " + w);
+     }},
+    {"Schluesseltabelleneinbettung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeSchluesseltabelleneinbettung(IstJa(w));
+         Berichte("Schlüsseltabellen einbetten: " + w);
+     }},
+    {"FbListenpruefung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeFachbedeutungslistenmeldung(IstJa(w));
+         Berichte("Fehler Fachbedeutungslisten melden: " + w);
+     }},
+    {"CTE1010Korrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bCTE1010Error, w, "Fehler CTE-Reihenfolge korrigieren: ");
+     }},
+    {"XMLRelationenBeidseitig", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLRelBeidseitig, w, "XML-Relation beidseitig betrachten: ");
+     }},
+    {"XMLSchemavalidierung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLSchemaValidierung, w, "XML-Schemavalidierung: ");
+     }},
+    {"Symbolverschmelzung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bDomainMerge, w, "Verschmelze symbolische Objekte: ");
+     }},
+    {"Kennungskorrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bIDFix, w, "Korrigiere Kennungen: ");
+     }},
+    {"Verbose", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bVerbose, w, "Verbose: ");
+     }},
+    {"OGRTransformierer", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bOgrTransformierer, w, "OGR-Transformierer: ");
+     }},
+    {"ExpressGeometrie", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bExpressGeometrie, w, "Express-Kompatibilitätsformat für Geometrie: ");
+     }},
+    {"Entwickler", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bDeveloper, w, "Entwickler: ");
+     }},
+    {"GeoMeldungen", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bGeometrieMessages, w, "Geometrie-Meldungen: ");
+     }},
+    {"GeoFreigeben", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bGeometrieDelete, w, "Geometrie bereinigen: ");
+     }},
+    {"ReferenzGeometrie", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bReferenzGeometrie, w, "Geometrie referenzieren: ");
+     }},
+    {"FremddatenVerpacken", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bFremddatenVerpacken, w, "Fremdaten verpacken: ");
+     }},
+    {"XMLSchemafehlerErlauben", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLSchemaError, w, "XML-Schemafehler erlauben: ");
+     }},
+    {"MessageNumbers", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_bWriteMessageNumbers = IstJa(w);
+         Berichte(std::string("Ausgabe Meldungsnummern: ") + (Umgebung::m_bWriteMessageNumbers ? "ja" : "nein"));
+     }},
+    {"IconvTranskodierer", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bIconvTranskodierer, w, "Iconv-Transkodierer: ");
+     }},
+    {"DoppelpunkteVermeiden", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bDoppelpunkte, w, "Doppelpunkte vermeiden: ");
+     }},
+    {"SrsInitialisieren", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bSrsInitialisieren, w, "Unbelegtes SRS belegen: ");
+     }},
+    {"MultithreadingDebug", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bVerboseMultithreading, w, "Debug-Meldungen Multithreading: ");
+     }},
+    {"MultithreadingShow", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bShowMultithreading, w, "Status-Meldungen Multithreading: ");
+     }},
+    {"StatistikKonverter", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bExtendedStats, w, "Status-Meldungen Konverter: ");
+     }},
+    {"GeometrieKorrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_nCorrGeoError = IstJa(w) ? 1 : 0;
+         Berichte("Geometriekorrektur: " + w);
+     }},
+    {"XmlIdCaseInsensitive", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXmlIdCaseInsensitive, w, "XML-ID Gross-/Kleinschreibung tolerieren: ");
+     }},
+    {"KurzVersion", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bKurzVersion, w, "Kurzversion in preprocessor_version ausgeben: ");
+     }},
+    {"Backend", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bBackend, w, "Prozess läuft als Backend: ");
+     }},
+    {"Frontend", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bFrontend, w, "Prozess läuft als Frontend: ");
+     }},
+    {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_bWarnungen = IstJa(w);
+     }},
+
+    // words
+    {"Textformat", Form::Wort, nullptr},   // pre-scan, below
+    {"Geometrieformat", Form::Wort, [](std::string const& w, Lesekontext&) {
+         UmgebungIntern::SpeichereKompakteGeometrie(Kleinbuchstaben(w) == "kompakt");
+         Berichte("Geometriespeicherung: " + w);
+     }},
+    {"FbFehlerbehandlung", Form::Wort, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeFachbedeutungspruefung(Kleinbuchstaben(w) == "einfach");
+         Berichte("Fachbedeutungsprüfung: " + w);
+     }},
+    {"SRSPraefix", Form::Wort, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeSRSPraefix(Kleinbuchstaben(w) == "epsg" ? TextEpsgPraefix() : Text("urn:"));
+     }},
+    {"CTEExport", Form::Wort, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_eExportModel = Kleinbuchstaben(w) == "express" ? mod_express : mod_uml;
+         Berichte("Exportmodell: " + w);
+     }},
+    {"PlattformKodierung", Form::Wort, [](std::string const& w, Lesekontext&) {
+         bool bekannt = false;
+         eKodierung kodierung = UmgebungIntern::KodierungAusName(w, bekannt);
+         Umgebung::m_ePlattformKodierung = bekannt ? kodierung : kod_windows1252;
+         Berichte("Zeichenkodierung in Dateien: " + w + (bekannt ? "" : " (unbekannt)"));
+     }},
+
+    // whole numbers
+    {"CTEZeilenlaenge", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         if (n > 50)
+             SetzeZahl(Umgebung::m_nCharPerCTELine, static_cast<unsigned int>(n), "Länge CTE-Zeilen: ");
+         else
+             Berichte("Länge CTE-Zeilen Wert wurde ignoriert: " + w);
+     }},
+    {"PagePoolLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         if (n > 8)
+             SetzeZahl(Umgebung::m_nPagePoolSize, static_cast<unsigned int>(n), "Größe PAS-Page-Pool: ");
+         else
+             Berichte("Größe PAS-Page-Pool wurde ignoriert: " + w);
+     }},
+    {"PasDebugLevel", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         if (n == 0) {
+             Umgebung::m_nPasLevel = n;
+             Berichte("PAS Debug-Level: " + std::to_string(n));
+         } else {
+             Berichte("PAS Debug-Level wurde ignoriert: " + w);
+         }
+     }},
+    {"AutoKorrektur", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         Umgebung::m_nAutoCorrect = static_cast<unsigned int>(Ganzzahl(w));
+         Berichte("Auto-Korrektur Level: " + w);
+     }},
+    {"AnzahlThreads", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         unsigned int anzahl = n < 0 ? 0u : n == 0 ? number_of_processors() : static_cast<unsigned int>(n);
+         if (anzahl > Umgebung::m_nMaxThreads) {
+             Umgebung::m_nNumThreads = Umgebung::m_nMaxThreads;
+             Berichte("Anzahl Threads in XML Reader wurde beschränkt: " + std::to_string(Umgebung::m_nNumThreads));
+         } else {
+             SetzeZahl(Umgebung::m_nNumThreads, anzahl, "Anzahl Threads in XML Reader: ");
+         }
+     }},
+    {"TimeoutFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         SetzeZahl(Umgebung::m_nTimeoutFactor, n > 0 ? static_cast<unsigned int>(n) : 50u, "TimeoutFaktor: ");
+     }},
+    {"ThreadFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         SetzeZahl(Umgebung::m_nThreadFaktor, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadFaktor: ");
+     }},
+    {"ThreadLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         int n = Ganzzahl(w);
+         SetzeZahl(Umgebung::m_nLimitThreads, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadLimit: ");
+     }},
+    {"MaxKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         SetzeZahl(Umgebung::m_nMaxChannel, static_cast<unsigned int>(Ganzzahl(w)), "Maximale Anzahl Kanäle: ");
+     }},
+    {"StandardKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         // The same range as the setting StandardKanal: a TCP port 1 to 65534.
+         int n = Ganzzahl(w);
+         SetzeZahl(Umgebung::m_nStdChannel, n <= 0 || n >= 65535 ? 24641u : static_cast<unsigned int>(n),
+                   "Standardkanal: ");
+     }},
+    {"KanalTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Ganzzahl(w)), "Kanal Timeout: ");
+     }},
+
+    // decimals
+    {"Vergleichsgenauigkeit", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+         SetzeDezimal(w, "Genauigkeitsschranke: ", [](double d) { SetzeGenauigkeitsschranke(d); });
+     }},
+    {"Koordinatengenauigkeit", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+         SetzeDezimal(w, "Koordinatengenauigkeit: ", [](double d) { SetzeGenauigkeitKoordinaten(d); });
+     }},
+    {"ToleranzStation", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+         SetzeDezimal(w, "ToleranzStation: ", [](double d) { Umgebung::m_dTolerance = d; });
+     }},
+
+    // paths and texts
+    {"XMLSchema", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, true);
+         Umgebung::SetzeXMLSchemaVerzeichnis(AlsKernText(p));
+         Berichte("XML-Schema: " + p);
+     }},
+    {"Fachbedeutungen", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, true);
+         Umgebung::SetzeFbVerzeichnis(AlsKernText(p));
+         Berichte("Fachbedeutungslisten: " + p);
+     }},
+    {"Profile", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, true);
+         Berichte("Profile: " + p);
+         Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
+         Umgebung::SetzeEinstellung<Text>(es_Profile, AlsKernText(p));
+     }},
+    {"Protokoll", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, false);
+         Umgebung::SetzeEinstellung<Text>(es_Protokoll, AlsKernText(p));
+         Berichte("Protokoll: " + p);
+     }},
+    {"GDAL_DATA", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, false);
+         Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, AlsKernText(p));
+         Berichte("GDAL_DATA: " + p);
+     }},
+    {"Dokumentation", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, false);
+         Umgebung::SetzeEinstellung<Text>(es_Dokumentation, AlsKernText(p));
+         Berichte("Dokumentation: " + p);
+     }},
+    {"OrdnerGitterdateien", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, false);
+         Umgebung::SetzeEinstellung<Text>(es_OrdnerGitterdateien, AlsKernText(p));
+         Berichte("Ordner für Gitterdateien: " + p);
+     }},
+    {"Gitterdatei", Form::Pfad, [](std::string const& w, Lesekontext&) {
+         Berichte("Gitterdatei: " + w);
+         Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, AlsKernText(w));
+     }},
+    {"Referenzpraefix", Form::Pfad, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeURNPraefix(AlsKernText(Kleinbuchstaben(w)));
+     }},
+    {"BenutzerKonfiguration", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         if (k.modus == 2) {
+             Berichte("Ignoriere nachfolgende Benutzerkonfiguration: " + w);
+             return;
+         }
+         std::string p = Pfad(w, k, false);
+         Berichte("Benutzerkonfiguration: " + p);
+         // Files written elsewhere may name the file with backslashes.
+         std::replace(p.begin(), p.end(), '\\', kTrenner);
+         Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, AlsKernText(p));
+         k.benutzer = true;
+     }},
+    {"SchemaDB", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+         std::string p = Pfad(w, k, false);
+         if (Existiert(p)) {
+             T().m_strSchemaDBName = AlsKernText(p);
+             Umgebung::Meldung(AlsKernText("Schemadatenbank: " + p), mt_debug, nullptr);
+         } else if (!k.S.empty()) {
+             Berichte("Fehlende Schemadatenbank, verwende: " + k.S, mt_warnung);
+         } else {
+             Berichte("Fehlende Schemadatenbank: " + p + ", Verdil kann nicht betrieben werden", mt_fehler);
+         }
+     }},
+
+    // special
+    {"EnableDebug", Form::Sonder, [](std::string const& w, Lesekontext&) {
+         static bool angehalten = false;
+         if (!IstJa(w) || angehalten)
+             return;
+         angehalten = true;
+         // Only with a debugger attached: the process must not end because of it.
+         std::ifstream status("/proc/self/status");
+         std::string zeile;
+         while (std::getline(status, zeile))
+             if (zeile.rfind("TracerPid:", 0) == 0) {
+                 if (std::atoi(zeile.c_str() + 10) != 0)
+                     std::raise(SIGTRAP);
+                 break;
+             }
+     }},
+};
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 64);
+
+struct Altname {
+    char const* alt;
+    char const* neu;
+};
+
+Altname const kAltnamen[] = {
+    {"XMLSchemaValidierung", "XMLSchemavalidierung"},
+    {"SchluesseltabellenEinbetten", "Schluesseltabelleneinbettung"},
+    {"VerschmelzeSymbolobjekt", "Symbolverschmelzung"},
+    {"FachbedeutungenValidieren", "FbListenpruefung"},
+    {"Fachbedeutungspruefung", "FbFehlerbehandlung"},
+    {"SchemaDBName", "SchemaDB"},
+};
+
+// Splits one line; false for comments, lines without a key and unknown keys,
+// which are skipped without a report.
+bool ZerlegeProfilzeile(std::string& zeile, Schluessel const*& schluessel, std::string& key,
+                        std::string& wert)
+{
+    wert.clear();
+    zeile = basic_trim(zeile, '\0');
+    if (zeile.empty() || zeile[0] == '#')
+        return false;
+    std::size_t kommentar = zeile.find('#');
+    if (kommentar != std::string::npos)
+        zeile.erase(kommentar);
+    std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos || gleich == 0)
+        return false;
+    key = basic_trim(zeile.substr(0, gleich), '\0');
+    wert = basic_trim(zeile.substr(gleich + 1), '\0');
+    for (Altname const& a : kAltnamen)
+        if (key == a.alt) {
+            key = a.neu;
+            break;
+        }
+    for (Schluessel const& s : kSchluessel)
+        if (key == s.name) {
+            schluessel = &s;
+            return true;
+        }
+    return false;
+}
+
+bool IstVorpruefung(Schluessel const* s)
+{
+    return std::string(s->name) == "Textformat" || std::string(s->name) == "Warnung";
+}
+
+// Textformat: the kind of new texts, written into both kind variables.
+void LiesTextformat(std::string const& wert, Text::eStringType& kind)
+{
+    std::string wort = Kleinbuchstaben(wert);
+    Text::eStringType neu = Text::eString;
+    if (wort == "string") {
+        Berichte("Textformat: " + wert);
+    } else if (wort == "wstring" || wort == "widestring") {
+        neu = Text::eWString;
+        Berichte("Textformat: " + wert);
+    } else {
+        Berichte("Unbekanntes Textformat: " + wert + ", verwende string");
+    }
+    kind = neu;
+    Umgebung::m_eTextType = neu;
+}
+
+// Runs the pre-scan and the main scan over U. A file that cannot be opened reads
+// as an empty one.
+void LiesDatei(Lesekontext& k, Text::eStringType& kind)
+{
+    std::string zeile, key, wert;
+    Schluessel const* schluessel = nullptr;
+
+    bool textformat = false;
+    {
+        std::ifstream datei(k.U, std::ios::binary);
+        int gesehen = 0;
+        while (datei.good() && !datei.eof() && gesehen < 2 && std::getline(datei, zeile)) {
+            if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || !IstVorpruefung(schluessel))
+                continue;
+            ++gesehen;
+            if (key == "Textformat") {
+                textformat = true;
+                LiesTextformat(wert, kind);
+            } else {
+                schluessel->handler(wert, k);
+            }
+        }
+    }
+    if (!textformat && k.modus != 2)
+        Berichte("Kein Textformat angebeben, verwende string");
+
+    if (k.modus != 2) {
+        std::string& basis = UmgebungIntern::Basisverzeichnis();
+        basis = k.V.substr(0, kBasisverzeichnisGrenze);
+        Berichte("Basisverzeichnis: " + k.V + ", Konfigurationsdatei: " + k.U);
+        Berichte("Initialisierung Schemadatenbankname: " + k.S);
+    } else {
+        Berichte("Benutzerkonfiguration: " + k.U);
+    }
+
+    std::ifstream datei(k.U, std::ios::binary);
+    while (std::getline(datei, zeile)) {
+        if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || IstVorpruefung(schluessel))
+            continue;
+        // A value a setting refuses must not stop the rest of the file.
+        try {
+            schluessel->handler(wert, k);
+        } catch (Ausnahme const& e) {
+            Umgebung::Melde(-1, AlsKernText(key + ": ") + e.GibMeldungstext(), mt_fehler, pt_meldungen);
+        }
+    }
+}
+
+// The defaults a mode-0 reading starts from.
+void SetzeGrundeinstellungen(Text::eStringType& kind)
+{
+    UmgebungIntern::Container().Initialisiere();
+    Umgebung::m_bWarnungen = false;
+    Umgebung::m_eTextType = Text::eString;
+    kind = Text::eString;
+
+    Umgebung::DeaktiviereErweiterungen();
+    Umgebung::m_bCTE1010Error = true;
+    Umgebung::m_bXMLRelBeidseitig = false;
+    Umgebung::m_bXMLSchemaValidierung = true;
+    Umgebung::m_bDomainMerge = false;
+    Umgebung::m_bIDFix = false;
+    Umgebung::m_bVerbose = false;
+    Umgebung::m_bOgrTransformierer = true;
+    Umgebung::m_bExpressGeometrie = false;
+    Umgebung::m_bDeveloper = false;
+    Umgebung::m_bGeometrieMessages = true;
+    Umgebung::m_bGeometrieDelete = false;
+    Umgebung::m_bReferenzGeometrie = false;
+    Umgebung::m_bFremddatenVerpacken = false;
+    Umgebung::m_bXMLSchemaError = true;
+    Umgebung::m_bWriteMessageNumbers = false;
+    Umgebung::m_bIconvTranskodierer = false;
+    Umgebung::m_bDoppelpunkte = false;
+    Umgebung::m_bSrsInitialisieren = true;
+    Umgebung::m_bVerboseMultithreading = false;
+    Umgebung::m_bShowMultithreading = false;
+    Umgebung::m_bExtendedStats = false;
+    Umgebung::m_nCorrGeoError = 1;
+    Umgebung::m_bXmlIdCaseInsensitive = false;
+    Umgebung::m_bKurzVersion = false;
+    Umgebung::m_bBackend = false;
+    Umgebung::m_bFrontend = false;
+
+    UmgebungIntern::SpeichereKompakteGeometrie(false);
+    Umgebung::SetzeSRSPraefix(Text("urn:"));
+    Umgebung::m_eExportModel = mod_uml;
+    Umgebung::m_ePlattformKodierung = kod_windows1252;
+
+    Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
+    Umgebung::m_nPagePoolSize = 2000;
+    Umgebung::m_nPasLevel = 0;
+    Umgebung::m_nAutoCorrect = 0;
+    Umgebung::m_nNumThreads = 0;
+    Umgebung::m_nTimeoutFactor = 50;
+    Umgebung::m_nThreadFaktor = 0;
+    Umgebung::m_nMaxChannel = 64;
+    Umgebung::m_nStdChannel = 24641;
+    Umgebung::m_nChannelTimeout = 10;
+    Umgebung::m_dTolerance = 0.0;
+
+    Umgebung::SetzeXMLSchemaVerzeichnis(Text("schema"));
+    Umgebung::SetzeFbVerzeichnis(Text("fbliste"));
+    Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
+    Umgebung::SetzeEinstellung<Text>(es_Profile, Text("profile"));
+    Umgebung::SetzeEinstellung<Text>(es_Protokoll, Text("test.log"));
+    Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, Text("gdal_data"));
+    Umgebung::SetzeEinstellung<Text>(es_Dokumentation, Text());
+    Umgebung::SetzeEinstellung<Text>(es_OrdnerGitterdateien, Text("grid"));
+    Umgebung::SetzeURNPraefix(Text("urn:x-viakat:object:"));
+    Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, Text());
+
+    set_stack_trace_enabled(false);
+
+    unsigned int threads = std::max(64u, number_of_processors());
+    Umgebung::m_nMaxThreads = threads;
+    Umgebung::m_nLimitThreads = threads;
+}
+
+// Mode 1 and 2 start from the resource directory, else from the remembered base
+// directory; "~" stands for the kernel library's directory.
+std::string Ressourcenbasis()
+{
+    std::string v = Schmal(T().m_strRessourcen);
+    if (v.empty())
+        v = UmgebungIntern::Basisverzeichnis();
+    std::string const bibliothek = g_szKernVerzeichnis;
+    if (v.size() >= 2 && v[0] == '~' && IstTrenner(v[1]))
+        v = bibliothek + kTrenner + v.substr(2);
+    else if (!v.empty() && v[0] == '~')
+        v = bibliothek + kTrenner + v.substr(1);
+    return NormalisierePfad(v, "//", "/");
+}
+
+// The base directory of the main configuration. An explicitly set VERDIL_HOME
+// wins over every installation default, the library's own directory included;
+// then the library's directory, the profiles, the working directory and last the
+// registry. False when nothing was found (the reading then ends).
+bool SucheBasisverzeichnis(Lesekontext& k)
+{
+    std::string heim = Plattform::LiesUmgebungsvariable("VERDIL_HOME");
+    Berichte("Umgebungsvariable VERDIL_HOME=\"" + heim + "\"");
+    if (!heim.empty()) {
+        k.V = heim;
+        k.U.clear();
+        SucheKonfiguration(k.U, k.V);
+        return true;
+    }
+
+    k.V = g_szKernVerzeichnis;
+    if (SucheKonfiguration(k.U, k.V))
+        return true;
+    for (std::string profil : {Plattform::GibBenutzerprofil(), Plattform::GibAllgemeinesProfil()}) {
+        if (profil.empty())
+            continue;
+        k.V = MitTrenner(profil) + "Verdil";
+        if (SucheKonfiguration(k.U, k.V))
+            return true;
+    }
+    k.V = ".";
+    if (SucheKonfiguration(k.U, k.V))
+        return true;
+
+    Text& schemaDB = T().m_strSchemaDBName;
+    std::string relativ = std::string("res") + kTrenner + Schmal(schemaDB);
+    if (schemaDB.size() != 0 && !Existiert(Schmal(schemaDB)) && Existiert(relativ))
+        schemaDB = AlsKernText(relativ);
+    k.U = Registrierungswert("Config");
+    k.V.clear();
+    return SucheKonfiguration(k.U, k.V);
+}
+
+void WaehleSchemaDB(Lesekontext& k)
+{
+    if (k.V.empty())
+        return;
+    k.S = MitTrenner(k.V) + "res" + kTrenner + "Viakat.db";
+    if (Existiert(k.S)) {
+        T().m_strSchemaDBName = AlsKernText(k.S);
+        return;
+    }
+    k.S = Registrierungswert("SchemaDB");
+    if (Existiert(k.S)) {
+        T().m_strSchemaDBName = AlsKernText(k.S);
+        return;
+    }
+    Berichte("Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: " + k.S, mt_fehler);
+    k.S.clear();
+}
+
+} // namespace
+
+std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt,
+                             std::string const& einfach)
+{
+    if (pfad.compare(0, doppelt.size(), doppelt) == 0)
+        return doppelt + basic_replace(pfad.substr(doppelt.size()), doppelt, einfach);
+    return basic_replace(pfad, doppelt, einfach);
+}
+
+std::string& UmgebungIntern::Basisverzeichnis()
+{
+    static std::string* verzeichnis = new std::string;
+    return *verzeichnis;
+}
+
+thread_local int UmgebungIntern::t_nLesungen = 0;
+
+bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
+{
+    // The first text of the process runs the first reading; any other reading
+    // comes after it.
+    Text::init();
+    struct Lesung {
+        Lesung() { ++UmgebungIntern::t_nLesungen; }
+        ~Lesung() { --UmgebungIntern::t_nLesungen; }
+    } lesung;
+    // The environment lock also serialises the reading that the first text starts.
+    Sync::RegionLock sperre(&UmgebungIntern::SperreUmgebung());
+    if (modus != 0 && modus != 1)
+        modus = 2;
+    if (modus == 0)
+        SetzeGrundeinstellungen(kind);
+    g_bPureCallHandler.store(true);
+    if (g_szKernVerzeichnis[0] == '\0')
+        basename();
+
+    Lesekontext k;
+    k.modus = modus;
+    if (modus == 0) {
+        if (!SucheBasisverzeichnis(k))
+            return true;
+        WaehleSchemaDB(k);
+    } else {
+        k.V = Ressourcenbasis();
+        Text const& ressourcen = Texte().m_strRessourcen;
+        if (modus == 1) {
+            std::string name = Schmal(ressourcen);
+            if (!SucheKonfiguration(k.U, k.V)) {
+                Berichte("Konfiguration in Ordner =\"" + name + "\" nicht gefunden.");
+                return false;
+            }
+            Berichte("Konfiguration in Ordner =\"" + name + "\" wird übernommen.");
+            k.S = MitTrenner(k.V) + "res" + kTrenner +
+                  (ressourcen.find("quorv", 0) != Text::npos ? "QUORV.db" : "Viakat.db");
+            if (Existiert(k.S))
+                Texte().m_strSchemaDBName = AlsKernText(k.S);
+        } else {
+            std::string datei = Schmal(Texte().m_strUserConfig);
+            if (!Existiert(datei)) {
+                Berichte("Benutzerkonfiguration in Datei =\"" + datei + "\" nicht gefunden.");
+                return true;
+            }
+            Berichte("Benutzerkonfiguration in Datei =\"" + datei + "\" wird übernommen.");
+            k.U = datei;
+            k.S = Schmal(Texte().m_strSchemaDBName);
+        }
+    }
+
+    LiesDatei(k, kind);
+    if (k.benutzer && modus != 2)
+        return LiesProfil(kind, 2);
+    return true;
+}
+
+} // namespace Verdil

@@ -1,0 +1,29 @@
+#pragma once
+// The element types of the kernel's lists and sets, in the registry's order. The
+// kernel builds the tables, the accessors and the client instances for exactly the
+// types of this list, and the public headers declare those instances extern, so a
+// module never builds a table of its own. A type joins with one line here; a
+// value class also gives Aggregat its equal and less (Aggregat.h), a version class
+// its entry in AggregatVergleich.
+
+namespace Verdil {
+class AnyType;
+class Binaerdaten;
+class Datum;
+class Koordinate;
+class Text;
+enum eKoordRefSys : int;
+} // namespace Verdil
+
+#define VERDIL_AGGREGAT_ELEMENTTYPEN(X) \
+    X(int)                              \
+    X(unsigned long long)               \
+    X(float)                            \
+    X(double)                           \
+    X(bool)                             \
+    X(Verdil::Text)                     \
+    X(Verdil::Datum)                    \
+    X(Verdil::Koordinate)               \
+    X(Verdil::eKoordRefSys)             \
+    X(Verdil::Binaerdaten*)             \
+    X(Verdil::AnyType const*)

@@ -1,0 +1,17 @@
+#pragma once
+// Base of the list operation tables. Its untyped accessors hand out the address of
+// a table singleton of the registry; the type of the null tag selects the element
+// type. Only the typed accessors of AggregatListeTempl<T> call them.
+
+#include "Aggregat.h"
+
+namespace Verdil {
+
+class AggregatListe : public Aggregat {
+protected:
+    template <class T> static void* get(T* tag);    // list operation table
+    template <class T> static void* getI(T* tag);   // list iterator table
+    template <class T> static void* getCI(T* tag);  // list const iterator table
+};
+
+} // namespace Verdil

@@ -1,0 +1,210 @@
+#pragma once
+// The value of one property of a domain object: a tagged value of one element
+// type (eTyp) in one of three aggregations (eAggreg): a single value, a set
+// (Menge) or a list (Liste).
+//
+// Element types built here: int (11), double (12), float (13), bool (14),
+// Datum (15), Koordinate (16), Text (17), Binaerdaten* (20) and
+// unsigned long long (21). Every typed member is made for these nine T, and
+// for Menge<T> and Liste<T> where it takes or gives a container.
+//
+// The value owns what lies in its slot: numbers, the date, the text, its
+// coordinate record and its container with the element copies. Binary values are
+// shared by pointer and never copied; the value destroys them only when it owns
+// its content (BesitztInhalt), which only the domain objects set.
+//
+// Failures: a type that does not fit throws TypUngueltig 0xA0493003 "Datentyp
+// unpassend, vorhanden ist <present type> verlangt wird <wanted type>"; a
+// position out of range UnerlaubterBereich 0xA0494002 "Index ist zu gross.".
+// A refused call changes nothing. No operation takes a lock: the caller
+// serialises the use of one value.
+
+#include "Aufzaehlungen.h"
+#include "Datum.h"
+#include "Koordinate.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "Text.h"
+#include "VerdilObjekt.h"
+
+#include <cstdint>
+#include <new>
+
+namespace Verdil {
+
+class Binaerdaten;
+class Enumerator;
+struct AnyTypePruefer;
+
+class AnyType : public VerdilObjekt {
+    friend struct AnyTypePruefer;   // white-box access of the tests
+
+public:
+    // The value enumerators (AnyEnumerator.h, AnyIterator.h).
+    template <class T> class AnyEnumerator;
+    template <class T, class C> class AnyIterator;
+
+    // ------------------------------------------------------------ life cycle
+    // A new empty value (type 10, single); owned by the caller (Vernichte).
+    static AnyType* Erzeuge();
+    // A new empty list (true) or set (false), still of type 10.
+    static AnyType* Erzeuge(bool liste);
+    // A new single value holding the element.
+    template <class T> static AnyType* Erzeuge(T const& wert);
+    // A new list (true) or set (false) whose only element is the argument.
+    template <class T> static AnyType* Erzeuge(T const& wert, bool liste);
+    // A new value with the same content: binary values shared, never owned.
+    AnyType* Kopiere() const;
+
+    Text GibKlassenname() const override;
+
+    // ------------------------------------------------------------ state
+    eTyp GibTyp() const { return static_cast<eTyp>(m_nTyp); }
+    // 0 for type 10, 1 for a single value, else the number of elements.
+    unsigned int GibAnzahl() const { return size(); }
+    // Type 10, or no element.
+    bool IstUnbelegt() const { return m_nTyp == typ_leer || size() == 0; }
+    bool IstMehrwertig() const { return m_nAggregation != agg_ohne; }
+    bool IstGeordnet() const { return m_nAggregation == agg_liste; }
+    // Empties the value: type 10, single.
+    void Loesche();
+
+    // ------------------------------------------------------------ reading
+    // The single value; a set or list is never read as a single value, a float
+    // never as a double. T may be Menge<E> or Liste<E> for the whole container,
+    // a copy of its own.
+    template <class T> T Gib() const;
+    // The first value of a single value, set (in set order) or list.
+    // UnerlaubterBereich 0xA0490009 "AnyType ist leer, Startelement nicht
+    // verfügbar." when there is none.
+    template <class T> T GibAnfangswert() const;
+    // The element at the position of a list, or a single value at 0. A set throws
+    // UnerlaubterBereich "Menge ist ungeordnet, Zugriff per Index ist nicht möglich.".
+    template <class T> T GibBei(unsigned int index) const;
+    // Writes all GibAnzahl() values into the caller's array.
+    template <class T> void GibAlle(T* const ziel) const;
+
+    // ------------------------------------------------------------ setting
+    // Makes the value a single value of T, or (T = Menge<E>, Liste<E>) a set or
+    // list holding copies of the elements. A value of the same shape keeps its
+    // storage; another is cleared first (destroying what it owns, except objects
+    // handed in again).
+    template <class T> void Setze(T const& wert);
+    // Refills a set or list (also one still of type 10) from an array.
+    template <class T> void Setze(T const* werte, unsigned int anzahl);
+
+    // ------------------------------------------------------------ adding, removing
+    // Adds the element, keeping the aggregation; content of another type is
+    // discarded first. A single value is replaced, a set takes it unless an
+    // equivalent element is present, a list appends it.
+    template <class T> void FuegeHinzu(T const& wert);
+    // Inserts into a list of T at the position (the count appends).
+    template <class T> void FuegeHinzuBei(T const& wert, unsigned int index);
+    // Removes one element equal to the argument (exact for float and double
+    // except in sets); an absent element is no error. A single value that
+    // matches empties the value.
+    template <class T> void Loesche(T const& wert);
+    // Removes the element at the position of a list.
+    void LoescheBei(unsigned int index);
+
+    // ------------------------------------------------------------ comparing
+    // Same type, aggregation and content; lists compare as bags of elements
+    // (positions are not compared). False for null.
+    bool IstGleich(AnyType const* anderer) const;
+    // -1, 0, 1. float and double are equal below the precision bound
+    // (ErfrageGenauigkeitsschranke); a NaN equals nothing.
+    template <class T> int Vergleiche(T const& a, T const& b) const;
+    // Whether an element compares equal (Vergleiche) with the argument.
+    template <class T> bool IstEnthalten(T const& wert) const;
+
+    // ------------------------------------------------------------ text form
+    // One line: "5", "1.500000", "\"a\"", "IntListe[1,2]", "TextMenge[\"a\",\"b\"]".
+    Text GibText() const;
+
+    // ------------------------------------------------------------ enumerators
+    // A new enumerator over the elements of a copy of the value; owned by the
+    // caller (Vernichte). TypUngueltig 0xA0493000 for a type without one.
+    Enumerator* GibEnumerator() const;
+    // The same for one element type, which must be the value's own.
+    template <class T> AnyEnumerator<T>* GibEnumerator() const;
+
+    // ------------------------------------------------------------ type traits
+    // The type code of T (also of Menge<T> and Liste<T>), and 0, 1 or 2 for T,
+    // Menge<T>, Liste<T>.
+    template <class T> static eTyp TypVon();
+    template <class T> static eAggreg AggregationVon();
+    // The stored type code is that of T.
+    template <class T> bool IstTypPassend() const;
+
+    // Bytes held outside the object, for the memory accounting of domain objects.
+    unsigned int GibSekundaerSpeicherplatz() const;
+
+    // The size of the value slot: a 64-bit Text does not fit the eight bytes
+    // the stored formats name, so the slot is as wide as the widest content.
+    static constexpr std::size_t kSlotGroesse = 16;
+
+protected:
+    // True unless the value is protected.
+    bool KannVernichten() const override;
+
+private:
+    template <class T> struct Art;
+    template <class T> struct Leser;
+    template <class T> struct Schreiber;
+    struct Intern;
+
+    static constexpr uint8_t kBesitztInhalt = 1;
+    static constexpr uint8_t kLeer = 2;
+    static constexpr uint8_t kLoeschend = 4;
+    static constexpr uint8_t kGeoKomp = 8;
+
+    AnyType();
+    AnyType(AnyType const& andere);
+    ~AnyType() override;
+    AnyType& operator=(AnyType const& andere);
+    bool operator==(AnyType const& andere) const;
+
+    // Puts "AnyType <type text>" ("AnyType Liste von Integer") at the front.
+    void Beschreibe(Liste<Text>& zeilen) const override;
+
+    eAggreg GibAggregation() const { return static_cast<eAggreg>(m_nAggregation); }
+    void SetzeTypUndAggregation(eTyp typ, eAggreg aggregation)
+    {
+        m_nTyp = static_cast<uint8_t>(typ);
+        m_nAggregation = static_cast<uint8_t>(aggregation);
+    }
+    unsigned int size() const;
+
+    bool BesitztInhalt() const { return m_nFlags & kBesitztInhalt; }
+    bool IstLeer() const { return m_nFlags & kLeer; }
+    bool IstLoeschend() const { return m_nFlags & kLoeschend; }
+    bool IstGeoKomp() const { return m_nFlags & kGeoKomp; }
+    void UebernimmInhalt(bool an) { SetzeFlag(kBesitztInhalt, an); }
+    void SetzeLeer(bool an) { SetzeFlag(kLeer, an); }
+    void SetzeLoeschend(bool an) { SetzeFlag(kLoeschend, an); }
+    void SetzeGeoKomp(bool an) { SetzeFlag(kGeoKomp, an); }
+    void SetzeFlag(uint8_t flag, bool an) { m_nFlags = an ? (m_nFlags | flag) : (m_nFlags & ~flag); }
+
+    // Releases the content (destroying owned objects) and leaves type 10,
+    // single, not owning, with the empty flag set. The argument is true only
+    // while the domain object that holds the value is destroyed.
+    void clear(bool loeschend);
+
+    Text ZustandAlsText() const;
+
+    // Puts the iterator on the first element of this value (its own copy).
+    template <class T, class C> void SetzeAufAnfang(AnyIterator<T, C>* iterator) const;
+    // The current element of a value enumerator.
+    template <class T> static T Dereferenziere(AnyEnumerator<T> const& enumerator);
+
+    // The slot seen as the content of the live type.
+    template <class X> X& Fach() { return *std::launder(reinterpret_cast<X*>(m_aSlot)); }
+    template <class X> X const& Fach() const { return *std::launder(reinterpret_cast<X const*>(m_aSlot)); }
+
+    uint8_t m_nTyp;
+    uint8_t m_nAggregation;
+    uint8_t m_nFlags;
+    alignas(8) unsigned char m_aSlot[kSlotGroesse];
+};
+
+} // namespace Verdil

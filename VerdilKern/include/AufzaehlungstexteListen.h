@@ -1,0 +1,3 @@
+#pragma once
+// Moved into "Aufzaehlungstexte.h"; include that instead.
+#include "Aufzaehlungstexte.h"

@@ -1,0 +1,112 @@
+#pragma once
+// Binary value: a growable sequence of bytes, filled and read byte by byte through
+// the ordinary character channels. The value hands out reader and writer channels
+// (GibEingabe, GibAusgabe) and keeps them registered; it is written by one writer
+// or read by any number of readers, never both at once. A channel opens itself on
+// its first character.
+//
+// When a value is destroyed before its channels, it detaches them: a detached
+// channel refuses every further use (FehlerLesen 0xA0490009 or FehlerSchreiben
+// 0xA0490008, "Binaerdaten ist nicht mehr vorhanden") and can still be destroyed.
+//
+// All binary values share one lock, taken while channels are handed out, opened,
+// closed and unregistered, while a byte is appended and while an end test reads
+// the byte count.
+
+#include "Text.h"
+#include "VerdilObjekt.h"
+
+#include <set>
+
+namespace Verdil {
+
+class AnyType;
+class Eingabe;
+class Ausgabe;
+class TextpufferEingabe;
+class TextpufferAusgabe;
+struct BinaerdatenPruefer;
+
+class Binaerdaten : public VerdilObjekt {
+    friend class AnyType;
+    friend class TextpufferEingabe;
+    friend class TextpufferAusgabe;
+    friend struct BinaerdatenPruefer;   // white-box access of the tests
+
+public:
+    // A new empty value; owned by the caller (Vernichte).
+    static Binaerdaten* Erzeuge();
+    // A new value with a copy of the bytes, without channels; owned by the caller.
+    Binaerdaten* Kopiere() const;
+
+    unsigned int GibAnzahl() const { return m_Bytes.size(); }
+    // The first byte; valid until the bytes change.
+    unsigned char const* GibPuffer() const;
+    // "Binaerdaten: " and the bytes as the exchange files write them: a double
+    // quote, the digit 0, two upper-case hexadecimal digits per byte, a double quote.
+    Text GibText() const;
+
+    // A new reader or writer channel over this value, registered with it; owned by
+    // the caller (Vernichte). The flag is not used.
+    Eingabe* GibEingabe(bool = false);
+    Ausgabe* GibAusgabe();
+
+    Text GibKlassenname() const override;
+    // Forgets a channel that is being destroyed.
+    void Austragen(VerdilObjekt* objekt) override;
+
+protected:
+    // Detaches every channel still registered.
+    ~Binaerdaten() override;
+    bool KannVernichten() const override { return true; }
+
+private:
+    Binaerdaten();
+    // Copies the bytes; the channels stay with the source. AbbruchFehler 0xA0493000
+    // "Ungültige Struktur eines Binaerdaten-Objektes" for a source whose bytes are
+    // not a byte text.
+    Binaerdaten(Binaerdaten const& andere);
+    // The text is taken as the bytes.
+    explicit Binaerdaten(Text const& bytes);
+    // Replaces the bytes (checked like the copy); channels and writer stay.
+    Binaerdaten& operator=(Binaerdaten const& andere);
+
+    // The same object or the same bytes.
+    bool operator==(Binaerdaten const& andere) const;
+    bool operator!=(Binaerdaten const& andere) const { return !(*this == andere); }
+    bool operator<(Binaerdaten const& andere) const;
+    void cleanup() {}
+
+    // The protocol of the channels (null channels are ignored by Oeffne and
+    // Schliesse). Reading while a writer is active, writing while a reader is open,
+    // and a second writer are refused with FehlerOeffnen 0xA0490007; a reader that
+    // is not open, or a writer that is not the active one, with FehlerLesen or
+    // FehlerSchreiben.
+    void Oeffne(Eingabe* leser);
+    void Oeffne(Ausgabe* schreiber);
+    void Schliesse(Eingabe* leser);
+    void Schliesse(Ausgabe* schreiber);
+    void Leere(Ausgabe* schreiber);
+    // The byte at the position as a signed 8-bit value widened to int, advancing
+    // the position; 0 at or past the end.
+    int LiesZeichen(Eingabe* leser, unsigned int& position);
+    // Appends the low 8 bits of the character.
+    void SchreibeZeichen(Ausgabe* schreiber, int const& zeichen);
+    bool IstBeendet(Eingabe* leser, unsigned int position);
+    bool IstGueltig() const { return m_Bytes.size() > 0; }
+    // 1 with bytes, else 0, for a channel registered with this value only.
+    unsigned int GibZeilen(VerdilObjekt* kanal);
+
+    // The refusal of a channel whose value has gone: FehlerLesen for a reader,
+    // FehlerSchreiben for a writer, with the channel as the object.
+    [[noreturn]] static void WerfeVerwaist(Eingabe* leser);
+    [[noreturn]] static void WerfeVerwaist(Ausgabe* schreiber);
+
+    Text m_Bytes;
+    Ausgabe* m_pSchreiber;
+    std::set<Eingabe*> m_setLeser;
+    std::set<Eingabe*> m_setOffen;
+    std::set<Ausgabe*> m_setSchreiber;
+};
+
+} // namespace Verdil

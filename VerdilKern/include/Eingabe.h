@@ -1,0 +1,64 @@
+#pragma once
+// Character input channel: delivers one byte at a time to the readers of the
+// exchange encodings (file, text buffer). The usual loop is ZumAnfang, then
+// LiesZeichen until IstBeendet.
+//
+// An owner is an object that handed the channel out and must hear of its end:
+// the channel's destructor calls the owner's Austragen with the channel, and the
+// owner's destructor calls the channel's Austragen with itself.
+
+#include "Aufzaehlungen.h"
+#include "VerdilObjekt.h"
+
+namespace Verdil {
+
+class Text;
+
+class Eingabe : public VerdilObjekt {
+public:
+    // Opens (or reopens) the source.
+    virtual void Oeffne() = 0;
+    virtual void Schliesse() = 0;
+    // The next byte as a signed 8-bit value widened to int (0x80..0xFF give
+    // -128..-1); 0 at the end or when nothing is open.
+    virtual int LiesZeichen() = 0;
+    // Characters and line feeds of the whole input.
+    virtual unsigned int GibAnzahl() = 0;
+    virtual unsigned int GibZeilen() = 0;
+    // True once the end has been reached, and when nothing is open.
+    virtual bool IstBeendet() = 0;
+    // What the channel reads (a path, a name).
+    virtual Text GibBeschreibung() = 0;
+    // The source can be opened.
+    virtual bool IstGueltig() = 0;
+    // Starts again at the first byte.
+    virtual void ZumAnfang() = 0;
+    virtual bool IstArchiv() const = 0;
+    // The encoding of the source; the channel only stores it.
+    virtual void SetzeKodierung(eKodierung kodierung) { m_eKodierung = kodierung; }
+    eKodierung GibKodierung() const { return m_eKodierung; }
+
+    // Forgets the owner when it is the given object.
+    void Austragen(VerdilObjekt* objekt) override;
+
+protected:
+    // No owner; the environment's default file encoding.
+    Eingabe();
+    // Tells the owner (Austragen) that the channel goes.
+    ~Eingabe() override;
+    bool KannVernichten() const override { return true; }
+
+    // Sets the owner link; the owner does not own the channel.
+    void Eintragen(VerdilObjekt* besitzer) { m_pBesitzer = besitzer; }
+    VerdilObjekt* GibBesitzer() const { return m_pBesitzer; }
+
+private:
+    // A copy would tell the same owner twice that it goes.
+    Eingabe(Eingabe const&) = delete;
+    Eingabe& operator=(Eingabe const&) = delete;
+
+    VerdilObjekt* m_pBesitzer;
+    eKodierung m_eKodierung;
+};
+
+} // namespace Verdil

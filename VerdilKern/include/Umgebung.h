@@ -1,0 +1,350 @@
+#pragma once
+// The kernel's environment: one process-wide object that holds the configuration,
+// the registered host services, the message reporting and the numbered settings.
+// Nearly all state is static; the instance only marks that the environment is up.
+//
+// Start-up is lazy: the first kernel object calls Objekt(), which reads the
+// configuration and makes the instance under the environment lock. Settings and
+// service registrations are plain statics without locks: hosts set them before
+// they start work on several threads.
+
+#include "Aufzaehlungen.h"
+#include "Text.h"
+#include "VerdilObjekt.h"
+
+#include <cstdint>
+#include <string>
+
+class structured_exception;
+
+namespace Sync {
+class CriticalRegion;
+}
+
+namespace Verdil {
+
+class Protokollant;
+class Fortschrittswaechter;
+class Abbruchsignal;
+class Transformierer;
+class Transkodierer;
+class ServiceContainer;
+class Koordinate;
+
+class Umgebung : public VerdilObjekt {
+    friend class Text;               // Text::init runs the first configuration reading
+    friend class ServiceContainer;
+    friend struct UmgebungIntern;    // the environment's own units
+    friend struct UmgebungPruefer;   // white-box access of the environment's tests
+    // Readers and writers that turn srsName texts into codes and back.
+    friend class XMLAdapter;
+    friend class XMLEingabeKonverter;
+    friend class XMLAusgabeGenerator;
+    friend class Profil;
+
+public:
+    Umgebung(Umgebung const& other);
+    Umgebung& operator=(Umgebung const& other);
+
+    Text GibKlassenname() const override;
+    // Removes a service object from every registry slot that holds it.
+    void Austragen(VerdilObjekt* objekt) override;
+
+    // ---------------------------------------------------------------- life cycle
+    // The instance; starts the environment on first use. Null while the instance
+    // is being made on this thread (its own base constructor asks too).
+    static Umgebung* Objekt();
+    // Keeps the environment alive; every Starte wants one Beende.
+    static Umgebung* Starte();
+    // The last Beende destroys the instance and cleans every subsystem up; the
+    // next kernel object starts the environment again.
+    static void Beende();
+    // True before the first instance is complete.
+    static bool Startend();
+    // True during any clean-up and for good once the process exit has begun.
+    static bool Beendend();
+    // Functions run after every making of the instance, in registration order;
+    // a function is listed once. Returns true.
+    static bool Initialisierer(bool (*funktion)());
+    // Functions run by every clean-up, in registration order; listed once.
+    static void Finalisierer(int (*funktion)());
+    // Callback that worker threads run as they end (null removes it).
+    static void Detacher(void (*funktion)());
+    static void Detach();
+
+    // ---------------------------------------------------------- service registries
+    // Each returns the object it replaces; the environment never owns them.
+    // Loggers for channels 0, 1 and 3 only; any other channel registers nothing
+    // and returns null.
+    static Protokollant* Registriere(Protokollant* logger, eProtokollTyp kanal);
+    static Fortschrittswaechter* Registriere(Fortschrittswaechter* waechter);
+    static Abbruchsignal* Registriere(Abbruchsignal* signal);
+    static Transformierer* Registriere(Transformierer* transformierer);
+    static Transkodierer* Registriere(Transkodierer* transkodierer);
+    // The transformer and transcoder in force: the registered one, else null
+    // (the built-in defaults come with the geometry and I/O areas).
+    static Transformierer* GibTransformierer() { return m_pTransformer; }
+    static Transkodierer* GibTranskodierer() { return m_pTranscoder; }
+    // Transforms the coordinate in place with the transformer in force, which may
+    // initialise reference systems lazily while SrsInitialisieren is on; false
+    // when that fails or no transformer is in force.
+    static bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option);
+    // The registered logger of a channel (null when none or channel 2).
+    static Protokollant* GibProtokollant(eProtokollTyp kanal);
+    static Fortschrittswaechter* GibFortschrittswaechter() { return m_pFortschrObj; }
+    static Abbruchsignal* GibAbbruchsignal() { return m_pAbbruchObj; }
+
+    // ---------------------------------------------------------- message reporting
+    // Hands one message to the logger of the channel; number -1 for a message
+    // without catalogue number. Geometry messages may be filtered on channel 0.
+    static void Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal);
+    // Catalogue severity (0 info, 1 warning, 2 error, 3 fatal) to eMeldTyp.
+    static eMeldTyp Fehlerstufe(int const& schwere);
+    // A free text through the catalogue entry of the key, or of the generic entry
+    // of the level ("Abbruch", "Fehler", "Warnung", "Debug", "Info").
+    static void Meldung(Text const& text, eMeldTyp typ, char const* schluessel);
+    // Catalogue message about a domain object: &0 the object type, &1.. the
+    // parameters, &9 the identification ("?" for null). The last argument is not
+    // read (callers give null); without defaults the overloads stay distinct.
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, char const* p3, char const* kennung,
+                              char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, char const* p3, char const* p4,
+                              char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, char const* p3, char const* p4, char const* p5,
+                              char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, char const* p3, char const* p4, char const* p5,
+                              char const* p6, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              unsigned int const& n1, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              unsigned int const& n1, unsigned int const& n2,
+                              char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              unsigned int const& n1, unsigned int const& n2,
+                              unsigned int const& n3, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              char const* p2, unsigned int const& n1, unsigned int const& n2,
+                              unsigned int const& n3, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, unsigned int const& n1,
+                              char const* kennung, char const*);
+    // Shows a warning when warnings are switched on. Never blocks: the text goes
+    // to the message channel, or to standard error when no logger is registered.
+    static void Warnung(void* fenster, Text const& text, wchar_t const* titel, int stil);
+    // Report text of a caught processor exception; subsystem "Verdil" when empty.
+    static Text GibFehlermeldung(structured_exception const& e, char const* subsystem,
+                                 char const* situation, char const* ort);
+    static void Fortschrittsmeldung(int wert, eFortTyp typ);
+    static bool AbbruchstatusErfragen();
+
+    // ------------------------------------------------------------- settings
+    // Typed access to the numbered settings; the wrong type throws TypUngueltig.
+    template <class T> static T GibEinstellung(eEinstellung einstellung);
+    template <class T> static void SetzeEinstellung(eEinstellung einstellung, T const& wert);
+    // The setting's eTyp (10 for a number above 57); art becomes 25 (eTyp).
+    static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
+    static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
+
+    static void AktiviereErweiterungen() { m_bExtension = true; }
+    static void DeaktiviereErweiterungen() { m_bExtension = false; }
+    static bool GibErweiterungen() { return m_bExtension; }
+    static void SetzeNebenlaeufigkeit(bool an) { m_bThreading = an; }
+    static bool GibNebenlaeufigkeit() { return m_bThreading; }
+    static void SetzeAufrufprotokollierung(bool an, int stufe);
+    static bool GibAufrufprotokollierung() { return m_bLogging; }
+    static int GibAufrufprotokollierungStufe() { return m_nLogLevel; }
+    static void ProtokolliereSpeicherverbrauch(bool an, int stufe);
+    static void SchreibeSpeicherverbrauch() {}
+    static void ProtokolliereStatistik(bool an, int stufe);
+    static void ProtokolliereVerdilObjekte(bool an, unsigned int anzahl);
+    // Reports the unfreed objects; 0 stands for m_nMemHoleReportSize.
+    static void SchreibeVerdilObjekte(unsigned int anzahl, bool leer);
+    static Text GibXMLSchemaVerzeichnis();
+    static void SetzeXMLSchemaVerzeichnis(Text const& t);
+    static Text GibFbVerzeichnis();
+    static void SetzeFbVerzeichnis(Text const& t);
+    static Text GibRessourcenVerzeichnis();
+    static void SetzeRessourcenVerzeichnis(Text const& t);
+    static Text GibSRSPraefix();
+    static void SetzeSRSPraefix(Text const& t);
+    static Text GibURNPraefix();
+    static void SetzeURNPraefix(Text const& t);
+    static void SetzeFachbedeutungspruefung(bool einfach);
+    static bool GibFachbedeutungspruefung();
+    static void SetzeFachbedeutungslistenmeldung(bool an) { m_bFbListValidate = an; }
+    static bool GibFachbedeutungslistenmeldung() { return m_bFbListValidate; }
+    static void SetzeSchluesseltabellenpruefung(bool an) { m_bValidateKeyTable = an; }
+    static bool GibSchluesseltabellenpruefung() { return m_bValidateKeyTable; }
+    static void SetzeSchluesseltabelleneinbettung(bool an) { m_bEmbedKeytable = an; }
+    static bool GibSchluesseltabelleneinbettung() { return m_bEmbedKeytable; }
+    static void SetzeXMLSchemavalidierung(bool an) { m_bXMLSchemaValidierung = an; }
+    static bool GibXMLSchemavalidierung() { return m_bXMLSchemaValidierung; }
+    static void SetzeVerschmelzungSymbolischeObjekte(bool an) { m_bDomainMerge = an; }
+    static bool GibVerschmelzungSymbolischeObjekte() { return m_bDomainMerge; }
+    static void SetzeKennungKorrektur(bool an) { m_bIDFix = an; }
+    static bool GibKennungKorrektur() { return m_bIDFix; }
+    static Text::eStringType GibTextTyp();
+    static Text GibPfadTrenner();
+    static Text GibZeilenumbruch();
+    static double GibVergleichsgenauigkeit();
+    static void SetzeVergleichsgenauigkeit(double d);
+    static double GibKoordinatengenauigkeit(eKoordRefSys krs);
+    static void SetzeKoordinatengenauigkeit(double d);
+    static double GibLaengengenauigkeit(eKoordRefSys krs);
+    static eGeoFormat GibGeometrieformat();
+    static Text GibSchemaDBName();
+    static Text GibVERDILReleaseDatum();
+    static Text GibVERDILReleaseVersion();
+    static Text GibVERDILReleaseVersionURL();
+    // Whether the compact geometry output is on (setting Geometrieformat).
+    static bool GibKompakteGeometrie();
+    // True when the automatic-correction mask shares a bit with the given mask.
+    static bool TesteKorrektur(unsigned int const& maske);
+
+    // Orderings of the environment's maps.
+    struct ccmp {
+        bool operator()(char const* a, char const* b) const;
+    };
+    // Identifier order; ignores letter case while m_bXmlIdCaseInsensitive is set.
+    struct lessCaseConditional {
+        bool operator()(Text const& a, Text const& b) const;
+    };
+
+    // ------------------------------------------------- state the kernel reads
+    // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
+    static long m_nExitFlag;
+    static Text::eStringType m_eTextType;   // kind written by the configuration reading
+
+    static bool m_bThreading;
+    static int m_nThreadingLevel;
+    static bool m_bLogging;
+    static int m_nLogLevel;
+    static bool m_bMemHole;
+    static unsigned int m_nMemHoleReportSize;
+    static bool m_bMemStat;
+    static int m_nMemLevel;
+    static bool m_bStatistic;
+    static int m_nStatLevel;
+    static bool m_bVerbose;
+    static bool m_bVerboseMultithreading;
+    static bool m_bShowMultithreading;
+    static bool m_bMeldet;                  // true while Melde delivers
+    static unsigned int m_nPagePoolSize;
+    static int m_nPasLevel;
+    static bool m_bStackTrace;
+    static bool m_bGeometrieMessages;
+    static bool m_bWarnungen;
+    static bool m_bWriteMessageNumbers;
+    static eKodierung m_ePlattformKodierung;   // default encoding of new loggers and channels
+    static eKodierung m_eStandardKodierung;
+
+    static bool m_bXMLSchemaValidierung;
+    static bool m_bEmbedKeytable;
+    static unsigned int m_nCharPerCTELine;
+    static bool m_bDomainMerge;
+    static bool m_bIDFix;
+    static bool m_bFbListValidate;
+    static bool m_bGeoKomp;
+    static bool m_bExtension;
+    static bool m_bExpressGeometrie;
+    static bool m_bDeveloper;
+    static bool m_bGeometrieDelete;
+    static bool m_bReferenzGeometrie;
+    static bool m_bFremddatenVerpacken;
+    static bool m_bXMLSchemaError;
+    static eModellierung m_eExportModel;
+    static unsigned int m_nTimeoutFactor;
+    static bool m_bIconvTranskodierer;
+    static bool m_bDoppelpunkte;
+    static bool m_bSrsInitialisieren;
+    static unsigned int m_nNumThreads;
+    static unsigned int m_nMaxThreads;
+    static unsigned int m_nLimitThreads;
+    static unsigned int m_nThreadFaktor;
+    static bool m_bKurzVersion;
+    static unsigned int m_nMaxChannel;
+    static unsigned int m_nStdChannel;
+    static unsigned int m_nChannelTimeout;
+    static bool m_bBackend;
+    static bool m_bFrontend;
+    static bool m_bCTE1010Error;
+    static bool m_bOgrTransformierer;
+    static unsigned int m_nCorrGeoError;
+    static bool m_bXMLRelBeidseitig;
+    static bool m_bExtendedStats;
+    static bool m_bXmlIdCaseInsensitive;
+    static unsigned int m_nAutoCorrect;
+    static double m_dTolerance;
+    // The text-valued settings (m_strXMLSchema, ...), kernel-internal: built on
+    // first use, so that the first configuration reading, which can come while the
+    // library is still being loaded, finds them made. Hosts use the settings.
+    struct Textwerte;
+    static Textwerte& Texte();
+
+    // Code-list and key-table checks of domain objects (settings 9 and 11).
+    static bool m_bValidateFbSimple;
+    static bool m_bValidateKeyTable;
+
+protected:
+    bool KannVernichten() const override;
+
+private:
+    Umgebung();
+    ~Umgebung() override;
+
+    // Reads the configuration: mode 0 main (resets the defaults first), 1 the
+    // resource directory's file, 2 the user configuration. Fills kind.
+    static bool LiesProfil(Text::eStringType& kind, int modus);
+    static void Finalize();
+    static void Cleanup();
+    static void EntferneProtokollant(Protokollant* logger);
+    static void EntferneTransformierer(Transformierer* transformierer);
+    static void EntferneTranskodierer(Transkodierer* transkodierer);
+    static void SpeichereKompakteGeometrie(bool kompakt);
+
+    // Interned C strings with use counts (code lists).
+    static char const* S_Text(char const* s, bool statisch);
+    static void L_Text(char const* s);
+    static void ClearPoolString();
+
+    // Coordinate reference system tables and srsName texts.
+    static ServiceContainer& getServiceContainer();
+    static void CODEnachSRS(Text const& name, Text& datum, Text& zone);
+    static void CODEnachSRS(Text const& name, eKoordRefSys& krs);
+    static void WandleSrsName(Text const& srsName, eKoordRefSys& krs, eKoordRefSys& hoehe);
+
+    static Protokollant* m_pProtoObj;
+    static Protokollant* m_pProtoLogg;
+    static Protokollant* m_pProtoStatus;
+    static Fortschrittswaechter* m_pFortschrObj;
+    static Abbruchsignal* m_pAbbruchObj;
+    static Transformierer* m_pTransformer;
+    static Transkodierer* m_pTranscoder;
+    static int m_RefCount;
+    static bool m_bFinalisiert;
+    static void (*m_pDetacherJava)();
+
+    friend class Protokollant;
+    friend class Fortschrittswaechter;
+    friend class Abbruchsignal;
+    friend class Transformierer;
+    friend class Transkodierer;
+};
+
+template <> Text Umgebung::GibEinstellung<Text>(eEinstellung);
+template <> int Umgebung::GibEinstellung<int>(eEinstellung);
+template <> bool Umgebung::GibEinstellung<bool>(eEinstellung);
+template <> double Umgebung::GibEinstellung<double>(eEinstellung);
+template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung, Text const&);
+template <> void Umgebung::SetzeEinstellung<int>(eEinstellung, int const&);
+template <> void Umgebung::SetzeEinstellung<bool>(eEinstellung, bool const&);
+template <> void Umgebung::SetzeEinstellung<double>(eEinstellung, double const&);
+
+} // namespace Verdil

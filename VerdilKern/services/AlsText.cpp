@@ -1,0 +1,150 @@
+#include "AlsText.h"
+
+#include <charconv>
+#include <cstdint>
+#include <ios>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace Verdil {
+
+namespace {
+
+template <class N> std::string Dezimal(N n)
+{
+    char puffer[24];
+    auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), n);
+    return std::string(puffer, ergebnis.ptr);
+}
+
+// Fill goes on the left in either alignment, so it precedes a minus sign.
+std::string Aufgefuellt(std::string s, int width, char fill)
+{
+    if (width > 0 && s.size() < std::size_t(width))
+        s.insert(0, std::size_t(width) - s.size(), fill);
+    return s;
+}
+
+std::string Adresse(void const* p)
+{
+    static char const ziffern[] = "0123456789ABCDEF";
+    uintptr_t wert = reinterpret_cast<uintptr_t>(p);
+    std::string s(2 + 2 * sizeof(uintptr_t), '0');
+    s[1] = 'x';
+    for (std::size_t i = s.size(); i > 2; --i, wert >>= 4)
+        s[i - 1] = ziffern[wert & 0x0f];
+    return s;
+}
+
+// A stream that writes numbers as the classic locale does, whatever the host set.
+struct KlassischerStrom : std::ostringstream {
+    KlassischerStrom() { imbue(std::locale::classic()); }
+};
+
+} // namespace
+
+Text AlsText(Text const& t)
+{
+    return t;
+}
+
+Text AlsText(Geometrie const* p)
+{
+    return Text(Adresse(p));
+}
+
+Text AlsText(Fachobjekt const* p)
+{
+    return Text(Adresse(p));
+}
+
+Text AlsText(Binaerdaten const* p)
+{
+    return Text(Adresse(p));
+}
+
+Text AlsText(int n)
+{
+    return Text(Dezimal(n));
+}
+
+Text AlsText(long n)
+{
+    return Text(Dezimal(n));
+}
+
+Text AlsText(unsigned long n)
+{
+    return Text(Dezimal(n));
+}
+
+Text AlsText(long long n)
+{
+    return Text(Dezimal(n));
+}
+
+Text AlsText(unsigned long long n)
+{
+    return Text(Dezimal(n));
+}
+
+Text AlsText(unsigned int n, bool hex)
+{
+    if (!hex)
+        return Text(Dezimal(n));
+    char puffer[16] = {'0', 'x'};
+    auto ergebnis = std::to_chars(puffer + 2, puffer + sizeof(puffer), n, 16);
+    return Text(std::string(puffer, ergebnis.ptr));
+}
+
+Text AlsText(int n, int width, char fill, bool)
+{
+    return Text(Aufgefuellt(Dezimal(n), width, fill));
+}
+
+Text AlsText(unsigned long long n, int width, char fill, bool)
+{
+    return Text(Aufgefuellt(Dezimal(n), width, fill));
+}
+
+Text AlsText(double x, unsigned width, unsigned precision, bool fixed, bool trim)
+{
+    KlassischerStrom os;
+    if (width != 0)
+        os.width(width);
+    if (fixed) {
+        os.setf(std::ios_base::fixed, std::ios_base::floatfield);
+        if (precision != 0xFFFFFFFFu)
+            os.precision(precision);
+    }
+    os << x;
+    std::string s = os.str();
+    // Trailing zeros go only after a decimal point and never from an exponent, so
+    // that a general form such as 100 or 1e+10 stays intact.
+    if (trim && precision != 0 && s.find('.') != std::string::npos &&
+        s.find_first_of("eE") == std::string::npos) {
+        while (s.size() >= 2 && s.back() == '0' && s[s.size() - 2] != '.')
+            s.pop_back();
+    }
+    return Text(s);
+}
+
+Text AlsText(float x)
+{
+    KlassischerStrom os;
+    os << x;
+    return Text(os.str());
+}
+
+Text AlsText(void* p)
+{
+    return Text(Adresse(p));
+}
+
+Text AlsText(void* p, int width, char fill, bool)
+{
+    return Text(Aufgefuellt(Adresse(p), width, fill));
+}
+
+} // namespace Verdil

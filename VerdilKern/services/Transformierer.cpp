@@ -1,0 +1,49 @@
+#include "Transformierer.h"
+
+#include "Umgebung.h"
+
+namespace Verdil {
+
+Transformierer::Transformierer(bool gitter)
+    : m_pMeldungskanal(nullptr), m_bJedesMal(false), m_bErfolgGemeldet(false),
+      m_bAnderesGemeldet(false), m_bInitialisierungErlaubt(false), m_bGitter(gitter)
+{
+}
+
+Transformierer::~Transformierer() { Umgebung::EntferneTransformierer(this); }
+
+bool Transformierer::ErlaubeInitialisierung(bool erlaubt)
+{
+    bool const vorher = m_bInitialisierungErlaubt;
+    m_bInitialisierungErlaubt = erlaubt;
+    return vorher;
+}
+
+void Transformierer::SetzeMeldungskanal(bool jedesMal, Meldungskanal kanal)
+{
+    m_pMeldungskanal = kanal;
+    m_setGemeldet.clear();
+    m_bJedesMal = jedesMal;
+    m_bErfolgGemeldet = false;
+    m_bAnderesGemeldet = false;
+}
+
+void Transformierer::Protokolliere(bool erfolg, eKoordRefSys quelle, eKoordRefSys ziel,
+                                   Text const& meldung) const
+{
+    if (m_pMeldungskanal == nullptr)
+        return;
+    if (!m_bJedesMal && !m_setGemeldet.insert(quelle).second)
+        return;
+    if (erfolg && (m_bJedesMal || !m_bErfolgGemeldet)) {
+        m_pMeldungskanal(quelle, ziel, meldung);
+        m_bErfolgGemeldet = true;
+        return;
+    }
+    if (m_bJedesMal || !m_bAnderesGemeldet) {
+        m_pMeldungskanal(quelle, ziel, meldung);
+        m_bAnderesGemeldet = true;
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,9 @@
+#include "Transkodierer.h"
+
+#include "Umgebung.h"
+
+namespace Verdil {
+
+Transkodierer::~Transkodierer() { Umgebung::EntferneTranskodierer(this); }
+
+} // namespace Verdil

@@ -1,0 +1,255 @@
+// The value model of AnyType: life cycle, count, clearing, copying, equality,
+// the text form and the memory accounting. The typed members are in
+// AnyTypeLesen.cpp and AnyTypeSetzen.cpp, the enumerators in AnyEnumerator.cpp.
+
+#include "AnyType.h"
+
+#include "AnyEnumerator.h"
+#include "values/AnyTypeIntern.h"
+
+namespace Verdil {
+
+namespace M = Wertmeldung;
+
+// Every content the slot can hold must fit it.
+static_assert(sizeof(Text) <= AnyType::kSlotGroesse);
+static_assert(sizeof(Datum::DateVal) <= AnyType::kSlotGroesse);
+static_assert(sizeof(Koordinate::KoordType*) <= AnyType::kSlotGroesse);
+static_assert(sizeof(Liste<Text>) <= AnyType::kSlotGroesse && sizeof(Menge<Text>) <= AnyType::kSlotGroesse);
+static_assert(sizeof(unsigned long long) <= AnyType::kSlotGroesse);
+
+AnyType::AnyType()
+    : m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
+{
+}
+
+AnyType::AnyType(AnyType const& andere)
+    : AnyType()
+{
+    *this = andere;
+}
+
+AnyType::~AnyType()
+{
+    clear(false);
+}
+
+AnyType* AnyType::Erzeuge()
+{
+    return new AnyType();
+}
+
+AnyType* AnyType::Erzeuge(bool liste)
+{
+    AnyType* wert = new AnyType();
+    wert->m_nAggregation = liste ? agg_liste : agg_menge;
+    return wert;
+}
+
+AnyType* AnyType::Kopiere() const
+{
+    return new AnyType(*this);
+}
+
+Text AnyType::GibKlassenname() const
+{
+    return Text("AnyType");
+}
+
+bool AnyType::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
+
+void AnyType::Loesche()
+{
+    clear(false);
+}
+
+void AnyType::clear(bool loeschend)
+{
+    Intern::Leere(*this, loeschend, NichtsSchonen());
+}
+
+unsigned int AnyType::size() const
+{
+    if (m_nTyp == typ_leer)
+        return 0;
+    if (m_nAggregation == agg_ohne)
+        return 1;
+    unsigned int anzahl = 0;
+    if (IstLeer())
+        return anzahl;
+    Intern::MitArt(m_nTyp, [&](auto art) {
+        using E = typename decltype(art)::Element;
+        if (m_nAggregation == agg_menge)
+            anzahl = Fach<Menge<E>>().size();
+        else if (m_nAggregation == agg_liste)
+            anzahl = Fach<Liste<E>>().size();
+    });
+    return anzahl;
+}
+
+unsigned int AnyType::GibSekundaerSpeicherplatz() const
+{
+    // The figures of the stored accounting, whatever the slot holds here.
+    if (IstLeer() || m_nTyp == typ_leer)
+        return 0;
+    if (m_nAggregation != agg_ohne)
+        return 4;
+    if (m_nTyp == typ_string)
+        return 8;
+    if (m_nTyp == typ_binaerdaten)
+        return Fach<Binaerdaten*>() != nullptr ? 64 : 0;
+    return 0;
+}
+
+// ------------------------------------------------------------ copying
+
+AnyType& AnyType::operator=(AnyType const& quelle)
+{
+    if (this == &quelle)
+        return *this;
+    bool const gesetzt = Intern::MitArt(quelle.m_nTyp, [&](auto art) {
+        using A = decltype(art);
+        using E = typename A::Element;
+        switch (quelle.m_nAggregation) {
+        case agg_ohne:
+            Setze<typename A::Wert>(A::Lies(quelle));
+            break;
+        case agg_menge:
+            Setze<Menge<E>>(quelle.IstLeer() ? Menge<E>() : quelle.Fach<Menge<E>>());
+            break;
+        case agg_liste:
+            Setze<Liste<E>>(quelle.IstLeer() ? Liste<E>() : quelle.Fach<Liste<E>>());
+            break;
+        default:
+            clear(false);
+            break;
+        }
+    });
+    if (!gesetzt)
+        clear(false);
+    return *this;
+}
+
+// ------------------------------------------------------------ equality
+
+bool AnyType::operator==(AnyType const& b) const
+{
+    AnyType const& a = *this;
+    if (a.m_nTyp != b.m_nTyp || a.m_nAggregation != b.m_nAggregation)
+        return false;
+    if (a.m_nTyp == typ_leer)
+        return true;
+    bool gleich = false;
+    Intern::MitArt(a.m_nTyp, [&](auto art) {
+        using A = decltype(art);
+        using E = typename A::Element;
+        if (a.m_nAggregation == agg_ohne) {
+            gleich = Intern::GleichEinzeln<A>(A::Lies(a), A::Lies(b));
+            return;
+        }
+        if (a.size() != b.size())
+            return;
+        if (a.size() == 0) {
+            gleich = true;
+            return;
+        }
+        if (a.m_nAggregation == agg_menge) {
+            Menge<E> const& ma = a.Fach<Menge<E>>();
+            Menge<E> const& mb = b.Fach<Menge<E>>();
+            auto const ende = ma.end();
+            for (auto it = mb.begin(); it != mb.end(); ++it)
+                if (ma.find(*it) == ende)
+                    return;
+            gleich = true;
+        } else if (a.m_nAggregation == agg_liste) {
+            // Every element of b must occur in a; positions and multiplicities
+            // are not compared.
+            Liste<E> const& la = a.Fach<Liste<E>>();
+            Liste<E> const& lb = b.Fach<Liste<E>>();
+            auto const ende = la.end();
+            for (auto it = lb.begin(); it != lb.end(); ++it) {
+                E const e = *it;
+                bool gefunden = false;
+                for (auto jt = la.begin(); jt != ende && !gefunden; ++jt)
+                    gefunden = Intern::GleichElement<A>(*jt, e);
+                if (!gefunden)
+                    return;
+            }
+            gleich = true;
+        }
+    });
+    return gleich;
+}
+
+bool AnyType::IstGleich(AnyType const* anderer) const
+{
+    return anderer != nullptr && *this == *anderer;
+}
+
+// ------------------------------------------------------------ text form
+
+Text AnyType::ZustandAlsText() const
+{
+    return AlsText(GibTyp(), GibAggregation());
+}
+
+void AnyType::Beschreibe(Liste<Text>& zeilen) const
+{
+    zeilen.push_front(GibKlassenname() + " " + ZustandAlsText());
+}
+
+Text AnyType::GibText() const
+{
+    Text text("");
+    Intern::MitArt(m_nTyp, [&](auto art) {
+        using A = decltype(art);
+        using E = typename A::Element;
+        if (m_nAggregation == agg_ohne) {
+            text = A::Textform(A::Lies(*this));
+            return;
+        }
+        if (m_nAggregation != agg_menge && m_nAggregation != agg_liste)
+            return;
+        text = Text(m_nAggregation == agg_menge ? A::kMenge : A::kListe);
+        auto schreibe = [&](auto const& container) {
+            bool erstes = true;
+            for (auto it = container.begin(); it != container.end(); ++it) {
+                if (!erstes)
+                    text += Text(",");
+                erstes = false;
+                text += Intern::Elementtext<A>(*it);
+            }
+        };
+        if (!IstLeer()) {
+            if (m_nAggregation == agg_menge)
+                schreibe(Fach<Menge<E>>());
+            else
+                schreibe(Fach<Liste<E>>());
+        }
+        text += Text("]");
+    });
+    return text;
+}
+
+// ------------------------------------------------------------ enumerators
+
+Enumerator* AnyType::GibEnumerator() const
+{
+    switch (m_nTyp) {
+    case typ_integer: return GibEnumerator<int>();
+    case typ_double: return GibEnumerator<double>();
+    case typ_float: return GibEnumerator<float>();
+    case typ_boolean: return GibEnumerator<bool>();
+    case typ_datum: return GibEnumerator<Datum>();
+    case typ_koordinate: return GibEnumerator<Koordinate>();
+    case typ_string: return GibEnumerator<Text>();
+    case typ_binaerdaten: return GibEnumerator<Binaerdaten*>();
+    case typ_longinteger: return GibEnumerator<unsigned long long>();
+    default: Intern::WirfNichtUnterstuetzt(*this, M::kGibEnumeratorNichtUnterstuetzt);
+    }
+}
+
+} // namespace Verdil

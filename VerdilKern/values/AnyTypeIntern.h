@@ -1,0 +1,364 @@
+#pragma once
+// Shared by the sources of AnyType: the traits of the element types (what the
+// slot holds, how a single value is stored, read and released, the container
+// element, the element texts), the dispatch on a stored type code, and the
+// messages of the type errors.
+
+#include "AlsText.h"
+#include "AnyType.h"
+#include "AufzaehlungstexteListen.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Genauigkeit.h"
+#include "values/Wertmeldungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+// The element types AnyType is built for, with their container element types.
+#define VERDIL_ANYTYPE_ELEMENTTYPEN(X) \
+    X(int)                             \
+    X(double)                          \
+    X(float)                           \
+    X(bool)                            \
+    X(unsigned long long)              \
+    X(Verdil::Text)                    \
+    X(Verdil::Datum)                   \
+    X(Verdil::Koordinate)              \
+    X(Verdil::Binaerdaten*)
+
+namespace Verdil {
+
+// ------------------------------------------------------------ traits
+
+// Numbers and bool lie in the slot as they are.
+template <class T, eTyp Code>
+struct Zahlart {
+    using Wert = T;
+    using Element = T;
+    static constexpr eTyp kTyp = Code;
+    static constexpr bool kObjekt = false;
+
+    static void Baue(AnyType&) {}
+    static void Raeume(AnyType&) {}
+};
+
+template <>
+struct AnyType::Art<int> : Zahlart<int, typ_integer> {
+    static constexpr char const* kMenge = "IntMenge[";
+    static constexpr char const* kListe = "IntListe[";
+    static void Schreibe(AnyType& v, int const& w) { v.Fach<int>() = w; }
+    static int Lies(AnyType const& v) { return v.Fach<int>(); }
+    static Text Textform(int const& w) { return AlsText(w); }
+};
+
+template <>
+struct AnyType::Art<unsigned long long> : Zahlart<unsigned long long, typ_longinteger> {
+    static constexpr char const* kMenge = "LongIntMenge[";
+    static constexpr char const* kListe = "LongIntListe[";
+    static void Schreibe(AnyType& v, unsigned long long const& w) { v.Fach<unsigned long long>() = w; }
+    static unsigned long long Lies(AnyType const& v) { return v.Fach<unsigned long long>(); }
+    static Text Textform(unsigned long long const& w) { return AlsText(w); }
+};
+
+template <>
+struct AnyType::Art<double> : Zahlart<double, typ_double> {
+    static constexpr char const* kMenge = "DoubleMenge[";
+    static constexpr char const* kListe = "DoubleListe[";
+    static void Schreibe(AnyType& v, double const& w) { v.Fach<double>() = w; }
+    static double Lies(AnyType const& v) { return v.Fach<double>(); }
+    static Text Textform(double const& w) { return AlsText(w, 0, 0xFFFFFFFFu, true, false); }
+};
+
+template <>
+struct AnyType::Art<float> : Zahlart<float, typ_float> {
+    static constexpr char const* kMenge = "FloatMenge[";
+    static constexpr char const* kListe = "FloatListe[";
+    static void Schreibe(AnyType& v, float const& w) { v.Fach<float>() = w; }
+    static float Lies(AnyType const& v) { return v.Fach<float>(); }
+    static Text Textform(float const& w) { return AlsText(w); }
+};
+
+template <>
+struct AnyType::Art<bool> : Zahlart<bool, typ_boolean> {
+    static constexpr char const* kMenge = "BoolMenge[";
+    static constexpr char const* kListe = "BoolListe[";
+    static void Schreibe(AnyType& v, bool const& w) { v.Fach<bool>() = w; }
+    static bool Lies(AnyType const& v) { return v.Fach<bool>(); }
+    static Text Textform(bool const& w) { return Text(w ? "Ja" : "Nein"); }
+};
+
+template <>
+struct AnyType::Art<Text> {
+    using Wert = Text;
+    using Element = Text;
+    static constexpr eTyp kTyp = typ_string;
+    static constexpr bool kObjekt = false;
+    static constexpr char const* kMenge = "TextMenge[";
+    static constexpr char const* kListe = "TextListe[";
+
+    static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Text(); }
+    static void Raeume(AnyType& v) { v.Fach<Text>().~Text(); }
+    static void Schreibe(AnyType& v, Text const& w) { v.Fach<Text>() = w; }
+    static Text Lies(AnyType const& v) { return v.Fach<Text>(); }
+    static Text Textform(Text const& w) { return "\"" + w + "\""; }
+};
+
+template <>
+struct AnyType::Art<Datum> {
+    using Wert = Datum;
+    using Element = Datum;
+    static constexpr eTyp kTyp = typ_datum;
+    static constexpr bool kObjekt = false;
+    static constexpr char const* kMenge = "DatumMenge[";
+    static constexpr char const* kListe = "DatumListe[";
+
+    // A new date record starts as the unknown date without a time of day.
+    static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Datum::DateVal(0, -1); }
+    static void Raeume(AnyType&) {}
+    static void Schreibe(AnyType& v, Datum const& w) { v.Fach<Datum::DateVal>() = Datum::DateVal(w); }
+    static Datum Lies(AnyType const& v) { return Datum(v.Fach<Datum::DateVal>()); }
+    static Text Textform(Datum const& w) { return w.GibText(); }
+};
+
+template <>
+struct AnyType::Art<Koordinate> {
+    using Wert = Koordinate;
+    using Element = Koordinate;
+    static constexpr eTyp kTyp = typ_koordinate;
+    static constexpr bool kObjekt = false;
+    static constexpr char const* kMenge = "KoordinatenMenge[";
+    static constexpr char const* kListe = "KoordinatenListe[";
+
+    // A single coordinate takes a record of the process-wide pool.
+    static void Baue(AnyType& v) { v.Fach<Koordinate::KoordType*>() = KoordTypeSpeicher::Belege(); }
+    static void Raeume(AnyType& v) { KoordTypeSpeicher::GibFrei(v.Fach<Koordinate::KoordType*>()); }
+    static void Schreibe(AnyType& v, Koordinate const& w) { *v.Fach<Koordinate::KoordType*>() = Koordinate::KoordType(w); }
+    static Koordinate Lies(AnyType const& v) { return Koordinate(*v.Fach<Koordinate::KoordType*>()); }
+    static Text Textform(Koordinate const& w) { return w.GibText(); }
+};
+
+template <>
+struct AnyType::Art<Binaerdaten*> {
+    using Wert = Binaerdaten*;
+    using Element = Binaerdaten*;
+    static constexpr eTyp kTyp = typ_binaerdaten;
+    static constexpr bool kObjekt = true;   // shared by pointer; destroyed only when owned
+    static constexpr char const* kMenge = "BinaerMenge[";
+    static constexpr char const* kListe = "BinaerListe[";
+
+    static void Baue(AnyType& v) { v.Fach<Binaerdaten*>() = nullptr; }
+    static void Raeume(AnyType&) {}
+    static void Schreibe(AnyType& v, Binaerdaten* const& w) { v.Fach<Binaerdaten*>() = w; }
+    static Binaerdaten* Lies(AnyType const& v) { return v.Fach<Binaerdaten*>(); }
+    // A null reference counts as no bytes.
+    static Text Textform(Binaerdaten* const& w) { return "Binaerdaten:" + Elementtext(w); }
+    static Text Elementtext(Binaerdaten* const& w) { return AlsText(w != nullptr ? w->GibAnzahl() : 0u); }
+};
+
+// ------------------------------------------------------------ helpers
+
+// Spares nothing.
+struct NichtsSchonen {
+    bool operator()(VerdilObjekt const*) const { return false; }
+};
+
+// The objects a setter hands in: clearing an owning value must not destroy
+// them, or the value would store what it has just destroyed.
+class Schonliste {
+public:
+    template <class It>
+    Schonliste(It anfang, It ende)
+    {
+        for (; anfang != ende; ++anfang)
+            m_vecObjekte.push_back(*anfang);
+        std::sort(m_vecObjekte.begin(), m_vecObjekte.end());
+    }
+    explicit Schonliste(VerdilObjekt const* objekt) : m_vecObjekte{objekt} {}
+
+    bool operator()(VerdilObjekt const* objekt) const
+    {
+        return std::binary_search(m_vecObjekte.begin(), m_vecObjekte.end(), objekt);
+    }
+
+private:
+    std::vector<VerdilObjekt const*> m_vecObjekte;
+};
+
+struct AnyType::Intern {
+    // Runs f with the traits of the stored type code (f(Art<T>{})); false for a
+    // code that has no traits here: 10, or a type not built yet.
+    template <class F>
+    static bool MitArt(int typ, F&& f)
+    {
+        switch (typ) {
+        case typ_integer: f(Art<int>{}); return true;
+        case typ_double: f(Art<double>{}); return true;
+        case typ_float: f(Art<float>{}); return true;
+        case typ_boolean: f(Art<bool>{}); return true;
+        case typ_datum: f(Art<Datum>{}); return true;
+        case typ_koordinate: f(Art<Koordinate>{}); return true;
+        case typ_string: f(Art<Text>{}); return true;
+        case typ_binaerdaten: f(Art<Binaerdaten*>{}); return true;
+        case typ_longinteger: f(Art<unsigned long long>{}); return true;
+        default: return false;
+        }
+    }
+
+    // The element text inside a set or list.
+    template <class A>
+    static Text Elementtext(typename A::Element const& e)
+    {
+        if constexpr (requires { A::Elementtext(e); })
+            return A::Elementtext(e);
+        else
+            return A::Textform(e);
+    }
+
+    // Equality of single values and list elements: floating point within the
+    // bound (a NaN equals nothing); binary values of single values by content,
+    // of list elements by identity.
+    template <class A>
+    static bool GleichEinzeln(typename A::Wert const& a, typename A::Wert const& b)
+    {
+        using W = typename A::Wert;
+        if constexpr (std::is_floating_point_v<W>)
+            return Vergleiche(a, b) == 0;
+        else if constexpr (std::is_same_v<W, Binaerdaten*>)
+            return a == b || (a != nullptr && b != nullptr && *a == *b);
+        else
+            return a == b;
+    }
+    template <class A>
+    static bool GleichElement(typename A::Wert const& a, typename A::Wert const& b)
+    {
+        using W = typename A::Wert;
+        if constexpr (std::is_floating_point_v<W>)
+            return Vergleiche(a, b) == 0;
+        else
+            return a == b;
+    }
+    // Exact equality of removal: no tolerance.
+    template <class A>
+    static bool GleichExakt(typename A::Wert const& a, typename A::Wert const& b)
+    {
+        return a == b;
+    }
+
+    // The three-way comparison of floating-point values within the bound.
+    template <class W>
+    static int Vergleiche(W const& x, W const& y)
+    {
+        W const d = x > y ? x - y : y - x;
+        if (ErfrageGenauigkeitsschranke() > static_cast<double>(d))
+            return 0;
+        return x > y ? 1 : -1;
+    }
+
+    // "Datentyp unpassend, vorhanden ist <present> verlangt wird <wanted>".
+    [[noreturn]] static void WirfUnpassend(AnyType const& v, Text const& verlangt)
+    {
+        throw TypUngueltig(Wertmeldung::kUnpassend + v.ZustandAlsText() + Wertmeldung::kVerlangt + verlangt,
+                           at_TypUnpassend, mt_fehler, const_cast<AnyType*>(&v));
+    }
+    [[noreturn]] static void WirfNichtUnterstuetzt(AnyType const& v, char const* meldung)
+    {
+        throw TypUngueltig(meldung, at_TypUnbekannt, mt_fehler, const_cast<AnyType*>(&v));
+    }
+    [[noreturn]] static void WirfIndex(AnyType const& v)
+    {
+        throw UnerlaubterBereich(Wertmeldung::kIndexZuGross, at_IndexFalsch, mt_fehler, const_cast<AnyType*>(&v));
+    }
+
+    // Destroys an object the value owns, unless the caller hands it in again.
+    // A destroyed or protected object refuses, and stays as it is: clearing
+    // never fails on that.
+    template <class Schone>
+    static void Vernichte(VerdilObjekt const* objekt, Schone const& schone)
+    {
+        if (objekt == nullptr || schone(objekt))
+            return;
+        try {
+            objekt->Vernichte();
+        } catch (Ausnahme const&) {
+        }
+    }
+
+    // clear with the objects to spare.
+    template <class Schone>
+    static void Leere(AnyType& v, bool loeschend, Schone const& schone);
+
+    // Makes the value a set or list (C = Menge<E> or Liste<E>) holding copies
+    // of the elements.
+    template <class A, eAggreg Aggregation, class C>
+    static void SetzeContainer(AnyType& v, C const& quelle)
+    {
+        if (v.m_nTyp != A::kTyp || v.m_nAggregation != Aggregation) {
+            std::vector<VerdilObjekt const*> objekte;
+            if constexpr (A::kObjekt)
+                if (v.BesitztInhalt())
+                    for (auto it = quelle.begin(); it != quelle.end(); ++it)
+                        objekte.push_back(*it);
+            Leere(v, false, Schonliste(objekte.begin(), objekte.end()));
+        }
+        if (v.IstLeer()) {
+            ::new (static_cast<void*>(v.m_aSlot)) C(quelle);
+            v.SetzeTypUndAggregation(A::kTyp, Aggregation);
+            v.SetzeLeer(false);
+        } else {
+            // A matching container is refilled; objects behind pointer elements
+            // are left alone.
+            v.template Fach<C>() = quelle;
+        }
+    }
+};
+
+template <class Schone>
+void AnyType::Intern::Leere(AnyType& v, bool, Schone const& schone)
+{
+    // Referenced domain objects (type 18), the only content the deleting state
+    // matters for, are not built yet.
+    if (v.m_nTyp != typ_leer && !v.IstLeer()) {
+        bool const besitzt = v.BesitztInhalt();
+        MitArt(v.m_nTyp, [&](auto art) {
+            using A = decltype(art);
+            using E = typename A::Element;
+            switch (v.m_nAggregation) {
+            case agg_ohne:
+                if constexpr (A::kObjekt)
+                    if (besitzt)
+                        Vernichte(A::Lies(v), schone);
+                A::Raeume(v);
+                break;
+            case agg_menge: {
+                Menge<E>& menge = v.Fach<Menge<E>>();
+                if constexpr (A::kObjekt)
+                    if (besitzt)
+                        for (auto it = menge.begin(); it != menge.end(); ++it)
+                            Vernichte(*it, schone);
+                menge.~Menge<E>();
+                break;
+            }
+            case agg_liste: {
+                Liste<E>& liste = v.Fach<Liste<E>>();
+                if constexpr (A::kObjekt)
+                    if (besitzt)
+                        for (auto it = liste.begin(); it != liste.end(); ++it)
+                            Vernichte(*it, schone);
+                liste.~Liste<E>();
+                break;
+            }
+            default:
+                break;
+            }
+        });
+    }
+    v.m_nTyp = typ_leer;
+    v.m_nAggregation = agg_ohne;
+    v.UebernimmInhalt(false);
+    v.SetzeLeer(true);
+}
+
+} // namespace Verdil

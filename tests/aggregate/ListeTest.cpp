@@ -1,0 +1,341 @@
+// Liste<T> over the element kinds: numbers, floating point, a value class and
+// object pointers, through the kernel's list tables.
+#include "AggregatProbe.h"
+
+#include <limits>
+#include <vector>
+
+using namespace Verdil;
+using namespace AggregatTest;
+
+namespace {
+
+template <class T>
+class ListeTyp : public ::testing::Test {
+protected:
+    // A list of the values with the given indices, built by push_back.
+    static Liste<T> Aus(std::vector<int> const& indizes)
+    {
+        Liste<T> liste;
+        for (int i : indizes)
+            liste.push_back(W<T>(i));
+        return liste;
+    }
+    // The elements walked forward with an iterator.
+    static std::vector<T> Vorwaerts(Liste<T>& liste)
+    {
+        std::vector<T> inhalt;
+        for (typename Liste<T>::iterator it = liste.begin(), ende = liste.end(); it != ende; ++it)
+            inhalt.push_back(*it);
+        return inhalt;
+    }
+    // The elements walked backward from the end with a const iterator.
+    static std::vector<T> Rueckwaerts(Liste<T> const& liste)
+    {
+        std::vector<T> inhalt;
+        typename Liste<T>::const_iterator anfang = liste.begin();
+        typename Liste<T>::const_iterator it = liste.end();
+        while (it != anfang) {
+            --it;
+            inhalt.push_back(*it);
+        }
+        return inhalt;
+    }
+    static std::vector<T> Erwartet(std::vector<int> const& indizes)
+    {
+        std::vector<T> inhalt;
+        for (int i : indizes)
+            inhalt.push_back(W<T>(i));
+        return inhalt;
+    }
+};
+
+using Elementtypen = ::testing::Types<int, double, Text, Datum, Koordinate, Probeobjekt*, Probeobjekt const*>;
+TYPED_TEST_SUITE(ListeTyp, Elementtypen);
+
+class ListeGenauigkeit : public MitGenauigkeit {};
+
+} // namespace
+
+TYPED_TEST(ListeTyp, NewListIsEmptyAndCountConstructorGivesDefaults)
+{
+    using T = TypeParam;
+    Liste<T> leer;
+    EXPECT_TRUE(leer.empty());
+    EXPECT_EQ(leer.size(), 0u);
+    EXPECT_TRUE(leer.begin() == leer.end());
+
+    Liste<T> drei(3);
+    EXPECT_EQ(drei.size(), 3u);
+    for (T const& wert : this->Vorwaerts(drei))
+        EXPECT_EQ(wert, T());
+    EXPECT_TRUE(Liste<T>(0).empty());
+}
+
+TYPED_TEST(ListeTyp, WalksForwardAndBackInInsertionOrder)
+{
+    using T = TypeParam;
+    Liste<T> liste;
+    liste.push_back(W<T>(1));
+    liste.push_back(W<T>(2));
+    liste.push_front(W<T>(0));
+    typename Liste<T>::iterator neu = liste.insert(liste.end(), W<T>(3));
+    EXPECT_EQ(*neu, W<T>(3));
+
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1, 2, 3}));
+    EXPECT_EQ(this->Rueckwaerts(liste), this->Erwartet({3, 2, 1, 0}));
+    EXPECT_EQ(liste.front(), W<T>(0));
+    EXPECT_EQ(liste.back(), W<T>(3));
+}
+
+TYPED_TEST(ListeTyp, InsertBeforePositionKeepsThePositionOnItsElement)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 2});
+    typename Liste<T>::iterator zwei = liste.begin();
+    ++zwei;
+    typename Liste<T>::iterator eins = liste.insert(zwei, W<T>(1));
+    EXPECT_EQ(*eins, W<T>(1));
+    EXPECT_EQ(*zwei, W<T>(2));
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1, 2}));
+}
+
+TYPED_TEST(ListeTyp, EraseReturnsTheFollowingPositionAndEndAfterTheLast)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1, 2});
+    typename Liste<T>::iterator danach = liste.erase(liste.begin());
+    EXPECT_EQ(*danach, W<T>(1));
+
+    typename Liste<T>::iterator letzte = liste.end();
+    --letzte;
+    EXPECT_TRUE(liste.erase(letzte) == liste.end());
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({1}));
+}
+
+TYPED_TEST(ListeTyp, EraseAtTheEndRemovesNothingAndAnswersTheFirstElement)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1});
+    EXPECT_TRUE(liste.erase(liste.end()) == liste.begin());
+    EXPECT_EQ(liste.size(), 2u);
+
+    Liste<T> leer;
+    EXPECT_TRUE(leer.erase(leer.end()) == leer.end());
+}
+
+TYPED_TEST(ListeTyp, StepsRunAroundTheRingThroughTheEndPosition)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1});
+    typename Liste<T>::iterator it = liste.end();
+    ++it;
+    EXPECT_TRUE(it == liste.begin());
+    --it;
+    EXPECT_TRUE(it == liste.end());
+    typename Liste<T>::const_iterator cit = liste.end();
+    cit++;
+    EXPECT_EQ(*cit, W<T>(0));
+
+    Liste<T> leer;
+    typename Liste<T>::iterator ende = leer.end();
+    ++ende;
+    EXPECT_TRUE(ende == leer.end());
+    --ende;
+    EXPECT_TRUE(ende == leer.end());
+}
+
+TYPED_TEST(ListeTyp, FindReturnsTheFirstEqualElementOrLast)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1, 2, 1});
+    typename Liste<T>::iterator gefunden = liste.find(liste.begin(), liste.end(), W<T>(1));
+    EXPECT_TRUE(gefunden == ++liste.begin());
+
+    EXPECT_TRUE(liste.find(liste.begin(), liste.end(), W<T>(7)) == liste.end());
+    Liste<T> const& konstant = liste;
+    EXPECT_TRUE(konstant.find(konstant.begin(), konstant.end(), W<T>(2)) != konstant.end());
+    EXPECT_TRUE(konstant.find(konstant.end(), konstant.end(), W<T>(0)) == konstant.end());
+}
+
+TYPED_TEST(ListeTyp, ComparesByLengthAndElementsInOrder)
+{
+    using T = TypeParam;
+    EXPECT_TRUE(this->Aus({0, 1}) == this->Aus({0, 1}));
+    EXPECT_TRUE(this->Aus({0, 1}) != this->Aus({1, 0}));
+    EXPECT_TRUE(this->Aus({0, 1}) != this->Aus({0, 1, 2}));
+    EXPECT_TRUE(Liste<T>() == Liste<T>());
+}
+
+TYPED_TEST(ListeTyp, CopiesAndAssignmentsAreIndependent)
+{
+    using T = TypeParam;
+    Liste<T> quelle = this->Aus({0, 1});
+    Liste<T> kopie(quelle);
+    kopie.push_back(W<T>(2));
+    EXPECT_EQ(quelle.size(), 2u);
+    EXPECT_EQ(this->Vorwaerts(kopie), this->Erwartet({0, 1, 2}));
+
+    Liste<T> ziel = this->Aus({5});
+    ziel = quelle;
+    EXPECT_TRUE(ziel == quelle);
+    ziel.front() = W<T>(3);
+    EXPECT_EQ(quelle.front(), W<T>(0));
+}
+
+TYPED_TEST(ListeTyp, SelfAssignmentKeepsContainerAndIterators)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1});
+    typename Liste<T>::iterator zweites = ++liste.begin();
+    Liste<T>& selbst = liste;
+    liste = selbst;
+    EXPECT_EQ(*zweites, W<T>(1));
+    EXPECT_EQ(liste.size(), 2u);
+}
+
+TYPED_TEST(ListeTyp, ClearEmptiesAndTheListCanBeFilledAgain)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1, 2});
+    liste.clear();
+    EXPECT_TRUE(liste.empty());
+    liste.push_back(W<T>(4));
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({4}));
+}
+
+TYPED_TEST(ListeTyp, RemoveDropsEveryEqualElementAndKeepsTheOrder)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({1, 0, 1, 2, 1});
+    liste.remove(liste.front());   // an element of the list itself
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 2}));
+    liste.remove(W<T>(9));
+    EXPECT_EQ(liste.size(), 2u);
+}
+
+TYPED_TEST(ListeTyp, PoppingEndsAndAnEmptyListStaysEmpty)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1, 2});
+    liste.pop_front();
+    liste.pop_back();
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({1}));
+    liste.pop_back();
+    liste.pop_back();
+    liste.pop_front();
+    EXPECT_TRUE(liste.empty());
+}
+
+TYPED_TEST(ListeTyp, EndsOfAnEmptyListAndTheEndPositionAreNotRead)
+{
+    using T = TypeParam;
+    Liste<T> leer;
+    ErwarteAusnahme([&] { leer.front(); }, "EndeErreicht", at_AmEnde);
+    ErwarteAusnahme([&] { leer.back(); }, "EndeErreicht", at_AmEnde);
+
+    Liste<T> liste = this->Aus({0});
+    ErwarteAusnahme([&] { *liste.end(); }, "EndeErreicht", at_AmEnde);
+    Liste<T> const& konstant = liste;
+    ErwarteAusnahme([&] { konstant.end().operator->(); }, "EndeErreicht", at_AmEnde);
+}
+
+TYPED_TEST(ListeTyp, PositionsOfAnotherListAreRefused)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1});
+    Liste<T> andere = this->Aus({2});
+    ErwarteAusnahme([&] { liste.insert(andere.begin(), W<T>(5)); }, "FehlerEintragen", at_IndexFalsch);
+    ErwarteAusnahme([&] { liste.erase(andere.begin()); }, "FehlerEntfernen", at_IndexFalsch);
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1}));
+    EXPECT_EQ(this->Vorwaerts(andere), this->Erwartet({2}));
+
+    ErwarteUnbelegt([&] { liste.insert(typename Liste<T>::iterator(), W<T>(5)); });
+    ErwarteUnbelegt([&] { liste.erase(typename Liste<T>::iterator()); });
+    EXPECT_EQ(liste.size(), 2u);
+}
+
+TYPED_TEST(ListeTyp, ReleasedListCanBeDestroyedCleanedAndAssignedAgain)
+{
+    using T = TypeParam;
+    Liste<T> liste = this->Aus({0, 1});
+    liste.cleanup();
+    liste.cleanup();
+    liste = this->Aus({2});
+    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({2}));
+}
+
+// --- Rules of single element types ---------------------------------------------
+
+TEST(Liste, CountConstructorGivesZerosNullsAndEmptyTexts)
+{
+    Liste<int> zahlen(3);
+    Liste<Text> texte(3);
+    Liste<Probeobjekt*> zeiger(3);
+    for (int wert : {zahlen.front(), zahlen.back()})
+        EXPECT_EQ(wert, 0);
+    EXPECT_EQ(texte.front().size(), 0u);
+    EXPECT_EQ(zeiger.back(), nullptr);
+}
+
+TEST_F(ListeGenauigkeit, ListFindsWithinTheBoundButComparesAndRemovesExactly)
+{
+    Liste<double> liste;
+    liste.push_back(1.0);
+    EXPECT_TRUE(liste.find(liste.begin(), liste.end(), 1.0 + 1e-9) == liste.begin());
+    EXPECT_TRUE(liste.find(liste.begin(), liste.end(), 1.0 + 2e-8) == liste.end());
+
+    Liste<double> nah;
+    nah.push_back(1.0 + 1e-9);
+    EXPECT_TRUE(liste != nah);
+    liste.remove(1.0 + 1e-9);
+    EXPECT_EQ(liste.size(), 1u);
+
+    g_dGenauigkeitsschranke = 1e-6;
+    EXPECT_TRUE(liste.find(liste.begin(), liste.end(), 1.0 + 5e-7) == liste.begin());
+}
+
+TEST(Liste, NaNEqualsNothingNotEvenInTheSameList)
+{
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    Liste<double> liste;
+    liste.push_back(nan);
+    EXPECT_FALSE(liste == liste);
+    EXPECT_TRUE(liste.find(liste.begin(), liste.end(), nan) == liste.end());
+    liste.remove(nan);
+    EXPECT_EQ(liste.size(), 1u);
+
+    Liste<double> summe, drittel;
+    summe.push_back(0.1 + 0.2);
+    drittel.push_back(0.3);
+    EXPECT_TRUE(summe != drittel);
+}
+
+TEST(Liste, PointerElementsLeaveTheirObjectsAlone)
+{
+    Probeobjekt* objekt = GibProbeobjekt(0);
+    {
+        Liste<Probeobjekt*> liste;
+        liste.push_back(objekt);
+        Liste<Probeobjekt*> kopie = liste;
+        EXPECT_EQ(kopie.front(), objekt);
+        liste.pop_back();
+    }
+    EXPECT_TRUE(VerdilObjekt::IstLebend(objekt));
+}
+
+TEST(Liste, TextCopiesAreIndependentWhileArrowWritesInPlace)
+{
+    Liste<Text> liste;
+    liste.push_back(Text("alt"));
+    Liste<Text>::iterator it = liste.begin();
+    Text kopie = *it;
+    kopie = Text("kopie");
+    EXPECT_EQ(liste.front(), Text("alt"));
+    *it.operator->() = Text("neu");
+    EXPECT_EQ(liste.front(), Text("neu"));
+
+    Liste<Text> zweite(liste);
+    zweite.back() = Text("anders");
+    EXPECT_EQ(liste.back(), Text("neu"));
+}

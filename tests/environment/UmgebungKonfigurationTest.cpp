@@ -1,0 +1,417 @@
+// Finding the configuration (search order, registry fallback, resource directory,
+// user configuration) and reading its lines.
+
+#include "Genauigkeit.h"
+#include "UmgebungTestbasis.h"
+#include "platform/Profil.h"
+#include "platform/Registry.h"
+#include "structured_exception.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace Verdil {
+namespace {
+
+using Testhilfe::Mitschrift;
+using Testhilfe::Ordner;
+using Testhilfe::Testinstallation;
+using Testhilfe::Variable;
+
+constexpr char kSchluessel[] = "Software\\Tevo\\Verdil";
+
+class Konfiguration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Testinstallation::Zuruecksetzen();
+        Plattform::LoescheRegistrierungsschluessel(kSchluessel);
+    }
+    void TearDown() override
+    {
+        m_pLog.reset();
+        m_pHeim.reset();
+        m_pOrdner.reset();
+        Plattform::LoescheRegistrierungsschluessel(kSchluessel);
+        UmgebungPruefer::SetzeBibliotheksverzeichnis(Testinstallation::Objekt().bibliothek.Pfad());
+        Testinstallation::Zuruecksetzen();
+    }
+
+    // Reads a main configuration of the given lines from a folder of its own.
+    Mitschrift* Lies(std::string const& inhalt)
+    {
+        // The previous reading's logger, variable and folder go first, in reverse.
+        m_pLog.reset();
+        m_pHeim.reset();
+        m_pOrdner.reset();
+        m_pOrdner = std::make_unique<Ordner>();
+        m_pOrdner->Schreibe("res/config.cfg", inhalt);
+        m_pHeim = std::make_unique<Variable>("VERDIL_HOME", m_pOrdner->Pfad());
+        m_pLog = std::make_unique<Mitschrift>();
+        UmgebungPruefer::LiesProfil(0);
+        return m_pLog.get();
+    }
+    std::string Basis() const { return m_pOrdner->Pfad() + "/"; }
+    static std::string Feld(Text const& t) { return t.AlsString(); }
+    static Umgebung::Textwerte& T() { return UmgebungPruefer::Texte(); }
+
+    std::unique_ptr<Ordner> m_pOrdner;
+    std::unique_ptr<Variable> m_pHeim;
+    std::unique_ptr<Mitschrift> m_pLog;
+};
+
+// ----------------------------------------------------------------- search order
+
+TEST_F(Konfiguration, VerdilHomeWinsOverLibraryDirectory)
+{
+    Testinstallation::Objekt().bibliothek.Schreibe("res/config", "Verbose=ja\n");
+    Mitschrift* log = Lies("Verbose=nein\n");
+    EXPECT_FALSE(Umgebung::m_bVerbose);
+    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), Basis());
+    EXPECT_TRUE((*log)->Enthaelt("debug: Umgebungsvariable VERDIL_HOME=\"" + m_pOrdner->Pfad() + "\""));
+    EXPECT_TRUE((*log)->Enthaelt("debug: Basisverzeichnis: " + Basis() + ", Konfigurationsdatei: " + Basis() +
+                                 "res/config.cfg"));
+    std::filesystem::remove(Testinstallation::Objekt().bibliothek.Unter("res/config"));
+}
+
+TEST_F(Konfiguration, VerdilHomeWithoutConfigurationEndsTheSearch)
+{
+    Ordner leer;
+    Variable heim("VERDIL_HOME", leer.Pfad());
+    Testinstallation::Objekt().benutzer.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
+    Mitschrift log;
+    EXPECT_TRUE(UmgebungPruefer::LiesProfil(0));
+    EXPECT_FALSE(Umgebung::m_bVerbose);
+    EXPECT_TRUE(log->Enthaelt("debug: Kein Textformat angebeben, verwende string"));
+    EXPECT_TRUE(log->Enthaelt("debug: Basisverzeichnis: , Konfigurationsdatei: " + leer.Pfad() + "/res/config.cfg"));
+    std::filesystem::remove_all(Testinstallation::Objekt().benutzer.Unter("Verdil"));
+}
+
+// Each place of the search order, with every earlier place empty.
+struct Ort {
+    char const* name;
+    std::function<std::string(Testinstallation&, Ordner&)> richteEin;   // returns the expected base
+};
+
+TEST_F(Konfiguration, EachPlaceOfTheSearchOrderIsFound)
+{
+    Ort const orte[] = {
+        {"library", [](Testinstallation& i, Ordner&) {
+             i.bibliothek.Schreibe("res/config.cfg", "Verbose=ja\n");
+             return i.bibliothek.Pfad() + "/";
+         }},
+        {"user profile", [](Testinstallation& i, Ordner&) {
+             i.benutzer.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
+             return i.benutzer.Pfad() + "/Verdil/";
+         }},
+        {"all users", [](Testinstallation& i, Ordner&) {
+             i.alle.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
+             return i.alle.Pfad() + "/Verdil/";
+         }},
+        {"working directory", [](Testinstallation&, Ordner& arbeit) {
+             arbeit.Schreibe("res/config.cfg", "Verbose=ja\n");
+             return std::string("./");
+         }},
+        {"registry", [](Testinstallation&, Ordner& arbeit) {
+             arbeit.Schreibe("installation/res/config", "Verbose=ja\n");
+             Plattform::SchreibeRegistrierungswert(kSchluessel, "Config", arbeit.Unter("installation"));
+             return arbeit.Unter("installation") + "/";
+         }},
+    };
+    std::string const alterOrt = Plattform::GibArbeitsverzeichnis();
+    for (Ort const& ort : orte) {
+        Testinstallation& i = Testinstallation::Objekt();
+        Ordner arbeit;
+        ASSERT_EQ(::chdir(arbeit.Pfad().c_str()), 0);
+        ::unsetenv("VERDIL_HOME");
+        std::string erwartet = ort.richteEin(i, arbeit);
+        Umgebung::m_bVerbose = false;
+        UmgebungPruefer::LiesProfil(0);
+        EXPECT_TRUE(Umgebung::m_bVerbose) << ort.name;
+        EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), erwartet) << ort.name;
+
+        std::error_code fehler;
+        for (Ordner* o : {&i.bibliothek, &i.benutzer, &i.alle})
+            for (auto const& e : std::filesystem::directory_iterator(o->Pfad()))
+                std::filesystem::remove_all(e.path(), fehler);
+        Plattform::LoescheRegistrierungsschluessel(kSchluessel);
+        ASSERT_EQ(::chdir(alterOrt.c_str()), 0);
+        ::setenv("VERDIL_HOME", i.heim.Pfad().c_str(), 1);
+    }
+}
+
+TEST_F(Konfiguration, NothingFoundRunsOnDefaultsAndRegistryValueTooLongIsMissing)
+{
+    Ordner arbeit, installation;
+    installation.Schreibe("res/config", "Verbose=ja\n");
+    std::string const alterOrt = Plattform::GibArbeitsverzeichnis();
+    ASSERT_EQ(::chdir(arbeit.Pfad().c_str()), 0);
+    ::unsetenv("VERDIL_HOME");
+    // 130 characters: the path padded with "/./".
+    std::string lang = installation.Pfad();
+    while (lang.size() + 2 < 130)
+        lang += "/.";
+    if (lang.size() < 130)
+        lang += "/";
+    ASSERT_GE(lang.size(), 130u);
+    Plattform::SchreibeRegistrierungswert(kSchluessel, "Config", lang);
+    UmgebungPruefer::Basisverzeichnis() = "vorher";
+    Umgebung::m_bVerbose = false;
+    Mitschrift log;
+    EXPECT_TRUE(UmgebungPruefer::LiesProfil(0));
+    EXPECT_FALSE(Umgebung::m_bVerbose);
+    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), "vorher");
+    EXPECT_FALSE(log->EnthaeltTeil("Basisverzeichnis: "));
+    ASSERT_EQ(::chdir(alterOrt.c_str()), 0);
+    ::setenv("VERDIL_HOME", Testinstallation::Objekt().heim.Pfad().c_str(), 1);
+}
+
+TEST_F(Konfiguration, ConfigWithoutExtensionComesFirst)
+{
+    Ordner o;
+    o.Schreibe("res/config", "Verbose=ja\n");
+    o.Schreibe("res/config.cfg", "Verbose=nein\n");
+    Variable heim("VERDIL_HOME", o.Pfad());
+    UmgebungPruefer::LiesProfil(0);
+    EXPECT_TRUE(Umgebung::m_bVerbose);
+}
+
+TEST_F(Konfiguration, DirectoryNamedConfigCountsAsFoundAndReadsNothing)
+{
+    Ordner o;
+    std::filesystem::create_directories(o.Unter("res/config"));
+    o.Schreibe("res/config.cfg", "Verbose=ja\n");
+    Variable heim("VERDIL_HOME", o.Pfad());
+    UmgebungPruefer::LiesProfil(0);
+    EXPECT_FALSE(Umgebung::m_bVerbose);
+    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), o.Pfad() + "/");
+}
+
+TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
+{
+    Ordner mitDB, ohneDB, ablage;
+    mitDB.Schreibe("res/config.cfg", "");
+    std::string db = mitDB.Schreibe("res/Viakat.db", "x");
+    {
+        Variable heim("VERDIL_HOME", mitDB.Pfad());
+        UmgebungPruefer::LiesProfil(0);
+        EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
+    }
+    ohneDB.Schreibe("res/config.cfg", "");
+    std::string registriert = ablage.Schreibe("Anders.db", "x");
+    Plattform::SchreibeRegistrierungswert(kSchluessel, "SchemaDB", registriert);
+    {
+        Variable heim("VERDIL_HOME", ohneDB.Pfad());
+        UmgebungPruefer::LiesProfil(0);
+        EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert);
+    }
+    Plattform::LoescheRegistrierungsschluessel(kSchluessel);
+    {
+        Variable heim("VERDIL_HOME", ohneDB.Pfad());
+        Mitschrift log;
+        UmgebungPruefer::LiesProfil(0);
+        EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert);   // kept
+        EXPECT_TRUE(log->Enthaelt("fehler: Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: "));
+    }
+}
+
+TEST_F(Konfiguration, UserConfigurationOverridesMainFile)
+{
+    Ordner benutzer;
+    std::string datei = benutzer.Schreibe("meine.cfg", "Verbose=nein\nTextformat=wstring\nMaxKanal=9\n");
+    Mitschrift* log = Lies("Verbose=ja\nBenutzerKonfiguration=" + datei + "\nMaxKanal=3\n");
+    EXPECT_FALSE(Umgebung::m_bVerbose);
+    EXPECT_EQ(Umgebung::m_nMaxChannel, 9u);
+    EXPECT_EQ(Umgebung::m_eTextType, Text::eWString);
+    EXPECT_TRUE((*log)->Enthaelt("debug: Benutzerkonfiguration in Datei =\"" + datei + "\" wird übernommen."));
+    EXPECT_TRUE((*log)->Enthaelt("debug: Benutzerkonfiguration: " + datei));
+}
+
+TEST_F(Konfiguration, MainFileNamingItselfIsReadTwiceAndIgnoresItsOwnLine)
+{
+    Ordner o;
+    std::string datei = o.Unter("res/config.cfg");
+    o.Schreibe("res/config.cfg", "BenutzerKonfiguration=" + datei + "\nAutoKorrektur=3\n");
+    Variable heim("VERDIL_HOME", o.Pfad());
+    Mitschrift log;
+    UmgebungPruefer::LiesProfil(0);
+    EXPECT_TRUE(log->Enthaelt("debug: Ignoriere nachfolgende Benutzerkonfiguration: " + datei));
+    int gelesen = 0;
+    for (std::string const& z : log->m_vZeilen)
+        gelesen += z == "debug: Auto-Korrektur Level: 3";
+    EXPECT_EQ(gelesen, 2);
+}
+
+TEST_F(Konfiguration, EmptyUserConfigurationIsReportedMissing)
+{
+    Mitschrift* log = Lies("BenutzerKonfiguration=\n");
+    EXPECT_TRUE((*log)->Enthaelt("debug: Benutzerkonfiguration in Datei =\"\" nicht gefunden."));
+}
+
+TEST_F(Konfiguration, ResourceDirectoryReadsItsOwnConfigurationOnTop)
+{
+    Ordner ressourcen;
+    ressourcen.Schreibe("res/config", "MaxKanal=33\n");
+    std::string quorv = ressourcen.Schreibe("res/QUORV.db", "x");
+    Mitschrift* log = Lies("MaxKanal=5\nVerbose=ja\n");
+    Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text(ressourcen.Pfad().c_str()));
+    EXPECT_EQ(Umgebung::m_nMaxChannel, 33u);
+    EXPECT_TRUE(Umgebung::m_bVerbose);   // nothing reset
+    EXPECT_EQ(Umgebung::GibRessourcenVerzeichnis(), Text(ressourcen.Pfad().c_str()));
+    EXPECT_TRUE((*log)->Enthaelt("debug: Konfiguration in Ordner =\"" + ressourcen.Pfad() + "\" wird übernommen."));
+    EXPECT_NE(Feld(T().m_strSchemaDBName), quorv);   // "quorv" is not in the name
+
+    // Failure: the directory is kept, a warning shown, the values stay.
+    Ordner leer;
+    Umgebung::m_bWarnungen = true;
+    Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text(leer.Pfad().c_str()));
+    EXPECT_EQ(Umgebung::m_nMaxChannel, 33u);
+    EXPECT_TRUE((*log)->Enthaelt("warnung: Ressource Read Failure: Fehler beim Lesen des Ressourcenverzeichnisses: " +
+                                 leer.Pfad()));
+    Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text());
+}
+
+TEST_F(Konfiguration, ResourceDirectoryWithQuorvChoosesItsDatabaseAndTildeIsLibrary)
+{
+    Testinstallation& i = Testinstallation::Objekt();
+    i.bibliothek.Schreibe("quorv/res/config.cfg", "MaxKanal=44\n");
+    std::string db = i.bibliothek.Schreibe("quorv/res/QUORV.db", "x");
+    Lies("");
+    Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text("~/quorv"));
+    EXPECT_EQ(Umgebung::m_nMaxChannel, 44u);
+    EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
+    Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text());
+    std::filesystem::remove_all(i.bibliothek.Unter("quorv"));
+}
+
+// ------------------------------------------------------------------ key lines
+
+struct Zeile {
+    char const* inhalt;
+    std::function<bool()> wirkung;
+    char const* bericht;   // expected report line, or null
+};
+
+TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
+{
+    using U = Umgebung;
+    Zeile const zeilen[] = {
+        {"  Verbose = Ja  ", [] { return U::m_bVerbose; }, "debug: Verbose: Ja"},
+        {"verbose=ja", [] { return !U::m_bVerbose; }, nullptr},
+        {"Protokoll=C:\\logs\\#1.log", [] { return Feld(T().m_strProtokoll) == "C:\\logs\\"; },
+         "debug: Protokoll: C:\\logs\\"},
+        {"=ja", [] { return true; }, nullptr},
+        {"Verbose ja", [] { return !U::m_bVerbose; }, nullptr},
+        {"# Verbose=ja", [] { return !U::m_bVerbose; }, nullptr},
+        {"Profile=", [] { return Feld(T().m_strProfile) == "/"; }, "debug: Profile: /"},
+        {"CTEZeilenlaenge=50", [] { return U::m_nCharPerCTELine == 0xFFFFFFFFu; },
+         "debug: Länge CTE-Zeilen Wert wurde ignoriert: 50"},
+        {"CTEZeilenlaenge=51", [] { return U::m_nCharPerCTELine == 51; }, "debug: Länge CTE-Zeilen: 51"},
+        {"PagePoolLimit=8", [] { return U::m_nPagePoolSize == 2000; }, "debug: Größe PAS-Page-Pool wurde ignoriert: 8"},
+        {"PagePoolLimit=9", [] { return U::m_nPagePoolSize == 9; }, "debug: Größe PAS-Page-Pool: 9"},
+        {"PasDebugLevel=2", [] { return U::m_nPasLevel == 0; }, "debug: PAS Debug-Level wurde ignoriert: 2"},
+        {"AnzahlThreads=1000", [] { return U::m_nNumThreads == U::m_nMaxThreads; }, nullptr},
+        {"TimeoutFaktor=0", [] { return U::m_nTimeoutFactor == 50; }, "debug: TimeoutFaktor: 50"},
+        {"TimeoutFaktor=abc", [] { return U::m_nTimeoutFactor == 50; }, "debug: TimeoutFaktor: 50"},
+        {"MaxKanal=-1", [] { return U::m_nMaxChannel == 4294967295u; }, "debug: Maximale Anzahl Kanäle: 4294967295"},
+        {"StandardKanal=70000", [] { return U::m_nStdChannel == 24641; }, "debug: Standardkanal: 24641"},
+        {"StandardKanal=0", [] { return U::m_nStdChannel == 24641; }, "debug: Standardkanal: 24641"},
+        {"StandardKanal=8080", [] { return U::m_nStdChannel == 8080; }, "debug: Standardkanal: 8080"},
+        {"KanalTimeout=7", [] { return U::m_nChannelTimeout == 7; }, "debug: Kanal Timeout: 7"},
+        {"Vergleichsgenauigkeit=0,01", [] { return ErfrageGenauigkeitsschranke() == 1e-08; },
+         "debug: Genauigkeitsschranke: 0"},
+        {"Vergleichsgenauigkeit=1e-10", [] { return ErfrageGenauigkeitsschranke() == 1e-10; },
+         "debug: Genauigkeitsschranke: 1e-10"},
+        {"ToleranzStation=0.25", [] { return U::m_dTolerance == 0.25; }, "debug: ToleranzStation: 0.25"},
+        {"PlattformKodierung=Utf-8", [] { return U::m_ePlattformKodierung == kod_utf8; },
+         "debug: Zeichenkodierung in Dateien: Utf-8"},
+        {"PlattformKodierung=latin1", [] { return U::m_ePlattformKodierung == kod_windows1252; },
+         "debug: Zeichenkodierung in Dateien: latin1 (unbekannt)"},
+        {"SRSPraefix=EPSG", [] { return Feld(T().m_strSRSPrefix) == "EPSG:"; }, nullptr},
+        {"SRSPraefix=urn:ogc", [] { return Feld(T().m_strSRSPrefix) == "urn:"; }, nullptr},
+        {"Referenzpraefix=URN:ABC:", [] { return Feld(T().m_strURNPrefix) == "urn:abc:"; }, nullptr},
+        {"MessageNumbers=JA", [] { return U::m_bWriteMessageNumbers; }, "debug: Ausgabe Meldungsnummern: ja"},
+        {"GeometrieKorrektur=nein", [] { return U::m_nCorrGeoError == 0; }, "debug: Geometriekorrektur: nein"},
+        {"CTEExport=Express", [] { return U::m_eExportModel == mod_express; }, "debug: Exportmodell: Express"},
+        {"Geometrieformat=kompakt", [] { return U::GibKompakteGeometrie(); }, "debug: Geometriespeicherung: kompakt"},
+        {"FbFehlerbehandlung=komplett", [] { return !U::GibFachbedeutungspruefung(); },
+         "debug: Fachbedeutungsprüfung: komplett"},
+        {"XMLSchemaValidierung=nein", [] { return !U::m_bXMLSchemaValidierung; }, "debug: XML-Schemavalidierung: nein"},
+        {"Erweiterungen=ja", [] { return U::GibErweiterungen(); }, "debug: Erweiterungen: ja"},
+        {"StackTrace=ja", [] { return U::m_bStackTrace && stack_trace_enabled(); }, "debug: Stack Trace: ja"},
+        {"Textformat=wstring", [] { return U::m_eTextType == Text::eWString; }, "debug: Textformat: wstring"},
+        {"Textformat=utf8", [] { return U::m_eTextType == Text::eString; },
+         "debug: Unbekanntes Textformat: utf8, verwende string"},
+        {"Unbekannt=1", [] { return true; }, nullptr},
+        {"EnableDebug=ja", [] { return true; }, nullptr},
+    };
+    for (Zeile const& z : zeilen) {
+        Testinstallation::Zuruecksetzen();
+        Mitschrift* log = Lies(std::string(z.inhalt) + "\nAutoKorrektur=5\n");
+        EXPECT_TRUE(z.wirkung()) << z.inhalt;
+        if (z.bericht != nullptr) {
+            EXPECT_TRUE((*log)->Enthaelt(z.bericht)) << z.inhalt;
+        }
+        // The rest of the file is read in any case.
+        EXPECT_EQ(Umgebung::m_nAutoCorrect, 5u) << z.inhalt;
+    }
+}
+
+TEST_F(Konfiguration, ThreadCountCutToMaximumIsReportedOnce)
+{
+    Mitschrift* log = Lies("AnzahlThreads=1000\n");
+    EXPECT_TRUE((*log)->Enthaelt("debug: Anzahl Threads in XML Reader wurde beschränkt: " +
+                                 std::to_string(Umgebung::m_nMaxThreads)));
+    EXPECT_FALSE((*log)->EnthaeltTeil("Anzahl Threads in XML Reader: "));
+}
+
+TEST_F(Konfiguration, PathValuesResolveTildeAndDoubledSeparators)
+{
+    Lies("XMLSchema=~/schema\nGDAL_DATA=//server//share///gdal\nFachbedeutungen=~fb\n");
+    EXPECT_EQ(Feld(T().m_strXMLSchema), Basis() + "schema/");
+    EXPECT_EQ(Feld(T().m_strGdalData), "//server/share//gdal");
+    EXPECT_EQ(Feld(T().m_strFbliste), Basis() + "fb/");
+}
+
+TEST_F(Konfiguration, TwoTextformatLinesEndThePreScan)
+{
+    Lies("Textformat=string\nTextformat=string\nWarnung=ja\n");
+    EXPECT_FALSE(Umgebung::m_bWarnungen);
+    Lies("Warnung=JA\n");
+    EXPECT_TRUE(Umgebung::m_bWarnungen);
+}
+
+TEST_F(Konfiguration, SchemaDBKeyTakesExistingFileElseReports)
+{
+    Ordner ablage;
+    std::string db = ablage.Schreibe("Eigen.db", "x");
+    Lies("SchemaDBName=" + db + "\n");
+    EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
+    EXPECT_TRUE((*m_pLog)->Enthaelt("Schemadatenbank: " + db));
+
+    Mitschrift* log = Lies("SchemaDB=" + ablage.Unter("fehlt.db") + "\n");
+    EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
+    EXPECT_TRUE((*log)->Enthaelt("fehler: Fehlende Schemadatenbank: " + ablage.Unter("fehlt.db") +
+                                 ", Verdil kann nicht betrieben werden"));
+}
+
+TEST_F(Konfiguration, RefusedValuesAreReportedAndTheRestIsRead)
+{
+    Mitschrift* log = Lies("Gitterdatei=0@0@x\nKoordinatengenauigkeit=5\nVerbose=ja\n");
+    EXPECT_TRUE((*log)->Enthaelt("warnung: 0@0@x enthält ungültige Angabe für Koordinatensysteme"));
+    EXPECT_DOUBLE_EQ(ErfrageGenauigkeitKoordinaten(), 0.01);
+    EXPECT_TRUE(Umgebung::m_bVerbose);
+}
+
+TEST(Modulverzeichnis, IsTheFolderOfTheKernelLibrary)
+{
+    std::string verzeichnis = Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::Objekt));
+    EXPECT_TRUE(std::filesystem::exists(verzeichnis + "/libVerdilKern1132.so")) << verzeichnis;
+}
+
+} // namespace
+} // namespace Verdil

@@ -1,0 +1,44 @@
+#include "UmgebungTestbasis.h"
+
+#include <gtest/gtest.h>
+
+namespace Verdil::Testhilfe {
+
+Testinstallation& Testinstallation::Objekt()
+{
+    static Testinstallation installation;
+    static bool eingerichtet = false;
+    if (!eingerichtet) {
+        eingerichtet = true;
+        installation.heim.Schreibe("res/config.cfg", "Textformat=string\nProtokoll=~/test.log\n");
+        ::setenv("VERDIL_HOME", installation.heim.Pfad().c_str(), 1);
+        ::setenv("USERPROFILE", installation.benutzer.Pfad().c_str(), 1);
+        ::setenv("ALLUSERSPROFILE", installation.alle.Pfad().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", installation.registry.Pfad().c_str(), 1);
+        UmgebungPruefer::SetzeBibliotheksverzeichnis(installation.bibliothek.Pfad());
+    }
+    return installation;
+}
+
+void Testinstallation::Zuruecksetzen()
+{
+    Objekt();
+    // Started first, so that the start does not read the configuration again
+    // over what a test sets afterwards.
+    Umgebung::Objekt();
+    UmgebungPruefer::LiesProfil(0);
+}
+
+namespace {
+
+class Umgebungsvorbereitung : public ::testing::Environment {
+public:
+    void SetUp() override { Testinstallation::Zuruecksetzen(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_pVorbereitung =
+    ::testing::AddGlobalTestEnvironment(new Umgebungsvorbereitung);
+
+} // namespace
+
+} // namespace Verdil::Testhilfe

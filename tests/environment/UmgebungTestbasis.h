@@ -1,0 +1,205 @@
+#pragma once
+// Shared support of the environment's tests: white-box access to the
+// environment, a logger that keeps its lines in the file logger's format, and
+// temporary folders that stand in for the installation, the profiles and the
+// registry.
+
+#include "Dateihilfen.h"
+#include "Protokollant.h"
+#include "Text.h"
+#include "Umgebung.h"
+#include "environment/ServiceContainer.h"
+#include "environment/UmgebungIntern.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Verdil {
+
+struct UmgebungPruefer {
+    static bool LiesProfil(int modus)
+    {
+        Text::eStringType kind = Text::eString;
+        return Umgebung::LiesProfil(kind, modus);
+    }
+    static bool LiesProfil(Text::eStringType& kind, int modus) { return Umgebung::LiesProfil(kind, modus); }
+    static std::atomic<bool>& ProfilGelesen() { return UmgebungIntern::s_bProfilGelesen; }
+    // The kernel library's directory as the configuration reading sees it.
+    static void SetzeBibliotheksverzeichnis(std::string const& pfad)
+    {
+        std::memset(g_szKernVerzeichnis, 0, kKernVerzeichnisGroesse);
+        pfad.copy(g_szKernVerzeichnis, kKernVerzeichnisGroesse - 1);
+    }
+    static std::string& Basisverzeichnis() { return UmgebungIntern::Basisverzeichnis(); }
+    static Umgebung::Textwerte& Texte() { return Umgebung::Texte(); }
+    static ServiceContainer& Container() { return Umgebung::getServiceContainer(); }
+    static char const* S_Text(char const* s, bool statisch) { return Umgebung::S_Text(s, statisch); }
+    static void L_Text(char const* s) { Umgebung::L_Text(s); }
+    static UmgebungIntern::Stringpool& Pool() { return UmgebungIntern::Pool(); }
+    static void WandleSrsName(Text const& t, eKoordRefSys& h, eKoordRefSys& v) { Umgebung::WandleSrsName(t, h, v); }
+    static void SpeichereKompakteGeometrie(bool k) { Umgebung::SpeichereKompakteGeometrie(k); }
+    static void EntferneProtokollant(Protokollant* p) { Umgebung::EntferneProtokollant(p); }
+};
+
+namespace Testhilfe {
+
+// One logged message as the file logger writes it: the severity word and ": "
+// (none for info, logging and statistics), "(number) " when message numbers are
+// on and the message has one, then the text.
+inline std::string Zeilenform(int nummer, Text const& text, eMeldTyp typ)
+{
+    std::string zeile;
+    switch (typ) {
+    case mt_abbruch: zeile = "abbruch: "; break;
+    case mt_fehler: zeile = "fehler: "; break;
+    case mt_warnung: zeile = "warnung: "; break;
+    case mt_debug: zeile = "debug: "; break;
+    default: break;
+    }
+    if (Umgebung::m_bWriteMessageNumbers && nummer != -1)
+        zeile += "(" + std::to_string(nummer) + ") ";
+    return zeile + text.AlsString();
+}
+
+struct Eintrag {
+    int nummer;
+    std::string text;
+    eMeldTyp typ;
+};
+
+class TestProtokollant : public Protokollant {
+public:
+    static TestProtokollant* Erzeuge() { return new TestProtokollant; }
+
+    Text GibKlassenname() const override { return Text("TestProtokollant"); }
+    void Melde(int nummer, Text const& text, eMeldTyp typ) override
+    {
+        m_vEintraege.push_back({nummer, text.AlsString(), typ});
+        m_vZeilen.push_back(Zeilenform(nummer, text, typ));
+    }
+    // Destroys through the kernel's own path.
+    void Weg() { delete this; }
+
+    bool Enthaelt(std::string const& zeile) const
+    {
+        for (std::string const& z : m_vZeilen)
+            if (z == zeile)
+                return true;
+        return false;
+    }
+    bool EnthaeltTeil(std::string const& teil) const
+    {
+        for (std::string const& z : m_vZeilen)
+            if (z.find(teil) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::vector<Eintrag> m_vEintraege;
+    std::vector<std::string> m_vZeilen;
+
+protected:
+    ~TestProtokollant() override = default;
+};
+
+// Registers a test logger on a channel for the time of a scope.
+class Mitschrift {
+public:
+    explicit Mitschrift(eProtokollTyp kanal = pt_meldungen) : m_eKanal(kanal), m_p(TestProtokollant::Erzeuge())
+    {
+        m_pVorher = Umgebung::Registriere(m_p, kanal);
+    }
+    ~Mitschrift()
+    {
+        Umgebung::Registriere(m_pVorher, m_eKanal);
+        m_p->Weg();
+    }
+    Mitschrift(Mitschrift const&) = delete;
+    Mitschrift& operator=(Mitschrift const&) = delete;
+    TestProtokollant* operator->() const { return m_p; }
+    TestProtokollant& operator*() const { return *m_p; }
+
+private:
+    eProtokollTyp m_eKanal;
+    TestProtokollant* m_p;
+    Protokollant* m_pVorher;
+};
+
+// A fresh folder below the temporary directory, removed with its contents.
+class Ordner {
+public:
+    Ordner()
+    {
+        std::string muster = (std::filesystem::temp_directory_path() / "verdil-umgebung-XXXXXX").string();
+        std::vector<char> puffer(muster.begin(), muster.end());
+        puffer.push_back('\0');
+        char* ergebnis = ::mkdtemp(puffer.data());
+        m_pfad = ergebnis != nullptr ? ergebnis : "";
+    }
+    ~Ordner()
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(m_pfad, fehler);
+    }
+    Ordner(Ordner const&) = delete;
+    Ordner& operator=(Ordner const&) = delete;
+
+    std::string const& Pfad() const { return m_pfad; }
+    std::string Unter(std::string const& relativ) const { return m_pfad + "/" + relativ; }
+    // Writes a file (folders made as needed) and returns its path.
+    std::string Schreibe(std::string const& relativ, std::string const& inhalt) const
+    {
+        std::string pfad = Unter(relativ);
+        std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad;
+    }
+
+private:
+    std::string m_pfad;
+};
+
+// Sets an environment variable for a scope and restores it afterwards.
+class Variable {
+public:
+    Variable(char const* name, std::string const& wert) : m_name(name)
+    {
+        char const* alt = std::getenv(name);
+        m_bGesetzt = alt != nullptr;
+        if (m_bGesetzt)
+            m_alt = alt;
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Variable()
+    {
+        if (m_bGesetzt)
+            ::setenv(m_name.c_str(), m_alt.c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+    Variable(Variable const&) = delete;
+    Variable& operator=(Variable const&) = delete;
+
+private:
+    std::string m_name;
+    std::string m_alt;
+    bool m_bGesetzt = false;
+};
+
+// The folders every test of this program runs in: VERDIL_HOME with a small
+// configuration, empty profile folders, an empty registry and an empty folder as
+// the kernel library's directory, so that no installation on the machine and no
+// resource folder beside the built library decides a test. Made on first use.
+struct Testinstallation {
+    Ordner heim, bibliothek, benutzer, alle, registry;
+    static Testinstallation& Objekt();
+    // Reads the test configuration again: the defaults every test starts from.
+    static void Zuruecksetzen();
+};
+
+} // namespace Testhilfe
+} // namespace Verdil

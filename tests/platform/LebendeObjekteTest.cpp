@@ -1,0 +1,112 @@
+// The set of live object addresses.
+
+#include "platform/LebendeObjekte.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+using Verdil::Plattform::LebendeObjekte;
+
+namespace {
+
+void const* Adresse(std::uintptr_t n) { return reinterpret_cast<void const*>(n); }
+
+// Addresses far from the heap, so they cannot meet live kernel objects.
+constexpr std::uintptr_t kBasis = std::uintptr_t{0x7A} << 40;
+
+} // namespace
+
+TEST(LebendeObjekte, EntersFindsAndRemoves) {
+    std::size_t const vorher = LebendeObjekte::GibAnzahl();
+    void const* a = Adresse(kBasis + 16);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+    LebendeObjekte::TrageEin(a);
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(a));
+    EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher + 1);
+    LebendeObjekte::Entferne(a);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+    LebendeObjekte::Entferne(a);   // absent: nothing happens
+    EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
+
+    LebendeObjekte::TrageEin(nullptr);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(nullptr));
+}
+
+TEST(LebendeObjekte, PruefeRunsOnlyForLiveAddresses) {
+    void const* a = Adresse(kBasis + 32);
+    auto const ja = [](void const*) { return true; };
+    EXPECT_FALSE(LebendeObjekte::PruefeLebend(a, ja));
+    LebendeObjekte::TrageEin(a);
+    EXPECT_TRUE(LebendeObjekte::PruefeLebend(a, ja));
+    EXPECT_FALSE(LebendeObjekte::PruefeLebend(a, [](void const*) { return false; }));
+    LebendeObjekte::Entferne(a);
+}
+
+TEST(LebendeObjekte, StaysConsistentThroughGrowthAndShrinking) {
+    std::mt19937_64 zufall(7);
+    std::set<std::uintptr_t> erwartet;
+    std::vector<std::uintptr_t> alle;
+    for (int i = 0; i < 200000; ++i) {
+        std::uintptr_t const a = kBasis + (zufall() % (std::uintptr_t{1} << 32)) * 16 + 16;
+        if (erwartet.insert(a).second) {
+            LebendeObjekte::TrageEin(Adresse(a));
+            alle.push_back(a);
+        }
+    }
+    std::shuffle(alle.begin(), alle.end(), zufall);
+    // Remove most, checking the rest after each wave.
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (i % 5 != 0) {
+            LebendeObjekte::Entferne(Adresse(alle[i]));
+            erwartet.erase(alle[i]);
+        }
+        if (i % 50000 == 0) {
+            for (std::size_t j = 0; j < alle.size(); j += 97)
+                ASSERT_EQ(LebendeObjekte::Enthaelt(Adresse(alle[j])), erwartet.count(alle[j]) == 1);
+        }
+    }
+    for (std::uintptr_t a : alle)
+        ASSERT_EQ(LebendeObjekte::Enthaelt(Adresse(a)), erwartet.count(a) == 1);
+    for (std::uintptr_t a : erwartet)
+        LebendeObjekte::Entferne(Adresse(a));
+    for (std::uintptr_t a : alle)
+        ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(a)));
+}
+
+TEST(LebendeObjekte, AnAddressEnteredTwiceNeedsTwoRemovals) {
+    void const* a = Adresse(kBasis + 48);
+    LebendeObjekte::TrageEin(a);
+    LebendeObjekte::TrageEin(a);
+    LebendeObjekte::Entferne(a);
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(a));
+    LebendeObjekte::Entferne(a);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+}
+
+TEST(LebendeObjekte, SeveralThreadsEnterAndRemoveTheirOwnAddresses) {
+    std::vector<std::thread> threads;
+    std::vector<int> fehler(8, 0);
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t, &fehler] {
+            std::uintptr_t const basis = kBasis + (static_cast<std::uintptr_t>(t + 1) << 32);
+            for (int runde = 0; runde < 4; ++runde) {
+                for (std::uintptr_t i = 1; i <= 20000; ++i)
+                    LebendeObjekte::TrageEin(Adresse(basis + i * 16));
+                for (std::uintptr_t i = 1; i <= 20000; ++i) {
+                    fehler[t] += !LebendeObjekte::Enthaelt(Adresse(basis + i * 16));
+                    LebendeObjekte::Entferne(Adresse(basis + i * 16));
+                }
+            }
+            fehler[t] += LebendeObjekte::Enthaelt(Adresse(basis + 16));
+        });
+    for (auto& t : threads)
+        t.join();
+    for (int f : fehler)
+        EXPECT_EQ(f, 0);
+}

@@ -1,0 +1,121 @@
+// The free text utilities, the number readers and the list search.
+#include "Textwerkzeuge.h"
+
+#include "Genauigkeit.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <list>
+#include <string>
+
+using namespace Verdil;
+
+namespace {
+
+std::string S(Text const& t)
+{
+    return t.AlsString();
+}
+
+} // namespace
+
+TEST(Textwerkzeuge, FreeUtilitiesWorkInTheTextsKind)
+{
+    EXPECT_EQ(S(upper(Text("abc"))), "ABC");
+    EXPECT_EQ(S(lower(Text("ABC"))), "abc");
+    EXPECT_EQ(S(trim(Text(" \t x \t "))), " x ");
+    EXPECT_EQ(S(trim(Text("xxaxx"), 'x')), "a");
+    EXPECT_EQ(S(trim_left(Text("xxa"), 'x')), "a");
+    EXPECT_EQ(S(trim_right(Text("axx"), 'x')), "a");
+    EXPECT_EQ(S(replace(Text("aaa"), Text("aa"), Text("b"))), "ba");
+    unsigned pos = 0;
+    EXPECT_TRUE(ends_with(Text("abcdef"), Text("def"), pos));
+    EXPECT_EQ(pos, 3u);
+    EXPECT_TRUE(starts_with(Text("abc"), Text("a")));
+    EXPECT_EQ(S(transscript(Text("\xE4"), false)), "\xC3\xA4");
+    EXPECT_EQ(S(transscript(Text("\xC3\xA4"), true)), "\xE4");
+
+    Text breit(std::wstring(L"abc"));
+    Text gross = upper(breit);
+    EXPECT_EQ(gross.TextTyp(), Text::eWString);
+    EXPECT_EQ(gross.str(), L"ABC");
+}
+
+TEST(Textwerkzeuge, AppendUsesThePlainDecimalForm)
+{
+    struct Fall {
+        double x;
+        bool gross;
+        char const* text;
+    };
+    Fall const faelle[] = {
+        {0.1, false, "0.1"}, {0.1, true, "0.1"}, {3.0, false, "3.0"}, {-2.25, false, "-2.25"},
+        {1e-9, false, "0.000000001"}, {1e-10, false, "0.0"}, {12345.678, false, "12345.678"},
+    };
+    for (auto const& f : faelle) {
+        Text t("x=");
+        append(t, f.x, f.gross);
+        EXPECT_EQ(S(t), std::string("x=") + f.text) << f.x;
+    }
+    // More decimal places with a finer bound.
+    int const vorher = g_nNachkommastellen;
+    g_nNachkommastellen = 11;
+    Text t;
+    append(t, 1e-10);
+    g_nNachkommastellen = vorher;
+    EXPECT_EQ(S(t), "0.0000000001");
+}
+
+TEST(Textwerkzeuge, AtofReadsInTheCLocale)
+{
+    EXPECT_EQ(_atof("2.5"), 2.5);
+    EXPECT_EQ(_atof("  -1e3xyz"), -1000.0);
+    EXPECT_EQ(_atof("abc"), 0.0);
+    EXPECT_EQ(_atof(nullptr), 0.0);
+}
+
+TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
+{
+    struct Fall {
+        char const* text;
+        long wert;
+    };
+    Fall const faelle[] = {
+        {"42", 42},  {"  -17abc", -17}, {"+8", 8},  {"abc", 0}, {"", 0},
+        {"1,234", 1}, {"9223372036854775807", std::numeric_limits<long>::max()},
+        {"99999999999999999999", std::numeric_limits<long>::max()},
+        {"-99999999999999999999", std::numeric_limits<long>::min()},
+    };
+    for (auto const& f : faelle)
+        EXPECT_EQ(_atoNum<long>(f.text), f.wert) << f.text;
+    EXPECT_EQ(_atoNum<long>(nullptr), 0);
+    EXPECT_EQ(_atoNum<unsigned long>("4294967296"), 4294967296UL);
+    EXPECT_EQ(_atoNum<unsigned long>("99999999999999999999"),
+              std::numeric_limits<unsigned long>::max());
+    EXPECT_EQ(_atoNum<unsigned long>(nullptr), 0UL);
+}
+
+TEST(Textwerkzeuge, FindGivesTheFirstEqualElementOrTheEnd)
+{
+    std::list<int> zahlen{3, 1, 4, 1, 5};
+    auto it = find(zahlen, 1);
+    EXPECT_EQ(std::distance(zahlen.begin(), it), 1);
+    EXPECT_EQ(find(zahlen, 9), zahlen.end());
+
+    std::list<double> doppel{0.1, 0.2};
+    EXPECT_EQ(find(doppel, 2.0 / 10), std::next(doppel.begin()));
+    EXPECT_EQ(find(doppel, 0.2 + 1e-16), doppel.end());   // no tolerance
+
+    int a = 0, b = 0;
+    std::list<Fachobjekt*> zeiger{reinterpret_cast<Fachobjekt*>(&a), reinterpret_cast<Fachobjekt*>(&b)};
+    Fachobjekt* gesucht = reinterpret_cast<Fachobjekt*>(&b);
+    EXPECT_EQ(*find(zeiger, gesucht), gesucht);
+
+    std::list<Text> texte{Text("xyz"), Text("ABC"), Text("abc")};
+    EXPECT_EQ(std::distance(texte.begin(), find(texte, Text("abc"))), 2);
+    EXPECT_EQ(std::distance(texte.begin(), find(texte, Text("abc"), true)), 2);
+    EXPECT_EQ(std::distance(texte.begin(), find(texte, Text("abc"), false)), 1);
+    EXPECT_EQ(find(texte, Text("q"), false), texte.end());
+}

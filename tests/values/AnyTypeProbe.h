@@ -1,0 +1,135 @@
+#pragma once
+// Sample elements of every element type of AnyType, for the tests that run one
+// table over all of them: three values in ascending set order (bool has two),
+// their type name and their texts.
+
+#include "AnyType.h"
+#include "Ausgabe.h"
+#include "Binaerdaten.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace VerdilTest {
+
+using namespace Verdil;
+
+template <class T> struct Probe;
+
+template <class T, int N = 3>
+struct ProbeBasis {
+    static constexpr int kAnzahl = N;   // distinct values
+    static bool Gleich(T const& a, T const& b) { return a == b; }
+    // The element text inside a set or list; for most types the single text.
+    static std::string Elementtext(int i) { return Probe<T>::Text(i); }
+};
+
+template <> struct Probe<int> : ProbeBasis<int> {
+    static constexpr char const* kName = "Integer";
+    static constexpr char const* kMenge = "IntMenge[";
+    static constexpr char const* kListe = "IntListe[";
+    static int Wert(int i) { return i + 1; }
+    static std::string Text(int i) { return std::to_string(i + 1); }
+};
+
+template <> struct Probe<double> : ProbeBasis<double> {
+    static constexpr char const* kName = "Double";
+    static constexpr char const* kMenge = "DoubleMenge[";
+    static constexpr char const* kListe = "DoubleListe[";
+    static double Wert(int i) { return i + 1.5; }
+    static std::string Text(int i) { return std::to_string(i + 1) + ".500000"; }
+};
+
+template <> struct Probe<float> : ProbeBasis<float> {
+    static constexpr char const* kName = "Float";
+    static constexpr char const* kMenge = "FloatMenge[";
+    static constexpr char const* kListe = "FloatListe[";
+    static float Wert(int i) { return i + 1.5f; }
+    static std::string Text(int i) { return std::to_string(i + 1) + ".5"; }
+};
+
+template <> struct Probe<bool> : ProbeBasis<bool, 2> {
+    static constexpr char const* kName = "Boolean";
+    static constexpr char const* kMenge = "BoolMenge[";
+    static constexpr char const* kListe = "BoolListe[";
+    static bool Wert(int i) { return i > 0; }
+    static std::string Text(int i) { return i > 0 ? "Ja" : "Nein"; }
+};
+
+template <> struct Probe<unsigned long long> : ProbeBasis<unsigned long long> {
+    static constexpr char const* kName = "Long Integer";
+    static constexpr char const* kMenge = "LongIntMenge[";
+    static constexpr char const* kListe = "LongIntListe[";
+    static unsigned long long Wert(int i) { return 10000000000ULL + i; }
+    static std::string Text(int i) { return std::to_string(10000000000ULL + i); }
+};
+
+template <> struct Probe<Verdil::Text> : ProbeBasis<Verdil::Text> {
+    static constexpr char const* kName = "String";
+    static constexpr char const* kMenge = "TextMenge[";
+    static constexpr char const* kListe = "TextListe[";
+    static Verdil::Text Wert(int i) { return Verdil::Text(std::string(1, static_cast<char>('a' + i))); }
+    static std::string Text(int i) { return "\"" + std::string(1, static_cast<char>('a' + i)) + "\""; }
+};
+
+template <> struct Probe<Datum> : ProbeBasis<Datum> {
+    static constexpr char const* kName = "Datum";
+    static constexpr char const* kMenge = "DatumMenge[";
+    static constexpr char const* kListe = "DatumListe[";
+    static Datum Wert(int i) { return Datum::Gib(2000, 1, i + 1); }
+    static std::string Text(int i) { return "0" + std::to_string(i + 1) + ".01.2000"; }
+};
+
+template <> struct Probe<Koordinate> : ProbeBasis<Koordinate> {
+    static constexpr char const* kName = "Koordinate";
+    static constexpr char const* kMenge = "KoordinatenMenge[";
+    static constexpr char const* kListe = "KoordinatenListe[";
+    static Koordinate Wert(int i) { return Koordinate::Gib(2 * i + 1, 2 * i + 2, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert); }
+    static std::string Text(int i) { return "(" + std::to_string(2 * i + 1) + ".0," + std::to_string(2 * i + 2) + ".0)"; }
+};
+
+// Three binary values of 1, 2 and 3 bytes, made in this order so that their
+// object numbers ascend; BinaerProben makes and frees them around each test.
+template <> struct Probe<Binaerdaten*> : ProbeBasis<Binaerdaten*> {
+    static constexpr char const* kName = "Binaerdaten";
+    static constexpr char const* kMenge = "BinaerMenge[";
+    static constexpr char const* kListe = "BinaerListe[";
+    static inline Binaerdaten* s_aWerte[3] = {};
+    static Binaerdaten* Wert(int i) { return s_aWerte[i]; }
+    static std::string Text(int i) { return "Binaerdaten:" + std::to_string(i + 1); }
+    static std::string Elementtext(int i) { return std::to_string(i + 1); }
+};
+
+struct BinaerProben {
+    BinaerProben()
+    {
+        for (int i = 0; i < 3; ++i) {
+            Binaerdaten* b = Binaerdaten::Erzeuge();
+            Ausgabe* aus = b->GibAusgabe();
+            for (int k = 0; k <= i; ++k)
+                aus->SchreibeZeichen(k);
+            aus->Vernichte();
+            Probe<Binaerdaten*>::s_aWerte[i] = b;
+        }
+    }
+    ~BinaerProben()
+    {
+        for (Binaerdaten*& b : Probe<Binaerdaten*>::s_aWerte) {
+            b->Vernichte();
+            b = nullptr;
+        }
+    }
+};
+
+// Frees a value when the test leaves.
+struct Wertfreigabe {
+    void operator()(AnyType* v) const { v->Vernichte(); }
+};
+using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
+
+using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
+                                      Binaerdaten*>;
+
+} // namespace VerdilTest

@@ -1,0 +1,247 @@
+#include "Koordinate.h"
+
+#include "Aufzaehlungstexte.h"
+#include "Transformierer.h"
+#include "Umgebung.h"
+#include "WertProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::ErwarteAusnahme;
+
+namespace {
+
+constexpr uint32_t kSrsUnbekannt = 0xA0490102;
+
+std::string Txt(Text const& t) { return t.AlsString(); }
+
+Koordinate K(double x, double y, float z = Koordinate::kOhneHoehe, int krs = 0, int hoehe = 0)
+{
+    return KoordinatePruefer::Neu(x, y, z, krs, hoehe);
+}
+
+// The numbers after the opening, up to the next character that is none.
+std::vector<double> Zahlen(Text const& text, std::string const& anfang)
+{
+    std::string const s = text.AlsString();
+    EXPECT_EQ(s.rfind(anfang, 0), 0u) << s;
+    std::istringstream ein(s.substr(anfang.size()));
+    std::vector<double> zahlen;
+    double x;
+    while (ein >> x)
+        zahlen.push_back(x);
+    return zahlen;
+}
+
+} // namespace
+
+TEST(Koordinate, DefaultIsTwoDimensionalWithoutSystems)
+{
+    Koordinate k;
+    EXPECT_EQ(k.GibDimension(), 2);
+    EXPECT_EQ(k.GibKoordRefSys(), 0);
+    EXPECT_EQ(k.GibHoehensystem(), 0);
+    EXPECT_EQ(Txt(k.GibText()), "(0.0,0.0)");
+    EXPECT_EQ(Txt(k.GibKlassenname()), "Koordinate");
+}
+
+TEST(Koordinate, StoresOnlyKnownHeightSystemsAndFinalCodes)
+{
+    EXPECT_EQ(K(1, 2, 3, 31467, 1).GibHoehensystem(), 0);
+    EXPECT_EQ(K(1, 2, 3, 31467, 5).GibHoehensystem(), 0);
+    for (int h : {100, 101, 140, 150, 156, 160, 170, 800, 801, 820, 830, 900, 901})
+        EXPECT_EQ(K(1, 2, 3, 31467, h).GibHoehensystem(), h);
+    Koordinate vorlaeufig = K(1, 2, 3, 65535, 160);
+    EXPECT_EQ(vorlaeufig.GibKoordRefSys(), 0);
+    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(vorlaeufig), -1);
+}
+
+TEST(Koordinate, TextFormUsesTheCoordinateDecimals)
+{
+    EXPECT_EQ(Txt(K(3500000.25, 5800000).GibText()), "(3500000.25,5800000.0)");
+    EXPECT_EQ(Txt(K(1, -2, 3.5f).GibText()), "(1.0,-2.0,3.5)");
+    EXPECT_EQ(Txt(K(0.0004, 0.0006).GibText()), "(0.0,0.001)");
+}
+
+TEST(Koordinate, WktAndGmlFormsOfThePoint)
+{
+    // The numbers as OGR writes them: up to 15 significant digits.
+    EXPECT_EQ(Zahlen(K(3500000.25, 5800000).GibWKT(), "POINT ("), (std::vector<double>{3500000.25, 5800000}));
+    EXPECT_EQ(Zahlen(K(1, 2, 3).GibWKT(), "POINT ("), (std::vector<double>{1, 2, 3}));
+
+    std::string const gml = Txt(K(3500000.25, 5800000, Koordinate::kOhneHoehe, 31467).GibGML(Text("p1")));
+    EXPECT_NE(gml.find("<gml:Point"), std::string::npos) << gml;
+    EXPECT_NE(gml.find("gml:id=\"p1\""), std::string::npos) << gml;
+    EXPECT_NE(gml.find("srsName=\"EPSG:31467\""), std::string::npos) << gml;
+    EXPECT_EQ(Zahlen(Text(gml.substr(gml.find("<gml:pos>"))), "<gml:pos>"),
+              (std::vector<double>{3500000.25, 5800000}));
+
+    std::string const ohneId = Txt(K(1, 2, 3).GibGML(Text("")));
+    EXPECT_EQ(ohneId.find("gml:id"), std::string::npos) << ohneId;
+    EXPECT_EQ(ohneId.find("srsName"), std::string::npos) << ohneId;
+    EXPECT_EQ(Zahlen(Text(ohneId.substr(ohneId.find("<gml:pos>"))), "<gml:pos>"), (std::vector<double>{1, 2, 3}));
+}
+
+TEST(Koordinate, ComparesExactlyWithBothSystems)
+{
+    Koordinate a = K(1, 2, 3, 31467, 160);
+    EXPECT_TRUE(a == K(1, 2, 3, 31467, 160));
+    EXPECT_FALSE(a == K(1, 2, 3, 31468, 160));
+    EXPECT_FALSE(a == K(1, 2, 3, 31467, 100));
+    EXPECT_FALSE(a == K(1 + 1e-12, 2, 3, 31467, 160));
+    EXPECT_FALSE(a.IstGleich(nullptr));
+    Koordinate b = K(1, 2, 3, 31467, 160);
+    EXPECT_TRUE(a.IstGleich(&b));
+}
+
+TEST(Koordinate, OrderIsStrictAndWeakOverTheNumbers)
+{
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    Koordinate const werte[] = {K(1, 2), K(1, 3), K(2, 0), K(1, 2, 5), K(nan, 0), K(1, nan)};
+    for (Koordinate const& a : werte) {
+        EXPECT_FALSE(a < a);
+        for (Koordinate const& b : werte)
+            EXPECT_FALSE(a < b && b < a);
+    }
+    EXPECT_TRUE(K(1, 2) < K(1, 3));
+    EXPECT_TRUE(K(1, 9) < K(2, 0));
+    EXPECT_TRUE(K(5, 5) < K(nan, 0));
+    // The systems do not take part.
+    Koordinate x = K(1, 2, 3, 31467);
+    Koordinate y = K(1, 2, 3, 4326);
+    EXPECT_FALSE(x < y || y < x);
+}
+
+TEST(Koordinate, DistanceIsPlanar)
+{
+    EXPECT_DOUBLE_EQ(KoordinatePruefer::Distanz(K(0, 0, 100), K(3, 4, -7)), 5.0);
+}
+
+// ------------------------------------------------------------ catalogue attributes
+
+struct Attributfall {
+    char const* erstes;
+    bool erstesIstPos;
+    char const* zweites;
+    int code;   // signed, provisional codes negative
+};
+
+class KoordinateAttribute : public ::testing::TestWithParam<Attributfall> {};
+
+TEST_P(KoordinateAttribute, FoldsTheTwoAttributesInAnyOrder)
+{
+    Attributfall const& f = GetParam();
+    Koordinate k;
+    if (f.erstesIstPos) {
+        KoordinatePruefer::Pos(k, f.erstes);
+        KoordinatePruefer::Koord(k, f.zweites);
+    } else {
+        KoordinatePruefer::Koord(k, f.erstes);
+        KoordinatePruefer::Pos(k, f.zweites);
+    }
+    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(k), f.code);
+    EXPECT_EQ(k.GibKoordRefSys(), f.code < 0 ? 0 : f.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KoordinateAttribute,
+    ::testing::Values(Attributfall{"DHDN", true, "3GK3", 31467}, Attributfall{"3GK3", false, "DHDN", 31467},
+                      Attributfall{"42-83", true, "3GK3", 2397}, Attributfall{"40-83", true, "3GK4", 31468},
+                      Attributfall{"LatLon", false, "WGS84", 4326}, Attributfall{"ETRS89", true, "UTM33", 25833},
+                      Attributfall{"RD", true, "Amersfoort", 28992}, Attributfall{"ETRS89", true, "6GK2", -11},
+                      Attributfall{"UTM32", false, "DHDN", -1}));
+
+TEST(Koordinate, AttributeTextsOfTheCode)
+{
+    Koordinate k;
+    KoordinatePruefer::Pos(k, "40-83");
+    KoordinatePruefer::Koord(k, "3GK4");
+    EXPECT_EQ(Txt(KoordinatePruefer::EPos(k)), "DHDN");
+    EXPECT_EQ(Txt(KoordinatePruefer::EKoord(k)), "3GK4");
+    Koordinate ll;
+    KoordinatePruefer::Koord(ll, "LatLonH");
+    EXPECT_EQ(Txt(KoordinatePruefer::EKoord(ll)), "X-Y-Z");
+    EXPECT_EQ(Txt(KoordinatePruefer::EPos(ll)), "");
+}
+
+TEST(Koordinate, AnAttributeThatDoesNotFitReplacesTheCode)
+{
+    Koordinate k = K(1, 2, Koordinate::kOhneHoehe, 25832);
+    KoordinatePruefer::Pos(k, "WGS84");
+    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(k), -4);
+    Koordinate passend = K(1, 2, Koordinate::kOhneHoehe, 25832);
+    KoordinatePruefer::Pos(passend, "ETRS89");
+    EXPECT_EQ(passend.GibKoordRefSys(), 25832);
+}
+
+TEST(Koordinate, UnknownAttributeTextsAreRefused)
+{
+    Koordinate k = K(1, 2, Koordinate::kOhneHoehe, 31467);
+    EXPECT_FALSE(KoordinatePruefer::PruefePos(k, "Bessel", false));
+    EXPECT_TRUE(KoordinatePruefer::PruefePos(k, "WGS84", false));
+    EXPECT_EQ(k.GibKoordRefSys(), 31467);
+    ErwarteAusnahme<KoordinatensystemUngueltig>([&] { KoordinatePruefer::Pos(k, "Bessel"); }, kSrsUnbekannt,
+                                                "Der Wert Bessel wird für in_pos_ref_system nicht unerstützt.");
+    ErwarteAusnahme<KoordinatensystemUngueltig>([&] { KoordinatePruefer::Koord(k, "GK9"); }, kSrsUnbekannt,
+                                                "Der Wert GK9 wird für in_coordinate_system nicht unerstützt.");
+    EXPECT_EQ(k.GibKoordRefSys(), 31467);
+}
+
+TEST(Koordinate, CopiesKeepTheDestroyableFlag)
+{
+    Koordinate g = Koordinate::Gib(1, 2, 3, krs_DHDN_3GK3, krs_DHHN92_NH);
+    g.Vernichte();   // not destroyable: stays
+    EXPECT_EQ(g.GibKoordRefSys(), krs_DHDN_3GK3);
+    Koordinate* e = Koordinate::Erzeuge(1, 2, 3, krs_DHDN_3GK3, krs_DHHN92_NH);
+    Koordinate* kopie = e->Kopiere();
+    EXPECT_TRUE(*kopie == *e);
+    EXPECT_EQ(kopie->GibHoehensystem(), krs_DHHN92_NH);
+    kopie->Vernichte();
+    e->Vernichte();
+}
+
+// ------------------------------------------------------------ transformation
+
+namespace {
+
+// Moves every coordinate by 1 in x into the target, which must be 4326.
+class Verschieber : public Transformierer {
+public:
+    static Verschieber* Erzeuge() { return new Verschieber; }
+    bool Transformiere(Koordinate& k, eKoordRefSys ziel, bool) const override
+    {
+        k.X(k.X() + 1);
+        KoordinatePruefer::SetzeKoordRefSys(k, ziel);
+        return true;
+    }
+    bool IstUnterstuetzt(eKoordRefSys krs) const override { return krs == krs_WGS84_LatLon; }
+    bool IstLatLong(eKoordRefSys) const override { return false; }
+    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
+    Text GibKlassenname() const override { return Text("Verschieber"); }
+};
+
+} // namespace
+
+TEST(Koordinate, TransformsThroughTheRegisteredTransformer)
+{
+    Verschieber* t = Verschieber::Erzeuge();
+    Transformierer* vorher = Umgebung::Registriere(t);
+    Koordinate k = K(1, 2, Koordinate::kOhneHoehe, 31467);
+    k.Transformiere(krs_WGS84_LatLon);
+    EXPECT_EQ(k.X(), 2.0);
+    EXPECT_EQ(k.GibKoordRefSys(), krs_WGS84_LatLon);
+    ErwarteAusnahme<KoordinatensystemUngueltig>(
+        [&] { k.Transformiere(krs_ETRS89_UTM32); }, kSrsUnbekannt,
+        "In das Koordinatensytem " + Txt(AlsText(krs_ETRS89_UTM32)) + " kann nicht transformiert werden.");
+    EXPECT_EQ(k.X(), 2.0);
+    Umgebung::Registriere(vorher);
+    t->Vernichte();
+}
