@@ -55,7 +55,7 @@ EmsgState& Zustand()
     return s_zustand;
 }
 
-// wired to AbbruchFehler by the kernel's load initialiser
+// The page store installs its own thrower (AbbruchFehler) when it starts.
 void WirfPasFehler(const char* zeile, int nummer)
 {
     throw PasFehler(zeile, nummer);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kKleinstesLimit = 8;
 
-// wired to PageNotAccessible by the kernel's load initialiser
+// The page store installs its own thrower (PageNotAccessible) when it starts.
 void WirfNichtZugreifbar()
 {
     throw PasFehler("PageNotAccessible", 0);
