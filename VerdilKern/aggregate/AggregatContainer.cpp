@@ -9,12 +9,6 @@ namespace {
 
 } // namespace
 
-AggregatContainer* AggregatContainer::Objekt()
-{
-    static AggregatContainer s_Registry;
-    return &s_Registry;
-}
-
 AggregatContainer::AggregatContainer() : m_bInitAusstehend(true) {}
 
 AggregatContainer::~AggregatContainer() = default;

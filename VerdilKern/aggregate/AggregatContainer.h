@@ -14,8 +14,12 @@
 class AggregatContainer : public Verdil::VerdilRoot {
 public:
     // The registry; made on the first call, destroyed at process exit (the getters
-    // do not need it alive).
-    static AggregatContainer* Objekt();
+    // do not need it alive). Inline, since every table call passes here.
+    static AggregatContainer* Objekt()
+    {
+        static AggregatContainer s_Registry;
+        return &s_Registry;
+    }
 
     // Requests every table singleton of every element type, once, under the
     // registry's critical section. Always true.
@@ -25,44 +29,47 @@ public:
     template <class T>
     static AggregatListeTemplate<T>* GibListenTabelle(T*)
     {
-        static constinit AggregatListeTemplate<T> s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<AggregatListeTemplate<T>>();
     }
     template <class T>
     static typename AggregatListeTemplate<T>::aufzaehler* GibListenAufzaehlerTabelle(T*)
     {
-        static constinit typename AggregatListeTemplate<T>::aufzaehler s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<typename AggregatListeTemplate<T>::aufzaehler>();
     }
     template <class T>
     static typename AggregatListeTemplate<T>::const_aufzaehler* GibListenConstAufzaehlerTabelle(T*)
     {
-        static constinit typename AggregatListeTemplate<T>::const_aufzaehler s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<typename AggregatListeTemplate<T>::const_aufzaehler>();
     }
     template <class T>
     static AggregatMengeTemplate<T>* GibMengenTabelle(T*)
     {
-        static constinit AggregatMengeTemplate<T> s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<AggregatMengeTemplate<T>>();
     }
     template <class T>
     static typename AggregatMengeTemplate<T>::aufzaehler* GibMengenAufzaehlerTabelle(T*)
     {
-        static constinit typename AggregatMengeTemplate<T>::aufzaehler s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<typename AggregatMengeTemplate<T>::aufzaehler>();
     }
     template <class T>
     static typename AggregatMengeTemplate<T>::const_aufzaehler* GibMengenConstAufzaehlerTabelle(T*)
     {
-        static constinit typename AggregatMengeTemplate<T>::const_aufzaehler s_Tabelle;
-        return &s_Tabelle;
+        return Einzelstueck<typename AggregatMengeTemplate<T>::const_aufzaehler>();
     }
 
     AggregatContainer();
     virtual ~AggregatContainer();
 
 private:
+    // The one object of a table class: constant-initialised, so it exists from load
+    // on without a guard, and never destroyed.
+    template <class Tabelle>
+    static Tabelle* Einzelstueck()
+    {
+        static constinit Tabelle s_Tabelle;
+        return &s_Tabelle;
+    }
+
     bool m_bInitAusstehend;
     Sync::CriticalRegion m_Region;
 };

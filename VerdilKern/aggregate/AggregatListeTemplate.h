@@ -48,6 +48,15 @@ public:
         return *h.pos;
     }
 
+    // The list itself, which must not be empty for front and back.
+    template <class L>
+    static L& Gefuellt(L& liste)
+    {
+        if (liste.empty())
+            Verdil::WerfeListeLeer();
+        return liste;
+    }
+
     class aufzaehler : public Basis::aufzaehler {
     public:
         KernIterator* assign(KernIterator const* h) override { return h ? new KernIterator(*h) : nullptr; }
@@ -150,30 +159,10 @@ public:
     KernIterator* begin(Kern& liste) override { return new KernIterator{liste.begin(), &liste}; }
     KernConstIterator* end(Kern const& liste) const override { return new KernConstIterator{liste.end(), &liste}; }
     KernIterator* end(Kern& liste) override { return new KernIterator{liste.end(), &liste}; }
-    T const& front(Kern const& liste) const override
-    {
-        if (liste.empty())
-            Verdil::WerfeListeLeer();
-        return liste.front();
-    }
-    T& front(Kern& liste) override
-    {
-        if (liste.empty())
-            Verdil::WerfeListeLeer();
-        return liste.front();
-    }
-    T const& back(Kern const& liste) const override
-    {
-        if (liste.empty())
-            Verdil::WerfeListeLeer();
-        return liste.back();
-    }
-    T& back(Kern& liste) override
-    {
-        if (liste.empty())
-            Verdil::WerfeListeLeer();
-        return liste.back();
-    }
+    T const& front(Kern const& liste) const override { return Gefuellt(liste).front(); }
+    T& front(Kern& liste) override { return Gefuellt(liste).front(); }
+    T const& back(Kern const& liste) const override { return Gefuellt(liste).back(); }
+    T& back(Kern& liste) override { return Gefuellt(liste).back(); }
     bool empty(Kern const& liste) const override { return liste.empty(); }
     unsigned int size(Kern const& liste) const override { return static_cast<unsigned int>(liste.size()); }
 };

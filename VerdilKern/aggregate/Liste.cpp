@@ -15,17 +15,9 @@ VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_LISTE)
 namespace {
 
 // Runs at load and returns at the first call; the rest only stand in the chain.
-[[maybe_unused]] bool const s_bListenVorlagen =
-    TesteAggregatvorlage<Liste<int>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<unsigned long long>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<bool>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<float>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<double>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<Text>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<Datum>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<Binaerdaten*>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<Koordinate>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Liste<AnyType const*>>(true, nullptr, nullptr);
+#define VERDIL_AGGREGAT_GLIED(T) TesteAggregatvorlage<Liste<T>>(true, nullptr, nullptr) ||
+[[maybe_unused]] bool const s_bListenVorlagen = VERDIL_AGGREGAT_VORLAGENTYPEN(VERDIL_AGGREGAT_GLIED) false;
+#undef VERDIL_AGGREGAT_GLIED
 
 } // namespace
 

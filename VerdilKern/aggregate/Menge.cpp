@@ -15,17 +15,9 @@ VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_MENGE)
 namespace {
 
 // Runs at load and returns at the first call; the rest only stand in the chain.
-[[maybe_unused]] bool const s_bMengenVorlagen =
-    TesteAggregatvorlage<Menge<int>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<unsigned long long>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<bool>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<float>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<double>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<Text>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<Datum>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<Binaerdaten*>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<Koordinate>>(true, nullptr, nullptr) ||
-    TesteAggregatvorlage<Menge<AnyType const*>>(true, nullptr, nullptr);
+#define VERDIL_AGGREGAT_GLIED(T) TesteAggregatvorlage<Menge<T>>(true, nullptr, nullptr) ||
+[[maybe_unused]] bool const s_bMengenVorlagen = VERDIL_AGGREGAT_VORLAGENTYPEN(VERDIL_AGGREGAT_GLIED) false;
+#undef VERDIL_AGGREGAT_GLIED
 
 } // namespace
 

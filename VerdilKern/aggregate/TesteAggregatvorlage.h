@@ -4,6 +4,20 @@
 // at once: its instances are what make the kernel carry the walking members of
 // Liste<T> and Menge<T> for those types, whatever its other code uses.
 
+// The element types whose walking members the kernel carries this way, in the
+// order of the chains.
+#define VERDIL_AGGREGAT_VORLAGENTYPEN(X) \
+    X(int)                               \
+    X(unsigned long long)                \
+    X(bool)                              \
+    X(float)                             \
+    X(double)                            \
+    X(Text)                              \
+    X(Datum)                             \
+    X(Binaerdaten*)                      \
+    X(Koordinate)                        \
+    X(AnyType const*)
+
 namespace Verdil {
 namespace {
 

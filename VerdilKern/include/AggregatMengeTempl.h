@@ -27,7 +27,10 @@ public:
     using Kern = KernMenge<T>;
     using KernIterator = KernMengenIterator<T>;
 
-    class aufzaehler : public Aggregat {
+    // The operations of both set iterator tables, which differ in name only: a
+    // set has one kind of position.
+    template <bool Konstant>
+    class Aufzaehlertabelle : public Aggregat {
     public:
         // A new handle at the same position; null for null.
         virtual KernIterator* assign(KernIterator const* h) = 0;
@@ -45,19 +48,8 @@ public:
         // Same position, or both null.
         virtual bool equal(KernIterator* a, KernIterator* b) const = 0;
     };
-
-    class const_aufzaehler : public Aggregat {
-    public:
-        virtual KernIterator* assign(KernIterator const* h) = 0;
-        virtual void dispose(KernIterator* h) = 0;
-        virtual void preIncrement(KernIterator* h) = 0;
-        virtual void postIncrement(KernIterator* h) = 0;
-        virtual void preDecrement(KernIterator* h) = 0;
-        virtual void postDecrement(KernIterator* h) = 0;
-        virtual T const* element(KernIterator* h) const = 0;
-        virtual T element(KernIterator& h) const = 0;
-        virtual bool equal(KernIterator* a, KernIterator* b) const = 0;
-    };
+    class aufzaehler : public Aufzaehlertabelle<false> {};
+    class const_aufzaehler : public Aufzaehlertabelle<true> {};
 
     // A new empty set; the tag only selects the element type. Owned by the caller,
     // freed with dispose.

@@ -39,7 +39,7 @@ Text basename();
 // datei->OeffneStrom, never open it again by name, so that nobody can put another
 // file in its place. Without a file (the system cannot create one) the result is
 // the empty text and datei is null. A praefix containing "/" is refused with
-// FehlerOeffnen (0xA0490007).
+// FehlerOeffnen (0xA0490007). Callers include "platform/TempDatei.h" to use datei.
 Text getTempFileName(Text const& praefix, std::unique_ptr<Plattform::TempDatei>& datei);
 
 } // namespace Verdil

@@ -11,6 +11,7 @@
 // Positions follow the standard list: they survive changes to other elements.
 
 #include "AggregatListeTempl.h"
+#include "AggregatPosition.h"
 
 namespace Verdil {
 
@@ -24,175 +25,48 @@ class Liste {
 public:
     class const_iterator;
 
-    class iterator {
+    class iterator : public AggregatPosition<iterator, &Tabelle::getI, KernIterator, T*, T> {
+        using Basis = AggregatPosition<iterator, &Tabelle::getI, KernIterator, T*, T>;
         friend class Liste;
         friend class const_iterator;
 
     public:
-        iterator() : m_pHandle(nullptr) {}
+        iterator() = default;
         // Takes over a position that the list table returned (null: unset).
-        explicit iterator(KernIterator* handle) : m_pHandle(handle) {}
-        iterator(iterator const& andere) : m_pHandle(Tabelle::getI()->assign(andere.m_pHandle)) {}
-        ~iterator()
-        {
-            if (m_pHandle)
-                Tabelle::getI()->dispose(m_pHandle);
-        }
-        // The copy is made before the old position is given back, so a failed copy
-        // leaves the iterator as it was.
-        iterator& operator=(iterator const& andere)
-        {
-            if (andere.m_pHandle != m_pHandle) {
-                KernIterator* neu = Tabelle::getI()->assign(andere.m_pHandle);
-                Tabelle::getI()->dispose(m_pHandle);
-                m_pHandle = neu;
-            }
-            return *this;
-        }
+        explicit iterator(KernIterator* handle) : Basis(handle) {}
 
-        bool operator==(iterator const& andere) const { return Tabelle::getI()->equal(m_pHandle, andere.m_pHandle); }
-        bool operator!=(iterator const& andere) const { return !Tabelle::getI()->equal(m_pHandle, andere.m_pHandle); }
-
-        // The stored element; writing through it changes the list.
-        T* operator->() const
-        {
-            Pruefe();
-            return Tabelle::getI()->element(m_pHandle);
-        }
-        // A copy of the element.
-        T operator*() const
-        {
-            Pruefe();
-            return Tabelle::getI()->element(*m_pHandle);
-        }
-        iterator& operator++()
-        {
-            Pruefe();
-            Tabelle::getI()->preIncrement(m_pHandle);
-            return *this;
-        }
-        iterator operator++(int)
-        {
-            Pruefe();
-            iterator alt(*this);
-            Tabelle::getI()->postIncrement(m_pHandle);
-            return alt;
-        }
-        iterator& operator--()
-        {
-            Pruefe();
-            Tabelle::getI()->preDecrement(m_pHandle);
-            return *this;
-        }
-        iterator operator--(int)
-        {
-            Pruefe();
-            iterator alt(*this);
-            Tabelle::getI()->postDecrement(m_pHandle);
-            return alt;
-        }
-
-    private:
-        void Pruefe() const
-        {
-            if (!m_pHandle)
-                WerfeIteratorUnbelegt();
-        }
-
-        KernIterator* m_pHandle;
+        bool operator==(iterator const& andere) const { return this->Gleich(andere.m_pHandle); }
+        bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
-    class const_iterator {
-        friend class Liste;
+    class const_iterator : public AggregatPosition<const_iterator, &Tabelle::getCI, KernConstIterator, T const*, T> {
+        using Basis = AggregatPosition<const_iterator, &Tabelle::getCI, KernConstIterator, T const*, T>;
 
     public:
-        const_iterator() : m_pHandle(nullptr) {}
+        const_iterator() = default;
         // Both take their own copy of a position that the list table returned and
         // give the one handed in back (null: unset).
-        explicit const_iterator(KernConstIterator* handle) : m_pHandle(Tabelle::getCI()->assign(handle))
+        explicit const_iterator(KernConstIterator* handle) : Basis(Tabelle::getCI()->assign(handle))
         {
             Tabelle::getCI()->dispose(handle);
         }
-        explicit const_iterator(KernIterator* handle) : m_pHandle(Tabelle::getCI()->assign(handle))
+        explicit const_iterator(KernIterator* handle) : Basis(Tabelle::getCI()->assign(handle))
         {
             Tabelle::getCI()->dispose(handle);
         }
-        const_iterator(const_iterator const& andere) : m_pHandle(Tabelle::getCI()->assign(andere.m_pHandle)) {}
-        const_iterator(iterator const& andere) : m_pHandle(Tabelle::getCI()->assign(andere.m_pHandle)) {}
-        ~const_iterator()
-        {
-            if (m_pHandle)
-                Tabelle::getCI()->dispose(m_pHandle);
-        }
-        const_iterator& operator=(const_iterator const& andere)
-        {
-            if (andere.m_pHandle != m_pHandle)
-                Setze(Tabelle::getCI()->assign(andere.m_pHandle));
-            return *this;
-        }
+        // A const position of its own at the iterator's position.
+        const_iterator(iterator const& andere) : Basis(Tabelle::getCI()->assign(andere.m_pHandle)) {}
         const_iterator& operator=(iterator const& andere)
         {
-            if (static_cast<void const*>(andere.m_pHandle) != static_cast<void const*>(m_pHandle))
-                Setze(Tabelle::getCI()->assign(andere.m_pHandle));
+            if (static_cast<void const*>(andere.m_pHandle) != static_cast<void const*>(this->m_pHandle))
+                this->Setze(Tabelle::getCI()->assign(andere.m_pHandle));
             return *this;
         }
 
-        bool operator==(const_iterator const& andere) const { return Tabelle::getCI()->equal(m_pHandle, andere.m_pHandle); }
-        bool operator==(iterator const& andere) const { return Tabelle::getCI()->equal(m_pHandle, andere.m_pHandle); }
-        bool operator!=(const_iterator const& andere) const { return !Tabelle::getCI()->equal(m_pHandle, andere.m_pHandle); }
-        bool operator!=(iterator const& andere) const { return !Tabelle::getCI()->equal(m_pHandle, andere.m_pHandle); }
-
-        T const* operator->() const
-        {
-            Pruefe();
-            return Tabelle::getCI()->element(m_pHandle);
-        }
-        T operator*() const
-        {
-            Pruefe();
-            return Tabelle::getCI()->element(*m_pHandle);
-        }
-        const_iterator& operator++()
-        {
-            Pruefe();
-            Tabelle::getCI()->preIncrement(m_pHandle);
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            Pruefe();
-            const_iterator alt(*this);
-            Tabelle::getCI()->postIncrement(m_pHandle);
-            return alt;
-        }
-        const_iterator& operator--()
-        {
-            Pruefe();
-            Tabelle::getCI()->preDecrement(m_pHandle);
-            return *this;
-        }
-        const_iterator operator--(int)
-        {
-            Pruefe();
-            const_iterator alt(*this);
-            Tabelle::getCI()->postDecrement(m_pHandle);
-            return alt;
-        }
-
-    private:
-        void Pruefe() const
-        {
-            if (!m_pHandle)
-                WerfeIteratorUnbelegt();
-        }
-        // Takes the new position, then gives the old one back.
-        void Setze(KernConstIterator* neu)
-        {
-            Tabelle::getCI()->dispose(m_pHandle);
-            m_pHandle = neu;
-        }
-
-        KernConstIterator* m_pHandle;
+        bool operator==(const_iterator const& andere) const { return this->Gleich(andere.m_pHandle); }
+        bool operator==(iterator const& andere) const { return this->Gleich(andere.m_pHandle); }
+        bool operator!=(const_iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
+        bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
     Liste() : m_pListe(Tabelle::get()->create(static_cast<T*>(nullptr))) {}

@@ -31,7 +31,8 @@ public:
     // setting "Textformat"); the byte forms always give kind 2.
     Text();
     Text(Text const& other);
-    // A moved-from text has no string object: it counts as empty until assigned.
+    // A moved-from text has no string object: it counts as empty (find and +=
+    // refuse it) until it is assigned.
     Text(Text&& other) noexcept;
     Text(char c);
     Text(wchar_t c);

@@ -133,7 +133,8 @@ protected:
     // Identifier table. TrageEin enters the object (false for null or when its
     // number is present already); EntferneEintrag takes out the entry of the
     // object's number that belongs to the object (itself or its ObjektVertreter)
-    // and destroys an ObjektVertreter that stood for another object.
+    // and destroys that entry when it is an ObjektVertreter, which may be the
+    // object itself. Both take the table lock.
     static bool TrageEin(VerdilObjekt* objekt);
     static bool EntferneEintrag(VerdilObjekt* objekt);
 
@@ -151,6 +152,8 @@ private:
     // The ObjektVertreter that holds the count: for a domain object its proxy (null
     // when none is in the table), for a proxy itself, otherwise null.
     ObjektVertreter* GibZaehlerhalter() const;
+    // EntferneEintrag for callers that end the object themselves: an entry that is
+    // the object itself is only unlinked (warSelbst tells so).
     static bool TrageAus(VerdilObjekt* objekt, bool& warSelbst);
     static void BaueTabelleNeu(VerdilObjekt* anlass);
 

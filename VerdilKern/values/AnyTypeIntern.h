@@ -290,6 +290,15 @@ struct AnyType::Intern {
     template <class Schone>
     static void Leere(AnyType& v, bool loeschend, Schone const& schone);
 
+    // A copy of the value's set or list (C = Menge<E> or Liste<E>).
+    template <class C, eTyp Typ, eAggreg Aggregation>
+    static C GibContainer(AnyType const& v)
+    {
+        if (v.m_nTyp != Typ || v.m_nAggregation != Aggregation)
+            WirfUnpassend(v, AlsText(Typ, Aggregation));
+        return v.IstLeer() ? C() : v.Fach<C>();
+    }
+
     // Makes the value a set or list (C = Menge<E> or Liste<E>) holding copies
     // of the elements.
     template <class A, eAggreg Aggregation, class C>

@@ -41,26 +41,14 @@ template <class E>
 struct AnyType::Leser<Menge<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_menge;
-
-    static Menge<E> Gib(AnyType const& v)
-    {
-        if (v.m_nTyp != kTyp || v.m_nAggregation != agg_menge)
-            Intern::WirfUnpassend(v, AlsText(kTyp, agg_menge));
-        return v.IstLeer() ? Menge<E>() : v.Fach<Menge<E>>();
-    }
+    static Menge<E> Gib(AnyType const& v) { return Intern::GibContainer<Menge<E>, kTyp, kAggregation>(v); }
 };
 
 template <class E>
 struct AnyType::Leser<Liste<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_liste;
-
-    static Liste<E> Gib(AnyType const& v)
-    {
-        if (v.m_nTyp != kTyp || v.m_nAggregation != agg_liste)
-            Intern::WirfUnpassend(v, AlsText(kTyp, agg_liste));
-        return v.IstLeer() ? Liste<E>() : v.Fach<Liste<E>>();
-    }
+    static Liste<E> Gib(AnyType const& v) { return Intern::GibContainer<Liste<E>, kTyp, kAggregation>(v); }
 };
 
 template <class T>

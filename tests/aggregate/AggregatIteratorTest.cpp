@@ -9,15 +9,18 @@ using namespace Verdil;
 using namespace AggregatTest;
 
 // Counts the global allocations of this thread, so that the tests can see every
-// kernel position being made and given back.
+// kernel position being made and given back, and can make the n-th one fail.
 namespace {
 thread_local long t_nNeu = 0;
 thread_local long t_nFrei = 0;
+thread_local long t_nFehlschlag = 0;   // 0: none fails; n: the n-th from now fails
 } // namespace
 
 namespace {
 void* Hole(std::size_t groesse)
 {
+    if (t_nFehlschlag > 0 && --t_nFehlschlag == 0)
+        throw std::bad_alloc();
     ++t_nNeu;
     if (void* p = std::malloc(groesse ? groesse : 1))
         return p;
@@ -46,6 +49,21 @@ struct Zaehler {
     long Neu() const { return t_nNeu - neu; }
     long Frei() const { return t_nFrei - frei; }
 };
+
+// Runs the call with the n-th allocation failing; true when it failed for that.
+template <class F>
+bool ScheitertBeiAllokation(long n, F aufruf)
+{
+    t_nFehlschlag = n;
+    bool gescheitert = false;
+    try {
+        aufruf();
+    } catch (std::bad_alloc const&) {
+        gescheitert = true;
+    }
+    t_nFehlschlag = 0;
+    return gescheitert;
+}
 
 template <class I>
 void PruefeUnbelegt()
@@ -283,4 +301,40 @@ TEST(AggregatIterator, ContainersAndPositionsAreAllGivenBack)
     arbeite();
     EXPECT_GT(z.Neu(), 0);
     EXPECT_EQ(z.Neu(), z.Frei());
+}
+
+TEST(AggregatIterator, AFailedCopyLeavesTheAssignedContainerAsItWas)
+{
+    Liste<int> ziel = Zahlenliste();
+    Liste<int> quelle;
+    for (int i : {7, 8, 9})
+        quelle.push_back(i);
+    Menge<int> mziel = Zahlenmenge();
+    Menge<int> mquelle;
+    mquelle.insert(7);
+    mquelle.insert(8);
+    // The container object itself, then a node in the middle of the copy.
+    for (long n : {1L, 3L}) {
+        EXPECT_TRUE(ScheitertBeiAllokation(n, [&] { ziel = quelle; })) << n;
+        EXPECT_EQ(Vorwaerts(ziel), (std::vector<int>{1, 2, 3})) << n;
+        EXPECT_TRUE(ScheitertBeiAllokation(n, [&] { mziel = mquelle; })) << n;
+        EXPECT_EQ(Vorwaerts(mziel), (std::vector<int>{1, 2, 3})) << n;
+    }
+    ziel = quelle;
+    EXPECT_EQ(Vorwaerts(ziel), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(AggregatIterator, AFailedCopyLeavesTheAssignedIteratorWhereItStood)
+{
+    Liste<int> liste = Zahlenliste();
+    Liste<int>::iterator ziel = liste.begin();
+    Liste<int>::iterator quelle = ++liste.begin();
+    EXPECT_TRUE(ScheitertBeiAllokation(1, [&] { ziel = quelle; }));
+    EXPECT_EQ(*ziel, 1);
+
+    Menge<int> menge = Zahlenmenge();
+    Menge<int>::const_iterator mziel = menge.begin();
+    Menge<int>::iterator mquelle = menge.end();
+    EXPECT_TRUE(ScheitertBeiAllokation(1, [&] { mziel = mquelle; }));
+    EXPECT_EQ(*mziel, 1);
 }

@@ -23,6 +23,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace AggregatTest {
 
@@ -92,6 +94,36 @@ template <class T>
 T W(int i)
 {
     return Werte<T>::Gib(i);
+}
+
+// The elements of a list or set walked forward with an iterator, and walked
+// backward from the end with a const iterator.
+template <class C, class T = decltype(*std::declval<typename C::iterator>())>
+std::vector<T> Vorwaerts(C& behaelter)
+{
+    std::vector<T> inhalt;
+    for (typename C::iterator it = behaelter.begin(), ende = behaelter.end(); it != ende; ++it)
+        inhalt.push_back(*it);
+    return inhalt;
+}
+template <class C, class T = decltype(*std::declval<typename C::const_iterator>())>
+std::vector<T> Rueckwaerts(C const& behaelter)
+{
+    std::vector<T> inhalt;
+    typename C::const_iterator anfang = behaelter.begin();
+    typename C::const_iterator it = behaelter.end();
+    while (it != anfang)
+        inhalt.push_back(*--it);
+    return inhalt;
+}
+// The values with the given indices.
+template <class T>
+std::vector<T> Erwartet(std::vector<int> const& indizes)
+{
+    std::vector<T> inhalt;
+    for (int i : indizes)
+        inhalt.push_back(W<T>(i));
+    return inhalt;
 }
 
 // Puts the precision bound back after each test that changes it.

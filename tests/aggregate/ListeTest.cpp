@@ -21,33 +21,6 @@ protected:
             liste.push_back(W<T>(i));
         return liste;
     }
-    // The elements walked forward with an iterator.
-    static std::vector<T> Vorwaerts(Liste<T>& liste)
-    {
-        std::vector<T> inhalt;
-        for (typename Liste<T>::iterator it = liste.begin(), ende = liste.end(); it != ende; ++it)
-            inhalt.push_back(*it);
-        return inhalt;
-    }
-    // The elements walked backward from the end with a const iterator.
-    static std::vector<T> Rueckwaerts(Liste<T> const& liste)
-    {
-        std::vector<T> inhalt;
-        typename Liste<T>::const_iterator anfang = liste.begin();
-        typename Liste<T>::const_iterator it = liste.end();
-        while (it != anfang) {
-            --it;
-            inhalt.push_back(*it);
-        }
-        return inhalt;
-    }
-    static std::vector<T> Erwartet(std::vector<int> const& indizes)
-    {
-        std::vector<T> inhalt;
-        for (int i : indizes)
-            inhalt.push_back(W<T>(i));
-        return inhalt;
-    }
 };
 
 using Elementtypen = ::testing::Types<int, double, Text, Datum, Koordinate, Probeobjekt*, Probeobjekt const*>;
@@ -67,7 +40,7 @@ TYPED_TEST(ListeTyp, NewListIsEmptyAndCountConstructorGivesDefaults)
 
     Liste<T> drei(3);
     EXPECT_EQ(drei.size(), 3u);
-    for (T const& wert : this->Vorwaerts(drei))
+    for (T const& wert : Vorwaerts(drei))
         EXPECT_EQ(wert, T());
     EXPECT_TRUE(Liste<T>(0).empty());
 }
@@ -82,8 +55,8 @@ TYPED_TEST(ListeTyp, WalksForwardAndBackInInsertionOrder)
     typename Liste<T>::iterator neu = liste.insert(liste.end(), W<T>(3));
     EXPECT_EQ(*neu, W<T>(3));
 
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1, 2, 3}));
-    EXPECT_EQ(this->Rueckwaerts(liste), this->Erwartet({3, 2, 1, 0}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({0, 1, 2, 3}));
+    EXPECT_EQ(Rueckwaerts(liste), Erwartet<T>({3, 2, 1, 0}));
     EXPECT_EQ(liste.front(), W<T>(0));
     EXPECT_EQ(liste.back(), W<T>(3));
 }
@@ -97,7 +70,7 @@ TYPED_TEST(ListeTyp, InsertBeforePositionKeepsThePositionOnItsElement)
     typename Liste<T>::iterator eins = liste.insert(zwei, W<T>(1));
     EXPECT_EQ(*eins, W<T>(1));
     EXPECT_EQ(*zwei, W<T>(2));
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1, 2}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({0, 1, 2}));
 }
 
 TYPED_TEST(ListeTyp, EraseReturnsTheFollowingPositionAndEndAfterTheLast)
@@ -110,7 +83,7 @@ TYPED_TEST(ListeTyp, EraseReturnsTheFollowingPositionAndEndAfterTheLast)
     typename Liste<T>::iterator letzte = liste.end();
     --letzte;
     EXPECT_TRUE(liste.erase(letzte) == liste.end());
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({1}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({1}));
 }
 
 TYPED_TEST(ListeTyp, EraseAtTheEndRemovesNothingAndAnswersTheFirstElement)
@@ -174,7 +147,7 @@ TYPED_TEST(ListeTyp, CopiesAndAssignmentsAreIndependent)
     Liste<T> kopie(quelle);
     kopie.push_back(W<T>(2));
     EXPECT_EQ(quelle.size(), 2u);
-    EXPECT_EQ(this->Vorwaerts(kopie), this->Erwartet({0, 1, 2}));
+    EXPECT_EQ(Vorwaerts(kopie), Erwartet<T>({0, 1, 2}));
 
     Liste<T> ziel = this->Aus({5});
     ziel = quelle;
@@ -201,7 +174,7 @@ TYPED_TEST(ListeTyp, ClearEmptiesAndTheListCanBeFilledAgain)
     liste.clear();
     EXPECT_TRUE(liste.empty());
     liste.push_back(W<T>(4));
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({4}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({4}));
 }
 
 TYPED_TEST(ListeTyp, RemoveDropsEveryEqualElementAndKeepsTheOrder)
@@ -209,7 +182,7 @@ TYPED_TEST(ListeTyp, RemoveDropsEveryEqualElementAndKeepsTheOrder)
     using T = TypeParam;
     Liste<T> liste = this->Aus({1, 0, 1, 2, 1});
     liste.remove(liste.front());   // an element of the list itself
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 2}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({0, 2}));
     liste.remove(W<T>(9));
     EXPECT_EQ(liste.size(), 2u);
 }
@@ -220,7 +193,7 @@ TYPED_TEST(ListeTyp, PoppingEndsAndAnEmptyListStaysEmpty)
     Liste<T> liste = this->Aus({0, 1, 2});
     liste.pop_front();
     liste.pop_back();
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({1}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({1}));
     liste.pop_back();
     liste.pop_back();
     liste.pop_front();
@@ -247,8 +220,8 @@ TYPED_TEST(ListeTyp, PositionsOfAnotherListAreRefused)
     Liste<T> andere = this->Aus({2});
     ErwarteAusnahme([&] { liste.insert(andere.begin(), W<T>(5)); }, "FehlerEintragen", at_IndexFalsch);
     ErwarteAusnahme([&] { liste.erase(andere.begin()); }, "FehlerEntfernen", at_IndexFalsch);
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({0, 1}));
-    EXPECT_EQ(this->Vorwaerts(andere), this->Erwartet({2}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({0, 1}));
+    EXPECT_EQ(Vorwaerts(andere), Erwartet<T>({2}));
 
     ErwarteUnbelegt([&] { liste.insert(typename Liste<T>::iterator(), W<T>(5)); });
     ErwarteUnbelegt([&] { liste.erase(typename Liste<T>::iterator()); });
@@ -262,7 +235,7 @@ TYPED_TEST(ListeTyp, ReleasedListCanBeDestroyedCleanedAndAssignedAgain)
     liste.cleanup();
     liste.cleanup();
     liste = this->Aus({2});
-    EXPECT_EQ(this->Vorwaerts(liste), this->Erwartet({2}));
+    EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({2}));
 }
 
 // --- Rules of single element types ---------------------------------------------

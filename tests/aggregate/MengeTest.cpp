@@ -22,29 +22,6 @@ protected:
             menge.insert(W<T>(i));
         return menge;
     }
-    static std::vector<T> Vorwaerts(Menge<T>& menge)
-    {
-        std::vector<T> inhalt;
-        for (typename Menge<T>::iterator it = menge.begin(), ende = menge.end(); it != ende; ++it)
-            inhalt.push_back(*it);
-        return inhalt;
-    }
-    static std::vector<T> Rueckwaerts(Menge<T> const& menge)
-    {
-        std::vector<T> inhalt;
-        typename Menge<T>::const_iterator anfang = menge.begin();
-        typename Menge<T>::const_iterator it = menge.end();
-        while (it != anfang)
-            inhalt.push_back(*--it);
-        return inhalt;
-    }
-    static std::vector<T> Erwartet(std::vector<int> const& indizes)
-    {
-        std::vector<T> inhalt;
-        for (int i : indizes)
-            inhalt.push_back(W<T>(i));
-        return inhalt;
-    }
 };
 
 using Elementtypen = ::testing::Types<int, double, Text, Datum, Koordinate, Probeobjekt*, Probeobjekt const*>;
@@ -81,8 +58,8 @@ TYPED_TEST(MengeTyp, KeepsEachValueOnceInAscendingOrder)
     menge.insert(W<T>(1));
     menge.insert(W<T>(2));
     EXPECT_EQ(menge.size(), 4u);
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({1, 2, 3, 5}));
-    EXPECT_EQ(this->Rueckwaerts(menge), this->Erwartet({5, 3, 2, 1}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2, 3, 5}));
+    EXPECT_EQ(Rueckwaerts(menge), Erwartet<T>({5, 3, 2, 1}));
 }
 
 TYPED_TEST(MengeTyp, FindAnswersTheElementOrTheEnd)
@@ -102,7 +79,7 @@ TYPED_TEST(MengeTyp, EraseByValueCountsWhatItRemoved)
     Menge<T> menge = this->Aus({1, 2, 3});
     EXPECT_EQ(menge.erase(W<T>(2)), 1u);
     EXPECT_EQ(menge.erase(W<T>(2)), 0u);
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({1, 3}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 3}));
 }
 
 TYPED_TEST(MengeTyp, EraseByPositionAnswersTheNextElementOrTheEnd)
@@ -113,7 +90,7 @@ TYPED_TEST(MengeTyp, EraseByPositionAnswersTheNextElementOrTheEnd)
     typename Menge<T>::iterator letzte = menge.end();
     --letzte;
     EXPECT_TRUE(menge.erase(letzte) == menge.end());
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({2}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({2}));
 }
 
 TYPED_TEST(MengeTyp, EraseOfTheEndIsOutOfRangeAndChangesNothing)
@@ -126,7 +103,7 @@ TYPED_TEST(MengeTyp, EraseOfTheEndIsOutOfRangeAndChangesNothing)
     } catch (std::out_of_range const& fehler) {
         EXPECT_STREQ(fehler.what(), "invalid map/set<T> iterator");
     }
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({1, 2}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2}));
 }
 
 TYPED_TEST(MengeTyp, PositionsOfAnotherSetAndUnsetOnesAreRefused)
@@ -167,10 +144,10 @@ TYPED_TEST(MengeTyp, CopiesAndAssignmentsAreIndependent)
         EXPECT_EQ(quelle.size(), 2u);
         Menge<T> ziel = this->Aus({7});
         ziel = quelle;
-        EXPECT_EQ(this->Vorwaerts(ziel), this->Erwartet({1, 2}));
+        EXPECT_EQ(Vorwaerts(ziel), Erwartet<T>({1, 2}));
         quelle = kopie;
     }
-    EXPECT_EQ(this->Vorwaerts(quelle), this->Erwartet({1, 2, 3}));
+    EXPECT_EQ(Vorwaerts(quelle), Erwartet<T>({1, 2, 3}));
     Menge<T>& selbst = quelle;
     typename Menge<T>::iterator erstes = quelle.begin();
     quelle = selbst;
@@ -184,7 +161,7 @@ TYPED_TEST(MengeTyp, ClearEmptiesAndTheSetCanBeFilledAgain)
     menge.clear();
     EXPECT_TRUE(menge.empty());
     menge.insert(W<T>(4));
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({4}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({4}));
 }
 
 TYPED_TEST(MengeTyp, RangeAndHintedInsertsTakeOnlyNewValues)
@@ -195,7 +172,7 @@ TYPED_TEST(MengeTyp, RangeAndHintedInsertsTakeOnlyNewValues)
     typename Menge<T>::iterator von = quelle.begin(), bis = quelle.end();
     menge.insert(von, bis);
     EXPECT_TRUE(von == bis);
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({1, 2, 3, 4}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2, 3, 4}));
 
     Menge<T> const& konstant = quelle;
     typename Menge<T>::const_iterator cvon = konstant.begin(), cbis = konstant.begin();
@@ -204,7 +181,7 @@ TYPED_TEST(MengeTyp, RangeAndHintedInsertsTakeOnlyNewValues)
 
     EXPECT_EQ(*menge.insert(menge.end(), W<T>(7)), W<T>(7));
     EXPECT_EQ(*menge.insert(typename Menge<T>::const_iterator(), W<T>(7)), W<T>(7));
-    EXPECT_EQ(this->Vorwaerts(menge), this->Erwartet({1, 2, 3, 4, 7}));
+    EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2, 3, 4, 7}));
 }
 
 // --- Order and equivalence of single element types ------------------------------

@@ -131,3 +131,18 @@ TEST_F(ObjektTabelle, EmptyingStartsAgainFromTheFirstSize) {
     Referenziere(3);
     ErwarteAlleGefunden();
 }
+
+TEST_F(ObjektTabelle, EntferneEintragTakesOutOnlyTheObjectsOwnEntry) {
+    Referenziere(2);
+    ProbeObjekt* a = m_vObjekte[0];
+    {
+        ProbeObjekt kopie(*a);   // same number, but not the entry
+        EXPECT_FALSE(ProbeObjekt::EntferneEintrag(&kopie));
+    }
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(a->GibIdentifizierer()), a);
+    EXPECT_TRUE(ProbeObjekt::EntferneEintrag(a));
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(a->GibIdentifizierer()), nullptr);
+    EXPECT_FALSE(ProbeObjekt::EntferneEintrag(a));
+    EXPECT_FALSE(ProbeObjekt::EntferneEintrag(nullptr));
+    EXPECT_EQ(ProbeObjekt::GibEintragsanzahl(), 1u);
+}

@@ -59,3 +59,12 @@ TEST(ObjektVertreter, ProxyDestroyedWhileInTheTableTakesItsEntryOut) {
     delete v;
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
+
+TEST(ObjektVertreter, RemovingItsEntryEndsTheProxy) {
+    ProbeVertreter* v = ProbeVertreter::Erzeuge();
+    uint64_t const nummer = v->GibIdentifizierer();
+    v->Referenziere();
+    EXPECT_TRUE(VerdilTest::ProbeObjekt::EntferneEintrag(v));
+    EXPECT_FALSE(VerdilObjekt::IstLebend(v));
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
+}

@@ -279,7 +279,8 @@ TEST(Textpuffer, WriteLineAppendsTheLineBreak)
 TEST(Textpuffer, NewChannelsTakeTheDefaultFileEncoding)
 {
     Freigabe frei;
-    Umgebung::Objekt();   // a later start would reset the setting to its default
+    // Starting the environment reads the configuration, which resets the default.
+    Umgebung::Objekt();
     eKodierung const vorher = Umgebung::m_ePlattformKodierung;
     Umgebung::m_ePlattformKodierung = kod_utf8;
     Textpuffer* puffer = frei(Textpuffer::Erzeuge(Text()));

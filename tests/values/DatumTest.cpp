@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace Verdil;
@@ -76,6 +77,8 @@ struct Kalenderfall {
     char const* meldung;   // null: accepted
 };
 
+void PrintTo(Kalenderfall const& f, std::ostream* os) { *os << f.jahr << "-" << f.monat << "-" << f.tag; }
+
 class DatumKalender : public ::testing::TestWithParam<Kalenderfall> {};
 
 TEST_P(DatumKalender, ChecksTheCalendar)
@@ -131,6 +134,18 @@ struct Deutschfall {
     int zeit;
 };
 
+// Test names: the text with blanks shown as "_".
+void Zeige(char const* text, std::ostream* os)
+{
+    std::string s = *text != '\0' ? text : "<leer>";
+    for (char& c : s)
+        if (c == ' ')
+            c = '_';
+    *os << s;
+}
+
+void PrintTo(Deutschfall const& f, std::ostream* os) { Zeige(f.text, os); }
+
 class DatumDeutsch : public ::testing::TestWithParam<Deutschfall> {};
 
 TEST_P(DatumDeutsch, ParsesTheGermanForm)
@@ -158,6 +173,8 @@ struct Fehlerfall {
     bool konversion;   // DateConversionError rather than DatumUngueltig
     char const* anfang;
 };
+
+void PrintTo(Fehlerfall const& f, std::ostream* os) { Zeige(f.text, os); }
 
 class DatumDeutschFehler : public ::testing::TestWithParam<Fehlerfall> {};
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,8 @@ struct Attributfall {
     char const* zweites;
     int code;   // signed, provisional codes negative
 };
+
+void PrintTo(Attributfall const& f, std::ostream* os) { *os << f.erstes << "+" << f.zweites; }
 
 class KoordinateAttribute : public ::testing::TestWithParam<Attributfall> {};
 
