@@ -57,7 +57,7 @@ public:
     // Keeps the environment alive; every Starte wants one Beende.
     static Umgebung* Starte();
     // The last Beende destroys the instance and cleans every subsystem up; the
-    // next kernel object starts the environment again.
+    // next Starte or Objekt starts the environment again.
     static void Beende();
     // True before the first instance is complete.
     static bool Startend();

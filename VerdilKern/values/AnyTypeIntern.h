@@ -6,7 +6,7 @@
 
 #include "AlsText.h"
 #include "AnyType.h"
-#include "AufzaehlungstexteListen.h"
+#include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Genauigkeit.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Moved into "Aufzaehlungstexte.h"; include that instead.
-#include "Aufzaehlungstexte.h"
