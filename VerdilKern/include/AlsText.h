@@ -11,8 +11,11 @@ namespace Verdil {
 class Geometrie;
 class Fachobjekt;
 class Binaerdaten;
+class Koordinate;
 
 Text AlsText(Text const& t);
+// The coordinate's own text form (Koordinate::GibText).
+Text AlsText(Koordinate const& k);
 
 // The object's address, as AlsText(void*).
 Text AlsText(Geometrie const* p);

@@ -1,5 +1,7 @@
 #include "AlsText.h"
 
+#include "Koordinate.h"
+
 #include <charconv>
 #include <cstdint>
 #include <ios>
@@ -47,6 +49,11 @@ struct KlassischerStrom : std::ostringstream {
 Text AlsText(Text const& t)
 {
     return t;
+}
+
+Text AlsText(Koordinate const& k)
+{
+    return k.GibText();
 }
 
 Text AlsText(Geometrie const* p)

@@ -1,5 +1,6 @@
 // Numbers and addresses as display texts, in the classic locale.
 #include "AlsText.h"
+#include "Koordinate.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +137,13 @@ TEST(AlsText, ClassicLocaleWhateverTheHostSet)
     EXPECT_EQ(doppel, "2.50");
     EXPECT_EQ(einfach, "2.5");
     EXPECT_EQ(gross, "1234567");
+}
+
+TEST(AlsText, ValueObjectsGiveTheirOwnTextForm)
+{
+    Koordinate k = Koordinate::Gib(3500000.5, 5400000.25, 12.5f, krs_undefiniert, krs_undefiniert);
+    EXPECT_EQ(S(AlsText(k)), S(k.GibText()));
+    EXPECT_GT(AlsText(k).length(), 0u);
+    Text t("Straße");
+    EXPECT_EQ(AlsText(t), t);
 }

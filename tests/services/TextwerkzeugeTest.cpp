@@ -119,3 +119,42 @@ TEST(Textwerkzeuge, FindGivesTheFirstEqualElementOrTheEnd)
     EXPECT_EQ(std::distance(texte.begin(), find(texte, Text("abc"), false)), 1);
     EXPECT_EQ(find(texte, Text("q"), false), texte.end());
 }
+
+TEST(Textwerkzeuge, SplitKeepsEmptyPieces)
+{
+    struct Fall {
+        char const* text;
+        char const* trenner;
+        std::list<std::string> teile;
+    } const faelle[] = {
+        {"a,b", ",", {"a", "b"}},
+        {"a,", ",", {"a", ""}},
+        {",a", ",", {"", "a"}},
+        {",", ",", {"", ""}},
+        {"a,,b", ",", {"a", "", "b"}},
+        {"", ",", {""}},
+        {"abc", "", {"abc"}},
+        {"abc", ";", {"abc"}},
+        {"a::b::", "::", {"a", "b", ""}},
+    };
+    for (auto const& f : faelle) {
+        Liste<Text> teile = split(Text(f.text), Text(f.trenner));
+        std::list<std::string> ist;
+        for (auto it = teile.begin(); it != teile.end(); ++it)
+            ist.push_back(S(*it));
+        EXPECT_EQ(ist, f.teile) << "\"" << f.text << "\" by \"" << f.trenner << "\"";
+    }
+}
+
+TEST(Textwerkzeuge, FindComparesValueObjectsByTheirEquality)
+{
+    std::list<Koordinate> punkte{Koordinate::Gib(1.0, 2.0, 0.0f, krs_undefiniert, krs_undefiniert),
+                                 Koordinate::Gib(3.0, 4.0, 0.0f, krs_undefiniert, krs_undefiniert)};
+    auto it = find(punkte, Koordinate::Gib(3.0, 4.0, 0.0f, krs_undefiniert, krs_undefiniert));
+    EXPECT_EQ(std::distance(punkte.begin(), it), 1);
+    EXPECT_EQ(find(punkte, Koordinate::Gib(5.0, 4.0, 0.0f, krs_undefiniert, krs_undefiniert)), punkte.end());
+
+    std::list<Datum> tage{Datum::Gib(2020, 2, 1), Datum::Gib(2021, 4, 3)};
+    EXPECT_EQ(std::distance(tage.begin(), find(tage, Datum::Gib(2021, 4, 3))), 1);
+    EXPECT_EQ(find(tage, Datum::Gib(2021, 4, 4)), tage.end());
+}
