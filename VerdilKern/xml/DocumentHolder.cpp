@@ -1,0 +1,62 @@
+#include "xml/DocumentHolder.h"
+
+#include "Sync.h"
+
+#include <xercesc/dom/DOMNode.hpp>
+
+namespace XercesXML {
+
+namespace {
+
+// The toolkit's own section. It only locks while the XML reader runs its passes on
+// worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
+Sync::CriticalRegion& Zaehlersperre()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
+
+} // namespace
+
+DocumentHolder::DocumentHolder() : m_nAnzahl(1), m_pBaum(nullptr), m_pEltern(nullptr) {}
+
+DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree)
+    : m_nAnzahl(1), m_pBaum(tree), m_pEltern(nullptr)
+{
+}
+
+DocumentHolder* DocumentHolder::MitEltern(DocumentHolder* eltern)
+{
+    auto* holder = new DocumentHolder();
+    holder->m_pEltern = eltern;
+    return holder;
+}
+
+void DocumentHolder::addRef()
+{
+    Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
+    ++m_nAnzahl;
+}
+
+void DocumentHolder::release()
+{
+    {
+        Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
+        if (--m_nAnzahl > 0)
+            return;
+    }
+    // The last reference is gone, so no other thread can reach this holder now.
+    if (m_pEltern)
+        m_pEltern->release();
+    else if (m_pBaum)
+        m_pBaum->release();
+    delete this;
+}
+
+int32_t DocumentHolder::GibAnzahl() const
+{
+    Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
+    return m_nAnzahl;
+}
+
+} // namespace XercesXML
