@@ -6,5 +6,6 @@
 #include "Aufzaehlungen.h"
 #include "Binaerdaten.h"
 #include "Datum.h"
+#include "Geometrie.h"
 #include "Koordinate.h"
 #include "Text.h"

@@ -3,11 +3,13 @@
 #include "Umgebung.h"
 
 #include "Abbruchsignal.h"
+#include "CustomTransformer.h"
 #include "Fortschrittswaechter.h"
 #include "Katalog.h"
 #include "Koordinate.h"
 #include "Message.h"
 #include "MessageHandler.h"
+#include "OGRTransformierer.h"
 #include "Protokollant.h"
 #include "Sync.h"
 #include "Transformierer.h"
@@ -252,6 +254,7 @@ void Umgebung::Finalize()
 void Umgebung::Cleanup()
 {
     getServiceContainer().Leere();
+    OGRTransformierer::LeereCache();
     VerdilObjekt::LeereObjekttabelle();
 
     // A finaliser that fails must not stop the clean-up of the others, least of
@@ -351,6 +354,27 @@ Transformierer* Umgebung::Registriere(Transformierer* transformierer)
     return std::exchange(m_pTransformer, transformierer);
 }
 
+namespace {
+
+// Releases a default transformer when the runtime's exit handlers run.
+struct Vernichter {
+    void operator()(Transformierer* t) const { t->Vernichte(); }
+};
+using Standardtransformierer = std::unique_ptr<Transformierer, Vernichter>;
+
+} // namespace
+
+Transformierer* Umgebung::GibTransformierer()
+{
+    // Both defaults are made once, on the first call from any thread; the choice
+    // between them is made anew on every call.
+    static Standardtransformierer const ogr(new OGRTransformierer(true));
+    static Standardtransformierer const formeln(new CustomTransformer());
+    if (m_pTransformer != nullptr)
+        return m_pTransformer;
+    return m_bOgrTransformierer ? ogr.get() : formeln.get();
+}
+
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)
 {
     return std::exchange(m_pTranscoder, transkodierer);
@@ -359,8 +383,6 @@ Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)
 bool Umgebung::Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option)
 {
     Transformierer* transformierer = GibTransformierer();
-    if (transformierer == nullptr)
-        return false;
     transformierer->ErlaubeInitialisierung(m_bSrsInitialisieren);
     return transformierer->Transformiere(koordinate, ziel, option);
 }

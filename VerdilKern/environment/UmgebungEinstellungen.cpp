@@ -8,6 +8,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
+#include "OGRTransformierer.h"
 #include "Sync.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
@@ -582,7 +583,11 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
 {
     auto& tabelle = Container().Gitterdateien();
     std::string text = Schmal(wert);
+    // Cached spatial references carry the grids of the old table: every change
+    // empties the transformer's caches first.
     if (text.empty()) {
+        if (!tabelle.empty())
+            OGRTransformierer::LeereCache();
         tabelle.clear();
         return;
     }
@@ -609,14 +614,19 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
         ServiceContainer::Systempaar schluessel(quelle, ziel);
         auto it = tabelle.find(schluessel);
         if (it == tabelle.end()) {
-            if (!datei.empty())
+            if (!datei.empty()) {
+                OGRTransformierer::LeereCache();
                 tabelle.emplace(schluessel, AlsKernText(datei));
+            }
         } else if (datei.empty()) {
+            OGRTransformierer::LeereCache();
             tabelle.erase(it);
         } else {
             std::vector<std::string> liste = Teile(Schmal(it->second), ',');
-            if (std::find(liste.begin(), liste.end(), datei) == liste.end())
+            if (std::find(liste.begin(), liste.end(), datei) == liste.end()) {
+                OGRTransformierer::LeereCache();
                 it->second = AlsKernText(Schmal(it->second) + "," + datei);
+            }
         }
     }
 }

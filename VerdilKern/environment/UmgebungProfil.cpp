@@ -6,6 +6,7 @@
 #include "AlsText.h"
 #include "Ausnahmen.h"
 #include "Dateihilfen.h"
+#include "Geometrie.h"
 #include "Genauigkeit.h"
 #include "Sync.h"
 #include "Zeichenketten.h"
@@ -775,8 +776,10 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
     Sync::RegionLock sperre(&UmgebungIntern::SperreUmgebung());
     if (modus != 0 && modus != 1)
         modus = 2;
-    if (modus == 0)
+    if (modus == 0) {
         SetzeGrundeinstellungen(kind);
+        Geometrie::Initialisiere();
+    }
     g_bPureCallHandler.store(true);
     if (g_szKernVerzeichnis[0] == '\0')
         basename();

@@ -10,6 +10,7 @@ namespace Verdil {
 class AnyType;
 class Binaerdaten;
 class Datum;
+class Geometrie;
 class Koordinate;
 class Text;
 enum eKoordRefSys : int;
@@ -25,5 +26,7 @@ enum eKoordRefSys : int;
     X(Verdil::Datum)                    \
     X(Verdil::Koordinate)               \
     X(Verdil::eKoordRefSys)             \
+    X(Verdil::Geometrie*)               \
+    X(Verdil::Geometrie const*)         \
     X(Verdil::Binaerdaten*)             \
     X(Verdil::AnyType const*)

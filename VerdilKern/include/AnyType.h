@@ -4,14 +4,22 @@
 // (Menge) or a list (Liste).
 //
 // Element types built here: int (11), double (12), float (13), bool (14),
-// Datum (15), Koordinate (16), Text (17), Binaerdaten* (20) and
-// unsigned long long (21). Every typed member is made for these nine T, and
+// Datum (15), Koordinate (16), Text (17), Geometrie* (19), Binaerdaten* (20)
+// and unsigned long long (21). Every typed member is made for these ten T, and
 // for Menge<T> and Liste<T> where it takes or gives a container.
 //
+// Geometry: the seven subtype pointers GeoPunkt* (22), GeoPfad* (23), GeoLinie*
+// (24), GeoSpline* (25), GeoKreisbogen* (26), GeoFlaeche* (27) and GeoVolumen*
+// (28) have single-element members only (no Menge or Liste of them): adding
+// one stores its subtype code, while sets and lists always hold Geometrie*.
+// The codes 19 and 22 to 32 form one family: IstTypPassend lets 19 pass for a
+// subtype and a subtype code for Geometrie*; a subtype read tests the class.
+//
 // The value owns what lies in its slot: numbers, the date, the text, its
-// coordinate record and its container with the element copies. Binary values are
-// shared by pointer and never copied; the value destroys them only when it owns
-// its content (BesitztInhalt), which only the domain objects set.
+// coordinate record and its container with the element copies. Geometry and
+// binary values are shared by pointer and never copied; the value destroys
+// them only when it owns its content (BesitztInhalt), which only the domain
+// objects set. A setter or adder never destroys an object it is handed.
 //
 // Failures: a type that does not fit throws TypUngueltig 0xA0493003 "Datentyp
 // unpassend, vorhanden ist <present type> verlangt wird <wanted type>"; a
@@ -34,6 +42,14 @@ namespace Verdil {
 
 class Binaerdaten;
 class Enumerator;
+class Geometrie;
+class GeoPunkt;
+class GeoPfad;
+class GeoLinie;
+class GeoSpline;
+class GeoKreisbogen;
+class GeoFlaeche;
+class GeoVolumen;
 struct AnyTypePruefer;
 
 class AnyType : public VerdilObjekt {
@@ -43,6 +59,8 @@ public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).
     template <class T> class AnyEnumerator;
     template <class T, class C> class AnyIterator;
+    // An enumerator's place in a set or list (AnyPosition.h).
+    template <class C> class AnyPosition;
 
     // ------------------------------------------------------------ life cycle
     // A new empty value (type 10, single); owned by the caller (Vernichte).
@@ -88,15 +106,18 @@ public:
     // Makes the value a single value of T, or (T = Menge<E>, Liste<E>) a set or
     // list holding copies of the elements. A value of the same shape keeps its
     // storage; another is cleared first (destroying what it owns, except objects
-    // handed in again).
+    // handed in again). A value that owns geometry never keeps its storage, so
+    // after a Geometrie* setter it owns nothing. A single geometry subtype is
+    // refused: TypUngueltig 0xA0493000 "AnyType: Datentyp wird nicht unterstützt.".
     template <class T> void Setze(T const& wert);
     // Refills a set or list (also one still of type 10) from an array.
     template <class T> void Setze(T const* werte, unsigned int anzahl);
 
     // ------------------------------------------------------------ adding, removing
     // Adds the element, keeping the aggregation; content of another type is
-    // discarded first. A single value is replaced, a set takes it unless an
-    // equivalent element is present, a list appends it.
+    // discarded first (Geometrie* keeps subtype content and makes it code 19). A
+    // single value is replaced, a set takes it unless an equivalent element is
+    // present, a list appends it.
     template <class T> void FuegeHinzu(T const& wert);
     // Inserts into a list of T at the position (the count appends).
     template <class T> void FuegeHinzuBei(T const& wert, unsigned int index);
@@ -133,7 +154,8 @@ public:
     // Menge<T>, Liste<T>.
     template <class T> static eTyp TypVon();
     template <class T> static eAggreg AggregationVon();
-    // The stored type code is that of T.
+    // The stored type code is that of T, or one of the two is 19 (Geometrie*)
+    // and the other a geometry subtype code (22 to 32).
     template <class T> bool IstTypPassend() const;
 
     // Bytes held outside the object, for the memory accounting of domain objects.
@@ -149,6 +171,8 @@ protected:
 
 private:
     template <class T> struct Art;
+    // The traits of a geometry subtype G* (type code, multi code).
+    template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti> struct Geoart;
     template <class T> struct Leser;
     template <class T> struct Schreiber;
     struct Intern;
@@ -166,6 +190,10 @@ private:
 
     // Puts "AnyType <type text>" ("AnyType Liste von Integer") at the front.
     void Beschreibe(Liste<Text>& zeilen) const override;
+
+    // Adds a geometry under the type code (19 or 22 to 28): the one adder behind
+    // FuegeHinzu<Geometrie*> and the subtype members.
+    void FuegeHinzu(Geometrie* const& geometrie, eTyp typ);
 
     eAggreg GibAggregation() const { return static_cast<eAggreg>(m_nAggregation); }
     void SetzeTypUndAggregation(eTyp typ, eAggreg aggregation)

@@ -20,12 +20,17 @@
 namespace Verdil {
 
 class AnyType;
+class CustomTransformer;
 class KoordTypeSpeicher;
+class OGRTransformierer;
 struct KoordinatePruefer;
 
 class Koordinate : public VerdilObjekt {
     friend class AnyType;
     friend class KoordTypeSpeicher;
+    // The transformers set the reference system of the coordinates they transform.
+    friend class OGRTransformierer;
+    friend class CustomTransformer;
     friend struct KoordinatePruefer;   // white-box access of the tests
 
 public:
@@ -91,9 +96,9 @@ public:
     // "(x,y)" or "(x,y,z)", each number with the coordinate decimal count,
     // trailing zeros dropped down to one decimal.
     Text GibText() const;
-    // The point as WKT, "POINT (x y)" or "POINT (x y z)".
+    // The WKT of the point geometry at this place, with its systems (GeoPunkt).
     Text GibWKT() const;
-    // The point as GML 3; a non-empty identifier becomes its gml:id.
+    // The GML of that point geometry; a non-empty identifier becomes its gml:id.
     Text GibGML(Text const& id) const;
 
     // Exact equality of the three numbers and both systems.

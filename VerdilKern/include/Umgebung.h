@@ -81,13 +81,17 @@ public:
     static Abbruchsignal* Registriere(Abbruchsignal* signal);
     static Transformierer* Registriere(Transformierer* transformierer);
     static Transkodierer* Registriere(Transkodierer* transkodierer);
-    // The transformer and transcoder in force: the registered one, else null
-    // (the built-in defaults come with the geometry and I/O areas).
-    static Transformierer* GibTransformierer() { return m_pTransformer; }
+    // The transformer in force, never null: the registered one, else the built-in
+    // OGR transformer (with grid files) while the setting OGRTransformierer is on,
+    // else the built-in formula transformer. The defaults belong to the environment.
+    static Transformierer* GibTransformierer();
+    // The transcoder in force: the registered one, else null (the built-in
+    // default comes with the I/O area).
     static Transkodierer* GibTranskodierer() { return m_pTranscoder; }
     // Transforms the coordinate in place with the transformer in force, which may
-    // initialise reference systems lazily while SrsInitialisieren is on; false
-    // when that fails or no transformer is in force.
+    // initialise reference systems lazily while SrsInitialisieren is on; its
+    // result (the built-in transformers throw KoordinatensystemUngueltig instead
+    // of answering false).
     static bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option);
     // The registered logger of a channel (null when none or channel 2).
     static Protokollant* GibProtokollant(eProtokollTyp kanal);

@@ -4,56 +4,19 @@
 
 namespace Verdil {
 
-namespace {
-
 namespace M = Wertmeldung;
-
-// The position storage seen as what it holds.
-template <class X>
-X& Sicht(unsigned char* speicher)
-{
-    return *std::launder(reinterpret_cast<X*>(speicher));
-}
-
-template <class X>
-X const& Sicht(unsigned char const* speicher)
-{
-    return *std::launder(reinterpret_cast<X const*>(speicher));
-}
-
-} // namespace
 
 template <class T>
 AnyType::AnyEnumerator<T>::AnyEnumerator()
-    : m_nRest(0), m_eTyp(typ_leer), m_eAggregation(agg_ohne), m_pWert(new AnyType()), m_bPosition(false)
+    : m_nRest(0), m_eTyp(typ_leer), m_eAggreg(agg_ohne), m_pWert(nullptr), m_bPosition(false)
 {
+    m_pWert = new AnyType();
 }
 
 template <class T>
 AnyType::AnyEnumerator<T>::~AnyEnumerator()
 {
-    GibPositionFrei();
     delete m_pWert;
-}
-
-template <class T>
-void AnyType::AnyEnumerator<T>::GibPositionFrei()
-{
-    using E = typename Art<T>::Element;
-    if (!m_bPosition)
-        return;
-    m_bPosition = false;
-    switch (m_eAggregation) {
-    case agg_menge:
-        Sicht<typename Menge<E>::const_iterator>(m_aPosition).~const_iterator();
-        break;
-    case agg_liste:
-        Sicht<typename Liste<E>::const_iterator>(m_aPosition).~const_iterator();
-        break;
-    default:
-        Sicht<E>(m_aPosition).~E();
-        break;
-    }
 }
 
 template <class T>
@@ -63,41 +26,109 @@ T AnyType::AnyEnumerator<T>::GibObjekt() const
 }
 
 template <class T>
+T AnyType::AnyEnumerator<T>::operator*() const
+{
+    return AnyType::Dereferenziere<T>(*this);
+}
+
+template <class T>
+T AnyType::AnyEnumerator<T>::GibWert() const
+{
+    return AnyType::Dereferenziere<T>(*this);
+}
+
+template <class T>
+typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<T>::MengenPosition()
+{
+    return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
+}
+
+template <class T>
+typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const&
+AnyType::AnyEnumerator<T>::MengenPosition() const
+{
+    return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
+}
+
+template <class T>
+typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<T>::ListenPosition()
+{
+    return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
+}
+
+template <class T>
+typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const&
+AnyType::AnyEnumerator<T>::ListenPosition() const
+{
+    return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
+}
+
+// The count drops only after the position has moved, so a failed step leaves it.
+template <class T>
 AnyType::AnyEnumerator<T>& AnyType::AnyEnumerator<T>::operator++()
 {
-    using E = typename Art<T>::Element;
     if (m_nRest == 0)
         return *this;
-    if (m_eAggregation == agg_menge)
-        ++Sicht<typename Menge<E>::const_iterator>(m_aPosition);
-    else if (m_eAggregation == agg_liste)
-        ++Sicht<typename Liste<E>::const_iterator>(m_aPosition);
+    if (m_eAggreg == agg_menge)
+        ++MengenPosition();
+    else if (m_eAggreg == agg_liste)
+        ++ListenPosition();
     --m_nRest;
     return *this;
 }
 
 template <class T>
-Text AnyType::AnyEnumerator<T>::GibZustand() const
+AnyType::AnyEnumerator<T>& AnyType::AnyEnumerator<T>::operator++(int)
 {
-    return AlsText(m_eTyp, m_eAggregation);
+    return ++*this;
 }
+
+template <class T>
+Text AnyType::AnyEnumerator<T>::ZustandAlsText() const
+{
+    return AlsText(m_eTyp, m_eAggreg);
+}
+
+namespace {
+
+// Whether T is one of the seven geometry subtype pointers.
+template <class T>
+constexpr bool kGeoUntertyp = std::is_pointer_v<T> && std::is_base_of_v<Geometrie, std::remove_pointer_t<T>> &&
+                              !std::is_same_v<T, Geometrie*>;
+
+} // namespace
 
 template <class T>
 T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
 {
-    using E = typename Art<T>::Element;
+    using E = typename AnyEnumerator<T>::Element;
     auto* objekt = const_cast<AnyEnumerator<T>*>(&e);
     if (e.m_eTyp == typ_leer)
         throw TypUngueltig(M::kEnumeratorNichtBelegt, at_TypIstLeer, mt_fehler, objekt);
+    // A subtype names its own code, and its multi code where it has one.
+    [[maybe_unused]] Text erwartet;
+    if constexpr (kGeoUntertyp<T>) {
+        using A = Art<T>;
+        erwartet = AlsText(A::kTyp, agg_ohne);
+        if (A::kMulti != typ_leer)
+            erwartet += M::kOder + AlsText(A::kMulti, agg_ohne);
+        if (e.m_eTyp != typ_geometrie && e.m_eTyp != A::kTyp && (A::kMulti == typ_leer || e.m_eTyp != A::kMulti))
+            throw TypUngueltig(M::kEnthalteneTyp + AlsText(e.m_eTyp, agg_ohne) + M::kErwartetWird + erwartet,
+                               at_TypUnpassend, mt_fehler, objekt);
+    }
+    // Without a live position (a failed restart) there is nothing to read either.
     if (e.IstBeendet() || !e.m_bPosition)
         throw EndeErreicht(M::kAuslesenBeendet, at_AmEnde, mt_fehler, objekt);
-    switch (e.m_eAggregation) {
-    case agg_menge:
-        return *Sicht<typename Menge<E>::const_iterator>(e.m_aPosition);
-    case agg_liste:
-        return *Sicht<typename Liste<E>::const_iterator>(e.m_aPosition);
-    default:
-        return Sicht<E>(e.m_aPosition);
+    E element = e.m_eAggreg == agg_menge   ? *e.MengenPosition()
+                : e.m_eAggreg == agg_liste ? *e.ListenPosition()
+                                           : e.template Sicht<E>();
+    if constexpr (kGeoUntertyp<T>) {
+        T const g = Art<T>::Wandle(element);
+        if (g == nullptr)
+            throw TypUngueltig(M::kNichtWandelbar + erwartet + M::kWandeln, at_TypUnpassend, mt_fehler, objekt);
+        return g;
+    } else {
+        return element;
     }
 }
 
@@ -105,6 +136,7 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
     template class AnyType::AnyEnumerator<T>;    \
     template T AnyType::Dereferenziere<T>(AnyEnumerator<T> const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYENUMERATOR)
+VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYENUMERATOR)
 #undef VERDIL_ANYENUMERATOR
 
 } // namespace Verdil

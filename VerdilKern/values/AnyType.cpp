@@ -101,6 +101,10 @@ unsigned int AnyType::GibSekundaerSpeicherplatz() const
         return 8;
     if (m_nTyp == typ_binaerdaten)
         return Fach<Binaerdaten*>() != nullptr ? 64 : 0;
+    if (m_nTyp == typ_geometrie || Intern::IstGeoUntertyp(m_nTyp)) {
+        Geometrie const* g = Fach<Geometrie*>();
+        return g != nullptr ? g->GibSekundaerSpeicherplatz() : 0;
+    }
     return 0;
 }
 
@@ -248,7 +252,11 @@ Enumerator* AnyType::GibEnumerator() const
     case typ_string: return GibEnumerator<Text>();
     case typ_binaerdaten: return GibEnumerator<Binaerdaten*>();
     case typ_longinteger: return GibEnumerator<unsigned long long>();
-    default: Intern::WirfNichtUnterstuetzt(*this, M::kGibEnumeratorNichtUnterstuetzt);
+    default:
+        // The Geometrie* enumerator takes code 19 only and refuses the subtype codes.
+        if (m_nTyp == typ_geometrie || Intern::IstGeoUntertyp(m_nTyp))
+            return GibEnumerator<Geometrie*>();
+        Intern::WirfNichtUnterstuetzt(*this, M::kGibEnumeratorNichtUnterstuetzt);
     }
 }
 

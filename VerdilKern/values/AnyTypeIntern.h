@@ -10,6 +10,14 @@
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Genauigkeit.h"
+#include "GeoFlaeche.h"
+#include "GeoKreisbogen.h"
+#include "GeoLinie.h"
+#include "GeoPfad.h"
+#include "GeoPunkt.h"
+#include "GeoSpline.h"
+#include "GeoVolumen.h"
+#include "Geometrie.h"
 #include "values/Wertmeldungen.h"
 
 #include <algorithm>
@@ -27,7 +35,19 @@
     X(Verdil::Text)                    \
     X(Verdil::Datum)                   \
     X(Verdil::Koordinate)              \
+    X(Verdil::Geometrie*)              \
     X(Verdil::Binaerdaten*)
+
+// The geometry subtypes: single-element members only, their sets and lists are
+// those of Geometrie*.
+#define VERDIL_ANYTYPE_GEOUNTERTYPEN(X) \
+    X(Verdil::GeoPunkt*)                \
+    X(Verdil::GeoPfad*)                 \
+    X(Verdil::GeoLinie*)                \
+    X(Verdil::GeoSpline*)               \
+    X(Verdil::GeoKreisbogen*)           \
+    X(Verdil::GeoFlaeche*)              \
+    X(Verdil::GeoVolumen*)
 
 namespace Verdil {
 
@@ -158,6 +178,49 @@ struct AnyType::Art<Binaerdaten*> {
     static Text Elementtext(Binaerdaten* const& w) { return AlsText(w != nullptr ? w->GibAnzahl() : 0u); }
 };
 
+// Geometry of every code lies in the slot and in containers as Geometrie*.
+template <>
+struct AnyType::Art<Geometrie*> {
+    using Wert = Geometrie*;
+    using Element = Geometrie*;
+    static constexpr eTyp kTyp = typ_geometrie;
+    static constexpr eTyp kMulti = typ_leer;   // no multi code of its own
+    static constexpr bool kObjekt = true;      // shared by pointer; destroyed only when owned
+    static constexpr bool kGeometrie = true;
+    static constexpr bool kUntertyp = false;
+    static constexpr char const* kMenge = "GeometrieMenge[";
+    static constexpr char const* kListe = "GeometrieListe[";
+
+    static void Baue(AnyType& v) { v.Fach<Geometrie*>() = nullptr; }
+    static void Raeume(AnyType&) {}
+    static void Schreibe(AnyType& v, Geometrie* const& w) { v.Fach<Geometrie*>() = w; }
+    static Geometrie* Lies(AnyType const& v) { return v.Fach<Geometrie*>(); }
+    // A null reference prints as nothing.
+    static Text Textform(Geometrie* const& w) { return w != nullptr ? w->GibText() : Text(""); }
+    static Geometrie* Wandle(Geometrie* g) { return g; }
+};
+
+// A subtype G*: its own code, the multi code its class also stands for (10 for
+// none), and whether the first-value reader names that multi code in its
+// refusal. Reads give the stored Geometrie* as G*, or null for another class.
+template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti>
+struct AnyType::Geoart : AnyType::Art<Geometrie*> {
+    using Wert = G*;
+    static constexpr eTyp kTyp = Typ;
+    static constexpr eTyp kMulti = Multi;
+    static constexpr bool kUntertyp = true;
+    static constexpr bool kAnfangNenntMulti = AnfangNenntMulti;
+    static G* Wandle(Geometrie* g) { return dynamic_cast<G*>(g); }
+};
+
+template <> struct AnyType::Art<GeoPunkt*> : Geoart<GeoPunkt, typ_punkt, typ_multipunkt, true> {};
+template <> struct AnyType::Art<GeoPfad*> : Geoart<GeoPfad, typ_pfad, typ_leer, false> {};
+template <> struct AnyType::Art<GeoLinie*> : Geoart<GeoLinie, typ_linie, typ_multilinie, false> {};
+template <> struct AnyType::Art<GeoSpline*> : Geoart<GeoSpline, typ_spline, typ_leer, false> {};
+template <> struct AnyType::Art<GeoKreisbogen*> : Geoart<GeoKreisbogen, typ_kreisbogen, typ_leer, false> {};
+template <> struct AnyType::Art<GeoFlaeche*> : Geoart<GeoFlaeche, typ_flaeche, typ_multiflaeche, true> {};
+template <> struct AnyType::Art<GeoVolumen*> : Geoart<GeoVolumen, typ_volumen, typ_multivolumen, false> {};
+
 // ------------------------------------------------------------ helpers
 
 // Spares nothing.
@@ -188,6 +251,53 @@ private:
 };
 
 struct AnyType::Intern {
+    // Traits of the geometry family, and of its subtypes only.
+    template <class A>
+    static constexpr bool kGeometrie = requires { requires A::kGeometrie; };
+    template <class A>
+    static constexpr bool kUntertyp = requires { requires A::kUntertyp; };
+
+    static bool IstGeoUntertyp(int typ) { return typ >= typ_punkt && typ <= typ_multivolumen; }
+
+    // The type-fit rule: the same code, or 19 against a subtype code.
+    static bool Passt(int gespeichert, int verlangt)
+    {
+        return gespeichert == verlangt || (gespeichert == typ_geometrie && IstGeoUntertyp(verlangt)) ||
+               (verlangt == typ_geometrie && IstGeoUntertyp(gespeichert));
+    }
+
+    // The wanted type of a refusal: T's code, and for a subtype with a multi code
+    // " oder " and that code, in the aggregation given.
+    template <class A>
+    static Text Verlangt(eAggreg aggregation, bool mitMulti = true)
+    {
+        Text text = AlsText(A::kTyp, aggregation);
+        if constexpr (kGeometrie<A>)
+            if (mitMulti && A::kMulti != typ_leer)
+                text += Wertmeldung::kOder + AlsText(A::kMulti, aggregation);
+        return text;
+    }
+
+    // Whether a list element may stand in a list of the subtype code: it must be
+    // of the code's class or derive from it; 19 takes any geometry.
+    static bool PasstZumTyp(Geometrie const* g, int typ)
+    {
+        switch (typ) {
+        case typ_punkt:
+        case typ_multipunkt: return dynamic_cast<GeoPunkt const*>(g) != nullptr;
+        case typ_pfad: return dynamic_cast<GeoPfad const*>(g) != nullptr;
+        case typ_linie:
+        case typ_multilinie: return dynamic_cast<GeoLinie const*>(g) != nullptr;
+        case typ_spline: return dynamic_cast<GeoSpline const*>(g) != nullptr;
+        case typ_kreisbogen: return dynamic_cast<GeoKreisbogen const*>(g) != nullptr;
+        case typ_flaeche:
+        case typ_multiflaeche: return dynamic_cast<GeoFlaeche const*>(g) != nullptr;
+        case typ_volumen:
+        case typ_multivolumen: return dynamic_cast<GeoVolumen const*>(g) != nullptr;
+        default: return true;
+        }
+    }
+
     // Runs f with the traits of the stored type code (f(Art<T>{})); false for a
     // code that has no traits here: 10, or a type not built yet.
     template <class F>
@@ -203,7 +313,13 @@ struct AnyType::Intern {
         case typ_string: f(Art<Text>{}); return true;
         case typ_binaerdaten: f(Art<Binaerdaten*>{}); return true;
         case typ_longinteger: f(Art<unsigned long long>{}); return true;
-        default: return false;
+        default:
+            // Every geometry code holds Geometrie*.
+            if (typ == typ_geometrie || IstGeoUntertyp(typ)) {
+                f(Art<Geometrie*>{});
+                return true;
+            }
+            return false;
         }
     }
 
@@ -263,6 +379,13 @@ struct AnyType::Intern {
         throw TypUngueltig(Wertmeldung::kUnpassend + v.ZustandAlsText() + Wertmeldung::kVerlangt + verlangt,
                            at_TypUnpassend, mt_fehler, const_cast<AnyType*>(&v));
     }
+    // "Nullzeiger gefunden, vorhanden ist <present> verlangt wird <wanted>": a
+    // subtype read whose geometry is null or of another class.
+    [[noreturn]] static void WirfNullzeiger(AnyType const& v, Text const& verlangt)
+    {
+        throw TypUngueltig(Wertmeldung::kNullzeiger + v.ZustandAlsText() + Wertmeldung::kVerlangt + verlangt,
+                           at_TypUnpassend, mt_fehler, const_cast<AnyType*>(&v));
+    }
     [[noreturn]] static void WirfNichtUnterstuetzt(AnyType const& v, char const* meldung)
     {
         throw TypUngueltig(meldung, at_TypUnbekannt, mt_fehler, const_cast<AnyType*>(&v));
@@ -290,21 +413,40 @@ struct AnyType::Intern {
     template <class Schone>
     static void Leere(AnyType& v, bool loeschend, Schone const& schone);
 
+    // FuegeHinzu under the code c (AnyTypeSetzen.cpp). Content of another code is
+    // discarded first, sparing the object handed in; Geometrie* (c = 19) keeps
+    // the content of a subtype code.
+    template <class A>
+    static void FuegeHinzu(AnyType& v, typename A::Element const& wert, eTyp c);
+
     // A copy of the value's set or list (C = Menge<E> or Liste<E>).
     template <class C, eTyp Typ, eAggreg Aggregation>
     static C GibContainer(AnyType const& v)
     {
-        if (v.m_nTyp != Typ || v.m_nAggregation != Aggregation)
+        if (!Passt(v.m_nTyp, Typ) || v.m_nAggregation != Aggregation)
             WirfUnpassend(v, AlsText(Typ, Aggregation));
         return v.IstLeer() ? C() : v.Fach<C>();
     }
 
     // Makes the value a set or list (C = Menge<E> or Liste<E>) holding copies
     // of the elements.
+    // Whether a setter may keep the value's storage: the same code and
+    // aggregation, and for geometry a value that owns nothing, so that the old
+    // geometry is destroyed before the new pointer is stored without ownership.
+    template <class A>
+    static bool Trifft(AnyType const& v, eAggreg aggregation)
+    {
+        if (v.m_nTyp != A::kTyp || v.m_nAggregation != aggregation)
+            return false;
+        if constexpr (kGeometrie<A>)
+            return !v.BesitztInhalt();
+        return true;
+    }
+
     template <class A, eAggreg Aggregation, class C>
     static void SetzeContainer(AnyType& v, C const& quelle)
     {
-        if (v.m_nTyp != A::kTyp || v.m_nAggregation != Aggregation) {
+        if (!Trifft<A>(v, Aggregation)) {
             std::vector<VerdilObjekt const*> objekte;
             if constexpr (A::kObjekt)
                 if (v.BesitztInhalt())

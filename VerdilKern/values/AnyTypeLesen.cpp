@@ -22,17 +22,26 @@ struct Enumeratorhalter {
 
 } // namespace
 
-// A single value.
+// A single value. A geometry subtype reads the stored geometry as its class and
+// refuses a null or another class.
 template <class T>
 struct AnyType::Leser {
-    static constexpr eTyp kTyp = Art<T>::kTyp;
+    using A = Art<T>;
+    static constexpr eTyp kTyp = A::kTyp;
     static constexpr eAggreg kAggregation = agg_ohne;
 
     static T Gib(AnyType const& v)
     {
-        if (v.m_nTyp != kTyp || v.m_nAggregation != agg_ohne)
-            Intern::WirfUnpassend(v, AlsText(kTyp, agg_ohne));
-        return Art<T>::Lies(v);
+        if (!Intern::Passt(v.m_nTyp, kTyp) || v.m_nAggregation != agg_ohne)
+            Intern::WirfUnpassend(v, Intern::Verlangt<A>(agg_ohne));
+        if constexpr (Intern::kUntertyp<A>) {
+            T const g = A::Wandle(A::Lies(v));
+            if (g == nullptr)
+                Intern::WirfNullzeiger(v, Intern::Verlangt<A>(agg_ohne));
+            return g;
+        } else {
+            return A::Lies(v);
+        }
     }
 };
 
@@ -66,7 +75,7 @@ eAggreg AnyType::AggregationVon()
 template <class T>
 bool AnyType::IstTypPassend() const
 {
-    return m_nTyp == TypVon<T>();
+    return Intern::Passt(m_nTyp, TypVon<T>());
 }
 
 template <class T>
@@ -83,40 +92,67 @@ T AnyType::GibAnfangswert() const
     // Emptiness is reported before the type.
     if (size() == 0)
         throw UnerlaubterBereich(M::kLeerKeinStart, at_LesenVerboten, mt_warnung, const_cast<AnyType*>(this));
-    if (m_nTyp != A::kTyp)
-        Intern::WirfUnpassend(*this, AlsText(A::kTyp, GibAggregation()));
-    switch (m_nAggregation) {
-    case agg_menge:
-        return *Fach<Menge<E>>().begin();
-    case agg_liste:
-        return *Fach<Liste<E>>().begin();
-    default:
-        return A::Lies(*this);
+    // Exact, except that a subtype also takes its multi code (which only some
+    // of them name in the refusal).
+    bool passt = m_nTyp == A::kTyp;
+    bool nenntMulti = false;
+    if constexpr (Intern::kUntertyp<A>) {
+        passt = passt || (A::kMulti != typ_leer && m_nTyp == A::kMulti);
+        nenntMulti = A::kAnfangNenntMulti;
     }
+    if (!passt)
+        Intern::WirfUnpassend(*this, Intern::Verlangt<A>(GibAggregation(), nenntMulti));
+    auto erstes = [&]() -> E {
+        switch (m_nAggregation) {
+        case agg_menge:
+            return *Fach<Menge<E>>().begin();
+        case agg_liste:
+            return *Fach<Liste<E>>().begin();
+        default:
+            return A::Lies(*this);
+        }
+    };
+    // A subtype read of another class gives null, no error.
+    if constexpr (Intern::kUntertyp<A>)
+        return A::Wandle(erstes());
+    else
+        return erstes();
 }
 
 template <class T>
 T AnyType::GibBei(unsigned int index) const
 {
-    if (index >= size())
-        Intern::WirfIndex(*this);
-    if (m_nAggregation == agg_menge)
-        throw UnerlaubterBereich(M::kMengeUngeordnet, at_IndexFalsch, mt_fehler, const_cast<AnyType*>(this));
-    Enumeratorhalter<T> halter{GibEnumerator<T>()};
-    AnyEnumerator<T>& e = *halter.enumerator;
-    for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter())
-        if (k == index)
-            return *e;
-    throw AbbruchFehler(M::kIndexNichtGefunden, at_FatalerFehler, mt_fehler, const_cast<AnyType*>(this));
+    // A subtype reads through Geometrie* and gives null for another class.
+    if constexpr (Intern::kUntertyp<Art<T>>) {
+        return Art<T>::Wandle(GibBei<Geometrie*>(index));
+    } else {
+        if (index >= size())
+            Intern::WirfIndex(*this);
+        if (m_nAggregation == agg_menge)
+            throw UnerlaubterBereich(M::kMengeUngeordnet, at_IndexFalsch, mt_fehler, const_cast<AnyType*>(this));
+        Enumeratorhalter<T> halter{GibEnumerator<T>()};
+        AnyEnumerator<T>& e = *halter.enumerator;
+        for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter())
+            if (k == index)
+                return *e;
+        throw AbbruchFehler(M::kIndexNichtGefunden, at_FatalerFehler, mt_fehler, const_cast<AnyType*>(this));
+    }
 }
 
 template <class T>
 void AnyType::GibAlle(T* const ziel) const
 {
-    Enumeratorhalter<T> halter{GibEnumerator<T>()};
-    AnyEnumerator<T>& e = *halter.enumerator;
-    for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter())
-        ziel[k] = *e;
+    // A subtype walks the Geometrie* enumerator and gives null for another class.
+    using A = Art<T>;
+    using L = std::conditional_t<Intern::kUntertyp<A>, Geometrie*, T>;
+    Enumeratorhalter<L> halter{GibEnumerator<L>()};
+    AnyEnumerator<L>& e = *halter.enumerator;
+    for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter()) {
+        if constexpr (Intern::kUntertyp<A>)
+            ziel[k] = A::Wandle(*e);
+        else
+            ziel[k] = *e;
+    }
 }
 
 template <class T>
@@ -133,16 +169,21 @@ int AnyType::Vergleiche(T const& a, T const& b) const
 template <class T>
 bool AnyType::IstEnthalten(T const& wert) const
 {
-    eTyp const k = TypVon<T>();
-    if (m_nTyp != k)
-        Intern::WirfUnpassend(*this, AlsText(k, agg_ohne) + M::kOder + AlsText(k, agg_liste) + M::kOder +
-                                         AlsText(k, agg_menge));
-    Enumeratorhalter<T> halter{GibEnumerator<T>()};
-    AnyEnumerator<T>& e = *halter.enumerator;
-    for (; !e.IstBeendet(); e.Weiter())
-        if (Vergleiche<T>(wert, *e) == 0)
-            return true;
-    return false;
+    // A subtype searches as Geometrie*: only values of code 19 pass.
+    if constexpr (Intern::kUntertyp<Art<T>>) {
+        return IstEnthalten<Geometrie*>(wert);
+    } else {
+        eTyp const k = TypVon<T>();
+        if (m_nTyp != k)
+            Intern::WirfUnpassend(*this, AlsText(k, agg_ohne) + M::kOder + AlsText(k, agg_liste) + M::kOder +
+                                             AlsText(k, agg_menge));
+        Enumeratorhalter<T> halter{GibEnumerator<T>()};
+        AnyEnumerator<T>& e = *halter.enumerator;
+        for (; !e.IstBeendet(); e.Weiter())
+            if (Vergleiche<T>(wert, *e) == 0)
+                return true;
+        return false;
+    }
 }
 
 #define VERDIL_ANYTYPE_LESEN(T)                                      \
@@ -163,5 +204,17 @@ bool AnyType::IstEnthalten(T const& wert) const
     template bool AnyType::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_LESEN)
 #undef VERDIL_ANYTYPE_LESEN
+
+#define VERDIL_ANYTYPE_LESEN_GEO(T)                  \
+    template eTyp AnyType::TypVon<T>();              \
+    template eAggreg AnyType::AggregationVon<T>();   \
+    template bool AnyType::IstTypPassend<T>() const; \
+    template T AnyType::Gib<T>() const;              \
+    template T AnyType::GibAnfangswert<T>() const;   \
+    template T AnyType::GibBei<T>(unsigned int) const; \
+    template void AnyType::GibAlle<T>(T* const) const; \
+    template bool AnyType::IstEnthalten<T>(T const&) const;
+VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_LESEN_GEO)
+#undef VERDIL_ANYTYPE_LESEN_GEO
 
 } // namespace Verdil

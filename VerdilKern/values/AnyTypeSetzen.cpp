@@ -15,20 +15,26 @@ struct AnyType::Schreiber {
 
     static void Setze(AnyType& v, T const& wert)
     {
-        // The same shape keeps its storage: the text, the date record, the
-        // coordinate record.
-        if (v.m_nTyp != A::kTyp || v.m_nAggregation != agg_ohne) {
-            if constexpr (A::kObjekt)
-                Intern::Leere(v, false, Schonliste(wert));
-            else
-                Intern::Leere(v, false, NichtsSchonen());
+        // A single geometry goes in as Geometrie* (code 19); only the adders keep a
+        // subtype code.
+        if constexpr (Intern::kUntertyp<A>) {
+            Intern::WirfNichtUnterstuetzt(v, M::kAnyTypeNichtUnterstuetzt);
+        } else {
+            // The same shape keeps its storage: the text, the date record, the
+            // coordinate record.
+            if (!Intern::Trifft<A>(v, agg_ohne)) {
+                if constexpr (A::kObjekt)
+                    Intern::Leere(v, false, Schonliste(wert));
+                else
+                    Intern::Leere(v, false, NichtsSchonen());
+            }
+            if (v.IstLeer()) {
+                A::Baue(v);
+                v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+                v.SetzeLeer(false);
+            }
+            A::Schreibe(v, wert);
         }
-        if (v.IstLeer()) {
-            A::Baue(v);
-            v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-            v.SetzeLeer(false);
-        }
-        A::Schreibe(v, wert);
     }
 };
 
@@ -73,6 +79,9 @@ void AnyType::Setze(T const* werte, unsigned int anzahl)
 template <class T>
 AnyType* AnyType::Erzeuge(T const& wert)
 {
+    // Refused before a value exists, so the exception names no freed object.
+    if constexpr (Intern::kUntertyp<Art<T>>)
+        throw TypUngueltig(M::kAnyTypeNichtUnterstuetzt, at_TypUnbekannt, mt_fehler, nullptr);
     AnyType* v = new AnyType();
     try {
         v->Setze<T>(wert);
@@ -100,48 +109,68 @@ AnyType* AnyType::Erzeuge(T const& wert, bool liste)
 template <class T>
 void AnyType::FuegeHinzu(T const& wert)
 {
-    using A = Art<T>;
+    if constexpr (Intern::kGeometrie<Art<T>>)
+        FuegeHinzu(static_cast<Geometrie*>(wert), Art<T>::kTyp);
+    else
+        Intern::FuegeHinzu<Art<T>>(*this, wert, Art<T>::kTyp);
+}
+
+void AnyType::FuegeHinzu(Geometrie* const& geometrie, eTyp typ)
+{
+    Intern::FuegeHinzu<Art<Geometrie*>>(*this, geometrie, typ);
+}
+
+template <class A>
+void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Element const& wert, eTyp c)
+{
     using E = typename A::Element;
-    uint8_t const aggregation = m_nAggregation;
-    if (m_nTyp != A::kTyp)
-        clear(false);
+    uint8_t const aggregation = v.m_nAggregation;
+    bool const behalten = v.m_nTyp == c || (c == typ_geometrie && IstGeoUntertyp(v.m_nTyp));
+    if (!behalten) {
+        if constexpr (A::kObjekt)
+            Leere(v, false, Schonliste(wert));
+        else
+            Leere(v, false, NichtsSchonen());
+    }
     switch (aggregation) {
     case agg_menge:
     case agg_liste:
-        if (IstLeer()) {
+        if (v.IstLeer()) {
             if (aggregation == agg_menge)
-                ::new (static_cast<void*>(m_aSlot)) Menge<E>();
+                ::new (static_cast<void*>(v.m_aSlot)) Menge<E>();
             else
-                ::new (static_cast<void*>(m_aSlot)) Liste<E>();
-            SetzeTypUndAggregation(A::kTyp, static_cast<eAggreg>(aggregation));
-            SetzeLeer(false);
+                ::new (static_cast<void*>(v.m_aSlot)) Liste<E>();
+            v.SetzeTypUndAggregation(c, static_cast<eAggreg>(aggregation));
+            v.SetzeLeer(false);
         }
         if (aggregation == agg_menge)
-            Fach<Menge<E>>().insert(wert);
+            v.Fach<Menge<E>>().insert(wert);
         else
-            Fach<Liste<E>>().push_back(wert);
+            v.Fach<Liste<E>>().push_back(wert);
         break;
     default:
-        if (IstLeer()) {
-            A::Baue(*this);
-            SetzeTypUndAggregation(A::kTyp, agg_ohne);
-            SetzeLeer(false);
+        if (v.IstLeer()) {
+            A::Baue(v);
+            v.SetzeTypUndAggregation(c, agg_ohne);
+            v.SetzeLeer(false);
         }
         if constexpr (A::kObjekt) {
             // An owning single value gives up the object it replaces, and the new
             // one stays the caller's: it must neither leak the old object nor take
             // over one that is not its own.
-            if (BesitztInhalt()) {
-                typename A::Wert const alt = A::Lies(*this);
+            if (v.BesitztInhalt()) {
+                E const alt = A::Lies(v);
                 if (alt != wert) {
-                    Intern::Vernichte(alt, NichtsSchonen());
-                    UebernimmInhalt(false);
+                    Vernichte(alt, NichtsSchonen());
+                    v.UebernimmInhalt(false);
                 }
             }
         }
-        A::Schreibe(*this, wert);
+        A::Schreibe(v, wert);
         break;
     }
+    // Adding a Geometrie* to subtype content makes it code 19.
+    v.SetzeTypUndAggregation(c, v.GibAggregation());
 }
 
 template <class T>
@@ -150,62 +179,72 @@ void AnyType::FuegeHinzuBei(T const& wert, unsigned int index)
     using A = Art<T>;
     using E = typename A::Element;
     if (m_nAggregation != agg_liste || !IstTypPassend<T>())
-        Intern::WirfUnpassend(*this, AlsText(A::kTyp, agg_liste));
-    unsigned int const n = size();
-    if (index > n)
-        Intern::WirfIndex(*this);
-    if (IstLeer()) {
-        ::new (static_cast<void*>(m_aSlot)) Liste<E>();
-        SetzeLeer(false);
-    }
-    Liste<E>& liste = Fach<Liste<E>>();
-    if (index == 0) {
-        liste.push_front(wert);
-    } else if (index == n) {
-        liste.push_back(wert);
+        Intern::WirfUnpassend(*this, Intern::Verlangt<A>(agg_liste));
+    // A subtype inserts as Geometrie*, which leaves the list of code 19.
+    if constexpr (Intern::kUntertyp<A>) {
+        FuegeHinzuBei<Geometrie*>(wert, index);
     } else {
-        auto position = liste.begin();
-        for (unsigned int k = 0; k < index; ++k)
-            ++position;
-        liste.insert(position, wert);
+        unsigned int const n = size();
+        if (index > n)
+            Intern::WirfIndex(*this);
+        if (IstLeer()) {
+            ::new (static_cast<void*>(m_aSlot)) Liste<E>();
+            SetzeLeer(false);
+        }
+        Liste<E>& liste = Fach<Liste<E>>();
+        if (index == 0) {
+            liste.push_front(wert);
+        } else if (index == n) {
+            liste.push_back(wert);
+        } else {
+            auto position = liste.begin();
+            for (unsigned int k = 0; k < index; ++k)
+                ++position;
+            liste.insert(position, wert);
+        }
+        SetzeTypUndAggregation(A::kTyp, agg_liste);
     }
-    SetzeTypUndAggregation(A::kTyp, agg_liste);
 }
 
 template <class T>
 void AnyType::Loesche(T const& wert)
 {
-    using A = Art<T>;
-    using E = typename A::Element;
-    if (!IstTypPassend<T>())
-        Intern::WirfUnpassend(*this, AlsText(A::kTyp, GibAggregation()));
-    switch (m_nAggregation) {
-    case agg_ohne:
-        if (Intern::GleichExakt<A>(A::Lies(*this), wert)) {
-            // The element taken out is handed back, never destroyed.
-            if constexpr (A::kObjekt)
-                Intern::Leere(*this, false, Schonliste(wert));
-            else
-                clear(false);
-        }
-        break;
-    case agg_menge:
-        if (!IstLeer())
-            Fach<Menge<E>>().erase(wert);
-        break;
-    case agg_liste:
-        if (!IstLeer()) {
-            Liste<E>& liste = Fach<Liste<E>>();
-            for (auto it = liste.begin(); it != liste.end(); ++it) {
-                if (Intern::GleichExakt<A>(*it, wert)) {
-                    liste.erase(it);
-                    break;
+    // A subtype removes as Geometrie*, with that type test.
+    if constexpr (Intern::kUntertyp<Art<T>>) {
+        Loesche<Geometrie*>(wert);
+    } else {
+        using A = Art<T>;
+        using E = typename A::Element;
+        if (!IstTypPassend<T>())
+            Intern::WirfUnpassend(*this, AlsText(A::kTyp, GibAggregation()));
+        switch (m_nAggregation) {
+        case agg_ohne:
+            if (Intern::GleichExakt<A>(A::Lies(*this), wert)) {
+                // The element taken out is handed back, never destroyed.
+                if constexpr (A::kObjekt)
+                    Intern::Leere(*this, false, Schonliste(wert));
+                else
+                    clear(false);
+            }
+            break;
+        case agg_menge:
+            if (!IstLeer())
+                Fach<Menge<E>>().erase(wert);
+            break;
+        case agg_liste:
+            if (!IstLeer()) {
+                Liste<E>& liste = Fach<Liste<E>>();
+                for (auto it = liste.begin(); it != liste.end(); ++it) {
+                    if (Intern::GleichExakt<A>(*it, wert)) {
+                        liste.erase(it);
+                        break;
+                    }
                 }
             }
+            break;
+        default:
+            break;
         }
-        break;
-    default:
-        break;
     }
 }
 
@@ -221,6 +260,10 @@ void AnyType::LoescheBei(unsigned int index)
         auto position = liste.begin();
         for (unsigned int k = 0; k < index; ++k)
             ++position;
+        // A list of a subtype code gives up only elements of its class.
+        if constexpr (std::is_same_v<E, Geometrie*>)
+            if (!Intern::PasstZumTyp(*position, m_nTyp))
+                Intern::WirfUnpassend(*this, AlsText(GibTyp(), agg_liste));
         liste.erase(position);
     });
     if (!bekannt)
@@ -239,5 +282,16 @@ void AnyType::LoescheBei(unsigned int index)
     template void AnyType::Loesche<T>(T const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_SETZEN)
 #undef VERDIL_ANYTYPE_SETZEN
+
+#define VERDIL_ANYTYPE_SETZEN_GEO(T)                                    \
+    template void AnyType::Setze<T>(T const&);                          \
+    template void AnyType::Setze<T>(T const*, unsigned int);            \
+    template AnyType* AnyType::Erzeuge<T>(T const&);                    \
+    template AnyType* AnyType::Erzeuge<T>(T const&, bool);              \
+    template void AnyType::FuegeHinzu<T>(T const&);                     \
+    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);    \
+    template void AnyType::Loesche<T>(T const&);
+VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_SETZEN_GEO)
+#undef VERDIL_ANYTYPE_SETZEN_GEO
 
 } // namespace Verdil

@@ -2,6 +2,7 @@
 
 #include "AnyEnumerator.h"
 #include "Ausnahmen.h"
+#include "GeometrieEnumerator.h"
 #include "TextEnumerator.h"
 #include "values/AnyTypeIntern.h"
 #include "values/Wertmeldungen.h"
@@ -27,11 +28,15 @@ template <class T>
 T Enumerator::GibObjekt() const
 {
     // The kind names the class; the run-time test makes sure the object is one.
-    // The enumerators of the schema, geometry, dataset and profile classes join
-    // here with their kinds.
+    // The enumerators of the schema, dataset and profile classes join here with
+    // their kinds.
     switch (GibEnumeratorTyp()) {
     case et_text:
         if (auto const* e = dynamic_cast<TextEnumerator const*>(this))
+            return e->GibObjekt<T>();
+        break;
+    case et_geometrie:
+        if (auto const* e = dynamic_cast<GeometrieEnumerator const*>(this))
             return e->GibObjekt<T>();
         break;
     case et_any:
@@ -48,6 +53,7 @@ T Enumerator::GibObjekt() const
 
 #define VERDIL_ENUMERATOR(T) template T Enumerator::GibObjekt<T>() const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
+VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)
 #undef VERDIL_ENUMERATOR
 
 } // namespace Verdil

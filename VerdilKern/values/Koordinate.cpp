@@ -4,6 +4,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
+#include "GeoPunkt.h"
 #include "Sync.h"
 #include "Transformierer.h"
 #include "Umgebung.h"
@@ -13,15 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <map>
-#include <mutex>
 #include <new>
 #include <string>
-
-#include <cpl_conv.h>
-#include <cpl_error.h>
-#include <ogr_geometry.h>
-#include <ogr_spatialref.h>
 
 namespace Verdil {
 
@@ -141,44 +135,11 @@ bool Pruefe(Attributwert const (&tabelle)[N], Text const& text, bool setzen, Koo
     return true;
 }
 
-// ------------------------------------------------------------ WKT and GML
-
-// The reference systems of GML texts, one per EPSG code, made on first use and
-// kept for the process. Exports run under the same lock, since PROJ answers
-// lazily from the shared objects.
-std::mutex& SrsSperre()
+// The WKT and GML forms are those of the point geometry, so that a coordinate
+// and a point at the same place write the same text.
+GeoPunkt AlsPunkt(Koordinate const& k)
 {
-    static std::mutex* sperre = new std::mutex;
-    return *sperre;
-}
-
-OGRSpatialReference* GibEpsgSrs(int code)
-{
-    static std::map<int, OGRSpatialReference*>* cache = new std::map<int, OGRSpatialReference*>;
-    auto it = cache->find(code);
-    if (it != cache->end())
-        return it->second;
-    OGRSpatialReference* srs = nullptr;
-    if (code > 1 && code < 0xE000) {
-        srs = new OGRSpatialReference();
-        srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-        CPLPushErrorHandler(CPLQuietErrorHandler);
-        OGRErr const fehler = srs->importFromEPSG(code);
-        CPLPopErrorHandler();
-        if (fehler != OGRERR_NONE) {
-            srs->Release();
-            srs = nullptr;
-        }
-    }
-    (*cache)[code] = srs;
-    return srs;
-}
-
-OGRPoint Punkt(Koordinate const& k)
-{
-    if (k.GibDimension() == 3)
-        return OGRPoint(k.X(), k.Y(), static_cast<double>(k.Z()));
-    return OGRPoint(k.X(), k.Y());
+    return GeoPunkt(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(), k.GibHoehensystem());
 }
 
 bool Kleiner(double a, double b)
@@ -378,30 +339,12 @@ Text Koordinate::GibText() const
 
 Text Koordinate::GibWKT() const
 {
-    return Text(Punkt(*this).exportToWkt());
+    return AlsPunkt(*this).GibWKT();
 }
 
 Text Koordinate::GibGML(Text const& id) const
 {
-    std::string const gmlId = "GMLID=" + id.AlsString();
-    char const* optionen[5];
-    int n = 0;
-    if (id.size() > 0)
-        optionen[n++] = gmlId.c_str();
-    optionen[n++] = "FORMAT=GML3";
-    optionen[n++] = "GML3_LINESTRING_ELEMENT=curve";
-    optionen[n++] = "GML3_LONGSRS=NO";
-    optionen[n] = nullptr;
-
-    OGRPoint punkt = Punkt(*this);
-    std::lock_guard<std::mutex> halte(SrsSperre());
-    if (OGRSpatialReference* srs = GibEpsgSrs(GibKoordRefSys()))
-        punkt.assignSpatialReference(srs);
-    char* gml = punkt.exportToGML(optionen);
-    punkt.assignSpatialReference(nullptr);
-    Text ergebnis(gml != nullptr ? gml : "");
-    CPLFree(gml);
-    return ergebnis;
+    return AlsPunkt(*this).GibGML(id);
 }
 
 bool Koordinate::operator==(Koordinate const& andere) const

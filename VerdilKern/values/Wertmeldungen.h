@@ -73,5 +73,9 @@ inline constexpr char const* kEnumeratorTyp2 =
     ". Bitte prüfen Sie, ob sich die Dereferenzierung in einer const-Deklaration von der Definition des "
     "Enumerators unterscheidet.";
 inline constexpr char const* kLeer = "leer";
+inline constexpr char const* kEnthalteneTyp = "Die enthaltenen Objekte haben den Typ ";
+inline constexpr char const* kErwartetWird = ", erwartet wird ";
+inline constexpr char const* kNichtWandelbar = "Die enthaltenen Objekte lassen sich nicht in den Typ ";
+inline constexpr char const* kWandeln = " wandeln.";
 
 } // namespace Verdil::Wertmeldung

@@ -225,8 +225,8 @@ TEST_F(Registrierung, AustragenClearsEverySlotHoldingTheObject)
 TEST_F(Registrierung, TransformerInForceTransformsAndLeavesWhenDestroyed)
 {
     Koordinate k = Koordinate::Gib(10.0, 20.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
-    EXPECT_EQ(Umgebung::GibTransformierer(), nullptr);
-    EXPECT_FALSE(Umgebung::Transformiere(k, krs_ETRS89_UTM32, true));
+    Transformierer* standard = Umgebung::GibTransformierer();
+    ASSERT_NE(standard, nullptr);
 
     Verschieber* v = new Verschieber;
     EXPECT_EQ(Umgebung::Registriere(v), nullptr);
@@ -240,10 +240,10 @@ TEST_F(Registrierung, TransformerInForceTransformsAndLeavesWhenDestroyed)
     EXPECT_DOUBLE_EQ(k.X(), 12.0);
 
     Umgebung::Objekt()->Austragen(v);
-    EXPECT_EQ(Umgebung::GibTransformierer(), nullptr);
+    EXPECT_EQ(Umgebung::GibTransformierer(), standard);
     Umgebung::Registriere(v);
     v->Weg();
-    EXPECT_EQ(Umgebung::GibTransformierer(), nullptr);
+    EXPECT_EQ(Umgebung::GibTransformierer(), standard);
 }
 
 // ------------------------------------------------------------------ delivery

@@ -1,14 +1,18 @@
 // The value iterators: walking single values, sets and lists over a copy of
-// their own, and reading them through the enumerator base.
+// their own, restarting, reading through the typed enumerator and through the
+// enumerator base, copying, assigning and destroying in the middle of a walk.
 
 #include "AnyIterator.h"
 
+#include "AnyEnumeratorProbe.h"
 #include "AnyTypeProbe.h"
+#include "AusnahmeBehaelter.h"
 #include "Enumerator.h"
 #include "WertProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,99 +21,299 @@ using namespace VerdilTest;
 
 namespace {
 
+using P_ = AnyEnumeratorPruefer;
+
 std::string Txt(Text const& t) { return t.AlsString(); }
 
-template <class T>
-struct Halter {
-    AnyType::AnyEnumerator<T>* e;
-    ~Halter() { e->Vernichte(); }
-    AnyType::AnyEnumerator<T>* operator->() const { return e; }
-};
-
+// Reads the rest of the walk; each element through the typed enumerator, its
+// three readers and the base must agree.
 template <class T>
 std::vector<T> Walk(AnyType::AnyEnumerator<T>& e)
 {
     std::vector<T> werte;
-    for (; !e.IstBeendet(); e.Weiter())
-        werte.push_back(*e);
+    Enumerator& basis = e;
+    for (; !e.IstBeendet(); e.Weiter()) {
+        T const a = *e;
+        EXPECT_TRUE(Probe<T>::Gleich(a, e.GibObjekt()));
+        EXPECT_TRUE(Probe<T>::Gleich(a, e.GibWert()));
+        EXPECT_TRUE(Probe<T>::Gleich(a, basis.GibObjekt<T>()));
+        werte.push_back(a);
+    }
     return werte;
+}
+
+template <class T>
+void ErwarteWerte(std::vector<T> const& werte, std::vector<int> const& erwartet)
+{
+    ASSERT_EQ(werte.size(), erwartet.size());
+    for (std::size_t k = 0; k < werte.size(); ++k)
+        EXPECT_TRUE(Probe<T>::Gleich(werte[k], Probe<T>::Wert(erwartet[k]))) << "Element " << k;
+}
+
+template <class T>
+void ErwarteEnde(AnyType::AnyEnumerator<T>& e)
+{
+    EXPECT_TRUE(e.IstBeendet());
+    ErwarteAusnahme<EndeErreicht>([&] { *e; }, 0xA0493002,
+                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
+}
+
+// The shapes of value every test walks: what is built, what the walk gives, and
+// whether the iterator is of the list kind.
+struct Form {
+    char const* name;
+    std::vector<int> eingabe;   // elements added, -1: a single value of element 1
+    std::vector<int> erwartet;
+    bool liste;
+};
+
+template <class T>
+AnyType* Baue(Form const& f)
+{
+    if (f.eingabe == std::vector<int>{-1})
+        return AnyType::Erzeuge<T>(Probe<T>::Wert(1));
+    AnyType* v = AnyType::Erzeuge(f.liste);
+    if (f.liste)
+        v->Setze<Liste<T>>(Liste<T>());
+    else
+        v->Setze<Menge<T>>(Menge<T>());
+    for (int i : f.eingabe)
+        v->FuegeHinzu<T>(Probe<T>::Wert(i));
+    return v;
+}
+
+std::vector<Form> const kFormen = {
+    {"einzeln", {-1}, {1}, false},
+    {"Menge", {1, 0, 1}, {0, 1}, false},
+    {"Liste", {1, 0, 1}, {1, 0, 1}, true},
+    {"leere Menge", {}, {}, false},
+    {"leere Liste", {}, {}, true},
+};
+
+template <class T, class C>
+bool IstArt(AnyType::AnyEnumerator<T>* e)
+{
+    return dynamic_cast<AnyType::AnyIterator<T, C>*>(e) != nullptr;
+}
+
+// A copy of the concrete iterator behind e, through its copy constructor.
+template <class T>
+AnyType::AnyEnumerator<T>* Kopie(AnyType::AnyEnumerator<T>* e)
+{
+    if (auto* l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>*>(e))
+        return new AnyType::AnyIterator<T, Liste<T>>(*l);
+    return new AnyType::AnyIterator<T, Menge<T>>(dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*e));
+}
+
+// Assigns the concrete iterator behind quelle to the one behind ziel.
+template <class T>
+void Weise(AnyType::AnyEnumerator<T>* ziel, AnyType::AnyEnumerator<T>* quelle)
+{
+    if (auto* l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>*>(ziel))
+        *l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>&>(*quelle);
+    else
+        dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*ziel) =
+            dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*quelle);
+}
+
+std::vector<int> Ab(std::vector<int> const& v, std::size_t k)
+{
+    return std::vector<int>(v.begin() + static_cast<long>(std::min(k, v.size())), v.end());
 }
 
 template <class T>
 class AnyIteratorTabelle : public ::testing::Test {
 protected:
-    BinaerProben m_Binaer;
+    ObjektProben m_Proben;
 };
 
-TYPED_TEST_SUITE(AnyIteratorTabelle, Elementtypen);
+TYPED_TEST_SUITE(AnyIteratorTabelle, AlleElementtypen);
 
-TYPED_TEST(AnyIteratorTabelle, WalksSingleValuesSetsAndLists)
+TYPED_TEST(AnyIteratorTabelle, WalksToTheEndAndRestartsOnItsOwnCopy)
 {
     using T = TypeParam;
-    using P = Probe<T>;
-    WertPtr einzeln(AnyType::Erzeuge<T>(P::Wert(1)));
-    WertPtr menge(AnyType::Erzeuge(false));
-    WertPtr liste(AnyType::Erzeuge(true));
-    for (int i : {1, 0, 1}) {
-        menge->FuegeHinzu<T>(P::Wert(i));
-        liste->FuegeHinzu<T>(P::Wert(i));
-    }
-    struct Fall {
-        AnyType* wert;
-        std::vector<int> erwartet;
-        char const* klasse;
-    };
-    for (Fall const& f : {Fall{einzeln.get(), {1}, "Menge"}, Fall{menge.get(), {0, 1}, "Menge"},
-                          Fall{liste.get(), {1, 0, 1}, "Liste"}}) {
-        Halter<T> e{f.wert->template GibEnumerator<T>()};
-        std::vector<T> const werte = Walk(*e.e);
-        ASSERT_EQ(werte.size(), f.erwartet.size());
-        for (std::size_t k = 0; k < werte.size(); ++k)
-            EXPECT_TRUE(P::Gleich(werte[k], P::Wert(f.erwartet[k])));
-        EXPECT_EQ(Txt(e->GibZustand()), Txt(AnyTypePruefer::Zustand(*f.wert)));
-        bool const listenart = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>*>(e.e) != nullptr;
-        EXPECT_EQ(listenart, std::string(f.klasse) == "Liste");
+    for (Form const& f : kFormen) {
+        SCOPED_TRACE(f.name);
+        WertPtr wert(Baue<T>(f));
+        EnumPtr<T> e(wert->template GibEnumerator<T>());
+        EXPECT_EQ(f.liste, (IstArt<T, Liste<T>>(e.get())));
+        EXPECT_EQ(Txt(e->ZustandAlsText()), Txt(AnyTypePruefer::Zustand(*wert)));
+        EXPECT_EQ(P_::Rest(*e), f.erwartet.size());
 
-        // Again from the start, and through the base.
+        ErwarteWerte(Walk(*e), f.erwartet);
+        ErwarteEnde(*e);
+        e->Weiter();   // at the end nothing happens
+        ++*e;
+        EXPECT_EQ(P_::Rest(*e), 0u);
+
+        // Restarts: after the end, in the middle, twice in a row.
         e->ZumAnfang();
-        Enumerator* basis = e.e;
-        EXPECT_TRUE(P::Gleich(basis->GibObjekt<T>(), P::Wert(f.erwartet[0])));
-        ++*e.e;
-        EXPECT_EQ(e->IstBeendet(), f.erwartet.size() == 1);
+        ErwarteWerte(Walk(*e), f.erwartet);
+        e->ZumAnfang();
+        e->Weiter();
+        e->ZumAnfang();
+        e->ZumAnfang();
+        EXPECT_EQ(P_::Rest(*e), f.erwartet.size());
+        ErwarteWerte(Walk(*e), f.erwartet);
     }
 }
 
-TYPED_TEST(AnyIteratorTabelle, KeepsItsOwnCopyOfTheValue)
+// The value may change or go at any time after the enumerator was made, the
+// first walk included: every walk runs over the enumerator's own copy.
+TYPED_TEST(AnyIteratorTabelle, TheValueMayChangeOrGoInTheMiddleOfAWalk)
 {
     using T = TypeParam;
-    using P = Probe<T>;
-    AnyType* liste = AnyType::Erzeuge(true);
-    liste->FuegeHinzu<T>(P::Wert(0));
-    liste->FuegeHinzu<T>(P::Wert(1));
-    Halter<T> e{liste->template GibEnumerator<T>()};
-    liste->FuegeHinzu<T>(P::Wert(0));
-    liste->Vernichte();
-    std::vector<T> werte = Walk(*e.e);
-    ASSERT_EQ(werte.size(), 2u);
-    EXPECT_TRUE(P::Gleich(werte[1], P::Wert(1)));
-    e->ZumAnfang();
-    EXPECT_EQ(Walk(*e.e).size(), 2u);
+    for (Form const& f : kFormen) {
+        SCOPED_TRACE(f.name);
+        for (bool sofort : {true, false}) {
+            AnyType* wert = Baue<T>(f);
+            EnumPtr<T> e(wert->template GibEnumerator<T>());
+            std::vector<T> gelesen;
+            if (!sofort && !e->IstBeendet()) {
+                gelesen.push_back(**e);
+                e->Weiter();
+            }
+            wert->template FuegeHinzu<T>(Probe<T>::Wert(2));
+            wert->Vernichte();
+            for (T const& w : Walk(*e))
+                gelesen.push_back(w);
+            ErwarteWerte(gelesen, f.erwartet);
+            e->ZumAnfang();
+            ErwarteWerte(Walk(*e), f.erwartet);
+        }
+    }
 }
 
-TYPED_TEST(AnyIteratorTabelle, ReadingBehindTheEndIsRefused)
+TYPED_TEST(AnyIteratorTabelle, ACopyMadeInTheMiddleOfAWalkIsIndependent)
 {
     using T = TypeParam;
-    WertPtr leer(AnyType::Erzeuge(true));
-    leer->Setze<Liste<T>>(Liste<T>());
-    Halter<T> e{leer->template GibEnumerator<T>()};
-    EXPECT_TRUE(e->IstBeendet());
-    ErwarteAusnahme<EndeErreicht>([&] { *(*e.e); }, 0xA0493002,
-                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
-    ++*e.e;   // nothing happens at the end
-    EXPECT_TRUE(e->IstBeendet());
+    for (Form const& f : kFormen) {
+        for (std::size_t schritte : {0u, 1u, 3u}) {
+            SCOPED_TRACE(std::string(f.name) + " nach " + std::to_string(schritte));
+            WertPtr wert(Baue<T>(f));
+            AnyType::AnyEnumerator<T>* quelle = wert->template GibEnumerator<T>();
+            for (std::size_t k = 0; k < schritte; ++k)
+                quelle->Weiter();
+            EnumPtr<T> kopie(Kopie(quelle));
+            EXPECT_EQ(P_::Rest(*kopie), P_::Rest(*quelle));
+            EXPECT_NE(P_::Wert(*kopie), P_::Wert(*quelle));
+            EXPECT_EQ(Txt(kopie->ZustandAlsText()), Txt(quelle->ZustandAlsText()));
+
+            // Stepping the copy does not move the source.
+            if (!kopie->IstBeendet()) {
+                kopie->Weiter();
+                ErwarteWerte(Walk(*quelle), Ab(f.erwartet, schritte));
+                kopie->ZumAnfang();
+                for (std::size_t k = 0; k < schritte; ++k)
+                    kopie->Weiter();
+            }
+            // Releasing the source leaves the copy whole.
+            quelle->Vernichte();
+            wert.reset();
+            ErwarteWerte(Walk(*kopie), Ab(f.erwartet, schritte));
+            kopie->ZumAnfang();
+            ErwarteWerte(Walk(*kopie), f.erwartet);
+        }
+    }
+}
+
+TYPED_TEST(AnyIteratorTabelle, AnAssignmentInTheMiddleOfAWalkTakesTheSourcesState)
+{
+    using T = TypeParam;
+    for (Form const& f : kFormen) {
+        SCOPED_TRACE(f.name);
+        WertPtr wert(Baue<T>(f));
+        AnyType::AnyEnumerator<T>* quelle = wert->template GibEnumerator<T>();
+        quelle->Weiter();
+        // A target of the same class, standing in a walk of its own.
+        Form andere = f;
+        andere.eingabe = f.eingabe == std::vector<int>{-1} ? std::vector<int>{-1} : std::vector<int>{2, 0};
+        WertPtr zweiter(Baue<T>(andere));
+        EnumPtr<T> ziel(zweiter->template GibEnumerator<T>());
+        ziel->Weiter();
+
+        Weise(ziel.get(), quelle);
+        EXPECT_EQ(P_::Rest(*ziel), P_::Rest(*quelle));
+        Weise(ziel.get(), ziel.get());   // itself: nothing changes
+        EXPECT_EQ(P_::Rest(*ziel), P_::Rest(*quelle));
+
+        quelle->Vernichte();
+        wert.reset();
+        ErwarteWerte(Walk(*ziel), Ab(f.erwartet, 1));
+        ziel->ZumAnfang();
+        ErwarteWerte(Walk(*ziel), f.erwartet);
+
+        // An iterator over nothing empties the target.
+        auto* leer = f.liste ? static_cast<AnyType::AnyEnumerator<T>*>(new AnyType::AnyIterator<T, Liste<T>>())
+                             : new AnyType::AnyIterator<T, Menge<T>>();
+        Weise(ziel.get(), leer);
+        leer->Vernichte();
+        EXPECT_TRUE(ziel->IstBeendet());
+        ErwarteAusnahme<TypUngueltig>([&] { ziel->GibObjekt(); }, 0xA0493001, "Das Enumerator-Objekt ist nicht belegt.");
+        ziel->ZumAnfang();
+        EXPECT_TRUE(ziel->IstBeendet());
+    }
+}
+
+// Destroying in every state must give everything back (the sanitizer build
+// reports what is left).
+TYPED_TEST(AnyIteratorTabelle, DestroyingInTheMiddleOfAWalkLeavesTheValueAlone)
+{
+    using T = TypeParam;
+    for (Form const& f : kFormen) {
+        SCOPED_TRACE(f.name);
+        WertPtr wert(Baue<T>(f));
+        Text const vorher = wert->GibText();
+        for (int schritte : {0, 1, 5}) {
+            AnyType::AnyEnumerator<T>* e = wert->template GibEnumerator<T>();
+            for (int k = 0; k < schritte; ++k)
+                e->Weiter();
+            if (schritte == 1)
+                e->ZumAnfang();
+            e->Vernichte();
+        }
+        EXPECT_EQ(Txt(wert->GibText()), Txt(vorher));
+    }
+}
+
+TYPED_TEST(AnyIteratorTabelle, StepsAgreeThroughTheBaseTheIteratorAndWeiter)
+{
+    using T = TypeParam;
+    for (Form const& f : kFormen) {
+        SCOPED_TRACE(f.name);
+        WertPtr wert(Baue<T>(f));
+        EnumPtr<T> a(wert->template GibEnumerator<T>());
+        EnumPtr<T> b(wert->template GibEnumerator<T>());
+        for (std::size_t k = 0; k <= f.erwartet.size(); ++k) {
+            ASSERT_EQ(P_::Rest(*a), P_::Rest(*b));
+            if (!a->IstBeendet()) {
+                EXPECT_TRUE(Probe<T>::Gleich(**a, **b));
+            }
+            AnyType::AnyEnumerator<T>& basis = *a;
+            if (k % 2 == 0)
+                EXPECT_EQ(&++basis, &basis);
+            else
+                EXPECT_EQ(&basis++, &basis);
+            b->Weiter();
+        }
+        EXPECT_TRUE(a->IstBeendet());
+    }
 }
 
 } // namespace
+
+TEST(AnyIterator, PostfixStepReturnsTheIteratorAfterTheStep)
+{
+    WertPtr liste(AnyType::Erzeuge<int>(1, true));
+    liste->FuegeHinzu<int>(2);
+    auto* e = dynamic_cast<AnyType::AnyIterator<int, Liste<int>>*>(liste->GibEnumerator<int>());
+    ASSERT_NE(e, nullptr);
+    AnyType::AnyIterator<int, Liste<int>>& danach = (*e)++;
+    EXPECT_EQ(&danach, e);
+    EXPECT_EQ(*danach, 2);
+    EXPECT_EQ(P_::Rest(*e), 1u);
+    e->Vernichte();
+}
 
 TEST(AnyIterator, RefusesAnotherElementType)
 {
@@ -141,19 +345,151 @@ TEST(AnyIterator, TheUntypedFactoryPicksTheElementType)
         "Enumerator hat nicht unterstützten Typ: AnyEnumerator<Text>. Bitte prüfen Sie, ob sich die Dereferenzierung "
         "in einer const-Deklaration von der Definition des Enumerators unterscheidet.");
     e->Vernichte();
-
-    WertPtr lang(AnyType::Erzeuge<unsigned long long>(5));
-    Enumerator* l = lang->GibEnumerator();
-    EXPECT_EQ(Txt(l->GibKlassenname()), "AnyEnumerator<long long>");
-    EXPECT_EQ(l->GibObjekt<unsigned long long>(), 5u);
-    l->Vernichte();
 }
 
-TEST(AnyIterator, ASingleTextIsCopiedForTheIterator)
+// The class name follows the walked value's code, not the class; the kind is 9
+// for the geometry subtype codes only.
+TEST(AnyIterator, ClassNameAndKindFollowTheRecordedTypeCode)
 {
-    WertPtr v(AnyType::Erzeuge<Text>(Text("vorher")));
-    AnyType::AnyEnumerator<Text>* e = v->GibEnumerator<Text>();
-    v->Setze<Text>(Text("nachher"));
-    EXPECT_EQ(Txt(e->GibWert()), "vorher");
+    struct Fall {
+        eTyp typ;
+        char const* name;
+        eEnumeratorTyp art;
+    };
+    Fall const faelle[] = {
+        {typ_integer, "AnyEnumerator<int>", et_any},          {typ_double, "AnyEnumerator<double>", et_any},
+        {typ_float, "AnyEnumerator<float>", et_any},          {typ_boolean, "AnyEnumerator<bool>", et_any},
+        {typ_datum, "AnyEnumerator<Datum>", et_any},          {typ_koordinate, "AnyEnumerator<Koordinate>", et_any},
+        {typ_string, "AnyEnumerator<Text>", et_any},          {typ_fachobjekt, "AnyEnumerator<Fachobjekt*>", et_any},
+        {typ_geometrie, "AnyEnumerator<Geometrie*>", et_any}, {typ_binaerdaten, "AnyEnumerator<Binaerdaten*>", et_any},
+        {typ_longinteger, "AnyEnumerator<long long>", et_any}, {typ_punkt, "AnyEnumerator<Geometrie*>", et_anygeometrie},
+        {typ_flaeche, "AnyEnumerator<Geometrie*>", et_anygeometrie},
+        {typ_multivolumen, "AnyEnumerator<Geometrie*>", et_anygeometrie},
+    };
+    for (Fall const& f : faelle) {
+        for (bool liste : {false, true}) {
+            AnyType::AnyEnumerator<int>* e = liste ? static_cast<AnyType::AnyEnumerator<int>*>(
+                                                         new AnyType::AnyIterator<int, Liste<int>>())
+                                                   : new AnyType::AnyIterator<int, Menge<int>>();
+            P_::SetzeTyp(*e, f.typ);
+            EXPECT_EQ(Txt(e->GibKlassenname()), f.name);
+            EXPECT_EQ(P_::Art(*e), f.art);
+            e->Vernichte();
+        }
+    }
+}
+
+// An iterator over nothing (type 10): ended, unreadable, nameless; its copy too.
+TEST(AnyIterator, AnIteratorOverNothingIsEndedAndUnreadable)
+{
+    auto* e = new AnyType::AnyIterator<Text, Liste<Text>>();
+    EXPECT_EQ(P_::Art(*e), et_any);
+    e->ZumAnfang();
+    EXPECT_TRUE(e->IstBeendet());
+    e->Weiter();
+    auto* kopie = new AnyType::AnyIterator<Text, Liste<Text>>(*e);
+    for (AnyType::AnyEnumerator<Text>* x : {static_cast<AnyType::AnyEnumerator<Text>*>(e),
+                                           static_cast<AnyType::AnyEnumerator<Text>*>(kopie)}) {
+        EXPECT_TRUE(x->IstBeendet());
+        EXPECT_EQ(P_::Wert(*x)->GibTyp(), typ_leer);
+        ErwarteAusnahme<TypUngueltig>([&] { x->GibWert(); }, 0xA0493001, "Das Enumerator-Objekt ist nicht belegt.");
+        ErwarteAusnahme<TypUngueltig>([&] { x->GibKlassenname(); }, 0xA0493000,
+                                      "AnyEnumerator hat nicht unterstützten Wirtsdatentyp.");
+        // The base builds its refusal from the class name, which refuses first.
+        Enumerator& basis = *x;
+        ErwarteAusnahme<TypUngueltig>([&] { basis.GibObjekt<int>(); }, 0xA0493000,
+                                      "AnyEnumerator hat nicht unterstützten Wirtsdatentyp.");
+    }
+    kopie->Vernichte();
     e->Vernichte();
+}
+
+// A restart whose check fails keeps the count and leaves nothing to read or
+// step (a set or list position stays unbound); the iterator stays destroyable.
+TEST(AnyIterator, AFailedRestartLeavesADestroyableIterator)
+{
+    WertPtr texte(AnyType::Erzeuge<Text>(Text("eins"), true));
+    texte->FuegeHinzu<Text>(Text("zwei"));
+    AnyType::AnyEnumerator<Text>* e = texte->GibEnumerator<Text>();
+    e->Weiter();
+    P_::SetzeTyp(*e, typ_double);
+    ErwarteAusnahme<TypUngueltig>([&] { e->ZumAnfang(); }, 0xA0493003,
+                                  "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
+    EXPECT_EQ(P_::Rest(*e), 1u);
+    ErwarteAusnahme<AusnahmeBehaelter>([&] { e->GibWert(); }, 0xA0499002, "Iterator ist unbelegt.");
+    ErwarteAusnahme<AusnahmeBehaelter>([&] { e->Weiter(); }, 0xA0499002, "Iterator ist unbelegt.");
+    EXPECT_EQ(P_::Rest(*e), 1u);
+    ErwarteAusnahme<TypUngueltig>([&] { e->ZumAnfang(); }, 0xA0493003,
+                                  "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
+    e->Vernichte();
+
+    WertPtr einzeln(AnyType::Erzeuge<Text>(Text("eins")));
+    e = einzeln->GibEnumerator<Text>();
+    P_::SetzeTyp(*e, typ_integer);
+    EXPECT_THROW(e->ZumAnfang(), TypUngueltig);
+    ErwarteAusnahme<EndeErreicht>([&] { e->GibWert(); }, 0xA0493002,
+                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
+    e->Vernichte();   // the released text is not released twice
+}
+
+// The in-place Datum and Koordinate copies are kernel objects: each restart and
+// the destruction end them, so the table of live objects keeps no stale entry.
+template <class T>
+void PruefeEndeDerKopie(T const& wert)
+{
+    WertPtr v(AnyType::Erzeuge<T>(wert));
+    AnyType::AnyEnumerator<T>* e = v->template GibEnumerator<T>();
+    auto const* objekt = static_cast<VerdilObjekt const*>(static_cast<T const*>(P_::Speicher(*e)));
+    EXPECT_TRUE(VerdilObjekt::IstLebend(objekt));
+    e->ZumAnfang();
+    EXPECT_TRUE(VerdilObjekt::IstLebend(objekt));
+    e->Vernichte();
+    EXPECT_FALSE(VerdilObjekt::IstLebend(objekt));
+}
+
+TEST(AnyIterator, InPlaceObjectCopiesAreEndedWithTheirStorage)
+{
+    PruefeEndeDerKopie(Datum::Gib(2001, 2, 3));
+    PruefeEndeDerKopie(Probe<Koordinate>::Wert(0));
+}
+
+TEST(AnyIterator, CopiesOfSingleValuesOutliveTheirSource)
+{
+    Binaerdaten* bytes = Binaerdaten::Erzeuge();
+    WertPtr binaer(AnyType::Erzeuge<Binaerdaten*>(bytes));
+    AnyType::AnyEnumerator<Binaerdaten*>* quelle = binaer->GibEnumerator<Binaerdaten*>();
+    EnumPtr<Binaerdaten*> kopie(Kopie(quelle));
+    quelle->Vernichte();
+    EXPECT_EQ(**kopie, bytes);   // the same object, shared
+    kopie.reset();
+    EXPECT_TRUE(VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(bytes)));
+    binaer.reset();
+    bytes->Vernichte();
+
+    WertPtr text(AnyType::Erzeuge<Text>(Text("vorher")));
+    AnyType::AnyEnumerator<Text>* t = text->GibEnumerator<Text>();
+    text->Setze<Text>(Text("nachher"));
+    EnumPtr<Text> tk(Kopie(t));
+    t->Vernichte();
+    EXPECT_EQ(Txt(tk->GibWert()), "vorher");
+}
+
+TEST(AnyType, VergleicheIsAThreeWayComparison)
+{
+    WertPtr v(AnyType::Erzeuge());
+    EXPECT_EQ(v->Vergleiche<int>(-1, 1), -1);
+    EXPECT_EQ(v->Vergleiche<int>(1, 1), 0);
+    EXPECT_EQ(v->Vergleiche<unsigned long long>(4294967296ULL, 4294967295ULL), 1);
+    EXPECT_EQ(v->Vergleiche<bool>(true, false), 1);
+    EXPECT_EQ(v->Vergleiche<bool>(false, true), -1);
+    EXPECT_EQ(v->Vergleiche<Text>(Text("abc"), Text("abc")), 0);
+    EXPECT_EQ(v->Vergleiche<Text>(Text("abc"), Text("abd")), -1);
+    EXPECT_EQ(v->Vergleiche<Datum>(Datum::Gib(2000, 1, 2), Datum::Gib(2000, 1, 1)), 1);
+    EXPECT_EQ(v->Vergleiche<Koordinate>(Probe<Koordinate>::Wert(0), Probe<Koordinate>::Wert(0)), 0);
+    Binaerdaten* b[2] = {Binaerdaten::Erzeuge(), Binaerdaten::Erzeuge()};
+    int const erwartet = reinterpret_cast<uintptr_t>(b[0]) < reinterpret_cast<uintptr_t>(b[1]) ? -1 : 1;
+    EXPECT_EQ(v->Vergleiche<Binaerdaten*>(b[0], b[1]), erwartet);
+    EXPECT_EQ(v->Vergleiche<Binaerdaten*>(b[1], b[1]), 0);
+    b[0]->Vernichte();
+    b[1]->Vernichte();
 }

@@ -1,40 +1,58 @@
-// Values that own their binary content (as domain objects make them): what
-// clearing, setting and adding destroy, and what they must spare.
+// Values that own their content (as domain objects make them): what clearing,
+// setting and adding destroy, and what they must spare. The rules shared by
+// binary values and geometry run over both; the setters differ in whether an
+// owning value keeps its storage, which the tests at the end show.
 
 #include "AnyType.h"
 
 #include "AnyTypeProbe.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
 #include "WertProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 using namespace Verdil;
 using namespace VerdilTest;
 
 namespace {
 
-bool Lebt(Binaerdaten const* b) { return VerdilObjekt::IstLebend(static_cast<VerdilObjekt const*>(b)); }
+bool Lebt(VerdilObjekt const* objekt) { return VerdilObjekt::IstLebend(objekt); }
 
-// A value that owns the given binary values (a list, or a single value for one).
-WertPtr Besitzend(std::initializer_list<Binaerdaten*> objekte, bool liste = true)
+template <class T> T Neu();
+template <> Binaerdaten* Neu<Binaerdaten*>() { return Binaerdaten::Erzeuge(); }
+template <> Geometrie* Neu<Geometrie*>() { return GeoPunkt::Erzeuge(); }
+
+// A value that owns the given objects: a list, or a single value for one.
+template <class T>
+WertPtr Besitzend(std::initializer_list<T> objekte, bool liste = true)
 {
     WertPtr v(AnyType::Erzeuge(liste));
     if (objekte.size() == 1 && !liste)
-        v.reset(AnyType::Erzeuge<Binaerdaten*>(*objekte.begin()));
+        v.reset(AnyType::Erzeuge<T>(*objekte.begin()));
     else
-        for (Binaerdaten* b : objekte)
-            v->FuegeHinzu<Binaerdaten*>(b);
+        for (T o : objekte)
+            v->FuegeHinzu<T>(o);
     AnyTypePruefer::UebernimmInhalt(*v, true);
     return v;
 }
 
+template <class T>
+class AnyTypeBesitz : public ::testing::Test {};
+
+using Objekttypen = ::testing::Types<Binaerdaten*, Geometrie*>;
+TYPED_TEST_SUITE(AnyTypeBesitz, Objekttypen);
+
 } // namespace
 
-TEST(AnyTypeBesitz, ClearingDestroysOwnedObjectsOnce)
+TYPED_TEST(AnyTypeBesitz, ClearingDestroysOwnedObjectsOnce)
 {
-    Binaerdaten* a = Binaerdaten::Erzeuge();
-    Binaerdaten* b = Binaerdaten::Erzeuge();
-    WertPtr v = Besitzend({a, b});
+    using T = TypeParam;
+    T a = Neu<T>();
+    T b = Neu<T>();
+    WertPtr v = Besitzend<T>({a, b});
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
@@ -42,82 +60,87 @@ TEST(AnyTypeBesitz, ClearingDestroysOwnedObjectsOnce)
     v->Loesche();   // nothing left to destroy
 }
 
-TEST(AnyTypeBesitz, NotOwningValuesNeverDestroy)
+TYPED_TEST(AnyTypeBesitz, NotOwningValuesNeverDestroy)
 {
-    BinaerProben proben;
-    Binaerdaten* a = Probe<Binaerdaten*>::Wert(0);
+    using T = TypeParam;
+    T a = Neu<T>();
     {
-        WertPtr v(AnyType::Erzeuge<Binaerdaten*>(a, false));
+        WertPtr v(AnyType::Erzeuge<T>(a, false));
         WertPtr kopie(v->Kopiere());
     }
     EXPECT_TRUE(Lebt(a));
+    a->Vernichte();
 }
 
-TEST(AnyTypeBesitz, RemovingAnElementNeverDestroysIt)
+TYPED_TEST(AnyTypeBesitz, RemovingAnElementNeverDestroysIt)
 {
-    Binaerdaten* a = Binaerdaten::Erzeuge();
-    Binaerdaten* b = Binaerdaten::Erzeuge();
-    WertPtr liste = Besitzend({a, b});
-    liste->Loesche<Binaerdaten*>(a);
+    using T = TypeParam;
+    T a = Neu<T>();
+    T b = Neu<T>();
+    WertPtr liste = Besitzend<T>({a, b});
+    liste->template Loesche<T>(a);
     liste->LoescheBei(0);
     EXPECT_TRUE(Lebt(a));
     EXPECT_TRUE(Lebt(b));
-    WertPtr einzeln = Besitzend({a}, false);
-    einzeln->Loesche<Binaerdaten*>(a);
+    WertPtr einzeln = Besitzend<T>({a}, false);
+    einzeln->template Loesche<T>(a);
     EXPECT_EQ(einzeln->GibTyp(), typ_leer);
     EXPECT_TRUE(Lebt(a));
     a->Vernichte();
     b->Vernichte();
 }
 
-TEST(AnyTypeBesitz, ASetterSparesTheObjectsItIsGiven)
+TYPED_TEST(AnyTypeBesitz, ASetterSparesTheObjectsItIsGiven)
 {
-    Binaerdaten* a = Binaerdaten::Erzeuge();
-    Binaerdaten* b = Binaerdaten::Erzeuge();
-    WertPtr v = Besitzend({a, b});
+    using T = TypeParam;
+    T a = Neu<T>();
+    T b = Neu<T>();
+    WertPtr v = Besitzend<T>({a, b});
     // Another shape: the list is cleared, but a is what comes in.
-    v->Setze<Binaerdaten*>(a);
+    v->template Setze<T>(a);
     EXPECT_TRUE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
-    EXPECT_EQ(v->Gib<Binaerdaten*>(), a);
+    EXPECT_EQ(v->template Gib<T>(), a);
     EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_TRUE(Lebt(a));
     a->Vernichte();
 }
 
-TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
+TYPED_TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
 {
-    Binaerdaten* a = Binaerdaten::Erzeuge();
-    Binaerdaten* b = Binaerdaten::Erzeuge();
-    Binaerdaten* c = Binaerdaten::Erzeuge();
-    WertPtr v = Besitzend({a, b});
-    Binaerdaten* const neu[] = {a, c};
-    v->Setze<Binaerdaten*>(neu, 2);
+    using T = TypeParam;
+    T a = Neu<T>();
+    T b = Neu<T>();
+    T c = Neu<T>();
+    WertPtr v = Besitzend<T>({a, b});
+    T const neu[] = {a, c};
+    v->template Setze<T>(neu, 2);
     EXPECT_TRUE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
     EXPECT_EQ(v->GibAnzahl(), 2u);
 
     AnyTypePruefer::UebernimmInhalt(*v, true);
-    Menge<Binaerdaten*> menge;
+    Menge<T> menge;
     menge.insert(c);
-    v->Setze<Menge<Binaerdaten*>>(menge);   // list to set: another shape
+    v->template Setze<Menge<T>>(menge);   // list to set: another shape
     EXPECT_TRUE(Lebt(c));
     EXPECT_FALSE(Lebt(a));
     c->Vernichte();
 }
 
-TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
+TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
 {
-    Binaerdaten* alt = Binaerdaten::Erzeuge();
-    Binaerdaten* neu = Binaerdaten::Erzeuge();
-    WertPtr v = Besitzend({alt}, false);
-    v->FuegeHinzu<Binaerdaten*>(alt);   // the same object: nothing changes
+    using T = TypeParam;
+    T alt = Neu<T>();
+    T neu = Neu<T>();
+    WertPtr v = Besitzend<T>({alt}, false);
+    v->template FuegeHinzu<T>(alt);   // the same object: nothing changes
     EXPECT_TRUE(Lebt(alt));
     EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
-    v->FuegeHinzu<Binaerdaten*>(neu);
+    v->template FuegeHinzu<T>(neu);
     EXPECT_FALSE(Lebt(alt));
-    EXPECT_EQ(v->Gib<Binaerdaten*>(), neu);
+    EXPECT_EQ(v->template Gib<T>(), neu);
     // The new object stays the caller's.
     EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
     v->Loesche();
@@ -125,10 +148,11 @@ TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     neu->Vernichte();
 }
 
-TEST(AnyTypeBesitz, CopiesNeverOwn)
+TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
 {
-    Binaerdaten* a = Binaerdaten::Erzeuge();
-    WertPtr v = Besitzend({a});
+    using T = TypeParam;
+    T a = Neu<T>();
+    WertPtr v = Besitzend<T>({a});
     WertPtr kopie(v->Kopiere());
     EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*kopie));
     kopie->Loesche();
@@ -137,4 +161,81 @@ TEST(AnyTypeBesitz, CopiesNeverOwn)
     EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
+}
+
+// ------------------------------------------------------------ where the two differ
+
+TEST(AnyTypeBesitzBinaer, AMatchingSetterKeepsOwnershipAndTheOldObject)
+{
+    Binaerdaten* alt = Binaerdaten::Erzeuge();
+    Binaerdaten* neu = Binaerdaten::Erzeuge();
+    WertPtr v = Besitzend<Binaerdaten*>({alt}, false);
+    v->Setze<Binaerdaten*>(neu);
+    EXPECT_TRUE(Lebt(alt));
+    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    v->Loesche();
+    EXPECT_FALSE(Lebt(neu));
+    alt->Vernichte();
+}
+
+TEST(AnyTypeBesitzGeometrie, AnOwningValueNeverMatchesAGeometrySetter)
+{
+    GeoPunkt* alt = GeoPunkt::Erzeuge();
+    GeoPunkt* neu = GeoPunkt::Erzeuge();
+    WertPtr v = Besitzend<Geometrie*>({alt}, false);
+    v->Setze<Geometrie*>(neu);
+    EXPECT_FALSE(Lebt(alt));
+    EXPECT_EQ(v->Gib<Geometrie*>(), neu);
+    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+
+    // Handed its own geometry again, the value keeps it alive and gives it up.
+    AnyTypePruefer::UebernimmInhalt(*v, true);
+    v->Setze<Geometrie*>(neu);
+    EXPECT_TRUE(Lebt(neu));
+    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+
+    WertPtr liste = Besitzend<Geometrie*>({alt = GeoPunkt::Erzeuge(), neu});
+    Liste<Geometrie*> nur;
+    nur.push_back(neu);
+    liste->Setze<Liste<Geometrie*>>(nur);
+    EXPECT_FALSE(Lebt(alt));
+    EXPECT_TRUE(Lebt(neu));
+    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*liste));
+    EXPECT_EQ(liste->GibAnzahl(), 1u);
+    neu->Vernichte();
+}
+
+TEST(AnyTypeBesitzGeometrie, ASubtypeAdderDiscardsOwnedGeometryButSparesItsElement)
+{
+    GeoPunkt* p = GeoPunkt::Erzeuge();
+    GeoLinie* l = GeoLinie::Erzeuge();
+    WertPtr v = Besitzend<Geometrie*>({p, l});
+    v->FuegeHinzu<GeoPunkt*>(p);   // code 19 content is discarded for code 22
+    EXPECT_FALSE(Lebt(l));
+    EXPECT_TRUE(Lebt(p));
+    EXPECT_EQ(v->GibTyp(), typ_punkt);
+    EXPECT_EQ(v->GibAnzahl(), 1u);
+    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+
+    // Geometrie* keeps subtype content; the flag then covers the new element too.
+    GeoPunkt* q = GeoPunkt::Erzeuge();
+    AnyTypePruefer::UebernimmInhalt(*v, true);
+    v->FuegeHinzu<Geometrie*>(q);
+    EXPECT_EQ(v->GibTyp(), typ_geometrie);
+    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    v->Loesche();
+    EXPECT_FALSE(Lebt(p));
+    EXPECT_FALSE(Lebt(q));
+}
+
+TEST(AnyTypeBesitzGeometrie, AssigningOntoAnOwnerOfTheSameGeometrySparesIt)
+{
+    GeoPunkt* p = GeoPunkt::Erzeuge();
+    WertPtr ziel = Besitzend<Geometrie*>({p}, false);
+    WertPtr quelle(AnyType::Erzeuge<Geometrie*>(p));
+    AnyTypePruefer::Zuweisen(*ziel, *quelle);
+    EXPECT_TRUE(Lebt(p));
+    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*ziel));
+    EXPECT_EQ(ziel->Gib<Geometrie*>(), p);
+    p->Vernichte();
 }

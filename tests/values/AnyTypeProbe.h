@@ -6,6 +6,7 @@
 #include "AnyType.h"
 #include "Ausgabe.h"
 #include "Binaerdaten.h"
+#include "GeoPunkt.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,40 @@ struct BinaerProben {
     }
 };
 
+// Three points, made in this order so that their object numbers ascend;
+// GeoProben makes and frees them around each test. The element text is the
+// geometry's own.
+template <> struct Probe<Geometrie*> : ProbeBasis<Geometrie*> {
+    static constexpr char const* kName = "Geometrie";
+    static constexpr char const* kMenge = "GeometrieMenge[";
+    static constexpr char const* kListe = "GeometrieListe[";
+    static inline Geometrie* s_aWerte[3] = {};
+    static Geometrie* Wert(int i) { return s_aWerte[i]; }
+    static std::string Text(int i) { return s_aWerte[i]->GibText().AlsString(); }
+};
+
+struct GeoProben {
+    GeoProben()
+    {
+        for (int i = 0; i < 3; ++i)
+            Probe<Geometrie*>::s_aWerte[i] = GeoPunkt::Erzeuge(i + 1.0, i + 2.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3,
+                                                                krs_undefiniert);
+    }
+    ~GeoProben()
+    {
+        for (Geometrie*& g : Probe<Geometrie*>::s_aWerte) {
+            g->Vernichte();
+            g = nullptr;
+        }
+    }
+};
+
+// The shared objects of every pointer element type.
+struct ObjektProben {
+    BinaerProben binaer;
+    GeoProben geo;
+};
+
 // Frees a value when the test leaves.
 struct Wertfreigabe {
     void operator()(AnyType* v) const { v->Vernichte(); }
@@ -131,5 +166,8 @@ using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
                                       Binaerdaten*>;
+// With geometry, whose samples need ObjektProben.
+using AlleElementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
+                                          Koordinate, Binaerdaten*, Geometrie*>;
 
 } // namespace VerdilTest

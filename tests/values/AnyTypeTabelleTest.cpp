@@ -74,10 +74,10 @@ protected:
             EXPECT_TRUE(P::Gleich(werte[k], W(indexe[k]))) << "element " << k << " of " << Txt(v.GibText());
     }
 
-    BinaerProben m_Binaer;
+    ObjektProben m_Proben;
 };
 
-TYPED_TEST_SUITE(AnyTypeTabelle, Elementtypen);
+TYPED_TEST_SUITE(AnyTypeTabelle, AlleElementtypen);
 
 TYPED_TEST(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
 {

@@ -1,6 +1,7 @@
 #include "Koordinate.h"
 
 #include "Aufzaehlungstexte.h"
+#include "GeoPunkt.h"
 #include "Transformierer.h"
 #include "Umgebung.h"
 #include "WertProbe.h"
@@ -72,23 +73,27 @@ TEST(Koordinate, TextFormUsesTheCoordinateDecimals)
     EXPECT_EQ(Txt(K(0.0004, 0.0006).GibText()), "(0.0,0.001)");
 }
 
-TEST(Koordinate, WktAndGmlFormsOfThePoint)
+TEST(Koordinate, WktAndGmlFormsAreThoseOfThePointAtThatPlace)
 {
-    // The numbers as OGR writes them: up to 15 significant digits.
-    EXPECT_EQ(Zahlen(K(3500000.25, 5800000).GibWKT(), "POINT ("), (std::vector<double>{3500000.25, 5800000}));
-    EXPECT_EQ(Zahlen(K(1, 2, 3).GibWKT(), "POINT ("), (std::vector<double>{1, 2, 3}));
-
-    std::string const gml = Txt(K(3500000.25, 5800000, Koordinate::kOhneHoehe, 31467).GibGML(Text("p1")));
-    EXPECT_NE(gml.find("<gml:Point"), std::string::npos) << gml;
-    EXPECT_NE(gml.find("gml:id=\"p1\""), std::string::npos) << gml;
-    EXPECT_NE(gml.find("srsName=\"EPSG:31467\""), std::string::npos) << gml;
-    EXPECT_EQ(Zahlen(Text(gml.substr(gml.find("<gml:pos>"))), "<gml:pos>"),
-              (std::vector<double>{3500000.25, 5800000}));
-
-    std::string const ohneId = Txt(K(1, 2, 3).GibGML(Text("")));
-    EXPECT_EQ(ohneId.find("gml:id"), std::string::npos) << ohneId;
-    EXPECT_EQ(ohneId.find("srsName"), std::string::npos) << ohneId;
-    EXPECT_EQ(Zahlen(Text(ohneId.substr(ohneId.find("<gml:pos>"))), "<gml:pos>"), (std::vector<double>{1, 2, 3}));
+    struct Fall {
+        double x, y;
+        float z;
+        int krs, hoehe;
+    };
+    for (Fall const& f : {Fall{3500000.25, 5800000, Koordinate::kOhneHoehe, 31467, 0}, Fall{1, 2, 3, 0, 160},
+                          Fall{7.5, 51.25, 120.5f, 4326, 100}}) {
+        Koordinate const k = K(f.x, f.y, f.z, f.krs, f.hoehe);
+        GeoPunkt const p(f.x, f.y, f.z, static_cast<eKoordRefSys>(f.krs), static_cast<eKoordRefSys>(f.hoehe));
+        EXPECT_EQ(Txt(k.GibWKT()), Txt(p.GibWKT()));
+        EXPECT_EQ(Txt(k.GibGML(Text("p1"))), Txt(p.GibGML(Text("p1"))));
+        EXPECT_EQ(Txt(k.GibGML(Text(""))), Txt(p.GibGML(Text(""))));
+    }
+    // The numbers and the identifier reach the text.
+    std::string const wkt = Txt(K(1, 2, 3).GibWKT());
+    EXPECT_EQ(Zahlen(Text(wkt.substr(wkt.find('('))), "("), (std::vector<double>{1, 2, 3})) << wkt;
+    std::string const gml = Txt(K(3500000.25, 5800000, 3, 31467).GibGML(Text("p1")));
+    EXPECT_NE(gml.find("p1"), std::string::npos) << gml;
+    EXPECT_EQ(Txt(K(1, 2, 3).GibGML(Text(""))).find("p1"), std::string::npos);
 }
 
 TEST(Koordinate, ComparesExactlyWithBothSystems)

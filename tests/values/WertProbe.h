@@ -69,6 +69,8 @@ struct AnyTypePruefer {
     static void Leere(AnyType& v, bool loeschend) { v.clear(loeschend); }
     static Koordinate::KoordType* Koordinatenzelle(AnyType const& v) { return v.Fach<Koordinate::KoordType*>(); }
     static void const* Slot(AnyType const& v) { return v.m_aSlot; }
+    // Relabels the elements, as a multi-geometry reader would.
+    static void SetzeTyp(AnyType& v, eTyp typ) { v.SetzeTypUndAggregation(typ, v.GibAggregation()); }
 };
 
 } // namespace Verdil

@@ -1,0 +1,96 @@
+#include "geometry/GeoLinieHilfen.h"
+
+#include "Ausnahme.h"
+#include "Umgebung.h"
+
+#include <ogr_geometry.h>
+
+namespace Verdil::GeoHilfe {
+
+Text WKTVon(OGRGeometry const* g)
+{
+    if (!g)
+        return Text();
+    OGRErr fehler = OGRERR_NONE;
+    std::string wkt = g->exportToWkt(OGRWktOptions(), &fehler);
+    if (fehler != OGRERR_NONE)
+        return Text();
+    return Text(wkt);
+}
+
+double OhneZone(eKoordRefSys krs, double x)
+{
+    if (krs == krs_ETRS89_UTM32 && x > 3.2e7)
+        return x - 32000000.0;
+    if (krs == krs_ETRS89_UTM33 && x > 3.3e7)
+        return x - 33000000.0;
+    return x;
+}
+
+Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoordRefSys hoehe,
+                             eKoordRefSys ziel)
+{
+    Koordinate k = Koordinate::Gib(OhneZone(krs, x), y, z, krs, hoehe);
+    Umgebung::Transformiere(k, ziel, false);
+    return k;
+}
+
+Text Textform(Geometrie const& g)
+{
+    Text const klasse = g.GibKlassenname();
+    Text wkt;
+    try {
+        wkt = g.GibWKT();
+    } catch (Ausnahme const&) {
+        wkt = Text();
+    }
+    if (wkt.size() == 0)
+        return klasse;
+    if (wkt.size() < 501)
+        return klasse + "[" + wkt + "]";
+    return klasse + "[" + wkt.substr(0, 496) + " ...]";
+}
+
+void PasseSystemeAn(Geometrie& ziel, Geometrie const& g, Systemregel regel)
+{
+    auto neu = [regel](eKoordRefSys eigen, eKoordRefSys fremd) {
+        bool const ergaenze = regel != Systemregel::Abgleiche && eigen == krs_undefiniert;
+        bool const gleicheAb = regel == Systemregel::Abgleiche || (regel == Systemregel::Beide && !ergaenze);
+        if (ergaenze)
+            return fremd;
+        if (gleicheAb && eigen != fremd)
+            return krs_undefiniert;
+        return eigen;
+    };
+    eKoordRefSys const krs = neu(ziel.GibKoordRefSys(false), g.GibKoordRefSys(false));
+    if (krs != ziel.GibKoordRefSys(false))
+        ziel.SetzeKoordRefSys(krs);
+    eKoordRefSys const hoehe = neu(ziel.GibHoehensystem(false), g.GibHoehensystem(false));
+    if (hoehe != ziel.GibHoehensystem(false))
+        ziel.SetzeHoehensystem(hoehe);
+}
+
+bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, OGRGeometry*& eigen,
+                  std::function<void(OGRGeometry*)> const& teil)
+{
+    if (wkt.substr(0, 5) != Text("MULTI"))
+        return false;
+    char const* text = wkt.c_str();
+    mehrfach.importFromWkt(&text);
+    int const n = mehrfach.getNumGeometries();
+    if (n == 1)
+        eigen = mehrfach.getGeometryRef(0)->clone();
+    else if (n > 1)
+        for (int i = 0; i < n; ++i)
+            teil(mehrfach.getGeometryRef(i)->clone());
+    else
+        Melde(leer + Umgebung::GibZeilenumbruch() + wkt);
+    return true;
+}
+
+void Melde(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_warnung, pt_meldungen);
+}
+
+} // namespace Verdil::GeoHilfe

@@ -1,0 +1,66 @@
+#pragma once
+// Helpers that points, lines and areas share: OGR WKT export, the zone prefix of
+// UTM eastings, the transformation of one position and the short text form.
+
+#include "Aufzaehlungen.h"
+#include "Geometrie.h"
+#include "Koordinate.h"
+#include "Text.h"
+
+#include <functional>
+#include <memory>
+
+class OGRGeometry;
+class OGRGeometryCollection;
+
+namespace Verdil::GeoHilfe {
+
+// Releases a kernel geometry at the end of a scope (Vernichte, so that a bound
+// geometry stays with its holders).
+struct Vernichter {
+    void operator()(Geometrie const* g) const
+    {
+        if (g)
+            g->Vernichte();
+    }
+};
+template <class G = Geometrie>
+using Halter = std::unique_ptr<G, Vernichter>;
+
+// The WKT text of an OGR geometry; empty for null or when OGR refuses.
+Text WKTVon(OGRGeometry const* g);
+
+// The easting without the zone prefix that 25832 (above 3.2e7) and 25833 (above
+// 3.3e7) eastings may carry; other systems unchanged. The prefix is not added back.
+double OhneZone(eKoordRefSys krs, double x);
+
+// The position (x without zone prefix, y, z) in the system krs/hoehe transformed
+// to ziel through the environment's transformer; its failures pass through.
+Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoordRefSys hoehe,
+                             eKoordRefSys ziel);
+
+// The text form of a geometry: the class name, then its WKT in brackets; a WKT of
+// more than 500 characters is cut to 496 and marked " ...". A WKT that fails
+// counts as empty, which leaves the class name alone.
+Text Textform(Geometrie const& g);
+
+// How an appender adjusts its systems to an appended geometry g, each system on
+// its own: Ergaenze lets a system 0 take that of g; Abgleiche sets a system that
+// differs from g's to 0 (a composite of mixed systems has system 0); beide does
+// the first for a system 0 and the second otherwise. Through the virtual setters,
+// so that the components follow.
+enum class Systemregel { Ergaenze, Abgleiche, Beide };
+void PasseSystemeAn(Geometrie& ziel, Geometrie const& g, Systemregel regel);
+
+// Reads a text beginning with "MULTI" into the collection (false for any other
+// text, which the caller reads itself). A single member becomes eigen (a clone,
+// owned by the caller); several members are handed to teil in order (a clone
+// each, owned by the callee); no member is reported as leer, a line feed and the
+// text. An unreadable text gives no member.
+bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, OGRGeometry*& eigen,
+                  std::function<void(OGRGeometry*)> const& teil);
+
+// Reports a non-fatal geometry finding (number -1, warning, message channel).
+void Melde(Text const& text);
+
+} // namespace Verdil::GeoHilfe

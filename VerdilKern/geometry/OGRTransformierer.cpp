@@ -1,0 +1,392 @@
+#include "OGRTransformierer.h"
+
+#include "Aufzaehlungstexte.h"
+#include "Ausnahmen.h"
+#include "Koordinate.h"
+#include "Text.h"
+#include "Umgebung.h"
+#include "environment/ServiceContainer.h"
+#include "environment/UmgebungIntern.h"
+#include "geometry/TransformiererMeldungen.h"
+
+#include <cpl_conv.h>
+#include <cpl_error.h>
+#include <ogr_spatialref.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace Verdil {
+
+namespace M = Transformierermeldung;
+
+namespace {
+
+bool KannSRSCode(eKoordRefSys krs)
+{
+    switch (krs) {
+    case krs_42_83_3GK3: case krs_42_83_3GK4: case krs_42_83_3GK5:
+    case krs_ETRS89_LatLon: case krs_WGS84_LatLon: case krs_ETRS89_LatLonH: case krs_WGS84_LatLonH:
+    case krs_ETRS89_UTM32: case krs_ETRS89_UTM33:
+    case krs_42_83_6GK2: case krs_42_83_6GK3:
+    case krs_RD_Amersfoort:
+    case krs_DHDN_3GK2: case krs_DHDN_3GK3: case krs_DHDN_3GK4: case krs_DHDN_3GK5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IstGeographisch(eKoordRefSys krs)
+{
+    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
+           krs == krs_WGS84_LatLonH;
+}
+
+// GDAL's own error printing is silenced on this thread while the transformer
+// talks to GDAL: the transformer reports failures itself.
+class StilleGdalFehler {
+public:
+    StilleGdalFehler() { CPLPushErrorHandler(CPLQuietErrorHandler); }
+    ~StilleGdalFehler() { CPLPopErrorHandler(); }
+    StilleGdalFehler(StilleGdalFehler const&) = delete;
+    StilleGdalFehler& operator=(StilleGdalFehler const&) = delete;
+};
+
+// One cached transformation. GDAL's transformation objects are not safe for use
+// by several threads at once, so each carries its own lock; the shared pointer
+// keeps it alive while a point is transformed, even when LeereCache runs meanwhile.
+struct Umwandlung {
+    Umwandlung(OGRCoordinateTransformation* ct, bool vonVertauscht, bool nachVertauscht)
+        : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht)
+    {
+    }
+    ~Umwandlung() { OGRCoordinateTransformation::DestroyCT(m_pCT); }
+    Umwandlung(Umwandlung const&) = delete;
+    Umwandlung& operator=(Umwandlung const&) = delete;
+
+    OGRCoordinateTransformation* m_pCT;
+    // Axis swaps of the source and target side, decided once (see VertauscheAchsen).
+    bool m_bVonVertauscht;
+    bool m_bNachVertauscht;
+    std::mutex m_Sperre;
+};
+
+// Key of a spatial reference: the code (negative for grid use) and the grid-file
+// list attached to it, so that a reference built without grids is never handed
+// out for a call that asks for one, nor the other way round.
+using SrsSchluessel = std::pair<int, std::string>;
+using CtSchluessel = std::pair<int, int>;
+
+// The process-wide caches. Made on first use and never destroyed, so that no
+// exit-time destructor runs after GDAL and PROJ have gone; their contents are
+// freed by LeereCache, which the environment's clean-up calls.
+struct Caches {
+    std::mutex m_SperreCT;   // always taken before m_SperreSRS
+    std::map<CtSchluessel, std::shared_ptr<Umwandlung>> m_mapCT;
+    std::mutex m_SperreSRS;
+    std::map<SrsSchluessel, OGRSpatialReference*> m_mapSRS;
+};
+
+Caches& GibCaches()
+{
+    static Caches* caches = new Caches;
+    return *caches;
+}
+
+// Hands the configured GDAL data directory to GDAL, once per process. An empty or
+// missing directory is not handed over: it would hide GDAL's own default.
+void SetzeGdalDaten()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        try {
+            std::string const pfad = Umgebung::GibEinstellung<Text>(es_GDAL_DATA).AlsString();
+            std::error_code fehler;
+            if (!pfad.empty() && std::filesystem::is_directory(pfad, fehler))
+                CPLSetConfigOption("GDAL_DATA", pfad.c_str());
+        } catch (...) {
+        }
+    });
+}
+
+// The PROJ definition of a spatial reference with the grid files in place of its
+// own datum shift; PROJ ignores the old datum extension of OGR.
+std::string MitGitter(std::string const& proj, std::string const& gitter)
+{
+    std::istringstream woerter(proj);
+    std::string wort, ergebnis;
+    while (woerter >> wort) {
+        if (wort.rfind("+towgs84=", 0) == 0 || wort.rfind("+nadgrids=", 0) == 0)
+            continue;
+        if (wort == "+datum=WGS84")
+            wort = "+ellps=WGS84";
+        else if (wort == "+datum=potsdam")
+            wort = "+ellps=bessel";
+        ergebnis += wort + ' ';
+    }
+    return ergebnis + "+nadgrids=" + gitter;
+}
+
+OGRSpatialReference* BaueSRS(eKoordRefSys krs, std::string const& gitter)
+{
+    StilleGdalFehler still;
+    auto* srs = new OGRSpatialReference();
+    // GDAL has no separate definition of the 3D WGS84 system that it needs here.
+    if (srs->importFromEPSG(krs == krs_WGS84_LatLonH ? 4326 : static_cast<int>(krs)) != OGRERR_NONE) {
+        OGRSpatialReference::DestroySpatialReference(srs);
+        return nullptr;
+    }
+    if (!gitter.empty()) {
+        char* proj = nullptr;
+        bool ok = srs->exportToProj4(&proj) == OGRERR_NONE && proj != nullptr;
+        std::string const definition = ok ? MitGitter(proj, gitter) : std::string();
+        CPLFree(proj);
+        OGRSpatialReference::DestroySpatialReference(srs);
+        if (!ok)
+            return nullptr;
+        srs = new OGRSpatialReference();
+        if (srs->importFromProj4(definition.c_str()) != OGRERR_NONE) {
+            OGRSpatialReference::DestroySpatialReference(srs);
+            return nullptr;
+        }
+    }
+    // Longitude (easting) first, whatever the EPSG axis order.
+    srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return srs;
+}
+
+// Whether points of the system go to GDAL with the coordinate's X and Y swapped:
+// with the traditional axis order GDAL takes longitude first, the coordinate holds
+// latitude first. A reference rebuilt from a PROJ definition (grid use) has lost
+// its EPSG identity, so being geographic decides as well.
+bool VertauscheAchsen(OGRSpatialReference const* srs)
+{
+    return srs != nullptr && (srs->EPSGTreatsAsLatLong() || srs->IsGeographic());
+}
+
+Text Meldung(eKoordRefSys quelle, eKoordRefSys ziel)
+{
+    return M::kNichtUnterstuetzt1 + AlsText(quelle) + M::kNichtUnterstuetzt2 + AlsText(ziel);
+}
+
+// Failures are reported on the debug level, then thrown; the coordinate is left
+// as it was.
+[[noreturn]] void Fehler(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_debug, pt_meldungen);
+    throw KoordinatensystemUngueltig(text, at_SRSUnbekannt, mt_warnung, nullptr);
+}
+
+Text const& LeererText()
+{
+    static Text const leer;
+    return leer;
+}
+
+} // namespace
+
+namespace {
+
+// A spatial reference with a reference of its own, so that a LeereCache on
+// another thread cannot free it while it is in use.
+struct SrsHalter {
+    explicit SrsHalter(OGRSpatialReference* srs) : m_pSrs(srs) {}
+    ~SrsHalter()
+    {
+        if (m_pSrs != nullptr)
+            m_pSrs->Release();
+    }
+    SrsHalter(SrsHalter const&) = delete;
+    SrsHalter& operator=(SrsHalter const&) = delete;
+
+    OGRSpatialReference* m_pSrs;
+};
+
+// GibSRS; with halten the result carries a reference for the caller.
+OGRSpatialReference* HoleSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen, bool halten)
+{
+    try {
+        SetzeGdalDaten();
+        if (pruefe && !KannSRSCode(krs))
+            return nullptr;
+        std::string const datei = gitterBenutzen ? gitter.AlsString() : std::string();
+        SrsSchluessel const schluessel(gitterBenutzen ? -static_cast<int>(krs) : static_cast<int>(krs), datei);
+        Caches& caches = GibCaches();
+        std::lock_guard<std::mutex> sperre(caches.m_SperreSRS);
+        OGRSpatialReference* srs = nullptr;
+        auto it = caches.m_mapSRS.find(schluessel);
+        if (it != caches.m_mapSRS.end()) {
+            srs = it->second;
+        } else {
+            // A failed build is not cached: the next call tries again.
+            srs = BaueSRS(krs, datei);
+            if (srs == nullptr)
+                return nullptr;
+            caches.m_mapSRS.emplace(schluessel, srs);
+        }
+        if (halten)
+            srs->Reference();
+        return srs;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+OGRSpatialReference* GibSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen)
+{
+    return HoleSRS(krs, pruefe, gitter, gitterBenutzen, false);
+}
+
+OGRTransformierer::OGRTransformierer(bool gitter) : Transformierer(gitter) {}
+
+OGRTransformierer::~OGRTransformierer() = default;
+
+Transformierer* OGRTransformierer::Erzeuge()
+{
+    return new OGRTransformierer(false);
+}
+
+Text OGRTransformierer::GibKlassenname() const
+{
+    return Text("OGRTransformierer");
+}
+
+bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool gitter) const
+{
+    eKoordRefSys const quelle = koordinate.GibKoordRefSys();
+    if (quelle == ziel)
+        return true;
+    if (quelle == krs_undefiniert && KannInitialisieren()) {
+        koordinate.SetzeKoordRefSys(ziel);
+        Protokolliere(true, quelle, ziel, LeererText());
+        return true;
+    }
+    if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
+        Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetzt3);
+
+    // A grid file registered for (A, B) belongs to A, in both directions.
+    Text gitterdatei;
+    bool gitterBeiQuelle = false;
+    {
+        auto const& tabelle = UmgebungIntern::Container().Gitterdateien();
+        auto it = tabelle.find(ServiceContainer::Systempaar(quelle, ziel));
+        if (it != tabelle.end()) {
+            gitterdatei = it->second;
+            gitterBeiQuelle = true;
+        } else if ((it = tabelle.find(ServiceContainer::Systempaar(ziel, quelle))) != tabelle.end()) {
+            gitterdatei = it->second;
+        }
+    }
+    bool const benutzeGitter = gitter || BenutzeGitter();
+    int const vorzeichen = benutzeGitter ? -1 : 1;
+    // The grid lists in force follow from the codes and the grid table; a change
+    // of the table empties the caches (LeereCache), so the codes suffice as key.
+    CtSchluessel const schluessel(vorzeichen * static_cast<int>(quelle), vorzeichen * static_cast<int>(ziel));
+
+    std::shared_ptr<Umwandlung> umwandlung;
+    {
+        Caches& caches = GibCaches();
+        std::unique_lock<std::mutex> sperre(caches.m_SperreCT);
+        auto it = caches.m_mapCT.find(schluessel);
+        if (it != caches.m_mapCT.end()) {
+            umwandlung = it->second;
+        } else {
+            SrsHalter von(HoleSRS(quelle, true, gitterBeiQuelle ? gitterdatei : LeererText(), benutzeGitter, true));
+            if (von.m_pSrs == nullptr) {
+                sperre.unlock();
+                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(quelle) +
+                       M::kImportFehler2);
+            }
+            SrsHalter nach(HoleSRS(ziel, true, gitterBeiQuelle ? LeererText() : gitterdatei, benutzeGitter, true));
+            if (nach.m_pSrs == nullptr) {
+                sperre.unlock();
+                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(ziel) +
+                       M::kImportFehler2);
+            }
+            OGRCoordinateTransformation* ct = nullptr;
+            bool vonVertauscht = false, nachVertauscht = false;
+            {
+                StilleGdalFehler still;
+                ct = OGRCreateCoordinateTransformation(von.m_pSrs, nach.m_pSrs);
+                if (ct != nullptr) {
+                    vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
+                    nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
+                }
+            }
+            if (ct == nullptr) {
+                sperre.unlock();
+                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
+            }
+            umwandlung = std::make_shared<Umwandlung>(ct, vonVertauscht, nachVertauscht);
+            caches.m_mapCT.emplace(schluessel, umwandlung);
+        }
+    }
+
+    bool ok = false;
+    double x = 0.0, y = 0.0;
+    {
+        std::lock_guard<std::mutex> sperre(umwandlung->m_Sperre);
+        StilleGdalFehler still;
+        x = umwandlung->m_bVonVertauscht ? koordinate.Y() : koordinate.X();
+        y = umwandlung->m_bVonVertauscht ? koordinate.X() : koordinate.Y();
+        ok = umwandlung->m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
+        if (ok && umwandlung->m_bNachVertauscht)
+            std::swap(x, y);
+    }
+    if (!ok) {
+        Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
+        return true;
+    }
+    koordinate.X(x);
+    koordinate.Y(y);
+    koordinate.SetzeKoordRefSys(ziel);
+    Protokolliere(false, quelle, ziel, benutzeGitter ? gitterdatei : LeererText());
+    return true;
+}
+
+bool OGRTransformierer::IstUnterstuetzt(eKoordRefSys krs) const
+{
+    return KannSRS(krs);
+}
+
+// Both transformers answer alike for the geographic systems, whose coordinates
+// hold latitude first under the kernel's one axis convention.
+bool OGRTransformierer::IstLatLong(eKoordRefSys krs) const
+{
+    return IstGeographisch(krs);
+}
+
+bool OGRTransformierer::IstEastingNorthing(eKoordRefSys krs) const
+{
+    return !IstGeographisch(krs);
+}
+
+bool OGRTransformierer::KannSRS(eKoordRefSys krs)
+{
+    return KannSRSCode(krs);
+}
+
+void OGRTransformierer::LeereCache()
+{
+    Caches& caches = GibCaches();
+    {
+        // Entries still in use elsewhere die with their last user.
+        std::lock_guard<std::mutex> sperre(caches.m_SperreCT);
+        caches.m_mapCT.clear();
+    }
+    std::lock_guard<std::mutex> sperre(caches.m_SperreSRS);
+    for (auto& [schluessel, srs] : caches.m_mapSRS)
+        srs->Release();
+    caches.m_mapSRS.clear();
+}
+
+} // namespace Verdil

@@ -1,0 +1,114 @@
+#pragma once
+// Shared by the point, line and area tests: a transformer that shifts and records
+// what it is given, a door to the protected line helpers, and small makers.
+
+#include "GeometriePruefer.h"
+#include "TransformiererProbe.h"
+
+#include "AnyType.h"
+#include "GeoFlaeche.h"
+#include "GeoKreisbogen.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
+#include "Transformierer.h"
+#include "Umgebung.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace VerdilTest {
+
+// Registered while it lives: adds (1000, 2000) to every position and keeps the
+// positions it was given.
+class Verschieber : public Transformierer {
+public:
+    Verschieber() { m_pVorher = Umgebung::Registriere(this); }
+    ~Verschieber() override { Umgebung::Registriere(m_pVorher); }
+    Verschieber(Verschieber const&) = delete;
+    Verschieber& operator=(Verschieber const&) = delete;
+
+    Text GibKlassenname() const override { return Text("Verschieber"); }
+    bool Transformiere(Koordinate& k, eKoordRefSys, bool) const override
+    {
+        m_vEingaben.push_back({k.X(), k.Y()});
+        k.X(k.X() + 1000.0);
+        k.Y(k.Y() + 2000.0);
+        return true;
+    }
+    bool IstUnterstuetzt(eKoordRefSys) const override { return true; }
+    bool IstLatLong(eKoordRefSys) const override { return false; }
+    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
+
+    mutable std::vector<std::pair<double, double>> m_vEingaben;
+
+protected:
+    bool KannVernichten() const override { return false; }
+
+private:
+    Transformierer* m_pVorher;
+};
+
+// The protected part walk and reservation of lines.
+struct LinieProbe : GeoLinie {
+    using GeoLinie::Enumeriere;
+    using GeoLinie::GibFrei;
+    using GeoLinie::IstPolygonzug;
+    using GeoLinie::Reserviere;
+    using GeoLinie::Teilposition;
+    // Member pointers reach the protected members on any line, not only on a probe.
+    static std::vector<Geometrie*> Teile(GeoLinie const& linie)
+    {
+        auto const enumeriere = &LinieProbe::Enumeriere;
+        std::vector<Geometrie*> teile;
+        bool erster = true;
+        Teilposition* position = nullptr;
+        while (Geometrie* teil = (linie.*enumeriere)(erster, position))
+            teile.push_back(teil);
+        return teile;
+    }
+    static void ReserviereTeil(GeoLinie& linie, unsigned int anzahl, unsigned int teil)
+    {
+        auto const reserviere = &LinieProbe::Reserviere;
+        (linie.*reserviere)(anzahl, teil);
+    }
+    static bool Polygonzug(GeoLinie const& linie)
+    {
+        auto const test = &LinieProbe::IstPolygonzug;
+        return (linie.*test)();
+    }
+};
+
+// A simple line through the points (x, y), no heights, in 25832.
+inline Halter<GeoLinie> Linie(std::initializer_list<std::pair<double, double>> punkte, int krs = 25832)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    for (auto const& [x, y] : punkte)
+        linie->FuegeHinzu(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(krs), krs_undefiniert), false);
+    return linie;
+}
+
+// A line (arc, spline) from WKT, in 25832 without height system.
+inline Halter<GeoLinie> LinieAusWkt(char const* wkt, eLinientyp typ = lt_gerade)
+{
+    return Halter<GeoLinie>(static_cast<GeoLinie*>(AusWkt(geo_linie, wkt, typ).release()));
+}
+
+// An arc from start through a point to its end, in 25832.
+inline Halter<GeoLinie> Bogen(double x0, double y0, double xm, double ym, double x1, double y1)
+{
+    auto a = Punkt(x0, y0), m = Punkt(xm, ym), e = Punkt(x1, y1);
+    Halter<AnyType> werte(AnyType::Erzeuge(true));
+    // Start, end, then the point between them.
+    werte->FuegeHinzu<Geometrie*>(a.get());
+    werte->FuegeHinzu<Geometrie*>(e.get());
+    werte->FuegeHinzu<Geometrie*>(m.get());
+    return Halter<GeoLinie>(GeoKreisbogen::Erzeuge(*werte, false));
+}
+
+inline std::string Wkt(Geometrie const& g)
+{
+    return g.GibWKT().AlsString();
+}
+
+} // namespace VerdilTest

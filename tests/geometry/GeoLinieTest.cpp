@@ -1,0 +1,419 @@
+// Lines: appending points and lines (parts and the connected flag), binding,
+// values, WKT both ways, start and end points, line type, transformation,
+// reversal of structure, reduction, reservation and the part walk.
+
+#include "GeoLinieProbe.h"
+
+#include "AnyType.h"
+#include "GeoKreisbogen.h"
+
+#include <ogr_geometry.h>
+
+#include <string>
+
+namespace VerdilTest {
+namespace {
+
+GeoPunkt P(double x, double y, int krs = 25832)
+{
+    return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(krs), krs_undefiniert);
+}
+
+int AnzahlPunkteIn(Geometrie const& g)
+{
+    auto const* ls = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(g));
+    return ls ? ls->getNumPoints() : -1;
+}
+
+// ------------------------------------------------------------ appending points
+
+TEST(GeoLinie_HaengeAn, PointsExtendOnePartNeuBeginsANewUnconnectedPart)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(P(0, 0), false));
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 1);
+    EXPECT_EQ(linie->GibKoordRefSys(false), Krs(25832));
+    linie->FuegeHinzu(P(1, 0), false);
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 2);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+
+    linie->FuegeHinzu(P(5, 5), true);
+    EXPECT_EQ(GeometriePruefer::Ogr(*linie), nullptr);
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
+    Geometrie* erste = GeometriePruefer::Komponente(*linie, 0);
+    Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
+    EXPECT_EQ(AnzahlPunkteIn(*erste), 2);
+    EXPECT_EQ(AnzahlPunkteIn(*zweite), 1);
+    EXPECT_FALSE(zweite->IstVerbunden());
+
+    linie->FuegeHinzu(P(6, 5), false);   // extends the last straight part
+    EXPECT_EQ(AnzahlPunkteIn(*zweite), 2);
+    EXPECT_EQ(Wkt(*linie), "MULTILINESTRING ((0 0 -99999,1 0 -99999),(5 5 -99999,6 5 -99999))");
+}
+
+TEST(GeoLinie_HaengeAn, PointsWithoutHeightGiveThreeCoordinates)
+{
+    auto linie = Linie({{0, 0}, {3, 4}});
+    EXPECT_EQ(Wkt(*linie), "LINESTRING (0 0 -99999,3 4 -99999)");
+    EXPECT_EQ(linie->GibText().AlsString(), "GeoLinie[LINESTRING (0 0 -99999,3 4 -99999)]");
+}
+
+TEST(GeoLinie_HaengeAn, OtherSystemsSetTheLineToZero)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(P(0, 0, 25832), false));
+    linie->FuegeHinzu(P(1, 1, 31467), false);
+    EXPECT_EQ(linie->GibKoordRefSys(false), krs_undefiniert);
+}
+
+TEST(GeoLinie_HaengeAn, EmptyPointThrowsAndLeavesNoPart)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    GeoPunkt leer;
+    ErwarteAusnahme<FehlerLesen>([&] { linie->FuegeHinzu(leer, false); }, 0xA0490009, mt_warnung,
+                                 "Geometrie ist leer.");
+    EXPECT_EQ(GeometriePruefer::Ogr(*linie), nullptr);
+}
+
+TEST(GeoLinie_HaengeAn, RefusesAreas)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge());
+    ErwarteAusnahme<NichtImplementiert>([&] { linie->HaengeAn(*flaeche, false, false); }, 0xA0490006, mt_fehler,
+                                        "Methode \"HaengeAn\" kann nur Punkte und Linien bei GeoLinie verarbeiten.");
+}
+
+// ------------------------------------------------------------ appending lines
+
+TEST(GeoLinie_HaengeAn, LineByCopyExtendsAStraightLine)
+{
+    auto linie = Linie({{0, 0}, {1, 0}});
+    auto weitere = Linie({{1, 0}, {2, 0}});
+    linie->FuegeHinzu(*weitere, false);
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 4);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+    weitere->FuegeHinzu(P(9, 9), false);
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 4);   // a copy, not a link
+}
+
+TEST(GeoLinie_HaengeAn, ArcAfterStraightLineBeginsAConnectedPart)
+{
+    auto linie = Linie({{0, 0}, {10, 0}});
+    auto bogen = Bogen(10, 0, 15, 5, 20, 0);
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
+    Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
+    EXPECT_EQ(zweite->GibKlassenname().AlsString(), "GeoKreisbogen");
+    EXPECT_TRUE(zweite->IstVerbunden());
+    EXPECT_EQ(AnzahlPunkteIn(*zweite), 2);   // start and end; the arc keeps its middle point itself
+    EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
+    EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), 20.0);
+}
+
+TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    linie->SetzeWKT(Text("LINESTRING (0 0,10 0)"));
+    linie->SetzeKoordRefSys(Krs(25832));
+    auto bogen = Bogen(10, 0, 15, 5, 20, 0);
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), true);
+    OGRGeometry* g = nullptr;
+    std::string const wkt = Wkt(*linie);
+    char const* text = wkt.c_str();
+    ASSERT_EQ(OGRGeometryFactory::createFromWkt(&text, nullptr, &g), OGRERR_NONE) << wkt;
+    std::unique_ptr<OGRGeometry> ogr(g);
+    auto const* mehrfach = dynamic_cast<OGRMultiLineString const*>(g);
+    ASSERT_NE(mehrfach, nullptr) << wkt;
+    ASSERT_EQ(mehrfach->getNumGeometries(), 2);
+    EXPECT_EQ(mehrfach->getCoordinateDimension(), 3);   // a 3D part makes the whole 3D
+    auto const* dicht = mehrfach->getGeometryRef(1);
+    EXPECT_GT(dicht->getNumPoints(), 3);
+    for (int i = 0; i < dicht->getNumPoints(); ++i)
+        EXPECT_NEAR(std::hypot(dicht->getX(i) - 15.0, dicht->getY(i)), 5.0, 1e-9);
+}
+
+TEST(GeoLinie_HaengeAn, ComponentsOfALineFollowAsPartsWithTheirFlags)
+{
+    Halter<GeoLinie> quelle(GeoLinie::Erzeuge());
+    quelle->SetzeWKT(Text("MULTILINESTRING ((0 0,1 0),(5 5,6 6))"));
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*quelle), false);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
+    EXPECT_FALSE(GeometriePruefer::Komponente(*linie, 1)->IstVerbunden());
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 4u);
+}
+
+TEST(GeoLinie_SetzeEin, BoundPointAndLineOutliveTheHolder)
+{
+    auto punkt = Punkt(3, 3);
+    auto teil = Linie({{10, 10}, {11, 11}});
+    {
+        auto linie = Linie({{0, 0}, {1, 1}});
+        linie->SetzeEin(*punkt, true);
+        linie->SetzeEin(static_cast<GeoPfad const&>(*teil), true);
+        EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u);
+        EXPECT_EQ(GeometriePruefer::AnzahlHalter(*teil), 1u);
+        EXPECT_EQ(linie->GibAnzahlPunkte(), 5u);
+        EXPECT_EQ(punkt->X(), 3.0);
+        EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), 11.0);
+    }
+    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 0u);
+    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*teil), 0u);
+    EXPECT_EQ(teil->GibAnzahlPunkte(), 2u);
+}
+
+TEST(GeoLinie_SetzeEin, LineOfBoundPointsHasTheirStartAndEnd)
+{
+    auto a = Punkt(1, 2), b = Punkt(3, 4);
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(*a, true));
+    linie->SetzeEin(*b, false);
+    EXPECT_EQ(linie->GibAnfangsPunkt().X(), 1.0);
+    EXPECT_EQ(linie->GibEndPunkt().Y(), 4.0);
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
+    EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
+    linie->FuegeHinzu(P(5, 6), false);   // copied points begin a straight part
+    EXPECT_EQ(linie->GibEndPunkt().X(), 5.0);
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 3u);
+}
+
+TEST(GeoLinie_SetzeEin, BoundLinesAppearInTheWkt)
+{
+    auto teil = Linie({{10, 10}, {11, 11}});
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    linie->SetzeWKT(Text("LINESTRING (0 0,1 1)"));
+    linie->SetzeEin(static_cast<GeoPfad const&>(*teil), true);
+    EXPECT_EQ(Wkt(*linie), "MULTILINESTRING ((0 0 0,1 1 0),(10 10 -99999,11 11 -99999))");
+}
+
+TEST(GeoLinie_SetzeEin, BindingALineIntoItselfThrows)
+{
+    auto linie = Linie({{0, 0}, {1, 1}});
+    ErwarteAusnahme<FehlerSchreiben>([&] { linie->SetzeEin(static_cast<GeoPfad const&>(*linie), false); },
+                                     0xA0490008, mt_warnung, "Einzubindende Geometrie ist bereits enthalten.");
+    // Nor into a line that holds it already.
+    auto aussen = Linie({{5, 5}, {6, 6}});
+    aussen->SetzeEin(static_cast<GeoPfad const&>(*linie), true);
+    ErwarteAusnahme<FehlerSchreiben>([&] { linie->SetzeEin(static_cast<GeoPfad const&>(*aussen), true); },
+                                     0xA0490008, mt_warnung, "Einzubindende Geometrie ist bereits enthalten.");
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
+}
+
+TEST(GeoLinie_Kopie, CopiesOwnBoundPartsAndKeepsTheClosedFlag)
+{
+    auto punkt = Punkt(3, 3);
+    auto linie = Linie({{0, 0}, {1, 1}});
+    linie->SetzeEin(*punkt, true);
+    linie->Schliesse();
+    Halter<> kopie(linie->Kopiere(nullptr));
+    auto const* k = dynamic_cast<GeoLinie const*>(kopie.get());
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->IstGeschlossen());
+    EXPECT_EQ(k->GibAnzahlPunkte(), 3u);
+    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u);   // the copy owns its own point
+}
+
+// ------------------------------------------------------------ values
+
+TEST(GeoLinie_Werte, LineFromAValueOfPoints)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge(true));
+    auto a = Punkt(0, 0), b = Punkt(1, 0), c = Punkt(2, 1);
+    wert->FuegeHinzu<Geometrie*>(a.get());
+    wert->FuegeHinzu<Geometrie*>(b.get());
+    wert->FuegeHinzu<Geometrie*>(c.get());
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(*wert));
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 3);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+}
+
+TEST(GeoLinie_Werte, RefusesValuesOfOtherKinds)
+{
+    Halter<AnyType> gemischt(AnyType::Erzeuge(true));
+    auto p = Punkt(0, 0);
+    auto l = Linie({{0, 0}, {1, 1}});
+    gemischt->FuegeHinzu<Geometrie*>(p.get());
+    gemischt->FuegeHinzu<Geometrie*>(l.get());
+    Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
+    auto linie = Linie({{7, 7}, {8, 8}});
+
+    ErwarteAusnahme<NichtImplementiert>([&] { GeoLinie::Erzeuge(*gemischt); }, 0xA0490006, mt_fehler,
+                                        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>([&] { linie->FuegeHinzu(*gemischt, false); }, 0xA0490006, mt_fehler,
+                                        "Methode \"GeoLinie::FuegeHinzu\" kann nur Objekte einer Sorte verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>([&] { linie->Setze(*gemischt); }, 0xA0490006, mt_fehler,
+                                        "Methode \"GeoLinie::Setze\" kann nur Objekte einer Sorte verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { linie->Setze(*zahl); }, 0xA0490006, mt_fehler,
+        "Methode \"GeoLinie::Setze\" kann nur Objekte vom Typ GeoPunkt oder GeoLinie verarbeiten.");
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 2);   // refusals change nothing
+}
+
+TEST(GeoLinie_Werte, SetzeWithAPointValueReplacesTheLineInOnePart)
+{
+    Halter<GeoPunkt> zwei(GeoPunkt::Erzeuge());
+    zwei->SetzeWKT(Text("MULTIPOINT (1 2,3 4)"));
+    Halter<AnyType> wert(AnyType::Erzeuge());
+    wert->FuegeHinzu<GeoPunkt*>(zwei.get());
+    ASSERT_EQ(wert->GibTyp(), 22);
+    auto linie = Linie({{7, 7}, {8, 8}});
+    linie->Setze(*wert);
+    EXPECT_EQ(Wkt(*linie), "LINESTRING (1 2 0,3 4 0)");
+}
+
+// ------------------------------------------------------------ WKT in
+
+TEST(GeoLinie_SetzeWKT, MultiLineMembersAreConnectedWhereTheyMeet)
+{
+    struct Fall {
+        char const* wkt;
+        bool verbunden;
+    };
+    Fall const faelle[] = {
+        {"MULTILINESTRING ((0 0,1 0),(1 0,2 0))", true},
+        {"MULTILINESTRING ((0 0,1 0),(1.0000001 0,2 0))", true},
+        {"MULTILINESTRING ((0 0 5,1 0 5),(1 0 9,2 0 9))", true},   // heights do not count
+        {"MULTILINESTRING ((0 0,1 0),(1.1 0,2 0))", false},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wkt);
+        auto linie = LinieAusWkt(f.wkt);
+        ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
+        EXPECT_FALSE(GeometriePruefer::Komponente(*linie, 0)->IstVerbunden());
+        EXPECT_EQ(GeometriePruefer::Komponente(*linie, 1)->IstVerbunden(), f.verbunden);
+        EXPECT_EQ(GeometriePruefer::Komponente(*linie, 1)->GibKoordRefSys(false), Krs(25832));
+    }
+}
+
+TEST(GeoLinie_SetzeWKT, OneMemberIsSimpleNoneIsReported)
+{
+    auto linie = LinieAusWkt("MULTILINESTRING ((0 0,1 0))");
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 2);
+    EXPECT_EQ(Wkt(*linie), "LINESTRING (0 0,1 0)");
+
+    Mitschrift mitschrift;
+    linie->SetzeWKT(Text("MULTILINESTRING EMPTY"));
+    EXPECT_TRUE(linie->IstLeer());
+    ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].text,
+              "WKT-Wandlung liefert leere Linien-Geometrie für \nMULTILINESTRING EMPTY");
+}
+
+// ------------------------------------------------------------ start, end, type
+
+TEST(GeoLinie_AnfangEnde, OfCompositeAndEmptyLines)
+{
+    auto linie = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 7))");
+    EXPECT_EQ(linie->GibAnfangsPunkt().X(), 0.0);
+    GeoPunkt ende = linie->GibEndPunkt();
+    EXPECT_EQ(ende.X(), 6.0);
+    EXPECT_EQ(ende.Y(), 7.0);
+    EXPECT_EQ(ende.GibKoordRefSys(false), Krs(25832));
+
+    Halter<GeoLinie> leer(GeoLinie::Erzeuge());
+    ErwarteAusnahme<FehlerLesen>([&] { leer->GibAnfangsPunkt(); }, 0xA0490009, mt_warnung, "GeoLinie ist leer.");
+    ErwarteAusnahme<FehlerLesen>([&] { leer->GibEndPunkt(); }, 0xA0490009, mt_warnung, "GeoLinie ist leer.");
+}
+
+TEST(GeoLinie_Linientyp, FirstNonEmptyComponentDecides)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
+    GeometriePruefer::Uebergib(*linie, GeoLinie::Erzeuge());
+    auto bogen = Bogen(10, 0, 15, 5, 20, 0);
+    GeometriePruefer::Uebergib(*linie, bogen.release());
+    EXPECT_EQ(linie->GibLinientyp(), lt_kreisbogen);
+}
+
+// ------------------------------------------------------------ transformation and 2D
+
+TEST(GeoLinie_Transformiere, PlainLineThroughTransformedPointsFlagsKept)
+{
+    Verschieber verschieber;
+    auto linie = LinieAusWkt("MULTILINESTRING ((32000010 0,32000020 0),(5 5,6 6))");
+    GeometriePruefer::Komponente(*linie, 1)->SetzeKoordRefSys(Krs(25832));
+    Halter<> t(linie->Transformiere(Krs(31467)));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(verschieber.m_vEingaben.front().first, 10.0);   // zone prefix taken off
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*t), 2u);
+    EXPECT_FALSE(GeometriePruefer::Komponente(*t, 1)->IstVerbunden());
+    EXPECT_EQ(Wkt(*t), "MULTILINESTRING ((1010 2000 -99999,1020 2000 -99999),(1005 2005 -99999,1006 2006 -99999))");
+    EXPECT_EQ(t->GibKoordRefSys(false), Krs(31467));
+
+    Halter<GeoLinie> leer(GeoLinie::Erzeuge());
+    EXPECT_EQ(leer->Transformiere(Krs(31467)), nullptr);
+}
+
+TEST(GeoLinie_Wandle2D, DropsHeightsOfAllParts)
+{
+    auto linie = LinieAusWkt("MULTILINESTRING ((0 0 1,1 0 1),(5 5 2,6 6 2))");
+    Halter<> flach(linie->Wandle2D());
+    EXPECT_EQ(Wkt(*flach), "MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
+}
+
+// ------------------------------------------------------------ reduction, reservation, walk
+
+class GeoLinie_Reduziere : public ::testing::Test {
+protected:
+    void TearDown() override { Umgebung::SetzeEinstellung<bool>(es_DoppelpunkteVermeiden, m_bVorher); }
+    bool m_bVorher = Umgebung::GibEinstellung<bool>(es_DoppelpunkteVermeiden);
+};
+
+TEST_F(GeoLinie_Reduziere, RemovesRepeatedPointsOnlyWhenSwitchedOn)
+{
+    auto linie = LinieAusWkt("MULTILINESTRING ((0 0,0 0,1 0),(5 5,5.0000001 5,6 6))");
+    Umgebung::SetzeEinstellung<bool>(es_DoppelpunkteVermeiden, false);
+    linie->Reduziere();
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 6u);
+    Umgebung::SetzeEinstellung<bool>(es_DoppelpunkteVermeiden, true);
+    linie->Reduziere();
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 4u);
+}
+
+TEST(GeoLinie_Reserviere, GrowsTheNamedPartOnly)
+{
+    auto linie = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
+    LinieProbe::ReserviereTeil(*linie, 5, 2);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 1)), 5);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 0)), 2);
+    LinieProbe::ReserviereTeil(*linie, 9, 7);   // no such part
+    LinieProbe::ReserviereTeil(*linie, 1, 1);   // never shrinks
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 7u);
+}
+
+TEST(GeoLinie_Enumeriere, SimpleLineGivesItselfCompositeItsComponents)
+{
+    auto einfach = Linie({{0, 0}, {1, 1}});
+    auto teile = LinieProbe::Teile(*einfach);
+    ASSERT_EQ(teile.size(), 1u);
+    EXPECT_EQ(teile[0], einfach.get());
+
+    auto zusammengesetzt = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
+    teile = LinieProbe::Teile(*zusammengesetzt);
+    ASSERT_EQ(teile.size(), 2u);
+    EXPECT_EQ(teile[1], GeometriePruefer::Komponente(*zusammengesetzt, 1));
+    EXPECT_TRUE(LinieProbe::Teile(*Halter<GeoLinie>(GeoLinie::Erzeuge())).empty());
+}
+
+TEST(GeoLinie_Polygonzug, StraightPartsOnly)
+{
+    EXPECT_TRUE(LinieProbe::Polygonzug(*Halter<GeoLinie>(GeoLinie::Erzeuge())));
+    EXPECT_TRUE(LinieProbe::Polygonzug(*LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))")));
+    auto mitBogen = Linie({{0, 0}, {10, 0}});
+    mitBogen->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)),
+                         false);
+    EXPECT_FALSE(LinieProbe::Polygonzug(*mitBogen));
+}
+
+TEST(GeoLinie_Pfad, SchliesseAndWandeleClose)
+{
+    for (int art = 0; art < 2; ++art) {
+        Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+        EXPECT_FALSE(linie->IstGeschlossen());
+        if (art == 0)
+            linie->Schliesse();
+        else
+            linie->Wandele();
+        EXPECT_TRUE(linie->IstGeschlossen());
+    }
+}
+
+} // namespace
+} // namespace VerdilTest

@@ -1,0 +1,170 @@
+// GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
+// the system rule and the refused operations.
+
+#include "GeometriePruefer.h"
+
+#include "AnyType.h"
+#include "GeoFlaeche.h"
+#include "GeoVolumen.h"
+#include "GeometrieEnumerator.h"
+
+#include <functional>
+
+namespace VerdilTest {
+namespace {
+
+Halter<GeoFlaeche> Flaeche(char const* wkt, int krs = 25832)
+{
+    return Halter<GeoFlaeche>(static_cast<GeoFlaeche*>(AusWkt(geo_flaeche, wkt, lt_keine, krs).release()));
+}
+
+char const* const kMitLoch = "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 2))";
+char const* const kDreieck = "POLYGON ((0 0,1 0,1 1,0 0))";
+
+TEST(GeoVolumen_Aufbau, NewVolumeIsEmpty)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge());
+    EXPECT_EQ(v->GibWKT().AlsString(), "");
+    EXPECT_EQ(v->GibText().AlsString(), "GeoVolumen");
+    EXPECT_EQ(v->GibAnzahlPunkte(), 0u);
+    EXPECT_EQ(v->GibGeometrietyp(), geo_volumen);
+    EXPECT_TRUE(v->IstLeer());
+}
+
+TEST(GeoVolumen_Aufbau, CopiedSurfaceArrivesAsItsRings)
+{
+    auto f = Flaeche(kMitLoch);
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge());
+    v->FuegeHinzu(*f);
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 2u);
+    EXPECT_EQ(GeometriePruefer::Komponente(*v, 0)->GibKlassenname().AlsString(), "GeoLinie");
+    EXPECT_EQ(GeometriePruefer::Komponente(*v, 1)->GibKlassenname().AlsString(), "GeoLinie");
+    EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
+    EXPECT_EQ(v->GibText().AlsString(), "GeoVolumen");
+
+    int flaechen = 0;
+    for (GeometrieEnumerator e(*v); !e.IstBeendet(); e.Weiter()) {
+        Halter<GeoFlaeche> teil(e.GibObjekt<GeoFlaeche*>());
+        EXPECT_NE(teil, nullptr);
+        ++flaechen;
+    }
+    EXPECT_EQ(flaechen, 2);
+}
+
+TEST(GeoVolumen_Aufbau, BoundSurfaceIsTheSurfaceItself)
+{
+    auto f = Flaeche(kDreieck);
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*f, true));
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
+    EXPECT_EQ(GeometriePruefer::Komponente(*v, 0), f.get());
+    EXPECT_EQ(GeometriePruefer::Referenz(*f), v.get());
+
+    GeoFlaeche* flaeche = f.get();
+    v.reset();
+    EXPECT_TRUE(VerdilObjekt::IstLebend(flaeche));
+    EXPECT_FALSE(GeometriePruefer::IstGebunden(*flaeche));
+}
+
+TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
+{
+    auto a = Flaeche(kDreieck);
+    auto b = Flaeche("POLYGON ((5 5,6 5,6 6,5 5))");
+    Halter<AnyType> liste(AnyType::Erzeuge(true));
+    liste->FuegeHinzu<Geometrie*>(a.get());
+    liste->FuegeHinzu<Geometrie*>(b.get());
+
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*liste));
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 2u);
+
+    Halter<GeoVolumen> w(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 2u);
+    w->Setze(*liste);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 2u);
+    EXPECT_EQ(w->GibAnzahlPunkte(), 8u);
+    w->FuegeHinzu(*liste);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 4u);
+
+    Halter<AnyType> einzeln(AnyType::Erzeuge());
+    einzeln->FuegeHinzu<GeoFlaeche*>(a.get());
+    ASSERT_EQ(einzeln->GibTyp(), typ_flaeche);
+    w->Setze(*einzeln);
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 1u);
+}
+
+TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<AnyType> wert(AnyType::Erzeuge(true));
+    wert->FuegeHinzu<Geometrie*>(linie.get());
+    Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
+
+    ErwarteAusnahme<NichtImplementiert>([&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*wert)); }, 0xA0490006u,
+                                        mt_fehler,
+                                        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>([&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*zahl)); }, 0xA0490006u,
+                                        mt_fehler,
+                                        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { v->Setze(*wert); }, 0xA0490006u, mt_fehler,
+        "Methode \"GeoVolumen::Setze\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { v->FuegeHinzu(*wert); }, 0xA0490006u, mt_fehler,
+        "Methode \"GeoVolumen::FuegeHinzu\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
+}
+
+TEST(GeoVolumen_Systeme, DifferentSurfaceSystemsStayMixed)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge());
+    v->FuegeHinzu(*Flaeche(kDreieck, 25832));
+    EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
+    v->FuegeHinzu(*Flaeche(kDreieck, 25833));
+    EXPECT_EQ(v->GibKoordRefSys(false), krs_undefiniert);
+    v->FuegeHinzu(*Flaeche(kDreieck, 25832));
+    EXPECT_EQ(v->GibKoordRefSys(false), krs_undefiniert);
+}
+
+TEST(GeoVolumen_Systeme, RefusedLineLeavesTheVolumeAsItWas)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck, 25832), false));
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)", lt_gerade, 25833);
+    ErwarteAusnahme<NichtImplementiert>([&] { v->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
+                                        "Methode \"HaengeAn\" kann nur Flächen bei GeoVolumen verarbeiten.");
+    EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
+    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
+}
+
+TEST(GeoVolumen_Fehler, RefusesWhatAVolumeCannotDo)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
+    struct Fall {
+        std::function<void()> aufruf;
+        char const* meldung;
+    };
+    Fall const faelle[] = {
+        {[&] { v->SetzeWKT(Text("POINT (1 2)")); }, "Methode \"SetzeWKT\" wird nicht unterstützt."},
+        {[&] { v->Wandle2D(); }, "Methode \"Wandle2D\" ist für GeoVolumen nicht verfügbar."},
+        {[&] { v->GibLaenge(); }, "Methode \"GibLaenge\" wurde nicht implementiert."},
+        {[&] { v->GibAnfangsPunkt(); }, "Methode \"GibAnfangsPunkt\" wurde nicht implementiert."},
+        {[&] { v->GibEndPunkt(); }, "Methode \"GibEndPunkt\" wurde nicht implementiert."},
+    };
+    for (auto const& f : faelle)
+        ErwarteAusnahme<NichtImplementiert>(f.aufruf, 0xA0490006u, mt_fehler, f.meldung);
+}
+
+TEST(GeoVolumen_Kopie, CopyHoldsCopiesOfTheRings)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
+    Geometrie::Kopiertabelle tabelle;
+    Halter<> kopie(v->Kopiere(&tabelle));
+    EXPECT_EQ(kopie->GibKlassenname().AlsString(), "GeoVolumen");
+    EXPECT_EQ(tabelle.at(v.get()), kopie.get());
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 2u);
+    EXPECT_NE(GeometriePruefer::Komponente(*kopie, 0), GeometriePruefer::Komponente(*v, 0));
+    EXPECT_EQ(kopie->GibAnzahlPunkte(), v->GibAnzahlPunkte());
+    EXPECT_GT(v->GibSpeicherplatz(), v->GibSekundaerSpeicherplatz());
+}
+
+} // namespace
+} // namespace VerdilTest

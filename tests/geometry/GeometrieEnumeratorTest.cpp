@@ -1,0 +1,244 @@
+// GeometrieEnumerator: the walks over points, rings and surfaces, restarts,
+// copies, the typed access and the refusals.
+
+#include "GeometriePruefer.h"
+
+#include "Aufzaehlungstexte.h"
+#include "GeoFlaeche.h"
+#include "GeoLinie.h"
+#include "GeoRechteck.h"
+#include "GeoVolumen.h"
+#include "GeometrieEnumerator.h"
+
+#include <functional>
+#include <vector>
+
+#include <ogr_geometry.h>
+
+namespace VerdilTest {
+namespace {
+
+// The members of a whole walk, as owned geometries.
+std::vector<Halter<>> Alle(GeometrieEnumerator& e)
+{
+    std::vector<Halter<>> mitglieder;
+    for (; !e.IstBeendet(); e.Weiter())
+        mitglieder.emplace_back(e.GibObjekt<Geometrie*>());
+    return mitglieder;
+}
+
+GeoPunkt const& AlsPunkt(Halter<> const& g)
+{
+    return dynamic_cast<GeoPunkt const&>(*g);
+}
+
+TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystems)
+{
+    Halter<> linie(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
+    GeometrieEnumerator e(*linie);
+    auto punkte = Alle(e);
+    ASSERT_EQ(punkte.size(), 3u);
+    for (unsigned int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).X(), 1.0 + 2 * i);
+        EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).Y(), 2.0 + 2 * i);
+        EXPECT_FLOAT_EQ(AlsPunkt(punkte[i]).Z(), 0.0f);   // the line has no heights
+        EXPECT_EQ(punkte[i]->GibKoordRefSys(false), Krs(25832));
+        EXPECT_EQ(punkte[i]->GibHoehensystem(false), Krs(160));
+    }
+    EXPECT_TRUE(e.IstBeendet());
+    e.Weiter();
+    EXPECT_TRUE(e.IstBeendet());
+}
+
+TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
+{
+    Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
+    GeometriePruefer::Uebergib(*multi, Punkt(1, 1, 25832, 7.0f).release());
+    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge());   // empty: nothing to give
+    GeometriePruefer::Uebergib(*multi, Punkt(2, 2).release());
+    GeometrieEnumerator e(*multi);
+    auto punkte = Alle(e);
+    ASSERT_EQ(punkte.size(), 2u);
+    EXPECT_DOUBLE_EQ(AlsPunkt(punkte[0]).X(), 1);
+    EXPECT_FLOAT_EQ(AlsPunkt(punkte[0]).Z(), 7.0f);
+    EXPECT_DOUBLE_EQ(AlsPunkt(punkte[1]).X(), 2);
+}
+
+TEST(GeometrieEnumerator_Punkte, WalksACopyAndRestarts)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    GeometrieEnumerator e(*linie);
+    linie->SetzeWKT(Text("LINESTRING (9 9,8 8,7 7)"));
+    EXPECT_EQ(Alle(e).size(), 2u);
+    e.ZumAnfang();
+    EXPECT_FALSE(e.IstBeendet());
+    Halter<GeoPunkt> erster(e.GibObjekt<GeoPunkt*>());
+    EXPECT_DOUBLE_EQ(erster->X(), 1);
+
+    // Weiter before the first read only leaves the start.
+    e.ZumAnfang();
+    e.Weiter();
+    Halter<GeoPunkt> wieder(e.GibObjekt<GeoPunkt*>());
+    EXPECT_DOUBLE_EQ(wieder->X(), 1);
+}
+
+TEST(GeometrieEnumerator_Punkte, CopyWalksOnByItself)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 0,2 0,3 0)");
+    GeometrieEnumerator e(*linie);
+    Halter<>(e.GibObjekt<Geometrie*>());
+    e.Weiter();
+    GeometrieEnumerator kopie(e);
+    e.Weiter();
+    Halter<GeoPunkt> a(e.GibObjekt<GeoPunkt*>());
+    Halter<GeoPunkt> b(kopie.GibObjekt<GeoPunkt*>());
+    EXPECT_DOUBLE_EQ(a->X(), 3);
+    EXPECT_DOUBLE_EQ(b->X(), 2);
+    GeometrieEnumerator zugewiesen;
+    zugewiesen = kopie;
+    EXPECT_EQ(Alle(zugewiesen).size(), 2u);
+    EXPECT_EQ(zugewiesen.GibKlassenname().AlsString(), "GeometrieEnumerator [GeoLinie]");
+}
+
+TEST(GeometrieEnumerator_Flaechen, PolygonGivesItsRingsAsClosedLines)
+{
+    Halter<> flaeche(AusWkt(geo_flaeche,
+                            "POLYGON ((0 0,10 0,10 10,0 0),(1 1,2 1,2 2,1 1),(3 3,4 3,4 4,3 3),"
+                            "(5 5,6 5,6 6,5 5),(7 7,8 7,8 8,7 7))"));
+    GeometrieEnumerator e(*flaeche);
+    auto ringe = Alle(e);
+    ASSERT_EQ(ringe.size(), 5u);
+    for (auto const& ring : ringe) {
+        ASSERT_EQ(ring->GibKlassenname().AlsString(), "GeoLinie");
+        EXPECT_EQ(ring->GibAnzahlPunkte(), 4u);
+        EXPECT_EQ(ring->GibKoordRefSys(false), Krs(25832));
+        EXPECT_TRUE(ring->GibAnfangsPunkt() == ring->GibEndPunkt());
+    }
+    EXPECT_DOUBLE_EQ(ringe[0]->GibEndPunkt().X(), 0);
+    EXPECT_DOUBLE_EQ(ringe[4]->GibAnfangsPunkt().X(), 7);
+}
+
+TEST(GeometrieEnumerator_Flaechen, OpenRingIsClosedOnce)
+{
+    Halter<> flaeche(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+    // An open ring, as a reader may leave it.
+    auto* polygon = static_cast<OGRPolygon*>(GeometriePruefer::Ogr(*flaeche));
+    polygon->getExteriorRing()->setNumPoints(3);
+    GeometrieEnumerator e(*flaeche);
+    auto ringe = Alle(e);
+    ASSERT_EQ(ringe.size(), 1u);
+    EXPECT_EQ(ringe[0]->GibAnzahlPunkte(), 4u);
+    EXPECT_TRUE(ringe[0]->GibAnfangsPunkt() == ringe[0]->GibEndPunkt());
+}
+
+TEST(GeometrieEnumerator_Flaechen, AreaOfLineComponentsGivesCopiesOfThem)
+{
+    Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge());
+    std::vector<Geometrie*> linien;
+    for (char const* wkt : {"LINESTRING (0 0,9 0,9 9,0 0)", "LINESTRING (1 1,2 1,2 2,1 1)",
+                            "LINESTRING (3 3,4 3,4 4,3 3)"}) {
+        Geometrie* l = AusWkt(geo_linie, wkt).release();
+        GeometriePruefer::Uebergib(*flaeche, l);
+        linien.push_back(l);
+    }
+    GeometrieEnumerator e(*flaeche);
+    auto teile = Alle(e);
+    ASSERT_EQ(teile.size(), 3u);
+    for (unsigned int i = 0; i < 3; ++i) {
+        EXPECT_NE(teile[i].get(), linien[i]);
+        EXPECT_TRUE(*teile[i] == *linien[i]);
+    }
+}
+
+TEST(GeometrieEnumerator_Volumen, GivesAreasForAreaAndLineComponents)
+{
+    Halter<GeoVolumen> volumen(GeoVolumen::Erzeuge());
+    GeometriePruefer::Uebergib(*volumen, AusWkt(geo_flaeche, "POLYGON ((0 0,1 0,1 1,0 0))").release());
+    GeometriePruefer::Uebergib(*volumen, AusWkt(geo_linie, "LINESTRING (5 5,6 5,6 6,5 5)").release());
+    GeometrieEnumerator e(*volumen);
+    auto flaechen = Alle(e);
+    ASSERT_EQ(flaechen.size(), 2u);
+    EXPECT_EQ(flaechen[0]->GibKlassenname().AlsString(), "GeoFlaeche");
+    EXPECT_EQ(flaechen[1]->GibKlassenname().AlsString(), "GeoFlaeche");
+    GeoPunkt lu, ro;
+    flaechen[1]->BoundingBox(lu, ro);
+    EXPECT_DOUBLE_EQ(lu.X(), 5);
+    EXPECT_DOUBLE_EQ(ro.Y(), 6);
+
+    Halter<GeoVolumen> leer(GeoVolumen::Erzeuge());
+    GeometrieEnumerator nichts(*leer);
+    EXPECT_TRUE(nichts.IstBeendet());
+}
+
+TEST(GeometrieEnumerator_Typen, GeometrySubtypesConvertOrNameTheWantedTypes)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    GeometrieEnumerator e(*linie);
+    Halter<GeoPunkt> punkt(e.GibObjekt<GeoPunkt*>());
+    EXPECT_NE(punkt, nullptr);
+
+    struct Fall {
+        std::function<void()> aufruf;
+        eTyp typ;
+        eTyp multi;
+    };
+    Fall const faelle[] = {
+        {[&] { e.GibObjekt<GeoFlaeche*>(); }, typ_flaeche, typ_multiflaeche},
+        {[&] { e.GibObjekt<GeoLinie*>(); }, typ_linie, typ_multilinie},
+        {[&] { e.GibObjekt<GeoVolumen*>(); }, typ_volumen, typ_multivolumen},
+        {[&] { e.GibObjekt<GeoPfad*>(); }, typ_pfad, typ_pfad},
+        {[&] { e.GibObjekt<GeoSpline*>(); }, typ_spline, typ_spline},
+        {[&] { e.GibObjekt<GeoKreisbogen*>(); }, typ_kreisbogen, typ_kreisbogen},
+    };
+    for (auto const& f : faelle) {
+        std::string meldung = "Die enthaltenen Objekte lassen sich nicht in den Typ " + AlsText(f.typ).AlsString();
+        if (f.multi != f.typ)
+            meldung += " oder " + AlsText(f.multi).AlsString();
+        ErwarteAusnahme<TypUngueltig>(f.aufruf, 0xA0493003u, mt_fehler, meldung + " wandeln.");
+    }
+}
+
+TEST(GeometrieEnumerator_Typen, OtherElementTypesAreRefused)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    GeometrieEnumerator e(*linie);
+    std::string const meldung = "GeometrieEnumerator: Datentyp wird nicht unterstützt.";
+    ErwarteAusnahme<TypUngueltig>([&] { e.GibObjekt<Text>(); }, 0xA0493000u, mt_fehler, meldung);
+    ErwarteAusnahme<TypUngueltig>([&] { e.GibObjekt<int>(); }, 0xA0493000u, mt_fehler, meldung);
+    Alle(e);
+    ErwarteAusnahme<TypUngueltig>([&] { e.GibObjekt<double>(); }, 0xA0493000u, mt_fehler, meldung);
+}
+
+TEST(GeometrieEnumerator_Typen, BaseClassAccessReachesTheGeometryEnumerator)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Enumerator> e(linie->GibEnumerator());
+    Halter<GeoPunkt> punkt(e->GibObjekt<GeoPunkt*>());
+    EXPECT_DOUBLE_EQ(punkt->X(), 1);
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Text>(); }, 0xA0493000u, mt_fehler,
+                                  "GeometrieEnumerator: Datentyp wird nicht unterstützt.");
+}
+
+TEST(GeometrieEnumerator_Fehler, RefusesGeometriesWithoutMembers)
+{
+    Halter<GeoRechteck> rechteck(GeoRechteck::Erzeuge());
+    ErwarteAusnahme<NichtImplementiert>([&] { GeometrieEnumerator e(*rechteck); }, 0xA0490006u, mt_fehler,
+                                        "Methode \"GeometrieEnumerator\" kann Geometrie vom Typ GeoRechteck nicht "
+                                        "verarbeiten.");
+    GeometrieEnumerator leer;
+    EXPECT_TRUE(leer.IstBeendet());
+    EXPECT_EQ(leer.GibKlassenname().AlsString(), "GeometrieEnumerator []");
+    ErwarteAusnahme<NichtImplementiert>([&] { leer.GibObjekt<Geometrie*>(); }, 0xA0490006u, mt_fehler,
+                                        "Methode \"GibObjekt\" wurde für " + AlsText(geo_ohne).AlsString() +
+                                            " nicht implementiert.");
+}
+
+TEST(GeometrieEnumerator_Geometrie, GeometryHandsOutItsEnumerator)
+{
+    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4,5 6)");
+    Halter<GeometrieEnumerator> e(linie->GibEnumerator());
+    EXPECT_EQ(Alle(*e).size(), 3u);
+}
+
+} // namespace
+} // namespace VerdilTest

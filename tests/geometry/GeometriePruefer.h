@@ -1,0 +1,113 @@
+#pragma once
+// Shared by the geometry base tests: the door to the protected helpers of
+// Geometrie, an owner that releases geometries with Vernichte, and small makers.
+
+#include "Ausnahmen.h"
+#include "GeoPunkt.h"
+#include "Geometrie.h"
+#include "Liste.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class OGRGeometry;
+class OGRLineString;
+
+namespace Verdil {
+
+struct GeometriePruefer {
+    // Binds b into a and enters it as a component, as the appenders do.
+    static void Binde(Geometrie& a, Geometrie const& b)
+    {
+        a.BindeEin(b);
+        if (a.m_pKomponenten == nullptr)
+            a.m_pKomponenten = new Liste<Geometrie*>();
+        a.m_pKomponenten->push_back(const_cast<Geometrie*>(&b));
+    }
+    // Enters g as an owned component of a.
+    static void Uebergib(Geometrie& a, Geometrie* g)
+    {
+        if (a.m_pKomponenten == nullptr)
+            a.m_pKomponenten = new Liste<Geometrie*>();
+        a.m_pKomponenten->push_back(g);
+    }
+    static unsigned int AnzahlKomponenten(Geometrie const& g)
+    {
+        return g.m_pKomponenten != nullptr ? g.m_pKomponenten->size() : 0;
+    }
+    static Geometrie* Komponente(Geometrie const& g, unsigned int index)
+    {
+        unsigned int i = 0;
+        for (auto it = g.m_pKomponenten->begin(); it != g.m_pKomponenten->end(); ++it, ++i)
+            if (i == index)
+                return *it;
+        return nullptr;
+    }
+    static unsigned int AnzahlHalter(Geometrie const& g) { return g.m_pHalter != nullptr ? g.m_pHalter->size() : 0; }
+    static bool IstGebunden(Geometrie const& g) { return g.IstGebunden(); }
+    static Geometrie* Referenz(Geometrie const& g) { return g.GibReferenz(); }
+    static OGRGeometry* Ogr(Geometrie const& g) { return g.m_pGeometrie; }
+    static void Reduziere(Geometrie const& g, OGRLineString* linie) { g.Reduziere(linie); }
+    static Text GmlId(Geometrie const& g, char const* praefix) { return g.GibGMLId(praefix); }
+    static Text Wkt(Geometrie const& g) { return g.WandleWKT(); }
+    static Text Gml(Geometrie const& g, Text const& id) { return g.WandleGML(id); }
+    static OGRGeometry* Komponentenziel(Geometrie& g, eGeoTyp typ, eLinientyp linientyp, bool letzte, bool anlegen,
+                                        bool neu)
+    {
+        return g.GibKomponente(typ, linientyp, letzte, anlegen, neu);
+    }
+};
+
+} // namespace Verdil
+
+namespace VerdilTest {
+
+using namespace Verdil;
+
+struct Vernichter {
+    void operator()(VerdilObjekt const* o) const
+    {
+        if (o != nullptr)
+            o->Vernichte();
+    }
+};
+template <class G = Geometrie>
+using Halter = std::unique_ptr<G, Vernichter>;
+
+inline eKoordRefSys Krs(int code)
+{
+    return static_cast<eKoordRefSys>(code);
+}
+
+inline Halter<GeoPunkt> Punkt(double x, double y, int krs = 25832, float z = -99999.0f, int hoehe = 0)
+{
+    return Halter<GeoPunkt>(GeoPunkt::Erzeuge(x, y, z, Krs(krs), Krs(hoehe)));
+}
+
+// A geometry of the type from WKT, in 25832 without height system.
+inline Halter<> AusWkt(eGeoTyp typ, char const* wkt, eLinientyp linientyp = lt_gerade, int krs = 25832)
+{
+    return Halter<>(Geometrie::Erzeuge(typ, Krs(krs), krs_undefiniert, Text(wkt), linientyp));
+}
+
+// Runs the call and checks that it throws E with the code, the severity and the message.
+template <class E, class F>
+void ErwarteAusnahme(F&& aufruf, uint32_t code, eMeldTyp schwere, std::string const& meldung)
+{
+    try {
+        aufruf();
+        ADD_FAILURE() << "keine Ausnahme, erwartet: " << meldung;
+    } catch (E const& e) {
+        EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), code);
+        EXPECT_EQ(e.GibSchwere(), schwere);
+        EXPECT_EQ(e.GibMeldungstext().AlsString(), meldung);
+    } catch (Ausnahme const& e) {
+        ADD_FAILURE() << "falsche Ausnahme " << e.GibKlassenname().AlsString() << ": "
+                      << e.GibMeldungstext().AlsString();
+    }
+}
+
+} // namespace VerdilTest

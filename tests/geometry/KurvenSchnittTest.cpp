@@ -1,0 +1,167 @@
+// Intersections of two segments of every pair of kinds.
+
+#include "KurvenProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace Verdil;
+using KurvenProbe::Fuelle;
+
+namespace {
+
+struct Ergebnis {
+    int anzahl = 0;
+    double t1[9] = {}, t2[9] = {};
+    bool ueberlappung = false;
+};
+
+Ergebnis Schneide(eLinientyp a, Kurvenstueck& ka, eLinientyp b, Kurvenstueck& kb)
+{
+    Ergebnis e;
+    GibSchnittparameter(a, ka, b, kb, e.anzahl, e.t1, e.t2, e.ueberlappung);
+    return e;
+}
+
+// Both parameters lead to the same point.
+void ErwarteGleichePunkte(eLinientyp a, Kurvenstueck& ka, eLinientyp b, Kurvenstueck& kb, Ergebnis const& e)
+{
+    for (int i = 0; i < e.anzahl; ++i) {
+        double x1, y1, x2, y2;
+        KurvenPunkt(a, ka, e.t1[i], x1, y1);
+        KurvenPunkt(b, kb, e.t2[i], x2, y2);
+        EXPECT_NEAR(x1, x2, 1e-9) << i;
+        EXPECT_NEAR(y1, y2, 1e-9) << i;
+    }
+}
+
+void Bogen(Kurvenstueck& k, double x0, double y0, double x1, double y1, double mx, double my)
+{
+    Fuelle(k, x0, y0, x1, y1, mx, my);
+    KurveVervollstaendigen(lt_kreisbogen, k);
+}
+
+void Spline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay, double by)
+{
+    Fuelle(k, x0, y0, x1, y1, bx, by);
+    k[0][3] = ax;
+    k[1][3] = ay;
+    k[0][4] = std::hypot(x1 - x0, y1 - y0);
+}
+
+} // namespace
+
+TEST(Kurven_Schnitt, StraightSegments)
+{
+    struct Fall {
+        double a[4], b[4];
+        int anzahl;
+        bool ueberlappung;
+        std::vector<double> t1, t2;
+    };
+    Fall const faelle[] = {
+        {{0, 0, 2, 0}, {1, -1, 1, 1}, 1, false, {0}, {0}},        // crossing
+        {{0, 0, 2, 0}, {1, 0, 3, 0}, 2, true, {0, 1}, {-1, 0}},   // collinear overlap
+        {{0, 0, 2, 0}, {2, 0, 2, 5}, 1, false, {1}, {-1}},        // touching at the ends
+        {{0, 0, 2, 0}, {3, -1, 3, 1}, 0, false, {}, {}},          // missing
+        {{0, 0, 2, 0}, {0, 1, 2, 1}, 0, false, {}, {}},           // parallel
+        {{0, 0, 2, 0}, {2, 0, 0, 0}, 2, true, {-1, 1}, {1, -1}},  // the same, reversed
+    };
+    for (Fall const& f : faelle) {
+        Kurvenstueck a, b;
+        Fuelle(a, f.a[0], f.a[1], f.a[2], f.a[3]);
+        Fuelle(b, f.b[0], f.b[1], f.b[2], f.b[3]);
+        Ergebnis const e = Schneide(lt_gerade, a, lt_gerade, b);
+        ASSERT_EQ(e.anzahl, f.anzahl) << f.b[0] << "," << f.b[1];
+        EXPECT_EQ(e.ueberlappung, f.ueberlappung) << f.b[0] << "," << f.b[1];
+        for (int i = 0; i < e.anzahl; ++i) {
+            EXPECT_NEAR(e.t1[i], f.t1[i], 1e-15);
+            EXPECT_NEAR(e.t2[i], f.t2[i], 1e-15);
+        }
+    }
+}
+
+TEST(Kurven_Schnitt, LineThroughFullCircleMeetsItTwice)
+{
+    Kurvenstueck kreis, linie;
+    Bogen(kreis, 0, 0, 0, 0, 2, 0); // centre (1, 0), radius 1
+    Fuelle(linie, 1, -3, 1, 3);
+    Ergebnis const e = Schneide(lt_gerade, linie, lt_kreisbogen, kreis);
+    ASSERT_EQ(e.anzahl, 2);
+    EXPECT_FALSE(e.ueberlappung);
+    ErwarteGleichePunkte(lt_gerade, linie, lt_kreisbogen, kreis, e);
+    EXPECT_NEAR(e.t1[0], -1.0 / 3.0, 1e-9); // (1, -1)
+    EXPECT_NEAR(e.t1[1], 1.0 / 3.0, 1e-9);  // (1, 1)
+}
+
+TEST(Kurven_Schnitt, LineAndArc)
+{
+    Kurvenstueck bogen, linie;
+    Bogen(bogen, 0, 0, 2, 0, 1, -1);
+    Fuelle(linie, -1, -0.5, 3, -0.5);
+    Ergebnis const e = Schneide(lt_kreisbogen, bogen, lt_gerade, linie);
+    ASSERT_EQ(e.anzahl, 2);
+    ErwarteGleichePunkte(lt_kreisbogen, bogen, lt_gerade, linie, e);
+    EXPECT_LT(e.t1[0], e.t1[1]);
+    double x, y;
+    KurvenPunkt(lt_kreisbogen, bogen, e.t1[0], x, y);
+    EXPECT_NEAR(x, 1 - std::sqrt(0.75), 1e-9);
+}
+
+TEST(Kurven_Schnitt, TwoArcsCrossing)
+{
+    Kurvenstueck a, b;
+    Bogen(a, 0, 0, 2, 0, 1, -1);     // lower half of the circle around (1, 0)
+    Bogen(b, 1, -2, 1, 0, 0, -1);    // left half of the circle around (1, -1)
+    Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
+    ASSERT_EQ(e.anzahl, 1);
+    ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
+    double x, y;
+    KurvenPunkt(lt_kreisbogen, a, e.t1[0], x, y);
+    EXPECT_NEAR(x, 1 - std::sqrt(0.75), 1e-9);
+    EXPECT_NEAR(y, -0.5, 1e-9);
+}
+
+TEST(Kurven_Schnitt, ArcsOnOneCircleShareAStretch)
+{
+    Kurvenstueck a, b;
+    Bogen(a, 0, 0, 2, 0, 1, -1);                                           // 180 to 360 degrees
+    Bogen(b, 1, -1, 1 + std::sqrt(0.5), std::sqrt(0.5), 2, 0);            // 270 to 405 degrees
+    Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
+    EXPECT_TRUE(e.ueberlappung);
+    ASSERT_EQ(e.anzahl, 2);
+    ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
+    EXPECT_NEAR(e.t1[0], 0.0, 1e-12);
+    EXPECT_NEAR(e.t1[1], 1.0, 1e-12);
+    EXPECT_NEAR(e.t2[0], -1.0, 1e-12);
+}
+
+TEST(Kurven_Schnitt, LineAndSplineAndSplineAndArc)
+{
+    // The parabola-like segment y = 0.5 (t^2 - 1) over x = t on [-1, 1].
+    Kurvenstueck spline, linie, bogen;
+    Spline(spline, -1, 0, 1, 0, 0, 0, 0, 0.5);
+    Fuelle(linie, -2, -0.25, 2, -0.25);
+    Ergebnis e = Schneide(lt_gerade, linie, lt_spline, spline);
+    ASSERT_EQ(e.anzahl, 2);
+    ErwarteGleichePunkte(lt_gerade, linie, lt_spline, spline, e);
+    EXPECT_NEAR(std::fabs(e.t2[0]), std::sqrt(0.5), 1e-9);
+
+    Bogen(bogen, -1, -1, 1, -1, 0, 0); // upper half circle around (0, -1)... radius 1
+    e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
+    ASSERT_EQ(e.anzahl, 2);
+    ErwarteGleichePunkte(lt_spline, spline, lt_kreisbogen, bogen, e);
+}
+
+TEST(Kurven_Schnitt, CoincidingSplinesOverlap)
+{
+    Kurvenstueck a, b;
+    Spline(a, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
+    Spline(b, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
+    Ergebnis const e = Schneide(lt_spline, a, lt_spline, b);
+    EXPECT_TRUE(e.ueberlappung);
+    EXPECT_EQ(e.anzahl, 2);
+}

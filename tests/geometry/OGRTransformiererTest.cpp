@@ -1,0 +1,283 @@
+#include "OGRTransformierer.h"
+
+#include "TransformiererProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Verdil;
+using namespace VerdilTest;
+
+namespace {
+
+std::string const kNichtUnterstuetzt = " wird nicht unterstützt.";
+std::string const kPunktfehler = "Fehler bei Transformation eines Punktes. Der Punkt wird nicht verändert.";
+char const* const kBeta2007 = "/usr/share/proj/BETA2007.gsb";
+
+// A transformer of its own (without grid use), and a clean grid table.
+class OgrTransformer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pT = OGRTransformierer::Erzeuge();
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+    }
+    void TearDown() override
+    {
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+        m_pT->Vernichte();
+    }
+    Transformierer const& T() const { return *m_pT; }
+
+    Transformierer* m_pT = nullptr;
+};
+
+// The environment's formula transformer, for comparisons.
+Transformierer* Formeln()
+{
+    Umgebung::Objekt();
+    bool const vorher = Umgebung::m_bOgrTransformierer;
+    Umgebung::m_bOgrTransformierer = false;
+    Transformierer* t = Umgebung::GibTransformierer();
+    Umgebung::m_bOgrTransformierer = vorher;
+    return t;
+}
+
+} // namespace
+
+TEST_F(OgrTransformer, SupportsTheEpsgSystemsOfTheKernelIncludingPulkowo)
+{
+    EXPECT_EQ(T().GibKlassenname().AlsString(), "OGRTransformierer");
+    int const ja[] = {2397, 2398, 2399, 4258, 4326, 4937, 4979, 25832, 25833, 28462, 28463, 28992,
+                      31466, 31467, 31468, 31469};
+    for (int code : ja) {
+        auto const krs = static_cast<eKoordRefSys>(code);
+        EXPECT_TRUE(T().IstUnterstuetzt(krs)) << code;
+        EXPECT_NE(GibSRS(krs, true, Text(), false), nullptr) << code;
+    }
+    int const nein[] = {0, 1, 31465, 31470, 25831, 4979 + 1, krs_DHDN_3GK3_BW100, krs_RD83_3GK4};
+    for (int code : nein) {
+        auto const krs = static_cast<eKoordRefSys>(code);
+        EXPECT_FALSE(T().IstUnterstuetzt(krs)) << code;
+        EXPECT_EQ(GibSRS(krs, true, Text(), false), nullptr) << code;
+    }
+}
+
+TEST_F(OgrTransformer, SpatialReferencesAreCachedPerCodeAndGridUse)
+{
+    OGRSpatialReference* a = GibSRS(krs_DHDN_3GK3, true, Text(), false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(GibSRS(krs_DHDN_3GK3, true, Text(), false), a);
+    OGRSpatialReference* b = GibSRS(krs_DHDN_3GK3, true, Text(), true);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(GibSRS(krs_DHDN_3GK3, true, Text(), true), b);
+    // A code GDAL does not know gives null without check, and is not cached.
+    EXPECT_EQ(GibSRS(static_cast<eKoordRefSys>(1), false, Text(), false), nullptr);
+}
+
+TEST_F(OgrTransformer, SameSystemIsLeftUntouched)
+{
+    for (eKoordRefSys krs : {krs_ETRS89_UTM32, krs_DHDN_3GK3_BW100, krs_undefiniert})
+        ErwarteUnveraendertImSelbenSystem(T(), krs);
+}
+
+TEST_F(OgrTransformer, UndefinedSourceIsInitialisedOnlyWhenAllowed)
+{
+    m_pT->ErlaubeInitialisierung(true);
+    Koordinate k = K(12.5, 34.5, krs_undefiniert, 3.0f);
+    EXPECT_TRUE(T().Transformiere(k, krs_ETRS89_UTM32, false));
+    EXPECT_EQ(k.X(), 12.5);
+    EXPECT_EQ(k.Y(), 34.5);
+    EXPECT_EQ(k.Z(), 3.0f);
+    EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+
+    m_pT->ErlaubeInitialisierung(false);
+    Mitschrift mitschrift;
+    Koordinate u = K(12.5, 34.5, krs_undefiniert);
+    std::string const text = "Die Transformation von Koordinatenreferenzsystem Undefiniert in " +
+                             AlsText(krs_ETRS89_UTM32).AlsString() + kNichtUnterstuetzt;
+    ErwarteAblehnung(T(), u, krs_ETRS89_UTM32, text);
+    // The failure is reported on the debug level before it is thrown.
+    ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].nummer, -1);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_debug);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].text, text);
+}
+
+TEST_F(OgrTransformer, RefusesSystemsWithoutEpsgDefinition)
+{
+    Koordinate k = K(3500000.0, 5540000.0, krs_DHDN_3GK3_BW100);
+    ErwarteAblehnung(T(), k, krs_ETRS89_UTM32,
+                     Transformationstext(krs_DHDN_3GK3_BW100, krs_ETRS89_UTM32, kNichtUnterstuetzt));
+    Koordinate z = K(3500000.0, 5540000.0, krs_DHDN_3GK3);
+    ErwarteAblehnung(T(), z, krs_RD83_3GK4, Transformationstext(krs_DHDN_3GK3, krs_RD83_3GK4, kNichtUnterstuetzt));
+}
+
+// Both transformers read the coordinate alike (latitude in X for geographic
+// systems); they differ only by their datum shifts.
+TEST_F(OgrTransformer, AgreesWithTheFormulaTransformerOnTheSameInput)
+{
+    struct Fall {
+        eKoordRefSys quelle, ziel;
+        double x, y;
+        double toleranz;   // metres, or degrees for geographic targets
+    };
+    Fall const faelle[] = {
+        {krs_ETRS89_LatLon, krs_ETRS89_UTM32, 50.0, 9.0, 0.01},
+        {krs_WGS84_LatLon, krs_ETRS89_UTM33, 52.5, 13.4, 1.0},
+        {krs_WGS84_LatLon, krs_DHDN_3GK3, 50.0, 9.0, 3.0},
+        {krs_ETRS89_LatLon, krs_DHDN_3GK4, 48.1, 11.5, 3.0},
+        {krs_ETRS89_UTM32, krs_ETRS89_LatLon, 500000.0, 5538630.7, 1e-7},
+        {krs_DHDN_3GK3, krs_ETRS89_UTM32, 3500000.0, 5540000.0, 3.0},
+        {krs_RD_Amersfoort, krs_WGS84_LatLon, 121800.0, 487000.0, 2e-5},
+        {krs_ETRS89_LatLon, krs_RD_Amersfoort, 52.37, 4.9, 1.5},
+        {krs_ETRS89_LatLonH, krs_WGS84_LatLonH, 50.0, 9.0, 2e-5},
+    };
+    Transformierer const* formeln = Formeln();
+    for (Fall const& f : faelle) {
+        Koordinate ogr = K(f.x, f.y, f.quelle, 42.0f);
+        Koordinate formel = K(f.x, f.y, f.quelle, 42.0f);
+        EXPECT_TRUE(T().Transformiere(ogr, f.ziel, false));
+        EXPECT_TRUE(formeln->Transformiere(formel, f.ziel, false));
+        EXPECT_NEAR(ogr.X(), formel.X(), f.toleranz) << f.quelle << " nach " << f.ziel;
+        EXPECT_NEAR(ogr.Y(), formel.Y(), f.toleranz) << f.quelle << " nach " << f.ziel;
+        EXPECT_EQ(ogr.Z(), 42.0f);
+        EXPECT_EQ(ogr.GibKoordRefSys(), f.ziel);
+    }
+}
+
+TEST_F(OgrTransformer, ProjectedTargetsCarryTheirOwnEastingForm)
+{
+    Koordinate utm = K(50.0, 9.0, krs_WGS84_LatLonH);
+    EXPECT_TRUE(T().Transformiere(utm, krs_ETRS89_UTM32, false));
+    EXPECT_NEAR(utm.X(), 500000.0, 1.0);
+    EXPECT_NEAR(utm.Y(), 5538630.7, 1.0);
+    Koordinate gk = K(50.0, 9.0, krs_ETRS89_LatLon);
+    EXPECT_TRUE(T().Transformiere(gk, krs_DHDN_3GK3, false));
+    EXPECT_GT(gk.X(), 3000000.0);
+    EXPECT_LT(gk.X(), 4000000.0);
+    // Built as 4326, a 4979 target still reports 4979.
+    EXPECT_TRUE(T().Transformiere(gk, krs_WGS84_LatLonH, false));
+    EXPECT_EQ(gk.GibKoordRefSys(), krs_WGS84_LatLonH);
+    EXPECT_NEAR(gk.X(), 50.0, 1e-5);
+    EXPECT_NEAR(gk.Y(), 9.0, 1e-5);
+    // Pulkowo, which only this transformer offers.
+    Koordinate p = K(50.0, 12.0, krs_ETRS89_LatLon);
+    EXPECT_TRUE(T().Transformiere(p, krs_42_83_3GK4, false));
+    EXPECT_NEAR(p.X(), 4500000.0, 200.0);
+    EXPECT_EQ(p.GibKoordRefSys(), krs_42_83_3GK4);
+}
+
+TEST_F(OgrTransformer, GdalFailureOnAPointWarnsAndLeavesThePoint)
+{
+    Mitschrift mitschrift;
+    Koordinate k = K(1000.0, 1000.0, krs_ETRS89_LatLon);
+    Koordinate const vorher = k;
+    EXPECT_TRUE(T().Transformiere(k, krs_DHDN_3GK3, false));
+    EXPECT_TRUE(k == vorher);
+    ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].text, kPunktfehler);
+}
+
+TEST_F(OgrTransformer, RegisteredGridServesBothDirections)
+{
+    if (!std::filesystem::exists(kBeta2007))
+        GTEST_SKIP() << "no datum-shift grid installed";
+    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text((std::string("31467@25832@") + kBeta2007).c_str()));
+    Koordinate k = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+    EXPECT_TRUE(T().Transformiere(k, krs_ETRS89_UTM32, true));
+    EXPECT_NEAR(k.X(), 500000.0, 0.01);
+    EXPECT_NEAR(k.Y(), 5538630.703, 0.01);
+    EXPECT_TRUE(T().Transformiere(k, krs_DHDN_3GK3, true));
+    EXPECT_NEAR(k.X(), 3500074.921, 0.01);
+    EXPECT_NEAR(k.Y(), 5540407.240, 0.01);
+}
+
+// A grid file that PROJ cannot read fails the points, not the process; once the
+// entry is removed the caches are rebuilt without it.
+TEST_F(OgrTransformer, UnreadableGridWarnsAndRemovingItRestoresTransformations)
+{
+    std::filesystem::path const datei = std::filesystem::temp_directory_path() / "verdil_kaputt.gsb";
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(2048, 'x');
+    }
+    Koordinate gut = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+    EXPECT_TRUE(T().Transformiere(gut, krs_ETRS89_UTM32, true));
+    EXPECT_NEAR(gut.X(), 500000.0, 1.0);
+
+    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text(("31467@25832@" + datei.string()).c_str()));
+    {
+        Mitschrift mitschrift;
+        Koordinate k = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+        Koordinate const vorher = k;
+        try {
+            EXPECT_TRUE(T().Transformiere(k, krs_ETRS89_UTM32, true));
+            ASSERT_FALSE(mitschrift.m_vEintraege.empty());
+            EXPECT_EQ(mitschrift.m_vEintraege.back().text, kPunktfehler);
+        } catch (KoordinatensystemUngueltig const&) {
+            // GDAL may refuse the transformation at once instead.
+        }
+        EXPECT_TRUE(k == vorher);
+    }
+
+    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+    Koordinate k = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+    EXPECT_TRUE(T().Transformiere(k, krs_ETRS89_UTM32, true));
+    EXPECT_NEAR(k.X(), 500000.0, 1.0);
+    EXPECT_NEAR(k.Y(), 5538630.7, 1.0);
+    std::filesystem::remove(datei);
+}
+
+TEST_F(OgrTransformer, EmptyingTheCachesRebuildsOnTheNextUse)
+{
+    Koordinate k = K(50.0, 9.0, krs_ETRS89_LatLon);
+    EXPECT_TRUE(T().Transformiere(k, krs_ETRS89_UTM32, false));
+    OGRTransformierer::LeereCache();
+    OGRTransformierer::LeereCache();
+    Koordinate j = K(50.0, 9.0, krs_ETRS89_LatLon);
+    EXPECT_TRUE(T().Transformiere(j, krs_ETRS89_UTM32, true));
+    EXPECT_EQ(j.X(), k.X());
+    EXPECT_EQ(j.Y(), k.Y());
+    EXPECT_NE(GibSRS(krs_ETRS89_LatLon, true, Text(), false), nullptr);
+}
+
+// Transformations in use stay alive while another thread empties the caches.
+TEST_F(OgrTransformer, TransformsOnSeveralThreadsWhileTheCachesAreEmptied)
+{
+    std::atomic<bool> fertig{false};
+    std::atomic<int> fehler{0};
+    std::vector<std::thread> arbeiter;
+    for (int i = 0; i < 4; ++i) {
+        arbeiter.emplace_back([&, i] {
+            for (int n = 0; n < 300; ++n) {
+                Koordinate k = K(50.0 + 0.001 * n, 9.0 + i * 0.1, krs_ETRS89_LatLon);
+                try {
+                    T().Transformiere(k, i % 2 ? krs_DHDN_3GK3 : krs_ETRS89_UTM32, n % 2 == 0);
+                    if (k.GibKoordRefSys() == krs_ETRS89_LatLon)
+                        ++fehler;
+                } catch (...) {
+                    ++fehler;
+                }
+            }
+        });
+    }
+    std::thread leerer([&] {
+        while (!fertig)
+            OGRTransformierer::LeereCache();
+    });
+    for (std::thread& t : arbeiter)
+        t.join();
+    fertig = true;
+    leerer.join();
+    EXPECT_EQ(fehler, 0);
+}
