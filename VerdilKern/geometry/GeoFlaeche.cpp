@@ -369,20 +369,9 @@ Geometrie* GeoFlaeche::Wandle2D() const
         ergebnis->m_bAussenrand = m_bAussenrand;
         ergebnis->m_bVerbunden = m_bVerbunden;
     };
-    if (auto const* polygon = dynamic_cast<OGRPolygon const*>(m_pGeometrie)) {
+    if (dynamic_cast<OGRPolygon const*>(m_pGeometrie) || m_pKomponenten) {
         neueFlaeche();
-        OGRPolygon* kopie = polygon->clone();
-        kopie->flattenTo2D();
-        ergebnis->m_pGeometrie = kopie;
-    }
-    if (m_pKomponenten) {
-        if (!ergebnis)
-            neueFlaeche();
-        ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                if (Geometrie* flach = k->Wandle2D())
-                    ergebnis->m_pKomponenten->push_back(flach);
+        WandleFlachNach(*ergebnis);
     }
     return ergebnis.release();
 }

@@ -305,17 +305,7 @@ Geometrie* GeoKreisbogen::Wandle2D() const
     bogen->Uebernimm(this);
     bogen->m_bVerbunden = m_bVerbunden;
     bogen->m_bGeschlossen = m_bGeschlossen;
-    if (ls) {
-        OGRLineString* flach = ls->clone();
-        flach->flattenTo2D();
-        bogen->m_pGeometrie = flach;
-    }
-    if (m_pKomponenten) {
-        bogen->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                bogen->m_pKomponenten->push_back(k->Wandle2D());
-    }
+    WandleFlachNach(*bogen);
     if (!m_Zentrum.IstLeer()) {
         GeoHalter flach(m_Zentrum.Wandle2D());
         if (auto const* p = dynamic_cast<GeoPunkt const*>(flach.get()))

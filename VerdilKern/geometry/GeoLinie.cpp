@@ -453,17 +453,7 @@ Geometrie* GeoLinie::Wandle2D() const
     ergebnis->m_bVerbunden = m_bVerbunden;
     ergebnis->m_bAussenrand = m_bAussenrand;
     ergebnis->m_bGeschlossen = m_bGeschlossen;
-    if (OGRLineString const* ls = GibLinienzug()) {
-        OGRLineString* flach = ls->clone();
-        flach->flattenTo2D();
-        ergebnis->m_pGeometrie = flach;
-    }
-    if (m_pKomponenten) {
-        ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                ergebnis->m_pKomponenten->push_back(k->Wandle2D());
-    }
+    WandleFlachNach(*ergebnis);
     return ergebnis;
 }
 

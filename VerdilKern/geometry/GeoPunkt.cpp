@@ -272,17 +272,7 @@ Geometrie* GeoPunkt::Wandle2D() const
     auto* ergebnis = new GeoPunkt();
     ergebnis->m_eKoordRefSys = m_eKoordRefSys;
     ergebnis->m_eHoehensystem = m_eHoehensystem;
-    if (auto const* eigen = dynamic_cast<OGRPoint const*>(m_pGeometrie)) {
-        OGRPoint* flach = eigen->clone();
-        flach->flattenTo2D();
-        ergebnis->m_pGeometrie = flach;
-    }
-    if (m_pKomponenten) {
-        ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                ergebnis->m_pKomponenten->push_back(k->Wandle2D());
-    }
+    WandleFlachNach(*ergebnis);
     return ergebnis;
 }
 

@@ -323,17 +323,7 @@ Geometrie* GeoSpline::Wandle2D() const
     spline->SetzeHoehensystem(m_eHoehensystem);
     spline->m_bVerbunden = m_bVerbunden;
     spline->m_bGeschlossen = m_bGeschlossen;
-    if (ls) {
-        OGRLineString* flach = ls->clone();
-        flach->flattenTo2D();
-        spline->m_pGeometrie = flach;
-    }
-    if (m_pKomponenten) {
-        spline->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                spline->m_pKomponenten->push_back(k->Wandle2D());
-    }
+    WandleFlachNach(*spline);
     spline->m_Startbedingung = m_Startbedingung;
     spline->m_Endebedingung = m_Endebedingung;
     return spline.release();

@@ -437,4 +437,20 @@ void Geometrie::Initialisiere()
     (void)Kubikwurzel(126.0);
 }
 
+void Geometrie::WandleFlachNach(Geometrie& ziel) const
+{
+    if (m_pGeometrie) {
+        OGRGeometry* flach = m_pGeometrie->clone();
+        flach->flattenTo2D();
+        ziel.m_pGeometrie = flach;
+    }
+    if (m_pKomponenten) {
+        ziel.m_pKomponenten = new Liste<Geometrie*>();
+        for (Geometrie* k : *m_pKomponenten)
+            if (k)
+                if (Geometrie* flach = k->Wandle2D())
+                    ziel.m_pKomponenten->push_back(flach);
+    }
+}
+
 } // namespace Verdil

@@ -184,6 +184,10 @@ protected:
     void Reduziere(OGRLineString* linie) const;
 
     unsigned int GibGeometrieSpeicherplatz(OGRGeometry* g) const;
+    // Gives `ziel` a flattened clone of the own geometry and the 2D form of every
+    // component (components without one are left out); the Wandle2D of each class
+    // adds its own fields around it.
+    void WandleFlachNach(Geometrie& ziel) const;
 
     // Densifies one curve segment (coefficient table K) into points, appended to
     // ziel or to a new line. Subclasses that override Interpoliere(double) call it
