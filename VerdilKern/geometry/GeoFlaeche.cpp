@@ -241,17 +241,7 @@ void GeoFlaeche::SetzeWKT(Text const& wkt)
 {
     Loesche();
     OGRMultiPolygon mehrfach;
-    auto teil = [this](OGRGeometry* g) {
-        auto* k = new GeoFlaeche();
-        k->m_pGeometrie = g;
-        k->m_eKoordRefSys = m_eKoordRefSys;
-        k->m_eHoehensystem = m_eHoehensystem;
-        k->m_bAussenrand = m_bAussenrand;
-        k->m_bVerbunden = false;
-        if (!m_pKomponenten)
-            m_pKomponenten = new Liste<Geometrie*>();
-        m_pKomponenten->push_back(k);
-    };
+    auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoFlaeche(), g); };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereFlaechenWKT, m_pGeometrie, teil))
         return;
     char const* text = wkt.c_str();
@@ -271,10 +261,7 @@ Text GeoFlaeche::GibKlassenname() const { return Text("GeoFlaeche"); }
 
 Geometrie* GeoFlaeche::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoFlaeche(*this, tabelle);
-    if (tabelle)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoFlaeche(*this, tabelle), tabelle);
 }
 
 eGeoTyp GeoFlaeche::GibGeometrietyp() const { return geo_flaeche; }
@@ -351,11 +338,7 @@ Geometrie* GeoFlaeche::Transformiere(eKoordRefSys ziel) const
         return ergebnis.release();
     if (!ergebnis)
         neueFlaeche();
-    ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-    for (Geometrie* k : *m_pKomponenten)
-        if (k)
-            if (Geometrie* t = k->Transformiere(ziel))
-                ergebnis->m_pKomponenten->push_back(t);
+    TransformiereKomponentenNach(*ergebnis, ziel);
     return ergebnis.release();
 }
 

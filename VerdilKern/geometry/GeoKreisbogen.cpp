@@ -220,10 +220,7 @@ Text GeoKreisbogen::GibKlassenname() const { return Text("GeoKreisbogen"); }
 
 Geometrie* GeoKreisbogen::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoKreisbogen(*this, tabelle);
-    if (tabelle)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoKreisbogen(*this, tabelle), tabelle);
 }
 
 eLinientyp GeoKreisbogen::GibLinientyp() const { return lt_kreisbogen; }
@@ -281,12 +278,7 @@ Geometrie* GeoKreisbogen::Transformiere(eKoordRefSys ziel) const
     if (m_pKomponenten) {
         if (!bogen)
             neuerBogen();
-        if (!bogen->m_pKomponenten)
-            bogen->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                if (Geometrie* t = k->Transformiere(ziel))
-                    bogen->m_pKomponenten->push_back(t);
+        TransformiereKomponentenNach(*bogen, ziel);
     }
     if (bogen && !m_Zentrum.IstLeer()) {
         GeoHalter zentrum(m_Zentrum.Transformiere(ziel));

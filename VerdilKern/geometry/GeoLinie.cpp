@@ -402,10 +402,7 @@ Text GeoLinie::GibKlassenname() const { return Text("GeoLinie"); }
 
 Geometrie* GeoLinie::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoLinie(*this, tabelle);
-    if (tabelle)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoLinie(*this, tabelle), tabelle);
 }
 
 Geometrie* GeoLinie::Transformiere(eKoordRefSys ziel) const
@@ -435,12 +432,7 @@ Geometrie* GeoLinie::Transformiere(eKoordRefSys ziel) const
     if (m_pKomponenten) {
         if (!ergebnis)
             neueLinie();
-        if (!ergebnis->m_pKomponenten)
-            ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-        for (Geometrie* k : *m_pKomponenten)
-            if (k)
-                if (Geometrie* t = k->Transformiere(ziel))
-                    ergebnis->m_pKomponenten->push_back(t);
+        TransformiereKomponentenNach(*ergebnis, ziel);
     }
     return ergebnis.release();
 }

@@ -237,10 +237,7 @@ Text GeoPunkt::GibKlassenname() const { return Text("GeoPunkt"); }
 
 Geometrie* GeoPunkt::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoPunkt(*this, tabelle);
-    if (tabelle)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoPunkt(*this, tabelle), tabelle);
 }
 
 Geometrie* GeoPunkt::Transformiere(eKoordRefSys ziel) const
@@ -259,11 +256,7 @@ Geometrie* GeoPunkt::Transformiere(eKoordRefSys ziel) const
         ergebnis->m_eKoordRefSys = ziel;
         ergebnis->m_eHoehensystem = m_eHoehensystem;
     }
-    ergebnis->m_pKomponenten = new Liste<Geometrie*>();
-    for (Geometrie* k : *m_pKomponenten)
-        if (k)
-            if (Geometrie* t = k->Transformiere(ziel))
-                ergebnis->m_pKomponenten->push_back(t);
+    TransformiereKomponentenNach(*ergebnis, ziel);
     return ergebnis.release();
 }
 
@@ -302,16 +295,7 @@ void GeoPunkt::SetzeWKT(Text const& wkt)
 {
     Loesche();
     OGRMultiPoint mehrfach;
-    auto teil = [this](OGRGeometry* g) {
-        auto* k = new GeoPunkt();
-        k->m_pGeometrie = g;
-        k->m_eKoordRefSys = m_eKoordRefSys;
-        k->m_eHoehensystem = m_eHoehensystem;
-        k->m_bAussenrand = m_bAussenrand;
-        if (!m_pKomponenten)
-            m_pKomponenten = new Liste<Geometrie*>();
-        m_pKomponenten->push_back(k);
-    };
+    auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoPunkt(), g); };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeerePunktWKT, m_pGeometrie, teil))
         return;
     char const* text = wkt.c_str();

@@ -152,10 +152,7 @@ Text GeoRechteck::GibKlassenname() const
 
 Geometrie* GeoRechteck::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoRechteck(*this, tabelle);
-    if (tabelle != nullptr)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoRechteck(*this, tabelle), tabelle);
 }
 
 Geometrie* GeoRechteck::Wandle2D() const

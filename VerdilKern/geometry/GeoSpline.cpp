@@ -268,10 +268,7 @@ Text GeoSpline::GibKlassenname() const { return Text("GeoSpline"); }
 
 Geometrie* GeoSpline::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoSpline(*this, tabelle);
-    if (tabelle)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoSpline(*this, tabelle), tabelle);
 }
 
 eLinientyp GeoSpline::GibLinientyp() const { return lt_spline; }

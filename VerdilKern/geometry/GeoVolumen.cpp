@@ -179,10 +179,7 @@ Text GeoVolumen::GibKlassenname() const
 
 Geometrie* GeoVolumen::Kopiere(Kopiertabelle* tabelle) const
 {
-    auto* kopie = new GeoVolumen(*this, tabelle);
-    if (tabelle != nullptr)
-        (*tabelle)[this] = kopie;
-    return kopie;
+    return TrageKopieEin(this, new GeoVolumen(*this, tabelle), tabelle);
 }
 
 Geometrie* GeoVolumen::Wandle2D() const

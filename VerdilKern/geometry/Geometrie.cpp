@@ -453,4 +453,28 @@ void Geometrie::WandleFlachNach(Geometrie& ziel) const
     }
 }
 
+void Geometrie::TransformiereKomponentenNach(Geometrie& ziel, eKoordRefSys krs) const
+{
+    if (!m_pKomponenten)
+        return;
+    if (!ziel.m_pKomponenten)
+        ziel.m_pKomponenten = new Liste<Geometrie*>();
+    for (Geometrie* k : *m_pKomponenten)
+        if (k)
+            if (Geometrie* t = k->Transformiere(krs))
+                ziel.m_pKomponenten->push_back(t);
+}
+
+void Geometrie::HaengeTeilAn(Geometrie* teil, OGRGeometry* g)
+{
+    teil->m_pGeometrie = g;
+    teil->m_eKoordRefSys = m_eKoordRefSys;
+    teil->m_eHoehensystem = m_eHoehensystem;
+    teil->m_bAussenrand = m_bAussenrand;
+    teil->m_bVerbunden = false;
+    if (!m_pKomponenten)
+        m_pKomponenten = new Liste<Geometrie*>();
+    m_pKomponenten->push_back(teil);
+}
+
 } // namespace Verdil

@@ -188,6 +188,19 @@ protected:
     // component (components without one are left out); the Wandle2D of each class
     // adds its own fields around it.
     void WandleFlachNach(Geometrie& ziel) const;
+    // Appends the transformed form of every component to `ziel` (components
+    // without one are left out).
+    void TransformiereKomponentenNach(Geometrie& ziel, eKoordRefSys krs) const;
+    // Appends `teil` as a new unconnected component holding `g`, with this
+    // geometry's systems and outer-boundary flag (a member of a multi-geometry).
+    void HaengeTeilAn(Geometrie* teil, OGRGeometry* g);
+    // Enters a fresh copy into the copy map when one is given; returns the copy.
+    static Geometrie* TrageKopieEin(Geometrie const* quelle, Geometrie* kopie, Kopiertabelle* tabelle)
+    {
+        if (tabelle)
+            (*tabelle)[quelle] = kopie;
+        return kopie;
+    }
 
     // Densifies one curve segment (coefficient table K) into points, appended to
     // ziel or to a new line. Subclasses that override Interpoliere(double) call it
