@@ -1,5 +1,7 @@
 #include "ObjektVertreter.h"
 
+#include "Fachobjekt.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 #include "Umgebung.h"
 
@@ -10,6 +12,11 @@ constexpr char kKlassenname[] = "ObjektVertreter";
 } // namespace
 
 ObjektVertreter::ObjektVertreter() : VerdilObjekt(), m_nSeitenId(0) {}
+
+ObjektVertreter::ObjektVertreter(Fachobjekt const* objekt)
+    : VerdilObjekt(objekt->GibIdentifizierer()), m_nSeitenId(PasIdentifizierer(objekt).GibWert()) {
+    m_nZustand = objekt->GibZustand();
+}
 
 ObjektVertreter::ObjektVertreter(ObjektVertreter const& andere)
     : VerdilObjekt(andere), m_nSeitenId(andere.m_nSeitenId) {}
@@ -34,5 +41,27 @@ ObjektVertreter::~ObjektVertreter() {
 Text ObjektVertreter::GibKlassenname() const { return Text(kKlassenname); }
 
 bool ObjektVertreter::KannVernichten() const { return true; }
+
+ObjektVertreter::operator Fachobjekt*() { return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId)); }
+
+Fachobjekt* ObjektVertreter::operator->() { return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId)); }
+
+ObjektVertreter::operator Fachobjekt const*() const {
+    return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId));
+}
+
+Fachobjekt const* ObjektVertreter::operator->() const {
+    return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId));
+}
+
+Fachobjekt* ObjektVertreter::IstGeladen() const {
+    return m_nSeitenId == 0 ? nullptr : PasIdentifizierer(m_nSeitenId).Referenziere(nullptr, false);
+}
+
+bool ObjektVertreter::Vergleiche(Fachobjekt* objekt) const {
+    if (objekt == nullptr)
+        return m_nSeitenId == 0;
+    return PasIdentifizierer(objekt) == PasIdentifizierer(m_nSeitenId);
+}
 
 } // namespace Verdil

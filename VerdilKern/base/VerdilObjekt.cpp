@@ -3,6 +3,7 @@
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
 #include "Liste.h"
+#include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "ObjektVertreter.h"
 #include "Sync.h"
@@ -424,6 +425,22 @@ void VerdilObjekt::BaueTabelleNeu(VerdilObjekt* anlass) {
 bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
     if (objekt == nullptr)
         return false;
+    // A domain object stands in the table through a proxy, which outlives the
+    // object while the page store has it swapped out. Made before the table lock:
+    // its constructor looks the number up.
+    VerdilObjekt* eintrag = objekt;
+    if (objekt->HatStellvertreter() && !IstVertreter(objekt))
+        eintrag = new ObjektVertreter(static_cast<Fachobjekt const*>(objekt));
+    struct Verwerfen {
+        VerdilObjekt* vertreter;
+        ~Verwerfen() {
+            if (vertreter) {
+                vertreter->m_nZustand |= kEntfernt;   // it never stood in the table
+                delete vertreter;
+            }
+        }
+    } verwerfen{eintrag != objekt ? eintrag : nullptr};
+
     Sync::RegionLock sperre(Tabellensperre());
     if (g_tabelle.koepfe != nullptr && g_tabelle.anzahl > kLastfaktor * g_tabelle.groesse)
         BaueTabelleNeu(objekt);
@@ -434,9 +451,10 @@ bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
     for (; *platz != nullptr; platz = &(*platz)->m_pNaechster)
         if ((*platz)->m_nNummer == objekt->m_nNummer)
             return false;
-    objekt->m_pNaechster = nullptr;
-    *platz = objekt;
+    eintrag->m_pNaechster = nullptr;
+    *platz = eintrag;
     ++g_tabelle.anzahl;
+    verwerfen.vertreter = nullptr;
     return true;
 }
 
@@ -645,5 +663,7 @@ bool VerdilObjekt::SetzeGeloescht(bool an) const { return SetzeFlagge(m_nZustand
 bool VerdilObjekt::SetzeImplizit(bool an) const { return SetzeFlagge(m_nZustand, kImplizit, an); }
 
 bool VerdilObjekt::SetzeVernichtbar(bool an) const { return SetzeFlagge(m_nZustand, kVernichtbar, an); }
+
+bool VerdilObjekt::SetzeEntfernt(bool an) const { return SetzeFlagge(m_nZustand, kEntfernt, an); }
 
 } // namespace Verdil

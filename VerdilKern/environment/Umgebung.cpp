@@ -10,6 +10,7 @@
 #include "Message.h"
 #include "MessageHandler.h"
 #include "OGRTransformierer.h"
+#include "PasIdentifizierer.h"
 #include "Protokollant.h"
 #include "Sync.h"
 #include "Transformierer.h"
@@ -273,6 +274,7 @@ void Umgebung::Cleanup()
     UmgebungIntern::Initialisiererliste() = nullptr;
 
     ClearPoolString();
+    PasIdentifizierer::Cleanup();
     KoordTypeSpeicher::Vernichte();
     cleanup_stack_walker();
 }

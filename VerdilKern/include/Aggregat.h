@@ -15,6 +15,7 @@
 namespace Verdil {
 
 class Datum;
+class PasIdentifizierer;
 class Koordinate;
 class Text;
 enum eKoordRefSys : int;
@@ -33,6 +34,8 @@ public:
     static bool equal(Datum const& a, Datum const& b);
     static bool equal(Koordinate const& a, Koordinate const& b);
     static bool equal(eKoordRefSys const& a, eKoordRefSys const& b) { return a == b; }
+    // Page and slot; the flag byte does not take part.
+    static bool equal(PasIdentifizierer const& a, PasIdentifizierer const& b);
     // The same object (or both null); contents are never compared.
     static bool equal(VerdilObjekt const* a, VerdilObjekt const* b) { return a == b; }
 
@@ -46,6 +49,7 @@ public:
     static bool less(Datum const& a, Datum const& b);
     static bool less(Koordinate const& a, Koordinate const& b);
     static bool less(eKoordRefSys const& a, eKoordRefSys const& b) { return a < b; }
+    static bool less(PasIdentifizierer const& a, PasIdentifizierer const& b);
     // By object number; null first.
     static bool less(VerdilObjekt const* a, VerdilObjekt const* b)
     {

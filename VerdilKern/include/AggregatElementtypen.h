@@ -10,8 +10,12 @@ namespace Verdil {
 class AnyType;
 class Binaerdaten;
 class Datum;
+class Eigenschaft;
+class Fachobjekt;
 class Geometrie;
 class Koordinate;
+class Objektart;
+class PasIdentifizierer;
 class Text;
 enum eKoordRefSys : int;
 } // namespace Verdil
@@ -29,4 +33,9 @@ enum eKoordRefSys : int;
     X(Verdil::Geometrie*)               \
     X(Verdil::Geometrie const*)         \
     X(Verdil::Binaerdaten*)             \
-    X(Verdil::AnyType const*)
+    X(Verdil::AnyType const*)           \
+    X(Verdil::PasIdentifizierer)        \
+    X(Verdil::Fachobjekt*)              \
+    X(Verdil::Fachobjekt const*)        \
+    X(Verdil::Eigenschaft const*)       \
+    X(Verdil::Objektart const*)

@@ -14,6 +14,7 @@
 #include "AnyPosition.h"
 #include "AnyType.h"
 #include "Enumerator.h"
+#include "PasIdentifizierer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,11 +22,14 @@
 namespace Verdil {
 
 // The element type E of the containers that a value walked as T holds: T
-// itself, except for the geometry subtypes, whose sets and lists hold Geometrie*.
+// itself, except for the geometry subtypes, whose sets and lists hold Geometrie*,
+// and references to domain objects, which are held as their handles.
 template <class T>
 struct AnyElement {
     using Typ = T;
 };
+template <> struct AnyElement<Fachobjekt*> { using Typ = PasIdentifizierer; };
+template <> struct AnyElement<Fachobjekt const*> { using Typ = PasIdentifizierer; };
 template <> struct AnyElement<GeoPunkt*> { using Typ = Geometrie*; };
 template <> struct AnyElement<GeoPfad*> { using Typ = Geometrie*; };
 template <> struct AnyElement<GeoLinie*> { using Typ = Geometrie*; };
@@ -45,11 +49,12 @@ public:
     AnyEnumerator& operator=(AnyEnumerator const&) = delete;
 
     // The current element (a copy for Datum, Koordinate and Text; pointers stay
-    // owned by the value). TypUngueltig 0xA0493001 for an enumerator over
-    // nothing, EndeErreicht 0xA0493002 behind the last element. A geometry
-    // subtype T reads only values of code 19, its own code or its multi code,
-    // and only elements of its class (TypUngueltig 0xA0493003). The three give
-    // the same; none changes the enumerator.
+    // owned by the value; a reference resolved to its domain object, owned by
+    // its dataset, or null when the object is gone). TypUngueltig 0xA0493001
+    // for an enumerator over nothing, EndeErreicht 0xA0493002 behind the last
+    // element. A geometry subtype T reads only values of code 19, its own code
+    // or its multi code, and only elements of its class (TypUngueltig
+    // 0xA0493003). The three give the same; none changes the enumerator.
     T GibObjekt() const;
     T operator*() const;
     T GibWert() const;
@@ -106,6 +111,8 @@ VERDIL_ANYENUMERATOR_EXTERN(unsigned long long)
 VERDIL_ANYENUMERATOR_EXTERN(Text)
 VERDIL_ANYENUMERATOR_EXTERN(Datum)
 VERDIL_ANYENUMERATOR_EXTERN(Koordinate)
+VERDIL_ANYENUMERATOR_EXTERN(Fachobjekt*)
+VERDIL_ANYENUMERATOR_EXTERN(Fachobjekt const*)
 VERDIL_ANYENUMERATOR_EXTERN(Binaerdaten*)
 VERDIL_ANYENUMERATOR_EXTERN(Geometrie*)
 VERDIL_ANYENUMERATOR_EXTERN(GeoPunkt*)

@@ -4,9 +4,17 @@
 // (Menge) or a list (Liste).
 //
 // Element types built here: int (11), double (12), float (13), bool (14),
-// Datum (15), Koordinate (16), Text (17), Geometrie* (19), Binaerdaten* (20)
-// and unsigned long long (21). Every typed member is made for these ten T, and
-// for Menge<T> and Liste<T> where it takes or gives a container.
+// Datum (15), Koordinate (16), Text (17), Fachobjekt* (18), Geometrie* (19),
+// Binaerdaten* (20) and unsigned long long (21). Every typed member is made for
+// these eleven T, and for Menge<T> and Liste<T> where it takes or gives a
+// container.
+//
+// References to domain objects (18) are held as the 64-bit identifiers of their
+// page-store handles (PasIdentifizierer), sets and lists of them as handles, and
+// resolved on every read: an identifier whose object is gone reads as null,
+// never as an error. Gib<PasIdentifizierer> and Gib<Menge/Liste<PasIdentifizierer>>
+// hand the identifiers out unresolved; the kernel sets them with the private
+// SetzeId and Setze overloads.
 //
 // Geometry: the seven subtype pointers GeoPunkt* (22), GeoPfad* (23), GeoLinie*
 // (24), GeoSpline* (25), GeoKreisbogen* (26), GeoFlaeche* (27) and GeoVolumen*
@@ -17,9 +25,11 @@
 //
 // The value owns what lies in its slot: numbers, the date, the text, its
 // coordinate record and its container with the element copies. Geometry and
-// binary values are shared by pointer and never copied; the value destroys
-// them only when it owns its content (BesitztInhalt), which only the domain
-// objects set. A setter or adder never destroys an object it is handed.
+// binary values are shared by pointer, domain objects by identifier, and never
+// copied; the value destroys them only when it owns its content
+// (BesitztInhalt), which only the domain objects set, and a value marked as
+// belonging to a domain object under destruction leaves its references alone.
+// A setter or adder never destroys an object it is handed.
 //
 // Failures: a type that does not fit throws TypUngueltig 0xA0493003 "Datentyp
 // unpassend, vorhanden ist <present type> verlangt wird <wanted type>"; a
@@ -50,10 +60,23 @@ class GeoSpline;
 class GeoKreisbogen;
 class GeoFlaeche;
 class GeoVolumen;
+class Fachobjekt;
+class PasIdentifizierer;
+class Datenbestand;
+class Objektart;
+class Eigenschaft;
+struct WertType;
 struct AnyTypePruefer;
 
 class AnyType : public VerdilObjekt {
     friend struct AnyTypePruefer;   // white-box access of the tests
+    // The kernel classes that keep values and reach the private members.
+    friend class Fachobjekt;
+    friend struct WertType;
+    friend class PasIdentifizierer;
+    friend class Datenbestand;
+    friend class Objektart;
+    friend class Eigenschaft;
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).
@@ -173,6 +196,8 @@ private:
     template <class T> struct Art;
     // The traits of a geometry subtype G* (type code, multi code).
     template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti> struct Geoart;
+    // What the two views of a reference (Fachobjekt*, PasIdentifizierer) share.
+    struct Referenzart;
     template <class T> struct Leser;
     template <class T> struct Schreiber;
     struct Intern;
@@ -194,6 +219,14 @@ private:
     // Adds a geometry under the type code (19 or 22 to 28): the one adder behind
     // FuegeHinzu<Geometrie*> and the subtype members.
     void FuegeHinzu(Geometrie* const& geometrie, eTyp typ);
+
+    // A single reference (18) holding the identifier as it is, unresolved; the
+    // matching rule and the ownership of Setze<Fachobjekt*>.
+    void SetzeId(PasIdentifizierer const& kennung);
+    // A set or list of references (18) holding copies of the identifiers,
+    // unresolved; otherwise as Setze<Menge<Fachobjekt*>> and Setze<Liste<Fachobjekt*>>.
+    void Setze(Menge<PasIdentifizierer> const& kennungen);
+    void Setze(Liste<PasIdentifizierer> const& kennungen);
 
     eAggreg GibAggregation() const { return static_cast<eAggreg>(m_nAggregation); }
     void SetzeTypUndAggregation(eTyp typ, eAggreg aggregation)

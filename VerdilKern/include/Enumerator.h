@@ -25,8 +25,8 @@ public:
     virtual void ZumAnfang() = 0;
 
     // The current element. Kernel-built for int, float, double, bool,
-    // unsigned long long, Text, Datum, Koordinate, Binaerdaten*, Geometrie* and
-    // the seven geometry subtype pointers.
+    // unsigned long long, Text, Datum, Koordinate, Fachobjekt*, Fachobjekt const*,
+    // Binaerdaten*, Geometrie* and the seven geometry subtype pointers.
     template <class T> T GibObjekt() const;
 
 protected:

@@ -9,6 +9,8 @@
 
 namespace Verdil {
 
+class Fachobjekt;
+
 class ObjektVertreter : public VerdilObjekt {
     friend class VerdilObjekt;
 
@@ -19,12 +21,27 @@ public:
     // "ObjektVertreter".
     Text GibKlassenname() const override;
 
+    // The domain object, read back from the page store when it was swapped out;
+    // null for a proxy without an object or when the object is gone. Borrowed.
+    operator Fachobjekt*();
+    Fachobjekt* operator->();
+    operator Fachobjekt const*() const;
+    Fachobjekt const* operator->() const;
+    // The domain object if it is in memory now, else null; never reads it back.
+    Fachobjekt* IstGeladen() const;
+
 protected:
     // An empty proxy: a new object number, page identifier 0.
     ObjektVertreter();
+    // A proxy for the object (not null; the empty proxy is the default): its
+    // number, page identifier and state word.
+    explicit ObjektVertreter(Fachobjekt const* objekt);
     ~ObjektVertreter() override;
 
     bool KannVernichten() const override;
+    // Whether the object has this proxy's page identifier; for null, whether
+    // the proxy has none.
+    bool Vergleiche(Fachobjekt* objekt) const;
 
     // Page identifier of the domain object it stands for; 0 for none.
     uint64_t m_nSeitenId;

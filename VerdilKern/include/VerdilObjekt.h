@@ -126,6 +126,9 @@ protected:
     bool SetzeGeloescht(bool an) const;
     bool SetzeImplizit(bool an) const;
     bool SetzeVernichtbar(bool an) const;
+    // An object destroyed only in memory (a domain object the page store wrote
+    // out) leaves its entry, the proxy that stands for it, in the table.
+    bool SetzeEntfernt(bool an) const;
 
     // An exception writes its own marker over the object marker.
     void SetzeMarke(uint32_t marke) { m_nMarke = marke; m_nMarke2 = 0; }

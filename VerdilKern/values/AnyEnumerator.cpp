@@ -127,6 +127,10 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
         if (g == nullptr)
             throw TypUngueltig(M::kNichtWandelbar + erwartet + M::kWandeln, at_TypUnpassend, mt_fehler, objekt);
         return g;
+    } else if constexpr (std::is_same_v<E, PasIdentifizierer>) {
+        // Resolved on every read: an object swapped out in between is read back,
+        // one that is gone gives null.
+        return static_cast<Fachobjekt*>(element);
     } else {
         return element;
     }
@@ -137,6 +141,8 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
     template T AnyType::Dereferenziere<T>(AnyEnumerator<T> const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYENUMERATOR)
+// Read-only references walk the same handles as Fachobjekt*.
+VERDIL_ANYENUMERATOR(Fachobjekt const*)
 #undef VERDIL_ANYENUMERATOR
 
 } // namespace Verdil

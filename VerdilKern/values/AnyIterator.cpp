@@ -240,8 +240,10 @@ AnyType::AnyEnumerator<T>* AnyType::GibEnumerator() const
 #define VERDIL_ANYITERATOR(T) \
     VERDIL_ANYITERATOR_KLASSEN(T) template AnyType::AnyEnumerator<T>* AnyType::GibEnumerator<T>() const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYITERATOR)
-// The subtype classes exist beside the others; the factory makes none of them.
+// The subtype and read-only reference classes exist beside the others; the
+// factory makes none of them.
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYITERATOR_KLASSEN)
+VERDIL_ANYITERATOR_KLASSEN(Fachobjekt const*)
 #undef VERDIL_ANYITERATOR
 #undef VERDIL_ANYITERATOR_KLASSEN
 

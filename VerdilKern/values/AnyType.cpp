@@ -121,11 +121,13 @@ AnyType& AnyType::operator=(AnyType const& quelle)
         case agg_ohne:
             Setze<typename A::Wert>(A::Lies(quelle));
             break;
+        // Containers are copied as the slot holds them: references keep their
+        // identifiers unresolved.
         case agg_menge:
-            Setze<Menge<E>>(quelle.IstLeer() ? Menge<E>() : quelle.Fach<Menge<E>>());
+            Intern::SetzeContainer<A, agg_menge>(*this, quelle.IstLeer() ? Menge<E>() : quelle.Fach<Menge<E>>());
             break;
         case agg_liste:
-            Setze<Liste<E>>(quelle.IstLeer() ? Liste<E>() : quelle.Fach<Liste<E>>());
+            Intern::SetzeContainer<A, agg_liste>(*this, quelle.IstLeer() ? Liste<E>() : quelle.Fach<Liste<E>>());
             break;
         default:
             clear(false);
@@ -250,6 +252,7 @@ Enumerator* AnyType::GibEnumerator() const
     case typ_datum: return GibEnumerator<Datum>();
     case typ_koordinate: return GibEnumerator<Koordinate>();
     case typ_string: return GibEnumerator<Text>();
+    case typ_fachobjekt: return GibEnumerator<Fachobjekt*>();
     case typ_binaerdaten: return GibEnumerator<Binaerdaten*>();
     case typ_longinteger: return GibEnumerator<unsigned long long>();
     default:

@@ -9,6 +9,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
+#include "Fachobjekt.h"
 #include "Genauigkeit.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
@@ -18,6 +19,7 @@
 #include "GeoSpline.h"
 #include "GeoVolumen.h"
 #include "Geometrie.h"
+#include "PasIdentifizierer.h"
 #include "values/Wertmeldungen.h"
 
 #include <algorithm>
@@ -35,6 +37,7 @@
     X(Verdil::Text)                    \
     X(Verdil::Datum)                   \
     X(Verdil::Koordinate)              \
+    X(Verdil::Fachobjekt*)             \
     X(Verdil::Geometrie*)              \
     X(Verdil::Binaerdaten*)
 
@@ -178,6 +181,52 @@ struct AnyType::Art<Binaerdaten*> {
     static Text Elementtext(Binaerdaten* const& w) { return AlsText(w != nullptr ? w->GibAnzahl() : 0u); }
 };
 
+// A reference to a domain object (18) lies in the slot as the 64-bit identifier
+// of its page-store handle and in sets and lists as the handle itself. What the
+// two views below share.
+struct AnyType::Referenzart {
+    using Element = PasIdentifizierer;
+    static constexpr eTyp kTyp = typ_fachobjekt;
+    static constexpr bool kObjekt = true;     // destroyed only when owned
+    static constexpr bool kReferenz = true;   // held by identifier, resolved on reading
+
+    static void Baue(AnyType& v) { v.Fach<uint64_t>() = 0; }
+    static void Raeume(AnyType&) {}
+    // The stored identifier as a handle, unresolved.
+    static PasIdentifizierer Kennung(AnyType const& v) { return PasIdentifizierer(v.Fach<uint64_t>()); }
+    // Null for identifier 0 and for an object that is gone.
+    static Fachobjekt* AusElement(PasIdentifizierer const& e) { return static_cast<Fachobjekt*>(e); }
+};
+
+// References as the hosts see them: reads resolve, so an object that is gone
+// reads as null. Making a handle from an object registers it with the page store.
+template <>
+struct AnyType::Art<Fachobjekt*> : Referenzart {
+    using Wert = Fachobjekt*;
+    static constexpr char const* kMenge = "FachobjektMenge[";
+    static constexpr char const* kListe = "FachobjektListe[";
+
+    static void Schreibe(AnyType& v, Fachobjekt* const& w) { v.Fach<uint64_t>() = ZuElement(w).GibWert(); }
+    static Fachobjekt* Lies(AnyType const& v) { return AusElement(Kennung(v)); }
+    // Null gives identifier 0.
+    static PasIdentifizierer ZuElement(Fachobjekt* const& w) { return PasIdentifizierer(w); }
+    // The object's identifier text; empty for a reference that resolves to none.
+    static Text Textform(Fachobjekt* const& w) { return w != nullptr ? w->GibObjektId() : Text(""); }
+    static Text Elementtext(PasIdentifizierer const& e) { return Textform(AusElement(e)); }
+};
+
+// The identifiers unresolved: the kernel's own readers and setters of type 18
+// (Gib<PasIdentifizierer>, SetzeId, the copies of sets and lists) and the single
+// value an enumerator keeps.
+template <>
+struct AnyType::Art<PasIdentifizierer> : Referenzart {
+    using Wert = PasIdentifizierer;
+
+    static void Schreibe(AnyType& v, PasIdentifizierer const& w) { v.Fach<uint64_t>() = w.GibWert(); }
+    static PasIdentifizierer Lies(AnyType const& v) { return Kennung(v); }
+    static PasIdentifizierer const& ZuElement(PasIdentifizierer const& w) { return w; }
+};
+
 // Geometry of every code lies in the slot and in containers as Geometrie*.
 template <>
 struct AnyType::Art<Geometrie*> {
@@ -228,15 +277,21 @@ struct NichtsSchonen {
     bool operator()(VerdilObjekt const*) const { return false; }
 };
 
+// The object behind an element: the pointer itself, or what a reference
+// resolves to (null for none).
+inline VerdilObjekt const* AlsObjekt(VerdilObjekt const* objekt) { return objekt; }
+inline VerdilObjekt const* AlsObjekt(PasIdentifizierer const& kennung) { return static_cast<Fachobjekt*>(kennung); }
+
 // The objects a setter hands in: clearing an owning value must not destroy
 // them, or the value would store what it has just destroyed.
 class Schonliste {
 public:
+    Schonliste() = default;
     template <class It>
     Schonliste(It anfang, It ende)
     {
         for (; anfang != ende; ++anfang)
-            m_vecObjekte.push_back(*anfang);
+            m_vecObjekte.push_back(AlsObjekt(*anfang));
         std::sort(m_vecObjekte.begin(), m_vecObjekte.end());
     }
     explicit Schonliste(VerdilObjekt const* objekt) : m_vecObjekte{objekt} {}
@@ -256,6 +311,63 @@ struct AnyType::Intern {
     static constexpr bool kGeometrie = requires { requires A::kGeometrie; };
     template <class A>
     static constexpr bool kUntertyp = requires { requires A::kUntertyp; };
+    // Traits of references to domain objects (18).
+    template <class A>
+    static constexpr bool kReferenz = requires { requires A::kReferenz; };
+
+    // An element as the caller gives it, and as the container holds it: the same
+    // but for references, whose containers hold handles.
+    template <class A>
+    static decltype(auto) Zu(typename A::Wert const& w)
+    {
+        if constexpr (kReferenz<A>)
+            return A::ZuElement(w);
+        else
+            return (w);
+    }
+    template <class A>
+    static decltype(auto) Aus(typename A::Element const& e)
+    {
+        if constexpr (kReferenz<A>)
+            return A::AusElement(e);
+        else
+            return (e);
+    }
+    // The single value as a container element (a reference unresolved).
+    template <class A>
+    static auto Einzelelement(AnyType const& v)
+    {
+        if constexpr (kReferenz<A>)
+            return A::Kennung(v);
+        else
+            return A::Lies(v);
+    }
+
+    // The spare list of a setter that is about to clear the value: only an owning
+    // value destroys anything, so the handed-in objects (references resolved)
+    // are looked at only then.
+    template <class A>
+    static Schonliste Schonung(AnyType const& v, typename A::Wert const& w)
+    {
+        if constexpr (A::kObjekt)
+            if (v.BesitztInhalt())
+                return Schonliste(AlsObjekt(w));
+        return Schonliste();
+    }
+    template <class A, class It>
+    static Schonliste Schonung(AnyType const& v, It anfang, It ende)
+    {
+        if constexpr (A::kObjekt)
+            if (v.BesitztInhalt())
+                return Schonliste(anfang, ende);
+        return Schonliste();
+    }
+
+    // Appends to a list, offers to a set.
+    template <class X>
+    static void Nimm(Liste<X>& c, X const& x) { c.push_back(x); }
+    template <class X>
+    static void Nimm(Menge<X>& c, X const& x) { c.insert(x); }
 
     static bool IstGeoUntertyp(int typ) { return typ >= typ_punkt && typ <= typ_multivolumen; }
 
@@ -311,6 +423,7 @@ struct AnyType::Intern {
         case typ_datum: f(Art<Datum>{}); return true;
         case typ_koordinate: f(Art<Koordinate>{}); return true;
         case typ_string: f(Art<Text>{}); return true;
+        case typ_fachobjekt: f(Art<Fachobjekt*>{}); return true;
         case typ_binaerdaten: f(Art<Binaerdaten*>{}); return true;
         case typ_longinteger: f(Art<unsigned long long>{}); return true;
         default:
@@ -347,20 +460,26 @@ struct AnyType::Intern {
         else
             return a == b;
     }
+    // References in lists compare by identifier.
     template <class A>
-    static bool GleichElement(typename A::Wert const& a, typename A::Wert const& b)
+    static bool GleichElement(typename A::Element const& a, typename A::Element const& b)
     {
-        using W = typename A::Wert;
+        using W = typename A::Element;
         if constexpr (std::is_floating_point_v<W>)
             return Vergleiche(a, b) == 0;
         else
             return a == b;
     }
-    // Exact equality of removal: no tolerance.
+    // Exact equality of removal: no tolerance. A reference matches an object by
+    // the handle's own test: both resolve to nothing and the object is null, or
+    // both carry the same identifier.
     template <class A>
-    static bool GleichExakt(typename A::Wert const& a, typename A::Wert const& b)
+    static bool GleichExakt(typename A::Element const& e, typename A::Wert const& w)
     {
-        return a == b;
+        if constexpr (kReferenz<A>)
+            return e.operator==(static_cast<Fachobjekt const*>(w));
+        else
+            return e == w;
     }
 
     // The three-way comparison of floating-point values within the bound.
@@ -417,15 +536,35 @@ struct AnyType::Intern {
     // discarded first, sparing the object handed in; Geometrie* (c = 19) keeps
     // the content of a subtype code.
     template <class A>
-    static void FuegeHinzu(AnyType& v, typename A::Element const& wert, eTyp c);
+    static void FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp c);
 
-    // A copy of the value's set or list (C = Menge<E> or Liste<E>).
-    template <class C, eTyp Typ, eAggreg Aggregation>
+    // The container class that a set or list of A holds in the slot.
+    template <class A, eAggreg Aggregation>
+    using Slotcontainer = std::conditional_t<Aggregation == agg_menge, Menge<typename A::Element>,
+                                             Liste<typename A::Element>>;
+
+    // A copy of the value's set or list as C (Menge<X> or Liste<X>): the stored
+    // container itself, or (references read as Fachobjekt*) one with every
+    // handle resolved, a null pointer where it resolves to none. A set of
+    // pointers orders them by object number, so all unresolvable handles become
+    // one null element, as do handles of one object.
+    template <class A, eAggreg Aggregation, class C>
     static C GibContainer(AnyType const& v)
     {
-        if (!Passt(v.m_nTyp, Typ) || v.m_nAggregation != Aggregation)
-            WirfUnpassend(v, AlsText(Typ, Aggregation));
-        return v.IstLeer() ? C() : v.Fach<C>();
+        using S = Slotcontainer<A, Aggregation>;
+        if (!Passt(v.m_nTyp, A::kTyp) || v.m_nAggregation != Aggregation)
+            WirfUnpassend(v, AlsText(A::kTyp, Aggregation));
+        if constexpr (std::is_same_v<C, S>) {
+            return v.IstLeer() ? C() : v.Fach<C>();
+        } else {
+            C ergebnis;
+            if (!v.IstLeer()) {
+                S const& gespeichert = v.Fach<S>();
+                for (auto it = gespeichert.begin(); it != gespeichert.end(); ++it)
+                    Nimm(ergebnis, A::AusElement(*it));
+            }
+            return ergebnis;
+        }
     }
 
     // Makes the value a set or list (C = Menge<E> or Liste<E>) holding copies
@@ -443,61 +582,79 @@ struct AnyType::Intern {
         return true;
     }
 
+    // C is the container the slot holds, or (references given as Fachobjekt*)
+    // one whose elements become handles.
     template <class A, eAggreg Aggregation, class C>
     static void SetzeContainer(AnyType& v, C const& quelle)
     {
-        if (!Trifft<A>(v, Aggregation)) {
-            std::vector<VerdilObjekt const*> objekte;
-            if constexpr (A::kObjekt)
-                if (v.BesitztInhalt())
-                    for (auto it = quelle.begin(); it != quelle.end(); ++it)
-                        objekte.push_back(*it);
-            Leere(v, false, Schonliste(objekte.begin(), objekte.end()));
-        }
-        if (v.IstLeer()) {
-            ::new (static_cast<void*>(v.m_aSlot)) C(quelle);
-            v.SetzeTypUndAggregation(A::kTyp, Aggregation);
-            v.SetzeLeer(false);
+        using S = Slotcontainer<A, Aggregation>;
+        if (!Trifft<A>(v, Aggregation))
+            Leere(v, false, Schonung<A>(v, quelle.begin(), quelle.end()));
+        if constexpr (std::is_same_v<C, S>) {
+            if (v.IstLeer()) {
+                ::new (static_cast<void*>(v.m_aSlot)) C(quelle);
+            } else {
+                // A matching container is refilled; objects behind pointer
+                // elements are left alone.
+                v.template Fach<C>() = quelle;
+            }
         } else {
-            // A matching container is refilled; objects behind pointer elements
-            // are left alone.
-            v.template Fach<C>() = quelle;
+            // Built aside first, so that a failing conversion leaves the value.
+            S neu;
+            for (auto it = quelle.begin(); it != quelle.end(); ++it)
+                Nimm(neu, A::ZuElement(*it));
+            if (v.IstLeer())
+                ::new (static_cast<void*>(v.m_aSlot)) S(neu);
+            else
+                v.template Fach<S>() = neu;
         }
+        v.SetzeTypUndAggregation(A::kTyp, Aggregation);
+        v.SetzeLeer(false);
     }
 };
 
 template <class Schone>
-void AnyType::Intern::Leere(AnyType& v, bool, Schone const& schone)
+void AnyType::Intern::Leere(AnyType& v, bool loeschend, Schone const& schone)
 {
-    // Referenced domain objects (type 18), the only content the deleting state
-    // matters for, are not built yet.
+    // The references an owning value destroys. They are resolved and destroyed
+    // only once the value is empty again: a domain object that goes may take
+    // itself out of its partners' values, this one among them, and must not find
+    // a container half walked.
+    std::vector<PasIdentifizierer> referenzen;
     if (v.m_nTyp != typ_leer && !v.IstLeer()) {
         bool const besitzt = v.BesitztInhalt();
+        // A value of a domain object under destruction leaves its references alone.
+        bool const referenzenVernichten = besitzt && !v.IstLoeschend();
         MitArt(v.m_nTyp, [&](auto art) {
             using A = decltype(art);
             using E = typename A::Element;
+            // Takes note of a reference, or destroys an owned object.
+            auto entsorge = [&](auto const& element) {
+                if constexpr (kReferenz<A>)
+                    referenzen.push_back(element);
+                else if constexpr (A::kObjekt)
+                    Vernichte(element, schone);
+            };
+            bool const entsorgen = kReferenz<A> ? referenzenVernichten : (A::kObjekt && besitzt);
             switch (v.m_nAggregation) {
             case agg_ohne:
-                if constexpr (A::kObjekt)
-                    if (besitzt)
-                        Vernichte(A::Lies(v), schone);
+                if (entsorgen)
+                    entsorge(Einzelelement<A>(v));
                 A::Raeume(v);
                 break;
             case agg_menge: {
                 Menge<E>& menge = v.Fach<Menge<E>>();
-                if constexpr (A::kObjekt)
-                    if (besitzt)
-                        for (auto it = menge.begin(); it != menge.end(); ++it)
-                            Vernichte(*it, schone);
+                if (entsorgen)
+                    for (auto it = menge.begin(); it != menge.end(); ++it)
+                        entsorge(*it);
                 menge.~Menge<E>();
                 break;
             }
             case agg_liste: {
                 Liste<E>& liste = v.Fach<Liste<E>>();
-                if constexpr (A::kObjekt)
-                    if (besitzt)
-                        for (auto it = liste.begin(); it != liste.end(); ++it)
-                            Vernichte(*it, schone);
+                if (entsorgen)
+                    for (auto it = liste.begin(); it != liste.end(); ++it)
+                        entsorge(*it);
                 liste.~Liste<E>();
                 break;
             }
@@ -510,6 +667,13 @@ void AnyType::Intern::Leere(AnyType& v, bool, Schone const& schone)
     v.m_nAggregation = agg_ohne;
     v.UebernimmInhalt(false);
     v.SetzeLeer(true);
+    // Each handle is a copy of its own, marked when its object's holder is being
+    // destroyed; handles that resolve to nothing are passed over.
+    for (PasIdentifizierer& kennung : referenzen) {
+        if (loeschend)
+            kennung.SetzeLoeschend(true);
+        Vernichte(static_cast<Fachobjekt*>(kennung), schone);
+    }
 }
 
 } // namespace Verdil

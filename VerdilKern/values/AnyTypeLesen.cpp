@@ -45,19 +45,20 @@ struct AnyType::Leser {
     }
 };
 
-// The whole set or list, as a container of its own.
+// The whole set or list, as a container of its own (references resolved for
+// Fachobjekt*, unresolved for PasIdentifizierer).
 template <class E>
 struct AnyType::Leser<Menge<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_menge;
-    static Menge<E> Gib(AnyType const& v) { return Intern::GibContainer<Menge<E>, kTyp, kAggregation>(v); }
+    static Menge<E> Gib(AnyType const& v) { return Intern::GibContainer<Art<E>, kAggregation, Menge<E>>(v); }
 };
 
 template <class E>
 struct AnyType::Leser<Liste<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_liste;
-    static Liste<E> Gib(AnyType const& v) { return Intern::GibContainer<Liste<E>, kTyp, kAggregation>(v); }
+    static Liste<E> Gib(AnyType const& v) { return Intern::GibContainer<Art<E>, kAggregation, Liste<E>>(v); }
 };
 
 template <class T>
@@ -102,12 +103,13 @@ T AnyType::GibAnfangswert() const
     }
     if (!passt)
         Intern::WirfUnpassend(*this, Intern::Verlangt<A>(GibAggregation(), nenntMulti));
-    auto erstes = [&]() -> E {
+    // The element as a single value reads (a reference resolved).
+    auto erstes = [&]() -> decltype(A::Lies(*this)) {
         switch (m_nAggregation) {
         case agg_menge:
-            return *Fach<Menge<E>>().begin();
+            return Intern::Aus<A>(*Fach<Menge<E>>().begin());
         case agg_liste:
-            return *Fach<Liste<E>>().begin();
+            return Intern::Aus<A>(*Fach<Liste<E>>().begin());
         default:
             return A::Lies(*this);
         }
@@ -204,6 +206,19 @@ bool AnyType::IstEnthalten(T const& wert) const
     template bool AnyType::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_LESEN)
 #undef VERDIL_ANYTYPE_LESEN
+
+// The identifiers of references, unresolved; no first value, position or
+// array reader.
+template eTyp AnyType::TypVon<PasIdentifizierer>();
+template eTyp AnyType::TypVon<Menge<PasIdentifizierer>>();
+template eTyp AnyType::TypVon<Liste<PasIdentifizierer>>();
+template eAggreg AnyType::AggregationVon<PasIdentifizierer>();
+template eAggreg AnyType::AggregationVon<Menge<PasIdentifizierer>>();
+template eAggreg AnyType::AggregationVon<Liste<PasIdentifizierer>>();
+template bool AnyType::IstTypPassend<PasIdentifizierer>() const;
+template PasIdentifizierer AnyType::Gib<PasIdentifizierer>() const;
+template Menge<PasIdentifizierer> AnyType::Gib<Menge<PasIdentifizierer>>() const;
+template Liste<PasIdentifizierer> AnyType::Gib<Liste<PasIdentifizierer>>() const;
 
 #define VERDIL_ANYTYPE_LESEN_GEO(T)                  \
     template eTyp AnyType::TypVon<T>();              \

@@ -22,12 +22,8 @@ struct AnyType::Schreiber {
         } else {
             // The same shape keeps its storage: the text, the date record, the
             // coordinate record.
-            if (!Intern::Trifft<A>(v, agg_ohne)) {
-                if constexpr (A::kObjekt)
-                    Intern::Leere(v, false, Schonliste(wert));
-                else
-                    Intern::Leere(v, false, NichtsSchonen());
-            }
+            if (!Intern::Trifft<A>(v, agg_ohne))
+                Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
             if (v.IstLeer()) {
                 A::Baue(v);
                 v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
@@ -54,6 +50,21 @@ struct AnyType::Schreiber<Liste<E>> {
     }
 };
 
+void AnyType::SetzeId(PasIdentifizierer const& kennung)
+{
+    Schreiber<PasIdentifizierer>::Setze(*this, kennung);
+}
+
+void AnyType::Setze(Menge<PasIdentifizierer> const& kennungen)
+{
+    Schreiber<Menge<PasIdentifizierer>>::Setze(*this, kennungen);
+}
+
+void AnyType::Setze(Liste<PasIdentifizierer> const& kennungen)
+{
+    Schreiber<Liste<PasIdentifizierer>>::Setze(*this, kennungen);
+}
+
 template <class T>
 void AnyType::Setze(T const& wert)
 {
@@ -67,10 +78,7 @@ void AnyType::Setze(T const* werte, unsigned int anzahl)
     eAggreg const aggregation = GibAggregation();
     if (aggregation == agg_ohne || (m_nTyp != typ_leer && m_nTyp != A::kTyp))
         Intern::WirfUnpassend(*this, AlsText(A::kTyp, agg_liste) + M::kOder + AlsText(A::kTyp, agg_menge));
-    if constexpr (A::kObjekt)
-        Intern::Leere(*this, false, Schonliste(werte, werte + anzahl));
-    else
-        Intern::Leere(*this, false, NichtsSchonen());
+    Intern::Leere(*this, false, Intern::Schonung<A>(*this, werte, werte + anzahl));
     m_nAggregation = static_cast<uint8_t>(aggregation);
     for (unsigned int i = 0; i < anzahl; ++i)
         FuegeHinzu<T>(werte[i]);
@@ -121,17 +129,13 @@ void AnyType::FuegeHinzu(Geometrie* const& geometrie, eTyp typ)
 }
 
 template <class A>
-void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Element const& wert, eTyp c)
+void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp c)
 {
     using E = typename A::Element;
     uint8_t const aggregation = v.m_nAggregation;
     bool const behalten = v.m_nTyp == c || (c == typ_geometrie && IstGeoUntertyp(v.m_nTyp));
-    if (!behalten) {
-        if constexpr (A::kObjekt)
-            Leere(v, false, Schonliste(wert));
-        else
-            Leere(v, false, NichtsSchonen());
-    }
+    if (!behalten)
+        Leere(v, false, Schonung<A>(v, wert));
     switch (aggregation) {
     case agg_menge:
     case agg_liste:
@@ -144,9 +148,9 @@ void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Element const& wert, eT
             v.SetzeLeer(false);
         }
         if (aggregation == agg_menge)
-            v.Fach<Menge<E>>().insert(wert);
+            v.Fach<Menge<E>>().insert(Zu<A>(wert));
         else
-            v.Fach<Liste<E>>().push_back(wert);
+            v.Fach<Liste<E>>().push_back(Zu<A>(wert));
         break;
     default:
         if (v.IstLeer()) {
@@ -159,7 +163,7 @@ void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Element const& wert, eT
             // one stays the caller's: it must neither leak the old object nor take
             // over one that is not its own.
             if (v.BesitztInhalt()) {
-                E const alt = A::Lies(v);
+                typename A::Wert const alt = A::Lies(v);
                 if (alt != wert) {
                     Vernichte(alt, NichtsSchonen());
                     v.UebernimmInhalt(false);
@@ -192,15 +196,16 @@ void AnyType::FuegeHinzuBei(T const& wert, unsigned int index)
             SetzeLeer(false);
         }
         Liste<E>& liste = Fach<Liste<E>>();
+        E const element = Intern::Zu<A>(wert);
         if (index == 0) {
-            liste.push_front(wert);
+            liste.push_front(element);
         } else if (index == n) {
-            liste.push_back(wert);
+            liste.push_back(element);
         } else {
             auto position = liste.begin();
             for (unsigned int k = 0; k < index; ++k)
                 ++position;
-            liste.insert(position, wert);
+            liste.insert(position, element);
         }
         SetzeTypUndAggregation(A::kTyp, agg_liste);
     }
@@ -219,17 +224,17 @@ void AnyType::Loesche(T const& wert)
             Intern::WirfUnpassend(*this, AlsText(A::kTyp, GibAggregation()));
         switch (m_nAggregation) {
         case agg_ohne:
-            if (Intern::GleichExakt<A>(A::Lies(*this), wert)) {
+            if (Intern::GleichExakt<A>(Intern::Einzelelement<A>(*this), wert)) {
                 // The element taken out is handed back, never destroyed.
                 if constexpr (A::kObjekt)
-                    Intern::Leere(*this, false, Schonliste(wert));
+                    Intern::Leere(*this, false, Intern::Schonung<A>(*this, wert));
                 else
                     clear(false);
             }
             break;
         case agg_menge:
             if (!IstLeer())
-                Fach<Menge<E>>().erase(wert);
+                Fach<Menge<E>>().erase(Intern::Zu<A>(wert));
             break;
         case agg_liste:
             if (!IstLeer()) {

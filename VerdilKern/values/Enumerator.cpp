@@ -54,6 +54,7 @@ T Enumerator::GibObjekt() const
 #define VERDIL_ENUMERATOR(T) template T Enumerator::GibObjekt<T>() const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)
+VERDIL_ENUMERATOR(Fachobjekt const*)
 #undef VERDIL_ENUMERATOR
 
 } // namespace Verdil

@@ -25,6 +25,12 @@ using P_ = AnyEnumeratorPruefer;
 
 std::string Txt(Text const& t) { return t.AlsString(); }
 
+// The two iterator classes of T: over the containers of T's element type.
+template <class T>
+using ListenIterator = AnyType::AnyIterator<T, Liste<typename AnyElement<T>::Typ>>;
+template <class T>
+using MengenIterator = AnyType::AnyIterator<T, Menge<typename AnyElement<T>::Typ>>;
+
 // Reads the rest of the walk; each element through the typed enumerator, its
 // three readers and the base must agree.
 template <class T>
@@ -100,20 +106,19 @@ bool IstArt(AnyType::AnyEnumerator<T>* e)
 template <class T>
 AnyType::AnyEnumerator<T>* Kopie(AnyType::AnyEnumerator<T>* e)
 {
-    if (auto* l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>*>(e))
-        return new AnyType::AnyIterator<T, Liste<T>>(*l);
-    return new AnyType::AnyIterator<T, Menge<T>>(dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*e));
+    if (auto* l = dynamic_cast<ListenIterator<T>*>(e))
+        return new ListenIterator<T>(*l);
+    return new MengenIterator<T>(dynamic_cast<MengenIterator<T>&>(*e));
 }
 
 // Assigns the concrete iterator behind quelle to the one behind ziel.
 template <class T>
 void Weise(AnyType::AnyEnumerator<T>* ziel, AnyType::AnyEnumerator<T>* quelle)
 {
-    if (auto* l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>*>(ziel))
-        *l = dynamic_cast<AnyType::AnyIterator<T, Liste<T>>&>(*quelle);
+    if (auto* l = dynamic_cast<ListenIterator<T>*>(ziel))
+        *l = dynamic_cast<ListenIterator<T>&>(*quelle);
     else
-        dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*ziel) =
-            dynamic_cast<AnyType::AnyIterator<T, Menge<T>>&>(*quelle);
+        dynamic_cast<MengenIterator<T>&>(*ziel) = dynamic_cast<MengenIterator<T>&>(*quelle);
 }
 
 std::vector<int> Ab(std::vector<int> const& v, std::size_t k)
@@ -136,7 +141,7 @@ TYPED_TEST(AnyIteratorTabelle, WalksToTheEndAndRestartsOnItsOwnCopy)
         SCOPED_TRACE(f.name);
         WertPtr wert(Baue<T>(f));
         EnumPtr<T> e(wert->template GibEnumerator<T>());
-        EXPECT_EQ(f.liste, (IstArt<T, Liste<T>>(e.get())));
+        EXPECT_EQ(f.liste, (IstArt<T, Liste<typename AnyElement<T>::Typ>>(e.get())));
         EXPECT_EQ(Txt(e->ZustandAlsText()), Txt(AnyTypePruefer::Zustand(*wert)));
         EXPECT_EQ(P_::Rest(*e), f.erwartet.size());
 
@@ -244,8 +249,8 @@ TYPED_TEST(AnyIteratorTabelle, AnAssignmentInTheMiddleOfAWalkTakesTheSourcesStat
         ErwarteWerte(Walk(*ziel), f.erwartet);
 
         // An iterator over nothing empties the target.
-        auto* leer = f.liste ? static_cast<AnyType::AnyEnumerator<T>*>(new AnyType::AnyIterator<T, Liste<T>>())
-                             : new AnyType::AnyIterator<T, Menge<T>>();
+        auto* leer = f.liste ? static_cast<AnyType::AnyEnumerator<T>*>(new ListenIterator<T>())
+                             : new MengenIterator<T>();
         Weise(ziel.get(), leer);
         leer->Vernichte();
         EXPECT_TRUE(ziel->IstBeendet());

@@ -3,13 +3,18 @@
 // table over all of them: three values in ascending set order (bool has two),
 // their type name and their texts.
 
+#include "../objects/KatalogPruefer.h"
+
 #include "AnyType.h"
 #include "Ausgabe.h"
 #include "Binaerdaten.h"
+#include "Fachobjekt.h"
 #include "GeoPunkt.h"
+#include "PasIdentifizierer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -152,10 +157,57 @@ struct GeoProben {
     }
 };
 
+// Three free domain objects of one test type, numbered in the order of their
+// page-store identifiers (the order of a set of references; the store reuses
+// freed slots, so it need not be the order of making); FachobjektProben makes
+// and frees them around each test. A reference prints as the object's
+// identifier text.
+template <> struct Probe<Fachobjekt*> : ProbeBasis<Fachobjekt*> {
+    static constexpr char const* kName = "Zeiger auf Fachobjekt";
+    static constexpr char const* kMenge = "FachobjektMenge[";
+    static constexpr char const* kListe = "FachobjektListe[";
+    static inline Fachobjekt* s_aWerte[3] = {};
+    static Fachobjekt* Wert(int i) { return s_aWerte[i]; }
+    static std::string Text(int i) { return "F" + std::to_string(i + 1); }
+};
+
+struct FachobjektProben {
+    FachobjektProben()
+    {
+        art = katalog.ErzeugeArt(Verdil::Text("Probeobjekt"));
+        Fachobjekt** werte = Probe<Fachobjekt*>::s_aWerte;
+        for (int i = 0; i < 3; ++i)
+            werte[i] = FachobjektPruefer::Erzeuge(art);
+        std::sort(werte, werte + 3,
+                  [](Fachobjekt* a, Fachobjekt* b) { return PasIdentifizierer(a) < PasIdentifizierer(b); });
+        for (int i = 0; i < 3; ++i)
+            werte[i]->SetzeObjektId(Verdil::Text(Probe<Fachobjekt*>::Text(i)));
+    }
+    ~FachobjektProben()
+    {
+        for (Fachobjekt*& f : Probe<Fachobjekt*>::s_aWerte) {
+            if (f != nullptr && VerdilObjekt::IstLebend(f))
+                f->Vernichte();
+            f = nullptr;
+        }
+    }
+    // A further free object of the type with that identifier; freed with Vernichte.
+    Fachobjekt* Neu(std::string const& id) const
+    {
+        Fachobjekt* f = FachobjektPruefer::Erzeuge(art);
+        f->SetzeObjektId(Verdil::Text(id));
+        return f;
+    }
+
+    KatalogPruefer katalog;   // first made, last freed: the objects go before their type
+    Objektart* art = nullptr;
+};
+
 // The shared objects of every pointer element type.
 struct ObjektProben {
     BinaerProben binaer;
     GeoProben geo;
+    FachobjektProben fach;
 };
 
 // Frees a value when the test leaves.
@@ -166,8 +218,8 @@ using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
                                       Binaerdaten*>;
-// With geometry, whose samples need ObjektProben.
+// With geometry and domain objects, whose samples need ObjektProben.
 using AlleElementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
-                                          Koordinate, Binaerdaten*, Geometrie*>;
+                                          Koordinate, Binaerdaten*, Geometrie*, Fachobjekt*>;
 
 } // namespace VerdilTest

@@ -66,12 +66,26 @@ protected:
         }
         return werte;
     }
+    // A set read back walks in the order of Menge<T> (object number for domain
+    // objects, whose stored set is in identifier order), so its expected
+    // elements are put through a Menge<T> too.
     static void ErwarteElemente(AnyType const& v, std::vector<int> const& indexe)
     {
         std::vector<T> const werte = Elemente(v);
-        ASSERT_EQ(werte.size(), indexe.size()) << Txt(v.GibText());
+        std::vector<T> erwartet;
+        if (v.IstGeordnet()) {
+            for (int i : indexe)
+                erwartet.push_back(W(i));
+        } else {
+            Menge<T> menge;
+            for (int i : indexe)
+                menge.insert(W(i));
+            for (auto it = menge.begin(); it != menge.end(); ++it)
+                erwartet.push_back(*it);
+        }
+        ASSERT_EQ(werte.size(), erwartet.size()) << Txt(v.GibText());
         for (std::size_t k = 0; k < werte.size(); ++k)
-            EXPECT_TRUE(P::Gleich(werte[k], W(indexe[k]))) << "element " << k << " of " << Txt(v.GibText());
+            EXPECT_TRUE(P::Gleich(werte[k], erwartet[k])) << "element " << k << " of " << Txt(v.GibText());
     }
 
     ObjektProben m_Proben;

@@ -7,6 +7,7 @@
 #include "Binaerdaten.h"
 #include "Datum.h"
 #include "Koordinate.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,12 @@ struct AnyTypePruefer {
     static void const* Slot(AnyType const& v) { return v.m_aSlot; }
     // Relabels the elements, as a multi-geometry reader would.
     static void SetzeTyp(AnyType& v, eTyp typ) { v.SetzeTypUndAggregation(typ, v.GibAggregation()); }
+    static void SetzeLoeschend(AnyType& v, bool an) { v.SetzeLoeschend(an); }
+    static unsigned int Sekundaer(AnyType const& v) { return v.GibSekundaerSpeicherplatz(); }
+    // The kernel's setters of unresolved identifiers.
+    static void SetzeId(AnyType& v, PasIdentifizierer const& kennung) { v.SetzeId(kennung); }
+    static void SetzeKennungen(AnyType& v, Menge<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
+    static void SetzeKennungen(AnyType& v, Liste<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
 };
 
 } // namespace Verdil

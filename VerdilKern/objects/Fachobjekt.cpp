@@ -1,0 +1,257 @@
+#include "Fachobjekt.h"
+
+#include "AlsText.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Eigenschaft.h"
+#include "LockingConditional.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
+#include "Sync.h"
+#include "SyncContainer.h"
+#include "Umgebung.h"
+#include "objects/Objektmeldungen.h"
+
+namespace Verdil {
+
+using namespace Objektmeldung;
+
+AnyType* Fachobjekt::m_pNullValue = nullptr;
+unsigned int Fachobjekt::m_nWertVector = 0;
+unsigned int Fachobjekt::m_nWertResize = 0;
+
+namespace {
+
+// The flags whose change does not make the object differ from its file copy:
+// 0x0010 (unused), managed, pinned, the change marker itself, swapped out.
+constexpr uint16_t kOhneAenderung = 0x01F0;
+
+// Estimated bytes of an object without, and the extra bytes of an object with,
+// a value vector, and of each value record.
+constexpr unsigned int kGroesseOhneWerte = 68;
+constexpr unsigned int kGroesseMitWerten = 80;
+constexpr unsigned int kGroesseSatz = 40;
+
+} // namespace
+
+// Never destroyed: Finalisiere may run after static destruction.
+Sync::CriticalRegion& Fachobjekt::FachobjektExclusive()
+{
+    static Sync::CriticalRegion* sperre = new Sync::CriticalRegion;
+    return *sperre;
+}
+
+// ------------------------------------------------------------------ creation
+
+Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, bool kraft)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+    if (!art)
+        throw AbbruchFehler(Text(kErzeugungOhneArt), at_FatalerFehler, mt_abbruch, nullptr);
+    if (!kraft && !art->IstInstanzierbar())
+        throw NichtInVIAKATVersion(kErzeugung + art->GibName() + kInVersion + art->GibVersionstext(true) +
+                                       kNichtMoeglich,
+                                   at_FachobjektErz, mt_warnung, const_cast<Objektart*>(art));
+
+    // Datasets do not take objects in yet: every object is made free.
+    (void)bestand;
+    Fachobjekt* objekt = new Fachobjekt(art);
+    if (!kraft) {
+        try {
+            objekt->ObjektIdSetzen(art->GibName() + ":" +
+                                   AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())));
+        } catch (...) {
+            objekt->Vernichte();
+            throw;
+        }
+    }
+    return objekt;
+}
+
+Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
+{
+    Sync::RegionLock sperre(&FachobjektExclusive());
+    // The store enters the object as resident and writes its number into
+    // m_nPasNummer; the handle marks the object managed.
+    PasIdentifizierer handle(this);
+    handle.Referenziere(this, true);
+    PasIdentifizierer::Protokolliere(pas_neu, this);
+    SetzeNeuExport(true);
+}
+
+Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art, Datenbestand* bestand,
+                       unsigned int internId, uint64_t zustand, Text const& id)
+    : VerdilObjekt(nummer), m_nPasNummer(pasNummer), m_pObjektart(art), m_nInternId(internId),
+      m_pDatenbestand(bestand), m_strObjektId(id), m_nFlaggen(static_cast<uint16_t>(zustand)),
+      m_nPins(static_cast<uint32_t>(zustand >> 32))
+{
+    // Only the page store reloads, under its own region, which already
+    // serialises this with every registration; taking the class lock here as
+    // well would invert the order the new-object constructor takes them in.
+    PasIdentifizierer::Protokolliere(pas_geladen, this);
+}
+
+Fachobjekt::~Fachobjekt()
+{
+    bool const ausgelagert = PruefeFlagge(kAusgelagert);
+    for (unsigned int i = 0; i < m_nWerte; ++i) {
+        m_pWerte[i].m_Wert.Schuetze(false);
+        // The file holds the values: they must not act on what they refer to.
+        if (ausgelagert)
+            m_pWerte[i].m_Wert.SetzeLoeschend(true);
+    }
+    delete[] m_pWerte;
+    m_pWerte = nullptr;
+    m_nWerte = 0;
+    PasIdentifizierer::Protokolliere(ausgelagert ? pas_ausgelagert : pas_vernichtet, this);
+}
+
+// ------------------------------------------------------------------ identity
+
+Text Fachobjekt::GibKlassenname() const { return Text("Fachobjekt"); }
+
+bool Fachobjekt::HatStellvertreter() const { return true; }
+
+bool Fachobjekt::KannVernichten() const { return true; }
+
+void Fachobjekt::Beschreibe(Liste<Text>& zeilen) const
+{
+    zeilen.push_back(GibKlassenname() + kZuObjektart + m_pObjektart->GibName() + kKennung + m_strObjektId);
+}
+
+Text Fachobjekt::GibObjektId() const { return ObjektIdErfragen(); }
+
+bool Fachobjekt::SetzeObjektId(Text const& id) { return ObjektIdSetzen(id); }
+
+bool Fachobjekt::ObjektIdSetzen(Text const& id)
+{
+    if (id == m_strObjektId)
+        return false;
+    FixMe fixiert(this);
+    // Only a dataset's identifier index can accept the identifier; a free object
+    // keeps it all the same.
+    bool const angenommen = false;
+    SetzeFlagge(kVeraendert, true);
+    m_strObjektId = id;
+    return angenommen;
+}
+
+Text Fachobjekt::GibObjektartname() const { return m_pObjektart->GibName(); }
+
+Text Fachobjekt::KlassennamenErfragen(bool gross) const
+{
+    return gross ? m_pObjektart->GibName().upper() : m_pObjektart->GibName();
+}
+
+// ------------------------------------------------------------------ flags and pins
+
+bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
+{
+    bool const vorher = PruefeFlagge(maske);
+    if (an)
+        m_nFlaggen |= maske;
+    else if (vorher)
+        m_nFlaggen &= static_cast<uint16_t>(~maske);
+    if (an != vorher && (maske & kOhneAenderung) == 0)
+        SetzeFlagge(kVeraendert, true);
+    return vorher;
+}
+
+bool Fachobjekt::Fixiere(bool an) const
+{
+    if (an) {
+        if (m_nPins == 0xFFFFFFFFu)
+            throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch, const_cast<Fachobjekt*>(this));
+        ++m_nPins;
+    } else {
+        if (m_nPins == 0)
+            throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch, const_cast<Fachobjekt*>(this));
+        --m_nPins;
+    }
+    // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is
+    // not called: pins are counted here only.
+    return SetzeFlagge(kFixiert, m_nPins > 0);
+}
+
+FixMe::FixMe(Fachobjekt const* objekt) : m_pObjekt(objekt)
+{
+    if (m_pObjekt)
+        m_pObjekt->Fixiere(true);
+}
+
+FixMe::FixMe(FixMe const& andere) : m_pObjekt(andere.m_pObjekt)
+{
+    if (m_pObjekt)
+        m_pObjekt->Fixiere(true);
+}
+
+FixMe& FixMe::operator=(FixMe const& andere)
+{
+    if (this == &andere || m_pObjekt == andere.m_pObjekt)
+        return *this;
+    // Pin the new object before the old one is let go: a failing pin leaves the
+    // handle as it was, and a failing unpin leaves it holding the new object
+    // with its pin.
+    if (andere.m_pObjekt)
+        andere.m_pObjekt->Fixiere(true);
+    Fachobjekt const* alt = m_pObjekt;
+    m_pObjekt = andere.m_pObjekt;
+    if (alt)
+        alt->Fixiere(false);
+    return *this;
+}
+
+FixMe::~FixMe()
+{
+    if (m_pObjekt) {
+        try {
+            m_pObjekt->Fixiere(false);
+        } catch (...) {
+            // A destructor must not throw; the count was already 0.
+        }
+    }
+}
+
+// ------------------------------------------------------------------ properties
+
+Liste<Text> Fachobjekt::GibEigenschaftsnamen() const
+{
+    Liste<Text> namen;
+    for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true))
+        namen.push_back(eigenschaft->GibName());
+    return namen;
+}
+
+bool Fachobjekt::HatEigenschaft(Text const& name) const
+{
+    unsigned int index = 0;
+    return m_pObjektart->FindeEigenschaft(name, index) != nullptr;
+}
+
+// ------------------------------------------------------------------ memory and statistics
+
+unsigned int Fachobjekt::GibSpeicherplatz() const
+{
+    if (!m_pWerte)
+        return kGroesseOhneWerte;
+    unsigned int groesse = kGroesseMitWerten;
+    for (unsigned int i = 0; i < m_nWerte; ++i)
+        groesse += kGroesseSatz + m_pWerte[i].m_Wert.GibSekundaerSpeicherplatz();
+    return groesse;
+}
+
+unsigned int Fachobjekt::GibWertVektoren() { return m_nWertVector; }
+
+unsigned int Fachobjekt::GibWertKopien() { return m_nWertResize; }
+
+void Fachobjekt::Finalisiere()
+{
+    Sync::RegionLock sperre(&FachobjektExclusive());
+    if (m_pNullValue) {
+        m_pNullValue->Schuetze(false);
+        m_pNullValue->Vernichte();
+        m_pNullValue = nullptr;
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,170 @@
+#include "Fachobjekt.h"
+
+#include "Aufzaehlungstexte.h"
+#include "Eigenschaft.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
+#include "Umgebung.h"
+#include "objects/Objektmeldungen.h"
+
+
+namespace Verdil {
+
+using namespace Objektmeldung;
+
+namespace {
+
+void Warne(Text const& text) { Umgebung::Melde(-1, text, mt_warnung, pt_meldungen); }
+
+} // namespace
+
+// A copy: cleaning the partners may change this very value when the object
+// refers to itself.
+Liste<PasIdentifizierer> Fachobjekt::GibHandles(AnyType const& wert)
+{
+    Liste<PasIdentifizierer> handles;
+    if (wert.GibAggregation() == agg_menge) {
+        for (PasIdentifizierer const& handle : wert.Gib<Menge<PasIdentifizierer>>())
+            handles.push_back(handle);
+    } else if (wert.GibAggregation() == agg_liste) {
+        handles = wert.Gib<Liste<PasIdentifizierer>>();
+    } else {
+        handles.push_back(wert.Gib<PasIdentifizierer>());
+    }
+    return handles;
+}
+
+void Fachobjekt::Vernichte() const
+{
+    // An object the base will not destroy (protected, deleted, not destroyable)
+    // must keep its partners and its place in the store: let the base refuse
+    // before anything is taken apart.
+    if (IstGeschuetzt(this) || VerdilObjekt::IstGeloescht(this) || !IstVernichtbar(this)) {
+        VerdilObjekt::Vernichte();
+        return;
+    }
+    bool const ausgelagert = PruefeFlagge(kAusgelagert);
+    // Datasets hold no objects yet, so the transaction log, the marking of
+    // objects stored in a database and the emptying of a dataset do not arise:
+    // an object is either swapped out or free.
+    if (ausgelagert) {
+        if (m_pWerte) {
+            FixMe fixiert(this);
+            for (unsigned int i = 0; i < m_nWerte; ++i) {
+                AnyType& wert = m_pWerte[i].m_Wert;
+                if (wert.IstLeer())
+                    continue;
+                wert.SetzeLoeschend(true);
+                wert.clear(true);
+            }
+        }
+        // The proxy in the identifier table stands for the written-out object
+        // and must stay.
+        SetzeEntfernt(true);
+    } else {
+        LoeseInverseRelationen();
+        PasIdentifizierer(this).Entferne(this, true);
+    }
+    VerdilObjekt::Vernichte();
+}
+
+void Fachobjekt::LoeseInverseRelationen() const
+{
+    FixMe fixiert(this);
+    PasIdentifizierer const eigen(this);
+    Text const eigeneArt = m_pObjektart->GibName();
+
+    for (Eigenschaft const* relation : m_pObjektart->GibEigenschaften(true)) {
+        if (relation->IstImplizit() || relation->GibTyp() != typ_fachobjekt)
+            continue;
+        AnyType const* wert = Gib(relation->GibName());
+        if (wert->GibAnzahl() == 0 || wert->GibTyp() != typ_fachobjekt)
+            continue;
+        if (relation->GibInverse().size() == 0)
+            continue;
+
+        for (PasIdentifizierer const& handle : GibHandles(*wert)) {
+            Text inverse = relation->GibInverse();
+            Fachobjekt* partner = handle;
+            if (!partner) {
+                Warne(kPartnerZurEigenschaft + relation->GibName() + kBeiFachobjektMitObjektart + eigeneArt + kFehlt);
+                continue;
+            }
+            FixMe partnerFixiert(partner);
+            Objektart const* partnerArt = partner->m_pObjektart;
+            Text const nichtGefunden = kBeiEinemFachobjekt + eigeneArt + kWurdeZurEigenschaft + relation->GibName() +
+                                       kInverseImPartner + partnerArt->GibName() + kNichtGefunden;
+
+            unsigned int index = 0;
+            Eigenschaft const* gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
+            if (!gegenstueck || index == Objektart::kKeinIndex) {
+                Eigenschaft const* anderer = relation->GibPartner();
+                if (anderer && !(anderer->GibName() == inverse)) {
+                    inverse = anderer->GibName();
+                    gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
+                }
+            }
+            if (!gegenstueck) {
+                Warne(nichtGefunden);
+                continue;
+            }
+            bool angelegt = false;
+            unsigned int const position = partner->GibWert(gegenstueck, index, false, angelegt);
+            if (position == kKeinePosition) {
+                Warne(nichtGefunden);
+                continue;
+            }
+
+            AnyType& satz = partner->m_pWerte[position].m_Wert;
+            eTyp const typ = satz.GibTyp();
+            if (typ == typ_fachobjekt) {
+                if (satz.GibAggregation() == agg_ohne) {
+                    if (PasIdentifizierer(satz.Fach<uint64_t>()) == eigen) {
+                        satz.clear(false);
+                        partner->SetzeFlagge(kVeraendert, true);
+                    } else {
+                        Warne(nichtGefunden);
+                    }
+                } else if (satz.GibAggregation() == agg_menge) {
+                    Menge<PasIdentifizierer>& menge = satz.Fach<Menge<PasIdentifizierer>>();
+                    auto stelle = menge.find(eigen);
+                    if (stelle != menge.end()) {
+                        menge.erase(stelle);
+                        if (menge.size() == 0)
+                            satz.clear(false);
+                    } else if (!relation->IstGeordnet()) {
+                        Warne(nichtGefunden);
+                    }
+                    partner->SetzeFlagge(kVeraendert, true);
+                } else {
+                    Liste<PasIdentifizierer>& liste = satz.Fach<Liste<PasIdentifizierer>>();
+                    bool gefunden = false;
+                    for (auto stelle = liste.find(liste.begin(), liste.end(), eigen); stelle != liste.end();
+                         stelle = liste.find(liste.begin(), liste.end(), eigen)) {
+                        liste.erase(stelle);
+                        gefunden = true;
+                    }
+                    if (!gefunden)
+                        Warne(nichtGefunden);
+                    if (liste.size() == 0)
+                        satz.clear(false);
+                    partner->SetzeFlagge(kVeraendert, true);
+                }
+            } else if (typ == typ_koordinate) {
+                // A relation held as a coordinate: nothing to clean.
+            } else {
+                bool const schweigen = typ == typ_leer &&
+                                       ((relation->GibAggregation() == agg_liste &&
+                                         gegenstueck->GibAggregation() == agg_menge) ||
+                                        partnerArt->IstGeometriemodell());
+                if (!schweigen)
+                    Warne(kDatentypZurEigenschaft + inverse + kBeiFachobjektMitObjektart + partnerArt->GibName() +
+                          kHatFalschenTyp + AlsText(typ) + kErwartetWird + AlsText(typ_fachobjekt));
+            }
+        }
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,331 @@
+// The value half of the handle and the page table: registration, resolution,
+// removal and the taking of free slots.
+
+#include "PasIdentifizierer.h"
+
+#include "Fachobjekt.h"
+#include "Sync.h"
+#include "Umgebung.h"
+
+#include "services/PasVerzeichnis.h"
+
+#include <memory>
+#include <utility>
+
+namespace Verdil {
+
+namespace {
+
+constexpr uint8_t kFlaggeVerwaltet = PasEntry::kVerwaltet;
+constexpr uint8_t kFlaggeRegistriert = PasEntry::kVerwaltet | PasEntry::kResident;
+
+// A fixed page-table page, released when the scope ends.
+class Fixierung {
+public:
+    Fixierung(PageFile& datei, uint32_t seite)
+        : m_Datei(datei), m_Ref(static_cast<int32_t>(seite)), m_pDaten(m_Ref.Access(datei)) {}
+    Fixierung(PageFile& datei, PageRef ref, void* daten) : m_Datei(datei), m_Ref(ref), m_pDaten(daten) {}
+    ~Fixierung()
+    {
+        if (m_pDaten)
+            m_Ref.Release(m_Datei, m_pDaten);
+    }
+    Fixierung(Fixierung const&) = delete;
+    Fixierung& operator=(Fixierung const&) = delete;
+
+    PasEntry* Seite() const { return static_cast<PasEntry*>(m_pDaten); }
+    void MarkiereGeaendert() const { PageRef::MarkDirty(m_Datei, m_pDaten); }
+    // Hands the fix on to the caller.
+    PasEntry* Loese() { return static_cast<PasEntry*>(std::exchange(m_pDaten, nullptr)); }
+
+private:
+    PageFile& m_Datei;
+    PageRef m_Ref;
+    void* m_pDaten;
+};
+
+// The page file of a running store; starts the store again after a shut-down.
+PasVerzeichnis& Laufend()
+{
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    if (!v.IstOffen())
+        PasIdentifizierer{};
+    return v;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ PageNotAccessible
+
+PageNotAccessible::PageNotAccessible()
+    : structured_exception("PageNotAccessible", true, "exception", "default", 0, nullptr)
+{
+}
+
+PageNotAccessible::PageNotAccessible(PageNotAccessible const& andere) = default;
+
+PageNotAccessible::~PageNotAccessible() = default;
+
+// ------------------------------------------------------------ value half
+
+PasIdentifizierer::PasIdentifizierer()
+{
+    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+}
+
+PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere)
+    : Identifizierer(andere), m_nTief(andere.m_nTief), m_nHoch(andere.m_nHoch)
+{
+    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+}
+
+PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
+{
+    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    if (objekt) {
+        SetzeWert(objekt->m_nPasNummer);
+        objekt->SetzeVerwaltet(true);
+    }
+}
+
+PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer)
+{
+    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    SetzeWert(identifizierer);
+}
+
+PasIdentifizierer::~PasIdentifizierer() = default;
+
+PasIdentifizierer& PasIdentifizierer::operator=(PasIdentifizierer const& andere)
+{
+    if (this != &andere)
+        SetzeWert(andere.GibWert());
+    return *this;
+}
+
+PasIdentifizierer& PasIdentifizierer::operator=(Fachobjekt const* objekt)
+{
+    uint64_t const neu = objekt ? objekt->m_nPasNummer : 0;
+    if (neu == GibWert())
+        return *this;
+    SetzeWert(neu);
+    if (objekt)
+        objekt->SetzeVerwaltet(true);
+    return *this;
+}
+
+PasIdentifizierer::operator Fachobjekt*() const
+{
+    return GibWert() == 0 ? nullptr : Referenziere(nullptr, true);
+}
+
+Fachobjekt* PasIdentifizierer::operator->() const
+{
+    return GibWert() == 0 ? nullptr : Referenziere(nullptr, true);
+}
+
+bool PasIdentifizierer::operator==(Fachobjekt const* objekt) const
+{
+    Fachobjekt const* eigenes = *this;
+    // Null matches only a handle that resolves to nothing: a live object is never
+    // equal to null.
+    if (eigenes == nullptr || objekt == nullptr)
+        return eigenes == nullptr && objekt == nullptr;
+    return eigenes->GibIdentifizierer() == objekt->GibIdentifizierer();
+}
+
+void PasIdentifizierer::Halte(bool) const {}
+
+bool PasIdentifizierer::SetzeLoeschend(bool an)
+{
+    bool const vorher = IstLoeschend();
+    uint64_t const maske = uint64_t{PasEntry::kLoeschend} << 56;
+    SetzeWert(an ? (GibWert() | maske) : (GibWert() & ~maske));
+    return vorher;
+}
+
+// ------------------------------------------------------------ page table
+
+void PasIdentifizierer::InitialisiereSeite(PasEntry* seite) const
+{
+    unsigned int const n = PasVerzeichnis::Gib().m_nEintraege;
+    for (unsigned int i = 0; i < n; ++i)
+        seite[i].Leere(static_cast<uint16_t>(i + 1 < n ? i + 1 : 0));
+    seite[0].SetzeFlaggen(PasEntry::kKopf);
+    seite[0].SetzeNaechsten(1);
+}
+
+PasEntry* PasIdentifizierer::GibSeite() const
+{
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    PageFile& datei = *v.m_pDatei;
+    auto nimm = [&](uint32_t seitennummer, Fixierung& fix) {
+        PasEntry* seite = fix.Seite();
+        uint16_t const slot = seite[0].GibNaechsten();
+        seite[0].SetzeNaechsten(seite[slot].GibNaechsten());
+        fix.MarkiereGeaendert();
+        SetzeWert((GibWert() & 0xFF00000000000000ull) | (static_cast<uint64_t>(slot) << 32) | seitennummer);
+        return fix.Loese();
+    };
+
+    if (v.m_nFree != 0) {
+        uint32_t const seitennummer = v.m_nFree;
+        Fixierung fix(datei, seitennummer);
+        if (fix.Seite()[0].GibNaechsten() != 0) {
+            PasEntry* seite = nimm(seitennummer, fix);
+            if (seite[0].GibNaechsten() == 0) {
+                v.m_setPage.erase(seitennummer);
+                v.m_nFree = 0;
+            }
+            return seite;
+        }
+        v.m_setPage.erase(seitennummer);
+        v.m_nFree = 0;
+    }
+    // Pages with freed slots are used before the table grows, also when the page
+    // that was the free page ran empty in between.
+    while (!v.m_setPage.empty()) {
+        uint32_t const seitennummer = *v.m_setPage.begin();
+        Fixierung fix(datei, seitennummer);
+        if (fix.Seite()[0].GibNaechsten() != 0) {
+            v.m_nFree = seitennummer;
+            return nimm(seitennummer, fix);
+        }
+        v.m_setPage.erase(v.m_setPage.begin());
+    }
+
+    // A new page at the end of the circular list.
+    PageRef const alteEnde = v.m_Ende;
+    std::unique_ptr<Fixierung> ende;
+    if (alteEnde.PageNumber() != -1)
+        ende = std::make_unique<Fixierung>(datei, alteEnde, alteEnde.Access(datei));
+    PageRef neu;
+    void* daten = neu.NewPage(datei);
+    Fixierung fix(datei, neu, daten);
+    uint32_t const seitennummer = static_cast<uint32_t>(neu.PageNumber());
+    v.MerkeVerzeichnisseite(seitennummer);
+    v.m_Ende = neu;
+    PasEntry* seite = fix.Seite();
+    InitialisiereSeite(seite);
+    if (v.m_nHead == 0xFFFFFFFFu) {
+        v.m_nHead = seitennummer;
+        v.m_nFree = seitennummer;
+        neu.Lock(datei, daten);
+        seite[0].SetzeVorige(seitennummer);
+        seite[0].SetzeNaechsteSeite(seitennummer);
+    } else {
+        v.m_nFree = seitennummer;
+        uint32_t const alt = static_cast<uint32_t>(alteEnde.PageNumber());
+        seite[0].SetzeVorige(alt);
+        seite[0].SetzeNaechsteSeite(v.m_nHead);
+        ende->Seite()[0].SetzeNaechsteSeite(seitennummer);
+        ende->MarkiereGeaendert();
+        Fixierung kopf(datei, v.m_nHead);
+        kopf.Seite()[0].SetzeVorige(seitennummer);
+        kopf.MarkiereGeaendert();
+    }
+    fix.MarkiereGeaendert();
+    return nimm(seitennummer, fix);
+}
+
+Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool laden) const
+{
+    PasVerzeichnis& v = Laufend();
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    // Only after the store closed at process end: nothing is registered or loaded.
+    if (!v.m_pDatei)
+        return (GibFlaggen() & kFlaggeVerwaltet) == 0 ? const_cast<Fachobjekt*>(hinweis) : nullptr;
+
+    if ((GibFlaggen() & kFlaggeVerwaltet) == 0) {
+        if (hinweis == nullptr)
+            return nullptr;
+        Fachobjekt* objekt = const_cast<Fachobjekt*>(hinweis);
+        PasEntry* seite = GibSeite();
+        Fixierung fix(*v.m_pDatei, PageRef(static_cast<int32_t>(GibSeitennummer())), seite);
+        SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
+        PasEntry& eintrag = seite[GibSlot()];
+        eintrag.SetzeFlaggen(GibFlaggen());
+        eintrag.SetzePosition(PasEntry::kNieGeschrieben);
+        eintrag.SetzeAdresse(v.TrageEin(objekt));
+        fix.MarkiereGeaendert();
+        objekt->m_nPasNummer = GibWert();
+        v.MerkeResident(objekt, GibWert());
+        return objekt;
+    }
+
+    if (hinweis != nullptr && PasIdentifizierer(hinweis->m_nPasNummer) != *this)
+        WirfPasAbbruch(PasText::kFalscherIdentifizierer);
+    // A number that names no slot of the page table (rebuilt from a foreign
+    // value) must not reach into a page of the engine.
+    uint16_t const slot = GibSlot();
+    if (!v.IstVerzeichnisseite(GibSeitennummer()) || slot == 0 || slot >= v.m_nEintraege)
+        return nullptr;
+
+    Fixierung fix(*v.m_pDatei, GibSeitennummer());
+    PasEntry& eintrag = fix.Seite()[slot];
+    if (eintrag.Hat(PasEntry::kResident) && eintrag.GibAdresse() == 0)
+        eintrag.SetzeFlaggen(eintrag.GibFlaggen() & ~PasEntry::kResident);
+
+    Fachobjekt* ergebnis = nullptr;
+    if (eintrag.Hat(PasEntry::kResident)) {
+        ergebnis = v.GibObjekt(eintrag.GibAdresse());
+        if (ergebnis && ergebnis->PruefeFlagge(Fachobjekt::kVeraendert))
+            fix.MarkiereGeaendert();
+    } else if (eintrag.Hat(PasEntry::kFrei)) {
+        ergebnis = nullptr;
+    } else if (!laden) {
+        ergebnis = const_cast<Fachobjekt*>(hinweis);
+    } else {
+        ergebnis = Lade(eintrag.GibPosition());
+        if (ergebnis) {
+            SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
+            ergebnis->m_nPasNummer = GibWert();
+            eintrag.SetzeFlaggen(GibFlaggen());
+            eintrag.SetzeAdresse(v.TrageEin(ergebnis));
+            fix.MarkiereGeaendert();
+            v.MerkeResident(ergebnis, GibWert());
+        }
+    }
+    return ergebnis;
+}
+
+void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
+{
+    PasVerzeichnis& v = Laufend();
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    if (loesen) {
+        Fachobjekt const* ziel = objekt ? objekt : static_cast<Fachobjekt*>(*this);
+        if (ziel) {
+            ziel->SetzeVerwaltet(false);
+            v.EntferneReferenzpin(ziel);
+        }
+    }
+    uint16_t const slot = GibSlot();
+    if (!v.m_pDatei || !v.IstVerzeichnisseite(GibSeitennummer()) || slot == 0 || slot >= v.m_nEintraege)
+        return;
+
+    Fixierung fix(*v.m_pDatei, GibSeitennummer());
+    PasEntry* seite = fix.Seite();
+    PasEntry& eintrag = seite[slot];
+    // A slot freed twice would stand twice in the free list and later be handed
+    // to two objects.
+    if (eintrag.Hat(PasEntry::kFrei))
+        return;
+    // A handle that outlived the store it was made in (the environment ended and
+    // started again) may name a slot of another object now: an object that is
+    // given must be the one resident in the slot.
+    if (objekt && (!eintrag.Hat(PasEntry::kResident) || v.GibObjekt(eintrag.GibAdresse()) != objekt))
+        return;
+    if (eintrag.GibAdresse() != 0) {
+        v.VergissResident(v.GibObjekt(eintrag.GibAdresse()));
+        v.TrageAus(eintrag.GibAdresse());
+    }
+    eintrag.Leere(seite[0].GibNaechsten());
+    seite[0].SetzeNaechsten(slot);
+    v.m_setPage.insert(GibSeitennummer());
+    if (v.m_nFree == 0)
+        v.m_nFree = GibSeitennummer();
+    fix.MarkiereGeaendert();
+}
+
+} // namespace Verdil

@@ -1,0 +1,328 @@
+// The life of the page store: start, shut-down, the hooks the page file calls,
+// the object table behind the entries, the reference pins and the debug tracking.
+
+#include "PasIdentifizierer.h"
+
+#include "AlsText.h"
+#include "Ausnahmen.h"
+#include "Fachobjekt.h"
+#include "Sync.h"
+#include "Text.h"
+#include "Umgebung.h"
+
+#include "platform/TempDatei.h"
+#include "services/Meldekern.h"
+#include "services/PasVerzeichnis.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+namespace Verdil {
+
+namespace {
+
+std::once_flag s_prozessEinmal;
+// Guards the start and the shut-down of the store against each other; the
+// region cannot, since the start must not wait for a thread inside the store.
+std::mutex& Startsperre()
+{
+    static std::mutex* sperre = new std::mutex;
+    return *sperre;
+}
+std::atomic<bool> s_bOffen{false};
+// Set once the process has closed the store on its way out: objects destroyed
+// later must not open a new one.
+std::atomic<bool> s_bProzessende{false};
+std::atomic<int> s_nStufe{0};
+
+[[noreturn]] void WirfNichtZugreifbar()
+{
+    throw PageNotAccessible();
+}
+
+// Every message of the engine leaves the engine call as this exception.
+[[noreturn]] void WirfEngineMeldung(char const* zeile, int)
+{
+    throw AbbruchFehler(Text(PasText::kEngineMeldung) + Text(zeile ? zeile : ""), at_FatalerFehler, mt_fehler,
+                        nullptr);
+}
+
+// The close hook: runs under the store's region once the locked pages are given
+// back, before the engine closes the page file.
+void SchliesseObjektdatei(PageFile& datei)
+{
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    {
+        Sync::RegionLock sperre(&PasVerzeichnis::Region());
+        v.m_bSchliessend = true;
+        try {
+            v.LeereReferenzpins();
+        } catch (...) {
+        }
+        if (v.m_pFileOut)
+            std::fclose(v.m_pFileOut);
+        if (v.m_pFileIn)
+            std::fclose(v.m_pFileIn);
+        v.m_pFileOut = nullptr;
+        v.m_pFileIn = nullptr;
+        // The temporary file removes itself; it was made on the first write.
+        v.m_pTempDatei.reset();
+        v.m_bDateiGeoeffnet = false;
+    }
+    datei.Shut();
+}
+
+} // namespace
+
+void WirfPasAbbruch(char const* text)
+{
+    throw AbbruchFehler(Text(text), at_FatalerFehler, mt_abbruch, nullptr);
+}
+
+// ------------------------------------------------------------ state
+
+PasVerzeichnis& PasVerzeichnis::Gib()
+{
+    // Never destroyed: objects may still reach the store while the process ends.
+    static PasVerzeichnis* verzeichnis = new PasVerzeichnis;
+    return *verzeichnis;
+}
+
+Sync::CriticalRegion& PasVerzeichnis::Region()
+{
+    static Sync::CriticalRegion* region = new Sync::CriticalRegion;
+    return *region;
+}
+
+Sync::CriticalRegion& PasVerzeichnis::Zustandsregion()
+{
+    static Sync::CriticalRegion* region = new Sync::CriticalRegion;
+    return *region;
+}
+
+bool PasVerzeichnis::IstOffen() const
+{
+    return s_bOffen.load(std::memory_order_acquire);
+}
+
+int PasVerzeichnis::GibStufe()
+{
+    return s_nStufe.load(std::memory_order_relaxed);
+}
+
+uint32_t PasVerzeichnis::TrageEin(Fachobjekt* objekt)
+{
+    if (!m_vecFreieIndizes.empty()) {
+        uint32_t const index = m_vecFreieIndizes.back();
+        m_vecFreieIndizes.pop_back();
+        m_vecObjekte[index] = objekt;
+        return index;
+    }
+    if (m_vecObjekte.size() >= 0xFFFFFFFFu)
+        WirfPasAbbruch(PasText::kUeberlauf);
+    m_vecObjekte.push_back(objekt);
+    return static_cast<uint32_t>(m_vecObjekte.size() - 1);
+}
+
+void PasVerzeichnis::TrageAus(uint32_t index)
+{
+    if (index == 0 || index >= m_vecObjekte.size() || m_vecObjekte[index] == nullptr)
+        return;
+    m_vecObjekte[index] = nullptr;
+    m_vecFreieIndizes.push_back(index);
+}
+
+void PasVerzeichnis::MerkeVerzeichnisseite(uint32_t seite)
+{
+    if (seite >= m_vecVerzeichnisseiten.size())
+        m_vecVerzeichnisseiten.resize(static_cast<std::size_t>(seite) + 1, false);
+    m_vecVerzeichnisseiten[seite] = true;
+}
+
+void PasVerzeichnis::EntferneReferenzpin(Fachobjekt const* objekt)
+{
+    if (m_setReferenzpins.erase(objekt) == 0)
+        return;
+    for (auto it = m_mapReferenzpins.begin(); it != m_mapReferenzpins.end(); ++it) {
+        if (static_cast<Fachobjekt const*>(it->second) == objekt) {
+            m_mapReferenzpins.erase(it);
+            return;
+        }
+    }
+}
+
+void PasVerzeichnis::LeereReferenzpins()
+{
+    m_setReferenzpins.clear();
+    m_mapReferenzpins.clear();
+}
+
+void PasVerzeichnis::MerkeResident(Fachobjekt const* objekt, uint64_t identifizierer)
+{
+    if (GibStufe() >= 10 && objekt)
+        m_mapResident[objekt] = identifizierer;
+}
+
+void PasVerzeichnis::VergissResident(Fachobjekt const* objekt)
+{
+    if (!m_mapResident.empty())
+        m_mapResident.erase(objekt);
+}
+
+// ------------------------------------------------------------ start and end
+
+void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
+{
+    std::call_once(s_prozessEinmal, [] {
+        PageFile::SetFailureThrower(&WirfNichtZugreifbar);
+        std::atexit([] {
+            s_bProzessende.store(true);
+            PasIdentifizierer::Cleanup();
+        });
+    });
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    if (!s_bOffen.load(std::memory_order_acquire) && !s_bProzessende.load()) {
+        std::lock_guard<std::mutex> start(Startsperre());
+        if (!s_bOffen.load(std::memory_order_relaxed)) {
+            if (!v.m_pDatei)
+                v.m_pDatei = std::make_unique<PageFile>(PasText::kSeitendatei, poolgrenze);
+            v.m_Ende = PageRef();
+            v.m_pDatei->SetCloseHook(&SchliesseObjektdatei);
+            uint32_t const groesse = PageFile::PageSize();
+            if (groesse == 0)
+                WirfPasAbbruch(PasText::kGroesseUnbestimmt);
+            unsigned int const eintraege = groesse / sizeof(PasEntry) - 1;
+            if (eintraege < 2)
+                WirfPasAbbruch(PasText::kGroesseZuKlein);
+            v.m_nEintraege = eintraege;
+            if (Umgebung::m_bVerbose && !Umgebung::m_bMeldet)
+                Umgebung::Melde(-1, PasText::kGroesseGesetzt + AlsText(eintraege) + PasText::kEintraegeJeSeite,
+                                mt_debug, pt_meldungen);
+            emsg_set_thrower(&WirfEngineMeldung);
+            PageFile::RegisterMessageHook();
+            v.m_pDatei->SetEvictionHook(&PasIdentifizierer::Entlade);
+            v.m_bSchliessend = false;
+            s_bOffen.store(true, std::memory_order_release);
+        }
+    }
+    s_nStufe.store(stufe, std::memory_order_relaxed);
+}
+
+void PasIdentifizierer::Cleanup()
+{
+    std::lock_guard<std::mutex> ende(Startsperre());
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    if (!v.m_pDatei)
+        return;
+    {
+        Sync::RegionLock sperre(&PasVerzeichnis::Region());
+        // Pages that leave the pool from here on swap nothing out: the object
+        // file goes away with the store, and an object still resident now is
+        // still in someone's hands.
+        v.m_bSchliessend = true;
+    }
+    try {
+        v.m_pDatei->Close();
+    } catch (...) {
+    }
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    s_bOffen.store(false, std::memory_order_release);
+    v.m_pDatei.reset();
+    v.m_Ende = PageRef();
+    v.m_nHead = 0xFFFFFFFFu;
+    v.m_nFree = 0;
+    v.m_setPage.clear();
+    v.m_vecObjekte.assign(1, nullptr);
+    v.m_vecFreieIndizes.clear();
+    v.m_vecVerzeichnisseiten.clear();
+    v.m_mapResident.clear();
+    v.m_strFileName = Text();
+    v.m_bSchliessend = false;
+}
+
+// ------------------------------------------------------------ swap-out
+
+void PasIdentifizierer::Entlade(void* daten)
+{
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    if (v.m_bSchliessend || !v.m_pDatei || daten == nullptr)
+        return;
+    PasEntry* seite = static_cast<PasEntry*>(daten);
+    PasIdentifizierer schreiber(uint64_t{0});
+    for (unsigned int slot = 1; slot < v.m_nEintraege; ++slot) {
+        PasEntry& eintrag = seite[slot];
+        if (!eintrag.Hat(PasEntry::kResident))
+            continue;
+        if (!eintrag.Hat(PasEntry::kVerwaltet))
+            WirfPasAbbruch(PasText::kUngueltigerZustand);
+        uint32_t const index = eintrag.GibAdresse();
+        Fachobjekt* objekt = v.GibObjekt(index);
+        if (objekt == nullptr)
+            continue;
+        // A pinned object stays; so does one that its owner protected or made
+        // indestructible, since destroying it would not end it and a second
+        // copy would come back on the next load.
+        if (objekt->IstFixiert() || objekt->IstGeschuetzt(objekt) || !objekt->IstVernichtbar(objekt))
+            continue;
+        if (eintrag.GibPosition() == PasEntry::kNieGeschrieben || objekt->PruefeFlagge(Fachobjekt::kVeraendert)) {
+            uint64_t const position = schreiber.Entlade(objekt, static_cast<uint16_t>(slot), seite);
+            if (position >> 56)
+                WirfPasAbbruch(PasText::kUeberlauf);
+            eintrag.SetzePosition(position);
+        }
+        eintrag.SetzeFlaggen(eintrag.GibFlaggen() & ~PasEntry::kResident);
+        eintrag.SetzeAdresse(0);
+        // Marked at once: a failure further on leaves the frame in the pool, and
+        // what changed here must reach the page file with it.
+        PageRef::MarkDirty(*v.m_pDatei, daten);
+        v.TrageAus(index);
+        v.VergissResident(objekt);
+        AuslagernBeenden(objekt);
+    }
+}
+
+void PasIdentifizierer::AuslagernBeenden(Fachobjekt* objekt)
+{
+    // Its proxy keeps standing for it in the object table while it is out.
+    objekt->SetzeEntfernt(true);
+    objekt->SetzeFlagge(Fachobjekt::kAusgelagert, true);
+    objekt->Vernichte();
+}
+
+// ------------------------------------------------------------ statistics and tracking
+
+void PasIdentifizierer::GibStatistik(double& trefferquote, unsigned int& rahmen)
+{
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    uint32_t anzahl = 0;
+    PageFile::Statistics(trefferquote, anzahl);
+    rahmen = anzahl;
+}
+
+PasState PasIdentifizierer::Protokolliere(PasState neu, void const* objekt)
+{
+    if (PasVerzeichnis::GibStufe() < 1000)
+        return pas_unbekannt;
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
+    auto [it, neuEingetragen] = v.m_mapState.try_emplace(objekt, neu);
+    if (neuEingetragen)
+        return pas_unbekannt;
+    PasState const alt = it->second;
+    it->second = neu;
+    return alt;
+}
+
+PasState PasIdentifizierer::GibStatus(void const* objekt)
+{
+    if (PasVerzeichnis::GibStufe() < 1000)
+        return pas_unbekannt;
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
+    auto it = v.m_mapState.find(objekt);
+    return it == v.m_mapState.end() ? pas_unbekannt : it->second;
+}
+
+} // namespace Verdil

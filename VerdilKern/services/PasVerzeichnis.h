@@ -1,0 +1,206 @@
+#pragma once
+// The page store behind PasIdentifizierer: the 12-byte entry of the page table,
+// the process-wide state of the store and its fixed texts. Private to the store's
+// sources (services/PasIdentifizierer*.cpp).
+
+#include "Fachobjekt.h"
+#include "Text.h"
+
+#include "services/PageFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Sync {
+class CriticalRegion;
+}
+
+namespace Verdil {
+
+namespace Plattform {
+class TempDatei;
+}
+
+// ------------------------------------------------------------ texts
+
+namespace PasText {
+inline constexpr char const* kGroesseUnbestimmt = "Verzeichnisgrösse für Fachobjekte ist nicht bestimmbar.";
+inline constexpr char const* kGroesseZuKlein = "Verzeichnisgrösse für Fachobjekte ist zu klein.";
+inline constexpr char const* kGroesseGesetzt = "Verzeichnisgrösse für Fachobjekte gesetzt auf ";
+inline constexpr char const* kEintraegeJeSeite = " Einträge pro Seite.";
+inline constexpr char const* kFalscherIdentifizierer =
+    "Fehler in Speichermanagement: Fachobjekt hat falschen Identifizierer";
+inline constexpr char const* kUngueltigerZustand =
+    "Fehler in Speichermanagement: Ungültiger Objektzustand beim Entladen";
+inline constexpr char const* kUeberlauf = "Fehler in Speichermanagement: Überlauf in der Auslagerungsdatei";
+inline constexpr char const* kOeffnen = "Fehler in Speichermanagement: Fehler beim Öffnen einer Datei";
+inline constexpr char const* kEntladenPosition =
+    "Fehler in Speichermanagement: Fehler beim Entladen eines Fachobjekts, Positionierung gescheitert";
+inline constexpr char const* kEntladenSchreiben =
+    "Fehler in Speichermanagement: Fehler beim Entladen eines Fachobjekts, Schreiben gescheitert";
+inline constexpr char const* kLadenPosition =
+    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Positionierung gescheitert";
+inline constexpr char const* kLadenMarkierung =
+    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Markierung fehlt";
+inline constexpr char const* kLadenUnvollstaendig =
+    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Datensatz unvollständig";
+inline constexpr char const* kLadenObjektart =
+    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Objektart fehlt";
+inline constexpr char const* kLadenDatenbestand =
+    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Datenbestand fehlt";
+inline constexpr char const* kEngineMeldung = "Fehler in Speicherverwaltung, Meldung : ";
+inline constexpr char const* kSeitendatei = "Pas.tmp";
+inline constexpr char const* kDateiPraefix = "_Fobj_";
+inline constexpr char const* kMarke = "@@@@";
+} // namespace PasText
+
+// Throws AbbruchFehler 0xA0490001 with severity -1 and the text.
+[[noreturn]] void WirfPasAbbruch(char const* text);
+
+// ------------------------------------------------------------ page-table entry
+
+// One entry of the page table as it lies in the page file, little-endian:
+// bytes 0-6 the 56-bit record position (bytes 4-5 the next free slot in a free
+// entry), byte 7 the flags, bytes 8-11 the index of the resident object in the
+// store's object table (0 = none). Entry 0 of a page is its header: previous
+// page in bytes 0-3, first free slot in 4-5, next page in 8-11.
+struct PasEntry {
+    static constexpr uint8_t kKopf = 0x80;
+    static constexpr uint8_t kFrei = 0x40;
+    static constexpr uint8_t kResident = 0x20;
+    static constexpr uint8_t kVerwaltet = 0x10;
+    static constexpr uint8_t kLoeschend = 0x08;
+    // The never-written position (bytes 0-6 all ones).
+    static constexpr uint64_t kNieGeschrieben = 0x00FFFFFFFFFFFFFFull;
+
+    unsigned char m_aBytes[12];
+
+    uint64_t GibPosition() const
+    {
+        uint64_t p = 0;
+        for (int i = 6; i >= 0; --i)
+            p = (p << 8) | m_aBytes[i];
+        return p;
+    }
+    void SetzePosition(uint64_t p)
+    {
+        for (int i = 0; i < 7; ++i)
+            m_aBytes[i] = static_cast<unsigned char>(p >> (8 * i));
+    }
+    uint16_t GibNaechsten() const { return static_cast<uint16_t>(m_aBytes[4] | (m_aBytes[5] << 8)); }
+    void SetzeNaechsten(uint16_t s)
+    {
+        m_aBytes[4] = static_cast<unsigned char>(s);
+        m_aBytes[5] = static_cast<unsigned char>(s >> 8);
+    }
+    uint8_t GibFlaggen() const { return m_aBytes[7]; }
+    void SetzeFlaggen(uint8_t f) { m_aBytes[7] = f; }
+    bool Hat(uint8_t f) const { return (m_aBytes[7] & f) != 0; }
+    uint32_t GibWort(int von) const
+    {
+        return static_cast<uint32_t>(m_aBytes[von]) | (static_cast<uint32_t>(m_aBytes[von + 1]) << 8) |
+               (static_cast<uint32_t>(m_aBytes[von + 2]) << 16) | (static_cast<uint32_t>(m_aBytes[von + 3]) << 24);
+    }
+    void SetzeWort(int von, uint32_t w)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_aBytes[von + i] = static_cast<unsigned char>(w >> (8 * i));
+    }
+    uint32_t GibAdresse() const { return GibWort(8); }
+    void SetzeAdresse(uint32_t a) { SetzeWort(8, a); }
+
+    // Header entry.
+    uint32_t GibVorige() const { return GibWort(0); }
+    void SetzeVorige(uint32_t s) { SetzeWort(0, s); }
+    uint32_t GibNaechsteSeite() const { return GibWort(8); }
+    void SetzeNaechsteSeite(uint32_t s) { SetzeWort(8, s); }
+
+    // An entry as a fresh page has it: position 0, no object, free.
+    void Leere(uint16_t naechster)
+    {
+        for (unsigned char& b : m_aBytes)
+            b = 0;
+        SetzeFlaggen(kFrei);
+        SetzeNaechsten(naechster);
+    }
+};
+static_assert(sizeof(PasEntry) == 12, "the page table keeps 12-byte entries");
+
+// ------------------------------------------------------------ state
+
+// The state of the store, one per process; reached through Gib(). Everything but
+// the one-time flags is guarded by the store's region.
+struct PasVerzeichnis {
+    static PasVerzeichnis& Gib();
+    static Sync::CriticalRegion& Region();
+    static Sync::CriticalRegion& Zustandsregion();
+
+    // Whether the page file is open and the store set up (read without the region).
+    bool IstOffen() const;
+    // The debug level, copied on every start of a handle.
+    static int GibStufe();
+
+    // The object table behind the entries' address field; index 0 is none.
+    uint32_t TrageEin(Fachobjekt* objekt);
+    Fachobjekt* GibObjekt(uint32_t index) const
+    {
+        return index < m_vecObjekte.size() ? m_vecObjekte[index] : nullptr;
+    }
+    void TrageAus(uint32_t index);
+
+    // Whether the page is one of the page table's own (and not one of the engine's).
+    bool IstVerzeichnisseite(uint32_t seite) const
+    {
+        return seite < m_vecVerzeichnisseiten.size() && m_vecVerzeichnisseiten[seite];
+    }
+    void MerkeVerzeichnisseite(uint32_t seite);
+
+    // Reference pins: the object is pinned while it has an entry.
+    void EntferneReferenzpin(Fachobjekt const* objekt);
+    void LeereReferenzpins();
+
+    // Level-10 tracking of resident objects.
+    void MerkeResident(Fachobjekt const* objekt, uint64_t identifizierer);
+    void VergissResident(Fachobjekt const* objekt);
+
+    std::unique_ptr<PageFile> m_pDatei;
+    PageRef m_Ende;                    // the page-table page created last
+    uint32_t m_nHead = 0xFFFFFFFFu;    // none
+    uint32_t m_nFree = 0;              // none
+    std::set<uint32_t> m_setPage;
+    unsigned int m_nEintraege = 0;     // entries per page, header included
+
+    std::vector<Fachobjekt*> m_vecObjekte{nullptr};
+    std::vector<uint32_t> m_vecFreieIndizes;
+    std::vector<bool> m_vecVerzeichnisseiten;
+
+    Text m_strFileName;
+    std::unique_ptr<Plattform::TempDatei> m_pTempDatei;
+    std::FILE* m_pFileOut = nullptr;
+    std::FILE* m_pFileIn = nullptr;
+    bool m_bDateiGeoeffnet = false;    // either handle was ever opened
+
+    std::multimap<uint32_t, FixMe> m_mapReferenzpins;
+    std::unordered_set<Fachobjekt const*> m_setReferenzpins;
+
+    std::unordered_map<void const*, PasState> m_mapState;
+    std::unordered_map<Fachobjekt const*, uint64_t> m_mapResident;
+
+    // Set while the store shuts down: pages that leave the pool then write and
+    // destroy nothing, since the object file is already gone.
+    bool m_bSchliessend = false;
+};
+
+// The object file: a stream for writing and one for reading over the private
+// temporary file, each with its own position (reads never move the append point).
+std::FILE* OeffneObjektdatei(Plattform::TempDatei const& datei, bool schreiben);
+// Current length of the object file in bytes.
+uint64_t GibObjektdateilaenge(Plattform::TempDatei const& datei);
+
+} // namespace Verdil

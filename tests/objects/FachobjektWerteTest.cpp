@@ -1,0 +1,225 @@
+#include "objects/KatalogPruefer.h"
+#include "objects/ObjektProbe.h"
+
+#include "Ausnahmen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::Fange;
+
+namespace {
+
+class FachobjektWerteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        art = katalog.ErzeugeArt("Abschnitt", {{"A", typ_integer},
+                                               {"B", typ_integer},
+                                               {"C", typ_integer},
+                                               {"D", typ_integer},
+                                               {"E", typ_integer}});
+        objekt = FachobjektPruefer::Erzeuge(art);
+    }
+    void TearDown() override
+    {
+        if (objekt)
+            objekt->Vernichte();
+    }
+
+    // Writes the value into the record of the property index, as the setter does.
+    void Schreibe(unsigned int index, int wert)
+    {
+        bool angelegt = false;
+        unsigned int position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        satz.m_Wert.Setze<int>(wert);
+        satz.m_nIndex = static_cast<uint16_t>(index);
+        satz.m_cZustand = WertType::kMitWert;
+    }
+
+    KatalogPruefer katalog;
+    Objektart* art = nullptr;
+    Fachobjekt* objekt = nullptr;
+};
+
+} // namespace
+
+TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne)
+{
+    unsigned int const vektoren = Fachobjekt::GibWertVektoren();
+    unsigned int const kopien = Fachobjekt::GibWertKopien();
+    // Index 0xFFFE holds the foreign links, which every type may carry.
+    std::vector<unsigned int> const indizes = {0, 1, 2, 3, 4, 0xFFFE};
+    std::vector<unsigned int> const groessen = {1, 2, 4, 4, 5, 6};
+    for (std::size_t i = 0; i < indizes.size(); ++i) {
+        Schreibe(indizes[i], static_cast<int>(10 * i));
+        EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), groessen[i]) << "record " << i;
+    }
+    EXPECT_EQ(Fachobjekt::GibWertVektoren(), vektoren + 1);
+    EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 4);
+    // Every value moved with its record.
+    for (std::size_t i = 0; i < indizes.size(); ++i) {
+        AnyType const* wert = FachobjektPruefer::Suche(objekt, indizes[i]);
+        ASSERT_NE(wert, nullptr);
+        EXPECT_EQ(wert->Gib<int>(), static_cast<int>(10 * i));
+    }
+}
+
+TEST_F(FachobjektWerteTest, GibWert_FindsWithoutCreatingAndTellsWhenItMadeTheVector)
+{
+    bool angelegt = true;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, false, angelegt), 0xFFFFFFFFu);
+    EXPECT_FALSE(angelegt);
+    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, true, angelegt), 0u);
+    EXPECT_TRUE(angelegt);
+    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = 3;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, false, angelegt), 0u);
+    EXPECT_FALSE(angelegt);
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 4, false, angelegt), 0xFFFFFFFFu);
+}
+
+TEST_F(FachobjektWerteTest, GibWert_ReusesAFreeRecordBeforeGrowing)
+{
+    Schreibe(0, 1);
+    Schreibe(1, 2);
+    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
+    bool angelegt = false;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 4, true, angelegt), 0u);
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 2u);
+}
+
+TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
+{
+    unsigned int index = 0;
+    Eigenschaft const* a = KatalogPruefer::Finde(art, Text("A"), index);
+
+    // Occupies the records below the end with indexes other than 0 and free.
+    auto belege = [&](unsigned int bis) {
+        for (unsigned int i = 0; i < bis; ++i)
+            FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = static_cast<uint16_t>(i % 0xFFFD + 1);
+    };
+    // A full vector of the largest size cannot grow.
+    FachobjektPruefer::LegeWerteAn(objekt, 0xFFFE);
+    belege(0xFFFE);
+    bool angelegt = false;
+    VerdilTest::Gefangen voll =
+        Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); });
+    EXPECT_EQ(voll.code, 0xA0494002u);
+    EXPECT_EQ(voll.text, "Systemfehler, Index der Eigenschaft A ist zu gross.");
+    EXPECT_EQ(voll.schwere, mt_fehler);
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 0xFFFEu);
+
+    // A reloaded vector whose only free record lies beyond the limit.
+    FachobjektPruefer::LegeWerteAn(objekt, 0x10000);
+    belege(0xFFFF);
+    EXPECT_EQ(Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); }).code,
+              0xA0494002u);
+}
+
+TEST_F(FachobjektWerteTest, LegeWerteAn_ReplacesTheRecordsWithFreshOnes)
+{
+    Schreibe(0, 5);
+    FachobjektPruefer::LegeWerteAn(objekt, 3);
+    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 3u);
+    for (unsigned int i = 0; i < 3; ++i) {
+        WertType const& satz = FachobjektPruefer::GibWerte(objekt)[i];
+        EXPECT_EQ(satz.m_nIndex, WertType::kFrei);
+        EXPECT_EQ(satz.m_cZustand, WertType::kNieGeschrieben);
+        EXPECT_TRUE(satz.m_Wert.IstUnbelegt());
+    }
+    EXPECT_EQ(FachobjektPruefer::Suche(objekt, 0), nullptr);
+    FachobjektPruefer::LegeWerteAn(objekt, 0);
+    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+}
+
+TEST_F(FachobjektWerteTest, Gib_UnknownNameThrowsPropertyMissing)
+{
+    VerdilTest::Gefangen fehler = Fange<EigenschaftFehlt>([&] { objekt->Gib(Text("a")); });
+    EXPECT_EQ(fehler.code, 0xA0492003u);
+    EXPECT_EQ(fehler.schwere, mt_warnung);
+    EXPECT_EQ(fehler.objekt, objekt);
+    EXPECT_EQ(fehler.text.rfind("Die Eigenschaft a wurde nicht gefunden für Objektart Abschnitt in Version ", 0), 0u)
+        << fehler.text;
+
+    VerdilTest::Gefangen ohne = Fange<EigenschaftFehlt>([&] { FachobjektPruefer::Gib(objekt, nullptr); });
+    EXPECT_EQ(ohne.code, 0xA0492003u);
+    EXPECT_EQ(ohne.text.rfind("Eine Eigenschaft fehlt für Objektart Abschnitt in Version ", 0), 0u) << ohne.text;
+}
+
+TEST_F(FachobjektWerteTest, Gib_UnsetPropertyGivesTheSharedEmptyValue)
+{
+    AnyType const* erster = objekt->Gib(Text("B"));
+    EXPECT_EQ(erster->GibTyp(), typ_leer);
+    EXPECT_FALSE(erster->IstMehrwertig());
+    EXPECT_EQ(erster->GibAnzahl(), 0u);
+    // A caller that wrote into it does not leak its value to the next reader.
+    const_cast<AnyType*>(erster)->Setze<int>(5);
+    AnyType const* zweiter = objekt->Gib(Text("C"));
+    EXPECT_EQ(zweiter, erster);
+    EXPECT_TRUE(zweiter->IstUnbelegt());
+    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+}
+
+TEST_F(FachobjektWerteTest, Gib_SetPropertyGivesTheRecordsOwnValue)
+{
+    Schreibe(3, 7);
+    AnyType const* wert = objekt->Gib(Text("D"));
+    EXPECT_EQ(wert, &FachobjektPruefer::GibWerte(objekt)[0].m_Wert);
+    EXPECT_EQ(wert->Gib<int>(), 7);
+    EXPECT_FALSE(objekt->IstFixiert());
+}
+
+TEST_F(FachobjektWerteTest, Gib_InheritedPropertyIsReadThroughItsCopy)
+{
+    Objektart* unterart = katalog.ErzeugeArt("Teilabschnitt", {{"F", typ_integer}}, art);
+    Fachobjekt* unter = FachobjektPruefer::Erzeuge(unterart);
+    FachobjektPruefer::GibSatz(unter, Text("B")).m_Wert.Setze<int>(11);
+    EXPECT_EQ(unter->Gib(Text("B"))->Gib<int>(), 11);
+    EXPECT_TRUE(objekt->Gib(Text("B"))->IstUnbelegt());
+    unter->Vernichte();
+}
+
+TEST_F(FachobjektWerteTest, Gib_ByDefinitionWithoutSlotLooksTheNameUp)
+{
+    unsigned int index = 0;
+    Eigenschaft* kopie = KatalogPruefer::Kopiere(KatalogPruefer::Finde(art, Text("E"), index));
+    ASSERT_EQ(KatalogPruefer::GibIndex(kopie), -1);
+    Schreibe(4, 9);
+    EXPECT_EQ(FachobjektPruefer::Gib(objekt, kopie)->Gib<int>(), 9);
+    KatalogPruefer::Loesche(kopie);
+}
+
+TEST_F(FachobjektWerteTest, Gib_ObjectNumberIsDerivedAsUnsigned64OnEveryRead)
+{
+    KatalogPruefer::FuegeHinzu(art, {"Verdilnummer", typ_longinteger, agg_ohne, imp_objektnr});
+    uint64_t const nummer = 0x1000000007ull;
+    Fachobjekt* geladen = FachobjektPruefer::Lade(nummer, 0, art, 0, 0, Text("X"));
+    for (int lesung = 0; lesung < 2; ++lesung) {
+        AnyType const* wert = geladen->Gib(Text("Verdilnummer"));
+        EXPECT_EQ(wert->GibTyp(), typ_longinteger);
+        EXPECT_FALSE(wert->IstMehrwertig());
+        EXPECT_EQ(wert->Gib<unsigned long long>(), nummer);
+    }
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(geladen), 1u);
+    FachobjektPruefer::Loesche(geladen);
+}
+
+TEST_F(FachobjektWerteTest, Gib_IdentifierTextFollowsTheObjectIdentifier)
+{
+    KatalogPruefer::FuegeHinzu(art, {"InternId", typ_string, agg_ohne, imp_internid});
+    objekt->SetzeObjektId(Text("A-1"));
+    EXPECT_EQ(objekt->Gib(Text("InternId"))->Gib<Text>().AlsString(), "A-1");
+    objekt->SetzeObjektId(Text("A-2"));
+    EXPECT_EQ(objekt->Gib(Text("InternId"))->Gib<Text>().AlsString(), "A-2");
+}
+
+TEST_F(FachobjektWerteTest, Gib_ImplicitKindsNotDerivedYetGiveTheEmptyValue)
+{
+    KatalogPruefer::FuegeHinzu(art, {"Geo", typ_geometrie, agg_ohne, imp_geometrie});
+    EXPECT_TRUE(objekt->Gib(Text("Geo"))->IstUnbelegt());
+}

@@ -1,0 +1,544 @@
+// Swapping domain objects out to the object file and reading them back: the
+// round trip of every value type, pins, records written only when needed,
+// the deleting flag, damaged records and the shut-down.
+
+#include "services/PasPruefer.h"
+
+#include "Ausgabe.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Dateihilfen.h"
+#include "Datum.h"
+#include "Geometrie.h"
+#include "Koordinate.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "ObjektVertreter.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using P = PasIdentifiziererPruefer;
+
+namespace {
+
+constexpr unsigned int kSeiten = 12;   // page-table pages that push a page out of an 8-frame pool
+
+eKoordRefSys Krs(int n) { return static_cast<eKoordRefSys>(n); }
+
+class PasAuslagerung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        P::Neustart(8);
+        // The head page stays in the pool for good: the objects under test
+        // start on the next one.
+        katalog.Verdraenge(1);
+    }
+
+    Fachobjekt* Neu(Objektart const* art) { return FachobjektPruefer::Erzeuge(art); }
+    AnyType& Wert(Fachobjekt* objekt, char const* name) { return FachobjektPruefer::GibSatz(objekt, name).m_Wert; }
+
+    // An object of the probe type with a value of every kind.
+    Fachobjekt* BaueProbe(unsigned int teile)
+    {
+        Fachobjekt* probe = Neu(katalog.art);
+        probe->SetzeInternId(4711);
+        probe->SetzeObjektId(Text("Probe-1"));
+        Wert(probe, "Zahl").Setze<int>(-42);
+        Wert(probe, "Kommazahl").Setze<double>(2.5e-300);
+        Wert(probe, "Kurz").Setze<float>(1.25f);
+        Liste<bool> schalter;
+        schalter.push_back(true);
+        schalter.push_back(false);
+        schalter.push_back(true);
+        Wert(probe, "Schalter").Setze(schalter);
+        Wert(probe, "Datum").Setze<Datum>(Datum::Gib(2024, 2, 29, 13, 45, 30, 250));
+        Wert(probe, "Ort").Setze<Koordinate>(Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160)));
+        Wert(probe, "Name").Setze<Text>(Text("Straße an der Mühle"));
+
+        ziel = Neu(katalog.ziel);
+        Wert(probe, "Nachbar").Setze<Fachobjekt*>(ziel);
+        Menge<Fachobjekt*> menge;
+        for (unsigned int i = 0; i < teile; ++i)
+            menge.insert(Neu(katalog.ziel));
+        Wert(probe, "Teile").Setze(menge);
+        Liste<Fachobjekt*> folge;
+        folge.push_back(ziel);
+        folge.push_back(Neu(katalog.ziel));
+        folge.push_back(ziel);
+        Wert(probe, "Folge").Setze(folge);
+
+        form = Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2 3,4 5 6)"));
+        Wert(probe, "Form").Setze<Geometrie*>(form);
+        daten = Binaerdaten::Erzeuge();
+        Ausgabe* kanal = daten->GibAusgabe();
+        for (int b : {0x00, 0xFF, 0x41, 0x0A, 0x00})
+            kanal->SchreibeZeichen(b);
+        kanal->Vernichte();
+        Wert(probe, "Daten").Setze<Binaerdaten*>(daten);
+        Menge<unsigned long long> gross;
+        gross.insert(0xFFFFFFFFFFFFFFFFull);
+        gross.insert(7);
+        Wert(probe, "Gross").Setze(gross);
+        Wert(probe, "Abgeleitet").Setze<int>(7);   // implicit: derived again, never written
+        FachobjektPruefer::GibSatz(probe, "Leer");  // a record without a value
+        return probe;
+    }
+
+    void Verdraenge() { katalog.Verdraenge(kSeiten); }
+
+    PasKatalog katalog;
+    Fachobjekt* ziel = nullptr;
+    Geometrie* form = nullptr;
+    Binaerdaten* daten = nullptr;
+};
+
+std::vector<uint64_t> Kennungen(AnyType const& wert)
+{
+    std::vector<uint64_t> ergebnis;
+    if (wert.IstMehrwertig() && !wert.IstGeordnet()) {
+        for (PasIdentifizierer const& h : wert.Gib<Menge<PasIdentifizierer>>())
+            ergebnis.push_back(P::GibWert(h));
+    } else if (wert.IstGeordnet()) {
+        for (PasIdentifizierer const& h : wert.Gib<Liste<PasIdentifizierer>>())
+            ergebnis.push_back(P::GibWert(h));
+    } else {
+        ergebnis.push_back(P::GibWert(wert.Gib<PasIdentifizierer>()));
+    }
+    return ergebnis;
+}
+
+std::vector<bool> Schalter(AnyType const& wert)
+{
+    std::vector<bool> ergebnis;
+    for (bool b : wert.Gib<Liste<bool>>())
+        ergebnis.push_back(b);
+    return ergebnis;
+}
+
+std::string Bytes(Binaerdaten const* b)
+{
+    return std::string(reinterpret_cast<char const*>(b->GibPuffer()), b->GibAnzahl());
+}
+
+} // namespace
+
+TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
+{
+    Fachobjekt* probe = BaueProbe(9);
+    PasIdentifizierer h(probe);
+    uint64_t const nummer = probe->GibIdentifizierer();
+    uint64_t const kennung = FachobjektPruefer::GibPasNummer(probe);
+    uint16_t const flaggen = FachobjektPruefer::GibFlaggen(probe);
+    unsigned int const werte = FachobjektPruefer::GibAnzahlWerte(probe);
+    std::vector<std::vector<uint64_t>> vorher;
+    std::vector<uint16_t> indizes;
+    for (unsigned int i = 0; i < werte; ++i) {
+        WertType const& w = FachobjektPruefer::GibWerte(probe)[i];
+        if (w.m_Wert.GibTyp() == typ_fachobjekt)
+            vorher.push_back(Kennungen(w.m_Wert));
+    }
+    std::string const wkt = form->GibWKT().AlsString();
+
+    Verdraenge();
+    EXPECT_EQ(P::Resident(h), nullptr);
+    PasEntry const eintrag = P::GibEintrag(h);
+    EXPECT_EQ(eintrag.GibFlaggen() & PasEntry::kResident, 0);
+    EXPECT_NE(eintrag.GibPosition(), PasEntry::kNieGeschrieben);
+    // Resolving without load leaves it out.
+    EXPECT_EQ(P::Referenziere(h, nullptr, false), nullptr);
+    EXPECT_EQ(P::GibEintrag(h).GibPosition(), eintrag.GibPosition());
+
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(zurueck->GibIdentifizierer(), nummer);
+    EXPECT_EQ(FachobjektPruefer::GibPasNummer(zurueck), kennung);
+    EXPECT_EQ(zurueck->GibInternId(), 4711u);
+    EXPECT_EQ(zurueck->GibObjektId().AlsString(), "Probe-1");
+    EXPECT_EQ(zurueck->GibObjektart(), katalog.art);
+    EXPECT_EQ(zurueck->GibDatenbestand(), nullptr);
+    EXPECT_EQ(FachobjektPruefer::GibFlaggen(zurueck) & ~Fachobjekt::kFixiert,
+              flaggen & ~(Fachobjekt::kVeraendert | Fachobjekt::kFixiert));
+    EXPECT_EQ(P::GibEintrag(h).GibFlaggen() & PasEntry::kResident, PasEntry::kResident);
+
+    // Empty and implicit values stay behind; the others keep their order.
+    std::vector<char const*> const namen = {"Zahl", "Kommazahl", "Kurz",  "Schalter", "Datum", "Ort",  "Name",
+                                            "Nachbar", "Teile",  "Folge", "Form",     "Daten", "Gross"};
+    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(zurueck), namen.size());
+    WertType const* saetze = FachobjektPruefer::GibWerte(zurueck);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        unsigned int index = 0;
+        KatalogPruefer::Finde(katalog.art, Text(namen[i]), index);
+        EXPECT_EQ(saetze[i].m_nIndex, index) << namen[i];
+        EXPECT_EQ(saetze[i].m_cZustand, WertType::kMitWert) << namen[i];
+    }
+    EXPECT_EQ(saetze[0].m_Wert.Gib<int>(), -42);
+    EXPECT_EQ(saetze[1].m_Wert.Gib<double>(), 2.5e-300);
+    EXPECT_EQ(saetze[2].m_Wert.Gib<float>(), 1.25f);
+    EXPECT_EQ(Schalter(saetze[3].m_Wert), (std::vector<bool>{true, false, true}));
+    Datum::DateVal const datum(saetze[4].m_Wert.Gib<Datum>());
+    Datum::DateVal const erwartet(Datum::Gib(2024, 2, 29, 13, 45, 30, 250));
+    EXPECT_TRUE(datum == erwartet);
+    Koordinate const ort = saetze[5].m_Wert.Gib<Koordinate>();
+    EXPECT_TRUE(ort == Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160)));
+    EXPECT_EQ(saetze[6].m_Wert.Gib<Text>().AlsString(), std::string("Straße an der Mühle"));
+    std::size_t r = 0;
+    for (std::size_t i : {7u, 8u, 9u})
+        EXPECT_EQ(Kennungen(saetze[i].m_Wert), vorher[r++]) << namen[i];
+    Geometrie const* g = saetze[10].m_Wert.Gib<Geometrie*>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_NE(g, form);
+    EXPECT_EQ(g->GibWKT().AlsString(), wkt);
+    EXPECT_EQ(g->GibKoordRefSys(), Krs(25832));
+    EXPECT_EQ(g->GibHoehensystem(), Krs(160));
+    EXPECT_EQ(Bytes(saetze[11].m_Wert.Gib<Binaerdaten*>()), std::string("\x00\xFF\x41\x0A\x00", 5));
+    Menge<unsigned long long> const gross = saetze[12].m_Wert.Gib<Menge<unsigned long long>>();
+    EXPECT_EQ(gross.size(), 2u);
+
+    // Nine references keep the object resident.
+    EXPECT_TRUE(P::IstReferenzgepinnt(zurueck));
+    EXPECT_TRUE(zurueck->IstFixiert());
+    zurueck->Vernichte();
+    EXPECT_FALSE(P::IstReferenzgepinnt(zurueck));
+    form->Vernichte();
+    daten->Vernichte();
+}
+
+TEST_F(PasAuslagerung, PinnedObjectStaysResidentUntilItsPinGoes)
+{
+    Fachobjekt* objekt = Neu(katalog.leer);
+    PasIdentifizierer h(objekt);
+    {
+        FixMe pin(objekt);
+        Verdraenge();
+        EXPECT_EQ(P::Resident(h), objekt);
+        EXPECT_NE(P::GibEintrag(h).GibFlaggen() & PasEntry::kResident, 0);
+        EXPECT_EQ(P::GibEintrag(h).GibPosition(), PasEntry::kNieGeschrieben);
+    }
+    // The page must come back into the pool and leave it again.
+    EXPECT_EQ(static_cast<Fachobjekt*>(h), objekt);
+    Verdraenge();
+    EXPECT_EQ(P::Resident(h), nullptr);
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    zurueck->Vernichte();
+}
+
+TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
+{
+    Fachobjekt* objekt = Neu(katalog.art);
+    Wert(objekt, "Zahl").Setze<int>(1);
+    PasIdentifizierer h(objekt);
+    Verdraenge();
+    uint64_t const erste = P::GibEintrag(h).GibPosition();
+    ASSERT_NE(erste, PasEntry::kNieGeschrieben);
+
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(FachobjektPruefer::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
+    Verdraenge();
+    EXPECT_EQ(P::Resident(h), nullptr);
+    EXPECT_EQ(P::GibEintrag(h).GibPosition(), erste);
+    double trefferquote = -1.0;
+    unsigned int rahmen = 0;
+    P::GibStatistik(trefferquote, rahmen);
+    EXPECT_LE(rahmen, 8u);
+    EXPECT_GE(trefferquote, 0.0);
+    EXPECT_LE(trefferquote, 1.0);
+
+    zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    FachobjektPruefer::GibWerte(zurueck)[0].m_Wert.Setze<int>(2);
+    FachobjektPruefer::SetzeFlagge(zurueck, Fachobjekt::kVeraendert, true);
+    EXPECT_EQ(static_cast<Fachobjekt*>(h), zurueck);   // marks the page changed
+    Verdraenge();
+    uint64_t const zweite = P::GibEintrag(h).GibPosition();
+    EXPECT_GT(zweite, erste);
+    zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(FachobjektPruefer::GibWerte(zurueck)[0].m_Wert.Gib<int>(), 2);
+    zurueck->Vernichte();
+}
+
+TEST_F(PasAuslagerung, HandleMarkedDeletingReadsTheObjectBackWithoutValues)
+{
+    Fachobjekt* probe = BaueProbe(2);
+    PasIdentifizierer h(probe);
+    uint64_t const nummer = probe->GibIdentifizierer();
+    Verdraenge();
+    ASSERT_EQ(P::Resident(h), nullptr);
+
+    PasIdentifizierer loeschend(h);
+    P::SetzeLoeschend(loeschend, true);
+    EXPECT_EQ(P::Referenziere(loeschend, nullptr, false), nullptr);
+    Fachobjekt* zurueck = P::Referenziere(loeschend, nullptr, true);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(zurueck->GibIdentifizierer(), nummer);
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(zurueck), 0u);
+    EXPECT_EQ(zurueck->GibDatenbestand(), nullptr);
+    EXPECT_FALSE(P::IstReferenzgepinnt(zurueck));
+    zurueck->Vernichte();
+    EXPECT_EQ(static_cast<Fachobjekt*>(h), nullptr);
+    form->Vernichte();
+    daten->Vernichte();
+}
+
+TEST_F(PasAuslagerung, ProxySurvivesTheSwapOutAndReadsTheObjectBack)
+{
+    Fachobjekt* objekt = Neu(katalog.leer);
+    uint64_t const nummer = objekt->GibIdentifizierer();
+    objekt->Referenziere();
+    objekt->Referenziere();
+    PasIdentifizierer h(objekt);
+    Verdraenge();
+    ASSERT_EQ(P::Resident(h), nullptr);
+
+    auto* vertreter = dynamic_cast<ObjektVertreter*>(VerdilObjekt::SucheIdentifizierer(nummer));
+    ASSERT_NE(vertreter, nullptr);
+    EXPECT_EQ(vertreter->IstGeladen(), nullptr);
+    Fachobjekt* zurueck = *vertreter;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(zurueck->GibIdentifizierer(), nummer);
+    EXPECT_EQ(vertreter->IstGeladen(), zurueck);
+    // The references it had before it went out are still counted.
+    zurueck->Dereferenziere();
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), vertreter);
+    zurueck->Dereferenziere();
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
+    zurueck->Vernichte();
+}
+
+TEST_F(PasAuslagerung, DamagedRecordBuildsNoObjectAndLeavesTheEntryOut)
+{
+    Fachobjekt* a = Neu(katalog.art);
+    Wert(a, "Name").Setze<Text>(Text("lang genug für einen Schnitt"));
+    Fachobjekt* b = Neu(katalog.art);
+    PasIdentifizierer ha(a);
+    PasIdentifizierer hb(b);
+    Verdraenge();
+    ASSERT_EQ(P::Resident(ha), nullptr);
+    ASSERT_EQ(P::Resident(hb), nullptr);
+    uint64_t const pa = P::GibEintrag(ha).GibPosition();
+    uint64_t const pb = P::GibEintrag(hb).GibPosition();
+    ASSERT_LT(pa, pb);
+    int const fd = P::GibDeskriptor();
+
+    // b first, so that the read handle is open before the file shrinks.
+    Fachobjekt* bZurueck = hb;
+    ASSERT_NE(bZurueck, nullptr);
+
+    struct Fall {
+        char const* name;
+        std::function<void()> beschaedige;
+        char const* meldung;   // null: the record is gone, the handle resolves to nothing
+    };
+    std::vector<Fall> const faelle = {
+        {"Markierung", [&] { ASSERT_EQ(::pwrite(fd, "X", 1, static_cast<off_t>(pa)), 1); },
+         "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Markierung fehlt"},
+        {"abgeschnitten",
+         [&] {
+             ASSERT_EQ(::pwrite(fd, "@", 1, static_cast<off_t>(pa)), 1);
+             ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(pa + 50)), 0);
+         },
+         "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Datensatz unvollständig"},
+        {"hinter dem Ende", [&] { ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(pa)), 0); }, nullptr},
+    };
+    for (Fall const& f : faelle) {
+        f.beschaedige();
+        if (f.meldung) {
+            try {
+                static_cast<void>(static_cast<Fachobjekt*>(ha));
+                ADD_FAILURE() << f.name << ": no exception";
+            } catch (AbbruchFehler const& e) {
+                EXPECT_EQ(e.GibMeldungstext().AlsString(), std::string(f.meldung)) << f.name;
+                EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), 0xA0490001u) << f.name;
+            }
+        } else {
+            EXPECT_EQ(static_cast<Fachobjekt*>(ha), nullptr) << f.name;
+        }
+        EXPECT_EQ(P::Resident(ha), nullptr) << f.name;
+        EXPECT_EQ(P::GibEintrag(ha).GibPosition(), pa) << f.name;
+    }
+    bZurueck->Vernichte();
+}
+
+TEST_F(PasAuslagerung, ShutDownRemovesTheObjectFileAndLeavesResidentObjectsAlone)
+{
+    Fachobjekt* draussen = Neu(katalog.leer);
+    PasIdentifizierer hd(draussen);
+    Verdraenge();
+    ASSERT_EQ(P::Resident(hd), nullptr);
+    Fachobjekt* drinnen = Neu(katalog.leer);
+    Text const name = P::GibDateiname();
+    ASSERT_TRUE(file_exists(name));
+
+    P::Cleanup();
+    EXPECT_FALSE(file_exists(name));
+    EXPECT_TRUE(VerdilObjekt::IstLebend(drinnen));
+    EXPECT_EQ(FachobjektPruefer::GibFlaggen(drinnen) & Fachobjekt::kAusgelagert, 0);
+    katalog.fueller.clear();
+}
+
+TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
+{
+    P::Neustart(8);
+    PasKatalog katalog;
+    katalog.Verdraenge(1);
+    // The environment's start reads the level from the configuration; every
+    // new handle copies it.
+    Umgebung::m_nPasLevel = 1000;
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    PasIdentifizierer h(objekt);
+    EXPECT_EQ(P::GibStatus(objekt), pas_neu);
+    katalog.Verdraenge(kSeiten);
+    ASSERT_EQ(P::Resident(h), nullptr);
+    EXPECT_EQ(P::GibStatus(objekt), pas_ausgelagert);
+    Fachobjekt* zurueck = h;
+    EXPECT_EQ(P::GibStatus(zurueck), pas_geladen);
+    zurueck->Vernichte();
+    EXPECT_EQ(P::GibStatus(zurueck), pas_vernichtet);
+
+    Umgebung::m_nPasLevel = 0;
+    Fachobjekt* ohne = FachobjektPruefer::Erzeuge(katalog.leer);
+    EXPECT_EQ(P::GibStatus(ohne), pas_unbekannt);
+    ohne->Vernichte();
+}
+
+// ------------------------------------------------------------ value records
+
+namespace {
+
+// One value record in the object file's layout.
+std::string Satz(uint16_t index, uint8_t typ, uint8_t aggregation, std::vector<std::string> const& elemente)
+{
+    std::string s;
+    s += static_cast<char>(index & 0xFF);
+    s += static_cast<char>(index >> 8);
+    s += '1';
+    s += static_cast<char>(typ);
+    s += static_cast<char>(aggregation);
+    uint32_t const n = static_cast<uint32_t>(elemente.size());
+    for (int i = 0; i < 4; ++i)
+        s += static_cast<char>(n >> (8 * i));
+    for (std::string const& e : elemente)
+        s += e;
+    return s;
+}
+
+std::string Wort64(uint64_t w)
+{
+    std::string s;
+    for (int i = 0; i < 8; ++i)
+        s += static_cast<char>(w >> (8 * i));
+    return s;
+}
+
+std::vector<std::string> Referenzen(unsigned int n)
+{
+    std::vector<std::string> ids;
+    for (unsigned int i = 1; i <= n; ++i)
+        ids.push_back(Wort64(P::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
+    return ids;
+}
+
+} // namespace
+
+TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
+{
+    struct Fall {
+        char const* name;
+        std::string satz;
+        std::function<void(AnyType const&)> pruefe;
+        bool gepinnt;
+    };
+    std::vector<Fall> const faelle = {
+        {"bool: only '1' is true", Satz(3, typ_boolean, agg_liste, {"1", "0", "x", "1"}),
+         [](AnyType const& w) { EXPECT_EQ(Schalter(w), (std::vector<bool>{true, false, false, true})); },
+         false},
+        {"single reference 0 is empty", Satz(7, typ_fachobjekt, agg_ohne, {Wort64(0)}),
+         [](AnyType const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
+        {"single reference keeps its flag byte",
+         Satz(7, typ_fachobjekt, agg_ohne, {Wort64(P::Identifizierer(4, 9, 0x10))}),
+         [](AnyType const& w) { EXPECT_EQ(Kennungen(w), std::vector<uint64_t>{P::Identifizierer(4, 9, 0x10)}); },
+         false},
+        {"eight references do not pin", Satz(8, typ_fachobjekt, agg_menge, Referenzen(8)),
+         [](AnyType const& w) { EXPECT_EQ(w.GibAnzahl(), 8u); }, false},
+        {"nine references pin", Satz(9, typ_fachobjekt, agg_liste, Referenzen(9)),
+         [](AnyType const& w) { EXPECT_EQ(w.GibAnzahl(), 9u); }, true},
+        {"a type without encoding comes back empty", Satz(2, 30, agg_ohne, {}),
+         [](AnyType const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
+    };
+    for (Fall const& f : faelle) {
+        Fachobjekt* objekt = Neu(katalog.leer);
+        // A second record behind shows that the first consumed exactly its bytes.
+        std::string const bytes = f.satz + Satz(1, typ_integer, agg_ohne, {std::string("\x2A\0\0\0", 4)});
+        FachobjektPruefer::LegeWerteAn(objekt, 2);
+        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+        ASSERT_NE(datei, nullptr);
+        P::LiesWerte(objekt, 2, datei);
+        std::fclose(datei);
+        WertType const* saetze = FachobjektPruefer::GibWerte(objekt);
+        SCOPED_TRACE(f.name);
+        f.pruefe(saetze[0].m_Wert);
+        EXPECT_EQ(saetze[0].m_cZustand, '1');
+        EXPECT_EQ(saetze[1].m_nIndex, 1u);
+        EXPECT_EQ(saetze[1].m_Wert.Gib<int>(), 42);
+        EXPECT_EQ(P::IstReferenzgepinnt(objekt), f.gepinnt);
+        objekt->Vernichte();
+        EXPECT_FALSE(P::IstReferenzgepinnt(objekt));
+    }
+}
+
+TEST_F(PasAuslagerung, ReferencePinsKeepTheObjectsWithTheMostReferences)
+{
+    // Each object reads back one list of that many references.
+    auto lies = [&](unsigned int referenzen) {
+        Fachobjekt* objekt = Neu(katalog.leer);
+        std::string const bytes = Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen));
+        FachobjektPruefer::LegeWerteAn(objekt, 1);
+        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+        P::LiesWerte(objekt, 1, datei);
+        std::fclose(datei);
+        return objekt;
+    };
+    std::vector<Fachobjekt*> neun;
+    for (int i = 0; i < 20; ++i)
+        neun.push_back(lies(9));
+    EXPECT_EQ(P::GibReferenzpins(), 20u);
+
+    // A full set whose smallest count is not below the new one takes nothing.
+    Fachobjekt* nochNeun = lies(9);
+    EXPECT_FALSE(P::IstReferenzgepinnt(nochNeun));
+    // A larger count joins; beyond 20 entries it pushes out the smallest.
+    Fachobjekt* zehn = lies(10);
+    EXPECT_TRUE(P::IstReferenzgepinnt(zehn));
+    EXPECT_EQ(P::GibReferenzpins(), 21u);
+    Fachobjekt* elf = lies(11);
+    EXPECT_TRUE(P::IstReferenzgepinnt(elf));
+    EXPECT_EQ(P::GibReferenzpins(), 21u);
+    std::size_t verdraengt = 0;
+    for (Fachobjekt* o : neun)
+        verdraengt += !P::IstReferenzgepinnt(o);
+    EXPECT_EQ(verdraengt, 1u);
+    // A pin that went is released.
+    for (Fachobjekt* o : neun)
+        EXPECT_EQ(o->IstFixiert(), P::IstReferenzgepinnt(o));
+
+    // Beyond 100 references an object always gets an entry.
+    Fachobjekt* viele = lies(101);
+    EXPECT_TRUE(P::IstReferenzgepinnt(viele));
+
+    for (Fachobjekt* o : neun)
+        o->Vernichte();
+    for (Fachobjekt* o : {nochNeun, zehn, elf, viele})
+        o->Vernichte();
+    EXPECT_EQ(P::GibReferenzpins(), 0u);
+}
