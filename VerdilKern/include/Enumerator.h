@@ -26,7 +26,8 @@ public:
 
     // The current element. Kernel-built for int, float, double, bool,
     // unsigned long long, Text, Datum, Koordinate, Fachobjekt*, Fachobjekt const*,
-    // Binaerdaten*, Geometrie* and the seven geometry subtype pointers.
+    // Binaerdaten*, Geometrie*, the seven geometry subtype pointers, Profil*,
+    // Version*, Version const*, Objektart const* and Eigenschaft const*.
     template <class T> T GibObjekt() const;
 
 protected:

@@ -7,7 +7,25 @@
 #include "values/AnyTypeIntern.h"
 #include "values/Wertmeldungen.h"
 
+#include <type_traits>
+
 namespace Verdil {
+
+class Profil;
+class Version;
+class Objektart;
+class Eigenschaft;
+
+namespace {
+
+// The catalogue's element types are walked by the catalogue's own enumerators,
+// never by a value enumerator.
+template <class T>
+constexpr bool kKatalogtyp = std::is_same_v<T, Profil*> || std::is_same_v<T, Version*> ||
+                             std::is_same_v<T, Version const*> || std::is_same_v<T, Objektart const*> ||
+                             std::is_same_v<T, Eigenschaft const*>;
+
+} // namespace
 
 Enumerator::Enumerator() = default;
 
@@ -41,8 +59,10 @@ T Enumerator::GibObjekt() const
         break;
     case et_any:
     case et_anygeometrie:
-        if (auto const* e = dynamic_cast<AnyType::AnyEnumerator<T> const*>(this))
-            return e->GibObjekt();
+        if constexpr (!kKatalogtyp<T>) {
+            if (auto const* e = dynamic_cast<AnyType::AnyEnumerator<T> const*>(this))
+                return e->GibObjekt();
+        }
         break;
     default:
         break;
@@ -55,6 +75,11 @@ T Enumerator::GibObjekt() const
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ENUMERATOR(Fachobjekt const*)
+VERDIL_ENUMERATOR(Profil*)
+VERDIL_ENUMERATOR(Version*)
+VERDIL_ENUMERATOR(Version const*)
+VERDIL_ENUMERATOR(Objektart const*)
+VERDIL_ENUMERATOR(Eigenschaft const*)
 #undef VERDIL_ENUMERATOR
 
 } // namespace Verdil

@@ -6,6 +6,11 @@
 
 namespace Verdil {
 
+class Profil;
+class Version;
+class Objektart;
+class Eigenschaft;
+
 TextEnumerator::TextEnumerator()
     : m_bInitialisieren(true), m_pObjekt(nullptr)
 {
@@ -148,6 +153,11 @@ VERDIL_TEXTENUMERATOR(GeoSpline*)
 VERDIL_TEXTENUMERATOR(GeoKreisbogen*)
 VERDIL_TEXTENUMERATOR(GeoFlaeche*)
 VERDIL_TEXTENUMERATOR(GeoVolumen*)
+VERDIL_TEXTENUMERATOR(Profil*)
+VERDIL_TEXTENUMERATOR(Version*)
+VERDIL_TEXTENUMERATOR(Version const*)
+VERDIL_TEXTENUMERATOR(Objektart const*)
+VERDIL_TEXTENUMERATOR(Eigenschaft const*)
 #undef VERDIL_TEXTENUMERATOR
 
 } // namespace Verdil

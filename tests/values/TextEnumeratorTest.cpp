@@ -12,6 +12,13 @@
 using namespace Verdil;
 using namespace VerdilTest;
 
+namespace Verdil {
+class Eigenschaft;
+class Objektart;
+class Profil;
+class Version;
+} // namespace Verdil
+
 namespace {
 
 std::string Txt(Text const& t) { return t.AlsString(); }
@@ -67,7 +74,26 @@ TEST(TextEnumerator, ReadsOnlyTexts)
                                   "TextEnumerator: Datentyp wird nicht unterstützt.");
     ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Datum>(); }, 0xA0493000,
                                   "TextEnumerator: Datentyp wird nicht unterstützt.");
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Objektart const*>(); }, 0xA0493000,
+                                  "TextEnumerator: Datentyp wird nicht unterstützt.");
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Version const*>(); }, 0xA0493000,
+                                  "TextEnumerator: Datentyp wird nicht unterstützt.");
     e->Vernichte();
+}
+
+// A value enumerator never holds catalogue elements: the base refuses them
+// with its own message naming the enumerator.
+TEST(TextEnumerator, AValueEnumeratorRefusesCatalogueTypes)
+{
+    AnyType* wert = AnyType::Erzeuge<int>(3);
+    Enumerator* e = wert->GibEnumerator();
+    std::string const erwartet =
+        "Enumerator hat nicht unterstützten Typ: AnyEnumerator<int>. Bitte prüfen Sie, ob sich die "
+        "Dereferenzierung in einer const-Deklaration von der Definition des Enumerators unterscheidet.";
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Eigenschaft const*>(); }, 0xA0493000, erwartet);
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Profil*>(); }, 0xA0493000, erwartet);
+    e->Vernichte();
+    wert->Vernichte();
 }
 
 TEST(TextEnumerator, ACopyKeepsItsPosition)
