@@ -24,6 +24,8 @@ struct DatumPruefer;
 
 class Datum : public VerdilObjekt {
     friend class AnyType;
+    friend class Fachobjekt;
+    friend class Umgebung;
     friend struct DatumPruefer;   // white-box access of the tests
 
 public:

@@ -83,6 +83,11 @@ public:
     void SetzeInternId(unsigned int id) { m_nInternId = id; }
     Text GibObjektartname() const;
 
+    // The text that names the object: its single "Kennung" (a text, or an
+    // integer in decimal), else its single text "Fachkennung", else its object
+    // identifier. The date and the number take no part yet.
+    Text KennungErfragen(Datum const& datum, unsigned int nummer) const;
+
     Objektart const* GibObjektart() const { return m_pObjektart; }
     Datenbestand* GibDatenbestand() const { return m_pDatenbestand; }
 

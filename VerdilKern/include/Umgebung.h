@@ -30,6 +30,7 @@ class Transformierer;
 class Transkodierer;
 class ServiceContainer;
 class Koordinate;
+class Fachobjekt;
 
 class Umgebung : public VerdilObjekt {
     friend class Text;               // Text::init runs the first configuration reading
@@ -41,6 +42,7 @@ class Umgebung : public VerdilObjekt {
     friend class XMLEingabeKonverter;
     friend class XMLAusgabeGenerator;
     friend class Profil;
+    friend class AnyType;            // the text form of object references
 
 public:
     Umgebung(Umgebung const& other);
@@ -312,6 +314,9 @@ private:
     static void EntferneTransformierer(Transformierer* transformierer);
     static void EntferneTranskodierer(Transkodierer* transkodierer);
     static void SpeichereKompakteGeometrie(bool kompakt);
+    // The identifier text of a domain object as of today (empty for null), for
+    // messages and the text form of values.
+    static Text Fachobjektkennung(Fachobjekt* objekt);
 
     // Interned C strings with use counts (code lists).
     static char const* S_Text(char const* s, bool statisch);

@@ -20,6 +20,7 @@
 #include "GeoVolumen.h"
 #include "Geometrie.h"
 #include "PasIdentifizierer.h"
+#include "Umgebung.h"
 #include "values/Wertmeldungen.h"
 
 #include <algorithm>
@@ -210,8 +211,9 @@ struct AnyType::Art<Fachobjekt*> : Referenzart {
     static Fachobjekt* Lies(AnyType const& v) { return AusElement(Kennung(v)); }
     // Null gives identifier 0.
     static PasIdentifizierer ZuElement(Fachobjekt* const& w) { return PasIdentifizierer(w); }
-    // The object's identifier text; empty for a reference that resolves to none.
-    static Text Textform(Fachobjekt* const& w) { return w != nullptr ? w->GibObjektId() : Text(""); }
+    // The object's identifier text as of today; empty for a reference that
+    // resolves to none.
+    static Text Textform(Fachobjekt* const& w) { return Umgebung::Fachobjektkennung(w); }
     static Text Elementtext(PasIdentifizierer const& e) { return Textform(AusElement(e)); }
 };
 

@@ -454,3 +454,30 @@ TEST(AnyTypeReferenzRelation, ClearingAnOwningRelationSurvivesPartnersLeavingIt)
 }
 
 } // namespace
+
+namespace {
+
+// The text form names a referenced object by its key, not by its object
+// identifier, in single values and in containers alike.
+TEST(AnyTypeReferenzText, NamesObjectsByTheirKey)
+{
+    KatalogPruefer katalog;
+    Objektart* art = katalog.ErzeugeArt(Text("Knoten"), {{Text("Kennung"), typ_string}});
+    Fachobjekt* a = FachobjektPruefer::Erzeuge(art);
+    Fachobjekt* b = FachobjektPruefer::Erzeuge(art);
+    a->SetzeObjektId(Text("Knoten:1"));
+    b->SetzeObjektId(Text("Knoten:2"));
+    FachobjektPruefer::GibSatz(a, Text("Kennung")).m_Wert.Setze<Text>(Text("K-A"));
+    {
+        WertPtr einzeln(AnyType::Erzeuge<Fachobjekt*>(a));
+        EXPECT_EQ(Txt(einzeln->GibText()), "K-A");
+        WertPtr liste(AnyType::Erzeuge(true));
+        liste->FuegeHinzu<Fachobjekt*>(a);
+        liste->FuegeHinzu<Fachobjekt*>(b);
+        EXPECT_EQ(Txt(liste->GibText()), "FachobjektListe[K-A,Knoten:2]");
+    }
+    a->Vernichte();
+    b->Vernichte();
+}
+
+} // namespace

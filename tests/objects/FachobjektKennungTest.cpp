@@ -1,0 +1,64 @@
+#include "objects/KatalogPruefer.h"
+
+#include "Datum.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Verdil;
+
+namespace {
+
+std::string Txt(Text const& t) { return t.c_str(); }
+
+struct KennungsFall {
+    char const* name;
+    std::function<void(Fachobjekt*)> fuelle;
+    std::string erwartet;
+};
+
+class FachobjektKennungTest : public ::testing::TestWithParam<KennungsFall> {};
+
+// Kennung wins when it is single; anything else falls through to Fachkennung,
+// then to the object identifier.
+TEST_P(FachobjektKennungTest, NamesTheObjectByItsFirstUsableIdentifier)
+{
+    KatalogPruefer katalog;
+    Objektart* art = katalog.ErzeugeArt("Strasse", {{"Kennung", typ_string, agg_ohne},
+                                                    {"Fachkennung", typ_string, agg_ohne},
+                                                    {"Nummer", typ_integer, agg_ohne}});
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+    objekt->SetzeObjektId(Text("Strasse:7"));
+    GetParam().fuelle(objekt);
+    EXPECT_EQ(Txt(objekt->KennungErfragen(Datum(), 0)),
+              GetParam().erwartet);
+    objekt->Vernichte();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FachobjektKennungTest,
+    ::testing::Values(
+        KennungsFall{"Text", [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
+                     "A 7"},
+        KennungsFall{"Ganzzahl", [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
+                     "42"},
+        KennungsFall{"MengeFaelltDurch",
+                     [](Fachobjekt* o) {
+                         AnyType& kennung = FachobjektPruefer::GibSatz(o, "Kennung").m_Wert;
+                         kennung.Setze<Menge<Text>>(Menge<Text>());
+                         kennung.FuegeHinzu<Text>(Text("x"));
+                         FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-1"));
+                     },
+                     "F-1"},
+        KennungsFall{"Fachkennung",
+                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2")); },
+                     "F-2"},
+        KennungsFall{"Objektkennung", [](Fachobjekt*) {}, "Strasse:7"},
+        KennungsFall{"FremderTypFaelltDurch",
+                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
+                     "Strasse:7"}),
+    [](::testing::TestParamInfo<KennungsFall> const& info) { return std::string(info.param.name); });
+
+} // namespace
