@@ -30,9 +30,6 @@ namespace {
 using BogenHalter = std::unique_ptr<GeoKreisbogen, GeoVernichter>;
 using GeoHalter = std::unique_ptr<Geometrie, GeoVernichter>;
 
-// Densification parameter of pieces and parallels.
-constexpr double kDichte = 0.1;
-
 } // namespace
 
 // ------------------------------------------------------------------ construction
@@ -225,34 +222,18 @@ Geometrie* GeoKreisbogen::Kopiere(Kopiertabelle* tabelle) const
 
 eLinientyp GeoKreisbogen::GibLinientyp() const { return lt_kreisbogen; }
 
-double GeoKreisbogen::GibLaenge() const
-{
-    double wert = 0.0;
-    Geometrie* ergebnis = nullptr;
-    Verteile(m_eKoordRefSys, m_eHoehensystem, opLaenge, nullptr, wert, ergebnis, nullptr);
-    return wert;
-}
+double GeoKreisbogen::GibLaenge() const { return GibLaengeUeberVerteile(); }
 
-Geometrie* GeoKreisbogen::Interpoliere(double toleranz) const
-{
-    double wert = toleranz;
-    Geometrie* ergebnis = nullptr;
-    Verteile(m_eKoordRefSys, m_eHoehensystem, opInterpoliere, nullptr, wert, ergebnis, nullptr);
-    return ergebnis;
-}
+Geometrie* GeoKreisbogen::Interpoliere(double toleranz) const { return InterpoliereUeberVerteile(toleranz); }
 
 GeoLinie GeoKreisbogen::GibTeilgeometrieZwischen(double von, double bis) const
 {
-    double const laenge = GibLaenge();
-    return SchneideAus(Interpoliere(kDichte), laenge, von, bis, Kurvenmeldung::kBogenInterpolation);
+    return GibTeilUeberPolylinie(von, bis, Kurvenmeldung::kBogenInterpolation);
 }
 
 GeoLinie GeoKreisbogen::GibParallele(bool links, double abstand) const
 {
-    std::unique_ptr<GeoLinie, GeoVernichter> linie(
-        AlsPolylinie(Interpoliere(kDichte), Kurvenmeldung::kBogenInterpolation));
-    linie->m_bVerbunden = IstVerbunden();
-    return linie->GibParallele(links, abstand);
+    return GibParalleleUeberPolylinie(links, abstand, Kurvenmeldung::kBogenInterpolation);
 }
 
 Geometrie* GeoKreisbogen::Transformiere(eKoordRefSys ziel) const

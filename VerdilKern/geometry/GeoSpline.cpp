@@ -28,8 +28,6 @@ namespace {
 
 using SplineHalter = std::unique_ptr<GeoSpline, GeoVernichter>;
 
-constexpr double kDichte = 0.1;
-
 Splinerand AlsSplinerand(RandbedingungSpline const& bedingung)
 {
     Splinerand rand;
@@ -273,41 +271,18 @@ Geometrie* GeoSpline::Kopiere(Kopiertabelle* tabelle) const
 
 eLinientyp GeoSpline::GibLinientyp() const { return lt_spline; }
 
-double GeoSpline::GibLaenge() const
-{
-    double wert = 0.0;
-    Geometrie* ergebnis = nullptr;
-    Verteile(m_eKoordRefSys, m_eHoehensystem, opLaenge, nullptr, wert, ergebnis, nullptr);
-    return wert;
-}
+double GeoSpline::GibLaenge() const { return GibLaengeUeberVerteile(); }
 
-Geometrie* GeoSpline::Interpoliere(double toleranz) const
-{
-    double wert = toleranz;
-    Geometrie* ergebnis = nullptr;
-    try {
-        Verteile(m_eKoordRefSys, m_eHoehensystem, opInterpoliere, nullptr, wert, ergebnis, nullptr);
-    } catch (...) {
-        // The points of earlier segments must not leak when a later one fails.
-        if (ergebnis)
-            ergebnis->Vernichte();
-        throw;
-    }
-    return ergebnis;
-}
+Geometrie* GeoSpline::Interpoliere(double toleranz) const { return InterpoliereUeberVerteile(toleranz); }
 
 GeoLinie GeoSpline::GibTeilgeometrieZwischen(double von, double bis) const
 {
-    double const laenge = GibLaenge();
-    return SchneideAus(Interpoliere(kDichte), laenge, von, bis, Kurvenmeldung::kSplineInterpolation);
+    return GibTeilUeberPolylinie(von, bis, Kurvenmeldung::kSplineInterpolation);
 }
 
 GeoLinie GeoSpline::GibParallele(bool links, double abstand) const
 {
-    std::unique_ptr<GeoLinie, GeoVernichter> linie(
-        AlsPolylinie(Interpoliere(kDichte), Kurvenmeldung::kSplineInterpolation));
-    linie->m_bVerbunden = IstVerbunden();
-    return linie->GibParallele(links, abstand);
+    return GibParalleleUeberPolylinie(links, abstand, Kurvenmeldung::kSplineInterpolation);
 }
 
 Geometrie* GeoSpline::Wandle2D() const

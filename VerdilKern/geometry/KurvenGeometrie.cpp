@@ -82,3 +82,52 @@ GeoLinie SchneideAus(Geometrie* dicht, double exakteLaenge, double von, double b
 }
 
 } // namespace Verdil::Kurvenintern
+
+namespace Verdil {
+
+namespace {
+
+// Densification parameter of the pieces and parallels of curves.
+constexpr double kDichte = 0.1;
+
+} // namespace
+
+using Kurvenintern::GeoVernichter;
+
+double GeoLinie::GibLaengeUeberVerteile() const
+{
+    double wert = 0.0;
+    Geometrie* ergebnis = nullptr;
+    Verteile(m_eKoordRefSys, m_eHoehensystem, opLaenge, nullptr, wert, ergebnis, nullptr);
+    return wert;
+}
+
+Geometrie* GeoLinie::InterpoliereUeberVerteile(double toleranz) const
+{
+    double wert = toleranz;
+    Geometrie* ergebnis = nullptr;
+    try {
+        Verteile(m_eKoordRefSys, m_eHoehensystem, opInterpoliere, nullptr, wert, ergebnis, nullptr);
+    } catch (...) {
+        // The points of earlier segments must not leak when a later one fails.
+        if (ergebnis)
+            ergebnis->Vernichte();
+        throw;
+    }
+    return ergebnis;
+}
+
+GeoLinie GeoLinie::GibTeilUeberPolylinie(double von, double bis, char const* fehltext) const
+{
+    double const laenge = GibLaenge();
+    return Kurvenintern::SchneideAus(Interpoliere(kDichte), laenge, von, bis, fehltext);
+}
+
+GeoLinie GeoLinie::GibParalleleUeberPolylinie(bool links, double abstand, char const* fehltext) const
+{
+    std::unique_ptr<GeoLinie, GeoVernichter> linie(Kurvenintern::AlsPolylinie(Interpoliere(kDichte), fehltext));
+    linie->m_bVerbunden = IstVerbunden();
+    return linie->GibParallele(links, abstand);
+}
+
+} // namespace Verdil

@@ -129,6 +129,15 @@ protected:
     // True for an empty line and a polyline of straight parts only.
     bool IstPolygonzug() const;
 
+    // For the curve classes, whose own Verteile measures and densifies them. A
+    // densification that fails part-way releases what it made.
+    double GibLaengeUeberVerteile() const;
+    Geometrie* InterpoliereUeberVerteile(double toleranz) const;
+    // A piece and a parallel cut from the densified polyline; FehlerLesen
+    // fehltext when the densification gives no line.
+    GeoLinie GibTeilUeberPolylinie(double von, double bis, char const* fehltext) const;
+    GeoLinie GibParalleleUeberPolylinie(bool links, double abstand, char const* fehltext) const;
+
     // Appends the points or lines of a value (with ersetzen after clearing);
     // methode names the caller in refusals, which leave the line unchanged.
     void HaengeAn(AnyType const& werte, Text const& methode, bool ersetzen, bool neu);
