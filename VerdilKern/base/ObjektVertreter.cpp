@@ -3,7 +3,7 @@
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -31,7 +31,7 @@ ObjektVertreter::~ObjektVertreter() {
     // A proxy destroyed while it still stands in the table takes its own entry out
     // here, while it is still known as a proxy; the base part must then leave the
     // table alone, or it would take the entry for a domain object's proxy.
-    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !Umgebung::Beendend()) {
+    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !GibUmgebungsdienste()->Beendend()) {
         bool warSelbst = false;
         TrageAus(this, warSelbst);
     }

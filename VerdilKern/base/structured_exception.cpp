@@ -8,6 +8,7 @@
 #include "MessageHandler.h"
 #include "Sync.h"
 #include "Text.h"
+#include "base/Hexadezimal.h"
 #include "base/KernEintritt.h"
 #include "platform/Signale.h"
 #include "platform/Stapel.h"
@@ -117,13 +118,6 @@ Sync::CriticalRegion& Stapelsperre()
 
 // A fault while this thread walks its stack must not walk again.
 thread_local bool t_nimmtStapel = false;
-
-std::string Hexadezimal(uint32_t code)
-{
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "0x%x", code);
-    return puffer;
-}
 
 msg::Message* FindeMeldung(char const* domaene, char const* schluessel)
 {
@@ -258,7 +252,7 @@ std::string format_structured_exception(structured_exception const& e, char cons
             fehler = e.what();
             fehler += ' ';
         }
-        fehler += "Code: " + Hexadezimal(e.code());
+        fehler += "Code: " + Verdil::AlsHexadezimal(e.code());
         meldung->SetParameter(1, fehler.c_str());
         meldung->SetParameter(2, situation);
         meldung->SetParameter(3, place);

@@ -1,6 +1,7 @@
 #include "AlsText.h"
 
 #include "Koordinate.h"
+#include "base/Hexadezimal.h"
 
 #include <charconv>
 #include <cstdint>
@@ -98,11 +99,7 @@ Text AlsText(unsigned long long n)
 
 Text AlsText(unsigned int n, bool hex)
 {
-    if (!hex)
-        return Text(Dezimal(n));
-    char puffer[16] = {'0', 'x'};
-    auto ergebnis = std::to_chars(puffer + 2, puffer + sizeof(puffer), n, 16);
-    return Text(std::string(puffer, ergebnis.ptr));
+    return Text(hex ? AlsHexadezimal(n) : Dezimal(n));
 }
 
 Text AlsText(int n, int width, char fill, bool)

@@ -1,9 +1,13 @@
 // The kernel's one ordered load initialiser, in place of a library entry point: it
-// runs when the library is loaded, before any host thread calls in. Order: the
-// object base's locks, the message catalogue, the exception factory, the stack
-// walker and the translator of the loading thread, the container registry. Everything it
-// touches is reached through function-local statics, so the link order of the
-// translation units does not matter.
+// runs when the library is loaded, before any host thread calls in. It stands above
+// every area, so that it may call each area's registration.
+//
+// Order: first the services that lower areas reach through their hooks (each
+// registration only stores a table, so nothing later finds a hook unconnected),
+// then the object base's locks, the message catalogue, the exception factory, the
+// stack walker and the translator of the loading thread, the container registry.
+// Everything it touches is reached through function-local statics, so the link
+// order of the translation units does not matter.
 
 #include "base/KernEintritt.h"
 
@@ -11,6 +15,7 @@
 #include "AusnahmeFabrik.h"
 #include "Katalog.h"
 #include "aggregate/AggregatContainer.h"
+#include "environment/UmgebungIntern.h"
 #include "VerdilObjekt.h"
 #include "structured_exception.h"
 
@@ -32,6 +37,7 @@ void Fuehre(Schritt schritt) noexcept
 
 __attribute__((constructor)) void KernEintritt()
 {
+    Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();
