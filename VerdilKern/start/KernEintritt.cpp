@@ -38,6 +38,7 @@ void Fuehre(Schritt schritt) noexcept
 __attribute__((constructor)) void KernEintritt()
 {
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
+    Fuehre([] { RegistriereKatalogdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();

@@ -8,7 +8,9 @@
 #include "Text.h"
 #include "Umgebung.h"
 #include "VerdilObjekt.h"
+#include "base/Katalogdienste.h"
 #include "base/Umgebungsdienste.h"
+#include "structured_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,16 @@ TEST_F(OhneUmgebung, ObjectsAreMadeAndDestroyedWithEverySwitchOff) {
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(objekt->GibIdentifizierer()), objekt);
     objekt->Dereferenziere();
     objekt->Vernichte();
+}
+
+TEST(Anschluss, WithoutTheCatalogueAMessageIsTheKernelsError) {
+    structured_exception fehler("Probe", false);
+    std::string const mitKatalog = fehler.message();
+    EXPECT_EQ(mitKatalog.rfind("Meldung: Das Subsystem", 0), 0u) << mitKatalog;
+    Katalogdienste const* vorher = GibKatalogdienste().Setze(nullptr);
+    ErwarteNichtAngeschlossen([&] { fehler.message(); });
+    GibKatalogdienste().Setze(vorher);
+    EXPECT_EQ(fehler.message(), mitKatalog);
 }
 
 } // namespace
