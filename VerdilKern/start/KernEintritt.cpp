@@ -16,6 +16,7 @@
 #include "Katalog.h"
 #include "aggregate/AggregatContainer.h"
 #include "environment/UmgebungIntern.h"
+#include "geometry/GeometrieDienste.h"
 #include "VerdilObjekt.h"
 #include "structured_exception.h"
 
@@ -39,6 +40,7 @@ __attribute__((constructor)) void KernEintritt()
 {
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereKatalogdienste(); });
+    Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();
