@@ -2,13 +2,11 @@
 
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
-#include "Liste.h"
-#include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "ObjektVertreter.h"
 #include "Sync.h"
 #include "Text.h"
-#include "TextEnumerator.h"
+#include "base/Objektdienste.h"
 #include "base/Umgebungsdienste.h"
 #include "structured_exception.h"
 
@@ -295,9 +293,13 @@ bool VerdilObjekt::HatStellvertreter() const { return false; }
 
 void VerdilObjekt::Austragen(VerdilObjekt*) {}
 
-void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname()); }
+void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const {
+    GibBeschreibungsdienste()->HaengeAn(zeilen, GibKlassenname());
+}
 
-Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt) { return TextEnumerator::Erzeuge(objekt); }
+Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt) {
+    return GibBeschreibungsdienste()->GibEnumerator(objekt);
+}
 
 // ------------------------------------------------------------- references
 
@@ -432,7 +434,7 @@ bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
     // its constructor looks the number up.
     VerdilObjekt* eintrag = objekt;
     if (objekt->HatStellvertreter() && !IstVertreter(objekt))
-        eintrag = new ObjektVertreter(static_cast<Fachobjekt const*>(objekt));
+        eintrag = new ObjektVertreter(objekt);
     struct Verwerfen {
         VerdilObjekt* vertreter;
         ~Verwerfen() {

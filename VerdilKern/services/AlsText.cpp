@@ -1,6 +1,5 @@
 #include "AlsText.h"
 
-#include "Koordinate.h"
 #include "base/Hexadezimal.h"
 
 #include <charconv>
@@ -50,11 +49,6 @@ struct KlassischerStrom : std::ostringstream {
 Text AlsText(Text const& t)
 {
     return t;
-}
-
-Text AlsText(Koordinate const& k)
-{
-    return k.GibText();
 }
 
 Text AlsText(Geometrie const* p)

@@ -17,6 +17,8 @@
 #include "aggregate/AggregatContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "geometry/GeometrieDienste.h"
+#include "objects/ObjektDienste.h"
+#include "values/WertDienste.h"
 #include "VerdilObjekt.h"
 #include "structured_exception.h"
 
@@ -38,9 +40,11 @@ void Fuehre(Schritt schritt) noexcept
 
 __attribute__((constructor)) void KernEintritt()
 {
-    Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereKatalogdienste(); });
+    Fuehre([] { RegistriereBeschreibungsdienste(); });
+    Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
+    Fuehre([] { RegistriereFachobjektdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();

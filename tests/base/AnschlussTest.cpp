@@ -9,6 +9,7 @@
 #include "Umgebung.h"
 #include "VerdilObjekt.h"
 #include "base/Katalogdienste.h"
+#include "base/Objektdienste.h"
 #include "base/Umgebungsdienste.h"
 #include "structured_exception.h"
 
@@ -87,6 +88,22 @@ TEST(Anschluss, WithoutTheCatalogueAMessageIsTheKernelsError) {
     ErwarteNichtAngeschlossen([&] { fehler.message(); });
     GibKatalogdienste().Setze(vorher);
     EXPECT_EQ(fehler.message(), mitKatalog);
+}
+
+TEST(Anschluss, WithoutTheValuesAnObjectHasNoDescriptionButTheKernelsError) {
+    Beschreibungsdienste const* vorher = GibBeschreibungsdienste().Setze(nullptr);
+    ErwarteNichtAngeschlossen([] { VerdilObjekt::GibEnumerator(nullptr); });
+    GibBeschreibungsdienste().Setze(vorher);
+    ASSERT_TRUE(GibBeschreibungsdienste().IstAngeschlossen());
+}
+
+TEST(Anschluss, WithoutThePageStoreAProxyIsTheKernelsError) {
+    auto* objekt = VerdilTest::ProbeObjekt::Erzeuge();
+    Fachobjektdienste const* vorher = GibFachobjektdienste().Setze(nullptr);
+    ErwarteNichtAngeschlossen([&] { GibFachobjektdienste()->GibSeitenId(objekt); });
+    GibFachobjektdienste().Setze(vorher);
+    EXPECT_TRUE(GibFachobjektdienste().IstAngeschlossen());
+    objekt->Vernichte();
 }
 
 } // namespace
