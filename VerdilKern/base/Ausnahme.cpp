@@ -3,10 +3,10 @@
 
 #include "Ausnahme.h"
 
-#include "Ausgabe.h"
 #include "AusnahmeFabrik.h"
 #include "Ausnahmen.h"
 #include "base/Hexadezimal.h"
+#include "base/Kanaldienste.h"
 #include "base/Umgebungsdienste.h"
 
 #include <string>
@@ -245,10 +245,11 @@ void Ausnahme::SchreibeReport(Ausgabe* kanal) const
     if (kanal == nullptr)
         return;
     std::string const report = GibReport().AlsString();
+    Kanaldienste const& kanaele = *GibKanaldienste();
     for (char c : report) {
         // The character's 8-bit value, sign-extended as the channel expects.
         int const zeichen = static_cast<signed char>(c);
-        kanal->SchreibeZeichen(zeichen);
+        kanaele.SchreibeZeichen(kanal, zeichen);
     }
 }
 

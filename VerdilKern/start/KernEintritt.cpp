@@ -17,6 +17,7 @@
 #include "aggregate/AggregatContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "geometry/GeometrieDienste.h"
+#include "io/KanalDienste.h"
 #include "objects/ObjektDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
@@ -45,6 +46,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
+    Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();

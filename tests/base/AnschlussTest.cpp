@@ -8,6 +8,8 @@
 #include "Text.h"
 #include "Umgebung.h"
 #include "VerdilObjekt.h"
+#include "Textpuffer.h"
+#include "base/Kanaldienste.h"
 #include "base/Katalogdienste.h"
 #include "base/Objektdienste.h"
 #include "base/Umgebungsdienste.h"
@@ -104,6 +106,15 @@ TEST(Anschluss, WithoutThePageStoreAProxyIsTheKernelsError) {
     GibFachobjektdienste().Setze(vorher);
     EXPECT_TRUE(GibFachobjektdienste().IstAngeschlossen());
     objekt->Vernichte();
+}
+
+TEST(Anschluss, WithoutTheChannelsATextBufferHandsOutNoneButTheKernelsError) {
+    Textpuffer* puffer = Textpuffer::Erzeuge(Text("abc"));
+    Kanaldienste const* vorher = GibKanaldienste().Setze(nullptr);
+    ErwarteNichtAngeschlossen([&] { puffer->GibEingabe(); });
+    GibKanaldienste().Setze(vorher);
+    EXPECT_EQ(puffer->GibPuffer(), Text("abc"));
+    puffer->Vernichte();
 }
 
 } // namespace
