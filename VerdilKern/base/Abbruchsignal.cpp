@@ -1,7 +1,7 @@
 #include "Abbruchsignal.h"
 
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -10,7 +10,7 @@ Abbruchsignal::Abbruchsignal() : m_bRegistriert(false) {}
 Abbruchsignal::~Abbruchsignal()
 {
     if (m_bRegistriert)
-        Umgebung::Registriere(static_cast<Abbruchsignal*>(nullptr));
+        GibUmgebungsdienste()->DienstGeht(this);
 }
 
 Text Abbruchsignal::GibKlassenname() const

@@ -3,11 +3,11 @@
 
 #include "Ausnahme.h"
 
-#include "AlsText.h"
-#include "Ausgabe.h"
 #include "AusnahmeFabrik.h"
 #include "Ausnahmen.h"
-#include "Umgebung.h"
+#include "base/Hexadezimal.h"
+#include "base/Kanaldienste.h"
+#include "base/Umgebungsdienste.h"
 
 #include <string>
 
@@ -69,7 +69,7 @@ char const kReportDtd[] = "http://schemas.opengis.net/wms/1.1.1/WMS_exception_1_
 
 Text Hexadezimal(eAusnTyp code)
 {
-    return AlsText(static_cast<unsigned int>(code), true);
+    return Text(AlsHexadezimal(static_cast<uint32_t>(code)));
 }
 
 // Markup characters of a text for element content and attribute values.
@@ -105,8 +105,9 @@ Ausnahme::Ausnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilO
       m_eKategorie(ak_allgemein),
       m_pObjekt(objekt)
 {
-    if (Umgebung::m_bVerbose && !Umgebung::m_bMeldet)
-        Umgebung::Melde(-1, "--> Ausnahme " + meldung, mt_debug, pt_meldungen);
+    Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
+    if (*umgebung.bVerbose && !umgebung.Meldet())
+        umgebung.Melde(-1, "--> Ausnahme " + meldung, mt_debug, pt_meldungen);
     SetzeAusnahmemarke();
 }
 
@@ -218,13 +219,13 @@ Text Ausnahme::GibDebugMeldung(eMeldTyp stufe) const
 {
     Text ergebnis = GibMeldungstext() + Text(" Code: ") + Hexadezimal(GibCode());
     if (GibSchwere() < stufe)
-        ergebnis += Umgebung::GibZeilenumbruch() + Text(trace());
+        ergebnis += GibUmgebungsdienste()->GibZeilenumbruch() + Text(trace());
     return ergebnis;
 }
 
 Text Ausnahme::GibReport() const
 {
-    std::string const umbruch = Umgebung::GibZeilenumbruch().AlsString();
+    std::string const umbruch = GibUmgebungsdienste()->GibZeilenumbruch().AlsString();
     std::string const code = Hexadezimal(GibCode()).AlsString();
     std::string report;
     report += "<?xml version='1.0' encoding=\"ISO-8859-1\" standalone=\"no\" ?>" + umbruch;
@@ -244,10 +245,11 @@ void Ausnahme::SchreibeReport(Ausgabe* kanal) const
     if (kanal == nullptr)
         return;
     std::string const report = GibReport().AlsString();
+    Kanaldienste const& kanaele = *GibKanaldienste();
     for (char c : report) {
         // The character's 8-bit value, sign-extended as the channel expects.
         int const zeichen = static_cast<signed char>(c);
-        kanal->SchreibeZeichen(zeichen);
+        kanaele.SchreibeZeichen(kanal, zeichen);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "AusnahmeFabrik.h"
 
 #include "Ausnahmen.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 #include <map>
 #include <mutex>
@@ -111,7 +111,7 @@ bool AusnahmeFabrik::Registriere(char const* klassenname, AusnahmeErzeuger erzeu
     }
     // Outside the lock: the environment's clean-up takes it the other way round.
     if (neu)
-        Umgebung::Finalisierer(&AusnahmeFabrik::Aufraeumen);
+        GibUmgebungsdienste()->Finalisierer(&AusnahmeFabrik::Aufraeumen);
     return true;
 }
 
@@ -123,7 +123,7 @@ bool AusnahmeFabrik::RegistriereAlle()
         neu = FuelleEingebaute();
     }
     if (neu)
-        Umgebung::Finalisierer(&AusnahmeFabrik::Aufraeumen);
+        GibUmgebungsdienste()->Finalisierer(&AusnahmeFabrik::Aufraeumen);
     return true;
 }
 
@@ -143,7 +143,7 @@ AusnahmeErzeuger AusnahmeFabrik::GibErzeugeFunktion(char const* klassenname)
             erzeuger = it->second;
     }
     if (neu)
-        Umgebung::Finalisierer(&AusnahmeFabrik::Aufraeumen);
+        GibUmgebungsdienste()->Finalisierer(&AusnahmeFabrik::Aufraeumen);
     return erzeuger;
 }
 

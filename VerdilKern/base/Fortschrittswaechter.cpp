@@ -1,7 +1,7 @@
 #include "Fortschrittswaechter.h"
 
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -10,7 +10,7 @@ Fortschrittswaechter::Fortschrittswaechter() : m_bRegistriert(false) {}
 Fortschrittswaechter::~Fortschrittswaechter()
 {
     if (m_bRegistriert)
-        Umgebung::Registriere(static_cast<Fortschrittswaechter*>(nullptr));
+        GibUmgebungsdienste()->DienstGeht(this);
 }
 
 Text Fortschrittswaechter::GibKlassenname() const

@@ -3,9 +3,6 @@
 
 namespace Verdil {
 
-// Registers the catalogue entry "exception"/"default" that every kernel exception
-// names; idempotent.
-void RegistriereAusnahmemeldung();
 // Creates the stack walker and its lock and loads what a walk needs.
 void BereiteStapelwalkerVor();
 

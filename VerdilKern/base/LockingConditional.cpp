@@ -1,7 +1,7 @@
 #include "LockingConditional.h"
 
 #include "Sync.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 #include <new>
 
@@ -28,7 +28,8 @@ constexpr int kModusGeteilt = 0;
 // Read once per guard: a change of the switches while a guard lives must not
 // unbalance its lock.
 bool Greift(int stufe) {
-    return Umgebung::m_bThreading && stufe <= Umgebung::m_nThreadingLevel;
+    Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
+    return *umgebung.bThreading && stufe <= *umgebung.nThreadingLevel;
 }
 
 } // namespace

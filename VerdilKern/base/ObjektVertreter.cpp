@@ -1,9 +1,8 @@
 #include "ObjektVertreter.h"
 
-#include "Fachobjekt.h"
-#include "PasIdentifizierer.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Objektdienste.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -13,9 +12,9 @@ constexpr char kKlassenname[] = "ObjektVertreter";
 
 ObjektVertreter::ObjektVertreter() : VerdilObjekt(), m_nSeitenId(0) {}
 
-ObjektVertreter::ObjektVertreter(Fachobjekt const* objekt)
-    : VerdilObjekt(objekt->GibIdentifizierer()), m_nSeitenId(PasIdentifizierer(objekt).GibWert()) {
-    m_nZustand = objekt->GibZustand();
+ObjektVertreter::ObjektVertreter(VerdilObjekt const* fachobjekt)
+    : VerdilObjekt(fachobjekt->GibIdentifizierer()), m_nSeitenId(GibFachobjektdienste()->GibSeitenId(fachobjekt)) {
+    m_nZustand = fachobjekt->GibZustand();
 }
 
 ObjektVertreter::ObjektVertreter(ObjektVertreter const& andere)
@@ -31,7 +30,7 @@ ObjektVertreter::~ObjektVertreter() {
     // A proxy destroyed while it still stands in the table takes its own entry out
     // here, while it is still known as a proxy; the base part must then leave the
     // table alone, or it would take the entry for a domain object's proxy.
-    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !Umgebung::Beendend()) {
+    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !GibUmgebungsdienste()->Beendend()) {
         bool warSelbst = false;
         TrageAus(this, warSelbst);
     }
@@ -42,26 +41,26 @@ Text ObjektVertreter::GibKlassenname() const { return Text(kKlassenname); }
 
 bool ObjektVertreter::KannVernichten() const { return true; }
 
-ObjektVertreter::operator Fachobjekt*() { return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId)); }
+ObjektVertreter::operator Fachobjekt*() { return GibFachobjektdienste()->Lade(m_nSeitenId); }
 
-Fachobjekt* ObjektVertreter::operator->() { return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId)); }
+Fachobjekt* ObjektVertreter::operator->() { return GibFachobjektdienste()->Lade(m_nSeitenId); }
 
 ObjektVertreter::operator Fachobjekt const*() const {
-    return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId));
+    return GibFachobjektdienste()->Lade(m_nSeitenId);
 }
 
 Fachobjekt const* ObjektVertreter::operator->() const {
-    return static_cast<Fachobjekt*>(PasIdentifizierer(m_nSeitenId));
+    return GibFachobjektdienste()->Lade(m_nSeitenId);
 }
 
 Fachobjekt* ObjektVertreter::IstGeladen() const {
-    return m_nSeitenId == 0 ? nullptr : PasIdentifizierer(m_nSeitenId).Referenziere(nullptr, false);
+    return m_nSeitenId == 0 ? nullptr : GibFachobjektdienste()->IstGeladen(m_nSeitenId);
 }
 
 bool ObjektVertreter::Vergleiche(Fachobjekt* objekt) const {
     if (objekt == nullptr)
         return m_nSeitenId == 0;
-    return PasIdentifizierer(objekt) == PasIdentifizierer(m_nSeitenId);
+    return GibFachobjektdienste()->HatSeitenId(objekt, m_nSeitenId);
 }
 
 } // namespace Verdil

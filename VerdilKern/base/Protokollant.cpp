@@ -1,18 +1,18 @@
 #include "Protokollant.h"
 
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
 Protokollant::Protokollant()
-    : m_eProtokollTyp(pt_keiner), m_eKodierung(Umgebung::m_ePlattformKodierung), m_nKanalnummer(0)
+    : m_eProtokollTyp(pt_keiner), m_eKodierung(GibUmgebungsdienste()->GibPlattformKodierung()), m_nKanalnummer(0)
 {
 }
 
 Protokollant::~Protokollant()
 {
-    Umgebung::EntferneProtokollant(this);
+    GibUmgebungsdienste()->DienstGeht(this);
 }
 
 } // namespace Verdil

@@ -1,7 +1,7 @@
 #include "Text.h"
 
 #include "Ausnahmen.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 #include "base/TextIntern.h"
 #include "platform/Zeichensatz.h"
 
@@ -78,11 +78,15 @@ bool Text::s_bBereit = false;
 
 bool Text::ersteNutzung()
 {
+    // A text made before the environment is connected leaves the first reading
+    // to the first text made after.
+    if (!GibUmgebungsdienste().IstAngeschlossen())
+        return false;
     // Texts built while the configuration is read see the flag already cleared
     // and take the kind as it stands (narrow until the reader has set it).
     s_bErsteNutzung = false;
     try {
-        Umgebung::LiesProfil(m_eStandardTyp, 0);
+        GibUmgebungsdienste()->LiesProfil(m_eStandardTyp, 0);
     } catch (...) {
         // The first text is built while the library loads: a damaged
         // configuration must not end the process there. Texts stay narrow.

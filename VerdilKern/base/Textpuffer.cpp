@@ -1,11 +1,8 @@
 #include "Textpuffer.h"
 
-#include "Ausgabe.h"
 #include "Ausnahmen.h"
-#include "Eingabe.h"
 #include "Sync.h"
-#include "TextpufferAusgabe.h"
-#include "TextpufferEingabe.h"
+#include "base/Kanaldienste.h"
 #include "base/Textpuffertexte.h"
 
 #include <algorithm>
@@ -29,11 +26,14 @@ Sync::CriticalRegion* Puffersperre()
     return sperre;
 }
 
+// The channels are io's: their object part comes through the hook.
+VerdilObjekt* Objekt(Eingabe* kanal) { return GibKanaldienste()->EingabeObjekt(kanal); }
+VerdilObjekt* Objekt(Ausgabe* kanal) { return GibKanaldienste()->AusgabeObjekt(kanal); }
+
 template <class Menge>
 auto Finde(Menge& menge, VerdilObjekt const* kanal)
 {
-    return std::find_if(menge.begin(), menge.end(),
-                        [kanal](auto* k) { return static_cast<VerdilObjekt const*>(k) == kanal; });
+    return std::find_if(menge.begin(), menge.end(), [kanal](auto* k) { return Objekt(k) == kanal; });
 }
 
 } // namespace
@@ -66,10 +66,11 @@ Textpuffer::~Textpuffer()
 {
     // The channels outlive the buffer: they must forget it and their owner.
     Kanaele kanaele = *m_pKanaele;
+    Kanaldienste const& dienste = *GibKanaldienste();
     for (Eingabe* e : kanaele.eingaben)
-        e->Austragen(this);
+        dienste.EingabeAustragen(e, this);
     for (Ausgabe* a : kanaele.ausgaben)
-        a->Austragen(this);
+        dienste.AusgabeAustragen(a, this);
 }
 
 Textpuffer* Textpuffer::Erzeuge(Text const& text)
@@ -90,9 +91,10 @@ Textpuffer* Textpuffer::Erzeuge(Eingabe* eingabe)
         std::string& inhalt = *puffer->m_strInhalt;
         std::string arbeit;
         arbeit.reserve(kArbeitsgroesse);
-        eingabe->ZumAnfang();
-        while (!eingabe->IstBeendet()) {
-            arbeit.push_back(static_cast<char>(eingabe->LiesZeichen()));
+        Kanaldienste const& kanaele = *GibKanaldienste();
+        kanaele.ZumAnfang(eingabe);
+        while (!kanaele.IstBeendet(eingabe)) {
+            arbeit.push_back(static_cast<char>(kanaele.LiesZeichen(eingabe)));
             if (arbeit.size() >= kArbeitsgroesse) {
                 inhalt += arbeit;
                 arbeit.clear();
@@ -109,8 +111,7 @@ Textpuffer* Textpuffer::Erzeuge(Eingabe* eingabe)
 Eingabe* Textpuffer::GibEingabe()
 {
     Sync::RegionLock sperre(Puffersperre());
-    auto* eingabe = new TextpufferEingabe(this, nullptr);
-    eingabe->Eintragen(this);
+    Eingabe* eingabe = GibKanaldienste()->GibEingabe(this);
     m_pKanaele->eingaben.insert(eingabe);
     return eingabe;
 }
@@ -118,8 +119,7 @@ Eingabe* Textpuffer::GibEingabe()
 Ausgabe* Textpuffer::GibAusgabe()
 {
     Sync::RegionLock sperre(Puffersperre());
-    auto* ausgabe = TextpufferAusgabe::Erzeuge(this);
-    ausgabe->Eintragen(this);
+    Ausgabe* ausgabe = GibKanaldienste()->GibAusgabe(this);
     m_pKanaele->ausgaben.insert(ausgabe);
     return ausgabe;
 }
@@ -136,7 +136,7 @@ void Textpuffer::Austragen(VerdilObjekt* kanal)
         m_pKanaele->eingaben.erase(it);
     if (auto it = Finde(m_pKanaele->leser, kanal); it != m_pKanaele->leser.end())
         m_pKanaele->leser.erase(it);
-    if (m_pSchreiber != nullptr && static_cast<VerdilObjekt*>(m_pSchreiber) == kanal)
+    if (m_pSchreiber != nullptr && Objekt(m_pSchreiber) == kanal)
         m_pSchreiber = nullptr;
     if (auto it = Finde(m_pKanaele->ausgaben, kanal); it != m_pKanaele->ausgaben.end())
         m_pKanaele->ausgaben.erase(it);
@@ -182,7 +182,7 @@ void Textpuffer::Schliesse(Ausgabe* schreiber)
 void Textpuffer::SchreibeZeichen(Ausgabe* schreiber, int const& zeichen)
 {
     if (m_pSchreiber != nullptr && m_pSchreiber != schreiber)
-        throw FehlerSchreiben(kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, schreiber);
+        throw FehlerSchreiben(kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, Objekt(schreiber));
     if (m_pSchreiber == nullptr)
         Oeffne(schreiber);
     Sync::RegionLock sperre(Puffersperre());
@@ -192,13 +192,13 @@ void Textpuffer::SchreibeZeichen(Ausgabe* schreiber, int const& zeichen)
 void Textpuffer::Leere(Ausgabe* schreiber)
 {
     if (m_pSchreiber != nullptr && m_pSchreiber != schreiber)
-        throw FehlerSchreiben(kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, schreiber);
+        throw FehlerSchreiben(kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, Objekt(schreiber));
 }
 
 int Textpuffer::LiesZeichen(Eingabe* leser, unsigned int& position)
 {
     if (m_pKanaele->leser.count(leser) == 0)
-        throw FehlerLesen(kNichtZumLesen, at_LesenVerboten, mt_warnung, leser);
+        throw FehlerLesen(kNichtZumLesen, at_LesenVerboten, mt_warnung, Objekt(leser));
     std::string const& inhalt = *m_strInhalt;
     if (position >= inhalt.size())
         return 0;
@@ -210,7 +210,7 @@ bool Textpuffer::IstBeendet(Eingabe* leser, unsigned int position)
     if (leser == nullptr)
         return true;
     if (m_pKanaele->leser.count(leser) == 0)
-        throw FehlerLesen(kNichtZumLesen, at_LesenVerboten, mt_warnung, leser);
+        throw FehlerLesen(kNichtZumLesen, at_LesenVerboten, mt_warnung, Objekt(leser));
     Sync::RegionLock sperre(Puffersperre());
     return position >= m_strInhalt->size();
 }

@@ -2,14 +2,12 @@
 
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
-#include "Liste.h"
-#include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "ObjektVertreter.h"
 #include "Sync.h"
 #include "Text.h"
-#include "TextEnumerator.h"
-#include "Umgebung.h"
+#include "base/Objektdienste.h"
+#include "base/Umgebungsdienste.h"
 #include "structured_exception.h"
 
 #include "platform/LebendeObjekte.h"
@@ -84,7 +82,7 @@ struct Objekttabelle {
 // initialisers find them in place.
 constinit Objekttabelle g_tabelle{nullptr, Primzahl(kAnfangsgroesse), 0, false};
 constinit std::atomic<uint64_t> g_nZaehler{0};
-constinit std::atomic<Umgebung*> g_pUmgebung{nullptr};
+constinit std::atomic<VerdilObjekt*> g_pUmgebung{nullptr};
 
 // Tracking table (object number -> object); a multimap, because a domain object
 // and its ObjektVertreter share one number. Guarded by the object lock.
@@ -120,12 +118,14 @@ uint64_t ZieheNummer() {
 }
 
 void StarteUmgebung() {
-    if (g_pUmgebung.load(std::memory_order_acquire) != nullptr || Umgebung::Beendend())
+    if (g_pUmgebung.load(std::memory_order_acquire) != nullptr || GibUmgebungsdienste()->Beendend())
         return;
     // Null while the environment object itself is being made; the next object asks again.
-    if (Umgebung* umgebung = Umgebung::Objekt())
+    if (VerdilObjekt* umgebung = GibUmgebungsdienste()->Objekt())
         g_pUmgebung.store(umgebung, std::memory_order_release);
 }
+
+bool Beendend() { return GibUmgebungsdienste()->Beendend(); }
 
 bool IstVertreter(VerdilObjekt const* objekt) {
     return dynamic_cast<ObjektVertreter const*>(objekt) != nullptr;
@@ -153,7 +153,7 @@ std::string Rechts(std::string const& text, std::size_t breite) {
     return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
 }
 
-void Melde(Text const& text) { Umgebung::Melde(-1, text, mt_info, pt_meldungen); }
+void Melde(Text const& text) { GibUmgebungsdienste()->Melde(-1, text, mt_info, pt_meldungen); }
 
 // The report lines of the tracked objects, in ascending number, up to the limit;
 // false when the limit cut the list short.
@@ -259,7 +259,7 @@ VerdilObjekt::~VerdilObjekt() {
     if (g_bVerfolgungDa.load(std::memory_order_acquire))
         Verfolge(Verfolgung::Austragen);
     // Only a referenced object (or one whose proxy stands for it) has an entry.
-    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !Umgebung::Beendend()) {
+    if ((m_nZustand & (kReferenziert | kEntfernt)) == kReferenziert && !Beendend()) {
         bool warSelbst = false;
         TrageAus(this, warSelbst);
     }
@@ -277,7 +277,7 @@ void VerdilObjekt::Vernichte() const {
     if (m_nZustand & kGeschuetzt)
         Wirf<ObjektGesichert>(kObjektGeschuetzt, at_ObjGesichert, this);
     if (m_nZustand & kReferenziert) {
-        if ((m_nZustand & kEntfernt) == 0 && !Umgebung::Beendend()) {
+        if ((m_nZustand & kEntfernt) == 0 && !Beendend()) {
             Sync::RegionLock sperre(Objektsperre());
             bool warSelbst = false;
             TrageAus(const_cast<VerdilObjekt*>(this), warSelbst);
@@ -293,9 +293,13 @@ bool VerdilObjekt::HatStellvertreter() const { return false; }
 
 void VerdilObjekt::Austragen(VerdilObjekt*) {}
 
-void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname()); }
+void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const {
+    GibBeschreibungsdienste()->HaengeAn(zeilen, GibKlassenname());
+}
 
-Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt) { return TextEnumerator::Erzeuge(objekt); }
+Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt) {
+    return GibBeschreibungsdienste()->GibEnumerator(objekt);
+}
 
 // ------------------------------------------------------------- references
 
@@ -319,12 +323,12 @@ void VerdilObjekt::Referenziere() const {
     // A domain object without a proxy in the table counts as unreferenced.
     if (fachobjekt && halter == nullptr)
         zaehler = 0;
-    if (zaehler == 0 && !Umgebung::Beendend())
+    if (zaehler == 0 && !Beendend())
         TrageEin(const_cast<VerdilObjekt*>(this));
     uint32_t const neu = (m_nZustand & ~(kZaehlerMaske | kUnreferenziert)) | kReferenziert | (zaehler + 1);
     m_nZustand = neu;
     if (fachobjekt) {
-        if (halter == nullptr && !Umgebung::Beendend())
+        if (halter == nullptr && !Beendend())
             halter = dynamic_cast<ObjektVertreter*>(SucheIdentifizierer(m_nNummer));
         if (halter != nullptr)
             halter->m_nZustand = neu;
@@ -354,7 +358,7 @@ void VerdilObjekt::Dereferenziere() const {
     }
 
     bool warSelbst = false;
-    if (!geschuetzt && (!Umgebung::Beendend() || halter != nullptr))
+    if (!geschuetzt && (!Beendend() || halter != nullptr))
         TrageAus(const_cast<VerdilObjekt*>(this), warSelbst);
     if (vertreter) {
         // A proxy that was the entry itself goes with its last reference.
@@ -430,7 +434,7 @@ bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
     // its constructor looks the number up.
     VerdilObjekt* eintrag = objekt;
     if (objekt->HatStellvertreter() && !IstVertreter(objekt))
-        eintrag = new ObjektVertreter(static_cast<Fachobjekt const*>(objekt));
+        eintrag = new ObjektVertreter(objekt);
     struct Verwerfen {
         VerdilObjekt* vertreter;
         ~Verwerfen() {
@@ -548,7 +552,7 @@ uint64_t VerdilObjekt::GibEintragsanzahl() {
 
 void VerdilObjekt::Verfolge(Verfolgung art) const {
     if (art == Verfolgung::Eintragen) {
-        if (!Umgebung::m_bMemHole)
+        if (!*GibUmgebungsdienste()->bMemHole)
             return;
         Sync::RegionLock sperre(Objektsperre());
         if (g_pVerfolgung == nullptr) {
@@ -572,7 +576,7 @@ void VerdilObjekt::Verfolge(Verfolgung art) const {
 }
 
 void VerdilObjekt::Report(unsigned int grenze, bool leeren) {
-    if (!Umgebung::m_bMemHole) {
+    if (!*GibUmgebungsdienste()->bMemHole) {
         Melde(Text(kReportAus));
         return;
     }
@@ -595,7 +599,7 @@ void VerdilObjekt::Report(unsigned int grenze, bool leeren) {
         return;
     }
     if (!zeilen.empty())
-        Melde(Umgebung::GibZeilenumbruch() +
+        Melde(GibUmgebungsdienste()->GibZeilenumbruch() +
               Text(Links(kReportKopfName, kBreiteName) + Rechts(kReportKopfNummer, kBreiteNummer)));
     for (auto const& [name, nummer] : zeilen)
         Melde(Text(Links(name, kBreiteName) + Rechts(std::to_string(nummer), kBreiteNummer)));

@@ -3,11 +3,10 @@
 
 #include "structured_exception.h"
 
-#include "Message.h"
-#include "MessageDefinition.h"
-#include "MessageHandler.h"
 #include "Sync.h"
 #include "Text.h"
+#include "base/Hexadezimal.h"
+#include "base/Katalogdienste.h"
 #include "base/KernEintritt.h"
 #include "platform/Signale.h"
 #include "platform/Stapel.h"
@@ -20,8 +19,8 @@
 
 namespace {
 
-char const kStandardDomaene[] = "exception";
-char const kStandardSchluessel[] = "default";
+using Verdil::kAusnahmeDomaene;
+using Verdil::kAusnahmeSchluessel;
 char const kAbwesend[] = "?";
 
 std::atomic<bool> g_stapelSchalter{true};
@@ -118,17 +117,9 @@ Sync::CriticalRegion& Stapelsperre()
 // A fault while this thread walks its stack must not walk again.
 thread_local bool t_nimmtStapel = false;
 
-std::string Hexadezimal(uint32_t code)
+Verdil::Katalogdienste const& Katalog()
 {
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "0x%x", code);
-    return puffer;
-}
-
-msg::Message* FindeMeldung(char const* domaene, char const* schluessel)
-{
-    Verdil::RegistriereAusnahmemeldung();
-    return msg::MessageHandler::Instance()->Find(domaene, schluessel);
+    return *Verdil::GibKatalogdienste();
 }
 
 } // namespace
@@ -155,8 +146,8 @@ structured_exception::structured_exception(uint32_t code, void const* address, c
     : m_strMeldung(text ? text : ""),
       m_pAdresse(address),
       m_nCode(code),
-      m_strDomaene(kStandardDomaene),
-      m_strSchluessel(kStandardSchluessel)
+      m_strDomaene(kAusnahmeDomaene),
+      m_strSchluessel(kAusnahmeSchluessel)
 {
     // No stack is left to walk after a stack overflow.
     if (trace && stack_trace_enabled() && code != Verdil::Plattform::kStapelueberlauf)
@@ -199,14 +190,12 @@ char const* structured_exception::what() const noexcept
 
 char const* structured_exception::message() const
 {
-    std::unique_ptr<msg::Message> meldung(FindeMeldung(domain(), key()));
-    if (meldung) {
-        for (int i = 0; i < parameter_count(); ++i)
-            meldung->SetParameter(i, m_vParameter[static_cast<size_t>(i)].c_str());
-    } else {
-        meldung.reset(msg::MessageHandler::Instance()->NotFound());
-    }
-    m_strNachricht = meldung ? meldung->GetText() : "";
+    std::vector<char const*> werte;
+    for (int i = 0; i < parameter_count(); ++i)
+        werte.push_back(m_vParameter[static_cast<size_t>(i)].c_str());
+    m_strNachricht.clear();
+    if (!Katalog().GibText(domain(), key(), werte, m_strNachricht))
+        Katalog().GibNichtGefunden({}, m_strNachricht);
     return m_strNachricht.c_str();
 }
 
@@ -250,28 +239,15 @@ std::string format_structured_exception(structured_exception const& e, char cons
                                         char const* situation, char const* place, bool trace)
 {
     std::string ergebnis;
-    std::unique_ptr<msg::Message> meldung(FindeMeldung(e.domain(), e.key()));
-    if (meldung) {
-        meldung->SetParameter(0, subsystem && *subsystem ? subsystem : kStandardDomaene);
-        std::string fehler;
-        if (e.what() != nullptr) {
-            fehler = e.what();
-            fehler += ' ';
-        }
-        fehler += "Code: " + Hexadezimal(e.code());
-        meldung->SetParameter(1, fehler.c_str());
-        meldung->SetParameter(2, situation);
-        meldung->SetParameter(3, place);
-    } else {
-        meldung.reset(msg::MessageHandler::Instance()->NotFound());
-        if (meldung) {
-            meldung->SetParameter(0, e.domain());
-            meldung->SetParameter(1, e.key());
-            meldung->SetParameter(2, "");
-        }
+    std::string fehler;
+    if (e.what() != nullptr) {
+        fehler = e.what();
+        fehler += ' ';
     }
-    if (meldung)
-        ergebnis = meldung->GetText();
+    fehler += "Code: " + Verdil::AlsHexadezimal(e.code());
+    char const* const subsystemtext = subsystem && *subsystem ? subsystem : kAusnahmeDomaene;
+    if (!Katalog().GibText(e.domain(), e.key(), {subsystemtext, fehler.c_str(), situation, place}, ergebnis))
+        Katalog().GibNichtGefunden({e.domain(), e.key(), ""}, ergebnis);
     if (trace) {
         ergebnis += '\n';
         ergebnis += e.stack_trace();
@@ -361,16 +337,6 @@ void ArmeUebersetzer()
 bool IstUebersetzerBereit()
 {
     return Plattform::IstThreadArmiert();
-}
-
-void RegistriereAusnahmemeldung()
-{
-    // Registered without the duplicate check: a later registration replaces it.
-    static msg::MessageDefinition const definition(
-        -65536, 0, 2, kStandardDomaene, kStandardSchluessel,
-        "Meldung: Das Subsystem [&0] hat die Fehlersituation [&1] gemeldet. Text: [&2], Ort: [&3]",
-        nullptr, false);
-    (void)definition;
 }
 
 void BereiteStapelwalkerVor()

@@ -3,19 +3,18 @@
 #include "Umgebung.h"
 
 #include "Abbruchsignal.h"
-#include "CustomTransformer.h"
 #include "Fortschrittswaechter.h"
 #include "Katalog.h"
 #include "Koordinate.h"
 #include "Message.h"
 #include "MessageHandler.h"
-#include "OGRTransformierer.h"
 #include "PasIdentifizierer.h"
 #include "Protokollant.h"
 #include "Sync.h"
 #include "Transformierer.h"
 #include "Transkodierer.h"
 #include "VerdilObjekt.h"
+#include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "structured_exception.h"
@@ -255,7 +254,7 @@ void Umgebung::Finalize()
 void Umgebung::Cleanup()
 {
     getServiceContainer().Leere();
-    OGRTransformierer::LeereCache();
+    GibGeometriedienste()->LeereTransformiererCache();
     VerdilObjekt::LeereObjekttabelle();
 
     // A finaliser that fails must not stop the clean-up of the others, least of
@@ -356,25 +355,17 @@ Transformierer* Umgebung::Registriere(Transformierer* transformierer)
     return std::exchange(m_pTransformer, transformierer);
 }
 
-namespace {
-
-// Releases a default transformer when the runtime's exit handlers run.
-struct Vernichter {
-    void operator()(Transformierer* t) const { t->Vernichte(); }
-};
-using Standardtransformierer = std::unique_ptr<Transformierer, Vernichter>;
-
-} // namespace
-
 Transformierer* Umgebung::GibTransformierer()
 {
-    // Both defaults are made once, on the first call from any thread; the choice
-    // between them is made anew on every call.
-    static Standardtransformierer const ogr(new OGRTransformierer(true));
-    static Standardtransformierer const formeln(new CustomTransformer());
+    // Both defaults are made on the first call from any thread, the geometry's
+    // before the registered one is looked at; the choice between them is made anew
+    // on every call.
+    Geometriedienste const& geometrie = *GibGeometriedienste();
+    Transformierer* const ogr = geometrie.GibStandardtransformierer(true);
+    Transformierer* const formeln = geometrie.GibStandardtransformierer(false);
     if (m_pTransformer != nullptr)
         return m_pTransformer;
-    return m_bOgrTransformierer ? ogr.get() : formeln.get();
+    return m_bOgrTransformierer ? ogr : formeln;
 }
 
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)

@@ -8,8 +8,8 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "OGRTransformierer.h"
 #include "Sync.h"
+#include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "platform/Profil.h"
@@ -587,7 +587,7 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
     // empties the transformer's caches first.
     if (text.empty()) {
         if (!tabelle.empty())
-            OGRTransformierer::LeereCache();
+            GibGeometriedienste()->LeereTransformiererCache();
         tabelle.clear();
         return;
     }
@@ -615,16 +615,16 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
         auto it = tabelle.find(schluessel);
         if (it == tabelle.end()) {
             if (!datei.empty()) {
-                OGRTransformierer::LeereCache();
+                GibGeometriedienste()->LeereTransformiererCache();
                 tabelle.emplace(schluessel, AlsKernText(datei));
             }
         } else if (datei.empty()) {
-            OGRTransformierer::LeereCache();
+            GibGeometriedienste()->LeereTransformiererCache();
             tabelle.erase(it);
         } else {
             std::vector<std::string> liste = Teile(Schmal(it->second), ',');
             if (std::find(liste.begin(), liste.end(), datei) == liste.end()) {
-                OGRTransformierer::LeereCache();
+                GibGeometriedienste()->LeereTransformiererCache();
                 it->second = AlsKernText(Schmal(it->second) + "," + datei);
             }
         }

@@ -73,6 +73,10 @@ struct UmgebungIntern {
     // Removes the object from every registry slot that holds it.
     static void EntferneAusSlots(VerdilObjekt const* objekt);
 
+    // Registers what the areas below the environment reach through their hook
+    // (base/Umgebungsdienste.h); called by the load initialiser.
+    static void RegistriereDienste();
+
     // Settings' helpers shared by the configuration reading.
     static void SetzeGitterdateien(Text const& wert);
     static Text GibGitterdateien();

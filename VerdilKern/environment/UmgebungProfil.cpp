@@ -6,10 +6,10 @@
 #include "AlsText.h"
 #include "Ausnahmen.h"
 #include "Dateihilfen.h"
-#include "Geometrie.h"
 #include "Genauigkeit.h"
 #include "Sync.h"
 #include "Zeichenketten.h"
+#include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "platform/Profil.h"
@@ -778,7 +778,7 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
         modus = 2;
     if (modus == 0) {
         SetzeGrundeinstellungen(kind);
-        Geometrie::Initialisiere();
+        GibGeometriedienste()->Initialisiere();
     }
     g_bPureCallHandler.store(true);
     if (g_szKernVerzeichnis[0] == '\0')

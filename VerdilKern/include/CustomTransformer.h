@@ -7,7 +7,7 @@
 namespace Verdil {
 
 class CustomTransformer : public Transformierer {
-    friend class Umgebung;   // only the environment makes one
+    friend struct GeometrieAnschluss;   // only the environment's default is made
 
 public:
     Text GibKlassenname() const override;

@@ -38,8 +38,8 @@ class Geometrie : public VerdilObjekt {
     friend class GeoRechteck;
     friend class GeoVolumen;
     friend class GeometrieEnumerator;
-    // Calls Initialisiere once while reading its configuration.
-    friend class Umgebung;
+    // Calls Initialisiere for the environment, once while it reads its configuration.
+    friend struct GeometrieAnschluss;
     // The tests' door to the protected helpers.
     friend struct GeometriePruefer;
 

@@ -8,6 +8,12 @@ namespace Verdil {
 // the catalogue and every lookup of the kernel.
 extern char const g_szVerdilDomaene[];
 
+// Registers the entry "exception"/"default" that every kernel exception names;
+// idempotent.
+void RegistriereAusnahmemeldung();
+// Connects the catalogue to the exception base's hook (load initialiser).
+void RegistriereKatalogdienste();
+
 } // namespace Verdil
 
 namespace msg {

@@ -33,9 +33,9 @@ public:
 protected:
     // An empty proxy: a new object number, page identifier 0.
     ObjektVertreter();
-    // A proxy for the object (not null; the empty proxy is the default): its
-    // number, page identifier and state word.
-    explicit ObjektVertreter(Fachobjekt const* objekt);
+    // A proxy for the domain object, seen through its object part (not null; the
+    // empty proxy is the default): its number, page identifier and state word.
+    explicit ObjektVertreter(VerdilObjekt const* fachobjekt);
     ~ObjektVertreter() override;
 
     bool KannVernichten() const override;

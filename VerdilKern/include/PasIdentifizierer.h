@@ -50,7 +50,7 @@ public:
 class PasIdentifizierer : public Identifizierer {
     friend class Fachobjekt;
     friend class AnyType;
-    friend class ObjektVertreter;
+    friend struct FachobjektAnschluss;   // the page store behind the object base's proxies
     friend class Datenbestand;
     friend class Umgebung;
     friend struct PasIdentifiziererPruefer;   // white-box access of the tests

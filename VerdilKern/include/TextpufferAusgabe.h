@@ -15,7 +15,7 @@ class Binaerdaten;
 class Textpuffer;
 
 class TextpufferAusgabe : public Ausgabe {
-    friend class Textpuffer;
+    friend struct KanalAnschluss;   // makes the channels of a text buffer
     friend class Binaerdaten;
 
 public:

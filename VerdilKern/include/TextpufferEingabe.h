@@ -14,7 +14,7 @@ class Binaerdaten;
 class Textpuffer;
 
 class TextpufferEingabe : public Eingabe {
-    friend class Textpuffer;
+    friend struct KanalAnschluss;   // makes the channels of a text buffer
     friend class Binaerdaten;
 
 public:

@@ -33,7 +33,6 @@ class Koordinate;
 class Fachobjekt;
 
 class Umgebung : public VerdilObjekt {
-    friend class Text;               // Text::init runs the first configuration reading
     friend class ServiceContainer;
     friend struct UmgebungIntern;    // the environment's own units
     friend struct UmgebungPruefer;   // white-box access of the environment's tests

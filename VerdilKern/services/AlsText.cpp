@@ -1,6 +1,6 @@
 #include "AlsText.h"
 
-#include "Koordinate.h"
+#include "base/Hexadezimal.h"
 
 #include <charconv>
 #include <cstdint>
@@ -51,11 +51,6 @@ Text AlsText(Text const& t)
     return t;
 }
 
-Text AlsText(Koordinate const& k)
-{
-    return k.GibText();
-}
-
 Text AlsText(Geometrie const* p)
 {
     return Text(Adresse(p));
@@ -98,11 +93,7 @@ Text AlsText(unsigned long long n)
 
 Text AlsText(unsigned int n, bool hex)
 {
-    if (!hex)
-        return Text(Dezimal(n));
-    char puffer[16] = {'0', 'x'};
-    auto ergebnis = std::to_chars(puffer + 2, puffer + sizeof(puffer), n, 16);
-    return Text(std::string(puffer, ergebnis.ptr));
+    return Text(hex ? AlsHexadezimal(n) : Dezimal(n));
 }
 
 Text AlsText(int n, int width, char fill, bool)

@@ -6,7 +6,7 @@
 
 #include "Aufzaehlungen.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -69,13 +69,13 @@ double SetzeSchranke(double p, double& schranke, int& stellen, double maximum, c
                            Zahl(alt) + " wird veraendert in " + Zahl(p);
         schranke = p;
         stellen = Nachkommastellen(p);
-        Umgebung::Meldung(Text(text), mt_info, "PrecisionUsed");
+        GibUmgebungsdienste()->Meldung(Text(text), mt_info, "PrecisionUsed");
     } else {
         std::string text = "Die Genauigkeitsschranke " + Zahl(p) + " fuer Vergleiche von " + was +
                            " " + " wird nicht unterstuetzt. Erlaubt ist minimal " +
                            Zahl(c_dMinimum) + " und maximal " + Zahl(maximum) +
                            ". Die Schranke verbleibt bei " + Zahl(alt);
-        Umgebung::Meldung(Text(text), mt_warnung, "PrecisionInvalid");
+        GibUmgebungsdienste()->Meldung(Text(text), mt_warnung, "PrecisionInvalid");
     }
     return alt;
 }

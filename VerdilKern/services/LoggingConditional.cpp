@@ -4,7 +4,7 @@
 #include "Aufzaehlungen.h"
 #include "Sync.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 #include "VerdilRoot.h"
 
 #include <atomic>
@@ -62,7 +62,7 @@ Text Zeilenanfang(uint32_t takt, void const* objekt)
     return zeile;
 }
 
-void Berichte(Text const& zeile) { Umgebung::Melde(-1, zeile, mt_logging, pt_aufrufe); }
+void Berichte(Text const& zeile) { GibUmgebungsdienste()->Melde(-1, zeile, mt_logging, pt_aufrufe); }
 
 } // namespace
 
@@ -129,7 +129,7 @@ LoggingConditional::LoggingConditional(int ebene, int zeile, char const* name, v
     : m_pTrace(nullptr)
 {
     if (g_nSchachtelung.load(std::memory_order_relaxed) < kHoechsteSchachtelung &&
-        Umgebung::m_bLogging && ebene <= Umgebung::m_nLogLevel)
+        *GibUmgebungsdienste()->bLogging && ebene <= *GibUmgebungsdienste()->nLogLevel)
         m_pTrace = new LoggingTrace(ebene, zeile, name, objekt);
 }
 

@@ -3,7 +3,7 @@
 #include "AlsText.h"
 #include "Sync.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -18,7 +18,7 @@ Timer::Timer() : m_nStart(0), m_nZeile(0) {}
 
 Timer::Timer(int zeile, char const* datei) : m_nStart(0), m_nZeile(0)
 {
-    if (!Umgebung::m_bVerboseMultithreading)
+    if (!*GibUmgebungsdienste()->bVerboseMultithreading)
         return;
     if (datei != nullptr)
         m_strDatei = datei;
@@ -37,7 +37,7 @@ uint64_t Timer::Jetzt()
 void Timer::Melde()
 {
     // A timer made while the debug output was off has no start to measure from.
-    if (!Umgebung::m_bVerboseMultithreading || m_nStart == 0)
+    if (!*GibUmgebungsdienste()->bVerboseMultithreading || m_nStart == 0)
         return;
     uint64_t const dauer = Jetzt() - m_nStart;
     if (dauer <= kSchwelle)
@@ -51,7 +51,7 @@ void Timer::Melde()
     zeile += Text(" ");
     zeile += AlsText(static_cast<unsigned long long>(dauer));
     zeile += Text("µs");
-    Umgebung::Melde(-1, zeile, mt_debug, pt_meldungen);
+    GibUmgebungsdienste()->Melde(-1, zeile, mt_debug, pt_meldungen);
 }
 
 } // namespace Verdil

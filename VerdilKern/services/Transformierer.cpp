@@ -1,6 +1,6 @@
 #include "Transformierer.h"
 
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -10,7 +10,7 @@ Transformierer::Transformierer(bool gitter)
 {
 }
 
-Transformierer::~Transformierer() { Umgebung::EntferneTransformierer(this); }
+Transformierer::~Transformierer() { GibUmgebungsdienste()->DienstGeht(this); }
 
 bool Transformierer::ErlaubeInitialisierung(bool erlaubt)
 {

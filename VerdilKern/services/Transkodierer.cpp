@@ -1,9 +1,9 @@
 #include "Transkodierer.h"
 
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
-Transkodierer::~Transkodierer() { Umgebung::EntferneTranskodierer(this); }
+Transkodierer::~Transkodierer() { GibUmgebungsdienste()->DienstGeht(this); }
 
 } // namespace Verdil

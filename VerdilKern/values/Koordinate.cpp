@@ -7,7 +7,7 @@
 #include "GeoPunkt.h"
 #include "Sync.h"
 #include "Transformierer.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 #include "values/Wertmeldungen.h"
 
 #include <cmath>
@@ -327,6 +327,11 @@ bool Koordinate::KannVernichten() const
     return !IstGeschuetzt(this);
 }
 
+Text AlsText(Koordinate const& k)
+{
+    return k.GibText();
+}
+
 Text Koordinate::GibText() const
 {
     auto zahl = [](double wert) { return AlsText(wert, 0, static_cast<unsigned>(g_nNachkommastellenKoordinaten), true, true); };
@@ -381,7 +386,7 @@ double Koordinate::GibDistanz(Koordinate const& andere) const
 
 void Koordinate::Transformiere(eKoordRefSys ziel)
 {
-    Transformierer* transformierer = Umgebung::GibTransformierer();
+    Transformierer* transformierer = GibUmgebungsdienste()->GibTransformierer();
     if (transformierer == nullptr)
         throw AbbruchFehler(M::kTransformiererFehlt, at_FatalerFehler, mt_fehler, this);
     if (!transformierer->IstUnterstuetzt(ziel))

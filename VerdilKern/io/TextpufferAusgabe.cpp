@@ -1,7 +1,7 @@
 #include "TextpufferAusgabe.h"
 
 #include "Ausnahmen.h"
-#include "base/Pufferziel.h"
+#include "io/Pufferziel.h"
 #include "base/Textpuffertexte.h"
 
 namespace Verdil {

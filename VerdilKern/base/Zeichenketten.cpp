@@ -5,10 +5,9 @@
 #include <cwctype>
 
 #include "Aufzaehlungen.h"
-#include "AlsText.h"
 #include "Ausnahmen.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "base/Umgebungsdienste.h"
 
 namespace Verdil {
 
@@ -108,8 +107,8 @@ void MeldeUmwandlung(char const* richtung, std::string const& s, unsigned char z
                        " entdeckt in Text: " + s + " bei Zeichen \"" + char(zeichen) +
                        "\", Position ";
     Text meldung(text);
-    meldung += AlsText(static_cast<unsigned int>(pos));
-    Umgebung::Melde(-1, meldung, mt_warnung, pt_meldungen);
+    meldung += Text(std::to_string(pos));
+    GibUmgebungsdienste()->Melde(-1, meldung, mt_warnung, pt_meldungen);
 }
 
 std::string NachUtf8(std::string const& s)
@@ -129,7 +128,7 @@ std::string NachUtf8(std::string const& s)
             continue;
         }
         ergebnis += char(b);
-        if (!gemeldet && !Umgebung::m_bMeldet) {
+        if (!gemeldet && !GibUmgebungsdienste()->Meldet()) {
             gemeldet = true;
             MeldeUmwandlung("UTF-8", s, b, i);
         }
@@ -159,7 +158,7 @@ std::string VonUtf8(std::string const& s)
             ergebnis += '\x80';
         } else {
             ergebnis.append(s, i, laenge);
-            if (laenge > 1 && !gemeldet && !Umgebung::m_bMeldet) {
+            if (laenge > 1 && !gemeldet && !GibUmgebungsdienste()->Meldet()) {
                 gemeldet = true;
                 MeldeUmwandlung("ISO-Latin", s, static_cast<unsigned char>(s[i]), i);
             }
@@ -377,7 +376,7 @@ template <class C> std::basic_string<C> basic_unescape(C const* s)
 
 template <class S> S basic_to_file_encoding(S const& s, bool fromUtf8)
 {
-    if (Umgebung::m_ePlattformKodierung == kod_utf8)
+    if (GibUmgebungsdienste()->GibPlattformKodierung() == kod_utf8)
         return basic_transscript(s, fromUtf8, 1);
     return s;
 }

@@ -1,0 +1,55 @@
+#pragma once
+// What the areas below the environment (base, services, paging, aggregate,
+// values) need of it: its lazy start and end state, its reporting, the first
+// reading of the configuration, its finalisers and service slots, and the
+// settings they read. The environment registers its table at load
+// (UmgebungIntern::RegistriereDienste).
+
+#include "Aufzaehlungen.h"
+#include "Text.h"
+#include "base/Anschluss.h"
+
+namespace Verdil {
+
+class VerdilObjekt;
+class Transformierer;
+
+struct Umgebungsdienste {
+    // Umgebung::Objekt: starts the environment on first use; null while its
+    // instance is being made. Unconnected: null, so no object starts it.
+    VerdilObjekt* (*Objekt)();
+    // Umgebung::Beendend. Unconnected: false.
+    bool (*Beendend)();
+    // The first reading of the configuration (Umgebung::LiesProfil, mode 0),
+    // which fixes the kind of new texts.
+    bool (*LiesProfil)(Text::eStringType& kind, int modus);
+    // Umgebung::Melde and Umgebung::Meldung.
+    void (*Melde)(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal);
+    void (*Meldung)(Text const& text, eMeldTyp typ, char const* schluessel);
+    // True while this thread delivers a message (Umgebung::m_bMeldet). Unconnected: false.
+    bool (*Meldet)();
+    Text (*GibZeilenumbruch)();
+    // Umgebung::Finalisierer.
+    void (*Finalisierer)(int (*funktion)());
+    // A service object (logger, watcher, signal, transformer, transcoder) that
+    // goes leaves the environment's slots. Unconnected: nothing holds it.
+    void (*DienstGeht)(VerdilObjekt* dienst);
+    // The transformer in force (Umgebung::GibTransformierer).
+    Transformierer* (*GibTransformierer)();
+    eKodierung (*GibPlattformKodierung)();
+
+    // Switches read in place, on paths too hot for a call. They stay valid for the
+    // process; unconnected, every switch is off.
+    bool const* bVerbose;
+    bool const* bVerboseMultithreading;
+    bool const* bMemHole;
+    bool const* bThreading;
+    int const* nThreadingLevel;
+    bool const* bLogging;
+    int const* nLogLevel;
+};
+
+// The environment as the lower areas reach it.
+Anschluss<Umgebungsdienste>& GibUmgebungsdienste();
+
+} // namespace Verdil

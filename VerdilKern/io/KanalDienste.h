@@ -1,0 +1,10 @@
+#pragma once
+// The channels' registrations with the hooks of the areas below them; called by
+// the load initialiser.
+
+namespace Verdil {
+
+// The channels of the text buffer and the exception report (base/Kanaldienste.h).
+void RegistriereKanaldienste();
+
+} // namespace Verdil

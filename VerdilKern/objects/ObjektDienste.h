@@ -1,0 +1,10 @@
+#pragma once
+// The domain objects' registrations with the hooks of the areas below them;
+// called by the load initialiser.
+
+namespace Verdil {
+
+// The page store behind the proxies of the object base (base/Objektdienste.h).
+void RegistriereFachobjektdienste();
+
+} // namespace Verdil

@@ -1,0 +1,65 @@
+// The kernel's one ordered load initialiser, in place of a library entry point: it
+// runs when the library is loaded, before any host thread calls in. It stands above
+// every area, so that it may call each area's registration.
+//
+// Order: first the services that lower areas reach through their hooks (each
+// registration only stores a table, so nothing later finds a hook unconnected),
+// then the object base's locks, the message catalogue, the exception factory, the
+// stack walker and the translator of the loading thread, the container registry.
+// Everything it touches is reached through function-local statics, so the link
+// order of the translation units does not matter.
+
+#include "base/KernEintritt.h"
+
+#include "AusnahmeBehaelter.h"
+#include "AusnahmeFabrik.h"
+#include "Katalog.h"
+#include "aggregate/AggregatContainer.h"
+#include "environment/UmgebungIntern.h"
+#include "geometry/GeometrieDienste.h"
+#include "io/KanalDienste.h"
+#include "objects/ObjektDienste.h"
+#include "values/WertDienste.h"
+#include "VerdilObjekt.h"
+#include "structured_exception.h"
+
+namespace Verdil {
+
+namespace {
+
+// A failing step must not stop the load; the later steps still run.
+template <class Schritt>
+void Fuehre(Schritt schritt) noexcept
+{
+    try {
+        schritt();
+    } catch (AusnahmeBehaelter const&) {
+    } catch (Ausnahme const&) {
+    } catch (...) {
+    }
+}
+
+__attribute__((constructor)) void KernEintritt()
+{
+    Fuehre([] { RegistriereKatalogdienste(); });
+    Fuehre([] { RegistriereBeschreibungsdienste(); });
+    Fuehre([] { UmgebungIntern::RegistriereDienste(); });
+    Fuehre([] { RegistriereGeometriedienste(); });
+    Fuehre([] { RegistriereFachobjektdienste(); });
+    Fuehre([] { RegistriereKanaldienste(); });
+    Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
+    Fuehre([] {
+        msg::RegistriereKernkatalog();
+        RegistriereAusnahmemeldung();
+    });
+    Fuehre([] { AusnahmeFabrik::RegistriereAlle(); });
+    Fuehre([] {
+        BereiteStapelwalkerVor();
+        install_se_translator();
+    });
+    Fuehre([] { StarteAggregatContainer(); });
+}
+
+} // namespace
+
+} // namespace Verdil
