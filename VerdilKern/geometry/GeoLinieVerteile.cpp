@@ -11,6 +11,7 @@
 #include "geometry/GeoLinieMeldungen.h"
 #include "geometry/GeometrieMeldungen.h"
 #include "geometry/Kurven.h"
+#include "geometry/Uebergabepruefung.h"
 
 #include <geos_c.h>
 #include <ogr_geometry.h>
@@ -71,8 +72,13 @@ void Verschiebe(OGRSimpleCurve& ls, double dx, double dy)
 
 // The GEOS offset curve at the signed distance of a 2D line string given
 // relative to (x0, y0), shifted back by (x0, y0); null when GEOS gives nothing.
-OGRGeometry* Versetze(OGRLineString const& relativ, double x0, double y0, double abstand)
+// Every value passes the hand-over check first (objekt is named in its refusal).
+OGRGeometry* Versetze(OGRLineString const& relativ, double x0, double y0, double abstand, VerdilObjekt* objekt)
 {
+    GeoHilfe::PruefeUebergabe(x0, objekt);
+    GeoHilfe::PruefeUebergabe(y0, objekt);
+    GeoHilfe::PruefeUebergabe(relativ, objekt);
+    GeoHilfe::PruefeUebergabe(abstand, objekt);
     GEOSContextHandle_t const kontext = GibGeosKontext();
     std::unique_ptr<OGRGeometry> ergebnis;
     if (GEOSGeometry* g = relativ.exportToGEOS(kontext)) {
@@ -260,7 +266,7 @@ std::unique_ptr<OGRGeometry> GeoLinie::Teilantwort::Versetzt(double abstand) con
     if (arbeit.getNumPoints() < 2)
         throw UnerlaubterBereich(Linienmeldung::kEntartet, at_NichtGefunden, mt_fehler,
                                  const_cast<GeoLinie*>(&teil));
-    return std::unique_ptr<OGRGeometry>(Versetze(arbeit, x0, y0, abstand));
+    return std::unique_ptr<OGRGeometry>(Versetze(arbeit, x0, y0, abstand, const_cast<GeoLinie*>(&teil)));
 }
 
 GeoLinie* GeoLinie::Teilantwort::LinieAus(std::unique_ptr<OGRGeometry> versetzt) const

@@ -8,6 +8,7 @@
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
+#include "geometry/Uebergabepruefung.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -184,6 +185,19 @@ Text Meldung(eKoordRefSys quelle, eKoordRefSys ziel)
     throw KoordinatensystemUngueltig(text, at_SRSUnbekannt, mt_warnung, nullptr);
 }
 
+// A position PROJ must not see is refused like every other failure here:
+// reported on the debug level, then thrown.
+void PruefeLage(Koordinate const& k)
+{
+    try {
+        GeoHilfe::PruefeUebergabe(k.X(), nullptr);
+        GeoHilfe::PruefeUebergabe(k.Y(), nullptr);
+    } catch (KoordinatensystemUngueltig const& e) {
+        Umgebung::Melde(-1, e.GibMeldungstext(), mt_debug, pt_meldungen);
+        throw;
+    }
+}
+
 Text const& LeererText()
 {
     static Text const leer;
@@ -272,6 +286,7 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     }
     if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetzt3);
+    PruefeLage(koordinate);
 
     // A grid file registered for (A, B) belongs to A, in both directions.
     Text gitterdatei;

@@ -194,6 +194,50 @@ TEST(GeoLinie_Parallele, DegenerateLineIsReportedAndGivesAnEmptyLine)
         << mitschrift.m_vEintraege[0].text;
 }
 
+// Values that would fault or overflow inside GEOS are refused before the offset;
+// the refusal is reported like every failure of the computation.
+struct UebergabeFall {
+    char const* wkt;
+    double abstand;
+    char const* wert;   // the refused value as the message names it
+};
+
+TEST(GeoLinie_Parallele, RefusesValuesBeyondEveryReferenceSystemBeforeGeos)
+{
+    UebergabeFall const faelle[] = {
+        {"LINESTRING (0 0,2 0,1.7e308 0)", 3.0, "1.7e+308"},    // faulted inside GEOS
+        {"LINESTRING (0 0,2 0,1e300 0)", 3.0, "1e+300"},        // came back reversed
+        {"LINESTRING (0 0,2 0,0 -1e200)", -3.0, "-1e+200"},
+        {"LINESTRING (2e9 0,2e9 5)", 1.0, "2e+09"},            // the first point, which GEOS never sees
+        {"LINESTRING (0 0,10 0)", 1e300, "1e+300"},             // the distance
+        {"LINESTRING (0 0,10 0)", std::nan(""), "nan"},
+        {"LINESTRING (0 0,10 0)", HUGE_VAL, "inf"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wkt + std::string(" ") + f.wert);
+        auto linie = LinieAusWkt(f.wkt);
+        Mitschrift mitschrift;
+        GeoLinie p = linie->GibParallele(true, f.abstand);
+        EXPECT_TRUE(p.IstLeer());
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text,
+                  std::string("Fehlermeldung bei Parallelenberechnung: Der Wert ") + f.wert +
+                      " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.");
+    }
+}
+
+TEST(GeoLinie_Parallele, LargestCoordinatesOfTheSupportedSystemsPass)
+{
+    // A UTM easting with zone prefix and a northing near the equator's far side.
+    auto linie = Linie({{33900000, 9900000}, {33900010, 9900000}});
+    Mitschrift mitschrift;
+    GeoLinie links = linie->GibParallele(true, 2);
+    EXPECT_TRUE(mitschrift.m_vEintraege.empty());
+    ErwartePunkt(links.GibAnfangsPunkt(), 33900000, 9900002);
+    ErwartePunkt(links.GibEndPunkt(), 33900010, 9900002);
+}
+
 // ------------------------------------------------------------ reversal
 
 TEST(GeoLinie_DreheUm, ReversesPointsPartsAndGaps)

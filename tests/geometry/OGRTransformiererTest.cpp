@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +121,47 @@ TEST_F(OgrTransformer, RefusesSystemsWithoutEpsgDefinition)
                      Transformationstext(krs_DHDN_3GK3_BW100, krs_ETRS89_UTM32, kNichtUnterstuetzt));
     Koordinate z = K(3500000.0, 5540000.0, krs_DHDN_3GK3);
     ErwarteAblehnung(T(), z, krs_RD83_3GK4, Transformationstext(krs_DHDN_3GK3, krs_RD83_3GK4, kNichtUnterstuetzt));
+}
+
+// Positions that PROJ must never see are refused before the hand-over, with the
+// transformer's own failure: reported on the debug level, thrown, the coordinate
+// left as it was (NaN compares unequal, so the numbers are compared as bits).
+TEST_F(OgrTransformer, RefusesPositionsBeyondEveryReferenceSystem)
+{
+    struct Fall {
+        double x, y;
+        char const* wert;
+    };
+    Fall const faelle[] = {
+        {std::nan(""), 5700000.0, "nan"},
+        {500000.0, HUGE_VAL, "inf"},
+        {-HUGE_VAL, 5700000.0, "-inf"},
+        {1.7e308, 5700000.0, "1.7e+308"},
+        {500000.0, -2e9, "-2e+09"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        Mitschrift mitschrift;
+        Koordinate k = K(f.x, f.y, krs_ETRS89_UTM32);
+        std::string const text =
+            std::string("Der Wert ") + f.wert + " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
+        try {
+            T().Transformiere(k, krs_WGS84_LatLon, false);
+            ADD_FAILURE() << "keine Ausnahme";
+        } catch (KoordinatensystemUngueltig const& e) {
+            EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), 0xA0490102u);
+            EXPECT_EQ(e.GibSchwere(), mt_warnung);
+            EXPECT_EQ(e.GibObjekt(), nullptr);
+            EXPECT_EQ(e.GibMeldungstext().AlsString(), text);
+        }
+        double const x = k.X(), y = k.Y();
+        EXPECT_EQ(std::memcmp(&f.x, &x, sizeof x), 0);
+        EXPECT_EQ(std::memcmp(&f.y, &y, sizeof y), 0);
+        EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_debug);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text, text);
+    }
 }
 
 // Both transformers read the coordinate alike (latitude in X for geographic
