@@ -346,9 +346,9 @@ TEST(GeoLinie_Segmentiere, PartsInOrderStraightSegments)
 
 // The protected static densification of one segment.
 struct Verdichter : Geometrie {
-    static Geometrie* Verdichte(eLinientyp typ, Kurvenstueck& k, double toleranz)
+    static Geometrie* Verdichte(eLinientyp typ, Kurvenstueck& k, double toleranz, Geometrie* ziel = nullptr)
     {
-        return Geometrie::Interpoliere(Krs(25832), krs_undefiniert, typ, k, toleranz, nullptr);
+        return Geometrie::Interpoliere(Krs(25832), krs_undefiniert, typ, k, toleranz, ziel);
     }
 };
 
@@ -395,6 +395,38 @@ TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
     }
     Halter<> grob(Verdichter::Verdichte(lt_spline, k, 3.0));   // the bulge is within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
+}
+
+// A step so small that the count of intermediate points would overflow (or run
+// to billions of points) is refused, and nothing is appended to the target.
+TEST(Geometrie_Interpoliere, RefusesCountsBeyondTheBound)
+{
+    std::string const meldung = "Die Verdichtung eines Kurvenstücks ergäbe mehr als 2000001 Punkte.";
+    struct Fall {
+        char const* name;
+        Halter<GeoLinie> (*kurve)();
+        double toleranz;
+    };
+    Fall const faelle[] = {
+        // Gave 6 points through an overflowing cast.
+        {"spline 1e20", [] { return LinieAusWkt("LINESTRING (0 0,1e20 1e20,2e20 0)", lt_spline); }, 0.5},
+        {"arc r 10", [] { return Bogen(10, 0, std::sqrt(50.0), std::sqrt(50.0), 0, 10); }, 1e-30},
+        {"spline 10", [] { return LinieAusWkt("LINESTRING (0 0,5 5,10 0)", lt_spline); }, 1e-300},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto kurve = f.kurve();
+        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<>(kurve->Interpoliere(f.toleranz)); }, 0xA0492003,
+                                            mt_fehler, meldung);
+    }
+
+    Kurvenstueck k = {{10.0, 0.0, std::sqrt(50.0), 0, 0}, {0.0, 10.0, std::sqrt(50.0), 0, 0}};
+    KurveAusDreiPunkten(lt_kreisbogen, k);
+    KurveVervollstaendigen(lt_kreisbogen, k);
+    auto ziel = Linie({{-5, 0}, {0, 0}});
+    ErwarteAusnahme<UnerlaubterBereich>([&] { Verdichter::Verdichte(lt_kreisbogen, k, 1e-30, ziel.get()); },
+                                        0xA0492003, mt_fehler, meldung);
+    EXPECT_EQ(ziel->GibAnzahlPunkte(), 2u);
 }
 
 TEST(GeoLinie_Interpoliere, CopiesStraightPartsAndDensifiesArcs)
