@@ -9,8 +9,11 @@
 
 #include <ogr_geometry.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace VerdilTest {
 namespace {
@@ -236,6 +239,28 @@ TEST(GeoLinie_Parallele, LargestCoordinatesOfTheSupportedSystemsPass)
     EXPECT_TRUE(mitschrift.m_vEintraege.empty());
     ErwartePunkt(links.GibAnfangsPunkt(), 33900000, 9900002);
     ErwartePunkt(links.GibEndPunkt(), 33900010, 9900002);
+}
+
+// Each thread offsets with a GEOS context of its own.
+TEST(GeoLinie_Parallele, OnSeveralThreadsAtOnce)
+{
+    std::atomic<int> falsch{0};
+    std::vector<std::thread> faeden;
+    for (int t = 0; t < 4; ++t) {
+        faeden.emplace_back([&falsch, t] {
+            for (int i = 0; i < 200; ++i) {
+                double const y = t * 1000.0 + i;
+                auto linie = Linie({{0, y}, {10, y}, {20, y + 10}});
+                GeoLinie p = linie->GibParallele(true, 1);
+                GeoPunkt const a = p.GibAnfangsPunkt();
+                if (std::fabs(a.X()) > 1e-9 || std::fabs(a.Y() - (y + 1)) > 1e-9)
+                    ++falsch;
+            }
+        });
+    }
+    for (std::thread& t : faeden)
+        t.join();
+    EXPECT_EQ(falsch, 0);
 }
 
 // ------------------------------------------------------------ reversal

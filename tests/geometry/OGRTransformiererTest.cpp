@@ -294,6 +294,40 @@ TEST_F(OgrTransformer, EmptyingTheCachesRebuildsOnTheNextUse)
     EXPECT_NE(GibSRS(krs_ETRS89_LatLon, true, Text(), false), nullptr);
 }
 
+// Each thread transforms with transformations of its own; emptying the caches
+// on another thread (here through a change of the grid table) reaches them too.
+TEST_F(OgrTransformer, CachesEmptiedOnAnotherThreadAreRebuiltHere)
+{
+    std::filesystem::path const datei = std::filesystem::temp_directory_path() / "verdil_kaputt_faden.gsb";
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(2048, 'x');
+    }
+    auto transformiere = [&] {
+        Koordinate k = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+        try {
+            T().Transformiere(k, krs_ETRS89_UTM32, true);
+        } catch (KoordinatensystemUngueltig const&) {
+        }
+        return k;
+    };
+    Koordinate const vorher = transformiere();
+    EXPECT_NEAR(vorher.X(), 500000.0, 1.0);
+
+    Text const eintrag(("31467@25832@" + datei.string()).c_str());
+    std::thread([&] { Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, eintrag); }).join();
+    {
+        Mitschrift mitschrift;
+        Koordinate const k = transformiere();
+        EXPECT_EQ(k.GibKoordRefSys(), krs_DHDN_3GK3);   // the unreadable grid is in force here too
+    }
+    std::thread([] { Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text()); }).join();
+    Koordinate const nachher = transformiere();
+    EXPECT_EQ(nachher.X(), vorher.X());
+    EXPECT_EQ(nachher.Y(), vorher.Y());
+    std::filesystem::remove(datei);
+}
+
 // Transformations in use stay alive while another thread empties the caches.
 TEST_F(OgrTransformer, TransformsOnSeveralThreadsWhileTheCachesAreEmptied)
 {
