@@ -43,6 +43,18 @@ struct Vernichter {
     void operator()(Transformierer* t) const { t->Vernichte(); }
 };
 
+// GDAL's transformation between the two systems, axes as the kernel hands them
+// over (easting and longitude first).
+std::unique_ptr<OGRCoordinateTransformation> GdalTransformation()
+{
+    OGRSpatialReference quelle, ziel;
+    quelle.importFromEPSG(kQuelle);
+    ziel.importFromEPSG(kZiel);
+    quelle.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    ziel.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return std::unique_ptr<OGRCoordinateTransformation>(OGRCreateCoordinateTransformation(&quelle, &ziel));
+}
+
 void Transformation_Transformierer(benchmark::State& state)
 {
     Linie const& linie = GibLinie();
@@ -67,12 +79,7 @@ BENCHMARK(Transformation_Transformierer)->Unit(benchmark::kMillisecond);
 void Transformation_GdalDirekt(benchmark::State& state)
 {
     Linie const& linie = GibLinie();
-    OGRSpatialReference quelle, ziel;
-    quelle.importFromEPSG(kQuelle);
-    ziel.importFromEPSG(kZiel);
-    quelle.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    ziel.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> const ct(OGRCreateCoordinateTransformation(&quelle, &ziel));
+    std::unique_ptr<OGRCoordinateTransformation> const ct = GdalTransformation();
     std::vector<double> x, y;
     for (auto _ : state) {
         x = linie.x;
@@ -87,12 +94,7 @@ BENCHMARK(Transformation_GdalDirekt)->Unit(benchmark::kMillisecond);
 void Transformation_GdalJePunkt(benchmark::State& state)
 {
     Linie const& linie = GibLinie();
-    OGRSpatialReference quelle, ziel;
-    quelle.importFromEPSG(kQuelle);
-    ziel.importFromEPSG(kZiel);
-    quelle.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    ziel.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> const ct(OGRCreateCoordinateTransformation(&quelle, &ziel));
+    std::unique_ptr<OGRCoordinateTransformation> const ct = GdalTransformation();
     std::vector<double> x(kAnzahl), y(kAnzahl);
     for (auto _ : state) {
         for (int i = 0; i < kAnzahl; ++i) {
