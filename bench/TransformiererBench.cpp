@@ -2,6 +2,7 @@
 // point by point through the kernel's GDAL transformer, and the same points in
 // one call of GDAL's own transformation over plain arrays, the yardstick. GDAL
 // called point by point shows the floor of any interface that takes one point.
+// On several threads at once, each thread transforms a line of its own.
 
 #include "Koordinate.h"
 #include "OGRTransformierer.h"
@@ -74,7 +75,7 @@ void Transformation_Transformierer(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kAnzahl);
 }
-BENCHMARK(Transformation_Transformierer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Transformation_Transformierer)->Unit(benchmark::kMillisecond)->ThreadRange(1, 4)->UseRealTime();
 
 void Transformation_GdalDirekt(benchmark::State& state)
 {
@@ -106,6 +107,6 @@ void Transformation_GdalJePunkt(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kAnzahl);
 }
-BENCHMARK(Transformation_GdalJePunkt)->Unit(benchmark::kMillisecond);
+BENCHMARK(Transformation_GdalJePunkt)->Unit(benchmark::kMillisecond)->ThreadRange(1, 4)->UseRealTime();
 
 } // namespace

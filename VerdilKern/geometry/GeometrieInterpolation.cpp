@@ -59,9 +59,9 @@ double SplineSchritt(double const (*K)[5], double toleranz, double dx, double dy
 }
 
 // At most this many intermediate points on either side of a segment's middle:
-// 2,000,001 points, 48 MB of line string, far beyond what the kernel's own
-// tolerances ask (a tenth of the length, 0.5 and 0.1 give a few thousand at
-// most), and still a bound on what one segment may cost.
+// 2,000,001 points, 48 MB of line string. The kernel's own tolerances (a tenth
+// of the length, 0.5, 0.1) give thousands at most on curves of road scale; the
+// bound keeps what one segment may cost finite.
 constexpr double kGroessteSchrittzahl = 1e6;
 
 // The step count n for a quotient q (its integer part, as a cast to an integer
