@@ -244,10 +244,10 @@ void GeoFlaeche::SetzeWKT(Text const& wkt)
     auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoFlaeche(), g); };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereFlaechenWKT, m_pGeometrie, teil))
         return;
-    char const* text = wkt.c_str();
     auto* polygon = new OGRPolygon();
     m_pGeometrie = polygon;
-    polygon->importFromWkt(&text);
+    // An unreadable text leaves the area empty, without a report.
+    GeoHilfe::LiesWkt(*polygon, wkt);
 }
 
 Text GeoFlaeche::GibText() const

@@ -532,10 +532,11 @@ void GeoLinie::SetzeWKT(Text const& wkt)
     };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereLinienWKT, m_pGeometrie, teil))
         return;
-    char const* text = wkt.c_str();
     auto* ls = new OGRLineString();
     m_pGeometrie = ls;
-    ls->importFromWkt(&text);
+    // An unreadable text leaves the line empty and is reported as an empty multi-line text is.
+    if (!GeoHilfe::LiesWkt(*ls, wkt))
+        GeoHilfe::Melde(Linienmeldung::kLeereLinienWKT + Umgebung::GibZeilenumbruch() + wkt);
 }
 
 Text GeoLinie::GibText() const

@@ -5,6 +5,8 @@
 
 #include <ogr_geometry.h>
 
+#include <cmath>
+
 namespace Verdil::GeoHilfe {
 
 Text WKTVon(OGRGeometry const* g)
@@ -70,13 +72,43 @@ void PasseSystemeAn(Geometrie& ziel, Geometrie const& g, Systemregel regel)
         ziel.SetzeHoehensystem(hoehe);
 }
 
+namespace {
+
+// Whether every coordinate of a geometry is finite.
+class Endlichkeit : public OGRDefaultConstGeometryVisitor {
+public:
+    using OGRDefaultConstGeometryVisitor::visit;
+    void visit(OGRPoint const* p) override
+    {
+        m_bEndlich = m_bEndlich && std::isfinite(p->getX()) && std::isfinite(p->getY()) && std::isfinite(p->getZ());
+    }
+    bool m_bEndlich = true;
+};
+
+} // namespace
+
+bool LiesWkt(OGRGeometry& ziel, Text const& wkt)
+{
+    char const* text = wkt.c_str();
+    bool gelesen = ziel.importFromWkt(&text) == OGRERR_NONE;
+    if (gelesen) {
+        while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
+            ++text;
+        Endlichkeit endlichkeit;
+        ziel.accept(&endlichkeit);
+        gelesen = *text == '\0' && endlichkeit.m_bEndlich;
+    }
+    if (!gelesen)
+        ziel.empty();
+    return gelesen;
+}
+
 bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, OGRGeometry*& eigen,
                   std::function<void(OGRGeometry*)> const& teil)
 {
     if (wkt.substr(0, 5) != Text("MULTI"))
         return false;
-    char const* text = wkt.c_str();
-    mehrfach.importFromWkt(&text);
+    LiesWkt(mehrfach, wkt);
     int const n = mehrfach.getNumGeometries();
     if (n == 1)
         eigen = mehrfach.getGeometryRef(0)->clone();

@@ -52,11 +52,18 @@ Text Textform(Geometrie const& g);
 enum class Systemregel { Ergaenze, Abgleiche, Beide };
 void PasseSystemeAn(Geometrie& ziel, Geometrie const& g, Systemregel regel);
 
+// Reads the WKT text into the geometry with OGR. True when OGR read it without
+// error up to its end (trailing blanks aside) and every coordinate is finite;
+// otherwise the geometry is emptied and false returned, so that a text OGR gave
+// up on part-way leaves nothing half-read, and a number that overflowed to
+// infinity counts as unreadable.
+bool LiesWkt(OGRGeometry& ziel, Text const& wkt);
+
 // Reads a text beginning with "MULTI" into the collection (false for any other
 // text, which the caller reads itself). A single member becomes eigen (a clone,
 // owned by the caller); several members are handed to teil in order (a clone
 // each, owned by the callee); no member is reported as leer, a line feed and the
-// text. An unreadable text gives no member.
+// text. An unreadable text (LiesWkt) gives no member.
 bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, OGRGeometry*& eigen,
                   std::function<void(OGRGeometry*)> const& teil);
 

@@ -298,10 +298,10 @@ void GeoPunkt::SetzeWKT(Text const& wkt)
     auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoPunkt(), g); };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeerePunktWKT, m_pGeometrie, teil))
         return;
-    char const* text = wkt.c_str();
     auto* punkt = new OGRPoint();
     m_pGeometrie = punkt;
-    punkt->importFromWkt(&text);
+    // An unreadable text leaves the point empty, without a report.
+    GeoHilfe::LiesWkt(*punkt, wkt);
 }
 
 Text GeoPunkt::GibText() const

@@ -2,10 +2,13 @@
 
 #include "Geometrie.h"
 
+#include "AlsText.h"
+#include "Ausnahmen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "geometry/GeoLinieHilfen.h"
 #include "geometry/Kurven.h"
+#include "geometry/KurvenMeldungen.h"
 
 #include <cmath>
 #include <memory>
@@ -55,11 +58,53 @@ double SplineSchritt(double const (*K)[5], double toleranz, double dx, double dy
     return 2.0 * w;
 }
 
+// At most this many intermediate points on either side of a segment's middle:
+// 2,000,001 points, 48 MB of line string. The kernel's own tolerances (a tenth
+// of the length, 0.5, 0.1) give thousands at most on curves of road scale; the
+// bound keeps what one segment may cost finite.
+constexpr double kGroessteSchrittzahl = 1e6;
+
+// The step count n for a quotient q (its integer part, as a cast to an integer
+// would give it), in a wide type; UnerlaubterBereich 0xA0492003 for a count
+// beyond the bound or NaN (a step width of 0 or a broken curve description).
+// Quotients below -1 all give no intermediate point.
+long long Schrittzahl(double q)
+{
+    if (!(q <= kGroessteSchrittzahl)) {
+        long long const punkte = 2 * static_cast<long long>(kGroessteSchrittzahl) + 1;
+        throw UnerlaubterBereich(Kurvenmeldung::kZuVielePunkte1 + AlsText(punkte) + Kurvenmeldung::kZuVielePunkte2,
+                                 at_NichtGefunden, mt_fehler, nullptr);
+    }
+    return q < -1.0 ? -1 : static_cast<long long>(q);
+}
+
 } // namespace
 
 Geometrie* Geometrie::Interpoliere(eKoordRefSys crs, eKoordRefSys hoehe, eLinientyp typ, double (*const K)[5],
                                    double toleranz, Geometrie* ziel)
 {
+    double const sx = K[0][1] + K[0][0];
+    double const sy = K[1][1] + K[1][0];
+    double const dx = K[0][1] - K[0][0];
+    double const dy = K[1][1] - K[1][0];
+
+    // The intermediate points lie at i * schritt for i from -n to n; counted
+    // before anything is appended, so that a refusal leaves ziel as it was.
+    long long n = -1;
+    double schritt = 0.0;
+    double const h = K[0][3];
+    if (typ == lt_spline) {
+        schritt = SplineSchritt(K, toleranz, dx, dy);
+        if (schritt > 0.0)
+            n = Schrittzahl(1.0 / schritt);
+    } else if (typ == lt_kreisbogen) {
+        double const f = std::fabs(K[1][4]);
+        if (h != 0.0 && f > toleranz) {
+            schritt = std::sqrt(toleranz / (2.0 * f - toleranz));
+            n = Schrittzahl(h != -1.0 ? h / ((1.0 + h) * schritt) : 1.0 / schritt);
+        }
+    }
+
     GeoHilfe::Halter<> neu;
     Geometrie* ergebnis = dynamic_cast<GeoLinie*>(ziel);
     if (!ergebnis) {
@@ -74,54 +119,33 @@ Geometrie* Geometrie::Interpoliere(eKoordRefSys crs, eKoordRefSys hoehe, eLinien
     };
 
     haengeAn(K[0][0], K[1][0]);
-    double const sx = K[0][1] + K[0][0];
-    double const sy = K[1][1] + K[1][0];
-    double const dx = K[0][1] - K[0][0];
-    double const dy = K[1][1] - K[1][0];
-
-    if (typ == lt_spline) {
-        double const s = SplineSchritt(K, toleranz, dx, dy);
-        if (s > 0.0) {
-            int const n = static_cast<int>(1.0 / s);
-            for (int i = -n; i <= n; ++i) {
-                double const u = i * s;
-                double const w = u * u - 1.0;
-                haengeAn((u * dx + sx) * 0.5 + (K[0][3] * u + K[0][2]) * w,
-                         (u * dy + sy) * 0.5 + (K[1][3] * u + K[1][2]) * w);
-            }
+    for (long long i = -n; i <= n; ++i) {
+        if (typ == lt_spline) {
+            double const u = i * schritt;
+            double const w = u * u - 1.0;
+            haengeAn((u * dx + sx) * 0.5 + (K[0][3] * u + K[0][2]) * w,
+                     (u * dy + sy) * 0.5 + (K[1][3] * u + K[1][2]) * w);
+        } else if (h != -1.0) {
+            double const tau = i * schritt;
+            double const u = tau / ((1.0 - std::fabs(tau)) * h);
+            double const A = K[1][3] * u * u + 1.0;
+            double const W = (u + K[1][3] * u) * 0.5;
+            double const B = 1.0 - u * u;
+            haengeAn(((u * sx + dx) * W + B * K[0][2]) / A, ((u * sy + dy) * W + B * K[1][2]) / A);
+        } else {
+            // Full circle: start and end coincide, the third point lies opposite.
+            double const tau = i * schritt;
+            double const a = std::fabs(tau);
+            double const b = 1.0 - std::fabs(tau);
+            double P = tau * b;
+            if (K[1][4] < 0.0)
+                P = -P;
+            double const nenner = a * a + b * b;
+            haengeAn((a * a * K[0][0] + b * b * K[0][2] + (K[1][0] - K[1][2]) * P) / nenner,
+                     (a * a * K[1][0] + b * b * K[1][2] + (K[0][2] - K[0][0]) * P) / nenner);
         }
-    } else if (typ == lt_kreisbogen) {
-        double const f = std::fabs(K[1][4]);
-        double const h = K[0][3];
-        if (h != 0.0 && f > toleranz) {
-            double const g = std::sqrt(toleranz / (2.0 * f - toleranz));
-            if (h != -1.0) {
-                int const n = static_cast<int>(h / ((1.0 + h) * g));
-                for (int i = -n; i <= n; ++i) {
-                    double const tau = i * g;
-                    double const u = tau / ((1.0 - std::fabs(tau)) * h);
-                    double const A = K[1][3] * u * u + 1.0;
-                    double const W = (u + K[1][3] * u) * 0.5;
-                    double const B = 1.0 - u * u;
-                    haengeAn(((u * sx + dx) * W + B * K[0][2]) / A, ((u * sy + dy) * W + B * K[1][2]) / A);
-                }
-            } else {
-                // Full circle: start and end coincide, the third point lies opposite.
-                int const n = static_cast<int>(1.0 / g);
-                for (int i = -n; i <= n; ++i) {
-                    double const tau = i * g;
-                    double const a = std::fabs(tau);
-                    double const b = 1.0 - std::fabs(tau);
-                    double P = tau * b;
-                    if (K[1][4] < 0.0)
-                        P = -P;
-                    double const nenner = a * a + b * b;
-                    haengeAn((a * a * K[0][0] + b * b * K[0][2] + (K[1][0] - K[1][2]) * P) / nenner,
-                             (a * a * K[1][0] + b * b * K[1][2] + (K[0][2] - K[0][0]) * P) / nenner);
-                }
-            }
-        }
-    } else if (typ != lt_gerade) {
+    }
+    if (typ != lt_gerade && typ != lt_spline && typ != lt_kreisbogen) {
         // No densification for this kind: the start point alone.
         neu.release();
         return ergebnis;

@@ -25,6 +25,11 @@ inline constexpr char const* kTransformation4 = " wird nicht unterstützt.";
 inline constexpr char const* kHoehensystem1 = "Der Wert ";
 inline constexpr char const* kHoehensystem2 = " bezeichnet kein gültiges Höhensystem.";
 
+// Values refused before they are handed to GEOS or GDAL/PROJ.
+inline constexpr char const* kWertAusserhalb1 = "Der Wert ";
+inline constexpr char const* kWertAusserhalb2 =
+    " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
+
 // Binding, components, extent.
 inline constexpr char const* kBereitsEnthalten = "Einzubindende Geometrie ist bereits enthalten.";
 inline constexpr char const* kZuvieleKomponenten = "Geometrie besitzt zuviele Komponenten.";

@@ -17,6 +17,10 @@ inline constexpr char const* kKeinVollkreis = " ist kein Vollkreis.";
 inline constexpr char const* kRadius = "Radius ";
 inline constexpr char const* kZuKlein = " ist ist zu klein.";
 
+// Densification of one segment.
+inline constexpr char const* kZuVielePunkte1 = "Die Verdichtung eines Kurvenstücks ergäbe mehr als ";
+inline constexpr char const* kZuVielePunkte2 = " Punkte.";
+
 // Spline set-up.
 inline constexpr char const* kZuWenigePunkte = "Zu wenige Punkte für Spline-Definition.";
 inline constexpr char const* kTangenteZuKurz = "Tangente zu kurz für Spline-Definition.";

@@ -8,12 +8,15 @@
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
+#include "geometry/Uebergabepruefung.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <ogr_spatialref.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -59,12 +62,13 @@ public:
     StilleGdalFehler& operator=(StilleGdalFehler const&) = delete;
 };
 
-// One cached transformation. GDAL's transformation objects are not safe for use
-// by several threads at once, so each carries its own lock; the shared pointer
-// keeps it alive while a point is transformed, even when LeereCache runs meanwhile.
+// One transformation with what was decided with it. GDAL's transformation
+// objects are not safe for use by several threads at once: the process-wide
+// cache keeps the originals, touched only under its lock, and every thread
+// transforms with clones of its own (Fadencache).
 struct Umwandlung {
-    Umwandlung(OGRCoordinateTransformation* ct, bool vonVertauscht, bool nachVertauscht)
-        : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht)
+    Umwandlung(OGRCoordinateTransformation* ct, bool vonVertauscht, bool nachVertauscht, Text const& gitter)
+        : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht), m_strGitter(gitter)
     {
     }
     ~Umwandlung() { OGRCoordinateTransformation::DestroyCT(m_pCT); }
@@ -75,7 +79,9 @@ struct Umwandlung {
     // Axis swaps of the source and target side, decided once (see VertauscheAchsen).
     bool m_bVonVertauscht;
     bool m_bNachVertauscht;
-    std::mutex m_Sperre;
+    // The grid text of the pair when it was built; a change of the grid table
+    // empties the caches, so it stays the one in force.
+    Text m_strGitter;
 };
 
 // Key of a spatial reference: the code (negative for grid use) and the grid-file
@@ -89,9 +95,11 @@ using CtSchluessel = std::pair<int, int>;
 // freed by LeereCache, which the environment's clean-up calls.
 struct Caches {
     std::mutex m_SperreCT;   // always taken before m_SperreSRS
-    std::map<CtSchluessel, std::shared_ptr<Umwandlung>> m_mapCT;
+    std::map<CtSchluessel, std::unique_ptr<Umwandlung>> m_mapCT;
     std::mutex m_SperreSRS;
     std::map<SrsSchluessel, OGRSpatialReference*> m_mapSRS;
+    // Counts the LeereCache calls: a thread's clones belong to one generation.
+    std::atomic<std::uint64_t> m_nGeneration{0};
 };
 
 Caches& GibCaches()
@@ -99,6 +107,45 @@ Caches& GibCaches()
     static Caches* caches = new Caches;
     return *caches;
 }
+
+// The transformations of one thread: clones of the process-wide ones, with
+// which its points are transformed without any lock or map lookup while the
+// same pair comes again. Clones of an earlier generation are dropped on the
+// thread's next call; the rest are freed when the thread ends.
+struct Fadencache {
+    std::uint64_t m_nGeneration = 0;
+    std::map<CtSchluessel, std::unique_ptr<Umwandlung>> m_mapCT;
+    CtSchluessel m_Letzter{0, 0};
+    Umwandlung const* m_pLetzte = nullptr;
+
+    Fadencache() = default;
+    // The environment's clean-up at process exit runs after the thread-local
+    // objects of the main thread are gone: it must find no cache then.
+    ~Fadencache() { s_pCache = nullptr; }
+    Fadencache(Fadencache const&) = delete;
+    Fadencache& operator=(Fadencache const&) = delete;
+
+    void Leere()
+    {
+        m_pLetzte = nullptr;
+        m_mapCT.clear();
+    }
+    // The thread's cache, made at its first clone. A clone needs GDAL's PROJ
+    // context of this thread, which GDAL keeps in a thread-local object of its
+    // own: made after that object, this cache is destroyed before it when the
+    // thread ends, while its clones can still be freed.
+    static Fadencache& Gib()
+    {
+        thread_local Fadencache cache;
+        s_pCache = &cache;
+        return cache;
+    }
+    // Null until the thread's first clone. A plain pointer needs no destructor,
+    // so reading it never makes the cache early.
+    static thread_local Fadencache* s_pCache;
+};
+
+thread_local Fadencache* Fadencache::s_pCache = nullptr;
 
 // Hands the configured GDAL data directory to GDAL, once per process. An empty or
 // missing directory is not handed over: it would hide GDAL's own default.
@@ -184,6 +231,19 @@ Text Meldung(eKoordRefSys quelle, eKoordRefSys ziel)
     throw KoordinatensystemUngueltig(text, at_SRSUnbekannt, mt_warnung, nullptr);
 }
 
+// A position PROJ must not see is refused like every other failure here:
+// reported on the debug level, then thrown.
+void PruefeLage(Koordinate const& k)
+{
+    try {
+        GeoHilfe::PruefeUebergabe(k.X(), nullptr);
+        GeoHilfe::PruefeUebergabe(k.Y(), nullptr);
+    } catch (KoordinatensystemUngueltig const& e) {
+        Umgebung::Melde(-1, e.GibMeldungstext(), mt_debug, pt_meldungen);
+        throw;
+    }
+}
+
 Text const& LeererText()
 {
     static Text const leer;
@@ -241,6 +301,109 @@ OGRSpatialReference* HoleSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, 
 
 } // namespace
 
+namespace {
+
+// A clone of the process-wide transformation for the key, which is built and
+// cached first when it is missing; fails with the transformer's messages.
+// Owned by the caller, for use on the calling thread.
+std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter)
+{
+    Caches& caches = GibCaches();
+    std::unique_lock<std::mutex> sperre(caches.m_SperreCT);
+    auto it = caches.m_mapCT.find(schluessel);
+    if (it == caches.m_mapCT.end()) {
+        // A grid file registered for (A, B) belongs to A, in both directions.
+        Text gitterdatei;
+        bool gitterBeiQuelle = false;
+        {
+            auto const& tabelle = UmgebungIntern::Container().Gitterdateien();
+            auto eintrag = tabelle.find(ServiceContainer::Systempaar(quelle, ziel));
+            if (eintrag != tabelle.end()) {
+                gitterdatei = eintrag->second;
+                gitterBeiQuelle = true;
+            } else if ((eintrag = tabelle.find(ServiceContainer::Systempaar(ziel, quelle))) != tabelle.end()) {
+                gitterdatei = eintrag->second;
+            }
+        }
+        SrsHalter von(HoleSRS(quelle, true, gitterBeiQuelle ? gitterdatei : LeererText(), benutzeGitter, true));
+        if (von.m_pSrs == nullptr) {
+            sperre.unlock();
+            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(quelle) +
+                   M::kImportFehler2);
+        }
+        SrsHalter nach(HoleSRS(ziel, true, gitterBeiQuelle ? LeererText() : gitterdatei, benutzeGitter, true));
+        if (nach.m_pSrs == nullptr) {
+            sperre.unlock();
+            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(ziel) +
+                   M::kImportFehler2);
+        }
+        OGRCoordinateTransformation* ct = nullptr;
+        bool vonVertauscht = false, nachVertauscht = false;
+        {
+            StilleGdalFehler still;
+            ct = OGRCreateCoordinateTransformation(von.m_pSrs, nach.m_pSrs);
+            if (ct != nullptr) {
+                vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
+                nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
+            }
+        }
+        if (ct == nullptr) {
+            sperre.unlock();
+            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
+        }
+        auto neu = std::make_unique<Umwandlung>(ct, vonVertauscht, nachVertauscht,
+                                                benutzeGitter ? gitterdatei : LeererText());
+        it = caches.m_mapCT.emplace(schluessel, std::move(neu)).first;
+    }
+    Umwandlung const& original = *it->second;
+    OGRCoordinateTransformation* klon = nullptr;
+    {
+        StilleGdalFehler still;
+        klon = original.m_pCT->Clone();
+    }
+    if (klon == nullptr) {
+        sperre.unlock();
+        Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
+    }
+    return std::make_unique<Umwandlung>(klon, original.m_bVonVertauscht, original.m_bNachVertauscht,
+                                        original.m_strGitter);
+}
+
+// This thread's transformation for the key: the one of the last call when the
+// key is the same, else from the thread's cache, else a new clone.
+Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter)
+{
+    // Read before the process-wide cache is asked: a LeereCache after this point
+    // can only make the clone taken below stale, never keep a stale one.
+    std::uint64_t const generation = GibCaches().m_nGeneration.load(std::memory_order_acquire);
+    if (Fadencache* faden = Fadencache::s_pCache) {
+        if (faden->m_nGeneration != generation) {
+            faden->Leere();
+            faden->m_nGeneration = generation;
+        } else if (faden->m_pLetzte != nullptr && faden->m_Letzter == schluessel) {
+            return *faden->m_pLetzte;
+        }
+        auto it = faden->m_mapCT.find(schluessel);
+        if (it != faden->m_mapCT.end()) {
+            faden->m_Letzter = schluessel;
+            faden->m_pLetzte = it->second.get();
+            return *it->second;
+        }
+    }
+    std::unique_ptr<Umwandlung> klon = Klone(schluessel, quelle, ziel, benutzeGitter);
+    Fadencache& faden = Fadencache::Gib();
+    if (faden.m_nGeneration != generation) {
+        faden.Leere();
+        faden.m_nGeneration = generation;
+    }
+    Umwandlung const* eigene = faden.m_mapCT.insert_or_assign(schluessel, std::move(klon)).first->second.get();
+    faden.m_Letzter = schluessel;
+    faden.m_pLetzte = eigene;
+    return *eigene;
+}
+
+} // namespace
+
 OGRSpatialReference* GibSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen)
 {
     return HoleSRS(krs, pruefe, gitter, gitterBenutzen, false);
@@ -272,84 +435,36 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     }
     if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetzt3);
+    PruefeLage(koordinate);
 
-    // A grid file registered for (A, B) belongs to A, in both directions.
-    Text gitterdatei;
-    bool gitterBeiQuelle = false;
-    {
-        auto const& tabelle = UmgebungIntern::Container().Gitterdateien();
-        auto it = tabelle.find(ServiceContainer::Systempaar(quelle, ziel));
-        if (it != tabelle.end()) {
-            gitterdatei = it->second;
-            gitterBeiQuelle = true;
-        } else if ((it = tabelle.find(ServiceContainer::Systempaar(ziel, quelle))) != tabelle.end()) {
-            gitterdatei = it->second;
-        }
-    }
     bool const benutzeGitter = gitter || BenutzeGitter();
     int const vorzeichen = benutzeGitter ? -1 : 1;
     // The grid lists in force follow from the codes and the grid table; a change
     // of the table empties the caches (LeereCache), so the codes suffice as key.
     CtSchluessel const schluessel(vorzeichen * static_cast<int>(quelle), vorzeichen * static_cast<int>(ziel));
+    Umwandlung const& umwandlung = GibUmwandlung(schluessel, quelle, ziel, benutzeGitter);
 
-    std::shared_ptr<Umwandlung> umwandlung;
-    {
-        Caches& caches = GibCaches();
-        std::unique_lock<std::mutex> sperre(caches.m_SperreCT);
-        auto it = caches.m_mapCT.find(schluessel);
-        if (it != caches.m_mapCT.end()) {
-            umwandlung = it->second;
-        } else {
-            SrsHalter von(HoleSRS(quelle, true, gitterBeiQuelle ? gitterdatei : LeererText(), benutzeGitter, true));
-            if (von.m_pSrs == nullptr) {
-                sperre.unlock();
-                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(quelle) +
-                       M::kImportFehler2);
-            }
-            SrsHalter nach(HoleSRS(ziel, true, gitterBeiQuelle ? LeererText() : gitterdatei, benutzeGitter, true));
-            if (nach.m_pSrs == nullptr) {
-                sperre.unlock();
-                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(ziel) +
-                       M::kImportFehler2);
-            }
-            OGRCoordinateTransformation* ct = nullptr;
-            bool vonVertauscht = false, nachVertauscht = false;
-            {
-                StilleGdalFehler still;
-                ct = OGRCreateCoordinateTransformation(von.m_pSrs, nach.m_pSrs);
-                if (ct != nullptr) {
-                    vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
-                    nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
-                }
-            }
-            if (ct == nullptr) {
-                sperre.unlock();
-                Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
-            }
-            umwandlung = std::make_shared<Umwandlung>(ct, vonVertauscht, nachVertauscht);
-            caches.m_mapCT.emplace(schluessel, umwandlung);
-        }
-    }
-
+    double x = umwandlung.m_bVonVertauscht ? koordinate.Y() : koordinate.X();
+    double y = umwandlung.m_bVonVertauscht ? koordinate.X() : koordinate.Y();
     bool ok = false;
-    double x = 0.0, y = 0.0;
     {
-        std::lock_guard<std::mutex> sperre(umwandlung->m_Sperre);
         StilleGdalFehler still;
-        x = umwandlung->m_bVonVertauscht ? koordinate.Y() : koordinate.X();
-        y = umwandlung->m_bVonVertauscht ? koordinate.X() : koordinate.Y();
-        ok = umwandlung->m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
-        if (ok && umwandlung->m_bNachVertauscht)
-            std::swap(x, y);
+        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
     }
     if (!ok) {
         Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
         return true;
     }
+    if (umwandlung.m_bNachVertauscht)
+        std::swap(x, y);
     koordinate.X(x);
     koordinate.Y(y);
     koordinate.SetzeKoordRefSys(ziel);
-    Protokolliere(false, quelle, ziel, benutzeGitter ? gitterdatei : LeererText());
+    if (m_pMeldungskanal != nullptr) {
+        // A copy: the notice function may empty the caches and with them this clone.
+        Text const gitterdatei = benutzeGitter ? umwandlung.m_strGitter : LeererText();
+        Protokolliere(false, quelle, ziel, gitterdatei);
+    }
     return true;
 }
 
@@ -379,10 +494,14 @@ void OGRTransformierer::LeereCache()
 {
     Caches& caches = GibCaches();
     {
-        // Entries still in use elsewhere die with their last user.
+        // The other threads transform with clones of their own, which they drop
+        // on their next call.
         std::lock_guard<std::mutex> sperre(caches.m_SperreCT);
         caches.m_mapCT.clear();
+        caches.m_nGeneration.fetch_add(1, std::memory_order_acq_rel);
     }
+    if (Fadencache* faden = Fadencache::s_pCache)
+        faden->Leere();
     std::lock_guard<std::mutex> sperre(caches.m_SperreSRS);
     for (auto& [schluessel, srs] : caches.m_mapSRS)
         srs->Release();

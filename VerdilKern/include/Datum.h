@@ -96,6 +96,7 @@ public:
 
     // A new heap date that many days later (earlier for a negative count); the
     // special dates stay; the time word is kept. Owned by the caller.
+    // DatumUngueltig 0xA0490101 when a step would leave the years 1 to 9998.
     Datum* Plus(int tage) const;
     // Days from the other date to this one (positive when this one is later); 0
     // when either is a special date or the pointer is null.

@@ -143,6 +143,8 @@ protected:
     void HaengeAn(AnyType const& werte, Text const& methode, bool ersetzen, bool neu);
 
 private:
+    // The answers of Verteile, one function per operation.
+    struct Teilantwort;
     // The parts as Enumeriere gives them, with composite line parts (wrappers of
     // bound lines) walked in turn and empty line parts left out: what the
     // measuring operations ask one by one.

@@ -2,7 +2,8 @@
 // Coordinate transformer through GDAL/OGR spatial references built from EPSG
 // codes, optionally with datum-shift grid files from the environment's grid-file
 // table. Spatial references and transformations are built once per (source,
-// target, grid use) and kept in two process-wide caches until LeereCache.
+// target, grid use) and kept in two process-wide caches until LeereCache; each
+// thread transforms its points with copies of its own, without a lock.
 
 #include "Transformierer.h"
 
@@ -28,8 +29,8 @@ public:
     bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool gitter) const override;
     bool IstUnterstuetzt(eKoordRefSys krs) const override;
 
-    // Empties both caches. Transformations in use on other threads stay alive until
-    // their point is done.
+    // Empties both caches. Other threads transform with copies of their own, which
+    // they drop on their next call (or free when they end).
     static void LeereCache();
 
 protected:

@@ -126,6 +126,17 @@ int32_t NachTag(int32_t datum)
     return Datumswort(jahr, monat + 1, 1);
 }
 
+// The word of a date reached by stepping; DatumUngueltig with the year message
+// when it lies outside the years that Erzeuge accepts. Beyond them the words
+// stop being dates: year 0, then negative words that the word arithmetic
+// cannot take apart again, so that Minus would no longer count the steps back.
+int32_t ImKalender(int32_t datum)
+{
+    if (datum < Datumswort(1, 1, 1) || datum > Datumswort(9998, 12, 31))
+        WirfBereich(M::kJahr, 1, 9998);
+    return datum;
+}
+
 // The checks of the factories; the time word is checked and built by the caller.
 int32_t PruefeDatum(int jahr, int monat, int tag)
 {
@@ -514,13 +525,15 @@ Datum Datum::Morgen() const
 
 Datum* Datum::Plus(int tage) const
 {
-    // Steps on the date word alone: each step is one calendar day, and the loops
-    // end at the edges of the calendar as well as at the special dates.
+    // Steps on the date word alone, one calendar day each; the special dates
+    // stay as they are. Every step must land within the calendar.
     int32_t datum = m_Wert.m_nDatum;
-    for (; tage < 0 && datum > kUnbekannt && datum != kOffen; ++tage)
-        datum = VorTag(datum);
-    for (; tage > 0 && datum > kUnbekannt && datum < kOffen; --tage)
-        datum = NachTag(datum);
+    if (!IstBesonders(datum)) {
+        for (; tage < 0; ++tage)
+            datum = ImKalender(VorTag(datum));
+        for (; tage > 0; --tage)
+            datum = ImKalender(NachTag(datum));
+    }
     Datum* ergebnis = new Datum(*this);
     ergebnis->m_Wert.m_nDatum = datum;
     return ergebnis;

@@ -9,8 +9,11 @@
 
 #include <ogr_geometry.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace VerdilTest {
 namespace {
@@ -194,6 +197,72 @@ TEST(GeoLinie_Parallele, DegenerateLineIsReportedAndGivesAnEmptyLine)
         << mitschrift.m_vEintraege[0].text;
 }
 
+// Values that would fault or overflow inside GEOS are refused before the offset;
+// the refusal is reported like every failure of the computation.
+struct UebergabeFall {
+    char const* wkt;
+    double abstand;
+    char const* wert;   // the refused value as the message names it
+};
+
+TEST(GeoLinie_Parallele, RefusesValuesBeyondEveryReferenceSystemBeforeGeos)
+{
+    UebergabeFall const faelle[] = {
+        {"LINESTRING (0 0,2 0,1.7e308 0)", 3.0, "1.7e+308"},    // faulted inside GEOS
+        {"LINESTRING (0 0,2 0,1e300 0)", 3.0, "1e+300"},        // came back reversed
+        {"LINESTRING (0 0,2 0,0 -1e200)", -3.0, "-1e+200"},
+        {"LINESTRING (2e9 0,2e9 5)", 1.0, "2e+09"},            // the first point, which GEOS never sees
+        {"LINESTRING (0 0,10 0)", 1e300, "1e+300"},             // the distance
+        {"LINESTRING (0 0,10 0)", std::nan(""), "nan"},
+        {"LINESTRING (0 0,10 0)", HUGE_VAL, "inf"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wkt + std::string(" ") + f.wert);
+        auto linie = LinieAusWkt(f.wkt);
+        Mitschrift mitschrift;
+        GeoLinie p = linie->GibParallele(true, f.abstand);
+        EXPECT_TRUE(p.IstLeer());
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text,
+                  std::string("Fehlermeldung bei Parallelenberechnung: Der Wert ") + f.wert +
+                      " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.");
+    }
+}
+
+TEST(GeoLinie_Parallele, LargestCoordinatesOfTheSupportedSystemsPass)
+{
+    // A UTM easting with zone prefix and a northing near the equator's far side.
+    auto linie = Linie({{33900000, 9900000}, {33900010, 9900000}});
+    Mitschrift mitschrift;
+    GeoLinie links = linie->GibParallele(true, 2);
+    EXPECT_TRUE(mitschrift.m_vEintraege.empty());
+    ErwartePunkt(links.GibAnfangsPunkt(), 33900000, 9900002);
+    ErwartePunkt(links.GibEndPunkt(), 33900010, 9900002);
+}
+
+// Each thread offsets with a GEOS context of its own.
+TEST(GeoLinie_Parallele, OnSeveralThreadsAtOnce)
+{
+    std::atomic<int> falsch{0};
+    std::vector<std::thread> faeden;
+    for (int t = 0; t < 4; ++t) {
+        faeden.emplace_back([&falsch, t] {
+            for (int i = 0; i < 200; ++i) {
+                double const y = t * 1000.0 + i;
+                auto linie = Linie({{0, y}, {10, y}, {20, y + 10}});
+                GeoLinie p = linie->GibParallele(true, 1);
+                GeoPunkt const a = p.GibAnfangsPunkt();
+                if (std::fabs(a.X()) > 1e-9 || std::fabs(a.Y() - (y + 1)) > 1e-9)
+                    ++falsch;
+            }
+        });
+    }
+    for (std::thread& t : faeden)
+        t.join();
+    EXPECT_EQ(falsch, 0);
+}
+
 // ------------------------------------------------------------ reversal
 
 TEST(GeoLinie_DreheUm, ReversesPointsPartsAndGaps)
@@ -302,9 +371,9 @@ TEST(GeoLinie_Segmentiere, PartsInOrderStraightSegments)
 
 // The protected static densification of one segment.
 struct Verdichter : Geometrie {
-    static Geometrie* Verdichte(eLinientyp typ, Kurvenstueck& k, double toleranz)
+    static Geometrie* Verdichte(eLinientyp typ, Kurvenstueck& k, double toleranz, Geometrie* ziel = nullptr)
     {
-        return Geometrie::Interpoliere(Krs(25832), krs_undefiniert, typ, k, toleranz, nullptr);
+        return Geometrie::Interpoliere(Krs(25832), krs_undefiniert, typ, k, toleranz, ziel);
     }
 };
 
@@ -351,6 +420,38 @@ TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
     }
     Halter<> grob(Verdichter::Verdichte(lt_spline, k, 3.0));   // the bulge is within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
+}
+
+// A step so small that the count of intermediate points would overflow (or run
+// to billions of points) is refused, and nothing is appended to the target.
+TEST(Geometrie_Interpoliere, RefusesCountsBeyondTheBound)
+{
+    std::string const meldung = "Die Verdichtung eines Kurvenstücks ergäbe mehr als 2000001 Punkte.";
+    struct Fall {
+        char const* name;
+        Halter<GeoLinie> (*kurve)();
+        double toleranz;
+    };
+    Fall const faelle[] = {
+        // Gave 6 points through an overflowing cast.
+        {"spline 1e20", [] { return LinieAusWkt("LINESTRING (0 0,1e20 1e20,2e20 0)", lt_spline); }, 0.5},
+        {"arc r 10", [] { return Bogen(10, 0, std::sqrt(50.0), std::sqrt(50.0), 0, 10); }, 1e-30},
+        {"spline 10", [] { return LinieAusWkt("LINESTRING (0 0,5 5,10 0)", lt_spline); }, 1e-300},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto kurve = f.kurve();
+        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<>(kurve->Interpoliere(f.toleranz)); }, 0xA0492003,
+                                            mt_fehler, meldung);
+    }
+
+    Kurvenstueck k = {{10.0, 0.0, std::sqrt(50.0), 0, 0}, {0.0, 10.0, std::sqrt(50.0), 0, 0}};
+    KurveAusDreiPunkten(lt_kreisbogen, k);
+    KurveVervollstaendigen(lt_kreisbogen, k);
+    auto ziel = Linie({{-5, 0}, {0, 0}});
+    ErwarteAusnahme<UnerlaubterBereich>([&] { Verdichter::Verdichte(lt_kreisbogen, k, 1e-30, ziel.get()); },
+                                        0xA0492003, mt_fehler, meldung);
+    EXPECT_EQ(ziel->GibAnzahlPunkte(), 2u);
 }
 
 TEST(GeoLinie_Interpoliere, CopiesStraightPartsAndDensifiesArcs)

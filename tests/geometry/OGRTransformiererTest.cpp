@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +121,47 @@ TEST_F(OgrTransformer, RefusesSystemsWithoutEpsgDefinition)
                      Transformationstext(krs_DHDN_3GK3_BW100, krs_ETRS89_UTM32, kNichtUnterstuetzt));
     Koordinate z = K(3500000.0, 5540000.0, krs_DHDN_3GK3);
     ErwarteAblehnung(T(), z, krs_RD83_3GK4, Transformationstext(krs_DHDN_3GK3, krs_RD83_3GK4, kNichtUnterstuetzt));
+}
+
+// Positions that PROJ must never see are refused before the hand-over, with the
+// transformer's own failure: reported on the debug level, thrown, the coordinate
+// left as it was (NaN compares unequal, so the numbers are compared as bits).
+TEST_F(OgrTransformer, RefusesPositionsBeyondEveryReferenceSystem)
+{
+    struct Fall {
+        double x, y;
+        char const* wert;
+    };
+    Fall const faelle[] = {
+        {std::nan(""), 5700000.0, "nan"},
+        {500000.0, HUGE_VAL, "inf"},
+        {-HUGE_VAL, 5700000.0, "-inf"},
+        {1.7e308, 5700000.0, "1.7e+308"},
+        {500000.0, -2e9, "-2e+09"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        Mitschrift mitschrift;
+        Koordinate k = K(f.x, f.y, krs_ETRS89_UTM32);
+        std::string const text =
+            std::string("Der Wert ") + f.wert + " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
+        try {
+            T().Transformiere(k, krs_WGS84_LatLon, false);
+            ADD_FAILURE() << "keine Ausnahme";
+        } catch (KoordinatensystemUngueltig const& e) {
+            EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), 0xA0490102u);
+            EXPECT_EQ(e.GibSchwere(), mt_warnung);
+            EXPECT_EQ(e.GibObjekt(), nullptr);
+            EXPECT_EQ(e.GibMeldungstext().AlsString(), text);
+        }
+        double const x = k.X(), y = k.Y();
+        EXPECT_EQ(std::memcmp(&f.x, &x, sizeof x), 0);
+        EXPECT_EQ(std::memcmp(&f.y, &y, sizeof y), 0);
+        EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_debug);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text, text);
+    }
 }
 
 // Both transformers read the coordinate alike (latitude in X for geographic
@@ -249,6 +292,40 @@ TEST_F(OgrTransformer, EmptyingTheCachesRebuildsOnTheNextUse)
     EXPECT_EQ(j.X(), k.X());
     EXPECT_EQ(j.Y(), k.Y());
     EXPECT_NE(GibSRS(krs_ETRS89_LatLon, true, Text(), false), nullptr);
+}
+
+// Each thread transforms with transformations of its own; emptying the caches
+// on another thread (here through a change of the grid table) reaches them too.
+TEST_F(OgrTransformer, CachesEmptiedOnAnotherThreadAreRebuiltHere)
+{
+    std::filesystem::path const datei = std::filesystem::temp_directory_path() / "verdil_kaputt_faden.gsb";
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(2048, 'x');
+    }
+    auto transformiere = [&] {
+        Koordinate k = K(3500074.921, 5540407.240, krs_DHDN_3GK3);
+        try {
+            T().Transformiere(k, krs_ETRS89_UTM32, true);
+        } catch (KoordinatensystemUngueltig const&) {
+        }
+        return k;
+    };
+    Koordinate const vorher = transformiere();
+    EXPECT_NEAR(vorher.X(), 500000.0, 1.0);
+
+    Text const eintrag(("31467@25832@" + datei.string()).c_str());
+    std::thread([&] { Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, eintrag); }).join();
+    {
+        Mitschrift mitschrift;
+        Koordinate const k = transformiere();
+        EXPECT_EQ(k.GibKoordRefSys(), krs_DHDN_3GK3);   // the unreadable grid is in force here too
+    }
+    std::thread([] { Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text()); }).join();
+    Koordinate const nachher = transformiere();
+    EXPECT_EQ(nachher.X(), vorher.X());
+    EXPECT_EQ(nachher.Y(), vorher.Y());
+    std::filesystem::remove(datei);
 }
 
 // Transformations in use stay alive while another thread empties the caches.

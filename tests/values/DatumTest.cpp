@@ -286,13 +286,64 @@ TEST(Datum, StepsOverMonthsYearsAndTheReform)
     EXPECT_EQ(mitZeit->Stunde(), 12);
 }
 
-TEST(Datum, PlusEndsAtTheEdgesOfTheCalendar)
+// Steps stay within the years that Erzeuge accepts: 1.1.0001 minus one day gave
+// 31.12.0000, minus 367 days the word -8769, which Minus could not count back.
+struct Randfall {
+    int datum;   // start date word (31.12.9999 and 01.01.0000 come from the German parser)
+    int tage;
+};
+
+void PrintTo(Randfall const& f, std::ostream* os) { *os << f.datum << " + " << f.tage; }
+
+class DatumRand : public ::testing::TestWithParam<Randfall> {};
+
+TEST_P(DatumRand, PlusRefusesStepsOutOfTheCalendar)
 {
-    DatumPtr spaet(Datum::Gib(9998, 12, 30).Plus(2000000000));
-    EXPECT_GE(static_cast<int>(*spaet), 99990000);
-    DatumPtr frueh(Datum::Gib(1, 1, 2).Plus(-2000000000));
-    EXPECT_LE(static_cast<int>(*frueh), 0);
+    Datum const d = DatumPruefer::AusWorten(GetParam().datum, 123000000);
+    ErwarteAusnahme<DatumUngueltig>([&] { DatumPtr(d.Plus(GetParam().tage)); }, kDatumFalsch,
+                                    "Ungültige Jahresangabe, erlaubt ist 1 bis 9998.");
+    EXPECT_EQ(DatumPruefer::Datumswort(d), GetParam().datum);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DatumRand,
+                         ::testing::Values(Randfall{10101, -1}, Randfall{10101, -367}, Randfall{10102, -2000000000},
+                                           Randfall{99981231, 1}, Randfall{99981230, 2000000000},
+                                           Randfall{10101, 2147483647}, Randfall{99991231, -1},
+                                           Randfall{99991231, 1}, Randfall{101, 1}, Randfall{101, -1}));
+
+// Within the calendar, Minus counts back the steps Plus took, and Plus with the
+// negated count returns to the start.
+struct Schrittfall {
+    int jahr, monat, tag, tage;
+    char const* ziel;
+};
+
+void PrintTo(Schrittfall const& f, std::ostream* os)
+{
+    *os << f.jahr << "-" << f.monat << "-" << f.tag << " + " << f.tage;
+}
+
+class DatumSchritte : public ::testing::TestWithParam<Schrittfall> {};
+
+TEST_P(DatumSchritte, MinusReturnsTheStepOfPlus)
+{
+    Schrittfall const& f = GetParam();
+    Datum const d = Datum::Gib(f.jahr, f.monat, f.tag);
+    DatumPtr p(d.Plus(f.tage));
+    EXPECT_EQ(Txt(p->GibText()), f.ziel);
+    EXPECT_EQ(p->Minus(&d), f.tage);
+    EXPECT_EQ(d.Minus(p.get()), -f.tage);
+    DatumPtr zurueck(p->Plus(-f.tage));
+    EXPECT_TRUE(*zurueck == d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DatumSchritte,
+    ::testing::Values(Schrittfall{1, 1, 2, -1, "01.01.0001"}, Schrittfall{1, 1, 1, 365, "01.01.0002"},
+                      Schrittfall{9998, 12, 30, 1, "31.12.9998"}, Schrittfall{9998, 12, 31, -366, "30.12.9997"},
+                      Schrittfall{1582, 10, 1, 20, "31.10.1582"}, Schrittfall{1582, 10, 15, -11, "24.09.1582"},
+                      Schrittfall{1500, 2, 28, 1, "29.02.1500"}, Schrittfall{1700, 2, 28, 1, "01.03.1700"},
+                      Schrittfall{2000, 2, 28, 366, "28.02.2001"}, Schrittfall{1, 1, 1, 3651695, "31.12.9998"}));
 
 TEST(Datum, MinusCountsDays)
 {
