@@ -8,7 +8,7 @@
 // so that page data leads back to its frame; on disk they are 0.
 #pragma once
 
-#include "services/PasFile.h"
+#include "paging/PasFile.h"
 
 #include <cstdint>
 

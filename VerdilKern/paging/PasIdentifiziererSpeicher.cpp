@@ -12,7 +12,7 @@
 
 #include "platform/TempDatei.h"
 #include "services/Meldekern.h"
-#include "services/PasVerzeichnis.h"
+#include "paging/PasVerzeichnis.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 #pragma once
 // The page store behind PasIdentifizierer: the 12-byte entry of the page table,
 // the process-wide state of the store and its fixed texts. Private to the store's
-// sources (services/PasIdentifizierer*.cpp).
+// sources (paging/PasIdentifizierer*.cpp).
 
 #include "Fachobjekt.h"
 #include "Text.h"
 
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
 #include <cstdint>
 #include <cstdio>

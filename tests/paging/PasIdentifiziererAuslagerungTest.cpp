@@ -2,7 +2,7 @@
 // round trip of every value type, pins, records written only when needed,
 // the deleting flag, damaged records and the shut-down.
 
-#include "services/PasPruefer.h"
+#include "paging/PasPruefer.h"
 
 #include "Ausgabe.h"
 #include "Ausnahmen.h"

@@ -25,7 +25,7 @@
 #include "Sync.h"
 
 #include "platform/TempDatei.h"
-#include "services/PasVerzeichnis.h"
+#include "paging/PasVerzeichnis.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,8 +3,8 @@
 // pool and when the file closes.
 #pragma once
 
-#include "services/PageRef.h"
-#include "services/PasFile.h"
+#include "paging/PageRef.h"
+#include "paging/PasFile.h"
 
 #include <cstdint>
 #include <set>

@@ -2,7 +2,7 @@
 // eviction hooks, failures and closing.
 #include "PasTestBasis.h"
 
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
 #include <sys/resource.h>
 

@@ -7,7 +7,7 @@
 #include "Sync.h"
 #include "Umgebung.h"
 
-#include "services/PasVerzeichnis.h"
+#include "paging/PasVerzeichnis.h"
 
 #include <memory>
 #include <utility>

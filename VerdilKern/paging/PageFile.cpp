@@ -1,4 +1,4 @@
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
 #include "services/Meldekern.h"
 

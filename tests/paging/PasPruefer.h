@@ -10,7 +10,7 @@
 #include "Umgebung.h"
 
 #include "platform/TempDatei.h"
-#include "services/PasVerzeichnis.h"
+#include "paging/PasVerzeichnis.h"
 
 #include <cstdio>
 #include <vector>

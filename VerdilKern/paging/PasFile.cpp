@@ -1,10 +1,10 @@
-#include "services/PasFile.h"
+#include "paging/PasFile.h"
 
 #include "services/Meldekern.h"
-#include "services/PasMeldung.h"
-#include "services/PasPool.h"
-#include "services/PasSpeicher.h"
-#include "services/PasStream.h"
+#include "paging/PasMeldung.h"
+#include "paging/PasPool.h"
+#include "paging/PasSpeicher.h"
+#include "paging/PasStream.h"
 #include "services/PasString.h"
 
 #include <algorithm>
