@@ -3,6 +3,7 @@
 // the deleting flag, damaged records and the shut-down.
 
 #include "paging/PasPruefer.h"
+#include "paging/PasSatzbau.h"
 
 #include "Ausgabe.h"
 #include "Ausnahmen.h"
@@ -26,6 +27,7 @@
 
 using namespace Verdil;
 using P = PasIdentifiziererPruefer;
+using namespace Verdil::PasSatzbau;
 
 namespace {
 
@@ -100,34 +102,6 @@ protected:
     Geometrie* form = nullptr;
     Binaerdaten* daten = nullptr;
 };
-
-std::vector<uint64_t> Kennungen(AnyType const& wert)
-{
-    std::vector<uint64_t> ergebnis;
-    if (wert.IstMehrwertig() && !wert.IstGeordnet()) {
-        for (PasIdentifizierer const& h : wert.Gib<Menge<PasIdentifizierer>>())
-            ergebnis.push_back(P::GibWert(h));
-    } else if (wert.IstGeordnet()) {
-        for (PasIdentifizierer const& h : wert.Gib<Liste<PasIdentifizierer>>())
-            ergebnis.push_back(P::GibWert(h));
-    } else {
-        ergebnis.push_back(P::GibWert(wert.Gib<PasIdentifizierer>()));
-    }
-    return ergebnis;
-}
-
-std::vector<bool> Schalter(AnyType const& wert)
-{
-    std::vector<bool> ergebnis;
-    for (bool b : wert.Gib<Liste<bool>>())
-        ergebnis.push_back(b);
-    return ergebnis;
-}
-
-std::string Bytes(Binaerdaten const* b)
-{
-    return std::string(reinterpret_cast<char const*>(b->GibPuffer()), b->GibAnzahl());
-}
 
 } // namespace
 
@@ -413,43 +387,6 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
 }
 
 // ------------------------------------------------------------ value records
-
-namespace {
-
-// One value record in the object file's layout.
-std::string Satz(uint16_t index, uint8_t typ, uint8_t aggregation, std::vector<std::string> const& elemente)
-{
-    std::string s;
-    s += static_cast<char>(index & 0xFF);
-    s += static_cast<char>(index >> 8);
-    s += '1';
-    s += static_cast<char>(typ);
-    s += static_cast<char>(aggregation);
-    uint32_t const n = static_cast<uint32_t>(elemente.size());
-    for (int i = 0; i < 4; ++i)
-        s += static_cast<char>(n >> (8 * i));
-    for (std::string const& e : elemente)
-        s += e;
-    return s;
-}
-
-std::string Wort64(uint64_t w)
-{
-    std::string s;
-    for (int i = 0; i < 8; ++i)
-        s += static_cast<char>(w >> (8 * i));
-    return s;
-}
-
-std::vector<std::string> Referenzen(unsigned int n)
-{
-    std::vector<std::string> ids;
-    for (unsigned int i = 1; i <= n; ++i)
-        ids.push_back(Wort64(P::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
-    return ids;
-}
-
-} // namespace
 
 TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
 {

@@ -41,6 +41,10 @@ struct PasIdentifiziererPruefer {
     {
         PasIdentifizierer().LiesWerte(objekt, anzahl, datei);
     }
+    static void SchreibeWert(WertType const* wert, std::FILE* datei)
+    {
+        PasIdentifizierer().SchreibeWert(nullptr, wert, datei);
+    }
 
     // Ends the store and starts a fresh one with this pool limit and debug level.
     static void Neustart(unsigned int pool, int stufe = 0)
