@@ -11,6 +11,7 @@
 #include "AusnahmeFabrik.h"
 #include "Katalog.h"
 #include "aggregate/AggregatContainer.h"
+#include "objects/Fachobjektsatz.h"
 #include "VerdilObjekt.h"
 #include "structured_exception.h"
 
@@ -43,6 +44,7 @@ __attribute__((constructor)) void KernEintritt()
         install_se_translator();
     });
     Fuehre([] { StarteAggregatContainer(); });
+    Fuehre([] { RegistriereSeitenspeicher(); });
 }
 
 } // namespace

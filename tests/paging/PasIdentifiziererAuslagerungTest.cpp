@@ -418,10 +418,7 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
         // A second record behind shows that the first consumed exactly its bytes.
         std::string const bytes = f.satz + Satz(1, typ_integer, agg_ohne, {std::string("\x2A\0\0\0", 4)});
         FachobjektPruefer::LegeWerteAn(objekt, 2);
-        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-        ASSERT_NE(datei, nullptr);
-        P::LiesWerte(objekt, 2, datei);
-        std::fclose(datei);
+        P::LiesWerte(objekt, 2, bytes);
         WertType const* saetze = FachobjektPruefer::GibWerte(objekt);
         SCOPED_TRACE(f.name);
         f.pruefe(saetze[0].m_Wert);
@@ -434,18 +431,22 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
     }
 }
 
+namespace {
+
+// An object that read back one list of that many references.
+Fachobjekt* MitReferenzen(Objektart const* art, unsigned int referenzen)
+{
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+    FachobjektPruefer::LegeWerteAn(objekt, 1);
+    P::LiesWerte(objekt, 1, Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen)));
+    return objekt;
+}
+
+} // namespace
+
 TEST_F(PasAuslagerung, ReferencePinsKeepTheObjectsWithTheMostReferences)
 {
-    // Each object reads back one list of that many references.
-    auto lies = [&](unsigned int referenzen) {
-        Fachobjekt* objekt = Neu(katalog.leer);
-        std::string const bytes = Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen));
-        FachobjektPruefer::LegeWerteAn(objekt, 1);
-        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-        P::LiesWerte(objekt, 1, datei);
-        std::fclose(datei);
-        return objekt;
-    };
+    auto lies = [&](unsigned int referenzen) { return MitReferenzen(katalog.leer, referenzen); };
     std::vector<Fachobjekt*> neun;
     for (int i = 0; i < 20; ++i)
         neun.push_back(lies(9));
@@ -478,4 +479,23 @@ TEST_F(PasAuslagerung, ReferencePinsKeepTheObjectsWithTheMostReferences)
     for (Fachobjekt* o : {nochNeun, zehn, elf, viele})
         o->Vernichte();
     EXPECT_EQ(P::GibReferenzpins(), 0u);
+}
+
+TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
+{
+    Fachobjekt* erstes = MitReferenzen(katalog.leer, 9);
+    Fachobjekt* zweites = MitReferenzen(katalog.leer, 9);
+    ASSERT_TRUE(P::IstReferenzgepinnt(erstes));
+    ASSERT_TRUE(P::IstReferenzgepinnt(zweites));
+    // The first lost its pin behind the store's back: giving it up fails with
+    // the kernel's own refusal, which ends nothing but that one release.
+    FachobjektPruefer::SetzePins(erstes, 0);
+
+    P::Cleanup();
+    EXPECT_EQ(P::GibReferenzpins(), 0u);
+    EXPECT_FALSE(zweites->IstFixiert());
+    EXPECT_EQ(FachobjektPruefer::GibPins(zweites), 0u);
+    erstes->Vernichte();
+    zweites->Vernichte();
+    katalog.fueller.clear();
 }

@@ -18,8 +18,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,19 +29,6 @@ using P = PasIdentifiziererPruefer;
 namespace {
 
 eKoordRefSys Krs(int n) { return static_cast<eKoordRefSys>(n); }
-
-// The bytes the writer gives one value record.
-std::string Geschrieben(WertType const& satz)
-{
-    char* puffer = nullptr;
-    std::size_t laenge = 0;
-    std::FILE* datei = ::open_memstream(&puffer, &laenge);
-    P::SchreibeWert(&satz, datei);
-    std::fclose(datei);
-    std::string bytes(puffer, laenge);
-    std::free(puffer);
-    return bytes;
-}
 
 class PasSatzformat : public ::testing::Test {
 protected:
@@ -85,9 +70,7 @@ protected:
     {
         Fachobjekt* objekt = Neu(katalog.leer);
         FachobjektPruefer::LegeWerteAn(objekt, 1);
-        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-        P::LiesWerte(objekt, 1, datei);
-        std::fclose(datei);
+        P::LiesWerte(objekt, 1, bytes);
         return FachobjektPruefer::GibWerte(objekt)[0];
     }
 
@@ -110,6 +93,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
     Geometrie* linie = Form(geo_linie, "LINESTRING (1 2 3,4 5 6)");
     Geometrie* punkt = Form(geo_punkt, "POINT (7 8 9)");
     Binaerdaten* bytes = Daten(std::string("\x00\xFF\x41\x0A\x00", 5));
+    Binaerdaten* leer = Daten("");
     std::string const name = "Stra\xDF" "e an der M\xFChle";   // the text's 8-bit form
 
     struct Fall {
@@ -207,6 +191,8 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
               MitLaenge(linie->GibWKT().AlsString())}},
         {"Daten", typ_binaerdaten, agg_ohne, [&](AnyType& w) { w.Setze<Binaerdaten*>(bytes); },
          {MitLaenge(std::string("\x00\xFF\x41\x0A\x00", 5))}},
+        // Empty: not a byte to write, and still a binary value when read back.
+        {"Daten", typ_binaerdaten, agg_ohne, [&](AnyType& w) { w.Setze<Binaerdaten*>(leer); }, {MitLaenge("")}},
         {"Gross", typ_longinteger, agg_menge,
          [](AnyType& w) {
              Menge<unsigned long long> m;
@@ -231,7 +217,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         f.setze(satz.m_Wert);
         ASSERT_EQ(satz.m_Wert.GibTyp(), f.typ);
 
-        std::string const bytes = Geschrieben(satz);
+        std::string const bytes = P::SchreibeWert(satz);
         EXPECT_EQ(bytes, Satz(satz.m_nIndex, static_cast<uint8_t>(f.typ), static_cast<uint8_t>(f.aggregation),
                               f.elemente, '2'));
 
@@ -246,7 +232,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         EXPECT_EQ(zurueck.m_Wert.IstMehrwertig(), f.aggregation != agg_ohne);
         EXPECT_EQ(zurueck.m_Wert.IstGeordnet(), f.aggregation == agg_liste);
         // Read back exactly: writing what was read gives the same bytes.
-        EXPECT_EQ(Geschrieben(zurueck), bytes);
+        EXPECT_EQ(P::SchreibeWert(zurueck), bytes);
     }
 }
 
