@@ -64,10 +64,7 @@ void SchliesseObjektdatei(PageFile& datei)
     {
         Sync::RegionLock sperre(&PasVerzeichnis::Region());
         v.m_bSchliessend = true;
-        try {
-            v.LeereReferenzpins();
-        } catch (...) {
-        }
+        v.LeereReferenzpins();
         if (v.m_pFileOut)
             std::fclose(v.m_pFileOut);
         if (v.m_pFileIn)
@@ -252,10 +249,7 @@ void PasIdentifizierer::Cleanup()
         // still in someone's hands.
         v.m_bSchliessend = true;
     }
-    try {
-        v.m_pDatei->Close();
-    } catch (...) {
-    }
+    v.m_pDatei->Close();   // what fails while closing is dealt with there
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
     s_bOffen.store(false, std::memory_order_release);
     v.m_pDatei.reset();
