@@ -20,6 +20,7 @@
 namespace Verdil {
 
 class Fachobjekt;
+class VerdilObjekt;
 class Text;
 class Umgebung;
 class AnyType;
@@ -132,8 +133,10 @@ private:
     static void Cleanup();
 
     static void GibStatistik(double& trefferquote, unsigned int& rahmen);
-    static PasState Protokolliere(PasState neu, void const* objekt);
-    static PasState GibStatus(void const* objekt);
+    // Debug tracking by the object's number, which it keeps across swap-outs
+    // (its address may meanwhile be another object's).
+    static PasState Protokolliere(PasState neu, VerdilObjekt const* objekt);
+    static PasState GibStatus(uint64_t objektnummer);
     static Text GibDateiname();
 
     mutable uint32_t m_nTief = 0;

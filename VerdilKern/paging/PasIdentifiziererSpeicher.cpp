@@ -7,6 +7,7 @@
 #include "Ausnahmen.h"
 #include "Sync.h"
 #include "Text.h"
+#include "VerdilObjekt.h"
 
 #include "paging/PasObjekte.h"
 #include "paging/PasUmgebung.h"
@@ -316,13 +317,24 @@ void PasIdentifizierer::GibStatistik(double& trefferquote, unsigned int& rahmen)
     rahmen = anzahl;
 }
 
-PasState PasIdentifizierer::Protokolliere(PasState neu, void const* objekt)
+PasState PasIdentifizierer::Protokolliere(PasState neu, VerdilObjekt const* objekt)
 {
-    if (PasVerzeichnis::GibStufe() < 1000)
+    if (objekt == nullptr)
         return pas_unbekannt;
-    PasVerzeichnis& v = PasVerzeichnis::Gib();
-    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
-    auto [it, neuEingetragen] = v.m_mapState.try_emplace(objekt, neu);
+    return PasVerzeichnis::Gib().Protokolliere(neu, objekt->GibIdentifizierer());
+}
+
+PasState PasIdentifizierer::GibStatus(uint64_t objektnummer)
+{
+    return PasVerzeichnis::Gib().GibStatus(objektnummer);
+}
+
+PasState PasVerzeichnis::Protokolliere(PasState neu, uint64_t nummer)
+{
+    if (GibStufe() < 1000)
+        return pas_unbekannt;
+    Sync::RegionLock sperre(&Zustandsregion());
+    auto [it, neuEingetragen] = m_mapState.try_emplace(nummer, neu);
     if (neuEingetragen)
         return pas_unbekannt;
     PasState const alt = it->second;
@@ -330,14 +342,13 @@ PasState PasIdentifizierer::Protokolliere(PasState neu, void const* objekt)
     return alt;
 }
 
-PasState PasIdentifizierer::GibStatus(void const* objekt)
+PasState PasVerzeichnis::GibStatus(uint64_t nummer)
 {
-    if (PasVerzeichnis::GibStufe() < 1000)
+    if (GibStufe() < 1000)
         return pas_unbekannt;
-    PasVerzeichnis& v = PasVerzeichnis::Gib();
-    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
-    auto it = v.m_mapState.find(objekt);
-    return it == v.m_mapState.end() ? pas_unbekannt : it->second;
+    Sync::RegionLock sperre(&Zustandsregion());
+    auto it = m_mapState.find(nummer);
+    return it == m_mapState.end() ? pas_unbekannt : it->second;
 }
 
 } // namespace Verdil

@@ -148,6 +148,11 @@ struct PasVerzeichnis {
     void EntferneReferenzpin(Fachobjekt const* objekt);
     void LeereReferenzpins();
 
+    // Debug tracking (level 1000 and up), by object number: an object keeps
+    // its number across swap-outs, while its address may be another object's.
+    PasState Protokolliere(PasState neu, uint64_t nummer);
+    PasState GibStatus(uint64_t nummer);
+
     // Level-10 tracking of resident objects.
     void MerkeResident(Fachobjekt const* objekt, uint64_t identifizierer);
     void VergissResident(Fachobjekt const* objekt);
@@ -173,7 +178,7 @@ struct PasVerzeichnis {
     std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;
     std::unordered_set<Fachobjekt const*> m_setReferenzpins;
 
-    std::unordered_map<void const*, PasState> m_mapState;
+    std::unordered_map<uint64_t, PasState> m_mapState;
     std::unordered_map<Fachobjekt const*, uint64_t> m_mapResident;
 
     // Set while the store shuts down: pages that leave the pool then write and

@@ -361,7 +361,7 @@ TEST_F(PasAuslagerung, ShutDownRemovesTheObjectFileAndLeavesResidentObjectsAlone
     katalog.fueller.clear();
 }
 
-TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
+TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelThousand)
 {
     P::Neustart(8);
     PasKatalog katalog;
@@ -370,19 +370,35 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
     // new handle copies it.
     Umgebung::m_nPasLevel = 1000;
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    uint64_t const nummer = objekt->GibIdentifizierer();
     PasIdentifizierer h(objekt);
-    EXPECT_EQ(P::GibStatus(objekt), pas_neu);
+    EXPECT_EQ(P::GibStatus(nummer), pas_neu);
     katalog.Verdraenge(kSeiten);
     ASSERT_EQ(P::Resident(h), nullptr);
-    EXPECT_EQ(P::GibStatus(objekt), pas_ausgelagert);
+    EXPECT_EQ(P::GibStatus(nummer), pas_ausgelagert);
+
+    // Objects made now may well take up the memory of the swapped-out one:
+    // each has a state of its own, and the swapped-out one keeps its.
+    std::vector<Fachobjekt*> neue;
+    for (int i = 0; i < 339; ++i) {
+        neue.push_back(FachobjektPruefer::Erzeuge(katalog.leer));
+        EXPECT_EQ(P::GibStatus(neue.back()->GibIdentifizierer()), pas_neu);
+    }
+    EXPECT_EQ(P::GibStatus(nummer), pas_ausgelagert);
+
     Fachobjekt* zurueck = h;
-    EXPECT_EQ(P::GibStatus(zurueck), pas_geladen);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(P::GibStatus(nummer), pas_geladen);
     zurueck->Vernichte();
-    EXPECT_EQ(P::GibStatus(zurueck), pas_vernichtet);
+    EXPECT_EQ(P::GibStatus(nummer), pas_vernichtet);
+    for (Fachobjekt* o : neue) {
+        EXPECT_EQ(P::GibStatus(o->GibIdentifizierer()), pas_neu);
+        o->Vernichte();
+    }
 
     Umgebung::m_nPasLevel = 0;
     Fachobjekt* ohne = FachobjektPruefer::Erzeuge(katalog.leer);
-    EXPECT_EQ(P::GibStatus(ohne), pas_unbekannt);
+    EXPECT_EQ(P::GibStatus(ohne->GibIdentifizierer()), pas_unbekannt);
     ohne->Vernichte();
 }
 

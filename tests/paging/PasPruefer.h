@@ -70,7 +70,7 @@ struct PasIdentifiziererPruefer {
     }
     static void Cleanup() { PasIdentifizierer::Cleanup(); }
     static Text GibDateiname() { return PasIdentifizierer::GibDateiname(); }
-    static PasState GibStatus(void const* objekt) { return PasIdentifizierer::GibStatus(objekt); }
+    static PasState GibStatus(uint64_t objektnummer) { return PasIdentifizierer::GibStatus(objektnummer); }
     static void GibStatistik(double& trefferquote, unsigned int& rahmen)
     {
         PasIdentifizierer::GibStatistik(trefferquote, rahmen);
