@@ -6,8 +6,9 @@
 // Felder, which takes the writing stream, the reading stream or the measuring
 // one alike; so the writer, the reader and the length check of a record cannot
 // drift apart. Zerlege gives the raw form of an element, Baue the element of a
-// raw form. The layouts are a compatibility constraint: files written once
-// must read back byte for byte.
+// raw form; kEigentum says whether the value owns what Baue makes. The layouts
+// are a compatibility constraint: files written once must read back byte for
+// byte.
 //
 // The entry of Geometrie* is the geometry area's (geometry/GeometrieSatz.h).
 
@@ -32,22 +33,35 @@ struct Elementsatz {
     struct Art;
 };
 
-// Numbers as they are: int as 4 bytes, unsigned 64-bit as 8, double and float
-// as their IEEE bits.
-template <class T, class R>
-struct Zahlensatz {
-    using Element = T;
+// The two layouts several entries share: one number, and a run of bytes after
+// its 32-bit length.
+template <class R>
+struct Einzelzahl {
     using Roh = R;
-    // Whether the value owns the elements Baue makes.
-    static constexpr bool kEigentum = false;
-
     template <class S>
     static void Felder(S& s, Roh& r)
     {
         s.Zahl(r);
     }
-    static Roh Zerlege(T e) { return static_cast<Roh>(e); }
-    static T Baue(Roh r) { return static_cast<T>(r); }
+};
+
+struct Bytefolge {
+    using Roh = std::string;
+    template <class S>
+    static void Felder(S& s, Roh& r)
+    {
+        s.MitLaenge(r);
+    }
+};
+
+// Numbers as they are: int as 4 bytes, unsigned 64-bit as 8, double and float
+// as their IEEE bits.
+template <class T, class R>
+struct Zahlensatz : Einzelzahl<R> {
+    using Element = T;
+    static constexpr bool kEigentum = false;
+    static R Zerlege(T e) { return static_cast<R>(e); }
+    static T Baue(R r) { return static_cast<T>(r); }
 };
 
 template <> struct Elementsatz::Art<int> : Zahlensatz<int, int32_t> {};
@@ -57,18 +71,12 @@ template <> struct Elementsatz::Art<unsigned long long> : Zahlensatz<unsigned lo
 
 // One byte: '1' true, '0' false; only '1' reads as true.
 template <>
-struct Elementsatz::Art<bool> {
+struct Elementsatz::Art<bool> : Einzelzahl<uint8_t> {
     using Element = bool;
-    using Roh = uint8_t;
     static constexpr bool kEigentum = false;
     static constexpr Roh kWahr = '1';
     static constexpr Roh kFalsch = '0';
 
-    template <class S>
-    static void Felder(S& s, Roh& r)
-    {
-        s.Zahl(r);
-    }
     static Roh Zerlege(bool e) { return e ? kWahr : kFalsch; }
     static bool Baue(Roh r) { return r == kWahr; }
 };
@@ -122,16 +130,10 @@ struct Elementsatz::Art<Koordinate> {
 
 // The text's 8-bit form after its length.
 template <>
-struct Elementsatz::Art<Text> {
+struct Elementsatz::Art<Text> : Bytefolge {
     using Element = Text;
-    using Roh = std::string;
     static constexpr bool kEigentum = false;
 
-    template <class S>
-    static void Felder(S& s, Roh& r)
-    {
-        s.MitLaenge(r);
-    }
     static Roh Zerlege(Text const& e);
     static Text Baue(Roh const& r);
 };
@@ -139,16 +141,10 @@ struct Elementsatz::Art<Text> {
 // The bytes after their length; a null element has none. Read back, the value
 // owns the new binary value.
 template <>
-struct Elementsatz::Art<Binaerdaten*> {
+struct Elementsatz::Art<Binaerdaten*> : Bytefolge {
     using Element = Binaerdaten*;
-    using Roh = std::string;
     static constexpr bool kEigentum = true;
 
-    template <class S>
-    static void Felder(S& s, Roh& r)
-    {
-        s.MitLaenge(r);
-    }
     static Roh Zerlege(Binaerdaten const* e);
     // A new value with exactly these bytes; owned by the caller (Vernichte).
     static Binaerdaten* Baue(Roh const& r);
@@ -157,16 +153,10 @@ struct Elementsatz::Art<Binaerdaten*> {
 // A reference: the 64-bit identifier as the value stores it, flag byte and
 // all; the referenced object is neither resolved nor loaded.
 template <>
-struct Elementsatz::Art<PasIdentifizierer> {
+struct Elementsatz::Art<PasIdentifizierer> : Einzelzahl<uint64_t> {
     using Element = PasIdentifizierer;
-    using Roh = uint64_t;
     static constexpr bool kEigentum = false;
 
-    template <class S>
-    static void Felder(S& s, Roh& r)
-    {
-        s.Zahl(r);
-    }
     static Roh Zerlege(PasIdentifizierer const& e) { return e.GibWert(); }
     static PasIdentifizierer Baue(Roh r) { return PasIdentifizierer(r); }
 };
