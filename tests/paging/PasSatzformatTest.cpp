@@ -243,12 +243,15 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.art);
     objekt->SetzeInternId(4711);
     objekt->SetzeObjektId(Text("Probe-1"));
-    WertType& zahl = FachobjektPruefer::GibSatz(objekt, "Zahl");
-    zahl.m_Wert.Setze<int>(-42);
-    FachobjektPruefer::GibSatz(objekt, "Leer");                        // empty: not kept
+    // Each record is reached anew: making one may move the others.
+    FachobjektPruefer::GibSatz(objekt, "Zahl").m_Wert.Setze<int>(-42);
+    FachobjektPruefer::GibSatz(objekt, "Leer");                              // empty: not kept
     FachobjektPruefer::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7);   // implicit: not kept
-    WertType& name = FachobjektPruefer::GibSatz(objekt, "Name");
-    name.m_Wert.Setze<Text>(Text("x"));
+    FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text("x"));
+    unsigned int zahl = 0;
+    unsigned int name = 0;
+    KatalogPruefer::Finde(katalog.art, Text("Zahl"), zahl);
+    KatalogPruefer::Finde(katalog.art, Text("Name"), name);
     PasIdentifizierer h(objekt);
 
     uint64_t const zustand =
@@ -256,8 +259,8 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     std::string const erwartet =
         "@@@@" + Wort64(objekt->GibIdentifizierer()) + Wort64(katalog.art->GibIdentifizierer()) + Wort64(0) +
         Zahl<uint32_t>(4711) + Wort64(zustand) + MitLaenge("Probe-1") + Zahl<uint32_t>(2) +
-        Satz(zahl.m_nIndex, typ_integer, agg_ohne, {Zahl<int32_t>(-42)}) +
-        Satz(name.m_nIndex, typ_string, agg_ohne, {MitLaenge("x")});
+        Satz(static_cast<uint16_t>(zahl), typ_integer, agg_ohne, {Zahl<int32_t>(-42)}) +
+        Satz(static_cast<uint16_t>(name), typ_string, agg_ohne, {MitLaenge("x")});
 
     katalog.Verdraenge(12);
     ASSERT_EQ(P::Resident(h), nullptr);
