@@ -5,7 +5,7 @@
 // Counters: write_MBps and read_MBps (MB = 10^6 bytes of whole 4096-byte pages),
 // peak_MiB (peak resident memory of the process during the run) and pool_MiB
 // (what the 2,000 frames alone take).
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
 #include <benchmark/benchmark.h>
 

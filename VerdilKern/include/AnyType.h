@@ -73,7 +73,7 @@ class AnyType : public VerdilObjekt {
     // The kernel classes that keep values and reach the private members.
     friend class Fachobjekt;
     friend struct WertType;
-    friend class PasIdentifizierer;
+    friend class Fachobjektsatz;   // writes and reads values in the page store's object file
     friend class Datenbestand;
     friend class Objektart;
     friend class Eigenschaft;

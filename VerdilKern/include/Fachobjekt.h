@@ -45,7 +45,7 @@ struct WertType {
 };
 
 class Fachobjekt : public VerdilObjekt {
-    friend class PasIdentifizierer;
+    friend class Fachobjektsatz;   // the page store's record of the object
     friend class Datenbestand;
     friend class AnyType;
     friend struct FachobjektPruefer;   // white-box access of the tests

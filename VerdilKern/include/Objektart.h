@@ -24,13 +24,12 @@ class CriticalRegion;
 namespace Verdil {
 
 class Eigenschaft;
-class PasIdentifizierer;
 struct KatalogPruefer;
 
 class Objektart : public VerdilObjekt {
     friend class Eigenschaft;
     friend class Fachobjekt;
-    friend class PasIdentifizierer;
+    friend class Fachobjektsatz;   // keeps a type alive while objects of it are swapped out
     friend struct KatalogPruefer;   // builds types for the tests
 
 public:

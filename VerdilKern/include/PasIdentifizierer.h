@@ -20,11 +20,13 @@
 namespace Verdil {
 
 class Fachobjekt;
+class VerdilObjekt;
 class Text;
 class Umgebung;
 class AnyType;
 class ObjektVertreter;
 class Datenbestand;
+struct Elementsatz;
 struct WertType;
 struct PasEntry;
 struct PasIdentifiziererPruefer;
@@ -53,6 +55,7 @@ class PasIdentifizierer : public Identifizierer {
     friend struct FachobjektAnschluss;   // the page store behind the object base's proxies
     friend class Datenbestand;
     friend class Umgebung;
+    friend struct Elementsatz;                // writes and reads the identifiers of references
     friend struct PasIdentifiziererPruefer;   // white-box access of the tests
 
 public:
@@ -111,16 +114,18 @@ private:
     // On this handle only; returns the previous state.
     bool SetzeLoeschend(bool an);
 
+    // Reads the object back from its record at the position, or null when no
+    // record lies there.
     Fachobjekt* Lade(uint64_t position) const;
     // Takes a free slot for this handle; the page stays fixed.
     PasEntry* GibSeite() const;
     void InitialisiereSeite(PasEntry* seite) const;
     // The eviction hook of the page-table pages.
     static void Entlade(void* daten);
-    // Destroys a swapped-out object in memory only.
-    static void AuslagernBeenden(Fachobjekt* objekt);
     // Appends one object record to the object file and gives its position.
     uint64_t Entlade(Fachobjekt* objekt, uint16_t slot, PasEntry* seite);
+    // One value record, and that many read into the object's first value
+    // slots; the records lie in the stream from its position on.
     void SchreibeWert(Fachobjekt const* objekt, WertType const* wert, std::FILE* datei);
     void LiesWerte(Fachobjekt* objekt, unsigned int anzahl, std::FILE* datei) const;
 
@@ -128,8 +133,10 @@ private:
     static void Cleanup();
 
     static void GibStatistik(double& trefferquote, unsigned int& rahmen);
-    static PasState Protokolliere(PasState neu, void const* objekt);
-    static PasState GibStatus(void const* objekt);
+    // Debug tracking by the object's number, which it keeps across swap-outs
+    // (its address may meanwhile be another object's).
+    static PasState Protokolliere(PasState neu, VerdilObjekt const* objekt);
+    static PasState GibStatus(uint64_t objektnummer);
     static Text GibDateiname();
 
     mutable uint32_t m_nTief = 0;

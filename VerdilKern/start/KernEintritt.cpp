@@ -16,8 +16,10 @@
 #include "Katalog.h"
 #include "aggregate/AggregatContainer.h"
 #include "environment/UmgebungIntern.h"
+#include "environment/UmgebungSeitenspeicher.h"
 #include "geometry/GeometrieDienste.h"
 #include "io/KanalDienste.h"
+#include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
@@ -46,6 +48,10 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
+    Fuehre([] {
+        RegistriereSeitenspeicher();
+        RegistriereSeitenspeicherumgebung();
+    });
     Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {

@@ -1,7 +1,7 @@
-#include "PasTestBasis.h"
+#include "paging/PasTestBasis.h"
 
-#include "services/PasMeldung.h"
-#include "services/PasSpeicher.h"
+#include "paging/PasMeldung.h"
+#include "paging/PasSpeicher.h"
 #include "services/PasString.h"
 
 namespace Verdil::Test {

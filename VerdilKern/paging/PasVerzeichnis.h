@@ -1,12 +1,13 @@
 #pragma once
-// The page store behind PasIdentifizierer: the 12-byte entry of the page table,
-// the process-wide state of the store and its fixed texts. Private to the store's
-// sources (services/PasIdentifizierer*.cpp).
+// The page store behind PasIdentifizierer: the 12-byte entry of the page table
+// and the process-wide state of the store. Private to the store's sources
+// (paging/PasIdentifizierer*.cpp, paging/PasObjekte.cpp).
 
-#include "Fachobjekt.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
+#include "paging/PasTexte.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,47 +22,15 @@ namespace Sync {
 class CriticalRegion;
 }
 
-namespace Verdil {
-
-namespace Plattform {
+// Declared before the hidden part: a first declaration under it would hide
+// the exported class.
+namespace Verdil::Plattform {
 class TempDatei;
 }
 
-// ------------------------------------------------------------ texts
+#pragma GCC visibility push(hidden)
 
-namespace PasText {
-inline constexpr char const* kGroesseUnbestimmt = "Verzeichnisgrösse für Fachobjekte ist nicht bestimmbar.";
-inline constexpr char const* kGroesseZuKlein = "Verzeichnisgrösse für Fachobjekte ist zu klein.";
-inline constexpr char const* kGroesseGesetzt = "Verzeichnisgrösse für Fachobjekte gesetzt auf ";
-inline constexpr char const* kEintraegeJeSeite = " Einträge pro Seite.";
-inline constexpr char const* kFalscherIdentifizierer =
-    "Fehler in Speichermanagement: Fachobjekt hat falschen Identifizierer";
-inline constexpr char const* kUngueltigerZustand =
-    "Fehler in Speichermanagement: Ungültiger Objektzustand beim Entladen";
-inline constexpr char const* kUeberlauf = "Fehler in Speichermanagement: Überlauf in der Auslagerungsdatei";
-inline constexpr char const* kOeffnen = "Fehler in Speichermanagement: Fehler beim Öffnen einer Datei";
-inline constexpr char const* kEntladenPosition =
-    "Fehler in Speichermanagement: Fehler beim Entladen eines Fachobjekts, Positionierung gescheitert";
-inline constexpr char const* kEntladenSchreiben =
-    "Fehler in Speichermanagement: Fehler beim Entladen eines Fachobjekts, Schreiben gescheitert";
-inline constexpr char const* kLadenPosition =
-    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Positionierung gescheitert";
-inline constexpr char const* kLadenMarkierung =
-    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Markierung fehlt";
-inline constexpr char const* kLadenUnvollstaendig =
-    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Datensatz unvollständig";
-inline constexpr char const* kLadenObjektart =
-    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Objektart fehlt";
-inline constexpr char const* kLadenDatenbestand =
-    "Fehler in Speichermanagement: Fehler beim Laden eines Fachobjekts, Datenbestand fehlt";
-inline constexpr char const* kEngineMeldung = "Fehler in Speicherverwaltung, Meldung : ";
-inline constexpr char const* kSeitendatei = "Pas.tmp";
-inline constexpr char const* kDateiPraefix = "_Fobj_";
-inline constexpr char const* kMarke = "@@@@";
-} // namespace PasText
-
-// Throws AbbruchFehler 0xA0490001 with severity -1 and the text.
-[[noreturn]] void WirfPasAbbruch(char const* text);
+namespace Verdil {
 
 // ------------------------------------------------------------ page-table entry
 
@@ -132,10 +101,23 @@ struct PasEntry {
 };
 static_assert(sizeof(PasEntry) == 12, "the page table keeps 12-byte entries");
 
+// The object file: a stream for writing and one for reading over the private
+// temporary file, each with its own position (reads never move the append point).
+std::FILE* OeffneObjektdatei(Plattform::TempDatei const& datei, bool schreiben);
+// Current length of the object file in bytes.
+uint64_t GibObjektdateilaenge(Plattform::TempDatei const& datei);
+
+} // namespace Verdil
+
+#pragma GCC visibility pop
+
+namespace Verdil {
+
 // ------------------------------------------------------------ state
 
 // The state of the store, one per process; reached through Gib(). Everything but
-// the one-time flags is guarded by the store's region.
+// the one-time flags is guarded by the store's region. Not hidden: the tests of
+// the store reach its state through Gib and take its Region.
 struct PasVerzeichnis {
     static PasVerzeichnis& Gib();
     static Sync::CriticalRegion& Region();
@@ -162,8 +144,14 @@ struct PasVerzeichnis {
     void MerkeVerzeichnisseite(uint32_t seite);
 
     // Reference pins: the object is pinned while it has an entry.
+    void PinneBeiVielenReferenzen(Fachobjekt* objekt, uint32_t referenzen);
     void EntferneReferenzpin(Fachobjekt const* objekt);
     void LeereReferenzpins();
+
+    // Debug tracking (level 1000 and up), by object number: an object keeps
+    // its number across swap-outs, while its address may be another object's.
+    PasState Protokolliere(PasState neu, uint64_t nummer);
+    PasState GibStatus(uint64_t nummer);
 
     // Level-10 tracking of resident objects.
     void MerkeResident(Fachobjekt const* objekt, uint64_t identifizierer);
@@ -186,21 +174,16 @@ struct PasVerzeichnis {
     std::FILE* m_pFileIn = nullptr;
     bool m_bDateiGeoeffnet = false;    // either handle was ever opened
 
-    std::multimap<uint32_t, FixMe> m_mapReferenzpins;
+    // Each object here holds one pin of the store's.
+    std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;
     std::unordered_set<Fachobjekt const*> m_setReferenzpins;
 
-    std::unordered_map<void const*, PasState> m_mapState;
+    std::unordered_map<uint64_t, PasState> m_mapState;
     std::unordered_map<Fachobjekt const*, uint64_t> m_mapResident;
 
     // Set while the store shuts down: pages that leave the pool then write and
     // destroy nothing, since the object file is already gone.
     bool m_bSchliessend = false;
 };
-
-// The object file: a stream for writing and one for reading over the private
-// temporary file, each with its own position (reads never move the append point).
-std::FILE* OeffneObjektdatei(Plattform::TempDatei const& datei, bool schreiben);
-// Current length of the object file in bytes.
-uint64_t GibObjektdateilaenge(Plattform::TempDatei const& datei);
 
 } // namespace Verdil

@@ -1,8 +1,8 @@
-#include "services/PasPool.h"
+#include "paging/PasPool.h"
 
-#include "services/PasMeldung.h"
-#include "services/PasSpeicher.h"
-#include "services/PasStream.h"
+#include "paging/PasMeldung.h"
+#include "paging/PasSpeicher.h"
+#include "paging/PasStream.h"
 
 #include <algorithm>
 #include <cstdlib>

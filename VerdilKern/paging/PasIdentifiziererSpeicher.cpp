@@ -5,14 +5,15 @@
 
 #include "AlsText.h"
 #include "Ausnahmen.h"
-#include "Fachobjekt.h"
 #include "Sync.h"
 #include "Text.h"
-#include "Umgebung.h"
+#include "VerdilObjekt.h"
 
+#include "paging/PasObjekte.h"
+#include "paging/PasUmgebung.h"
+#include "paging/PasVerzeichnis.h"
 #include "platform/TempDatei.h"
 #include "services/Meldekern.h"
-#include "services/PasVerzeichnis.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -48,6 +49,14 @@ std::atomic<int> s_nStufe{0};
                         nullptr);
 }
 
+// Gives up one pin of the store's. Like the end of a FixMe, a pin the object
+// no longer has ends quietly, and the pins after it are still given up.
+void LoeseReferenzpin(Fachobjekt const* objekt)
+{
+    PasUmgebung::Fuehre(PasText::kReferenzpinLoesen, "PasVerzeichnis::LoeseReferenzpin",
+                        [&] { PasObjekte::Gib().Fixiere(objekt, false); });
+}
+
 // The close hook: runs under the store's region once the locked pages are given
 // back, before the engine closes the page file.
 void SchliesseObjektdatei(PageFile& datei)
@@ -56,10 +65,7 @@ void SchliesseObjektdatei(PageFile& datei)
     {
         Sync::RegionLock sperre(&PasVerzeichnis::Region());
         v.m_bSchliessend = true;
-        try {
-            v.LeereReferenzpins();
-        } catch (...) {
-        }
+        v.LeereReferenzpins();
         if (v.m_pFileOut)
             std::fclose(v.m_pFileOut);
         if (v.m_pFileIn)
@@ -140,22 +146,46 @@ void PasVerzeichnis::MerkeVerzeichnisseite(uint32_t seite)
     m_vecVerzeichnisseiten[seite] = true;
 }
 
+void PasVerzeichnis::PinneBeiVielenReferenzen(Fachobjekt* objekt, uint32_t referenzen)
+{
+    auto& pins = m_mapReferenzpins;
+    if (referenzen <= 8)
+        return;
+    if (referenzen <= 100 && pins.size() >= 20 && pins.begin()->first >= referenzen)
+        return;
+    if (m_setReferenzpins.count(objekt))
+        return;
+    if (pins.size() > 20 && pins.begin()->first < 100) {
+        Fachobjekt const* kleinstes = pins.begin()->second;
+        m_setReferenzpins.erase(kleinstes);
+        pins.erase(pins.begin());
+        LoeseReferenzpin(kleinstes);
+    }
+    PasObjekte::Gib().Fixiere(objekt, true);
+    pins.emplace(referenzen, objekt);
+    m_setReferenzpins.insert(objekt);
+}
+
 void PasVerzeichnis::EntferneReferenzpin(Fachobjekt const* objekt)
 {
     if (m_setReferenzpins.erase(objekt) == 0)
         return;
     for (auto it = m_mapReferenzpins.begin(); it != m_mapReferenzpins.end(); ++it) {
-        if (static_cast<Fachobjekt const*>(it->second) == objekt) {
+        if (it->second == objekt) {
             m_mapReferenzpins.erase(it);
-            return;
+            break;
         }
     }
+    LoeseReferenzpin(objekt);
 }
 
 void PasVerzeichnis::LeereReferenzpins()
 {
+    std::multimap<uint32_t, Fachobjekt const*> pins;
+    pins.swap(m_mapReferenzpins);
     m_setReferenzpins.clear();
-    m_mapReferenzpins.clear();
+    for (auto const& [referenzen, objekt] : pins)
+        LoeseReferenzpin(objekt);
 }
 
 void PasVerzeichnis::MerkeResident(Fachobjekt const* objekt, uint64_t identifizierer)
@@ -196,9 +226,7 @@ void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
             if (eintraege < 2)
                 WirfPasAbbruch(PasText::kGroesseZuKlein);
             v.m_nEintraege = eintraege;
-            if (Umgebung::m_bVerbose && !Umgebung::m_bMeldet)
-                Umgebung::Melde(-1, PasText::kGroesseGesetzt + AlsText(eintraege) + PasText::kEintraegeJeSeite,
-                                mt_debug, pt_meldungen);
+            PasUmgebung::MeldeAusfuehrlich(PasText::kGroesseGesetzt + AlsText(eintraege) + PasText::kEintraegeJeSeite);
             emsg_set_thrower(&WirfEngineMeldung);
             PageFile::RegisterMessageHook();
             v.m_pDatei->SetEvictionHook(&PasIdentifizierer::Entlade);
@@ -222,10 +250,7 @@ void PasIdentifizierer::Cleanup()
         // still in someone's hands.
         v.m_bSchliessend = true;
     }
-    try {
-        v.m_pDatei->Close();
-    } catch (...) {
-    }
+    v.m_pDatei->Close();   // what fails while closing is dealt with there
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
     s_bOffen.store(false, std::memory_order_release);
     v.m_pDatei.reset();
@@ -251,6 +276,7 @@ void PasIdentifizierer::Entlade(void* daten)
         return;
     PasEntry* seite = static_cast<PasEntry*>(daten);
     PasIdentifizierer schreiber(uint64_t{0});
+    PasObjekte const& objekte = PasObjekte::Gib();
     for (unsigned int slot = 1; slot < v.m_nEintraege; ++slot) {
         PasEntry& eintrag = seite[slot];
         if (!eintrag.Hat(PasEntry::kResident))
@@ -261,12 +287,10 @@ void PasIdentifizierer::Entlade(void* daten)
         Fachobjekt* objekt = v.GibObjekt(index);
         if (objekt == nullptr)
             continue;
-        // A pinned object stays; so does one that its owner protected or made
-        // indestructible, since destroying it would not end it and a second
-        // copy would come back on the next load.
-        if (objekt->IstFixiert() || objekt->IstGeschuetzt(objekt) || !objekt->IstVernichtbar(objekt))
+        // A pinned object stays, and so does one that destroying would not end.
+        if (!objekte.IstAuslagerbar(objekt))
             continue;
-        if (eintrag.GibPosition() == PasEntry::kNieGeschrieben || objekt->PruefeFlagge(Fachobjekt::kVeraendert)) {
+        if (eintrag.GibPosition() == PasEntry::kNieGeschrieben || objekte.IstVeraendert(objekt)) {
             uint64_t const position = schreiber.Entlade(objekt, static_cast<uint16_t>(slot), seite);
             if (position >> 56)
                 WirfPasAbbruch(PasText::kUeberlauf);
@@ -279,16 +303,8 @@ void PasIdentifizierer::Entlade(void* daten)
         PageRef::MarkDirty(*v.m_pDatei, daten);
         v.TrageAus(index);
         v.VergissResident(objekt);
-        AuslagernBeenden(objekt);
+        objekte.Auslagern(objekt);
     }
-}
-
-void PasIdentifizierer::AuslagernBeenden(Fachobjekt* objekt)
-{
-    // Its proxy keeps standing for it in the object table while it is out.
-    objekt->SetzeEntfernt(true);
-    objekt->SetzeFlagge(Fachobjekt::kAusgelagert, true);
-    objekt->Vernichte();
 }
 
 // ------------------------------------------------------------ statistics and tracking
@@ -301,13 +317,24 @@ void PasIdentifizierer::GibStatistik(double& trefferquote, unsigned int& rahmen)
     rahmen = anzahl;
 }
 
-PasState PasIdentifizierer::Protokolliere(PasState neu, void const* objekt)
+PasState PasIdentifizierer::Protokolliere(PasState neu, VerdilObjekt const* objekt)
 {
-    if (PasVerzeichnis::GibStufe() < 1000)
+    if (objekt == nullptr)
         return pas_unbekannt;
-    PasVerzeichnis& v = PasVerzeichnis::Gib();
-    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
-    auto [it, neuEingetragen] = v.m_mapState.try_emplace(objekt, neu);
+    return PasVerzeichnis::Gib().Protokolliere(neu, objekt->GibIdentifizierer());
+}
+
+PasState PasIdentifizierer::GibStatus(uint64_t objektnummer)
+{
+    return PasVerzeichnis::Gib().GibStatus(objektnummer);
+}
+
+PasState PasVerzeichnis::Protokolliere(PasState neu, uint64_t nummer)
+{
+    if (GibStufe() < 1000)
+        return pas_unbekannt;
+    Sync::RegionLock sperre(&Zustandsregion());
+    auto [it, neuEingetragen] = m_mapState.try_emplace(nummer, neu);
     if (neuEingetragen)
         return pas_unbekannt;
     PasState const alt = it->second;
@@ -315,14 +342,13 @@ PasState PasIdentifizierer::Protokolliere(PasState neu, void const* objekt)
     return alt;
 }
 
-PasState PasIdentifizierer::GibStatus(void const* objekt)
+PasState PasVerzeichnis::GibStatus(uint64_t nummer)
 {
-    if (PasVerzeichnis::GibStufe() < 1000)
+    if (GibStufe() < 1000)
         return pas_unbekannt;
-    PasVerzeichnis& v = PasVerzeichnis::Gib();
-    Sync::RegionLock sperre(&PasVerzeichnis::Zustandsregion());
-    auto it = v.m_mapState.find(objekt);
-    return it == v.m_mapState.end() ? pas_unbekannt : it->second;
+    Sync::RegionLock sperre(&Zustandsregion());
+    auto it = m_mapState.find(nummer);
+    return it == m_mapState.end() ? pas_unbekannt : it->second;
 }
 
 } // namespace Verdil

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "services/Meldekern.h"
-#include "services/PasFile.h"
+#include "paging/PasFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // round trip of every value type, pins, records written only when needed,
 // the deleting flag, damaged records and the shut-down.
 
-#include "services/PasPruefer.h"
+#include "paging/PasPruefer.h"
+#include "paging/PasSatzbau.h"
 
 #include "Ausgabe.h"
 #include "Ausnahmen.h"
@@ -26,6 +27,7 @@
 
 using namespace Verdil;
 using P = PasIdentifiziererPruefer;
+using namespace Verdil::PasSatzbau;
 
 namespace {
 
@@ -100,34 +102,6 @@ protected:
     Geometrie* form = nullptr;
     Binaerdaten* daten = nullptr;
 };
-
-std::vector<uint64_t> Kennungen(AnyType const& wert)
-{
-    std::vector<uint64_t> ergebnis;
-    if (wert.IstMehrwertig() && !wert.IstGeordnet()) {
-        for (PasIdentifizierer const& h : wert.Gib<Menge<PasIdentifizierer>>())
-            ergebnis.push_back(P::GibWert(h));
-    } else if (wert.IstGeordnet()) {
-        for (PasIdentifizierer const& h : wert.Gib<Liste<PasIdentifizierer>>())
-            ergebnis.push_back(P::GibWert(h));
-    } else {
-        ergebnis.push_back(P::GibWert(wert.Gib<PasIdentifizierer>()));
-    }
-    return ergebnis;
-}
-
-std::vector<bool> Schalter(AnyType const& wert)
-{
-    std::vector<bool> ergebnis;
-    for (bool b : wert.Gib<Liste<bool>>())
-        ergebnis.push_back(b);
-    return ergebnis;
-}
-
-std::string Bytes(Binaerdaten const* b)
-{
-    return std::string(reinterpret_cast<char const*>(b->GibPuffer()), b->GibAnzahl());
-}
 
 } // namespace
 
@@ -387,7 +361,7 @@ TEST_F(PasAuslagerung, ShutDownRemovesTheObjectFileAndLeavesResidentObjectsAlone
     katalog.fueller.clear();
 }
 
-TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
+TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelThousand)
 {
     P::Neustart(8);
     PasKatalog katalog;
@@ -396,60 +370,39 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectAtLevelThousand)
     // new handle copies it.
     Umgebung::m_nPasLevel = 1000;
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    uint64_t const nummer = objekt->GibIdentifizierer();
     PasIdentifizierer h(objekt);
-    EXPECT_EQ(P::GibStatus(objekt), pas_neu);
+    EXPECT_EQ(P::GibStatus(nummer), pas_neu);
     katalog.Verdraenge(kSeiten);
     ASSERT_EQ(P::Resident(h), nullptr);
-    EXPECT_EQ(P::GibStatus(objekt), pas_ausgelagert);
+    EXPECT_EQ(P::GibStatus(nummer), pas_ausgelagert);
+
+    // Objects made now may well take up the memory of the swapped-out one:
+    // each has a state of its own, and the swapped-out one keeps its.
+    std::vector<Fachobjekt*> neue;
+    for (int i = 0; i < 339; ++i) {
+        neue.push_back(FachobjektPruefer::Erzeuge(katalog.leer));
+        EXPECT_EQ(P::GibStatus(neue.back()->GibIdentifizierer()), pas_neu);
+    }
+    EXPECT_EQ(P::GibStatus(nummer), pas_ausgelagert);
+
     Fachobjekt* zurueck = h;
-    EXPECT_EQ(P::GibStatus(zurueck), pas_geladen);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(P::GibStatus(nummer), pas_geladen);
     zurueck->Vernichte();
-    EXPECT_EQ(P::GibStatus(zurueck), pas_vernichtet);
+    EXPECT_EQ(P::GibStatus(nummer), pas_vernichtet);
+    for (Fachobjekt* o : neue) {
+        EXPECT_EQ(P::GibStatus(o->GibIdentifizierer()), pas_neu);
+        o->Vernichte();
+    }
 
     Umgebung::m_nPasLevel = 0;
     Fachobjekt* ohne = FachobjektPruefer::Erzeuge(katalog.leer);
-    EXPECT_EQ(P::GibStatus(ohne), pas_unbekannt);
+    EXPECT_EQ(P::GibStatus(ohne->GibIdentifizierer()), pas_unbekannt);
     ohne->Vernichte();
 }
 
 // ------------------------------------------------------------ value records
-
-namespace {
-
-// One value record in the object file's layout.
-std::string Satz(uint16_t index, uint8_t typ, uint8_t aggregation, std::vector<std::string> const& elemente)
-{
-    std::string s;
-    s += static_cast<char>(index & 0xFF);
-    s += static_cast<char>(index >> 8);
-    s += '1';
-    s += static_cast<char>(typ);
-    s += static_cast<char>(aggregation);
-    uint32_t const n = static_cast<uint32_t>(elemente.size());
-    for (int i = 0; i < 4; ++i)
-        s += static_cast<char>(n >> (8 * i));
-    for (std::string const& e : elemente)
-        s += e;
-    return s;
-}
-
-std::string Wort64(uint64_t w)
-{
-    std::string s;
-    for (int i = 0; i < 8; ++i)
-        s += static_cast<char>(w >> (8 * i));
-    return s;
-}
-
-std::vector<std::string> Referenzen(unsigned int n)
-{
-    std::vector<std::string> ids;
-    for (unsigned int i = 1; i <= n; ++i)
-        ids.push_back(Wort64(P::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
-    return ids;
-}
-
-} // namespace
 
 TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
 {
@@ -481,10 +434,7 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
         // A second record behind shows that the first consumed exactly its bytes.
         std::string const bytes = f.satz + Satz(1, typ_integer, agg_ohne, {std::string("\x2A\0\0\0", 4)});
         FachobjektPruefer::LegeWerteAn(objekt, 2);
-        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-        ASSERT_NE(datei, nullptr);
-        P::LiesWerte(objekt, 2, datei);
-        std::fclose(datei);
+        P::LiesWerte(objekt, 2, bytes);
         WertType const* saetze = FachobjektPruefer::GibWerte(objekt);
         SCOPED_TRACE(f.name);
         f.pruefe(saetze[0].m_Wert);
@@ -497,18 +447,22 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
     }
 }
 
+namespace {
+
+// An object that read back one list of that many references.
+Fachobjekt* MitReferenzen(Objektart const* art, unsigned int referenzen)
+{
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+    FachobjektPruefer::LegeWerteAn(objekt, 1);
+    P::LiesWerte(objekt, 1, Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen)));
+    return objekt;
+}
+
+} // namespace
+
 TEST_F(PasAuslagerung, ReferencePinsKeepTheObjectsWithTheMostReferences)
 {
-    // Each object reads back one list of that many references.
-    auto lies = [&](unsigned int referenzen) {
-        Fachobjekt* objekt = Neu(katalog.leer);
-        std::string const bytes = Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen));
-        FachobjektPruefer::LegeWerteAn(objekt, 1);
-        std::FILE* datei = ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-        P::LiesWerte(objekt, 1, datei);
-        std::fclose(datei);
-        return objekt;
-    };
+    auto lies = [&](unsigned int referenzen) { return MitReferenzen(katalog.leer, referenzen); };
     std::vector<Fachobjekt*> neun;
     for (int i = 0; i < 20; ++i)
         neun.push_back(lies(9));
@@ -541,4 +495,23 @@ TEST_F(PasAuslagerung, ReferencePinsKeepTheObjectsWithTheMostReferences)
     for (Fachobjekt* o : {nochNeun, zehn, elf, viele})
         o->Vernichte();
     EXPECT_EQ(P::GibReferenzpins(), 0u);
+}
+
+TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
+{
+    Fachobjekt* erstes = MitReferenzen(katalog.leer, 9);
+    Fachobjekt* zweites = MitReferenzen(katalog.leer, 9);
+    ASSERT_TRUE(P::IstReferenzgepinnt(erstes));
+    ASSERT_TRUE(P::IstReferenzgepinnt(zweites));
+    // The first lost its pin behind the store's back: giving it up fails with
+    // the kernel's own refusal, which ends nothing but that one release.
+    FachobjektPruefer::SetzePins(erstes, 0);
+
+    P::Cleanup();
+    EXPECT_EQ(P::GibReferenzpins(), 0u);
+    EXPECT_FALSE(zweites->IstFixiert());
+    EXPECT_EQ(FachobjektPruefer::GibPins(zweites), 0u);
+    erstes->Vernichte();
+    zweites->Vernichte();
+    katalog.fueller.clear();
 }

@@ -9,7 +9,14 @@ namespace Verdil {
 struct EmsgModule;
 
 /// The module "mmem": 1 overf (fatal, before the engine started), 2 overe (error).
+/// Not hidden: the message core's tests report through it.
 extern const EmsgModule mmem_module;
+
+} // namespace Verdil
+
+#pragma GCC visibility push(hidden)
+
+namespace Verdil {
 
 /// malloc/realloc that report "mmem" (message 2 once the engine has started, else 1)
 /// and return null on failure. Free with pas_free.
@@ -22,3 +29,5 @@ void pas_free(void* p);
 unsigned char* pas_alloc_pages(uint32_t count);
 
 } // namespace Verdil
+
+#pragma GCC visibility pop

@@ -14,6 +14,14 @@ struct PasStream
     int      fd;
 };
 
+} // namespace Verdil
+
+// The record above is plain data, the type of a member of PasFile; the
+// routines are the engine's own.
+#pragma GCC visibility push(hidden)
+
+namespace Verdil {
+
 /// Opens the stream of `file` in its mode and sets its highest page. For a
 /// temporary file a new file is made in $TMPDIR (else /tmp) with the prefix "tmp",
 /// readable by the owner only and removed from the directory at once, so that it
@@ -32,3 +40,5 @@ void pas_stream_read(PasStream* stream, int32_t page, unsigned char* buffer);
 int pas_stream_write(PasStream* stream, int32_t page, const unsigned char* buffer);
 
 } // namespace Verdil
+
+#pragma GCC visibility pop

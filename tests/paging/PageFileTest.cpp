@@ -2,7 +2,12 @@
 // eviction hooks, failures and closing.
 #include "PasTestBasis.h"
 
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
+#include "services/Mithoerer.h"
+
+#include "Ausnahmen.h"
+#include "Umgebung.h"
+#include "structured_exception.h"
 
 #include <sys/resource.h>
 
@@ -202,6 +207,51 @@ TEST_F(PageFileTest, PageFile_ClosesEvenWhenTheCloseHookThrows)
     PageFile::Statistics(quote, rahmen);
     EXPECT_EQ(rahmen, 0u);
     EXPECT_THROW(PageRef(1).Access(datei), PasFehler);
+}
+
+TEST_F(PageFileTest, PageFile_CloseReportsWhatIsNotTheKernelsOwnFailureAndStillCloses)
+{
+    struct Fall {
+        char const* name;
+        void (*wirf)();
+        char const* gemeldet;   // a part of the reported line; null: nothing is reported
+    };
+    Fall const faelle[] = {
+        {"processor fault", [] { throw structured_exception(0xC0000005u, nullptr, "access violation", false); },
+         "access violation"},
+        {"foreign exception", [] { throw std::runtime_error("Fehler beim Schliessen"); }, "Fehler beim Schliessen"},
+        {"the kernel's exception", [] { throw AbbruchFehler(Text("abgebrochen"), at_FatalerFehler, mt_fehler, nullptr); },
+         nullptr},
+    };
+    static void (*s_wirf)();
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Mithoerer* hoerer = new Mithoerer;
+        Protokollant* vorher = Umgebung::Registriere(hoerer, pt_meldungen);
+        {
+            PageFile datei("Pas.tmp", 0);
+            Schreibe(datei, 0);
+            s_wirf = f.wirf;
+            datei.SetCloseHook([](PageFile&) { s_wirf(); });
+            datei.Close();
+            EXPECT_TRUE(datei.IsClosed());
+        }
+        Umgebung::Registriere(vorher, pt_meldungen);
+        if (f.gemeldet) {
+            ASSERT_EQ(hoerer->meldungen.size(), 1u);
+            Mithoerer::Eintrag const& meldung = hoerer->meldungen.front();
+            EXPECT_EQ(meldung.typ, mt_fehler);
+            for (char const* teil : {f.gemeldet, "Seitenspeicher", "Schließen der Seitendatei"})
+                EXPECT_NE(meldung.text.find(teil), std::string::npos) << meldung.text;
+        } else {
+            EXPECT_TRUE(hoerer->meldungen.empty());
+        }
+        hoerer->Vernichte();
+        uint32_t rahmen = 1;
+        double quote;
+        PageFile::Statistics(quote, rahmen);
+        EXPECT_EQ(rahmen, 0u);   // the file was shut all the same
+    }
 }
 
 // Lets the page file grow to a given size only, as a full disk would.

@@ -1,6 +1,6 @@
-#include "services/PageRef.h"
+#include "paging/PageRef.h"
 
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
 namespace Verdil {
 

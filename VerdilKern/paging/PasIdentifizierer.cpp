@@ -3,11 +3,11 @@
 
 #include "PasIdentifizierer.h"
 
-#include "Fachobjekt.h"
 #include "Sync.h"
-#include "Umgebung.h"
 
-#include "services/PasVerzeichnis.h"
+#include "paging/PasObjekte.h"
+#include "paging/PasUmgebung.h"
+#include "paging/PasVerzeichnis.h"
 
 #include <memory>
 #include <utility>
@@ -70,27 +70,28 @@ PageNotAccessible::~PageNotAccessible() = default;
 
 PasIdentifizierer::PasIdentifizierer()
 {
-    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
 }
 
 PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere)
     : Identifizierer(andere), m_nTief(andere.m_nTief), m_nHoch(andere.m_nHoch)
 {
-    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
 }
 
 PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
 {
-    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     if (objekt) {
-        SetzeWert(objekt->m_nPasNummer);
-        objekt->SetzeVerwaltet(true);
+        PasObjekte const& objekte = PasObjekte::Gib();
+        SetzeWert(objekte.GibKennung(objekt));
+        objekte.SetzeVerwaltet(objekt, true);
     }
 }
 
 PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer)
 {
-    LazyInit(Umgebung::m_nPagePoolSize, Umgebung::m_nPasLevel);
+    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     SetzeWert(identifizierer);
 }
 
@@ -105,12 +106,12 @@ PasIdentifizierer& PasIdentifizierer::operator=(PasIdentifizierer const& andere)
 
 PasIdentifizierer& PasIdentifizierer::operator=(Fachobjekt const* objekt)
 {
-    uint64_t const neu = objekt ? objekt->m_nPasNummer : 0;
+    uint64_t const neu = objekt ? PasObjekte::Gib().GibKennung(objekt) : 0;
     if (neu == GibWert())
         return *this;
     SetzeWert(neu);
     if (objekt)
-        objekt->SetzeVerwaltet(true);
+        PasObjekte::Gib().SetzeVerwaltet(objekt, true);
     return *this;
 }
 
@@ -131,7 +132,8 @@ bool PasIdentifizierer::operator==(Fachobjekt const* objekt) const
     // equal to null.
     if (eigenes == nullptr || objekt == nullptr)
         return eigenes == nullptr && objekt == nullptr;
-    return eigenes->GibIdentifizierer() == objekt->GibIdentifizierer();
+    PasObjekte const& objekte = PasObjekte::Gib();
+    return objekte.GibNummer(eigenes) == objekte.GibNummer(objekt);
 }
 
 void PasIdentifizierer::Halte(bool) const {}
@@ -248,12 +250,13 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
         eintrag.SetzePosition(PasEntry::kNieGeschrieben);
         eintrag.SetzeAdresse(v.TrageEin(objekt));
         fix.MarkiereGeaendert();
-        objekt->m_nPasNummer = GibWert();
+        PasObjekte::Gib().SetzeKennung(objekt, GibWert());
         v.MerkeResident(objekt, GibWert());
         return objekt;
     }
 
-    if (hinweis != nullptr && PasIdentifizierer(hinweis->m_nPasNummer) != *this)
+    PasObjekte const& objekte = PasObjekte::Gib();
+    if (hinweis != nullptr && PasIdentifizierer(objekte.GibKennung(hinweis)) != *this)
         WirfPasAbbruch(PasText::kFalscherIdentifizierer);
     // A number that names no slot of the page table (rebuilt from a foreign
     // value) must not reach into a page of the engine.
@@ -269,7 +272,7 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
     Fachobjekt* ergebnis = nullptr;
     if (eintrag.Hat(PasEntry::kResident)) {
         ergebnis = v.GibObjekt(eintrag.GibAdresse());
-        if (ergebnis && ergebnis->PruefeFlagge(Fachobjekt::kVeraendert))
+        if (ergebnis && objekte.IstVeraendert(ergebnis))
             fix.MarkiereGeaendert();
     } else if (eintrag.Hat(PasEntry::kFrei)) {
         ergebnis = nullptr;
@@ -279,7 +282,7 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
         ergebnis = Lade(eintrag.GibPosition());
         if (ergebnis) {
             SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
-            ergebnis->m_nPasNummer = GibWert();
+            objekte.SetzeKennung(ergebnis, GibWert());
             eintrag.SetzeFlaggen(GibFlaggen());
             eintrag.SetzeAdresse(v.TrageEin(ergebnis));
             fix.MarkiereGeaendert();
@@ -296,7 +299,7 @@ void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
     if (loesen) {
         Fachobjekt const* ziel = objekt ? objekt : static_cast<Fachobjekt*>(*this);
         if (ziel) {
-            ziel->SetzeVerwaltet(false);
+            PasObjekte::Gib().SetzeVerwaltet(ziel, false);
             v.EntferneReferenzpin(ziel);
         }
     }

@@ -9,7 +9,14 @@ namespace Verdil {
 struct EmsgModule;
 struct PasString;
 
+/// Not hidden: the message core's tests report through it.
 extern const EmsgModule pas_module;
+
+} // namespace Verdil
+
+#pragma GCC visibility push(hidden)
+
+namespace Verdil {
 
 /// Message numbers of "Ppas" by key.
 enum class Ppas : int16_t
@@ -33,3 +40,5 @@ void pas_report(Ppas nummer, PasString* name, long long zahl);
 void pas_report_count(Ppas nummer, long long zahl);
 
 } // namespace Verdil
+
+#pragma GCC visibility pop

@@ -1,10 +1,12 @@
-#include "services/PasFile.h"
+#include "paging/PasFile.h"
 
+#include "paging/PasMeldung.h"
+#include "paging/PasPool.h"
+#include "paging/PasSpeicher.h"
+#include "paging/PasStream.h"
+#include "paging/PasTexte.h"
+#include "paging/PasUmgebung.h"
 #include "services/Meldekern.h"
-#include "services/PasMeldung.h"
-#include "services/PasPool.h"
-#include "services/PasSpeicher.h"
-#include "services/PasStream.h"
 #include "services/PasString.h"
 
 #include <algorithm>
@@ -520,8 +522,12 @@ int pas_close(PasFile* file)
         } catch (const PasAbbruch&) {
             fehlgeschlagen = true;
         } catch (...) {
+            // The first exception of another kind (a hook's) leaves once the file
+            // is closed; one after it is not lost unseen either.
             if (!fremd)
                 fremd = std::current_exception();
+            else
+                PasUmgebung::Fuehre(PasText::kSchliessen, "pas_close", [] { throw; });
         }
     };
 

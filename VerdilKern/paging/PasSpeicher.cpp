@@ -1,4 +1,4 @@
-#include "services/PasSpeicher.h"
+#include "paging/PasSpeicher.h"
 
 #include "services/Meldekern.h"
 

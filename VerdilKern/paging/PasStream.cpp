@@ -1,8 +1,8 @@
-#include "services/PasStream.h"
+#include "paging/PasStream.h"
 
-#include "services/PasMeldung.h"
-#include "services/PasPool.h"
-#include "services/PasSpeicher.h"
+#include "paging/PasMeldung.h"
+#include "paging/PasPool.h"
+#include "paging/PasSpeicher.h"
 #include "services/PasString.h"
 
 #include <cerrno>

@@ -3,8 +3,8 @@
 // pool and when the file closes.
 #pragma once
 
-#include "services/PageRef.h"
-#include "services/PasFile.h"
+#include "paging/PageRef.h"
+#include "paging/PasFile.h"
 
 #include <cstdint>
 #include <set>
@@ -32,7 +32,9 @@ public:
     void SetEvictionHook(PasEvictionHook hook) { m_pEvictionHook = hook; }
 
     /// Runs once: unlocks and releases the pages locked through PageRef, then runs
-    /// the close hook, which is to call Shut (without one, Shut runs). Never throws.
+    /// the close hook, which is to call Shut (without one, Shut runs). A failing
+    /// step does not stop the next; the kernel's exceptions end it quietly, any
+    /// other (a processor fault) is reported through the message channel.
     void Close();
     /// Runs once: closes the engine file, which deletes it.
     void Shut();

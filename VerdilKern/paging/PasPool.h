@@ -8,7 +8,7 @@
 // so that page data leads back to its frame; on disk they are 0.
 #pragma once
 
-#include "services/PasFile.h"
+#include "paging/PasFile.h"
 
 #include <cstdint>
 
@@ -87,6 +87,14 @@ struct PasPool
     PasFile*   requesting = nullptr;   // whose writes wait while it asks for a frame
 };
 
+} // namespace Verdil
+
+// The records above are plain data without symbols of their own, and PasFile
+// is the type of a member of the page file; the routines are the engine's own.
+#pragma GCC visibility push(hidden)
+
+namespace Verdil {
+
 PasPool& pas_pool();
 
 inline unsigned char* pas_data(PasFrame* f) { return f->buffer + 4; }
@@ -137,3 +145,5 @@ int pas_return_spares(PasFile* file, bool write);
 void pas_pool_free();
 
 } // namespace Verdil
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
-#include "services/PageFile.h"
+#include "paging/PageFile.h"
 
+#include "paging/PasTexte.h"
+#include "paging/PasUmgebung.h"
 #include "services/Meldekern.h"
 
 #include <algorithm>
@@ -39,27 +41,23 @@ void PageFile::Close()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    // Each step goes on whatever the one before it met: the engine's close
+    // unlocks what is left, and Shut runs when the close hook did not, or
+    // failed before it did.
+    constexpr char const* ort = "PageFile::Close";
     for (PageRef ref : m_setLocked) {
         if (ref.PageNumber() == -1)
             continue;
-        try {
+        PasUmgebung::Fuehre(PasText::kSchliessen, ort, [&] {
             void* data = ref.Access(*this);
             ref.Unlock(*this, data);
             ref.Release(*this, data);
-        } catch (...) {
-            // closing goes on; the engine's close unlocks what is left
-        }
+        });
     }
     m_setLocked.clear();
-    try {
-        if (m_pCloseHook)
-            m_pCloseHook(*this);
-    } catch (...) {
-    }
-    try {
-        Shut();   // when the close hook did not, or failed before it did
-    } catch (...) {
-    }
+    if (m_pCloseHook)
+        PasUmgebung::Fuehre(PasText::kSchliessen, ort, [&] { m_pCloseHook(*this); });
+    PasUmgebung::Fuehre(PasText::kSchliessen, ort, [&] { Shut(); });
 }
 
 void PageFile::Shut()

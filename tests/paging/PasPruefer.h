@@ -9,10 +9,13 @@
 #include "Sync.h"
 #include "Umgebung.h"
 
+#include "paging/PasVerzeichnis.h"
 #include "platform/TempDatei.h"
-#include "services/PasVerzeichnis.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Verdil {
@@ -37,9 +40,24 @@ struct PasIdentifiziererPruefer {
     }
     static bool SetzeLoeschend(PasIdentifizierer& h, bool an) { return h.SetzeLoeschend(an); }
     static bool IstLoeschend(PasIdentifizierer const& h) { return h.IstLoeschend(); }
-    static void LiesWerte(Fachobjekt* objekt, unsigned int anzahl, std::FILE* datei)
+    // Reads value records from the bytes into the object's first value slots.
+    static void LiesWerte(Fachobjekt* objekt, unsigned int anzahl, std::string const& bytes)
     {
-        PasIdentifizierer().LiesWerte(objekt, anzahl, datei);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(
+            ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"), &std::fclose);
+        PasIdentifizierer().LiesWerte(objekt, anzahl, datei.get());
+    }
+    // The bytes of one value record.
+    static std::string SchreibeWert(WertType const& wert)
+    {
+        char* puffer = nullptr;
+        std::size_t laenge = 0;
+        std::FILE* datei = ::open_memstream(&puffer, &laenge);
+        PasIdentifizierer().SchreibeWert(nullptr, &wert, datei);
+        std::fclose(datei);
+        std::string bytes(puffer, laenge);
+        std::free(puffer);
+        return bytes;
     }
 
     // Ends the store and starts a fresh one with this pool limit and debug level.
@@ -52,7 +70,7 @@ struct PasIdentifiziererPruefer {
     }
     static void Cleanup() { PasIdentifizierer::Cleanup(); }
     static Text GibDateiname() { return PasIdentifizierer::GibDateiname(); }
-    static PasState GibStatus(void const* objekt) { return PasIdentifizierer::GibStatus(objekt); }
+    static PasState GibStatus(uint64_t objektnummer) { return PasIdentifizierer::GibStatus(objektnummer); }
     static void GibStatistik(double& trefferquote, unsigned int& rahmen)
     {
         PasIdentifizierer::GibStatistik(trefferquote, rahmen);

@@ -1,4 +1,4 @@
-#include "services/PasMeldung.h"
+#include "paging/PasMeldung.h"
 
 #include "services/Meldekern.h"
 #include "services/PasString.h"

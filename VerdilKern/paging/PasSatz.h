@@ -1,0 +1,158 @@
+#pragma once
+// Records of bytes in the object file of the page store. Numbers are
+// little-endian, floating point numbers their IEEE bits, byte runs follow their
+// 32-bit length. What a record means is the business of the areas that write
+// one (the object record, the value encodings); the store only moves bytes.
+//
+// Both streams offer the same members (Zahl, MitLaenge), so that one function
+// per layout can take either stream and lays the bytes out for writer and
+// reader alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#pragma GCC visibility push(hidden)
+
+namespace Verdil {
+
+// A field of a fixed record head: offset from the start of the record and size.
+struct PasFeld {
+    std::size_t versatz;
+    std::size_t groesse;
+
+    constexpr std::size_t Ende() const { return versatz + groesse; }
+};
+
+// The field's number in a head held in memory; T must have the field's size.
+template <PasFeld F, class T>
+void SetzeFeld(unsigned char* kopf, T wert)
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) == F.groesse, "a field holds a number of its own size");
+    auto u = static_cast<std::make_unsigned_t<T>>(wert);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        kopf[F.versatz + i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+template <PasFeld F, class T>
+T GibFeld(unsigned char const* kopf)
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) == F.groesse, "a field holds a number of its own size");
+    std::make_unsigned_t<T> u = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;)
+        u = static_cast<std::make_unsigned_t<T>>((u << 8) | kopf[F.versatz + i]);
+    return static_cast<T>(u);
+}
+
+// Appends to a stream. Write errors surface when the caller flushes the stream.
+class PasSatzSchreiber {
+public:
+    explicit PasSatzSchreiber(std::FILE* datei) : m_pDatei(datei) {}
+
+    void Bytes(void const* bytes, std::size_t anzahl);
+    // An integral or floating point number.
+    template <class T>
+    void Zahl(T const& wert)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+            static_assert(sizeof(Bits) == sizeof(T));
+            Bits bits;
+            std::memcpy(&bits, &wert, sizeof bits);
+            Zahl(bits);
+        } else {
+            static_assert(std::is_integral_v<T>);
+            unsigned char bytes[sizeof(T)];
+            auto u = static_cast<std::make_unsigned_t<T>>(wert);
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                bytes[i] = static_cast<unsigned char>(u >> (8 * i));
+            Bytes(bytes, sizeof bytes);
+        }
+    }
+    // The 32-bit length, then the bytes.
+    void MitLaenge(std::string const& bytes);
+
+private:
+    std::FILE* m_pDatei;
+};
+
+// Reads one record from a stream into memory as its bytes are asked for,
+// never more than the file still holds behind the record's start: a record
+// that claims more ends as incomplete (AbbruchFehler) before anything is built
+// or allocated for it. Going back to an earlier position reads the bytes
+// already taken again, so a record can be checked whole first and then built.
+class PasSatzLeser {
+public:
+    PasSatzLeser(std::FILE* datei, uint64_t verfuegbar) : m_pDatei(datei), m_nVerfuegbar(verfuegbar) {}
+
+    // The next bytes of the record; valid until the next call that takes bytes.
+    unsigned char const* Nimm(std::size_t anzahl);
+    // Takes bytes without looking at them (a count that may exceed memory).
+    void Ueberspringe(uint64_t anzahl);
+    // Bytes taken already, by their position in the record.
+    unsigned char const* Bei(std::size_t position) const
+    {
+        return reinterpret_cast<unsigned char const*>(m_strSatz.data()) + position;
+    }
+    std::size_t GibPosition() const { return m_nPosition; }
+    // Back to a position taken already.
+    void SetzePosition(std::size_t position);
+
+    template <class T>
+    void Zahl(T& wert)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+            Bits bits;
+            Zahl(bits);
+            std::memcpy(&wert, &bits, sizeof wert);
+        } else {
+            static_assert(std::is_integral_v<T>);
+            unsigned char const* bytes = Nimm(sizeof(T));
+            std::make_unsigned_t<T> u = 0;
+            for (std::size_t i = sizeof(T); i-- > 0;)
+                u = static_cast<std::make_unsigned_t<T>>((u << 8) | bytes[i]);
+            wert = static_cast<T>(u);
+        }
+    }
+    template <class T>
+    T Zahl()
+    {
+        T wert;
+        Zahl(wert);
+        return wert;
+    }
+    void MitLaenge(std::string& bytes);
+
+private:
+    std::FILE* m_pDatei;
+    uint64_t m_nVerfuegbar;    // bytes of the file behind what was taken
+    std::string m_strSatz;     // the record as far as it was taken
+    std::size_t m_nPosition = 0;
+};
+
+// What the layout of one record part takes, measured by running it over this
+// stream: the bytes of its fixed fields, and whether a run of bytes follows
+// (which makes its size known only while reading).
+struct PasSatzMass {
+    std::size_t fest = 0;
+    bool variabel = false;
+
+    template <class T>
+    void Zahl(T const&)
+    {
+        fest += sizeof(T);
+    }
+    void MitLaenge(std::string const&)
+    {
+        fest += sizeof(uint32_t);
+        variabel = true;
+    }
+};
+
+} // namespace Verdil
+
+#pragma GCC visibility pop
