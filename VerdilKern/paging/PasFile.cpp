@@ -2,7 +2,7 @@
 
 #include "paging/PasMeldung.h"
 #include "paging/PasPool.h"
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 #include "paging/PasStream.h"
 #include "paging/PasTexte.h"
 #include "paging/PasUmgebung.h"

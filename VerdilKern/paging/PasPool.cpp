@@ -1,7 +1,7 @@
 #include "paging/PasPool.h"
 
 #include "paging/PasMeldung.h"
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 #include "paging/PasStream.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "paging/PasMeldung.h"
 #include "paging/PasPool.h"
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 #include "services/PasString.h"
 
 #include <cerrno>

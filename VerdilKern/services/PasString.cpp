@@ -1,6 +1,6 @@
 #include "services/PasString.h"
 
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 
 #include <cstdio>
 #include <cstring>

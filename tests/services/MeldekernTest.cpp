@@ -1,7 +1,7 @@
 #include "paging/PasTestBasis.h"
 
 #include "paging/PasMeldung.h"
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 #include "services/PasString.h"
 
 namespace Verdil::Test {

@@ -1,4 +1,4 @@
-#include "paging/PasSpeicher.h"
+#include "services/PasSpeicher.h"
 
 #include "services/Meldekern.h"
 

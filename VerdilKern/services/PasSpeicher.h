@@ -1,4 +1,4 @@
-// Memory routines of the page file engine, with their message module "mmem".
+// Memory routines of the page file engine and the message core, with their message module "mmem".
 #pragma once
 
 #include <cstddef>
