@@ -10,7 +10,18 @@ target_compile_options(verdil_flags INTERFACE
   -fexec-charset=CP1252
   -ffp-contract=off
 )
-if(VERDIL_SANITIZE)
+
+# Sanitizer builds: ON (or address) for AddressSanitizer with UndefinedBehaviorSanitizer,
+# thread for ThreadSanitizer. The two cannot be combined in one build.
+set(VERDIL_SANITIZE OFF CACHE STRING "Sanitizer build: OFF, ON (address and undefined) or thread")
+set_property(CACHE VERDIL_SANITIZE PROPERTY STRINGS OFF ON address thread)
+string(TOLOWER "${VERDIL_SANITIZE}" _sanitize)
+if(_sanitize STREQUAL "thread")
+  # The processor-fault tests leave the signal handler by throwing, which
+  # ThreadSanitizer cannot follow; they test for __SANITIZE_THREAD__ and stay out.
+  target_compile_options(verdil_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(verdil_flags INTERFACE -fsanitize=thread)
+elseif(_sanitize STREQUAL "address" OR VERDIL_SANITIZE)
   target_compile_options(verdil_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(verdil_flags INTERFACE -fsanitize=address,undefined)

@@ -447,7 +447,7 @@ void Umgebung::EntferneTranskodierer(Transkodierer* transkodierer)
 
 // ---------------------------------------------------------- message reporting
 
-bool Umgebung::m_bMeldet = false;
+thread_local bool Umgebung::m_bMeldet = false;
 
 void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal)
 {

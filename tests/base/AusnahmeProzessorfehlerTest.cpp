@@ -13,6 +13,15 @@
 
 using namespace Verdil;
 
+TEST(Ausnahme_Prozessorfehler, LoadingThreadIsArmed)
+{
+    EXPECT_TRUE(IstUebersetzerBereit());
+}
+
+// ThreadSanitizer cannot follow a throw out of a signal handler: its build leaves
+// the faults out.
+#ifndef __SANITIZE_THREAD__
+
 namespace {
 
 constexpr int kNullzeiger = 0;
@@ -43,11 +52,6 @@ Ergebnis LoeseAus(int art)
 }
 
 } // namespace
-
-TEST(Ausnahme_Prozessorfehler, LoadingThreadIsArmed)
-{
-    EXPECT_TRUE(IstUebersetzerBereit());
-}
 
 TEST(Ausnahme_Prozessorfehler, NullDereferenceAndDivisionByZeroAreCaughtAgainAndAgain)
 {
@@ -161,3 +165,5 @@ TEST(Ausnahme_ProzessorfehlerDeathTest, FaultOnAThreadThatWasNeverArmedIsNotTran
         },
         "");
 }
+
+#endif // __SANITIZE_THREAD__

@@ -1,6 +1,7 @@
 // Service registries and message reporting of the environment.
 
 #include "Abbruchsignal.h"
+#include "Ausnahmen.h"
 #include "Fortschrittswaechter.h"
 #include "Koordinate.h"
 #include "Transformierer.h"
@@ -8,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace Verdil {
 namespace {
@@ -339,6 +346,48 @@ TEST_F(Registrierung, MeldetFlagIsSetDuringDeliveryAndRestoredWhenLoggerThrows)
     EXPECT_THROW(Umgebung::Melde(-1, Text("x"), mt_info, pt_meldungen), std::runtime_error);
     EXPECT_TRUE(p->m_bMeldetWaehrend);
     EXPECT_FALSE(Umgebung::m_bMeldet);
+    p->Weg();
+}
+
+// Holds the first delivery inside the logger until a second one has arrived.
+class WartenderProtokollant : public TestProtokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp) override
+    {
+        std::unique_lock<std::mutex> sperre(m_sperre);
+        m_vTexte.push_back(text.AlsString());
+        m_bedingung.notify_all();
+        if (m_vTexte.size() == 1)
+            m_bedingung.wait_for(sperre, std::chrono::seconds(5), [this] { return m_vTexte.size() >= 2; });
+    }
+    std::size_t Anzahl()
+    {
+        std::lock_guard<std::mutex> sperre(m_sperre);
+        return m_vTexte.size();
+    }
+    void WarteAufErste()
+    {
+        std::unique_lock<std::mutex> sperre(m_sperre);
+        m_bedingung.wait(sperre, [this] { return !m_vTexte.empty(); });
+    }
+    std::mutex m_sperre;
+    std::condition_variable m_bedingung;
+    std::vector<std::string> m_vTexte;
+};
+
+TEST_F(Registrierung, DeliveryOnOneThreadDoesNotSilenceReportsOfAnother)
+{
+    auto* p = new WartenderProtokollant;
+    Umgebung::Registriere(p, pt_meldungen);
+    bool const verbose = std::exchange(Umgebung::m_bVerbose, true);
+    std::thread liefernd([] { Umgebung::Melde(-1, Text("erste"), mt_info, pt_meldungen); });
+    p->WarteAufErste();
+    // Reported in verbose mode unless a delivery on this thread is under way.
+    { AbbruchFehler zweite("zweite"); }
+    liefernd.join();
+    Umgebung::m_bVerbose = verbose;
+    EXPECT_EQ(p->Anzahl(), 2u);
+    Umgebung::Registriere(static_cast<Protokollant*>(nullptr), pt_meldungen);
     p->Weg();
 }
 
