@@ -9,6 +9,7 @@
 #include "Sync.h"
 #include "Text.h"
 #include "base/KernEintritt.h"
+#include "base/Prozessorfehler.h"
 #include "platform/Signale.h"
 #include "platform/Stapel.h"
 

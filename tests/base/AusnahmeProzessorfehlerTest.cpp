@@ -4,6 +4,7 @@
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "base/AusnahmeTesthilfe.h"
+#include "base/Prozessorfehler.h"
 #include "structured_exception.h"
 
 #include <gtest/gtest.h>
