@@ -70,6 +70,10 @@ struct UmgebungIntern {
     static void SetzeRessourcen(Text const& wert);
     static void SpeichereKompakteGeometrie(bool kompakt) { Umgebung::SpeichereKompakteGeometrie(kompakt); }
 
+    // The receiver of exceptions stopped below the environment: the message
+    // channel as an error, standard error while no logger can take it.
+    static void BerichteGestoppteAusnahme(std::string const& text);
+
     // Removes the object from every registry slot that holds it.
     static void EntferneAusSlots(VerdilObjekt const* objekt);
 
