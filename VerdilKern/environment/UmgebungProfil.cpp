@@ -14,6 +14,7 @@
 #include "environment/UmgebungIntern.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
+#include "base/Zahlform.h"
 #include "structured_exception.h"
 
 #include <algorithm>
@@ -103,12 +104,9 @@ int Ganzzahl(std::string const& wert)
 // A decimal as a classic stream reads it; 0 when none can be read.
 double Dezimalzahl(std::string const& wert)
 {
-    std::istringstream strom(wert);
-    strom.imbue(std::locale::classic());
     double zahl = 0.0;
-    if (strom.good() && !strom.eof())
-        strom >> zahl;
-    return strom.fail() ? 0.0 : zahl;
+    Zahlform::LiesWieStrom(wert, zahl);
+    return zahl;
 }
 
 std::string AlsZahltext(double d)
