@@ -11,6 +11,7 @@
 #include "OGRTransformierer.h"
 #include "Sync.h"
 #include "environment/ServiceContainer.h"
+#include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
 #include "platform/Profil.h"
 #include "structured_exception.h"
@@ -28,67 +29,14 @@ namespace Verdil {
 
 // ------------------------------------------------------ values at load
 
-bool Umgebung::m_bThreading = false;
-int Umgebung::m_nThreadingLevel = 1;
-bool Umgebung::m_bLogging = false;
-int Umgebung::m_nLogLevel = 1;
-bool Umgebung::m_bMemHole = false;
-unsigned int Umgebung::m_nMemHoleReportSize = 500;
-bool Umgebung::m_bMemStat = true;
-int Umgebung::m_nMemLevel = 100;
-bool Umgebung::m_bStatistic = false;
-int Umgebung::m_nStatLevel = 3;
-bool Umgebung::m_bVerbose = false;
-bool Umgebung::m_bVerboseMultithreading = false;
-bool Umgebung::m_bShowMultithreading = false;
-unsigned int Umgebung::m_nPagePoolSize = 2000;
-int Umgebung::m_nPasLevel = 0;
-bool Umgebung::m_bStackTrace = true;
-bool Umgebung::m_bGeometrieMessages = true;
-bool Umgebung::m_bWarnungen = false;
-bool Umgebung::m_bWriteMessageNumbers = false;
-eKodierung Umgebung::m_ePlattformKodierung = kod_windows1252;
-eKodierung Umgebung::m_eStandardKodierung = kod_windows1252;
+#define VERDIL_DEFINIERE(Typ, Mitglied, Wert) Typ Umgebung::Mitglied = Wert;
+VERDIL_GRUNDWERTE(VERDIL_DEFINIERE)
+VERDIL_LADEWERTE(VERDIL_DEFINIERE)
+#undef VERDIL_DEFINIERE
 
-bool Umgebung::m_bXMLSchemaValidierung = true;
-bool Umgebung::m_bEmbedKeytable = false;
-unsigned int Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
-bool Umgebung::m_bDomainMerge = false;
-bool Umgebung::m_bIDFix = false;
-bool Umgebung::m_bFbListValidate = false;
-bool Umgebung::m_bGeoKomp = false;
-bool Umgebung::m_bExtension = false;
-bool Umgebung::m_bExpressGeometrie = false;
-bool Umgebung::m_bDeveloper = false;
-bool Umgebung::m_bGeometrieDelete = false;
-bool Umgebung::m_bReferenzGeometrie = false;
-bool Umgebung::m_bFremddatenVerpacken = false;
-bool Umgebung::m_bXMLSchemaError = true;
-eModellierung Umgebung::m_eExportModel = mod_uml;
-unsigned int Umgebung::m_nTimeoutFactor = 50;
-bool Umgebung::m_bIconvTranskodierer = false;
-bool Umgebung::m_bDoppelpunkte = false;
-bool Umgebung::m_bSrsInitialisieren = true;
-unsigned int Umgebung::m_nNumThreads = 0;
-unsigned int Umgebung::m_nMaxThreads = 64;
-unsigned int Umgebung::m_nLimitThreads = 64;
-unsigned int Umgebung::m_nThreadFaktor = 0;
-bool Umgebung::m_bKurzVersion = false;
-unsigned int Umgebung::m_nMaxChannel = 64;
-unsigned int Umgebung::m_nStdChannel = 24641;
-unsigned int Umgebung::m_nChannelTimeout = 60;
-bool Umgebung::m_bBackend = false;
-bool Umgebung::m_bFrontend = false;
-bool Umgebung::m_bCTE1010Error = true;
-bool Umgebung::m_bOgrTransformierer = true;
-unsigned int Umgebung::m_nCorrGeoError = 1;
-bool Umgebung::m_bXMLRelBeidseitig = false;
-bool Umgebung::m_bExtendedStats = false;
-bool Umgebung::m_bXmlIdCaseInsensitive = false;
-unsigned int Umgebung::m_nAutoCorrect = 0;
-double Umgebung::m_dTolerance = 0.0;
-bool Umgebung::m_bValidateFbSimple = true;
-bool Umgebung::m_bValidateKeyTable = true;
+// Raised by every reading of the main configuration (see Grundwert::kThreads).
+unsigned int Umgebung::m_nMaxThreads = Grundwert::kThreads;
+unsigned int Umgebung::m_nLimitThreads = Grundwert::kThreads;
 
 Umgebung::Textwerte& Umgebung::Texte()
 {

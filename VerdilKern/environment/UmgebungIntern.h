@@ -4,6 +4,7 @@
 // configuration reading.
 
 #include "Umgebung.h"
+#include "environment/UmgebungGrundwerte.h"
 
 #include <atomic>
 #include <map>
@@ -17,18 +18,12 @@ class CriticalRegion;
 namespace Verdil {
 
 struct Umgebung::Textwerte {
-    Text m_strXMLSchema{"schema"};
-    Text m_strFbliste{"fbliste"};
-    Text m_strProfile{"profile"};
-    Text m_strSRSPrefix{"urn:"};
-    Text m_strURNPrefix{"urn:x-viakat:object:"};
-    Text m_strSchemaDBName{"Viakat.db"};
-    Text m_strDocumentation{"dok"};
-    Text m_strProtokoll{"."};
-    Text m_strRessourcen;
-    Text m_strGdalData;
-    Text m_strNadGrids;
-    Text m_strUserConfig;
+#define VERDIL_GRUNDTEXT(Mitglied, Einstellung, Wert) Text Mitglied{Wert};
+#define VERDIL_LADETEXT(Mitglied, Wert) Text Mitglied{Wert};
+    VERDIL_GRUNDTEXTE(VERDIL_GRUNDTEXT)
+    VERDIL_LADETEXTE(VERDIL_LADETEXT)
+#undef VERDIL_GRUNDTEXT
+#undef VERDIL_LADETEXT
 };
 
 struct UmgebungIntern {

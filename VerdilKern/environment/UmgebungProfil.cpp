@@ -11,6 +11,7 @@
 #include "Sync.h"
 #include "Zeichenketten.h"
 #include "environment/ServiceContainer.h"
+#include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
@@ -601,73 +602,27 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
     }
 }
 
-// The defaults a mode-0 reading starts from.
+// The defaults a mode-0 reading starts from (UmgebungGrundwerte.h).
 void SetzeGrundeinstellungen(Text::eStringType& kind)
 {
     UmgebungIntern::Container().Initialisiere();
-    Umgebung::m_bWarnungen = false;
     Umgebung::m_eTextType = Text::eString;
     kind = Text::eString;
 
-    Umgebung::DeaktiviereErweiterungen();
-    Umgebung::m_bCTE1010Error = true;
-    Umgebung::m_bXMLRelBeidseitig = false;
-    Umgebung::m_bXMLSchemaValidierung = true;
-    Umgebung::m_bDomainMerge = false;
-    Umgebung::m_bIDFix = false;
-    Umgebung::m_bVerbose = false;
-    Umgebung::m_bOgrTransformierer = true;
-    Umgebung::m_bExpressGeometrie = false;
-    Umgebung::m_bDeveloper = false;
-    Umgebung::m_bGeometrieMessages = true;
-    Umgebung::m_bGeometrieDelete = false;
-    Umgebung::m_bReferenzGeometrie = false;
-    Umgebung::m_bFremddatenVerpacken = false;
-    Umgebung::m_bXMLSchemaError = true;
-    Umgebung::m_bWriteMessageNumbers = false;
-    Umgebung::m_bIconvTranskodierer = false;
-    Umgebung::m_bDoppelpunkte = false;
-    Umgebung::m_bSrsInitialisieren = true;
-    Umgebung::m_bVerboseMultithreading = false;
-    Umgebung::m_bShowMultithreading = false;
-    Umgebung::m_bExtendedStats = false;
-    Umgebung::m_nCorrGeoError = 1;
-    Umgebung::m_bXmlIdCaseInsensitive = false;
-    Umgebung::m_bKurzVersion = false;
-    Umgebung::m_bBackend = false;
-    Umgebung::m_bFrontend = false;
+#define VERDIL_SETZE(Typ, Mitglied, Wert) Umgebung::Mitglied = Wert;
+    VERDIL_GRUNDWERTE(VERDIL_SETZE)
+#undef VERDIL_SETZE
 
-    UmgebungIntern::SpeichereKompakteGeometrie(false);
-    Umgebung::SetzeSRSPraefix(Text("urn:"));
-    Umgebung::m_eExportModel = mod_uml;
-    Umgebung::m_ePlattformKodierung = kod_windows1252;
-
-    Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
-    Umgebung::m_nPagePoolSize = 2000;
-    Umgebung::m_nPasLevel = 0;
-    Umgebung::m_nAutoCorrect = 0;
-    Umgebung::m_nNumThreads = 0;
-    Umgebung::m_nTimeoutFactor = 50;
-    Umgebung::m_nThreadFaktor = 0;
-    Umgebung::m_nMaxChannel = 64;
-    Umgebung::m_nStdChannel = 24641;
-    Umgebung::m_nChannelTimeout = 10;
-    Umgebung::m_dTolerance = 0.0;
-
-    Umgebung::SetzeXMLSchemaVerzeichnis(Text("schema"));
-    Umgebung::SetzeFbVerzeichnis(Text("fbliste"));
+    // The profile setting appends: emptied first, it holds the default alone.
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
-    Umgebung::SetzeEinstellung<Text>(es_Profile, Text("profile"));
-    Umgebung::SetzeEinstellung<Text>(es_Protokoll, Text("test.log"));
-    Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, Text("gdal_data"));
-    Umgebung::SetzeEinstellung<Text>(es_Dokumentation, Text());
-    Umgebung::SetzeEinstellung<Text>(es_OrdnerGitterdateien, Text("grid"));
-    Umgebung::SetzeURNPraefix(Text("urn:x-viakat:object:"));
-    Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, Text());
+#define VERDIL_SETZE_TEXT(Mitglied, Einstellung, Wert) Umgebung::SetzeEinstellung<Text>(Einstellung, Text(Wert));
+    VERDIL_GRUNDTEXTE(VERDIL_SETZE_TEXT)
+#undef VERDIL_SETZE_TEXT
 
+    // The capture of stack traces goes off; the StackTrace setting keeps its value.
     set_stack_trace_enabled(false);
 
-    unsigned int threads = std::max(64u, number_of_processors());
+    unsigned int threads = std::max(Grundwert::kThreads, number_of_processors());
     Umgebung::m_nMaxThreads = threads;
     Umgebung::m_nLimitThreads = threads;
 }
