@@ -50,10 +50,10 @@
     X(int, m_nPasLevel, 0)                                                          \
     X(unsigned int, m_nAutoCorrect, 0)                                              \
     X(unsigned int, m_nNumThreads, 0)                                               \
-    X(unsigned int, m_nTimeoutFactor, 50)                                           \
+    X(unsigned int, m_nTimeoutFactor, Grundwert::kTimeoutFaktor)                    \
     X(unsigned int, m_nThreadFaktor, 0)                                             \
     X(unsigned int, m_nMaxChannel, 64)                                              \
-    X(unsigned int, m_nStdChannel, 24641)                                           \
+    X(unsigned int, m_nStdChannel, Grundwert::kStandardkanal)                       \
     X(unsigned int, m_nChannelTimeout, 10)                                          \
     X(double, m_dTolerance, 0.0)
 
@@ -98,6 +98,10 @@
     X(m_strRessourcen, "")
 
 namespace Verdil::Grundwert {
+
+// Also what a key or setting out of its range falls back to.
+inline constexpr unsigned int kTimeoutFaktor = 50;
+inline constexpr unsigned int kStandardkanal = 24641;   // the communication channel's TCP port
 
 // The thread limits start at 64; the reset raises them to the machine's
 // processor count when that is larger, which is known only at run time.
