@@ -116,7 +116,7 @@ Text ReleaseVersion()
 {
     std::string werkzeug = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) +
                            "." + std::to_string(__GNUC_PATCHLEVEL__);
-    // The width of the build itself, not of the original 32-bit release.
+    // The pointer width this library was built for, so that a report tells builds apart.
     std::string breite = std::to_string(sizeof(void*) * 8) + " Bit";
     return AlsKernText(std::string(kBibliotheksVersion) + ", " + werkzeug + ", " + breite);
 }
