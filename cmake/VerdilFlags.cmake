@@ -10,6 +10,12 @@ target_compile_options(verdil_flags INTERFACE
   -fexec-charset=CP1252
   -ffp-contract=off
 )
+# The project's shared libraries export their classes, but not the inline
+# functions of those classes: each user compiles its own copy. Private headers
+# hide their symbols themselves (#pragma GCC visibility); VerdilExport.h marks
+# the few that stay exported.
+target_compile_options(verdil_flags INTERFACE
+  $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-fvisibility-inlines-hidden>)
 
 # Sanitizer builds: ON (or address) for AddressSanitizer with UndefinedBehaviorSanitizer,
 # thread for ThreadSanitizer. The two cannot be combined in one build.

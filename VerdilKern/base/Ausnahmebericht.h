@@ -5,12 +5,13 @@
 // name, and report what is not a kernel refusal on the message channel.
 
 #include "AusnahmeBehaelter.h"
+#include "VerdilExport.h"
 #include "structured_exception.h"
 
 #include <exception>
 #include <string>
 
-#pragma GCC visibility push(hidden)
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -44,4 +45,4 @@ void FuehreAusOhneAusnahme(char const* ort, Schritt&& schritt) noexcept
 
 } // namespace Verdil
 
-#pragma GCC visibility pop
+VERDIL_PRIVAT_ENDE

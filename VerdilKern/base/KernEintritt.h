@@ -1,6 +1,10 @@
 #pragma once
 // Steps of the kernel's load initialiser that belong to the exception family.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil {
 
 // Registers the catalogue entry "exception"/"default" that every kernel exception
@@ -10,3 +14,5 @@ void RegistriereAusnahmemeldung();
 void BereiteStapelwalkerVor();
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

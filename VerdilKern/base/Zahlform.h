@@ -4,12 +4,14 @@
 // locale the host has set. The readers differ only in what they accept around the
 // number, each as one of the kernel's established forms.
 
+#include "VerdilExport.h"
+
 #include <concepts>
 #include <limits>
 #include <string>
 #include <string_view>
 
-#pragma GCC visibility push(hidden)
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::Zahlform {
 
@@ -75,4 +77,4 @@ bool LiesGanzzahl(std::string_view text, N& wert)
 
 } // namespace Verdil::Zahlform
 
-#pragma GCC visibility pop
+VERDIL_PRIVAT_ENDE

@@ -11,6 +11,9 @@
 // both.
 
 #include "Aufzaehlungen.h"
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
 
 // Reset by every reading of the main configuration: type, member, value.
 #define VERDIL_GRUNDWERTE(X)                                                        \
@@ -108,3 +111,5 @@ inline constexpr unsigned int kStandardkanal = 24641;   // the communication cha
 inline constexpr unsigned int kThreads = 64;
 
 } // namespace Verdil::Grundwert
+
+VERDIL_PRIVAT_ENDE

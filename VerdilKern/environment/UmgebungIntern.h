@@ -4,6 +4,7 @@
 // configuration reading.
 
 #include "Umgebung.h"
+#include "VerdilExport.h"
 #include "environment/UmgebungGrundwerte.h"
 
 #include <atomic>
@@ -14,6 +15,8 @@
 namespace Sync {
 class CriticalRegion;
 }
+
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -26,7 +29,9 @@ struct Umgebung::Textwerte {
 #undef VERDIL_LADETEXT
 };
 
-struct UmgebungIntern {
+// Exported (Umgebung names it as a friend, and the environment's white-box tests
+// reach its state); its helpers are the environment's own.
+struct VERDIL_EXPORT UmgebungIntern {
     // The environment lock: configuration reading, making and ending of the
     // instance, change of the resource directory. Re-entrant for its holder.
     static Sync::CriticalRegion& SperreUmgebung();
@@ -111,3 +116,5 @@ inline Text AlsKernText(std::string const& s)
 }
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -4,6 +4,10 @@
 // with which each configuration key reports its value stand in the key table.
 // Texts that take a value are built by the reporting code from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Umgebungsmeldung {
 
 // Settings (typed access).
@@ -59,3 +63,5 @@ inline constexpr char kKeineGanzzahl2[] = "\" ist keine ganze Zahl von ";
 inline constexpr char kKeineGanzzahl3[] = " bis ";
 
 } // namespace Verdil::Umgebungsmeldung
+
+VERDIL_PRIVAT_ENDE

@@ -3,7 +3,9 @@
 // (umlauts, sharp s and a few signs), shared by the text transcription and the
 // output channels.
 
-#pragma GCC visibility push(hidden)
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -12,4 +14,4 @@ char const* GibUtf8Form(unsigned char zeichen);
 
 } // namespace Verdil
 
-#pragma GCC visibility pop
+VERDIL_PRIVAT_ENDE
