@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -251,6 +253,31 @@ TEST_F(Registrierung, TransformerInForceTransformsAndLeavesWhenDestroyed)
     Umgebung::Registriere(v);
     v->Weg();
     EXPECT_EQ(Umgebung::GibTransformierer(), standard);
+}
+
+TEST_F(Registrierung, TransformationsOnManyThreadsShareTheDefaultTransformer)
+{
+    // The environment sets the default transformer's initialisation switch before
+    // every transformation it forwards, on whichever thread asks.
+    bool const ogr = std::exchange(Umgebung::m_bOgrTransformierer, false);
+    auto transformiere = [] {
+        Koordinate k = Koordinate::Gib(3500000.0, 5540000.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+        bool const erfolg = Umgebung::Transformiere(k, krs_ETRS89_UTM32, false);
+        return std::make_tuple(erfolg, k.X(), k.Y());
+    };
+    auto const erwartet = transformiere();
+    std::atomic<int> abweichungen{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            for (int n = 0; n < 50; ++n)
+                abweichungen += transformiere() != erwartet;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    Umgebung::m_bOgrTransformierer = ogr;
+    EXPECT_TRUE(std::get<0>(erwartet));
+    EXPECT_EQ(abweichungen.load(), 0);
 }
 
 // ------------------------------------------------------------------ delivery
