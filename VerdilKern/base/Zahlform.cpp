@@ -91,16 +91,37 @@ std::size_t LiesBetrag(std::string_view zahl, double& wert, std::chars_format fo
     return laenge;
 }
 
-// The digits of a stream's whole number at i, as an unsigned magnitude.
-bool LiesZiffern(std::string_view text, std::size_t i, unsigned long long& betrag, bool& ueberlauf)
+// A whole number at i: its sign and its decimal digits as a magnitude.
+struct Ganzzahlteile {
+    bool negativ = false;
+    unsigned long long betrag = 0;
+    bool ueberlauf = false;   // more than the magnitude holds
+    std::size_t ende = 0;     // behind the last digit
+};
+
+// False when no digit follows the sign.
+bool LiesTeile(std::string_view text, std::size_t i, Ganzzahlteile& teile)
 {
+    teile.negativ = LiesVorzeichen(text, i);
     std::size_t ende = i;
     while (ende < text.size() && IstZiffer(text[ende]))
         ++ende;
-    auto [p, fehler] = std::from_chars(text.data() + i, text.data() + ende, betrag);
-    (void)p;
-    ueberlauf = fehler == std::errc::result_out_of_range;
+    auto fehler = std::from_chars(text.data() + i, text.data() + ende, teile.betrag).ec;
+    teile.ueberlauf = fehler == std::errc::result_out_of_range;
+    teile.ende = ende;
     return ende > i;
+}
+
+// The signed value of the parts; false when it leaves long long.
+bool Vorzeichenbehaftet(Ganzzahlteile const& teile, long long& wert)
+{
+    unsigned long long const grenze =
+        teile.negativ ? 0ULL - static_cast<unsigned long long>(std::numeric_limits<long long>::min())
+                      : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (teile.ueberlauf || teile.betrag > grenze)
+        return false;
+    wert = teile.negativ ? static_cast<long long>(0ULL - teile.betrag) : static_cast<long long>(teile.betrag);
+    return true;
 }
 
 } // namespace
@@ -191,60 +212,39 @@ bool LiesWieStrom(std::string_view text, double& wert)
 
 bool LiesWieStrom(std::string_view text, long long& wert)
 {
-    std::size_t i = UeberspringeLeerraum(text);
-    bool const negativ = LiesVorzeichen(text, i);
-    unsigned long long betrag = 0;
-    bool ueberlauf = false;
-    if (!LiesZiffern(text, i, betrag, ueberlauf)) {
+    Ganzzahlteile teile;
+    if (!LiesTeile(text, UeberspringeLeerraum(text), teile)) {
         wert = 0;
         return false;
     }
-    unsigned long long const grenze =
-        negativ ? 0ULL - static_cast<unsigned long long>(std::numeric_limits<long long>::min())
-                : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    if (ueberlauf || betrag > grenze) {
-        wert = negativ ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
-        return false;
-    }
-    wert = negativ ? static_cast<long long>(0ULL - betrag) : static_cast<long long>(betrag);
-    return true;
+    if (Vorzeichenbehaftet(teile, wert))
+        return true;
+    wert = teile.negativ ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return false;
 }
 
 bool LiesWieStrom(std::string_view text, unsigned long long& wert)
 {
-    std::size_t i = UeberspringeLeerraum(text);
-    bool const negativ = LiesVorzeichen(text, i);
-    unsigned long long betrag = 0;
-    bool ueberlauf = false;
-    if (!LiesZiffern(text, i, betrag, ueberlauf)) {
+    Ganzzahlteile teile;
+    if (!LiesTeile(text, UeberspringeLeerraum(text), teile)) {
         wert = 0;
         return false;
     }
-    if (ueberlauf) {
+    if (teile.ueberlauf) {
         wert = std::numeric_limits<unsigned long long>::max();
         return false;
     }
-    wert = negativ ? 0ULL - betrag : betrag;
+    wert = teile.negativ ? 0ULL - teile.betrag : teile.betrag;
     return true;
 }
 
 bool LiesGanzzahl(std::string_view text, long long& wert)
 {
-    std::size_t i = 0;
-    bool const negativ = LiesVorzeichen(text, i);
-    unsigned long long betrag = 0;
-    bool ueberlauf = false;
-    if (!LiesZiffern(text, i, betrag, ueberlauf) || ueberlauf)
+    Ganzzahlteile teile;
+    long long zahl = 0;
+    if (!LiesTeile(text, 0, teile) || teile.ende != text.size() || !Vorzeichenbehaftet(teile, zahl))
         return false;
-    for (std::size_t j = i; j < text.size(); ++j)
-        if (!IstZiffer(text[j]))
-            return false;
-    unsigned long long const grenze =
-        negativ ? 0ULL - static_cast<unsigned long long>(std::numeric_limits<long long>::min())
-                : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    if (betrag > grenze)
-        return false;
-    wert = negativ ? static_cast<long long>(0ULL - betrag) : static_cast<long long>(betrag);
+    wert = zahl;
     return true;
 }
 
