@@ -19,6 +19,7 @@
 #include "base/Ausnahmebericht.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
+#include "environment/UmgebungMeldungen.h"
 #include "structured_exception.h"
 
 #include <algorithm>
@@ -574,7 +575,7 @@ void Umgebung::Meldung(Text const& text, eMeldTyp typ, char const* schluessel)
             return;
         meldung->SetParameter(0, g_szVerdilDomaene);
         meldung->SetParameter(1, gesucht);
-        meldung->SetParameter(2, (" Meldungstext: " + schmal).c_str());
+        meldung->SetParameter(2, (Umgebungsmeldung::kMeldungstext + schmal).c_str());
     }
     Liefere(*meldung);
 }

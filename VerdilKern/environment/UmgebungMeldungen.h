@@ -10,6 +10,9 @@ VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::Umgebungsmeldung {
 
+// A catalogue message that is missing names the text it would have carried.
+inline constexpr char kMeldungstext[] = " Meldungstext: ";
+
 // Settings (typed access).
 inline constexpr char kEigenschaft[] = "Die Konfigurationseigenschaft ";
 inline constexpr char kFalscherTyp[] = " hat den falschen Typ ";
