@@ -10,7 +10,24 @@ target_compile_options(verdil_flags INTERFACE
   -fexec-charset=CP1252
   -ffp-contract=off
 )
-if(VERDIL_SANITIZE)
+# The project's shared libraries export their classes, but not the inline
+# functions of those classes: each user compiles its own copy. Private headers
+# hide their symbols themselves (#pragma GCC visibility); VerdilExport.h marks
+# the few that stay exported.
+target_compile_options(verdil_flags INTERFACE
+  $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-fvisibility-inlines-hidden>)
+
+# Sanitizer builds: ON (or address) for AddressSanitizer with UndefinedBehaviorSanitizer,
+# thread for ThreadSanitizer. The two cannot be combined in one build.
+set(VERDIL_SANITIZE OFF CACHE STRING "Sanitizer build: OFF, ON (address and undefined) or thread")
+set_property(CACHE VERDIL_SANITIZE PROPERTY STRINGS OFF ON address thread)
+string(TOLOWER "${VERDIL_SANITIZE}" _sanitize)
+if(_sanitize STREQUAL "thread")
+  # The processor-fault tests leave the signal handler by throwing, which
+  # ThreadSanitizer cannot follow; they test for __SANITIZE_THREAD__ and stay out.
+  target_compile_options(verdil_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(verdil_flags INTERFACE -fsanitize=thread)
+elseif(_sanitize STREQUAL "address" OR VERDIL_SANITIZE)
   target_compile_options(verdil_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(verdil_flags INTERFACE -fsanitize=address,undefined)

@@ -5,7 +5,7 @@
 
 #include "AusnahmeFabrik.h"
 #include "Ausnahmen.h"
-#include "base/Hexadezimal.h"
+#include "base/Zahlform.h"
 #include "base/Kanaldienste.h"
 #include "base/Umgebungsdienste.h"
 
@@ -69,7 +69,7 @@ char const kReportDtd[] = "http://schemas.opengis.net/wms/1.1.1/WMS_exception_1_
 
 Text Hexadezimal(eAusnTyp code)
 {
-    return Text(AlsHexadezimal(static_cast<uint32_t>(code)));
+    return Text(Zahlform::Hexadezimal(static_cast<uint32_t>(code)));
 }
 
 // Markup characters of a text for element content and attribute values.

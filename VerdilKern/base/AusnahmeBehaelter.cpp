@@ -2,6 +2,8 @@
 
 #include "AusnahmeBehaelter.h"
 
+#include "base/Ausnahmebericht.h"
+
 namespace Verdil {
 
 namespace {
@@ -37,11 +39,8 @@ AusnahmeBehaelter::~AusnahmeBehaelter()
 {
     if (m_pAusnahme == nullptr)
         return;
-    try {
-        m_pAusnahme->Vernichte();
-    } catch (...) {
-        // A destructor must not throw; the exception object is released regardless.
-    }
+    // A destructor must not throw; the exception object is released regardless.
+    FuehreAusOhneAusnahme("AusnahmeBehaelter::~AusnahmeBehaelter", [this] { m_pAusnahme->Vernichte(); });
 }
 
 Text AusnahmeBehaelter::GibMeldungstext() const

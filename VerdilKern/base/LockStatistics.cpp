@@ -1,10 +1,10 @@
 #include "Sync.h"
+#include "base/Zahlform.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <iomanip>
-#include <locale>
 #include <map>
 #include <mutex>
 #include <new>
@@ -71,7 +71,6 @@ std::string LockStatistics::Write() const {
         uint64_t anzahl;
     };
     std::ostringstream aus;
-    aus.imbue(std::locale::classic());
     aus << std::left << std::setw(kBreiteModul) << kKopfModul << std::right
         << std::setw(kBreiteWartezeit) << kKopfWartezeit << kKopfHaeufigkeit << '\n';
 
@@ -83,10 +82,11 @@ std::string LockStatistics::Write() const {
                           werte.second});
     std::stable_sort(zeilen.begin(), zeilen.end(),
                      [](Zeile const& a, Zeile const& b) { return a.mittel > b.mittel; });
-    aus << std::fixed << std::setprecision(2);
+    // The stream only lays out texts; the numbers are written in the classic form.
     for (Zeile const& z : zeilen)
         aus << std::left << std::setw(kBreiteModul) << *z.schluessel << std::right
-            << std::setw(kBreiteWartezeit) << z.mittel << "  " << z.anzahl << '\n';
+            << std::setw(kBreiteWartezeit) << Verdil::Zahlform::Fest(z.mittel, 2) << "  "
+            << Verdil::Zahlform::Ganz(static_cast<unsigned long long>(z.anzahl)) << '\n';
     return aus.str();
 }
 

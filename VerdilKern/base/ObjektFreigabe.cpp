@@ -1,6 +1,7 @@
 #include "ObjektFreigabe.h"
 
 #include "VerdilObjekt.h"
+#include "base/Ausnahmebericht.h"
 
 #include <exception>
 #include <utility>
@@ -26,10 +27,7 @@ ObjektFreigabe::~ObjektFreigabe() noexcept(false) {
         return;
     }
     // Unwinding already: a second exception would end the process.
-    try {
-        Gebe();
-    } catch (...) {
-    }
+    FuehreAusOhneAusnahme("ObjektFreigabe::~ObjektFreigabe", [this] { Gebe(); });
 }
 
 void ObjektFreigabe::Gebe() {

@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include "Ausnahmen.h"
+#include "base/Ausnahmebericht.h"
 #include "base/Umgebungsdienste.h"
 #include "base/TextIntern.h"
 #include "platform/Zeichensatz.h"
@@ -85,16 +86,19 @@ bool Text::ersteNutzung()
     // Texts built while the configuration is read see the flag already cleared
     // and take the kind as it stands (narrow until the reader has set it).
     s_bErsteNutzung = false;
+    // The first text is built while the library loads: a damaged configuration
+    // must not end the process there. Texts stay narrow, and the failure is reported.
     try {
         GibUmgebungsdienste()->LiesProfil(m_eStandardTyp, 0);
-    } catch (...) {
-        // The first text is built while the library loads: a damaged
-        // configuration must not end the process there. Texts stay narrow.
-        m_eStandardTyp = eString;
-        return false;
+        s_bBereit = true;
+        return true;
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, "Text::init");
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, "Text::init");
     }
-    s_bBereit = true;
-    return true;
+    m_eStandardTyp = eString;
+    return false;
 }
 
 // --- Construction ---------------------------------------------------------

@@ -3,6 +3,7 @@
 // string object by kind.
 
 #include "Text.h"
+#include "VerdilExport.h"
 
 #include <cstddef>
 #include <new>
@@ -12,7 +13,7 @@
 #include <utility>
 
 // Nothing here leaves the kernel: hidden, so that calls stay direct.
-#pragma GCC visibility push(hidden)
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -208,4 +209,4 @@ struct TextZugriff {
 
 } // namespace Verdil
 
-#pragma GCC visibility pop
+VERDIL_PRIVAT_ENDE

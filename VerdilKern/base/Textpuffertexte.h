@@ -1,6 +1,10 @@
 #pragma once
 // The messages of the text buffer and its channels.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Textpuffertexte {
 
 inline constexpr char kSchreibendGenutzt[] =
@@ -15,3 +19,5 @@ inline constexpr char kNichtZumSchreibenOderLesen[] =
 inline constexpr char kBinaerNichtAlsText[] = "Binaerdaten kann nicht als Text gelesen werden";
 
 } // namespace Verdil::Textpuffertexte
+
+VERDIL_PRIVAT_ENDE

@@ -8,6 +8,7 @@
 #include "Ausnahmen.h"
 #include "Text.h"
 #include "base/Umgebungsdienste.h"
+#include "base/Transkription.h"
 
 namespace Verdil {
 
@@ -55,6 +56,16 @@ constexpr std::array<signed char, 256> ZeilenNachByte()
     return a;
 }
 constexpr std::array<signed char, 256> c_aZeileNachByte = ZeilenNachByte();
+
+} // namespace
+
+char const* GibUtf8Form(unsigned char zeichen)
+{
+    int const zeile = c_aZeileNachByte[zeichen];
+    return zeile >= 0 ? c_aTabelle[std::size_t(zeile)].utf8 : nullptr;
+}
+
+namespace {
 
 int ZeileNachZeichen(uint32_t codepunkt)
 {

@@ -5,9 +5,10 @@
 
 #include "Sync.h"
 #include "Text.h"
-#include "base/Hexadezimal.h"
+#include "base/Zahlform.h"
 #include "base/Katalogdienste.h"
 #include "base/KernEintritt.h"
+#include "base/Prozessorfehler.h"
 #include "platform/Signale.h"
 #include "platform/Stapel.h"
 
@@ -244,7 +245,7 @@ std::string format_structured_exception(structured_exception const& e, char cons
         fehler = e.what();
         fehler += ' ';
     }
-    fehler += "Code: " + Verdil::AlsHexadezimal(e.code());
+    fehler += "Code: " + Verdil::Zahlform::Hexadezimal(e.code());
     char const* const subsystemtext = subsystem && *subsystem ? subsystem : kAusnahmeDomaene;
     if (!Katalog().GibText(e.domain(), e.key(), {subsystemtext, fehler.c_str(), situation, place}, ergebnis))
         Katalog().GibNichtGefunden({e.domain(), e.key(), ""}, ergebnis);

@@ -7,14 +7,18 @@
 
 #include "Aufzaehlungen.h"
 #include "Text.h"
+#include "VerdilExport.h"
 #include "VerdilRoot.h"
 
 #include <map>
 #include <utility>
 
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil {
 
-class ServiceContainer : public VerdilRoot {
+// Exported for the environment's white-box tests of its tables.
+class VERDIL_EXPORT ServiceContainer : public VerdilRoot {
 public:
     using DatumZone = std::pair<Text, Text>;
     using Systempaar = std::pair<eKoordRefSys, eKoordRefSys>;
@@ -60,3 +64,5 @@ private:
 };
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

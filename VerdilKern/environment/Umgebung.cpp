@@ -14,9 +14,11 @@
 #include "Transformierer.h"
 #include "Transkodierer.h"
 #include "VerdilObjekt.h"
+#include "base/Ausnahmebericht.h"
 #include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
+#include "environment/UmgebungMeldungen.h"
 #include "structured_exception.h"
 
 #include <algorithm>
@@ -258,12 +260,15 @@ void Umgebung::Cleanup()
     VerdilObjekt::LeereObjekttabelle();
 
     // A finaliser that fails must not stop the clean-up of the others, least of
-    // all at process exit.
+    // all at process exit; its failure is reported.
     if (std::vector<int (*)()>* liste = UmgebungIntern::Finalisiererliste()) {
         for (std::size_t i = 0; i < liste->size(); ++i) {
             try {
                 (*liste)[i]();
-            } catch (...) {
+            } catch (AusnahmeBehaelter const& b) {
+                MeldeGestoppteAusnahme(b, "Umgebung::Cleanup");
+            } catch (std::exception const& e) {
+                MeldeGestoppteAusnahme(e, "Umgebung::Cleanup");
             }
         }
         delete UmgebungIntern::Finalisiererliste();
@@ -323,6 +328,9 @@ Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
     if (alt != nullptr)
         alt->m_eProtokollTyp = pt_keiner;
     *slot = logger;
+    // Exceptions stopped below the environment are reported on this channel from now on.
+    if (kanal == pt_meldungen)
+        SetzeAusnahmeberichter(&UmgebungIntern::BerichteGestoppteAusnahme);
     if (logger != nullptr)
         logger->m_eProtokollTyp = kanal;
     return alt;
@@ -438,7 +446,7 @@ void Umgebung::EntferneTranskodierer(Transkodierer* transkodierer)
 
 // ---------------------------------------------------------- message reporting
 
-bool Umgebung::m_bMeldet = false;
+thread_local bool Umgebung::m_bMeldet = false;
 
 void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal)
 {
@@ -558,7 +566,7 @@ void Umgebung::Meldung(Text const& text, eMeldTyp typ, char const* schluessel)
             return;
         meldung->SetParameter(0, g_szVerdilDomaene);
         meldung->SetParameter(1, gesucht);
-        meldung->SetParameter(2, (" Meldungstext: " + schmal).c_str());
+        meldung->SetParameter(2, (Umgebungsmeldung::kMeldungstext + schmal).c_str());
     }
     Liefere(*meldung);
 }
@@ -633,6 +641,16 @@ void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, unsigne
                              char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {n1}, kennung);
+}
+
+void UmgebungIntern::BerichteGestoppteAusnahme(std::string const& text)
+{
+    // Not into a logger that is delivering on this thread: its failure may be
+    // what is reported.
+    if (Umgebung::m_pProtoObj != nullptr && !Umgebung::m_bMeldet)
+        Umgebung::Melde(-1, AlsKernText(text), mt_fehler, pt_meldungen);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 // There is no message box to show: a warning goes to the message channel as a

@@ -9,9 +9,12 @@
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
 #include "Sync.h"
+#include "base/Zahlform.h"
 #include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
+#include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
+#include "environment/UmgebungMeldungen.h"
 #include "platform/Profil.h"
 #include "structured_exception.h"
 
@@ -28,67 +31,14 @@ namespace Verdil {
 
 // ------------------------------------------------------ values at load
 
-bool Umgebung::m_bThreading = false;
-int Umgebung::m_nThreadingLevel = 1;
-bool Umgebung::m_bLogging = false;
-int Umgebung::m_nLogLevel = 1;
-bool Umgebung::m_bMemHole = false;
-unsigned int Umgebung::m_nMemHoleReportSize = 500;
-bool Umgebung::m_bMemStat = true;
-int Umgebung::m_nMemLevel = 100;
-bool Umgebung::m_bStatistic = false;
-int Umgebung::m_nStatLevel = 3;
-bool Umgebung::m_bVerbose = false;
-bool Umgebung::m_bVerboseMultithreading = false;
-bool Umgebung::m_bShowMultithreading = false;
-unsigned int Umgebung::m_nPagePoolSize = 2000;
-int Umgebung::m_nPasLevel = 0;
-bool Umgebung::m_bStackTrace = true;
-bool Umgebung::m_bGeometrieMessages = true;
-bool Umgebung::m_bWarnungen = false;
-bool Umgebung::m_bWriteMessageNumbers = false;
-eKodierung Umgebung::m_ePlattformKodierung = kod_windows1252;
-eKodierung Umgebung::m_eStandardKodierung = kod_windows1252;
+#define VERDIL_DEFINIERE(Typ, Mitglied, Wert) Typ Umgebung::Mitglied = Wert;
+VERDIL_GRUNDWERTE(VERDIL_DEFINIERE)
+VERDIL_LADEWERTE(VERDIL_DEFINIERE)
+#undef VERDIL_DEFINIERE
 
-bool Umgebung::m_bXMLSchemaValidierung = true;
-bool Umgebung::m_bEmbedKeytable = false;
-unsigned int Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
-bool Umgebung::m_bDomainMerge = false;
-bool Umgebung::m_bIDFix = false;
-bool Umgebung::m_bFbListValidate = false;
-bool Umgebung::m_bGeoKomp = false;
-bool Umgebung::m_bExtension = false;
-bool Umgebung::m_bExpressGeometrie = false;
-bool Umgebung::m_bDeveloper = false;
-bool Umgebung::m_bGeometrieDelete = false;
-bool Umgebung::m_bReferenzGeometrie = false;
-bool Umgebung::m_bFremddatenVerpacken = false;
-bool Umgebung::m_bXMLSchemaError = true;
-eModellierung Umgebung::m_eExportModel = mod_uml;
-unsigned int Umgebung::m_nTimeoutFactor = 50;
-bool Umgebung::m_bIconvTranskodierer = false;
-bool Umgebung::m_bDoppelpunkte = false;
-bool Umgebung::m_bSrsInitialisieren = true;
-unsigned int Umgebung::m_nNumThreads = 0;
-unsigned int Umgebung::m_nMaxThreads = 64;
-unsigned int Umgebung::m_nLimitThreads = 64;
-unsigned int Umgebung::m_nThreadFaktor = 0;
-bool Umgebung::m_bKurzVersion = false;
-unsigned int Umgebung::m_nMaxChannel = 64;
-unsigned int Umgebung::m_nStdChannel = 24641;
-unsigned int Umgebung::m_nChannelTimeout = 60;
-bool Umgebung::m_bBackend = false;
-bool Umgebung::m_bFrontend = false;
-bool Umgebung::m_bCTE1010Error = true;
-bool Umgebung::m_bOgrTransformierer = true;
-unsigned int Umgebung::m_nCorrGeoError = 1;
-bool Umgebung::m_bXMLRelBeidseitig = false;
-bool Umgebung::m_bExtendedStats = false;
-bool Umgebung::m_bXmlIdCaseInsensitive = false;
-unsigned int Umgebung::m_nAutoCorrect = 0;
-double Umgebung::m_dTolerance = 0.0;
-bool Umgebung::m_bValidateFbSimple = true;
-bool Umgebung::m_bValidateKeyTable = true;
+// Raised by every reading of the main configuration (see Grundwert::kThreads).
+unsigned int Umgebung::m_nMaxThreads = Grundwert::kThreads;
+unsigned int Umgebung::m_nLimitThreads = Grundwert::kThreads;
 
 Umgebung::Textwerte& Umgebung::Texte()
 {
@@ -102,9 +52,6 @@ namespace {
 constexpr char kReleaseDatum[] = "07. Mai 2021";
 constexpr char kBibliotheksVersion[] = "1.4.0.4";
 constexpr char kReleaseURL[] = "https://www.verdil.de/verdil/2021/1-4-0-4";
-
-// The standard channel of the communication channel when a value is out of range.
-constexpr unsigned int kStandardkanal = 24641;
 
 // The eTyp of each setting, by number.
 constexpr eTyp kTypen[] = {
@@ -128,8 +75,8 @@ Text Name(eEinstellung e)
 [[noreturn]] void WirfFalscherTyp(eEinstellung e, eTyp erwartet)
 {
     eAufzaehlungen art;
-    throw TypUngueltig(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" hat den falschen Typ ") +
-                           AlsText(Umgebung::GibTyp(e, art)) + Text(", erwartet wird ") + AlsText(erwartet),
+    throw TypUngueltig(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kFalscherTyp) +
+                           AlsText(Umgebung::GibTyp(e, art)) + Text(Umgebungsmeldung::kErwartet) + AlsText(erwartet),
                        at_TypUnpassend, mt_fehler, nullptr);
 }
 
@@ -142,8 +89,7 @@ void PruefeTyp(eEinstellung e, eTyp erwartet)
 
 [[noreturn]] void WirfNichtZurLaufzeit(eEinstellung e)
 {
-    throw FehlerSchreiben(Text("Die Konfigurationseigenschaft ") + Name(e) +
-                              Text(" kann nicht zur Laufzeit geändert werden"),
+    throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kNichtZurLaufzeit),
                           at_SchreibenVerboten, mt_fehler, nullptr);
 }
 
@@ -170,7 +116,7 @@ Text ReleaseVersion()
 {
     std::string werkzeug = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) +
                            "." + std::to_string(__GNUC_PATCHLEVEL__);
-    // The width of the build itself, not of the original 32-bit release.
+    // The pointer width this library was built for, so that a report tells builds apart.
     std::string breite = std::to_string(sizeof(void*) * 8) + " Bit";
     return AlsKernText(std::string(kBibliotheksVersion) + ", " + werkzeug + ", " + breite);
 }
@@ -186,27 +132,27 @@ Text PruefeSchemaDB()
 {
     Text const& name = Umgebung::Texte().m_strSchemaDBName;
     std::string datei = Schmal(name);
-    std::string meldung = "Schemadatenbank mit Namen \"" + datei + "\"";
+    std::string meldung = Umgebungsmeldung::kSchemaDB + datei + "\"";
     std::error_code fehler;
     bool mangel = false;
     if (datei.empty() || !std::filesystem::exists(datei, fehler)) {
-        meldung += " ist nicht vorhanden.";
+        meldung += Umgebungsmeldung::kSchemaDBFehlt;
         mangel = true;
     } else {
         struct stat status {};
         int ergebnis = ::stat(datei.c_str(), &status);
         if (ergebnis != 0) {
-            meldung += ": Dateigrösse kann nicht ermittelt werden. Fehlercode: " + std::to_string(ergebnis);
+            meldung += Umgebungsmeldung::kSchemaDBGroesse + Zahlform::Ganz(static_cast<long long>(ergebnis));
             mangel = true;
         } else if (status.st_size == 0) {
-            meldung += ": Dateigrösse ist Null";
+            meldung += Umgebungsmeldung::kSchemaDBLeer;
             mangel = true;
         }
     }
     if (!mangel)
         return name;
     Text text = AlsKernText(meldung);
-    Umgebung::Warnung(nullptr, text, L"File Open Failure", 0);
+    Umgebung::Warnung(nullptr, text, Umgebungsmeldung::kTitelDateifehler, 0);
     throw AbbruchFehler(text, at_FatalerFehler, mt_fehler, nullptr);
 }
 
@@ -247,7 +193,7 @@ template <> Text Umgebung::GibEinstellung<Text>(eEinstellung e)
 {
     eAufzaehlungen art;
     if (GibTyp(e, art) == typ_leer)
-        throw TypUngueltig(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" hat einen unbekannten Typ"),
+        throw TypUngueltig(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kUnbekannterTyp),
                            at_TypUnbekannt, mt_fehler, nullptr);
     UmgebungIntern::SichereProfil();
     Textwerte& t = Texte();
@@ -387,8 +333,8 @@ void UmgebungIntern::SetzeRessourcen(Text const& wert)
     if (LiesProfil(Umgebung::m_eTextType, 1))
         UmgebungIntern::s_bProfilGelesen.store(true, std::memory_order_release);
     else
-        Umgebung::Warnung(nullptr, Text("Fehler beim Lesen des Ressourcenverzeichnisses: ") + wert,
-                          L"Ressource Read Failure", 0);
+        Umgebung::Warnung(nullptr, Text(Umgebungsmeldung::kRessourcenFehler) + wert,
+                          Umgebungsmeldung::kTitelRessourcenFehler, 0);
 }
 
 namespace {
@@ -479,11 +425,11 @@ template <> void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert
             m_nNumThreads = static_cast<unsigned int>(wert);
         break;
     case es_MaxThreads:
-        throw FehlerSchreiben(Text("Die Konfigurationseigenschaft ") + Name(e) + Text(" kann nicht geändert werden"),
+        throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kNichtAenderbar),
                               at_SchreibenVerboten, mt_fehler, nullptr);
     case es_MaxKanal: m_nMaxChannel = static_cast<unsigned int>(wert); break;
     case es_StandardKanal:
-        m_nStdChannel = wert <= 0 || wert >= 65535 ? kStandardkanal : static_cast<unsigned int>(wert);
+        m_nStdChannel = wert <= 0 || wert >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(wert);
         break;
     case es_KanalTimeout: m_nChannelTimeout = static_cast<unsigned int>(wert); break;
     default: break;
@@ -527,6 +473,13 @@ eKoordRefSys LoeseSystem(std::string const& text)
         container.GibKoordRefSys(TextEpsgPraefix() + AlsKernText(text), krs);
     if (krs == krs_undefiniert)
         container.GibKoordRefSys(TextUrnPraefix() + AlsKernText(text), krs);
+    // The text form of this setting writes codes: a code of a system the tables
+    // name reads back as that system, height systems and state-specific ones
+    // included, which have no "EPSG:" name.
+    int code = 0;
+    if (krs == krs_undefiniert && Zahlform::LiesGanzzahl(text, code) &&
+        container.GibNameZuCode(static_cast<eKoordRefSys>(code)).size() != 0)
+        krs = static_cast<eKoordRefSys>(code);
     return krs;
 }
 
@@ -595,20 +548,20 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
     for (std::string const& eintrag : Eintraege(text)) {
         std::vector<std::string> teile = Teile(eintrag, '@');
         if (teile.size() != 2 && teile.size() != 3) {
-            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Koordinatensysteme");
+            MeldeUngueltig(eintrag, Umgebungsmeldung::kUngueltigeSysteme);
             continue;
         }
         eKoordRefSys quelle = LoeseSystem(teile[0]);
         eKoordRefSys ziel = LoeseSystem(teile[1]);
         if (quelle == krs_undefiniert || ziel == krs_undefiniert) {
-            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Koordinatensysteme");
+            MeldeUngueltig(eintrag, Umgebungsmeldung::kUngueltigeSysteme);
             continue;
         }
         std::string datei = teile.size() == 3 ? Schmal(AlsKernText(teile[2]).trim('\0')) : std::string();
         if (!datei.empty() && !Existiert(datei) && !ordner.empty())
             datei = ordner + (IstTrenner(ordner.back()) ? "" : std::string(1, kTrenner)) + datei;
         if (!datei.empty() && !Existiert(datei)) {
-            MeldeUngueltig(eintrag, " enthält ungültige Angabe für Gitterdatei");
+            MeldeUngueltig(eintrag, Umgebungsmeldung::kUngueltigeGitterdatei);
             continue;
         }
         ServiceContainer::Systempaar schluessel(quelle, ziel);

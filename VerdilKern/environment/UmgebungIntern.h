@@ -4,6 +4,8 @@
 // configuration reading.
 
 #include "Umgebung.h"
+#include "VerdilExport.h"
+#include "environment/UmgebungGrundwerte.h"
 
 #include <atomic>
 #include <map>
@@ -14,24 +16,22 @@ namespace Sync {
 class CriticalRegion;
 }
 
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil {
 
 struct Umgebung::Textwerte {
-    Text m_strXMLSchema{"schema"};
-    Text m_strFbliste{"fbliste"};
-    Text m_strProfile{"profile"};
-    Text m_strSRSPrefix{"urn:"};
-    Text m_strURNPrefix{"urn:x-viakat:object:"};
-    Text m_strSchemaDBName{"Viakat.db"};
-    Text m_strDocumentation{"dok"};
-    Text m_strProtokoll{"."};
-    Text m_strRessourcen;
-    Text m_strGdalData;
-    Text m_strNadGrids;
-    Text m_strUserConfig;
+#define VERDIL_GRUNDTEXT(Mitglied, Einstellung, Wert) Text Mitglied{Wert};
+#define VERDIL_LADETEXT(Mitglied, Wert) Text Mitglied{Wert};
+    VERDIL_GRUNDTEXTE(VERDIL_GRUNDTEXT)
+    VERDIL_LADETEXTE(VERDIL_LADETEXT)
+#undef VERDIL_GRUNDTEXT
+#undef VERDIL_LADETEXT
 };
 
-struct UmgebungIntern {
+// Exported (Umgebung names it as a friend, and the environment's white-box tests
+// reach its state); its helpers are the environment's own.
+struct VERDIL_EXPORT UmgebungIntern {
     // The environment lock: configuration reading, making and ending of the
     // instance, change of the resource directory. Re-entrant for its holder.
     static Sync::CriticalRegion& SperreUmgebung();
@@ -69,6 +69,10 @@ struct UmgebungIntern {
     static bool LiesProfil(Text::eStringType& kind, int modus) { return Umgebung::LiesProfil(kind, modus); }
     static void SetzeRessourcen(Text const& wert);
     static void SpeichereKompakteGeometrie(bool kompakt) { Umgebung::SpeichereKompakteGeometrie(kompakt); }
+
+    // The receiver of exceptions stopped below the environment: the message
+    // channel as an error, standard error while no logger can take it.
+    static void BerichteGestoppteAusnahme(std::string const& text);
 
     // Removes the object from every registry slot that holds it.
     static void EntferneAusSlots(VerdilObjekt const* objekt);
@@ -116,3 +120,5 @@ inline Text AlsKernText(std::string const& s)
 }
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -9,9 +9,12 @@
 #include "Genauigkeit.h"
 #include "Sync.h"
 #include "Zeichenketten.h"
+#include "base/Zahlform.h"
 #include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
+#include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
+#include "environment/UmgebungMeldungen.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
 #include "structured_exception.h"
@@ -25,9 +28,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <locale>
-#include <sstream>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -42,7 +45,7 @@ std::atomic<bool> g_bPureCallHandler{false};
 extern "C" void __cxa_pure_virtual()
 {
     if (g_bPureCallHandler.load())
-        throw Verdil::AbbruchFehler(Verdil::Text("Systemfehler (pure call)"), Verdil::at_FatalerFehler,
+        throw Verdil::AbbruchFehler(Verdil::Text(Verdil::Umgebungsmeldung::kPureCall), Verdil::at_FatalerFehler,
                                     Verdil::mt_abbruch, nullptr);
     std::fputs("pure virtual method called\n", stderr);
     std::terminate();
@@ -94,21 +97,35 @@ bool IstJa(std::string const& wert)
     return Kleinbuchstaben(wert) == "ja";
 }
 
-// atoi: optional sign and leading digits, 0 without digits.
-int Ganzzahl(std::string const& wert)
+// The value as a whole number of the key's range, read strictly: one decimal
+// number, optionally signed, nothing else. Anything else, a number out of range
+// included, is refused with the kernel's error, which the reading reports with the
+// key before it goes on; the setting keeps its value. Keys whose rule gives
+// negative numbers a meaning take the int range of the settings' setters.
+long long Ganzzahl(std::string const& wert, long long minimum = std::numeric_limits<int>::min(),
+                   long long maximum = std::numeric_limits<int>::max())
 {
-    return std::atoi(wert.c_str());
+    long long zahl = 0;
+    if (!Zahlform::LiesGanzzahl(wert, zahl) || zahl < minimum || zahl > maximum)
+        throw UnerlaubterBereich(AlsKernText(Umgebungsmeldung::kKeineGanzzahl1 + wert + Umgebungsmeldung::kKeineGanzzahl2 +
+                                             Zahlform::Ganz(minimum) + Umgebungsmeldung::kKeineGanzzahl3 +
+                                             Zahlform::Ganz(maximum)),
+                                 at_FehlerInhalt, mt_fehler, nullptr);
+    return zahl;
+}
+
+// A count stored in an unsigned member that is read back as an int.
+long long Anzahl(std::string const& wert)
+{
+    return Ganzzahl(wert, 0, std::numeric_limits<int>::max());
 }
 
 // A decimal as a classic stream reads it; 0 when none can be read.
 double Dezimalzahl(std::string const& wert)
 {
-    std::istringstream strom(wert);
-    strom.imbue(std::locale::classic());
     double zahl = 0.0;
-    if (strom.good() && !strom.eof())
-        strom >> zahl;
-    return strom.fail() ? 0.0 : zahl;
+    Zahlform::LiesWieStrom(wert, zahl);
+    return zahl;
 }
 
 std::string AlsZahltext(double d)
@@ -330,21 +347,21 @@ Schluessel const kSchluessel[] = {
 
     // whole numbers
     {"CTEZeilenlaenge", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          if (n > 50)
              SetzeZahl(Umgebung::m_nCharPerCTELine, static_cast<unsigned int>(n), "Länge CTE-Zeilen: ");
          else
              Berichte("Länge CTE-Zeilen Wert wurde ignoriert: " + w);
      }},
     {"PagePoolLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          if (n > 8)
              SetzeZahl(Umgebung::m_nPagePoolSize, static_cast<unsigned int>(n), "Größe PAS-Page-Pool: ");
          else
              Berichte("Größe PAS-Page-Pool wurde ignoriert: " + w);
      }},
     {"PasDebugLevel", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          if (n == 0) {
              Umgebung::m_nPasLevel = n;
              Berichte("PAS Debug-Level: " + std::to_string(n));
@@ -353,11 +370,13 @@ Schluessel const kSchluessel[] = {
          }
      }},
     {"AutoKorrektur", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         Umgebung::m_nAutoCorrect = static_cast<unsigned int>(Ganzzahl(w));
+         // A bit mask: every bit of the member may be set.
+         Umgebung::m_nAutoCorrect =
+             static_cast<unsigned int>(Ganzzahl(w, 0, std::numeric_limits<unsigned int>::max()));
          Berichte("Auto-Korrektur Level: " + w);
      }},
     {"AnzahlThreads", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          unsigned int anzahl = n < 0 ? 0u : n == 0 ? number_of_processors() : static_cast<unsigned int>(n);
          if (anzahl > Umgebung::m_nMaxThreads) {
              Umgebung::m_nNumThreads = Umgebung::m_nMaxThreads;
@@ -367,28 +386,29 @@ Schluessel const kSchluessel[] = {
          }
      }},
     {"TimeoutFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
-         SetzeZahl(Umgebung::m_nTimeoutFactor, n > 0 ? static_cast<unsigned int>(n) : 50u, "TimeoutFaktor: ");
+         int n = static_cast<int>(Ganzzahl(w));
+         SetzeZahl(Umgebung::m_nTimeoutFactor, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kTimeoutFaktor,
+                   "TimeoutFaktor: ");
      }},
     {"ThreadFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          SetzeZahl(Umgebung::m_nThreadFaktor, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadFaktor: ");
      }},
     {"ThreadLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         int n = Ganzzahl(w);
+         int n = static_cast<int>(Ganzzahl(w));
          SetzeZahl(Umgebung::m_nLimitThreads, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadLimit: ");
      }},
     {"MaxKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         SetzeZahl(Umgebung::m_nMaxChannel, static_cast<unsigned int>(Ganzzahl(w)), "Maximale Anzahl Kanäle: ");
+         SetzeZahl(Umgebung::m_nMaxChannel, static_cast<unsigned int>(Anzahl(w)), "Maximale Anzahl Kanäle: ");
      }},
     {"StandardKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
          // The same range as the setting StandardKanal: a TCP port 1 to 65534.
-         int n = Ganzzahl(w);
-         SetzeZahl(Umgebung::m_nStdChannel, n <= 0 || n >= 65535 ? 24641u : static_cast<unsigned int>(n),
+         int n = static_cast<int>(Ganzzahl(w));
+         SetzeZahl(Umgebung::m_nStdChannel, n <= 0 || n >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(n),
                    "Standardkanal: ");
      }},
     {"KanalTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
-         SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Ganzzahl(w)), "Kanal Timeout: ");
+         SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Anzahl(w)), "Kanal Timeout: ");
      }},
 
     // decimals
@@ -452,7 +472,7 @@ Schluessel const kSchluessel[] = {
              return;
          }
          std::string p = Pfad(w, k, false);
-         Berichte("Benutzerkonfiguration: " + p);
+         Berichte(Umgebungsmeldung::kBenutzerkonfiguration + p);
          // Files written elsewhere may name the file with backslashes.
          std::replace(p.begin(), p.end(), '\\', kTrenner);
          Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, AlsKernText(p));
@@ -481,7 +501,8 @@ Schluessel const kSchluessel[] = {
          std::string zeile;
          while (std::getline(status, zeile))
              if (zeile.rfind("TracerPid:", 0) == 0) {
-                 if (std::atoi(zeile.c_str() + 10) != 0)
+                 int verfolger = 0;
+                 if (Zahlform::LiesWieStrom(std::string_view(zeile).substr(10), verfolger) && verfolger != 0)
                      std::raise(SIGTRAP);
                  break;
              }
@@ -544,29 +565,80 @@ void LiesTextformat(std::string const& wert, Text::eStringType& kind)
     std::string wort = Kleinbuchstaben(wert);
     Text::eStringType neu = Text::eString;
     if (wort == "string") {
-        Berichte("Textformat: " + wert);
+        Berichte(Umgebungsmeldung::kTextformat + wert);
     } else if (wort == "wstring" || wort == "widestring") {
         neu = Text::eWString;
-        Berichte("Textformat: " + wert);
+        Berichte(Umgebungsmeldung::kTextformat + wert);
     } else {
-        Berichte("Unbekanntes Textformat: " + wert + ", verwende string");
+        Berichte(Umgebungsmeldung::kTextformatUnbekannt + wert + Umgebungsmeldung::kVerwendeString);
     }
     kind = neu;
     Umgebung::m_eTextType = neu;
 }
 
-// Runs the pre-scan and the main scan over U. A file that cannot be opened reads
-// as an empty one.
+// Only a regular file is read: a device such as /dev/zero, a pipe or a socket
+// would never end (or never begin), and a directory holds no lines.
+bool IstLesbareDatei(std::string const& pfad)
+{
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(pfad, fehler);
+}
+
+// One line up to its line feed; false at the end of the file. Of a line longer
+// than kMaxZeilenlaenge only the beginning is kept and lang is set; the reading
+// skips it. No key or path comes near the bound.
+constexpr std::size_t kMaxZeilenlaenge = 65536;
+
+bool LiesZeile(std::istream& datei, std::string& zeile, bool& lang)
+{
+    zeile.clear();
+    lang = false;
+    std::streambuf* puffer = datei.rdbuf();
+    bool gelesen = false;
+    for (int c = puffer->sbumpc(); c != std::char_traits<char>::eof(); c = puffer->sbumpc()) {
+        gelesen = true;
+        if (c == '\n')
+            return true;
+        if (zeile.size() < kMaxZeilenlaenge)
+            zeile.push_back(static_cast<char>(c));
+        else
+            lang = true;
+    }
+    datei.setstate(std::ios::eofbit);
+    return gelesen;
+}
+
+void BerichteLangeZeile(Lesekontext const& k, std::size_t nummer)
+{
+    Berichte(Umgebungsmeldung::kZeileZuLang1 + Zahlform::Ganz(static_cast<unsigned long long>(nummer)) +
+                 Umgebungsmeldung::kZeileZuLang2 + k.U + Umgebungsmeldung::kZeileZuLang3 +
+                 Zahlform::Ganz(static_cast<unsigned long long>(kMaxZeilenlaenge)) + Umgebungsmeldung::kZeileZuLang4,
+             mt_warnung);
+}
+
+// Runs the pre-scan and the main scan over U. A file that cannot be opened, or is
+// no regular file, reads as an empty one.
 void LiesDatei(Lesekontext& k, Text::eStringType& kind)
 {
     std::string zeile, key, wert;
     Schluessel const* schluessel = nullptr;
+    bool lang = false;
+
+    // A directory counts as found and reads as empty without a word; any other
+    // file that is not a regular one is named.
+    bool const lesbar = IstLesbareDatei(k.U);
+    std::error_code fehler;
+    if (!lesbar && Existiert(k.U) && !std::filesystem::is_directory(k.U, fehler))
+        Berichte(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U + Umgebungsmeldung::kKeineGewoehnlicheDatei2,
+                 mt_warnung);
 
     bool textformat = false;
-    {
+    if (lesbar) {
         std::ifstream datei(k.U, std::ios::binary);
         int gesehen = 0;
-        while (datei.good() && !datei.eof() && gesehen < 2 && std::getline(datei, zeile)) {
+        while (datei.good() && !datei.eof() && gesehen < 2 && LiesZeile(datei, zeile, lang)) {
+            if (lang)
+                continue;
             if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || !IstVorpruefung(schluessel))
                 continue;
             ++gesehen;
@@ -579,19 +651,25 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
         }
     }
     if (!textformat && k.modus != 2)
-        Berichte("Kein Textformat angebeben, verwende string");
+        Berichte(Umgebungsmeldung::kKeinTextformat);
 
     if (k.modus != 2) {
         std::string& basis = UmgebungIntern::Basisverzeichnis();
         basis = k.V.substr(0, kBasisverzeichnisGrenze);
-        Berichte("Basisverzeichnis: " + k.V + ", Konfigurationsdatei: " + k.U);
-        Berichte("Initialisierung Schemadatenbankname: " + k.S);
+        Berichte(Umgebungsmeldung::kBasisverzeichnis + k.V + Umgebungsmeldung::kKonfigurationsdatei + k.U);
+        Berichte(Umgebungsmeldung::kSchemaDBInitialisierung + k.S);
     } else {
-        Berichte("Benutzerkonfiguration: " + k.U);
+        Berichte(Umgebungsmeldung::kBenutzerkonfiguration + k.U);
     }
 
+    if (!lesbar)
+        return;
     std::ifstream datei(k.U, std::ios::binary);
-    while (std::getline(datei, zeile)) {
+    for (std::size_t nummer = 1; LiesZeile(datei, zeile, lang); ++nummer) {
+        if (lang) {
+            BerichteLangeZeile(k, nummer);
+            continue;
+        }
         if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || IstVorpruefung(schluessel))
             continue;
         // A value a setting refuses must not stop the rest of the file.
@@ -603,73 +681,27 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
     }
 }
 
-// The defaults a mode-0 reading starts from.
+// The defaults a mode-0 reading starts from (UmgebungGrundwerte.h).
 void SetzeGrundeinstellungen(Text::eStringType& kind)
 {
     UmgebungIntern::Container().Initialisiere();
-    Umgebung::m_bWarnungen = false;
     Umgebung::m_eTextType = Text::eString;
     kind = Text::eString;
 
-    Umgebung::DeaktiviereErweiterungen();
-    Umgebung::m_bCTE1010Error = true;
-    Umgebung::m_bXMLRelBeidseitig = false;
-    Umgebung::m_bXMLSchemaValidierung = true;
-    Umgebung::m_bDomainMerge = false;
-    Umgebung::m_bIDFix = false;
-    Umgebung::m_bVerbose = false;
-    Umgebung::m_bOgrTransformierer = true;
-    Umgebung::m_bExpressGeometrie = false;
-    Umgebung::m_bDeveloper = false;
-    Umgebung::m_bGeometrieMessages = true;
-    Umgebung::m_bGeometrieDelete = false;
-    Umgebung::m_bReferenzGeometrie = false;
-    Umgebung::m_bFremddatenVerpacken = false;
-    Umgebung::m_bXMLSchemaError = true;
-    Umgebung::m_bWriteMessageNumbers = false;
-    Umgebung::m_bIconvTranskodierer = false;
-    Umgebung::m_bDoppelpunkte = false;
-    Umgebung::m_bSrsInitialisieren = true;
-    Umgebung::m_bVerboseMultithreading = false;
-    Umgebung::m_bShowMultithreading = false;
-    Umgebung::m_bExtendedStats = false;
-    Umgebung::m_nCorrGeoError = 1;
-    Umgebung::m_bXmlIdCaseInsensitive = false;
-    Umgebung::m_bKurzVersion = false;
-    Umgebung::m_bBackend = false;
-    Umgebung::m_bFrontend = false;
+#define VERDIL_SETZE(Typ, Mitglied, Wert) Umgebung::Mitglied = Wert;
+    VERDIL_GRUNDWERTE(VERDIL_SETZE)
+#undef VERDIL_SETZE
 
-    UmgebungIntern::SpeichereKompakteGeometrie(false);
-    Umgebung::SetzeSRSPraefix(Text("urn:"));
-    Umgebung::m_eExportModel = mod_uml;
-    Umgebung::m_ePlattformKodierung = kod_windows1252;
-
-    Umgebung::m_nCharPerCTELine = 0xFFFFFFFFu;
-    Umgebung::m_nPagePoolSize = 2000;
-    Umgebung::m_nPasLevel = 0;
-    Umgebung::m_nAutoCorrect = 0;
-    Umgebung::m_nNumThreads = 0;
-    Umgebung::m_nTimeoutFactor = 50;
-    Umgebung::m_nThreadFaktor = 0;
-    Umgebung::m_nMaxChannel = 64;
-    Umgebung::m_nStdChannel = 24641;
-    Umgebung::m_nChannelTimeout = 10;
-    Umgebung::m_dTolerance = 0.0;
-
-    Umgebung::SetzeXMLSchemaVerzeichnis(Text("schema"));
-    Umgebung::SetzeFbVerzeichnis(Text("fbliste"));
+    // The profile setting appends: emptied first, it holds the default alone.
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
-    Umgebung::SetzeEinstellung<Text>(es_Profile, Text("profile"));
-    Umgebung::SetzeEinstellung<Text>(es_Protokoll, Text("test.log"));
-    Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, Text("gdal_data"));
-    Umgebung::SetzeEinstellung<Text>(es_Dokumentation, Text());
-    Umgebung::SetzeEinstellung<Text>(es_OrdnerGitterdateien, Text("grid"));
-    Umgebung::SetzeURNPraefix(Text("urn:x-viakat:object:"));
-    Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, Text());
+#define VERDIL_SETZE_TEXT(Mitglied, Einstellung, Wert) Umgebung::SetzeEinstellung<Text>(Einstellung, Text(Wert));
+    VERDIL_GRUNDTEXTE(VERDIL_SETZE_TEXT)
+#undef VERDIL_SETZE_TEXT
 
+    // The capture of stack traces goes off; the StackTrace setting keeps its value.
     set_stack_trace_enabled(false);
 
-    unsigned int threads = std::max(64u, number_of_processors());
+    unsigned int threads = std::max(Grundwert::kThreads, number_of_processors());
     Umgebung::m_nMaxThreads = threads;
     Umgebung::m_nLimitThreads = threads;
 }
@@ -696,7 +728,7 @@ std::string Ressourcenbasis()
 bool SucheBasisverzeichnis(Lesekontext& k)
 {
     std::string heim = Plattform::LiesUmgebungsvariable("VERDIL_HOME");
-    Berichte("Umgebungsvariable VERDIL_HOME=\"" + heim + "\"");
+    Berichte(Umgebungsmeldung::kVerdilHome + heim + "\"");
     if (!heim.empty()) {
         k.V = heim;
         k.U.clear();
@@ -741,7 +773,7 @@ void WaehleSchemaDB(Lesekontext& k)
         T().m_strSchemaDBName = AlsKernText(k.S);
         return;
     }
-    Berichte("Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: " + k.S, mt_fehler);
+    Berichte(Umgebungsmeldung::kKeineSchemaDB + k.S, mt_fehler);
     k.S.clear();
 }
 
@@ -796,10 +828,10 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
         if (modus == 1) {
             std::string name = Schmal(ressourcen);
             if (!SucheKonfiguration(k.U, k.V)) {
-                Berichte("Konfiguration in Ordner =\"" + name + "\" nicht gefunden.");
+                Berichte(Umgebungsmeldung::kKonfigurationInOrdner + name + Umgebungsmeldung::kNichtGefunden);
                 return false;
             }
-            Berichte("Konfiguration in Ordner =\"" + name + "\" wird übernommen.");
+            Berichte(Umgebungsmeldung::kKonfigurationInOrdner + name + Umgebungsmeldung::kUebernommen);
             k.S = MitTrenner(k.V) + "res" + kTrenner +
                   (ressourcen.find("quorv", 0) != Text::npos ? "QUORV.db" : "Viakat.db");
             if (Existiert(k.S))
@@ -807,10 +839,10 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
         } else {
             std::string datei = Schmal(Texte().m_strUserConfig);
             if (!Existiert(datei)) {
-                Berichte("Benutzerkonfiguration in Datei =\"" + datei + "\" nicht gefunden.");
+                Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei + Umgebungsmeldung::kNichtGefunden);
                 return true;
             }
-            Berichte("Benutzerkonfiguration in Datei =\"" + datei + "\" wird übernommen.");
+            Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei + Umgebungsmeldung::kUebernommen);
             k.U = datei;
             k.S = Schmal(Texte().m_strSchemaDBName);
         }

@@ -6,12 +6,15 @@
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Text.h"
+#include "VerdilExport.h"
 
 #include <functional>
 #include <memory>
 
 class OGRGeometry;
 class OGRGeometryCollection;
+
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::GeoHilfe {
 
@@ -71,3 +74,5 @@ bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* 
 void Melde(Text const& text);
 
 } // namespace Verdil::GeoHilfe
+
+VERDIL_PRIVAT_ENDE

@@ -2,6 +2,10 @@
 // The fixed message texts of points, lines, line measurement and areas, in one
 // place. Texts that take a value are built by the throwing code from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Linienmeldung {
 
 // Points.
@@ -55,3 +59,5 @@ inline constexpr char const* kFlaecheGibAnfangsPunkt = "Methode \"GibAnfangsPunk
 inline constexpr char const* kFlaecheGibEndPunkt = "Methode \"GibEndPunkt\" wurde nicht implementiert.";
 
 } // namespace Verdil::Linienmeldung
+
+VERDIL_PRIVAT_ENDE

@@ -3,6 +3,10 @@
 // geometry enumerator, in one place. Texts that take a value are built by the
 // throwing code from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Geometriemeldung {
 
 // Operations a class does not offer.
@@ -75,3 +79,5 @@ inline constexpr char const* kEnumTyp2 = " wandeln.";
 inline constexpr char const* kEnumDatentyp = "GeometrieEnumerator: Datentyp wird nicht unterstützt.";
 
 } // namespace Verdil::Geometriemeldung
+
+VERDIL_PRIVAT_ENDE

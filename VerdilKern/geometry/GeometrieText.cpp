@@ -11,6 +11,7 @@
 #include "OGRTransformierer.h"
 #include "Text.h"
 #include "Umgebung.h"
+#include "base/Ausnahmebericht.h"
 #include "geometry/GeometrieMeldungen.h"
 
 #include <cpl_conv.h>
@@ -153,7 +154,7 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
         if (linientyp == lt_kreisbogen || linientyp == lt_spline) {
             // A curve bulges beyond its defining points; when densifying fails the
             // extent stays that of the points.
-            try {
+            FuehreAusOhneAusnahme("Geometrie::BoundingBox", [&] {
                 GeometrieHalter dicht(Interpoliere(0.5));
                 if (dicht) {
                     GeoPunkt lu(linksUnten);
@@ -161,8 +162,7 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
                     dicht->BoundingBox(lu, ro);
                     erweitere(lu, ro);
                 }
-            } catch (...) {
-            }
+            });
         }
     } else if (m_pKomponenten == nullptr) {
         throw FehlerLesen(Geometriemeldung::kLeer, at_LesenVerboten, mt_warnung, nullptr);

@@ -1,14 +1,19 @@
 #pragma once
 // Helpers shared by the translation units of the curve mathematics.
 
+#include "VerdilExport.h"
 #include "geometry/Kurven.h"
 
 namespace Verdil {
-
 class Text;
 class Geometrie;
 class GeoPunkt;
 class GeoLinie;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
 
 namespace Kurvenintern {
 
@@ -58,3 +63,5 @@ GeoLinie* AlsPolylinie(Geometrie* dicht, char const* fehltext);
 
 } // namespace Kurvenintern
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -2,6 +2,10 @@
 // The fixed message texts of the curve mathematics, the circular arc and the
 // spline, in one place. Texts that take a value are built from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Kurvenmeldung {
 
 // Line types the curve code does not handle.
@@ -56,3 +60,5 @@ inline constexpr char const* kOpSplineSetze = "GeoSpline::Setze";
 inline constexpr char const* kOpSplineFuegeHinzu = "GeoSpline::FuegeHinzu";
 
 } // namespace Verdil::Kurvenmeldung
+
+VERDIL_PRIVAT_ENDE

@@ -5,6 +5,7 @@
 #include "Koordinate.h"
 #include "Text.h"
 #include "Umgebung.h"
+#include "base/Ausnahmebericht.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
@@ -153,13 +154,12 @@ void SetzeGdalDaten()
 {
     static std::once_flag einmal;
     std::call_once(einmal, [] {
-        try {
+        FuehreAusOhneAusnahme("SetzeGdalDaten", [] {
             std::string const pfad = Umgebung::GibEinstellung<Text>(es_GDAL_DATA).AlsString();
             std::error_code fehler;
             if (!pfad.empty() && std::filesystem::is_directory(pfad, fehler))
                 CPLSetConfigOption("GDAL_DATA", pfad.c_str());
-        } catch (...) {
-        }
+        });
     });
 }
 
@@ -294,7 +294,10 @@ OGRSpatialReference* HoleSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, 
         if (halten)
             srs->Reference();
         return srs;
-    } catch (...) {
+    } catch (Ausnahme const&) {
+        return nullptr;
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, "HoleSRS");
         return nullptr;
     }
 }

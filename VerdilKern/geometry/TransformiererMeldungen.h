@@ -3,6 +3,10 @@
 // failure texts name the display names of the source and target systems between
 // the pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Transformierermeldung {
 
 inline constexpr char const* kNichtUnterstuetzt1 = "Die Transformation von Koordinatenreferenzsystem ";
@@ -16,3 +20,5 @@ inline constexpr char const* kErzeugungsfehler = ", Fehler in OGRCreateCoordinat
 inline constexpr char const* kPunktfehler = "Fehler bei Transformation eines Punktes. Der Punkt wird nicht verändert.";
 
 } // namespace Verdil::Transformierermeldung
+
+VERDIL_PRIVAT_ENDE

@@ -13,6 +13,7 @@
 #include "Aufzaehlungen.h"
 #include "VerdilObjekt.h"
 
+#include <atomic>
 #include <set>
 
 namespace Verdil {
@@ -38,7 +39,7 @@ public:
     // transformation; returns the previous value. The environment sets it from
     // "SrsInitialisieren" before each transformation it forwards.
     bool ErlaubeInitialisierung(bool erlaubt);
-    bool KannInitialisieren() const { return m_bInitialisierungErlaubt; }
+    bool KannInitialisieren() const { return m_bInitialisierungErlaubt.load(std::memory_order_relaxed); }
 
 protected:
     // gitter: datum-shift grid files are to be used.
@@ -61,7 +62,8 @@ protected:
     bool m_bJedesMal;
     mutable bool m_bErfolgGemeldet;
     mutable bool m_bAnderesGemeldet;
-    bool m_bInitialisierungErlaubt;
+    // Set on whichever thread a transformation is forwarded, while others read it.
+    std::atomic<bool> m_bInitialisierungErlaubt;
     bool m_bGitter;
 
 private:

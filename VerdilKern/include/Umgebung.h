@@ -240,7 +240,9 @@ public:
     static bool m_bVerbose;
     static bool m_bVerboseMultithreading;
     static bool m_bShowMultithreading;
-    static bool m_bMeldet;                  // true while Melde delivers
+    // True while Melde delivers on this thread: a re-entry guard of the delivering
+    // thread, so other threads' reports are never suppressed by it.
+    static thread_local bool m_bMeldet;
     static unsigned int m_nPagePoolSize;
     static int m_nPasLevel;
     static bool m_bStackTrace;

@@ -105,9 +105,4 @@ Text GibStackTrace(structured_exception const* e);
 // alone for an empty message.
 Text GibDebugMeldung(structured_exception const* e);
 
-// Deliberate processor fault inside kernel code, for the self-test of the
-// translator: 0 reads through a null pointer, 1 divides an integer by zero,
-// 2 overflows the stack. Returns only for other kinds (0).
-int LoeseProzessorfehlerAus(int art);
-
 } // namespace Verdil

@@ -2,27 +2,9 @@
 
 #include "Text.h"
 #include "Umgebung.h"
+#include "base/Transkription.h"
 
 namespace Verdil {
-
-namespace {
-
-// The Windows-1252 characters that a UTF-8 channel writes as their UTF-8 bytes;
-// every other byte is written unchanged, also in a UTF-8 channel.
-struct Ersatz {
-    unsigned char zeichen;
-    char const* utf8;
-};
-
-constexpr Ersatz kErsatztabelle[] = {
-    {0xE4, "\xC3\xA4"}, {0xF6, "\xC3\xB6"}, {0xFC, "\xC3\xBC"}, {0xC4, "\xC3\x84"},
-    {0xD6, "\xC3\x96"}, {0xDC, "\xC3\x9C"}, {0xDF, "\xC3\x9F"}, {0xA7, "\xC2\xA7"},
-    {0x80, "\xE2\x82\xAC"}, {0xB2, "\xC2\xB2"}, {0xB3, "\xC2\xB3"}, {0xA6, "\xC2\xA6"},
-    {0xA8, "\xC2\xA8"}, {0xB4, "\xC2\xB4"}, {0xB8, "\xC2\xB8"}, {0xBC, "\xC2\xBC"},
-    {0xBD, "\xC2\xBD"}, {0xBE, "\xC2\xBE"}, {0x89, "\xE2\x80\xB0"},
-};
-
-} // namespace
 
 Ausgabe::Ausgabe()
     : m_pBesitzer(nullptr), m_eKodierung(Umgebung::m_ePlattformKodierung), m_bKomprimiert(false)
@@ -62,13 +44,11 @@ void Ausgabe::SchreibeZeile(Text const& zeile)
 
 char const* Ausgabe::GibErsatztext(int zeichen, eKodierung kodierung)
 {
-    if (kodierung != kod_utf8)
+    // Channels pass bytes as signed values: ä matches as -28, not as 228. Every
+    // other byte is written unchanged, also in a UTF-8 channel.
+    if (kodierung != kod_utf8 || zeichen < -128 || zeichen > 127)
         return nullptr;
-    // Channels pass bytes as signed values: ä matches as -28, not as 228.
-    for (Ersatz const& e : kErsatztabelle)
-        if (static_cast<signed char>(e.zeichen) == zeichen)
-            return e.utf8;
-    return nullptr;
+    return GibUtf8Form(static_cast<unsigned char>(zeichen));
 }
 
 } // namespace Verdil

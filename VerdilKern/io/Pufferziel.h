@@ -6,6 +6,9 @@
 
 #include "Binaerdaten.h"
 #include "Textpuffer.h"
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::Pufferziel {
 
@@ -43,3 +46,5 @@ inline void Vergiss(VerdilObjekt const* objekt, Textpuffer*& puffer, Binaerdaten
 }
 
 } // namespace Verdil::Pufferziel
+
+VERDIL_PRIVAT_ENDE

@@ -1,6 +1,8 @@
 #include "TextpufferAusgabe.h"
 
 #include "Ausnahmen.h"
+#include "base/Ausnahmebericht.h"
+#include "base/Pufferziel.h"
 #include "io/Pufferziel.h"
 #include "base/Textpuffertexte.h"
 
@@ -27,12 +29,8 @@ TextpufferAusgabe::~TextpufferAusgabe()
 {
     // Nothing may leave a destructor; a binary value refuses closing by an output
     // that is not its writer.
-    if (m_pPuffer != nullptr || m_pBinaer != nullptr) {
-        try {
-            Schliesse();
-        } catch (...) {
-        }
-    }
+    if (m_pPuffer != nullptr || m_pBinaer != nullptr)
+        FuehreAusOhneAusnahme("TextpufferAusgabe::~TextpufferAusgabe", [this] { Schliesse(); });
 }
 
 void TextpufferAusgabe::PruefeVerwaist() const

@@ -1,6 +1,8 @@
 #include "TextpufferEingabe.h"
 
 #include "Ausnahmen.h"
+#include "base/Ausnahmebericht.h"
+#include "base/Pufferziel.h"
 #include "io/Pufferziel.h"
 #include "base/Textpuffertexte.h"
 
@@ -28,19 +30,11 @@ TextpufferEingabe::~TextpufferEingabe()
 {
     // Nothing may leave a destructor; a binary value refuses closing a channel
     // that is not open.
-    if (m_pPuffer != nullptr || m_pBinaer != nullptr) {
-        try {
-            Schliesse();
-        } catch (...) {
-        }
-    }
-    if (m_bBesitztPuffer && m_pPuffer != nullptr) {
-        try {
-            m_pPuffer->Vernichte();
-        } catch (...) {
-            // A protected buffer stays: its owner keeps it.
-        }
-    }
+    if (m_pPuffer != nullptr || m_pBinaer != nullptr)
+        FuehreAusOhneAusnahme("TextpufferEingabe::~TextpufferEingabe", [this] { Schliesse(); });
+    // A protected buffer refuses and stays: its owner keeps it.
+    if (m_bBesitztPuffer && m_pPuffer != nullptr)
+        FuehreAusOhneAusnahme("TextpufferEingabe::~TextpufferEingabe", [this] { m_pPuffer->Vernichte(); });
 }
 
 void TextpufferEingabe::PruefeVerwaist() const

@@ -10,6 +10,7 @@
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
+#include "base/Ausnahmebericht.h"
 #include "objects/Objektmeldungen.h"
 
 namespace Verdil {
@@ -204,11 +205,8 @@ FixMe& FixMe::operator=(FixMe const& andere)
 FixMe::~FixMe()
 {
     if (m_pObjekt) {
-        try {
-            m_pObjekt->Fixiere(false);
-        } catch (...) {
-            // A destructor must not throw; the count was already 0.
-        }
+        // A destructor must not throw; a refusal means the count was already 0.
+        FuehreAusOhneAusnahme("FixMe::~FixMe", [this] { m_pObjekt->Fixiere(false); });
     }
 }
 

@@ -2,6 +2,10 @@
 // The fixed message texts of the domain objects, in one place. Texts that take a
 // name are built by the throwing or reporting code from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Objektmeldung {
 
 // Creation.
@@ -38,3 +42,5 @@ inline constexpr char const* kZuObjektart = " zu Objektart ";
 inline constexpr char const* kKennung = " Kennung: ";
 
 } // namespace Verdil::Objektmeldung
+
+VERDIL_PRIVAT_ENDE

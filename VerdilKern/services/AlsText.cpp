@@ -1,13 +1,11 @@
 #include "AlsText.h"
 
-#include "base/Hexadezimal.h"
+#include "base/Zahlform.h"
 
-#include <charconv>
 #include <cstdint>
-#include <ios>
-#include <locale>
-#include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace Verdil {
 
@@ -15,9 +13,10 @@ namespace {
 
 template <class N> std::string Dezimal(N n)
 {
-    char puffer[24];
-    auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), n);
-    return std::string(puffer, ergebnis.ptr);
+    if constexpr (std::is_signed_v<N>)
+        return Zahlform::Ganz(static_cast<long long>(n));
+    else
+        return Zahlform::Ganz(static_cast<unsigned long long>(n));
 }
 
 // Fill goes on the left in either alignment, so it precedes a minus sign.
@@ -38,11 +37,6 @@ std::string Adresse(void const* p)
         s[i - 1] = ziffern[wert & 0x0f];
     return s;
 }
-
-// A stream that writes numbers as the classic locale does, whatever the host set.
-struct KlassischerStrom : std::ostringstream {
-    KlassischerStrom() { imbue(std::locale::classic()); }
-};
 
 } // namespace
 
@@ -93,7 +87,7 @@ Text AlsText(unsigned long long n)
 
 Text AlsText(unsigned int n, bool hex)
 {
-    return Text(hex ? AlsHexadezimal(n) : Dezimal(n));
+    return Text(hex ? Zahlform::Hexadezimal(n) : Dezimal(n));
 }
 
 Text AlsText(int n, int width, char fill, bool)
@@ -108,16 +102,10 @@ Text AlsText(unsigned long long n, int width, char fill, bool)
 
 Text AlsText(double x, unsigned width, unsigned precision, bool fixed, bool trim)
 {
-    KlassischerStrom os;
-    if (width != 0)
-        os.width(width);
-    if (fixed) {
-        os.setf(std::ios_base::fixed, std::ios_base::floatfield);
-        if (precision != 0xFFFFFFFFu)
-            os.precision(precision);
-    }
-    os << x;
-    std::string s = os.str();
+    // Without fixed the precision is not used: the general form keeps six digits.
+    std::string s = fixed ? Zahlform::Fest(x, precision != 0xFFFFFFFFu ? static_cast<int>(precision) : 6)
+                          : Zahlform::Allgemein(x);
+    s = Aufgefuellt(std::move(s), static_cast<int>(width), ' ');
     // Trailing zeros go only after a decimal point and never from an exponent, so
     // that a general form such as 100 or 1e+10 stays intact.
     if (trim && precision != 0 && s.find('.') != std::string::npos &&
@@ -130,9 +118,7 @@ Text AlsText(double x, unsigned width, unsigned precision, bool fixed, bool trim
 
 Text AlsText(float x)
 {
-    KlassischerStrom os;
-    os << x;
-    return Text(os.str());
+    return Text(Zahlform::Allgemein(x));
 }
 
 Text AlsText(void* p)

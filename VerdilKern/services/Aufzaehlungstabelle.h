@@ -5,8 +5,11 @@
 
 #include "Aufzaehlungstexte.h"
 #include "Text.h"
+#include "VerdilExport.h"
 
 #include <cstddef>
+
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::Aufzaehlungstabelle {
 
@@ -44,3 +47,5 @@ Text AusTabelle(Eintrag const (&tabelle)[N], int wert)
 }
 
 } // namespace Verdil::Aufzaehlungstabelle
+
+VERDIL_PRIVAT_ENDE

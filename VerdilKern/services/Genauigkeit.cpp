@@ -1,12 +1,13 @@
 #include "Genauigkeit.h"
 
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <string>
 
 #include "Aufzaehlungen.h"
 #include "Text.h"
 #include "base/Umgebungsdienste.h"
+#include "base/Zahlform.h"
+#include "Umgebung.h"
 
 namespace Verdil {
 
@@ -24,13 +25,10 @@ double const c_dMaximumKoordinaten = 1.0;
 
 double const c_dGrenzeInt64 = 9223372036854775808.0;   // 2^63
 
-// Numbers in the report texts: the default form of a classic-locale stream.
+// Numbers in the report texts: the general form of a classic-locale stream.
 std::string Zahl(double x)
 {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << x;
-    return os.str();
+    return Zahlform::Allgemein(x);
 }
 
 int Nachkommastellen(double schranke)

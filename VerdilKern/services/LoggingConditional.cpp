@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "base/Umgebungsdienste.h"
 #include "VerdilRoot.h"
+#include "base/Ausnahmebericht.h"
 
 #include <atomic>
 #include <chrono>
@@ -119,10 +120,7 @@ LoggingTrace::~LoggingTrace()
     text += AlsText(ende - m_nStart);
     text += Text(kEinheit);
     // A destructor must not throw: a logger that fails loses the exit line.
-    try {
-        Berichte(text);
-    } catch (...) {
-    }
+    FuehreAusOhneAusnahme("LoggingConditional::~LoggingConditional", [&text] { Berichte(text); });
 }
 
 LoggingConditional::LoggingConditional(int ebene, int zeile, char const* name, void const* objekt)

@@ -14,9 +14,20 @@
 #include <exception>
 #include <string>
 
-namespace Verdil {
+#include "VerdilExport.h"
 
+// Exported, for the tests that drive the core directly: the functions marked
+// VERDIL_EXPORT. Declared outside the hidden region: the page store's headers name them too, and
+// a type takes its visibility from its first declaration.
+namespace Verdil {
 struct PasString;
+struct EmsgEntry;
+struct EmsgModule;
+}
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
 
 /// One message of a module (static data).
 struct EmsgEntry
@@ -36,7 +47,7 @@ struct EmsgModule
 };
 
 /// The core's own module "emsg": 1 ilcod, 2 ilarg, 3 ilsev (all fatal).
-extern const EmsgModule emsg_module;
+extern VERDIL_EXPORT const EmsgModule emsg_module;
 
 /// What a reported line becomes when it leaves as an exception, until the kernel
 /// installs its own thrower.
@@ -64,39 +75,39 @@ using EmsgBox = void (*)(const char* caption, const char* text);
 /// Reports message `number` of `module` with `count` arguments (each a text, a
 /// message reference or null). Numbers outside the module report "emsg" 1.
 void emsg_report(const EmsgModule* module, int16_t number, int count, PasString* const* args);
-void emsg_report0(const EmsgModule* module, int16_t number);
-void emsg_report1(const EmsgModule* module, int16_t number, PasString* arg0);
-void emsg_report2(const EmsgModule* module, int16_t number, PasString* arg0, PasString* arg1);
+VERDIL_EXPORT void emsg_report0(const EmsgModule* module, int16_t number);
+VERDIL_EXPORT void emsg_report1(const EmsgModule* module, int16_t number, PasString* arg0);
+VERDIL_EXPORT void emsg_report2(const EmsgModule* module, int16_t number, PasString* arg0, PasString* arg1);
 
 /// A new string standing for message `number` of `module` as an argument.
-PasString* emsg_reference(const EmsgModule* module, int16_t number);
+VERDIL_EXPORT PasString* emsg_reference(const EmsgModule* module, int16_t number);
 /// Whether `s` is a message reference; then its module and number.
-bool emsg_is_reference(PasString* s, const EmsgModule** module, int16_t* number);
+VERDIL_EXPORT bool emsg_is_reference(PasString* s, const EmsgModule** module, int16_t* number);
 
 /// Suppresses entries of severity 0..`severity` until the matching emsg_unsuppress.
-void emsg_suppress(int severity);
-void emsg_unsuppress();
+VERDIL_EXPORT void emsg_suppress(int severity);
+VERDIL_EXPORT void emsg_unsuppress();
 
 /// Installs `hook`; with a hook, `keep_text` says whether lines are still collected,
 /// with none (null) they are.
-void emsg_set_hook(EmsgHook hook, bool keep_text);
+VERDIL_EXPORT void emsg_set_hook(EmsgHook hook, bool keep_text);
 /// The hook the page store registers: every line leaves through the thrower.
-void emsg_throwing_hook(const char* zeile);
+VERDIL_EXPORT void emsg_throwing_hook(const char* zeile);
 /// Installs the thrower (null restores the default, which throws PasFehler).
-void emsg_set_thrower(EmsgThrower thrower);
+VERDIL_EXPORT void emsg_set_thrower(EmsgThrower thrower);
 /// Installs the box output (null restores the default, standard error).
-void emsg_set_box(EmsgBox box);
+VERDIL_EXPORT void emsg_set_box(EmsgBox box);
 
 /// The statistics box, when lines were counted and are collected.
 void emsg_statistics();
 void emsg_finish();
 
 /// Starts over: the next line begins a new buffer and all counts are 0.
-void emsg_start_over();
+VERDIL_EXPORT void emsg_start_over();
 /// The collected lines, each ended by CR LF.
-const char* emsg_text();
+VERDIL_EXPORT const char* emsg_text();
 /// Lines counted with `severity` (0..3).
-int emsg_count(int severity);
+VERDIL_EXPORT int emsg_count(int severity);
 
 /// Set by the engine's first open: the memory routines then report "mmem" 2
 /// instead of the fatal 1.
@@ -104,3 +115,5 @@ void pas_mark_started(int started);
 int pas_is_started();
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

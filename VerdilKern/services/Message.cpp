@@ -1,7 +1,6 @@
 #include "Message.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "MessageDefinition.h"
 #include "MessageExceptions.h"
 #include "MessageHandler.h"
+#include "base/Zahlform.h"
 
 namespace msg {
 
@@ -189,26 +189,15 @@ bool Message::SetParameter(int index, char const* value)
 
 bool Message::SetParameter(int index, int value)
 {
-    char puffer[16];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof(puffer) - 1, value);
-    (void)fehler;
-    *ende = '\0';
-    return SetParameter(index, puffer);
+    return SetParameter(index, Verdil::Zahlform::Ganz(static_cast<long long>(value)).c_str());
 }
 
 bool Message::SetParameter(int index, double value, int digits)
 {
     if (digits <= 0 && value == 0)
         return SetParameter(index, "0.0");
-    // Fixed notation of the largest double with 16 decimals needs about 330 characters.
-    char puffer[400];
     int stellen = std::clamp(digits, 0, c_nMaxNachkomma);
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof(puffer) - 1, value,
-                                        std::chars_format::fixed, stellen);
-    if (fehler != std::errc())
-        ende = puffer;
-    *ende = '\0';
-    return SetParameter(index, puffer);
+    return SetParameter(index, Verdil::Zahlform::Fest(value, stellen).c_str());
 }
 
 bool Message::SetParameter(int index, bool value, int style)

@@ -1,13 +1,8 @@
 #include "Textwerkzeuge.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
-#include <locale>
-#include <sstream>
-
 #include "AlsText.h"
 #include "Genauigkeit.h"
+#include "base/Zahlform.h"
 
 namespace Verdil {
 
@@ -85,22 +80,15 @@ Text transscript(Text const& t, bool fromUtf8)
 
 double _atof(char const* s)
 {
-    if (!s)
-        return 0.0;
-    // atof in the "C" locale, whatever LC_NUMERIC the host has set.
-    static locale_t const c_locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtod_l(s, nullptr, c_locale);
+    return s != nullptr ? Zahlform::LiesWieStrtod(s) : 0.0;
 }
 
 template <class T> T _atoNum(char const* s)
 {
-    if (!s)
-        return 0;
-    std::istringstream is(s);
-    is.imbue(std::locale::classic());
-    // The stream leaves 0 when nothing fits and the type's limit on overflow.
+    // 0 when nothing fits and the type's limit on overflow, as the stream leaves it.
     T wert = 0;
-    is >> wert;
+    if (s != nullptr)
+        Zahlform::LiesWieStrom(s, wert);
     return wert;
 }
 

@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil {
 
-class Timer {
+// Exported for its tests.
+class VERDIL_EXPORT Timer {
 public:
     // Records the start time, line and source file (null: none) only while the
     // debug output is on.
@@ -32,3 +37,5 @@ protected:
 };
 
 } // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -14,9 +14,7 @@ Transformierer::~Transformierer() { GibUmgebungsdienste()->DienstGeht(this); }
 
 bool Transformierer::ErlaubeInitialisierung(bool erlaubt)
 {
-    bool const vorher = m_bInitialisierungErlaubt;
-    m_bInitialisierungErlaubt = erlaubt;
-    return vorher;
+    return m_bInitialisierungErlaubt.exchange(erlaubt, std::memory_order_relaxed);
 }
 
 void Transformierer::SetzeMeldungskanal(bool jedesMal, Meldungskanal kanal)

@@ -23,21 +23,24 @@
 #include "objects/ObjektDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
+#include "base/Ausnahmebericht.h"
 #include "structured_exception.h"
 
 namespace Verdil {
 
 namespace {
 
-// A failing step must not stop the load; the later steps still run.
+// A failing step must not stop the load; the later steps still run, and the
+// failure is reported.
 template <class Schritt>
 void Fuehre(Schritt schritt) noexcept
 {
     try {
         schritt();
-    } catch (AusnahmeBehaelter const&) {
-    } catch (Ausnahme const&) {
-    } catch (...) {
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, "KernEintritt");
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, "KernEintritt");
     }
 }
 

@@ -2,6 +2,10 @@
 // The fixed message texts of the value classes, in one place. Texts that take a
 // value are built by the throwing code from these pieces.
 
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
 namespace Verdil::Wertmeldung {
 
 // Datum: checked construction and setters.
@@ -79,3 +83,5 @@ inline constexpr char const* kNichtWandelbar = "Die enthaltenen Objekte lassen s
 inline constexpr char const* kWandeln = " wandeln.";
 
 } // namespace Verdil::Wertmeldung
+
+VERDIL_PRIVAT_ENDE

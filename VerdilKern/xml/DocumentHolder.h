@@ -9,15 +9,20 @@
 
 #include <cstdint>
 
+#include "VerdilExport.h"
+
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMNode;
 XERCES_CPP_NAMESPACE_END
 
+VERDIL_PRIVAT_BEGINN
+
 namespace XercesXML {
 
-class DocumentHolder {
+// Exported for its tests.
+class VERDIL_EXPORT DocumentHolder {
 public:
     // Count 1, no tree, no parent.
     DocumentHolder();
@@ -48,3 +53,5 @@ private:
 };
 
 } // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

@@ -4,6 +4,7 @@
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "base/AusnahmeTesthilfe.h"
+#include "base/Prozessorfehler.h"
 #include "structured_exception.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,15 @@
 #include <thread>
 
 using namespace Verdil;
+
+TEST(Ausnahme_Prozessorfehler, LoadingThreadIsArmed)
+{
+    EXPECT_TRUE(IstUebersetzerBereit());
+}
+
+// ThreadSanitizer cannot follow a throw out of a signal handler: its build leaves
+// the faults out.
+#ifndef __SANITIZE_THREAD__
 
 namespace {
 
@@ -43,11 +53,6 @@ Ergebnis LoeseAus(int art)
 }
 
 } // namespace
-
-TEST(Ausnahme_Prozessorfehler, LoadingThreadIsArmed)
-{
-    EXPECT_TRUE(IstUebersetzerBereit());
-}
 
 TEST(Ausnahme_Prozessorfehler, NullDereferenceAndDivisionByZeroAreCaughtAgainAndAgain)
 {
@@ -161,3 +166,5 @@ TEST(Ausnahme_ProzessorfehlerDeathTest, FaultOnAThreadThatWasNeverArmedIsNotTran
         },
         "");
 }
+
+#endif // __SANITIZE_THREAD__

@@ -9,6 +9,7 @@
 #include "TextpufferAusgabe.h"
 #include "TextpufferEingabe.h"
 #include "Umgebung.h"
+#include "Zeichenketten.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,18 @@ TEST(Textpuffer, ReplacementTableMatchesSignedBytesOnly)
     EXPECT_EQ(Ausgabe::GibErsatztext(-28, kod_windows1252), nullptr);
     EXPECT_EQ(Ausgabe::GibErsatztext('a', kod_utf8), nullptr);
     EXPECT_STREQ(Ausgabe::GibErsatztext(static_cast<signed char>('\x89'), kod_utf8), "\xE2\x80\xB0");
+}
+
+TEST(Textpuffer, ReplacementIsTheTranscriptionsUtf8Form)
+{
+    // A UTF-8 channel writes exactly the characters the transcription converts, as
+    // the same bytes; every other byte stays as it is in both.
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        std::string const zeichen(1, static_cast<char>(b));
+        char const* ersatz = Ausgabe::GibErsatztext(static_cast<signed char>(b), kod_utf8);
+        std::string const umgeschrieben = basic_transscript(zeichen, false);
+        EXPECT_EQ(umgeschrieben, ersatz != nullptr ? std::string(ersatz) : zeichen) << b;
+    }
 }
 
 TEST(Textpuffer, DestroyingTheBufferLeavesItsChannelsUsable)

@@ -351,6 +351,32 @@ TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
 }
 
+TEST_F(Einstellung, GridFilesTextReadsBackForEveryKindOfSystem)
+{
+    // Systems given by name are written as codes; height systems and the
+    // state-specific ones have no "EPSG:" name, yet their codes read back.
+    Ordner gitter;
+    std::string const datei = gitter.Schreibe("netz.gsb", "x");
+    char const* const eintraege[] = {
+        "31467@DE_DHHN92_NH@",
+        "DE_DHDN_3GK2_BE200@ETRS89_UTM33@",
+        "urn:adv:crs:DE_DHHN2016_NH@EPSG:25832@",
+    };
+    Mitschrift log;
+    for (char const* eintrag : eintraege) {
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text((eintrag + datei).c_str()));
+        Text const geschrieben = Umgebung::GibEinstellung<Text>(es_Gitterdatei);
+        ASSERT_NE(geschrieben, Text()) << eintrag;
+
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+        Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, geschrieben);
+        EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), AlsString(geschrieben)) << eintrag;
+    }
+    EXPECT_TRUE(log->m_vZeilen.empty());
+    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
+}
+
 TEST_F(Einstellung, NamedAccessorsForwardToSettings)
 {
     Umgebung::SetzeAufrufprotokollierung(true, 4);

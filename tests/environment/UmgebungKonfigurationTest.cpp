@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -316,8 +317,21 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"PasDebugLevel=2", [] { return U::m_nPasLevel == 0; }, "debug: PAS Debug-Level wurde ignoriert: 2"},
         {"AnzahlThreads=1000", [] { return U::m_nNumThreads == U::m_nMaxThreads; }, nullptr},
         {"TimeoutFaktor=0", [] { return U::m_nTimeoutFactor == 50; }, "debug: TimeoutFaktor: 50"},
-        {"TimeoutFaktor=abc", [] { return U::m_nTimeoutFactor == 50; }, "debug: TimeoutFaktor: 50"},
-        {"MaxKanal=-1", [] { return U::m_nMaxChannel == 4294967295u; }, "debug: Maximale Anzahl Kanäle: 4294967295"},
+        {"TimeoutFaktor=abc", [] { return U::m_nTimeoutFactor == 50; },
+         "fehler: TimeoutFaktor: Der Wert \"abc\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+        // Whole numbers are read strictly and within range; a refused one leaves the
+        // setting as it was.
+        {"MaxKanal=-1", [] { return U::m_nMaxChannel == 64; },
+         "fehler: MaxKanal: Der Wert \"-1\" ist keine ganze Zahl von 0 bis 2147483647"},
+        {"KanalTimeout=-1", [] { return U::m_nChannelTimeout == 10; },
+         "fehler: KanalTimeout: Der Wert \"-1\" ist keine ganze Zahl von 0 bis 2147483647"},
+        {"PagePoolLimit=4294967305", [] { return U::m_nPagePoolSize == 2000; },
+         "fehler: PagePoolLimit: Der Wert \"4294967305\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+        {"CTEZeilenlaenge=80 Zeichen", [] { return U::m_nCharPerCTELine == 0xFFFFFFFFu; },
+         "fehler: CTEZeilenlaenge: Der Wert \"80 Zeichen\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+        {"StandardKanal=", [] { return U::m_nStdChannel == 24641; },
+         "fehler: StandardKanal: Der Wert \"\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+        {"AnzahlThreads=-3", [] { return U::m_nNumThreads == 0; }, "debug: Anzahl Threads in XML Reader: 0"},
         {"StandardKanal=70000", [] { return U::m_nStdChannel == 24641; }, "debug: Standardkanal: 24641"},
         {"StandardKanal=0", [] { return U::m_nStdChannel == 24641; }, "debug: Standardkanal: 24641"},
         {"StandardKanal=8080", [] { return U::m_nStdChannel == 8080; }, "debug: Standardkanal: 8080"},
@@ -397,6 +411,35 @@ TEST_F(Konfiguration, SchemaDBKeyTakesExistingFileElseReports)
     EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
     EXPECT_TRUE((*log)->Enthaelt("fehler: Fehlende Schemadatenbank: " + ablage.Unter("fehlt.db") +
                                  ", Verdil kann nicht betrieben werden"));
+}
+
+TEST_F(Konfiguration, OnlyRegularFilesAreReadAndNeverBlock)
+{
+    // A device that never ends and a pipe that no one writes: each named as the
+    // user configuration, each refused without reading, and the start goes on.
+    Ordner o;
+    std::string const rohr = o.Unter("rohr");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    for (std::string const& datei : {std::string("/dev/zero"), rohr}) {
+        Mitschrift* log = Lies("BenutzerKonfiguration=" + datei + "\nVerbose=ja\n");
+        EXPECT_TRUE((*log)->Enthaelt("warnung: Konfigurationsdatei \"" + datei +
+                                     "\" ist keine gewöhnliche Datei und wird nicht gelesen"))
+            << datei;
+        EXPECT_TRUE(Umgebung::m_bVerbose) << datei;
+    }
+}
+
+TEST_F(Konfiguration, OverlongLinesAreSkippedWithTheirNumber)
+{
+    std::string const lang(70000, 'x');
+    Mitschrift* log = Lies("Verbose=ja\nProtokoll=" + lang + "\n" + lang + "\nMaxKanal=7\n");
+    EXPECT_TRUE(Umgebung::m_bVerbose);
+    EXPECT_EQ(Umgebung::m_nMaxChannel, 7u);
+    EXPECT_EQ(T().m_strProtokoll.AlsString(), "test.log");
+    for (char const* nummer : {"2", "3"})
+        EXPECT_TRUE((*log)->Enthaelt(std::string("warnung: Zeile ") + nummer + " der Konfigurationsdatei \"" + Basis() +
+                                     "res/config.cfg\" ist länger als 65536 Zeichen und wird übergangen"))
+            << nummer;
 }
 
 TEST_F(Konfiguration, RefusedValuesAreReportedAndTheRestIsRead)

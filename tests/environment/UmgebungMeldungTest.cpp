@@ -1,6 +1,7 @@
 // Service registries and message reporting of the environment.
 
 #include "Abbruchsignal.h"
+#include "Ausnahmen.h"
 #include "Fortschrittswaechter.h"
 #include "Koordinate.h"
 #include "Transformierer.h"
@@ -8,8 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Verdil {
 namespace {
@@ -246,6 +255,31 @@ TEST_F(Registrierung, TransformerInForceTransformsAndLeavesWhenDestroyed)
     EXPECT_EQ(Umgebung::GibTransformierer(), standard);
 }
 
+TEST_F(Registrierung, TransformationsOnManyThreadsShareTheDefaultTransformer)
+{
+    // The environment sets the default transformer's initialisation switch before
+    // every transformation it forwards, on whichever thread asks.
+    bool const ogr = std::exchange(Umgebung::m_bOgrTransformierer, false);
+    auto transformiere = [] {
+        Koordinate k = Koordinate::Gib(3500000.0, 5540000.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+        bool const erfolg = Umgebung::Transformiere(k, krs_ETRS89_UTM32, false);
+        return std::make_tuple(erfolg, k.X(), k.Y());
+    };
+    auto const erwartet = transformiere();
+    std::atomic<int> abweichungen{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            for (int n = 0; n < 50; ++n)
+                abweichungen += transformiere() != erwartet;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    Umgebung::m_bOgrTransformierer = ogr;
+    EXPECT_TRUE(std::get<0>(erwartet));
+    EXPECT_EQ(abweichungen.load(), 0);
+}
+
 // ------------------------------------------------------------------ delivery
 
 struct Zustellung {
@@ -339,6 +373,48 @@ TEST_F(Registrierung, MeldetFlagIsSetDuringDeliveryAndRestoredWhenLoggerThrows)
     EXPECT_THROW(Umgebung::Melde(-1, Text("x"), mt_info, pt_meldungen), std::runtime_error);
     EXPECT_TRUE(p->m_bMeldetWaehrend);
     EXPECT_FALSE(Umgebung::m_bMeldet);
+    p->Weg();
+}
+
+// Holds the first delivery inside the logger until a second one has arrived.
+class WartenderProtokollant : public TestProtokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp) override
+    {
+        std::unique_lock<std::mutex> sperre(m_sperre);
+        m_vTexte.push_back(text.AlsString());
+        m_bedingung.notify_all();
+        if (m_vTexte.size() == 1)
+            m_bedingung.wait_for(sperre, std::chrono::seconds(5), [this] { return m_vTexte.size() >= 2; });
+    }
+    std::size_t Anzahl()
+    {
+        std::lock_guard<std::mutex> sperre(m_sperre);
+        return m_vTexte.size();
+    }
+    void WarteAufErste()
+    {
+        std::unique_lock<std::mutex> sperre(m_sperre);
+        m_bedingung.wait(sperre, [this] { return !m_vTexte.empty(); });
+    }
+    std::mutex m_sperre;
+    std::condition_variable m_bedingung;
+    std::vector<std::string> m_vTexte;
+};
+
+TEST_F(Registrierung, DeliveryOnOneThreadDoesNotSilenceReportsOfAnother)
+{
+    auto* p = new WartenderProtokollant;
+    Umgebung::Registriere(p, pt_meldungen);
+    bool const verbose = std::exchange(Umgebung::m_bVerbose, true);
+    std::thread liefernd([] { Umgebung::Melde(-1, Text("erste"), mt_info, pt_meldungen); });
+    p->WarteAufErste();
+    // Reported in verbose mode unless a delivery on this thread is under way.
+    { AbbruchFehler zweite("zweite"); }
+    liefernd.join();
+    Umgebung::m_bVerbose = verbose;
+    EXPECT_EQ(p->Anzahl(), 2u);
+    Umgebung::Registriere(static_cast<Protokollant*>(nullptr), pt_meldungen);
     p->Weg();
 }
 

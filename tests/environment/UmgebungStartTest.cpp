@@ -2,12 +2,14 @@
 
 #include "Ausnahmen.h"
 #include "UmgebungTestbasis.h"
+#include "base/Prozessorfehler.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <barrier>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -61,6 +63,21 @@ int ZaehleFinalisierung()
     g_nZustandBeimFinalisieren = Umgebung::m_nExitFlag;
     g_bBeendendBeimFinalisieren = Umgebung::Beendend();
     return 0;
+}
+
+int WirftKernausnahme()
+{
+    throw AbbruchFehler(Text("Finalisierer gescheitert"));
+}
+
+int WirftFremdeAusnahme()
+{
+    throw std::runtime_error("Bibliothek gescheitert");
+}
+
+[[maybe_unused]] int LoestProzessorfehlerAus()
+{
+    return LoeseProzessorfehlerAus(1);
 }
 
 // Ends the environment that earlier tests may have started: no instance is left,
@@ -162,13 +179,34 @@ TEST_F(UmgebungStart, InitialiserThatThrowsLeavesInstanceMade)
     BeendeLaufendeUmgebung();
 }
 
-TEST_F(UmgebungStart, FinaliserFailureDoesNotStopCleanUp)
+TEST_F(UmgebungStart, FinaliserFailureDoesNotStopCleanUpAndIsReportedAsError)
 {
-    Umgebung::Finalisierer([]() -> int { throw AbbruchFehler(Text("Finalisierung")); });
+    struct Fall {
+        int (*finalisierer)();
+        char const* text;
+    };
+    std::vector<Fall> const faelle = {
+        {&WirftKernausnahme, "Finalisierer gescheitert"},
+        {&WirftFremdeAusnahme, "Bibliothek gescheitert"},
+#ifndef __SANITIZE_THREAD__   // a throw out of the signal handler
+        {&LoestProzessorfehlerAus, "integer divide by zero"},
+#endif
+    };
+    Mitschrift log;
+    for (Fall const& fall : faelle)
+        Umgebung::Finalisierer(fall.finalisierer);
     Umgebung::Finalisierer(&ZaehleFinalisierung);
     Umgebung::Starte();
     Umgebung::Beende();
+
     EXPECT_EQ(g_nFinalisiert.load(), 1);
+    for (Fall const& fall : faelle) {
+        bool gemeldet = false;
+        for (std::string const& zeile : log->m_vZeilen)
+            gemeldet |= zeile.rfind("fehler: ", 0) == 0 && zeile.find(fall.text) != std::string::npos &&
+                        zeile.find("Umgebung::Cleanup") != std::string::npos;
+        EXPECT_TRUE(gemeldet) << fall.text;
+    }
 }
 
 TEST_F(UmgebungStart, TextSettingMadeBeforeStartIsKept)

@@ -92,6 +92,26 @@ TEST(AlsText, Doubles)
     EXPECT_EQ(S(AlsText(0.25)), "0.25");
 }
 
+TEST(AlsText, DoublesOutsideTheFiniteNumbers)
+{
+    double const unendlich = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double x;
+        bool fest;
+        char const* text;
+    };
+    Fall const faelle[] = {
+        {unendlich, false, "inf"}, {-unendlich, false, "-inf"}, {unendlich, true, "inf"},
+        {-0.0, false, "-0"},       {-0.0, true, "-0.000000"},   {1e-5, false, "1e-05"},
+        {123456.0, false, "123456"}, {-1e300, false, "-1e+300"},
+    };
+    for (auto const& f : faelle)
+        EXPECT_EQ(S(AlsText(f.x, 0, 0xFFFFFFFFu, f.fest, false)), f.text) << f.x;
+    EXPECT_EQ(S(AlsText(std::numeric_limits<double>::quiet_NaN())), "nan");
+    EXPECT_EQ(S(AlsText(2.5, 6, 0xFFFFFFFFu, false, false)), "   2.5");
+    EXPECT_EQ(S(AlsText(std::numeric_limits<float>::infinity())), "inf");
+}
+
 TEST(AlsText, Floats)
 {
     EXPECT_EQ(S(AlsText(2.5f)), "2.5");

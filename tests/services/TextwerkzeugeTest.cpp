@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <list>
 #include <string>
@@ -76,6 +77,30 @@ TEST(Textwerkzeuge, AtofReadsInTheCLocale)
     EXPECT_EQ(_atof(nullptr), 0.0);
 }
 
+TEST(Textwerkzeuge, AtofReadsEveryFormOfTheCLibrary)
+{
+    double const unendlich = std::numeric_limits<double>::infinity();
+    struct Fall {
+        char const* text;
+        double wert;
+    };
+    Fall const faelle[] = {
+        {"+5", 5.0},         {"+-5", 0.0},          {".5", 0.5},          {"5.", 5.0},
+        {"1e", 1.0},         {"1e+", 1.0},          {"\t\n 7", 7.0},      {"0x1A", 26.0},
+        {"0x1p3", 8.0},      {"0xg", 0.0},          {"inf", unendlich},   {"-Infinity", -unendlich},
+        {"1e400", unendlich}, {"-1e400", -unendlich}, {"1e-400", 0.0},    {"-1e-400", -0.0},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        {"1,5", 1.0},
+    };
+    for (auto const& f : faelle) {
+        double const gelesen = _atof(f.text);
+        EXPECT_EQ(gelesen, f.wert) << f.text;
+        EXPECT_EQ(std::signbit(gelesen), std::signbit(f.wert)) << f.text;
+    }
+    EXPECT_TRUE(std::isnan(_atof("nan")));
+    EXPECT_TRUE(std::isnan(_atof(" -nan(123)")));
+}
+
 TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
 {
     struct Fall {
@@ -95,6 +120,18 @@ TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
     EXPECT_EQ(_atoNum<unsigned long>("99999999999999999999"),
               std::numeric_limits<unsigned long>::max());
     EXPECT_EQ(_atoNum<unsigned long>(nullptr), 0UL);
+    // A stream reads only decimal digits; a minus sign wraps an unsigned value.
+    struct FallVorzeichenlos {
+        char const* text;
+        unsigned long wert;
+    };
+    FallVorzeichenlos const vorzeichenlos[] = {
+        {"010", 10UL}, {"0x10", 0UL}, {"+-5", 0UL}, {"- 5", 0UL}, {"\n 12", 12UL},
+        {"-1", std::numeric_limits<unsigned long>::max()},
+        {"-99999999999999999999", std::numeric_limits<unsigned long>::max()},
+    };
+    for (auto const& f : vorzeichenlos)
+        EXPECT_EQ(_atoNum<unsigned long>(f.text), f.wert) << f.text;
 }
 
 TEST(Textwerkzeuge, FindGivesTheFirstEqualElementOrTheEnd)
