@@ -2,7 +2,6 @@
 
 #include "Ausnahmen.h"
 #include "base/Ausnahmebericht.h"
-#include "base/Pufferziel.h"
 #include "io/Pufferziel.h"
 #include "base/Textpuffertexte.h"
 

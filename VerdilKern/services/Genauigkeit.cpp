@@ -7,7 +7,6 @@
 #include "Text.h"
 #include "base/Umgebungsdienste.h"
 #include "base/Zahlform.h"
-#include "Umgebung.h"
 
 namespace Verdil {
 
