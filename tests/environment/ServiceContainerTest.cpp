@@ -1,7 +1,7 @@
 // Coordinate reference system tables and srsName texts.
 
 #include "Aufzaehlungstexte.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 #include "structured_exception.h"
 
 #include <gtest/gtest.h>

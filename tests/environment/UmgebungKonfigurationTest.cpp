@@ -2,7 +2,7 @@
 // user configuration) and reading its lines.
 
 #include "Genauigkeit.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
 #include "structured_exception.h"

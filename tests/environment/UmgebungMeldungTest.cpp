@@ -4,7 +4,7 @@
 #include "Fortschrittswaechter.h"
 #include "Koordinate.h"
 #include "Transformierer.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

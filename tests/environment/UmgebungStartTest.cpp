@@ -1,7 +1,7 @@
 // Start-up and shut-down of the environment singleton.
 
 #include "Ausnahmen.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
