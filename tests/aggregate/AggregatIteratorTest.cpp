@@ -1,6 +1,6 @@
 // The client iterators of lists and sets: the unset-iterator check, copies that
 // own their own kernel positions, and what each step and copy allocates.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,6 @@
 // Liste<T> over the element kinds: numbers, floating point, a value class and
 // object pointers, through the kernel's list tables.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include <limits>
 #include <vector>

@@ -1,6 +1,6 @@
 // Menge<T> over the element kinds, through the kernel's set tables: order,
 // uniqueness, the precision bound, and the ends of a set.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include <cmath>
 #include <limits>

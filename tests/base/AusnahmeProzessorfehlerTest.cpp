@@ -3,7 +3,7 @@
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
+#include "support/AusnahmeTesthilfe.h"
 #include "structured_exception.h"
 
 #include <gtest/gtest.h>

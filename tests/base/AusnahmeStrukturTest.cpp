@@ -2,7 +2,7 @@
 // stack traces and the free text functions.
 
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
+#include "support/AusnahmeTesthilfe.h"
 #include "structured_exception.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The kernel string: kinds, construction, assignment, views, conversions.
 
-#include "TextTestHilfe.h"
+#include "support/TextTestHilfe.h"
 #include "Umgebung.h"
 
 #include <cstdio>

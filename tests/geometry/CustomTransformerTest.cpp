@@ -1,7 +1,7 @@
 #include "CustomTransformer.h"
 
 #include "OGRTransformierer.h"
-#include "TransformiererProbe.h"
+#include "support/TransformiererProbe.h"
 #include "geometry/Datumsformeln.h"
 
 #include <gtest/gtest.h>

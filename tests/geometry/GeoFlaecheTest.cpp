@@ -1,7 +1,7 @@
 // Areas: attaching rings and areas, the WKT assembled from rings and flags, WKT
 // in, point counts, transformation, 2D form, reduction and refusals.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include <ogr_geometry.h>
 

@@ -1,7 +1,7 @@
 // GeoKreisbogen: construction from three points, the three kinds of definition,
 // the dispatcher's answers, transformation and copies.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
 
 #include "AnyType.h"
 #include "GeoKreisbogen.h"

@@ -2,7 +2,7 @@
 // parallels, reversal; the answers of a straight part (Verteile), segmentation
 // and the densification of curve segments.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "Genauigkeit.h"
 #include "geometry/Kurven.h"

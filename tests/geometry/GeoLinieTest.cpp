@@ -2,7 +2,7 @@
 // values, WKT both ways, start and end points, line type, transformation,
 // reversal of structure, reduction, reservation and the part walk.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "AnyType.h"
 #include "GeoKreisbogen.h"

@@ -1,7 +1,7 @@
 // Points: construction, appending (multi-points), coordinates, equality within
 // the length tolerance, distances, WKT and text forms, transformation.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "Genauigkeit.h"
 #include "Koordinate.h"

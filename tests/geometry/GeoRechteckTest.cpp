@@ -1,6 +1,6 @@
 // GeoRechteck: a rectangle grown from points, its corners, text and refusals.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "GeoRechteck.h"
 

@@ -1,7 +1,7 @@
 // GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
 // the system rule and the refused operations.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"

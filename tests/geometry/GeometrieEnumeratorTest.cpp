@@ -1,7 +1,7 @@
 // GeometrieEnumerator: the walks over points, rings and surfaces, restarts,
 // copies, the typed access and the refusals.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "Aufzaehlungstexte.h"
 #include "GeoFlaeche.h"

@@ -1,7 +1,7 @@
 // The geometry base: factory, systems, binding and lifetime, copying with and
 // without the copy map, components, point reduction, storage and GML ids.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"

@@ -1,6 +1,6 @@
 #include "OGRTransformierer.h"
 
-#include "TransformiererProbe.h"
+#include "support/TransformiererProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "objects/KatalogPruefer.h"
+#include "support/KatalogPruefer.h"
 
 #include "Datum.h"
 

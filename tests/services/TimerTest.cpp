@@ -1,7 +1,7 @@
 // The diagnostic timer reports only when asked, with the debug output on and
 // more than 1.5 ms gone.
 #include "Umgebung.h"
-#include "services/Mithoerer.h"
+#include "support/Mithoerer.h"
 #include "services/Timer.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 
 #include "AnyIterator.h"
 
-#include "AnyEnumeratorProbe.h"
-#include "AnyTypeProbe.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "Enumerator.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
 #include "GeometrieEnumerator.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

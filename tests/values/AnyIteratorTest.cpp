@@ -4,11 +4,11 @@
 
 #include "AnyIterator.h"
 
-#include "AnyEnumeratorProbe.h"
-#include "AnyTypeProbe.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "AusnahmeBehaelter.h"
 #include "Enumerator.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

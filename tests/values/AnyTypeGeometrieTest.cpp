@@ -6,14 +6,14 @@
 
 #include "AnyEnumerator.h"
 #include "Aufzaehlungstexte.h"
-#include "AnyTypeProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
 #include "GeoVolumen.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 
 #include "AnyType.h"
 
-#include "AnyEnumeratorProbe.h"
-#include "AnyTypeProbe.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "GeoPunkt.h"
 #include "GeometrieEnumerator.h"
 #include "PasIdentifizierer.h"
 #include "TextEnumerator.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
-#include "AnyTypeProbe.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "AnyType.h"
 
-#include "AnyTypeProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "Genauigkeit.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

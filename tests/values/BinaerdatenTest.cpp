@@ -3,7 +3,7 @@
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

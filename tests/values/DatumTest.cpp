@@ -1,6 +1,6 @@
 #include "Datum.h"
 
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Koordinate.h"
 
 #include "AnyType.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "GeoPunkt.h"
 #include "Transformierer.h"
 #include "Umgebung.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TextEnumerator.h"
 
 #include "AnyType.h"
-#include "AnyTypeProbe.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

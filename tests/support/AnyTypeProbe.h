@@ -3,7 +3,7 @@
 // table over all of them: three values in ascending set order (bool has two),
 // their type name and their texts.
 
-#include "../objects/KatalogPruefer.h"
+#include "support/KatalogPruefer.h"
 
 #include "AnyType.h"
 #include "Ausgabe.h"

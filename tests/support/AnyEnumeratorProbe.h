@@ -2,7 +2,7 @@
 // White-box doors of the value enumerators, for the value tests.
 
 #include "AnyIterator.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <memory>
 

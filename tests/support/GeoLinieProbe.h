@@ -2,8 +2,8 @@
 // Shared by the point, line and area tests: a transformer that shifts and records
 // what it is given, a door to the protected line helpers, and small makers.
 
-#include "GeometriePruefer.h"
-#include "TransformiererProbe.h"
+#include "support/GeometriePruefer.h"
+#include "support/TransformiererProbe.h"
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"

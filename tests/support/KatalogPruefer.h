@@ -1,0 +1,222 @@
+#pragma once
+// Test builders for the catalogue and the domain objects.
+//
+// KatalogPruefer makes present, instantiable object types with the properties
+// a test names, and frees them (with their property definitions) when it goes
+// out of scope or on GibFrei. Domain objects of its types must be gone first.
+//
+// FachobjektPruefer makes free domain objects (no dataset) and reaches their
+// private members. An object it makes is freed with Vernichte.
+//
+//   KatalogPruefer katalog;
+//   Objektart* strasse = katalog.ErzeugeArt("Strasse", {{"Name", typ_string}});
+//   Objektart* abschnitt = katalog.ErzeugeArt("Abschnitt");
+//   katalog.FuegeHinzu(strasse, {"hat_Abschnitt", typ_fachobjekt, agg_menge, imp_schema,
+//                                "gehoert_zu", abschnitt});
+//   katalog.FuegeHinzu(abschnitt, {"gehoert_zu", typ_fachobjekt, agg_ohne, imp_schema,
+//                                  "hat_Abschnitt", strasse});
+//   Fachobjekt* s = FachobjektPruefer::Erzeuge(strasse);
+//   ...
+//   s->Vernichte();
+
+#include "AnyType.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Verdil {
+
+// One property of a test type.
+struct EigenschaftsVorgabe {
+    Text name;
+    eTyp typ = typ_string;
+    eAggreg aggreg = agg_ohne;
+    eImplizit implizit = imp_schema;
+    // Name of the inverse relation in the related type (relations only).
+    Text inverse = Text();
+    // The related type of a relation, or the data type of an attribute.
+    Objektart const* bezug = nullptr;
+    bool kuenstlich = false;
+};
+
+struct KatalogPruefer {
+    KatalogPruefer() = default;
+    KatalogPruefer(KatalogPruefer const&) = delete;
+    KatalogPruefer& operator=(KatalogPruefer const&) = delete;
+    ~KatalogPruefer() { GibFrei(); }
+
+    // A present, instantiable type (category 0, OID > 0) with the given
+    // properties in index order and an optional supertype. Owned by this builder.
+    Objektart* ErzeugeArt(Text const& name, std::initializer_list<EigenschaftsVorgabe> eigenschaften = {},
+                          Objektart const* basis = nullptr)
+    {
+        Objektart* art = new Objektart();
+        art->m_strName = name;
+        art->m_strKatalogname = name;
+        art->m_nOID = static_cast<int>(m_vecArten.size()) + 1;
+        art->m_eKategorie = tkat_objektart;
+        art->m_eDatentyp = typ_fachobjekt;
+        art->m_bVorhanden = true;
+        art->m_bInstanzierbar = true;
+        m_vecArten.push_back(art);
+        for (EigenschaftsVorgabe const& vorgabe : eigenschaften)
+            FuegeHinzu(art, vorgabe);
+        if (basis)
+            SetzeBasis(art, basis);
+        return art;
+    }
+
+    // Appends a configured property definition to the type's table; its slot
+    // index is its position. Owned by the type.
+    static Eigenschaft* FuegeHinzu(Objektart* art, EigenschaftsVorgabe const& vorgabe)
+    {
+        Eigenschaft* e = new Eigenschaft();
+        e->m_pObjektart = art;
+        e->m_pHerkunft = art;
+        e->m_pDatentyp = vorgabe.bezug;
+        e->m_strName = vorgabe.name;
+        e->m_strInverse = vorgabe.inverse;
+        e->m_eTyp = vorgabe.typ;
+        e->m_eAggregation = vorgabe.aggreg;
+        e->m_eImplizit = vorgabe.implizit;
+        e->m_bKuenstlich = vorgabe.kuenstlich;
+        e->m_bKonfiguriert = true;
+        e->m_bOptional = true;
+        e->m_nIndex = static_cast<int>(art->m_vecEigenschaften.size());
+        art->m_vecEigenschaften.push_back(e);
+        return e;
+    }
+
+    // An empty slot at the end of the type's table.
+    static void FuegeLueckeHinzu(Objektart* art) { art->m_vecEigenschaften.push_back(nullptr); }
+
+    // Sets the related type afterwards (for two types that point at each other).
+    static void SetzeBezug(Eigenschaft* eigenschaft, Objektart const* bezug) { eigenschaft->m_pDatentyp = bezug; }
+
+    // Enters the supertype into the first free of the eight slots.
+    static void SetzeBasis(Objektart* art, Objektart const* basis)
+    {
+        for (Objektart const*& slot : art->m_aBasisarten)
+            if (!slot) {
+                slot = basis;
+                return;
+            }
+    }
+
+    static void SetzeInstanzierbar(Objektart* art, bool an) { art->m_bInstanzierbar = an; }
+    static void SetzeVorhanden(Objektart* art, bool an) { art->m_bVorhanden = an; }
+    // The abstract flag together with the name-derived class bit it needs.
+    static void SetzeAbstrakt(Objektart* art, bool an)
+    {
+        art->m_bAbstrakt = an;
+        art->m_nKlassenbits = an ? (art->m_nKlassenbits | Objektart::kAbstraktKlasse)
+                                 : (art->m_nKlassenbits & ~Objektart::kAbstraktKlasse);
+    }
+    static void SetzeGeometriemodell(Objektart* art, bool an) { art->m_bGeometriemodell = an; }
+
+    // The raw property table, slots and empty slots alike.
+    static std::vector<Eigenschaft*> const& GibTabelle(Objektart const* art) { return art->m_vecEigenschaften; }
+    // The private lookup of the type (own, then inherited).
+    static Eigenschaft const* Finde(Objektart const* art, Text const& name, unsigned int& index)
+    {
+        return art->FindeEigenschaft(name, index);
+    }
+    static int GibIndex(Eigenschaft const* eigenschaft) { return eigenschaft->GibIndex(); }
+    static eAggreg GibAggregation(Eigenschaft const* eigenschaft) { return eigenschaft->GibAggregation(); }
+    // A copy as the type makes it for a subtype; freed with Loesche.
+    static Eigenschaft* Kopiere(Eigenschaft const* eigenschaft) { return new Eigenschaft(*eigenschaft); }
+    static void Loesche(Eigenschaft* eigenschaft) { delete eigenschaft; }
+    // The description lines of a type or a definition.
+    static Liste<Text> Beschreibe(Objektart const* art)
+    {
+        Liste<Text> zeilen;
+        art->Beschreibe(zeilen);
+        return zeilen;
+    }
+    static Liste<Text> Beschreibe(Eigenschaft const* eigenschaft, Liste<Text> zeilen = Liste<Text>())
+    {
+        eigenschaft->Beschreibe(zeilen);
+        return zeilen;
+    }
+
+    // Frees every type made here, newest first, with its property definitions.
+    void GibFrei()
+    {
+        for (auto it = m_vecArten.rbegin(); it != m_vecArten.rend(); ++it) {
+            (*it)->GibEigenschaftenFrei();
+            delete *it;
+        }
+        m_vecArten.clear();
+    }
+
+    std::vector<Objektart*> m_vecArten;
+};
+
+struct FachobjektPruefer {
+    // A free object of the type, made by the private factory; kraft skips the
+    // instantiability test. Freed with Vernichte.
+    static Fachobjekt* Erzeuge(Objektart const* art, bool kraft = false)
+    {
+        return Fachobjekt::Erzeuge(art, nullptr, kraft);
+    }
+
+    // An object as the page store rebuilds it from its file; freed with Loesche.
+    static Fachobjekt* Lade(uint64_t nummer, uint64_t pasNummer, Objektart const* art, unsigned int internId,
+                            uint64_t zustand, Text const& id)
+    {
+        return new Fachobjekt(nummer, pasNummer, art, nullptr, internId, zustand, id);
+    }
+    // Deletes without the store or the partners taking part.
+    static void Loesche(Fachobjekt* objekt) { delete objekt; }
+
+    static Liste<Text> Beschreibe(Fachobjekt const* objekt)
+    {
+        Liste<Text> zeilen;
+        objekt->Beschreibe(zeilen);
+        return zeilen;
+    }
+    static unsigned int GibSpeicherplatz(Fachobjekt const* objekt) { return objekt->GibSpeicherplatz(); }
+    // The value by definition (private form of Gib).
+    static AnyType const* Gib(Fachobjekt const* objekt, Eigenschaft const* definition) { return objekt->Gib(definition); }
+
+    // The base's protection against destruction.
+    static void Schuetze(Fachobjekt const* objekt, bool an) { objekt->Schuetze(an); }
+
+    static uint16_t GibFlaggen(Fachobjekt const* objekt) { return objekt->m_nFlaggen; }
+    static void SetzeFlaggen(Fachobjekt const* objekt, uint16_t flaggen) { objekt->m_nFlaggen = flaggen; }
+    static bool SetzeFlagge(Fachobjekt const* objekt, uint16_t maske, bool an) { return objekt->SetzeFlagge(maske, an); }
+    static uint32_t GibPins(Fachobjekt const* objekt) { return objekt->m_nPins; }
+    static void SetzePins(Fachobjekt const* objekt, uint32_t pins) { objekt->m_nPins = pins; }
+    static uint64_t GibPasNummer(Fachobjekt const* objekt) { return objekt->m_nPasNummer; }
+
+    static WertType* GibWerte(Fachobjekt const* objekt) { return objekt->m_pWerte; }
+    static unsigned int GibAnzahlWerte(Fachobjekt const* objekt) { return objekt->m_nWerte; }
+    static unsigned int GibWert(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, bool anlegen,
+                                bool& angelegt)
+    {
+        return objekt->GibWert(definition, index, anlegen, angelegt);
+    }
+    static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
+    static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
+
+    // The record of the named property, made when missing, marked as holding a
+    // value; the caller fills m_Wert. Throws EigenschaftFehlt for an unknown name.
+    static WertType& GibSatz(Fachobjekt* objekt, Text const& name)
+    {
+        unsigned int index = 0;
+        Eigenschaft const* definition = KatalogPruefer::Finde(objekt->m_pObjektart, name, index);
+        if (!definition)
+            objekt->Gib(name);   // throws the lookup's own failure
+        bool angelegt = false;
+        unsigned int position = objekt->GibWert(definition, index, true, angelegt);
+        WertType& satz = objekt->m_pWerte[position];
+        satz.m_nIndex = static_cast<uint16_t>(index);
+        satz.m_cZustand = WertType::kMitWert;
+        return satz;
+    }
+};
+
+} // namespace Verdil
