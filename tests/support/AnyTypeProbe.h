@@ -218,8 +218,10 @@ using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
                                       Binaerdaten*>;
-// With geometry and domain objects, whose samples need ObjektProben.
-using AlleElementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
-                                          Koordinate, Binaerdaten*, Geometrie*, Fachobjekt*>;
+// Every element type, with geometry and domain objects (whose samples need
+// ObjektProben), in two parts: the tables over all of them run each part from a
+// file of its own, so that the parts compile in parallel.
+using Werttypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text>;
+using Objekttypen = ::testing::Types<Datum, Koordinate, Binaerdaten*, Geometrie*, Fachobjekt*>;
 
 } // namespace VerdilTest
