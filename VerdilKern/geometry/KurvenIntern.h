@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by the translation units of the curve mathematics.
 
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+
 #include "geometry/Kurven.h"
 
 namespace Verdil {

@@ -11,7 +11,7 @@
 // Property values keep single coordinates in records of a process-wide pool
 // (KoordTypeSpeicher) instead of a heap object each.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 

@@ -8,7 +8,10 @@
 // service registrations are plain statics without locks: hosts set them before
 // they start work on several threads.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 

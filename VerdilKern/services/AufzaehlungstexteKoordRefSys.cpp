@@ -1,3 +1,4 @@
+#include "AufzaehlungenKoordRefSys.h"
 #include "Aufzaehlungstexte.h"
 
 #include "AlsText.h"

@@ -1,3 +1,6 @@
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
 
 #include "Text.h"

@@ -4,7 +4,7 @@
 #include <locale>
 #include <sstream>
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Text.h"
 #include "Umgebung.h"
 

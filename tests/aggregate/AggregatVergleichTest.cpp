@@ -2,7 +2,7 @@
 // and of null pointers in the set order, and the plain orders of the other types.
 #include "support/AggregatProbe.h"
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 
 #include <cmath>
 #include <limits>

@@ -3,12 +3,15 @@
 
 #include "support/GeometriePruefer.h"
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
 #include "GeoFlaeche.h"
 #include "GeoLinie.h"
+#include "GeometrieEnumerator.h"
 #include "GeoRechteck.h"
 #include "GeoVolumen.h"
-#include "GeometrieEnumerator.h"
 
 #include <functional>
 #include <vector>
