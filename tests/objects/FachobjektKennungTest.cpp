@@ -19,6 +19,9 @@ struct KennungsFall {
     std::string erwartet;
 };
 
+// Printed by its name: the filling function has no stable text.
+void PrintTo(KennungsFall const& f, std::ostream* os) { *os << f.name; }
+
 class FachobjektKennungTest : public ::testing::TestWithParam<KennungsFall> {};
 
 // Kennung wins when it is single; anything else falls through to Fachkennung,
