@@ -4,10 +4,12 @@
 #include "Fortschrittswaechter.h"
 #include "Koordinate.h"
 #include "Transformierer.h"
+#include "platform/LebendeObjekte.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -382,8 +384,11 @@ TEST_F(Registrierung, MeldungWithKeyUsesCatalogueSeverity)
 
 TEST_F(Registrierung, MeldungWithoutLoggerDoesNothing)
 {
-    Umgebung::Meldung(Text("ungehört"), mt_fehler, nullptr);   // no crash, no logger
-    SUCCEED();
+    Text const meldung("ungehört");
+    Umgebung::Meldung(meldung, mt_fehler, nullptr);   // what a first message sets up stays
+    std::size_t const lebend = Plattform::LebendeObjekte::GibAnzahl();
+    Umgebung::Meldung(meldung, mt_fehler, nullptr);
+    EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend);   // nothing made, nothing kept
 }
 
 TEST_F(Registrierung, FehlermeldungFillsPlaceholdersAndQuestionMarkForMissingIdentification)

@@ -7,10 +7,11 @@
 
 #include "AnyIterator.h"
 
-#include "support/AnyEnumeratorProbe.h"
-#include "support/AnyTypeProbe.h"
 #include "AusnahmeBehaelter.h"
 #include "Enumerator.h"
+#include "platform/LebendeObjekte.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
 
@@ -259,8 +260,8 @@ TYPED_TEST_P(AnyIteratorTabelle, AnAssignmentInTheMiddleOfAWalkTakesTheSourcesSt
     }
 }
 
-// Destroying in every state must give everything back (the sanitizer build
-// reports what is left).
+// Destroying in every state gives back every kernel object the enumerator made
+// (its copy of the value, in-place element copies) and leaves the value as it was.
 TYPED_TEST_P(AnyIteratorTabelle, DestroyingInTheMiddleOfAWalkLeavesTheValueAlone)
 {
     using T = TypeParam;
@@ -269,12 +270,15 @@ TYPED_TEST_P(AnyIteratorTabelle, DestroyingInTheMiddleOfAWalkLeavesTheValueAlone
         WertPtr wert(Baue<T>(f));
         Text const vorher = wert->GibText();
         for (int schritte : {0, 1, 5}) {
+            std::size_t const lebend = Plattform::LebendeObjekte::GibAnzahl();
             AnyType::AnyEnumerator<T>* e = wert->template GibEnumerator<T>();
             for (int k = 0; k < schritte; ++k)
                 e->Weiter();
             if (schritte == 1)
                 e->ZumAnfang();
+            EXPECT_GT(Plattform::LebendeObjekte::GibAnzahl(), lebend) << schritte;
             e->Vernichte();
+            EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend) << schritte;
         }
         EXPECT_EQ(Txt(wert->GibText()), Txt(vorher));
     }
