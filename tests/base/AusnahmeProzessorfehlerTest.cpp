@@ -3,8 +3,8 @@
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
-#include "support/AusnahmeTesthilfe.h"
 #include "structured_exception.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The kernel string: kinds, construction, assignment, views, conversions.
 
-#include "support/TextTestHilfe.h"
 #include "Umgebung.h"
+#include "support/TextTestHilfe.h"
 
 #include <cstdio>
 #include <cstdlib>

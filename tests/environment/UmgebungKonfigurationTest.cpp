@@ -2,10 +2,10 @@
 // user configuration) and reading its lines.
 
 #include "Genauigkeit.h"
-#include "support/UmgebungTestbasis.h"
+#include "structured_exception.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
-#include "structured_exception.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

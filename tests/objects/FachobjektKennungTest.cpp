@@ -1,4 +1,5 @@
 #include "support/KatalogPruefer.h"
+#include "support/Txt.h"
 
 #include "Datum.h"
 
@@ -8,10 +9,9 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 
 namespace {
-
-std::string Txt(Text const& t) { return t.c_str(); }
 
 struct KennungsFall {
     char const* name;

@@ -1,5 +1,5 @@
-#include "support/KatalogPruefer.h"
 #include "support/FachobjektProbe.h"
+#include "support/KatalogPruefer.h"
 
 #include "Ausnahmen.h"
 

@@ -3,6 +3,8 @@
 // its code, text, severity and object.
 
 #include "Ausnahme.h"
+#include "Liste.h"
+#include "Text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "AnyType.h"
 
-#include "support/AnyTypeProbe.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "support/AnyTypeProbe.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
+#include "support/Txt.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
 
 namespace {
@@ -25,7 +27,6 @@ struct Freigabe {
 template <class T>
 using Halter = std::unique_ptr<T, Freigabe>;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 void Schreibe(Ausgabe& aus, std::initializer_list<int> zeichen)
 {

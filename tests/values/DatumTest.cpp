@@ -1,5 +1,6 @@
 #include "Datum.h"
 
+#include "support/Txt.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
 
 namespace {
@@ -21,7 +23,6 @@ struct Freigabe {
 };
 using DatumPtr = std::unique_ptr<Datum, Freigabe>;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 } // namespace
 
