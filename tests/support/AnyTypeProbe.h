@@ -3,6 +3,7 @@
 // table over all of them: three values in ascending set order (bool has two),
 // their type name and their texts.
 
+#include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 
 #include "AnyType.h"
@@ -211,10 +212,7 @@ struct ObjektProben {
 };
 
 // Frees a value when the test leaves.
-struct Wertfreigabe {
-    void operator()(AnyType* v) const { v->Vernichte(); }
-};
-using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
+using WertPtr = Halter<AnyType>;
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
                                       Binaerdaten*>;

@@ -3,6 +3,7 @@
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
+#include "support/Halter.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
 
@@ -21,11 +22,7 @@ constexpr uint32_t kOeffnen = 0xA0490007;
 constexpr uint32_t kSchreiben = 0xA0490008;
 constexpr uint32_t kLesen = 0xA0490009;
 
-struct Freigabe {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-template <class T>
-using Halter = std::unique_ptr<T, Freigabe>;
+using VerdilTest::Halter;
 
 
 void Schreibe(Ausgabe& aus, std::initializer_list<int> zeichen)

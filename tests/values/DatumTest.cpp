@@ -1,5 +1,6 @@
 #include "Datum.h"
 
+#include "support/Halter.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
 
@@ -18,10 +19,7 @@ namespace {
 constexpr uint32_t kDatumFalsch = 0xA0490101;
 constexpr uint32_t kAufbau = 0xA0499011;
 
-struct Freigabe {
-    void operator()(Datum* d) const { d->Vernichte(); }
-};
-using DatumPtr = std::unique_ptr<Datum, Freigabe>;
+using DatumPtr = VerdilTest::Halter<Datum>;
 
 
 } // namespace
