@@ -2,6 +2,10 @@
 // setters, and the small shared stores (interned strings, compact geometry,
 // automatic corrections).
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 
 #include "AlsText.h"

@@ -1,5 +1,7 @@
 // Menge<T>: the table of support/MengeTabelle.h over numbers and texts, and the
 // order and equivalence of single element types, with the precision bound.
+#include "AufzaehlungenKoordRefSys.h"
+
 #include "support/MengeTabelle.h"
 
 using namespace Verdil;

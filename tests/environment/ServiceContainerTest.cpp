@@ -1,5 +1,7 @@
 // Coordinate reference system tables and srsName texts.
 
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
 #include "support/UmgebungTestbasis.h"
 

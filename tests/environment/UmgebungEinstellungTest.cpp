@@ -1,6 +1,10 @@
 // The numbered run-time settings: typed access, text forms, refusals and the
 // settings with side effects.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"

@@ -1,6 +1,8 @@
 // Finding the configuration (search order, registry fallback, resource directory,
 // user configuration) and reading its lines.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Genauigkeit.h"
 #include "structured_exception.h"
 #include "platform/Profil.h"

@@ -1,5 +1,7 @@
 // Start-up and shut-down of the environment singleton.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "support/UmgebungTestbasis.h"
 

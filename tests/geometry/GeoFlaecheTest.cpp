@@ -1,6 +1,11 @@
 // Areas: attaching rings and areas, the WKT assembled from rings and flags, WKT
 // in, point counts, transformation, 2D form, reduction and refusals.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
+
 #include "support/GeoLinieProbe.h"
 
 #include <ogr_geometry.h>

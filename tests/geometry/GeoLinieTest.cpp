@@ -5,6 +5,10 @@
 #include "support/GeoLinieProbe.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
 #include "GeoKreisbogen.h"
 
 #include <ogr_geometry.h>

@@ -1,3 +1,6 @@
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
 #include "OGRTransformierer.h"
 
 #include "support/TransformiererProbe.h"

@@ -1,5 +1,6 @@
 // Numbers and addresses as display texts, in the classic locale.
 #include "AlsText.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Koordinate.h"
 #include "support/Txt.h"
 

@@ -8,6 +8,7 @@
 // types; that is the path every pointer element type takes.
 
 #include "Aggregat.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Datum.h"

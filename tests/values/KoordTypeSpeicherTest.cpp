@@ -1,3 +1,4 @@
+#include "AufzaehlungenKoordRefSys.h"
 #include "Koordinate.h"
 
 #include "AnyType.h"
