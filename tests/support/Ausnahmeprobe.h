@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,26 +47,22 @@ Gefangen Fange(F&& aufruf)
 // Runs the call and checks that it throws E with the code and the message (and
 // the severity, where given).
 template <class E, class F>
-void ErwarteAusnahme(F&& aufruf, uint32_t code, std::string const& meldung)
+void ErwarteAusnahme(F&& aufruf, uint32_t code, std::optional<Verdil::eMeldTyp> schwere, std::string const& meldung)
 {
     SCOPED_TRACE(meldung);
     Gefangen const g = Fange<E>(std::forward<F>(aufruf));
     if (!g.gefangen)
         return;
     EXPECT_EQ(g.code, code);
+    if (schwere)
+        EXPECT_EQ(g.schwere, *schwere);
     EXPECT_EQ(g.text, meldung);
 }
 
 template <class E, class F>
-void ErwarteAusnahme(F&& aufruf, uint32_t code, Verdil::eMeldTyp schwere, std::string const& meldung)
+void ErwarteAusnahme(F&& aufruf, uint32_t code, std::string const& meldung)
 {
-    SCOPED_TRACE(meldung);
-    Gefangen const g = Fange<E>(std::forward<F>(aufruf));
-    if (!g.gefangen)
-        return;
-    EXPECT_EQ(g.code, code);
-    EXPECT_EQ(g.schwere, schwere);
-    EXPECT_EQ(g.text, meldung);
+    ErwarteAusnahme<E>(std::forward<F>(aufruf), code, std::nullopt, meldung);
 }
 
 } // namespace VerdilTest
