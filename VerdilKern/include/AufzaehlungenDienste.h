@@ -1,8 +1,9 @@
 #pragma once
-// The enumerations that, so far, only the enumeration texts use: states, code-list
-// versions, extensions, dataset metadata and XML element kinds. Values are fixed:
-// they cross both facades as 32-bit integers and some are stored in files, so never
-// renumber an entry; enumerators carry a short prefix of their enumeration.
+// The enumerations that only the enumeration texts use in the kernel: states,
+// code-list versions, extensions, dataset metadata and XML element kinds. Values
+// are fixed: they cross both facades as 32-bit integers and some are stored in
+// files, so never renumber an entry; enumerators carry a short prefix of their
+// enumeration.
 
 namespace Verdil {
 
