@@ -2,13 +2,13 @@
 // setters, and the small shared stores (interned strings, compact geometry,
 // automatic corrections).
 
+#include "Umgebung.h"
+
+#include "AlsText.h"
 #include "AufzaehlungenBasis.h"
 #include "AufzaehlungenKoordRefSys.h"
 #include "AufzaehlungenTypen.h"
 #include "AufzaehlungenUmgebung.h"
-#include "Umgebung.h"
-
-#include "AlsText.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"

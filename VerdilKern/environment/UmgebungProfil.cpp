@@ -1,11 +1,11 @@
 // Reading the configuration: finding the installation's base directory and its
 // configuration file, the line format key=value and the handler of every key.
 
-#include "AufzaehlungenBasis.h"
-#include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Dateihilfen.h"
 #include "Geometrie.h"

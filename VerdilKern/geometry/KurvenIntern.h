@@ -1,10 +1,10 @@
 #pragma once
 // Helpers shared by the translation units of the curve mathematics.
 
+#include "geometry/Kurven.h"
+
 #include "AufzaehlungenGeometrie.h"
 #include "AufzaehlungenKoordRefSys.h"
-
-#include "geometry/Kurven.h"
 
 namespace Verdil {
 

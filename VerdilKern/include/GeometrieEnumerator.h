@@ -4,9 +4,10 @@
 // copy made at construction, so later changes to the geometry are not seen. Every
 // member is handed out as a new geometry owned by the caller (Vernichte).
 
+#include "Enumerator.h"
+
 #include "AufzaehlungenTypen.h"
 #include "AufzaehlungenWerte.h"
-#include "Enumerator.h"
 
 namespace Verdil {
 

@@ -1,7 +1,7 @@
-#include "AufzaehlungenKoordRefSys.h"
 #include "Aufzaehlungstexte.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Text.h"
 #include "services/Aufzaehlungstabelle.h"
 

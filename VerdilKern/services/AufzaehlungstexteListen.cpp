@@ -1,8 +1,8 @@
+#include "Aufzaehlungstexte.h"
+
 #include "AufzaehlungenBasis.h"
 #include "AufzaehlungenDienste.h"
 #include "AufzaehlungenTypen.h"
-#include "Aufzaehlungstexte.h"
-
 #include "Text.h"
 #include "services/Aufzaehlungstabelle.h"
 

@@ -17,7 +17,7 @@ class Ordner {
 public:
     Ordner()
     {
-        std::string muster = (std::filesystem::temp_directory_path() / "verdil-umgebung-XXXXXX").string();
+        std::string muster = (std::filesystem::temp_directory_path() / "verdil-test-XXXXXX").string();
         std::vector<char> puffer(muster.begin(), muster.end());
         puffer.push_back('\0');
         char* ergebnis = ::mkdtemp(puffer.data());

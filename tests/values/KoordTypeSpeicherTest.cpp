@@ -1,7 +1,7 @@
-#include "AufzaehlungenKoordRefSys.h"
 #include "Koordinate.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
