@@ -3,7 +3,6 @@
 // AggregatElementtypen.h), complete, for the units that build the instances.
 
 #include "AnyType.h"
-#include "Aufzaehlungen.h"
 #include "Binaerdaten.h"
 #include "Datum.h"
 #include "Eigenschaft.h"

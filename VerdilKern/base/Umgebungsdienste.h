@@ -5,7 +5,7 @@
 // settings they read. The environment registers its table at load
 // (UmgebungIntern::RegistriereDienste).
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Text.h"
 #include "base/Anschluss.h"
 

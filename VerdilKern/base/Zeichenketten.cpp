@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cwctype>
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Ausnahmen.h"
 #include "Text.h"
 #include "base/Umgebungsdienste.h"

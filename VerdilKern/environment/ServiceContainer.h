@@ -5,7 +5,7 @@
 // to pairs of systems. Tables 1 to 4 are filled from built-in content; no lock:
 // they are written only at start-up and shut-down.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Text.h"
 #include "VerdilExport.h"
 #include "VerdilRoot.h"

@@ -5,6 +5,10 @@
 #include "Umgebung.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"

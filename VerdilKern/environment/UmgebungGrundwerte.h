@@ -10,7 +10,8 @@
 // a load value that the reset also sets is never seen by a host: one value serves
 // both.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenUmgebung.h"
+#include "AufzaehlungenBasis.h"
 #include "VerdilExport.h"
 
 VERDIL_PRIVAT_BEGINN

@@ -4,6 +4,8 @@
 #include "Umgebung.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Dateihilfen.h"
 #include "Genauigkeit.h"

@@ -1,5 +1,9 @@
 #include "GeoFlaeche.h"
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "GeoLinie.h"
 #include "GeoPfad.h"

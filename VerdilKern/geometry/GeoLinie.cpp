@@ -1,6 +1,11 @@
 #include "GeoLinie.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Liste.h"
 #include "Menge.h"

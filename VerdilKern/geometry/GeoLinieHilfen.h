@@ -2,7 +2,7 @@
 // Helpers that points, lines and areas share: OGR WKT export, the zone prefix of
 // UTM eastings, the transformation of one position and the short text form.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Text.h"

@@ -1,6 +1,10 @@
 #include "GeometrieEnumerator.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenWerte.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Datum.h"

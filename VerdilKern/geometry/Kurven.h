@@ -10,7 +10,7 @@
 // degenerate cases that can be answered are answered. Nothing here takes a lock;
 // callers must not share a record between threads.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenGeometrie.h"
 
 namespace Verdil {
 

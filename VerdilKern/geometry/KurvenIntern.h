@@ -4,6 +4,9 @@
 #include "VerdilExport.h"
 #include "geometry/Kurven.h"
 
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+
 namespace Verdil {
 class Text;
 class Geometrie;

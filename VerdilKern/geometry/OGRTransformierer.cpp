@@ -1,5 +1,8 @@
 #include "OGRTransformierer.h"
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Koordinate.h"

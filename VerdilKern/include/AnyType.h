@@ -37,7 +37,7 @@
 // A refused call changes nothing. No operation takes a lock: the caller
 // serialises the use of one value.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenTypen.h"
 #include "Datum.h"
 #include "Koordinate.h"
 #include "Liste.h"

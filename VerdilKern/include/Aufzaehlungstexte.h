@@ -4,11 +4,43 @@
 // between units. Every AlsText returns a new Text of the process-wide kind, from
 // Windows-1252 texts; a value without a text gives "<unbekannt>".
 
-#include "Aufzaehlungen.h"
-
 namespace Verdil {
 
 class Text;
+
+// Declared only: each enumeration's header (Aufzaehlungen*.h) defines it, and a
+// caller includes the one whose values it names; so a change to one enumeration
+// does not rebuild every user of these texts.
+enum eMeldTyp : int;
+enum eProtokollTyp : int;
+enum eFortTyp : int;
+enum eKodierung : int;
+enum eTyp : int;
+enum eAggreg : int;
+enum eKoordRefSys : int;
+enum eBundesland : int;
+enum eFbGeoTyp : int;
+enum eFbVersion : int;
+enum eErweiterung : int;
+enum eLocObjState : int;
+enum eAktion : int;
+enum eSort : int;
+enum eBedingungsTyp : int;
+enum eMetadaten : int;
+enum eRootTag : int;
+enum eModelleigenschaft : int;
+enum eElementtyp : int;
+enum eEnumeratorTyp : int;
+enum eEinstellung : int;
+enum eAufzaehlungen : int;
+enum eGeoFormat : int;
+enum eModellierung : int;
+enum eTypkennzeichner : int;
+enum eTypKategorie : int;
+enum eImplizit : int;
+enum eEinheitTyp : int;
+enum eGeoTyp : int;
+enum eLinientyp : int;
 
 // The text of a value without one.
 Text const& GibUnbekanntText();

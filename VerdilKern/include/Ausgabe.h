@@ -7,7 +7,7 @@
 // the channel's destructor calls the owner's Austragen with the channel, and the
 // owner's destructor calls the channel's Austragen with itself.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "VerdilObjekt.h"
 #include "sha256.h"
 

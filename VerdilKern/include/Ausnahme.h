@@ -3,7 +3,7 @@
 // same time a kernel object, so that a copy (Kopiere) can be handed to a host as an
 // ordinary handle, read there and freed with Vernichte.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 #include "structured_exception.h"

@@ -5,7 +5,7 @@
 // for AusnahmeBehaelter catches it; catch it before Ausnahme and
 // structured_exception.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Ausnahme.h"
 
 namespace Verdil {

@@ -2,7 +2,7 @@
 // Process-wide registry from exception class name to create function, so that an
 // exception can be made from its class name given as text (Ausnahme::Erzeuge).
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 
 #include <cstdint>
 

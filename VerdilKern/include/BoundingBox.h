@@ -3,7 +3,7 @@
 // reference and height system their contents share. A plain value object; it only
 // grows. Empty: infinite bounds, reference system 0, height system 1.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {

@@ -8,7 +8,8 @@
 // page store need; the catalogue reflection that configures a definition is not
 // in yet, so a definition answers what it was given.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenTypen.h"
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilObjekt.h"

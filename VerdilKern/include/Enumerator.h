@@ -9,7 +9,7 @@
 // run-time type test. An enumerator that cannot deliver a T throws TypUngueltig
 // 0xA0493000.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenWerte.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {

@@ -2,7 +2,7 @@
 // Base of the progress watcher a host registers with the environment; long
 // operations report start, steps and end to it.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {

@@ -9,7 +9,8 @@
 // Geometries are made by the static Erzeuge factories of their classes and
 // released with Vernichte; they are not safe for use by several threads at once.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "VerdilObjekt.h"
 
 #include <map>

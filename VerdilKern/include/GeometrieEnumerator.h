@@ -6,6 +6,9 @@
 
 #include "Enumerator.h"
 
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenWerte.h"
+
 namespace Verdil {
 
 class Geometrie;

@@ -11,13 +11,15 @@
 // Property values keep single coordinates in records of a process-wide pool
 // (KoordTypeSpeicher) instead of a heap object each.
 
-#include "Aufzaehlungen.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
 #include <cstdint>
 
 namespace Verdil {
+
+// Declared only: callers that name a system include AufzaehlungenKoordRefSys.h.
+enum eKoordRefSys : int;
 
 class AnyType;
 class CustomTransformer;

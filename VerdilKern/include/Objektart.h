@@ -9,7 +9,8 @@
 // and the lazy configuration from the schema database are not in yet; the
 // catalogue reader fills a type directly.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenTypen.h"
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilObjekt.h"

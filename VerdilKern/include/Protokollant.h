@@ -3,7 +3,7 @@
 // and registers the logger with the environment for a log channel; the
 // environment's message reporting then hands each message of that channel to it.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {

@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Datum.h"
 #include "Koordinate.h"
 #include "Liste.h"

@@ -10,7 +10,7 @@
 // first success and one more of any kind, each for a source system not reported
 // before.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "VerdilObjekt.h"
 
 #include <atomic>

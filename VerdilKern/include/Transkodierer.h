@@ -4,7 +4,7 @@
 // (Umgebung::Registriere). A transcoder leaves the environment when it is
 // destroyed, so the environment never keeps a dead one.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {

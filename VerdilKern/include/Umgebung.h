@@ -8,7 +8,7 @@
 // service registrations are plain statics without locks: hosts set them before
 // they start work on several threads.
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
@@ -31,6 +31,17 @@ class Transkodierer;
 class ServiceContainer;
 class Koordinate;
 class Fachobjekt;
+
+// Named here only in declarations; a caller includes the header of the values it
+// passes (AufzaehlungenUmgebung.h, AufzaehlungenKoordRefSys.h, AufzaehlungenTypen.h),
+// so that a change to one of them does not rebuild every user of the environment.
+enum eEinstellung : int;
+enum eAufzaehlungen : int;
+enum eGeoFormat : int;
+enum eModellierung : int;
+enum eTypkennzeichner : int;
+enum eKoordRefSys : int;
+enum eTyp : int;
 
 class Umgebung : public VerdilObjekt {
     friend class ServiceContainer;

@@ -12,7 +12,7 @@
 
 #include "paging/PasObjekte.h"
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenTypen.h"
 
 #include <cstdint>
 

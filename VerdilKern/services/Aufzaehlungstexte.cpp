@@ -1,5 +1,6 @@
 #include "Aufzaehlungstexte.h"
 
+#include "AufzaehlungenTypen.h"
 #include "Text.h"
 #include "services/Aufzaehlungstabelle.h"
 

@@ -1,6 +1,7 @@
 #include "Aufzaehlungstexte.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Text.h"
 #include "services/Aufzaehlungstabelle.h"
 

@@ -1,5 +1,8 @@
 #include "Aufzaehlungstexte.h"
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenTypen.h"
 #include "Text.h"
 #include "services/Aufzaehlungstabelle.h"
 

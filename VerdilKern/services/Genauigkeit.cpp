@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Text.h"
 #include "base/Umgebungsdienste.h"
 #include "base/Zahlform.h"

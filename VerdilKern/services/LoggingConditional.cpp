@@ -1,7 +1,7 @@
 #include "LoggingConditional.h"
 
 #include "AlsText.h"
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenBasis.h"
 #include "Sync.h"
 #include "Text.h"
 #include "base/Umgebungsdienste.h"

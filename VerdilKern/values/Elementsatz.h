@@ -12,7 +12,7 @@
 //
 // The entry of Geometrie* is the geometry area's (geometry/GeometrieSatz.h).
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenTypen.h"
 #include "Datum.h"
 #include "Koordinate.h"
 #include "PasIdentifizierer.h"

@@ -1,6 +1,6 @@
 // The client iterators of lists and sets: the unset-iterator check, copies that
 // own their own kernel positions, and what each step and copy allocates.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include <cstdlib>
 #include <new>
@@ -260,8 +260,13 @@ TEST(AggregatIterator, ConstBeginOfAListTakesItsOwnCopy)
     EXPECT_EQ(z.Frei(), 2);
 }
 
-TEST(AggregatIterator, AnIteratorMayOutliveItsContainer)
+namespace {
+
+// Lets a list and a set iterator outlive their containers, then resets them;
+// answers the allocations still held when the containers were gone.
+long LasseIteratorenUeberleben()
 {
+    Zaehler z;
     Liste<Text>::iterator it;
     Menge<Text>::const_iterator mit;
     {
@@ -272,10 +277,21 @@ TEST(AggregatIterator, AnIteratorMayOutliveItsContainer)
         menge.insert(Text("b"));
         mit = menge.begin();
     }
+    long const gehalten = z.Neu() - z.Frei();
     it = Liste<Text>::iterator();
     Menge<Text>::const_iterator anderes;
     mit = anderes;
-    SUCCEED();
+    return gehalten;
+}
+
+} // namespace
+
+TEST(AggregatIterator, AnIteratorMayOutliveItsContainer)
+{
+    LasseIteratorenUeberleben();   // what a first use sets up stays for the process
+    Zaehler z;
+    EXPECT_GT(LasseIteratorenUeberleben(), 0);   // the iterators keep their own positions
+    EXPECT_EQ(z.Frei(), z.Neu());                // and give everything back when reset
 }
 
 TEST(AggregatIterator, ContainersAndPositionsAreAllGivenBack)

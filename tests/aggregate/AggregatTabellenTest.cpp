@@ -1,6 +1,6 @@
 // The operation tables themselves: the registry and its accessors, the handles
 // the tables hand out, their null rules, and the load-time walking routine.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include "aggregate/TesteAggregatvorlage.h"
 

@@ -1,8 +1,8 @@
 // Element comparison: the tolerance of floating-point values, the place of NaN
 // and of null pointers in the set order, and the plain orders of the other types.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
-#include "Aufzaehlungen.h"
+#include "AufzaehlungenKoordRefSys.h"
 
 #include <cmath>
 #include <limits>

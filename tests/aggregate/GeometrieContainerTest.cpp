@@ -1,7 +1,7 @@
 // The kernel's lists and sets of geometry pointers: the registry builds their
 // tables, sets order by object number with null first, and the containers hold
 // the pointers without owning the geometries.
-#include "AggregatProbe.h"
+#include "support/AggregatProbe.h"
 
 #include "GeoPunkt.h"
 

@@ -2,7 +2,7 @@
 // identifier (the flag byte aside), object pointers by object number, and each
 // of the reference element types with tables of its own.
 
-#include "../objects/KatalogPruefer.h"
+#include "support/KatalogPruefer.h"
 
 #include "Aggregat.h"
 #include "Fachobjekt.h"

@@ -1,7 +1,7 @@
 // The hooks through which base reaches the areas above it: registered at load, and
 // without a registration the kernel's error, never a null call.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "Ausnahmen.h"
 #include "Protokollant.h"

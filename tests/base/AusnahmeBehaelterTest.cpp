@@ -3,7 +3,7 @@
 #include "Ausgabe.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

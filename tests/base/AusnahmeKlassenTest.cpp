@@ -2,7 +2,7 @@
 
 #include "AusnahmeFabrik.h"
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
 #include "base/Prozessorfehler.h"
 #include "structured_exception.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

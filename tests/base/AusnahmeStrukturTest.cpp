@@ -2,8 +2,8 @@
 // stack traces and the free text functions.
 
 #include "Ausnahmen.h"
-#include "base/AusnahmeTesthilfe.h"
 #include "structured_exception.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

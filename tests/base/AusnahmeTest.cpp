@@ -6,7 +6,7 @@
 #include "Ausnahmen.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
-#include "base/AusnahmeTesthilfe.h"
+#include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The scope guard for temporary kernel objects.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "Ausnahmen.h"
 #include "ObjektFreigabe.h"

@@ -1,6 +1,6 @@
 // The report of objects not freed, written through the message logger.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "Protokollant.h"
 #include "Umgebung.h"

@@ -1,6 +1,6 @@
 // Growth of the identifier table, and that a failed growth loses no entry.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Object numbers, references, the identifier table, protection and destruction.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "Ausnahmen.h"
 #include "Enumerator.h"

@@ -1,7 +1,7 @@
 // The proxy of the identifier table: its own entry, its end with the last
 // reference, and copies that must not disturb the entry.
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "Ausnahmen.h"
 

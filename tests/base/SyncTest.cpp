@@ -5,7 +5,7 @@
 #include "SyncContainer.h"
 #include "VerdilSynchronisierer.h"
 
-#include "ObjektProbe.h"
+#include "support/ObjektbasisProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text operations: one table per family. Two texts of different kinds meet in the
 // working text's width, and an argument of the other width stays converted.
 
-#include "TextTestHilfe.h"
+#include "support/TextTestHilfe.h"
 
 #include <cstdio>
 #include <filesystem>

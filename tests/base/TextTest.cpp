@@ -1,7 +1,7 @@
 // The kernel string: kinds, construction, assignment, views, conversions.
 
-#include "TextTestHilfe.h"
 #include "Umgebung.h"
+#include "support/TextTestHilfe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -319,7 +319,25 @@ TEST_F(TextTest, Text_MultibyteLocaleSizesNarrowFormByNeed)
 // --- The process-wide kind from the configuration ---------------------------
 // Each case runs in a fresh process whose configuration names a Textformat.
 
-class TextformatTest : public ::testing::TestWithParam<std::pair<char const*, Text::eStringType>> {};
+// A Textformat value of the configuration (null: no such line) and the kind of
+// text it gives.
+struct Textformatfall {
+    char const* wert;
+    Text::eStringType art;
+};
+
+// Printed and named by the value: its address changes from build to build.
+void PrintTo(Textformatfall const& f, std::ostream* os)
+{
+    *os << (f.wert != nullptr ? f.wert : "(keine Zeile)") << " -> " << static_cast<int>(f.art);
+}
+
+std::string Fallname(::testing::TestParamInfo<Textformatfall> const& info)
+{
+    return info.param.wert != nullptr ? info.param.wert : "ohneZeile";
+}
+
+class TextformatTest : public ::testing::TestWithParam<Textformatfall> {};
 
 int PruefeProzessArt(Text::eStringType erwartet)
 {
@@ -375,8 +393,8 @@ void EntferneKonfiguration(std::filesystem::path const& home)
 TEST_P(TextformatTest, Text_FirstTextReadsKindFromConfiguration)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::filesystem::path const home = SchreibeKonfiguration(GetParam().first);
-    Text::eStringType const erwartet = GetParam().second;
+    std::filesystem::path const home = SchreibeKonfiguration(GetParam().wert);
+    Text::eStringType const erwartet = GetParam().art;
     EXPECT_EXIT(std::exit(PruefeProzessArt(erwartet)), ::testing::ExitedWithCode(0), "");
     EntferneKonfiguration(home);
 }
@@ -409,10 +427,9 @@ TEST(TextformatSpaeterTest, Text_LaterReadingOfTextformatLeavesKindOfNewTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Textformate, TextformatTest,
-    ::testing::Values(std::make_pair("wstring", Text::eWString),
-                      std::make_pair("widestring", Text::eWString),
-                      std::make_pair("string", Text::eString),
-                      std::make_pair("unicode", Text::eString),
-                      std::make_pair(static_cast<char const*>(nullptr), Text::eString)));
+    ::testing::Values(Textformatfall{"wstring", Text::eWString}, Textformatfall{"widestring", Text::eWString},
+                      Textformatfall{"string", Text::eString}, Textformatfall{"unicode", Text::eString},
+                      Textformatfall{nullptr, Text::eString}),
+    Fallname);
 
 } // namespace

@@ -1,7 +1,9 @@
 // Coordinate reference system tables and srsName texts.
 
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,16 @@
 // The numbered run-time settings: typed access, text forms, refusals and the
 // settings with side effects.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "UmgebungTestbasis.h"
 #include "structured_exception.h"
+#include "support/Txt.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@ namespace {
 
 using Testhilfe::Mitschrift;
 using Testhilfe::Ordner;
+using VerdilTest::Txt;
 
 class Einstellung : public ::testing::Test {
 protected:
@@ -23,10 +29,6 @@ protected:
     void TearDown() override { Testhilfe::Testinstallation::Zuruecksetzen(); }
 };
 
-std::string AlsString(Text const& t)
-{
-    return t.AlsString();
-}
 
 TEST(Einstellungsnamen, AreTheFiftyEightSettingNames)
 {
@@ -117,13 +119,13 @@ TEST_F(Einstellung, IntegerSettingsWithTheirRules)
         Umgebung::SetzeEinstellung<int>(f.e, f.gesetzt);
         EXPECT_EQ(Umgebung::GibEinstellung<int>(f.e), f.gelesen) << f.e << " " << f.gesetzt;
         if (f.text != nullptr) {
-            EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(f.e)), f.text) << f.e;
+            EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(f.e)), f.text) << f.e;
         }
     }
     Umgebung::SetzeEinstellung<int>(es_AnzahlThreads, 0);
     EXPECT_EQ(Umgebung::m_nNumThreads, prozessoren);
     EXPECT_EQ(Umgebung::GibEinstellung<int>(es_MaxThreads), 64);
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_MaxThreads)), std::to_string(Umgebung::m_nMaxThreads));
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_MaxThreads)), std::to_string(Umgebung::m_nMaxThreads));
 }
 
 TEST_F(Einstellung, DoubleSettingsGoThroughPrecisionBounds)
@@ -134,10 +136,10 @@ TEST_F(Einstellung, DoubleSettingsGoThroughPrecisionBounds)
     Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 0.5);   // refused by the bound
     EXPECT_DOUBLE_EQ(Umgebung::GibEinstellung<double>(es_Vergleichsgenauigkeit), 1e-10);
     Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 1e-08);
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Vergleichsgenauigkeit)), "1e-08");
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Vergleichsgenauigkeit)), "1e-08");
 
     Umgebung::SetzeEinstellung<double>(es_Koordinatengenauigkeit, 0.01);
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Koordinatengenauigkeit)), "0.01");
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Koordinatengenauigkeit)), "0.01");
     EXPECT_DOUBLE_EQ(Umgebung::GibKoordinatengenauigkeit(krs_ETRS89_LatLon), 1e-08);
     EXPECT_DOUBLE_EQ(Umgebung::GibKoordinatengenauigkeit(krs_DHDN_3GK3), 0.01);
     EXPECT_DOUBLE_EQ(Umgebung::GibLaengengenauigkeit(krs_WGS84_LatLon), 1e-08);
@@ -188,7 +190,7 @@ TEST_F(Einstellung, PlatformEncodingByName)
     for (Kodierungsfall const& f : faelle) {
         Umgebung::SetzeEinstellung<Text>(es_PlattformKodierung, Text(f.name));
         EXPECT_EQ(Umgebung::m_ePlattformKodierung, f.kodierung) << f.name;
-        EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_PlattformKodierung)), f.text) << f.name;
+        EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_PlattformKodierung)), f.text) << f.name;
     }
 }
 
@@ -207,11 +209,11 @@ TEST_F(Einstellung, FixedTextsAndTheirRefusals)
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_BibliotheksVersion), Text("1.4.0.4"));
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_Textformat), Text("string"));
     // The release text names the width of this build.
-    std::string release = AlsString(Umgebung::GibEinstellung<Text>(es_ReleaseVersion));
+    std::string release = Txt(Umgebung::GibEinstellung<Text>(es_ReleaseVersion));
     EXPECT_EQ(release.rfind("1.4.0.4, ", 0), 0u);
     EXPECT_EQ(release.substr(release.size() - 8), ", " + std::to_string(sizeof(void*) * 8) + " Bit");
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_HerstellungsDatum).size(), 20u);
-    EXPECT_EQ(AlsString(Umgebung::GibVERDILReleaseVersionURL()).substr(AlsString(Umgebung::GibVERDILReleaseVersionURL()).find("/verdil/")),
+    EXPECT_EQ(Txt(Umgebung::GibVERDILReleaseVersionURL()).substr(Txt(Umgebung::GibVERDILReleaseVersionURL()).find("/verdil/")),
               "/verdil/2021/1-4-0-4");
 
     for (eEinstellung e : {es_ReleaseDatum, es_ReleaseVersion, es_SchemaDBVersion, es_SchemaDBName, es_Textformat,
@@ -269,7 +271,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
             ADD_FAILURE() << f.text;
         } catch (TypUngueltig const& t) {
             EXPECT_EQ(t.GibCode(), at_TypUnpassend);
-            EXPECT_EQ(AlsString(t.GibMeldungstext()), f.text);
+            EXPECT_EQ(Txt(t.GibMeldungstext()), f.text);
         }
         EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchema), vorher);
     }
@@ -304,12 +306,12 @@ TEST_F(Einstellung, SchemaDatabaseNameIsCheckedWhenRead)
             ADD_FAILURE() << f.name;
         } catch (AbbruchFehler const& a) {
             EXPECT_EQ(a.GibCode(), at_FatalerFehler);
-            EXPECT_EQ(AlsString(a.GibMeldungstext()), "Schemadatenbank mit Namen \"" + f.name + "\"" + f.ende);
+            EXPECT_EQ(Txt(a.GibMeldungstext()), "Schemadatenbank mit Namen \"" + f.name + "\"" + f.ende);
         }
     }
     std::string gut = ordner.Schreibe("Viakat.db", "SQLite format 3");
     t.m_strSchemaDBName = Text(gut.c_str());
-    EXPECT_EQ(AlsString(Umgebung::GibSchemaDBName()), gut);
+    EXPECT_EQ(Txt(Umgebung::GibSchemaDBName()), gut);
 }
 
 TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
@@ -322,13 +324,13 @@ TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
 
     // A file found only in the grid folder is stored with the folder's path.
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("31467@25832@BETA2007.gsb"));
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "31467@25832@" + a);
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "31467@25832@" + a);
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("31467@25832@BETA2007.gsb"));
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "31467@25832@" + a);
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "31467@25832@" + a);
 
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("DE_DHDN_3GK3@ETRS89_UTM32@ NTv2.gsb ,EPSG:4326@4258@NTv2.gsb"));
     std::string beide = "4326@4258@" + gitter.Unter("NTv2.gsb") + "&31467@25832@" + a + "," + gitter.Unter("NTv2.gsb");
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), beide);
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), beide);
 
     // The written text reads back to the same table.
     Text geschrieben = Umgebung::GibEinstellung<Text>(es_Gitterdatei);
@@ -340,14 +342,14 @@ TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
 
     // Without a file the pair leaves the table.
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("EPSG:31467@EPSG:25832"));
-    EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "4326@4258@" + gitter.Unter("NTv2.gsb"));
+    EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "4326@4258@" + gitter.Unter("NTv2.gsb"));
 
     // Bad entries are reported and skipped; the good ones of the same text count.
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("99999@25832@NTv2.gsb,31466@25833@fehlt.gsb,1@2@3@4,31468@25832@NTv2.gsb"));
     EXPECT_TRUE(log->Enthaelt("warnung: 99999@25832@NTv2.gsb enthält ungültige Angabe für Koordinatensysteme"));
     EXPECT_TRUE(log->Enthaelt("warnung: 31466@25833@fehlt.gsb enthält ungültige Angabe für Gitterdatei"));
     EXPECT_TRUE(log->Enthaelt("warnung: 1@2@3@4 enthält ungültige Angabe für Koordinatensysteme"));
-    EXPECT_NE(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)).find("31468@25832@"), std::string::npos);
+    EXPECT_NE(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)).find("31468@25832@"), std::string::npos);
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
 }
 
@@ -371,7 +373,7 @@ TEST_F(Einstellung, GridFilesTextReadsBackForEveryKindOfSystem)
 
         Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());
         Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, geschrieben);
-        EXPECT_EQ(AlsString(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), AlsString(geschrieben)) << eintrag;
+        EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), Txt(geschrieben)) << eintrag;
     }
     EXPECT_TRUE(log->m_vZeilen.empty());
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text());

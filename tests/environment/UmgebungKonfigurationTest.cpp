@@ -1,11 +1,13 @@
 // Finding the configuration (search order, registry fallback, resource directory,
 // user configuration) and reading its lines.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Genauigkeit.h"
-#include "UmgebungTestbasis.h"
+#include "structured_exception.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
-#include "structured_exception.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,15 @@
 #include "Fortschrittswaechter.h"
 #include "Koordinate.h"
 #include "Transformierer.h"
-#include "UmgebungTestbasis.h"
+#include "platform/LebendeObjekte.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -458,8 +460,11 @@ TEST_F(Registrierung, MeldungWithKeyUsesCatalogueSeverity)
 
 TEST_F(Registrierung, MeldungWithoutLoggerDoesNothing)
 {
-    Umgebung::Meldung(Text("ungehört"), mt_fehler, nullptr);   // no crash, no logger
-    SUCCEED();
+    Text const meldung("ungehört");
+    Umgebung::Meldung(meldung, mt_fehler, nullptr);   // what a first message sets up stays
+    std::size_t const lebend = Plattform::LebendeObjekte::GibAnzahl();
+    Umgebung::Meldung(meldung, mt_fehler, nullptr);
+    EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend);   // nothing made, nothing kept
 }
 
 TEST_F(Registrierung, FehlermeldungFillsPlaceholdersAndQuestionMarkForMissingIdentification)

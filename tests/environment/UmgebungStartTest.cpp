@@ -1,8 +1,10 @@
 // Start-up and shut-down of the environment singleton.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
-#include "UmgebungTestbasis.h"
 #include "base/Prozessorfehler.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // BoundingBox: growing by points and boxes, and how the systems of the contents
 // combine.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "BoundingBox.h"
 

@@ -1,8 +1,8 @@
 #include "CustomTransformer.h"
 
 #include "OGRTransformierer.h"
-#include "TransformiererProbe.h"
 #include "geometry/Datumsformeln.h"
+#include "support/TransformiererProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,12 @@
 // Areas: attaching rings and areas, the WKT assembled from rings and flags, WKT
 // in, point counts, transformation, 2D form, reduction and refusals.
 
-#include "GeoLinieProbe.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
+
+#include "support/GeoLinieProbe.h"
 
 #include <ogr_geometry.h>
 
@@ -127,7 +132,7 @@ TEST(GeoFlaeche_GibWKT, RingsAssembledByTheirFlags)
             auto linie = Ring(ringe[i], f.ringe[i].first, f.ringe[i].second);
             flaeche->FuegeHinzu(*linie);
         }
-        Halter<> flach(flaeche->Wandle2D());
+        Halter<Geometrie> flach(flaeche->Wandle2D());
         EXPECT_EQ(Wkt(*flach), f.wkt);
     }
 }
@@ -147,7 +152,7 @@ TEST(GeoFlaeche_GibWKT, ArcBoundaryIsDensified)
     auto rand = Linie({{-5, 0}, {5, 0}});
     rand->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(5, 0, 0, 5, -5, 0)), false);
     f->FuegeHinzu(*rand);
-    Halter<> flach(f->Wandle2D());
+    Halter<Geometrie> flach(f->Wandle2D());
     OGRGeometry* g = nullptr;
     std::string const wkt = Wkt(*flach);
     char const* text = wkt.c_str();
@@ -209,12 +214,12 @@ TEST(GeoFlaeche_HaengeAn, AreaByCopyBecomesItsRingsWithItsFlag)
         ASSERT_NE(ring, nullptr);
         EXPECT_TRUE(ring->IstAussenrand());
     }
-    Halter<> flach(f->Wandle2D());
+    Halter<Geometrie> flach(f->Wandle2D());
     EXPECT_EQ(Wkt(*flach), kQuadrat);   // the second ring, connected, is the hole again
 
     // A second area attached the same way opens a polygon of its own.
     f->HaengeAn(*FlaecheAusWkt("POLYGON ((20 0,30 0,30 10,20 0))"), false, false);
-    Halter<> zwei(f->Wandle2D());
+    Halter<Geometrie> zwei(f->Wandle2D());
     EXPECT_EQ(Wkt(*zwei), "MULTIPOLYGON (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 4,2 2)),((20 0,30 0,30 10,20 0)))");
 }
 
@@ -242,7 +247,7 @@ TEST(GeoFlaeche_Transformiere, ZonePrefixOffNoHeightsAndStructureKept)
 {
     Verschieber verschieber;
     auto f = FlaecheAusWkt("POLYGON ((32000005 0,32000010 0,32000010 10,32000005 0))");
-    Halter<> t(f->Transformiere(Krs(31467)));
+    Halter<Geometrie> t(f->Transformiere(Krs(31467)));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(verschieber.m_vEingaben.front().first, 5.0);
     EXPECT_EQ(Wkt(*t), "POLYGON ((1005 2000 -99999,1010 2000 -99999,1010 2010 -99999,1005 2000 -99999))");
@@ -251,8 +256,8 @@ TEST(GeoFlaeche_Transformiere, ZonePrefixOffNoHeightsAndStructureKept)
     Halter<GeoFlaeche> ringe(GeoFlaeche::Erzeuge());
     ringe->FuegeHinzu(*Ring({{0, 0}, {10, 0}, {10, 10}, {0, 0}}, true));
     ringe->FuegeHinzu(*Ring({{20, 0}, {30, 0}, {30, 10}, {20, 0}}, true, false));
-    Halter<> zwei(ringe->Transformiere(Krs(31467)));
-    EXPECT_EQ(Wkt(*Halter<>(zwei->Wandle2D())),
+    Halter<Geometrie> zwei(ringe->Transformiere(Krs(31467)));
+    EXPECT_EQ(Wkt(*Halter<Geometrie>(zwei->Wandle2D())),
               "MULTIPOLYGON (((1000 2000,1010 2000,1010 2010,1000 2000)),((1020 2000,1030 2000,1030 2010,1020 2000)))");
 }
 
@@ -288,7 +293,7 @@ TEST_F(GeoFlaeche_Reduziere, RingsAndLinesLoseRepeatedPoints)
 TEST(GeoFlaeche_Kopie, CopiesPolygonAndComponents)
 {
     auto f = FlaecheAusWkt(kQuadrat.c_str());
-    Halter<> kopie(f->Kopiere(nullptr));
+    Halter<Geometrie> kopie(f->Kopiere(nullptr));
     EXPECT_EQ(Wkt(*kopie), kQuadrat);
     EXPECT_EQ(kopie->GibSpeicherplatz(), sizeof(GeoFlaeche) + kopie->GibSekundaerSpeicherplatz());
 }

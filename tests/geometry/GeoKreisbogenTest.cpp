@@ -1,7 +1,8 @@
 // GeoKreisbogen: construction from three points, the three kinds of definition,
 // the dispatcher's answers, transformation and copies.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
+#include "support/TransformiererProbe.h"
 
 #include "AnyType.h"
 #include "GeoKreisbogen.h"
@@ -243,38 +244,9 @@ TEST(GeoKreisbogen, SystemsReachTheCentre)
     EXPECT_EQ(bogen.GibZentrum().GibHoehensystem(), krs_DHHN2016_NH);
 }
 
-namespace {
-
-// Moves every position by (1000, 2000) and keeps the eastings it was given.
-class Schieber : public Transformierer {
-public:
-    Schieber() { m_pVorher = Umgebung::Registriere(this); }
-    ~Schieber() override { Umgebung::Registriere(m_pVorher); }
-    Text GibKlassenname() const override { return Text("Schieber"); }
-    bool Transformiere(Koordinate& k, eKoordRefSys, bool) const override
-    {
-        m_vOstwerte.push_back(k.X());
-        k.X(k.X() + 1000.0);
-        k.Y(k.Y() + 2000.0);
-        return true;
-    }
-    bool IstUnterstuetzt(eKoordRefSys) const override { return true; }
-    bool IstLatLong(eKoordRefSys) const override { return false; }
-    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
-    mutable std::vector<double> m_vOstwerte;
-
-protected:
-    bool KannVernichten() const override { return false; }
-
-private:
-    Transformierer* m_pVorher;
-};
-
-} // namespace
-
 TEST(GeoKreisbogen, TransformKeepsDefinitionAndMovesCentre)
 {
-    Schieber schieber;
+    VerdilTest::Verschieber schieber;
     BogenProbe bogen(32000010, 0, 32000012, 0);
     bogen.SetzeTyp(kt_mittelpunkt);
     bogen.SetzeRichtung(false);
@@ -287,8 +259,8 @@ TEST(GeoKreisbogen, TransformKeepsDefinitionAndMovesCentre)
     EXPECT_FALSE(t->GibRichtung());
     EXPECT_EQ(t->GibRadius(), 4.0);
     EXPECT_EQ(t->GibKoordRefSys(), krs_ETRS89_UTM33);
-    ASSERT_GE(schieber.m_vOstwerte.size(), 2u);
-    EXPECT_EQ(schieber.m_vOstwerte[0], 10.0); // zone prefix taken off
+    ASSERT_GE(schieber.m_vEingaben.size(), 2u);
+    EXPECT_EQ(schieber.m_vEingaben[0].first, 10.0); // zone prefix taken off
     EXPECT_EQ(t->GibAnfangsPunkt().X(), 1010.0);
     EXPECT_EQ(t->GibZentrum().Y(), 2000.0);
     EXPECT_NEAR(t->GibLaenge(), kPi, 1e-9);

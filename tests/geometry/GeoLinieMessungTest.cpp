@@ -2,7 +2,7 @@
 // parallels, reversal; the answers of a straight part (Verteile), segmentation
 // and the densification of curve segments.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "Genauigkeit.h"
 #include "geometry/Kurven.h"
@@ -307,7 +307,7 @@ TEST(GeoLinie_Verteile, AnswersOfAStraightPart)
     wert = 3.0;   // exactly on the inner vertex: the segment that ends there
     linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opTangentePerBogenlaenge, nullptr, wert, ergebnis,
                     nullptr);
-    Halter<> tangente(ergebnis);
+    Halter<Geometrie> tangente(ergebnis);
     ErwartePunkt(static_cast<GeoPunkt const&>(*tangente), 1, 0);
 
     Geometrie::Segmentliste segmente;
@@ -345,7 +345,7 @@ TEST(GeoLinie_Verteile, PointAnswersAreAppendedToAnExistingResult)
     double wert = 4.0;
     linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert, ergebnis,
                     nullptr);
-    Halter<> halter(ergebnis);
+    Halter<Geometrie> halter(ergebnis);
     EXPECT_EQ(ergebnis->GibAnzahlPunkte(), 2u);
 }
 
@@ -390,7 +390,7 @@ TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
     KurveAusDreiPunkten(lt_kreisbogen, k);
     KurveVervollstaendigen(lt_kreisbogen, k);
     double const toleranz = 0.01;
-    Halter<> dicht(Verdichter::Verdichte(lt_kreisbogen, k, toleranz));
+    Halter<Geometrie> dicht(Verdichter::Verdichte(lt_kreisbogen, k, toleranz));
     OGRLineString const& ls = Punkte(*dicht);
     ASSERT_GT(ls.getNumPoints(), 4);
     EXPECT_EQ(ls.getX(0), 10.0);
@@ -403,7 +403,7 @@ TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
         EXPECT_LE(r - std::sqrt(r * r - sehne * sehne / 4.0), toleranz + 1e-12) << i;
     }
 
-    Halter<> grob(Verdichter::Verdichte(lt_kreisbogen, k, 11.0));   // radius within the tolerance
+    Halter<Geometrie> grob(Verdichter::Verdichte(lt_kreisbogen, k, 11.0));   // radius within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
 }
 
@@ -411,14 +411,14 @@ TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
 {
     // x = 5 + 5u, y = -2 (u^2 - 1): a parabola bulging 2 above the chord (0,0)-(10,0).
     Kurvenstueck k = {{0.0, 10.0, 0.0, 0.0, 10.0}, {0.0, 0.0, -2.0, 0.0, 0.0}};
-    Halter<> dicht(Verdichter::Verdichte(lt_spline, k, 0.1));
+    Halter<Geometrie> dicht(Verdichter::Verdichte(lt_spline, k, 0.1));
     OGRLineString const& ls = Punkte(*dicht);
     ASSERT_GT(ls.getNumPoints(), 4);
     for (int i = 0; i < ls.getNumPoints(); ++i) {
         double const u = (ls.getX(i) - 5.0) / 5.0;
         EXPECT_NEAR(ls.getY(i), -2.0 * (u * u - 1.0), 1e-9) << i;
     }
-    Halter<> grob(Verdichter::Verdichte(lt_spline, k, 3.0));   // the bulge is within the tolerance
+    Halter<Geometrie> grob(Verdichter::Verdichte(lt_spline, k, 3.0));   // the bulge is within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
 }
 
@@ -441,7 +441,7 @@ TEST(Geometrie_Interpoliere, RefusesCountsBeyondTheBound)
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.name);
         auto kurve = f.kurve();
-        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<>(kurve->Interpoliere(f.toleranz)); }, 0xA0492003,
+        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<Geometrie>(kurve->Interpoliere(f.toleranz)); }, 0xA0492003,
                                             mt_fehler, meldung);
     }
 
@@ -459,7 +459,7 @@ TEST(GeoLinie_Interpoliere, CopiesStraightPartsAndDensifiesArcs)
     auto linie = Linie({{0, 0}, {10, 0}});
     linie->FuegeHinzu(
         static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
-    Halter<> dicht(linie->Interpoliere(0.01));
+    Halter<Geometrie> dicht(linie->Interpoliere(0.01));
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*dicht), 2u);
     EXPECT_EQ(GeometriePruefer::Komponente(*dicht, 0)->GibAnzahlPunkte(), 2u);
     EXPECT_GT(GeometriePruefer::Komponente(*dicht, 1)->GibAnzahlPunkte(), 10u);

@@ -2,9 +2,13 @@
 // values, WKT both ways, start and end points, line type, transformation,
 // reversal of structure, reduction, reservation and the part walk.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
 #include "GeoKreisbogen.h"
 
 #include <ogr_geometry.h>
@@ -202,7 +206,7 @@ TEST(GeoLinie_Kopie, CopiesOwnBoundPartsAndKeepsTheClosedFlag)
     auto linie = Linie({{0, 0}, {1, 1}});
     linie->SetzeEin(*punkt, true);
     linie->Schliesse();
-    Halter<> kopie(linie->Kopiere(nullptr));
+    Halter<Geometrie> kopie(linie->Kopiere(nullptr));
     auto const* k = dynamic_cast<GeoLinie const*>(kopie.get());
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->IstGeschlossen());
@@ -371,7 +375,7 @@ TEST(GeoLinie_Transformiere, PlainLineThroughTransformedPointsFlagsKept)
     Verschieber verschieber;
     auto linie = LinieAusWkt("MULTILINESTRING ((32000010 0,32000020 0),(5 5,6 6))");
     GeometriePruefer::Komponente(*linie, 1)->SetzeKoordRefSys(Krs(25832));
-    Halter<> t(linie->Transformiere(Krs(31467)));
+    Halter<Geometrie> t(linie->Transformiere(Krs(31467)));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(verschieber.m_vEingaben.front().first, 10.0);   // zone prefix taken off
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*t), 2u);
@@ -386,7 +390,7 @@ TEST(GeoLinie_Transformiere, PlainLineThroughTransformedPointsFlagsKept)
 TEST(GeoLinie_Wandle2D, DropsHeightsOfAllParts)
 {
     auto linie = LinieAusWkt("MULTILINESTRING ((0 0 1,1 0 1),(5 5 2,6 6 2))");
-    Halter<> flach(linie->Wandle2D());
+    Halter<Geometrie> flach(linie->Wandle2D());
     EXPECT_EQ(Wkt(*flach), "MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
 }
 

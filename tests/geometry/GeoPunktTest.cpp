@@ -1,7 +1,7 @@
 // Points: construction, appending (multi-points), coordinates, equality within
 // the length tolerance, distances, WKT and text forms, transformation.
 
-#include "GeoLinieProbe.h"
+#include "support/GeoLinieProbe.h"
 
 #include "Genauigkeit.h"
 #include "Koordinate.h"
@@ -23,7 +23,7 @@ TEST(GeoPunkt_Erzeuge, FromValuesKeepsTheMissingHeightAndThreeCoordinates)
     EXPECT_EQ(p->GibKoordRefSys(false), Krs(25832));
     EXPECT_EQ(p->GibHoehensystem(false), Krs(160));
     EXPECT_EQ(Wkt(*p), "POINT (1.5 2.5 -99999)");
-    Halter<> flach(p->Wandle2D());
+    Halter<Geometrie> flach(p->Wandle2D());
     EXPECT_EQ(Wkt(*flach), "POINT (1.5 2.5)");
     EXPECT_EQ(flach->GibKoordRefSys(false), Krs(25832));
 }
@@ -282,7 +282,7 @@ TEST(GeoPunkt_Transformiere, TakesTheZonePrefixOffAndLeavesTheSourceAlone)
 {
     Verschieber verschieber;
     auto p = Punkt(32500000.0, 5600000.0, 25832, 7.0f, 160);
-    Halter<> t(p->Transformiere(Krs(31467)));
+    Halter<Geometrie> t(p->Transformiere(Krs(31467)));
     ASSERT_EQ(verschieber.m_vEingaben.size(), 1u);
     EXPECT_EQ(verschieber.m_vEingaben[0].first, 500000.0);
     auto const* q = dynamic_cast<GeoPunkt const*>(t.get());
@@ -301,7 +301,7 @@ TEST(GeoPunkt_Transformiere, TransformsEveryComponent)
     Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
     p->SetzeWKT(Text("MULTIPOINT (1 2,3 4)"));
     p->SetzeKoordRefSys(Krs(25832));
-    Halter<> t(p->Transformiere(Krs(31467)));
+    Halter<Geometrie> t(p->Transformiere(Krs(31467)));
     EXPECT_EQ(Wkt(*t), "MULTIPOINT (1001 2002 -99999,1003 2004 -99999)");
     EXPECT_EQ(t->GibKoordRefSys(false), Krs(31467));
 

@@ -1,6 +1,6 @@
 // GeoRechteck: a rectangle grown from points, its corners, text and refusals.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "GeoRechteck.h"
 
@@ -88,7 +88,7 @@ TEST(GeoRechteck_Kopie, CopyKeepsExtentAndSystems)
 {
     auto r = Rechteck(*Punkt(1, 2), *Punkt(3, 4));
     Geometrie::Kopiertabelle tabelle;
-    Halter<> kopie(r->Kopiere(&tabelle));
+    Halter<Geometrie> kopie(r->Kopiere(&tabelle));
     EXPECT_EQ(tabelle.at(r.get()), kopie.get());
     EXPECT_EQ(kopie->GibText().AlsString(), r->GibText().AlsString());
     EXPECT_EQ(kopie->GibKoordRefSys(false), Krs(25832));
@@ -98,7 +98,7 @@ TEST(GeoRechteck_Kopie, CopyKeepsExtentAndSystems)
 TEST(GeoRechteck_Fehler, RefusesWhatARectangleCannotDo)
 {
     auto r = Rechteck(*Punkt(1, 2), *Punkt(3, 4));
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     ErwarteAusnahme<NichtImplementiert>([&] { r->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
                                         "Methode \"HaengeAn\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
     ErwarteAusnahme<NichtImplementiert>([&] { r->Wandle2D(); }, 0xA0490006u, mt_fehler,

@@ -1,7 +1,7 @@
 // GeoSpline: construction, boundary conditions, the dispatcher's answers,
 // densification and the derived geometries.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
 
 #include "AnyType.h"
 #include "GeoSpline.h"

@@ -1,7 +1,7 @@
 // GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
 // the system rule and the refused operations.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"
@@ -93,7 +93,7 @@ TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
 
 TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     Halter<AnyType> wert(AnyType::Erzeuge(true));
     wert->FuegeHinzu<Geometrie*>(linie.get());
     Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
@@ -128,7 +128,7 @@ TEST(GeoVolumen_Systeme, DifferentSurfaceSystemsStayMixed)
 TEST(GeoVolumen_Systeme, RefusedLineLeavesTheVolumeAsItWas)
 {
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck, 25832), false));
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)", lt_gerade, 25833);
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)", lt_gerade, 25833);
     ErwarteAusnahme<NichtImplementiert>([&] { v->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
                                         "Methode \"HaengeAn\" kann nur Flächen bei GeoVolumen verarbeiten.");
     EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
@@ -157,7 +157,7 @@ TEST(GeoVolumen_Kopie, CopyHoldsCopiesOfTheRings)
 {
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
     Geometrie::Kopiertabelle tabelle;
-    Halter<> kopie(v->Kopiere(&tabelle));
+    Halter<Geometrie> kopie(v->Kopiere(&tabelle));
     EXPECT_EQ(kopie->GibKlassenname().AlsString(), "GeoVolumen");
     EXPECT_EQ(tabelle.at(v.get()), kopie.get());
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 2u);

@@ -1,14 +1,17 @@
 // GeometrieEnumerator: the walks over points, rings and surfaces, restarts,
 // copies, the typed access and the refusals.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
 #include "GeoFlaeche.h"
 #include "GeoLinie.h"
+#include "GeometrieEnumerator.h"
 #include "GeoRechteck.h"
 #include "GeoVolumen.h"
-#include "GeometrieEnumerator.h"
 
 #include <functional>
 #include <vector>
@@ -19,22 +22,22 @@ namespace VerdilTest {
 namespace {
 
 // The members of a whole walk, as owned geometries.
-std::vector<Halter<>> Alle(GeometrieEnumerator& e)
+std::vector<Halter<Geometrie>> Alle(GeometrieEnumerator& e)
 {
-    std::vector<Halter<>> mitglieder;
+    std::vector<Halter<Geometrie>> mitglieder;
     for (; !e.IstBeendet(); e.Weiter())
         mitglieder.emplace_back(e.GibObjekt<Geometrie*>());
     return mitglieder;
 }
 
-GeoPunkt const& AlsPunkt(Halter<> const& g)
+GeoPunkt const& AlsPunkt(Halter<Geometrie> const& g)
 {
     return dynamic_cast<GeoPunkt const&>(*g);
 }
 
 TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystems)
 {
-    Halter<> linie(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
+    Halter<Geometrie> linie(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
     GeometrieEnumerator e(*linie);
     auto punkte = Alle(e);
     ASSERT_EQ(punkte.size(), 3u);
@@ -66,7 +69,7 @@ TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
 
 TEST(GeometrieEnumerator_Punkte, WalksACopyAndRestarts)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     GeometrieEnumerator e(*linie);
     linie->SetzeWKT(Text("LINESTRING (9 9,8 8,7 7)"));
     EXPECT_EQ(Alle(e).size(), 2u);
@@ -84,9 +87,9 @@ TEST(GeometrieEnumerator_Punkte, WalksACopyAndRestarts)
 
 TEST(GeometrieEnumerator_Punkte, CopyWalksOnByItself)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 0,2 0,3 0)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 0,2 0,3 0)");
     GeometrieEnumerator e(*linie);
-    Halter<>(e.GibObjekt<Geometrie*>());
+    Halter<Geometrie>(e.GibObjekt<Geometrie*>());
     e.Weiter();
     GeometrieEnumerator kopie(e);
     e.Weiter();
@@ -102,7 +105,7 @@ TEST(GeometrieEnumerator_Punkte, CopyWalksOnByItself)
 
 TEST(GeometrieEnumerator_Flaechen, PolygonGivesItsRingsAsClosedLines)
 {
-    Halter<> flaeche(AusWkt(geo_flaeche,
+    Halter<Geometrie> flaeche(AusWkt(geo_flaeche,
                             "POLYGON ((0 0,10 0,10 10,0 0),(1 1,2 1,2 2,1 1),(3 3,4 3,4 4,3 3),"
                             "(5 5,6 5,6 6,5 5),(7 7,8 7,8 8,7 7))"));
     GeometrieEnumerator e(*flaeche);
@@ -120,7 +123,7 @@ TEST(GeometrieEnumerator_Flaechen, PolygonGivesItsRingsAsClosedLines)
 
 TEST(GeometrieEnumerator_Flaechen, OpenRingIsClosedOnce)
 {
-    Halter<> flaeche(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+    Halter<Geometrie> flaeche(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
     // An open ring, as a reader may leave it.
     auto* polygon = static_cast<OGRPolygon*>(GeometriePruefer::Ogr(*flaeche));
     polygon->getExteriorRing()->setNumPoints(3);
@@ -172,7 +175,7 @@ TEST(GeometrieEnumerator_Volumen, GivesAreasForAreaAndLineComponents)
 
 TEST(GeometrieEnumerator_Typen, GeometrySubtypesConvertOrNameTheWantedTypes)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     GeometrieEnumerator e(*linie);
     Halter<GeoPunkt> punkt(e.GibObjekt<GeoPunkt*>());
     EXPECT_NE(punkt, nullptr);
@@ -200,7 +203,7 @@ TEST(GeometrieEnumerator_Typen, GeometrySubtypesConvertOrNameTheWantedTypes)
 
 TEST(GeometrieEnumerator_Typen, OtherElementTypesAreRefused)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     GeometrieEnumerator e(*linie);
     std::string const meldung = "GeometrieEnumerator: Datentyp wird nicht unterstützt.";
     ErwarteAusnahme<TypUngueltig>([&] { e.GibObjekt<Text>(); }, 0xA0493000u, mt_fehler, meldung);
@@ -211,7 +214,7 @@ TEST(GeometrieEnumerator_Typen, OtherElementTypesAreRefused)
 
 TEST(GeometrieEnumerator_Typen, BaseClassAccessReachesTheGeometryEnumerator)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     Halter<Enumerator> e(linie->GibEnumerator());
     Halter<GeoPunkt> punkt(e->GibObjekt<GeoPunkt*>());
     EXPECT_DOUBLE_EQ(punkt->X(), 1);
@@ -235,7 +238,7 @@ TEST(GeometrieEnumerator_Fehler, RefusesGeometriesWithoutMembers)
 
 TEST(GeometrieEnumerator_Geometrie, GeometryHandsOutItsEnumerator)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4,5 6)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4,5 6)");
     Halter<GeometrieEnumerator> e(linie->GibEnumerator());
     EXPECT_EQ(Alle(*e).size(), 3u);
 }

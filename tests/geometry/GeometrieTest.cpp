@@ -1,7 +1,7 @@
 // The geometry base: factory, systems, binding and lifetime, copying with and
 // without the copy map, components, point reduction, storage and GML ids.
 
-#include "GeometriePruefer.h"
+#include "support/GeometriePruefer.h"
 
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"
@@ -43,7 +43,7 @@ TEST(Geometrie_Erzeuge, MakesTheClassOfTheTypeAndLineType)
     };
     for (auto const& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.typ));
-        Halter<> g(Geometrie::Erzeuge(f.typ, Krs(25832), Krs(160), Text(), f.linientyp));
+        Halter<Geometrie> g(Geometrie::Erzeuge(f.typ, Krs(25832), Krs(160), Text(), f.linientyp));
         if (f.klasse == nullptr) {
             EXPECT_EQ(g, nullptr);
             continue;
@@ -58,7 +58,7 @@ TEST(Geometrie_Erzeuge, MakesTheClassOfTheTypeAndLineType)
 
 TEST(Geometrie_Erzeuge, SwappedGettersGiveTheOtherSystem)
 {
-    Halter<> g(Geometrie::Erzeuge(geo_punkt, Krs(25832), Krs(160), Text(), lt_keine));
+    Halter<Geometrie> g(Geometrie::Erzeuge(geo_punkt, Krs(25832), Krs(160), Text(), lt_keine));
     EXPECT_EQ(g->GibKoordRefSys(true), Krs(160));
     EXPECT_EQ(g->GibHoehensystem(true), Krs(25832));
 }
@@ -66,7 +66,7 @@ TEST(Geometrie_Erzeuge, SwappedGettersGiveTheOtherSystem)
 TEST(Geometrie_Erzeuge, RefusesAnInvalidHeightSystem)
 {
     ErwarteAusnahme<KoordinatensystemUngueltig>(
-        [] { Halter<> g(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(25832), Text(), lt_gerade)); },
+        [] { Halter<Geometrie> g(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(25832), Text(), lt_gerade)); },
         0xA0490102u, mt_warnung,
         "Der Wert " + AlsText(Krs(25832)).AlsString() + " bezeichnet kein gültiges Höhensystem.");
 }
@@ -74,7 +74,7 @@ TEST(Geometrie_Erzeuge, RefusesAnInvalidHeightSystem)
 TEST(Geometrie_Erzeuge, RectangleRefusesWkt)
 {
     ErwarteAusnahme<NichtImplementiert>(
-        [] { Halter<> g(Geometrie::Erzeuge(geo_rechteck, Krs(25832), Krs(0), Text("POINT (1 2)"), lt_keine)); },
+        [] { Halter<Geometrie> g(Geometrie::Erzeuge(geo_rechteck, Krs(25832), Krs(0), Text("POINT (1 2)"), lt_keine)); },
         0xA0490006u, mt_fehler, "Methode \"SetzeWKT\" wird nicht unterstützt.");
 }
 
@@ -210,9 +210,9 @@ protected:
 TEST_F(Geometrie_Kopie, OneMapKeepsASharedComponentShared)
 {
     Geometrie::Kopiertabelle tabelle;
-    Halter<> kopie1(m_Geteilt->Kopiere(&tabelle));
-    Halter<> kopie2(m_Quelle1->Kopiere(&tabelle));
-    Halter<> kopie3(m_Quelle2->Kopiere(&tabelle));
+    Halter<Geometrie> kopie1(m_Geteilt->Kopiere(&tabelle));
+    Halter<Geometrie> kopie2(m_Quelle1->Kopiere(&tabelle));
+    Halter<Geometrie> kopie3(m_Quelle2->Kopiere(&tabelle));
 
     EXPECT_EQ(tabelle.size(), 4u);
     Geometrie* k2 = GeometriePruefer::Komponente(*kopie2, 0);
@@ -225,8 +225,8 @@ TEST_F(Geometrie_Kopie, OneMapKeepsASharedComponentShared)
 
 TEST_F(Geometrie_Kopie, WithoutMapEveryCopyOwnsItsComponents)
 {
-    Halter<> kopie1(m_Quelle1->Kopiere(nullptr));
-    Halter<> kopie2(m_Quelle2->Kopiere(nullptr));
+    Halter<Geometrie> kopie1(m_Quelle1->Kopiere(nullptr));
+    Halter<Geometrie> kopie2(m_Quelle2->Kopiere(nullptr));
     Geometrie* k1 = GeometriePruefer::Komponente(*kopie1, 0);
     Geometrie* k2 = GeometriePruefer::Komponente(*kopie2, 0);
     EXPECT_NE(k1, k2);
@@ -240,8 +240,8 @@ TEST_F(Geometrie_Kopie, SharedCopyIsFreedWhicheverHolderGoesFirst)
     for (bool ersteZuerst : {true, false}) {
         SCOPED_TRACE(ersteZuerst);
         Geometrie::Kopiertabelle tabelle;
-        Halter<> kopie1(m_Quelle1->Kopiere(&tabelle));
-        Halter<> kopie2(m_Quelle2->Kopiere(&tabelle));
+        Halter<Geometrie> kopie1(m_Quelle1->Kopiere(&tabelle));
+        Halter<Geometrie> kopie2(m_Quelle2->Kopiere(&tabelle));
         Geometrie* geteilt = GeometriePruefer::Komponente(*kopie1, 0);
         ASSERT_EQ(geteilt, GeometriePruefer::Komponente(*kopie2, 0));
         if (ersteZuerst) {
@@ -268,7 +268,7 @@ TEST_F(Geometrie_Kopie, CopyOfABoundGeometryIsFreeToGo)
 
 TEST_F(Geometrie_Kopie, CopyIsANewObjectWithItsOwnNumber)
 {
-    Halter<> kopie(m_Geteilt->Kopiere(nullptr));
+    Halter<Geometrie> kopie(m_Geteilt->Kopiere(nullptr));
     EXPECT_NE(kopie->GibIdentifizierer(), m_Geteilt->GibIdentifizierer());
     EXPECT_NE(GeometriePruefer::Ogr(*kopie), GeometriePruefer::Ogr(*m_Geteilt));
 }
@@ -276,7 +276,7 @@ TEST_F(Geometrie_Kopie, CopyIsANewObjectWithItsOwnNumber)
 TEST_F(Geometrie_Kopie, EmptyComponentsAreDropped)
 {
     GeometriePruefer::Uebergib(*m_Quelle1, GeoPunkt::Erzeuge());
-    Halter<> kopie(m_Quelle1->Kopiere(nullptr));
+    Halter<Geometrie> kopie(m_Quelle1->Kopiere(nullptr));
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*m_Quelle1), 2u);
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 1u);
 }
@@ -329,7 +329,7 @@ TEST(Geometrie_Komponenten, CountsAndCollectsTheLeavesDepthFirst)
 
 TEST(Geometrie_Komponenten, AccessorMovesTheOwnGeometryIntoAFirstComponent)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     ASSERT_NE(GeometriePruefer::Ogr(*linie), nullptr);
 
     OGRGeometry* neu = GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, false, true);
@@ -351,7 +351,7 @@ TEST(Geometrie_Komponenten, AccessorMovesTheOwnGeometryIntoAFirstComponent)
 
 TEST(Geometrie_Komponenten, AccessorCreatesTheOwnLineOfAnEmptyLine)
 {
-    Halter<> linie = AusWkt(geo_linie, "");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "");
     OGRGeometry* eigene = GeometriePruefer::Komponentenziel(*linie, geo_linie, linie->GibLinientyp(), true, true, false);
     ASSERT_NE(eigene, nullptr);
     EXPECT_EQ(GeometriePruefer::Ogr(*linie), eigene);
@@ -362,7 +362,7 @@ TEST(Geometrie_Komponenten, AccessorCreatesTheOwnLineOfAnEmptyLine)
 
 TEST(Geometrie_Komponenten, AccessorRefusesOwnGeometryBesideComponents)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     GeometriePruefer::Uebergib(*linie, Punkt(5, 5).release());
     ErwarteAusnahme<FehlerLesen>(
         [&] { GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, true, true); }, 0xA0490009u,
@@ -374,10 +374,10 @@ TEST(Geometrie_Komponenten, AccessorRefusesOwnGeometryBesideComponents)
 
 TEST(Geometrie_Vergleich, ComparesTypeOwnGeometryAndComponentsInOrder)
 {
-    Halter<> a = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
-    Halter<> b = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
-    Halter<> c = AusWkt(geo_linie, "LINESTRING (0 0,2 1)");
-    Halter<> flaeche = AusWkt(geo_flaeche, "POLYGON ((0 0,1 0,1 1,0 0))");
+    Halter<Geometrie> a = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> b = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
+    Halter<Geometrie> c = AusWkt(geo_linie, "LINESTRING (0 0,2 1)");
+    Halter<Geometrie> flaeche = AusWkt(geo_flaeche, "POLYGON ((0 0,1 0,1 1,0 0))");
     EXPECT_TRUE(*a == *b);
     EXPECT_FALSE(*a == *c);
     EXPECT_FALSE(*a == *flaeche);
@@ -389,7 +389,7 @@ TEST(Geometrie_Vergleich, ComparesTypeOwnGeometryAndComponentsInOrder)
     GeometriePruefer::Uebergib(*m2, Punkt(2, 2).release());
     GeometriePruefer::Uebergib(*m2, Punkt(1, 1).release());
     EXPECT_FALSE(static_cast<Geometrie const&>(*m1) == static_cast<Geometrie const&>(*m2));
-    Halter<> kopie(m1->Kopiere(nullptr));
+    Halter<Geometrie> kopie(m1->Kopiere(nullptr));
     EXPECT_TRUE(static_cast<Geometrie const&>(*m1) == *kopie);
 }
 
@@ -412,7 +412,7 @@ TEST(Geometrie_Reduziere, RemovesRepeatedPointsButKeepsTwo)
         {"repeated point in 3D", {0, 0, 1, 0, 0, 1, 1, 0, 1}, true, 2, 1},
         {"two points stay", {0, 0, 0, 0, 0, 0}, false, 2, 0},
     };
-    Halter<> besitzer = AusWkt(geo_linie, "");
+    Halter<Geometrie> besitzer = AusWkt(geo_linie, "");
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.name);
         OGRLineString linie;
@@ -446,7 +446,7 @@ TEST(Geometrie_Speicherplatz, CountsTheOgrObjectsOfAllComponents)
     };
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.wkt);
-        Halter<> g = AusWkt(f.typ, f.wkt);
+        Halter<Geometrie> g = AusWkt(f.typ, f.wkt);
         EXPECT_EQ(g->GibSekundaerSpeicherplatz(), f.groesse);
     }
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
@@ -465,7 +465,7 @@ TEST(Geometrie_Text, GmlIdNamesTheKindAndTheObjectNumber)
     };
     for (Fall f : {Fall{geo_punkt, "Point."}, Fall{geo_linie, "Curve."}, Fall{geo_flaeche, "Polygon."},
                    Fall{geo_volumen, "Solid."}, Fall{geo_rechteck, "Other."}}) {
-        Halter<> g(Geometrie::Erzeuge(f.typ, krs_undefiniert, krs_undefiniert, Text(), lt_gerade));
+        Halter<Geometrie> g(Geometrie::Erzeuge(f.typ, krs_undefiniert, krs_undefiniert, Text(), lt_gerade));
         std::string nummer = std::to_string(g->GibIdentifizierer());
         EXPECT_EQ(GeometriePruefer::GmlId(*g, "id").AlsString(), std::string("id") + f.art + nummer);
         EXPECT_EQ(GeometriePruefer::GmlId(*g, nullptr).AlsString(), f.art + nummer);
@@ -481,13 +481,13 @@ TEST(Geometrie_Text, WktOfACompositeIsThatOfItsOnlyComponent)
     GeometriePruefer::Uebergib(*multi, Punkt(3, 4).release());
     EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), "");
 
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     EXPECT_EQ(GeometriePruefer::Wkt(*linie).AlsString(), "LINESTRING (1 2,3 4)");
 }
 
 TEST(Geometrie_Text, GmlCarriesIdAndReferenceOnlyForTheExport)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
     std::string gml = GeometriePruefer::Gml(*linie, Text("id7")).AlsString();
     EXPECT_NE(gml.find("gml:id=\"id7\""), std::string::npos) << gml;
     EXPECT_NE(gml.find("Curve"), std::string::npos) << gml;
@@ -497,7 +497,7 @@ TEST(Geometrie_Text, GmlCarriesIdAndReferenceOnlyForTheExport)
     std::string ohneId = GeometriePruefer::Gml(*linie, Text()).AlsString();
     EXPECT_EQ(ohneId.find("gml:id"), std::string::npos) << ohneId;
 
-    Halter<> ohneSystem = AusWkt(geo_linie, "LINESTRING (1 2,3 4)", lt_gerade, 0);
+    Halter<Geometrie> ohneSystem = AusWkt(geo_linie, "LINESTRING (1 2,3 4)", lt_gerade, 0);
     EXPECT_EQ(GeometriePruefer::Gml(*ohneSystem, Text()).AlsString().find("srsName"), std::string::npos);
 }
 
@@ -505,7 +505,7 @@ TEST(Geometrie_Text, GmlCarriesIdAndReferenceOnlyForTheExport)
 
 TEST(Geometrie_BoundingBox, EmptyGeometryHasNone)
 {
-    Halter<> linie = AusWkt(geo_linie, "");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "");
     GeoPunkt lu, ro;
     ErwarteAusnahme<FehlerLesen>([&] { linie->BoundingBox(lu, ro); }, 0xA0490009u, mt_warnung,
                                  "Geometrie ist leer.");
@@ -513,7 +513,7 @@ TEST(Geometrie_BoundingBox, EmptyGeometryHasNone)
 
 TEST(Geometrie_BoundingBox, CornersOfALineAndOfAComposite)
 {
-    Halter<> linie = AusWkt(geo_linie, "LINESTRING (1 5,3 2,2 4)");
+    Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 5,3 2,2 4)");
     GeoPunkt lu, ro;
     linie->BoundingBox(lu, ro);
     EXPECT_DOUBLE_EQ(lu.X(), 1);
@@ -555,7 +555,7 @@ TEST(Geometrie_Basis, OperationsOnlyLinesOfferAreRefused)
 
 TEST(Geometrie_Basis, ClassesWithoutTransformationRefuseIt)
 {
-    Halter<> volumen(Geometrie::Erzeuge(geo_volumen, Krs(25832), krs_undefiniert, Text(), lt_keine));
+    Halter<Geometrie> volumen(Geometrie::Erzeuge(geo_volumen, Krs(25832), krs_undefiniert, Text(), lt_keine));
     ErwarteAusnahme<KoordinatensystemUngueltig>(
         [&] { volumen->Transformiere(Krs(4326)); }, 0xA0490102u, mt_warnung,
         "Die Transformation einer Geometrie des Typs " + AlsText(geo_volumen).AlsString() +
@@ -571,7 +571,7 @@ namespace {
 
 // A half circle of radius 100 around the origin, given by start, end and a third
 // point: its top (0, 100) lies far beyond the defining points.
-Halter<> Halbkreis(double r = 100)
+Halter<Geometrie> Halbkreis(double r = 100)
 {
     auto anfang = Punkt(-r, 0);
     auto ende = Punkt(r, 0);
@@ -579,12 +579,12 @@ Halter<> Halbkreis(double r = 100)
     Halter<AnyType> punkte(AnyType::Erzeuge(true));
     for (GeoPunkt* p : {anfang.get(), ende.get(), dazwischen.get()})
         punkte->FuegeHinzu<Geometrie*>(p);
-    return Halter<>(GeoKreisbogen::Erzeuge(*punkte, false));
+    return Halter<Geometrie>(GeoKreisbogen::Erzeuge(*punkte, false));
 }
 
 TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 {
-    Halter<> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreis();
     ASSERT_EQ(bogen->GibLinientyp(), lt_kreisbogen);
     GeoPunkt lu, ro;
     bogen->BoundingBox(lu, ro);
@@ -596,7 +596,7 @@ TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 
 TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
 {
-    Halter<> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreis();
     OGRGeometry* gelesen = nullptr;
     std::string wkt = bogen->GibWKT().AlsString();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &gelesen), OGRERR_NONE) << wkt;
@@ -610,7 +610,7 @@ TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
 TEST(Geometrie_Kurven, WktOfATinyArcIsThatOfItsDefiningPoints)
 {
     // Shorter than the coordinate precision: not worth densifying.
-    Halter<> bogen = Halbkreis(1e-4);
+    Halter<Geometrie> bogen = Halbkreis(1e-4);
     char* erwartet = nullptr;
     GeometriePruefer::Ogr(*bogen)->exportToWkt(&erwartet);
     EXPECT_EQ(bogen->GibWKT().AlsString(), erwartet);

@@ -1,6 +1,6 @@
 // Intersections of two segments of every pair of kinds.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
 
 #include <gtest/gtest.h>
 

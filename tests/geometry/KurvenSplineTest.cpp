@@ -1,7 +1,7 @@
 // Spline rebuild: point clean-up and condition checks, the chord-length spline,
 // the curvature conditions and the Hermite form of a segment.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
 
 #include <gtest/gtest.h>
 

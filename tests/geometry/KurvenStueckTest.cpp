@@ -1,7 +1,7 @@
 // Geometry of one segment: straight segments, arcs from three points, full
 // circles, arcs from centre and radius, curvature circles and foot points.
 
-#include "KurvenProbe.h"
+#include "support/KurvenProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,11 @@
 #include "OGRTransformierer.h"
 
-#include "TransformiererProbe.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenUmgebung.h"
+
+#include "support/Ordner.h"
+#include "support/TransformiererProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +254,8 @@ TEST_F(OgrTransformer, RegisteredGridServesBothDirections)
 // entry is removed the caches are rebuilt without it.
 TEST_F(OgrTransformer, UnreadableGridWarnsAndRemovingItRestoresTransformations)
 {
-    std::filesystem::path const datei = std::filesystem::temp_directory_path() / "verdil_kaputt.gsb";
+    Verdil::Testhilfe::Ordner ordner;   // of this run alone: other runs may test at the same time
+    std::filesystem::path const datei = std::filesystem::path(ordner.Pfad()) / "kaputt.gsb";
     {
         std::ofstream aus(datei, std::ios::binary);
         aus << std::string(2048, 'x');

@@ -1,4 +1,5 @@
-#include "objects/KatalogPruefer.h"
+#include "support/KatalogPruefer.h"
+#include "support/Txt.h"
 
 #include "Datum.h"
 
@@ -8,16 +9,18 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 
 namespace {
-
-std::string Txt(Text const& t) { return t.c_str(); }
 
 struct KennungsFall {
     char const* name;
     std::function<void(Fachobjekt*)> fuelle;
     std::string erwartet;
 };
+
+// Printed by its name: the filling function has no stable text.
+void PrintTo(KennungsFall const& f, std::ostream* os) { *os << f.name; }
 
 class FachobjektKennungTest : public ::testing::TestWithParam<KennungsFall> {};
 

@@ -1,5 +1,5 @@
-#include "objects/KatalogPruefer.h"
-#include "services/Mithoerer.h"
+#include "support/KatalogPruefer.h"
+#include "support/Mithoerer.h"
 
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"

@@ -1,5 +1,5 @@
-#include "objects/KatalogPruefer.h"
-#include "objects/ObjektProbe.h"
+#include "support/FachobjektProbe.h"
+#include "support/KatalogPruefer.h"
 
 #include "Ausnahmen.h"
 

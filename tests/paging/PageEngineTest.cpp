@@ -1,6 +1,6 @@
 // The page file engine through its own operations: allocation, release modes,
 // locks, warnings, close and the temporary file.
-#include "PasTestBasis.h"
+#include "support/PasTestBasis.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 // The page file as the page store drives it: pool limit, replacement order,
 // eviction hooks, failures and closing.
-#include "PasTestBasis.h"
+#include "support/PasTestBasis.h"
 
 #include "paging/PageFile.h"
-#include "services/Mithoerer.h"
+#include "support/Mithoerer.h"
 
 #include "Ausnahmen.h"
 #include "Umgebung.h"

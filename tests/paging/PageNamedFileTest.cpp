@@ -1,6 +1,6 @@
 // Page files kept under a name: what close writes, what open reads back, and
 // pages beyond 4 GiB up to the capacity of the allocation bitmaps.
-#include "PasTestBasis.h"
+#include "support/PasTestBasis.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,8 +2,8 @@
 // round trip of every value type, pins, records written only when needed,
 // the deleting flag, damaged records and the shut-down.
 
-#include "paging/PasPruefer.h"
-#include "paging/PasSatzbau.h"
+#include "support/PasPruefer.h"
+#include "support/PasSatzbau.h"
 
 #include "Ausgabe.h"
 #include "Ausnahmen.h"

@@ -2,7 +2,7 @@
 // equality, registration into slots and pages, freed slots, foreign numbers and
 // the failures the store reports.
 
-#include "paging/PasPruefer.h"
+#include "support/PasPruefer.h"
 
 #include "Ausnahme.h"
 #include "Ausnahmen.h"

@@ -2,8 +2,8 @@
 // the reader turns them back into the same value, and the layout of a whole
 // object record. Files written by one build must read back in another.
 
-#include "paging/PasPruefer.h"
-#include "paging/PasSatzbau.h"
+#include "support/PasPruefer.h"
+#include "support/PasSatzbau.h"
 
 #include "Ausgabe.h"
 #include "Binaerdaten.h"

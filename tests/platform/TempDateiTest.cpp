@@ -2,6 +2,7 @@
 // through the descriptor they were made with.
 
 #include "platform/TempDatei.h"
+#include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ TEST(TempDatei, DirectoryComesFromTmpdirOrIsTmp) {
 }
 
 TEST(TempDatei, IsMadeWithThePrefixAndMode0600AndRemovedAtTheEnd) {
-    auto const verzeichnis = std::filesystem::temp_directory_path() / "verdil_tempdatei_test";
-    std::filesystem::create_directories(verzeichnis);
+    Verdil::Testhilfe::Ordner ordner;   // of this run alone: other runs may test at the same time
+    std::filesystem::path const verzeichnis = ordner.Pfad();
     TmpVerzeichnis tmp(verzeichnis.c_str());
     std::string pfad;
     {
@@ -82,7 +83,6 @@ TEST(TempDatei, IsMadeWithThePrefixAndMode0600AndRemovedAtTheEnd) {
         EXPECT_NE(zweite.GibPfad(), pfad);
     }
     EXPECT_FALSE(std::filesystem::exists(pfad));
-    std::filesystem::remove_all(verzeichnis);
 }
 
 TEST(TempDatei, StreamsUseTheKeptDescriptor) {

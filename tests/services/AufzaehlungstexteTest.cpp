@@ -1,6 +1,13 @@
 // Display texts of the enumerations, the reference-system codes and the unit
 // factors. Expected texts are CP1252 literals, the same bytes as the kernel's.
-#include "Aufzaehlungstexte.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
+#include "AufzaehlungenWerte.h"
 #include "Aufzaehlungstexte.h"
 #include "Text.h"
 

@@ -1,6 +1,6 @@
 // Precision bounds, their refusals and reports, and rounding to decimal places.
 #include "Genauigkeit.h"
-#include "services/Mithoerer.h"
+#include "support/Mithoerer.h"
 
 #include <gtest/gtest.h>
 

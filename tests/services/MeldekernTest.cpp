@@ -1,4 +1,4 @@
-#include "paging/PasTestBasis.h"
+#include "support/PasTestBasis.h"
 
 #include "paging/PasMeldung.h"
 #include "services/PasSpeicher.h"

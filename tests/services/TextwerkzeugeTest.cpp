@@ -2,6 +2,7 @@
 #include "Textwerkzeuge.h"
 
 #include "Genauigkeit.h"
+#include "support/Txt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,23 @@
 #include <string>
 
 using namespace Verdil;
-
-namespace {
-
-std::string S(Text const& t)
-{
-    return t.AlsString();
-}
-
-} // namespace
+using VerdilTest::Txt;
 
 TEST(Textwerkzeuge, FreeUtilitiesWorkInTheTextsKind)
 {
-    EXPECT_EQ(S(upper(Text("abc"))), "ABC");
-    EXPECT_EQ(S(lower(Text("ABC"))), "abc");
-    EXPECT_EQ(S(trim(Text(" \t x \t "))), " x ");
-    EXPECT_EQ(S(trim(Text("xxaxx"), 'x')), "a");
-    EXPECT_EQ(S(trim_left(Text("xxa"), 'x')), "a");
-    EXPECT_EQ(S(trim_right(Text("axx"), 'x')), "a");
-    EXPECT_EQ(S(replace(Text("aaa"), Text("aa"), Text("b"))), "ba");
+    EXPECT_EQ(Txt(upper(Text("abc"))), "ABC");
+    EXPECT_EQ(Txt(lower(Text("ABC"))), "abc");
+    EXPECT_EQ(Txt(trim(Text(" \t x \t "))), " x ");
+    EXPECT_EQ(Txt(trim(Text("xxaxx"), 'x')), "a");
+    EXPECT_EQ(Txt(trim_left(Text("xxa"), 'x')), "a");
+    EXPECT_EQ(Txt(trim_right(Text("axx"), 'x')), "a");
+    EXPECT_EQ(Txt(replace(Text("aaa"), Text("aa"), Text("b"))), "ba");
     unsigned pos = 0;
     EXPECT_TRUE(ends_with(Text("abcdef"), Text("def"), pos));
     EXPECT_EQ(pos, 3u);
     EXPECT_TRUE(starts_with(Text("abc"), Text("a")));
-    EXPECT_EQ(S(transscript(Text("\xE4"), false)), "\xC3\xA4");
-    EXPECT_EQ(S(transscript(Text("\xC3\xA4"), true)), "\xE4");
+    EXPECT_EQ(Txt(transscript(Text("\xE4"), false)), "\xC3\xA4");
+    EXPECT_EQ(Txt(transscript(Text("\xC3\xA4"), true)), "\xE4");
 
     Text breit(std::wstring(L"abc"));
     Text gross = upper(breit);
@@ -58,7 +51,7 @@ TEST(Textwerkzeuge, AppendUsesThePlainDecimalForm)
     for (auto const& f : faelle) {
         Text t("x=");
         append(t, f.x, f.gross);
-        EXPECT_EQ(S(t), std::string("x=") + f.text) << f.x;
+        EXPECT_EQ(Txt(t), std::string("x=") + f.text) << f.x;
     }
     // More decimal places with a finer bound.
     int const vorher = g_nNachkommastellen;
@@ -66,7 +59,7 @@ TEST(Textwerkzeuge, AppendUsesThePlainDecimalForm)
     Text t;
     append(t, 1e-10);
     g_nNachkommastellen = vorher;
-    EXPECT_EQ(S(t), "0.0000000001");
+    EXPECT_EQ(Txt(t), "0.0000000001");
 }
 
 TEST(Textwerkzeuge, AtofReadsInTheCLocale)
@@ -178,7 +171,7 @@ TEST(Textwerkzeuge, SplitKeepsEmptyPieces)
         Liste<Text> teile = split(Text(f.text), Text(f.trenner));
         std::list<std::string> ist;
         for (auto it = teile.begin(); it != teile.end(); ++it)
-            ist.push_back(S(*it));
+            ist.push_back(Txt(*it));
         EXPECT_EQ(ist, f.teile) << "\"" << f.text << "\" by \"" << f.trenner << "\"";
     }
 }

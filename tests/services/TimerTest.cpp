@@ -1,8 +1,8 @@
 // The diagnostic timer reports only when asked, with the debug output on and
 // more than 1.5 ms gone.
 #include "Umgebung.h"
-#include "services/Mithoerer.h"
 #include "services/Timer.h"
+#include "support/Mithoerer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // suffix tests, case, UTF-8 transcription and percent unescaping.
 #include "Ausnahmen.h"
 #include "Zeichenketten.h"
-#include "services/Mithoerer.h"
+#include "support/Mithoerer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,15 @@
 
 #include "AnyIterator.h"
 
-#include "AnyEnumeratorProbe.h"
-#include "AnyTypeProbe.h"
 #include "Enumerator.h"
 #include "GeoLinie.h"
+#include "GeometrieEnumerator.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
-#include "GeometrieEnumerator.h"
-#include "WertProbe.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@ namespace {
 
 using P_ = AnyEnumeratorPruefer;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 // A point and a line, released when the test leaves; the values only refer to them.
 class GeometrieWerte : public ::testing::Test {

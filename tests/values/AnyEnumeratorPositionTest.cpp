@@ -4,7 +4,7 @@
 #include "AnyPosition.h"
 
 #include "AusnahmeBehaelter.h"
-#include "WertProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

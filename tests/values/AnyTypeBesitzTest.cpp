@@ -5,10 +5,10 @@
 
 #include "AnyType.h"
 
-#include "AnyTypeProbe.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

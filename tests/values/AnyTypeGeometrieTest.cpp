@@ -6,14 +6,15 @@
 
 #include "AnyEnumerator.h"
 #include "Aufzaehlungstexte.h"
-#include "AnyTypeProbe.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
 #include "GeoVolumen.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@ namespace {
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 constexpr uint32_t kTypUnbekannt = 0xA0493000;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 std::string Unpassend(std::string const& vorhanden, std::string const& verlangt)
 {

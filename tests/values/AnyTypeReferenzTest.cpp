@@ -5,13 +5,14 @@
 
 #include "AnyType.h"
 
-#include "AnyEnumeratorProbe.h"
-#include "AnyTypeProbe.h"
-#include "GeoPunkt.h"
 #include "GeometrieEnumerator.h"
+#include "GeoPunkt.h"
 #include "PasIdentifizierer.h"
 #include "TextEnumerator.h"
-#include "WertProbe.h"
+#include "support/AnyEnumeratorProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 // The elements of a set or list, in its order.
 template <class C>

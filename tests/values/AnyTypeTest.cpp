@@ -3,9 +3,10 @@
 
 #include "AnyType.h"
 
-#include "AnyTypeProbe.h"
 #include "Genauigkeit.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 // Restores the precision bound a test changed.
 class Schranke {

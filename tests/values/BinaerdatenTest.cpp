@@ -3,7 +3,9 @@
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
-#include "WertProbe.h"
+#include "support/Halter.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
 
 namespace {
@@ -19,13 +22,8 @@ constexpr uint32_t kOeffnen = 0xA0490007;
 constexpr uint32_t kSchreiben = 0xA0490008;
 constexpr uint32_t kLesen = 0xA0490009;
 
-struct Freigabe {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-template <class T>
-using Halter = std::unique_ptr<T, Freigabe>;
+using VerdilTest::Halter;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 void Schreibe(Ausgabe& aus, std::initializer_list<int> zeichen)
 {

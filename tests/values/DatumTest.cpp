@@ -1,6 +1,8 @@
 #include "Datum.h"
 
-#include "WertProbe.h"
+#include "support/Halter.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
 
 namespace {
@@ -16,12 +19,8 @@ namespace {
 constexpr uint32_t kDatumFalsch = 0xA0490101;
 constexpr uint32_t kAufbau = 0xA0499011;
 
-struct Freigabe {
-    void operator()(Datum* d) const { d->Vernichte(); }
-};
-using DatumPtr = std::unique_ptr<Datum, Freigabe>;
+using DatumPtr = VerdilTest::Halter<Datum>;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "Koordinate.h"
 
 #include "AnyType.h"
-#include "WertProbe.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 

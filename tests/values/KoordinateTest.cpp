@@ -4,7 +4,8 @@
 #include "GeoPunkt.h"
 #include "Transformierer.h"
 #include "Umgebung.h"
-#include "WertProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,13 @@
 #include <vector>
 
 using namespace Verdil;
+using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
 
 namespace {
 
 constexpr uint32_t kSrsUnbekannt = 0xA0490102;
 
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 Koordinate K(double x, double y, float z = Koordinate::kOhneHoehe, int krs = 0, int hoehe = 0)
 {

@@ -1,8 +1,9 @@
 #include "TextEnumerator.h"
 
 #include "AnyType.h"
-#include "AnyTypeProbe.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ class Version;
 } // namespace Verdil
 
 namespace {
-
-std::string Txt(Text const& t) { return t.AlsString(); }
 
 std::vector<std::string> Zeilen(Enumerator& e)
 {

@@ -8,6 +8,7 @@
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -37,10 +38,35 @@ protected:
 
 } // namespace
 
+// Counts the blocks a tree holds: the tree's memory comes from here and is
+// given back when the tree is released.
+class Zaehlspeicher : public MemoryManager {
+public:
+    MemoryManager* getExceptionMemoryManager() override { return XMLPlatformUtils::fgMemoryManager; }
+    void* allocate(XMLSize_t groesse) override
+    {
+        ++m_nBloecke;
+        return ::operator new(groesse);
+    }
+    void deallocate(void* p) override
+    {
+        if (p != nullptr)
+            --m_nBloecke;
+        ::operator delete(p);
+    }
+    long m_nBloecke = 0;
+};
+
 TEST_F(DocumentHolderTest, TheLastReleaseFreesTheTreeOnce)
 {
-    // The sanitizer build reports a tree freed twice or never.
-    auto* holder = new DocumentHolder(NeuesDokument());
+    Zaehlspeicher speicher;
+    XMLCh ls[] = {'L', 'S', 0};
+    XMLCh wurzel[] = {'w', 'u', 'r', 'z', 'e', 'l', 0};
+    DOMDocument* dokument = DOMImplementationRegistry::getDOMImplementation(ls)->createDocument(
+        nullptr, wurzel, nullptr, &speicher);
+    ASSERT_GT(speicher.m_nBloecke, 0);
+
+    auto* holder = new DocumentHolder(dokument);
     EXPECT_EQ(holder->GibAnzahl(), 1);
     holder->addRef();
     holder->addRef();
@@ -48,8 +74,10 @@ TEST_F(DocumentHolderTest, TheLastReleaseFreesTheTreeOnce)
     holder->release();
     holder->release();
     EXPECT_EQ(holder->GibAnzahl(), 1);
-    ASSERT_NE(holder->GibBaum(), nullptr);
+    ASSERT_EQ(holder->GibBaum(), dokument);
+    EXPECT_GT(speicher.m_nBloecke, 0);   // still held
     holder->release();
+    EXPECT_EQ(speicher.m_nBloecke, 0);   // freed, and freed once
 }
 
 TEST_F(DocumentHolderTest, AChildHolderGivesBackItsParentsReference)

@@ -2,7 +2,7 @@
 
 #include "platform/Profil.h"
 #include "platform/Registry.h"
-#include "UmgebungTestbasis.h"
+#include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the value tests: the white-box doors of the value classes, and a
-// check that a call throws a kernel exception of a class, code and message.
+// Shared by the value tests: the white-box doors of the value classes, and the
+// check that a call throws a kernel exception (support/Ausnahmeprobe.h).
 
 #include "AnyType.h"
 #include "Ausnahmen.h"
@@ -9,6 +9,7 @@
 #include "Koordinate.h"
 #include "PasIdentifizierer.h"
 #include "Text.h"
+#include "support/Ausnahmeprobe.h"
 
 #include <gtest/gtest.h>
 
@@ -81,23 +82,3 @@ struct AnyTypePruefer {
 };
 
 } // namespace Verdil
-
-namespace VerdilTest {
-
-// Runs the call and checks that it throws E with the code and the message.
-template <class E, class F>
-void ErwarteAusnahme(F&& aufruf, uint32_t code, std::string const& meldung)
-{
-    try {
-        aufruf();
-        ADD_FAILURE() << "keine Ausnahme, erwartet: " << meldung;
-    } catch (E const& e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), code);
-        EXPECT_EQ(e.GibMeldungstext().AlsString(), meldung);
-    } catch (Verdil::Ausnahme const& e) {
-        ADD_FAILURE() << "falsche Ausnahme " << e.GibKlassenname().AlsString() << ": "
-                      << e.GibMeldungstext().AlsString();
-    }
-}
-
-} // namespace VerdilTest

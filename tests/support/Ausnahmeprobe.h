@@ -1,12 +1,16 @@
 #pragma once
-// What the tests of the domain objects share: catching a kernel exception with
-// its code, text, severity and object.
+// Checks that a call throws a kernel exception: of which class, with which code,
+// message, severity and object.
 
 #include "Ausnahme.h"
+#include "AufzaehlungenBasis.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace VerdilTest {
 
@@ -40,9 +44,25 @@ Gefangen Fange(F&& aufruf)
     return ergebnis;
 }
 
-inline std::string Erste(Verdil::Liste<Verdil::Text> const& zeilen)
+// Runs the call and checks that it throws E with the code and the message (and
+// the severity, where given).
+template <class E, class F>
+void ErwarteAusnahme(F&& aufruf, uint32_t code, std::optional<Verdil::eMeldTyp> schwere, std::string const& meldung)
 {
-    return zeilen.size() ? zeilen.front().AlsString() : std::string();
+    SCOPED_TRACE(meldung);
+    Gefangen const g = Fange<E>(std::forward<F>(aufruf));
+    if (!g.gefangen)
+        return;
+    EXPECT_EQ(g.code, code);
+    if (schwere)
+        EXPECT_EQ(g.schwere, *schwere);
+    EXPECT_EQ(g.text, meldung);
+}
+
+template <class E, class F>
+void ErwarteAusnahme(F&& aufruf, uint32_t code, std::string const& meldung)
+{
+    ErwarteAusnahme<E>(std::forward<F>(aufruf), code, std::nullopt, meldung);
 }
 
 } // namespace VerdilTest

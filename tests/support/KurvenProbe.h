@@ -4,11 +4,13 @@
 #include "Ausnahmen.h"
 #include "Text.h"
 #include "geometry/Kurven.h"
+#include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace KurvenProbe {
 
@@ -16,14 +18,8 @@ namespace KurvenProbe {
 template <class F>
 void ErwarteLesefehler(F&& f, std::string const& text)
 {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << text;
-    } catch (Verdil::FehlerLesen const& e) {
-        EXPECT_EQ(e.GibMeldungstext().AlsString(), text);
-        EXPECT_EQ(e.GibCode(), Verdil::at_LesenVerboten);
-        EXPECT_EQ(e.GibSchwere(), Verdil::mt_warnung);
-    }
+    VerdilTest::ErwarteAusnahme<Verdil::FehlerLesen>(std::forward<F>(f), Verdil::at_LesenVerboten,
+                                                     Verdil::mt_warnung, text);
 }
 
 // A record from start, end and third column.
@@ -39,16 +35,6 @@ inline void Fuelle(Verdil::Kurvenstueck& k, double x0, double y0, double x1, dou
     k[0][3] = k[1][3] = k[0][4] = k[1][4] = 0.0;
 }
 
-// Owns a kernel object and releases it with Vernichte.
-struct Vernichter {
-    template <class T>
-    void operator()(T* p) const
-    {
-        if (p)
-            p->Vernichte();
-    }
-};
-template <class T>
-using Halter = std::unique_ptr<T, Vernichter>;
+using VerdilTest::Halter;
 
 } // namespace KurvenProbe

@@ -1,12 +1,16 @@
 #pragma once
 // Shared by the transformer tests: a logger that keeps the messages of the
-// messages channel while it lives, and a check of the transformers' failures.
+// messages channel while it lives, a transformer that shifts and records what it
+// is given, and a check of the transformers' failures.
 
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Koordinate.h"
 #include "Protokollant.h"
 #include "Text.h"
+#include "Transformierer.h"
 #include "Umgebung.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +45,36 @@ public:
 
 private:
     Protokollant* m_pVorher;
+};
+
+// Registered while it lives: adds (1000, 2000) to every position and keeps the
+// positions it was given.
+class Verschieber : public Transformierer {
+public:
+    Verschieber() { m_pVorher = Umgebung::Registriere(this); }
+    ~Verschieber() override { Umgebung::Registriere(m_pVorher); }
+    Verschieber(Verschieber const&) = delete;
+    Verschieber& operator=(Verschieber const&) = delete;
+
+    Text GibKlassenname() const override { return Text("Verschieber"); }
+    bool Transformiere(Koordinate& k, eKoordRefSys, bool) const override
+    {
+        m_vEingaben.push_back({k.X(), k.Y()});
+        k.X(k.X() + 1000.0);
+        k.Y(k.Y() + 2000.0);
+        return true;
+    }
+    bool IstUnterstuetzt(eKoordRefSys) const override { return true; }
+    bool IstLatLong(eKoordRefSys) const override { return false; }
+    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
+
+    mutable std::vector<std::pair<double, double>> m_vEingaben;
+
+protected:
+    bool KannVernichten() const override { return false; }
+
+private:
+    Transformierer* m_pVorher;
 };
 
 inline Koordinate K(double x, double y, eKoordRefSys krs, float z = Koordinate::kOhneHoehe)

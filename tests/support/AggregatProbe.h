@@ -8,6 +8,7 @@
 // types; that is the path every pointer element type takes.
 
 #include "Aggregat.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
@@ -179,5 +180,10 @@ inline void ErwarteAusnahme(std::function<void()> const& aufruf, char const* kla
     EXPECT_EQ(g.klasse, klasse);
     EXPECT_EQ(g.code, code);
 }
+
+// The element kinds the list and set tables run over, in two parts that compile
+// in files of their own: numbers and texts; value classes and object pointers.
+using ZahlUndTexttypen = ::testing::Types<int, double, Verdil::Text>;
+using Objekttypen = ::testing::Types<Verdil::Datum, Verdil::Koordinate, Probeobjekt*, Probeobjekt const*>;
 
 } // namespace AggregatTest

@@ -2,7 +2,7 @@
 // White-box access to the page store for its tests, and a small catalogue with
 // one property of every value type.
 
-#include "objects/KatalogPruefer.h"
+#include "support/KatalogPruefer.h"
 
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"

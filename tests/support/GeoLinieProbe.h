@@ -1,9 +1,9 @@
 #pragma once
-// Shared by the point, line and area tests: a transformer that shifts and records
-// what it is given, a door to the protected line helpers, and small makers.
+// Shared by the point, line and area tests: a door to the protected line helpers
+// and small makers.
 
-#include "GeometriePruefer.h"
-#include "TransformiererProbe.h"
+#include "support/GeometriePruefer.h"
+#include "support/TransformiererProbe.h"
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"
@@ -18,36 +18,6 @@
 #include <vector>
 
 namespace VerdilTest {
-
-// Registered while it lives: adds (1000, 2000) to every position and keeps the
-// positions it was given.
-class Verschieber : public Transformierer {
-public:
-    Verschieber() { m_pVorher = Umgebung::Registriere(this); }
-    ~Verschieber() override { Umgebung::Registriere(m_pVorher); }
-    Verschieber(Verschieber const&) = delete;
-    Verschieber& operator=(Verschieber const&) = delete;
-
-    Text GibKlassenname() const override { return Text("Verschieber"); }
-    bool Transformiere(Koordinate& k, eKoordRefSys, bool) const override
-    {
-        m_vEingaben.push_back({k.X(), k.Y()});
-        k.X(k.X() + 1000.0);
-        k.Y(k.Y() + 2000.0);
-        return true;
-    }
-    bool IstUnterstuetzt(eKoordRefSys) const override { return true; }
-    bool IstLatLong(eKoordRefSys) const override { return false; }
-    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
-
-    mutable std::vector<std::pair<double, double>> m_vEingaben;
-
-protected:
-    bool KannVernichten() const override { return false; }
-
-private:
-    Transformierer* m_pVorher;
-};
 
 // The protected part walk and reservation of lines.
 struct LinieProbe : GeoLinie {

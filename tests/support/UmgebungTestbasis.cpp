@@ -1,4 +1,4 @@
-#include "UmgebungTestbasis.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // White-box doors of the value enumerators, for the value tests.
 
 #include "AnyIterator.h"
-#include "WertProbe.h"
+#include "support/Halter.h"
+#include "support/WertProbe.h"
 
 #include <memory>
 
@@ -37,10 +38,7 @@ struct AnyEnumeratorPruefer {
 namespace VerdilTest {
 
 // Releases an enumerator when the test leaves.
-struct Enumfreigabe {
-    void operator()(Verdil::Enumerator* e) const { e->Vernichte(); }
-};
 template <class T>
-using EnumPtr = std::unique_ptr<Verdil::AnyType::AnyEnumerator<T>, Enumfreigabe>;
+using EnumPtr = Halter<Verdil::AnyType::AnyEnumerator<T>>;
 
 } // namespace VerdilTest

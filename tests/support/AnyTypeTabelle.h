@@ -1,26 +1,25 @@
+#pragma once
 // One table over every element type and every aggregation: setting, adding,
-// inserting, removing, reading, comparing, copying and the text form.
+// inserting, removing, reading, comparing, copying and the text form. The
+// AnyTypeTabelle*Test.cpp files run it over parts of the element types, so that
+// the parts compile in parallel.
 
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
-#include "AnyTypeProbe.h"
-#include "WertProbe.h"
+#include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using namespace Verdil;
-using namespace VerdilTest;
+namespace VerdilTest::Tabelle {
 
-namespace {
-
-constexpr uint32_t kTypUnpassend = 0xA0493003;
-constexpr uint32_t kIndexFalsch = 0xA0494002;
-
-std::string Txt(Text const& t) { return t.AlsString(); }
+inline constexpr uint32_t kTypUnpassend = 0xA0493003;
+inline constexpr uint32_t kIndexFalsch = 0xA0494002;
 
 template <class T>
 class AnyTypeTabelle : public ::testing::Test {
@@ -91,9 +90,9 @@ protected:
     ObjektProben m_Proben;
 };
 
-TYPED_TEST_SUITE(AnyTypeTabelle, AlleElementtypen);
+TYPED_TEST_SUITE_P(AnyTypeTabelle);
 
-TYPED_TEST(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
+TYPED_TEST_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
 {
     using T = TypeParam;
     using P = Probe<T>;
@@ -118,7 +117,7 @@ TYPED_TEST(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
     EXPECT_EQ(v->GibAnzahl(), 1u);
 }
 
-TYPED_TEST(AnyTypeTabelle, SetsMergeAndOrderListsKeepEverything)
+TYPED_TEST_P(AnyTypeTabelle, SetsMergeAndOrderListsKeepEverything)
 {
     using T = TypeParam;
     WertPtr menge = this->Container(false, {1, 0, 1});
@@ -135,7 +134,7 @@ TYPED_TEST(AnyTypeTabelle, SetsMergeAndOrderListsKeepEverything)
     EXPECT_TRUE(liste->template IstEnthalten<T>(this->W(0)));
 }
 
-TYPED_TEST(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
+TYPED_TEST_P(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
 {
     using T = TypeParam;
     WertPtr liste(AnyType::Erzeuge(true));
@@ -150,7 +149,7 @@ TYPED_TEST(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
     EXPECT_EQ(AnyTypePruefer::Aggregation(*menge), agg_menge);
 }
 
-TYPED_TEST(AnyTypeTabelle, InsertsIntoListsAtAPosition)
+TYPED_TEST_P(AnyTypeTabelle, InsertsIntoListsAtAPosition)
 {
     using T = TypeParam;
     WertPtr liste = this->Container(true, {0, 1});
@@ -174,7 +173,7 @@ TYPED_TEST(AnyTypeTabelle, InsertsIntoListsAtAPosition)
                                   this->Unpassend("Liste von leerer Typ", this->Name(agg_liste)));
 }
 
-TYPED_TEST(AnyTypeTabelle, RemovesByValueAndByPosition)
+TYPED_TEST_P(AnyTypeTabelle, RemovesByValueAndByPosition)
 {
     using T = TypeParam;
     WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
@@ -202,7 +201,7 @@ TYPED_TEST(AnyTypeTabelle, RemovesByValueAndByPosition)
                                   this->Unpassend(this->Name(agg_menge), this->Name(agg_liste)));
 }
 
-TYPED_TEST(AnyTypeTabelle, ComparesContentNotPositions)
+TYPED_TEST_P(AnyTypeTabelle, ComparesContentNotPositions)
 {
     using T = TypeParam;
     WertPtr a = this->Container(true, {0, 1});
@@ -224,7 +223,7 @@ TYPED_TEST(AnyTypeTabelle, ComparesContentNotPositions)
     EXPECT_FALSE(e1->IstGleich(leer.get()));
 }
 
-TYPED_TEST(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
+TYPED_TEST_P(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
 {
     using T = TypeParam;
     for (bool liste : {false, true}) {
@@ -250,7 +249,7 @@ TYPED_TEST(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
     EXPECT_TRUE(AnyTypePruefer::Gleich(*ziel, *kopie));
 }
 
-TYPED_TEST(AnyTypeTabelle, ReadersNeverConvertAggregations)
+TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertAggregations)
 {
     using T = TypeParam;
     WertPtr liste = this->Container(true, {0});
@@ -268,7 +267,7 @@ TYPED_TEST(AnyTypeTabelle, ReadersNeverConvertAggregations)
     ErwarteAusnahme<UnerlaubterBereich>([&] { einzeln->template GibBei<T>(1); }, kIndexFalsch, "Index ist zu gross.");
 }
 
-TYPED_TEST(AnyTypeTabelle, ReadersNeverConvertElementTypes)
+TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertElementTypes)
 {
     using T = TypeParam;
     // A value of another element type: Text for every T but Text, int for Text.
@@ -287,7 +286,7 @@ TYPED_TEST(AnyTypeTabelle, ReadersNeverConvertElementTypes)
     EXPECT_EQ(fremd->GibAnzahl(), 1u);
 }
 
-TYPED_TEST(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
+TYPED_TEST_P(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
 {
     using T = TypeParam;
     T const werte[] = {this->W(1), this->W(0), this->W(1)};
@@ -309,7 +308,7 @@ TYPED_TEST(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
     EXPECT_TRUE(Probe<T>::Gleich(einzeln->template Gib<T>(), this->W(0)));
 }
 
-TYPED_TEST(AnyTypeTabelle, ReadsAllValuesIntoAnArray)
+TYPED_TEST_P(AnyTypeTabelle, ReadsAllValuesIntoAnArray)
 {
     using T = TypeParam;
     WertPtr liste = this->Container(true, {1, 0, 1});
@@ -324,7 +323,7 @@ TYPED_TEST(AnyTypeTabelle, ReadsAllValuesIntoAnArray)
     EXPECT_TRUE(Probe<T>::Gleich(eins[0], this->W(1)));
 }
 
-TYPED_TEST(AnyTypeTabelle, FactoriesMakeSingleValuesSetsAndLists)
+TYPED_TEST_P(AnyTypeTabelle, FactoriesMakeSingleValuesSetsAndLists)
 {
     using T = TypeParam;
     WertPtr liste(AnyType::Erzeuge<T>(this->W(0), true));
@@ -336,4 +335,11 @@ TYPED_TEST(AnyTypeTabelle, FactoriesMakeSingleValuesSetsAndLists)
     EXPECT_EQ(Txt(liste->GibText()), this->Containertext(true, {0}));
 }
 
-} // namespace
+REGISTER_TYPED_TEST_SUITE_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted, SetsMergeAndOrderListsKeepEverything,
+                            EmptyContainersPrintTheirOpeningWord, InsertsIntoListsAtAPosition,
+                            RemovesByValueAndByPosition, ComparesContentNotPositions,
+                            CopiesAreIndependentOfTheSource, ReadersNeverConvertAggregations,
+                            ReadersNeverConvertElementTypes, ArraySettersRefillSetsAndLists,
+                            ReadsAllValuesIntoAnArray, FactoriesMakeSingleValuesSetsAndLists);
+
+} // namespace VerdilTest::Tabelle

@@ -7,6 +7,8 @@
 #include "Geometrie.h"
 #include "Liste.h"
 #include "Text.h"
+#include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +69,6 @@ namespace VerdilTest {
 
 using namespace Verdil;
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const
-    {
-        if (o != nullptr)
-            o->Vernichte();
-    }
-};
-template <class G = Geometrie>
-using Halter = std::unique_ptr<G, Vernichter>;
-
 inline eKoordRefSys Krs(int code)
 {
     return static_cast<eKoordRefSys>(code);
@@ -88,26 +80,9 @@ inline Halter<GeoPunkt> Punkt(double x, double y, int krs = 25832, float z = -99
 }
 
 // A geometry of the type from WKT, in 25832 without height system.
-inline Halter<> AusWkt(eGeoTyp typ, char const* wkt, eLinientyp linientyp = lt_gerade, int krs = 25832)
+inline Halter<Geometrie> AusWkt(eGeoTyp typ, char const* wkt, eLinientyp linientyp = lt_gerade, int krs = 25832)
 {
-    return Halter<>(Geometrie::Erzeuge(typ, Krs(krs), krs_undefiniert, Text(wkt), linientyp));
-}
-
-// Runs the call and checks that it throws E with the code, the severity and the message.
-template <class E, class F>
-void ErwarteAusnahme(F&& aufruf, uint32_t code, eMeldTyp schwere, std::string const& meldung)
-{
-    try {
-        aufruf();
-        ADD_FAILURE() << "keine Ausnahme, erwartet: " << meldung;
-    } catch (E const& e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), code);
-        EXPECT_EQ(e.GibSchwere(), schwere);
-        EXPECT_EQ(e.GibMeldungstext().AlsString(), meldung);
-    } catch (Ausnahme const& e) {
-        ADD_FAILURE() << "falsche Ausnahme " << e.GibKlassenname().AlsString() << ": "
-                      << e.GibMeldungstext().AlsString();
-    }
+    return Halter<Geometrie>(Geometrie::Erzeuge(typ, Krs(krs), krs_undefiniert, Text(wkt), linientyp));
 }
 
 } // namespace VerdilTest

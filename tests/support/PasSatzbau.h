@@ -2,7 +2,7 @@
 // Bytes of the object file built by hand from its layout (little-endian), and
 // the readings of values the page store tests compare.
 
-#include "paging/PasPruefer.h"
+#include "support/PasPruefer.h"
 
 #include "AnyType.h"
 #include "Binaerdaten.h"

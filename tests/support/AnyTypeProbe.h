@@ -3,7 +3,8 @@
 // table over all of them: three values in ascending set order (bool has two),
 // their type name and their texts.
 
-#include "../objects/KatalogPruefer.h"
+#include "support/Halter.h"
+#include "support/KatalogPruefer.h"
 
 #include "AnyType.h"
 #include "Ausgabe.h"
@@ -211,15 +212,14 @@ struct ObjektProben {
 };
 
 // Frees a value when the test leaves.
-struct Wertfreigabe {
-    void operator()(AnyType* v) const { v->Vernichte(); }
-};
-using WertPtr = std::unique_ptr<AnyType, Wertfreigabe>;
+using WertPtr = Halter<AnyType>;
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
                                       Binaerdaten*>;
-// With geometry and domain objects, whose samples need ObjektProben.
-using AlleElementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
-                                          Koordinate, Binaerdaten*, Geometrie*, Fachobjekt*>;
+// Every element type, with geometry and domain objects (whose samples need
+// ObjektProben), in two parts: the tables over all of them run each part from a
+// file of its own, so that the parts compile in parallel.
+using Werttypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text>;
+using Objekttypen = ::testing::Types<Datum, Koordinate, Binaerdaten*, Geometrie*, Fachobjekt*>;
 
 } // namespace VerdilTest

@@ -1,0 +1,73 @@
+#pragma once
+// The coordinate reference systems and height systems. Values are fixed: they cross
+// both facades as 32-bit integers and some are stored in files, so never renumber
+// an entry; enumerators carry a short prefix of their enumeration.
+
+namespace Verdil {
+
+// Coordinate reference systems and height systems: EPSG codes where one exists,
+// height systems 100 to 901, the state-specific DHDN systems at
+// krs_DHDN_Land + 100 * zone + index (zones 2 to 5, index 1 to 35), and the
+// components of reference system names from 65520 on.
+enum eKoordRefSys : int {
+    krs_undefiniert = 0, krs_verschieden = 1,
+    // height systems
+    krs_DHHN12_NOH = 100, krs_DHHN12_BW130 = 101, krs_DHHN85_NOH = 140, krs_SNN76_NH = 150,
+    krs_SNN56_NH = 156, krs_DHHN92_NH = 160, krs_DHHN2016_NH = 170,
+    krs_DHHN12_NOH_NKNI = 800, krs_DHHN12_NOH_NKNII = 801, krs_NIV60_NOH = 820,
+    krs_OKN_I_NOH = 830, krs_ALT_NN = 900, krs_VORL_NOH_BY901 = 901,
+    // main systems
+    krs_42_83_3GK3 = 2397, krs_42_83_3GK4 = 2398, krs_42_83_3GK5 = 2399,
+    krs_ETRS89_LatLon = 4258, krs_WGS84_LatLon = 4326, krs_ETRS89_LatLonH = 4937,
+    krs_WGS84_LatLonH = 4979, krs_ETRS89_UTM32 = 25832, krs_ETRS89_UTM33 = 25833,
+    krs_42_83_6GK2 = 28462, krs_42_83_6GK3 = 28463, krs_RD_Amersfoort = 28992,
+    krs_DHDN_3GK2 = 31466, krs_DHDN_3GK3 = 31467, krs_DHDN_3GK4 = 31468, krs_DHDN_3GK5 = 31469,
+    // state-specific DHDN systems
+    krs_DHDN_Land = 0xE000,
+    krs_DHDN_3GK2_BE200 = 57545, krs_DHDN_3GK2_BW100 = 57546, krs_DHDN_3GK2_BY110 = 57547, krs_DHDN_3GK2_BY120 = 57548,
+    krs_DHDN_3GK2_HB100 = 57549, krs_DHDN_3GK2_HE100 = 57550, krs_DHDN_3GK2_HE110 = 57551, krs_DHDN_3GK2_HE120 = 57552,
+    krs_DHDN_3GK2_HH100 = 57553, krs_DHDN_3GK2_NI000 = 57554, krs_DHDN_3GK2_NI100 = 57555, krs_DHDN_3GK2_NI200 = 57556,
+    krs_DHDN_3GK2_NI210 = 57557, krs_DHDN_3GK2_NW101 = 57558, krs_DHDN_3GK2_NW119 = 57559, krs_DHDN_3GK2_NW131 = 57560,
+    krs_DHDN_3GK2_NW133 = 57561, krs_DHDN_3GK2_NW158 = 57562, krs_DHDN_3GK2_NW163 = 57563, krs_DHDN_3GK2_NW166 = 57564,
+    krs_DHDN_3GK2_NW173 = 57565, krs_DHDN_3GK2_NW174 = 57566, krs_DHDN_3GK2_NW175 = 57567, krs_DHDN_3GK2_NW176 = 57568,
+    krs_DHDN_3GK2_NW177 = 57569, krs_DHDN_3GK2_RDN = 57570, krs_DHDN_3GK2_RP101 = 57571, krs_DHDN_3GK2_RP180 = 57572,
+    krs_DHDN_3GK2_SH200 = 57573, krs_DHDN_3GK2_SH210 = 57574, krs_DHDN_3GK2_SL159 = 57575, krs_DHDN_3GK2_SL197 = 57576,
+    krs_DHDN_3GK2_ST200 = 57577, krs_DHDN_3GK2_TH200 = 57578, krs_DHDN_3GK2_TH210 = 57579,
+    krs_DHDN_3GK3_BE200 = 57645, krs_DHDN_3GK3_BW100 = 57646, krs_DHDN_3GK3_BY110 = 57647, krs_DHDN_3GK3_BY120 = 57648,
+    krs_DHDN_3GK3_HB100 = 57649, krs_DHDN_3GK3_HE100 = 57650, krs_DHDN_3GK3_HE110 = 57651, krs_DHDN_3GK3_HE120 = 57652,
+    krs_DHDN_3GK3_HH100 = 57653, krs_DHDN_3GK3_NI000 = 57654, krs_DHDN_3GK3_NI100 = 57655, krs_DHDN_3GK3_NI200 = 57656,
+    krs_DHDN_3GK3_NI210 = 57657, krs_DHDN_3GK3_NW101 = 57658, krs_DHDN_3GK3_NW119 = 57659, krs_DHDN_3GK3_NW131 = 57660,
+    krs_DHDN_3GK3_NW133 = 57661, krs_DHDN_3GK3_NW158 = 57662, krs_DHDN_3GK3_NW163 = 57663, krs_DHDN_3GK3_NW166 = 57664,
+    krs_DHDN_3GK3_NW173 = 57665, krs_DHDN_3GK3_NW174 = 57666, krs_DHDN_3GK3_NW175 = 57667, krs_DHDN_3GK3_NW176 = 57668,
+    krs_DHDN_3GK3_NW177 = 57669, krs_DHDN_3GK3_RDN = 57670, krs_DHDN_3GK3_RP101 = 57671, krs_DHDN_3GK3_RP180 = 57672,
+    krs_DHDN_3GK3_SH200 = 57673, krs_DHDN_3GK3_SH210 = 57674, krs_DHDN_3GK3_SL159 = 57675, krs_DHDN_3GK3_SL197 = 57676,
+    krs_DHDN_3GK3_ST200 = 57677, krs_DHDN_3GK3_TH200 = 57678, krs_DHDN_3GK3_TH210 = 57679,
+    krs_DHDN_3GK4_BE200 = 57745, krs_DHDN_3GK4_BW100 = 57746, krs_DHDN_3GK4_BY110 = 57747, krs_DHDN_3GK4_BY120 = 57748,
+    krs_DHDN_3GK4_HB100 = 57749, krs_DHDN_3GK4_HE100 = 57750, krs_DHDN_3GK4_HE110 = 57751, krs_DHDN_3GK4_HE120 = 57752,
+    krs_DHDN_3GK4_HH100 = 57753, krs_DHDN_3GK4_NI000 = 57754, krs_DHDN_3GK4_NI100 = 57755, krs_DHDN_3GK4_NI200 = 57756,
+    krs_DHDN_3GK4_NI210 = 57757, krs_DHDN_3GK4_NW101 = 57758, krs_DHDN_3GK4_NW119 = 57759, krs_DHDN_3GK4_NW131 = 57760,
+    krs_DHDN_3GK4_NW133 = 57761, krs_DHDN_3GK4_NW158 = 57762, krs_DHDN_3GK4_NW163 = 57763, krs_DHDN_3GK4_NW166 = 57764,
+    krs_DHDN_3GK4_NW173 = 57765, krs_DHDN_3GK4_NW174 = 57766, krs_DHDN_3GK4_NW175 = 57767, krs_DHDN_3GK4_NW176 = 57768,
+    krs_DHDN_3GK4_NW177 = 57769, krs_DHDN_3GK4_RDN = 57770, krs_DHDN_3GK4_RP101 = 57771, krs_DHDN_3GK4_RP180 = 57772,
+    krs_DHDN_3GK4_SH200 = 57773, krs_DHDN_3GK4_SH210 = 57774, krs_DHDN_3GK4_SL159 = 57775, krs_DHDN_3GK4_SL197 = 57776,
+    krs_DHDN_3GK4_ST200 = 57777, krs_DHDN_3GK4_TH200 = 57778, krs_DHDN_3GK4_TH210 = 57779,
+    krs_DHDN_3GK5_BE200 = 57845, krs_DHDN_3GK5_BW100 = 57846, krs_DHDN_3GK5_BY110 = 57847, krs_DHDN_3GK5_BY120 = 57848,
+    krs_DHDN_3GK5_HB100 = 57849, krs_DHDN_3GK5_HE100 = 57850, krs_DHDN_3GK5_HE110 = 57851, krs_DHDN_3GK5_HE120 = 57852,
+    krs_DHDN_3GK5_HH100 = 57853, krs_DHDN_3GK5_NI000 = 57854, krs_DHDN_3GK5_NI100 = 57855, krs_DHDN_3GK5_NI200 = 57856,
+    krs_DHDN_3GK5_NI210 = 57857, krs_DHDN_3GK5_NW101 = 57858, krs_DHDN_3GK5_NW119 = 57859, krs_DHDN_3GK5_NW131 = 57860,
+    krs_DHDN_3GK5_NW133 = 57861, krs_DHDN_3GK5_NW158 = 57862, krs_DHDN_3GK5_NW163 = 57863, krs_DHDN_3GK5_NW166 = 57864,
+    krs_DHDN_3GK5_NW173 = 57865, krs_DHDN_3GK5_NW174 = 57866, krs_DHDN_3GK5_NW175 = 57867, krs_DHDN_3GK5_NW176 = 57868,
+    krs_DHDN_3GK5_NW177 = 57869, krs_DHDN_3GK5_RDN = 57870, krs_DHDN_3GK5_RP101 = 57871, krs_DHDN_3GK5_RP180 = 57872,
+    krs_DHDN_3GK5_SH200 = 57873, krs_DHDN_3GK5_SH210 = 57874, krs_DHDN_3GK5_SL159 = 57875, krs_DHDN_3GK5_SL197 = 57876,
+    krs_DHDN_3GK5_ST200 = 57877, krs_DHDN_3GK5_TH200 = 57878, krs_DHDN_3GK5_TH210 = 57879,
+    krs_RD83_3GK4 = 58178, krs_RD83_3GK5 = 58179,
+    // components of reference system names
+    krs_komp_Amersfoort = 65520, krs_komp_UTM33 = 65521, krs_komp_UTM32 = 65522,
+    krs_komp_XYZ = 65523, krs_komp_6GK3 = 65524, krs_komp_6GK2 = 65525,
+    krs_komp_3GK5 = 65526, krs_komp_3GK4 = 65527, krs_komp_3GK3 = 65528,
+    krs_komp_3GK2 = 65529, krs_komp_RD = 65530, krs_komp_ETRS89 = 65531,
+    krs_komp_WGS84 = 65532, krs_komp_42_83 = 65533, krs_komp_40_83 = 65534,
+    krs_komp_DHDN = 65535,
+};
+
+} // namespace Verdil

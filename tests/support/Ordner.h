@@ -1,0 +1,76 @@
+#pragma once
+// Temporary folders and environment variables for the length of a test.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace Verdil::Testhilfe {
+
+// A fresh folder below the temporary directory, removed with its contents.
+class Ordner {
+public:
+    Ordner()
+    {
+        std::string muster = (std::filesystem::temp_directory_path() / "verdil-test-XXXXXX").string();
+        std::vector<char> puffer(muster.begin(), muster.end());
+        puffer.push_back('\0');
+        char* ergebnis = ::mkdtemp(puffer.data());
+        m_pfad = ergebnis != nullptr ? ergebnis : "";
+    }
+    ~Ordner()
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(m_pfad, fehler);
+    }
+    Ordner(Ordner const&) = delete;
+    Ordner& operator=(Ordner const&) = delete;
+
+    std::string const& Pfad() const { return m_pfad; }
+    std::string Unter(std::string const& relativ) const { return m_pfad + "/" + relativ; }
+    // Writes a file (folders made as needed) and returns its path.
+    std::string Schreibe(std::string const& relativ, std::string const& inhalt) const
+    {
+        std::string pfad = Unter(relativ);
+        std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad;
+    }
+
+private:
+    std::string m_pfad;
+};
+
+// Sets an environment variable for a scope and restores it afterwards.
+class Variable {
+public:
+    Variable(char const* name, std::string const& wert) : m_name(name)
+    {
+        char const* alt = std::getenv(name);
+        m_bGesetzt = alt != nullptr;
+        if (m_bGesetzt)
+            m_alt = alt;
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Variable()
+    {
+        if (m_bGesetzt)
+            ::setenv(m_name.c_str(), m_alt.c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+    Variable(Variable const&) = delete;
+    Variable& operator=(Variable const&) = delete;
+
+private:
+    std::string m_name;
+    std::string m_alt;
+    bool m_bGesetzt = false;
+};
+
+} // namespace Verdil::Testhilfe
