@@ -23,7 +23,7 @@ using Verdil::Menge;
 namespace {
 
 constexpr int kAnzahl = 1'000'000;
-constexpr int kKlein = 10'000;
+constexpr int kKlein = 1000;
 
 // The same pseudo-random values for every set (a fixed linear congruential walk).
 std::vector<int> Zufallswerte(int anzahl)

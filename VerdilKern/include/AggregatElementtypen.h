@@ -1,10 +1,11 @@
 #pragma once
 // The element types of the kernel's lists and sets, in the registry's order. The
-// kernel builds the tables, the accessors and the client instances for exactly the
-// types of this list, and the public headers declare those instances extern, so a
-// module never builds a table of its own. A type joins with one line here; a
-// value class also gives Aggregat its equal and less (Aggregat.h), a version class
-// its entry in AggregatVergleich.
+// kernel builds the tables, their singletons and the client instances for exactly
+// the types of this list, and the public headers declare those instances extern, so
+// a module never builds a table of its own. A type joins with one line here and
+// one in the area that defines its class (VERDIL_AGGREGAT_INSTANZEN,
+// aggregate/AggregatInstanzen.h); a value class also gives Aggregat its equal and
+// less (Aggregat.h) beside it, a version class its entry in AggregatVergleich.
 
 namespace Verdil {
 class AnyType;
