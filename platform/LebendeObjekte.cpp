@@ -147,7 +147,7 @@ bool BitGesetzt(std::uintptr_t wert)
     return wort != nullptr && (LadeWort(*wort) & Bit(wert)) != 0;
 }
 
-void TrageImNebenbuchEin(std::uintptr_t wert)
+[[gnu::noinline]] void TrageImNebenbuchEin(std::uintptr_t wert)
 {
     std::lock_guard<std::mutex> sperre(g_nebenbuchSperre);
     if (g_pNebenbuch == nullptr)
@@ -157,7 +157,7 @@ void TrageImNebenbuchEin(std::uintptr_t wert)
 }
 
 // Takes one ledger entry of the address; false when it has none.
-bool EntferneAusNebenbuch(std::uintptr_t wert)
+[[gnu::noinline]] bool EntferneAusNebenbuch(std::uintptr_t wert)
 {
     std::lock_guard<std::mutex> sperre(g_nebenbuchSperre);
     if (g_pNebenbuch == nullptr)
@@ -171,7 +171,7 @@ bool EntferneAusNebenbuch(std::uintptr_t wert)
     return true;
 }
 
-bool ImNebenbuch(std::uintptr_t wert)
+[[gnu::noinline]] bool ImNebenbuch(std::uintptr_t wert)
 {
     if (StreifenFuer(wert).nebenbuch.load(std::memory_order_relaxed) == 0)
         return false;
