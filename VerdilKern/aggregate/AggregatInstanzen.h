@@ -13,18 +13,6 @@
 #include "aggregate/AggregatContainer.h"
 #include "aggregate/TesteAggregatvorlage.h"
 
-// The element types built in aggregate itself: the numbers, Text, the reference
-// system codes and the object identifiers, all of lower areas or plain values.
-#define VERDIL_AGGREGAT_EIGENE_ELEMENTTYPEN(X) \
-    X(int)                                     \
-    X(unsigned long long)                      \
-    X(float)                                   \
-    X(double)                                  \
-    X(bool)                                    \
-    X(Verdil::Text)                            \
-    X(Verdil::eKoordRefSys)                    \
-    X(Verdil::PasIdentifizierer)
-
 #define VERDIL_AGGREGAT_LISTENTABELLEN(T)                                                    \
     template void* Verdil::AggregatListe::get(T*);                                           \
     template void* Verdil::AggregatListe::getI(T*);                                          \

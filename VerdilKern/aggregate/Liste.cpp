@@ -6,7 +6,7 @@
 
 #include "aggregate/AggregatInstanzen.h"
 
-VERDIL_AGGREGAT_EIGENE_ELEMENTTYPEN(VERDIL_AGGREGAT_LISTE)
+VERDIL_AGGREGAT_GRUNDTYPEN(VERDIL_AGGREGAT_LISTE)
 
 namespace Verdil {
 namespace {
