@@ -1,7 +1,5 @@
 #include "platform/LebendeObjekte.h"
 
-#include <sys/mman.h>
-
 #include <atomic>
 #include <bit>
 #include <cstdint>
@@ -20,8 +18,8 @@ namespace {
 // in a leaf (256 bytes of bits for 16 KiB of addresses); bits 14-31, the leaf in
 // its table (one table for 4 GiB); bits 32-47, the table in the root. Addresses at
 // or above 2^48 and those that are not 8-aligned go to the side ledger. Small
-// leaves keep scattered addresses cheap; the tables are mapped, so that only
-// their pages in use take memory.
+// leaves keep scattered addresses cheap; of a table only the pages in use take
+// memory.
 constexpr unsigned kGranulatBits = 3;
 constexpr unsigned kBlattBits = 11;
 constexpr unsigned kTabellenBits = 18;
@@ -101,10 +99,12 @@ T* Belege(T*& platz, Neu neu, Frei frei)
     return erwartet;
 }
 
-Tabelle* NeueTabelle()
+// A zeroed block from the heap. A table is large enough for malloc to map it on its
+// own, zeroed by the system page by page as it is touched.
+template <class T>
+T* NeuerBlock()
 {
-    void* block = mmap(nullptr, sizeof(Tabelle), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    return block == MAP_FAILED ? nullptr : static_cast<Tabelle*>(block);
+    return static_cast<T*>(std::calloc(1, sizeof(T)));
 }
 
 // The word of the address's bit when its leaf exists, else null.
@@ -126,15 +126,13 @@ inline std::uint64_t* Wort(std::uintptr_t wert)
     Tabelle*& tabellenplatz = g_wurzel[wert >> kTabellenVerschiebung];
     Tabelle* tabelle = Lade(tabellenplatz);
     if (tabelle == nullptr) {
-        tabelle = Belege(tabellenplatz, NeueTabelle, [](Tabelle* t) { munmap(t, sizeof(Tabelle)); });
+        tabelle = Belege(tabellenplatz, NeuerBlock<Tabelle>, [](Tabelle* t) { std::free(t); });
         if (tabelle == nullptr)
             throw std::bad_alloc();
     }
     Blatt*& blattplatz = tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)];
     if (Lade(blattplatz) == nullptr) {
-        Blatt* blatt = Belege(
-            blattplatz, [] { return static_cast<Blatt*>(std::calloc(1, sizeof(Blatt))); },
-            [](Blatt* b) { std::free(b); });
+        Blatt* blatt = Belege(blattplatz, NeuerBlock<Blatt>, [](Blatt* b) { std::free(b); });
         if (blatt == nullptr)
             throw std::bad_alloc();
     }
