@@ -14,18 +14,19 @@
 
 namespace Verdil {
 
-// The iterator table of a client iterator, fetched through its typed accessor
-// (getI or getCI) for every call and called as the kernel's final class it is, so
-// that stepping, reading and comparing inline. Klassen, the kernel's table class of
-// the element type, is looked into only where an iterator is used.
-template <auto Tabelle, class Klassen, bool Konstant>
+// The iterator table of a client iterator, fetched through the typed accessor of
+// the container's table (getI, or getCI when Konstant) for every call and called as
+// the kernel's final class it is, so that stepping, reading and comparing inline.
+// Both are looked into only where an iterator is used, which keeps the headers
+// cheap for units that only name the containers.
+template <class Tabelle, class Klassen, bool Konstant>
 struct AggregatAufzaehler {
     static auto* Gib()
     {
         if constexpr (Konstant)
-            return static_cast<typename Klassen::const_aufzaehler*>(Tabelle());
+            return static_cast<typename Klassen::const_aufzaehler*>(Tabelle::getCI());
         else
-            return static_cast<typename Klassen::aufzaehler*>(Tabelle());
+            return static_cast<typename Klassen::aufzaehler*>(Tabelle::getI());
     }
 };
 

@@ -18,8 +18,8 @@ namespace Verdil {
 template <class T>
 class Liste {
     using Tabelle = AggregatListeTempl<T>;
-    using Aufzaehler = AggregatAufzaehler<&Tabelle::getI, ::AggregatListeTemplate<T>, false>;
-    using ConstAufzaehler = AggregatAufzaehler<&Tabelle::getCI, ::AggregatListeTemplate<T>, true>;
+    using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, false>;
+    using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, true>;
     using Kern = typename Tabelle::Kern;
     using KernIterator = typename Tabelle::KernIterator;
     using KernConstIterator = typename Tabelle::KernConstIterator;

@@ -20,8 +20,8 @@ namespace Verdil {
 template <class T>
 class Menge {
     using Tabelle = AggregatMengeTempl<T>;
-    using Aufzaehler = AggregatAufzaehler<&Tabelle::getI, ::AggregatMengeTemplate<T>, false>;
-    using ConstAufzaehler = AggregatAufzaehler<&Tabelle::getCI, ::AggregatMengeTemplate<T>, true>;
+    using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, false>;
+    using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, true>;
     using Kern = typename Tabelle::Kern;
     using KernIterator = typename Tabelle::KernIterator;
 
