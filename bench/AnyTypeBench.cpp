@@ -37,6 +37,14 @@ void MillionWerte(benchmark::State& state, Erzeuge erzeuge, Fuelle fuelle, Lies 
 {
     std::vector<W*> werte;
     werte.reserve(kAnzahl);
+    // One round before the clock runs, so that neither side pays for the pages the
+    // heap first takes from the system, nor profits from those another benchmark
+    // of this run left behind.
+    for (int i = 0; i < kAnzahl; ++i)
+        werte.push_back(erzeuge());
+    for (W* wert : werte)
+        vernichte(wert);
+    werte.clear();
     double bytes = 0;
     for (auto _ : state) {
         // The heap count walks malloc's bins, so it stays outside the time.
