@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cwctype>
+#include <type_traits>
 
 #include "AufzaehlungenBasis.h"
 #include "Ausnahmen.h"
@@ -331,8 +332,15 @@ template <class S> bool basic_starts_with(S const& s, S const& prefix)
 
 template <class S> S basic_transscript(S const& s, bool fromUtf8, int)
 {
-    // The hand-over to a registered transcoder ("IconvTranskodierer") comes with
-    // the environment's default transcoder; until then the table below serves.
+    // While the setting IconvTranskodierer is on, the environment's transcoder in
+    // force converts narrow texts; the wide form always keeps to the table.
+    if constexpr (std::is_same_v<S, std::string>) {
+        std::string ergebnis;
+        eKodierung const quelle = fromUtf8 ? kod_utf8 : kod_windows1252;
+        eKodierung const ziel = fromUtf8 ? kod_windows1252 : kod_utf8;
+        if (GibUmgebungsdienste()->Transkodiere(s, quelle, ziel, ergebnis))
+            return ergebnis;
+    }
     return fromUtf8 ? VonUtf8(s) : NachUtf8(s);
 }
 
