@@ -16,6 +16,8 @@ namespace Verdil {
 class Text;
 
 class Ausgabe : public VerdilObjekt {
+    friend class DateiProtokollant;   // becomes the owner of its output
+
 public:
     // Create and open the target; close it. Channels that need no opening (the
     // exception report's sinks) keep these, which do nothing.
