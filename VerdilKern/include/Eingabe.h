@@ -41,11 +41,12 @@ public:
     // Checks a written file against its trailer line: reads the input from its
     // first byte to its end and computes the SHA-256 digest of everything before
     // the trailer ("/*-- Hash-Summe: " or "<!-- Hash-Summe: " at the start of a
-    // line, then the digest and a blank). The trailer counts only as the last line
-    // of the input (blank lines may follow). One CR before each LF is dropped, so
-    // that files whose lines end in CR LF still check. gefunden: the digest of the
-    // trailer, empty without one; berechnet: the digest computed. True when they
-    // are equal. The input stays open; a damaged input throws as LiesZeichen does.
+    // line, then the digest up to a blank or the line's end). The trailer counts
+    // only as the last line of the input (blank lines may follow). One CR before
+    // each LF is dropped, so that files whose lines end in CR LF still check.
+    // gefunden: the digest of the trailer, empty without one; berechnet: the
+    // digest computed. True when they are equal. The input stays open; a damaged
+    // input throws as LiesZeichen does.
     bool VergleichePruefsumme(Text& gefunden, Text& berechnet);
 
     // Forgets the owner when it is the given object.

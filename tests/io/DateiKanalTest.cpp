@@ -3,11 +3,10 @@
 // writing.
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
-#include "Enumerator.h"
 #include "Umgebung.h"
-#include "sha256.h"
 #include "support/Halter.h"
 #include "support/Kanalprobe.h"
+#include "support/ObjektbasisProbe.h"
 #include "support/Ordner.h"
 #include "support/UmgebungTestbasis.h"
 
@@ -17,24 +16,10 @@
 
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
+using VerdilTest::Beschreibung;
 using VerdilTest::Halter;
 
 namespace {
-
-std::string Sha256(std::string const& s)
-{
-    return sha256::calculate(s).asHexString();
-}
-
-std::vector<std::string> Beschreibung(VerdilObjekt* objekt)
-{
-    Enumerator* e = VerdilObjekt::GibEnumerator(objekt);
-    std::vector<std::string> zeilen;
-    for (; !e->IstBeendet(); e->Weiter())
-        zeilen.push_back(e->GibObjekt<Text>().AlsString());
-    e->Vernichte();
-    return zeilen;
-}
 
 // The UTF-8 form that glibc gives a Windows-1252 character; empty where the code
 // page assigns none.
@@ -210,8 +195,7 @@ TEST_F(DateiKanal, ReopeningStartsAtTheFirstByte)
 
 TEST_F(DateiKanal, AnInputThatCannotBeOpenedStaysClosedWithAWarning)
 {
-    bool const warnungen = Umgebung::m_bWarnungen;
-    Umgebung::m_bWarnungen = true;
+    Belegung<bool> warnungen(Umgebung::m_bWarnungen, true);
     Mitschrift mitschrift;
     std::string const fehlt = ordner.Unter("fehlt");
 
@@ -229,7 +213,6 @@ TEST_F(DateiKanal, AnInputThatCannotBeOpenedStaysClosedWithAWarning)
     auto ordnerEingabe = Eingabe(ordner.Pfad());
     EXPECT_FALSE(ordnerEingabe->IstGueltig());
     EXPECT_TRUE(eingabe->IstBeendet());
-    Umgebung::m_bWarnungen = warnungen;
 }
 
 TEST_F(DateiKanal, AnOutputThatCannotBeCreatedThrowsFehlerOeffnen)
@@ -321,8 +304,7 @@ TEST_F(DateiKanal, Utf8OutputOfEveryWindows1252ByteIsWellFormed)
 {
     for (bool iconvSchalter : {false, true}) {
         SCOPED_TRACE(iconvSchalter ? "IconvTranskodierer an" : "IconvTranskodierer aus");
-        bool const vorher = Umgebung::m_bIconvTranskodierer;
-        Umgebung::m_bIconvTranskodierer = iconvSchalter;
+        Belegung<bool> schalter(Umgebung::m_bIconvTranskodierer, iconvSchalter);
         std::string alle;
         std::string erwartet;
         for (int b = 1; b < 256; ++b) {
@@ -344,7 +326,6 @@ TEST_F(DateiKanal, Utf8OutputOfEveryWindows1252ByteIsWellFormed)
         std::string const datei = LiesDatei(pfad);
         EXPECT_TRUE(IstUtf8(datei));
         EXPECT_EQ(datei, erwartet + "\n" + erwartet);
-        Umgebung::m_bIconvTranskodierer = vorher;
     }
 }
 

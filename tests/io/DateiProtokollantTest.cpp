@@ -15,19 +15,6 @@ using VerdilTest::Halter;
 
 namespace {
 
-// Switches message numbers on or off for a scope.
-class Nummernschalter {
-public:
-    explicit Nummernschalter(bool an) : m_bVorher(Umgebung::m_bWriteMessageNumbers)
-    {
-        Umgebung::m_bWriteMessageNumbers = an;
-    }
-    ~Nummernschalter() { Umgebung::m_bWriteMessageNumbers = m_bVorher; }
-
-private:
-    bool m_bVorher;
-};
-
 class DateiProtokoll : public ::testing::Test {
 protected:
     Ordner ordner;
@@ -58,7 +45,7 @@ TEST_F(DateiProtokoll, WritesOneLinePerMessageInTheLoggersForm)
         Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad.c_str())));
         Halter<DateiProtokollant> logger(DateiProtokollant::Erzeuge(ausgabe.get()));
         for (Fall const& f : faelle) {
-            Nummernschalter nummern(f.nummern);
+            Belegung<bool> nummern(Umgebung::m_bWriteMessageNumbers, f.nummern);
             logger->Melde(f.nummer, Text("Text"), f.typ);
             erwartet += f.zeile + std::string("\n");
             // Each line is flushed at once.

@@ -1,7 +1,6 @@
 // The check of a written file against the digest of its trailer line.
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
-#include "sha256.h"
 #include "support/Halter.h"
 #include "support/Kanalprobe.h"
 #include "support/Ordner.h"
@@ -13,11 +12,6 @@ using namespace Verdil::Testhilfe;
 using VerdilTest::Halter;
 
 namespace {
-
-std::string Sha256(std::string const& s)
-{
-    return sha256::calculate(s).asHexString();
-}
 
 std::string CteTrailer(std::string const& summe)
 {

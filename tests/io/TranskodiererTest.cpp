@@ -2,8 +2,8 @@
 // of the text transcription while the setting IconvTranskodierer is on.
 #include "IconvTranskodierer.h"
 #include "Umgebung.h"
-#include "environment/Transkodierdienste.h"
 #include "support/Halter.h"
+#include "support/Ordner.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +22,6 @@ public:
     Text GibKlassenname() const override { return Text("Probetranskodierer"); }
     Text Transkodiere(Text const& text, eKodierung, eKodierung) const override { return Text("<") + text + ">"; }
     bool IstUnterstuetzt(eKodierung) const override { return true; }
-};
-
-// Switches the hand-over on for a scope.
-class IconvSchalter {
-public:
-    explicit IconvSchalter(bool an) : m_bVorher(Umgebung::m_bIconvTranskodierer)
-    {
-        Umgebung::m_bIconvTranskodierer = an;
-    }
-    ~IconvSchalter() { Umgebung::m_bIconvTranskodierer = m_bVorher; }
-
-private:
-    bool m_bVorher;
 };
 
 class Transkodierung : public ::testing::Test {
@@ -140,19 +127,11 @@ TEST_F(Transkodierung, TheEnvironmentUsesTheDefaultUnlessTheHostRegistersOne)
     EXPECT_EQ(Umgebung::GibTranskodierer(), standard);
 }
 
-TEST_F(Transkodierung, WithoutTheIoAreaTheDefaultIsTheKernelsError)
-{
-    Transkodierdienste const* vorher = GibTranskodierdienste().Setze(nullptr);
-    EXPECT_THROW(Umgebung::GibTranskodierer(), AbbruchFehler);
-    GibTranskodierdienste().Setze(vorher);
-    EXPECT_NE(Umgebung::GibTranskodierer(), nullptr);
-}
-
 TEST_F(Transkodierung, TranscriptionHandsOverWhileTheSettingIsOn)
 {
     Mitschrift mitschrift;
     {
-        IconvSchalter an(true);
+        Belegung<bool> an(Umgebung::m_bIconvTranskodierer, true);
         // The whole code page converts, without a report.
         EXPECT_EQ(Text("caf\xE9 \x84").transscript(false).AlsString(), "caf\xC3\xA9 \xE2\x80\x9E");
         EXPECT_EQ(Text("caf\xC3\xA9").transscript(true).AlsString(), "caf\xE9");

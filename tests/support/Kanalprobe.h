@@ -1,8 +1,9 @@
 #pragma once
 // Files for the tests of the file channels: whole files as bytes, gzip-compressed
-// copies, and a channel read to its end.
+// copies, digests, and a channel read to its end.
 
 #include "Eingabe.h"
+#include "sha256.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,12 @@
 #include <zlib.h>
 
 namespace Verdil::Testhilfe {
+
+// The digest of the bytes in the form of the channels and the trailer.
+inline std::string Sha256(std::string const& bytes)
+{
+    return sha256::calculate(bytes).asHexString();
+}
 
 inline std::string LiesDatei(std::string const& pfad)
 {
