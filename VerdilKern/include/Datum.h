@@ -13,9 +13,11 @@
 // as asked; only the factories and parsers check the calendar.
 
 #include "Text.h"
+#include "Textwerkzeuge.h"
 #include "VerdilObjekt.h"
 
 #include <cstdint>
+#include <list>
 
 namespace Verdil {
 
@@ -177,5 +179,8 @@ private:
 
     DateVal m_Wert;
 };
+
+// The text utilities' list search, built once with the class (Datum.cpp).
+extern template std::list<Datum>::iterator find(std::list<Datum>&, Datum const&);
 
 } // namespace Verdil

@@ -12,9 +12,11 @@
 // (KoordTypeSpeicher) instead of a heap object each.
 
 #include "Text.h"
+#include "Textwerkzeuge.h"
 #include "VerdilObjekt.h"
 
 #include <cstdint>
+#include <list>
 
 namespace Verdil {
 
@@ -171,5 +173,8 @@ public:
 private:
     KoordTypeSpeicher() = delete;
 };
+
+// The text utilities' list search, built once with the class (Koordinate.cpp).
+extern template std::list<Koordinate>::iterator find(std::list<Koordinate>&, Koordinate const&);
 
 } // namespace Verdil

@@ -4,9 +4,6 @@
 #include <list>
 
 #include "AufzaehlungenKoordRefSys.h"
-#include "Datum.h"
-#include "Koordinate.h"
-#include "Liste.h"
 #include "Text.h"
 
 // Free text utilities of the kernel. Each takes the text first and returns a new
@@ -34,10 +31,7 @@ Text trim(Text const& t, char c = 0);
 // the upper-case form.
 void append(Text& target, double x, bool upperCase = false);
 
-// The pieces between the separators, empty pieces kept: "a,,b" gives "a", "",
-// "b"; "a," gives "a", "". An empty separator, or one the text does not contain,
-// gives the whole text as the only piece.
-Liste<Text> split(Text const& t, Text const& separator);
+// split, which gives a list, stands in TextwerkzeugeListen.h with the containers.
 
 // Copy with every occurrence of `search` replaced (no overlaps, no re-scan).
 Text replace(Text const& t, Text const& search, Text const& replacement);
@@ -90,8 +84,7 @@ extern template std::list<FblVersion const*>::iterator find(std::list<FblVersion
 extern template std::list<Objektart const*>::iterator find(std::list<Objektart const*>&,
                                                            Objektart const* const&);
 extern template std::list<Text>::iterator find(std::list<Text>&, Text const&);
-extern template std::list<Datum>::iterator find(std::list<Datum>&, Datum const&);
-extern template std::list<Koordinate>::iterator find(std::list<Koordinate>&, Koordinate const&);
+// Dates and coordinates are built with their classes (Datum.h, Koordinate.h).
 
 } // namespace Verdil
 

@@ -38,26 +38,6 @@ void append(Text& target, double x, bool upperCase)
     target += upperCase ? s.upper() : s;
 }
 
-Liste<Text> split(Text const& t, Text const& separator)
-{
-    Liste<Text> teile;
-    uint32_t const breite = separator.length();
-    uint32_t treffer = breite == 0 ? Text::npos : t.find(separator);
-    if (treffer == Text::npos) {
-        teile.push_back(t);
-        return teile;
-    }
-    uint32_t anfang = 0;
-    while (treffer != Text::npos) {
-        teile.push_back(t.substr(anfang, treffer - anfang));
-        anfang = treffer + breite;
-        treffer = t.find(separator, anfang);
-    }
-    // A separator at the very end leaves one empty piece behind it.
-    teile.push_back(t.substr(anfang));
-    return teile;
-}
-
 Text replace(Text const& t, Text const& search, Text const& replacement)
 {
     return t.replace(search, replacement);
@@ -124,7 +104,5 @@ template std::list<FblVersion const*>::iterator find(std::list<FblVersion const*
 template std::list<Objektart const*>::iterator find(std::list<Objektart const*>&,
                                                     Objektart const* const&);
 template std::list<Text>::iterator find(std::list<Text>&, Text const&);
-template std::list<Datum>::iterator find(std::list<Datum>&, Datum const&);
-template std::list<Koordinate>::iterator find(std::list<Koordinate>&, Koordinate const&);
 
 } // namespace Verdil

@@ -651,4 +651,6 @@ void Datum::Millisekunde(int millisekunde)
     SetzeZeit(Stunde(), Minute(), Sekunde(), millisekunde);
 }
 
+template std::list<Datum>::iterator find(std::list<Datum>&, Datum const&);
+
 } // namespace Verdil

@@ -4,7 +4,6 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "GeoPunkt.h"
 #include "Sync.h"
 #include "Transformierer.h"
 #include "base/Umgebungsdienste.h"
@@ -133,13 +132,6 @@ bool Pruefe(Attributwert const (&tabelle)[N], Text const& text, bool setzen, Koo
                 neu = p.endgueltig;
     wert.m_nKoordRefSys = static_cast<uint16_t>(neu & 0xFFFF);
     return true;
-}
-
-// The WKT and GML forms are those of the point geometry, so that a coordinate
-// and a point at the same place write the same text.
-GeoPunkt AlsPunkt(Koordinate const& k)
-{
-    return GeoPunkt(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(), k.GibHoehensystem());
 }
 
 bool Kleiner(double a, double b)
@@ -342,16 +334,6 @@ Text Koordinate::GibText() const
     return text;
 }
 
-Text Koordinate::GibWKT() const
-{
-    return AlsPunkt(*this).GibWKT();
-}
-
-Text Koordinate::GibGML(Text const& id) const
-{
-    return AlsPunkt(*this).GibGML(id);
-}
-
 bool Koordinate::operator==(Koordinate const& andere) const
 {
     return m_Wert == andere;
@@ -498,5 +480,7 @@ unsigned int KoordTypeSpeicher::GibAnzahlBelegt()
     Sync::RegionLock halte(PoolSperre());
     return g_nBelegt;
 }
+
+template std::list<Koordinate>::iterator find(std::list<Koordinate>&, Koordinate const&);
 
 } // namespace Verdil

@@ -1,7 +1,10 @@
 // The free text utilities, the number readers and the list search.
 #include "Textwerkzeuge.h"
 
+#include "Datum.h"
 #include "Genauigkeit.h"
+#include "Koordinate.h"
+#include "TextwerkzeugeListen.h"
 #include "support/Txt.h"
 
 #include <gtest/gtest.h>

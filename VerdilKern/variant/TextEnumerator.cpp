@@ -1,7 +1,7 @@
 #include "TextEnumerator.h"
 
 #include "Ausnahmen.h"
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 #include "values/Wertmeldungen.h"
 
 namespace Verdil {

@@ -4,7 +4,7 @@
 #include "Ausnahmen.h"
 #include "GeometrieEnumerator.h"
 #include "TextEnumerator.h"
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 #include "values/Wertmeldungen.h"
 
 #include <type_traits>

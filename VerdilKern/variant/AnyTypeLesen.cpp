@@ -3,7 +3,7 @@
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 
 #include <functional>
 

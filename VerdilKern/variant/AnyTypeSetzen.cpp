@@ -2,7 +2,7 @@
 
 #include "AnyType.h"
 
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 
 namespace Verdil {
 

@@ -5,7 +5,7 @@
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 
 namespace Verdil {
 

@@ -1,6 +1,6 @@
 #include "AnyEnumerator.h"
 
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 
 namespace Verdil {
 

@@ -1,6 +1,6 @@
 #include "AnyIterator.h"
 
-#include "values/AnyTypeIntern.h"
+#include "variant/AnyTypeIntern.h"
 
 #include <memory>
 
