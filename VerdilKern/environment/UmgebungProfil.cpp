@@ -412,6 +412,12 @@ Schluessel const kSchluessel[] = {
     {"KanalTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
          SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Anzahl(w)), "Kanal Timeout: ");
      }},
+    {"HttpTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         // Every request keeps a limit: 0 gives the default.
+         long long n = Anzahl(w);
+         SetzeZahl(Umgebung::m_nHttpTimeout, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kHttpTimeout,
+                   "HTTP Timeout: ");
+     }},
 
     // decimals
     {"Vergleichsgenauigkeit", Form::Dezimal, [](std::string const& w, Lesekontext&) {
@@ -510,7 +516,8 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 64);
+// The 64 keys of the configuration and HttpTimeout, the limit of HTTP requests.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 65);
 
 struct Altname {
     char const* alt;

@@ -290,6 +290,7 @@ public:
     static unsigned int m_nMaxChannel;
     static unsigned int m_nStdChannel;
     static unsigned int m_nChannelTimeout;
+    static unsigned int m_nHttpTimeout;   // seconds; configuration key HttpTimeout
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bCTE1010Error;
