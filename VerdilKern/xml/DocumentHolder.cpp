@@ -1,6 +1,7 @@
 #include "xml/DocumentHolder.h"
 
 #include "Sync.h"
+#include "xml/XercesXML.h"
 
 #include <xercesc/dom/DOMNode.hpp>
 
@@ -8,12 +9,11 @@ namespace XercesXML {
 
 namespace {
 
-// The toolkit's own section. It only locks while the XML reader runs its passes on
-// worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
+// The toolkit's holder region. It only locks while the XML reader runs its passes
+// on worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
 Sync::CriticalRegion& Zaehlersperre()
 {
-    static Sync::CriticalRegion region;
-    return region;
+    return holderRegion();
 }
 
 } // namespace
