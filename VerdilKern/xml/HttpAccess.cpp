@@ -73,6 +73,25 @@ std::string Entschluessle(std::string const& s)
     return ergebnis;
 }
 
+// Percent-encoding of a user name shown in a URL: all but the unreserved
+// characters, so that the shown URL reads as the request went.
+std::string Verschluessle(std::string const& s)
+{
+    static char const hex[] = "0123456789ABCDEF";
+    std::string ergebnis;
+    for (char c : s) {
+        auto const b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || c == '-' || c == '.' || c == '_' || c == '~') {
+            ergebnis.push_back(c);
+        } else {
+            ergebnis.push_back('%');
+            ergebnis.push_back(hex[b >> 4]);
+            ergebnis.push_back(hex[b & 0xF]);
+        }
+    }
+    return ergebnis;
+}
+
 void Ueberschreibe(std::string& s)
 {
     if (!s.empty())
@@ -301,7 +320,7 @@ std::string HttpAccess::getDisplayUrl() const
     std::size_t const anfang = m_strUrl.find("://");
     if (anfang == std::string::npos)
         return m_strUrl;
-    std::string zugang = m_strUser;
+    std::string zugang = Verschluessle(m_strUser);
     if (!m_strPassword.empty())
         zugang += std::string(":") + T::kPasswordMask;
     return m_strUrl.substr(0, anfang + 3) + zugang + "@" + m_strUrl.substr(anfang + 3);

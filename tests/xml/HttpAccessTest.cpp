@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Adressfall{"HTTP://Host/Pfad", "u", "p", "x", true, "http://Host/Pfad/x", "http://u:****@Host/Pfad/x"},
         Adressfall{"hTTpS://host", "u", "p:a@s/s", "?a=1", true, "https://host?a=1", "https://u:****@host?a=1"},
         Adressfall{"http://host", "u", "", "x", true, "http://host/x", "http://host/x"},
+        Adressfall{"http://host", "a@b c", "p", "x", true, "http://host/x", "http://a%40b%20c:****@host/x"},
         Adressfall{"http://host", nullptr, "p", "x", true, "http://host/x", "http://host/x"},
         Adressfall{"ftp://host/", "u", "p", "x", true, "ftp://host/x", "ftp://host/x"},
         Adressfall{"http://", nullptr, nullptr, "x", true, "http://x", "http://x"},
