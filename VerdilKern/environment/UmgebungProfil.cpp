@@ -319,6 +319,9 @@ Schluessel const kSchluessel[] = {
     {"Frontend", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bFrontend, w, "Prozess läuft als Frontend: ");
      }},
+    {"XMLSchemaNetzzugriff", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLSchemaNetzzugriff, w, "XML-Schemata aus dem Netz laden: ");
+     }},
     {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Umgebung::m_bWarnungen = IstJa(w);
      }},
@@ -516,8 +519,8 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-// The 64 keys of the configuration and HttpTimeout, the limit of HTTP requests.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 65);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff and HttpTimeout.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 66);
 
 struct Altname {
     char const* alt;

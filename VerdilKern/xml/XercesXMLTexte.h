@@ -12,4 +12,7 @@ inline constexpr char kInitializationError[] = "XercesXML - Error on initializat
 inline constexpr char kEncodingFixed[] = "No Modification allowed for Xerces-OutputEncoding";
 inline constexpr char kTranscodeFailed[] = "XercesXML::transcodeFromXMLCh(): Error while transcoding a string.";
 
+// Input sources.
+inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
+
 } // namespace XercesXML::Texte
