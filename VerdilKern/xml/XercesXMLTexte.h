@@ -57,4 +57,13 @@ inline constexpr char kXIncludeDepth[] = "XInclude - Inclusions nested too deepl
 inline constexpr char kXIncludeUnreadable[] = "XInclude - Cannot read the included file: ";
 inline constexpr char kXIncludeEncoding[] = "XInclude - Unknown encoding of the included text: ";
 
+// Node factory.
+inline constexpr char kNodeFactoryWithoutParameters[] =
+    "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n";
+inline constexpr char kNodeFactoryUnknown[] = "NodeFactory::initialize: An unknown error occurred while parsing.";
+inline constexpr char kCreateElementUnknown[] = "NodeFactory::createElementNode - Unknown Error";
+inline constexpr char kNoContainer[] =
+    "NodeFactory::createElementNode - Error while parsing: \nNo container to build into: initialize first.";
+inline constexpr char kNodesWithoutDocument[] = "XMLNodes - Wrong initialization: \nDOMDocument not defined.\n";
+
 } // namespace XercesXML::Texte
