@@ -4,8 +4,8 @@
 #include "Zeichenketten.h"
 #include "structured_exception.h"
 #include "xml/Exception.h"
-#include "xml/HttpTexte.h"
 #include "xml/XercesXML.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <curl/curl.h>
 

@@ -27,6 +27,24 @@ inline constexpr char kFileNotWritable[] = "XercesXML - Could not open the file 
 inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the file \"";
 inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
 
+// HTTP access. A failure's text is kHttpAbort, the URL shown with "****" for
+// its password, kHttpMessageIs, the reason and a line end.
+inline constexpr char kHttpNotInitialized[] = "XercesXML - HttpAccess object created without initializing system.";
+inline constexpr char kUrlIncomplete[] = "XercesXML - URL specified incompletely.";
+inline constexpr char kUrlEmpty[] = "XercesXML - URL with zero length specified.";
+inline constexpr char kHttpAbort[] = "XercesXML - Abort: error reading the file at URL: ";
+inline constexpr char kHttpUnknown[] = "XercesXML - Unknown system error reading the file at URL: ";
+inline constexpr char kHttpMessageIs[] = ". The error message is: ";
+inline constexpr char kHttpMaxBytes[] = "HttpGet result exceeds maxBytes limit of application.";
+inline constexpr char kStackdump[] = "Stackdump: \n";
+inline constexpr char kNoStackdump[] = "Stackdump: not available.";
+inline constexpr char kHttpScheme[] = "Only the http and https schemes are supported.";
+inline constexpr char kHttpStatus[] = "The server answered with HTTP status ";
+inline constexpr char kHttpTimeout1[] = "No connection or no data within ";
+inline constexpr char kHttpTimeout2[] = " seconds (time-out).";
+inline constexpr char kHttpOutputFile[] = "The output file cannot be written: ";
+inline constexpr char kPasswordMask[] = "****";
+
 // What parsers may read besides their document. Each is followed by the
 // location, then its kRefused... reason.
 inline constexpr char kRefused[] = "XercesXML - Refused to read \"";

@@ -4,6 +4,7 @@
 #include "xml/HttpGet.h"
 #include "xml/HttpPost.h"
 
+#include "Toolkitprobe.h"
 #include "support/HttpTestserver.h"
 #include "support/Ordner.h"
 #include "xml/Exception.h"
@@ -18,6 +19,7 @@
 
 using namespace XercesXML;
 using Verdil::Testhilfe::HttpTestserver;
+using Verdil::Testhilfe::MitToolkit;
 
 namespace {
 
@@ -32,11 +34,8 @@ std::string Fehlertext(std::string const& url, std::string const& grund)
     return "XercesXML - Abort: error reading the file at URL: " + url + ". The error message is: " + grund + "\n";
 }
 
-class HttpTest : public ::testing::Test {
+class HttpTest : public MitToolkit {
 protected:
-    void SetUp() override { initializeSystem(kLocalCodePage); }
-    void TearDown() override { terminateSystem(); }
-
     // A proxy of the environment must not take the requests to the loopback server.
     Verdil::Testhilfe::Variable m_KeinProxy{"no_proxy", "*"};
     HttpTestserver m_Server;
@@ -53,11 +52,7 @@ struct Adressfall {
     char const* anzeige;
 };
 
-class HttpAdresse : public ::testing::TestWithParam<Adressfall> {
-protected:
-    void SetUp() override { initializeSystem(kLocalCodePage); }
-    void TearDown() override { terminateSystem(); }
-};
+class HttpAdresse : public MitToolkit, public ::testing::WithParamInterface<Adressfall> {};
 
 } // namespace
 
