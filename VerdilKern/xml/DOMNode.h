@@ -109,6 +109,14 @@ public:
     // dropped).
     void serialize(FormatTargetHolder& target, std::string const& encoding) const;
 
+    // The positions of a GML geometry element's direct children into out (emptied
+    // first): dimension numbers each, X, Y, Z, in document order. GML 2 "coord"
+    // (X, Y, Z children) and "coordinates" (tuples with the separators of its
+    // attributes decimal, cs and ts), GML 3 "pos" and "posList"; other children
+    // are skipped. FormatError for a position of the wrong shape, ConversionError
+    // for a value that is not numeric; out then holds what was read so far.
+    void getCoordinates(unsigned dimension, std::vector<double>& out) const;
+
     // The Xerces-C node, for the toolkit's own readers; null for a null handle.
     // It stays valid while this handle lives.
     XERCES_CPP_NAMESPACE::DOMNode* getXercesNode() const { return m_pKnoten; }

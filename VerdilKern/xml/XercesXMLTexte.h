@@ -27,6 +27,17 @@ inline constexpr char kFileNotWritable[] = "XercesXML - Could not open the file 
 inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the file \"";
 inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
 
+// GML coordinate reading.
+inline constexpr char kDimensionPermits[] = "Dimension does not permit specification of a ";
+inline constexpr char kCoordinateSuffix[] = "-coordinate.";
+inline constexpr char kNotEachCoordinate[] = "Not each coordinate value for dimension specified.";
+inline constexpr char kTooManyCoordinates[] = "Too many coordinates in tuple.";
+inline constexpr char kCoordinate[] = "Coordinate \"";
+inline constexpr char kNotNumeric[] = "\" was expected to be numeric.";
+inline constexpr char kDimensionZero[] = "Dimension 0 permits no coordinates.";
+inline constexpr char kSrsDimension[] = "srsDimension \"";
+inline constexpr char kSrsDimensionDiffers[] = "\" does not match the dimension ";
+
 // HTTP access. A failure's text is kHttpAbort, the URL shown with "****" for
 // its password, kHttpMessageIs, the reason and a line end.
 inline constexpr char kHttpNotInitialized[] = "XercesXML - HttpAccess object created without initializing system.";
