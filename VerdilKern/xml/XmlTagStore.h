@@ -50,7 +50,8 @@ public:
     static bool passt(std::size_t groesse);
     // The store whose slot holds the storage, null for storage from the heap.
     static XmlTagStore* gibStore(void const* speicher) noexcept;
-    // Heap storage with the same header as a slot, for tags outside a store.
+    // Heap storage with the same header as a slot, for tags outside a store;
+    // given back with release (deleting the tag does that).
     static void* allocateHeap(std::size_t groesse);
     // Gives storage of either kind back where it came from.
     static void release(void* speicher) noexcept;

@@ -172,9 +172,13 @@ TEST_F(HttpTest, PostSendsItsBodyAsXmlAndAnEmptyBodyAsNothing)
     EXPECT_EQ(post.execute(0, ""), "<ok/>");
     post.setPayload(nullptr);
     EXPECT_EQ(post.execute(0, ""), "<ok/>");
+    // Large bodies would otherwise wait for "100 Continue" first.
+    std::string const gross = "<a>" + std::string(2 << 20, 'x') + "</a>";
+    post.setPayload(gross.c_str());
+    EXPECT_EQ(post.execute(0, ""), "<ok/>");
 
     auto const anfragen = m_Server.Anfragen();
-    ASSERT_EQ(anfragen.size(), 2u);
+    ASSERT_EQ(anfragen.size(), 3u);
     for (auto const& anfrage : anfragen) {
         EXPECT_EQ(anfrage.methode, "POST");
         EXPECT_EQ(anfrage.ziel, "/dienst?service=WFS");
@@ -185,6 +189,7 @@ TEST_F(HttpTest, PostSendsItsBodyAsXmlAndAnEmptyBodyAsNothing)
     EXPECT_EQ(anfragen[0].kopf.at("content-length"), "13");
     EXPECT_EQ(anfragen[1].inhalt, "");
     EXPECT_EQ(anfragen[1].kopf.at("content-length"), "0");
+    EXPECT_EQ(anfragen[2].inhalt, gross);
 }
 
 TEST_F(HttpTest, CredentialsTravelAsBasicAuthorizationAndNeverShowTheirPassword)
