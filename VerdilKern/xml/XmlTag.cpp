@@ -446,9 +446,13 @@ void XmlTag::addAttribute(std::string const& name, std::string const& value, boo
 void XmlTag::addText(std::string const& text)
 {
     PruefeZeichen(text.data(), text.size(), m_Name.empty() ? Stelle::Kommentar : Stelle::Text, m_Name.c_str());
-    m_Inhalt.reserve(m_Inhalt.size() + 1);   // no text without its entry, nor the other way
-    m_Texte.append(text.data(), text.size());
     m_Inhalt.push_back(ChildEntry{});
+    try {
+        m_Texte.append(text.data(), text.size());
+    } catch (...) {
+        m_Inhalt.pop_back();   // no entry without its text
+        throw;
+    }
 }
 
 void XmlTag::addText(char const* text)
@@ -511,8 +515,8 @@ std::string XmlTag::toString(int indent, char indentChar, int step, char skip) c
 
 void XmlTag::flushChildren(int indent, char indentChar, int step)
 {
-    StringZiel ziel{m_strAusstehend};
-    Darstellung<StringZiel>::Kinder(*this, ziel, indent, indentChar, step, 0);
+    // Rendered apart first: a failure leaves children and pending output as they were.
+    m_strAusstehend += childrenToString(indent, indentChar, step, 0);
     clearContent();
 }
 
@@ -526,13 +530,13 @@ std::string XmlTag::childrenToString(int indent, char indentChar, int step, char
 
 void XmlTag::writeToFile(std::string const& dateiname) const
 {
+    std::string const text = toString(0, '\t', 0, 0);
     std::string const pfad = Verdil::basic_to_platform_encoding(dateiname, false);
     std::FILE* datei = std::fopen(pfad.c_str(), "abe");
     if (datei == nullptr)
         throw Verdil::FehlerOeffnen(
             Verdil::Text(std::string(M::kDatei) + dateiname + M::kNichtOeffnen + std::strerror(errno)),
             Verdil::at_OeffnenVerboten);
-    std::string const text = toString(0, '\t', 0, 0);
     bool gut = std::fwrite(text.data(), 1, text.size(), datei) == text.size();
     int fehler = gut ? 0 : errno;
     if (std::fclose(datei) != 0 && gut) {
