@@ -15,6 +15,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace XercesXML {
 
@@ -284,6 +286,7 @@ void HttpAccess::composeUrl(char const*, char const* baseUrl, char const* user, 
     url += request;
     setUrl(url.c_str());
     if (zugang && schema != 0) {
+        VergissZugang();
         m_strUser = user;
         m_strPassword = password;
     }
@@ -310,7 +313,11 @@ void HttpAccess::setUrl(char const* url)
     if (doppelpunkt != std::string::npos)
         m_strPassword = Entschluessle(zugang.substr(doppelpunkt + 1));
     Ueberschreibe(zugang);
-    m_strUrl.erase(autoritaet, at + 1 - autoritaet);
+    // A new string, and the old one wiped: erasing would leave the password's
+    // bytes behind the new end.
+    std::string ohne = m_strUrl.substr(0, autoritaet) + m_strUrl.substr(at + 1);
+    Ueberschreibe(m_strUrl);
+    m_strUrl = std::move(ohne);
 }
 
 std::string HttpAccess::getDisplayUrl() const
