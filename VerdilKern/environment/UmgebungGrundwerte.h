@@ -45,6 +45,7 @@ VERDIL_PRIVAT_BEGINN
     X(bool, m_bKurzVersion, false)                                                  \
     X(bool, m_bBackend, false)                                                      \
     X(bool, m_bFrontend, false)                                                     \
+    X(bool, m_bXMLSchemaNetzzugriff, false)                                         \
     X(bool, m_bGeoKomp, false)                                                      \
     X(eModellierung, m_eExportModel, mod_uml)                                       \
     X(eKodierung, m_ePlattformKodierung, kod_windows1252)                           \
@@ -59,6 +60,7 @@ VERDIL_PRIVAT_BEGINN
     X(unsigned int, m_nMaxChannel, 64)                                              \
     X(unsigned int, m_nStdChannel, Grundwert::kStandardkanal)                       \
     X(unsigned int, m_nChannelTimeout, 10)                                          \
+    X(unsigned int, m_nHttpTimeout, Grundwert::kHttpTimeout)                        \
     X(double, m_dTolerance, 0.0)
 
 // Held from the load until a key or a setting changes them; no reading resets
@@ -106,6 +108,9 @@ namespace Verdil::Grundwert {
 // Also what a key or setting out of its range falls back to.
 inline constexpr unsigned int kTimeoutFaktor = 50;
 inline constexpr unsigned int kStandardkanal = 24641;   // the communication channel's TCP port
+// Seconds an HTTP request may wait for its connection, or for data once
+// connected; every request has such a limit.
+inline constexpr unsigned int kHttpTimeout = 60;
 
 // The thread limits start at 64; the reset raises them to the machine's
 // processor count when that is larger, which is known only at run time.

@@ -319,6 +319,9 @@ Schluessel const kSchluessel[] = {
     {"Frontend", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bFrontend, w, "Prozess läuft als Frontend: ");
      }},
+    {"XMLSchemaNetzzugriff", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLSchemaNetzzugriff, w, "XML-Schemata aus dem Netz laden: ");
+     }},
     {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Umgebung::m_bWarnungen = IstJa(w);
      }},
@@ -411,6 +414,12 @@ Schluessel const kSchluessel[] = {
      }},
     {"KanalTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
          SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Anzahl(w)), "Kanal Timeout: ");
+     }},
+    {"HttpTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+         // Every request keeps a limit: 0 gives the default.
+         long long n = Anzahl(w);
+         SetzeZahl(Umgebung::m_nHttpTimeout, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kHttpTimeout,
+                   "HTTP Timeout: ");
      }},
 
     // decimals
@@ -510,7 +519,8 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 64);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff and HttpTimeout.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 66);
 
 struct Altname {
     char const* alt;

@@ -1,6 +1,7 @@
 #include "xml/DocumentHolder.h"
 
 #include "Sync.h"
+#include "xml/XercesXML.h"
 
 #include <xercesc/dom/DOMNode.hpp>
 
@@ -8,12 +9,11 @@ namespace XercesXML {
 
 namespace {
 
-// The toolkit's own section. It only locks while the XML reader runs its passes on
-// worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
+// The toolkit's holder region. It only locks while the XML reader runs its passes
+// on worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
 Sync::CriticalRegion& Zaehlersperre()
 {
-    static Sync::CriticalRegion region;
-    return region;
+    return holderRegion();
 }
 
 } // namespace
@@ -23,6 +23,13 @@ DocumentHolder::DocumentHolder() : m_nAnzahl(1), m_pBaum(nullptr), m_pEltern(nul
 DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree)
     : m_nAnzahl(1), m_pBaum(tree), m_pEltern(nullptr)
 {
+}
+
+DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree, DocumentHolder* parent)
+    : m_nAnzahl(1), m_pBaum(tree), m_pEltern(parent)
+{
+    if (m_pEltern != nullptr)
+        m_pEltern->addRef();
 }
 
 DocumentHolder* DocumentHolder::MitEltern(DocumentHolder* eltern)
@@ -46,10 +53,18 @@ void DocumentHolder::release()
             return;
     }
     // The last reference is gone, so no other thread can reach this holder now.
-    if (m_pEltern)
+    if (m_pBaum != nullptr) {
+        if (m_pEltern != nullptr) {
+            // A part goes back to its document, whose owner may be making nodes in
+            // it on another thread: the node makers hold the same region.
+            Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+            m_pBaum->release();
+        } else {
+            m_pBaum->release();
+        }
+    }
+    if (m_pEltern != nullptr)
         m_pEltern->release();
-    else if (m_pBaum)
-        m_pBaum->release();
     delete this;
 }
 

@@ -338,6 +338,8 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"StandardKanal=0", [] { return U::m_nStdChannel == 24641; }, "debug: Standardkanal: 24641"},
         {"StandardKanal=8080", [] { return U::m_nStdChannel == 8080; }, "debug: Standardkanal: 8080"},
         {"KanalTimeout=7", [] { return U::m_nChannelTimeout == 7; }, "debug: Kanal Timeout: 7"},
+        {"HttpTimeout=5", [] { return U::m_nHttpTimeout == 5; }, "debug: HTTP Timeout: 5"},
+        {"HttpTimeout=0", [] { return U::m_nHttpTimeout == 60; }, "debug: HTTP Timeout: 60"},
         {"Vergleichsgenauigkeit=0,01", [] { return ErfrageGenauigkeitsschranke() == 1e-08; },
          "debug: Genauigkeitsschranke: 0"},
         {"Vergleichsgenauigkeit=1e-10", [] { return ErfrageGenauigkeitsschranke() == 1e-10; },

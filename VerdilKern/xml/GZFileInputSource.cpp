@@ -1,0 +1,175 @@
+#include "xml/GZFileInputSource.h"
+
+#include "Zeichenketten.h"
+#include "xml/Exception.h"
+#include "xml/XercesXML.h"
+#include "xml/XercesXMLTexte.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <zlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace XercesXML {
+
+namespace {
+
+// zlib reads its file in blocks of this size; its default of 8 KiB costs a system
+// call for every few elements of a large file.
+constexpr unsigned kPuffer = 128 * 1024;
+
+// Xerces-C would complete a relative path with realpath(), which fails for a file
+// that does not exist and converts through the host's code page; the current
+// directory is put in front here instead, as bytes.
+std::u16string Absolut(XMLCh const* pfad)
+{
+    std::u16string ergebnis;
+    if (pfad != nullptr && pfad[0] != u'/') {
+        std::error_code fehler;
+        std::string const verzeichnis = std::filesystem::current_path(fehler).native();
+        ergebnis = transcodeToXMLCh(verzeichnis) + u"/";
+    }
+    if (pfad != nullptr)
+        ergebnis += pfad;
+    return ergebnis;
+}
+
+} // namespace
+
+// --- GZInputFileStream ----------------------------------------------------------
+
+GZInputFileStream::GZInputFileStream() = default;
+
+GZInputFileStream::GZInputFileStream(std::string const& path)
+{
+    open(path);
+}
+
+GZInputFileStream::~GZInputFileStream()
+{
+    close();
+}
+
+void GZInputFileStream::open(std::string const& path)
+{
+    close();
+    m_nFehler = Z_OK;
+    m_strFehler.clear();
+    m_pDatei = gzopen(Verdil::basic_to_platform_encoding(path, false).c_str(), "rb");
+    m_bGeschlossen = m_pDatei == nullptr;
+    if (m_pDatei != nullptr)
+        gzbuffer(m_pDatei, kPuffer);
+}
+
+int GZInputFileStream::read(void* buffer, unsigned length)
+{
+    if (m_pDatei == nullptr)
+        return -1;
+    m_nErgebnis = gzread(m_pDatei, buffer, std::min<unsigned>(length, INT_MAX));
+    char const* text = gzerror(m_pDatei, &m_nFehler);
+    if (m_nFehler != Z_OK)
+        m_strFehler = text != nullptr ? text : "";
+    if (gzeof(m_pDatei) || m_nErgebnis < 0 || m_nFehler != Z_OK)
+        close();
+    return m_nErgebnis;
+}
+
+void GZInputFileStream::close()
+{
+    if (m_pDatei != nullptr) {
+        gzclose(m_pDatei);
+        m_pDatei = nullptr;
+    }
+    m_bGeschlossen = true;
+}
+
+bool GZInputFileStream::isOpen() const
+{
+    return m_pDatei != nullptr;
+}
+
+bool GZInputFileStream::isClosed() const
+{
+    return m_bGeschlossen;
+}
+
+// --- GZInputStream --------------------------------------------------------------
+
+GZInputStream::GZInputStream(std::string const& path)
+    : m_strPfad(path), m_pDatei(std::make_unique<GZInputFileStream>(path))
+{
+}
+
+GZInputStream::GZInputStream(char const* path) : GZInputStream(std::string(path != nullptr ? path : "")) {}
+
+GZInputStream::~GZInputStream() = default;
+
+bool GZInputStream::isOpen() const
+{
+    return m_pDatei != nullptr && m_pDatei->isOpen();
+}
+
+XMLFilePos GZInputStream::curPos() const
+{
+    return m_nGeliefert;
+}
+
+XMLSize_t GZInputStream::readBytes(XMLByte* toFill, XMLSize_t maxToRead)
+{
+    if (m_pDatei == nullptr)
+        return 0;
+    if (m_pDatei->isClosed()) {
+        // A read error closed the file after the last bytes went out: the data
+        // is cut, which the caller must learn instead of an early end.
+        if (m_pDatei->getError() != Z_OK)
+            throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad + "\": " +
+                               m_pDatei->getErrorText() + "\n");
+        return 0;
+    }
+    int const n = m_pDatei->read(toFill, static_cast<unsigned>(std::min<XMLSize_t>(maxToRead, INT_MAX)));
+    if (n < 0)
+        throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad + "\": " + m_pDatei->getErrorText() +
+                           "\n");
+    m_nGeliefert += static_cast<XMLFilePos>(n);
+    return static_cast<XMLSize_t>(n);
+}
+
+XMLCh const* GZInputStream::getContentType() const
+{
+    return nullptr;
+}
+
+// --- GZFileInputSource ----------------------------------------------------------
+
+GZFileInputSource::GZFileInputSource(XMLCh const* path)
+    : LocalFileInputSource(Absolut(path).c_str(), XMLPlatformUtils::fgMemoryManager)
+{
+}
+
+GZFileInputSource::GZFileInputSource(std::string const& path)
+    : GZFileInputSource(transcodeToXMLCh(path).c_str())
+{
+}
+
+GZFileInputSource::GZFileInputSource(XMLCh const* basePath, XMLCh const* relativePath)
+    : LocalFileInputSource(basePath, relativePath, XMLPlatformUtils::fgMemoryManager)
+{
+}
+
+BinInputStream* GZFileInputSource::makeStream() const
+{
+    // The parser deletes the stream, so it comes from this source's memory manager.
+    auto* strom = new (getMemoryManager()) GZInputStream(transcodeFromXMLCh(getSystemId()));
+    if (!strom->isOpen()) {
+        delete strom;
+        return nullptr;
+    }
+    return strom;
+}
+
+} // namespace XercesXML

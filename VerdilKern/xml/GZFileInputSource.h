@@ -1,0 +1,93 @@
+#pragma once
+// The parser's input over a file read through zlib's gzip reader: a gzip file is
+// decompressed on the fly, any other file passes through unchanged. With it the
+// XML reader reads compressed exchange files directly.
+//
+// File names are the kernel's byte strings, opened as they are (the platform
+// layer's file names); the system identifier of the source is the absolute path.
+
+#include "VerdilExport.h"
+
+#include <memory>
+#include <string>
+
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/util/BinInputStream.hpp>
+
+struct gzFile_s;
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
+
+// One zlib gzip file opened for reading.
+class VERDIL_EXPORT GZInputFileStream {
+public:
+    // Closed, without a file.
+    GZInputFileStream();
+    explicit GZInputFileStream(std::string const& path);
+    ~GZInputFileStream();
+    GZInputFileStream(GZInputFileStream const&) = delete;
+    GZInputFileStream& operator=(GZInputFileStream const&) = delete;
+
+    // Closes an open file first; closed afterwards when the file cannot be opened.
+    void open(std::string const& path);
+    // Up to length decompressed bytes; the number read, 0 at the end, -1 without a
+    // file or on an error. The file is closed at its end and on an error, after
+    // the bytes of that read were handed out.
+    int read(void* buffer, unsigned length);
+    void close();
+    bool isOpen() const;
+    bool isClosed() const;
+
+    // The zlib error of the last read (Z_OK, 0, when none) and its text.
+    int getError() const { return m_nFehler; }
+    std::string const& getErrorText() const { return m_strFehler; }
+
+private:
+    gzFile_s* m_pDatei = nullptr;
+    int m_nErgebnis = 0;
+    int m_nFehler = 0;
+    bool m_bGeschlossen = true;
+    std::string m_strFehler;
+};
+
+// The stream over one gzip file; counts the decompressed bytes it delivered.
+class VERDIL_EXPORT GZInputStream : public XERCES_CPP_NAMESPACE::BinInputStream {
+public:
+    explicit GZInputStream(std::string const& path);
+    explicit GZInputStream(char const* path);
+    ~GZInputStream() override;
+
+    bool isOpen() const;
+
+    XMLFilePos curPos() const override;
+    // 0 at the end of the data. Corrupt or cut compressed data is no end: after
+    // the bytes read before it, ParsingError with zlib's text and the file name.
+    XMLSize_t readBytes(XMLByte* toFill, XMLSize_t maxToRead) override;
+    // None.
+    XMLCh const* getContentType() const override;
+
+private:
+    std::string m_strPfad;
+    std::unique_ptr<GZInputFileStream> m_pDatei;
+    XMLFilePos m_nGeliefert = 0;
+};
+
+class VERDIL_EXPORT GZFileInputSource : public XERCES_CPP_NAMESPACE::LocalFileInputSource {
+public:
+    // A relative path is taken from the current directory.
+    explicit GZFileInputSource(XMLCh const* path);
+    // The path as a byte string of the kernel, in the toolkit's output encoding.
+    explicit GZFileInputSource(std::string const& path);
+    // A relative path is taken from the base path.
+    GZFileInputSource(XMLCh const* basePath, XMLCh const* relativePath);
+
+    // A new stream, owned by the parser that asked for it; null when the file
+    // cannot be opened (the parser then reports the document as missing).
+    XERCES_CPP_NAMESPACE::BinInputStream* makeStream() const override;
+};
+
+} // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,14 @@
+#include "xml/HttpGet.h"
+
+namespace XercesXML {
+
+HttpGet::HttpGet() = default;
+
+HttpGet::HttpGet(char const* url) : HttpAccess(url) {}
+
+std::string HttpGet::execute(unsigned int maxBytes, std::string const& outputFile)
+{
+    return getFile(maxBytes, outputFile, true, std::string());
+}
+
+} // namespace XercesXML

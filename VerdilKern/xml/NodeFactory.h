@@ -1,0 +1,96 @@
+#pragma once
+// Turns the SAX events of found elements into a DOM subtree that the SAX reader
+// hands out as an ordinary DOMNode. The factory owns one document whose document
+// element "RootElement" holds containers "OberElement"; found elements are built
+// as children of the first container, and getNode detaches that container.
+//
+// Per query: initialize; the handlers' createElementNode, setAttribute,
+// appendText and endElement calls (startNewNode between found elements when
+// several are collected); then getNode or discardNode.
+//
+// A document lives as long as the factory or any node it handed out, whichever
+// is longer; a container handed out goes back into the document's free lists
+// with its last handle, a discarded one at once, and after a number of
+// containers the factory starts a fresh document, so that memory does not grow
+// with every query.
+//
+// All names and texts are Xerces-C strings (zero-terminated); a null namespace
+// URI means no namespace.
+
+#include "VerdilExport.h"
+#include "xml/DOMNode.h"
+
+#include <memory>
+#include <vector>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class DOMDocument;
+class DOMElement;
+class MemoryManager;
+XERCES_CPP_NAMESPACE_END
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
+
+class DocumentHolder;
+class SAXReader;
+
+class VERDIL_EXPORT NodeFactory {
+public:
+    // Always throws NotInitialized: a factory belongs to a reader.
+    NodeFactory();
+    // The reader is kept for its own sake only; the document's nodes come from
+    // memoryManager (the toolkit's by default).
+    explicit NodeFactory(SAXReader* reader,
+                         XERCES_CPP_NAMESPACE::MemoryManager* memoryManager = XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager);
+    ~NodeFactory();
+    NodeFactory(NodeFactory const&) = delete;
+    NodeFactory& operator=(NodeFactory const&) = delete;
+
+    // Starts a new container (an empty one left from an earlier query is used
+    // again); the next element created begins it.
+    void initialize();
+    // Creates an element and opens it: the first one after initialize or
+    // startNewNode becomes a child of the first container, later ones children of
+    // the innermost open element; with nothing open it stays unattached.
+    void createElementNode(XMLCh const* namespaceUri, XMLCh const* name);
+    // On the innermost open element; one of the same qualified name is replaced.
+    void setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value);
+    // Into the innermost open element; dropped with nothing open.
+    void appendText(XMLCh const* text);
+    // Closes the innermost open element; nothing with nothing open.
+    void endElement();
+    // The first container, taken out of the document, as a handle that owns it;
+    // a null handle when no element was built since initialize.
+    DOMNode getNode();
+    // Takes the first container out and frees it.
+    void discardNode();
+    void startNewNode();
+
+private:
+    void ErsterStart();
+    void LeereStapel();
+
+    SAXReader* m_pLeser;
+    XERCES_CPP_NAMESPACE::MemoryManager* m_pSpeicher;
+    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vStapel;
+    bool m_bNeuerKnoten = false;
+    bool m_bKnotenBegonnen = false;
+    XERCES_CPP_NAMESPACE::DOMDocument* m_pDokument = nullptr;
+    // The factory's reference on its document.
+    DocumentHolder* m_pHalter = nullptr;
+    // The container handed out last: open elements of the stack may lie in it,
+    // so it stays alive until the next container starts.
+    DOMNode m_letzter;
+    // Containers started in the current document; at kErneuerung a new document
+    // is started.
+    int m_nBehaelter = 0;
+    static constexpr int kErneuerung = 1024;
+};
+
+} // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

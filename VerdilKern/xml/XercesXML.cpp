@@ -1,0 +1,255 @@
+#include "xml/XercesXML.h"
+
+#include "Sync.h"
+#include "xml/Exception.h"
+#include "xml/XercesXMLTexte.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <atomic>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace XercesXML {
+
+namespace {
+
+// Changed only under the system region; read without a lock by every conversion.
+std::atomic<int> g_nStarts{0};
+std::atomic<int> g_nAusgabekodierung{kLocalCodePage};
+
+// Windows-1252 0x80-0x9F. The five bytes the code page leaves open stand for the
+// C1 control of the same value, so that every byte comes back unchanged.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t AusWindows1252(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 ? kWindows1252[b - 0x80] : char16_t(b);
+}
+
+bool IstHochsurrogat(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool IstTiefsurrogat(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+void NachWindows1252(XMLCh const* s, XMLSize_t n, std::string& ziel)
+{
+    ziel.reserve(n);
+    for (XMLSize_t i = 0; i < n; ++i) {
+        char16_t const c = s[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            ziel.push_back(static_cast<char>(c));
+            continue;
+        }
+        char b = '?';
+        for (int k = 0; k < 32; ++k) {
+            if (kWindows1252[k] == c) {
+                b = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        // A character beyond the first plane has no byte either: one '?' for the pair.
+        if (IstHochsurrogat(c) && i + 1 < n && IstTiefsurrogat(s[i + 1]))
+            ++i;
+        ziel.push_back(b);
+    }
+}
+
+void NachUtf8(XMLCh const* s, XMLSize_t n, std::string& ziel)
+{
+    ziel.reserve(n + n / 8);
+    for (XMLSize_t i = 0; i < n; ++i) {
+        uint32_t c = s[i];
+        if (c < 0x80) {
+            ziel.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (IstHochsurrogat(char16_t(c))) {
+            if (i + 1 >= n || !IstTiefsurrogat(s[i + 1]))
+                throw ParsingError(Texte::kTranscodeFailed);
+            c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(s[i + 1]) - 0xDC00);
+            ++i;
+        } else if (IstTiefsurrogat(char16_t(c))) {
+            throw ParsingError(Texte::kTranscodeFailed);
+        }
+        if (c < 0x800) {
+            ziel.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            ziel.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            ziel.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        ziel.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; advances i past it. Overlong forms,
+// surrogates, values beyond U+10FFFF and cut sequences give U+FFFD for their
+// first byte.
+uint32_t LiesUtf8(std::string_view text, size_t& i)
+{
+    constexpr uint32_t kErsatz = 0xFFFD;
+    auto const b0 = static_cast<unsigned char>(text[i++]);
+    if (b0 < 0x80)
+        return b0;
+    int folge;
+    uint32_t c;
+    uint32_t kleinster;
+    if ((b0 & 0xE0) == 0xC0) {
+        folge = 1, c = b0 & 0x1F, kleinster = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        folge = 2, c = b0 & 0x0F, kleinster = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        folge = 3, c = b0 & 0x07, kleinster = 0x10000;
+    } else {
+        return kErsatz;
+    }
+    size_t j = i;
+    for (int k = 0; k < folge; ++k, ++j) {
+        if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80)
+            return kErsatz;
+        c = (c << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
+    }
+    if (c < kleinster || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+        return kErsatz;
+    i = j;
+    return c;
+}
+
+} // namespace
+
+Sync::CriticalRegion& systemRegion()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
+
+Sync::CriticalRegion& holderRegion()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
+
+Sync::CriticalRegion& transcodingRegion()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
+
+void initializeSystem(int outputEncoding)
+{
+    // Always locked, switch or not: two threads starting at once must not both
+    // start Xerces-C, and a start costs more than the lock.
+    Sync::RegionLock sperre(&systemRegion());
+    int const vorher = g_nStarts.load();
+    if (vorher <= 0) {
+        try {
+            XMLPlatformUtils::Initialize("en_US");
+        } catch (XMLException const& e) {
+            std::string text = Texte::kInitializationError;
+            std::string grund;
+            NachUtf8(e.getMessage(), XMLString::stringLen(e.getMessage()), grund);
+            throw InitializationFailure(text + grund);
+        }
+        g_nAusgabekodierung.store(outputEncoding);
+        g_nStarts.store(1);
+        return;
+    }
+    if (outputEncoding != g_nAusgabekodierung.load())
+        throw InitializationFailure(std::string(Texte::kInitializationError) + Texte::kEncodingFixed);
+    g_nStarts.store(vorher + 1);
+}
+
+void terminateSystem()
+{
+    Sync::RegionLock sperre(&systemRegion());
+    int const vorher = g_nStarts.load();
+    if (vorher <= 0)
+        return;
+    g_nStarts.store(vorher - 1);
+    if (vorher == 1)
+        XMLPlatformUtils::Terminate();
+}
+
+bool isSystemInitialized()
+{
+    return g_nStarts.load() > 0;
+}
+
+int getOutputEncoding()
+{
+    if (!isSystemInitialized())
+        throw NotInitialized(Texte::kOutputEncodingNotInitialized);
+    return g_nAusgabekodierung.load();
+}
+
+std::string transcodeFromXMLCh(XMLCh const* text)
+{
+    if (text == nullptr)
+        return {};
+    return transcodeFromXMLCh(text, XMLString::stringLen(text));
+}
+
+std::string transcodeFromXMLCh(XMLCh const* text, XMLSize_t length)
+{
+    if (text == nullptr)
+        return {};
+    std::string ergebnis;
+    switch (getOutputEncoding()) {
+    case kLocalCodePage:
+        NachWindows1252(text, length, ergebnis);
+        break;
+    case kUtf8:
+        NachUtf8(text, length, ergebnis);
+        break;
+    default:
+        break;
+    }
+    return ergebnis;
+}
+
+std::string transcodeToUtf8(XMLCh const* text, XMLSize_t length)
+{
+    std::string ergebnis;
+    if (text != nullptr)
+        NachUtf8(text, length, ergebnis);
+    return ergebnis;
+}
+
+std::u16string transcodeToXMLCh(std::string_view text, int encoding)
+{
+    std::u16string ergebnis;
+    if (encoding == kLocalCodePage) {
+        ergebnis.reserve(text.size());
+        for (char b : text)
+            ergebnis.push_back(AusWindows1252(static_cast<unsigned char>(b)));
+    } else if (encoding == kUtf8) {
+        ergebnis.reserve(text.size());
+        for (size_t i = 0; i < text.size();) {
+            uint32_t const c = LiesUtf8(text, i);
+            if (c < 0x10000) {
+                ergebnis.push_back(char16_t(c));
+            } else {
+                ergebnis.push_back(char16_t(0xD800 + ((c - 0x10000) >> 10)));
+                ergebnis.push_back(char16_t(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            }
+        }
+    }
+    return ergebnis;
+}
+
+std::u16string transcodeToXMLCh(std::string_view text)
+{
+    bool const utf8 = isSystemInitialized() && g_nAusgabekodierung.load() == kUtf8;
+    return transcodeToXMLCh(text, utf8 ? kUtf8 : kLocalCodePage);
+}
+
+} // namespace XercesXML

@@ -1,0 +1,222 @@
+// The node factory: containers of found elements, their lifetime and memory.
+#include "Toolkitprobe.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
+#include "xml/NodeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace XercesXML;
+using Verdil::Testhilfe::MitToolkit;
+
+namespace {
+
+// Counts the bytes a document holds.
+class Zaehlspeicher : public XERCES_CPP_NAMESPACE::MemoryManager {
+public:
+    XERCES_CPP_NAMESPACE::MemoryManager* getExceptionMemoryManager() override
+    {
+        return XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager;
+    }
+    void* allocate(XMLSize_t groesse) override
+    {
+        auto* block = static_cast<XMLSize_t*>(std::malloc(groesse + sizeof(std::max_align_t)));
+        *block = groesse;
+        m_nBytes += static_cast<long>(groesse);
+        return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+    }
+    void deallocate(void* p) override
+    {
+        if (p == nullptr)
+            return;
+        auto* block = reinterpret_cast<XMLSize_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
+        m_nBytes -= static_cast<long>(*block);
+        std::free(block);
+    }
+    long m_nBytes = 0;
+};
+
+class NodeFactoryTest : public MitToolkit {
+protected:
+    // One found element <e a="wert">text</e> with a child <k/>.
+    static void BaueFund(NodeFactory& fabrik, std::u16string const& wert = u"1")
+    {
+        fabrik.createElementNode(u"urn:x", u"e");
+        fabrik.setAttribute(nullptr, u"a", wert.c_str());
+        fabrik.appendText(u"text");
+        fabrik.createElementNode(u"urn:x", u"k");
+        fabrik.endElement();
+        fabrik.endElement();
+    }
+
+    static std::string Namen(DOMNode const& behaelter)
+    {
+        std::string namen;
+        for (DOMNode k = behaelter.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
+            namen += k.getNodeName() + k.getAttributeByName("a") + " ";
+        return namen;
+    }
+};
+
+} // namespace
+
+TEST_F(NodeFactoryTest, BelongsToAReader)
+{
+    try {
+        NodeFactory fabrik;
+        FAIL() << "no exception";
+    } catch (NotInitialized const& e) {
+        EXPECT_STREQ(e.what(),
+                     "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n");
+    }
+}
+
+TEST_F(NodeFactoryTest, AFoundElementComesInAContainer)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    EXPECT_FALSE(fabrik.getNode().isValid());
+
+    fabrik.initialize();
+    BaueFund(fabrik);
+    DOMNode const behaelter = fabrik.getNode();
+    ASSERT_TRUE(behaelter.isValid());
+    EXPECT_EQ(behaelter.getNodeName(), "OberElement");
+    EXPECT_FALSE(behaelter.getParentNode().isValid());
+    DOMNode const e = behaelter.getFirstElementChild();
+    EXPECT_EQ(e.getNodeName(), "e");
+    EXPECT_EQ(e.getNamespaceUri(), "urn:x");
+    EXPECT_EQ(e.getAttributeByName("a"), "1");
+    EXPECT_EQ(e.getContentText(), "text");
+    EXPECT_EQ(e.getFirstElementChild().getNodeName(), "k");
+    EXPECT_FALSE(e.getNextSibling().isValid());
+}
+
+TEST_F(NodeFactoryTest, SeveralFoundElementsShareTheContainer)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.startNewNode();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e1 e2 ");
+}
+
+TEST_F(NodeFactoryTest, ADiscardedElementIsGone)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"weg");
+    fabrik.discardNode();
+    fabrik.initialize();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e2 ");
+}
+
+TEST_F(NodeFactoryTest, TwoStartsBuildIntoTheFirstContainer)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.initialize();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e1 e2 ");
+    // The second container stays behind, empty.
+    DOMNode const zweiter = fabrik.getNode();
+    EXPECT_TRUE(zweiter.isValid());
+    EXPECT_FALSE(zweiter.getFirstChild().isValid());
+}
+
+TEST_F(NodeFactoryTest, WhatIsBuiltWithNothingOpenStaysOut)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.appendText(u"lose");
+    fabrik.setAttribute(nullptr, u"lose", u"x");
+    fabrik.createElementNode(nullptr, u"lose");
+    fabrik.endElement();
+    fabrik.endElement();   // nothing open: nothing happens
+    DOMNode const behaelter = fabrik.getNode();
+    EXPECT_EQ(Namen(behaelter), "e1 ");
+    EXPECT_EQ(behaelter.getContentText(), "");
+}
+
+TEST_F(NodeFactoryTest, AnAttributeOfTheSameNameIsReplaced)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    fabrik.createElementNode(nullptr, u"e");
+    fabrik.setAttribute(nullptr, u"a", u"alt");
+    fabrik.setAttribute(nullptr, u"a", u"neu");
+    fabrik.endElement();
+    DOMNode const e = fabrik.getNode().getFirstElementChild();
+    EXPECT_EQ(e.getAttributeCount(), 1u);
+    EXPECT_EQ(e.getAttributeByName("a"), "neu");
+}
+
+TEST_F(NodeFactoryTest, NoContainerAfterItWasTaken)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik);
+    fabrik.getNode();
+    fabrik.startNewNode();
+    EXPECT_THROW(fabrik.createElementNode(nullptr, u"e"), ParsingError);
+    fabrik.initialize();
+    BaueFund(fabrik, u"3");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e3 ");
+}
+
+TEST_F(NodeFactoryTest, AHandedOutNodeOutlivesTheFactory)
+{
+    DOMNode behaelter;
+    {
+        NodeFactory fabrik(nullptr);
+        fabrik.initialize();
+        BaueFund(fabrik, u"bleibt");
+        behaelter = fabrik.getNode();
+    }
+    EXPECT_EQ(Namen(behaelter), "ebleibt ");
+    EXPECT_EQ(behaelter.getFirstElementChild().getContentText(), "text");
+}
+
+TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)
+{
+    Zaehlspeicher speicher;
+    {
+        NodeFactory fabrik(nullptr, &speicher);
+        auto runde = [&](int i) {
+            std::u16string const wert(u"Wert");
+            fabrik.initialize();
+            switch (i % 3) {
+            case 0:   // found and rejected
+                BaueFund(fabrik, wert + char16_t(u'0' + i % 10));
+                fabrik.discardNode();
+                break;
+            case 1:   // found, handed out and let go
+                BaueFund(fabrik, wert);
+                fabrik.getNode();
+                break;
+            default:   // nothing found
+                EXPECT_FALSE(fabrik.getNode().isValid());
+                break;
+            }
+        };
+        for (int i = 0; i < 300; ++i)
+            runde(i);
+        long const nachAnlauf = speicher.m_nBytes;
+        for (int i = 0; i < 30000; ++i)
+            runde(i);
+        // Without giving containers back this would be over ten megabytes more.
+        EXPECT_LT(speicher.m_nBytes - nachAnlauf, 1024 * 1024) << nachAnlauf;
+    }
+    EXPECT_EQ(speicher.m_nBytes, 0);
+}
