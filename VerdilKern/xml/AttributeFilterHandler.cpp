@@ -12,14 +12,10 @@ namespace XercesXML {
 void AttributeFilterHandler::setBuildNode(bool build)
 {
     m_bBaue = build;
-    if (build) {
-        writeRecord(m_FirstRecord, true);
-        writeRecord(m_SecondRecord, false);
-        ElementRecord const* const records[] = {&m_FirstRecord, &m_SecondRecord};
-        closePassedRecords(records, 2);
-    } else {
+    if (build)
+        replayRecords();
+    else
         m_nKnotenebene = -1;
-    }
     clearRecords();
 }
 

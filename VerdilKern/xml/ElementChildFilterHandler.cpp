@@ -10,13 +10,17 @@ namespace XercesXML {
 void ElementChildFilterHandler::setBuildNode(bool build)
 {
     m_bBaue = build;
-    if (build) {
-        writeRecord(m_FirstRecord, true);
-        writeRecord(m_SecondRecord, false);
-        ElementRecord const* const records[] = {&m_FirstRecord, &m_SecondRecord};
-        closePassedRecords(records, 2);
-    }
+    if (build)
+        replayRecords();
     clearRecords();
+}
+
+void ElementChildFilterHandler::replayRecords()
+{
+    writeRecord(m_FirstRecord, true);
+    writeRecord(m_SecondRecord, false);
+    ElementRecord const* const records[] = {&m_FirstRecord, &m_SecondRecord};
+    closePassedRecords(records, 2);
 }
 
 void ElementChildFilterHandler::resetScan()

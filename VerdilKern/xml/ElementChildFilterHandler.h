@@ -30,6 +30,9 @@ public:
     void endElement(XMLCh const* uri, XMLCh const* localName, XMLCh const* qName) override;
 
 protected:
+    // While building: the first record with the declarations in scope, the second
+    // inside it; what has ended already is closed again.
+    void replayRecords();
     void clearRecords();
 
     ElementRecord m_FirstRecord;

@@ -69,6 +69,13 @@ void NodeFactory::SichereDokument()
     m_pHalter = new DocumentHolder(m_pDokument);
 }
 
+void NodeFactory::GibLoseFrei()
+{
+    for (DOMElement* lose : m_vLose)
+        lose->release();
+    m_vLose.clear();
+}
+
 DOMElement* NodeFactory::GibBehaelter() const
 {
     if (!m_pDokument)
@@ -80,9 +87,7 @@ void NodeFactory::initialize()
 {
     try {
         SichereDokument();
-        for (DOMElement* lose : m_vLose)
-            lose->release();
-        m_vLose.clear();
+        GibLoseFrei();
         // A container that was neither taken nor dropped (a query that failed) is
         // abandoned, so that nothing of it turns up in the next node.
         DOMElement* wurzel = m_pDokument->getDocumentElement();
@@ -126,6 +131,9 @@ void NodeFactory::createElementNode(XMLCh const* uri, XMLCh const* name)
         } else if (!m_vOffen.empty()) {
             m_vOffen.back()->appendChild(element);
         } else {
+            // With nothing open, the loose elements made before are closed and
+            // reachable from nowhere: free them now, not with the next container.
+            GibLoseFrei();
             m_vLose.push_back(element);
         }
     } catch (DOMException const& e) {

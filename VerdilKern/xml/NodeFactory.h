@@ -64,6 +64,7 @@ private:
     // The document element's first child, or null.
     XERCES_CPP_NAMESPACE::DOMElement* GibBehaelter() const;
     void GibDokumentAb();
+    void GibLoseFrei();
 
     SAXReader* m_pReader;
     XERCES_CPP_NAMESPACE::DOMImplementation* m_pImplementierung;
@@ -72,7 +73,8 @@ private:
     DocumentHolder* m_pHalter = nullptr;
     // The open elements of the node being built, innermost last.
     std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vOffen;
-    // Elements created with nothing to attach them to; freed with the next container.
+    // Elements created with nothing to attach them to, reachable from nowhere once
+    // closed; freed with the next one or the next container.
     std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vLose;
     bool m_bNeuerKnoten = false;
     bool m_bBegonnen = false;

@@ -65,20 +65,22 @@ void SAXCommonHandler::warning(XERCES_CPP_NAMESPACE::SAXParseException const& e)
 
 void SAXCommonHandler::error(XERCES_CPP_NAMESPACE::SAXParseException const& e)
 {
-    ++m_nFehler;
-    std::string const text = Bericht(SAXMeldung::kFehler, e, true);
-    m_strBericht += text;
-    if (m_pZuhoerer)
-        m_pZuhoerer->error(text);
+    ZaehleFehler(SAXMeldung::kFehler, e, &XercesXMLErrorHandlerInterface::error);
 }
 
 void SAXCommonHandler::fatalError(XERCES_CPP_NAMESPACE::SAXParseException const& e)
 {
+    ZaehleFehler(SAXMeldung::kSchwererFehler, e, &XercesXMLErrorHandlerInterface::fatalError);
+}
+
+void SAXCommonHandler::ZaehleFehler(char const* art, XERCES_CPP_NAMESPACE::SAXParseException const& e,
+                                    void (XercesXMLErrorHandlerInterface::*weiter)(std::string const&))
+{
     ++m_nFehler;
-    std::string const text = Bericht(SAXMeldung::kSchwererFehler, e, true);
+    std::string const text = Bericht(art, e, true);
     m_strBericht += text;
     if (m_pZuhoerer)
-        m_pZuhoerer->fatalError(text);
+        (m_pZuhoerer->*weiter)(text);
 }
 
 } // namespace XercesXML

@@ -59,6 +59,10 @@ public:
     void fatalError(XERCES_CPP_NAMESPACE::SAXParseException const& e) override;
 
 private:
+    // Counts an error, reports it and hands it to the listener's slot.
+    void ZaehleFehler(char const* art, XERCES_CPP_NAMESPACE::SAXParseException const& e,
+                      void (XercesXMLErrorHandlerInterface::*weiter)(std::string const&));
+
     HandlerSettings const m_Einstellungen;
     XercesXMLErrorHandlerInterface* m_pZuhoerer = nullptr;
     std::string m_strBericht;

@@ -59,6 +59,47 @@ void SetzeSchalter(SAX2XMLReader& leser, XMLCh const* name, bool wert)
     SetzeMerkmal(name, [&] { leser.setFeature(name, wert); });
 }
 
+// How a call into the parser reports what fails in it: an XMLException with its
+// message (after a prefix where the call has one), a DOM or SAX exception with
+// its message or, where the call has no clause for them, the unknown line; the
+// toolkit's own exceptions (the handlers', the gzip stream's) as they are, with
+// the file, line and column they name; a processor fault as the formatter writes it.
+struct Fehlerfall {
+    char const* xmlPraefix;
+    bool domUndSax;
+    char const* unbekannt;
+};
+
+constexpr Fehlerfall kGanz{SAXMeldung::kFehlerBeimParsen, false, SAXMeldung::kUnbekannterSystemfehler};
+constexpr Fehlerfall kStartDatei{SAXMeldung::kFehlerBeimParsen, true, SAXMeldung::kStartUnbekannt};
+constexpr Fehlerfall kStart{"", true, SAXMeldung::kStartUnbekannt};
+constexpr Fehlerfall kWeiter{"", true, SAXMeldung::kWeiterUnbekannt};
+
+template <class Schritt>
+auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
+{
+    auto nachricht = [&](XMLCh const* text) {
+        return fall.domUndSax ? transcodeFromXMLCh(text) + "\n" : std::string(fall.unbekannt);
+    };
+    try {
+        return schritt();
+    } catch (XMLException const& e) {
+        throw ParsingError(fall.xmlPraefix + transcodeFromXMLCh(e.getMessage()) + "\n");
+    } catch (DOMException const& e) {
+        throw ParsingError(nachricht(e.getMessage()));
+    } catch (SAXException const& e) {
+        throw ParsingError(nachricht(e.getMessage()));
+    } catch (OutOfMemoryException const&) {
+        throw ParsingError(std::string(SAXMeldung::kSpeichermangel) + "\n");
+    } catch (Exception const&) {
+        throw;
+    } catch (structured_exception const& e) {
+        throw ParsingError(Formatiert(e));
+    } catch (...) {
+        throw ParsingError(fall.unbekannt);
+    }
+}
+
 bool GleicheEinstellungen(HandlerSettings const* a, HandlerSettings const* b)
 {
     return a == b || (a->namespaces == b->namespaces && a->schemaValidation == b->schemaValidation &&
@@ -166,19 +207,11 @@ XERCES_CPP_NAMESPACE::InputSource* SAXParseXML::TextQuelle(std::string const& te
 template <class MacheQuelle>
 bool SAXParseXML::ParseGanz(SAXCommonHandler* handler, std::string const& location, MacheQuelle macheQuelle)
 {
-    try {
+    Uebersetze(kGanz, [&] {
         setFeatures(handler, location);
         SetzeQuelle(macheQuelle());
         m_pLeser->parse(*m_pQuelle);
-    } catch (XMLException const& e) {
-        throw ParsingError(SAXMeldung::kFehlerBeimParsen + transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (Exception const&) {
-        throw;
-    } catch (structured_exception const& e) {
-        throw ParsingError(Formatiert(e));
-    } catch (...) {
-        throw ParsingError(SAXMeldung::kUnbekannterSystemfehler);
-    }
+    });
     return true;
 }
 
@@ -208,22 +241,8 @@ bool SAXParseXML::StarteScan(SAXCommonHandler* handler, Startart const& art, Mac
     if (!m_pLeser)
         throw ParsingError(art.fehler + art.name + (art.name.empty() ? "" : "\n") + SAXMeldung::kNichtInitialisiert);
     SetzeQuelle(macheQuelle());
-    bool begonnen = false;
-    try {
-        begonnen = m_pLeser->parseFirst(*m_pQuelle, *m_pToken);
-    } catch (XMLException const& e) {
-        throw ParsingError(art.xmlPraefix + transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (DOMException const& e) {
-        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (SAXException const& e) {
-        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (Exception const&) {
-        throw;
-    } catch (structured_exception const& e) {
-        throw ParsingError(Formatiert(e));
-    } catch (...) {
-        throw ParsingError(SAXMeldung::kStartUnbekannt);
-    }
+    bool const begonnen =
+        Uebersetze(art.datei ? kStartDatei : kStart, [&] { return m_pLeser->parseFirst(*m_pQuelle, *m_pToken); });
     // What the parser reported (with file, line and column) says more than that
     // the start failed.
     PruefeHandlerfehler();
@@ -234,20 +253,19 @@ bool SAXParseXML::StarteScan(SAXCommonHandler* handler, Startart const& art, Mac
 
 bool SAXParseXML::parseStart(SAXCommonHandler* handler, std::string const& fileName, bool gzip)
 {
-    Startart const art{SAXMeldung::kStartDatei, SAXMeldung::kStartDateiUnbekannt, fileName,
-                       SAXMeldung::kFehlerBeimParsen};
+    Startart const art{SAXMeldung::kStartDatei, SAXMeldung::kStartDateiUnbekannt, fileName, true};
     return StarteScan(handler, art, [&] { return DateiQuelle(fileName, gzip); });
 }
 
 bool SAXParseXML::parseStart(SAXCommonHandler* handler, std::string const& text, std::string const& bufferId)
 {
-    Startart const art{SAXMeldung::kStartText, SAXMeldung::kStartTextUnbekannt, bufferId, ""};
+    Startart const art{SAXMeldung::kStartText, SAXMeldung::kStartTextUnbekannt, bufferId, false};
     return StarteScan(handler, art, [&] { return TextQuelle(text, bufferId); });
 }
 
 bool SAXParseXML::parseStart(SAXCommonHandler* handler, AbstractInputSource* source)
 {
-    Startart const art{SAXMeldung::kStartQuelle, SAXMeldung::kStartQuelleUnbekannt, std::string(), ""};
+    Startart const art{SAXMeldung::kStartQuelle, SAXMeldung::kStartQuelleUnbekannt, std::string(), false};
     return StarteScan(handler, art, [&] { return new XercesXML::InputSource(source); });
 }
 
@@ -260,26 +278,13 @@ bool SAXParseXML::parseContinue(SAXCommonHandler* handler)
     if (handler)
         setFeatures(handler, std::string());
     m_bWeiter = true;
-    bool mehr = true;
-    try {
+    bool const mehr = Uebersetze(kWeiter, [&] {
+        bool weiter = true;
         do
-            mehr = m_pLeser->parseNext(*m_pToken);
-        while (mehr && m_bWeiter);
-    } catch (XMLException const& e) {
-        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (DOMException const& e) {
-        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (SAXException const& e) {
-        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-    } catch (OutOfMemoryException const&) {
-        throw ParsingError(std::string(SAXMeldung::kSpeichermangel) + "\n");
-    } catch (Exception const&) {
-        throw;
-    } catch (structured_exception const& e) {
-        throw ParsingError(Formatiert(e));
-    } catch (...) {
-        throw ParsingError(SAXMeldung::kWeiterUnbekannt);
-    }
+            weiter = m_pLeser->parseNext(*m_pToken);
+        while (weiter && m_bWeiter);
+        return weiter;
+    });
     PruefeHandlerfehler();
     return mehr;
 }

@@ -84,7 +84,8 @@ private:
         char const* fehler;
         char const* unbekannt;
         std::string name;
-        char const* xmlPraefix;
+        // A failure of the file form names the parse.
+        bool datei;
     };
     template <class MacheQuelle>
     bool ParseGanz(SAXCommonHandler* handler, std::string const& location, MacheQuelle macheQuelle);

@@ -4,7 +4,6 @@
 
 #include "SaxProbe.h"
 #include "support/Ordner.h"
-#include "xml/AbstractInputSource.h"
 #include "xml/SAXCommonHandler.h"
 
 #include <xercesc/sax2/Attributes.hpp>
@@ -14,6 +13,7 @@
 using namespace XercesXML;
 using Verdil::Testhilfe::Ordner;
 using XercesXML::Testhilfe::Fehlertext;
+using XercesXML::Testhilfe::Speicherquelle;
 
 namespace {
 
@@ -51,20 +51,6 @@ class SAXParseXMLTest : public XercesXML::Testhilfe::SaxTest {
 protected:
     SAXParseXML m_Parser;
     Protokoll m_Handler{&m_Parser};
-};
-
-// The bytes of a string as an application source.
-class Speicherquelle : public AbstractInputSource {
-public:
-    explicit Speicherquelle(std::string daten) : m_daten(std::move(daten)) {}
-    bool isFinished() override { return m_nPos >= m_daten.size(); }
-    bool isValid() override { return true; }
-    char readChar() override { return m_daten[m_nPos++]; }
-    void rewind() override { m_nPos = 0; }
-
-private:
-    std::string m_daten;
-    size_t m_nPos = 0;
 };
 
 } // namespace

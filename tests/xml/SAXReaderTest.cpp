@@ -4,7 +4,6 @@
 
 #include "SaxProbe.h"
 #include "support/Ordner.h"
-#include "xml/AbstractInputSource.h"
 #include "xml/SAXCommonHandler.h"
 
 #include <functional>
@@ -12,6 +11,7 @@
 using namespace XercesXML;
 using Verdil::Testhilfe::Ordner;
 using XercesXML::Testhilfe::Fehlertext;
+using XercesXML::Testhilfe::Speicherquelle;
 using XercesXML::Testhilfe::Gefunden;
 
 namespace {
@@ -22,19 +22,6 @@ std::set<int> const kAlle;
 class SAXReaderTest : public XercesXML::Testhilfe::SaxTest {
 protected:
     SAXReader m_Leser{kDokument, "leser.xml"};
-};
-
-class Speicherquelle : public AbstractInputSource {
-public:
-    explicit Speicherquelle(std::string daten) : m_daten(std::move(daten)) {}
-    bool isFinished() override { return m_nPos >= m_daten.size(); }
-    bool isValid() override { return true; }
-    char readChar() override { return m_daten[m_nPos++]; }
-    void rewind() override { m_nPos = 0; }
-
-private:
-    std::string m_daten;
-    size_t m_nPos = 0;
 };
 
 // Counts errors and start tags of a whole-input parse.
@@ -231,4 +218,14 @@ TEST_F(SAXReaderTest, WholeInput_DuringAScanEndsTheScanFirst)
     m_Leser.parse();
     EXPECT_FALSE(m_Leser.isStarted());
     EXPECT_EQ(Gefunden(m_Leser.getOneNode("b", 0)).getContentText(), "x");
+}
+
+TEST_F(SAXReaderTest, Validate_AWarningAloneDoesNotFail)
+{
+    SAXReader leser("<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
+                    "warnung.xml");
+    Zuhoerer zuhoerer;
+    leser.setErrorHandler(&zuhoerer);
+    EXPECT_TRUE(leser.Validate(std::string()));
+    EXPECT_TRUE(zuhoerer.m_vFehler.empty());
 }

@@ -2,6 +2,7 @@
 // Helpers of the SAX tests: the toolkit started for a test suite, the detail text
 // of a toolkit failure, and the names and texts of a handed-out node.
 
+#include "xml/AbstractInputSource.h"
 #include "xml/Exception.h"
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
@@ -39,6 +40,20 @@ std::string Fehlertext(Aufruf aufruf)
 {
     return Ausnahmetext<ParsingError>(aufruf);
 }
+
+// The bytes of a string as an application source.
+class Speicherquelle : public AbstractInputSource {
+public:
+    explicit Speicherquelle(std::string daten) : m_daten(std::move(daten)) {}
+    bool isFinished() override { return m_nPos >= m_daten.size(); }
+    bool isValid() override { return true; }
+    char readChar() override { return m_daten[m_nPos++]; }
+    void rewind() override { m_nPos = 0; }
+
+private:
+    std::string m_daten;
+    size_t m_nPos = 0;
+};
 
 // The local names of the element children of a node, in document order.
 inline std::vector<std::string> Kinder(DOMNode const& knoten)
