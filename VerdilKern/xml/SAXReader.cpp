@@ -621,7 +621,9 @@ void SAXReader::rejectCurrentNode()
 void SAXReader::finalizeCurrentNode(char const* caller, bool keep)
 {
     Schuetze(kAbschluss, [&] {
-        m_pKnotenfabrik->initialize();
+        // Only a kept element is built; a dropped one needs no container.
+        if (keep)
+            m_pKnotenfabrik->initialize();
         if (m_nModus < 4 || m_nModus > 6)
             throw ParsingError(caller + std::string(SAXMeldung::kNichtErlaubt));
         auto* handler = dynamic_cast<ElementChildFilterHandler*>(m_pHandler);
