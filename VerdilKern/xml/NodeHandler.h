@@ -46,6 +46,9 @@ public:
     // new scan, so that nothing of an abandoned scan carries over.
     virtual void resetScan();
 
+    // What starts a node is the subclass's.
+    void startElement(XMLCh const* uri, XMLCh const* localName, XMLCh const* qName,
+                      XERCES_CPP_NAMESPACE::Attributes const& attrs) override = 0;
     void characters(XMLCh const* chars, XMLSize_t length) override;
     void endElement(XMLCh const* uri, XMLCh const* localName, XMLCh const* qName) override;
     void startPrefixMapping(XMLCh const* prefix, XMLCh const* uri) override;

@@ -116,6 +116,9 @@ SAXParseXML::SAXParseXML()
 
 SAXParseXML::~SAXParseXML()
 {
+    // The handler may be gone before its parser; deleting the SAX2 reader ends a
+    // pending scan without it.
+    m_pHandler = nullptr;
     releaseParser();
     releaseToken();
     m_pQuelle.reset();

@@ -34,6 +34,7 @@ class VERDIL_EXPORT SAXParseXML {
 public:
     // Throws NotInitialized when the toolkit is not started.
     SAXParseXML();
+    // Does not touch the last handler, which may be gone already.
     ~SAXParseXML();
     SAXParseXML(SAXParseXML const&) = delete;
     SAXParseXML& operator=(SAXParseXML const&) = delete;
@@ -46,7 +47,8 @@ public:
     void setSecurityLimit(unsigned limit);
     void removeSecurityManager();
 
-    // Sets the reader up for the handler (made on first use) and installs it.
+    // Sets the reader up for the handler (made on first use) and installs it. The
+    // handler is not owned; it must outlive the parse or scan it is given to.
     bool setFeatures(SAXCommonHandler* handler, std::string const& location);
 
     // Whole-input parses: the handler receives every event of the document; the
