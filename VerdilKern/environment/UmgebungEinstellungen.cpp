@@ -67,9 +67,9 @@ constexpr eTyp kTypen[] = {
     typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,   // 35-41
     typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,   // 42-48
     typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer,  // 49-55
-    typ_boolean, typ_boolean,                                                                   // 56-57
+    typ_boolean, typ_boolean, typ_boolean,                                                      // 56-58
 };
-static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 58);
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 59);
 
 Text Name(eEinstellung e)
 {
@@ -173,7 +173,7 @@ void UmgebungIntern::SichereProfil()
 eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
 {
     art = auf_eTyp;
-    if (einstellung < 0 || einstellung > es_Frontend)
+    if (einstellung < 0 || einstellung > es_XMLSchemaNetzzugriff)
         return typ_leer;
     return kTypen[einstellung];
 }
@@ -289,6 +289,7 @@ bool* BoolMitglied(eEinstellung e)
     case es_KurzVersion: return &Umgebung::m_bKurzVersion;
     case es_Backend: return &Umgebung::m_bBackend;
     case es_Frontend: return &Umgebung::m_bFrontend;
+    case es_XMLSchemaNetzzugriff: return &Umgebung::m_bXMLSchemaNetzzugriff;
     default: return nullptr;
     }
 }

@@ -319,6 +319,9 @@ Schluessel const kSchluessel[] = {
     {"Frontend", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bFrontend, w, "Prozess läuft als Frontend: ");
      }},
+    {"XMLSchemaNetzzugriff", Form::JaNein, [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bXMLSchemaNetzzugriff, w, "XML-Schemata aus dem Netz laden: ");
+     }},
     {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) {
          Umgebung::m_bWarnungen = IstJa(w);
      }},
@@ -510,7 +513,7 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 64);
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 65);
 
 struct Altname {
     char const* alt;

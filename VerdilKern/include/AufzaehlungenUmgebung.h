@@ -84,6 +84,8 @@ enum eEinstellung : int {
     es_KanalTimeout = 55,
     es_Backend = 56,
     es_Frontend = 57,
+    // XML parsing may fetch schemas from http and https addresses (off).
+    es_XMLSchemaNetzzugriff = 58,
 };
 
 // Kind of a property's type descriptor.

@@ -164,7 +164,7 @@ public:
     // Typed access to the numbered settings; the wrong type throws TypUngueltig.
     template <class T> static T GibEinstellung(eEinstellung einstellung);
     template <class T> static void SetzeEinstellung(eEinstellung einstellung, T const& wert);
-    // The setting's eTyp (10 for a number above 57); art becomes 25 (eTyp).
+    // The setting's eTyp (10 for a number above 58); art becomes 25 (eTyp).
     static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
     static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
 
@@ -292,6 +292,7 @@ public:
     static unsigned int m_nChannelTimeout;
     static bool m_bBackend;
     static bool m_bFrontend;
+    static bool m_bXMLSchemaNetzzugriff;
     static bool m_bCTE1010Error;
     static bool m_bOgrTransformierer;
     static unsigned int m_nCorrGeoError;

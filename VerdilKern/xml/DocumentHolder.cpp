@@ -25,6 +25,13 @@ DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree)
 {
 }
 
+DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree, DocumentHolder* parent)
+    : m_nAnzahl(1), m_pBaum(tree), m_pEltern(parent)
+{
+    if (m_pEltern != nullptr)
+        m_pEltern->addRef();
+}
+
 DocumentHolder* DocumentHolder::MitEltern(DocumentHolder* eltern)
 {
     auto* holder = new DocumentHolder();
@@ -46,10 +53,18 @@ void DocumentHolder::release()
             return;
     }
     // The last reference is gone, so no other thread can reach this holder now.
-    if (m_pEltern)
+    if (m_pBaum != nullptr) {
+        if (m_pEltern != nullptr) {
+            // A part goes back to its document, whose owner may be making nodes in
+            // it on another thread: the node makers hold the same region.
+            Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+            m_pBaum->release();
+        } else {
+            m_pBaum->release();
+        }
+    }
+    if (m_pEltern != nullptr)
         m_pEltern->release();
-    else if (m_pBaum)
-        m_pBaum->release();
     delete this;
 }
 

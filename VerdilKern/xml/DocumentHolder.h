@@ -1,8 +1,8 @@
 #pragma once
 // The shared owner of one parsed XML tree. Every node handle into the tree holds
 // one reference; the tree is released when the last reference goes. A holder of a
-// detached part may lean on the holder of the whole tree (its parent) instead of
-// owning a tree itself.
+// detached part of a document (the node factory's containers) keeps the holder of
+// that document (its parent) alive, so that the document outlives every part.
 //
 // Holders are made on the heap with a count of 1 and are never deleted directly:
 // release() deletes the holder when its count drops to 0.
@@ -28,6 +28,9 @@ public:
     DocumentHolder();
     // Count 1, owning the tree (a parsed document or a detached subtree).
     explicit DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree);
+    // Count 1, owning a subtree detached from the document that parent owns; takes
+    // a reference on the parent and gives it back after the subtree is released.
+    DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree, DocumentHolder* parent);
     // Count 1, owning nothing itself: the parent's reference is taken over and
     // given back when this holder goes.
     static DocumentHolder* MitEltern(DocumentHolder* eltern);
@@ -36,8 +39,8 @@ public:
     DocumentHolder& operator=(DocumentHolder const&) = delete;
 
     void addRef();
-    // At 0: the parent is released when there is one, else the owned tree; then the
-    // holder deletes itself. Do not touch the holder after its last release.
+    // At 0: the owned tree is released, then the parent; then the holder deletes
+    // itself. Do not touch the holder after its last release.
     void release();
 
     int32_t GibAnzahl() const;

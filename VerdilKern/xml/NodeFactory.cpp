@@ -1,187 +1,283 @@
 #include "xml/NodeFactory.h"
 
+#include "Sync.h"
+#include "structured_exception.h"
 #include "xml/DocumentHolder.h"
-#include "xml/SAXMeldungen.h"
 #include "xml/Exception.h"
 #include "xml/XercesXML.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <xercesc/dom/DOM.hpp>
+#include <xercesc/sax/SAXException.hpp>
 
-using XERCES_CPP_NAMESPACE::DOMDocument;
-using XERCES_CPP_NAMESPACE::DOMElement;
-using XERCES_CPP_NAMESPACE::DOMException;
-using XERCES_CPP_NAMESPACE::DOMImplementationRegistry;
+#include <exception>
+#include <string>
+
+XERCES_CPP_NAMESPACE_USE
 
 namespace XercesXML {
 
 namespace {
 
-char16_t const kCore[] = u"Core";
-char16_t const kRootElement[] = u"RootElement";
-char16_t const kOberElement[] = u"OberElement";
+using Knoten = XERCES_CPP_NAMESPACE::DOMNode;
 
-XMLCh const* OhneLeer(XMLCh const* uri)
-{
-    return uri && *uri ? uri : nullptr;
-}
+constexpr XMLCh kKern[] = u"Core";
+constexpr XMLCh kWurzel[] = u"RootElement";
+constexpr XMLCh kOberElement[] = u"OberElement";
 
 std::string DomText(DOMException const& e)
 {
     return transcodeFromXMLCh(e.getMessage()) + " - " + std::to_string(e.code) + "\n";
 }
 
-} // namespace
+// The makers of the factory's nodes. Node creation allocates from the document,
+// to which handed-out containers return from other threads: while toolkit
+// locking is on, both hold the transcoding region.
+class XMLNodes {
+public:
+    explicit XMLNodes(DOMDocument* dokument) : m_pDokument(dokument)
+    {
+        if (m_pDokument == nullptr)
+            throw ParsingError(Texte::kNodesWithoutDocument);
+    }
 
-NodeFactory::NodeFactory() : m_pReader(nullptr), m_pImplementierung(nullptr)
+protected:
+    DOMDocument* m_pDokument;
+};
+
+class XMLElementNodes : public XMLNodes {
+public:
+    using XMLNodes::XMLNodes;
+    DOMElement* create(XMLCh const* uri, XMLCh const* name)
+    {
+        Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+        return m_pDokument->createElementNS(uri, name);
+    }
+};
+
+class XMLAttributeNodes : public XMLNodes {
+public:
+    using XMLNodes::XMLNodes;
+    DOMAttr* create(XMLCh const* uri, XMLCh const* name, XMLCh const* wert)
+    {
+        Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+        DOMAttr* attribut = m_pDokument->createAttributeNS(uri, name);
+        attribut->setValue(wert);
+        return attribut;
+    }
+};
+
+class XMLTextNodes : public XMLNodes {
+public:
+    using XMLNodes::XMLNodes;
+    DOMText* create(XMLCh const* text)
+    {
+        Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+        return m_pDokument->createTextNode(text);
+    }
+};
+
+// Gives a node that no tree holds back to the document's free lists.
+void GibFrei(Knoten* knoten)
 {
-    throw NotInitialized(SAXMeldung::kFabrikOhneParameter);
+    Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+    knoten->release();
 }
 
-NodeFactory::NodeFactory(SAXReader* reader) : m_pReader(reader), m_pImplementierung(nullptr)
+} // namespace
+
+NodeFactory::NodeFactory() : m_pLeser(nullptr), m_pSpeicher(nullptr), m_letzter(nullptr, nullptr)
 {
-    if (!isSystemInitialized())
-        throw NotInitialized(SAXMeldung::kFabrikOhneSystem);
-    m_pImplementierung = DOMImplementationRegistry::getDOMImplementation(kCore);
+    throw NotInitialized(Texte::kNodeFactoryWithoutParameters);
+}
+
+NodeFactory::NodeFactory(SAXReader* reader, MemoryManager* memoryManager)
+    : m_pLeser(reader), m_pSpeicher(memoryManager), m_letzter(nullptr, nullptr)
+{
     initialize();
 }
 
 NodeFactory::~NodeFactory()
 {
-    GibDokumentAb();
-}
-
-void NodeFactory::GibDokumentAb()
-{
-    // The document frees every node in it, loose ones included.
-    m_vOffen.clear();
-    m_vLose.clear();
-    if (m_pHalter)
+    m_vStapel.clear();
+    m_letzter = DOMNode(nullptr, nullptr);
+    // Handed-out containers may keep the document beyond this point.
+    if (m_pHalter != nullptr)
         m_pHalter->release();
-    m_pHalter = nullptr;
-    m_pDokument = nullptr;
 }
 
-void NodeFactory::SichereDokument()
+void NodeFactory::ErsterStart()
 {
-    if (m_pDokument)
-        return;
-    m_pDokument = m_pImplementierung->createDocument(nullptr, kRootElement, nullptr);
+    DOMImplementation* umsetzung = DOMImplementationRegistry::getDOMImplementation(kKern);
+    m_pDokument = umsetzung->createDocument(nullptr, kWurzel, nullptr, m_pSpeicher);
     m_pHalter = new DocumentHolder(m_pDokument);
+    m_nBehaelter = 0;
 }
 
-void NodeFactory::GibLoseFrei()
+namespace {
+
+// No container holds an element that was built and not taken.
+bool OhneFunde(DOMElement const* wurzel)
 {
-    for (DOMElement* lose : m_vLose)
-        lose->release();
-    m_vLose.clear();
+    for (Knoten const* k = wurzel->getFirstChild(); k != nullptr; k = k->getNextSibling())
+        if (k->getFirstChild() != nullptr)
+            return false;
+    return true;
 }
 
-DOMElement* NodeFactory::GibBehaelter() const
+} // namespace
+
+void NodeFactory::LeereStapel()
 {
-    if (!m_pDokument)
-        return nullptr;
-    return static_cast<DOMElement*>(m_pDokument->getDocumentElement()->getFirstChild());
+    // Elements open in a container that goes away must not be built into.
+    m_vStapel.clear();
+    m_letzter = DOMNode(nullptr, nullptr);
 }
 
 void NodeFactory::initialize()
 {
     try {
-        SichereDokument();
-        GibLoseFrei();
-        // A container that was neither taken nor dropped (a query that failed) is
-        // abandoned, so that nothing of it turns up in the next node.
+        Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+        if (m_pDokument == nullptr)
+            ErsterStart();
+        LeereStapel();
+        // Xerces-C gives a released node's own memory back to the document, but
+        // not all the memory the node used (attribute maps, name lists): a
+        // document that serves a whole file grows. After a while the factory
+        // starts a new one; the old one goes with the last container taken out
+        // of it.
+        if (m_nBehaelter >= kErneuerung && OhneFunde(m_pDokument->getDocumentElement())) {
+            m_pHalter->release();
+            m_pHalter = nullptr;
+            m_pDokument = nullptr;
+            ErsterStart();
+        }
         DOMElement* wurzel = m_pDokument->getDocumentElement();
-        while (XERCES_CPP_NAMESPACE::DOMNode* alt = wurzel->getFirstChild())
-            wurzel->removeChild(alt)->release();
-        wurzel->appendChild(m_pDokument->createElementNS(nullptr, kOberElement));
-    } catch (DOMException const& e) {
-        throw ParsingError(DomText(e));
-    } catch (Exception const& e) {
-        throw ParsingError(e.getMessage());
-    } catch (structured_exception const& e) {
-        throw ParsingError(format_structured_exception(e, SAXMeldung::kSubsystem, SAXMeldung::kSituation,
-                                                       SAXMeldung::kOrt, true));
-    } catch (std::exception const& e) {
-        throw ParsingError(std::string(e.what()) + "\n");
-    } catch (...) {
-        throw ParsingError(SAXMeldung::kFabrikUnbekannt);
-    }
-    // The open elements belong to earlier containers, which may be gone.
-    m_vOffen.clear();
-    m_bNeuerKnoten = true;
-    m_bBegonnen = false;
-}
-
-void NodeFactory::createElementNode(XMLCh const* uri, XMLCh const* name)
-{
-    SichereDokument();
-    DOMElement* element = nullptr;
-    try {
-        element = m_pDokument->createElementNS(OhneLeer(uri), name);
-        if (m_bNeuerKnoten) {
-            DOMElement* behaelter = GibBehaelter();
-            if (!behaelter) {
-                element->release();
-                throw ParsingError(SAXMeldung::kKeinBehaelter);
-            }
-            m_bNeuerKnoten = false;
-            m_bBegonnen = true;
-            behaelter->appendChild(element);
-            m_vOffen.clear();
-        } else if (!m_vOffen.empty()) {
-            m_vOffen.back()->appendChild(element);
-        } else {
-            // With nothing open, the loose elements made before are closed and
-            // reachable from nowhere: free them now, not with the next container.
-            GibLoseFrei();
-            m_vLose.push_back(element);
+        Knoten* erster = wurzel->getFirstChild();
+        // A container in which nothing was built since is started again.
+        if (erster == nullptr || erster->getFirstChild() != nullptr) {
+            wurzel->appendChild(XMLElementNodes(m_pDokument).create(nullptr, kOberElement));
+            ++m_nBehaelter;
         }
     } catch (DOMException const& e) {
         throw ParsingError(DomText(e));
+    } catch (structured_exception const& e) {
+        throw ParsingError(format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
+                           "\n");
+    } catch (std::exception const& e) {
+        throw ParsingError(std::string(e.what()) + "\n");
+    } catch (...) {
+        throw ParsingError(std::string(Texte::kNodeFactoryUnknown) + "\n");
     }
-    m_vOffen.push_back(element);
+    m_bNeuerKnoten = true;
+    m_bKnotenBegonnen = false;
 }
 
-void NodeFactory::setAttribute(XMLCh const* uri, XMLCh const* qName, XMLCh const* value)
+void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name)
 {
-    if (m_vOffen.empty())
+    DOMElement* element;
+    try {
+        element = XMLElementNodes(m_pDokument).create(namespaceUri, name);
+    } catch (DOMException const& e) {
+        throw ParsingError(DomText(e));
+    }
+    if (m_bNeuerKnoten) {
+        Knoten* behaelter = m_pDokument->getDocumentElement()->getFirstChild();
+        if (behaelter == nullptr) {
+            GibFrei(element);
+            throw ParsingError(std::string(Texte::kNoContainer) + "\n");
+        }
+        m_bNeuerKnoten = false;
+        m_bKnotenBegonnen = true;
+        try {
+            behaelter->appendChild(element);
+        } catch (DOMException const& e) {
+            throw ParsingError(DomText(e));
+        } catch (SAXException const& e) {
+            throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
+        } catch (structured_exception const& e) {
+            throw ParsingError(format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
+                               "\n");
+        } catch (...) {
+            throw ParsingError(std::string(Texte::kCreateElementUnknown) + "\n");
+        }
+    } else if (!m_vStapel.empty()) {
+        m_vStapel.back()->appendChild(element);
+    }
+    m_vStapel.push_back(element);
+}
+
+void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value)
+{
+    DOMAttr* attribut;
+    try {
+        attribut = XMLAttributeNodes(m_pDokument).create(namespaceUri, qualifiedName, value);
+    } catch (DOMException const& e) {
+        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
+    }
+    if (m_vStapel.empty()) {
+        GibFrei(attribut);
         return;
-    m_vOffen.back()->setAttributeNS(OhneLeer(uri), qName, value);
+    }
+    if (DOMAttr* ersetzt = m_vStapel.back()->setAttributeNode(attribut))
+        GibFrei(ersetzt);
 }
 
 void NodeFactory::appendText(XMLCh const* text)
 {
-    // Text outside every open element would be reachable from nowhere.
-    if (m_vOffen.empty())
-        return;
-    m_vOffen.back()->appendChild(m_pDokument->createTextNode(text));
+    DOMText* knoten;
+    try {
+        knoten = XMLTextNodes(m_pDokument).create(text);
+    } catch (DOMException const& e) {
+        throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
+    }
+    if (m_vStapel.empty())
+        GibFrei(knoten);
+    else
+        m_vStapel.back()->appendChild(knoten);
 }
 
 void NodeFactory::endElement()
 {
-    if (!m_vOffen.empty())
-        m_vOffen.pop_back();
+    if (m_vStapel.empty())
+        return;
+    DOMElement* element = m_vStapel.back();
+    m_vStapel.pop_back();
+    // An element that was built with nothing open belongs to no container.
+    if (element->getParentNode() == nullptr)
+        GibFrei(element);
 }
 
-XercesXML::DOMNode NodeFactory::getNode()
+DOMNode NodeFactory::getNode()
 {
-    DOMElement* behaelter = m_bBegonnen ? GibBehaelter() : nullptr;
-    if (!behaelter)
-        return XercesXML::DOMNode(nullptr, nullptr);
-    m_pDokument->getDocumentElement()->removeChild(behaelter);
-    XercesXML::DOMNode knoten(behaelter, m_pHalter);
-    // The handle owns the document now; what is built next goes into a new one.
-    GibDokumentAb();
+    if (!m_bKnotenBegonnen)
+        return DOMNode(nullptr, nullptr);
+    DOMElement* wurzel = m_pDokument->getDocumentElement();
+    Knoten* behaelter = wurzel->getFirstChild();
+    if (behaelter == nullptr)
+        return DOMNode(nullptr, nullptr);
+    wurzel->removeChild(behaelter);
+    // The container's holder owns it and keeps the factory's document alive.
+    auto* halter = new DocumentHolder(behaelter, m_pHalter);
+    DOMNode knoten(behaelter, halter);
+    halter->release();
+    m_letzter = knoten;
     return knoten;
 }
 
 void NodeFactory::discardNode()
 {
-    DOMElement* behaelter = m_bBegonnen ? GibBehaelter() : nullptr;
-    m_vOffen.clear();
-    if (!behaelter)
+    if (!m_bKnotenBegonnen)
         return;
-    m_pDokument->getDocumentElement()->removeChild(behaelter)->release();
+    DOMElement* wurzel = m_pDokument->getDocumentElement();
+    LeereStapel();
+    if (Knoten* behaelter = wurzel->getFirstChild())
+        GibFrei(wurzel->removeChild(behaelter));
+}
+
+void NodeFactory::startNewNode()
+{
+    m_bNeuerKnoten = true;
 }
 
 } // namespace XercesXML

@@ -1,25 +1,34 @@
 #pragma once
-// Builds the SAX events of found elements into DOM elements under a container
-// element "OberElement", which the SAX reader hands out as a node handle.
+// Turns the SAX events of found elements into a DOM subtree that the SAX reader
+// hands out as an ordinary DOMNode. The factory owns one document whose document
+// element "RootElement" holds containers "OberElement"; found elements are built
+// as children of the first container, and getNode detaches that container.
 //
-// Each handed-out container lives in a DOM document of its own, owned by the
-// handles into it: it stays valid after the reader is gone, is freed with its last
-// handle, and never shares a document with what the reader builds next (another
-// thread may hold it). Containers that are dropped are freed at once.
+// Per query: initialize; the handlers' createElementNode, setAttribute,
+// appendText and endElement calls (startNewNode between found elements when
+// several are collected); then getNode or discardNode.
+//
+// A document lives as long as the factory or any node it handed out, whichever
+// is longer; a container handed out goes back into the document's free lists
+// with its last handle, a discarded one at once, and after a number of
+// containers the factory starts a fresh document, so that memory does not grow
+// with every query.
+//
+// All names and texts are Xerces-C strings (zero-terminated); a null namespace
+// URI means no namespace.
 
 #include "VerdilExport.h"
-#include "xml/Exception.h"
-#include "xml/ToolkitVorlaeufig.h"
-#include "xml/XercesXML.h"
+#include "xml/DOMNode.h"
 
+#include <memory>
 #include <vector>
 
-#include <xercesc/util/XercesDefs.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
 class DOMElement;
-class DOMImplementation;
+class MemoryManager;
 XERCES_CPP_NAMESPACE_END
 
 VERDIL_PRIVAT_BEGINN
@@ -31,53 +40,55 @@ class SAXReader;
 
 class VERDIL_EXPORT NodeFactory {
 public:
-    // A factory is never made without its reader: throws NotInitialized.
+    // Always throws NotInitialized: a factory belongs to a reader.
     NodeFactory();
-    // The reader is not owned. The toolkit must be started.
-    explicit NodeFactory(SAXReader* reader);
+    // The reader is kept for its own sake only; the document's nodes come from
+    // memoryManager (the toolkit's by default).
+    explicit NodeFactory(SAXReader* reader,
+                         XERCES_CPP_NAMESPACE::MemoryManager* memoryManager = XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager);
     ~NodeFactory();
     NodeFactory(NodeFactory const&) = delete;
     NodeFactory& operator=(NodeFactory const&) = delete;
 
-    // Starts a new container, abandoning one that was neither taken nor dropped;
-    // the next element created becomes its first child.
+    // Starts a new container (an empty one left from an earlier query is used
+    // again); the next element created begins it.
     void initialize();
-    // Texts are parser characters; a null or empty namespace URI means none.
-    // Creates an element and opens it: inside the innermost open element, or as a
-    // new child of the container after initialize or startNewNode.
-    void createElementNode(XMLCh const* uri, XMLCh const* name);
-    // On the innermost open element; an attribute of the same name is replaced.
-    void setAttribute(XMLCh const* uri, XMLCh const* qName, XMLCh const* value);
+    // Creates an element and opens it: the first one after initialize or
+    // startNewNode becomes a child of the first container, later ones children of
+    // the innermost open element; with nothing open it stays unattached.
+    void createElementNode(XMLCh const* namespaceUri, XMLCh const* name);
+    // On the innermost open element; one of the same qualified name is replaced.
+    void setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value);
+    // Into the innermost open element; dropped with nothing open.
     void appendText(XMLCh const* text);
-    // Closes the innermost open element; nothing with none open.
+    // Closes the innermost open element; nothing with nothing open.
     void endElement();
-    // Takes the container out: a handle owned by the caller that keeps the
-    // container's document alive; a null handle when nothing was built.
+    // The first container, taken out of the document, as a handle that owns it;
+    // a null handle when no element was built since initialize.
     DOMNode getNode();
-    // Takes the container out and frees it.
+    // Takes the first container out and frees it.
     void discardNode();
-    // The next element created starts a new child of the container.
-    void startNewNode() { m_bNeuerKnoten = true; }
+    void startNewNode();
 
 private:
-    void SichereDokument();
-    // The document element's first child, or null.
-    XERCES_CPP_NAMESPACE::DOMElement* GibBehaelter() const;
-    void GibDokumentAb();
-    void GibLoseFrei();
+    void ErsterStart();
+    void LeereStapel();
 
-    SAXReader* m_pReader;
-    XERCES_CPP_NAMESPACE::DOMImplementation* m_pImplementierung;
-    XERCES_CPP_NAMESPACE::DOMDocument* m_pDokument = nullptr;
-    // Holds the factory's reference on the current document.
-    DocumentHolder* m_pHalter = nullptr;
-    // The open elements of the node being built, innermost last.
-    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vOffen;
-    // Elements created with nothing to attach them to, reachable from nowhere once
-    // closed; freed with the next one or the next container.
-    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vLose;
+    SAXReader* m_pLeser;
+    XERCES_CPP_NAMESPACE::MemoryManager* m_pSpeicher;
+    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vStapel;
     bool m_bNeuerKnoten = false;
-    bool m_bBegonnen = false;
+    bool m_bKnotenBegonnen = false;
+    XERCES_CPP_NAMESPACE::DOMDocument* m_pDokument = nullptr;
+    // The factory's reference on its document.
+    DocumentHolder* m_pHalter = nullptr;
+    // The container handed out last: open elements of the stack may lie in it,
+    // so it stays alive until the next container starts.
+    DOMNode m_letzter;
+    // Containers started in the current document; at kErneuerung a new document
+    // is started.
+    int m_nBehaelter = 0;
+    static constexpr int kErneuerung = 1024;
 };
 
 } // namespace XercesXML

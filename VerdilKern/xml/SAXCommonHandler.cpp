@@ -2,7 +2,7 @@
 
 #include "xml/SAXMeldungen.h"
 #include "xml/Exception.h"
-#include "xml/ToolkitVorlaeufig.h"
+#include "xml/XercesXMLErrorHandlerInterface.h"
 #include "xml/XercesXML.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -32,6 +32,11 @@ std::string Bericht(char const* art, XERCES_CPP_NAMESPACE::SAXParseException con
 }
 
 } // namespace
+
+std::string SAXCommonHandler::report(char const* kind, XERCES_CPP_NAMESPACE::SAXParseException const& e)
+{
+    return Bericht(kind, e, true);
+}
 
 SAXCommonHandler::SAXCommonHandler() : m_Einstellungen{}
 {

@@ -47,6 +47,10 @@ public:
     // Empties the report and the count.
     void reset();
 
+    // The report text of one parser message with file, line and column, as the
+    // handler collects it; kind is its opening ("A fatal error has occurred ...").
+    static std::string report(char const* kind, XERCES_CPP_NAMESPACE::SAXParseException const& e);
+
     // The block's address identifies the settings of this handler.
     HandlerSettings const* getSettings() const { return &m_Einstellungen; }
     bool isFinished() const { return m_bFertig; }

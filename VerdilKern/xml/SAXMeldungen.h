@@ -1,20 +1,16 @@
 #pragma once
 // The detail texts of the SAX side of the XML toolkit (handlers, progressive scan,
-// SAX reader, search parameters and node factory), in one place. The texts are the
-// toolkit's own English details; the German text of an exception comes from the
-// message catalogue of its class. Texts that take a value are built by the throwing
-// code from these pieces; "\n" stands where a text ends a line.
+// SAX reader), in one place; what it shares with the DOM side stands in
+// XercesXMLTexte.h. The texts are the toolkit's own English details; the German
+// text of an exception comes from the message catalogue of its class. Texts that
+// take a value are built by the throwing code from these pieces; "\n" stands
+// where a text ends a line.
 
 #include "VerdilExport.h"
 
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML::SAXMeldung {
-
-// What a processor fault inside the parser is reported as.
-inline constexpr char const* kSubsystem = "XercesXML-Wrapper";
-inline constexpr char const* kSituation = "System error";
-inline constexpr char const* kOrt = "Parser";
 
 // Handlers.
 inline constexpr char const* kHandlerOhneParameter =
@@ -33,7 +29,6 @@ inline constexpr char const* kFalscherHandler =
     "HandlerFactory::getHandlerEbene - Error while parsing: \nWrong handler.\n";
 
 // Progressive scan.
-inline constexpr char const* kParserOhneSystem = "XercesXML - Parser object created without initializing system.";
 inline constexpr char const* kWeiterOhneParser =
     "SAXParseXML - Error continuing to parse:\nXerces parser not initialized (any more).\n";
 inline constexpr char const* kWeiterOhneToken =
@@ -54,6 +49,7 @@ inline constexpr char const* kMerkmal = "SAXParseXML - Error setting the Feature
 inline constexpr char const* kMerkmalUnbekannt = "SAXParseXML - Unknown error setting the Feature \"";
 
 // SAX reader: input and state.
+inline constexpr char const* kLeserOhneSystem = "XercesXML - SAXReader object created without initializing system.";
 inline constexpr char const* kSetzeDatei = "SAXReader::setXmlFile - Error while parsing: \n";
 inline constexpr char const* kSetzeText = "SAXReader::setXmlString - Error while parsing: \n";
 inline constexpr char const* kSetzeQuelle = "SAXReader::setXmlSource - Error while parsing: \n";
@@ -107,15 +103,6 @@ inline constexpr char const* kUnbekanntObenZuAttribut =
     "SAXReader::getTopElementNameToAttribute: Unknown error occurred while parsing\n";
 inline constexpr char const* kUnbekanntAbschluss =
     "SAXReader::finalizeCurrentNode: Unknown error occurred while parsing.\n";
-
-// Node factory.
-inline constexpr char const* kFabrikOhneParameter =
-    "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n";
-inline constexpr char const* kFabrikOhneSystem = "XercesXML - NodeFactory object created without initializing system.";
-inline constexpr char const* kFabrikUnbekannt = "NodeFactory::initialize: An unknown error occurred while parsing.\n";
-inline constexpr char const* kElementUnbekannt = "NodeFactory::createElementNode - Unknown Error\n";
-inline constexpr char const* kKeinBehaelter =
-    "NodeFactory::createElementNode - Error while parsing: \nNo container element to build into.\n";
 
 } // namespace XercesXML::SAXMeldung
 

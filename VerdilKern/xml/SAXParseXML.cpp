@@ -1,9 +1,11 @@
 #include "xml/SAXParseXML.h"
 
+#include "xml/EntityResolver.h"
 #include "xml/GZFileInputSource.h"
 #include "xml/InputSource.h"
 #include "xml/SAXCommonHandler.h"
 #include "xml/SAXMeldungen.h"
+#include "xml/XercesXMLTexte.h"
 #include "xml/Exception.h"
 #include "xml/XercesXML.h"
 
@@ -11,7 +13,8 @@
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
-#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/LexicalHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -25,12 +28,9 @@ namespace XercesXML {
 
 namespace {
 
-// Entity expansion allowed when no limit is set.
-constexpr unsigned kStandardgrenze = 50000;
-
 std::string Formatiert(structured_exception const& e)
 {
-    return format_structured_exception(e, SAXMeldung::kSubsystem, SAXMeldung::kSituation, SAXMeldung::kOrt, true);
+    return format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true);
 }
 
 // Sets one feature or property; a refusal names it.
@@ -87,6 +87,9 @@ auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
         throw ParsingError(fall.xmlPraefix + transcodeFromXMLCh(e.getMessage()) + "\n");
     } catch (DOMException const& e) {
         throw ParsingError(nachricht(e.getMessage()));
+    } catch (SAXParseException const& e) {
+        // A refusal of the entity resolver: where the document asked for it.
+        throw ParsingError(SAXCommonHandler::report(SAXMeldung::kSchwererFehler, e));
     } catch (SAXException const& e) {
         throw ParsingError(nachricht(e.getMessage()));
     } catch (OutOfMemoryException const&) {
@@ -108,10 +111,33 @@ bool GleicheEinstellungen(HandlerSettings const* a, HandlerSettings const* b)
 
 } // namespace
 
+// Announces the system identifier of the document's external DTD subset to the
+// resolver before the parser asks for it, so that it is skipped, not refused.
+class SAXParseXML::Doctype : public XERCES_CPP_NAMESPACE::LexicalHandler {
+public:
+    explicit Doctype(EntityResolver& resolver) : m_Resolver(resolver) {}
+    void startDTD(XMLCh const*, XMLCh const*, XMLCh const* systemId) override
+    {
+        if (systemId != nullptr && *systemId != 0)
+            m_Resolver.setExternalSubset(systemId);
+    }
+    void endDTD() override {}
+    void startEntity(XMLCh const*) override {}
+    void endEntity(XMLCh const*) override {}
+    void startCDATA() override {}
+    void endCDATA() override {}
+    void comment(XMLCh const*, XMLSize_t) override {}
+
+private:
+    EntityResolver& m_Resolver;
+};
+
 SAXParseXML::SAXParseXML()
 {
     if (!isSystemInitialized())
-        throw NotInitialized(SAXMeldung::kParserOhneSystem);
+        throw NotInitialized(Texte::kParserNotInitialized);
+    m_pResolver = std::make_unique<EntityResolver>();
+    m_pDoctype = std::make_unique<Doctype>(*m_pResolver);
 }
 
 SAXParseXML::~SAXParseXML()
@@ -141,7 +167,7 @@ void SAXParseXML::removeSecurityManager()
     // A reader made earlier still points to the manager: it keeps it, back at the
     // bound that holds when no limit is set.
     if (m_pLeser && m_pSicherheit)
-        m_pSicherheit->setEntityExpansionLimit(kStandardgrenze);
+        m_pSicherheit->setEntityExpansionLimit(kEntityExpansionLimit);
     else
         m_pSicherheit.reset();
 }
@@ -152,14 +178,16 @@ bool SAXParseXML::setFeatures(SAXCommonHandler* handler, std::string const& loca
         m_pLeser.reset(XMLReaderFactory::createXMLReader());
         if (!m_pSicherheit) {
             m_pSicherheit = std::make_unique<SecurityManager>();
-            m_pSicherheit->setEntityExpansionLimit(kStandardgrenze);
+            m_pSicherheit->setEntityExpansionLimit(kEntityExpansionLimit);
         }
-        SetzeMerkmal(XMLUni::fgXercesSecurityManager,
-                     [&] { m_pLeser->setProperty(XMLUni::fgXercesSecurityManager, m_pSicherheit.get()); });
-        // Nothing is read that the document does not hold itself: no external DTD
-        // subset, no external entity, no fetch on the parser's own account.
+        // Nothing is read that the document does not hold itself, except schemas
+        // from local files: the resolver refuses external entities, skips the
+        // external DTD subset (announced by the doctype) and reads schemas from
+        // the network only with the setting that allows it.
+        SetzeMerkmal(XMLUni::fgXercesEntityResolver,
+                     [&] { m_pResolver->install(*m_pLeser, m_pSicherheit.get()); });
+        m_pLeser->setLexicalHandler(m_pDoctype.get());
         SetzeSchalter(*m_pLeser, XMLUni::fgXercesLoadExternalDTD, false);
-        SetzeSchalter(*m_pLeser, XMLUni::fgXercesDisableDefaultEntityResolution, true);
     }
     HandlerSettings const* neu = handler->getSettings();
     if (!m_pHandler || !GleicheEinstellungen(neu, m_pHandler->getSettings())) {

@@ -6,8 +6,10 @@
 // handler it is given, installs the handler, and turns every failure of the parser
 // library into a ParsingError with a readable text.
 //
-// The reader resolves no external entity and fetches nothing; entity expansion is
-// bounded by a security manager (50,000 unless a limit is set).
+// The reader refuses external entities, skips the external DTD subset and reads
+// schemas only from local files unless the setting XMLSchemaNetzzugriff allows
+// the network; entity expansion is bounded by a security manager (50,000 unless a
+// limit is set).
 
 #include "VerdilExport.h"
 
@@ -28,6 +30,7 @@ VERDIL_PRIVAT_BEGINN
 namespace XercesXML {
 
 class AbstractInputSource;
+class EntityResolver;
 class SAXCommonHandler;
 
 class VERDIL_EXPORT SAXParseXML {
@@ -96,7 +99,12 @@ private:
     // The errors the current handler counted, as a ParsingError.
     void PruefeHandlerfehler() const;
 
+    class Doctype;
+
     bool m_bWeiter = false;
+    // Every SAX2 reader of this parser asks them; they outlive it.
+    std::unique_ptr<EntityResolver> m_pResolver;
+    std::unique_ptr<Doctype> m_pDoctype;
     std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> m_pLeser;
     std::unique_ptr<XERCES_CPP_NAMESPACE::SecurityManager> m_pSicherheit;
     std::unique_ptr<XERCES_CPP_NAMESPACE::XMLPScanToken> m_pToken;

@@ -7,6 +7,7 @@
 #include "xml/NodeHandlerAttributeSearch.h"
 #include "xml/NodeHandlerElementSearch.h"
 #include "xml/SAXMeldungen.h"
+#include "xml/XercesXMLTexte.h"
 #include "xml/SAXParseXML.h"
 #include "xml/SearchParameters.h"
 #include "xml/ValidiererHandler.h"
@@ -20,6 +21,18 @@ XERCES_CPP_NAMESPACE_USE
 namespace XercesXML {
 
 namespace {
+
+// A query that failed half-way leaves no half-built container for the next one.
+template <class Schritt>
+auto VerwirfBeiFehler(NodeFactory& fabrik, Schritt schritt) -> decltype(schritt())
+{
+    try {
+        return schritt();
+    } catch (...) {
+        fabrik.discardNode();
+        throw;
+    }
+}
 
 // How a query reports what fails below it while it scans: with the message of a
 // parser-library exception or its fixed line; a toolkit exception keeps its text
@@ -44,7 +57,7 @@ constexpr Fehlerart kAbschluss{true, false, true, true, true, SAXMeldung::kUnbek
 
 std::string Formatiert(structured_exception const& e)
 {
-    return format_structured_exception(e, SAXMeldung::kSubsystem, SAXMeldung::kSituation, SAXMeldung::kOrt, true);
+    return format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true);
 }
 
 template <class Schritt>
@@ -84,6 +97,8 @@ char const kObjektelement[] = "viakatObjekt";
 
 void SAXReader::Baue()
 {
+    if (!isSystemInitialized())
+        throw NotInitialized(SAXMeldung::kLeserOhneSystem);
     m_pSuche = std::make_unique<SearchParameters>();
     m_pKnotenfabrik = std::make_unique<NodeFactory>(this);
 }
@@ -343,8 +358,10 @@ DOMNode SAXReader::EinKnoten()
         throw ParsingError(SAXMeldung::kEinKnotenOhneParser);
     return Schuetze(kEinKnoten, [&] {
         m_pKnotenfabrik->initialize();
-        if (!ScanSchritt())
-            BeendeScan();
+        VerwirfBeiFehler(*m_pKnotenfabrik, [&] {
+            if (!ScanSchritt())
+                BeendeScan();
+        });
         return m_pKnotenfabrik->getNode();
     });
 }
@@ -403,11 +420,13 @@ DOMNode SAXReader::VieleKnoten(int modus, std::set<std::string> const& names, in
     return Schuetze(kVieleKnoten, [&] {
         m_pSuche->setNames(names, encoding);
         m_pKnotenfabrik->initialize();
-        bool mehr = true;
-        while (mehr) {
-            m_pKnotenfabrik->startNewNode();
-            mehr = ScanSchritt();
-        }
+        VerwirfBeiFehler(*m_pKnotenfabrik, [&] {
+            bool mehr = true;
+            while (mehr) {
+                m_pKnotenfabrik->startNewNode();
+                mehr = ScanSchritt();
+            }
+        });
         BeendeScan();
         return m_pKnotenfabrik->getNode();
     });
@@ -639,10 +658,10 @@ void SAXReader::finalizeCurrentNode(char const* caller, bool keep)
             else
                 static_cast<NextElementFilterHandler*>(handler)->setBuildNode(bauen, !bauen);
         };
-        entscheide(keep);
+        VerwirfBeiFehler(*m_pKnotenfabrik, [&] { entscheide(keep); });
         bool mehr = true;
         if (handler->getNodeEbene() != -1) {
-            mehr = ScanSchritt();
+            mehr = VerwirfBeiFehler(*m_pKnotenfabrik, [&] { return ScanSchritt(); });
         } else {
             // The element ended within the token that found it.
             if (keep)

@@ -27,7 +27,7 @@
 #include "VerdilExport.h"
 #include "xml/HandlerFactory.h"
 #include "xml/Exception.h"
-#include "xml/ToolkitVorlaeufig.h"
+#include "xml/DOMNode.h"
 #include "xml/XercesXML.h"
 
 #include <map>

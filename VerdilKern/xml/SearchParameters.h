@@ -1,9 +1,13 @@
 #pragma once
-// What a SAX reader is looking for: element local names or qualified attribute
-// names, or pairs of namespace URI and local name, and the nesting levels at which
-// a match counts. The reader's queries set it; every handler of the reader reads it
-// at each start tag, so the names are kept as parser characters and compared
-// without conversion.
+// What the SAX reader is looking for: element or attribute names, pairs of
+// namespace URI and local name, and the nesting levels at which a hit counts.
+// The reader's queries set it; its handlers test the parser's strings against it
+// at every start tag, without converting them.
+//
+// Names come as byte strings with their encoding: 0 the kernel's code page
+// (Windows-1252), 1 UTF-8; a name in any other encoding is not entered.
+// Comparisons are exact: no case folding, no prefix handling (an attribute name
+// "gml:id" matches only the entry "gml:id").
 
 #include "VerdilExport.h"
 
@@ -22,33 +26,31 @@ namespace XercesXML {
 class VERDIL_EXPORT SearchParameters {
 public:
     // No names, no pairs, every level admitted.
-    SearchParameters() = default;
+    SearchParameters();
+    ~SearchParameters();
     SearchParameters(SearchParameters const&) = delete;
     SearchParameters& operator=(SearchParameters const&) = delete;
 
-    // Names and pairs are given as bytes with their encoding: 0 the kernel's 8-bit
-    // code page, 1 UTF-8; with any other encoding nothing is entered, so nothing
-    // matches. The set operations empty both sets first: one search uses either
-    // plain names or pairs.
+    // Setting names or pairs first removes all names and pairs.
     void setName(std::string const& name, int encoding);
     void setNames(std::set<std::string> const& names, int encoding);
-    void setQualifiedName(std::string const& uri, std::string const& name, int encoding);
+    void setQualifiedName(std::string const& namespaceUri, std::string const& localName, int encoding);
     // From namespace URI to local name.
-    void setQualifiedNames(std::map<std::string, std::string> const& pairs, int encoding);
-    void addName(std::string const& name, int encoding);
-    void addQualifiedName(std::string const& uri, std::string const& name, int encoding);
-    void clearNames();
+    void setQualifiedNames(std::map<std::string, std::string> const& names, int encoding);
+    // An empty set admits every level.
+    void setEbenen(std::set<int> const& levels);
 
-    // An empty list admits every level.
-    void setEbenen(std::set<int> const& ebenen);
+    void addName(std::string const& name, int encoding);
+    void addQualifiedName(std::string const& namespaceUri, std::string const& localName, int encoding);
+    void clearNames();
     void clearEbenen();
 
-    // Exact, case-sensitive comparison; a null text counts as empty.
+    // A null string counts as empty.
     bool hasName(XMLCh const* name) const;
-    // The local name is a searched name, or URI and local name are a searched pair;
-    // an element without namespace has the empty URI.
-    bool matchesElement(XMLCh const* uri, XMLCh const* localName) const;
-    bool admitsEbene(int ebene) const;
+    // hasName(localName), or a pair with both parts equal (an element without a
+    // namespace has the empty URI).
+    bool matchesElement(XMLCh const* namespaceUri, XMLCh const* localName) const;
+    bool admitsEbene(int level) const;
 
 private:
     std::vector<std::u16string> m_vNamen;

@@ -216,6 +216,14 @@ std::string transcodeFromXMLCh(XMLCh const* text, XMLSize_t length)
     return ergebnis;
 }
 
+std::string transcodeToUtf8(XMLCh const* text, XMLSize_t length)
+{
+    std::string ergebnis;
+    if (text != nullptr)
+        NachUtf8(text, length, ergebnis);
+    return ergebnis;
+}
+
 std::u16string transcodeToXMLCh(std::string_view text, int encoding)
 {
     std::u16string ergebnis;

@@ -52,6 +52,10 @@ VERDIL_EXPORT std::string transcodeFromXMLCh(XMLCh const* text);
 // The same for length characters, zeros included (the SAX character callbacks).
 VERDIL_EXPORT std::string transcodeFromXMLCh(XMLCh const* text, XMLSize_t length);
 
+// UTF-8 whatever the output encoding, and without a start; an unpaired
+// surrogate throws ParsingError.
+VERDIL_EXPORT std::string transcodeToUtf8(XMLCh const* text, XMLSize_t length);
+
 // A byte string as a Xerces-C string: encoding 0 Windows-1252, 1 UTF-8 (a
 // malformed sequence becomes U+FFFD); any other encoding gives the empty string.
 // Needs no start.

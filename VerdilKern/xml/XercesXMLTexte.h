@@ -15,4 +15,55 @@ inline constexpr char kTranscodeFailed[] = "XercesXML::transcodeFromXMLCh(): Err
 // Input sources.
 inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
 
+// DOM node handle. The DOM error texts are a prefix, the operation in double
+// quotes, ": ", kErrorCode, the DOM error code and a line end.
+inline constexpr char kDOMNodeNotInitialized[] = "XercesXML - DOMNode object created without initializing system.";
+inline constexpr char kNullPointer[] = "XercesXML - Access to DOM null pointer.";
+inline constexpr char kDomError[] = "XercesXML - Abort: error in DOM ";
+inline constexpr char kDomErrorAt[] = "XercesXML - Abort: error in DOM at ";
+inline constexpr char kErrorCode[] = "Error code = ";
+inline constexpr char kOutOfMemory[] = "OutOfMemoryException";
+inline constexpr char kFileNotWritable[] = "XercesXML - Could not open the file \"";
+inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the file \"";
+inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
+
+// What parsers may read besides their document. Each is followed by the
+// location, then its kRefused... reason.
+inline constexpr char kRefused[] = "XercesXML - Refused to read \"";
+inline constexpr char kRefusedEntity[] = "\": external entities are not resolved.";
+inline constexpr char kRefusedNetwork[] = "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff.";
+inline constexpr char kRefusedScheme[] = "\": only local files and http or https addresses are read.";
+
+// DOM parser.
+inline constexpr char kParserNotInitialized[] = "XercesXML - Parser object created without initializing system.";
+inline constexpr char kAbortParsing[] = "XercesXML - Abort: error while parsing: ";
+inline constexpr char kAbortDom[] = "XercesXML - Abort: error in DOM while parsing: ";
+inline constexpr char kUnknownError[] = "XercesXML - Unknown system error while parsing.";
+inline constexpr char kFinishedWithErrors[] = "XercesXML - Parsing finished with errors.";
+inline constexpr char kFile[] = "File ";
+inline constexpr char kNotOpened[] = " could not be opened\n";
+// The report of a processor fault inside the parser.
+inline constexpr char kSubsystem[] = "XercesXML-Wrapper";
+inline constexpr char kSystemError[] = "System error";
+inline constexpr char kPlace[] = "Parser";
+
+// XInclude; each names the href or location after it.
+inline constexpr char kXIncludeNoHref[] = "XInclude - An include element has no href attribute.";
+inline constexpr char kXIncludeParse[] = "XInclude - Unknown value of the parse attribute: ";
+inline constexpr char kXIncludeXPointer[] = "XInclude - xpointer is not supported: ";
+inline constexpr char kXIncludeLocal[] = "XInclude - Only local files are included: ";
+inline constexpr char kXIncludeLoop[] = "XInclude - The document includes itself: ";
+inline constexpr char kXIncludeDepth[] = "XInclude - Inclusions nested too deeply: ";
+inline constexpr char kXIncludeUnreadable[] = "XInclude - Cannot read the included file: ";
+inline constexpr char kXIncludeEncoding[] = "XInclude - Unknown encoding of the included text: ";
+
+// Node factory.
+inline constexpr char kNodeFactoryWithoutParameters[] =
+    "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n";
+inline constexpr char kNodeFactoryUnknown[] = "NodeFactory::initialize: An unknown error occurred while parsing.";
+inline constexpr char kCreateElementUnknown[] = "NodeFactory::createElementNode - Unknown Error";
+inline constexpr char kNoContainer[] =
+    "NodeFactory::createElementNode - Error while parsing: \nNo container to build into: initialize first.";
+inline constexpr char kNodesWithoutDocument[] = "XMLNodes - Wrong initialization: \nDOMDocument not defined.\n";
+
 } // namespace XercesXML::Texte

@@ -30,13 +30,14 @@ protected:
 };
 
 
-TEST(Einstellungsnamen, AreTheFiftyEightSettingNames)
+TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
 {
     EXPECT_EQ(AlsText(es_XMLSchema), Text("XMLSchema"));
     EXPECT_EQ(AlsText(es_pCTEZeilenlaenge), Text("pCTEZeilenlaenge"));
     EXPECT_EQ(AlsText(es_GDAL_DATA), Text("GDAL_DATA"));
     EXPECT_EQ(AlsText(es_Frontend), Text("Frontend"));
-    EXPECT_EQ(AlsText(static_cast<eEinstellung>(58)), Text("<unbekannt>"));
+    EXPECT_EQ(AlsText(es_XMLSchemaNetzzugriff), Text("XMLSchemaNetzzugriff"));
+    EXPECT_EQ(AlsText(static_cast<eEinstellung>(59)), Text("<unbekannt>"));
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
 }
 
@@ -54,7 +55,8 @@ TEST_F(Einstellung, TypesOfAllSettings)
         {es_Ressourcen, typ_string},          {es_Textformat, typ_string},
         {es_Exportmodell, typ_boolean},       {es_TimeoutFaktor, typ_integer},
         {es_Gitterdatei, typ_string},         {es_MaxThreads, typ_integer},
-        {es_Frontend, typ_boolean},           {static_cast<eEinstellung>(58), typ_leer},
+        {es_Frontend, typ_boolean},           {es_XMLSchemaNetzzugriff, typ_boolean},
+        {static_cast<eEinstellung>(59), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -71,7 +73,7 @@ TEST_F(Einstellung, BoolSettingsReadBackAndHaveEmptyTextForm)
         es_Aufrufprotokoll, es_Speicherverbrauch, es_Entwickler, es_Geometriemeldungen, es_Geometriefreigabe,
         es_ReferenzGeometrie, es_FremddatenVerpacken, es_XMLSchemafehlerErlauben, es_Exportmodell,
         es_IconvTranskodierer, es_DoppelpunkteVermeiden, es_SrsInitialisieren, es_KurzVersion, es_Backend,
-        es_Frontend,
+        es_Frontend, es_XMLSchemaNetzzugriff,
     };
     for (eEinstellung e : bools) {
         bool alt = Umgebung::GibEinstellung<bool>(e);
@@ -257,7 +259,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
         {es_XMLSchema, 1, "Die Konfigurationseigenschaft XMLSchema hat den falschen Typ String, erwartet wird Boolean"},
         {es_TimeoutFaktor, 2, "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
         {es_Nebenlaeufigkeit, 3, "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(58), 0, "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
+        {static_cast<eEinstellung>(59), 0, "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
         Text vorher = Umgebung::GibEinstellung<Text>(es_XMLSchema);
@@ -279,7 +281,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
     // Every setting has a text form, except a number beyond the table.
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchemavalidierung), Text());
     try {
-        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(58));
+        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(59));
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);

@@ -1,108 +1,222 @@
-// The node factory: found elements built under a container that lives as long as
-// a handle into it.
+// The node factory: containers of found elements, their lifetime and memory.
+#include "Toolkitprobe.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
 #include "xml/NodeFactory.h"
 
-#include "SaxProbe.h"
+#include <gtest/gtest.h>
+
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 using namespace XercesXML;
-using XercesXML::Testhilfe::Ausnahmetext;
-using XercesXML::Testhilfe::Fehlertext;
-using XercesXML::Testhilfe::Gefunden;
-using XercesXML::Testhilfe::Kinder;
+using Verdil::Testhilfe::MitToolkit;
 
 namespace {
 
-class NodeFactoryTest : public XercesXML::Testhilfe::SaxTest {
-protected:
-    void Element(char16_t const* name, char16_t const* text = nullptr)
+// Counts the bytes a document holds.
+class Zaehlspeicher : public XERCES_CPP_NAMESPACE::MemoryManager {
+public:
+    XERCES_CPP_NAMESPACE::MemoryManager* getExceptionMemoryManager() override
     {
-        m_Fabrik.createElementNode(nullptr, name);
-        m_Fabrik.setAttribute(nullptr, u"n", name);
-        if (text)
-            m_Fabrik.appendText(text);
-        m_Fabrik.endElement();
+        return XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager;
     }
-    NodeFactory m_Fabrik{nullptr};
+    void* allocate(XMLSize_t groesse) override
+    {
+        auto* block = static_cast<XMLSize_t*>(std::malloc(groesse + sizeof(std::max_align_t)));
+        *block = groesse;
+        m_nBytes += static_cast<long>(groesse);
+        return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+    }
+    void deallocate(void* p) override
+    {
+        if (p == nullptr)
+            return;
+        auto* block = reinterpret_cast<XMLSize_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
+        m_nBytes -= static_cast<long>(*block);
+        std::free(block);
+    }
+    long m_nBytes = 0;
+};
+
+class NodeFactoryTest : public MitToolkit {
+protected:
+    // One found element <e a="wert">text</e> with a child <k/>.
+    static void BaueFund(NodeFactory& fabrik, std::u16string const& wert = u"1")
+    {
+        fabrik.createElementNode(u"urn:x", u"e");
+        fabrik.setAttribute(nullptr, u"a", wert.c_str());
+        fabrik.appendText(u"text");
+        fabrik.createElementNode(u"urn:x", u"k");
+        fabrik.endElement();
+        fabrik.endElement();
+    }
+
+    static std::string Namen(DOMNode const& behaelter)
+    {
+        std::string namen;
+        for (DOMNode k = behaelter.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
+            namen += k.getNodeName() + k.getAttributeByName("a") + " ";
+        return namen;
+    }
 };
 
 } // namespace
 
-TEST_F(NodeFactoryTest, GetNode_IsNullWithoutAnElementAndTheContainerWithOne)
+TEST_F(NodeFactoryTest, BelongsToAReader)
 {
-    m_Fabrik.initialize();
-    EXPECT_FALSE(m_Fabrik.getNode().isValid());
-    m_Fabrik.initialize();
-    Element(u"a", u"x");
-    DOMNode behaelter = m_Fabrik.getNode();
-    EXPECT_EQ(Kinder(behaelter), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(Gefunden(behaelter).getAttributeByName("n", ""), "a");
-    EXPECT_EQ(Gefunden(behaelter).getContentText(), "x");
+    try {
+        NodeFactory fabrik;
+        FAIL() << "no exception";
+    } catch (NotInitialized const& e) {
+        EXPECT_STREQ(e.what(),
+                     "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n");
+    }
 }
 
-TEST_F(NodeFactoryTest, StartNewNode_CollectsSeveralElementsInOneContainer)
+TEST_F(NodeFactoryTest, AFoundElementComesInAContainer)
 {
-    m_Fabrik.initialize();
-    Element(u"a");
-    m_Fabrik.startNewNode();
-    Element(u"b");
-    EXPECT_EQ(Kinder(m_Fabrik.getNode()), (std::vector<std::string>{"a", "b"}));
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    EXPECT_FALSE(fabrik.getNode().isValid());
+
+    fabrik.initialize();
+    BaueFund(fabrik);
+    DOMNode const behaelter = fabrik.getNode();
+    ASSERT_TRUE(behaelter.isValid());
+    EXPECT_EQ(behaelter.getNodeName(), "OberElement");
+    EXPECT_FALSE(behaelter.getParentNode().isValid());
+    DOMNode const e = behaelter.getFirstElementChild();
+    EXPECT_EQ(e.getNodeName(), "e");
+    EXPECT_EQ(e.getNamespaceUri(), "urn:x");
+    EXPECT_EQ(e.getAttributeByName("a"), "1");
+    EXPECT_EQ(e.getContentText(), "text");
+    EXPECT_EQ(e.getFirstElementChild().getNodeName(), "k");
+    EXPECT_FALSE(e.getNextSibling().isValid());
 }
 
-TEST_F(NodeFactoryTest, Discard_DropsTheContainerAndAnAbandonedOneIsNotReused)
+TEST_F(NodeFactoryTest, SeveralFoundElementsShareTheContainer)
 {
-    m_Fabrik.initialize();
-    Element(u"a");
-    m_Fabrik.discardNode();
-    m_Fabrik.initialize();
-    m_Fabrik.createElementNode(nullptr, u"halb");
-    // A query that failed half-way: its container is abandoned.
-    m_Fabrik.initialize();
-    Element(u"b");
-    EXPECT_EQ(Kinder(m_Fabrik.getNode()), (std::vector<std::string>{"b"}));
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.startNewNode();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e1 e2 ");
 }
 
-TEST_F(NodeFactoryTest, Elements_WithNothingToAttachToStayOutOfTheNode)
+TEST_F(NodeFactoryTest, ADiscardedElementIsGone)
 {
-    m_Fabrik.initialize();
-    Element(u"a");
-    Element(u"lose");
-    m_Fabrik.appendText(u"lose");
-    m_Fabrik.endElement();
-    DOMNode behaelter = m_Fabrik.getNode();
-    EXPECT_EQ(Kinder(behaelter), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(Gefunden(behaelter).getContentText(), "");
-    // Without a container there is nothing to start a node in.
-    m_Fabrik.startNewNode();
-    EXPECT_EQ(Fehlertext([&] { m_Fabrik.createElementNode(nullptr, u"b"); }),
-              "NodeFactory::createElementNode - Error while parsing: \nNo container element to build into.\n");
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"weg");
+    fabrik.discardNode();
+    fabrik.initialize();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e2 ");
 }
 
-TEST_F(NodeFactoryTest, Node_OutlivesItsFactory)
+TEST_F(NodeFactoryTest, TwoStartsBuildIntoTheFirstContainer)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.initialize();
+    BaueFund(fabrik, u"2");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e1 e2 ");
+    // The second container stays behind, empty.
+    DOMNode const zweiter = fabrik.getNode();
+    EXPECT_TRUE(zweiter.isValid());
+    EXPECT_FALSE(zweiter.getFirstChild().isValid());
+}
+
+TEST_F(NodeFactoryTest, WhatIsBuiltWithNothingOpenStaysOut)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik, u"1");
+    fabrik.appendText(u"lose");
+    fabrik.setAttribute(nullptr, u"lose", u"x");
+    fabrik.createElementNode(nullptr, u"lose");
+    fabrik.endElement();
+    fabrik.endElement();   // nothing open: nothing happens
+    DOMNode const behaelter = fabrik.getNode();
+    EXPECT_EQ(Namen(behaelter), "e1 ");
+    EXPECT_EQ(behaelter.getContentText(), "");
+}
+
+TEST_F(NodeFactoryTest, AnAttributeOfTheSameNameIsReplaced)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    fabrik.createElementNode(nullptr, u"e");
+    fabrik.setAttribute(nullptr, u"a", u"alt");
+    fabrik.setAttribute(nullptr, u"a", u"neu");
+    fabrik.endElement();
+    DOMNode const e = fabrik.getNode().getFirstElementChild();
+    EXPECT_EQ(e.getAttributeCount(), 1u);
+    EXPECT_EQ(e.getAttributeByName("a"), "neu");
+}
+
+TEST_F(NodeFactoryTest, NoContainerAfterItWasTaken)
+{
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    BaueFund(fabrik);
+    fabrik.getNode();
+    fabrik.startNewNode();
+    EXPECT_THROW(fabrik.createElementNode(nullptr, u"e"), ParsingError);
+    fabrik.initialize();
+    BaueFund(fabrik, u"3");
+    EXPECT_EQ(Namen(fabrik.getNode()), "e3 ");
+}
+
+TEST_F(NodeFactoryTest, AHandedOutNodeOutlivesTheFactory)
 {
     DOMNode behaelter;
     {
         NodeFactory fabrik(nullptr);
         fabrik.initialize();
-        fabrik.createElementNode(u"urn:g", u"g:a");
-        fabrik.endElement();
+        BaueFund(fabrik, u"bleibt");
         behaelter = fabrik.getNode();
     }
-    DOMNode a = Gefunden(behaelter);
-    EXPECT_EQ(a.getNodeName(), "a");
-    EXPECT_EQ(a.getNamespaceUri(), "urn:g");
-    EXPECT_EQ(a.getNamespacePrefix(), "g");
+    EXPECT_EQ(Namen(behaelter), "ebleibt ");
+    EXPECT_EQ(behaelter.getFirstElementChild().getContentText(), "text");
 }
 
-// Without a factory of the fixture: the toolkit is stopped in between.
-class NodeFactoryBauTest : public XercesXML::Testhilfe::SaxTest {};
-
-TEST_F(NodeFactoryBauTest, Construction_NeedsAReaderAndTheStartedToolkit)
+TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)
 {
-    EXPECT_EQ(Ausnahmetext<NotInitialized>([] { NodeFactory fabrik; }),
-              "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n");
-    SAXReader* leser = nullptr;
-    terminateSystem();
-    std::string const text = Ausnahmetext<NotInitialized>([&] { NodeFactory fabrik(leser); });
-    initializeSystem(kLocalCodePage);
-    EXPECT_EQ(text, "XercesXML - NodeFactory object created without initializing system.");
+    Zaehlspeicher speicher;
+    {
+        NodeFactory fabrik(nullptr, &speicher);
+        auto runde = [&](int i) {
+            std::u16string const wert(u"Wert");
+            fabrik.initialize();
+            switch (i % 3) {
+            case 0:   // found and rejected
+                BaueFund(fabrik, wert + char16_t(u'0' + i % 10));
+                fabrik.discardNode();
+                break;
+            case 1:   // found, handed out and let go
+                BaueFund(fabrik, wert);
+                fabrik.getNode();
+                break;
+            default:   // nothing found
+                EXPECT_FALSE(fabrik.getNode().isValid());
+                break;
+            }
+        };
+        for (int i = 0; i < 300; ++i)
+            runde(i);
+        long const nachAnlauf = speicher.m_nBytes;
+        for (int i = 0; i < 30000; ++i)
+            runde(i);
+        // Without giving containers back this would be over ten megabytes more.
+        EXPECT_LT(speicher.m_nBytes - nachAnlauf, 1024 * 1024) << nachAnlauf;
+    }
+    EXPECT_EQ(speicher.m_nBytes, 0);
 }

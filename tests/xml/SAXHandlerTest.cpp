@@ -7,6 +7,7 @@
 #include "xml/NextElementFilterHandler.h"
 #include "xml/NodeHandlerElementSearch.h"
 #include "xml/ValidiererHandler.h"
+#include "xml/XercesXMLErrorHandlerInterface.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 

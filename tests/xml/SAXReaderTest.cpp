@@ -5,6 +5,7 @@
 #include "SaxProbe.h"
 #include "support/Ordner.h"
 #include "xml/SAXCommonHandler.h"
+#include "xml/XercesXMLErrorHandlerInterface.h"
 
 #include <functional>
 

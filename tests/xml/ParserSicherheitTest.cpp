@@ -1,0 +1,272 @@
+// What a parse may read besides its document: no external entities, no external
+// DTD subset, schemas only from local files (from the network only with the
+// setting), and entity expansion bounded.
+#include "Toolkitprobe.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Umgebung.h"
+#include "support/Ordner.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
+#include "xml/Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace XercesXML;
+using Verdil::Testhilfe::MitToolkit;
+using Verdil::Testhilfe::Ordner;
+using Verdil::Testhilfe::Variable;
+
+namespace {
+
+constexpr char kGeheim[] = "GEHEIMER-INHALT";
+
+// A listener on the loopback address that notes every connection and answers
+// 404; it stops with its owner.
+class Horcher {
+public:
+    Horcher()
+    {
+        m_nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+        ::listen(m_nSocket, 4);
+        socklen_t laenge = sizeof adresse;
+        ::getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), &laenge);
+        m_nPort = ntohs(adresse.sin_port);
+        m_faden = std::thread([this] { Horche(); });
+    }
+    ~Horcher()
+    {
+        m_bEnde = true;
+        m_faden.join();
+        ::close(m_nSocket);
+    }
+    std::string Url(std::string const& pfad) const { return "http://127.0.0.1:" + std::to_string(m_nPort) + pfad; }
+    int Verbindungen() const { return m_nVerbindungen; }
+
+private:
+    void Horche()
+    {
+        while (!m_bEnde) {
+            pollfd p{m_nSocket, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            int const verbindung = ::accept(m_nSocket, nullptr, nullptr);
+            if (verbindung < 0)
+                continue;
+            ++m_nVerbindungen;
+            char puffer[4096];
+            (void)!::read(verbindung, puffer, sizeof puffer);
+            char const antwort[] = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            (void)!::write(verbindung, antwort, sizeof antwort - 1);
+            ::close(verbindung);
+        }
+    }
+
+    int m_nSocket;
+    int m_nPort = 0;
+    std::atomic<bool> m_bEnde{false};
+    std::atomic<int> m_nVerbindungen{0};
+    std::thread m_faden;
+};
+
+std::string Fehlertext(Parser& parser, std::string const& xml, std::string const& id)
+{
+    try {
+        parser.parseString(xml, id);
+    } catch (ParsingError const& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no ParsingError";
+    return {};
+}
+
+bool Enthaelt(std::string const& text, std::string const& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+class ParserSicherheitTest : public MitToolkit {
+protected:
+    void SetUp() override
+    {
+        MitToolkit::SetUp();
+        m_strGeheim = m_ordner.Schreibe("geheim.txt", kGeheim);
+    }
+    Ordner m_ordner;
+    std::string m_strGeheim;
+};
+
+// Switches network access for schemas on for one scope.
+class Netzzugriff {
+public:
+    Netzzugriff() { Verdil::Umgebung::SetzeEinstellung<bool>(Verdil::es_XMLSchemaNetzzugriff, true); }
+    ~Netzzugriff() { Verdil::Umgebung::SetzeEinstellung<bool>(Verdil::es_XMLSchemaNetzzugriff, false); }
+};
+
+} // namespace
+
+TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
+{
+    std::string const element = "<!ELEMENT a (#PCDATA)>";
+    struct Fall {
+        char const* name;
+        std::string xml;
+    } const faelle[] = {
+        {"file URL", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'file://" + m_strGeheim + "'>]>\n<a>&e;</a>"},
+        {"path", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM '" + m_strGeheim + "'>]>\n<a>&e;</a>"},
+        {"relative", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'>]>\n<a>&e;</a>"},
+        {"parameter entity", "<!DOCTYPE a [" + element + "<!ENTITY % p SYSTEM 'geheim.txt'> %p;]>\n<a/>"},
+        {"network", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'http://127.0.0.1:9/x'>]>\n<a>&e;</a>"},
+    };
+    for (auto const& f : faelle) {
+        Parser parser(true, false);
+        std::string const text = Fehlertext(parser, f.xml, m_ordner.Unter("doc.xml"));
+        EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"" + m_ordner.Unter("doc.xml") + "\", line ")) << f.name;
+        EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"")) << f.name << ": " << text;
+        EXPECT_TRUE(Enthaelt(text, "external entities are not resolved")) << f.name << ": " << text;
+        EXPECT_FALSE(Enthaelt(text, kGeheim)) << f.name;
+        // Strict validation fails as well, and reads nothing either.
+        Parser strikt(false, false);
+        EXPECT_FALSE(Enthaelt(Fehlertext(strikt, f.xml, "doc.xml"), kGeheim)) << f.name;
+    }
+    // Xerces-C itself refuses an external entity in an attribute value.
+    Parser parser(true, false);
+    std::string const attribut = Fehlertext(
+        parser, "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'><!ATTLIST a x CDATA '&e;'>]>\n<a/>",
+        m_ordner.Unter("doc.xml"));
+    EXPECT_FALSE(Enthaelt(attribut, kGeheim)) << attribut;
+}
+
+TEST_F(ParserSicherheitTest, TheExternalDtdSubsetIsSkippedAndTheInternalOneExpands)
+{
+    // Were it read, this subset would end the parse.
+    m_ordner.Schreibe("boese.dtd", "<!ENTITY e 'aus der DTD'> kaputt <<<");
+    Parser parser(true, false);
+    DOMNode const a = parser
+                          .parseString("<?xml version='1.0' encoding='ISO-8859-1'?>"
+                                       "<!DOCTYPE a SYSTEM 'boese.dtd' [<!ELEMENT a (#PCDATA)><!ENTITY i 'K\xF6ln'>]><a>&i;</a>",
+                                       m_ordner.Unter("doc.xml"))
+                          .getFirstElementChild();
+    EXPECT_EQ(a.getContentText(), "K\xF6ln");
+
+    // The exception report of a web map service names its DTD on the network.
+    Horcher horcher;
+    DOMNode const bericht =
+        parser.parseString("<?xml version='1.0' encoding='ISO-8859-1' standalone='no' ?>\n<!DOCTYPE ServiceExceptionReport SYSTEM \"" +
+                               horcher.Url("/exception_1_1_1.dtd") +
+                               "\">\n<ServiceExceptionReport version=\"1.1.1\"><ServiceException code=\"x\">Text</ServiceException></ServiceExceptionReport>",
+                           "bericht.xml");
+    EXPECT_EQ(bericht.findFirstNodeByName("ServiceException").getContentText(), "Text");
+    EXPECT_EQ(horcher.Verbindungen(), 0);
+
+    // An entity of the skipped subset stays unknown: nothing is expanded.
+    EXPECT_EQ(parser.parseString("<!DOCTYPE a SYSTEM 'boese.dtd'><a>&e;</a>", m_ordner.Unter("doc.xml"))
+                  .getFirstElementChild()
+                  .getContentText(),
+              "");
+}
+
+TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
+{
+    Variable ohneProxy("no_proxy", "*");
+    Horcher horcher;
+    std::string const xml = "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                            "xsi:schemaLocation='urn:x " + horcher.Url("/x.xsd") + "'/>";
+    Parser parser(false, false);
+    std::string const text = Fehlertext(parser, xml, "netz.xml");
+    EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"netz.xml\", line 1, column ")) << text;
+    EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"" + horcher.Url("/x.xsd") +
+                                   "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff."))
+        << text;
+    EXPECT_EQ(horcher.Verbindungen(), 0);
+
+    // Other schemes never.
+    std::string const ftp = Fehlertext(
+        parser, "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:schemaLocation='urn:x ftp://127.0.0.1/x.xsd'/>",
+        "ftp.xml");
+    EXPECT_TRUE(Enthaelt(ftp, "only local files and http or https addresses are read")) << ftp;
+
+    // With the setting the schema is asked for (and not found here).
+    {
+        Netzzugriff an;
+        Fehlertext(parser, xml, "netz.xml");
+    }
+    EXPECT_GE(horcher.Verbindungen(), 1);
+}
+
+TEST_F(ParserSicherheitTest, DocumentsByAddressOnlyWithTheSetting)
+{
+    Parser parser(true, false);
+    try {
+        parser.parse("http://127.0.0.1:9/dokument.xml");
+        FAIL() << "no exception";
+    } catch (ParsingError const& e) {
+        EXPECT_TRUE(Enthaelt(e.what(), "XMLSchemaNetzzugriff")) << e.what();
+    }
+    EXPECT_THROW(parser.parse("ftp://127.0.0.1/dokument.xml"), ParsingError);
+    // A file URL is a local file.
+    std::string const datei = m_ordner.Schreibe("lokal.xml", "<lokal/>");
+    EXPECT_EQ(parser.parse("file://" + datei).getFirstElementChild().getNodeName(), "lokal");
+}
+
+TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
+{
+    std::string bombe = "<!DOCTYPE lolz [<!ELEMENT lolz (#PCDATA)><!ENTITY lol0 'lol'>";
+    for (int i = 1; i < 10; ++i) {
+        std::string const vorher = "&lol" + std::to_string(i - 1) + ";";
+        std::string teil;
+        for (int k = 0; k < 10; ++k)
+            teil += vorher;
+        bombe += "<!ENTITY lol" + std::to_string(i) + " '" + teil + "'>";
+    }
+    bombe += "]><lolz>&lol9;</lolz>";
+    for (bool strikt : {false, true}) {
+        Parser parser(!strikt, false);
+        auto const anfang = std::chrono::steady_clock::now();
+        std::string const text = Fehlertext(parser, bombe, "bombe.xml");
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30));
+        EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"bombe.xml\"")) << text;
+    }
+
+    // 10 x 10 x 10 expansions: within the default, beyond a bound of 500.
+    std::string const tausend = "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+                                "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><a>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</a>";
+    Parser parser(true, false);
+    EXPECT_EQ(parser.parseString(tausend, "t.xml").getFirstElementChild().getContentText().size(), 1000u);
+    parser.setEntityExpansionLimit(500);
+    Fehlertext(parser, tausend, "t.xml");
+    // Cleared, the default bound holds again, never none.
+    parser.clearEntityExpansionLimit();
+    EXPECT_NO_THROW(parser.parseString(tausend, "t.xml"));
+    Fehlertext(parser, bombe, "bombe.xml");
+}
+
+TEST_F(ParserSicherheitTest, IncludedDocumentsAreGuardedToo)
+{
+    m_ordner.Schreibe("teil.xml", "<!DOCTYPE t [<!ENTITY e SYSTEM 'geheim.txt'>]><t>&e;</t>");
+    std::string const haupt =
+        m_ordner.Schreibe("haupt.xml", "<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='teil.xml'/></r>");
+    Parser parser(true, false);
+    parser.setXIncludeProcessing(true, "");
+    try {
+        parser.parse(haupt);
+        FAIL() << "no exception";
+    } catch (ParsingError const& e) {
+        EXPECT_TRUE(Enthaelt(e.what(), "external entities are not resolved")) << e.what();
+        EXPECT_FALSE(Enthaelt(e.what(), kGeheim));
+    }
+}
