@@ -125,6 +125,32 @@ TEST_F(SAXReaderEingabeTest, Malformed_EachQueryNamesFileLineAndColumn)
     }
 }
 
+TEST_F(SAXReaderEingabeTest, Malformed_AFailedQueryLeavesNothingForTheNext)
+{
+    // The first query fails inside its hit "a"; the half-built element must not
+    // end up in the container of a later query.
+    SAXReader leser("<r><a><b/><c/></r>", "halb.xml");
+    struct Fall {
+        char const* name;
+        std::function<void()> lies;
+    } const faelle[] = {
+        {"getOneNode", [&] { leser.getOneNode("a", 0); }},
+        {"getManyNodes", [&] { leser.getManyNodes("a", 0); }},
+        {"getCurrentNode", [&] {
+             ASSERT_EQ(leser.getNextElementName(std::set<std::string>{"a"}, 0, {}), "a");
+             leser.getCurrentNode();
+         }},
+    };
+    for (auto const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        leser.reset();
+        EXPECT_THROW(fall.lies(), ParsingError);
+        leser.reset();
+        DOMNode const knoten = leser.getOneNode("b", 0);
+        EXPECT_EQ(Kinder(knoten), std::vector<std::string>{"b"});
+    }
+}
+
 TEST_F(SAXReaderEingabeTest, Encoding_DeclarationsThatDoNotFitAreReported)
 {
     struct Fall {
@@ -177,13 +203,15 @@ TEST_F(SAXReaderEingabeTest, Safety_ExternalEntityIsNotRead)
     std::string const geheim = m_Ordner.Schreibe("geheim.txt", "GEHEIM");
     std::string const text = "<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + geheim + "\">]><a><b>&x;</b></a>";
     SAXReader leser(text, "entity.xml");
-    std::string inhalt;
-    try {
-        inhalt = Alles(leser);
-    } catch (ParsingError const&) {
-        // Refused is as good as left out.
-    }
-    EXPECT_EQ(inhalt.find("GEHEIM"), std::string::npos);
+    // Refused where the document asks for it, in every mode.
+    std::string const fehler = Fehlertext([&] { Alles(leser); });
+    EXPECT_NE(fehler.find("entity.xml', in line 1, column "), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(geheim), std::string::npos) << fehler;
+    EXPECT_EQ(fehler.find("GEHEIM"), std::string::npos) << fehler;
+    leser.reset();
+    std::string const modus6 =
+        Fehlertext([&] { leser.getNextElementName(std::set<std::string>{"b"}, 0, {}); leser.getCurrentNode(); });
+    EXPECT_EQ(modus6.rfind(fehler.substr(0, fehler.size() - 1), 0), 0u) << modus6;
 }
 
 TEST_F(SAXReaderEingabeTest, Safety_ExternalDtdIsNotLoaded)
