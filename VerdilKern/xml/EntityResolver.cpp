@@ -8,8 +8,10 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/URLInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -196,7 +198,13 @@ void EntityResolver::install(XercesDOMParser& parser, SecurityManager* securityM
 
 void EntityResolver::install(SAX2XMLReader& reader, SecurityManager* securityManager)
 {
-    reader.setProperty(XMLUni::fgXercesEntityResolver, static_cast<XMLEntityResolver*>(this));
+    // The SAX2 interface takes only the SAX EntityResolver; the resolver with the
+    // kind of each reference is set on the implementation, which every reader of
+    // the factory is.
+    auto* const leser = dynamic_cast<SAX2XMLReaderImpl*>(&reader);
+    if (leser == nullptr)
+        throw SAXNotSupportedException(XMLUni::fgXercesEntityResolver);
+    leser->setXMLEntityResolver(this);
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, securityManager);
 }
