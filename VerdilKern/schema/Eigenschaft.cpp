@@ -1,5 +1,6 @@
 #include "Eigenschaft.h"
 
+#include "AufzaehlungenDienste.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "SyncContainer.h"
@@ -19,12 +20,12 @@ constexpr unsigned int kUnbegrenzt = 2147483647u;
 
 } // namespace
 
-Eigenschaft::Eigenschaft() { clear(); }
+Eigenschaft::Eigenschaft() : m_pVerbundene(nullptr) { clear(); }
 
 // The copy is a definition of its own: a new object number (a shared number
 // would make two objects answer to one entry of the identifier table), but the
 // same protection.
-Eigenschaft::Eigenschaft(Eigenschaft const& andere) : VerdilObjekt()
+Eigenschaft::Eigenschaft(Eigenschaft const& andere) : VerdilObjekt(), m_pVerbundene(nullptr)
 {
     clear();
     *this = andere;
@@ -51,6 +52,7 @@ Eigenschaft& Eigenschaft::operator=(Eigenschaft const& andere)
     m_eEinheit = andere.m_eEinheit;
     m_eImplizit = andere.m_eImplizit;
     m_nErweiterung = andere.m_nErweiterung;
+    m_lSchluesselwerte = andere.m_lSchluesselwerte;
     m_nSchluesselart = andere.m_nSchluesselart;
     m_nOID = andere.m_nOID;
     m_bKuenstlich = andere.m_bKuenstlich;
@@ -67,10 +69,21 @@ Eigenschaft& Eigenschaft::operator=(Eigenschaft const& andere)
     // The slot belongs to the table that takes the definition in.
     m_nIndex = -1;
     m_nMinLaenge = andere.m_nMinLaenge;
+    m_nGrenzflaggen = andere.m_nGrenzflaggen;
+    m_Minimum = andere.m_Minimum;
+    m_Maximum = andere.m_Maximum;
+    m_strMuster = andere.m_strMuster;
+    m_eBedingungsTyp = andere.m_eBedingungsTyp;
+    // Each definition owns its list of connected properties.
+    delete m_pVerbundene;
+    m_pVerbundene = andere.m_pVerbundene ? new Liste<Eigenschaft const*>(*andere.m_pVerbundene) : nullptr;
+    m_strBedingungsName = andere.m_strBedingungsName;
+    m_pSortierbedingung = andere.m_pSortierbedingung;
+    m_eWertformat = andere.m_eWertformat;
     return *this;
 }
 
-Eigenschaft::~Eigenschaft() = default;
+Eigenschaft::~Eigenschaft() { delete m_pVerbundene; }
 
 void Eigenschaft::clear()
 {
@@ -90,6 +103,7 @@ void Eigenschaft::clear()
     m_eEinheit = einh_Unbelegt;
     m_eImplizit = imp_schema;
     m_nErweiterung = 0;
+    m_lSchluesselwerte.clear();
     m_nSchluesselart = -1;
     m_nOID = -1;
     m_bKuenstlich = false;
@@ -105,6 +119,16 @@ void Eigenschaft::clear()
     m_bKompakteGeometrie = false;
     m_nIndex = -1;
     m_nMinLaenge = 0;
+    m_nGrenzflaggen = 0;
+    m_Minimum.nLang = 0;
+    m_Maximum.nLang = 0;
+    m_strMuster = Text();
+    m_eBedingungsTyp = bed_ohne;
+    delete m_pVerbundene;
+    m_pVerbundene = nullptr;
+    m_strBedingungsName = Text();
+    m_pSortierbedingung = nullptr;
+    m_eWertformat = wf_ohne;
 }
 
 Text Eigenschaft::GibKlassenname() const { return Text("Eigenschaft"); }

@@ -1,7 +1,18 @@
 #include "Objektart.h"
 
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
 #include "Eigenschaft.h"
+#include "LockingConditional.h"
 #include "Sync.h"
+#include "SyncContainer.h"
+#include "Textwerkzeuge.h"
+#include "schema/Schema.h"
+#include "schema/SchemaDBAdapter.h"
+#include "schema/Schemameldungen.h"
+#include "schema/Schemanamen.h"
+
+#include <map>
 
 namespace Verdil {
 
@@ -10,9 +21,54 @@ namespace {
 // The name of a type that was never named.
 constexpr char kUndefiniert[] = "undefiniert";
 
+// The instance table: per name one slot per entry of the known-version table
+// (plus one), indexed by the version's table index. Never destroyed: the
+// environment's clean-up may run after static destruction has begun.
+using Instanztabelle = std::map<Text, std::vector<Objektart*>>;
+
+Instanztabelle& GibInstanztabelle()
+{
+    static Instanztabelle* tabelle = new Instanztabelle;
+    return *tabelle;
+}
+
+bool EndetMit(Text const& text, char const* ende)
+{
+    unsigned int position = 0;
+    return ends_with(text, Text(ende), position);
+}
+
 } // namespace
 
-Objektart::Objektart() { clear(); }
+Objektart::Objektart() : m_Version(Version::Leer{}) { clear(); }
+
+Objektart::Objektart(Text const& name, Version const& version) : m_Version(Version::Leer{})
+{
+    clear();
+    m_strName = name;
+    m_Version = version;
+    Schema::GibObjektartname(name, &m_Version, m_strKatalogname);
+
+    if (!m_Version.IstVIAKATFachmodell())
+        return;
+    for (char const* geo : Schemaname::kGeoKlassen)
+        if (m_strKatalogname == Text(geo))
+            m_nKlassenbits |= kGeoKlasse;
+    if (m_Version.GibModellierung() != mod_express)
+        return;
+    if (m_strKatalogname == Text(Schemaname::kStreckeSO))
+        m_nKlassenbits |= kStreckeKlasse;
+    if (starts_with(m_strName, Text(Schemaname::kStrassenpunkt)))
+        m_nKlassenbits |= kStrassenpunktKlasse;
+    if (starts_with(m_strName, Text(Schemaname::kTeilabschnitt)))
+        m_nKlassenbits |= kTeilabschnittKlasse;
+    if (m_strKatalogname == Text(Schemaname::kGraphischesSymbol))
+        m_nKlassenbits |= kGrafischesSymbolKlasse;
+    else if (EndetMit(m_strName, Schemaname::kAbstrakt))
+        m_nKlassenbits |= kAbstraktKlasse;
+    else if (EndetMit(m_strName, Schemaname::kSymbol))
+        m_nKlassenbits |= kSymbolKlasse;
+}
 
 // The definitions belong to the catalogue's shut-down (GibEigenschaftenFrei),
 // not to the destructor.
@@ -23,19 +79,90 @@ void Objektart::clear()
     m_vecEigenschaften.clear();
     m_strName = Text(kUndefiniert);
     m_strKatalogname = Text();
+    m_nKlassenbits = 0;
+    SetzeKatalogdatenZurueck();
+}
+
+void Objektart::SetzeKatalogdatenZurueck()
+{
+    m_pNetzbezug = nullptr;
+    m_strSchema = Text();
+    m_lNamensliste1.clear();
+    m_lNamensliste2.clear();
+    m_lNamensliste3.clear();
     for (Objektart const*& basis : m_aBasisarten)
         basis = nullptr;
     m_nOID = -1;
+    m_nGenauigkeit = -1;
     m_eKategorie = tkat_objektart;
     m_eDatentyp = typ_fachobjekt;
+    m_strBedingung = Text();
+    m_strUom = Text();
+    m_lSchluesselwerte.clear();
+    m_nSchluesselart = -1;
+    m_lUnterarten.clear();
+    m_nErweiterung = 0;
     m_bSchluesseltabelle = false;
     m_bAufzaehlung = false;
+    m_bSymbol = false;
     m_bAbstrakt = false;
+    m_bFachkennung = false;
     m_bHistorisierend = false;
+    m_bKonzeptionell = false;
     m_bInstanzierbar = false;
     m_bVorhanden = false;
+    m_bVereinigungstyp = false;
+    m_bErweiterbar = false;
     m_bGeometriemodell = false;
-    m_nKlassenbits = 0;
+    m_bFachbedeutung = false;
+}
+
+void Objektart::LeereKatalogdaten()
+{
+    GibEigenschaftenFrei();
+    SetzeKatalogdatenZurueck();
+}
+
+Objektart& Objektart::operator=(Objektart const& andere)
+{
+    if (this == &andere)
+        return *this;
+    m_pNetzbezug = andere.m_pNetzbezug;
+    m_vecEigenschaften = andere.m_vecEigenschaften;
+    m_strName = andere.m_strName;
+    m_strKatalogname = andere.m_strKatalogname;
+    m_strSchema = andere.m_strSchema;
+    m_lNamensliste1 = andere.m_lNamensliste1;
+    m_lNamensliste2 = andere.m_lNamensliste2;
+    m_lNamensliste3 = andere.m_lNamensliste3;
+    for (unsigned int i = 0; i < kMaxBasisarten; ++i)
+        m_aBasisarten[i] = andere.m_aBasisarten[i];
+    m_Version = andere.m_Version;
+    m_nOID = andere.m_nOID;
+    m_nGenauigkeit = andere.m_nGenauigkeit;
+    m_eKategorie = andere.m_eKategorie;
+    m_eDatentyp = andere.m_eDatentyp;
+    m_strBedingung = andere.m_strBedingung;
+    m_strUom = andere.m_strUom;
+    m_lSchluesselwerte = andere.m_lSchluesselwerte;
+    m_nSchluesselart = andere.m_nSchluesselart;
+    m_lUnterarten = andere.m_lUnterarten;
+    m_nErweiterung = andere.m_nErweiterung;
+    m_bSchluesseltabelle = andere.m_bSchluesseltabelle;
+    m_bAufzaehlung = andere.m_bAufzaehlung;
+    m_bSymbol = andere.m_bSymbol;
+    m_bAbstrakt = andere.m_bAbstrakt;
+    m_bFachkennung = andere.m_bFachkennung;
+    m_bHistorisierend = andere.m_bHistorisierend;
+    m_bKonzeptionell = andere.m_bKonzeptionell;
+    m_bInstanzierbar = andere.m_bInstanzierbar;
+    m_bVorhanden = andere.m_bVorhanden;
+    m_bVereinigungstyp = andere.m_bVereinigungstyp;
+    m_bErweiterbar = andere.m_bErweiterbar;
+    m_bGeometriemodell = andere.m_bGeometriemodell;
+    m_bFachbedeutung = andere.m_bFachbedeutung;
+    m_nKlassenbits = andere.m_nKlassenbits;
+    return *this;
 }
 
 void Objektart::GibEigenschaftenFrei()
@@ -56,6 +183,55 @@ Sync::CriticalRegion& Objektart::Objektartsperre()
     return *sperre;
 }
 
+Objektart const* Objektart::Gib(Text const& name, Version const* version) { return Instanz(name, version); }
+
+Objektart* Objektart::Instanz(Text const& name, Version const* version)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    if (version == nullptr)
+        throw VersionUngueltig(Text(Schemameldung::kObjektart) + name + Text(Schemameldung::kKeineVersion),
+                               at_VersionFalsch, mt_fehler, nullptr);
+    Text schreibweise;
+    Text schluessel = Schema::GibObjektartname(name, version, schreibweise) ? schreibweise : name;
+
+    std::vector<Objektart*>& slots = GibInstanztabelle()[schluessel];
+    if (slots.empty())
+        slots.resize(Version::GibAnzahl(nullptr) + 1, nullptr);
+    unsigned int const index = version->GibIndex();
+    if (index >= slots.size())
+        slots.resize(index + 1, nullptr);
+    if (slots[index] == nullptr) {
+        Objektart* neu = new Objektart(schluessel, *version);
+        // The table owns its instances: no host may destroy one that it still holds.
+        neu->Schuetze(true);
+        neu->m_Version.Schuetze(true);
+        slots[index] = neu;
+    }
+    return slots[index];
+}
+
+bool Objektart::Finalisiere()
+{
+    Sync::RegionLock sperre(&Objektartsperre());
+    Instanztabelle& tabelle = GibInstanztabelle();
+    for (auto& [name, slots] : tabelle) {
+        for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+            Objektart* art = *it;
+            if (!art)
+                continue;
+            art->Schuetze(false);
+            art->GibEigenschaftenFrei();
+            delete art;
+        }
+        slots.clear();
+    }
+    tabelle.clear();
+    // The reader's index and read marks point at the freed types: the next use
+    // reads the catalogue anew.
+    SchemaDBAdapter::VergissKatalog();
+    return true;
+}
+
 Text Objektart::GibDokumentation() const { return Text(); }
 
 Text Objektart::GibKlassenname() const { return Text("Objektart"); }
@@ -63,8 +239,6 @@ Text Objektart::GibKlassenname() const { return Text("Objektart"); }
 bool Objektart::KannVernichten() const { return !IstGeschuetzt(this); }
 
 void Objektart::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname() + "  " + m_strName); }
-
-Text Objektart::GibVersionstext(bool) const { return Text(); }
 
 Liste<Eigenschaft const*> Objektart::GibEigenschaften(bool alle) const
 {
