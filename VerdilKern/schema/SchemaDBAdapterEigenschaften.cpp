@@ -31,10 +31,13 @@ namespace {
 // most this many steps.
 constexpr int kMaxAbleitungen = 20;
 
+// The unit is the typ of the first eEinheitTyp row named like the associated
+// type. Joined rather than nested, so that the type's name is looked up once per
+// property and not once per unit row.
 constexpr char kSpaltenGemeinsam[] =
     "SELECT e.OID, e.ObjartOID, e.Name, e.Inverse, e.Kategorie, e.Kmin, e.Kmax, e.Laenge, e.IstVar, e.IstRO, "
-    "e.IstOpt, e.IstInv, e.IstEin, e.HatFB, e.AssoOID, (SELECT typ FROM eEinheitTyp WHERE Beschreibung = "
-    "(SELECT o1.Name FROM Objektart AS o1 WHERE o1.OID=e.AssoOID)) AS DTyp";
+    "e.IstOpt, e.IstInv, e.IstEin, e.HatFB, e.AssoOID, (SELECT u.typ FROM Objektart AS o1, eEinheitTyp AS u "
+    "WHERE o1.OID=e.AssoOID AND u.Beschreibung = o1.Name) AS DTyp";
 constexpr char kSpaltenGrenzen[] = ", e.Flagge, e.Minimum, e.Maximum, e.Muster ";
 constexpr char kAusVersion[] = " FROM Eigenschaft AS e, Objektart AS o WHERE e.ObjartOID=o.OID AND o.VersOID=";
 constexpr char kOrdnung[] = " ORDER BY e.ObjartOID, e.Seq";

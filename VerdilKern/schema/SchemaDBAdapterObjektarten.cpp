@@ -67,15 +67,20 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
     std::vector<Objektart*> gelesen;
     std::vector<Bezuege> bezuege;
     try {
-        std::string sql =
-            "SELECT o1.OID, o1.Name, (SELECT Name FROM Schemata AS s WHERE s.OID=o1.SchemaOID) AS SchemaName, "
-            "o1.Kategorie, o1.HatFb, o1.NetzOID, o1.IstInst, o1.Typ, o1.Genauigkeit, o1.Bedingung, "
-            // group_concat follows the order of the rows it is given, not an
-            // ORDER BY of its own query: the supertypes are ordered in a subquery.
-            "(SELECT group_concat(SuperOID) FROM (SELECT v.SuperOID FROM Vererbung AS v WHERE v.SubOID=o1.OID "
-            "ORDER BY v.Seq)) AS SuperOID";
+        std::string const oid = std::to_string(versionsOid);
+        std::string sql = "SELECT o1.OID, o1.Name, (SELECT Name FROM Schemata AS s WHERE s.OID=o1.SchemaOID) AS "
+                          "SchemaName, o1.Kategorie, o1.HatFb, o1.NetzOID, o1.IstInst, o1.Typ, o1.Genauigkeit, "
+                          "o1.Bedingung, b.SuperOID";
         sql += uml ? ", o1.Uom " : " ";
-        sql += "FROM Objektart AS o1 WHERE o1.VersOID=" + std::to_string(versionsOid);
+        // The supertype list in Seq order. An ORDER BY beside group_concat does
+        // not order what it concatenates; the window's ORDER BY does, and the
+        // version's inheritance rows are grouped once instead of being scanned
+        // for every type. The left join keeps the rows of Objektart outermost, in
+        // their natural order.
+        sql += "FROM Objektart AS o1 LEFT JOIN (SELECT DISTINCT SubOID, group_concat(SuperOID) OVER (PARTITION BY "
+               "SubOID ORDER BY Seq ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS SuperOID FROM "
+               "Vererbung WHERE SubOID IN (SELECT OID FROM Objektart WHERE VersOID=" +
+               oid + ")) AS b ON b.SubOID=o1.OID WHERE o1.VersOID=" + oid;
         SchemaDBAbfrage abfrage(s_pVerbindung, sql);
 
         std::set<Objektart*> gesehen;
