@@ -16,6 +16,7 @@
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
 #include "environment/Geometriedienste.h"
+#include "environment/Schemadienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungIntern.h"
 #include "environment/UmgebungMeldungen.h"
@@ -257,6 +258,8 @@ void Umgebung::Cleanup()
 {
     getServiceContainer().Leere();
     GibGeometriedienste()->LeereTransformiererCache();
+    GibSchemadienste()->FinalisiereObjektarten();
+    GibSchemadienste()->BereinigeReflexion();
     VerdilObjekt::LeereObjekttabelle();
 
     // A finaliser that fails must not stop the clean-up of the others, least of
@@ -277,6 +280,9 @@ void Umgebung::Cleanup()
     delete UmgebungIntern::Initialisiererliste();
     UmgebungIntern::Initialisiererliste() = nullptr;
 
+    // Closes the schema database and finalises the versions and models; the
+    // catalogue is read anew after a restart.
+    GibSchemadienste()->BereinigeSchemadatenbank();
     ClearPoolString();
     PasIdentifizierer::Cleanup();
     KoordTypeSpeicher::Vernichte();

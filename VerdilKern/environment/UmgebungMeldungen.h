@@ -31,6 +31,8 @@ inline constexpr wchar_t kTitelDateifehler[] = L"File Open Failure";
 // The resource directory.
 inline constexpr char kRessourcenFehler[] = "Fehler beim Lesen des Ressourcenverzeichnisses: ";
 inline constexpr wchar_t kTitelRessourcenFehler[] = L"Ressource Read Failure";
+inline constexpr char kRessourcenNachSchema[] =
+    "Umsetzung des Ressourcenverzeichnis ist nicht erlaubt wenn das Datenschema bereits gelesen wurde.";
 
 // Grid-file entries; the entry comes first.
 inline constexpr char kUngueltigeSysteme[] = " enthält ungültige Angabe für Koordinatensysteme";

@@ -216,6 +216,15 @@ public:
     static double GibLaengengenauigkeit(eKoordRefSys krs);
     static eGeoFormat GibGeometrieformat();
     static Text GibSchemaDBName();
+    // The schema database's own version record (setting 25), and its model's
+    // name, namespace prefix, URI and metadata element; each reads the database.
+    static Text GibSchemaDBVersion();
+    static Text GibModell();
+    static Text GibXmlNs();
+    static Text GibXmlUri();
+    static Text GibMetadatenKnoten();
+    // The version texts of the built-in identifier-rule sets.
+    static Text GibExpressVersion();
     static Text GibVERDILReleaseDatum();
     static Text GibVERDILReleaseVersion();
     static Text GibVERDILReleaseVersionURL();
