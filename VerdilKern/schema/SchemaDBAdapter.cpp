@@ -567,32 +567,34 @@ void SchemaDBAdapter::GibNamensliste3(Text const& objektart, Liste<Text>* ziel, 
 
 // ------------------------------------------------------------ key tables
 
-bool SchemaDBAdapter::HatTextkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl)
+Liste<Text> const* SchemaDBAdapter::Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft, int& art)
 {
-    anzahl = 0;
+    art = -1;
     if (eigenschaft != nullptr) {
-        anzahl = static_cast<int>(eigenschaft->m_lSchluesselwerte.size());
-        return eigenschaft->m_nSchluesselart == 1;
+        art = eigenschaft->m_nSchluesselart;
+        return &eigenschaft->m_lSchluesselwerte;
     }
     if (objektart != nullptr) {
-        anzahl = static_cast<int>(objektart->m_lSchluesselwerte.size());
-        return objektart->m_nSchluesselart == 1;
+        art = objektart->m_nSchluesselart;
+        return &objektart->m_lSchluesselwerte;
     }
-    return false;
+    return nullptr;
+}
+
+bool SchemaDBAdapter::HatTextkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl)
+{
+    int art = -1;
+    Liste<Text> const* werte = Schluessel(objektart, eigenschaft, art);
+    anzahl = werte != nullptr ? static_cast<int>(werte->size()) : 0;
+    return art == 1;
 }
 
 bool SchemaDBAdapter::HatGanzzahlkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl)
 {
-    anzahl = 0;
-    if (eigenschaft != nullptr) {
-        anzahl = static_cast<int>(eigenschaft->m_lSchluesselwerte.size());
-        return eigenschaft->m_nSchluesselart == 2;
-    }
-    if (objektart != nullptr) {
-        anzahl = static_cast<int>(objektart->m_lSchluesselwerte.size());
-        return objektart->m_nSchluesselart == 2;
-    }
-    return false;
+    int art = -1;
+    Liste<Text> const* werte = Schluessel(objektart, eigenschaft, art);
+    anzahl = werte != nullptr ? static_cast<int>(werte->size()) : 0;
+    return art == 2;
 }
 
 void SchemaDBAdapter::GibSchluesselwerte(Objektart const* objektart, Eigenschaft const* eigenschaft, Liste<int>* ganz,
@@ -604,15 +606,8 @@ void SchemaDBAdapter::GibSchluesselwerte(Objektart const* objektart, Eigenschaft
         ganz->clear();
     if (texte != nullptr)
         texte->clear();
-    Liste<Text> const* werte = nullptr;
     int art = -1;
-    if (eigenschaft != nullptr) {
-        werte = &eigenschaft->m_lSchluesselwerte;
-        art = eigenschaft->m_nSchluesselart;
-    } else if (objektart != nullptr) {
-        werte = &objektart->m_lSchluesselwerte;
-        art = objektart->m_nSchluesselart;
-    }
+    Liste<Text> const* werte = Schluessel(objektart, eigenschaft, art);
     if (werte == nullptr)
         return;
     if (art == 1) {

@@ -166,6 +166,9 @@ private:
     void SammleNamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool rekursiv, bool ober,
                      std::vector<Objektart const*>& weg);
 
+    // The key values and their kind: the property's when one is given, else the
+    // type's; null (kind -1) when neither is given.
+    static Liste<Text> const* Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft, int& art);
     // The type with that OID in the index, or null.
     static Objektart* GibIndexiert(int oid);
     // The read mark of the version's table entry (made with every mark 0).

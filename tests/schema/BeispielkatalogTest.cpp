@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "VersionEnumerator.h"
 #include "schema/SchemaDBAdapter.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 #include "support/UmgebungTestbasis.h"
@@ -21,10 +22,7 @@ using namespace Verdil::Testhilfe;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-template <class T> using Halter = std::unique_ptr<T, Vernichter>;
+using VerdilTest::Halter;
 
 std::vector<Text> Objektartnamen(Version const* version)
 {

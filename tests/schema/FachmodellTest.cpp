@@ -3,6 +3,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 
@@ -17,10 +18,7 @@ using VerdilTest::ErwarteAusnahme;
 
 namespace {
 
-struct Vernichter {
-    void operator()(Version* v) const { v->Vernichte(); }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 // The local schema directory with its separator, as the model builds locations.
 std::string Schemaverzeichnis()

@@ -9,6 +9,7 @@
 #include "schema/Schema.h"
 #include "schema/SchemaDBAdapter.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 
@@ -27,10 +28,7 @@ using VerdilTest::Fange;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 class SchemaDBAdapterTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 
@@ -24,10 +25,7 @@ using VerdilTest::Fange;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 class SchemaDBEigenschaftenTest : public ::testing::Test {
 protected:

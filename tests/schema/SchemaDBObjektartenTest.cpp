@@ -5,6 +5,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 
@@ -22,10 +23,7 @@ using VerdilTest::Fange;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 // Each test starts from a catalogue that nothing has read yet.
 class SchemaDBObjektartenTest : public ::testing::Test {

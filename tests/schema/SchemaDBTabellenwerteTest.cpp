@@ -5,6 +5,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 #include "support/UmgebungTestbasis.h"
@@ -21,10 +22,7 @@ using VerdilTest::ErwarteAusnahme;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 class SchemaDBTabellenwerteTest : public ::testing::Test {
 protected:

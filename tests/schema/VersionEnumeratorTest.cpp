@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "VersionEnumerator.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ using VerdilTest::ErwarteAusnahme;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt const* o) const { o->Vernichte(); }
-};
-template <class T> using Halter = std::unique_ptr<T, Vernichter>;
+using VerdilTest::Halter;
 
 // The texts of a walk: IstBeendet, GibObjekt, Weiter.
 std::vector<std::string> Laufe(Version::VersionEnumerator& e)

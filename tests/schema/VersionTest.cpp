@@ -3,6 +3,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
 #include "support/SchemaPruefer.h"
 
@@ -18,14 +19,7 @@ using VerdilTest::ErwarteAusnahme;
 
 namespace {
 
-struct Vernichter {
-    void operator()(Version* v) const
-    {
-        if (v != nullptr)
-            v->Vernichte();
-    }
-};
-using VersionHalter = std::unique_ptr<Version, Vernichter>;
+using VersionHalter = VerdilTest::Halter<Version>;
 
 VersionHalter Mache(int haupt, int unter, int entwicklung, Fachmodell const* modell = nullptr)
 {
