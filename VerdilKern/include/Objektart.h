@@ -7,10 +7,10 @@
 // process-wide table until Finalisiere; the schema database reader fills the
 // instances of a version in one run.
 //
-// Built so far: the instance table, the catalogue data the reader fills, the
-// property table with its lookup (own properties, then the supertypes, whose
-// definitions are copied into the subtype on first use) and the queries the
-// domain objects need. The lazy configuration on first query is not in yet.
+// Every query on the catalogue's contents first configures the type once
+// (Schema::Konfiguriere, thread-safe under the schema section): name, version
+// and the name-derived class bits are known without it. A type whose
+// configuration failed answers every later query with FehlerInitialisierung.
 
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenTypen.h"
@@ -19,6 +19,7 @@
 #include "VerdilObjekt.h"
 #include "Version.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,13 @@ class CriticalRegion;
 
 namespace Verdil {
 
+// The geometry kinds (0 none, 1 point, 2 line, 3 area, 4 rectangle, 5 volume).
+enum eGeoTyp : int;
 class Eigenschaft;
+class ObjektWandler;
 struct KatalogPruefer;
+struct Regelsatz;
+struct SchemaKonfigurator;
 struct SchemaPruefer;
 
 class Objektart : public VerdilObjekt {
@@ -40,6 +46,11 @@ class Objektart : public VerdilObjekt {
     friend struct SchemaAnschluss; // the environment's clean-up frees the types
     friend struct KatalogPruefer;  // builds types for the tests
     friend struct SchemaPruefer;   // white-box access of the catalogue's tests
+    friend struct SchemaKonfigurator; // the configuration fills the type
+    friend class Objektartfilter;  // HatTyp
+    friend class ObjektWandler;    // EntferneObjektWandler
+    friend class Datenbestand;
+    friend class Umgebung;         // Registriere
 
 public:
     static constexpr unsigned int kMaxBasisarten = 8;
@@ -60,24 +71,61 @@ public:
     Text GibName() const { return m_strName; }
     // The embedded version (protected against Vernichte).
     Version const* GibVersion() const { return &m_Version; }
-    int GibOID() const { return m_nOID; }
-    eTypKategorie GibKategorie() const { return m_eKategorie; }
+
+    // The queries below configure the type first; a failed configuration throws
+    // FehlerInitialisierung. A type the version does not know answers as not
+    // present: OID -1, no properties, every flag false.
+    int GibOID() const;
+    int GibGenauigkeit() const;
+    eTypKategorie GibKategorie() const;
+    Text GibBedingung() const;
+    Objektart const* GibNetzbezug() const;
+    // The schema (package) the type belongs to; resolved once, then cached.
+    // Throws FehlerInitialisierung when no candidate schema holds the type.
+    Text GibSchemaname() const;
     // The non-null properties in index order; without alle neither artificial
     // nor implicit ones. Empty when the type is not present in its version.
     Liste<Eigenschaft const*> GibEigenschaften(bool alle) const;
     unsigned int GibAnzahlEigenschaften(bool alle) const;
+    // Same name (exact) and equal versions; false for null.
+    bool IstGleich(Objektart const* andere) const;
     Liste<Objektart const*> GibBasisobjektarten() const;
+    // The present direct subtypes.
+    Liste<Objektart const*> GibUnterobjektarten() const;
+    // Whether the type derives (abgeleitet, or any EXPRESS version) or carries
+    // (UML) geometry of that kind; geo_ohne and geo_rechteck ask for any kind.
+    bool HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const;
     // The present flag: the type has a catalogue row in its version.
-    bool IstKonfiguriert() const { return m_bVorhanden; }
+    bool IstKonfiguriert() const;
+    // Present and not a domain-object type.
+    bool IstFachdatentyp() const;
+    bool IstDatentyp() const { return IstFachdatentyp(); }
     // The flag tests: the type is present and has the flag.
-    bool IstInstanzierbar() const { return m_bVorhanden && m_bInstanzierbar; }
-    bool IstSchluesseltabelle() const { return m_bVorhanden && m_bSchluesseltabelle; }
-    bool IstAufzaehlung() const { return m_bVorhanden && m_bAufzaehlung; }
-    // Also needs the name-derived abstract class bit.
-    bool IstAbstrakt() const { return m_bVorhanden && m_bAbstrakt && (m_nKlassenbits & kAbstraktKlasse) != 0; }
-    bool IstHistorisierend() const { return m_bVorhanden && m_bHistorisierend; }
-    bool IstGeometriemodell() const { return m_bVorhanden && m_bGeometriemodell; }
-    bool IstFachdatentyp() const { return m_bVorhanden && m_eDatentyp != typ_fachobjekt; }
+    bool IstAbstrakt() const;
+    bool IstSymbol() const;
+    bool IstAufzaehlung() const;
+    bool IstHistorisierend() const;
+    bool IstInstanzierbar() const;
+    bool IstKonzeptionell() const;
+    bool IstVereinigungstyp() const;
+    bool IstGeometriemodell() const;
+    bool IstErweiterung() const;
+    bool HatKompakteGeometrie() const;
+    bool HatFachbedeutung() const;
+    bool IstSchluesseltabelle() const;
+    bool HatFachkennung() const;
+
+    // Key tables: whether the keys are integers or texts.
+    bool HatGanzzahlkennung() const;
+    bool HatTextkennung() const;
+    // The number of keys of a key table; SchluesseltabelleErforderlich otherwise.
+    unsigned int GibTabellenlaenge() const;
+    // A key table that may be extended: flagged so, or (EXPRESS) without keys.
+    bool IstErweiterbar() const;
+    // The key values, as integers or as texts; SchluesseltabelleErforderlich for
+    // a type without keys.
+    Liste<int> GibGanzzahlkennungen() const;
+    Liste<Text> GibTextkennungen() const;
 
 protected:
     Objektart();
@@ -119,6 +167,40 @@ private:
     // The text of the type's version for messages, with or without the model
     // name ("?.???" for a type made without a known version).
     Text GibVersionstext(bool mitModell) const { return m_Version.GibText(mitModell); }
+
+    // Runs the lazy configuration; FehlerInitialisierung when it fails.
+    void Konfiguriere() const;
+    // "Objektart <name> ist nicht konfiguriert für die Version <v>" (true) or
+    // "... konnte nicht initialisiert werden für die Version <v>" (false).
+    Text GibMeldungInitFehler(bool konfiguriert) const;
+    // The unit of measure of a data type; FehlerLesen for any other type.
+    Text GibUom() const;
+    Text GibKennungsname() const;
+    Text GibLangtextname() const;
+    // The first property with a code meaning, or empty.
+    Text GibFBAttributname() const;
+    bool HatLangtext() const;
+    Liste<Eigenschaft const*> GibLangtextEigenschaften() const;
+    // This type is typ or derives from it; VersionVerschieden across versions.
+    bool HatTyp(Objektart const& typ, Version const& version) const;
+    // The rule record of the configured type, or null.
+    Regelsatz const* GibRegelsatz() const;
+
+    // The name-derived class bits.
+    bool IstGeoKlasse() const { return (m_nKlassenbits & kGeoKlasse) != 0; }
+    bool IstStreckeKlasse() const { return (m_nKlassenbits & kStreckeKlasse) != 0; }
+    bool IstStrassenpunktKlasse() const { return (m_nKlassenbits & kStrassenpunktKlasse) != 0; }
+    bool IstTeilabschnittKlasse() const { return (m_nKlassenbits & kTeilabschnittKlasse) != 0; }
+    bool IstPunktKlasse() const { return (m_nKlassenbits & kPunktKlasse) != 0; }
+    bool IstAbstraktKlasse() const { return (m_nKlassenbits & kAbstraktKlasse) != 0; }
+    bool IstSymbolKlasse() const { return (m_nKlassenbits & kSymbolKlasse) != 0; }
+    bool IstGrafischesSymbolKlasse() const { return (m_nKlassenbits & kGrafischesSymbolKlasse) != 0; }
+
+    // Object converters, ordered by address; the converters are not owned.
+    void Registriere(ObjektWandler* wandler) const;
+    void EntferneObjektWandler(ObjektWandler* wandler) const;
+    // The converter with the lowest address, or null.
+    ObjektWandler* GibObjektWandler() const;
 
     // Guards the insertion of inherited property copies.
     static Sync::CriticalRegion& Objektartsperre();
@@ -173,7 +255,23 @@ private:
     bool m_bErweiterbar;
     bool m_bGeometriemodell;
     bool m_bFachbedeutung;
+    bool m_bKompakteGeometrie;
     uint32_t m_nKlassenbits;
+    // Owned; null until configured.
+    Regelsatz* m_pRegelsatz;
+    mutable std::vector<ObjektWandler*> m_vecWandler;
+    // The key column and the long-text column of a key table.
+    Text m_strKennungsname;
+    Text m_strLangtextname;
+    // Configuration state: started (never reset), running, failed; fertig is set
+    // last, with release order, so that a reader that sees it sees the whole
+    // configuration without taking the schema section.
+    bool m_bGestartet;
+    bool m_bInArbeit;
+    bool m_bFehlgeschlagen;
+    std::atomic<bool> m_bFertig;
+    // The conditions were read (once per type).
+    bool m_bBedingungenGelesen;
 };
 
 } // namespace Verdil

@@ -7,16 +7,26 @@
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
+#include "ObjektWandler.h"
+#include "schema/Regelsatz.h"
 #include "schema/Schema.h"
 #include "schema/SchemaDBAdapter.h"
 #include "schema/Schemameldungen.h"
 #include "schema/Schemanamen.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Verdil {
 
 namespace {
+
+// The geometry kinds of eGeoTyp, which the geometry area defines above this one.
+constexpr int kGeoOhne = 0;
+constexpr int kGeoPunkt = 1;
+constexpr int kGeoLinie = 2;
+constexpr int kGeoFlaeche = 3;
+constexpr int kGeoVolumen = 5;
 
 // The name of a type that was never named.
 constexpr char kUndefiniert[] = "undefiniert";
@@ -40,9 +50,10 @@ bool EndetMit(Text const& text, char const* ende)
 
 } // namespace
 
-Objektart::Objektart() : m_Version(Version::Leer{}) { clear(); }
+Objektart::Objektart() : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false) { clear(); }
 
-Objektart::Objektart(Text const& name, Version const& version) : m_Version(Version::Leer{})
+Objektart::Objektart(Text const& name, Version const& version)
+    : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false)
 {
     clear();
     m_strName = name;
@@ -76,7 +87,16 @@ Objektart::~Objektart() { clear(); }
 
 void Objektart::clear()
 {
+    // Converters are told first, so that none keeps this type in its list.
+    std::vector<ObjektWandler*> wandler;
+    wandler.swap(m_vecWandler);
+    for (ObjektWandler* w : wandler)
+        w->Entferne(this);
     m_vecEigenschaften.clear();
+    m_bGestartet = false;
+    m_bInArbeit = false;
+    m_bFehlgeschlagen = false;
+    m_bFertig.store(false, std::memory_order_relaxed);
     m_strName = Text(kUndefiniert);
     m_strKatalogname = Text();
     m_nKlassenbits = 0;
@@ -115,6 +135,10 @@ void Objektart::SetzeKatalogdatenZurueck()
     m_bErweiterbar = false;
     m_bGeometriemodell = false;
     m_bFachbedeutung = false;
+    m_bKompakteGeometrie = false;
+    m_bBedingungenGelesen = false;
+    m_strKennungsname = Text();
+    m_strLangtextname = Text();
 }
 
 void Objektart::LeereKatalogdaten()
@@ -161,7 +185,13 @@ Objektart& Objektart::operator=(Objektart const& andere)
     m_bErweiterbar = andere.m_bErweiterbar;
     m_bGeometriemodell = andere.m_bGeometriemodell;
     m_bFachbedeutung = andere.m_bFachbedeutung;
+    m_bKompakteGeometrie = andere.m_bKompakteGeometrie;
     m_nKlassenbits = andere.m_nKlassenbits;
+    m_strKennungsname = andere.m_strKennungsname;
+    m_strLangtextname = andere.m_strLangtextname;
+    m_vecWandler = andere.m_vecWandler;
+    // The configuration state is the target's own: only the running flag resets.
+    m_bInArbeit = false;
     return *this;
 }
 
@@ -221,6 +251,8 @@ bool Objektart::Finalisiere()
                 continue;
             art->Schuetze(false);
             art->GibEigenschaftenFrei();
+            delete art->m_pRegelsatz;
+            art->m_pRegelsatz = nullptr;
             delete art;
         }
         slots.clear();
@@ -240,8 +272,143 @@ bool Objektart::KannVernichten() const { return !IstGeschuetzt(this); }
 
 void Objektart::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname() + "  " + m_strName); }
 
+void Objektart::Konfiguriere() const
+{
+    Objektart* selbst = const_cast<Objektart*>(this);
+    if (!Schema::Konfiguriere(selbst))
+        throw FehlerInitialisierung(GibMeldungInitFehler(false), at_ObjektartInit, mt_fehler, selbst);
+}
+
+Text Objektart::GibMeldungInitFehler(bool konfiguriert) const
+{
+    return Text(Schemameldung::kObjektart) + m_strName +
+           Text(konfiguriert ? Schemameldung::kNichtKonfiguriertVersion : Schemameldung::kNichtInitialisiertVersion) +
+           GibVersionstext(true);
+}
+
+int Objektart::GibOID() const
+{
+    Konfiguriere();
+    return m_nOID;
+}
+
+int Objektart::GibGenauigkeit() const
+{
+    Konfiguriere();
+    return m_nGenauigkeit;
+}
+
+eTypKategorie Objektart::GibKategorie() const
+{
+    Konfiguriere();
+    return m_eKategorie;
+}
+
+Text Objektart::GibBedingung() const
+{
+    Konfiguriere();
+    return m_bVorhanden ? m_strBedingung : Text();
+}
+
+Objektart const* Objektart::GibNetzbezug() const
+{
+    Konfiguriere();
+    return m_bVorhanden ? m_pNetzbezug : nullptr;
+}
+
+bool Objektart::IstKonfiguriert() const
+{
+    Konfiguriere();
+    return m_bVorhanden;
+}
+
+bool Objektart::IstFachdatentyp() const
+{
+    Konfiguriere();
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    return m_bVorhanden && m_eDatentyp != typ_fachobjekt;
+}
+
+bool Objektart::IstAbstrakt() const
+{
+    Konfiguriere();
+    return m_bVorhanden && m_bAbstrakt && IstAbstraktKlasse();
+}
+
+bool Objektart::IstSymbol() const
+{
+    Konfiguriere();
+    return m_bVorhanden && m_bSymbol && IstSymbolKlasse();
+}
+
+#define VERDIL_FLAGGENTEST(Name, Feld)  \
+    bool Objektart::Name() const        \
+    {                                   \
+        Konfiguriere();                 \
+        return m_bVorhanden && (Feld);  \
+    }
+VERDIL_FLAGGENTEST(IstAufzaehlung, m_bAufzaehlung)
+VERDIL_FLAGGENTEST(IstHistorisierend, m_bHistorisierend)
+VERDIL_FLAGGENTEST(IstInstanzierbar, m_bInstanzierbar)
+VERDIL_FLAGGENTEST(IstKonzeptionell, m_bKonzeptionell)
+VERDIL_FLAGGENTEST(IstVereinigungstyp, m_bVereinigungstyp)
+VERDIL_FLAGGENTEST(IstGeometriemodell, m_bGeometriemodell)
+VERDIL_FLAGGENTEST(IstErweiterung, m_nErweiterung != 0)
+VERDIL_FLAGGENTEST(HatKompakteGeometrie, m_bKompakteGeometrie)
+VERDIL_FLAGGENTEST(HatFachbedeutung, m_bFachbedeutung)
+VERDIL_FLAGGENTEST(IstSchluesseltabelle, m_bSchluesseltabelle)
+VERDIL_FLAGGENTEST(HatFachkennung, m_bFachkennung)
+#undef VERDIL_FLAGGENTEST
+
+Text Objektart::GibUom() const
+{
+    if (!IstFachdatentyp())
+        throw FehlerLesen(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kKeinFachdatentyp) +
+                              GibVersionstext(false),
+                          at_TypUnpassend, mt_fehler, const_cast<Objektart*>(this));
+    return m_strUom;
+}
+
+Text Objektart::GibKennungsname() const
+{
+    Konfiguriere();
+    return m_bVorhanden ? m_strKennungsname : Text();
+}
+
+Text Objektart::GibLangtextname() const
+{
+    Konfiguriere();
+    return m_bVorhanden ? m_strLangtextname : Text();
+}
+
+Text Objektart::GibFBAttributname() const
+{
+    for (Eigenschaft const* eigenschaft : GibEigenschaften(true))
+        if (eigenschaft->m_bFachbedeutung)
+            return eigenschaft->m_strName;
+    return Text();
+}
+
+Liste<Eigenschaft const*> Objektart::GibLangtextEigenschaften() const
+{
+    Liste<Eigenschaft const*> ergebnis;
+    for (Eigenschaft const* eigenschaft : GibEigenschaften(true))
+        if (eigenschaft->m_nLangtextIndex != 0)
+            ergebnis.push_back(eigenschaft);
+    return ergebnis;
+}
+
+bool Objektart::HatLangtext() const { return !GibLangtextEigenschaften().empty(); }
+
+Regelsatz const* Objektart::GibRegelsatz() const
+{
+    Konfiguriere();
+    return m_pRegelsatz;
+}
+
 Liste<Eigenschaft const*> Objektart::GibEigenschaften(bool alle) const
 {
+    Konfiguriere();
     Liste<Eigenschaft const*> ergebnis;
     if (!m_bVorhanden)
         return ergebnis;
@@ -257,6 +424,7 @@ Liste<Eigenschaft const*> Objektart::GibEigenschaften(bool alle) const
 
 unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
 {
+    Konfiguriere();
     if (!m_bVorhanden)
         return 0;
     unsigned int anzahl = 0;
@@ -268,16 +436,147 @@ unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
 
 Liste<Objektart const*> Objektart::GibBasisobjektarten() const
 {
+    Konfiguriere();
     Liste<Objektart const*> ergebnis;
     if (!m_bVorhanden)
         return ergebnis;
     for (Objektart const* basis : m_aBasisarten) {
         if (!basis)
             break;
+        if (!Schema::Konfiguriere(const_cast<Objektart*>(basis)))
+            throw FehlerInitialisierung(basis->GibMeldungInitFehler(false), at_ObjektartInit, mt_fehler,
+                                        const_cast<Objektart*>(this));
         ergebnis.push_back(basis);
     }
     return ergebnis;
 }
+
+Liste<Objektart const*> Objektart::GibUnterobjektarten() const
+{
+    Konfiguriere();
+    Liste<Objektart const*> ergebnis;
+    if (m_bVorhanden)
+        Schema::GibUnterobjektarten(m_strName, &m_Version, &ergebnis);
+    return ergebnis;
+}
+
+bool Objektart::IstGleich(Objektart const* andere) const
+{
+    Konfiguriere();
+    if (!andere)
+        return false;
+    if (!Schema::Konfiguriere(const_cast<Objektart*>(andere)))
+        throw FehlerInitialisierung(andere->GibMeldungInitFehler(false), at_ObjektartInit, mt_fehler,
+                                    const_cast<Objektart*>(this));
+    return m_strName == andere->m_strName && m_Version == andere->m_Version;
+}
+
+bool Objektart::HatTyp(Objektart const& typ, Version const& version) const
+{
+    typ.Konfiguriere();
+    Konfiguriere();
+    if (m_Version != typ.m_Version)
+        throw VersionVerschieden(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kHatDieVersion) +
+                                     GibVersionstext(false) + Text(Schemameldung::kKommaObjektartLeer) + typ.m_strName +
+                                     Text(Schemameldung::kHatDieVersion) + typ.GibVersionstext(false),
+                                 at_VersionFalsch, mt_fehler, const_cast<Objektart*>(this));
+    if (typ.m_Version != version)
+        throw VersionVerschieden(Text(Schemameldung::kObjektart) + typ.m_strName + Text(Schemameldung::kHatDieVersion) +
+                                     typ.GibVersionstext(false) + Text(Schemameldung::kUnpassendZurVersion) +
+                                     version.GibText(false),
+                                 at_VersionFalsch, mt_fehler, const_cast<Objektart*>(this));
+    return Schema::IstUntertyp(this, &typ, &version);
+}
+
+bool Objektart::HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const
+{
+    Konfiguriere();
+    if (!m_bVorhanden)
+        return false;
+    bool const express = m_Version.GibModellierung() == mod_express;
+    if ((abgeleitet || express) && m_pRegelsatz) {
+        switch (static_cast<int>(typ)) {
+        case kGeoPunkt: return m_pRegelsatz->punkt != nullptr;
+        case kGeoLinie: return m_pRegelsatz->linie != nullptr;
+        case kGeoFlaeche: return m_pRegelsatz->flaeche != nullptr;
+        case kGeoVolumen: return m_pRegelsatz->volumen != nullptr;
+        default: return m_pRegelsatz->HatGeometrieregel();
+        }
+    }
+    if (abgeleitet || m_Version.GibModellierung() != mod_uml)
+        return false;
+    for (Eigenschaft const* eigenschaft : m_vecEigenschaften) {
+        if (!eigenschaft || eigenschaft->m_eTyp != typ_geometrie)
+            continue;
+        int const einheit = eigenschaft->m_eEinheit;
+        auto ist = [einheit](eEinheitTyp einfach, eEinheitTyp mehrfach) { return einheit == einfach || einheit == mehrfach; };
+        switch (static_cast<int>(typ)) {
+        case kGeoPunkt: if (ist(einh_GM_Point, einh_GM_MultiPoint)) return true; break;
+        case kGeoLinie: if (ist(einh_GM_Curve, einh_GM_MultiCurve)) return true; break;
+        case kGeoFlaeche: if (ist(einh_GM_Surface, einh_GM_MultiSurface)) return true; break;
+        case kGeoVolumen: if (ist(einh_GM_Solid, einh_GM_MultiSolid)) return true; break;
+        case kGeoOhne: if (einheit >= einh_GM_Point && einheit <= einh_GM_MultiSolid) return true; break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+Text Objektart::GibSchemaname() const
+{
+    Konfiguriere();
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    if (m_strSchema.size() >= 2 && starts_with(m_strSchema, Text(" ")))
+        return m_strSchema.substr(1, Text::npos);
+    Objektart* selbst = const_cast<Objektart*>(this);
+    Text kandidaten = m_strSchema;
+    while (starts_with(kandidaten, Text("@")))
+        kandidaten = kandidaten.substr(1, Text::npos);
+    while (kandidaten.size() > 0 && kandidaten.substr(kandidaten.size() - 1, 1) == Text("@"))
+        kandidaten = kandidaten.substr(0, kandidaten.size() - 1);
+    Text const rest = kandidaten;
+    while (kandidaten.size() > 0) {
+        unsigned int const at = kandidaten.find("@", 0);
+        Text kandidat = at == Text::npos ? kandidaten : kandidaten.substr(0, at);
+        if (Schema::IstInSchema(&m_Version, kandidat, m_strName)) {
+            unsigned int const paragraph = kandidat.find(Schemaname::kParagraph, 0);
+            if (paragraph != Text::npos)
+                kandidat = kandidat.substr(0, paragraph);
+            selbst->m_strSchema = Text(" ") + kandidat;
+            return kandidat;
+        }
+        if (at == Text::npos)
+            break;
+        kandidaten = kandidaten.substr(at + 1, Text::npos);
+    }
+    if (m_bVorhanden && m_eDatentyp != typ_fachobjekt && m_strSchema.find("@", 0) == Text::npos &&
+        m_strSchema.find(Schemaname::kParagraph, 0) == Text::npos) {
+        selbst->m_strSchema = Text(" ") + rest;
+        return rest;
+    }
+    throw FehlerInitialisierung(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kKeinFachschema) +
+                                    GibVersionstext(false),
+                                at_ObjektartInit, mt_fehler, selbst);
+}
+
+void Objektart::Registriere(ObjektWandler* wandler) const
+{
+    if (!wandler || std::find(m_vecWandler.begin(), m_vecWandler.end(), wandler) != m_vecWandler.end())
+        return;
+    m_vecWandler.insert(std::upper_bound(m_vecWandler.begin(), m_vecWandler.end(), wandler), wandler);
+    wandler->Registriere(this);
+}
+
+void Objektart::EntferneObjektWandler(ObjektWandler* wandler) const
+{
+    auto it = std::find(m_vecWandler.begin(), m_vecWandler.end(), wandler);
+    if (!wandler || it == m_vecWandler.end())
+        return;
+    m_vecWandler.erase(it);
+    wandler->Entferne(this);
+}
+
+ObjektWandler* Objektart::GibObjektWandler() const { return m_vecWandler.empty() ? nullptr : m_vecWandler.front(); }
 
 namespace {
 
@@ -294,6 +593,7 @@ long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name)
 
 Eigenschaft const* Objektart::FindeEigenschaft(Text const& name, unsigned int& index) const
 {
+    Konfiguriere();
     index = 0;
     if (!m_bVorhanden)
         return nullptr;

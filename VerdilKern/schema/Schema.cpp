@@ -6,11 +6,17 @@
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
+#include "Objektart.h"
+#include "schema/Regelsatz.h"
 #include "schema/Regelsatzdienste.h"
 #include "schema/SchemaDBAdapter.h"
 #include "schema/Schemanamen.h"
 
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace Verdil::Schema {
@@ -63,6 +69,7 @@ void Initialisiere()
 bool Bereinige()
 {
     Sync::RegionLock sperre(&Reflexionssperre());
+    LeereRegeln();
     if (g_pTabellen != nullptr) {
         for (Namenstabelle* tabelle : g_pTabellen->klein)
             delete tabelle;
@@ -74,12 +81,11 @@ bool Bereinige()
     return true;
 }
 
-bool GibObjektartname(Text const& name, Version const* version, Text& schreibweise)
+namespace {
+
+// The version's name tables, filled on first need. Call under the schema section.
+Namenstabellen* SichereNamen(Version const* version)
 {
-    schreibweise = Text();
-    if (version == nullptr || version->GibIndex() == 0)
-        return false;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
     Initialisiere();
     unsigned int const index = version->GibIndex();
     if (index >= g_pTabellen->klein.size()) {
@@ -93,12 +99,177 @@ bool GibObjektartname(Text const& name, Version const* version, Text& schreibwei
         g_pTabellen->klein[index] = klein.release();
         g_pTabellen->namen[index] = namen.release();
     }
-    Namenstabelle const& tabelle = *g_pTabellen->klein[index];
+    return g_pTabellen;
+}
+
+// The schema-membership cache: version text with model and schema name to the
+// type names of that schema. Lives to process exit.
+class SvcContainer {
+public:
+    static SvcContainer& Objekt()
+    {
+        static SvcContainer* container = new SvcContainer;
+        return *container;
+    }
+    bool EnthaeltObjektart(Text const& version, Text const& schema, Text const& typ, bool& bekannt)
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        auto it = m_Eintraege.find(version + schema);
+        bekannt = it != m_Eintraege.end();
+        return bekannt && it->second.count(typ) > 0;
+    }
+    void SetzeObjektartnamen(Text const& version, Text const& schema, Liste<Text> const& namen)
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        std::set<Text>& eintrag = m_Eintraege[version + schema];
+        eintrag.clear();
+        eintrag.insert(namen.begin(), namen.end());
+    }
+
+private:
+    std::mutex m_Sperre;
+    std::map<Text, std::set<Text>> m_Eintraege;
+};
+
+// A five-digit version code: major * 10000 + minor * 10 + development.
+bool LiesVersionscode(Text const& text, unsigned int von, int& code)
+{
+    if (von + 5 > text.size())
+        return false;
+    std::string const ziffern = text.substr(von, 5).AlsString();
+    for (char c : ziffern)
+        if (c < '0' || c > '9')
+            return false;
+    code = std::atoi(ziffern.c_str());
+    return true;
+}
+
+} // namespace
+
+bool GibObjektartname(Text const& name, Version const* version, Text& schreibweise)
+{
+    schreibweise = Text();
+    if (version == nullptr || version->GibIndex() == 0)
+        return false;
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+    SichereNamen(version);
+    Namenstabelle const& tabelle = *g_pTabellen->klein[version->GibIndex()];
     auto it = tabelle.find(name);
     if (it == tabelle.end())
         return false;
     schreibweise = it->second;
     return true;
+}
+
+Objektart const* GibNaechsteObjektart(Text const& aktuell, Version const* version)
+{
+    if (version == nullptr || version->GibIndex() == 0)
+        return nullptr;
+    Text name;
+    {
+        LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+        Namenstabelle const& tabelle = *SichereNamen(version)->namen[version->GibIndex()];
+        auto it = aktuell.size() == 0 ? tabelle.begin() : tabelle.upper_bound(aktuell);
+        if (it == tabelle.end())
+            return nullptr;
+        name = it->first;
+    }
+    return Objektart::Gib(name, version);
+}
+
+bool IstUntertyp(Objektart const* typ, Objektart const* basis, Version const* version)
+{
+    if (!typ || !basis || !typ->IstKonfiguriert() || !basis->IstKonfiguriert())
+        return false;
+    if (typ->GibName() == basis->GibName() && *typ->GibVersion() == *basis->GibVersion())
+        return true;
+    for (Objektart const* ober : typ->GibBasisobjektarten())
+        if (IstUntertyp(ober, basis, version))
+            return true;
+    return false;
+}
+
+void GibEigenschaftsnamen(Text const& typ, Liste<Text>* ziel, Version const* version, bool, bool aktiv)
+{
+    if (!aktiv || !ziel)
+        return;
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+    SchemaDBAdapter* adapter = SchemaDBAdapter::GibInstanz();
+    bool const viakat = version && version->IstVIAKATFachmodell();
+    bool virtuelleDa = false;
+    auto pruefeRegeln = [&](Text const& name) {
+        if (virtuelleDa || !viakat)
+            return;
+        Regelsatz const* regeln = GibRegistriert(name);
+        if (!regeln || !regeln->HatGeometrieregel())
+            return;
+        for (char const* virtuell : Schemaname::kVirtuelleGeometrie)
+        {
+            bool da = false;
+            for (Text const& name : *ziel)
+                da = da || name == Text(virtuell);
+            if (!da)
+                ziel->push_back(Text(virtuell));
+        }
+        virtuelleDa = true;
+    };
+    Liste<Text> ober;
+    adapter->SammleOberobjektartnamen(typ, &ober, version, true, true);
+    for (Text const& name : ober) {
+        adapter->SammleEigenschaftsnamen(name, ziel, version, false);
+        pruefeRegeln(name);
+    }
+    pruefeRegeln(typ);
+    adapter->SammleEigenschaftsnamen(typ, ziel, version, false);
+}
+
+void GibUnterobjektarten(Text const& typ, Version const* version, Liste<Objektart const*>* ziel)
+{
+    if (!ziel)
+        return;
+    ziel->clear();
+    Liste<Text> namen;
+    SchemaDBAdapter::GibInstanz()->SammleUnterobjektartnamen(typ, &namen, version, true, false);
+    for (Text const& name : namen) {
+        Objektart const* art = Objektart::Gib(name, version);
+        if (art->IstKonfiguriert())
+            ziel->push_back(art);
+    }
+}
+
+bool IstInSchema(Version const* version, Text const& kandidat, Text const& typ)
+{
+    if (!version)
+        return false;
+    Text schema = kandidat;
+    unsigned int const paragraph = kandidat.find(Schemaname::kParagraph, 0);
+    if (paragraph != Text::npos) {
+        int von = 0, bis = 0;
+        // The section sign is one character of the kernel's code page.
+        if (!LiesVersionscode(kandidat, paragraph + 1, von) || !LiesVersionscode(kandidat, paragraph + 7, bis))
+            return false;
+        int const code = version->ToInt();
+        if (code < von || code > bis)
+            return false;
+        schema = kandidat.substr(0, paragraph);
+    }
+    Text const schluessel = version->GibText(true);
+    bool bekannt = false;
+    bool const drin = SvcContainer::Objekt().EnthaeltObjektart(schluessel, schema, typ, bekannt);
+    if (bekannt)
+        return drin;
+    Liste<Text> namen;
+    SchemaDBAdapter::GibInstanz()->LadeObjektartnamenZuSchema(schema, version, &namen);
+    SvcContainer::Objekt().SetzeObjektartnamen(schluessel, schema, namen);
+    for (Text const& name : namen)
+        if (name == typ)
+            return true;
+    return false;
+}
+
+void LiesSchemanamen(Version const* version, Liste<Text>* namen)
+{
+    SchemaDBAdapter::GibInstanz()->LadeSchemanamen(version, namen);
 }
 
 Text GibBasisname(Text const& objektart, Version const* version)

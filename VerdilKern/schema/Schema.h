@@ -7,10 +7,12 @@
 // The name tables live from their first use to Bereinige (the environment's
 // clean-up); a version's table is filled when its names are first needed.
 
+#include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
 
 namespace Verdil {
+class Objektart;
 class Version;
 } // namespace Verdil
 
@@ -42,6 +44,32 @@ VERDIL_EXPORT Text GibXmlUri();
 VERDIL_EXPORT Text GibMetadatenKnoten();
 // The version texts of the built-in identifier-rule sets, each once.
 VERDIL_EXPORT Text GibExpressVersion();
+
+// Configures the type once (thread-safe); true at once for a configured type
+// or one this thread is configuring further up its stack. False only for null.
+// Throws FehlerInitialisierung for a type whose configuration failed before;
+// the first failure propagates as the reader's or the step's exception.
+VERDIL_EXPORT bool Konfiguriere(Objektart* typ);
+// The configuration itself, for types met while a configuration runs.
+VERDIL_EXPORT bool KonfiguriereIntern(Objektart* typ, Version const* version);
+
+// The type is present, as is basis, and is basis or derives from it.
+VERDIL_EXPORT bool IstUntertyp(Objektart const* typ, Objektart const* basis, Version const* version);
+// Appends (when aktiv) the property names of the type: the supertypes' first,
+// the six virtual geometry names where the rules derive geometry (standard's
+// model only), then the type's own; each once.
+VERDIL_EXPORT void GibEigenschaftsnamen(Text const& typ, Liste<Text>* ziel, Version const* version, bool,
+                                        bool aktiv);
+// The present direct subtypes; the list is emptied first.
+VERDIL_EXPORT void GibUnterobjektarten(Text const& typ, Version const* version, Liste<Objektart const*>* ziel);
+// Whether the schema named by the candidate ("Name" or "Name§<from>x<to>",
+// five-digit version codes) holds the type in the version.
+VERDIL_EXPORT bool IstInSchema(Version const* version, Text const& kandidat, Text const& typ);
+// The schema names of the version.
+VERDIL_EXPORT void LiesSchemanamen(Version const* version, Liste<Text>* namen);
+// The type after aktuell in the order of the version's name table (the first
+// for an empty text); null after the last. Owned by the instance table.
+VERDIL_EXPORT Objektart const* GibNaechsteObjektart(Text const& aktuell, Version const* version);
 
 // Creates the reflection state (idempotent).
 VERDIL_EXPORT void Initialisiere();

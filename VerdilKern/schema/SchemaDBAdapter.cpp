@@ -153,6 +153,16 @@ void SchemaDBAdapter::VergissKatalog()
     s_pVorbereitet = nullptr;
 }
 
+void SchemaDBAdapter::VergissVorbereitete(Objektart const* objektart)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    if (s_pVorbereitet == nullptr || objektart == nullptr)
+        return;
+    Text const praefix = objektart->GibVersion()->GibText(false) + Text(":") + objektart->GibName() + Text(":");
+    for (auto it = s_pVorbereitet->begin(); it != s_pVorbereitet->end();)
+        it = starts_with(it->first, praefix) ? s_pVorbereitet->erase(it) : std::next(it);
+}
+
 void SchemaDBAdapter::Bereinige()
 {
     Sync::RegionLock sperre(&Adaptersperre());

@@ -65,6 +65,9 @@ public:
     // properties) but keeps the connection; the object types' clean-up calls it,
     // because the cached pointers die with the types.
     static void VergissKatalog();
+    // Drops the type's entries from the index of prepared properties: the
+    // configuration replaced and freed the stored definitions.
+    static void VergissVorbereitete(Objektart const* objektart);
 
     // ------------------------------------------------------------ versions and models
     // The four texts of each model by model number; the maps are emptied first.

@@ -3,6 +3,7 @@
 // configured).
 
 #include "schema/SchemaDBAdapter.h"
+#include "schema/Schema.h"
 
 #include "AufzaehlungenBasis.h"
 #include "AufzaehlungenDienste.h"
@@ -129,6 +130,15 @@ void SchemaDBAdapter::LadeBedingungen(Objektart* objektart)
     if (objektart == nullptr)
         return;
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    // The conditions link configured definitions: an unconfigured type is
+    // configured, which reads them as its last step. Each type reads them once.
+    if (!objektart->m_bGestartet) {
+        Schema::Konfiguriere(objektart);
+        return;
+    }
+    if (objektart->m_bBedingungenGelesen)
+        return;
+    objektart->m_bBedingungenGelesen = true;
     Version const* version = objektart->GibVersion();
     Text const v = version->GibText(true);
     Text const schwanz = Text(Schemameldung::kTeilObjektart) + objektart->m_strName + Text(Schemameldung::kTeilVersion) + v;

@@ -181,6 +181,38 @@ inline constexpr char kModellname[] = "Name für Fachdatenmodell darf nicht ver�
 // Object types.
 inline constexpr char kObjektart[] = "Objektart ";
 inline constexpr char kKeineVersion[] = ": Keine gültige Version angegeben.";
+inline constexpr char kNichtKonfiguriertVersion[] = " ist nicht konfiguriert für die Version ";
+inline constexpr char kNichtInitialisiertVersion[] = " konnte nicht initialisiert werden für die Version ";
+inline constexpr char kKeinFachdatentyp[] = " ist kein Fachdatentyp in der Version ";
+inline constexpr char kHatDieVersion[] = " hat die Version ";
+inline constexpr char kKommaObjektartLeer[] = ", Objektart ";
+inline constexpr char kUnpassendZurVersion[] = ", unpassend zur Version ";
+inline constexpr char kKeinFachschema[] = " Fachschema konnte nicht ermittelt werden für die Version ";
+inline constexpr char kDatentyp[] = "Datentyp ";
+inline constexpr char kInVersion[] = " in Version ";
+inline constexpr char kNichtKorrektInterpretiert[] = " kann nicht korrekt interpretiert werden.";
+inline constexpr char kKeineSchluesseltabelleIn[] = " ist keine Schlüsseltabelle in der Version ";
+
+// Properties.
+inline constexpr char kEigenschaftOhneObjektart[] = "Eigenschaft ohne Objektartbezug: ";
+inline constexpr char kKannNichtInitialisiert[] = " kann nicht initialisiert werden.";
+inline constexpr char kFuerDieObjektart[] = " für die Objektart ";
+inline constexpr char kInDerVersion[] = " in der Version ";
+inline constexpr char kIstNichtKonfiguriert[] = " ist nicht konfiguriert.";
+inline constexpr char kWurdeNichtGefunden[] = " wurde nicht gefunden.";
+inline constexpr char kUngueltigeVersionsangabe[] = ": ungültige Versionsangabe ";
+inline constexpr char kKeineEindeutigePartner[] = " hat keine eindeutige Partnereigenschaft.";
+inline constexpr char kEinschraenkung[] = ": Einschränkung vom Datentyp ";
+inline constexpr char kNichtMoeglich[] = " ist nicht möglich.";
+inline constexpr char kMusterUnvertraeglich[] = ": Muster ist mit Datentyp nicht verträglich.";
+inline constexpr char kKeineGanzTabelle[] = " ist keine Schlüsseltabelle mit ganzzahligen Schlüsseln in der Version ";
+inline constexpr char kKeineTextTabelle[] = " ist keine Schlüsseltabelle mit Textschlüsseln in der Version ";
+inline constexpr char kZumSchluessel[] = ": zum Schlüssel ";
+inline constexpr char kWurdeInDerVersion[] = " wurde in der Version ";
+inline constexpr char kKeineUebersetzung[] = " keine Übersetzung gefunden.";
+
+// The object-type filter.
+inline constexpr char kFilterVersionen[] = "Versionen dürfen sich nicht unterscheiden in Objektartfilter.";
 
 // Enumerators.
 inline constexpr char kDatentypNichtUnterstuetzt[] = ": Datentyp wird nicht unterstützt.";

@@ -44,6 +44,32 @@ inline constexpr char kAutomatischeDauerzaehlstelle[] = "automatische_Dauerzaehl
 inline constexpr char kManuelleZaehlstelle[] = "manuelle_Zaehlstelle";
 inline constexpr char kManuelleZaehlstelleSVZ[] = "manuelle_Zaehlstelle_SVZ";
 inline constexpr char kInverseTrenner[] = "__";
+// Separates a schema candidate from its version range ("Name§10090x10130").
+inline constexpr char kParagraph[] = "§";
+inline constexpr char kKandidatentrenner[] = "@";
+
+// The built-in meta properties, the descriptor of a data type, and the types
+// the property completion treats specially.
+inline constexpr char kInternId[] = "InternId";
+inline constexpr char kSignatur[] = "Signatur";
+inline constexpr char kVerdilnummer[] = "Verdilnummer";
+inline constexpr char kFachkennung[] = "Fachkennung";
+inline constexpr char kFileName[] = "FileName";
+inline constexpr char kDeskriptor[] = "Deskriptor";
+inline constexpr char kFremddatenbestand[] = "Fremddatenbestand";
+inline constexpr char kPunkt[] = "Punkt";
+inline constexpr char kHatLage[] = "hat_Lage";
+inline constexpr char kKompaktSuffix[] = "_OA";
+inline constexpr char const* kKompakteGeometrie[] = {"direct_position_OA", "hat_Lage_Eig"};
+inline constexpr char kWochentag[] = "Wochentag";
+inline constexpr char kProfilform[] = "Profilform";
+inline constexpr char kKennung[] = "Kennung";
+inline constexpr char kLangtext[] = "Langtext";
+// Key tables whose long-text column must be named "Langtext".
+inline constexpr char const* kNurLangtextSpalte[] = {
+    "Index_HOAI_Vertrag", "Tagesgruppe_Typ", "Detail_A_Aufbauschicht",
+    "Detail_B_Aufbauschicht", "Detail_C_Aufbauschicht", "Detail_D_Aufbauschicht",
+};
 
 // Data types that decide an element type or a unit by their name.
 inline constexpr char kDatum[] = "Datum";

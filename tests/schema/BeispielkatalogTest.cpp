@@ -65,9 +65,11 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
                 EXPECT_NE(p.datentyp, nullptr) << p.name;
                 ++eigenschaften;
             }
-            SchemaPruefer::LadeBedingungen(art);
             ++typen;
         }
+        // The conditions configure the types: only after every raw table was read.
+        for (Objektart const* art : arten)
+            SchemaPruefer::LadeBedingungen(art);
     }
     // The sample gives property a of Bedingungstest an exclusive and then an
     // inclusive alternative; the second row changes the kind, which the reader

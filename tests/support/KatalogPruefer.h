@@ -61,6 +61,9 @@ struct KatalogPruefer {
         art->m_eDatentyp = typ_fachobjekt;
         art->m_bVorhanden = true;
         art->m_bInstanzierbar = true;
+        // Built by hand: counts as configured, so no query reads the catalogue.
+        art->m_bGestartet = true;
+        art->m_bFertig = true;
         m_vecArten.push_back(art);
         for (EigenschaftsVorgabe const& vorgabe : eigenschaften)
             FuegeHinzu(art, vorgabe);
