@@ -6,6 +6,7 @@
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "Objektart.h"
+#include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
@@ -249,6 +250,48 @@ TEST_F(KonfigurationTest, ThreadsAskingAtOnceShareOneConfiguration)
     for (int i = 1; i < kFaeden; ++i)
         EXPECT_EQ(gesehen[i], gesehen[0]) << i;
     EXPECT_EQ(Anzahl(art, "InternId"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfigurationTest, TheFilterPassesTypesExactlyOrThroughTheirSupertypes)
+{
+    VersionHalter v = V(2, 19);
+    VersionHalter alt = V(1, 15);
+    Objektart const* basis = Objektart::Gib(Text("Abschnitt_oder_Ast"), v.get());
+    Objektart const* abschnitt = Objektart::Gib(Text("Abschnitt"), v.get());
+    VerdilTest::Halter<Objektartfilter> filter(Objektartfilter::Erzeuge(nullptr));
+    EXPECT_TRUE(filter->IstLeer());
+    filter->FuegeHinzu(basis);
+    filter->FuegeHinzu(basis);
+    EXPECT_EQ(filter->GibAnzahl(), 1u);
+    EXPECT_TRUE(filter->PrueftTyp(abschnitt));
+    EXPECT_FALSE(filter->PrueftObjektart(abschnitt));
+    filter->Invertiere(true);
+    EXPECT_FALSE(filter->PrueftTyp(abschnitt));
+    EXPECT_TRUE(filter->PrueftObjektart(abschnitt));
+    ErwarteAusnahme<VersionVerschieden>(
+        [&] { filter->FuegeHinzu(Objektart::Gib(Text("Strasse"), alt.get())); }, 0xA0492010u,
+        "Versionen dürfen sich nicht unterscheiden in Objektartfilter.");
+
+    // A sixteenth entry grows the array; every entry stays found.
+    VerdilTest::Halter<Objektartfilter> gross(Objektartfilter::Erzeuge(nullptr));
+    std::vector<Objektart const*> arten;
+    for (Objektart const* art = Schema::GibNaechsteObjektart(Text(), v.get()); art && arten.size() < 16;
+         art = Schema::GibNaechsteObjektart(art->GibName(), v.get()))
+        arten.push_back(art);
+    ASSERT_EQ(arten.size(), 16u);
+    for (Objektart const* art : arten)
+        gross->FuegeHinzu(art);
+    EXPECT_EQ(gross->GibAnzahl(), 16u);
+    for (Objektart const* art : arten)
+        EXPECT_TRUE(gross->IstEnthalten(art)) << art->GibName().AlsString();
+    gross->Entferne(arten.front());
+    EXPECT_EQ(gross->GibAnzahl(), 15u);
+    EXPECT_FALSE(gross->IstEnthalten(arten.front()));
+    EXPECT_TRUE(gross->IstEnthalten(arten.back()));
 }
 
 } // namespace
