@@ -20,7 +20,9 @@
 #include "Version.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Sync {
@@ -157,10 +159,7 @@ private:
     // copied into this type's table on first use. index receives the slot.
     Eigenschaft const* FindeEigenschaft(Text const& name, unsigned int& index) const;
     // The definition in that slot of the table, or null (also past its end).
-    Eigenschaft const* GibEigenschaft(unsigned int index) const
-    {
-        return index < m_vecEigenschaften.size() ? m_vecEigenschaften[index] : nullptr;
-    }
+    Eigenschaft const* GibEigenschaft(unsigned int index) const { return m_vecEigenschaften.Gib(index); }
     // Frees the property definitions (the catalogue's shut-down).
     void GibEigenschaftenFrei();
     void clear();
@@ -215,8 +214,63 @@ private:
     static constexpr uint32_t kSymbolKlasse = 0x40;
     static constexpr uint32_t kGrafischesSymbolKlasse = 0x80;
 
+    // The property table. Readers take the current snapshot without a lock.
+    // Until the configuration publishes it, only the configuring thread touches
+    // it and changes go in place; afterwards each change (an inherited copy, a
+    // relation another type adds) builds a new snapshot under the object-type
+    // lock, and the old ones live until the catalogue's shut-down, so a walk
+    // that started on one never sees it change.
+    class Eigenschaftstabelle {
+    public:
+        using Vektor = std::vector<Eigenschaft*>;
+
+        Eigenschaftstabelle();
+        ~Eigenschaftstabelle();
+        Eigenschaftstabelle(Eigenschaftstabelle const&) = delete;
+        // Takes over the other table's current slots (the definitions are shared).
+        Eigenschaftstabelle& operator=(Eigenschaftstabelle const& andere);
+
+        // The current snapshot; stays valid until clear.
+        Vektor const& Lies() const { return *m_pAktuell.load(std::memory_order_acquire); }
+        std::size_t size() const { return Lies().size(); }
+        // The definition in the slot, null past the end.
+        Eigenschaft* Gib(std::size_t slot) const
+        {
+            Vektor const& v = Lies();
+            return slot < v.size() ? v[slot] : nullptr;
+        }
+
+        // Changes; once published, only under the object-type lock. A
+        // definition must be complete before it goes in.
+        void push_back(Eigenschaft* eigenschaft);
+        // Into the slot, appended when the slot is the size.
+        void Setze(std::size_t slot, Eigenschaft* eigenschaft);
+        // The first free slot behind the last used one (the size when none).
+        std::size_t GibFreienSlot() const;
+        void Ersetze(Vektor neu);
+        // From now on, other threads may read.
+        void Veroeffentliche() { m_bVeroeffentlicht = true; }
+        // Empties the table and frees the snapshots, not the definitions.
+        void clear();
+
+    private:
+        // The vector a change goes into: the current one before publication,
+        // else a new copy that Uebernimm then publishes.
+        Vektor& Aenderbar();
+        void Uebernimm(Vektor& geaendert);
+
+        std::atomic<Vektor*> m_pAktuell;
+        // Every snapshot made since the last clear, the current one among them.
+        std::vector<std::unique_ptr<Vektor>> m_vecSchnappschuesse;
+        bool m_bVeroeffentlicht;
+    };
+
+    // Gives every definition of the table its slot index, then lets other
+    // threads read the table; the configuration's last step.
+    void VeroeffentlicheEigenschaften();
+
     Objektart const* m_pNetzbezug;
-    mutable std::vector<Eigenschaft*> m_vecEigenschaften;
+    mutable Eigenschaftstabelle m_vecEigenschaften;
     Text m_strName;
     Text m_strKatalogname;
     // The schema name as stored: candidate names joined by "@", each optionally

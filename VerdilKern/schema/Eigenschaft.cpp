@@ -187,7 +187,7 @@ Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart
                                  at_NichtKonfig, mt_fehler, art);
     Text const ort = Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) +
                      art->GibName() + Text(Schemameldung::kInDerVersion) + version->GibText(true);
-    for (Eigenschaft const* e : art->m_vecEigenschaften) {
+    for (Eigenschaft const* e : art->m_vecEigenschaften.Lies()) {
         if (!e || e->m_strName != name)
             continue;
         if (e->m_bKonfiguriert)

@@ -50,6 +50,87 @@ bool EndetMit(Text const& text, char const* ende)
 
 } // namespace
 
+Objektart::Eigenschaftstabelle::Eigenschaftstabelle() : m_pAktuell(nullptr), m_bVeroeffentlicht(false)
+{
+    m_vecSchnappschuesse.push_back(std::make_unique<Vektor>());
+    m_pAktuell.store(m_vecSchnappschuesse.back().get(), std::memory_order_release);
+}
+
+Objektart::Eigenschaftstabelle::~Eigenschaftstabelle() = default;
+
+Objektart::Eigenschaftstabelle& Objektart::Eigenschaftstabelle::operator=(Eigenschaftstabelle const& andere)
+{
+    if (this != &andere)
+        Ersetze(andere.Lies());
+    return *this;
+}
+
+Objektart::Eigenschaftstabelle::Vektor& Objektart::Eigenschaftstabelle::Aenderbar()
+{
+    Vektor* aktuell = m_pAktuell.load(std::memory_order_relaxed);
+    if (!m_bVeroeffentlicht)
+        return *aktuell;
+    m_vecSchnappschuesse.push_back(std::make_unique<Vektor>(*aktuell));
+    return *m_vecSchnappschuesse.back();
+}
+
+void Objektart::Eigenschaftstabelle::Uebernimm(Vektor& geaendert)
+{
+    m_pAktuell.store(&geaendert, std::memory_order_release);
+}
+
+void Objektart::Eigenschaftstabelle::push_back(Eigenschaft* eigenschaft)
+{
+    Vektor& v = Aenderbar();
+    v.push_back(eigenschaft);
+    Uebernimm(v);
+}
+
+void Objektart::Eigenschaftstabelle::Setze(std::size_t slot, Eigenschaft* eigenschaft)
+{
+    Vektor& v = Aenderbar();
+    if (slot < v.size())
+        v[slot] = eigenschaft;
+    else
+        v.push_back(eigenschaft);
+    Uebernimm(v);
+}
+
+std::size_t Objektart::Eigenschaftstabelle::GibFreienSlot() const
+{
+    Vektor const& v = Lies();
+    std::size_t frei = v.size();
+    while (frei > 0 && v[frei - 1] == nullptr)
+        --frei;
+    return frei;
+}
+
+void Objektart::Eigenschaftstabelle::Ersetze(Vektor neu)
+{
+    Vektor& v = Aenderbar();
+    v = std::move(neu);
+    Uebernimm(v);
+}
+
+void Objektart::Eigenschaftstabelle::clear()
+{
+    std::vector<std::unique_ptr<Vektor>> alte;
+    alte.swap(m_vecSchnappschuesse);
+    m_vecSchnappschuesse.push_back(std::make_unique<Vektor>());
+    m_pAktuell.store(m_vecSchnappschuesse.back().get(), std::memory_order_release);
+    m_bVeroeffentlicht = false;
+}
+
+void Objektart::VeroeffentlicheEigenschaften()
+{
+    Sync::RegionLock sperre(&Objektartsperre());
+    Eigenschaftstabelle::Vektor const& tabelle = m_vecEigenschaften.Lies();
+    for (std::size_t slot = 0; slot < tabelle.size(); ++slot)
+        if (tabelle[slot] && tabelle[slot]->m_nIndex == -1)
+            tabelle[slot]->m_nIndex = static_cast<int>(slot);
+    m_vecEigenschaften.Veroeffentliche();
+}
+
 Objektart::Objektart() : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false) { clear(); }
 
 Objektart::Objektart(Text const& name, Version const& version)
@@ -197,7 +278,7 @@ Objektart& Objektart::operator=(Objektart const& andere)
 
 void Objektart::GibEigenschaftenFrei()
 {
-    for (Eigenschaft* eigenschaft : m_vecEigenschaften) {
+    for (Eigenschaft* eigenschaft : m_vecEigenschaften.Lies()) {
         if (!eigenschaft)
             continue;
         eigenschaft->Schuetze(false);
@@ -412,7 +493,7 @@ Liste<Eigenschaft const*> Objektart::GibEigenschaften(bool alle) const
     Liste<Eigenschaft const*> ergebnis;
     if (!m_bVorhanden)
         return ergebnis;
-    for (Eigenschaft const* eigenschaft : m_vecEigenschaften) {
+    for (Eigenschaft const* eigenschaft : m_vecEigenschaften.Lies()) {
         if (!eigenschaft)
             continue;
         if (!alle && (eigenschaft->IstKuenstlich() || eigenschaft->IstImplizit()))
@@ -428,7 +509,7 @@ unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
     if (!m_bVorhanden)
         return 0;
     unsigned int anzahl = 0;
-    for (Eigenschaft const* eigenschaft : m_vecEigenschaften)
+    for (Eigenschaft const* eigenschaft : m_vecEigenschaften.Lies())
         if (eigenschaft && (alle || (!eigenschaft->IstKuenstlich() && !eigenschaft->IstImplizit())))
             ++anzahl;
     return anzahl;
@@ -505,7 +586,7 @@ bool Objektart::HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const
     }
     if (abgeleitet || m_Version.GibModellierung() != mod_uml)
         return false;
-    for (Eigenschaft const* eigenschaft : m_vecEigenschaften) {
+    for (Eigenschaft const* eigenschaft : m_vecEigenschaften.Lies()) {
         if (!eigenschaft || eigenschaft->m_eTyp != typ_geometrie)
             continue;
         int const einheit = eigenschaft->m_eEinheit;
@@ -591,6 +672,9 @@ long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name)
 
 } // namespace
 
+// Lock-free for readers: the lookup walks one snapshot of the table; only a
+// copy of an inherited definition takes the object-type lock, and it publishes
+// a new snapshot holding the complete copy.
 Eigenschaft const* Objektart::FindeEigenschaft(Text const& name, unsigned int& index) const
 {
     Konfiguriere();
@@ -598,13 +682,18 @@ Eigenschaft const* Objektart::FindeEigenschaft(Text const& name, unsigned int& i
     if (!m_bVorhanden)
         return nullptr;
 
-    long slot = SucheInTabelle(m_vecEigenschaften, name);
-    if (slot >= 0) {
-        Eigenschaft* eigenschaft = m_vecEigenschaften[slot];
-        if (eigenschaft->m_nIndex == -1)
-            eigenschaft->m_nIndex = static_cast<int>(slot);
-        index = static_cast<unsigned int>(slot);
-        return eigenschaft;
+    {
+        Eigenschaftstabelle::Vektor const& tabelle = m_vecEigenschaften.Lies();
+        long const slot = SucheInTabelle(tabelle, name);
+        if (slot >= 0) {
+            Eigenschaft* eigenschaft = tabelle[slot];
+            // A published table carries every slot index; this only fills those
+            // of a table still being built by its own thread.
+            if (eigenschaft->m_nIndex == -1)
+                eigenschaft->m_nIndex = static_cast<int>(slot);
+            index = static_cast<unsigned int>(slot);
+            return eigenschaft;
+        }
     }
 
     for (Objektart const* basis : m_aBasisarten) {
@@ -618,21 +707,16 @@ Eigenschaft const* Objektart::FindeEigenschaft(Text const& name, unsigned int& i
         Sync::RegionLock sperre(&Objektartsperre());
         // Another thread may have copied it meanwhile; a second copy would give the
         // property two value records in every object of this type.
-        slot = SucheInTabelle(m_vecEigenschaften, name);
+        long const slot = SucheInTabelle(m_vecEigenschaften.Lies(), name);
         if (slot >= 0) {
             index = static_cast<unsigned int>(slot);
-            return m_vecEigenschaften[slot];
+            return m_vecEigenschaften.Gib(static_cast<std::size_t>(slot));
         }
+        std::size_t const frei = m_vecEigenschaften.GibFreienSlot();
         Eigenschaft* kopie = new Eigenschaft(*geerbt);
-        std::size_t frei = m_vecEigenschaften.size();
-        while (frei > 0 && m_vecEigenschaften[frei - 1] == nullptr)
-            --frei;
-        if (frei < m_vecEigenschaften.size())
-            m_vecEigenschaften[frei] = kopie;
-        else
-            m_vecEigenschaften.push_back(kopie);
         kopie->m_pObjektart = this;
         kopie->m_nIndex = static_cast<int>(frei);
+        m_vecEigenschaften.Setze(frei, kopie);
         index = static_cast<unsigned int>(frei);
         return kopie;
     }

@@ -56,14 +56,14 @@ bool Objektart::HatGanzzahlkennung() const
 {
     Konfiguriere();
     return HatKennung(this, kGanz, m_bVorhanden, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
-                      m_vecEigenschaften, m_strKennungsname, m_Version.GibModellierung() == mod_express, false);
+                      m_vecEigenschaften.Lies(), m_strKennungsname, m_Version.GibModellierung() == mod_express, false);
 }
 
 bool Objektart::HatTextkennung() const
 {
     Konfiguriere();
     return HatKennung(this, kText, m_bVorhanden, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
-                      m_vecEigenschaften, m_strKennungsname, m_Version.GibModellierung() == mod_express, true);
+                      m_vecEigenschaften.Lies(), m_strKennungsname, m_Version.GibModellierung() == mod_express, true);
 }
 
 namespace {
@@ -121,7 +121,7 @@ Liste<int> Objektart::GibGanzzahlkennungen() const
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
                                                 Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(false),
                                             at_KeinSchluessel, mt_fehler, const_cast<Objektart*>(this));
-    return Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften,
+    return Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften.Lies(),
                           m_strKennungsname, m_Version.GibModellierung() == mod_express);
 }
 
@@ -135,7 +135,7 @@ Liste<Text> Objektart::GibTextkennungen() const
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
                                                 Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(false),
                                             at_KeinSchluessel, mt_fehler, const_cast<Objektart*>(this));
-    return Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften,
+    return Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften.Lies(),
                            m_strKennungsname, m_Version.GibModellierung() == mod_express);
 }
 

@@ -446,7 +446,7 @@ bool SchemaDBAdapter::LiesEigenschaft(Text const& objektart, Text const& name, E
         }
     }
     if (gefunden == nullptr) {
-        for (Eigenschaft const* eigenschaft : typ->m_vecEigenschaften)
+        for (Eigenschaft const* eigenschaft : typ->m_vecEigenschaften.Lies())
             if (eigenschaft != nullptr && eigenschaft->m_strName == name) {
                 gefunden = eigenschaft;
                 break;
@@ -469,7 +469,7 @@ void SchemaDBAdapter::SammleEigenschaftsnamen(Text const& objektart, Liste<Text>
     if (leeren)
         ziel->clear();
     Objektart const* typ = GibGelesen(objektart, version);
-    for (Eigenschaft const* eigenschaft : typ->m_vecEigenschaften)
+    for (Eigenschaft const* eigenschaft : typ->m_vecEigenschaften.Lies())
         if (eigenschaft != nullptr && !eigenschaft->m_bKuenstlich && !Enthaelt(*ziel, eigenschaft->m_strName))
             ziel->push_back(eigenschaft->m_strName);
 }

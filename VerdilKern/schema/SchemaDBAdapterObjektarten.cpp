@@ -267,7 +267,7 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
                 Menge<Objektart const*> familie;
                 SammleUnterobjektarten(Objektart::Instanz(basisname, version), &familie);
                 for (Objektart const* mitglied : familie)
-                    for (Eigenschaft const* eigenschaft : mitglied->m_vecEigenschaften) {
+                    for (Eigenschaft const* eigenschaft : mitglied->m_vecEigenschaften.Lies()) {
                         if (eigenschaft == nullptr || eigenschaft->m_eTyp != typ_fachobjekt)
                             continue;
                         bool schonDa = false;

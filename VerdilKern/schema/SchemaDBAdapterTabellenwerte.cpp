@@ -84,7 +84,7 @@ void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
                 kategorie = -1;
             }
             eigenschaft = nullptr;
-            for (Eigenschaft* kandidat : art->m_vecEigenschaften)
+            for (Eigenschaft* kandidat : art->m_vecEigenschaften.Lies())
                 if (kandidat != nullptr && kandidat->m_nOID == eigenschaftOid) {
                     eigenschaft = kandidat;
                     break;

@@ -120,6 +120,7 @@ struct SchemaKonfigurator {
             typ->m_bFehlgeschlagen = true;
             throw;
         }
+        typ->VeroeffentlicheEigenschaften();
         typ->m_bFertig.store(true, std::memory_order_release);
         return true;
     }
@@ -168,25 +169,21 @@ private:
 
     static Eigenschaft const* SucheEigen(Objektart const* typ, Text const& name)
     {
-        for (Eigenschaft const* e : typ->m_vecEigenschaften)
+        for (Eigenschaft const* e : typ->m_vecEigenschaften.Lies())
             if (e && e->m_strName == name)
                 return e;
         return nullptr;
     }
 
     // Into the first free slot behind the last used one, else appended; under the
-    // object-type lock, as an inherited copy is.
+    // object-type lock, as an inherited copy is: the type may be configured and
+    // read by other threads already.
     static void HaengeAn(Objektart* typ, Eigenschaft* e)
     {
         Sync::RegionLock sperre(&Objektart::Objektartsperre());
-        auto& v = typ->m_vecEigenschaften;
-        std::size_t frei = v.size();
-        while (frei > 0 && v[frei - 1] == nullptr)
-            --frei;
-        if (frei < v.size())
-            v[frei] = e;
-        else
-            v.push_back(e);
+        std::size_t const frei = typ->m_vecEigenschaften.GibFreienSlot();
+        e->m_nIndex = static_cast<int>(frei);
+        typ->m_vecEigenschaften.Setze(frei, e);
     }
 
     // A property of that name from the supertypes (depth first, virtual ones not
@@ -209,7 +206,7 @@ private:
         for (Objektart const* basis : typ->m_aBasisarten) {
             if (!basis)
                 break;
-            for (Eigenschaft const* e : basis->m_vecEigenschaften) {
+            for (Eigenschaft const* e : basis->m_vecEigenschaften.Lies()) {
                 if (!e)
                     break;
                 if (e->m_strName == name && !e->m_bVirtuell)
@@ -331,9 +328,8 @@ private:
             if (typ->m_eKategorie == tkat_reellfixiert && e->m_nLaenge == 0)
                 e->m_nMinLaenge = 1;
         }
-        std::vector<Eigenschaft*> alt;
-        alt.swap(typ->m_vecEigenschaften);
-        typ->m_vecEigenschaften.push_back(e);
+        std::vector<Eigenschaft*> const alt = typ->m_vecEigenschaften.Lies();
+        typ->m_vecEigenschaften.Ersetze({e});
         VerwirfGespeicherte(typ, alt);
     }
 
@@ -343,9 +339,11 @@ private:
     {
         SchemaDBAdapter::VergissVorbereitete(typ);
         for (Eigenschaft* e : alt)
-            if (e && std::find(typ->m_vecEigenschaften.begin(), typ->m_vecEigenschaften.end(), e) ==
-                         typ->m_vecEigenschaften.end())
+        {
+            std::vector<Eigenschaft*> const& jetzt = typ->m_vecEigenschaften.Lies();
+            if (e && std::find(jetzt.begin(), jetzt.end(), e) == jetzt.end())
                 Vernichte(e);
+        }
     }
 
     static void UebernimmNamenslisten(Objektart* typ)
@@ -427,19 +425,17 @@ private:
         std::vector<Eigenschaft*> alt;
         {
             Sync::RegionLock sperre(&Objektart::Objektartsperre());
-            alt.swap(typ->m_vecEigenschaften);
-            typ->m_vecEigenschaften = neu;
-            typ->m_vecEigenschaften.resize(std::max(groesse, neu.size()), nullptr);
+            alt = typ->m_vecEigenschaften.Lies();
+            std::vector<Eigenschaft*> tabelle = neu;
+            tabelle.resize(std::max(groesse, neu.size()), nullptr);
+            typ->m_vecEigenschaften.Ersetze(std::move(tabelle));
         }
         verwerfer.aktiv = false;
         VerwirfGespeicherte(typ, alt);
         std::size_t naechster = neu.size();
         auto setze = [&](Eigenschaft* e) {
             Sync::RegionLock sperre(&Objektart::Objektartsperre());
-            if (naechster < typ->m_vecEigenschaften.size())
-                typ->m_vecEigenschaften[naechster] = e;
-            else
-                typ->m_vecEigenschaften.push_back(e);
+            typ->m_vecEigenschaften.Setze(naechster, e);
             ++naechster;
         };
 
@@ -536,7 +532,7 @@ private:
 
         // G: inverse relations of conceptual types.
         if (typ->m_bVorhanden && typ->m_bKonzeptionell) {
-            std::vector<Eigenschaft*> const eigene = typ->m_vecEigenschaften;
+            std::vector<Eigenschaft*> const eigene = typ->m_vecEigenschaften.Lies();
             for (Eigenschaft const* p : eigene) {
                 if (!p || p->m_eTyp != typ_fachobjekt || !p->m_pDatentyp || p->m_strInverse.size() == 0)
                     continue;
@@ -550,7 +546,7 @@ private:
             for (Text const& n : Liste<Text>(typ->m_lNamensliste2)) {
                 Objektart* t = Registriert(n, version);
                 Intern(t, version);
-                std::vector<Eigenschaft*> const fremde = t->m_vecEigenschaften;
+                std::vector<Eigenschaft*> const fremde = t->m_vecEigenschaften.Lies();
                 for (Eigenschaft const* p : fremde) {
                     if (!p || p->m_eTyp != typ_fachobjekt || !p->m_pDatentyp ||
                         p->m_pDatentyp->m_strName != typ->m_strName || p->m_strInverse.size() == 0)
@@ -589,7 +585,7 @@ private:
             if (!ganz)
                 text = SchemaDBAdapter::HatTextkennung(typ, nullptr, anzahl) && anzahl > 0;
             if (!ganz && !text)
-                for (Eigenschaft const* e : typ->m_vecEigenschaften)
+                for (Eigenschaft const* e : typ->m_vecEigenschaften.Lies())
                     if (e && (SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl) ||
                               SchemaDBAdapter::HatTextkennung(typ, e, anzahl)) &&
                         anzahl > 0) {
@@ -608,7 +604,7 @@ private:
         if (viakat)
             for (char const* name : Schemaname::kNurLangtextSpalte)
                 nurLangtext = nurLangtext || typ->m_strName == Text(name);
-        for (Eigenschaft* e : typ->m_vecEigenschaften) {
+        for (Eigenschaft* e : typ->m_vecEigenschaften.Lies()) {
             if (!e || e->m_eImplizit != imp_schema || (e->m_eTyp != typ_integer && e->m_eTyp != typ_string))
                 continue;
             if (!e->m_pHerkunft || e->m_pHerkunft->m_strName != typ->m_strName)

@@ -110,7 +110,10 @@ struct SchemaPruefer {
         d.geometriemodell = a->m_bGeometriemodell;
         d.fachbedeutung = a->m_bFachbedeutung;
         d.klassenbits = a->m_nKlassenbits;
-        d.eigenschaften.assign(a->m_vecEigenschaften.begin(), a->m_vecEigenschaften.end());
+        {
+            auto const& tabelle = a->m_vecEigenschaften.Lies();
+            d.eigenschaften.assign(tabelle.begin(), tabelle.end());
+        }
         return d;
     }
 
@@ -166,7 +169,7 @@ struct SchemaPruefer {
     // The type's own property of that name in its raw table, or null.
     static Eigenschaft const* Eigene(Objektart const* a, char const* name)
     {
-        for (Eigenschaft const* e : a->m_vecEigenschaften)
+        for (Eigenschaft const* e : a->m_vecEigenschaften.Lies())
             if (e != nullptr && e->m_strName == Text(name))
                 return e;
         return nullptr;
