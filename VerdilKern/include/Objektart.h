@@ -33,7 +33,10 @@ namespace Verdil {
 
 // The geometry kinds (0 none, 1 point, 2 line, 3 area, 4 rectangle, 5 volume).
 enum eGeoTyp : int;
+class AnyType;
 class Eigenschaft;
+class Enumerator;
+class Fachobjekt;
 class ObjektWandler;
 struct KatalogPruefer;
 struct Regelsatz;
@@ -128,6 +131,25 @@ public:
     // a type without keys.
     Liste<int> GibGanzzahlkennungen() const;
     Liste<Text> GibTextkennungen() const;
+    // The same as a new list value: integers (type 11) or texts (type 17), also
+    // when there is none. NichtInVIAKATVersion for a type the version lacks.
+    // Owned by the caller (Vernichte).
+    AnyType* GibKennungen() const;
+    // A new free domain object of the type (in no dataset). NichtInVIAKATVersion
+    // for a type the version lacks. Owned by the caller (Vernichte).
+    Fachobjekt* GibInstanz() const;
+    // A new free entry of the key table for the key (int or Text): the key in
+    // the key column, each long-text column's text for it (a text the column
+    // refuses stays unset). The integer form needs a key table; both throw
+    // SchluesseltabelleGanzErforderlich or SchluesseltabelleTextErforderlich for
+    // keys of the other kind or a key the table lacks. Owned by the caller
+    // (Vernichte).
+    template <class T>
+    Fachobjekt* GibEintrag(T const& schluessel) const;
+    // A new list value referring to a new entry for every key, in key order
+    // (type 18; type 10 when there are no keys). The value and the entries are
+    // the caller's; each is freed with Vernichte.
+    AnyType* GibEintraege() const;
 
 protected:
     Objektart();
@@ -327,5 +349,8 @@ private:
     // The conditions were read (once per type).
     bool m_bBedingungenGelesen;
 };
+
+extern template Fachobjekt* Objektart::GibEintrag<int>(int const&) const;
+extern template Fachobjekt* Objektart::GibEintrag<Text>(Text const&) const;
 
 } // namespace Verdil

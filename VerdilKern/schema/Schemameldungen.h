@@ -192,6 +192,13 @@ inline constexpr char kDatentyp[] = "Datentyp ";
 inline constexpr char kInVersion[] = " in Version ";
 inline constexpr char kNichtKorrektInterpretiert[] = " kann nicht korrekt interpretiert werden.";
 inline constexpr char kKeineSchluesseltabelleIn[] = " ist keine Schlüsseltabelle in der Version ";
+inline constexpr char kKeineSchluesseltabelleFuer[] = " ist keine Schlüsseltabelle für die Version ";
+inline constexpr char kKeinGanzSchluessel[] = " ist besitzt keinen ganzahligen Schlüssel für die Version ";
+inline constexpr char kKeinTextSchluessel[] = " ist besitzt keinen Text-Schlüssel für die Version ";
+inline constexpr char kNichtDenSchluessel[] = " ist besitzt nicht den Schlüssel \"";
+inline constexpr char kSchluesselFuerDieVersion[] = "\" für die Version ";
+inline constexpr char kKeineSchluesselwerte[] = " besitzt keine Schlüsselwerte für die Version ";
+inline constexpr char kEintraege[] = "Fachobjekte der Schlüsseltabellen";
 
 // Properties.
 inline constexpr char kEigenschaftOhneObjektart[] = "Eigenschaft ohne Objektartbezug: ";
@@ -216,6 +223,7 @@ inline constexpr char kFilterVersionen[] = "Versionen dürfen sich nicht untersc
 
 // Enumerators.
 inline constexpr char kDatentypNichtUnterstuetzt[] = ": Datentyp wird nicht unterstützt.";
+inline constexpr char kHinterDemLetzten[] = "Enumerator steht hinter dem letzten Element";
 
 } // namespace Verdil::Schemameldung
 
