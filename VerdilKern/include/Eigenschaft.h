@@ -36,6 +36,8 @@ class Eigenschaft : public VerdilObjekt {
     friend struct SchemaKonfigurator; // completes the definitions of a type
 
 public:
+    class EigenschaftEnumerator;
+
     // "Eigenschaft".
     Text GibKlassenname() const override;
     Text GibDokumentation() const override;

@@ -58,6 +58,8 @@ class Objektart : public VerdilObjekt {
     friend class Umgebung;         // Registriere
 
 public:
+    class ObjektartEnumerator;
+
     static constexpr unsigned int kMaxBasisarten = 8;
     // The slot index FindeEigenschaft gives for a name the type does not know.
     static constexpr unsigned int kKeinIndex = 0xFFFFFFFFu;
@@ -72,6 +74,13 @@ public:
     Text GibDokumentation() const override;
     // "Objektart".
     Text GibKlassenname() const override;
+
+    // A new enumerator over the present types of the version, in the order of
+    // its name table. Owned by the caller (Vernichte).
+    static Enumerator* GibEnumerator(Version const* version);
+    // A new enumerator over the configured type's definitions in slot order,
+    // artificial and implicit ones included. Owned by the caller (Vernichte).
+    Enumerator* GibEigenschaften() const;
 
     Text GibName() const { return m_strName; }
     // The embedded version (protected against Vernichte).

@@ -2,8 +2,18 @@
 
 #include "schema/SchemaDienste.h"
 
+#include "Ausnahmen.h"
+#include "Datum.h"
+#include "EigenschaftEnumerator.h"
+#include "Koordinate.h"
 #include "Objektart.h"
+#include "ObjektartEnumerator.h"
+#include "SchemaEnumerator.h"
+#include "VersionEnumerator.h"
 #include "environment/Schemadienste.h"
+#include "schema/Enumeratortypen.h"
+#include "schema/Schemameldungen.h"
+#include "values/Katalogenumeratoren.h"
 #include "schema/Schema.h"
 #include "schema/SchemaDBAdapter.h"
 
@@ -29,11 +39,30 @@ constexpr Schemadienste kFuerUmgebung{
     &Schema::GibMetadatenKnoten,
 };
 
+// The current element of one of the catalogue's enumerators.
+template <class T>
+T LiesKatalogenumerator(Enumerator const* enumerator)
+{
+    if (auto const* e = dynamic_cast<Version::VersionEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    if (auto const* e = dynamic_cast<Version::SchemaEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    if (auto const* e = dynamic_cast<Objektart::ObjektartEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    if (auto const* e = dynamic_cast<Eigenschaft::EigenschaftEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    throw TypUngueltig(enumerator->GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt),
+                       at_TypUnbekannt, mt_fehler, const_cast<Enumerator*>(enumerator));
+}
+
 } // namespace
 
 void RegistriereSchemadienste()
 {
     GibSchemadienste().Setze(&kFuerUmgebung);
+#define VERDIL_KATALOGLESER(T) SetzeKatalogEnumeratorLeser<T>(&LiesKatalogenumerator<T>);
+    VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_KATALOGLESER)
+#undef VERDIL_KATALOGLESER
 }
 
 } // namespace Verdil
