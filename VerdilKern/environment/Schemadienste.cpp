@@ -15,6 +15,7 @@ constexpr Schemadienste kUnangeschlossen{
     []() -> Text { WirfNichtAngeschlossen("Schema::GibXmlNs"); },
     []() -> Text { WirfNichtAngeschlossen("Schema::GibXmlUri"); },
     []() -> Text { WirfNichtAngeschlossen("Schema::GibMetadatenKnoten"); },
+    [](Objektart const*, ObjektWandler*) { WirfNichtAngeschlossen("Objektart::Registriere"); },
 };
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace Verdil {
 
+class Objektart;
+class ObjektWandler;
+
 struct Schemadienste {
     // SchemaDBAdapter::IstSchemaGelesen. Unconnected: false.
     bool (*IstSchemaGelesen)();
@@ -26,6 +29,9 @@ struct Schemadienste {
     Text (*GibXmlNs)();
     Text (*GibXmlUri)();
     Text (*GibMetadatenKnoten)();
+    // Umgebung::Registriere of an object converter: refuses key tables and
+    // conceptual types (TypUngueltig), else enters the converter for the type.
+    void (*RegistriereObjektWandler)(Objektart const* art, ObjektWandler* wandler);
 };
 
 // The catalogue as the environment reaches it.

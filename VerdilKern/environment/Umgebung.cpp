@@ -3,6 +3,7 @@
 #include "Umgebung.h"
 
 #include "Abbruchsignal.h"
+#include "Ausnahmen.h"
 #include "Fortschrittswaechter.h"
 #include "Katalog.h"
 #include "Koordinate.h"
@@ -382,6 +383,13 @@ Transformierer* Umgebung::GibTransformierer()
     if (m_pTransformer != nullptr)
         return m_pTransformer;
     return m_bOgrTransformierer ? ogr : formeln;
+}
+
+void Umgebung::Registriere(Objektart const* art, ObjektWandler* wandler)
+{
+    if (art == nullptr || wandler == nullptr)
+        throw TypUngueltig(Text(Umgebungsmeldung::kParameterUnvollstaendig), at_TypUnpassend, mt_fehler, nullptr);
+    GibSchemadienste()->RegistriereObjektWandler(art, wandler);
 }
 
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)

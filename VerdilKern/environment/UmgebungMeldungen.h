@@ -21,6 +21,9 @@ inline constexpr char kUnbekannterTyp[] = " hat einen unbekannten Typ";
 inline constexpr char kNichtZurLaufzeit[] = " kann nicht zur Laufzeit geändert werden";
 inline constexpr char kNichtAenderbar[] = " kann nicht geändert werden";
 
+// Registrations.
+inline constexpr char kParameterUnvollstaendig[] = "Die Parameter der Schnittstelle sind unvollständig angegeben.";
+
 // The schema database check.
 inline constexpr char kSchemaDB[] = "Schemadatenbank mit Namen \"";
 inline constexpr char kSchemaDBFehlt[] = " ist nicht vorhanden.";

@@ -22,6 +22,19 @@ namespace Verdil {
 // The members of the catalogue that the hooks reach.
 struct SchemaAnschluss {
     static void FinalisiereObjektarten() { Objektart::Finalisiere(); }
+    static void RegistriereObjektWandler(Objektart const* art, ObjektWandler* wandler)
+    {
+        if (art->IstSchluesseltabelle())
+            throw TypUngueltig(Text(Schemameldung::kDieObjektart) + art->GibName() +
+                                   Text(Schemameldung::kSchluesseltabelleNichtZugelassen),
+                               at_TypUnpassend, mt_fehler, nullptr);
+        // Conceptual types stand for their members, which carry the objects.
+        if (art->IstKonzeptionell())
+            throw TypUngueltig(Text(Schemameldung::kDieObjektart) + art->GibName() +
+                                   Text(Schemameldung::kDatentypNichtZugelassen),
+                               at_TypUnpassend, mt_fehler, nullptr);
+        art->Registriere(wandler);
+    }
 };
 
 namespace {
@@ -37,6 +50,7 @@ constexpr Schemadienste kFuerUmgebung{
     &Schema::GibXmlNs,
     &Schema::GibXmlUri,
     &Schema::GibMetadatenKnoten,
+    &SchemaAnschluss::RegistriereObjektWandler,
 };
 
 // The current element of one of the catalogue's enumerators.

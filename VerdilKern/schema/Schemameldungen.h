@@ -218,6 +218,11 @@ inline constexpr char kZumSchluessel[] = ": zum Schlüssel ";
 inline constexpr char kWurdeInDerVersion[] = " wurde in der Version ";
 inline constexpr char kKeineUebersetzung[] = " keine Übersetzung gefunden.";
 
+// Object converters.
+inline constexpr char kDieObjektart[] = "Die Objektart ";
+inline constexpr char kSchluesseltabelleNichtZugelassen[] = " ist eine Schlüsseltabelle und nicht zugelassen.";
+inline constexpr char kDatentypNichtZugelassen[] = " ist ein Datentyp und nicht zugelassen.";
+
 // The object-type filter.
 inline constexpr char kFilterVersionen[] = "Versionen dürfen sich nicht unterscheiden in Objektartfilter.";
 

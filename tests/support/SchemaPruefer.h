@@ -22,7 +22,12 @@
 
 namespace Verdil {
 
+class ObjektWandler;
+
 struct SchemaPruefer {
+    // The converter the type hands its objects to, or null.
+    static ObjektWandler* GibObjektWandler(Objektart const* art) { return art->GibObjektWandler(); }
+
     // What the reader stores in an object type.
     struct Artdaten {
         int oid;
