@@ -3,6 +3,7 @@
 #include "Umgebung.h"
 
 #include "Abbruchsignal.h"
+#include "Ausnahmen.h"
 #include "Fortschrittswaechter.h"
 #include "Katalog.h"
 #include "Koordinate.h"
@@ -16,6 +17,7 @@
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
 #include "environment/Geometriedienste.h"
+#include "environment/Schemadienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/Transkodierdienste.h"
 #include "environment/UmgebungIntern.h"
@@ -259,6 +261,8 @@ void Umgebung::Cleanup()
     getServiceContainer().Leere();
     GibTranskodierdienste()->SchliesseKonverter();
     GibGeometriedienste()->LeereTransformiererCache();
+    GibSchemadienste()->FinalisiereObjektarten();
+    GibSchemadienste()->BereinigeReflexion();
     VerdilObjekt::LeereObjekttabelle();
 
     // A finaliser that fails must not stop the clean-up of the others, least of
@@ -279,6 +283,9 @@ void Umgebung::Cleanup()
     delete UmgebungIntern::Initialisiererliste();
     UmgebungIntern::Initialisiererliste() = nullptr;
 
+    // Closes the schema database and finalises the versions and models; the
+    // catalogue is read anew after a restart.
+    GibSchemadienste()->BereinigeSchemadatenbank();
     ClearPoolString();
     PasIdentifizierer::Cleanup();
     KoordTypeSpeicher::Vernichte();
@@ -376,6 +383,13 @@ Transformierer* Umgebung::GibTransformierer()
     if (m_pTransformer != nullptr)
         return m_pTransformer;
     return m_bOgrTransformierer ? ogr : formeln;
+}
+
+void Umgebung::Registriere(Objektart const* art, ObjektWandler* wandler)
+{
+    if (art == nullptr || wandler == nullptr)
+        throw TypUngueltig(Text(Umgebungsmeldung::kParameterUnvollstaendig), at_TypUnpassend, mt_fehler, nullptr);
+    GibSchemadienste()->RegistriereObjektWandler(art, wandler);
 }
 
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)

@@ -15,6 +15,7 @@
 #include "Sync.h"
 #include "base/Zahlform.h"
 #include "environment/Geometriedienste.h"
+#include "environment/Schemadienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
@@ -215,6 +216,7 @@ template <> Text Umgebung::GibEinstellung<Text>(eEinstellung e)
     case es_Koordinatengenauigkeit: return AlsText(ErfrageGenauigkeitKoordinaten());
     case es_ReleaseDatum: return Text(kReleaseDatum);
     case es_ReleaseVersion: return ReleaseVersion();
+    case es_SchemaDBVersion: return GibSchemadienste()->GibDatenbankversion();
     case es_SchemaDBName: return PruefeSchemaDB();
     case es_Profile: return t.m_strProfile;
     case es_Textformat: return Text(m_eTextType != Text::eString ? "wstring" : "string");
@@ -323,6 +325,9 @@ void UmgebungIntern::SetzeRessourcen(Text const& wert)
     Umgebung::Textwerte& t = Umgebung::Texte();
     if (wert == t.m_strRessourcen)
         return;
+    // The catalogue read so far came from the old directory's schema database.
+    if (GibSchemadienste()->IstSchemaGelesen())
+        throw AbbruchFehler(Text(Umgebungsmeldung::kRessourcenNachSchema), at_FehlerInit, mt_fehler, nullptr);
     Sync::RegionLock sperre(&UmgebungIntern::SperreUmgebung());
     t.m_strRessourcen = wert;
     std::string text = Schmal(wert);
@@ -691,6 +696,12 @@ eGeoFormat Umgebung::GibGeometrieformat()
 }
 
 Text Umgebung::GibSchemaDBName() { return GibEinstellung<Text>(es_SchemaDBName); }
+Text Umgebung::GibSchemaDBVersion() { return GibEinstellung<Text>(es_SchemaDBVersion); }
+Text Umgebung::GibModell() { return GibSchemadienste()->GibModell(); }
+Text Umgebung::GibXmlNs() { return GibSchemadienste()->GibXmlNs(); }
+Text Umgebung::GibXmlUri() { return GibSchemadienste()->GibXmlUri(); }
+Text Umgebung::GibMetadatenKnoten() { return GibSchemadienste()->GibMetadatenKnoten(); }
+Text Umgebung::GibExpressVersion() { return GibSchemadienste()->GibExpressVersion(); }
 Text Umgebung::GibVERDILReleaseDatum() { return GibEinstellung<Text>(es_ReleaseDatum); }
 Text Umgebung::GibVERDILReleaseVersion() { return GibEinstellung<Text>(es_ReleaseVersion); }
 Text Umgebung::GibVERDILReleaseVersionURL() { return Text(kReleaseURL); }

@@ -21,6 +21,9 @@ inline constexpr char kUnbekannterTyp[] = " hat einen unbekannten Typ";
 inline constexpr char kNichtZurLaufzeit[] = " kann nicht zur Laufzeit geändert werden";
 inline constexpr char kNichtAenderbar[] = " kann nicht geändert werden";
 
+// Registrations.
+inline constexpr char kParameterUnvollstaendig[] = "Die Parameter der Schnittstelle sind unvollständig angegeben.";
+
 // The schema database check.
 inline constexpr char kSchemaDB[] = "Schemadatenbank mit Namen \"";
 inline constexpr char kSchemaDBFehlt[] = " ist nicht vorhanden.";
@@ -31,6 +34,8 @@ inline constexpr wchar_t kTitelDateifehler[] = L"File Open Failure";
 // The resource directory.
 inline constexpr char kRessourcenFehler[] = "Fehler beim Lesen des Ressourcenverzeichnisses: ";
 inline constexpr wchar_t kTitelRessourcenFehler[] = L"Ressource Read Failure";
+inline constexpr char kRessourcenNachSchema[] =
+    "Umsetzung des Ressourcenverzeichnis ist nicht erlaubt wenn das Datenschema bereits gelesen wurde.";
 
 // Grid-file entries; the entry comes first.
 inline constexpr char kUngueltigeSysteme[] = " enthält ungültige Angabe für Koordinatensysteme";

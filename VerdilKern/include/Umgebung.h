@@ -28,6 +28,8 @@ class Fortschrittswaechter;
 class Abbruchsignal;
 class Transformierer;
 class Transkodierer;
+class Objektart;
+class ObjektWandler;
 class ServiceContainer;
 class Koordinate;
 class Fachobjekt;
@@ -93,6 +95,10 @@ public:
     static Abbruchsignal* Registriere(Abbruchsignal* signal);
     static Transformierer* Registriere(Transformierer* transformierer);
     static Transkodierer* Registriere(Transkodierer* transkodierer);
+    // Enters the object converter for the type (the converter stays the
+    // host's). TypUngueltig 0xA0493003 for a missing argument, a key table or
+    // a conceptual type.
+    static void Registriere(Objektart const* art, ObjektWandler* wandler);
     // The transformer in force, never null: the registered one, else the built-in
     // OGR transformer (with grid files) while the setting OGRTransformierer is on,
     // else the built-in formula transformer. The defaults belong to the environment.
@@ -218,6 +224,15 @@ public:
     static double GibLaengengenauigkeit(eKoordRefSys krs);
     static eGeoFormat GibGeometrieformat();
     static Text GibSchemaDBName();
+    // The schema database's own version record (setting 25), and its model's
+    // name, namespace prefix, URI and metadata element; each reads the database.
+    static Text GibSchemaDBVersion();
+    static Text GibModell();
+    static Text GibXmlNs();
+    static Text GibXmlUri();
+    static Text GibMetadatenKnoten();
+    // The version texts of the built-in identifier-rule sets.
+    static Text GibExpressVersion();
     static Text GibVERDILReleaseDatum();
     static Text GibVERDILReleaseVersion();
     static Text GibVERDILReleaseVersionURL();

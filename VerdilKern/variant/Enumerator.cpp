@@ -5,6 +5,7 @@
 #include "GeometrieEnumerator.h"
 #include "TextEnumerator.h"
 #include "variant/AnyTypeIntern.h"
+#include "values/Katalogenumeratoren.h"
 #include "values/Wertmeldungen.h"
 
 #include <type_traits>
@@ -25,7 +26,20 @@ constexpr bool kKatalogtyp = std::is_same_v<T, Profil*> || std::is_same_v<T, Ver
                              std::is_same_v<T, Version const*> || std::is_same_v<T, Objektart const*> ||
                              std::is_same_v<T, Eigenschaft const*>;
 
+template <class T>
+KatalogEnumeratorLeser<T>& Katalogleser()
+{
+    constinit static KatalogEnumeratorLeser<T> leser = nullptr;
+    return leser;
+}
+
 } // namespace
+
+template <class T>
+void SetzeKatalogEnumeratorLeser(KatalogEnumeratorLeser<T> leser)
+{
+    Katalogleser<T>() = leser;
+}
 
 Enumerator::Enumerator() = default;
 
@@ -53,6 +67,13 @@ T Enumerator::GibObjekt() const
         if (auto const* e = dynamic_cast<TextEnumerator const*>(this))
             return e->GibObjekt<T>();
         break;
+    case et_version:
+    case et_schema:
+    case et_objektart:
+    case et_eigenschaft:
+        if (KatalogEnumeratorLeser<T> leser = Katalogleser<T>())
+            return leser(this);
+        break;
     case et_geometrie:
         if (auto const* e = dynamic_cast<GeometrieEnumerator const*>(this))
             return e->GibObjekt<T>();
@@ -71,7 +92,9 @@ T Enumerator::GibObjekt() const
                        at_TypUnbekannt, mt_fehler, const_cast<Enumerator*>(this));
 }
 
-#define VERDIL_ENUMERATOR(T) template T Enumerator::GibObjekt<T>() const;
+#define VERDIL_ENUMERATOR(T)                          \
+    template T Enumerator::GibObjekt<T>() const;      \
+    template void SetzeKatalogEnumeratorLeser<T>(KatalogEnumeratorLeser<T>);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ENUMERATOR(Fachobjekt const*)

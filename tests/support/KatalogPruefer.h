@@ -61,6 +61,10 @@ struct KatalogPruefer {
         art->m_eDatentyp = typ_fachobjekt;
         art->m_bVorhanden = true;
         art->m_bInstanzierbar = true;
+        // Built by hand: counts as configured, so no query reads the catalogue.
+        art->m_bGestartet = true;
+        art->m_bFertig = true;
+        art->m_vecEigenschaften.Veroeffentliche();
         m_vecArten.push_back(art);
         for (EigenschaftsVorgabe const& vorgabe : eigenschaften)
             FuegeHinzu(art, vorgabe);
@@ -118,7 +122,7 @@ struct KatalogPruefer {
     static void SetzeGeometriemodell(Objektart* art, bool an) { art->m_bGeometriemodell = an; }
 
     // The raw property table, slots and empty slots alike.
-    static std::vector<Eigenschaft*> const& GibTabelle(Objektart const* art) { return art->m_vecEigenschaften; }
+    static std::vector<Eigenschaft*> const& GibTabelle(Objektart const* art) { return art->m_vecEigenschaften.Lies(); }
     // The private lookup of the type (own, then inherited).
     static Eigenschaft const* Finde(Objektart const* art, Text const& name, unsigned int& index)
     {

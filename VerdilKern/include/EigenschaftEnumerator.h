@@ -1,0 +1,61 @@
+#pragma once
+// Eigenschaft::EigenschaftEnumerator: walks a fixed list of property
+// definitions, taken when the enumerator is made (the type's definitions in
+// slot order, artificial and implicit ones included). Later changes of the
+// type's table do not reach it; the definitions belong to their type and stay
+// valid until the catalogue's shut-down.
+//
+// After construction or ZumAnfang it stands on the first definition, and the
+// first Weiter leaves it there: "Weiter, then GibObjekt while not IstBeendet"
+// visits each definition once.
+
+#include "AufzaehlungenWerte.h"
+#include "Eigenschaft.h"
+#include "Enumerator.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Verdil {
+
+class Profil;
+
+class Eigenschaft::EigenschaftEnumerator : public Enumerator {
+    friend class Objektart;
+
+public:
+    EigenschaftEnumerator(EigenschaftEnumerator const& andere);
+    EigenschaftEnumerator& operator=(EigenschaftEnumerator const& andere);
+    ~EigenschaftEnumerator() override;
+
+    // "EigenschaftEnumerator".
+    Text GibKlassenname() const override;
+    bool IstBeendet() const override;
+    void Weiter() override;
+    void ZumAnfang() override;
+
+    // Eigenschaft const*: the current definition; FehlerLesen 0xA0490009 past
+    // the end. Every other element type throws TypUngueltig 0xA0493000.
+    template <class T> T GibObjekt() const;
+
+protected:
+    bool KannVernichten() const override;
+    eEnumeratorTyp GibEnumeratorTyp() const override;
+
+private:
+    // An empty walk.
+    EigenschaftEnumerator();
+    // Every definition of the type (none for null). The type must be configured.
+    explicit EigenschaftEnumerator(Objektart const* objektart);
+
+    std::vector<Eigenschaft const*> m_vecEigenschaften;
+    Objektart const* m_pObjektart;
+    // The property whose components a profile lists; null for a type's walk.
+    Eigenschaft const* m_pEltern;
+    Profil const* m_pProfil;
+    std::size_t m_nPosition;
+    // Set by construction and ZumAnfang: the next Weiter only clears it.
+    bool m_bAmAnfang;
+};
+
+} // namespace Verdil

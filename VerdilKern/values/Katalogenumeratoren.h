@@ -1,0 +1,18 @@
+#pragma once
+// The catalogue's enumerators (versions, schemata, object types, properties)
+// sit above the values. The catalogue registers one reader per element type at
+// load (schema/SchemaDienste.h), through which Enumerator::GibObjekt reaches
+// them; unregistered, GibObjekt refuses them with TypUngueltig.
+
+namespace Verdil {
+
+class Enumerator;
+
+template <class T>
+using KatalogEnumeratorLeser = T (*)(Enumerator const* enumerator);
+
+// For every element type of Enumerator::GibObjekt.
+template <class T>
+void SetzeKatalogEnumeratorLeser(KatalogEnumeratorLeser<T> leser);
+
+} // namespace Verdil

@@ -1,0 +1,126 @@
+// Walking the object types of a version and the properties of a type, directly
+// and through the enumerator base's typed access.
+
+#include "Ausnahmen.h"
+#include "Eigenschaft.h"
+#include "EigenschaftEnumerator.h"
+#include "Enumerator.h"
+#include "Objektart.h"
+#include "ObjektartEnumerator.h"
+#include "SchemaEnumerator.h"
+#include "Version.h"
+#include "VersionEnumerator.h"
+#include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
+#include "support/SchemaPruefer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::ErwarteAusnahme;
+
+namespace {
+
+using VersionHalter = VerdilTest::Halter<Version>;
+using EnumeratorHalter = VerdilTest::Halter<Enumerator>;
+
+class ObjektartEnumeratorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SchemaPruefer::VerwirfKatalog();
+        m_Version.reset(Version::Erzeuge(2, 19, 0));
+    }
+    VersionHalter m_Version;
+};
+
+TEST_F(ObjektartEnumeratorTest, WalksEveryPresentTypeOnceAndStopsAtTheEnd)
+{
+    EnumeratorHalter e(Objektart::GibEnumerator(m_Version.get()));
+    EXPECT_FALSE(e->IstBeendet());
+    // The first type without a step first.
+    Objektart const* erste = e->GibObjekt<Objektart const*>();
+    ASSERT_NE(erste, nullptr);
+    std::vector<Objektart const*> gesehen;
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Objektart const* art = e->GibObjekt<Objektart const*>();
+        if (!art)
+            break;
+        EXPECT_TRUE(art->IstKonfiguriert()) << art->GibName().c_str();
+        EXPECT_EQ(art->GibVersion()->GibText(true), Text("VIAKAT-2.019"));
+        gesehen.push_back(art);
+    }
+    ASSERT_GT(gesehen.size(), 10u);
+    EXPECT_EQ(gesehen.front(), erste);
+    EXPECT_EQ(std::set<Objektart const*>(gesehen.begin(), gesehen.end()).size(), gesehen.size());
+    EXPECT_TRUE(e->IstBeendet());
+    EXPECT_EQ(e->GibObjekt<Objektart const*>(), nullptr);
+    e->Weiter();
+    EXPECT_TRUE(e->IstBeendet());
+    e->ZumAnfang();
+    EXPECT_EQ(e->GibObjekt<Objektart const*>(), erste);
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Text>(); }, 0xA0493000u,
+                                  "ObjektartEnumerator: Datentyp wird nicht unterstützt.");
+}
+
+TEST_F(ObjektartEnumeratorTest, TwoEnumeratorsAdvancedAlternatelyEachSeeEveryType)
+{
+    EnumeratorHalter a(Objektart::GibEnumerator(m_Version.get()));
+    EnumeratorHalter b(Objektart::GibEnumerator(m_Version.get()));
+    std::vector<Objektart const*> ausA, ausB;
+    for (a->Weiter(), b->Weiter(); !a->IstBeendet() || !b->IstBeendet(); a->Weiter(), b->Weiter()) {
+        if (!a->IstBeendet())
+            ausA.push_back(a->GibObjekt<Objektart const*>());
+        if (!b->IstBeendet())
+            ausB.push_back(b->GibObjekt<Objektart const*>());
+    }
+    EXPECT_EQ(ausA, ausB);
+    EXPECT_FALSE(ausA.empty());
+}
+
+TEST_F(ObjektartEnumeratorTest, PropertiesAreWalkedInSlotOrderWithTheFirstStepStaying)
+{
+    Objektart const* art = Objektart::Gib(Text("Wertetest"), m_Version.get());
+    Liste<Eigenschaft const*> const alle = art->GibEigenschaften(true);
+    EnumeratorHalter e(art->GibEigenschaften());
+    // Directly after construction: the first definition.
+    EXPECT_EQ(e->GibObjekt<Eigenschaft const*>(), alle.front());
+    std::vector<Eigenschaft const*> gesehen;
+    for (e->Weiter(); !e->IstBeendet(); e->Weiter())
+        gesehen.push_back(e->GibObjekt<Eigenschaft const*>());
+    std::vector<Eigenschaft const*> erwartet;
+    for (Eigenschaft const* eigenschaft : alle)
+        erwartet.push_back(eigenschaft);
+    EXPECT_EQ(gesehen, erwartet);
+    ErwarteAusnahme<FehlerLesen>([&] { e->GibObjekt<Eigenschaft const*>(); }, 0xA0490009u,
+                                 "Enumerator steht hinter dem letzten Element");
+    ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Objektart const*>(); }, 0xA0493000u,
+                                  "EigenschaftEnumerator: Datentyp wird nicht unterstützt.");
+    e->ZumAnfang();
+    e->Weiter();
+    EXPECT_EQ(e->GibObjekt<Eigenschaft const*>(), alle.front());
+
+    EnumeratorHalter leer(Objektart::Gib(Text("Gibtsnicht"), m_Version.get())->GibEigenschaften());
+    leer->Weiter();
+    EXPECT_TRUE(leer->IstBeendet());
+}
+
+TEST_F(ObjektartEnumeratorTest, TheBaseReachesEveryCatalogueEnumerator)
+{
+    EnumeratorHalter versionen(new Version::VersionEnumerator());
+    VersionHalter version(versionen->GibObjekt<Version*>());
+    EXPECT_NE(version, nullptr);
+    EnumeratorHalter schemata(new Version::SchemaEnumerator(m_Version.get()));
+    EXPECT_GT(schemata->GibObjekt<Text>().size(), 0u);
+    EnumeratorHalter arten(Objektart::GibEnumerator(m_Version.get()));
+    EXPECT_NE(arten->GibObjekt<Objektart const*>(), nullptr);
+    EnumeratorHalter eigenschaften(Objektart::Gib(Text("Wertetest"), m_Version.get())->GibEigenschaften());
+    EXPECT_NE(eigenschaften->GibObjekt<Eigenschaft const*>(), nullptr);
+    ErwarteAusnahme<TypUngueltig>([&] { eigenschaften->GibObjekt<int>(); }, 0xA0493000u,
+                                  "EigenschaftEnumerator: Datentyp wird nicht unterstützt.");
+}
+
+} // namespace
