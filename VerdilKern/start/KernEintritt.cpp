@@ -21,6 +21,7 @@
 #include "io/KanalDienste.h"
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
+#include "schema/FachbedeutungsDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
@@ -49,6 +50,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereKatalogdienste(); });
     Fuehre([] { RegistriereBeschreibungsdienste(); });
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
+    Fuehre([] { RegistriereFachbedeutungsdienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
     Fuehre([] {
