@@ -1,8 +1,6 @@
 #include "Aggregat.h"
 
-#include "Datum.h"
 #include "Genauigkeit.h"
-#include "Koordinate.h"
 #include "PasIdentifizierer.h"
 #include "Text.h"
 
@@ -36,15 +34,11 @@ bool Gleich(F a, F b)
 bool Aggregat::equal(float const& a, float const& b) { return Gleich(a, b); }
 bool Aggregat::equal(double const& a, double const& b) { return Gleich(a, b); }
 bool Aggregat::equal(Text const& a, Text const& b) { return a == b; }
-bool Aggregat::equal(Datum const& a, Datum const& b) { return a == b; }
-bool Aggregat::equal(Koordinate const& a, Koordinate const& b) { return a == b; }
 bool Aggregat::equal(PasIdentifizierer const& a, PasIdentifizierer const& b) { return a == b; }
 
 bool Aggregat::less(float const& a, float const& b) { return Kleiner(a, b); }
 bool Aggregat::less(double const& a, double const& b) { return Kleiner(a, b); }
 bool Aggregat::less(Text const& a, Text const& b) { return a < b; }
-bool Aggregat::less(Datum const& a, Datum const& b) { return a < b; }
-bool Aggregat::less(Koordinate const& a, Koordinate const& b) { return a < b; }
 bool Aggregat::less(PasIdentifizierer const& a, PasIdentifizierer const& b) { return a < b; }
 
 } // namespace Verdil

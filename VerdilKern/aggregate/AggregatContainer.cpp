@@ -1,7 +1,5 @@
 #include "aggregate/AggregatContainer.h"
 
-#include "aggregate/AggregatElementklassen.h"
-
 namespace {
 
 // Set by the load initialiser; read by nothing, as its running is what counts.
@@ -20,18 +18,18 @@ bool AggregatContainer::InitialisiereAlle()
         m_bInitAusstehend = false;
         // All list tables first, then all set tables, each in the order of the
         // element types: operation table, iterator table, const iterator table.
-#define VERDIL_AGGREGAT_LISTENTABELLEN(T)                      \
+#define VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN(T)                      \
     GibListenTabelle(static_cast<T*>(nullptr));                \
     GibListenAufzaehlerTabelle(static_cast<T*>(nullptr));      \
     GibListenConstAufzaehlerTabelle(static_cast<T*>(nullptr));
-#define VERDIL_AGGREGAT_MENGENTABELLEN(T)                      \
+#define VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN(T)                      \
     GibMengenTabelle(static_cast<T*>(nullptr));                \
     GibMengenAufzaehlerTabelle(static_cast<T*>(nullptr));      \
     GibMengenConstAufzaehlerTabelle(static_cast<T*>(nullptr));
-        VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_LISTENTABELLEN)
-        VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_MENGENTABELLEN)
-#undef VERDIL_AGGREGAT_LISTENTABELLEN
-#undef VERDIL_AGGREGAT_MENGENTABELLEN
+        VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN)
+        VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN)
+#undef VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN
+#undef VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "aggregate/AggregatFehler.h"
+#include "AggregatFehler.h"
 
 #include "Aggregat.h"
 #include "AusnahmeBehaelter.h"

@@ -1,11 +1,8 @@
-// The list tables and their accessors, built once here for every element type.
+// The list tables of the element types the containers' own area defines; the
+// others are built in the areas of their classes (AggregatInstanzen.h).
 
-#include "aggregate/AggregatListeTemplate.h"
+#include "AggregatListeTemplate.h"
 
-#include "aggregate/AggregatElementklassen.h"
-#include "aggregate/AggregatContainer.h"
+#include "aggregate/AggregatInstanzen.h"
 
-#define VERDIL_AGGREGAT_LISTENTABELLE(T)        \
-    template class AggregatListeTemplate<T>;     \
-    template class Verdil::AggregatListeTempl<T>;
-VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_LISTENTABELLE)
+VERDIL_AGGREGAT_GRUNDTYPEN(VERDIL_AGGREGAT_LISTENTABELLEN)

@@ -1,11 +1,8 @@
-// The set tables and their accessors, built once here for every element type.
+// The set tables of the element types the containers' own area defines; the
+// others are built in the areas of their classes (AggregatInstanzen.h).
 
-#include "aggregate/AggregatMengeTemplate.h"
+#include "AggregatMengeTemplate.h"
 
-#include "aggregate/AggregatElementklassen.h"
-#include "aggregate/AggregatContainer.h"
+#include "aggregate/AggregatInstanzen.h"
 
-#define VERDIL_AGGREGAT_MENGENTABELLE(T)        \
-    template class AggregatMengeTemplate<T>;     \
-    template class Verdil::AggregatMengeTempl<T>;
-VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_MENGENTABELLE)
+VERDIL_AGGREGAT_GRUNDTYPEN(VERDIL_AGGREGAT_MENGENTABELLEN)

@@ -1,17 +1,14 @@
-// The kernel's own instances of the client set, for every element type; the
-// public header declares them extern, so other modules use these.
+// The kernel's own instances of the client set for the element types the
+// containers' own area defines (the others are built in their areas,
+// AggregatInstanzen.h), and the load-time chain of the walking routine over sets.
 
 #include "Menge.h"
 
-#include "aggregate/AggregatElementklassen.h"
-#include "aggregate/TesteAggregatvorlage.h"
+#include "aggregate/AggregatInstanzen.h"
+
+VERDIL_AGGREGAT_GRUNDTYPEN(VERDIL_AGGREGAT_MENGE)
 
 namespace Verdil {
-
-#define VERDIL_AGGREGAT_MENGE(T) template class Menge<T>;
-VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_MENGE)
-#undef VERDIL_AGGREGAT_MENGE
-
 namespace {
 
 // Runs at load and returns at the first call; the rest only stand in the chain.
@@ -20,5 +17,4 @@ namespace {
 #undef VERDIL_AGGREGAT_GLIED
 
 } // namespace
-
 } // namespace Verdil

@@ -2,7 +2,12 @@
 // A routine that walks a client container with both iterator kinds. Called once
 // per container kind and element type at load with `sofort` true, when it returns
 // at once: its instances are what make the kernel carry the walking members of
-// Liste<T> and Menge<T> for those types, whatever its other code uses.
+// Liste<T> and Menge<T> for those types, whatever its other code uses. Hidden: it
+// is the kernel's own.
+
+#include "AggregatElementtypen.h"
+#include "Liste.h"
+#include "Menge.h"
 
 // The element types whose walking members the kernel carries this way, in the
 // order of the chains.
@@ -19,10 +24,9 @@
     X(AnyType const*)
 
 namespace Verdil {
-namespace {
 
 template <class C>
-bool TesteAggregatvorlage(bool sofort, C* behaelter, C const* konstant)
+[[gnu::visibility("hidden")]] bool TesteAggregatvorlage(bool sofort, C* behaelter, C const* konstant)
 {
     if (sofort)
         return true;
@@ -57,5 +61,16 @@ bool TesteAggregatvorlage(bool sofort, C* behaelter, C const* konstant)
     return !(cit != it);
 }
 
-} // namespace
+// The instances whose element classes lie above the containers are built in the
+// areas of those classes (VERDIL_AGGREGAT_VORLAGEN, AggregatInstanzen.h); the
+// others where they are called.
+#define VERDIL_AGGREGAT_VORLAGE_EXTERN(T)                                       \
+    extern template bool TesteAggregatvorlage(bool, Liste<T>*, Liste<T> const*); \
+    extern template bool TesteAggregatvorlage(bool, Menge<T>*, Menge<T> const*);
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Datum)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Binaerdaten*)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Koordinate)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(AnyType const*)
+#undef VERDIL_AGGREGAT_VORLAGE_EXTERN
+
 } // namespace Verdil

@@ -1,9 +1,12 @@
 #pragma once
-// The one table of Windows-1252 characters that the kernel transcribes to UTF-8
-// (umlauts, sharp s and a few signs), shared by the text transcription and the
-// output channels.
+// The kernel's one description of Windows-1252 towards UTF-8: the table of the
+// characters that the text transcription converts (umlauts, sharp s and a few
+// signs), and the whole code page, which the file outputs write as UTF-8.
 
 #include "VerdilExport.h"
+
+#include <string>
+#include <string_view>
 
 VERDIL_PRIVAT_BEGINN
 
@@ -11,6 +14,17 @@ namespace Verdil {
 
 // The UTF-8 bytes of a Windows-1252 character of the table; null for any other.
 char const* GibUtf8Form(unsigned char zeichen);
+
+// Appends the UTF-8 form of every byte taken as a Windows-1252 character: below
+// 80 unchanged, 80 to 9F the code page's own characters, A0 to FF the Latin-1
+// characters of the same number. The five bytes the code page leaves unassigned
+// (81, 8D, 8F, 90, 9D) become the control characters of the same number, so that
+// every byte has a form and the result is always well-formed UTF-8.
+void HaengeUtf8An(std::string& ziel, std::string_view cp1252);
+
+// True when the bytes are well-formed UTF-8: no stray or missing continuation
+// bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IstGueltigesUtf8(std::string_view text);
 
 } // namespace Verdil
 

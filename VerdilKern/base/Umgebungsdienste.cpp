@@ -19,6 +19,7 @@ constexpr Umgebungsdienste kUnangeschlossen{
     [](VerdilObjekt*) {},
     []() -> Transformierer* { WirfNichtAngeschlossen("Umgebung::GibTransformierer"); },
     []() -> eKodierung { WirfNichtAngeschlossen("Umgebung::m_ePlattformKodierung"); },
+    [](std::string const&, eKodierung, eKodierung, std::string&) { return false; },
     &kAus, &kAus, &kAus, &kAus, &kKeineStufe, &kAus, &kKeineStufe,
 };
 

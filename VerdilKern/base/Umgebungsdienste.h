@@ -9,6 +9,8 @@
 #include "Text.h"
 #include "base/Anschluss.h"
 
+#include <string>
+
 namespace Verdil {
 
 class VerdilObjekt;
@@ -37,6 +39,11 @@ struct Umgebungsdienste {
     // The transformer in force (Umgebung::GibTransformierer).
     Transformierer* (*GibTransformierer)();
     eKodierung (*GibPlattformKodierung)();
+    // The transcoder in force (Umgebung::Transkodiere on 8-bit strings), for the
+    // text transcription: converts into ergebnis and answers true while the
+    // setting IconvTranskodierer is on and the environment has started; false,
+    // leaving the conversion to the caller, otherwise. Unconnected: false.
+    bool (*Transkodiere)(std::string const& s, eKodierung quelle, eKodierung ziel, std::string& ergebnis);
 
     // Switches read in place, on paths too hot for a call. They stay valid for the
     // process; unconnected, every switch is off.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cwctype>
+#include <type_traits>
 
 #include "AufzaehlungenBasis.h"
 #include "Ausnahmen.h"
@@ -63,6 +65,92 @@ char const* GibUtf8Form(unsigned char zeichen)
 {
     int const zeile = c_aZeileNachByte[zeichen];
     return zeile >= 0 ? c_aTabelle[std::size_t(zeile)].utf8 : nullptr;
+}
+
+namespace {
+
+// The characters of the bytes 80 to 9F, where Windows-1252 differs from Latin-1;
+// 0 where the code page assigns none.
+constexpr std::array<char16_t, 32> c_aBereich80{{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+}};
+
+// The code point of a byte; an unassigned byte stands for the control character
+// of its own number.
+constexpr uint32_t Codepunkt(unsigned char b)
+{
+    if (b < 0x80 || b >= 0xA0)
+        return b;
+    char16_t const c = c_aBereich80[b - 0x80u];
+    return c != 0 ? uint32_t(c) : b;
+}
+
+// The transcription's table must name the characters the code page gives them.
+constexpr bool TabelleStimmt()
+{
+    for (Zeile const& z : c_aTabelle)
+        if (Codepunkt(z.cp1252) != uint32_t(z.zeichen))
+            return false;
+    return true;
+}
+static_assert(TabelleStimmt());
+
+} // namespace
+
+void HaengeUtf8An(std::string& ziel, std::string_view cp1252)
+{
+    for (char c : cp1252) {
+        uint32_t const cp = Codepunkt(static_cast<unsigned char>(c));
+        if (cp < 0x80) {
+            ziel += c;
+        } else if (cp < 0x800) {
+            ziel += char(0xC0 | (cp >> 6));
+            ziel += char(0x80 | (cp & 0x3F));
+        } else {
+            ziel += char(0xE0 | (cp >> 12));
+            ziel += char(0x80 | ((cp >> 6) & 0x3F));
+            ziel += char(0x80 | (cp & 0x3F));
+        }
+    }
+}
+
+bool IstGueltigesUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char const b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t laenge;
+        uint32_t cp;
+        uint32_t minimum;
+        if (b >= 0xC2 && b <= 0xDF) {
+            laenge = 2, cp = b & 0x1Fu, minimum = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            laenge = 3, cp = b & 0x0Fu, minimum = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            laenge = 4, cp = b & 0x07u, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i < laenge)
+            return false;
+        for (std::size_t k = 1; k < laenge; ++k) {
+            unsigned char const f = static_cast<unsigned char>(text[i + k]);
+            if ((f & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (f & 0x3Fu);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += laenge;
+    }
+    return true;
 }
 
 namespace {
@@ -331,8 +419,15 @@ template <class S> bool basic_starts_with(S const& s, S const& prefix)
 
 template <class S> S basic_transscript(S const& s, bool fromUtf8, int)
 {
-    // The hand-over to a registered transcoder ("IconvTranskodierer") comes with
-    // the environment's default transcoder; until then the table below serves.
+    // While the setting IconvTranskodierer is on, the environment's transcoder in
+    // force converts narrow texts; the wide form always keeps to the table.
+    if constexpr (std::is_same_v<S, std::string>) {
+        std::string ergebnis;
+        eKodierung const quelle = fromUtf8 ? kod_utf8 : kod_windows1252;
+        eKodierung const ziel = fromUtf8 ? kod_windows1252 : kod_utf8;
+        if (GibUmgebungsdienste()->Transkodiere(s, quelle, ziel, ergebnis))
+            return ergebnis;
+    }
     return fromUtf8 ? VonUtf8(s) : NachUtf8(s);
 }
 

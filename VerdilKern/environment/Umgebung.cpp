@@ -17,6 +17,7 @@
 #include "base/Ausnahmebericht.h"
 #include "environment/Geometriedienste.h"
 #include "environment/ServiceContainer.h"
+#include "environment/Transkodierdienste.h"
 #include "environment/UmgebungIntern.h"
 #include "environment/UmgebungMeldungen.h"
 #include "structured_exception.h"
@@ -256,6 +257,7 @@ void Umgebung::Finalize()
 void Umgebung::Cleanup()
 {
     getServiceContainer().Leere();
+    GibTranskodierdienste()->SchliesseKonverter();
     GibGeometriedienste()->LeereTransformiererCache();
     VerdilObjekt::LeereObjekttabelle();
 
@@ -379,6 +381,27 @@ Transformierer* Umgebung::GibTransformierer()
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)
 {
     return std::exchange(m_pTranscoder, transkodierer);
+}
+
+Transkodierer* Umgebung::GibTranskodierer()
+{
+    // The default is made on the first call, also when a transcoder is registered.
+    Transkodierer* const standard = GibTranskodierdienste()->GibStandardtranskodierer();
+    return m_pTranscoder != nullptr ? m_pTranscoder : standard;
+}
+
+Text Umgebung::Transkodiere(Text const& text, eKodierung quelle, eKodierung ziel)
+{
+    return GibTranskodierer()->Transkodiere(text, quelle, ziel);
+}
+
+std::string Umgebung::Transkodiere(std::string const& s, eKodierung quelle, eKodierung ziel)
+{
+    Transkodierdienste const& dienste = *GibTranskodierdienste();
+    dienste.GibStandardtranskodierer();
+    if (Transkodierer* registriert = m_pTranscoder)
+        return registriert->Transkodiere(Text(s), quelle, ziel).AlsString();
+    return dienste.Transkodiere(s, quelle, ziel);
 }
 
 bool Umgebung::Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option)

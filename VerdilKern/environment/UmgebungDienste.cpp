@@ -23,6 +23,9 @@ constexpr Umgebungsdienste kDienste{
     [](VerdilObjekt* dienst) { UmgebungIntern::EntferneAusSlots(dienst); },
     [] { return Umgebung::GibTransformierer(); },
     [] { return Umgebung::m_ePlattformKodierung; },
+    [](std::string const& s, eKodierung quelle, eKodierung ziel, std::string& ergebnis) {
+        return UmgebungIntern::TranskodiereText(s, quelle, ziel, ergebnis);
+    },
     &Umgebung::m_bVerbose,
     &Umgebung::m_bVerboseMultithreading,
     &Umgebung::m_bMemHole,

@@ -69,6 +69,16 @@ struct VERDIL_EXPORT UmgebungIntern {
     static bool LiesProfil(Text::eStringType& kind, int modus) { return Umgebung::LiesProfil(kind, modus); }
     static void SetzeRessourcen(Text const& wert);
     static void SpeichereKompakteGeometrie(bool kompakt) { Umgebung::SpeichereKompakteGeometrie(kompakt); }
+    // The text transcription's hand-over: the transcoder in force converts while
+    // the setting IconvTranskodierer is on and the environment has started.
+    static bool TranskodiereText(std::string const& s, eKodierung quelle, eKodierung ziel,
+                                 std::string& ergebnis)
+    {
+        if (!Umgebung::m_bIconvTranskodierer || Umgebung::Startend())
+            return false;
+        ergebnis = Umgebung::Transkodiere(s, quelle, ziel);
+        return true;
+    }
 
     // The receiver of exceptions stopped below the environment: the message
     // channel as an error, standard error while no logger can take it.

@@ -89,12 +89,22 @@ struct valcmp {
 // (0xA0499002, severity error, no object).
 [[noreturn]] void WerfeIteratorUnbelegt();
 
-// The kernel-side containers and positions behind the client handles. Only the
-// kernel defines, allocates and frees them.
+// The kernel-side containers and positions behind the client handles
+// (AggregatListeTemplate.h, AggregatMengeTemplate.h). Only the kernel allocates,
+// copies and frees them.
 template <class T> class KernListe;
 template <class T> struct KernListenIterator;
 template <class T> struct KernListenConstIterator;
 template <class T> class KernMenge;
 template <class T> struct KernMengenIterator;
+
+// The one object of a table class: a constant-initialised static that the kernel
+// defines and exports for each of its tables, so it exists from load on, before
+// any initialiser runs, and is never destroyed. Its address is what the accessors
+// hand out.
+template <class Tabelle>
+struct AggregatEinzelstueck {
+    static Tabelle s_Objekt;
+};
 
 } // namespace Verdil

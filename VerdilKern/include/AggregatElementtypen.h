@@ -1,10 +1,11 @@
 #pragma once
 // The element types of the kernel's lists and sets, in the registry's order. The
-// kernel builds the tables, the accessors and the client instances for exactly the
-// types of this list, and the public headers declare those instances extern, so a
-// module never builds a table of its own. A type joins with one line here; a
-// value class also gives Aggregat its equal and less (Aggregat.h), a version class
-// its entry in AggregatVergleich.
+// kernel builds the tables, their singletons and the client instances for exactly
+// the types of this list, and the public headers declare those instances extern, so
+// a module never builds a table of its own. A type joins with one line here and
+// one in the area that defines its class (VERDIL_AGGREGAT_INSTANZEN,
+// aggregate/AggregatInstanzen.h); a value class also gives Aggregat its equal and
+// less (Aggregat.h) beside it, a version class its entry in AggregatVergleich.
 
 namespace Verdil {
 class AnyType;
@@ -20,21 +21,26 @@ class Text;
 enum eKoordRefSys : int;
 } // namespace Verdil
 
+// The types of the containers' own area and below (the numbers, Text, the
+// reference system codes and the object identifiers), built in aggregate itself.
+#define VERDIL_AGGREGAT_GRUNDTYPEN(X) \
+    X(int)                            \
+    X(unsigned long long)             \
+    X(float)                          \
+    X(double)                         \
+    X(bool)                           \
+    X(Verdil::Text)                   \
+    X(Verdil::eKoordRefSys)           \
+    X(Verdil::PasIdentifizierer)
+
 #define VERDIL_AGGREGAT_ELEMENTTYPEN(X) \
-    X(int)                              \
-    X(unsigned long long)               \
-    X(float)                            \
-    X(double)                           \
-    X(bool)                             \
-    X(Verdil::Text)                     \
+    VERDIL_AGGREGAT_GRUNDTYPEN(X)       \
     X(Verdil::Datum)                    \
     X(Verdil::Koordinate)               \
-    X(Verdil::eKoordRefSys)             \
     X(Verdil::Geometrie*)               \
     X(Verdil::Geometrie const*)         \
     X(Verdil::Binaerdaten*)             \
     X(Verdil::AnyType const*)           \
-    X(Verdil::PasIdentifizierer)        \
     X(Verdil::Fachobjekt*)              \
     X(Verdil::Fachobjekt const*)        \
     X(Verdil::Eigenschaft const*)       \

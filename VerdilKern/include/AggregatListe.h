@@ -1,7 +1,8 @@
 #pragma once
 // Base of the list operation tables. Its untyped accessors hand out the address of
-// a table singleton of the registry; the type of the null tag selects the element
-// type. Only the typed accessors of AggregatListeTempl<T> call them.
+// a table singleton (defined inline in AggregatListeTemplate.h); the type of the null
+// tag selects the element type. Only the typed accessors of AggregatListeTempl<T>
+// call them.
 
 #include "Aggregat.h"
 
@@ -9,9 +10,9 @@ namespace Verdil {
 
 class AggregatListe : public Aggregat {
 protected:
-    template <class T> static void* get(T* tag);    // list operation table
-    template <class T> static void* getI(T* tag);   // list iterator table
-    template <class T> static void* getCI(T* tag);  // list const iterator table
+    template <class T> static inline void* get(T* tag);    // list operation table
+    template <class T> static inline void* getI(T* tag);   // list iterator table
+    template <class T> static inline void* getCI(T* tag);  // list const iterator table
 };
 
 } // namespace Verdil

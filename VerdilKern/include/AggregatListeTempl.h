@@ -97,10 +97,11 @@ public:
     virtual bool empty(Kern const& liste) const = 0;
     virtual unsigned int size(Kern const& liste) const = 0;
 
-    // The singletons of this element type, built at load; never null, never freed.
-    static AggregatListeTempl* get();
-    static aufzaehler* getI();
-    static const_aufzaehler* getCI();
+    // The singletons of this element type, which exist from load on; never null,
+    // never freed. Defined with the implementations (AggregatListeTemplate.h).
+    static inline AggregatListeTempl* get();
+    static inline aufzaehler* getI();
+    static inline const_aufzaehler* getCI();
 };
 
 #define VERDIL_AGGREGAT_LISTENTABELLE_EXTERN(T) extern template class AggregatListeTempl<T>;

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the set operation tables. Its untyped accessors hand out the address of
-// a table singleton of the registry; the type of the null tag selects the element
-// type. Only the typed accessors of AggregatMengeTempl<T> call them.
+// a table singleton (defined inline in AggregatMengeTemplate.h); the type of the null
+// tag selects the element type. Only the typed accessors of AggregatMengeTempl<T>
+// call them.
 
 #include "Aggregat.h"
 
@@ -9,9 +10,9 @@ namespace Verdil {
 
 class AggregatMenge : public Aggregat {
 protected:
-    template <class T> static void* get(T* tag);    // set operation table
-    template <class T> static void* getI(T* tag);   // set iterator table
-    template <class T> static void* getCI(T* tag);  // set const iterator table
+    template <class T> static inline void* get(T* tag);    // set operation table
+    template <class T> static inline void* getI(T* tag);   // set iterator table
+    template <class T> static inline void* getCI(T* tag);  // set const iterator table
 };
 
 } // namespace Verdil

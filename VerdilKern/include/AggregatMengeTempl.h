@@ -77,10 +77,11 @@ public:
     virtual bool empty(Kern& menge) const = 0;
     virtual unsigned int size(Kern& menge) const = 0;
 
-    // The singletons of this element type, built at load; never null, never freed.
-    static AggregatMengeTempl* get();
-    static aufzaehler* getI();
-    static const_aufzaehler* getCI();
+    // The singletons of this element type, which exist from load on; never null,
+    // never freed. Defined with the implementations (AggregatMengeTemplate.h).
+    static inline AggregatMengeTempl* get();
+    static inline aufzaehler* getI();
+    static inline const_aufzaehler* getCI();
 };
 
 #define VERDIL_AGGREGAT_MENGENTABELLE_EXTERN(T) extern template class AggregatMengeTempl<T>;

@@ -16,6 +16,8 @@ namespace Verdil {
 class Text;
 
 class Ausgabe : public VerdilObjekt {
+    friend class DateiProtokollant;   // becomes the owner of its output
+
 public:
     // Create and open the target; close it. Channels that need no opening (the
     // exception report's sinks) keep these, which do nothing.
@@ -55,9 +57,15 @@ protected:
     // Tells the owner (Austragen) that the channel goes.
     ~Ausgabe() override;
     bool KannVernichten() const override { return true; }
+    // Puts the line class name, two blanks, description in front of the others.
+    void Beschreibe(Liste<Text>& zeilen) const override;
 
     // Sets the owner link; the owner does not own the channel.
     void Eintragen(VerdilObjekt* besitzer) { m_pBesitzer = besitzer; }
+    // Tells the owner (Austragen) that the channel goes, and forgets it; the
+    // destructor does it last, a channel that must be rid of its owner earlier
+    // calls it itself.
+    void LoeseBesitzer();
     VerdilObjekt* GibBesitzer() const { return m_pBesitzer; }
     bool GibKomprimierung() const { return m_bKomprimiert; }
     // The running digest; a channel feeds it the bytes it writes.

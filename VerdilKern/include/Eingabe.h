@@ -38,6 +38,17 @@ public:
     virtual void SetzeKodierung(eKodierung kodierung) { m_eKodierung = kodierung; }
     eKodierung GibKodierung() const { return m_eKodierung; }
 
+    // Checks a written file against its trailer line: reads the input from its
+    // first byte to its end and computes the SHA-256 digest of everything before
+    // the trailer ("/*-- Hash-Summe: " or "<!-- Hash-Summe: " at the start of a
+    // line, then the digest up to a blank or the line's end). The trailer counts
+    // only as the last line of the input (blank lines may follow). One CR before
+    // each LF is dropped, so that files whose lines end in CR LF still check.
+    // gefunden: the digest of the trailer, empty without one; berechnet: the
+    // digest computed. True when they are equal. The input stays open; a damaged
+    // input throws as LiesZeichen does.
+    bool VergleichePruefsumme(Text& gefunden, Text& berechnet);
+
     // Forgets the owner when it is the given object.
     void Austragen(VerdilObjekt* objekt) override;
 
@@ -47,6 +58,8 @@ protected:
     // Tells the owner (Austragen) that the channel goes.
     ~Eingabe() override;
     bool KannVernichten() const override { return true; }
+    // Puts the line class name, two blanks, description in front of the others.
+    void Beschreibe(Liste<Text>& zeilen) const override;
 
     // Sets the owner link; the owner does not own the channel.
     void Eintragen(VerdilObjekt* besitzer) { m_pBesitzer = besitzer; }

@@ -10,7 +10,7 @@
 // an iterator that holds none throws AusnahmeBehaelter "Iterator ist unbelegt."
 // Positions follow the standard list: they survive changes to other elements.
 
-#include "AggregatListeTempl.h"
+#include "AggregatListeTemplate.h"
 #include "AggregatPosition.h"
 
 namespace Verdil {
@@ -18,6 +18,8 @@ namespace Verdil {
 template <class T>
 class Liste {
     using Tabelle = AggregatListeTempl<T>;
+    using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, false>;
+    using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, true>;
     using Kern = typename Tabelle::Kern;
     using KernIterator = typename Tabelle::KernIterator;
     using KernConstIterator = typename Tabelle::KernConstIterator;
@@ -25,8 +27,8 @@ class Liste {
 public:
     class const_iterator;
 
-    class iterator : public AggregatPosition<iterator, &Tabelle::getI, KernIterator, T*, T> {
-        using Basis = AggregatPosition<iterator, &Tabelle::getI, KernIterator, T*, T>;
+    class iterator : public AggregatPosition<iterator, Aufzaehler, KernIterator, T*, T> {
+        using Basis = AggregatPosition<iterator, Aufzaehler, KernIterator, T*, T>;
         friend class Liste;
         friend class const_iterator;
 
@@ -39,8 +41,8 @@ public:
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
-    class const_iterator : public AggregatPosition<const_iterator, &Tabelle::getCI, KernConstIterator, T const*, T> {
-        using Basis = AggregatPosition<const_iterator, &Tabelle::getCI, KernConstIterator, T const*, T>;
+    class const_iterator : public AggregatPosition<const_iterator, ConstAufzaehler, KernConstIterator, T const*, T> {
+        using Basis = AggregatPosition<const_iterator, ConstAufzaehler, KernConstIterator, T const*, T>;
 
     public:
         const_iterator() = default;

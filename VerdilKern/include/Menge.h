@@ -10,7 +10,7 @@
 // reading or stepping one that holds none throws AusnahmeBehaelter "Iterator ist
 // unbelegt.", reading it at the end or stepping it beyond either end throws.
 
-#include "AggregatMengeTempl.h"
+#include "AggregatMengeTemplate.h"
 #include "AggregatPosition.h"
 
 #include <utility>
@@ -20,14 +20,16 @@ namespace Verdil {
 template <class T>
 class Menge {
     using Tabelle = AggregatMengeTempl<T>;
+    using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, false>;
+    using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, true>;
     using Kern = typename Tabelle::Kern;
     using KernIterator = typename Tabelle::KernIterator;
 
 public:
     class const_iterator;
 
-    class iterator : public AggregatPosition<iterator, &Tabelle::getI, KernIterator, T const*, T> {
-        using Basis = AggregatPosition<iterator, &Tabelle::getI, KernIterator, T const*, T>;
+    class iterator : public AggregatPosition<iterator, Aufzaehler, KernIterator, T const*, T> {
+        using Basis = AggregatPosition<iterator, Aufzaehler, KernIterator, T const*, T>;
         friend class Menge;
         friend class const_iterator;
 
@@ -40,8 +42,8 @@ public:
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
-    class const_iterator : public AggregatPosition<const_iterator, &Tabelle::getCI, KernIterator, T const*, T> {
-        using Basis = AggregatPosition<const_iterator, &Tabelle::getCI, KernIterator, T const*, T>;
+    class const_iterator : public AggregatPosition<const_iterator, ConstAufzaehler, KernIterator, T const*, T> {
+        using Basis = AggregatPosition<const_iterator, ConstAufzaehler, KernIterator, T const*, T>;
         friend class Menge;
 
     public:

@@ -102,9 +102,11 @@ public:
     // OGR transformer (with grid files) while the setting OGRTransformierer is on,
     // else the built-in formula transformer. The defaults belong to the environment.
     static Transformierer* GibTransformierer();
-    // The transcoder in force: the registered one, else null (the built-in
-    // default comes with the I/O area).
-    static Transkodierer* GibTranskodierer() { return m_pTranscoder; }
+    // The transcoder in force, never null: the registered one, else the built-in
+    // IconvTranskodierer, made on the first call and owned by the kernel.
+    static Transkodierer* GibTranskodierer();
+    // The text converted by the transcoder in force.
+    static Text Transkodiere(Text const& text, eKodierung quelle, eKodierung ziel);
     // Transforms the coordinate in place with the transformer in force, which may
     // initialise reference systems lazily while SrsInitialisieren is on; its
     // result (the built-in transformers throw KoordinatensystemUngueltig instead
@@ -330,6 +332,9 @@ private:
     static void EntferneProtokollant(Protokollant* logger);
     static void EntferneTransformierer(Transformierer* transformierer);
     static void EntferneTranskodierer(Transkodierer* transkodierer);
+    // The 8-bit string converted by the transcoder in force: a registered one
+    // through a Text, else the default's own conversion of strings.
+    static std::string Transkodiere(std::string const& s, eKodierung quelle, eKodierung ziel);
     static void SpeichereKompakteGeometrie(bool kompakt);
     // The identifier text of a domain object as of today (empty for null), for
     // messages and the text form of values.

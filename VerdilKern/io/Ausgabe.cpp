@@ -1,5 +1,6 @@
 #include "Ausgabe.h"
 
+#include "Liste.h"
 #include "Text.h"
 #include "Umgebung.h"
 #include "base/Transkription.h"
@@ -13,10 +14,22 @@ Ausgabe::Ausgabe()
 
 Ausgabe::~Ausgabe()
 {
+    LoeseBesitzer();
+}
+
+void Ausgabe::LoeseBesitzer()
+{
     if (VerdilObjekt* besitzer = m_pBesitzer) {
         m_pBesitzer = nullptr;
         besitzer->Austragen(this);
     }
+}
+
+void Ausgabe::Beschreibe(Liste<Text>& zeilen) const
+{
+    // GibBeschreibung changes nothing; it is not const only by its place in the
+    // slot order.
+    zeilen.push_front(GibKlassenname() + "  " + const_cast<Ausgabe*>(this)->GibBeschreibung());
 }
 
 void Ausgabe::Austragen(VerdilObjekt* objekt)

@@ -1,5 +1,7 @@
 #include "Eingabe.h"
 
+#include "Liste.h"
+#include "Text.h"
 #include "Umgebung.h"
 
 namespace Verdil {
@@ -12,6 +14,13 @@ Eingabe::~Eingabe()
         m_pBesitzer = nullptr;
         besitzer->Austragen(this);
     }
+}
+
+void Eingabe::Beschreibe(Liste<Text>& zeilen) const
+{
+    // GibBeschreibung changes nothing; it is not const only by its place in the
+    // slot order.
+    zeilen.push_front(GibKlassenname() + "  " + const_cast<Eingabe*>(this)->GibBeschreibung());
 }
 
 void Eingabe::Austragen(VerdilObjekt* objekt)

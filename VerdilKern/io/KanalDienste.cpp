@@ -4,10 +4,12 @@
 
 #include "Ausgabe.h"
 #include "Eingabe.h"
+#include "IconvTranskodierer.h"
 #include "Textpuffer.h"
 #include "TextpufferAusgabe.h"
 #include "TextpufferEingabe.h"
 #include "base/Kanaldienste.h"
+#include "environment/Transkodierdienste.h"
 
 namespace Verdil {
 
@@ -24,6 +26,20 @@ struct KanalAnschluss {
         auto* ausgabe = TextpufferAusgabe::Erzeuge(puffer);
         ausgabe->Eintragen(puffer);
         return ausgabe;
+    }
+
+    // The environment's default transcoder: made once, on the first call from any
+    // thread, and kept to the process's end, so that no exit handler can find it
+    // gone.
+    static IconvTranskodierer* GibStandardtranskodierer()
+    {
+        static IconvTranskodierer* const standard = new IconvTranskodierer;
+        return standard;
+    }
+    static Transkodierer* GibStandard() { return GibStandardtranskodierer(); }
+    static std::string Transkodiere(std::string const& s, eKodierung quelle, eKodierung ziel)
+    {
+        return GibStandardtranskodierer()->Transkodiere(s, quelle, ziel);
     }
 };
 
@@ -42,11 +58,18 @@ constexpr Kanaldienste kDienste{
     [](Ausgabe* kanal, int zeichen) { kanal->SchreibeZeichen(zeichen); },
 };
 
+constexpr Transkodierdienste kFuerUmgebung{
+    &KanalAnschluss::GibStandard,
+    &KanalAnschluss::Transkodiere,
+    [] { IconvTranskodierer::SchliesseKonverter(); },
+};
+
 } // namespace
 
 void RegistriereKanaldienste()
 {
     GibKanaldienste().Setze(&kDienste);
+    GibTranskodierdienste().Setze(&kFuerUmgebung);
 }
 
 } // namespace Verdil

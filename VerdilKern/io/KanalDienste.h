@@ -4,7 +4,8 @@
 
 namespace Verdil {
 
-// The channels of the text buffer and the exception report (base/Kanaldienste.h).
+// The channels of the text buffer and the exception report (base/Kanaldienste.h),
+// and the default transcoder of the environment (environment/Transkodierdienste.h).
 void RegistriereKanaldienste();
 
 } // namespace Verdil

@@ -58,7 +58,7 @@ Text AnyType::GibKlassenname() const
 
 bool AnyType::KannVernichten() const
 {
-    return !IstGeschuetzt(this);
+    return (GibZustand() & kGeschuetzt) == 0;
 }
 
 void AnyType::Loesche()

@@ -64,6 +64,7 @@ struct Zahlart {
     using Element = T;
     static constexpr eTyp kTyp = Code;
     static constexpr bool kObjekt = false;
+    static constexpr bool kZahl = true;
 
     static void Baue(AnyType&) {}
     static void Raeume(AnyType&) {}
@@ -316,6 +317,9 @@ struct AnyType::Intern {
     // Traits of references to domain objects (18).
     template <class A>
     static constexpr bool kReferenz = requires { requires A::kReferenz; };
+    // Traits of the numbers, whose single value lies in the slot as it is.
+    template <class A>
+    static constexpr bool kZahl = requires { requires A::kZahl; };
 
     // An element as the caller gives it, and as the container holds it: the same
     // but for references, whose containers hold handles.
@@ -530,9 +534,37 @@ struct AnyType::Intern {
         }
     }
 
-    // clear with the objects to spare.
+    // clear with the objects to spare. An empty value and a single number, which
+    // hold nothing to release, only take the empty state, without the walk.
     template <class Schone>
-    static void Leere(AnyType& v, bool loeschend, Schone const& schone);
+    static void Leere(AnyType& v, bool loeschend, Schone const& schone)
+    {
+        if (v.m_nTyp == typ_leer || v.IstLeer() || (v.m_nAggregation == agg_ohne && IstZahlcode(v.m_nTyp)))
+            SetzeUnbelegt(v);
+        else
+            LeereInhalt(v, loeschend, schone);
+    }
+    template <class Schone>
+    static void LeereInhalt(AnyType& v, bool loeschend, Schone const& schone);
+
+    // The empty state: type 10, single, not owning, the empty flag set.
+    static void SetzeUnbelegt(AnyType& v)
+    {
+        v.m_nTyp = typ_leer;
+        v.m_nAggregation = agg_ohne;
+        v.UebernimmInhalt(false);
+        v.SetzeLeer(true);
+    }
+    // Whether the code is that of a number.
+    static constexpr bool IstZahlcode(int typ)
+    {
+#define VERDIL_ANYTYPE_ZAHLCODE(T)         \
+    if (kZahl<Art<T>> && typ == Art<T>::kTyp) \
+        return true;
+        VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_ZAHLCODE)
+#undef VERDIL_ANYTYPE_ZAHLCODE
+        return false;
+    }
 
     // FuegeHinzu under the code c (AnyTypeSetzen.cpp). Content of another code is
     // discarded first, sparing the object handed in; Geometrie* (c = 19) keeps
@@ -616,7 +648,7 @@ struct AnyType::Intern {
 };
 
 template <class Schone>
-void AnyType::Intern::Leere(AnyType& v, bool loeschend, Schone const& schone)
+void AnyType::Intern::LeereInhalt(AnyType& v, bool loeschend, Schone const& schone)
 {
     // The references an owning value destroys. They are resolved and destroyed
     // only once the value is empty again: a domain object that goes may take
@@ -665,10 +697,7 @@ void AnyType::Intern::Leere(AnyType& v, bool loeschend, Schone const& schone)
             }
         });
     }
-    v.m_nTyp = typ_leer;
-    v.m_nAggregation = agg_ohne;
-    v.UebernimmInhalt(false);
-    v.SetzeLeer(true);
+    SetzeUnbelegt(v);
     // Each handle is a copy of its own, marked when its object's holder is being
     // destroyed; handles that resolve to nothing are passed over.
     for (PasIdentifizierer& kennung : referenzen) {

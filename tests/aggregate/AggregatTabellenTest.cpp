@@ -2,8 +2,16 @@
 // the tables hand out, their null rules, and the load-time walking routine.
 #include "support/AggregatProbe.h"
 
+#include "AnyType.h"
+#include "Binaerdaten.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Geometrie.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "aggregate/TesteAggregatvorlage.h"
 
+#include <set>
 #include <typeinfo>
 
 using namespace Verdil;
@@ -23,6 +31,48 @@ TEST(AggregatTabellen, AccessorsAnswerOneDistinctSingletonPerTypeAndKind)
 
     EXPECT_EQ(AggregatListeTempl<int>::get(), tabellen[0]);
     EXPECT_EQ(AggregatMengeTempl<int>::getCI(), tabellen[5]);
+}
+
+namespace {
+
+// The six tables of one element type as this module reaches them, checked against
+// the registry's getters, and an empty list and set of the type made here, walked
+// and given back through them.
+template <class T>
+std::vector<void const*> PruefeTabellenVon()
+{
+    T* const tag = nullptr;
+    std::vector<void const*> const tabellen = {
+        AggregatListeTempl<T>::get(), AggregatListeTempl<T>::getI(), AggregatListeTempl<T>::getCI(),
+        AggregatMengeTempl<T>::get(), AggregatMengeTempl<T>::getI(), AggregatMengeTempl<T>::getCI(),
+    };
+    std::vector<void const*> const registry = {
+        AggregatContainer::GibListenTabelle(tag),  AggregatContainer::GibListenAufzaehlerTabelle(tag),
+        AggregatContainer::GibListenConstAufzaehlerTabelle(tag), AggregatContainer::GibMengenTabelle(tag),
+        AggregatContainer::GibMengenAufzaehlerTabelle(tag), AggregatContainer::GibMengenConstAufzaehlerTabelle(tag),
+    };
+    EXPECT_EQ(tabellen, registry);
+
+    Liste<T> liste(2);
+    EXPECT_EQ(liste.size(), 2u);
+    typename Liste<T>::const_iterator it = static_cast<Liste<T> const&>(liste).begin();
+    ++++it;
+    EXPECT_TRUE(it == liste.end());
+    Menge<T> menge;
+    EXPECT_TRUE(menge.begin() == menge.end());
+    return tabellen;
+}
+
+} // namespace
+
+TEST(AggregatTabellen, EveryElementTypeHasSixTablesOfItsOwn)
+{
+    std::set<void const*> alle;
+#define VERDIL_PRUEFE(T)                                \
+    for (void const* tabelle : PruefeTabellenVon<T>())  \
+        EXPECT_TRUE(alle.insert(tabelle).second) << #T;
+    VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_PRUEFE)
+#undef VERDIL_PRUEFE
 }
 
 TEST(AggregatTabellen, RegistryStartsOnceAndKeepsEveryTable)

@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace Verdil;
+using VerdilTest::Beschreibung;
 using VerdilTest::ProbeObjekt;
 
 namespace {
@@ -306,17 +307,6 @@ TEST(Objekt, IstAusnahmeFindsHeapCopiesOfExceptions) {
     kopie->Vernichte();
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(handle));
 }
-
-namespace {
-std::vector<std::string> Beschreibung(VerdilObjekt* objekt) {
-    Enumerator* e = VerdilObjekt::GibEnumerator(objekt);
-    std::vector<std::string> zeilen;
-    for (; !e->IstBeendet(); e->Weiter())
-        zeilen.push_back(e->GibObjekt<Text>().AlsString());
-    e->Vernichte();
-    return zeilen;
-}
-} // namespace
 
 TEST(Objekt, EnumeratorListsTheDescriptionOrLeerForNull) {
     ProbeObjekt* a = ProbeObjekt::Erzeuge(true, "Beschriebenes");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -109,4 +110,85 @@ TEST(LebendeObjekte, SeveralThreadsEnterAndRemoveTheirOwnAddresses) {
         t.join();
     for (int f : fehler)
         EXPECT_EQ(f, 0);
+}
+
+// Addresses the bits cannot hold (not 8-aligned, above the 48-bit user space)
+// behave like any other, entries counted as often as they were made.
+TEST(LebendeObjekte, UnusualAddressesAreKeptLikeOthers) {
+    struct Fall {
+        char const* name;
+        std::uintptr_t adresse;
+    };
+    Fall const faelle[] = {
+        {"aligned", kBasis + 64},
+        {"odd", kBasis + 65},
+        {"four-aligned", kBasis + 68},
+        {"above 48 bits", std::uintptr_t{0xFFFF} << 48 | 0x40},
+        {"top of the space", ~std::uintptr_t{7}},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        void const* a = Adresse(fall.adresse);
+        std::size_t const vorher = LebendeObjekte::GibAnzahl();
+        EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+        LebendeObjekte::TrageEin(a);
+        LebendeObjekte::TrageEin(a);
+        EXPECT_TRUE(LebendeObjekte::Enthaelt(a));
+        EXPECT_TRUE(LebendeObjekte::PruefeLebend(a, nullptr));
+        EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher + 2);
+        // Neighbours stay out.
+        EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(fall.adresse + 8)));
+        EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(fall.adresse - 8)));
+        LebendeObjekte::Entferne(a);
+        EXPECT_TRUE(LebendeObjekte::Enthaelt(a));
+        LebendeObjekte::Entferne(a);
+        EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+        EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
+    }
+}
+
+// Adjacent 8-byte granules are separate entries: one address in the middle of a
+// live object's neighbour never counts as live.
+TEST(LebendeObjekte, NeighbouringGranulesAreIndependent) {
+    std::uintptr_t const basis = kBasis + (std::uintptr_t{1} << 20);
+    for (std::uintptr_t i = 0; i < 256; i += 2)
+        LebendeObjekte::TrageEin(Adresse(basis + i * 8));
+    for (std::uintptr_t i = 0; i < 256; ++i)
+        ASSERT_EQ(LebendeObjekte::Enthaelt(Adresse(basis + i * 8)), i % 2 == 0) << i;
+    for (std::uintptr_t i = 0; i < 256; i += 2)
+        LebendeObjekte::Entferne(Adresse(basis + i * 8));
+    for (std::uintptr_t i = 0; i < 256; ++i)
+        ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(basis + i * 8))) << i;
+}
+
+// A check reads the object only while it is live: a removal waits for a check
+// under way, so the check never sees the object's memory given back. Here the
+// "object" is a word that the remover marks as freed right after Entferne.
+TEST(LebendeObjekte, ACheckNeverSeesTheObjectFreed) {
+    constexpr uint64_t kLebt = 0x4C454254;
+    constexpr uint64_t kFrei = 0xDEADDEAD;
+    static std::atomic<uint64_t> s_Objekt{kFrei};
+    static std::atomic<bool> s_bFehler{false};
+    std::atomic<bool> fertig{false};
+    void const* a = &s_Objekt;
+
+    std::thread pruefer([&] {
+        while (!fertig.load()) {
+            LebendeObjekte::PruefeLebend(a, [](void const*) {
+                if (s_Objekt.load() != kLebt)
+                    s_bFehler.store(true);
+                return true;
+            });
+        }
+    });
+    for (int i = 0; i < 200000; ++i) {
+        s_Objekt.store(kLebt);
+        LebendeObjekte::TrageEin(a);
+        LebendeObjekte::Entferne(a);
+        s_Objekt.store(kFrei);
+    }
+    fertig.store(true);
+    pruefer.join();
+    EXPECT_FALSE(s_bFehler.load());
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
 }

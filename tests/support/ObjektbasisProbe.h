@@ -2,11 +2,13 @@
 // Small kernel classes for the object-base tests: they open the protected parts of
 // VerdilObjekt and ObjektVertreter to the tests.
 
+#include "Enumerator.h"
 #include "ObjektVertreter.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
 #include <string>
+#include <vector>
 
 namespace VerdilTest {
 
@@ -62,5 +64,16 @@ protected:
     ProbeVertreter() = default;
     ProbeVertreter(ProbeVertreter const&) = default;
 };
+
+// The description lines of an object, as its enumerator gives them.
+inline std::vector<std::string> Beschreibung(Verdil::VerdilObjekt* objekt)
+{
+    Verdil::Enumerator* e = Verdil::VerdilObjekt::GibEnumerator(objekt);
+    std::vector<std::string> zeilen;
+    for (; !e->IstBeendet(); e->Weiter())
+        zeilen.push_back(e->GibObjekt<Verdil::Text>().AlsString());
+    e->Vernichte();
+    return zeilen;
+}
 
 } // namespace VerdilTest

@@ -1,5 +1,6 @@
 #pragma once
-// Temporary folders and environment variables for the length of a test.
+// Temporary folders, environment variables and process-wide switches for the
+// length of a test.
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,21 @@ private:
     std::string m_name;
     std::string m_alt;
     bool m_bGesetzt = false;
+};
+
+// Gives a process-wide switch or value another value for a scope and restores
+// it afterwards.
+template <class T>
+class Belegung {
+public:
+    Belegung(T& ziel, T wert) : m_ziel(ziel), m_alt(ziel) { m_ziel = wert; }
+    ~Belegung() { m_ziel = m_alt; }
+    Belegung(Belegung const&) = delete;
+    Belegung& operator=(Belegung const&) = delete;
+
+private:
+    T& m_ziel;
+    T m_alt;
 };
 
 } // namespace Verdil::Testhilfe

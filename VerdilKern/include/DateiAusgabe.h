@@ -1,0 +1,69 @@
+#pragma once
+// Output channel into a file, plain or gzip-compressed (Komprimiere before
+// Oeffne). Every byte it writes goes into the channel's SHA-256 digest, which the
+// writers put into the trailer line of the file. In the encoding UTF-8 every
+// character is written as the UTF-8 form of its Windows-1252 meaning.
+
+#include "Ausgabe.h"
+#include "Text.h"
+
+#include <cstdio>
+#include <string>
+
+struct gzFile_s;
+
+namespace Verdil {
+
+class DateiAusgabe : public Ausgabe {
+public:
+    // A new, unopened output for the path. Owned by the caller: Vernichte.
+    static DateiAusgabe* Erzeuge(Text pfad);
+
+    Text GibKlassenname() const override;
+
+    // Creates the file (compressed: the path with ".gz" unless it ends so, in any
+    // case); an empty path opens nothing, and writes go nowhere. An open output
+    // stays open. A file that cannot be created is reported through
+    // Umgebung::Warnung and throws FehlerOeffnen (0xA0492007, severity warning).
+    void Oeffne() override;
+    // Closes the file; closing a closed channel does nothing. A failure to write
+    // what was buffered throws FehlerSchreiben (0xA0490008).
+    void Schliesse() override;
+    // A failed write throws FehlerSchreiben (0xA0490008).
+    void SchreibeZeichen(int const& zeichen) override;
+    void Leere() override;
+    // The path as it was set.
+    Text GibBeschreibung() override;
+    void SetzeKodierung(eKodierung kodierung) override;
+    eKodierung GibKodierung() const override;
+    // The line and the environment's line break, converted to UTF-8 in the
+    // encoding UTF-8 (by the transcoder in force while the setting
+    // IconvTranskodierer is on and its result is UTF-8, else by the kernel's own
+    // table of Windows-1252).
+    void SchreibeZeile(Text const& zeile) override;
+
+    // The path as it was set, without a ".gz" that Oeffne may add.
+    Text GibPfadname() const { return m_strPfad; }
+
+protected:
+    // Closes the file; a failure is reported on the message channel.
+    ~DateiAusgabe() override;
+
+private:
+    explicit DateiAusgabe(Text pfad);
+
+    // Writes the bytes into the file and the digest (the digest takes no zero
+    // bytes: the check skips them as it reads).
+    void Schreibe(std::string const& bytes);
+    // Throws FehlerSchreiben with the system's error number.
+    [[noreturn]] void WirfSchreibfehler(int nummer);
+
+    Text m_strPfad;
+    Text m_strName;          // the name opened: the path, perhaps with ".gz"
+    std::FILE* m_pDatei;     // at most one of the two is open
+    gzFile_s* m_pGz;
+    std::string m_strZeilenumbruch;
+    std::string m_strUtf8;   // room for a converted line or character
+};
+
+} // namespace Verdil

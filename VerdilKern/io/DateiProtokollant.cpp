@@ -1,0 +1,73 @@
+#include "DateiProtokollant.h"
+
+#include "AlsText.h"
+#include "Aufzaehlungstexte.h"
+#include "DateiAusgabe.h"
+#include "Text.h"
+#include "Umgebung.h"
+#include "base/Ausnahmebericht.h"
+
+#include <utility>
+
+namespace Verdil {
+
+DateiProtokollant::DateiProtokollant(DateiAusgabe* ausgabe)
+    : m_pAusgabe(ausgabe), m_bGeoeffnet(false), m_bBeschaeftigt(false)
+{
+    if (ausgabe != nullptr) {
+        ausgabe->Eintragen(this);
+        SetzeKodierung(ausgabe->GibKodierung());
+    }
+}
+
+DateiProtokollant* DateiProtokollant::Erzeuge(DateiAusgabe* ausgabe)
+{
+    return new DateiProtokollant(ausgabe);
+}
+
+DateiProtokollant::~DateiProtokollant()
+{
+    if (DateiAusgabe* ausgabe = std::exchange(m_pAusgabe, nullptr)) {
+        // Nothing may leave a destructor; a failure to write is reported by the
+        // output.
+        if (m_bGeoeffnet)
+            FuehreAusOhneAusnahme("DateiProtokollant::~DateiProtokollant", [ausgabe] { ausgabe->Schliesse(); });
+        ausgabe->Austragen(this);
+    }
+}
+
+Text DateiProtokollant::GibKlassenname() const { return Text("DateiProtokollant"); }
+
+void DateiProtokollant::Austragen(VerdilObjekt* objekt)
+{
+    if (objekt != nullptr && objekt == m_pAusgabe)
+        m_pAusgabe = nullptr;
+}
+
+void DateiProtokollant::Melde(int nummer, Text const& text, eMeldTyp typ)
+{
+    if (m_bBeschaeftigt)
+        return;
+    struct Beschaeftigt {
+        bool& flag;
+        explicit Beschaeftigt(bool& f) : flag(f) { flag = true; }
+        ~Beschaeftigt() { flag = false; }
+    } beschaeftigt(m_bBeschaeftigt);
+
+    if (m_pAusgabe == nullptr)
+        return;
+    if (!m_bGeoeffnet) {
+        m_pAusgabe->Oeffne();
+        m_bGeoeffnet = true;
+    }
+    Text zeile;
+    if (typ != mt_info && typ != mt_logging && typ != mt_statistik)
+        zeile = AlsText(typ) + ": ";
+    if (Umgebung::m_bWriteMessageNumbers && nummer != -1)
+        zeile += "(" + AlsText(nummer) + ") ";
+    zeile += text;
+    m_pAusgabe->SchreibeZeile(zeile);
+    m_pAusgabe->Leere();
+}
+
+} // namespace Verdil

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of the character channels in one place: their failure messages and
+// the trailer lines that carry the digest of a written file. Texts that take a
+// value are built by the reporting code from these pieces.
+
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil::Kanalmeldung {
+
+// "Öffnen der Datei " + path + " fehlgeschlagen. Fehlercode: " + reason.
+inline constexpr char kOeffnenDerDatei[] = "Öffnen der Datei ";
+inline constexpr char kFehlgeschlagen[] = " fehlgeschlagen. Fehlercode: ";
+// The style of the warning box that reports it (a warning icon).
+inline constexpr int kStilWarnung = 0x30;
+// Reasons of a failed opening of an input.
+inline constexpr char kGrundFehler[] = " Fehler: ";
+inline constexpr char kGrundUnbekannt[] = " Unbekannt";
+inline constexpr char kGrundNichtGeoeffnet[] = " Datei konnte nicht geöffnet werden";
+
+// "Lesen der Datei " + path + " fehlgeschlagen: " + what went wrong.
+inline constexpr char kLesenDerDatei[] = "Lesen der Datei ";
+inline constexpr char kLesenFehlgeschlagen[] = " fehlgeschlagen: ";
+inline constexpr char kKomprimiertBeschaedigt[] = "die komprimierten Daten sind beschädigt oder unvollständig (";
+inline constexpr char kSystemfehler[] = "Systemfehler ";
+// "Schreiben der Datei " + path + " fehlgeschlagen. Fehlercode: " + code.
+inline constexpr char kSchreibenDerDatei[] = "Schreiben der Datei ";
+
+// The trailer line after a written file: opener, marker, digest, a blank, closer.
+// CTE files take the comment of their format, XML documents an XML comment.
+inline constexpr char kPruefsummeCTEAnfang[] = "/*-- Hash-Summe: ";
+inline constexpr char kPruefsummeCTEEnde[] = " */";
+inline constexpr char kPruefsummeXMLAnfang[] = "<!-- Hash-Summe: ";
+inline constexpr char kPruefsummeXMLEnde[] = " -->";
+
+} // namespace Verdil::Kanalmeldung
+
+VERDIL_PRIVAT_ENDE

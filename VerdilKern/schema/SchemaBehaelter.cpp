@@ -1,0 +1,9 @@
+// The lists and sets of the catalogue's object types and properties: their tables
+// and client containers (AggregatInstanzen.h).
+
+#include "Eigenschaft.h"
+#include "Objektart.h"
+#include "aggregate/AggregatInstanzen.h"
+
+VERDIL_AGGREGAT_INSTANZEN(Verdil::Objektart const*)
+VERDIL_AGGREGAT_INSTANZEN(Verdil::Eigenschaft const*)

@@ -1,0 +1,332 @@
+// The file channels: writing and reading back in each encoding, plain and
+// gzip-compressed; counts, reopening and the failures of opening, reading and
+// writing.
+#include "DateiAusgabe.h"
+#include "DateiEingabe.h"
+#include "Umgebung.h"
+#include "support/Halter.h"
+#include "support/Kanalprobe.h"
+#include "support/ObjektbasisProbe.h"
+#include "support/Ordner.h"
+#include "support/UmgebungTestbasis.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+using namespace Verdil;
+using namespace Verdil::Testhilfe;
+using VerdilTest::Beschreibung;
+using VerdilTest::Halter;
+
+namespace {
+
+// The UTF-8 form that glibc gives a Windows-1252 character; empty where the code
+// page assigns none.
+std::string Utf8NachIconv(unsigned char b)
+{
+    iconv_t d = iconv_open("UTF-8", "WINDOWS-1252");
+    char ein[1] = {static_cast<char>(b)};
+    char aus[8];
+    char* e = ein;
+    char* a = aus;
+    std::size_t rest = 1, frei = sizeof aus;
+    std::size_t const r = iconv(d, &e, &rest, &a, &frei);
+    iconv_close(d);
+    return r == 0 ? std::string(aus, std::size_t(a - aus)) : std::string();
+}
+
+bool IstUtf8(std::string const& s)
+{
+    iconv_t d = iconv_open("UTF-32", "UTF-8");
+    std::string aus(4 * s.size() + 8, '\0');
+    char* e = const_cast<char*>(s.data());
+    char* a = aus.data();
+    std::size_t rest = s.size(), frei = aus.size();
+    std::size_t const r = iconv(d, &e, &rest, &a, &frei);
+    iconv_close(d);
+    return r != std::size_t(-1) && rest == 0;
+}
+
+class DateiKanal : public ::testing::Test {
+protected:
+    Halter<DateiAusgabe> Ausgabe(std::string const& pfad, eKodierung kodierung = kod_windows1252,
+                                 bool komprimiert = false)
+    {
+        Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad.c_str())));
+        ausgabe->SetzeKodierung(kodierung);
+        ausgabe->Komprimiere(komprimiert);
+        return ausgabe;
+    }
+    Halter<DateiEingabe> Eingabe(std::string const& pfad)
+    {
+        return Halter<DateiEingabe>(DateiEingabe::Erzeuge(Text(pfad.c_str())));
+    }
+
+    Ordner ordner;
+};
+
+TEST_F(DateiKanal, WritesAndReadsBackInEachEncodingPlainAndCompressed)
+{
+    struct Fall {
+        eKodierung kodierung;
+        bool komprimiert;
+    };
+    // Lines and single characters; "ä" and "€" are Windows-1252 bytes.
+    std::string const zeile = "Straße ä € 1.5";
+    std::string const utf8Zeile = "Stra\xC3\x9F" "e \xC3\xA4 \xE2\x82\xAC 1.5";
+    for (Fall const f : {Fall{kod_isolatin1, false}, Fall{kod_utf8, false}, Fall{kod_windows1252, false},
+                         Fall{kod_isolatin1, true}, Fall{kod_utf8, true}, Fall{kod_windows1252, true}}) {
+        SCOPED_TRACE(testing::Message() << "Kodierung " << f.kodierung << (f.komprimiert ? " gzip" : " plain"));
+        std::string const pfad = ordner.Unter("aus" + std::to_string(f.kodierung) + (f.komprimiert ? "z" : ""));
+        auto ausgabe = Ausgabe(pfad, f.kodierung, f.komprimiert);
+        ausgabe->Oeffne();
+        ausgabe->SchreibeZeile(Text(zeile.c_str()));
+        ausgabe->SchreibeZeile(Text(""));
+        for (char c : std::string("ü!"))
+            ausgabe->SchreibeZeichen(static_cast<signed char>(c));
+        ausgabe->Schliesse();
+
+        std::string const erwartet = f.kodierung == kod_utf8 ? utf8Zeile + "\n\n\xC3\xBC!" : zeile + "\n\n\xFC!";
+        std::string const datei = pfad + (f.komprimiert ? ".gz" : "");
+        std::string const roh = LiesDatei(datei);
+        ASSERT_GE(roh.size(), 2u);
+        EXPECT_EQ(roh.substr(0, 2) == "\x1F\x8B", f.komprimiert);
+        EXPECT_EQ(LiesGzip(datei), erwartet);
+        EXPECT_EQ(ausgabe->GibHash().AlsString(), Sha256(erwartet));
+
+        auto eingabe = Eingabe(datei);
+        eingabe->Oeffne();
+        EXPECT_EQ(eingabe->IstKomprimiert(), f.komprimiert);
+        EXPECT_EQ(LiesAlles(*eingabe), erwartet);
+        EXPECT_EQ(eingabe->GibAnzahl(), erwartet.size());
+        EXPECT_EQ(eingabe->GibZeilen(), 2u);
+    }
+}
+
+TEST_F(DateiKanal, ACompressedOutputAddsGzOnceWhateverTheCase)
+{
+    struct Fall {
+        char const* pfad;
+        char const* datei;
+    };
+    for (Fall const f : {Fall{"out.XML", "out.XML.gz"}, Fall{"out.xml.GZ", "out.xml.GZ"}, Fall{"a.gz", "a.gz"}}) {
+        SCOPED_TRACE(f.pfad);
+        auto ausgabe = Ausgabe(ordner.Unter(f.pfad), kod_windows1252, true);
+        ausgabe->Oeffne();
+        ausgabe->SchreibeZeile(Text("x"));
+        ausgabe->Schliesse();
+        EXPECT_EQ(LiesGzip(ordner.Unter(f.datei)), "x\n");
+        EXPECT_EQ(ausgabe->GibPfadname().AlsString(), ordner.Unter(f.pfad));
+        EXPECT_EQ(ausgabe->GibBeschreibung().AlsString(), ordner.Unter(f.pfad));
+    }
+}
+
+TEST_F(DateiKanal, TheDigestCoversTheLineAndItsLineFeedAndIsFixedByTheFirstAsk)
+{
+    auto ausgabe = Ausgabe(ordner.Unter("abc"));
+    ausgabe->Oeffne();
+    ausgabe->SchreibeZeile(Text("abc"));
+    std::string const summe = ausgabe->GibHash().AlsString();
+    EXPECT_EQ(summe, Sha256("abc\n"));
+    ausgabe->SchreibeZeile(Text("def"));
+    EXPECT_EQ(ausgabe->GibHash().AlsString(), summe);
+    ausgabe->Schliesse();
+    EXPECT_EQ(LiesDatei(ordner.Unter("abc")), "abc\ndef\n");
+}
+
+TEST_F(DateiKanal, ByteFFReadsAsMinusOneAndReadingGoesOnToTheEnd)
+{
+    std::string const pfad = ordner.Schreibe("ff", std::string("a\xFF" "b\0c", 5));
+    auto eingabe = Eingabe(pfad);
+    eingabe->Oeffne();
+    EXPECT_EQ(eingabe->LiesZeichen(), 'a');
+    EXPECT_EQ(eingabe->LiesZeichen(), -1);
+    EXPECT_FALSE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->LiesZeichen(), 'b');
+    EXPECT_EQ(eingabe->LiesZeichen(), 0);   // a zero byte, not the end
+    EXPECT_FALSE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->LiesZeichen(), 'c');
+    EXPECT_FALSE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    EXPECT_TRUE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->GibAnzahl(), 5u);
+}
+
+TEST_F(DateiKanal, CountingLeavesTheReadPositionAndTheEndWhereTheyWere)
+{
+    std::string const inhalt = "eins\nzwei\ndrei";
+    std::string const plain = ordner.Schreibe("plain", inhalt);
+    std::string const gz = ordner.Unter("gz");
+    SchreibeGzip(gz, inhalt);
+    for (std::string const& pfad : {plain, gz}) {
+        SCOPED_TRACE(pfad);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        EXPECT_EQ(eingabe->GibAnzahl(), inhalt.size());
+        EXPECT_EQ(eingabe->LiesZeichen(), 'e');
+        EXPECT_EQ(eingabe->LiesZeichen(), 'i');
+        EXPECT_EQ(eingabe->GibZeilen(), 2u);
+        EXPECT_EQ(eingabe->LiesZeichen(), 'n');
+        EXPECT_EQ(LiesAlles(*eingabe), inhalt.substr(3));
+        EXPECT_TRUE(eingabe->IstBeendet());
+
+        // A new opening counts anew; at the end the end stays.
+        eingabe->ZumAnfang();
+        LiesAlles(*eingabe);
+        EXPECT_EQ(eingabe->GibZeilen(), 2u);
+        EXPECT_TRUE(eingabe->IstBeendet());
+        EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    }
+}
+
+TEST_F(DateiKanal, ReopeningStartsAtTheFirstByte)
+{
+    auto eingabe = Eingabe(ordner.Schreibe("x", "xyz"));
+    eingabe->Oeffne();
+    EXPECT_EQ(eingabe->LiesZeichen(), 'x');
+    eingabe->ZumAnfang();
+    EXPECT_EQ(LiesAlles(*eingabe), "xyz");
+    eingabe->Schliesse();
+    EXPECT_TRUE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    EXPECT_EQ(eingabe->GibAnzahl(), 0u);
+}
+
+TEST_F(DateiKanal, AnInputThatCannotBeOpenedStaysClosedWithAWarning)
+{
+    Belegung<bool> warnungen(Umgebung::m_bWarnungen, true);
+    Mitschrift mitschrift;
+    std::string const fehlt = ordner.Unter("fehlt");
+
+    auto eingabe = Eingabe(fehlt);
+    EXPECT_FALSE(eingabe->IstGueltig());
+    EXPECT_TRUE(mitschrift->m_vZeilen.empty());
+    eingabe->Oeffne();
+    EXPECT_TRUE(mitschrift->Enthaelt("warnung: File Open Failure: Öffnen der Datei " + fehlt +
+                                     " fehlgeschlagen. Fehlercode:  Fehler: 2"));
+    EXPECT_TRUE(eingabe->IstBeendet());
+    EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    EXPECT_EQ(eingabe->GibZeilen(), 0u);
+
+    // A folder is no file to read.
+    auto ordnerEingabe = Eingabe(ordner.Pfad());
+    EXPECT_FALSE(ordnerEingabe->IstGueltig());
+    EXPECT_TRUE(eingabe->IstBeendet());
+}
+
+TEST_F(DateiKanal, AnOutputThatCannotBeCreatedThrowsFehlerOeffnen)
+{
+    std::string const pfad = ordner.Unter("kein/ordner/aus.txt");
+    auto ausgabe = Ausgabe(pfad);
+    try {
+        ausgabe->Oeffne();
+        ADD_FAILURE() << "kein FehlerOeffnen";
+    } catch (FehlerOeffnen const& f) {
+        EXPECT_EQ(f.GibMeldungstext().AlsString(), "Öffnen der Datei " + pfad + " fehlgeschlagen. Fehlercode: 2");
+        EXPECT_EQ(f.GibCode(), at_NichtSchreiben);
+        EXPECT_EQ(f.GibSchwere(), mt_warnung);
+    }
+    // Closed, it takes lines without a file.
+    EXPECT_NO_THROW(ausgabe->SchreibeZeile(Text("x")));
+}
+
+TEST_F(DateiKanal, AnOutputWithoutPathWritesNowhere)
+{
+    auto ausgabe = Ausgabe("");
+    EXPECT_NO_THROW(ausgabe->Oeffne());
+    EXPECT_NO_THROW(ausgabe->SchreibeZeile(Text("x")));
+    EXPECT_NO_THROW(ausgabe->Schliesse());
+}
+
+TEST_F(DateiKanal, AFailedWriteThrowsFehlerSchreiben)
+{
+    auto ausgabe = Ausgabe("/dev/full");
+    ausgabe->Oeffne();
+    ausgabe->SchreibeZeile(Text("x"));
+    try {
+        ausgabe->Leere();
+        ADD_FAILURE() << "kein FehlerSchreiben";
+    } catch (FehlerSchreiben const& f) {
+        EXPECT_EQ(f.GibMeldungstext().AlsString(),
+                  "Schreiben der Datei /dev/full fehlgeschlagen. Fehlercode: " + std::to_string(ENOSPC));
+        EXPECT_EQ(f.GibCode(), at_SchreibenVerboten);
+    }
+}
+
+TEST_F(DateiKanal, DamagedCompressedDataThrowsFehlerLesenAndEndsTheInput)
+{
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "Zeile " + std::to_string(i) + "\n";
+    std::string const ganz = ordner.Unter("ganz.gz");
+    SchreibeGzip(ganz, text);
+    std::string const gz = LiesDatei(ganz);
+    std::string beschaedigt = gz;
+    beschaedigt[gz.size() / 2] ^= 0x55;
+    struct Fall {
+        char const* name;
+        std::string bytes;
+    };
+    for (Fall const& f : {Fall{"abgeschnitten", gz.substr(0, gz.size() / 2)}, Fall{"beschaedigt", beschaedigt},
+                          Fall{"ohne Pruefsumme", gz.substr(0, gz.size() - 4)}}) {
+        SCOPED_TRACE(f.name);
+        std::string const pfad = ordner.Schreibe(f.name, f.bytes);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        EXPECT_THROW(eingabe->GibAnzahl(), FehlerLesen);
+        eingabe->ZumAnfang();
+        try {
+            LiesAlles(*eingabe);
+            ADD_FAILURE() << "kein FehlerLesen";
+        } catch (FehlerLesen const& f) {
+            EXPECT_EQ(f.GibCode(), at_LesenVerboten);
+            EXPECT_EQ(f.GibMeldungstext().AlsString().rfind("Lesen der Datei " + pfad + " fehlgeschlagen: ", 0), 0u);
+        }
+        EXPECT_TRUE(eingabe->IstBeendet());
+        EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    }
+}
+
+TEST_F(DateiKanal, ChannelsDescribeThemselvesByClassAndPath)
+{
+    auto ausgabe = Ausgabe("/daten/aus.xml");
+    auto eingabe = Eingabe("/daten/ein.xml");
+    EXPECT_EQ(Beschreibung(ausgabe.get()), std::vector<std::string>{"DateiAusgabe  /daten/aus.xml"});
+    EXPECT_EQ(Beschreibung(eingabe.get()), std::vector<std::string>{"DateiEingabe  /daten/ein.xml"});
+    EXPECT_FALSE(eingabe->IstArchiv());
+}
+
+// Every byte of the code page, as a line and as single characters, becomes
+// well-formed UTF-8: the code page's character, and for the five bytes it
+// assigns nothing the control character of the same number.
+TEST_F(DateiKanal, Utf8OutputOfEveryWindows1252ByteIsWellFormed)
+{
+    for (bool iconvSchalter : {false, true}) {
+        SCOPED_TRACE(iconvSchalter ? "IconvTranskodierer an" : "IconvTranskodierer aus");
+        Belegung<bool> schalter(Umgebung::m_bIconvTranskodierer, iconvSchalter);
+        std::string alle;
+        std::string erwartet;
+        for (int b = 1; b < 256; ++b) {
+            alle += static_cast<char>(b);
+            std::string form = Utf8NachIconv(static_cast<unsigned char>(b));
+            if (form.empty())
+                form = {'\xC2', static_cast<char>(b)};
+            erwartet += form;
+        }
+        std::string const pfad = ordner.Unter("utf8");
+        {
+            auto ausgabe = Ausgabe(pfad, kod_utf8);
+            ausgabe->Oeffne();
+            ausgabe->SchreibeZeile(Text(alle.c_str()));
+            for (char c : alle)
+                ausgabe->SchreibeZeichen(static_cast<signed char>(c));
+            ausgabe->Schliesse();
+        }
+        std::string const datei = LiesDatei(pfad);
+        EXPECT_TRUE(IstUtf8(datei));
+        EXPECT_EQ(datei, erwartet + "\n" + erwartet);
+    }
+}
+
+} // namespace
