@@ -270,8 +270,9 @@ int readfile(bool bericht, Text const& pfad, Text const& versionstext, std::vect
     std::string const name = pfad.AlsString();
     std::ifstream ein;
     std::error_code fehler;
-    // A directory opens as a stream on this system but holds no lines.
-    if (!std::filesystem::is_directory(name, fehler))
+    // Only a regular file (or a link to one) is a code list: a directory opens
+    // as an empty stream here, and a pipe or device would block or never end.
+    if (std::filesystem::is_regular_file(name, fehler))
         ein.open(name, std::ios::binary);
     int ergebnis = kNichtGefunden;
     if (ein.is_open())

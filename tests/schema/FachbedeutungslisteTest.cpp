@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace Verdil {
 namespace {
 
@@ -215,9 +217,22 @@ TEST(FachbedeutungslisteLaden, RefusesAMissingVersionAndAnEmptyPath)
         EXPECT_EQ(Txt(e.GibMeldungstext()),
                   "Fachbedeutungsliste Fachbedeutungen Bayern 2.1 konnte nicht initialisiert werden, Eingabedatei fehlt");
     }
-    // A folder is no file.
+    // Neither a folder nor a named pipe is a code list; the pipe, which has no
+    // writer, must not block the load.
     Testhilfe::Ordner ordner;
-    EXPECT_THROW(Liste_(Fachbedeutungsliste::Erzeuge(v.get(), Text(ordner.Pfad()))), FehlerInitialisierung);
+    std::string const rohr = ordner.Pfad() + "/fb-Bayern-21.csv";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    for (std::string const& pfad : {ordner.Pfad(), rohr}) {
+        SCOPED_TRACE(pfad);
+        try {
+            Liste_ liste(Fachbedeutungsliste::Erzeuge(v.get(), Text(pfad)));
+            ADD_FAILURE() << "no exception";
+        } catch (FehlerInitialisierung const& e) {
+            EXPECT_EQ(e.GibCode(), at_NichtGefunden);
+        }
+    }
+    Testhilfe::FbVerzeichnis verzeichnis(ordner.Pfad());
+    EXPECT_THROW(Liste_(Fachbedeutungsliste::Erzeuge(v.get())), FehlerInitialisierung);
 }
 
 TEST(FachbedeutungslisteLaden, FailedLoadLeavesNoStringsBehind)
