@@ -29,6 +29,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -739,10 +740,23 @@ UmgebungIntern::Stringpool& UmgebungIntern::Pool()
     return *pool;
 }
 
+namespace {
+
+// Code lists intern and release their strings on any thread that loads, copies
+// or destroys one, so every change of the pool takes this lock.
+std::mutex& Poolsperre()
+{
+    static std::mutex* sperre = new std::mutex;   // outlives the exit clean-up, like the pool
+    return *sperre;
+}
+
+} // namespace
+
 char const* Umgebung::S_Text(char const* s, bool statisch)
 {
     if (s == nullptr)
         return nullptr;
+    std::lock_guard<std::mutex> sperre(Poolsperre());
     UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
     auto it = pool.find(s);
     if (it != pool.end()) {
@@ -764,6 +778,7 @@ void Umgebung::L_Text(char const* s)
 {
     if (s == nullptr)
         return;
+    std::lock_guard<std::mutex> sperre(Poolsperre());
     UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
     auto it = pool.find(s);
     if (it == pool.end())
@@ -782,6 +797,7 @@ void Umgebung::ClearPoolString()
 {
     if (m_nExitFlag != 2)
         return;
+    std::lock_guard<std::mutex> sperre(Poolsperre());
     UmgebungIntern::Stringpool& pool = UmgebungIntern::Pool();
     for (auto it = pool.begin(); it != pool.end(); it = pool.begin()) {
         char const* s = it->first;

@@ -15,6 +15,7 @@
 namespace Verdil {
 
 class Datum;
+class FblVersion;
 class PasIdentifizierer;
 class Koordinate;
 class Text;
@@ -36,6 +37,8 @@ public:
     static bool equal(eKoordRefSys const& a, eKoordRefSys const& b) { return a == b; }
     // Page and slot; the flag byte does not take part.
     static bool equal(PasIdentifizierer const& a, PasIdentifizierer const& b);
+    // Code-list versions by value (FblVersion::IstGleich); both null count as equal.
+    static bool equal(FblVersion const* a, FblVersion const* b);
     // The same object (or both null); contents are never compared.
     static bool equal(VerdilObjekt const* a, VerdilObjekt const* b) { return a == b; }
 
@@ -76,6 +79,21 @@ struct AggregatVergleich<K*> {
     {
         return Aggregat::less(static_cast<VerdilObjekt const*>(a), static_cast<VerdilObjekt const*>(b));
     }
+};
+
+// Code-list versions are found in lists by value but ordered in sets by object
+// number (no version order exists), so a set keeps two equal versions apart.
+// The order needs the complete class and lives beside it.
+template <>
+struct AggregatVergleich<FblVersion const*> {
+    static bool equal(FblVersion const* const& a, FblVersion const* const& b) { return Aggregat::equal(a, b); }
+    static bool less(FblVersion const* const& a, FblVersion const* const& b);
+};
+
+template <>
+struct AggregatVergleich<FblVersion*> {
+    static bool equal(FblVersion* const& a, FblVersion* const& b) { return Aggregat::equal(a, b); }
+    static bool less(FblVersion* const& a, FblVersion* const& b);
 };
 
 // The comparator of every kernel set.

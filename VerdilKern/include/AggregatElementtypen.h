@@ -13,6 +13,7 @@ class Binaerdaten;
 class Datum;
 class Eigenschaft;
 class Fachobjekt;
+class FblVersion;
 class Geometrie;
 class Koordinate;
 class Objektart;
@@ -44,4 +45,6 @@ enum eKoordRefSys : int;
     X(Verdil::Fachobjekt*)              \
     X(Verdil::Fachobjekt const*)        \
     X(Verdil::Eigenschaft const*)       \
-    X(Verdil::Objektart const*)
+    X(Verdil::Objektart const*)         \
+    X(Verdil::FblVersion const*)        \
+    X(Verdil::FblVersion*)

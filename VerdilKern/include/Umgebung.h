@@ -33,6 +33,7 @@ class ObjektWandler;
 class ServiceContainer;
 class Koordinate;
 class Fachobjekt;
+class Fachbedeutungsliste;
 
 // Named here only in declarations; a caller includes the header of the values it
 // passes (AufzaehlungenUmgebung.h, AufzaehlungenKoordRefSys.h, AufzaehlungenTypen.h),
@@ -44,6 +45,9 @@ enum eModellierung : int;
 enum eTypkennzeichner : int;
 enum eKoordRefSys : int;
 enum eTyp : int;
+enum eBundesland : int;
+enum eFbGeoTyp : int;
+enum eFbVersion : int;
 
 class Umgebung : public VerdilObjekt {
     friend class ServiceContainer;
@@ -55,6 +59,7 @@ class Umgebung : public VerdilObjekt {
     friend class XMLAusgabeGenerator;
     friend class Profil;
     friend class AnyType;            // the text form of object references
+    friend class Fachbedeutungsliste;   // interns the strings of its rows; its lookup
 
 public:
     Umgebung(Umgebung const& other);
@@ -356,6 +361,18 @@ private:
     static char const* S_Text(char const* s, bool statisch);
     static void L_Text(char const* s);
     static void ClearPoolString();
+
+    // The long texts of a code: the object's type qualifies it (null: none),
+    // the code-list kind chooses the built-in lists (0: 1.6, then 1.5, 1.4 and
+    // 1.3 until one gives a text; 1: all four, true only when all four search;
+    // 2 to 5: one of them) or the rows the list read from its file (6 to 9).
+    // Empties texte first and appends the texts found; proLand and zweite may be
+    // null and are not filled. False for a null code, a kind without tables, or
+    // kind 0 without a text.
+    static bool Gib_Langtexte_FbListe(Fachobjekt const* objekt, Fachbedeutungsliste const* liste,
+                                      char const* kennung, eFbVersion version, eFbGeoTyp symbolart,
+                                      eBundesland const& land, Liste<Text>* texte, Liste<Text>* proLand,
+                                      Liste<Text>* zweite);
 
     // Coordinate reference system tables and srsName texts.
     static ServiceContainer& getServiceContainer();

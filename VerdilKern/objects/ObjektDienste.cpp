@@ -5,6 +5,7 @@
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
 #include "base/Objektdienste.h"
+#include "environment/Fachbedeutungsdienste.h"
 
 namespace Verdil {
 
@@ -34,11 +35,17 @@ constexpr Fachobjektdienste kDienste{
     &FachobjektAnschluss::HatSeitenId,
 };
 
+// The type name by which the code-list lookup qualifies a domain object's codes.
+constexpr Fachbedeutungsobjekte kFuerFachbedeutungen{
+    [](Fachobjekt const* objekt) { return objekt->GibObjektartname(); },
+};
+
 } // namespace
 
 void RegistriereFachobjektdienste()
 {
     GibFachobjektdienste().Setze(&kDienste);
+    GibFachbedeutungsobjekte().Setze(&kFuerFachbedeutungen);
 }
 
 } // namespace Verdil

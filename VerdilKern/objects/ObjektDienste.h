@@ -4,7 +4,8 @@
 
 namespace Verdil {
 
-// The page store behind the proxies of the object base (base/Objektdienste.h).
+// The page store behind the proxies of the object base (base/Objektdienste.h)
+// and the type names of the code-list lookup (environment/Fachbedeutungsdienste.h).
 void RegistriereFachobjektdienste();
 
 } // namespace Verdil

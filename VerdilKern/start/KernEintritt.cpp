@@ -22,6 +22,7 @@
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "schema/SchemaDienste.h"
+#include "schema/FachbedeutungsDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
@@ -51,6 +52,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereBeschreibungsdienste(); });
     Fuehre([] { UmgebungIntern::RegistriereDienste(); });
     Fuehre([] { RegistriereSchemadienste(); });
+    Fuehre([] { RegistriereFachbedeutungsdienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
     Fuehre([] {

@@ -44,6 +44,12 @@ struct UmgebungPruefer {
     static void WandleSrsName(Text const& t, eKoordRefSys& h, eKoordRefSys& v) { Umgebung::WandleSrsName(t, h, v); }
     static void SpeichereKompakteGeometrie(bool k) { Umgebung::SpeichereKompakteGeometrie(k); }
     static void EntferneProtokollant(Protokollant* p) { Umgebung::EntferneProtokollant(p); }
+    static bool Gib_Langtexte_FbListe(Fachobjekt const* objekt, Fachbedeutungsliste const* liste, char const* kennung,
+                                      eFbVersion version, eFbGeoTyp symbolart, eBundesland land, Liste<Text>* texte,
+                                      Liste<Text>* proLand = nullptr, Liste<Text>* zweite = nullptr)
+    {
+        return Umgebung::Gib_Langtexte_FbListe(objekt, liste, kennung, version, symbolart, land, texte, proLand, zweite);
+    }
 };
 
 namespace Testhilfe {
