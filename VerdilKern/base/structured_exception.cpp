@@ -7,7 +7,7 @@
 #include "Text.h"
 #include "base/Zahlform.h"
 #include "base/Katalogdienste.h"
-#include "base/KernEintritt.h"
+#include "base/Stapelwalker.h"
 #include "base/Prozessorfehler.h"
 #include "platform/Signale.h"
 #include "platform/Stapel.h"

@@ -9,7 +9,7 @@
 // Everything it touches is reached through function-local statics, so the link
 // order of the translation units does not matter.
 
-#include "base/KernEintritt.h"
+#include "base/Stapelwalker.h"
 
 #include "AusnahmeBehaelter.h"
 #include "AusnahmeFabrik.h"

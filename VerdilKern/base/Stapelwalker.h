@@ -1,5 +1,6 @@
 #pragma once
-// Steps of the kernel's load initialiser that belong to the exception family.
+// The step of the kernel's load initialiser that belongs to the exception family:
+// the stack walker is made before any exception can ask for it.
 
 #include "VerdilExport.h"
 
