@@ -1,0 +1,350 @@
+#include "io/CTEFormat.h"
+
+#include "Datum.h"
+#include "Genauigkeit.h"
+#include "io/CTEMeldungen.h"
+#include "io/Kanalmeldungen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Verdil {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// The bytes of a text up to its first NUL, as the string form takes them.
+std::string_view Bytes(Text const& text)
+{
+    char const* s = text.c_str();
+    return std::string_view(s);
+}
+
+int Nibble(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ values
+
+void CTEFormat::addStringL(std::string& ziel, std::string_view text)
+{
+    ziel += '\'';
+    for (char const zeichen : text) {
+        auto const c = static_cast<unsigned char>(zeichen);
+        if (c == 0)
+            break;
+        if (c >= 0x20 && c <= 0x7E) {
+            ziel += zeichen;
+            if (c == '\'' || c == '\\')
+                ziel += zeichen;
+        } else {
+            char const escape[5] = {'\\', 'X', '\\', kHex[c >> 4], kHex[c & 0xF]};
+            ziel.append(escape, sizeof escape);
+        }
+    }
+    ziel += '\'';
+}
+
+void CTEFormat::addStringL(std::string& ziel, Text const& text)
+{
+    addStringL(ziel, Bytes(text));
+}
+
+Text CTEFormat::StrToCTE(Text const& text)
+{
+    std::string ziel;
+    addStringL(ziel, text);
+    return Text(std::move(ziel));
+}
+
+void CTEFormat::addStringListL(std::string& ziel, Liste<Text> const& liste)
+{
+    ziel += '(';
+    bool erstes = true;
+    for (Text const& text : liste) {
+        if (!erstes)
+            ziel += ',';
+        erstes = false;
+        addStringL(ziel, text);
+    }
+    ziel += ')';
+}
+
+Text CTEFormat::StrListToCTE(Liste<Text> const& liste)
+{
+    std::string ziel;
+    addStringListL(ziel, liste);
+    return Text(std::move(ziel));
+}
+
+void CTEFormat::addInteger(std::string& ziel, long long wert)
+{
+    char puffer[24];
+    auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    ziel.append(puffer, ergebnis.ptr);
+}
+
+bool CTEFormat::addReal(std::string& ziel, double wert, int stellen)
+{
+    if (!std::isfinite(wert))
+        return false;
+    stellen = std::clamp(stellen, 1, 30);
+    // The largest double has 309 digits before the point.
+    char puffer[360];
+    auto const ergebnis =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+    char const* ende = ergebnis.ptr;
+    while (ende[-1] == '0' && ende[-2] != '.')
+        --ende;
+    char const* anfang = puffer;
+    // A negative value that rounds to zero reads back as zero all the same.
+    if (anfang[0] == '-' && ende - anfang == 4 && anfang[1] == '0' && anfang[3] == '0')
+        ++anfang;
+    ziel.append(anfang, ende);
+    return true;
+}
+
+int CTEFormat::GibWertstellen()
+{
+    return g_nNachkommastellen;
+}
+
+int CTEFormat::GibKoordinatenstellen()
+{
+    return g_nNachkommastellenKoordinaten;
+}
+
+void CTEFormat::addBool(std::string& ziel, bool wert)
+{
+    ziel += wert ? ".T." : ".F.";
+}
+
+void CTEFormat::addDate(std::string& ziel, Datum const& datum)
+{
+    if (datum.IstUnbekannt() || datum.IstOffen()) {
+        ziel += '$';
+        return;
+    }
+    char puffer[16];
+    int const tag = datum.Tag(), monat = datum.Monat(), jahr = datum.Jahr();
+    puffer[0] = '\'';
+    puffer[1] = static_cast<char>('0' + tag / 10);
+    puffer[2] = static_cast<char>('0' + tag % 10);
+    puffer[3] = '.';
+    puffer[4] = static_cast<char>('0' + monat / 10);
+    puffer[5] = static_cast<char>('0' + monat % 10);
+    puffer[6] = '.';
+    puffer[7] = static_cast<char>('0' + jahr / 1000 % 10);
+    puffer[8] = static_cast<char>('0' + jahr / 100 % 10);
+    puffer[9] = static_cast<char>('0' + jahr / 10 % 10);
+    puffer[10] = static_cast<char>('0' + jahr % 10);
+    puffer[11] = '\'';
+    ziel.append(puffer, 12);
+}
+
+void CTEFormat::addBinary(std::string& ziel, unsigned char const* bytes, unsigned anzahl)
+{
+    ziel.reserve(ziel.size() + 2 * std::size_t{anzahl} + 3);
+    ziel += "\"0";
+    for (unsigned i = 0; i < anzahl; ++i) {
+        ziel += kHex[bytes[i] >> 4];
+        ziel += kHex[bytes[i] & 0xF];
+    }
+    ziel += '"';
+}
+
+bool CTEFormat::Enkodiere(Text const&, unsigned char const* bytes, unsigned anzahl, Text& ziel)
+{
+    std::string text;
+    addBinary(text, bytes, anzahl);
+    ziel += Text(std::move(text));
+    return true;
+}
+
+bool CTEFormat::Dekodiere(Text const& name, char const* zeichen, unsigned anzahl, Text& ziel, Text& fehler)
+{
+    fehler.clear();
+    if (anzahl == 0 || zeichen[0] != '0') {
+        fehler = Text(CTEMeldung::kBinaerDarstellung) + name + Text(CTEMeldung::kBinaerNichtNull);
+        return false;
+    }
+    std::string bytes;
+    bytes.reserve(anzahl / 2);
+    bool gut = true;
+    for (unsigned i = 1; i < anzahl; i += 2) {
+        int const hoch = Nibble(zeichen[i]);
+        int const tief = i + 1 < anzahl ? Nibble(zeichen[i + 1]) : 0;
+        if (hoch < 0 || tief < 0) {
+            gut = false;
+            break;
+        }
+        bytes += static_cast<char>(hoch << 4 | tief);
+    }
+    // The bytes may hold NUL, which a text built from a C string would cut.
+    (*ziel).append(bytes);
+    if (!gut)
+        fehler = Text(CTEMeldung::kBinaerDarstellung) + name + Text(CTEMeldung::kBinaerZeichen);
+    return gut;
+}
+
+Text CTEFormat::Fehlt(Text const& name)
+{
+    return Text(CTEMeldung::kFehltAnfang) + name + Text(CTEMeldung::kFehltEnde);
+}
+
+// ------------------------------------------------------------------ header
+
+Text CTEFormat::FileDescription(Liste<Text> const& beschreibungen)
+{
+    std::string zeile = CTEMeldung::kFileDescription;
+    addStringListL(zeile, beschreibungen);
+    zeile += CTEMeldung::kFileDescriptionEnde;
+    return Text(std::move(zeile));
+}
+
+Text CTEFormat::FileName(Text const& name, Text const& zeitstempel, Liste<Text> const& autoren,
+                         Liste<Text> const& organisationen, Text const& release, Text const& system,
+                         Text const& autorisierung)
+{
+    std::string zeile = CTEMeldung::kFileName;
+    addStringL(zeile, name);
+    zeile += ",'";
+    zeile += Bytes(zeitstempel);
+    zeile += "',";
+    addStringListL(zeile, autoren);
+    zeile += ',';
+    addStringListL(zeile, organisationen);
+    zeile += ",'";
+    zeile += CTEMeldung::kPraeprozessor;
+    zeile += Bytes(release);
+    zeile += "',";
+    addStringL(zeile, system);
+    zeile += ',';
+    addStringL(zeile, autorisierung);
+    zeile += CTEMeldung::kHeaderEnde;
+    return Text(std::move(zeile));
+}
+
+Text CTEFormat::FileSchema(Liste<Text> const& kennungen, Text const& version)
+{
+    Text const versionskennung = Text(CTEMeldung::kSchemakennung) + version;
+    std::string zeile = CTEMeldung::kFileSchema;
+    zeile += '(';
+    for (Text const& kennung : kennungen) {
+        if (kennung == versionskennung)
+            continue;
+        addStringL(zeile, kennung);
+        zeile += ',';
+    }
+    addStringL(zeile, versionskennung);
+    zeile += ')';
+    zeile += CTEMeldung::kHeaderEnde;
+    return Text(std::move(zeile));
+}
+
+Text CTEFormat::Pruefsummenzeile(Text const& hash)
+{
+    return Text(Kanalmeldung::kPruefsummeCTEAnfang) + hash + Text(Kanalmeldung::kPruefsummeCTEEnde);
+}
+
+Text CTEFormat::KonkordanzZeile(Text const& id, unsigned nummer, Text const& normId, Text const& trenner,
+                                Text const& quote, Text const& praefix)
+{
+    std::string zeile(Bytes(id));
+    zeile += Bytes(trenner);
+    zeile += Bytes(praefix);
+    addInteger(zeile, nummer);
+    zeile += Bytes(trenner);
+    zeile += Bytes(trenner);
+    zeile += Bytes(quote);
+    zeile += Bytes(normId);
+    zeile += Bytes(quote);
+    return Text(std::move(zeile));
+}
+
+// ------------------------------------------------------------------ records
+
+CTEFormat::Satz::Satz(unsigned grenze, Text const& umbruch) : m_Umbruch(Bytes(umbruch)), m_nGrenze(grenze)
+{
+    m_Umbruch += "  ";
+}
+
+void CTEFormat::Satz::Beginne(unsigned nummer, Text const& klasse)
+{
+    m_Satz.clear();
+    m_Satz += '#';
+    addInteger(m_Satz, nummer);
+    m_Satz += " = ";
+    m_Satz += Bytes(klasse);
+    m_Satz += '(';
+    m_nZeilenanfang = 0;
+    m_nAttribute = 0;
+}
+
+void CTEFormat::Satz::BeginneAttribut(bool aggregat)
+{
+    m_Attribut.clear();
+    m_bAggregat = aggregat;
+    m_nElemente = 0;
+}
+
+void CTEFormat::Satz::Umbrich()
+{
+    std::size_t const laenge = m_Satz.size() + m_Attribut.size();
+    if (laenge - m_nZeilenanfang > m_nGrenze) {
+        m_Attribut += m_Umbruch;
+        m_nZeilenanfang = m_Satz.size() + m_Attribut.size();
+    }
+}
+
+void CTEFormat::Satz::Wert(std::string_view wert)
+{
+    Umbrich();
+    if (m_nElemente > 0)
+        m_Attribut += ',';
+    m_Attribut += wert;
+    ++m_nElemente;
+}
+
+void CTEFormat::Satz::WertAusPuffer()
+{
+    Wert(m_Wert);
+    m_Wert.clear();
+}
+
+void CTEFormat::Satz::Leer(std::string_view platzhalter)
+{
+    Umbrich();
+    m_Attribut += platzhalter;
+    m_bAggregat = false;
+}
+
+void CTEFormat::Satz::SchliesseAttribut()
+{
+    if (m_nAttribute++ > 0)
+        m_Satz += ',';
+    bool const klammern = m_bAggregat && m_nElemente > 0;
+    if (klammern)
+        m_Satz += '(';
+    m_Satz += m_Attribut;
+    if (klammern)
+        m_Satz += ')';
+    m_Attribut.clear();
+}
+
+Text CTEFormat::Satz::Ende()
+{
+    m_Satz += ");";
+    return Text(m_Satz);
+}
+
+} // namespace Verdil

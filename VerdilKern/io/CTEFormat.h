@@ -1,0 +1,135 @@
+#pragma once
+// The building blocks of a CTE file (ISO 10303-21) as the writer produces it: the
+// header entities, the value encodings, the record text with its line wrapping,
+// the trailer and the concordance line. Everything is built in the 8-bit text
+// form, byte for byte; no character-set conversion takes place here (the output
+// channel converts whole lines).
+//
+// The byte form of a value and its inverse (Enkodiere, Dekodiere) are exact
+// inverses for every byte sequence; the tokenizer reads every form written here
+// back to the same value.
+
+#include "Liste.h"
+#include "Text.h"
+#include "VerdilExport.h"
+
+#include <string>
+#include <string_view>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class Datum;
+
+class VERDIL_EXPORT CTEFormat {
+public:
+    // ------------------------------------------------------------- values
+    // Appends the text as a string: apostrophes, bytes 0x20..0x7E as they are
+    // (apostrophe and backslash doubled), every other byte as \X\ and two
+    // upper-case hexadecimal digits. The text ends at its first NUL byte.
+    static void addStringL(std::string& ziel, Text const& text);
+    static void addStringL(std::string& ziel, std::string_view text);
+    // The same as a new text.
+    static Text StrToCTE(Text const& text);
+    // "(" + the strings separated by "," + ")"; "()" for an empty list.
+    static Text StrListToCTE(Liste<Text> const& liste);
+    static void addStringListL(std::string& ziel, Liste<Text> const& liste);
+
+    // Decimal digits, "-" in front when negative.
+    static void addInteger(std::string& ziel, long long wert);
+    // Fixed-point with `stellen` digits after the point, trailing zeros dropped but
+    // one kept after the point; never an exponent; negative zero is written 0.0.
+    // False (and nothing appended) for an infinity or NaN, which the format cannot
+    // hold: the caller writes no value for it.
+    static bool addReal(std::string& ziel, double wert, int stellen);
+    // The digit counts of the process-wide precision bounds: for values and for the
+    // coordinates of "direct_position" records.
+    static int GibWertstellen();
+    static int GibKoordinatenstellen();
+    // ".T." or ".F.".
+    static void addBool(std::string& ziel, bool wert);
+    // "'dd.mm.yyyy'" without time of day; "$" for the unknown and the open date.
+    static void addDate(std::string& ziel, Datum const& datum);
+    // Byte data: '"', '0', two upper-case hexadecimal digits per byte, '"'. The
+    // name is not used. Always true.
+    static bool Enkodiere(Text const& name, unsigned char const* bytes, unsigned anzahl, Text& ziel);
+    static void addBinary(std::string& ziel, unsigned char const* bytes, unsigned anzahl);
+    // The inverse of Enkodiere over the characters between the double quotes: a
+    // '0', then pairs of digits 0-9 or A-F (a lone last digit is the high nibble of
+    // a byte). The bytes are appended to `ziel`; false with the message in
+    // `fehler` for a text that is none (ziel keeps the bytes decoded so far).
+    static bool Dekodiere(Text const& name, char const* zeichen, unsigned anzahl, Text& ziel, Text& fehler);
+    // "$/*" + property name + " fehlt*/".
+    static Text Fehlt(Text const& name);
+
+    // ------------------------------------------------------------- header
+    // FILE_DESCRIPTION((descriptions),'1');
+    static Text FileDescription(Liste<Text> const& beschreibungen);
+    // FILE_NAME(name,'time stamp',(authors),(organizations),'VERDIL release',
+    // system,authorization); time stamp and release are written unescaped.
+    static Text FileName(Text const& name, Text const& zeitstempel, Liste<Text> const& autoren,
+                         Liste<Text> const& organisationen, Text const& release, Text const& system,
+                         Text const& autorisierung);
+    // FILE_SCHEMA((identifiers...,'VIAKAT version')); every identifier equal to the
+    // version identifier is left out, so that it stands once and last.
+    static Text FileSchema(Liste<Text> const& kennungen, Text const& version);
+    // "/*-- Hash-Summe: " + digest + " */".
+    static Text Pruefsummenzeile(Text const& hash);
+    // id + trenner + praefix + number + trenner + trenner + quote + normalised id + quote.
+    static Text KonkordanzZeile(Text const& id, unsigned nummer, Text const& normId, Text const& trenner,
+                                Text const& quote, Text const& praefix);
+
+    // ------------------------------------------------------------- records
+    // Builds one record "#n = TYPE(a,b,...);" attribute by attribute and wraps it
+    // before a value whenever the current physical line would pass the limit. The
+    // wrapped record stays one text (one line for the output channel).
+    class VERDIL_EXPORT Satz {
+    public:
+        // limit: characters per line (0xFFFFFFFF: no wrapping); umbruch: the line
+        // break put before the two blanks of a continuation.
+        explicit Satz(unsigned grenze = 0xFFFFFFFFu, Text const& umbruch = Text("\n"));
+
+        // Starts a new record; the type name is written as given (upper case).
+        void Beginne(unsigned nummer, Text const& klasse);
+        // Starts the next attribute; aggregat: a set or list, whose elements are
+        // enclosed in parentheses as soon as one was taken up.
+        void BeginneAttribut(bool aggregat);
+        // Appends one element value as encoded text ("," before further elements
+        // of a set or list).
+        void Wert(std::string_view wert);
+        // The encoded text of the next value is built in here, then handed to Wert;
+        // saves a text per value.
+        std::string& Puffer() { return m_Wert; }
+        void WertAusPuffer();
+        // The placeholder of an attribute without value ("$" or the Fehlt form);
+        // only before any element of the attribute.
+        void Leer(std::string_view platzhalter);
+        // Appends the attribute to the record: separator, "(" elements ")" or the
+        // single value or placeholder.
+        void SchliesseAttribut();
+        // Closes the record with ");" and returns its text; the builder can start
+        // the next record.
+        Text Ende();
+        unsigned GibElementanzahl() const { return m_nElemente; }
+
+    private:
+        // Puts the line break and two blanks into the attribute when the current
+        // line has passed the limit.
+        void Umbrich();
+
+        std::string m_Satz;
+        std::string m_Attribut;
+        std::string m_Wert;
+        std::string m_Umbruch;
+        std::size_t m_nZeilenanfang = 0;
+        unsigned m_nGrenze;
+        unsigned m_nElemente = 0;
+        unsigned m_nAttribute = 0;
+        bool m_bAggregat = false;
+    };
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,689 @@
+#include "io/CTETokenizer.h"
+
+#include "AlsText.h"
+#include "Ausnahme.h"
+#include "Datum.h"
+#include "Eingabe.h"
+#include "Umgebung.h"
+#include "io/CTEFormat.h"
+#include "io/CTEMeldungen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstring>
+
+namespace Verdil {
+
+namespace {
+
+// Room of the token buffer before it first grows: one ordinary record.
+constexpr std::size_t kTokenRaum = 9999 + 1;
+// The attribute indexes are unsigned and 0xFFFFFFFF marks no position, so a
+// record text stays well below that.
+constexpr std::size_t kHoechstlaenge = 0x7FFFFFFF;
+// Exponents beyond this leave the range of a double.
+constexpr int kHoechsterExponent = 308;
+
+// An inclusive range is empty when last < first; last == 0xFFFFFFFF is the
+// empty range before index 0.
+bool Leer(unsigned first, unsigned last)
+{
+    return last < first || last == 0xFFFFFFFFu;
+}
+
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int Hexwert(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+Text Verbinde(char const* anfang, Text const& name, char const* ende)
+{
+    return Text(anfang) + name + Text(ende);
+}
+
+} // namespace
+
+CTETokenizer::CTETokenizer(CTEMeldeziel* ziel) : m_pZiel(ziel)
+{
+    m_Token.reserve(kTokenRaum);
+}
+
+void CTETokenizer::SetzeEingabe(Eingabe* eingabe)
+{
+    m_pEingabe = eingabe;
+    Zuruecksetzen();
+}
+
+void CTETokenizer::Zuruecksetzen()
+{
+    m_cZurueck = 0;
+    m_bInString = false;
+}
+
+void CTETokenizer::Melde(Text const& meldung) const
+{
+    if (m_pZiel != nullptr)
+        m_pZiel->Fehler(meldung, mt_fehler);
+    else
+        Umgebung::Meldung(meldung, mt_fehler, nullptr);
+}
+
+// ------------------------------------------------------------ channel layer
+
+char CTETokenizer::ReadCh()
+{
+    if (m_cZurueck != 0) {
+        char const c = m_cZurueck;
+        m_cZurueck = 0;
+        return c;
+    }
+    if (m_pEingabe == nullptr)
+        return 0;
+    for (;;) {
+        auto const c = static_cast<char>(m_pEingabe->LiesZeichen());
+        if (c == 0)
+            return 0;
+        if (c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (c == ' ' && !m_bInString)
+            continue;
+        return c;
+    }
+}
+
+char CTETokenizer::Read()
+{
+    char c = ReadCh();
+    // Comments in a row are all skipped; the end of input inside one ends it.
+    while (c == '/' && !m_bInString) {
+        char const d = ReadCh();
+        if (d != '*') {
+            UnRead(d);
+            break;
+        }
+        for (;;) {
+            char const e = ReadCh();
+            if (e == 0)
+                return 0;
+            if (e != '*')
+                continue;
+            char const f = ReadCh();
+            if (f == 0)
+                return 0;
+            if (f == '/')
+                break;
+            UnRead(f);
+        }
+        c = ReadCh();
+    }
+    if (c == '\'')
+        m_bInString = !m_bInString;
+    return c;
+}
+
+char CTETokenizer::Trim()
+{
+    char c;
+    do
+        c = Read();
+    while (c == ' ');
+    return c;
+}
+
+bool CTETokenizer::Extract(char ch)
+{
+    return Trim() == ch;
+}
+
+char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
+{
+    m_Token.clear();
+    bool abgeschnitten = false;
+    for (;;) {
+        char const a = Read();
+        if (a == 0 || (a == ch && !m_bInString))
+            break;
+        if (m_Token.size() < kHoechstlaenge)
+            m_Token += a;
+        else
+            abgeschnitten = true;
+    }
+    if (abgeschnitten)
+        Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(m_Token.size())));
+    if (laenge != nullptr)
+        *laenge = static_cast<unsigned>(m_Token.size());
+    return m_Token.c_str();
+}
+
+bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
+{
+    n = 0;
+    ueberlauf = false;
+    char c = Trim();
+    bool const negativ = c == '-';
+    if (negativ)
+        c = Trim();
+    long long wert = 0;
+    bool ziffer = false;
+    while (IstZiffer(c)) {
+        ziffer = true;
+        if (!ueberlauf) {
+            wert = wert * 10 + (c - '0');
+            ueberlauf = wert > -static_cast<long long>(INT_MIN);
+        }
+        c = Trim();
+    }
+    if (c != 0)
+        UnRead(c);
+    if (!ziffer)
+        return false;
+    if (negativ)
+        wert = -wert;
+    if (ueberlauf || wert > INT_MAX) {
+        ueberlauf = true;
+        return false;
+    }
+    n = static_cast<int>(wert);
+    return true;
+}
+
+bool CTETokenizer::ExtractNumber(int& n)
+{
+    bool ueberlauf;
+    return LiesZahl(n, ueberlauf);
+}
+
+int CTETokenizer::ExtractEntityInstanceName()
+{
+    int n;
+    bool ueberlauf;
+    if (!LiesZahl(n, ueberlauf)) {
+        Melde(Text(ueberlauf ? CTEMeldung::kEntityZuGross : CTEMeldung::kEntityNichtGefunden));
+        return -1;
+    }
+    if (n < 0)
+        Melde(Text(CTEMeldung::kEntityNegativ));
+    return n;
+}
+
+bool CTETokenizer::ExtractString(Text& out, bool convert, bool report)
+{
+    out.clear();
+    char c = Trim();
+    if (c != '\'') {
+        UnRead(c);
+        return true;
+    }
+    // `gelesen` collapses doubled apostrophes and backslashes; `roh` keeps the
+    // string as it stands, for the conversion to decode its escapes once.
+    std::string gelesen, roh;
+    bool apostroph = false, nachBackslash = false;
+    char vorher = 0;
+    for (;;) {
+        c = Read();
+        if (c == 0)
+            break;
+        if (c == '\'') {
+            if (apostroph) {
+                gelesen += '\'';
+                roh += "''";
+                apostroph = false;
+            } else {
+                apostroph = true;
+            }
+        } else if (apostroph) {
+            break;
+        } else if (c == '\\' && nachBackslash) {
+            nachBackslash = false;
+            if (vorher != '\\')
+                gelesen += c;
+            roh += c;
+        } else {
+            gelesen += c;
+            roh += c;
+            if (c == '\\')
+                nachBackslash = true;
+        }
+        vorher = c;
+    }
+    UnRead(c);
+    out = Text(std::move(gelesen));
+    if (convert && !roh.empty()) {
+        std::string const zitat = '\'' + roh + '\'';
+        unsigned start = 0, end = static_cast<unsigned>(zitat.size() - 1);
+        Text umgesetzt;
+        if (CTEToStr(0, Text("Header"), zitat.c_str(), start, end, umgesetzt, report))
+            out = umgesetzt;
+    }
+    return true;
+}
+
+bool CTETokenizer::ExtractStringList(Liste<Text>& liste)
+{
+    liste.clear();
+    char c = Trim();
+    if (c != '(')
+        return true;
+    while (c != ')') {
+        Text t;
+        ExtractString(t, true, true);
+        if (t.size() > 0)
+            liste.push_back(t);
+        c = Trim();
+        if (c != ',' && c != ')') {
+            Melde(Text(CTEMeldung::kHeaderSyntax));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CTETokenizer::ReadUpTo(char const* s)
+{
+    std::size_t const n = std::strlen(s);
+    std::size_t i = 0;
+    bool aussen = true;
+    while (i < n) {
+        char const c = Trim();
+        if (c == 0)
+            break;
+        if (aussen && c == s[i])
+            ++i;
+        else
+            i = 0;
+        if (c == '\'')
+            aussen = !aussen;
+    }
+    return i == n;
+}
+
+bool CTETokenizer::ReadNext(char const* s)
+{
+    for (; *s != 0; ++s) {
+        char const c = Trim();
+        if (c == 0 || c != *s)
+            return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ attribute layer
+
+void CTETokenizer::Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b)
+{
+    if (data == nullptr || Leer(first, last))
+        return;
+    while (first <= last && data[first] != 0 && (data[first] == a || data[first] == b))
+        ++first;
+    while (last > first && (data[last] == a || data[last] == b))
+        --last;
+}
+
+bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                          unsigned& elementLast)
+{
+    if (data == nullptr || Leer(first, last) || data[first] == 0)
+        return false;
+    Trim(data, first, last, ' ', '\t');
+    bool zitat = false;
+    std::size_t tiefe = 0;
+    unsigned i = first;
+    bool getrennt = false;
+    for (; i <= last && data[i] != 0; ++i) {
+        char const c = data[i];
+        if (c == '\'') {
+            zitat = !zitat;
+        } else if (!zitat && c == '(') {
+            ++tiefe;
+        } else if (!zitat && c == ')') {
+            if (tiefe > 0) {
+                --tiefe;
+                continue;
+            }
+            if (i != last)
+                Melde(Text(CTEMeldung::kNachKlammer));
+            getrennt = true;
+            break;
+        } else if (!zitat && tiefe == 0 && c == ',') {
+            getrennt = true;
+            break;
+        }
+    }
+    if (tiefe > 0)
+        Melde(Text(CTEMeldung::kZuVieleKlammern) + Text(data));
+    // i is the separator, or one past the scanned text; one before it is
+    // 0xFFFFFFFF (empty) for an empty element at index 0.
+    elementFirst = first;
+    elementLast = i - 1;
+    first = getrennt ? i + 1 : last + 1;
+    return getrennt;
+}
+
+bool CTETokenizer::prefixWas(char const* data, unsigned& first, unsigned& last, char ch)
+{
+    if (data == nullptr || Leer(first, last) || data[first] != ch || ch == 0)
+        return false;
+    ++first;
+    return true;
+}
+
+bool CTETokenizer::suffixWas(char const* data, unsigned& first, unsigned& last, char ch)
+{
+    if (data == nullptr || Leer(first, last) || data[last] != ch || ch == 0)
+        return false;
+    --last;
+    return true;
+}
+
+// ---------------------------------------------------------- element converters
+
+bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text, unsigned& start,
+                            unsigned& end, Text& out, bool report)
+{
+    auto melde = [&](Text const& meldung) {
+        if (report)
+            Melde(meldung);
+    };
+    unsigned s = start, e = end;
+    Trim(text, s, e, ' ', '\t');
+    if (text == nullptr || Leer(s, e) || text[s] != '\'') {
+        melde(Verbinde(CTEMeldung::kString, name, CTEMeldung::kBeginntNichtHochkomma));
+        return false;
+    }
+    if (aggregation == 0) {
+        if (e == s || text[e] != '\'') {
+            melde(Verbinde(CTEMeldung::kString, name, CTEMeldung::kEndetNichtHochkomma));
+            return false;
+        }
+        --e;
+    }
+    ++s;
+    out.clear();
+    std::string ziel;
+    unsigned i = s;
+    // e >= s - 1 >= 0 here, so i <= e never wraps.
+    while (i <= e && text[i] != 0) {
+        char const c = text[i];
+        if (c == '\'') {
+            if (i < e && text[i + 1] == '\'') {
+                ziel += '\'';
+                i += 2;
+                continue;
+            }
+            if (aggregation != 0) {
+                // The closing apostrophe of an element of a set or list.
+                out = Text(std::move(ziel));
+                start = i + 1;
+                return true;
+            }
+            melde(Verbinde(CTEMeldung::kString, name,
+                           i == e ? CTEMeldung::kIsolierteHochkommata : CTEMeldung::kIsoliertesHochkomma));
+            return false;
+        }
+        if (c != '\\') {
+            ziel += c;
+            ++i;
+            continue;
+        }
+        char const art = i < e ? text[i + 1] : 0;
+        if (art == 'X') {
+            i += 2;
+            if (i > e || text[i] != '\\') {
+                melde(Text(CTEMeldung::kXOhneBackslash) + name);
+                if (i <= e && text[i] != 0)
+                    ++i;
+                continue;
+            }
+            ++i;
+            int const hoch = i <= e ? Hexwert(text[i]) : -1;
+            int const tief = hoch >= 0 && i + 1 <= e ? Hexwert(text[i + 1]) : -1;
+            if (hoch < 0 || tief < 0) {
+                melde(Text(CTEMeldung::kXZeichen) + name);
+                continue;
+            }
+            i += 2;
+            int const code = hoch << 4 | tief;
+            if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') ||
+                (code >= 0x7F && code <= 0x9F && code != 0x80)) {
+                static constexpr char kKlein[] = "0123456789abcdef";
+                char const hex[3] = {kKlein[code >> 4], kKlein[code & 0xF], 0};
+                melde(Text(CTEMeldung::kKeinIsoZeichen) + Text(hex) + Text(CTEMeldung::kKeinIsoZeichenEnde) +
+                      name);
+            }
+            ziel += static_cast<char>(code);
+        } else if (art == 'S') {
+            i += 2;
+            if (i > e || text[i] != '\\') {
+                melde(Text(CTEMeldung::kSOhneBackslash) + name);
+                if (i <= e && text[i] != 0)
+                    ++i;
+                continue;
+            }
+            ++i;
+            auto const zeichen = i <= e ? static_cast<unsigned char>(text[i]) : 0u;
+            if (zeichen < 0x20 || zeichen > 0x7E) {
+                melde(Text(CTEMeldung::kSZeichen) + name);
+                return false;
+            }
+            ziel += static_cast<char>(zeichen + 128);
+            ++i;
+        } else if (art == '\\') {
+            ziel += '\\';
+            i += 2;
+        } else {
+            melde(Text(CTEMeldung::kUnbekannteSequenz) + name);
+            return false;
+        }
+    }
+    out = Text(std::move(ziel));
+    start = aggregation == 0 ? e + 2 : e + 1;
+    return true;
+}
+
+bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
+                              std::string& zahl)
+{
+    unsigned i = start;
+    auto da = [&] { return !Leer(i, end) && text[i] != 0; };
+    zahl.clear();
+    if (da() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            zahl += '-';
+        ++i;
+    }
+    bool ziffer = false;
+    while (da() && IstZiffer(text[i])) {
+        zahl += text[i++];
+        ziffer = true;
+    }
+    if (!ziffer) {
+        Melde(Verbinde(CTEMeldung::kZahl, name, CTEMeldung::kIstFehlerhaft));
+        return false;
+    }
+    if (real) {
+        if (!da() || text[i] != '.') {
+            Melde(Verbinde(CTEMeldung::kFliesskomma, name, CTEMeldung::kFehltDezimalpunkt));
+            return false;
+        }
+        zahl += text[i++];
+        bool nachkomma = false;
+        while (da() && IstZiffer(text[i])) {
+            zahl += text[i++];
+            nachkomma = true;
+        }
+        if (!nachkomma)
+            zahl += '0';
+        if (da() && (text[i] == 'E' || text[i] == 'e')) {
+            ++i;
+            zahl += 'e';
+            if (da() && (text[i] == '-' || text[i] == '+'))
+                zahl += text[i++];
+            int exponent = 0;
+            bool ziffern = false;
+            while (da() && IstZiffer(text[i])) {
+                exponent = std::min(exponent * 10 + (text[i] - '0'), kHoechsterExponent + 1);
+                zahl += text[i++];
+                ziffern = true;
+            }
+            if (!ziffern) {
+                Melde(Verbinde(CTEMeldung::kFliesskomma, name, CTEMeldung::kFehltExponent));
+                return false;
+            }
+            if (exponent > kHoechsterExponent) {
+                Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
+                return false;
+            }
+        }
+    }
+    start = i;
+    return true;
+}
+
+bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
+{
+    wert = 0;
+    std::string zahl;
+    unsigned i = start;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, false, zahl))
+        return false;
+    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    if (ergebnis.ec != std::errc()) {
+        wert = 0;
+        Melde(Verbinde(CTEMeldung::kZahl, name, CTEMeldung::kIstFehlerhaft));
+        return false;
+    }
+    start = i;
+    return true;
+}
+
+bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
+                               double& wert)
+{
+    wert = 0;
+    std::string zahl;
+    unsigned i = start;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+        return false;
+    double d = 0;
+    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), d);
+    if (ergebnis.ec != std::errc()) {
+        Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
+        return false;
+    }
+    wert = d;
+    start = i;
+    return true;
+}
+
+bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
+                               float& wert)
+{
+    wert = 0;
+    std::string zahl;
+    unsigned i = start;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+        return false;
+    float f = 0;
+    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), f);
+    if (ergebnis.ec != std::errc()) {
+        Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
+        return false;
+    }
+    wert = f;
+    start = i;
+    return true;
+}
+
+bool CTETokenizer::CTEToBool(Text const& name, char const* text, unsigned& start, unsigned& end, bool& wert)
+{
+    unsigned i = start;
+    auto zeichen = [&]() -> char { return text != nullptr && !Leer(i, end) ? text[i] : 0; };
+    if (zeichen() != '.') {
+        Melde(Verbinde(CTEMeldung::kBool, name, CTEMeldung::kBeginntNichtPunkt));
+        return false;
+    }
+    ++i;
+    char const schluessel = zeichen();
+    if (schluessel != 'T' && schluessel != 'F') {
+        Melde(Verbinde(CTEMeldung::kBool, name, CTEMeldung::kFalscherSchluessel));
+        return false;
+    }
+    ++i;
+    if (zeichen() != '.') {
+        Melde(Verbinde(CTEMeldung::kBool, name, CTEMeldung::kEndetNichtPunkt));
+        return false;
+    }
+    wert = schluessel == 'T';
+    start = i + 1;
+    return true;
+}
+
+bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start, unsigned& end, Datum& wert)
+{
+    Text datum;
+    unsigned i = start;
+    if (!CTEToStr(0, name, text, i, end, datum, true)) {
+        Melde(Verbinde(CTEMeldung::kDatum, name, CTEMeldung::kIstFehlerhaft));
+        return false;
+    }
+    try {
+        Datum const gelesen(datum);
+        // The text form gives midnight for a date written without a time of day;
+        // the value read back must equal the one written, which has none.
+        bool const mitZeit = datum.find(":") != Text::npos;
+        wert = mitZeit || gelesen.IstUnbekannt() || gelesen.IstOffen()
+            ? gelesen
+            : Datum::Gib(gelesen.Jahr(), gelesen.Monat(), gelesen.Tag());
+    } catch (Ausnahme const& a) {
+        Melde(Verbinde(CTEMeldung::kDatum, name, CTEMeldung::kIstFehlerhaft) + Text(" ") +
+              a.GibMeldungstext());
+        return false;
+    }
+    start = i;
+    return true;
+}
+
+bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end,
+                               Text& bytes, bool& leer)
+{
+    bytes.clear();
+    leer = false;
+    unsigned s = start, e = end;
+    Trim(text, s, e, ' ', '\t');
+    if (text == nullptr || Leer(s, e) || text[s] != '"') {
+        Melde(Verbinde(CTEMeldung::kBinaer, name, CTEMeldung::kBeginntNichtAnfuehrung));
+        return false;
+    }
+    if (e == s || text[e] != '"') {
+        Melde(Verbinde(CTEMeldung::kBinaer, name, CTEMeldung::kEndetNichtAnfuehrung));
+        return false;
+    }
+    unsigned const anzahl = e - s - 1;
+    if (anzahl == 0) {
+        leer = true;
+        start = e + 1;
+        return true;
+    }
+    Text fehler;
+    if (!CTEFormat::Dekodiere(name, text + s + 1, anzahl, bytes, fehler)) {
+        bytes.clear();
+        Melde(fehler);
+        return false;
+    }
+    start = e + 1;
+    return true;
+}
+
+} // namespace Verdil

@@ -1,0 +1,153 @@
+#pragma once
+// The lowest layer of the CTE reader. The channel layer takes the characters of a
+// CTE file one at a time from its input, drops tabs and line breaks everywhere
+// and blanks and comments outside strings, tracks whether the current character
+// lies inside a string and keeps one character of push-back; its extractors cut
+// out the skeleton of the header and of each record. The attribute-text layer
+// splits the attribute text of one record, already cut out, into elements, and
+// the element converters turn one element into its value.
+//
+// No read goes past the end of the input or of a given text, every loop consumes
+// input, and nested parentheses are counted, never followed by recursion. The
+// character 0 stands for the end of the input everywhere.
+//
+// Findings are reported, never thrown, through the reader's message target.
+
+#include "AufzaehlungenBasis.h"
+#include "Liste.h"
+#include "Text.h"
+#include "VerdilExport.h"
+
+#include <string>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class Datum;
+class Eingabe;
+
+// Where the tokenizer's findings go: the reader adds the entity number and class
+// of the record being read.
+class VERDIL_EXPORT CTEMeldeziel {
+public:
+    virtual void Fehler(Text const& meldung, eMeldTyp typ) = 0;
+
+protected:
+    ~CTEMeldeziel() = default;
+};
+
+class VERDIL_EXPORT CTETokenizer {
+public:
+    // Without a target, findings go to the environment's message channel.
+    explicit CTETokenizer(CTEMeldeziel* ziel = nullptr);
+
+    // The input is not owned; null reads only the end of input. Clears the
+    // push-back character and the in-string flag.
+    void SetzeEingabe(Eingabe* eingabe);
+    Eingabe* GibEingabe() const { return m_pEingabe; }
+    // Clears the push-back character and the in-string flag (start of a load or
+    // of a header read).
+    void Zuruecksetzen();
+    // The passes clear the flag at the start of every record.
+    void SetzeInString(bool inString) { m_bInString = inString; }
+    bool IstInString() const { return m_bInString; }
+
+    // ------------------------------------------------------------- channel layer
+    // The next character that is neither tab nor line break (nor a blank outside
+    // strings); the push-back character first.
+    char ReadCh();
+    // ReadCh with comments outside strings skipped; switches the in-string flag
+    // at every apostrophe it delivers.
+    char Read();
+    // Holds one character for the next ReadCh; 0 clears it.
+    void UnRead(char c) { m_cZurueck = c; }
+    // The next character from Read that is not a blank.
+    char Trim();
+    // Whether the next non-blank character is ch; it is consumed either way.
+    bool Extract(char ch);
+    // The text up to ch outside strings (ch consumed, not stored), valid until
+    // the next call; blanks outside strings, line breaks and comments are not
+    // stored. `laenge` receives its length. A record text beyond the bound of
+    // the attribute indexes is reported and cut there.
+    char const* ExtractUpTo(char ch, unsigned* laenge = nullptr);
+    // An integer with an optional leading "-"; false when there is no digit or the
+    // number does not fit an int (its digits are consumed). The stopping character
+    // is pushed back.
+    bool ExtractNumber(int& n);
+    // The entity number: -1 with a report when none is found or it does not fit
+    // an int; a negative number with a report.
+    int ExtractEntityInstanceName();
+    // An apostrophe-quoted string, its escapes decoded when `convert` is set (then
+    // `report` decides whether faults of the escapes are reported). An element
+    // that is not a string leaves `out` empty and stays in the input. Always true.
+    bool ExtractString(Text& out, bool convert, bool report);
+    // A parenthesised list of strings; empty strings are not added. No "(" gives an
+    // empty list and true; an element that is not a string reports the header
+    // error and gives false.
+    bool ExtractStringList(Liste<Text>& liste);
+    // Skips through the next occurrence of s outside strings; false at the end.
+    bool ReadUpTo(char const* s);
+    // Whether s follows at once (the first differing character is consumed).
+    bool ReadNext(char const* s);
+
+    // -------------------------------------------------------- attribute layer
+    // The ranges are inclusive: data[first] .. data[last] of a NUL-terminated
+    // text, empty when last < first. Nothing is read at or beyond the NUL.
+
+    // Strips the characters a and b from both ends of the range.
+    static void Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b);
+    // Cuts the next element off the range at a "," or ")" outside strings and
+    // parentheses; true when a separator ended it, false when the range ran out
+    // (or was empty: then nothing changes).
+    bool nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                unsigned& elementLast);
+    // Consumes ch at the front (back) of the range.
+    static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch);
+    static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch);
+
+    // ------------------------------------------------------ element converters
+    // One element of the range into its value; the name is the property's, used
+    // in the reports. start is advanced past what was consumed.
+    //
+    // A quoted string with its escapes (\X\hh, \S\c, \\, doubled apostrophes).
+    // aggregation 0: the string fills the range; otherwise it ends at its closing
+    // apostrophe. With `report` off nothing is reported.
+    bool CTEToStr(int aggregation, Text const& name, char const* text, unsigned& start, unsigned& end,
+                  Text& out, bool report);
+    // Optional sign and digits; the whole int range.
+    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert);
+    // Optional sign, digits, a point, digits, an optional exponent; the value is
+    // the nearest double (float) to the decimal text.
+    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, double& wert);
+    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, float& wert);
+    // .T. or .F.
+    bool CTEToBool(Text const& name, char const* text, unsigned& start, unsigned& end, bool& wert);
+    // A string holding a date text of the forms the date accepts. A text that is
+    // no date gives false with the date's message reported.
+    bool CTEToDate(Text const& name, char const* text, unsigned& start, unsigned& end, Datum& wert);
+    // "0hh..." into bytes; `leer` is set for two double quotes with nothing
+    // between (no binary value).
+    bool CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end, Text& bytes,
+                     bool& leer);
+
+private:
+    CTETokenizer(CTETokenizer const&) = delete;
+    CTETokenizer& operator=(CTETokenizer const&) = delete;
+
+    void Melde(Text const& meldung) const;
+    // The number with its sign; ueberlauf when it does not fit an int.
+    bool LiesZahl(int& n, bool& ueberlauf);
+    bool Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
+                    std::string& zahl);
+
+    CTEMeldeziel* m_pZiel;
+    Eingabe* m_pEingabe = nullptr;
+    std::string m_Token;
+    char m_cZurueck = 0;
+    bool m_bInString = false;
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,433 @@
+// The CTE tokenizer: characters after the white-space and comment rules, the
+// extractors of the record skeleton, the cutting of attribute texts and the
+// element converters.
+#include "Datum.h"
+#include "io/CTEMeldungen.h"
+#include "support/CTEProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+using namespace Verdil;
+using VerdilTest::CTEProbe;
+
+namespace {
+
+class CTETokenizerKanal : public CTEProbe {
+protected:
+    // Everything still to be read after the rules.
+    std::string Rest()
+    {
+        std::string rest;
+        for (char c; (c = tok.Read()) != 0;)
+            rest += c;
+        return rest;
+    }
+};
+
+TEST_F(CTETokenizerKanal, WhiteSpaceAndCommentsDisappearOutsideStrings)
+{
+    Nimm("/* Kopf */\r\n#1 =\tA( 'a b',\n 'x\ny' , /*c*//*d*/ 'p/*q*/' ) ;");
+    EXPECT_EQ(Rest(), "#1=A('a b','xy','p/*q*/');");
+}
+
+TEST_F(CTETokenizerKanal, EndInsideCommentOrStringEndsTheInput)
+{
+    Nimm("#1/* offen");
+    EXPECT_EQ(Rest(), "#1");
+    EXPECT_EQ(tok.Read(), 0);
+    Nimm("'offen");
+    Text out;
+    EXPECT_TRUE(tok.ExtractString(out, true, true));
+    EXPECT_EQ(out.AlsString(), "offen");
+    EXPECT_EQ(tok.Read(), 0);
+}
+
+TEST_F(CTETokenizerKanal, WithoutInputOnlyTheEndIsRead)
+{
+    tok.SetzeEingabe(nullptr);
+    EXPECT_EQ(tok.Read(), 0);
+    EXPECT_FALSE(tok.ReadUpTo("DATA;"));
+    int n = 7;
+    EXPECT_FALSE(tok.ExtractNumber(n));
+}
+
+struct StringFall {
+    char const* eingabe;
+    bool convert;
+    std::string out;
+    char danach;
+};
+
+TEST_F(CTETokenizerKanal, ExtractStringCollectsAndDecodes)
+{
+    StringFall const faelle[] = {
+        {"'it''s',", false, "it's", ','},
+        {"'it''s',", true, "it's", ','},
+        {"'',", true, "", ','},
+        {"'a\\\\b')", false, "a\\b", ')'},
+        {"'a\\\\b')", true, "a\\b", ')'},
+        {"'\\X\\E4';", false, "\\X\\E4", ';'},
+        {"'\\X\\E4';", true, "\xE4", ';'},
+        {"'O''Neil \\X\\FC\\\\'  ,", true, "O'Neil \xFC\\", ','},
+        {"$,", true, "", '$'},
+    };
+    for (auto const& f : faelle) {
+        Nimm(f.eingabe);
+        Text out("alt");
+        EXPECT_TRUE(tok.ExtractString(out, f.convert, true));
+        EXPECT_EQ(out.AlsString(), f.out) << f.eingabe;
+        EXPECT_EQ(tok.Trim(), f.danach) << f.eingabe;
+    }
+    // What the writer writes is read without a finding.
+    EXPECT_TRUE(meldungen.texte.empty());
+}
+
+TEST_F(CTETokenizerKanal, ExtractUpToSkipsTheTerminatorInsideStrings)
+{
+    Nimm("A('x;y') ;B");
+    unsigned laenge = 0;
+    EXPECT_STREQ(tok.ExtractUpTo(';', &laenge), "A('x;y')");
+    EXPECT_EQ(laenge, 8u);
+    EXPECT_EQ(tok.Read(), 'B');
+}
+
+TEST_F(CTETokenizerKanal, RecordsLongerThanTheBufferAreReturnedWhole)
+{
+    std::string const lang = "A('" + std::string(25000, 'z') + "')";
+    Nimm(lang + ";");
+    EXPECT_EQ(std::string(tok.ExtractUpTo(';')), lang);
+}
+
+struct ZahlFall {
+    char const* eingabe;
+    bool gut;
+    int wert;
+    char danach;
+};
+
+TEST_F(CTETokenizerKanal, ExtractNumberTakesASignOnlyInFrontAndRefusesOverflow)
+{
+    ZahlFall const faelle[] = {
+        {"12a", true, 12, 'a'},
+        {"-5;", true, -5, ';'},
+        {"x", false, 0, 'x'},
+        {"5-3", true, 5, '-'},
+        {"--3;", false, 0, '-'},
+        {"2147483647;", true, INT_MAX, ';'},
+        {"-2147483648;", true, INT_MIN, ';'},
+        {"2147483648;", false, 0, ';'},
+        {"99999999999999999999999=", false, 0, '='},
+    };
+    for (auto const& f : faelle) {
+        Nimm(f.eingabe);
+        int n = 99;
+        EXPECT_EQ(tok.ExtractNumber(n), f.gut) << f.eingabe;
+        if (f.gut)
+            EXPECT_EQ(n, f.wert) << f.eingabe;
+        EXPECT_EQ(tok.Read(), f.danach) << f.eingabe;
+    }
+}
+
+TEST_F(CTETokenizerKanal, EntityNumbersReportWhatIsWrong)
+{
+    struct Fall {
+        char const* eingabe;
+        int nummer;
+        char const* meldung;
+    } const faelle[] = {
+        {"17=", 17, nullptr},
+        {"x=", -1, CTEMeldung::kEntityNichtGefunden},
+        {"-3=", -3, CTEMeldung::kEntityNegativ},
+        {"12345678901=", -1, CTEMeldung::kEntityZuGross},
+    };
+    for (auto const& f : faelle) {
+        meldungen.texte.clear();
+        Nimm(f.eingabe);
+        EXPECT_EQ(tok.ExtractEntityInstanceName(), f.nummer) << f.eingabe;
+        if (f.meldung == nullptr)
+            EXPECT_TRUE(meldungen.texte.empty());
+        else
+            EXPECT_EQ(meldungen.texte, std::vector<std::string>{f.meldung});
+    }
+}
+
+TEST_F(CTETokenizerKanal, ExtractStringList)
+{
+    Liste<Text> liste;
+    Nimm("('a','','b\\X\\E4');");
+    EXPECT_TRUE(tok.ExtractStringList(liste));
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste.front().AlsString(), "a");
+    EXPECT_EQ(liste.back().AlsString(), "b\xE4");
+    Nimm("();");
+    EXPECT_TRUE(tok.ExtractStringList(liste));
+    EXPECT_EQ(liste.size(), 0u);
+    Nimm("$,");
+    EXPECT_TRUE(tok.ExtractStringList(liste));
+    EXPECT_EQ(liste.size(), 0u);
+    EXPECT_TRUE(meldungen.texte.empty());
+    Nimm("('a',$)");
+    EXPECT_FALSE(tok.ExtractStringList(liste));
+    EXPECT_EQ(meldungen.texte, std::vector<std::string>{CTEMeldung::kHeaderSyntax});
+    Nimm("('a'");
+    EXPECT_FALSE(tok.ExtractStringList(liste));
+}
+
+TEST_F(CTETokenizerKanal, ReadUpToIgnoresMatchesInsideStrings)
+{
+    Nimm("#1=A('ENDSEC;');ENDSEC;x");
+    EXPECT_TRUE(tok.ReadUpTo("ENDSEC;"));
+    EXPECT_EQ(tok.Read(), 'x');
+    Nimm("ENDSE");
+    EXPECT_FALSE(tok.ReadUpTo("ENDSEC;"));
+    Nimm("DATA ;#");
+    EXPECT_TRUE(tok.ReadNext("DATA;"));
+    EXPECT_EQ(tok.Read(), '#');
+    Nimm("DATUM");
+    EXPECT_FALSE(tok.ReadNext("DATA;"));
+    EXPECT_EQ(tok.Read(), 'M');
+}
+
+// ------------------------------------------------------------ attribute layer
+
+class CTETokenizerAttribute : public CTEProbe {
+protected:
+    // The elements of the text as nibble cuts them, with the result of each cut.
+    std::vector<std::pair<std::string, bool>> Elemente(std::string const& text)
+    {
+        std::vector<std::pair<std::string, bool>> elemente;
+        unsigned first = 0, last = static_cast<unsigned>(text.size()) - 1;
+        unsigned ef = 0, el = 0;
+        for (int schutz = 0; schutz < 100; ++schutz) {
+            unsigned const vorher = first;
+            bool const getrennt = tok.nibble(text.c_str(), first, last, ef, el);
+            if (first == vorher && !getrennt)
+                break;
+            elemente.emplace_back(el == 0xFFFFFFFFu || el < ef ? "" : text.substr(ef, el - ef + 1), getrennt);
+        }
+        return elemente;
+    }
+};
+
+TEST_F(CTETokenizerAttribute, NibbleKeepsStringsAndParenthesesTogether)
+{
+    using E = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(Elemente("'a,b',(1,2),$"), (E{{"'a,b'", true}, {"(1,2)", true}, {"$", false}}));
+    EXPECT_EQ(Elemente(" 1 ,'it'')s', 3)"), (E{{"1 ", true}, {"'it'')s'", true}, {"3", true}}));
+    EXPECT_EQ(Elemente(",x"), (E{{"", true}, {"x", false}}));
+    EXPECT_TRUE(meldungen.texte.empty());
+}
+
+TEST_F(CTETokenizerAttribute, NibbleReportsUnbalancedParentheses)
+{
+    Elemente("1)x");
+    EXPECT_EQ(meldungen.texte, std::vector<std::string>{CTEMeldung::kNachKlammer});
+    meldungen.texte.clear();
+    Elemente("((1,2)");
+    EXPECT_EQ(meldungen.texte,
+              std::vector<std::string>{std::string(CTEMeldung::kZuVieleKlammern) + "((1,2)"});
+}
+
+TEST_F(CTETokenizerAttribute, EmptyRangesAreLeftAlone)
+{
+    unsigned first = 0, last = 0xFFFFFFFFu, ef = 5, el = 6;
+    EXPECT_FALSE(tok.nibble("", first, last, ef, el));
+    EXPECT_EQ(ef, 5u);
+    EXPECT_FALSE(CTETokenizer::prefixWas("(", first, last, '('));
+    first = 3, last = 2;
+    EXPECT_FALSE(tok.nibble("abcd", first, last, ef, el));
+    EXPECT_FALSE(CTETokenizer::suffixWas("abcd", first, last, 'c'));
+}
+
+TEST_F(CTETokenizerAttribute, TrimPrefixAndSuffix)
+{
+    char const* text = " (1,2) ";
+    unsigned first = 0, last = 6;
+    CTETokenizer::Trim(text, first, last, ' ', '\t');
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(last, 5u);
+    EXPECT_TRUE(CTETokenizer::prefixWas(text, first, last, '('));
+    EXPECT_TRUE(CTETokenizer::suffixWas(text, first, last, ')'));
+    EXPECT_FALSE(CTETokenizer::suffixWas(text, first, last, ')'));
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(last, 4u);
+}
+
+// ---------------------------------------------------------- element converters
+
+class CTETokenizerElemente : public CTEProbe {
+protected:
+    template <class T>
+    bool Zahl(std::string const& text, T& wert)
+    {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        return tok.CTEToNumber(Text("Laenge"), text.c_str(), start, end, wert);
+    }
+    bool Str(std::string const& text, std::string& out, int aggregation = 0)
+    {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        Text t;
+        bool const gut = tok.CTEToStr(aggregation, Text("Name"), text.c_str(), start, end, t, true);
+        out = *t;
+        return gut;
+    }
+    std::string Erste() const { return meldungen.texte.empty() ? "" : meldungen.texte.front(); }
+};
+
+TEST_F(CTETokenizerElemente, Integers)
+{
+    struct Fall {
+        char const* text;
+        bool gut;
+        int wert;
+    } const faelle[] = {
+        {"42", true, 42},         {"+7", true, 7}, {"-2147483648", true, INT_MIN},
+        {"3000000000", false, 0}, {"-", false, 0}, {"x", false, 0},
+    };
+    for (auto const& f : faelle) {
+        int n = 1;
+        EXPECT_EQ(Zahl(f.text, n), f.gut) << f.text;
+        EXPECT_EQ(n, f.wert) << f.text;
+    }
+}
+
+TEST_F(CTETokenizerElemente, Reals)
+{
+    std::string const zahl = std::string(CTEMeldung::kZahl) + "Laenge" + CTEMeldung::kIstFehlerhaft;
+    std::string const punkt =
+        std::string(CTEMeldung::kFliesskomma) + "Laenge" + CTEMeldung::kFehltDezimalpunkt;
+    std::string const gross = std::string(CTEMeldung::kExponent) + "Laenge" + CTEMeldung::kExponentZuGross;
+    std::string const exponent =
+        std::string(CTEMeldung::kFliesskomma) + "Laenge" + CTEMeldung::kFehltExponent;
+    struct Fall {
+        char const* text;
+        double wert;
+        std::string meldung;
+    } const faelle[] = {
+        {"3000000000.0", 3000000000.0, ""},
+        {"12.", 12.0, ""},
+        {"-0.5", -0.5, ""},
+        {"2.5e2", 250.0, ""},
+        {"1.25E-3", 0.00125, ""},
+        {"0.12345678901234567890", 0.12345678901234567890, ""},
+        {"12", 0, punkt},
+        {".5", 0, zahl},
+        {"1.5E309", 0, gross},
+        {"1.5E-309", 0, gross},
+        {"9.9E308", 0, gross},
+        {"1.5E", 0, exponent},
+    };
+    for (auto const& f : faelle) {
+        meldungen.texte.clear();
+        double d = 1;
+        EXPECT_EQ(Zahl(f.text, d), f.meldung.empty()) << f.text;
+        EXPECT_EQ(d, f.wert) << f.text;
+        EXPECT_EQ(Erste(), f.meldung) << f.text;
+    }
+    float x = 0;
+    EXPECT_TRUE(Zahl("0.100000001", x));
+    EXPECT_EQ(x, 0.1f);
+    EXPECT_FALSE(Zahl("1.0E300", x));
+}
+
+TEST_F(CTETokenizerElemente, Strings)
+{
+    std::string const unbekannt = std::string(CTEMeldung::kUnbekannteSequenz) + "Name";
+    std::string const kontrolle =
+        std::string(CTEMeldung::kKeinIsoZeichen) + "1f" + CTEMeldung::kKeinIsoZeichenEnde + "Name";
+    std::string const isoliert = std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kIsoliertesHochkomma;
+    struct Fall {
+        char const* text;
+        bool gut;
+        std::string out;
+        std::string meldung;
+    } const faelle[] = {
+        {"'It''s'", true, "It's", ""},
+        {"'a\\\\b'", true, "a\\b", ""},
+        {"'M\\X\\FCnchen'", true, "M\xFCnchen", ""},
+        {"'\\S\\|'", true, "\xFC", ""},
+        {"'M\\S\\|nchen'", true, "M\xFCnchen", ""},
+        {"'x\\X\\1Fy'", true, "x\x1Fy", kontrolle},
+        {"'x\\Q\\y'", false, "", unbekannt},
+        {"'a'b'", false, "", isoliert},
+        {"'ab", false, "", std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kEndetNichtHochkomma},
+        {"ab'", false, "", std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kBeginntNichtHochkomma},
+        {"'", false, "", std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kEndetNichtHochkomma},
+        {"'\\'", false, "", unbekannt},
+    };
+    for (auto const& f : faelle) {
+        meldungen.texte.clear();
+        std::string out;
+        EXPECT_EQ(Str(f.text, out), f.gut) << f.text;
+        if (f.gut)
+            EXPECT_EQ(out, f.out) << f.text;
+        EXPECT_EQ(Erste(), f.meldung) << f.text;
+    }
+}
+
+TEST_F(CTETokenizerElemente, StringsOfAListEndAtTheirClosingApostrophe)
+{
+    std::string const text = "'a','b''c'";
+    unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+    Text t;
+    ASSERT_TRUE(tok.CTEToStr(1, Text("Name"), text.c_str(), start, end, t, true));
+    EXPECT_EQ(t.AlsString(), "a");
+    EXPECT_EQ(text[start], ',');
+    ++start;
+    ASSERT_TRUE(tok.CTEToStr(1, Text("Name"), text.c_str(), start, end, t, true));
+    EXPECT_EQ(t.AlsString(), "b'c");
+    EXPECT_EQ(start, end + 1);
+}
+
+TEST_F(CTETokenizerElemente, BooleansDatesAndBinaries)
+{
+    auto boolesch = [&](std::string const& text, bool& wert) {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        return tok.CTEToBool(Text("Aktiv"), text.c_str(), start, end, wert);
+    };
+    bool b = false;
+    EXPECT_TRUE(boolesch(".T.", b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(boolesch(".F.", b));
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(boolesch(".t.", b));
+    EXPECT_FALSE(boolesch("T.", b));
+    EXPECT_FALSE(boolesch(".U.", b));
+    EXPECT_FALSE(boolesch(".T", b));
+
+    auto datum = [&](std::string const& text, Datum& wert) {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        return tok.CTEToDate(Text("Stand"), text.c_str(), start, end, wert);
+    };
+    Datum d;
+    EXPECT_TRUE(datum("'01.02.2020'", d));
+    EXPECT_TRUE(d == Datum::Gib(2020, 2, 1));
+    EXPECT_TRUE(datum("'01.02.2020T10:11:12'", d));
+    EXPECT_TRUE(d == Datum::Gib(2020, 2, 1, 10, 11, 12, 0));
+    meldungen.texte.clear();
+    EXPECT_FALSE(datum("'31.02.2020'", d));
+    EXPECT_FALSE(datum("'kein Datum'", d));
+    EXPECT_FALSE(datum("01.02.2020", d));
+    EXPECT_EQ(meldungen.texte.size(), 4u);
+
+    auto binaer = [&](std::string const& text, Text& bytes, bool& leer) {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        return tok.CTEToBinary(Text("Bild"), text.c_str(), start, end, bytes, leer);
+    };
+    Text bytes;
+    bool leer = false;
+    EXPECT_TRUE(binaer("\"\"", bytes, leer));
+    EXPECT_TRUE(leer);
+    EXPECT_TRUE(binaer(" \"0AB\" ", bytes, leer));
+    EXPECT_FALSE(leer);
+    EXPECT_EQ(*bytes, "\xAB");
+    EXPECT_FALSE(binaer("\"0ab\"", bytes, leer));
+    EXPECT_FALSE(binaer("\"0AB", bytes, leer));
+    EXPECT_FALSE(binaer("\"", bytes, leer));
+}
+
+} // namespace
