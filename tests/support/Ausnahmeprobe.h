@@ -54,8 +54,9 @@ void ErwarteAusnahme(F&& aufruf, uint32_t code, std::optional<Verdil::eMeldTyp> 
     if (!g.gefangen)
         return;
     EXPECT_EQ(g.code, code);
-    if (schwere)
+    if (schwere) {
         EXPECT_EQ(g.schwere, *schwere);
+    }
     EXPECT_EQ(g.text, meldung);
 }
 
