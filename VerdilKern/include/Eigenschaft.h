@@ -112,6 +112,20 @@ public:
     // This long-text column as a list of texts; new, the caller owns it.
     AnyType* GibTabellenwerte() const;
 
+    // The value-format rules of a property of a date-part data type (day, month
+    // and year of EXPRESS versions, date, time of day), which the XML reader and
+    // writer apply to element texts: Lies normalises an input text, Schreibe
+    // gives the text of a stored value, Pruefe checks a stored value. None
+    // throws; a missing input gives the empty text with ok false.
+    struct Wertformat {
+        Text (*Lies)(char const* eingabe, bool& ok);
+        Text (*Schreibe)(AnyType const* wert, bool& ok);
+        bool (*Pruefe)(AnyType const* wert);
+    };
+    // The rules the schema reader chose for the property; null for a property
+    // without them. Answers without configuring.
+    Wertformat const* GibWertformat() const;
+
 protected:
     bool KannVernichten() const override;
     // "Eigenschaft  <name>" at the front.

@@ -33,6 +33,8 @@ namespace Verdil {
 
 // The geometry kinds (0 none, 1 point, 2 line, 3 area, 4 rectangle, 5 volume).
 enum eGeoTyp : int;
+// What GibTypkennzeichner asks (AufzaehlungenUmgebung.h).
+enum eTypkennzeichner : int;
 class AnyType;
 class Eigenschaft;
 class Enumerator;
@@ -128,6 +130,17 @@ public:
     bool HatFachbedeutung() const;
     bool IstSchluesseltabelle() const;
     bool HatFachkennung() const;
+
+    // How a data type describes its values, one answer type per selector:
+    // eTyp for tk_basistyp (the value type of the category, 10 for any other
+    // type), int for tk_dezimalstellen and tk_maxlaenge (the precision of a
+    // fixed real, a text of limited or fixed length, else -1), bool for
+    // tk_hatfestelaenge, Text for tk_masseinheit (the unit of measure) and
+    // eTypKategorie for tk_typkategorie (the stored category, without
+    // configuring). A selector the answer type does not serve gives 10, -1,
+    // false, an empty text or -1 at once, without configuring the type.
+    template <class T>
+    T GibTypkennzeichner(eTypkennzeichner kennzeichner) const;
 
     // Key tables: whether the keys are integers or texts.
     bool HatGanzzahlkennung() const;
@@ -231,6 +244,10 @@ private:
     void EntferneObjektWandler(ObjektWandler* wandler) const;
     // The converter with the lowest address, or null.
     ObjektWandler* GibObjektWandler() const;
+
+    // The value type a data type of the category carries; 10 for the
+    // categories that are no data type and for unknown codes.
+    static eTyp WertetypDerKategorie(eTypKategorie kategorie);
 
     // Guards the insertion of inherited property copies.
     static Sync::CriticalRegion& Objektartsperre();
@@ -359,6 +376,12 @@ private:
     bool m_bBedingungenGelesen;
 };
 
+// The answer types of GibTypkennzeichner; no other is defined.
+template <> eTyp Objektart::GibTypkennzeichner<eTyp>(eTypkennzeichner) const;
+template <> int Objektart::GibTypkennzeichner<int>(eTypkennzeichner) const;
+template <> bool Objektart::GibTypkennzeichner<bool>(eTypkennzeichner) const;
+template <> Text Objektart::GibTypkennzeichner<Text>(eTypkennzeichner) const;
+template <> eTypKategorie Objektart::GibTypkennzeichner<eTypKategorie>(eTypkennzeichner) const;
 extern template Fachobjekt* Objektart::GibEintrag<int>(int const&) const;
 extern template Fachobjekt* Objektart::GibEintrag<Text>(Text const&) const;
 

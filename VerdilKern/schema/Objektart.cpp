@@ -410,6 +410,70 @@ bool Objektart::IstFachdatentyp() const
     return m_bVorhanden && m_eDatentyp != typ_fachobjekt;
 }
 
+eTyp Objektart::WertetypDerKategorie(eTypKategorie kategorie)
+{
+    switch (kategorie) {
+    case tkat_ganz: return typ_integer;
+    case tkat_reell: case tkat_reellfixiert: return typ_double;
+    case tkat_text: case tkat_textlaenge: case tkat_textfixiert:
+    case tkat_pointlocationreference: case tkat_linelocationreference:
+        return typ_string;
+    case tkat_abgeleitet: return typ_fachobjekt;
+    case tkat_logisch: return typ_boolean;
+    case tkat_binaer: return typ_binaerdaten;
+    case tkat_koordinate: return typ_koordinate;
+    case tkat_geometrie: case tkat_geopunkt: case tkat_geolinie: case tkat_geoflaeche: case tkat_geovolumen:
+    case tkat_multigeopunkt: case tkat_multigeolinie: case tkat_multigeoflaeche: case tkat_multigeovolumen:
+        return typ_geometrie;
+    case tkat_ganzlang: return typ_longinteger;
+    case tkat_reelleinfach: return typ_float;
+    case tkat_datum: case tkat_uhrzeit: return typ_datum;
+    default: return typ_leer;
+    }
+}
+
+template <>
+eTyp Objektart::GibTypkennzeichner<eTyp>(eTypkennzeichner kennzeichner) const
+{
+    if (kennzeichner != tk_basistyp || !IstFachdatentyp())
+        return typ_leer;
+    return WertetypDerKategorie(m_eKategorie);
+}
+
+template <>
+int Objektart::GibTypkennzeichner<int>(eTypkennzeichner kennzeichner) const
+{
+    if ((kennzeichner != tk_dezimalstellen && kennzeichner != tk_maxlaenge) || !IstFachdatentyp())
+        return -1;
+    bool const mitLaenge =
+        m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textlaenge || m_eKategorie == tkat_textfixiert;
+    return mitLaenge ? GibGenauigkeit() : -1;
+}
+
+template <>
+bool Objektart::GibTypkennzeichner<bool>(eTypkennzeichner kennzeichner) const
+{
+    return kennzeichner == tk_hatfestelaenge && IstFachdatentyp() &&
+           (m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textfixiert);
+}
+
+template <>
+Text Objektart::GibTypkennzeichner<Text>(eTypkennzeichner kennzeichner) const
+{
+    if (kennzeichner != tk_masseinheit || !IstFachdatentyp())
+        return Text();
+    return GibUom();
+}
+
+template <>
+eTypKategorie Objektart::GibTypkennzeichner<eTypKategorie>(eTypkennzeichner kennzeichner) const
+{
+    // Without configuring: a type nobody asked yet answers 0.
+    if (kennzeichner != tk_typkategorie)
+        return static_cast<eTypKategorie>(-1);
+    return m_eKategorie;
+}
+
 bool Objektart::IstAbstrakt() const
 {
     Konfiguriere();

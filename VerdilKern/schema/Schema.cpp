@@ -56,11 +56,13 @@ void Initialisiere()
 {
     if (g_pTabellen != nullptr)
         return;
+    // Before the reflection lock: the version table may still have to be built,
+    // which takes locks above it in the catalogue's order (SchemaDBAdapter.h).
+    std::size_t const anzahl = Version::GibAnzahl(nullptr) + 1;
     Sync::RegionLock sperre(&Reflexionssperre());
     if (g_pTabellen != nullptr)
         return;
     auto tabellen = std::make_unique<Namenstabellen>();
-    std::size_t const anzahl = Version::GibAnzahl(nullptr) + 1;
     tabellen->klein.assign(anzahl, nullptr);
     tabellen->namen.assign(anzahl, nullptr);
     g_pTabellen = tabellen.release();

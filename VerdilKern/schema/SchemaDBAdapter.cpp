@@ -165,11 +165,15 @@ void SchemaDBAdapter::VergissVorbereitete(Objektart const* objektart)
 
 void SchemaDBAdapter::Bereinige()
 {
+    // In the catalogue's lock order (SchemaDBAdapter.h): no reader may use the
+    // connection while it closes. The versions go first: their finalising waits
+    // for a build of the version table that is still reading.
+    LockingConditional schema(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     Sync::RegionLock sperre(&Adaptersperre());
+    Version::Finalisiere();
     delete s_pInstanz;
     s_pInstanz = nullptr;
     VergissKatalog();
-    Version::Finalisiere();
 }
 
 bool SchemaDBAdapter::IstSchemaGelesen()

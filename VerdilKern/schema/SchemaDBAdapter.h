@@ -14,6 +14,18 @@
 // operation holds the schema-catalogue section of SyncContainer (re-entrant), which
 // serialises the shared connection and the caches while threading is on.
 //
+// The lock order of the whole catalogue, written down here once. A thread that
+// holds one of these locks takes only locks further down the list:
+//   1. the schema-catalogue section of SyncContainer (LockingConditional),
+//   2. the reflection lock (Schema::Initialisiere, Schema::Bereinige),
+//   3. the object-type lock (Objektart::Objektartsperre),
+//   4. the adapter lock (GibInstanz, Bereinige, VergissKatalog),
+//   5. the version lock (building and finalising the known-version table),
+//   6. the data-model registries and the schema-membership cache, which call
+//      nothing while they hold their lock.
+// So the first use of Version opens the database before it takes the version
+// lock, and the clean-up takes the version lock inside the adapter lock.
+//
 // Texts are UTF-8 in the database and the kernel's 8-bit form here: every text
 // is converted when it is read, every bound name when it is handed over.
 

@@ -289,32 +289,14 @@ private:
 
     static void BaueDeskriptor(Objektart* typ, Version const* version)
     {
-        eTyp art = typ_leer;
-        bool fest = false;
-        bool laenge = false;
-        switch (typ->m_eKategorie) {
-        case tkat_ganz: art = typ_integer; break;
-        case tkat_reell: art = typ_double; break;
-        case tkat_reellfixiert: art = typ_double; laenge = fest = true; break;
-        case tkat_text: case tkat_pointlocationreference: case tkat_linelocationreference: art = typ_string; break;
-        case tkat_textlaenge: art = typ_string; laenge = true; break;
-        case tkat_textfixiert: art = typ_string; laenge = fest = true; break;
-        case tkat_abgeleitet: art = typ_fachobjekt; break;
-        case tkat_logisch: art = typ_boolean; break;
-        case tkat_binaer: art = typ_binaerdaten; break;
-        case tkat_koordinate: art = typ_koordinate; break;
-        case tkat_geometrie: case tkat_geopunkt: case tkat_geolinie: case tkat_geoflaeche: case tkat_geovolumen:
-        case tkat_multigeopunkt: case tkat_multigeolinie: case tkat_multigeoflaeche: case tkat_multigeovolumen:
-            art = typ_geometrie;
-            break;
-        case tkat_ganzlang: art = typ_longinteger; break;
-        case tkat_reelleinfach: art = typ_float; break;
-        case tkat_datum: case tkat_uhrzeit: art = typ_datum; break;
-        default:
+        eTypKategorie const kategorie = typ->m_eKategorie;
+        eTyp const art = Objektart::WertetypDerKategorie(kategorie);
+        bool const fest = kategorie == tkat_reellfixiert || kategorie == tkat_textfixiert;
+        bool const laenge = fest || kategorie == tkat_textlaenge;
+        if (art == typ_leer)
             throw AbbruchFehler(Text(Schemameldung::kDatentyp) + typ->m_strName + Text(Schemameldung::kInVersion) +
                                     version->GibText(false) + Text(Schemameldung::kNichtKorrektInterpretiert),
                                 at_FatalerFehler, mt_fehler, typ);
-        }
         Eigenschaft* e = Neu(typ);
         e->m_strName = Text(Schemaname::kDeskriptor);
         e->m_bKonfiguriert = true;

@@ -3,7 +3,9 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Fachmodell.h"
+#include "LockingConditional.h"
 #include "Sync.h"
+#include "SyncContainer.h"
 #include "Umgebung.h"
 #include "VersionEnumerator.h"
 #include "SchemaEnumerator.h"
@@ -53,6 +55,9 @@ Sync::CriticalRegion& Versionssperre()
     static Sync::CriticalRegion* sperre = new Sync::CriticalRegion;
     return *sperre;
 }
+
+// Set on the thread that builds the table, for the length of the build.
+thread_local bool t_bBautTabelle = false;
 
 [[noreturn]] void WirfVersionsnummer(VerdilObjekt* objekt)
 {
@@ -190,18 +195,27 @@ unsigned int Version::check() const
 void Version::LazyInit()
 {
     Versionstabelle& t = Tabelle();
+    // The building thread comes back here through Erzeuge and passes before it
+    // touches any lock: it holds the version lock, and the adapter lock must not
+    // be taken inside it.
+    if (t.anzahl.load(std::memory_order_acquire) != 0 || t_bBautTabelle)
+        return;
+    // In the catalogue's lock order (SchemaDBAdapter.h): the schema section, the
+    // adapter (taken and left by GibInstanz), then the version lock.
+    LockingConditional schema(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Version");
+    SchemaDBAdapter* adapter = SchemaDBAdapter::GibInstanz();
+    Sync::RegionLock sperre(&Versionssperre());
+    // A thread that waited here finds the table built by the other.
     if (t.anzahl.load(std::memory_order_acquire) != 0)
         return;
-    Sync::RegionLock sperre(&Versionssperre());
-    // A thread that waited here finds the table built by the other; the building
-    // thread itself comes back through Erzeuge and passes.
-    if (t.anzahl.load(std::memory_order_acquire) != 0 || t.inArbeit)
-        return;
     t.inArbeit = true;
+    t_bBautTabelle = true;
+    struct Ende {
+        ~Ende() { t_bBautTabelle = false; }
+    } ende;
 
     std::vector<Version*> versionen;
     try {
-        SchemaDBAdapter* adapter = SchemaDBAdapter::GibInstanz();
         std::map<int, Text> namen, praefixe, uris, metadaten;
         adapter->LadeModellarten(namen, praefixe, uris, metadaten);
         for (auto const& [nummer, name] : namen) {

@@ -1,6 +1,8 @@
 // Walking the object types of a version and the properties of a type, directly
 // and through the enumerator base's typed access.
 
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "EigenschaftEnumerator.h"
@@ -121,6 +123,48 @@ TEST_F(ObjektartEnumeratorTest, TheBaseReachesEveryCatalogueEnumerator)
     EXPECT_NE(eigenschaften->GibObjekt<Eigenschaft const*>(), nullptr);
     ErwarteAusnahme<TypUngueltig>([&] { eigenschaften->GibObjekt<int>(); }, 0xA0493000u,
                                   "EigenschaftEnumerator: Datentyp wird nicht unterstützt.");
+}
+
+TEST_F(ObjektartEnumeratorTest, DataTypesDescribeTheirValuesThroughTheTypeSelectors)
+{
+    // Before anything of the version is read, a type answers the selectors that
+    // its answer type does not serve, and its category, without configuring.
+    Objektart const* text20 = Objektart::Gib(Text("Text20"), m_Version.get());
+    EXPECT_EQ(text20->GibTypkennzeichner<eTyp>(tk_hatfestelaenge), typ_leer);
+    EXPECT_EQ(text20->GibTypkennzeichner<int>(tk_masseinheit), -1);
+    EXPECT_FALSE(text20->GibTypkennzeichner<bool>(tk_basistyp));
+    EXPECT_EQ(text20->GibTypkennzeichner<Text>(tk_maxlaenge), Text());
+    EXPECT_EQ(text20->GibTypkennzeichner<eTypKategorie>(tk_basistyp), static_cast<eTypKategorie>(-1));
+    EXPECT_EQ(text20->GibTypkennzeichner<eTypKategorie>(tk_typkategorie), tkat_objektart);
+    EXPECT_EQ(SchemaPruefer::Lesemarke(m_Version.get()), 0u);
+
+    struct Fall {
+        char const* typ;
+        eTyp basis;
+        int laenge;   // tk_dezimalstellen and tk_maxlaenge alike
+        bool fest;
+        char const* einheit;
+        eTypKategorie kategorie;
+    } const faelle[] = {
+        {"Text20", typ_string, 20, true, "", tkat_textfixiert},
+        {"Ganzzahl", typ_integer, -1, false, "", tkat_ganz},
+        {"Festkomma3", typ_double, 3, true, "", tkat_reellfixiert},
+        {"Zeichenkette", typ_string, -1, false, "", tkat_text},
+        {"Meter", typ_double, -1, false, "m", tkat_reell},
+        {"Uhrzeit", typ_datum, -1, false, "", tkat_uhrzeit},
+        // A key table is no data type: it describes no values.
+        {"Strassenklasse", typ_leer, -1, false, "", tkat_objektart},
+    };
+    for (Fall const& f : faelle) {
+        Objektart const* art = Objektart::Gib(Text(f.typ), m_Version.get());
+        SCOPED_TRACE(f.typ);
+        EXPECT_EQ(art->GibTypkennzeichner<eTyp>(tk_basistyp), f.basis);
+        EXPECT_EQ(art->GibTypkennzeichner<int>(tk_dezimalstellen), f.laenge);
+        EXPECT_EQ(art->GibTypkennzeichner<int>(tk_maxlaenge), f.laenge);
+        EXPECT_EQ(art->GibTypkennzeichner<bool>(tk_hatfestelaenge), f.fest);
+        EXPECT_EQ(art->GibTypkennzeichner<Text>(tk_masseinheit), Text(f.einheit));
+        EXPECT_EQ(art->GibTypkennzeichner<eTypKategorie>(tk_typkategorie), f.kategorie);
+    }
 }
 
 } // namespace

@@ -307,6 +307,10 @@ TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersions
     EXPECT_EQ(format(express, "m").wertformat, 2);
     EXPECT_EQ(format(express, "j").wertformat, 3);
     EXPECT_EQ(format(express, "t").typ, typ_integer);
+    ASSERT_NE(SchemaPruefer::Eigene(express, "t")->GibWertformat(), nullptr);
+    bool ok = false;
+    EXPECT_EQ(SchemaPruefer::Eigene(express, "t")->GibWertformat()->Lies("---7", ok), Text("07"));
+    EXPECT_TRUE(ok);
     // "Datum" is a date in EXPRESS versions, "Date" in UML ones; else a fixed text.
     EXPECT_EQ(format(express, "d").typ, typ_datum);
     EXPECT_EQ(format(express, "d").wertformat, 4);
@@ -316,6 +320,7 @@ TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersions
 
     Objektart const* uml = SchemaPruefer::Lies("A", v2019.get());
     EXPECT_EQ(format(uml, "t").wertformat, 0);
+    EXPECT_EQ(SchemaPruefer::Eigene(uml, "t")->GibWertformat(), nullptr);
     EXPECT_EQ(format(uml, "d").typ, typ_string);
     EXPECT_EQ(format(uml, "e").typ, typ_datum);
 }

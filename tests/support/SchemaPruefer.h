@@ -195,6 +195,8 @@ struct SchemaPruefer {
     // A new definition and its end (the constructor and destructor are private).
     static Eigenschaft* NeueEigenschaft() { return new Eigenschaft(); }
     static void Loesche(Eigenschaft* e) { delete e; }
+    // The value-format rules by their code (1 day, 2 month, 3 year, 4 date, 5 time).
+    static void SetzeWertformat(Eigenschaft* e, int art) { e->m_eWertformat = static_cast<Eigenschaft::eWertformat>(art); }
 
     // A version of the standard's model that neither builds nor consults the
     // table, owned by the caller.
