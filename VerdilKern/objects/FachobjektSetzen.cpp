@@ -18,6 +18,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Objektmeldungen.h"
+#include "schema/Schemanamen.h"
 
 #include <cstdint>
 #include <utility>
@@ -272,6 +273,11 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&, Li
                 gegenstueck = art->FindeEigenschaft(inverse, index);
             }
         }
+        // A relation the catalogue gives no inverse has a generated inverse
+        // name, which only key tables, enumerations and conceptual types carry
+        // as a property: other partners have nothing to keep in step.
+        if (gegenstueck == nullptr && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
+            continue;
         if (gegenstueck == nullptr)
             throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() + kInVersion +
                                        art->GibVersionstext(true),
