@@ -21,6 +21,7 @@
 #include "schema/Schemanamen.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -94,18 +95,19 @@ void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool 
 void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const
 {
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
-    Text const art = m_pObjektart->GibName();
+    // The texts are built only for a refusal: this runs on every write.
     if (definition == nullptr)
-        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + art + kInVersion +
+        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() + kInVersion +
                                    m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, selbst);
-    Text const wo = name + kFuerObjektart + art + kInVersion + m_pObjektart->GibVersionstext(true);
-    if (definition->IstImplizit() && definition->IstNurLesbar())
-        throw NurLesen(kDieEigenschaft + wo + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
-    if (definition->IstNurLesbar())
-        throw NurLesen(kDieEigenschaft + wo + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
+    auto wo = [&]() { return name + kFuerObjektart + m_pObjektart->GibName() + kInVersion + m_pObjektart->GibVersionstext(true); };
+    bool const nurLesbar = definition->IstNurLesbar();
+    if (nurLesbar && definition->IstImplizit())
+        throw NurLesen(kDieEigenschaft + wo() + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
+    if (nurLesbar)
+        throw NurLesen(kDieEigenschaft + wo() + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
     if (IstReferenz() && !definition->IstKuenstlich())
-        throw NurLesen(kBeiObjektreferenzen + wo + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
+        throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
 }
 
 void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
@@ -147,10 +149,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The partners of a relation: each must be of this object's version and
     // able to take this object into its inverse relation.
-    Liste<PasIdentifizierer> partnerliste;
     Partnerschreiben partner;
     if (vt == typ_fachobjekt && n > 0) {
-        partnerliste = GibHandles(wert);
+        Liste<PasIdentifizierer> const partnerliste = GibHandles(wert);
         Version const& eigene = *m_pObjektart->GibVersion();
         for (PasIdentifizierer const& handle : partnerliste) {
             Fachobjekt* anderes = handle;
@@ -166,8 +167,10 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The value is read after the record is found or made, which may move the
     // records: one of this object's own values is taken as a copy.
-    AnyType kopie;
-    AnyType const& v = LiegtIn(wert, m_pWerte, m_nWerte) ? (kopie = wert, kopie) : wert;
+    std::unique_ptr<AnyType, void (*)(AnyType*)> kopie(nullptr, [](AnyType* w) { w->Vernichte(); });
+    if (LiegtIn(wert, m_pWerte, m_nWerte))
+        kopie.reset(wert.Kopiere());
+    AnyType const& v = kopie ? *kopie : wert;
 
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
@@ -230,14 +233,20 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         SetzeReferenz(true);
 
     if (!definition->IstImplizit()) {
+        bool const schonVeraendert = PruefeFlagge(kVeraendert);
         SetzeGeaendertExport(true);
         SetzeFlagge(kVeraendert, true);
-        // The page store learns that the object's page must be written again.
-        PasIdentifizierer(this).Referenziere(nullptr, true);
+        // The page store learns of the change when the object first differs
+        // from its copy in the object file (after it was made or read back);
+        // until the store writes it again it knows.
+        if (!schonVeraendert)
+            PasIdentifizierer(this).Referenziere(nullptr, true);
     }
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
+    if (partner.partner.empty())
+        return;
     PasIdentifizierer const selbst(this);
     for (auto const& [handle, inverse] : partner.partner) {
         Fachobjekt* anderes = handle;

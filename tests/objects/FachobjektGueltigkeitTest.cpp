@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
+#include "support/Katalogobjekte.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
@@ -26,23 +27,11 @@ using VerdilTest::Txt;
 
 namespace {
 
-using VersionHalter = VerdilTest::Halter<Version>;
-using WertPtr = VerdilTest::Halter<AnyType>;
+using VersionHalter = VerdilTest::Katalogobjekte::VersionHalter;
+using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
-class FachobjektGueltigkeitTest : public ::testing::Test {
+class FachobjektGueltigkeitTest : public VerdilTest::Katalogobjekte {
 protected:
-    void SetUp() override { m_Version.reset(Version::Erzeuge(2, 19, 0)); }
-    void TearDown() override
-    {
-        for (Fachobjekt* f : m_vObjekte)
-            f->Vernichte();
-    }
-    Fachobjekt* Neu(char const* art, Version const* version = nullptr)
-    {
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(Objektart::Gib(Text(art), version ? version : m_Version.get()));
-        m_vObjekte.push_back(f);
-        return f;
-    }
     // A road valid from von to bis (0: not set).
     Fachobjekt* Strasse(int von, int bis)
     {
@@ -55,9 +44,6 @@ protected:
     }
     // A date from its word yyyymmdd.
     static Datum D(int wort) { return Datum::Gib(wort / 10000, wort / 100 % 100, wort % 100); }
-
-    VersionHalter m_Version;
-    std::vector<Fachobjekt*> m_vObjekte;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "support/Halter.h"
+#include "support/Katalogobjekte.h"
 #include "support/KatalogPruefer.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +25,20 @@ using namespace Verdil;
 
 namespace {
 
-using VersionHalter = VerdilTest::Halter<Version>;
-using WertPtr = VerdilTest::Halter<AnyType>;
+using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
-class FachobjektNebenlaeufigkeitTest : public ::testing::Test {
+class FachobjektNebenlaeufigkeitTest : public VerdilTest::Katalogobjekte {
 protected:
     void SetUp() override
     {
         m_bVorher = Umgebung::GibNebenlaeufigkeit();
         Umgebung::SetzeNebenlaeufigkeit(true);
-        m_Version.reset(Version::Erzeuge(2, 19, 0));
+        Katalogobjekte::SetUp();
     }
     void TearDown() override
     {
-        for (Fachobjekt* f : m_vObjekte)
-            f->Vernichte();
+        Katalogobjekte::TearDown();
         Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
-    }
-    Fachobjekt* Neu(char const* art)
-    {
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(Objektart::Gib(Text(art), m_Version.get()));
-        m_vObjekte.push_back(f);
-        return f;
     }
     static std::vector<Fachobjekt*> Partner(Fachobjekt const* f, char const* name)
     {
@@ -70,8 +62,6 @@ protected:
     }
 
     bool m_bVorher = false;
-    VersionHalter m_Version;
-    std::vector<Fachobjekt*> m_vObjekte;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/AnyTypeProbe.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
+#include "support/Katalogobjekte.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
@@ -28,35 +29,12 @@ using VerdilTest::Txt;
 
 namespace {
 
-using VersionHalter = VerdilTest::Halter<Version>;
-using WertPtr = VerdilTest::Halter<AnyType>;
+using VersionHalter = VerdilTest::Katalogobjekte::VersionHalter;
+using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
-class FachobjektRelationenTest : public ::testing::Test {
+class FachobjektRelationenTest : public VerdilTest::Katalogobjekte {
 protected:
-    void SetUp() override { m_Version.reset(Version::Erzeuge(2, 19, 0)); }
-    void TearDown() override
-    {
-        for (Fachobjekt* f : m_vObjekte)
-            if (VerdilObjekt::IstLebend(f))
-                f->Vernichte();
-    }
 
-    // A free object of the 2.019 type (of another version when given), freed
-    // after the test.
-    Fachobjekt* Neu(char const* art, Version const* version = nullptr)
-    {
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(Objektart::Gib(Text(art), version ? version : m_Version.get()));
-        m_vObjekte.push_back(f);
-        return f;
-    }
-    static WertPtr Bezug(Fachobjekt* f) { return WertPtr(AnyType::Erzeuge<Fachobjekt*>(f)); }
-    static WertPtr Bezuege(bool liste, std::vector<Fachobjekt*> const& objekte)
-    {
-        WertPtr v(AnyType::Erzeuge(liste));
-        for (Fachobjekt* f : objekte)
-            v->FuegeHinzu<Fachobjekt*>(f);
-        return v;
-    }
     // The objects a relation holds: a list in order, a set or single value sorted.
     static std::vector<Fachobjekt*> Partner(Fachobjekt const* f, char const* name)
     {
@@ -82,9 +60,6 @@ protected:
         std::sort(objekte.begin(), objekte.end());
         return objekte;
     }
-
-    VersionHalter m_Version;
-    std::vector<Fachobjekt*> m_vObjekte;
 };
 
 } // namespace
