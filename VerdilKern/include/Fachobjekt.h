@@ -9,9 +9,23 @@
 // Objects are made by the factories and ended by Vernichte.
 //
 // Built so far: free objects (datasets take no objects yet), their flags, pins,
-// identifiers, value records and lookup (implicit values: the identifier text
-// and the object number), and their destruction with the clean-up of the
-// partners' inverse relations.
+// identifiers, value records, lookup and derived values, setting, adding,
+// removing and testing values with the inverse relations kept in step,
+// identifiers and validity intervals, and their destruction with the clean-up
+// of the partners' inverse relations.
+//
+// Lock order. Whoever needs more than one of these takes them in this order,
+// and never takes an earlier one while holding only later ones (each admits
+// the thread that holds it already):
+//   1. the dataset section   (SyncContainer::GibDatenbestandSperre)
+//   2. the value section     (SyncContainer::GibFachobjektSperre)
+//   3. FachobjektExclusive   (class-wide: constructors, class-wide values)
+//   4. the page store's region (PasIdentifizierer)
+// A write into one object updates the inverse relations of its partners under
+// the one value section it already holds, so two threads that link the same
+// objects in opposite order queue on that section instead of on each other's
+// objects. The value section engages only while threading is switched on; hosts
+// that share objects between threads switch it on.
 
 #include "AnyType.h"
 #include "Liste.h"
@@ -26,6 +40,7 @@ class CriticalRegion;
 
 namespace Verdil {
 
+enum eAktion : int;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
@@ -125,6 +140,63 @@ public:
     // lacks. The pointer is valid until the object changes or is swapped out.
     AnyType const* Gib(Text const& name) const;
 
+    // Fresh copies of the values of all properties of the type, in index order
+    // (derived values included); with alle false the empty ones are left out.
+    // The caller owns every element and frees it with Vernichte.
+    Liste<AnyType const*> GibEigenschaften(bool alle) const;
+
+    // Replaces the value of the named property (the empty value, type 10,
+    // empties it). For a relation this object is added to the inverse relation
+    // of each object the value refers to; nothing is taken out of the inverse
+    // relations of objects the old value referred to.
+    // EigenschaftFehlt 0xA0492003 for a name the type lacks; NurLesen 0xA0492007
+    // for a read-only or derived property and for a reference object;
+    // TypUngueltig 0xA0493003 for a value of another element type or a set for
+    // a list (and the reverse); VersionVerschieden 0xA0492010 for a reference to
+    // an object of another schema version. A refused write changes neither this
+    // object nor the objects the value refers to.
+    void Setze(Text const& name, AnyType const* wert);
+    // Adds the value to what the property holds: a set takes new elements, a
+    // list appends, a single value becomes a set when a second, different value
+    // comes (reported as information). Refuses as Setze.
+    void FuegeHinzu(Text const& name, AnyType const* wert);
+    // Takes one single value out of the property (every equal element of a
+    // list); with no value the property is emptied. A name the type lacks, and
+    // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
+    // for a set or list, for a value of another element type than the stored
+    // one, and for geometry; NurLesen as Setze, before anything is removed.
+    // The removed object stays in the inverse relation of its partner.
+    void Loesche(Text const& name, AnyType const* wert);
+    // The property's value equals the given one (same element type and
+    // aggregation: a single value never matches a set holding it).
+    // EigenschaftFehlt for a name the type lacks.
+    bool IstEnthalten(Text const& name, AnyType const* wert) const;
+
+    // ------------------------------------------------------------ validity
+    // The object lies within the query interval from von to bis (bounds
+    // inclusive; an unknown bound is open). A type that is not historised is
+    // valid at all times; null is never valid.
+    static bool Zeitfilter(Fachobjekt const* objekt, Datum const& von, Datum const& bis);
+
+    // ------------------------------------------------------------ conversions
+    // Numbers and truth values to text, in the classic locale and the stream's
+    // default form ("1"/"0" for bool); with breite above 0 a shorter text is
+    // filled with "0" at the front ("-5", 4: "00-5"). fehler is emptied.
+    static bool WandleInText(int wert, Text& ergebnis, Text& fehler, unsigned int breite);
+    static bool WandleInText(float wert, Text& ergebnis, Text& fehler, unsigned int breite);
+    static bool WandleInText(double wert, Text& ergebnis, Text& fehler, unsigned int breite);
+    static bool WandleInText(unsigned long long wert, Text& ergebnis, Text& fehler, unsigned int breite);
+    static bool WandleInText(bool wert, Text& ergebnis, Text& fehler, unsigned int breite);
+    // Text to a number or truth value: true when one value was read and nothing
+    // follows it (leading blanks are skipped, trailing ones refused). On false
+    // the result is not to be used; fehler holds "Umwandlungsfehler" when the
+    // reading failed by an exception, else it stays empty.
+    static bool WandleAusText(Text const& text, int& ergebnis, Text& fehler);
+    static bool WandleAusText(Text const& text, float& ergebnis, Text& fehler);
+    static bool WandleAusText(Text const& text, double& ergebnis, Text& fehler);
+    static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
+    static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
+
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
     static unsigned int GibWertVektoren();
@@ -204,8 +276,108 @@ private:
     // text, object number) in its record; the record's value, or null when the
     // kind derives nothing yet.
     AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index) const;
-    // The shared empty value, made on first use and emptied on every hand-out.
+    // The shared empty value, made on first use. The kernel never writes into
+    // it, so every thread may hand it out; one that a caller wrote into is
+    // retired (not freed: others may still read it) and a fresh one takes over.
     static AnyType const* GibNullwert();
+    // Frees the shared empty value and the retired ones; at shut-down.
+    static void GibNullwerteFrei();
+    // The local copy of the file the URL names, beside the dataset's data file:
+    // <folder of datendatei>/daten/<last part of the URL> when that is a regular
+    // file; otherwise the URL as it is. A last part that is empty, "." or "..",
+    // and anything that is not a regular file (a folder, a link), are refused.
+    static Text GibLokaleDatei(Text const& url, Text const& datendatei);
+    // The data file the object's dataset was read from; empty for a free object.
+    Text GibDatendatei() const;
+
+    // ------------------------------------------------------------ writing
+    // Finds the name in the type and calls the worker; no lock, no record in
+    // the transaction. invers: update the partners' inverse relations; hinzu:
+    // add to the stored value; streng: refuse read-only, derived and
+    // reference-object writes.
+    void Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng);
+    // The worker behind every write.
+    void Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
+               bool invers, bool hinzu, bool streng);
+    // The refusals of a strict write that depend on the property alone: unknown,
+    // derived and read-only, read-only, reference object.
+    void PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const;
+    // Merges the value into the record at the position for a property of the
+    // aggregation: replaces (hinzu false) or adds. One member per element type;
+    // the member for Fachobjekt* writes relations as page identifiers.
+    template <class T>
+    void SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position, AnyType const& wert);
+    // The inverse name of the relation in each partner the value refers to, in
+    // order (null partners left out); throws what the partner's write would
+    // throw, before anything is written.
+    struct Partnerschreiben;
+    void PruefePartner(Eigenschaft const* definition, AnyType const& wert, Liste<PasIdentifizierer> const& partner,
+                       Partnerschreiben& ergebnis) const;
+    // True when the object must not be added to the list relation again.
+    bool testElementInListe(Eigenschaft const* definition, Text const& artname, Text const& name,
+                            Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const;
+
+    // ------------------------------------------------------------ removing
+    // The worker behind Loesche: protokoll records the removal in the dataset's
+    // transaction; with a definition the value is read and written back through
+    // it (the pseudo-properties).
+    void Loesche(Text const& name, AnyType const* wert, bool protokoll, Eigenschaft const* definition);
+    // Takes the element out of the stored value in place: a set its equal
+    // element, a list every equal element, a single equal value empties the
+    // property through the public Setze.
+    template <class T>
+    void LoescheWert(Text const& name, AnyType& aktuell, T const& wert);
+    // Reports "AttValueRange" for a number outside the property's range.
+    template <class T>
+    void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
+    // A catalogue message about this object: &0 the type name, &1.. the texts,
+    // &9 the identifier text (the object identifier when that holds "?").
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+
+    // The dataset's open transaction records a change before it is made:
+    // aktion 2 the current value of the property, 3 a value added, 4 a value
+    // removed.
+    void ZeichneAuf(eAktion aktion, Text const& name, AnyType const* wert) const;
+
+    // ------------------------------------------------------------ identifiers and validity
+    // Type name, "_" and the validity interval when there is one, "_" and the
+    // identifier text (else the object identifier, else the object number in
+    // 19 digits).
+    Text NormIdErfragen(Datum const& datum) const;
+    // "from-to" in the dates' text form; empty for an unknown start and an open end.
+    Text Gueltigkeitsintervall() const;
+    // "gueltig_von" and "gueltig_bis" of a historised type; unknown and open
+    // when missing, and for every other type.
+    void Gueltigkeitsintervall(Datum& von, Datum& bis) const;
+    // The two intervals overlap (bounds inclusive).
+    static bool Zeitfilter(Datum const& a, Datum const& b, Datum const& c, Datum const& d);
+    // The property's value and whether it is set and the object valid in the
+    // query interval. By name: EigenschaftFehlt for a name the type lacks in an
+    // EXPRESS-modelled version; null and not set in a UML-modelled one.
+    static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
+                              bool& gesetzt, Datum const& von, Datum const& bis);
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
+    // As E_Eigenschaft by name; set only when the value found is that very value.
+    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // A relation value split: its set (aggregation 1), its list (2), or its one
+    // object (0, read back by the page store when swapped out); the outputs
+    // that do not apply are null. The set and list belong to the value.
+    static void GibMenge(AnyType const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt);
+    static void GibListe(AnyType const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt);
+    // The same for coordinate values (type 16).
+    static void GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge, Koordinate::KoordType const*& satz);
+    static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste, Koordinate::KoordType const*& satz);
+    // A new version-4 UUID, 36 characters in 8-4-4-4-12 groups, or the 32 digits
+    // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
+    // when no random bytes can be had.
+    static Text GibGUID(bool ohneBindestriche);
     // Takes this object out of the inverse relations its partners hold.
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.

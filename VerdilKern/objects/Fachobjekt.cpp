@@ -269,11 +269,7 @@ unsigned int Fachobjekt::GibWertKopien() { return m_nWertResize; }
 void Fachobjekt::Finalisiere()
 {
     Sync::RegionLock sperre(&FachobjektExclusive());
-    if (m_pNullValue) {
-        m_pNullValue->Schuetze(false);
-        m_pNullValue->Vernichte();
-        m_pNullValue = nullptr;
-    }
+    GibNullwerteFrei();
 }
 
 } // namespace Verdil

@@ -1,6 +1,9 @@
 #include "Fachobjekt.h"
 
+#include "AlsText.h"
+#include "AufzaehlungenSchema.h"
 #include "Ausnahmen.h"
+#include "Datum.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
@@ -8,8 +11,14 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Objektmeldungen.h"
+#include "schema/Regelsatz.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <type_traits>
+#include <vector>
 
 namespace Verdil {
 
@@ -159,42 +168,163 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
 
 AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index) const
 {
-    eImplizit const art = definition->GibImplizit();
-    if (art != imp_internid && art != imp_objektnr)
-        return nullptr;
-
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
-    bool angelegt = false;
-    unsigned int const position = selbst->GibWert(definition, index, true, angelegt);
-    WertType& satz = m_pWerte[position];
-    if (art == imp_internid)
-        satz.m_Wert.Setze<Text>(ObjektIdErfragen());
-    else
-        satz.m_Wert.Setze<unsigned long long>(GibIdentifizierer());
-    if (satz.m_nIndex != index) {
-        // A new record: it now differs from the object's file copy.
-        satz.m_nIndex = static_cast<uint16_t>(index);
-        SetzeFlagge(kVeraendert, true);
+    AnyType const* vorhanden = Suche(index);
+    // Into the record the property has, or a new record through the writer
+    // (without the strict tests; a derived value marks nothing as changed).
+    auto speichere = [&](auto const& wert) -> AnyType const* {
+        using T = std::decay_t<decltype(wert)>;
+        if (vorhanden != nullptr) {
+            const_cast<AnyType*>(vorhanden)->Setze<T>(wert);
+            return vorhanden;
+        }
+        AnyType neu;
+        neu.Setze<T>(wert);
+        selbst->Setze(definition, index, definition->GibName(), neu, true, false, false);
+        return Suche(index);
+    };
+
+    switch (definition->GibImplizit()) {
+    case imp_signatur:
+        return speichere(NormIdErfragen(Datum::today()));
+    case imp_internid:
+        return speichere(ObjektIdErfragen());
+    case imp_objektnr:
+        return speichere(static_cast<unsigned long long>(GibIdentifizierer()));
+    case imp_filename: {
+        AnyType const* url = Gib(Text("URL"));
+        Text datei = url->GibTyp() == typ_string && url->GibAnzahl() == 1 ? url->Gib<Text>() : Text("");
+        if (m_pDatenbestand != nullptr && datei.size() != 0)
+            datei = GibLokaleDatei(datei, GibDatendatei());
+        return speichere(datei);
     }
-    satz.m_cZustand = WertType::kMitWert;
-    satz.m_Wert.Schuetze(true);
-    return &satz.m_Wert;
+    case imp_kennung: {
+        Text kennung("");
+        if (vorhanden != nullptr && vorhanden->GibTyp() == typ_string && !vorhanden->IstMehrwertig())
+            kennung = vorhanden->Gib<Text>();
+        if (kennung.size() != 0 && !m_pObjektart->IstSchluesseltabelle())
+            return nullptr;
+        if (IstImplizit(this) && vorhanden != nullptr)
+            return nullptr;
+        Regelsatz const* regeln = m_pObjektart->GibRegelsatz();
+        if (regeln != nullptr && regeln->kennung != nullptr) {
+            Datum stichtag;
+            if (m_pObjektart->IstHistorisierend()) {
+                AnyType const* bis = Gib(Text("gueltig_bis"));
+                stichtag = bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1
+                               ? bis->Gib<Datum>()
+                               : Datum::today();
+            }
+            kennung = regeln->kennung(this, stichtag);
+        } else if (m_pObjektart->IstSchluesseltabelle()) {
+            AnyType const* schluessel = Gib(m_pObjektart->GibKennungsname());
+            if (schluessel->GibAnzahl() != 1)
+                return nullptr;
+            if (schluessel->GibTyp() == typ_integer)
+                kennung = AlsText(schluessel->Gib<int>());
+            else if (schluessel->GibTyp() == typ_string)
+                kennung = schluessel->Gib<Text>();
+            if (kennung.size() == 0)
+                return nullptr;
+        } else {
+            return nullptr;
+        }
+        return speichere(kennung);
+    }
+    default:
+        return nullptr;
+    }
 }
+
+Text Fachobjekt::GibDatendatei() const
+{
+    // Datasets keep no metadata yet, so no object knows its data file.
+    return Text("");
+}
+
+Text Fachobjekt::GibLokaleDatei(Text const& url, Text const& datendatei)
+{
+    std::string const quelle = url.AlsString();
+    std::size_t const schnitt = quelle.find_last_of("\\/");
+    std::string const name = schnitt == std::string::npos ? quelle : quelle.substr(schnitt + 1);
+    // The name comes from the data: it must name a file in the folder "daten",
+    // never the folder itself, its parent or anything outside it.
+    if (name.empty() || name == "." || name == "..")
+        return url;
+    std::string const daten = datendatei.AlsString();
+    std::size_t const ordner = daten.find_last_of("\\/");
+    if (ordner == std::string::npos)
+        return url;
+    std::string const trenner = Umgebung::GibPfadTrenner().AlsString();
+    std::string const lokal = daten.substr(0, ordner) + trenner + "daten" + trenner + name;
+    std::error_code fehler;
+    std::filesystem::file_status const art = std::filesystem::symlink_status(lokal, fehler);
+    if (fehler || art.type() != std::filesystem::file_type::regular)
+        return url;
+    return Text(lokal.c_str());
+}
+
+Liste<AnyType const*> Fachobjekt::GibEigenschaften(bool alle) const
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    Liste<AnyType const*> werte;
+    try {
+        for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
+            AnyType const* wert = Gib(eigenschaft->GibName());
+            if (wert == nullptr || (!alle && (wert->GibTyp() == typ_leer || wert->IstLeer())))
+                continue;
+            werte.push_back(wert->Kopiere());
+        }
+    } catch (...) {
+        for (AnyType const* kopie : werte)
+            kopie->Vernichte();
+        throw;
+    }
+    return werte;
+}
+
+namespace {
+
+// Shared empty values that callers wrote into; kept until shut-down, since
+// other threads may still be reading them. Guarded by FachobjektExclusive.
+std::vector<AnyType*>& AusgemusterteNullwerte()
+{
+    static std::vector<AnyType*>* werte = new std::vector<AnyType*>;
+    return *werte;
+}
+
+} // namespace
 
 AnyType const* Fachobjekt::GibNullwert()
 {
-    if (!m_pNullValue) {
-        Sync::RegionLock sperre(&FachobjektExclusive());
-        if (!m_pNullValue) {
-            AnyType* wert = AnyType::Erzeuge();
-            wert->Schuetze(true);
-            m_pNullValue = wert;
-            Umgebung::Finalisierer(&FinalisiereFachobjekte);
-        }
-    }
-    // Callers may have written through an earlier hand-out.
-    m_pNullValue->clear(false);
-    return m_pNullValue;
+    AnyType* wert = __atomic_load_n(&m_pNullValue, __ATOMIC_ACQUIRE);
+    if (wert != nullptr && wert->GibTyp() == typ_leer)
+        return wert;
+    Sync::RegionLock sperre(&FachobjektExclusive());
+    wert = __atomic_load_n(&m_pNullValue, __ATOMIC_ACQUIRE);
+    if (wert != nullptr && wert->GibTyp() == typ_leer)
+        return wert;
+    if (wert != nullptr)
+        AusgemusterteNullwerte().push_back(wert);
+    else
+        Umgebung::Finalisierer(&FinalisiereFachobjekte);
+    AnyType* neu = AnyType::Erzeuge();
+    neu->Schuetze(true);
+    __atomic_store_n(&m_pNullValue, neu, __ATOMIC_RELEASE);
+    return neu;
+}
+
+void Fachobjekt::GibNullwerteFrei()
+{
+    auto gibFrei = [](AnyType* wert) {
+        wert->Schuetze(false);
+        wert->Vernichte();
+    };
+    if (AnyType* wert = __atomic_exchange_n(&m_pNullValue, nullptr, __ATOMIC_ACQ_REL))
+        gibFrei(wert);
+    for (AnyType* wert : AusgemusterteNullwerte())
+        gibFrei(wert);
+    AusgemusterteNullwerte().clear();
 }
 
 } // namespace Verdil

@@ -25,6 +25,45 @@ inline constexpr char const* kEigenschaftFehltFuer = "Eine Eigenschaft fehlt fü
 inline constexpr char const* kIndexDerEigenschaft = "Systemfehler, Index der Eigenschaft ";
 inline constexpr char const* kIstZuGross = " ist zu gross.";
 
+// Writing values.
+inline constexpr char const* kZurEigenschaft = "Zur Eigenschaft ";
+inline constexpr char const* kKeinWertAngegeben = " wurde kein Wert angegeben.";
+inline constexpr char const* kFuerObjektart = " für Objektart ";
+inline constexpr char const* kWirdImplizitBestimmt = " wird implizit bestimmt und darf nicht verändert werden.";
+inline constexpr char const* kIstSchreibgeschuetzt = " ist schreibgeschützt und darf nicht verändert werden.";
+inline constexpr char const* kBeiObjektreferenzen = "Bei Objektreferenzen darf die Eigenschaft ";
+inline constexpr char const* kNichtVeraendertWerden = " nicht verändert werden.";
+inline constexpr char const* kWertUnpassend = "Wert unpassend zur Eigenschaft, vorhanden ist ";
+inline constexpr char const* kVerlangtWird = " verlangt wird ";
+inline constexpr char const* kSystemfehlerEigenschaft = "Systemfehler, Eigenschaft ";
+inline constexpr char const* kWurdeNichtGefunden = " wurde nicht gefunden.";
+inline constexpr char const* kTypNichtInterpretierbar =
+    "Typ der Eigenschaft konnte nicht interpretiert werden, vorhanden ist ";
+inline constexpr char const* kDatentypBeiEigenschaft = "Datentyp bei Eigenschaft ";
+inline constexpr char const* kUnpassendVorhanden = " unpassend, vorhanden ist ";
+inline constexpr char const* kFachobjektVersion = "Fachobjekt-Version ";
+inline constexpr char const* kUnpassendZurVersion = ", unpassend zur Version ";
+inline constexpr char const* kDesPartnersZurEigenschaft = " des Relationspartners zur Eigenschaft ";
+// A single-valued property that takes a second value (information).
+inline constexpr char const* kEinwertigesAttribut = ": Einwertiges Attribut zu Eigenschaft ";
+inline constexpr char const* kVomTyp = " vom Typ ";
+inline constexpr char const* kWirdMultipel = " wird multipel, Inhalte: ";
+
+// Removing values.
+inline constexpr char const* kAggregateBeiLoeschung = "Aggregate werden nicht unterstützt bei Löschung, gefunden wurde ";
+inline constexpr char const* kTypenUnvertraeglich = "Typen unverträglich bei Löschung, vorhanden ist ";
+inline constexpr char const* kGeloeschtWerdenSoll = " gelöscht werden soll ";
+inline constexpr char const* kTypBeiLoeschung = "Typ wird nicht unterstützt bei Löschung, vorhanden ist ";
+
+// Range reports: the catalogue key and the open bounds of the range text.
+inline constexpr char const* kAttValueRange = "AttValueRange";
+inline constexpr char const* kOhneUntergrenze = "-INF";
+inline constexpr char const* kOhneObergrenze = "INF";
+
+// Conversions and identifiers.
+inline constexpr char const* kUmwandlungsfehler = "Umwandlungsfehler";
+inline constexpr char const* kGuidFehler = "GUID konnte nicht initialisiert werden";
+
 // Inverse-relation clean-up (warnings).
 inline constexpr char const* kPartnerZurEigenschaft = "Der Relationspartner zur Eigenschaft ";
 inline constexpr char const* kBeiFachobjektMitObjektart = " bei Fachobjekt mit Objektart ";

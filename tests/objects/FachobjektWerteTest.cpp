@@ -157,11 +157,16 @@ TEST_F(FachobjektWerteTest, Gib_UnsetPropertyGivesTheSharedEmptyValue)
     EXPECT_EQ(erster->GibTyp(), typ_leer);
     EXPECT_FALSE(erster->IstMehrwertig());
     EXPECT_EQ(erster->GibAnzahl(), 0u);
-    // A caller that wrote into it does not leak its value to the next reader.
+    EXPECT_EQ(objekt->Gib(Text("C")), erster);
+    // A caller that wrote into it does not leak its value to the next reader;
+    // the written value is not emptied under a reader on another thread either,
+    // but retired with its content.
     const_cast<AnyType*>(erster)->Setze<int>(5);
     AnyType const* zweiter = objekt->Gib(Text("C"));
-    EXPECT_EQ(zweiter, erster);
+    EXPECT_NE(zweiter, erster);
     EXPECT_TRUE(zweiter->IstUnbelegt());
+    EXPECT_EQ(erster->Gib<int>(), 5);
+    EXPECT_EQ(objekt->Gib(Text("D")), zweiter);
     EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
 }
 

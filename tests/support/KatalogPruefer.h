@@ -206,6 +206,39 @@ struct FachobjektPruefer {
     static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
     static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
 
+    // Identifiers, validity and the value splits of the rules.
+    static Text NormIdErfragen(Fachobjekt const* objekt, Datum const& datum) { return objekt->NormIdErfragen(datum); }
+    static Text Gueltigkeitsintervall(Fachobjekt const* objekt) { return objekt->Gueltigkeitsintervall(); }
+    static bool Zeitfilter(Datum const& a, Datum const& b, Datum const& c, Datum const& d)
+    {
+        return Fachobjekt::Zeitfilter(a, b, c, d);
+    }
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis)
+    {
+        Fachobjekt::E_Eigenschaft(objekt, name, wert, gesetzt, von, bis);
+    }
+    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis)
+    {
+        Fachobjekt::P_Eigenschaft(objekt, name, wert, gesetzt, von, bis);
+    }
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& name) { return Fachobjekt::PruefeTyp(objekt, name); }
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* art) { return Fachobjekt::PruefeTyp(objekt, art); }
+    template <class C, class E>
+    static void GibMenge(AnyType const* wert, C const*& menge, E& einzeln) { Fachobjekt::GibMenge(wert, menge, einzeln); }
+    template <class C, class E>
+    static void GibListe(AnyType const* wert, C const*& liste, E& einzeln) { Fachobjekt::GibListe(wert, liste, einzeln); }
+    static Text GibGUID(bool ohneBindestriche) { return Fachobjekt::GibGUID(ohneBindestriche); }
+    static Text GibLokaleDatei(Text const& url, Text const& datendatei) { return Fachobjekt::GibLokaleDatei(url, datendatei); }
+    template <class T>
+    static void MeldeWertebereich(Fachobjekt const* objekt, Eigenschaft const* eigenschaft, T const& wert)
+    {
+        objekt->MeldeWertebereich<T>(eigenschaft, wert);
+    }
+    // The shared empty value as it stands.
+    static AnyType const* Nullwert() { return Fachobjekt::m_pNullValue; }
+
     // The record of the named property, made when missing, marked as holding a
     // value; the caller fills m_Wert. Throws EigenschaftFehlt for an unknown name.
     static WertType& GibSatz(Fachobjekt* objekt, Text const& name)

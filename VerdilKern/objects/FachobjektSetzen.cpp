@@ -1,0 +1,395 @@
+// Writing property values: the public Setze and FuegeHinzu, the worker behind
+// every write, the relation member of the merge family and the inverse update.
+
+#include "Fachobjekt.h"
+
+#include "AlsText.h"
+#include "Aufzaehlungstexte.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Eigenschaft.h"
+#include "LockingConditional.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
+#include "SyncContainer.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "objects/Objektmeldungen.h"
+#include "schema/Schemanamen.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Verdil {
+
+using namespace Objektmeldung;
+
+// Relations are merged as page identifiers (below).
+template <>
+void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
+                                        AnyType const& wert);
+
+// Each partner of a relation write with the name of the inverse relation it
+// receives this object in.
+struct Fachobjekt::Partnerschreiben {
+    std::vector<std::pair<PasIdentifizierer, Text>> partner;
+};
+
+namespace {
+
+// Whether the value lies in the object's own value vector: such a value is
+// copied before the write, since finding or growing the record may move it and
+// a replacing merge would empty it before reading it.
+bool LiegtIn(AnyType const& wert, WertType const* werte, unsigned int anzahl)
+{
+    if (werte == nullptr || anzahl == 0)
+        return false;
+    auto const adresse = reinterpret_cast<std::uintptr_t>(&wert);
+    return adresse >= reinterpret_cast<std::uintptr_t>(werte) &&
+           adresse < reinterpret_cast<std::uintptr_t>(werte + anzahl);
+}
+
+bool IstGeometrietyp(eTyp typ) { return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen); }
+
+} // namespace
+
+// ------------------------------------------------------------------ public operations
+
+void Fachobjekt::Setze(Text const& name, AnyType const* wert)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    if (wert == nullptr)
+        throw TypUngueltig(kZurEigenschaft + name + kKeinWertAngegeben, at_TypIstLeer, mt_fehler, this);
+    ZeichneAuf(akt_setzen, name, nullptr);
+    ZeichneAuf(akt_hinzufuegen, name, wert);
+    Setze(name, *wert, true, false, true);
+}
+
+void Fachobjekt::FuegeHinzu(Text const& name, AnyType const* wert)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    if (wert == nullptr)
+        throw TypUngueltig(kZurEigenschaft + name + kKeinWertAngegeben, at_TypIstLeer, mt_fehler, this);
+    ZeichneAuf(akt_hinzufuegen, name, wert);
+    Setze(name, *wert, true, true, true);
+}
+
+// Datasets keep no transaction yet, so there is nothing to record into; the
+// three kinds of record are made here, and only here, once they do.
+void Fachobjekt::ZeichneAuf(eAktion, Text const&, AnyType const*) const {}
+
+// ------------------------------------------------------------------ the worker
+
+void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
+{
+    unsigned int index = 0;
+    Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
+    Setze(definition, index, name, wert, invers, hinzu, streng);
+}
+
+void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const
+{
+    Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
+    Text const art = m_pObjektart->GibName();
+    if (definition == nullptr)
+        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + art + kInVersion +
+                                   m_pObjektart->GibVersionstext(true),
+                               at_NichtGefunden, mt_warnung, selbst);
+    Text const wo = name + kFuerObjektart + art + kInVersion + m_pObjektart->GibVersionstext(true);
+    if (definition->IstImplizit() && definition->IstNurLesbar())
+        throw NurLesen(kDieEigenschaft + wo + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
+    if (definition->IstNurLesbar())
+        throw NurLesen(kDieEigenschaft + wo + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
+    if (IstReferenz() && !definition->IstKuenstlich())
+        throw NurLesen(kBeiObjektreferenzen + wo + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
+}
+
+void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
+                       bool invers, bool hinzu, bool streng)
+{
+    // Everything that can refuse the write runs before anything changes, so a
+    // refused write leaves this object and its partners as they were.
+    if (definition == nullptr || streng)
+        PruefeSchreibbar(definition, name);
+
+    FixMe fixiert(this);
+    eAggreg const pa = definition->GibAggregation();
+    eTyp const pt = definition->GibTyp();
+    eAggreg const va = wert.GibAggregation();
+    // A value of a geometry subtype fits a geometry property.
+    eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
+    unsigned int const n = wert.size();
+
+    bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
+    bool geometrieAlsBezug = false;
+    if (!(pa == va && pt == vt) && !zuruecksetzen) {
+        if (vt == typ_fachobjekt && pt == typ_geometrie && (Umgebung::m_bExpressGeometrie || wert.IstGeoKomp()))
+            geometrieAlsBezug = true;
+        else if (vt != pt || (pa == agg_menge && va == agg_liste) || (pa == agg_liste && va == agg_menge))
+            throw TypUngueltig(kWertUnpassend + AlsText(wert.GibTyp(), va) + kVerlangtWird + AlsText(pt, pa),
+                               at_TypUnpassend, mt_fehler, this);
+    }
+    switch (pt) {
+    case typ_integer: case typ_double: case typ_float: case typ_boolean: case typ_datum: case typ_koordinate:
+    case typ_string: case typ_fachobjekt: case typ_geometrie: case typ_binaerdaten: case typ_longinteger:
+        break;
+    default:
+        throw TypUngueltig(kTypNichtInterpretierbar + AlsText(wert.GibTyp(), va) + kVerlangtWird + AlsText(pt, pa),
+                           at_TypUnpassend, mt_fehler, this);
+    }
+    if (index == kKeinePosition)
+        throw UnerlaubterBereich(kSystemfehlerEigenschaft + definition->GibName() + kWurdeNichtGefunden,
+                                 at_NichtGefunden, mt_fehler, this);
+
+    // The partners of a relation: each must be of this object's version and
+    // able to take this object into its inverse relation.
+    Liste<PasIdentifizierer> partnerliste;
+    Partnerschreiben partner;
+    if (vt == typ_fachobjekt && n > 0) {
+        partnerliste = GibHandles(wert);
+        Version const& eigene = *m_pObjektart->GibVersion();
+        for (PasIdentifizierer const& handle : partnerliste) {
+            Fachobjekt* anderes = handle;
+            if (anderes != nullptr && *anderes->m_pObjektart->GibVersion() != eigene)
+                throw VersionVerschieden(kFachobjektVersion + eigene.GibText(true) + kUnpassendZurVersion +
+                                             anderes->m_pObjektart->GibVersionstext(true) +
+                                             kDesPartnersZurEigenschaft + name,
+                                         at_VersionFalsch, mt_fehler, this);
+        }
+        if (invers && pt == typ_fachobjekt)
+            PruefePartner(definition, wert, partnerliste, partner);
+    }
+
+    // The value is read after the record is found or made, which may move the
+    // records: one of this object's own values is taken as a copy.
+    AnyType kopie;
+    AnyType const& v = LiegtIn(wert, m_pWerte, m_nWerte) ? (kopie = wert, kopie) : wert;
+
+    bool angelegt = false;
+    unsigned int const position = GibWert(definition, index, true, angelegt);
+    WertType& satz = m_pWerte[position];
+    uint16_t const alterIndex = satz.m_nIndex;
+    char const alterZustand = satz.m_cZustand;
+    satz.m_nIndex = static_cast<uint16_t>(index);
+    satz.m_cZustand = zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert;
+    try {
+        AnyType& gespeichert = satz.m_Wert;
+        bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
+        if (direkt && (!hinzu || zuruecksetzen)) {
+            gespeichert = v;
+        } else if (direkt && pa == agg_ohne && gespeichert.IstUnbelegt()) {
+            gespeichert = v;
+        } else {
+            switch (pt) {
+            case typ_integer: SetzeWert<int>(name, pa, hinzu, position, v); break;
+            case typ_double: SetzeWert<double>(name, pa, hinzu, position, v); break;
+            case typ_float: SetzeWert<float>(name, pa, hinzu, position, v); break;
+            case typ_boolean: SetzeWert<bool>(name, pa, hinzu, position, v); break;
+            case typ_datum: SetzeWert<Datum>(name, pa, hinzu, position, v); break;
+            case typ_koordinate: SetzeWert<Koordinate>(name, pa, hinzu, position, v); break;
+            case typ_string: SetzeWert<Text>(name, pa, hinzu, position, v); break;
+            case typ_binaerdaten: SetzeWert<Binaerdaten*>(name, pa, hinzu, position, v); break;
+            case typ_longinteger: SetzeWert<unsigned long long>(name, pa, hinzu, position, v); break;
+            case typ_geometrie:
+                if (geometrieAlsBezug)
+                    SetzeWert<Fachobjekt*>(name, pa, hinzu, position, v);
+                else
+                    SetzeWert<Geometrie*>(name, pa, hinzu, position, v);
+                break;
+            case typ_fachobjekt:
+                if (gespeichert.GibAggregation() == agg_liste && gespeichert.GibTyp() == typ_fachobjekt) {
+                    Fachobjekt* neu = v.Gib<Fachobjekt*>();
+                    if (testElementInListe(invers ? nullptr : definition, m_pObjektart->GibName(), name,
+                                           gespeichert.Fach<Liste<PasIdentifizierer>>(), neu))
+                        break;
+                }
+                SetzeWert<Fachobjekt*>(name, pa, hinzu, position, v);
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (...) {
+        // A record taken for this write is free again; the merge itself leaves
+        // the value as it was when it refuses.
+        WertType& wieder = m_pWerte[position];
+        wieder.m_nIndex = alterIndex;
+        wieder.m_cZustand = alterZustand;
+        throw;
+    }
+
+    WertType& geschrieben = m_pWerte[position];
+    geschrieben.m_Wert.Schuetze(true);
+    if (pt == typ_geometrie && vt == typ_geometrie)
+        geschrieben.m_Wert.UebernimmInhalt(true);
+    if (angelegt && definition->GibImplizit() == imp_kennung)
+        SetzeReferenz(true);
+
+    if (!definition->IstImplizit()) {
+        SetzeGeaendertExport(true);
+        SetzeFlagge(kVeraendert, true);
+        // The page store learns that the object's page must be written again.
+        PasIdentifizierer(this).Referenziere(nullptr, true);
+    }
+
+    // The inverse update only adds: objects the old value referred to keep this
+    // object in their inverse relations until it is destroyed.
+    PasIdentifizierer const selbst(this);
+    for (auto const& [handle, inverse] : partner.partner) {
+        Fachobjekt* anderes = handle;
+        if (anderes == nullptr)
+            continue;
+        FixMe anderesFixiert(anderes);
+        AnyType bezug;
+        bezug.SetzeId(selbst);
+        anderes->Setze(inverse, bezug, false, true, false);
+    }
+}
+
+void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&, Liste<PasIdentifizierer> const& partner,
+                               Partnerschreiben& ergebnis) const
+{
+    Text inverse = definition->GibInverse();
+    if (inverse.size() == 0)
+        return;
+    for (PasIdentifizierer const& handle : partner) {
+        Fachobjekt* anderes = handle;
+        if (anderes == nullptr)
+            continue;
+        FixMe anderesFixiert(anderes);
+        Objektart const* art = anderes->m_pObjektart;
+        unsigned int index = 0;
+        Eigenschaft const* gegenstueck = art->FindeEigenschaft(inverse, index);
+        if (gegenstueck == nullptr) {
+            // The partner's type may name its side of the relation otherwise;
+            // that name then serves the remaining partners as well.
+            Eigenschaft const* partnerdefinition = definition->GibPartner();
+            if (partnerdefinition != nullptr && !(partnerdefinition->GibName() == inverse)) {
+                inverse = partnerdefinition->GibName();
+                gegenstueck = art->FindeEigenschaft(inverse, index);
+            }
+        }
+        // A relation the catalogue gives no inverse has a generated inverse
+        // name, which only key tables, enumerations and conceptual types carry
+        // as a property: other partners have nothing to keep in step.
+        if (gegenstueck == nullptr && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
+            continue;
+        if (gegenstueck == nullptr)
+            throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() + kInVersion +
+                                       art->GibVersionstext(true),
+                                   at_NichtGefunden, mt_warnung, anderes);
+        if (gegenstueck->GibTyp() != typ_fachobjekt)
+            throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
+                                   AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
+                               at_TypUnpassend, mt_fehler, anderes);
+        ergebnis.partner.emplace_back(handle, inverse);
+    }
+}
+
+// ------------------------------------------------------------------ relations
+
+// The duplicate-tolerant list relations: the same object may stand in them more
+// than once.
+namespace {
+
+struct Relationspaar {
+    char const* art;
+    char const* eigenschaft;
+};
+
+constexpr Relationspaar kWiederholbareListen[] = {
+    {"Linie", "besteht_aus_Linienelementen"}, {"Linienelement_Spline", "hat_Stuetzpunkte"},
+    {"Geschwindigkeitsband", "hat_V_Koor"},   {"Dreieck", "hat_Seiteneigenschaften"},
+    {"Dreieck", "Seiteneigenschaft"},         {"Dreieck", "hat_Punkte"},
+    {"Bruchkante", "hat_Punkt"},
+};
+
+} // namespace
+
+bool Fachobjekt::testElementInListe(Eigenschaft const*, Text const& artname, Text const& name,
+                                    Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const
+{
+    // Lists of a UML-modelled dataset keep every entry. (The load states in
+    // which an EXPRESS dataset keeps them too are the dataset's to tell.)
+    if (m_pDatenbestand != nullptr && m_pObjektart->GibVersion()->GibModellierung() == mod_uml)
+        return false;
+    for (Relationspaar const& paar : kWiederholbareListen)
+        if (artname == paar.art && name == paar.eigenschaft)
+            return false;
+    PasIdentifizierer const gesucht(objekt);
+    for (PasIdentifizierer const& eintrag : liste)
+        if (eintrag == gesucht)
+            return true;
+    return false;
+}
+
+// Relations are stored as page identifiers; a single-valued relation that is
+// given more than one object holds a set of them. Sets and lists grow in place:
+// readers add the members of a relation one by one.
+template <>
+void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
+                                        AnyType const& wert)
+{
+    AnyType& gespeichert = m_pWerte[position].m_Wert;
+    Liste<PasIdentifizierer> const neue = GibHandles(wert);
+    eTyp const typ = gespeichert.GibTyp();
+    eAggreg const art = gespeichert.GibAggregation();
+    bool const passt = typ == wert.GibTyp();
+    auto unpassend = [&]() {
+        throw TypUngueltig(kDatentypBeiEigenschaft + name + kUnpassendVorhanden + AlsText(typ, art) + kVerlangtWird +
+                               AlsText(wert.GibTyp(), wert.GibAggregation()),
+                           at_TypUnpassend, mt_fehler, this);
+    };
+    auto fuelleMenge = [&](bool leeren) {
+        if (leeren || typ == typ_leer)
+            gespeichert.Setze(Menge<PasIdentifizierer>());
+        Menge<PasIdentifizierer>& menge = gespeichert.Fach<Menge<PasIdentifizierer>>();
+        for (PasIdentifizierer const& handle : neue)
+            menge.insert(handle);
+    };
+
+    switch (aggregation) {
+    case agg_menge:
+        if (typ == typ_leer || (passt && art == agg_menge))
+            fuelleMenge(!hinzu);
+        else
+            unpassend();
+        break;
+    case agg_liste:
+        if (typ == typ_leer || (passt && art == agg_liste)) {
+            if (!hinzu || typ == typ_leer)
+                gespeichert.Setze(Liste<PasIdentifizierer>());
+            Liste<PasIdentifizierer>& liste = gespeichert.Fach<Liste<PasIdentifizierer>>();
+            for (PasIdentifizierer const& handle : neue)
+                liste.push_back(handle);
+        } else {
+            unpassend();
+        }
+        break;
+    case agg_ohne:
+        if (typ == typ_leer || (passt && art == agg_ohne)) {
+            Menge<PasIdentifizierer> menge;
+            if (typ != typ_leer && hinzu)
+                menge.insert(gespeichert.Gib<PasIdentifizierer>());
+            for (PasIdentifizierer const& handle : neue)
+                menge.insert(handle);
+            if (menge.size() == 1)
+                gespeichert.SetzeId(*menge.begin());
+            else if (menge.size() > 1)
+                gespeichert.Setze(menge);
+        } else if (passt && art == agg_menge) {
+            fuelleMenge(!hinzu);
+        } else {
+            unpassend();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Verdil
