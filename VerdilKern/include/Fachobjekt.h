@@ -229,9 +229,6 @@ private:
     // Adds every reference of the other object's relations to this one; true
     // when there was one.
     bool ReferenzEinsetzen(Fachobjekt* anderes);
-    // Writes the other object's relations of this type's relation-name list
-    // again, so that their inverse relations are made.
-    void FachobjektEinsetzen(Fachobjekt* anderes);
     // The other object lies in this object's dataset (both may be free).
     bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
     // Empties the property's record without a log entry and without touching

@@ -6,6 +6,7 @@
 // recorded. A dataset has at most one transaction; the dataset cuts it loose
 // when it is destroyed first, and the transaction then undoes nothing.
 
+#include "AufzaehlungenDienste.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
@@ -18,15 +19,6 @@ class AnyType;
 class Datenbestand;
 class Fachobjekt;
 class XMLAdapter;
-
-// What a record of the log stands for.
-enum eAktion : int {
-    ak_erzeugen = 0,      // object created; no value
-    ak_vernichten = 1,    // object deleted; no value
-    ak_setzen = 2,        // the value before a set
-    ak_hinzufuegen = 3,   // values added
-    ak_loeschen = 4,      // values removed
-};
 
 class Transaktion : public VerdilObjekt {
     friend class Fachobjekt;

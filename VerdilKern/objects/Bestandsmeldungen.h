@@ -32,6 +32,18 @@ inline constexpr char const* kProfilOhneAnschluss = "Profile sind im Kern nicht 
 inline constexpr char const* kVersionsindex = "Systemfehler, Index der Version ";
 inline constexpr char const* kIstZuGross = " ist zu gross.";
 
+// Copies and assimilation of objects.
+inline constexpr char const* kFachobjektMitVersion = "Fachobjekt mit Version ";
+inline constexpr char const* kKannNichtInBestand = " kann nicht in Datenbestand mit Version ";
+inline constexpr char const* kKopiertWerden = " kopiert werden.";
+inline constexpr char const* kMigrationFehlt = "Migration von Fachobjekten ist nicht verfügbar: Version ";
+inline constexpr char const* kNach = " nach ";
+inline constexpr char const* kObjektart = "Objektart ";
+inline constexpr char const* kVersion = "Version ";
+inline constexpr char const* kKannNichtMit = " kann nicht mit ";
+inline constexpr char const* kAssimiliertWerden = " assimiliert werden.";
+inline constexpr char const* kReferenzEinsetzen = "ReferenzEinsetzen: Fehler beim Übertragen von Eigenschaft ";
+
 // The transaction log.
 inline constexpr char const* kTransaktionOhneBestand = "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
 

@@ -60,7 +60,7 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
         if (bestand) {
             bestand->FuegeHinzu(objekt);
             if (Transaktion* transaktion = bestand->GibTransaktion())
-                transaktion->OperationAnfuegen(objekt, ak_erzeugen, Text(), AnyType(), nullptr);
+                transaktion->OperationAnfuegen(objekt, akt_erzeugen, Text(), AnyType(), nullptr);
         }
         if (!kraft)
             objekt->ObjektIdSetzen(art->GibName() + ":" +

@@ -70,10 +70,10 @@ void Fachobjekt::Vernichte() const
                 AnyType const* wert = Gib(eigenschaft->GibName());
                 if (wert->IstUnbelegt())
                     continue;
-                transaktion->OperationAnfuegen(selbst, ak_loeschen, eigenschaft->GibName(), *wert, nullptr);
+                transaktion->OperationAnfuegen(selbst, akt_loeschen, eigenschaft->GibName(), *wert, nullptr);
                 selbst->LoescheWertOhneProtokoll(eigenschaft);
             }
-            transaktion->OperationAnfuegen(selbst, ak_vernichten, Text(), AnyType(), nullptr);
+            transaktion->OperationAnfuegen(selbst, akt_vernichten, Text(), AnyType(), nullptr);
             SetzeGeloescht(true);
             selbst->SetzeGeloeschtExport(true);
             return;

@@ -11,6 +11,7 @@
 #include "Menge.h"
 #include "PasIdentifizierer.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Wertelemente.h"
 
 namespace Verdil {
 
@@ -20,24 +21,7 @@ std::atomic<bool> Transaktion::m_bAktiv{false};
 
 namespace {
 
-// The elements of a value of that element type, in order (set order for a
-// set); none for a value of another type.
-template <class E>
-Liste<E> Elemente(AnyType const& wert, eTyp typ)
-{
-    Liste<E> elemente;
-    if (wert.GibTyp() != typ || wert.IstUnbelegt())
-        return elemente;
-    if (wert.IstGeordnet())
-        return wert.Gib<Liste<E>>();
-    if (wert.IstMehrwertig()) {
-        for (E const& e : wert.Gib<Menge<E>>())
-            elemente.push_back(e);
-    } else {
-        elemente.push_back(wert.Gib<E>());
-    }
-    return elemente;
-}
+using Wertelemente::Elemente;
 
 Liste<PasIdentifizierer> Handles(AnyType const& wert) { return Elemente<PasIdentifizierer>(wert, typ_fachobjekt); }
 
@@ -214,7 +198,7 @@ void Transaktion::OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft
 {
     if (!Zeichnet())
         return;
-    OperationAnfuegen(objekt, ak_setzen, eigenschaft, *objekt->Gib(eigenschaft), adapter);
+    OperationAnfuegen(objekt, akt_setzen, eigenschaft, *objekt->Gib(eigenschaft), adapter);
 }
 
 void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
@@ -230,7 +214,7 @@ void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft
             if (!Enthaelt(vorhanden, h))
                 neu.push_back(h);
         Wertfreigabe rest{Referenzwert(wert, neu)};
-        OperationAnfuegen(objekt, ak_hinzufuegen, eigenschaft, *rest.wert, adapter);
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, *rest.wert, adapter);
     } else if (jetzt.GibTyp() == typ_string) {
         if (!jetzt.IstMehrwertig())
             return;
@@ -239,9 +223,9 @@ void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft
             if (!jetzt.IstEnthalten<Text>(t))
                 neu.push_back(t);
         Wertfreigabe rest{Textwert(wert, neu)};
-        OperationAnfuegen(objekt, ak_hinzufuegen, eigenschaft, *rest.wert, adapter);
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, *rest.wert, adapter);
     } else {
-        OperationAnfuegen(objekt, ak_hinzufuegen, eigenschaft, wert, adapter);
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, wert, adapter);
     }
 }
 
@@ -252,7 +236,16 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
         return;
     AnyType const& jetzt = *objekt->Gib(eigenschaft);
     if (wert.GibTyp() == typ_leer) {
-        OperationAnfuegen(objekt, ak_loeschen, eigenschaft, jetzt, adapter);
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
+    } else if (jetzt.IstGeordnet() && wert.GibTyp() == jetzt.GibTyp()) {
+        // A list keeps its order only when it is set back whole: removed
+        // elements added back would come at its end.
+        bool trifft = false;
+        Wertelemente::JedesElement(jetzt, [&](AnyType const& element) {
+            trifft = trifft || Wertelemente::Enthaelt(wert, element);
+        });
+        if (trifft)
+            OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
     } else if (wert.GibTyp() == typ_fachobjekt) {
         Liste<PasIdentifizierer> const weg = Handles(wert);
         Liste<PasIdentifizierer> treffer;
@@ -262,7 +255,7 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
         if (treffer.size() == 0)
             return;
         Wertfreigabe w{Referenzwert(wert, treffer)};
-        OperationAnfuegen(objekt, ak_loeschen, eigenschaft, *w.wert, adapter);
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, *w.wert, adapter);
     } else if (wert.GibTyp() == typ_string) {
         Liste<Text> treffer;
         for (Text const& t : Texte(jetzt))
@@ -271,15 +264,15 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
         if (treffer.size() == 0)
             return;
         Wertfreigabe w{Textwert(wert, treffer)};
-        OperationAnfuegen(objekt, ak_loeschen, eigenschaft, *w.wert, adapter);
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, *w.wert, adapter);
     } else if (wert.IstGleich(&jetzt)) {
-        OperationAnfuegen(objekt, ak_loeschen, eigenschaft, jetzt, adapter);
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
     }
 }
 
 bool Transaktion::CheckVernichten(Fachobjekt const* objekt) const
 {
-    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == ak_vernichten && m_vecLog.back().m_pObjekt == objekt;
+    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten && m_vecLog.back().m_pObjekt == objekt;
 }
 
 // ------------------------------------------------------------------ applying
@@ -304,7 +297,7 @@ void Transaktion::Uebernimm(bool vernichten)
         LockingConditional sperre(1, true, __LINE__, "Transaktion.cpp");
         Anwendung anwendung(m_bAnwendend);
         for (Operation const& operation : m_vecLog)
-            if (operation.m_eAktion == ak_vernichten && operation.m_pObjekt)
+            if (operation.m_eAktion == akt_vernichten && operation.m_pObjekt)
                 operation.m_pObjekt->Vernichte();
         m_vecLog.clear();
     }
@@ -329,10 +322,10 @@ void Transaktion::Rueckgaengig(Operation const& operation)
     if (!objekt)
         return;
     switch (operation.m_eAktion) {
-    case ak_erzeugen:
+    case akt_erzeugen:
         objekt->Vernichte();
         break;
-    case ak_vernichten:
+    case akt_vernichten:
         objekt->SetzeGeloescht(false);
         objekt->SetzeGeloeschtExport(false);
         break;
