@@ -16,6 +16,7 @@
 #include "Transkodierer.h"
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
+#include "environment/Bestandsdienste.h"
 #include "environment/Geometriedienste.h"
 #include "environment/Schemadienste.h"
 #include "environment/ServiceContainer.h"
@@ -129,7 +130,18 @@ Umgebung& Umgebung::operator=(Umgebung const& other)
     return *this;
 }
 
-Umgebung::~Umgebung() = default;
+Umgebung::~Umgebung()
+{
+    // The standard datasets hold domain objects of the catalogue, which the
+    // clean-up after this ends.
+    try {
+        GibBestandsdienste()->VernichteStandardbestaende();
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, "Umgebung::~Umgebung");
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, "Umgebung::~Umgebung");
+    }
+}
 
 Text Umgebung::GibKlassenname() const
 {

@@ -32,6 +32,9 @@ struct Umgebung::Textwerte {
 // Exported (Umgebung names it as a friend, and the environment's white-box tests
 // reach its state); its helpers are the environment's own.
 struct VERDIL_EXPORT UmgebungIntern {
+    // The page store's pool limit (Seitenpool.h).
+    static void SetzePoolgrenze(unsigned int rahmen);
+    static unsigned int GibPoolgrenze();
     // The environment lock: configuration reading, making and ending of the
     // instance, change of the resource directory. Re-entrant for its holder.
     static Sync::CriticalRegion& SperreUmgebung();

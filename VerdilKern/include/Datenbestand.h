@@ -1,23 +1,310 @@
 #pragma once
-// A dataset: the domain objects of one schema version that belong together.
+// A dataset: the domain objects of one schema version that belong together. It
+// owns them (emptying or destroying it destroys them) and files them twice: by
+// the name of their object type (the collection every walk goes through) and by
+// their identifier text (Suche, the readers' resolution of references).
 //
-// Only the class itself is in yet; domain objects are free of any dataset
-// until the dataset's object registry is built.
+// Besides its objects it carries its schema version, key-meaning list, profile,
+// current transaction, load state and the xlink:href table the readers fill.
+//
+// Locks: the operations that lock take the dataset section of SyncContainer at
+// level 1 ("Datenbestand"); the section admits re-entry by its holder. The
+// registries of live iterators have a mutex of their own, since iterators are
+// copied and destroyed without the dataset lock.
 
+#include "Enumerator.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
+#include "Version.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace Sync {
+class CriticalRegion;
+}
 
 namespace Verdil {
 
+class Abbruchsignal;
+class AnyType;
+class Fortschrittswaechter;
+class Fachobjekt;
+class Fachbedeutungsliste;
+class FblVersion;
+class Objektart;
+class Objektartfilter;
+class Profil;
+class Transaktion;
+struct DatenbestandPruefer;
+
+// Which reader is filling a dataset: 0 none, 1 the CTE reader, 2 the XML reader.
+enum DomainState : int { ds_normal = 0, ds_cte = 1, ds_xml = 2 };
+// Stored and handed back unchanged; nothing in the kernel reads it.
+enum AxisOrder : int { ao_standard = 0 };
+
 class Datenbestand : public VerdilObjekt {
+    friend class Fachobjekt;
+    friend class Transaktion;
+    friend struct DatenbestandPruefer;   // white-box access of the tests
+    friend struct Standardbestandpflege;  // the environment protects its standard datasets
+
 public:
+    // The handles of one type, ordered by page and slot (PasIdentifizierer's
+    // order). Held as their 64-bit values: a handle object per element would
+    // cost a start check of the store for every copy.
+    struct Handleordnung {
+        bool operator()(uint64_t a, uint64_t b) const { return Schluessel(a) < Schluessel(b); }
+        static uint64_t Schluessel(uint64_t w) { return ((w & 0xFFFFFFFFu) << 16) | ((w >> 32) & 0xFFFFu); }
+    };
+    using Handlemenge = std::set<uint64_t, Handleordnung>;
+
+    class ObjectCollection {
+        friend class Datenbestand;
+        friend struct DatenbestandPruefer;
+
+    public:
+        using Typkarte = std::map<Text, Handlemenge, cicmp>;
+
+        template <bool Konstant>
+        class Position {
+            friend class ObjectCollection;
+            friend class Datenbestand;
+
+        public:
+            Position() = default;
+            Position(Position const& andere);
+            Position& operator=(Position const& andere);
+            ~Position();
+
+            Position& operator++();
+            Position operator++(int);
+            bool operator==(Position const& andere) const;
+            bool operator!=(Position const& andere) const { return !(*this == andere); }
+            // The handle at the position; AbbruchFehler "Iterator ist unbelegt."
+            // (0xA0499002) when it stands on no object.
+            PasIdentifizierer operator*() const;
+            // To the end of the current type's handles: the next step goes to
+            // the next type.
+            void ZumTypende();
+            // Whether the iterator still refers to a collection.
+            bool IstVerbunden() const { return m_pSammlung != nullptr; }
+
+        private:
+            Position(ObjectCollection const* sammlung, bool amEnde);
+            Position(ObjectCollection const* sammlung, Typkarte::const_iterator typ,
+                     Handlemenge::const_iterator handle);
+            void Melde(ObjectCollection const* sammlung);
+            void Abmelden();
+            bool AmEnde() const;
+            void Nullstelle();
+            void SucheBelegt();
+
+            Typkarte::const_iterator m_Typ{};
+            Handlemenge::const_iterator m_Handle{};
+            bool m_bNull = true;
+            ObjectCollection const* m_pSammlung = nullptr;
+        };
+        using iterator = Position<false>;
+        using const_iterator = Position<true>;
+
+        ObjectCollection();
+        ~ObjectCollection();
+        ObjectCollection(ObjectCollection const&) = delete;
+        ObjectCollection& operator=(ObjectCollection const&) = delete;
+
+    private:
+        Typkarte m_mapTypen;
+        // Addresses of the live iterators; guarded by m_Sperre.
+        mutable std::set<void*> m_setIteratoren;
+        mutable std::set<void*> m_setKonstIteratoren;
+        std::unique_ptr<Sync::CriticalRegion> m_pSperre;
+        Sync::CriticalRegion& Sperre() const { return *m_pSperre; }
+    };
+
+    // The kernel enumerator over the dataset's objects (kind 5): resolves the
+    // handles, leaves out deleted objects and the types the filter rejects.
+    class FachobjektEnumerator : public Enumerator {
+        friend class Datenbestand;
+
+    public:
+        FachobjektEnumerator(Datenbestand const* bestand, Objektartfilter const* filter);
+        FachobjektEnumerator(FachobjektEnumerator const& andere);
+        FachobjektEnumerator& operator=(FachobjektEnumerator const& andere);
+
+        // "FachobjektEnumerator".
+        Text GibKlassenname() const override;
+        bool IstBeendet() const override;
+        void Weiter() override;
+        void ZumAnfang() override;
+        // Fachobjekt* and Fachobjekt const* only; every other type throws
+        // TypUngueltig 0xA0493000 "FachobjektEnumerator: Datentyp wird nicht
+        // unterstützt.".
+        template <class T> T GibObjekt() const;
+
+    protected:
+        ~FachobjektEnumerator() override;
+        bool KannVernichten() const override { return true; }
+        eEnumeratorTyp GibEnumeratorTyp() const override { return et_fachobjekt; }
+
+    private:
+        void Next() const;
+        // Advances while the object at the position is marked deleted; false at the end.
+        bool UeberspringeGeloeschte() const;
+
+        Datenbestand const* m_pBestand;
+        mutable ObjectCollection::const_iterator m_Position;
+        mutable Fachobjekt* m_pAktuell = nullptr;
+        Objektartfilter* m_pFilter = nullptr;
+        mutable bool m_bGeliefert = false;
+    };
+
+    // ------------------------------------------------------------ making
+    // A new empty dataset of the version (which must be given).
+    static Datenbestand* Erzeuge(Version const* version);
+    // The environment's protected standard dataset of the version.
+    static Datenbestand* GibStandardbestand(Version const* version);
+    static Datenbestand* Standardbestand(Version const* version);
+
     // "Datenbestand".
     Text GibKlassenname() const override;
 
+    // Destroys every object; version, lists, profile, texts and tables stay,
+    // and the identifier map is emptied so that the dataset can be refilled.
+    void Leere();
+
+    // ------------------------------------------------------------ counts and types
+    unsigned int GibAnzahl() const;
+    bool IstLeer() const { return GibAnzahl() == 0; }
+    // The names of the types that hold objects, in case-insensitive order.
+    Liste<Text> GibObjektarten() const;
+    // Objects filed under the name (letter case ignored).
+    unsigned int GibAnzahlObjekte(Text const& art) const;
+
+    // ------------------------------------------------------------ attributes
+    Version const& GibVersion() const { return m_Version; }
+    // A new copy of the key-meaning list's version (the caller destroys it), or
+    // null without a list.
+    FblVersion* GibFblVersion() const;
+    // Holds a copy of the list (none for null); the caller keeps its own.
+    void SetzeFbl(Fachbedeutungsliste const* liste);
+    Profil const* GibProfil() const { return m_pProfil; }
+    // VersionVerschieden 0xA0492010 for a profile of another version.
+    void SetzeProfil(Profil const* profil);
+    Transaktion* GibTransaktion() const { return m_pTransaktion; }
+    // Bytes: the dataset itself and every object, each made resident for it.
+    unsigned long long GibSpeicherplatz() const;
+    // The object of the identifier, or null.
+    Fachobjekt* Suche(Text const& kennung) const;
+    Text GibImportFblDefinition() const { return m_strImportFbl; }
+
+    void SetzeRelationsLoeschung(bool an);
+    bool GibRelationsLoeschung() const;
+    // Sets the switch and returns its previous value.
+    bool LoescheRelationenVollstaendig(bool an);
+
+    // ------------------------------------------------------------ placing objects
+    // A new object of the type in this dataset; VersionVerschieden for a type of
+    // another version.
+    Fachobjekt* FuegeHinzu(Objektart const* art);
+    // Enters a copy of an object of another dataset (an object of this one is
+    // not copied).
+    void KopiereObjekt(Fachobjekt* objekt);
+    // KopiereObjekt for each object of the value; FehlerLesen 0xA0499010 when it
+    // holds no objects.
+    void KopiereObjekte(AnyType const* objekte);
+    // Moves the object here; across versions a copy is entered and the object
+    // is left in no dataset. FehlerBewegen 0xA0499002 when its dataset does not
+    // hold it.
+    void Verschiebe(Fachobjekt* objekt);
+    void Verschiebe(AnyType const* objekte);
+
+    // ------------------------------------------------------------ walking
+    // A new enumerator (the caller releases it); the filter is copied.
+    FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
+
+    // No database link in this kernel: NichtImplementiert 0xA0490006.
+    void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
+
 protected:
-    Datenbestand();
+    explicit Datenbestand(Version const& version);
     ~Datenbestand() override;
     bool KannVernichten() const override;
+
+    // The xlink:href table the readers and writers keep per object and key.
+    virtual Liste<Text> Finde_XlinkHref(Fachobjekt const* objekt, Text const& schluessel) const;
+    virtual bool Trage_XlinkHrefEin(Fachobjekt const* objekt, Text const& schluessel, Text const& href);
+    virtual bool Loesche_XlinkHref(Fachobjekt const* objekt, Text const& schluessel, Text const& href);
+
+    // ------------------------------------------------------------ registry
+    void FuegeHinzu(Fachobjekt const* objekt) const;
+    void ObjektEintragen(Fachobjekt* objekt, bool& eingetragen);
+    void ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl);
+    void ObjektEntfernen(Fachobjekt* objekt);
+    bool ObjektEintragen(Text const& kennung, Fachobjekt const* objekt);
+    Fachobjekt* ObjektFinden(Text const& kennung) const;
+    bool ObjektAustragen(Text const& kennung, Fachobjekt const* objekt);
+    void ObjektmengeErfragen(Menge<PasIdentifizierer>& menge) const;
+    void ObjektmengeVernichten();
+    // Adds the objects to a key index: class name -> key text -> handle.
+    void IndexAufbauen(Text const& eigenschaft, std::map<Text, std::multimap<Text, PasIdentifizierer>>& index,
+                       Menge<Text> const* klassen) const;
+    static bool SubKlasse(Objektart const* a, Objektart const* b);
+
+    ObjectCollection::iterator begin();
+    ObjectCollection::iterator end();
+    ObjectCollection::iterator find(PasIdentifizierer const& handle);
+    ObjectCollection::const_iterator cbegin() const;
+    ObjectCollection::const_iterator cend() const;
+    ObjectCollection::const_iterator cfind(PasIdentifizierer const& handle) const;
+
+    // ------------------------------------------------------------ values of the readers
+    DomainState SetzeStatus(DomainState status);
+    DomainState ErfrageStatus() const;
+    void SetzeAchsenanordnung(AxisOrder const& ordnung) { m_eAchsen = ordnung; }
+    AxisOrder ErfrageAchsenanordnung() const { return m_eAchsen; }
+    void SetzeKoordinatenreferenzsystem(Text const& text) { m_strKoordRefSys = text; }
+    Text ErfrageKoordinatenreferenzsystem() const { return m_strKoordRefSys; }
+    void SetzeImportFblDefinition(Text const& text) { m_strImportFbl = text; }
+
+private:
+    Datenbestand(Datenbestand const&) = delete;
+    Datenbestand& operator=(Datenbestand const&) = delete;
+
+    // Ordered by Text's own order: identifiers that differ in case are distinct.
+    using Kennungskarte = std::map<Text, uint64_t>;
+    using Hrefkarte = std::map<uint64_t, std::map<Text, Liste<Text>>, Handleordnung>;
+
+    // The type entry and the place of the handle; false when the dataset does
+    // not hold the object.
+    bool Lokalisiere(PasIdentifizierer const& handle, ObjectCollection::Typkarte::const_iterator& typ,
+                     Handlemenge::const_iterator& stelle) const;
+    // Fachobjekt reaches these when it enters, leaves and is destroyed.
+    bool IstLeerend() const { return m_bLeerend; }
+    Transaktion* m_pTransaktion = nullptr;
+
+    ObjectCollection m_Sammlung;
+    AxisOrder m_eAchsen = ao_standard;
+    Text m_strKoordRefSys;
+    DomainState m_eStatus = ds_normal;
+    Hrefkarte m_mapHref;
+    Version m_Version;
+    Fachbedeutungsliste* m_pFbl = nullptr;
+    std::unique_ptr<Kennungskarte> m_pKennungen;
+    void* m_pCteLeser = nullptr;
+    Profil const* m_pProfil = nullptr;
+    Text m_strImportFbl;
+    std::map<Text, uint64_t> m_mapSymbole;
+    Menge<Objektart const*> m_setSymbolarten;
+    bool m_bRelationsLoeschung = false;
+    bool m_bLeerend = false;
+    bool m_bFortschritt = true;
 };
 
 } // namespace Verdil

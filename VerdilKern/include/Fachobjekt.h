@@ -62,6 +62,7 @@ struct WertType {
 class Fachobjekt : public VerdilObjekt {
     friend class Fachobjektsatz;   // the page store's record of the object
     friend class Datenbestand;
+    friend class Transaktion;
     friend class AnyType;
     friend struct FachobjektPruefer;   // white-box access of the tests
 
@@ -82,6 +83,18 @@ public:
     static constexpr uint16_t kLeiteLinieAb = 0x0400;
     static constexpr uint16_t kLeiteFlaecheAb = 0x0800;
     static constexpr uint16_t kLeiteVolumenAb = 0x1000;
+
+    // ------------------------------------------------------------ datasets
+    // A new object of the type in the standard dataset of the type's version.
+    static Fachobjekt* Erzeuge(Objektart const* art);
+    // A copy in the target dataset (null: the standard dataset of the object's
+    // version); the copy has its own identifier and the set values of every
+    // property that is neither implicit nor artificial.
+    Fachobjekt* Kopiere(Datenbestand* ziel) const;
+    // Takes over the other object's values where this one lacks them; true
+    // when this object held nothing the other lacked or contradicted.
+    // ObjektartVerschieden 0xA0492001, VersionVerschieden 0xA0492010.
+    bool Assimiliere(Fachobjekt* anderes);
 
     // Decides between logging, marking, swapping out and destroying for good;
     // before a real destruction the object leaves its partners' inverse
@@ -211,6 +224,16 @@ private:
     Fachobjekt& operator=(Fachobjekt const&) = delete;
 
     Text ObjektIdErfragen() const { return m_strObjektId; }
+    // The copy within one version; VersionVerschieden for a target of another.
+    Fachobjekt* KopierenAusfuehren(Datenbestand* ziel) const;
+    // Adds every reference of the other object's relations to this one; true
+    // when there was one.
+    bool ReferenzEinsetzen(Fachobjekt* anderes);
+    // The other object lies in this object's dataset (both may be free).
+    bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
+    // Empties the property's record without a log entry and without touching
+    // partners (the destruction that a transaction only logs).
+    void LoescheWertOhneProtokoll(Eigenschaft const* definition);
     bool ObjektIdSetzen(Text const& id);
     Text KlassennamenErfragen(bool gross) const;
 

@@ -34,6 +34,8 @@ class ServiceContainer;
 class Koordinate;
 class Fachobjekt;
 class Fachbedeutungsliste;
+class Datenbestand;
+class Version;
 
 // Named here only in declarations; a caller includes the header of the values it
 // passes (AufzaehlungenUmgebung.h, AufzaehlungenKoordRefSys.h, AufzaehlungenTypen.h),
@@ -334,12 +336,23 @@ public:
     static bool m_bValidateFbSimple;
     static bool m_bValidateKeyTable;
 
+    // ---------------------------------------------------------- standard datasets
+    // The protected standard dataset of the version, made on first request; it
+    // belongs to the environment and goes with it. UnerlaubterBereich
+    // 0xA0494002 for a version index beyond the known versions.
+    Datenbestand* GibStandardbestand(Version const* version);
+    Datenbestand* Standardbestand(Version const* version);
+    // Moves the object into the standard dataset of its type's version.
+    void Registriere(Fachobjekt* objekt);
+
 protected:
     bool KannVernichten() const override;
 
 private:
     Umgebung();
     ~Umgebung() override;
+    // Sizes the table of standard datasets to the number of known versions.
+    void InitBestandVektor();
 
     // Reads the configuration: mode 0 main (resets the defaults first), 1 the
     // resource directory's file, 2 the user configuration. Fills kind.

@@ -1,13 +1,341 @@
+// The dataset's model: making and ending, the two registries of its objects
+// (collection by type, map by identifier), emptying and the key index.
+
 #include "Datenbestand.h"
+
+#include "AlsText.h"
+#include "AnyType.h"
+#include "Ausnahmen.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachbedeutungsliste.h"
+#include "Fachobjekt.h"
+#include "FblVersion.h"
+#include "LockingConditional.h"
+#include "Objektart.h"
+#include "Sync.h"
+#include "SyncContainer.h"
+#include "Transaktion.h"
+#include "Umgebung.h"
+#include "objects/Bestandsmeldungen.h"
+#include "objects/Profilanschluss.h"
 
 namespace Verdil {
 
-Datenbestand::Datenbestand() = default;
+using namespace Bestandsmeldung;
 
-Datenbestand::~Datenbestand() = default;
+namespace {
+
+Sync::CriticalRegion* Bestandssperre() { return SyncContainer::Objekt()->GibDatenbestandSperre(); }
+
+// Progress of an emptying: start, one step per whole percent, end.
+class Fortschritt {
+public:
+    Fortschritt(bool melden, std::size_t anzahl)
+        : m_bMelden(melden), m_dSchritt(100.0 / static_cast<double>(anzahl == 0 ? 1 : anzahl))
+    {
+        if (m_bMelden)
+            Umgebung::Fortschrittsmeldung(0, ft_start);
+    }
+    void Schritt()
+    {
+        if (!m_bMelden)
+            return;
+        m_dStand += m_dSchritt;
+        while (m_dStand >= 1.0) {
+            ++m_nProzent;
+            Umgebung::Fortschrittsmeldung(m_nProzent, ft_schritt);
+            m_dStand -= 1.0;
+        }
+    }
+    void Ende()
+    {
+        if (m_bMelden)
+            Umgebung::Fortschrittsmeldung(0, ft_ende);
+    }
+
+private:
+    bool m_bMelden;
+    double m_dSchritt;
+    double m_dStand = 0.0;
+    int m_nProzent = 0;
+};
+
+constexpr Profildienste kOhneProfile{
+    [](Profil const*) -> Version const* { WirfNichtAngeschlossen("Profil::GibVersion"); },
+    [](Profil const*, Datenbestand*) { WirfNichtAngeschlossen("Profil::Eintragen"); },
+    // Leaving a profile that was never entered is no failure.
+    [](Profil const*, Datenbestand*) {},
+};
+
+} // namespace
+
+Anschluss<Profildienste>& GibProfildienste()
+{
+    constinit static Anschluss<Profildienste> anschluss(kOhneProfile);
+    return anschluss;
+}
+
+// ------------------------------------------------------------------ making and ending
+
+Datenbestand::Datenbestand(Version const& version)
+    : m_Version(version), m_pKennungen(std::make_unique<Kennungskarte>()), m_strImportFbl(kStandardFblDefinition)
+{
+    FblVersion* standard = FblVersion::Erzeuge(1, 6, Text(""));
+    try {
+        m_pFbl = Fachbedeutungsliste::Erzeuge(standard);
+    } catch (...) {
+        standard->Vernichte();
+        throw;
+    }
+    standard->Vernichte();
+}
+
+Datenbestand* Datenbestand::Erzeuge(Version const* version)
+{
+    if (!version)
+        throw VersionUngueltig(Text(kOhneVersion), at_VersionFalsch, mt_fehler, nullptr);
+    return new Datenbestand(*version);
+}
+
+Datenbestand* Datenbestand::Standardbestand(Version const* version) { return GibStandardbestand(version); }
+
+Datenbestand::~Datenbestand()
+{
+    // The objects may still reach the dataset while they go; whatever fails
+    // here must not stop the rest of the ending.
+    try {
+        ObjektmengeVernichten();
+    } catch (...) {
+        m_bLeerend = false;
+    }
+    if (m_pFbl) {
+        m_pFbl->Vernichte();
+        m_pFbl = nullptr;
+    }
+    if (m_pProfil)
+        GibProfildienste()->Austragen(m_pProfil, this);
+    m_pProfil = nullptr;
+    // A transaction that outlives its dataset must not roll back into freed
+    // memory: it is cut loose here and undoes nothing afterwards.
+    if (m_pTransaktion) {
+        m_pTransaktion->LoeseVomBestand(this);
+        m_pTransaktion = nullptr;
+    }
+}
 
 Text Datenbestand::GibKlassenname() const { return Text("Datenbestand"); }
 
 bool Datenbestand::KannVernichten() const { return !IstGeschuetzt(this); }
+
+void Datenbestand::Leere()
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
+    ObjektmengeVernichten();
+}
+
+// ------------------------------------------------------------------ registry
+
+void Datenbestand::FuegeHinzu(Fachobjekt const* objekt) const
+{
+    bool eingetragen = false;
+    const_cast<Datenbestand*>(this)->ObjektEintragen(const_cast<Fachobjekt*>(objekt), eingetragen);
+}
+
+void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
+{
+    eingetragen = false;
+    if (!objekt) {
+        Umgebung::Melde(1002, Text(kEintragenFehlerhaft), mt_fehler, pt_meldungen);
+        return;
+    }
+    Version const& version = *objekt->GibObjektart()->GibVersion();
+    if (version != m_Version)
+        throw VersionVerschieden(kBestandVersion + m_Version.GibText(false) + kZurFachobjektVersion +
+                                     version.GibText(false),
+                                 at_VersionFalsch, mt_fehler, this);
+    Datenbestand* alt = objekt->m_pDatenbestand;
+    if (alt == this)
+        return;
+    if (alt)
+        alt->ObjektEntfernen(objekt);
+
+    Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->GibObjektartname()];
+    eingetragen = menge.insert(objekt->m_nPasNummer).second;
+    if (eingetragen) {
+        Text const kennung = objekt->ObjektIdErfragen();
+        if (kennung.size() != 0)
+            ObjektEintragen(kennung, objekt);
+        objekt->m_pDatenbestand = this;
+    }
+}
+
+void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
+{
+    anzahl = 0;
+    if (!objekt)
+        return;
+    auto typ = m_Sammlung.m_mapTypen.find(objekt->GibObjektartname());
+    if (typ != m_Sammlung.m_mapTypen.end())
+        anzahl = static_cast<unsigned int>(typ->second.erase(objekt->m_nPasNummer));
+    if (anzahl == 0)
+        throw FehlerEntfernen(Text(kEntfernen), at_ObjektFehlt, mt_warnung, objekt);
+    objekt->m_pDatenbestand = nullptr;
+    Text const kennung = objekt->ObjektIdErfragen();
+    if (kennung.size() != 0)
+        ObjektAustragen(kennung, objekt);
+}
+
+void Datenbestand::ObjektEntfernen(Fachobjekt* objekt)
+{
+    unsigned int anzahl = 0;
+    ObjektEntfernen(objekt, anzahl);
+}
+
+bool Datenbestand::ObjektEintragen(Text const& kennung, Fachobjekt const* objekt)
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
+    if (kennung.size() == 0 || !objekt)
+        return false;
+    return m_pKennungen->emplace(kennung, objekt->m_nPasNummer).second;
+}
+
+Fachobjekt* Datenbestand::ObjektFinden(Text const& kennung) const
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
+    auto eintrag = m_pKennungen->find(kennung);
+    if (eintrag == m_pKennungen->end())
+        return nullptr;
+    return static_cast<Fachobjekt*>(PasIdentifizierer(eintrag->second));
+}
+
+bool Datenbestand::ObjektAustragen(Text const& kennung, Fachobjekt const* objekt)
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
+    if (kennung.size() == 0 || !objekt)
+        return false;
+    auto eintrag = m_pKennungen->find(kennung);
+    if (eintrag == m_pKennungen->end() || !(PasIdentifizierer(eintrag->second) == PasIdentifizierer(objekt)))
+        return false;
+    m_pKennungen->erase(eintrag);
+    return true;
+}
+
+void Datenbestand::ObjektmengeErfragen(Menge<PasIdentifizierer>& menge) const
+{
+    menge.clear();
+    for (auto const& [name, handles] : m_Sammlung.m_mapTypen)
+        for (uint64_t handle : handles)
+            menge.insert(PasIdentifizierer(handle));
+}
+
+void Datenbestand::ObjektmengeVernichten()
+{
+    struct Leerend {
+        bool& flagge;
+        explicit Leerend(bool& f) : flagge(f) { flagge = true; }
+        ~Leerend() { flagge = false; }
+    } leerend(m_bLeerend);
+
+    bool const normal = !Umgebung::Beendend();
+    Fortschritt fortschritt(normal && m_bFortschritt, GibAnzahl());
+    std::vector<uint64_t> schluessel;
+
+    auto vernichte = [this](Fachobjekt* objekt) {
+        if (objekt->m_pDatenbestand == nullptr)
+            objekt->m_pDatenbestand = this;
+        objekt->Vernichte();
+    };
+
+    // A copy of the handles: destroying an object may reach back into the
+    // collection (a reload, a partner's clean-up), which must not invalidate
+    // the walk.
+    std::vector<uint64_t> alle;
+    alle.reserve(GibAnzahl());
+    for (auto const& [name, handles] : m_Sammlung.m_mapTypen)
+        alle.insert(alle.end(), handles.begin(), handles.end());
+
+    for (uint64_t wert : alle) {
+        PasIdentifizierer handle(wert);
+        handle.SetzeLoeschend(true);
+        Fachobjekt* objekt = handle.Referenziere(nullptr, true);
+        if (objekt && objekt->m_pDatenbestand == nullptr)
+            objekt->m_pDatenbestand = this;
+        if (!objekt) {
+            handle.Entferne(nullptr, false);
+            fortschritt.Schritt();
+        } else if (objekt->m_pDatenbestand == this) {
+            if (normal && objekt->GibObjektart()->IstSchluesseltabelle()) {
+                schluessel.push_back(wert);
+            } else {
+                vernichte(objekt);
+                fortschritt.Schritt();
+            }
+        }
+    }
+    for (uint64_t wert : schluessel) {
+        PasIdentifizierer handle(wert);
+        Fachobjekt* objekt = handle.Referenziere(nullptr, true);
+        handle.SetzeLoeschend(true);
+        if (objekt)
+            vernichte(objekt);
+        fortschritt.Schritt();
+    }
+    fortschritt.Ende();
+    m_Sammlung.m_mapTypen.clear();
+    // The identifiers of the destroyed objects would otherwise stay taken and
+    // refuse a refilled dataset the same identifiers.
+    m_pKennungen->clear();
+}
+
+// ------------------------------------------------------------------ key index
+
+void Datenbestand::IndexAufbauen(Text const& eigenschaft,
+                                 std::map<Text, std::multimap<Text, PasIdentifizierer>>& index,
+                                 Menge<Text> const* klassen) const
+{
+    Datum const offen = Datum::Gib(9999, 0, 0);
+    for (auto const& [name, handles] : m_Sammlung.m_mapTypen) {
+        for (uint64_t wert : handles) {
+            PasIdentifizierer const handle(wert);
+            Fachobjekt* objekt = handle;
+            if (!objekt)
+                continue;
+            FixMe halt(objekt);
+            Text const klasse = objekt->KlassennamenErfragen(false);
+            if (klassen && klassen->find(klasse) == klassen->end())
+                continue;
+            Text schluessel;
+            if (eigenschaft.size() != 0) {
+                if (!objekt->HatEigenschaft(eigenschaft))
+                    continue;
+                AnyType const* w = objekt->Gib(eigenschaft);
+                if (w && w->GibTyp() == typ_string && w->GibAnzahl() == 1)
+                    schluessel = w->GibAnfangswert<Text>();
+            } else {
+                Datum datum = offen;
+                if (objekt->GibObjektart()->IstHistorisierend() && objekt->HatEigenschaft(Text("gueltig_bis"))) {
+                    AnyType const* bis = objekt->Gib(Text("gueltig_bis"));
+                    if (bis && bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1)
+                        datum = bis->Gib<Datum>();
+                }
+                schluessel = objekt->KennungErfragen(datum, 0);
+            }
+            if (schluessel.size() == 0)
+                continue;
+            if (eigenschaft.size() == 0 && schluessel.find(Text("?"), 0) != Text::npos &&
+                !(klasse == Text("Strasse")) && !(klasse == Text("Strassenbezeichnung")))
+                continue;
+            index[klasse].emplace(schluessel, handle);
+        }
+    }
+}
+
+bool Datenbestand::SubKlasse(Objektart const* a, Objektart const* b)
+{
+    if (!a || !b)
+        return false;
+    return a->HatTyp(*b, *b->GibVersion());
+}
 
 } // namespace Verdil

@@ -8,6 +8,7 @@
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
 #include "Sync.h"
+#include "Transaktion.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
@@ -54,19 +55,28 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
                                        kNichtMoeglich,
                                    at_FachobjektErz, mt_warnung, const_cast<Objektart*>(art));
 
-    // Datasets do not take objects in yet: every object is made free.
-    (void)bestand;
     Fachobjekt* objekt = new Fachobjekt(art);
-    if (!kraft) {
-        try {
+    try {
+        if (bestand) {
+            bestand->FuegeHinzu(objekt);
+            if (Transaktion* transaktion = bestand->GibTransaktion())
+                transaktion->OperationAnfuegen(objekt, akt_erzeugen, Text(), AnyType(), nullptr);
+        }
+        if (!kraft)
             objekt->ObjektIdSetzen(art->GibName() + ":" +
                                    AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())));
-        } catch (...) {
-            objekt->Vernichte();
-            throw;
-        }
+    } catch (...) {
+        objekt->Vernichte();
+        throw;
     }
     return objekt;
+}
+
+Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art)
+{
+    if (!art)
+        throw AbbruchFehler(Text(kErzeugungOhneArt), at_FatalerFehler, mt_abbruch, nullptr);
+    return Erzeuge(art, Datenbestand::GibStandardbestand(art->GibVersion()), false);
 }
 
 Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
@@ -105,6 +115,15 @@ Fachobjekt::~Fachobjekt()
     m_pWerte = nullptr;
     m_nWerte = 0;
     PasIdentifizierer::Protokolliere(ausgelagert ? pas_ausgelagert : pas_vernichtet, this);
+    if (!ausgelagert && m_pDatenbestand) {
+        // A destructor must not throw; an object its dataset does not hold is
+        // no reason to keep it.
+        FuehreAusOhneAusnahme("Fachobjekt::~Fachobjekt", [this] {
+            // Other threads may be entering objects into the same dataset.
+            LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+            m_pDatenbestand->ObjektEntfernen(this);
+        });
+    }
 }
 
 // ------------------------------------------------------------------ identity
@@ -129,9 +148,14 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
     if (id == m_strObjektId)
         return false;
     FixMe fixiert(this);
-    // Only a dataset's identifier index can accept the identifier; a free object
-    // keeps it all the same.
-    bool const angenommen = false;
+    // A free object keeps the identifier all the same, and so does one whose
+    // dataset refuses it (taken by another object).
+    bool angenommen = false;
+    if (m_pDatenbestand) {
+        if (m_strObjektId.size() != 0)
+            m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
+        angenommen = m_pDatenbestand->ObjektEintragen(id, this);
+    }
     SetzeFlagge(kVeraendert, true);
     m_strObjektId = id;
     return angenommen;

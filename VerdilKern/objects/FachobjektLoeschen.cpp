@@ -107,10 +107,11 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
     AnyType const* zurueck = definition != nullptr ? Gib(name, definition, index, false) : Gib(name);
     if (zurueck->GibTyp() == typ_leer)
         return;
+    // The removal is recorded already (above): the write-back records nothing.
     if (definition != nullptr)
         Setze(definition, index, definition->GibName(), *zurueck, false, true, true);
     else
-        Setze(name, zurueck);
+        Setze(name, *zurueck, true, false, true);
 }
 
 template <class T>
@@ -120,7 +121,7 @@ void Fachobjekt::LoescheWert(Text const& name, AnyType& aktuell, T const& wert)
     case agg_ohne:
         if (aktuell.Gib<T>() == wert) {
             AnyType const leer;
-            Setze(name, &leer);
+            Setze(name, leer, true, false, true);
         }
         break;
     case agg_menge:

@@ -79,10 +79,6 @@ void Fachobjekt::FuegeHinzu(Text const& name, AnyType const* wert)
     Setze(name, *wert, true, true, true);
 }
 
-// Datasets keep no transaction yet, so there is nothing to record into; the
-// three kinds of record are made here, and only here, once they do.
-void Fachobjekt::ZeichneAuf(eAktion, Text const&, AnyType const*) const {}
-
 // ------------------------------------------------------------------ the worker
 
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)

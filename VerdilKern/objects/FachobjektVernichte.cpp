@@ -1,11 +1,13 @@
 #include "Fachobjekt.h"
 
 #include "Aufzaehlungstexte.h"
+#include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Liste.h"
 #include "Menge.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
+#include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Objektmeldungen.h"
 
@@ -38,6 +40,19 @@ Liste<PasIdentifizierer> Fachobjekt::GibHandles(AnyType const& wert)
 
 void Fachobjekt::Vernichte() const
 {
+    Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
+    Datenbestand* const bestand = m_pDatenbestand;
+    bool const ausgelagert = PruefeFlagge(kAusgelagert);
+    bool const leerend = bestand && bestand->IstLeerend();
+    Transaktion* const transaktion = bestand ? bestand->GibTransaktion() : nullptr;
+    bool const anwendend = transaktion && transaktion->m_bAnwendend;
+
+    // An object that a transaction or a storage database only marked deleted
+    // is destroyed for good when its dataset empties or its transaction
+    // applies the log: the mark must not make the base refuse it then.
+    if (!ausgelagert && (leerend || anwendend) && PruefeFlagge(kGeloescht) && VerdilObjekt::IstGeloescht(this))
+        SetzeGeloescht(false);
+
     // An object the base will not destroy (protected, deleted, not destroyable)
     // must keep its partners and its place in the store: let the base refuse
     // before anything is taken apart.
@@ -45,10 +60,31 @@ void Fachobjekt::Vernichte() const
         VerdilObjekt::Vernichte();
         return;
     }
-    bool const ausgelagert = PruefeFlagge(kAusgelagert);
-    // Datasets hold no objects yet, so the transaction log, the marking of
-    // objects stored in a database and the emptying of a dataset do not arise:
-    // an object is either swapped out or free.
+
+    if (!ausgelagert && bestand && !leerend) {
+        if (transaktion && transaktion->Zeichnet()) {
+            // The log keeps every value, so that a rollback can put it back.
+            for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
+                if (eigenschaft->IstImplizit())
+                    continue;
+                AnyType const* wert = Gib(eigenschaft->GibName());
+                if (wert->IstUnbelegt())
+                    continue;
+                transaktion->OperationAnfuegen(selbst, akt_loeschen, eigenschaft->GibName(), *wert, nullptr);
+                selbst->LoescheWertOhneProtokoll(eigenschaft);
+            }
+            transaktion->OperationAnfuegen(selbst, akt_vernichten, Text(), AnyType(), nullptr);
+            SetzeGeloescht(true);
+            selbst->SetzeGeloeschtExport(true);
+            return;
+        }
+        if (m_nInternId != 0) {
+            SetzeGeloescht(true);
+            selbst->SetzeGeloeschtExport(true);
+            return;
+        }
+    }
+
     if (ausgelagert) {
         if (m_pWerte) {
             FixMe fixiert(this);
@@ -64,7 +100,23 @@ void Fachobjekt::Vernichte() const
         // and must stay.
         SetzeEntfernt(true);
     } else {
-        LoeseInverseRelationen();
+        if (leerend && !bestand->GibRelationsLoeschung()) {
+            if (m_pWerte) {
+                FixMe fixiert(this);
+                for (unsigned int i = 0; i < m_nWerte; ++i) {
+                    AnyType& wert = m_pWerte[i].m_Wert;
+                    if (!wert.IstLeer())
+                        wert.clear(true);
+                }
+            }
+        } else {
+            LoeseInverseRelationen();
+        }
+        if (leerend) {
+            // The dataset clears its indexes itself at the end of the emptying.
+            FixMe fixiert(this);
+            selbst->m_pDatenbestand = nullptr;
+        }
         PasIdentifizierer(this).Entferne(this, true);
     }
     VerdilObjekt::Vernichte();

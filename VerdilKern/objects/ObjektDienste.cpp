@@ -46,6 +46,7 @@ void RegistriereFachobjektdienste()
 {
     GibFachobjektdienste().Setze(&kDienste);
     GibFachbedeutungsobjekte().Setze(&kFuerFachbedeutungen);
+    RegistriereBestandsdienste();
 }
 
 } // namespace Verdil

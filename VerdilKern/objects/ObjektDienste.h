@@ -7,5 +7,8 @@ namespace Verdil {
 // The page store behind the proxies of the object base (base/Objektdienste.h)
 // and the type names of the code-list lookup (environment/Fachbedeutungsdienste.h).
 void RegistriereFachobjektdienste();
+// The ending of the environment's standard datasets (environment/Bestandsdienste.h);
+// registered by RegistriereFachobjektdienste.
+void RegistriereBestandsdienste();
 
 } // namespace Verdil

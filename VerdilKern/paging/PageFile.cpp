@@ -31,6 +31,11 @@ PageFile::PageFile(const char* name, uint32_t poolLimit)
         Fail();
 }
 
+void PageFile::SetPoolLimit(uint32_t poolLimit)
+{
+    pas_set_pool_limit(poolLimit == 0 ? 0 : std::max(poolLimit, kKleinstesLimit));
+}
+
 PageFile::~PageFile()
 {
     Close();

@@ -28,6 +28,9 @@ public:
     PageFile& operator=(const PageFile&) = delete;
 
     void SetCloseHook(CloseHook hook) { m_pCloseHook = hook; }
+    /// Applies a new pool limit (0 unlimited, else at least 8 frames); the
+    /// pool stops growing beyond it and evicts instead.
+    static void SetPoolLimit(uint32_t poolLimit);
     /// Attached to every page touched through a PageRef.
     void SetEvictionHook(PasEvictionHook hook) { m_pEvictionHook = hook; }
 

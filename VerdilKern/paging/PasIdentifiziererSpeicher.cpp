@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <unordered_set>
 
 namespace Verdil {
 
@@ -36,6 +37,9 @@ std::atomic<bool> s_bOffen{false};
 // later must not open a new one.
 std::atomic<bool> s_bProzessende{false};
 std::atomic<int> s_nStufe{0};
+// The pool limit the running store applies; a changed setting is applied on
+// the next use of a handle, not only when the store starts.
+std::atomic<unsigned int> s_nPoolgrenze{0};
 
 [[noreturn]] void WirfNichtZugreifbar()
 {
@@ -123,12 +127,73 @@ uint32_t PasVerzeichnis::TrageEin(Fachobjekt* objekt)
         uint32_t const index = m_vecFreieIndizes.back();
         m_vecFreieIndizes.pop_back();
         m_vecObjekte[index] = objekt;
+        m_vecBesitzer[index] = Fadennummer();
         return index;
     }
     if (m_vecObjekte.size() >= 0xFFFFFFFFu)
         WirfPasAbbruch(PasText::kUeberlauf);
     m_vecObjekte.push_back(objekt);
+    m_vecBesitzer.push_back(Fadennummer());
     return static_cast<uint32_t>(m_vecObjekte.size() - 1);
+}
+
+namespace {
+
+// The numbers of the threads that live; a thread's number is never given
+// again, so an object of an ended thread cannot pass for another's.
+struct Faeden {
+    std::mutex sperre;
+    std::unordered_set<uint32_t> lebend;
+    uint32_t naechste = 1;
+};
+
+Faeden& AlleFaeden()
+{
+    static Faeden* faeden = new Faeden;
+    return *faeden;
+}
+
+struct Fadenmarke {
+    uint32_t nummer;
+    Fadenmarke()
+    {
+        Faeden& f = AlleFaeden();
+        std::lock_guard<std::mutex> sperre(f.sperre);
+        nummer = f.naechste++;
+        f.lebend.insert(nummer);
+    }
+    ~Fadenmarke()
+    {
+        Faeden& f = AlleFaeden();
+        std::lock_guard<std::mutex> sperre(f.sperre);
+        f.lebend.erase(nummer);
+    }
+};
+
+} // namespace
+
+uint32_t PasVerzeichnis::Fadennummer()
+{
+    thread_local Fadenmarke marke;
+    return marke.nummer;
+}
+
+void PasVerzeichnis::SetzeBesitzer(uint32_t index)
+{
+    if (index != 0 && index < m_vecBesitzer.size())
+        m_vecBesitzer[index] = Fadennummer();
+}
+
+bool PasVerzeichnis::GehoertAnderem(uint32_t index) const
+{
+    if (index == 0 || index >= m_vecBesitzer.size())
+        return false;
+    uint32_t const besitzer = m_vecBesitzer[index];
+    if (besitzer == 0 || besitzer == Fadennummer())
+        return false;
+    Faeden& f = AlleFaeden();
+    std::lock_guard<std::mutex> sperre(f.sperre);
+    return f.lebend.count(besitzer) != 0;
 }
 
 void PasVerzeichnis::TrageAus(uint32_t index)
@@ -136,6 +201,7 @@ void PasVerzeichnis::TrageAus(uint32_t index)
     if (index == 0 || index >= m_vecObjekte.size() || m_vecObjekte[index] == nullptr)
         return;
     m_vecObjekte[index] = nullptr;
+    m_vecBesitzer[index] = 0;
     m_vecFreieIndizes.push_back(index);
 }
 
@@ -231,7 +297,15 @@ void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
             PageFile::RegisterMessageHook();
             v.m_pDatei->SetEvictionHook(&PasIdentifizierer::Entlade);
             v.m_bSchliessend = false;
+            s_nPoolgrenze.store(poolgrenze, std::memory_order_relaxed);
             s_bOffen.store(true, std::memory_order_release);
+        }
+    }
+    if (s_nPoolgrenze.load(std::memory_order_relaxed) != poolgrenze && s_bOffen.load(std::memory_order_acquire)) {
+        Sync::RegionLock sperre(&PasVerzeichnis::Region());
+        if (v.m_pDatei && !v.m_bSchliessend) {
+            v.m_pDatei->SetPoolLimit(poolgrenze);
+            s_nPoolgrenze.store(poolgrenze, std::memory_order_relaxed);
         }
     }
     s_nStufe.store(stufe, std::memory_order_relaxed);
@@ -259,6 +333,7 @@ void PasIdentifizierer::Cleanup()
     v.m_nFree = 0;
     v.m_setPage.clear();
     v.m_vecObjekte.assign(1, nullptr);
+    v.m_vecBesitzer.assign(1, 0);
     v.m_vecFreieIndizes.clear();
     v.m_vecVerzeichnisseiten.clear();
     v.m_mapResident.clear();
@@ -286,6 +361,10 @@ void PasIdentifizierer::Entlade(void* daten)
         uint32_t const index = eintrag.GibAdresse();
         Fachobjekt* objekt = v.GibObjekt(index);
         if (objekt == nullptr)
+            continue;
+        // Another thread may be using it through a plain pointer; its flags
+        // are that thread's to change and are not even read here.
+        if (v.GehoertAnderem(index))
             continue;
         // A pinned object stays, and so does one that destroying would not end.
         if (!objekte.IstAuslagerbar(objekt))

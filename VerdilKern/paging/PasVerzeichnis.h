@@ -129,12 +129,23 @@ struct PasVerzeichnis {
     static int GibStufe();
 
     // The object table behind the entries' address field; index 0 is none.
+    // The object is entered as the calling thread's (SetzeBesitzer).
     uint32_t TrageEin(Fachobjekt* objekt);
     Fachobjekt* GibObjekt(uint32_t index) const
     {
         return index < m_vecObjekte.size() ? m_vecObjekte[index] : nullptr;
     }
     void TrageAus(uint32_t index);
+
+    // A resident object belongs to the thread that last received it from the
+    // store (made it, or resolved a handle to it). A swap-out that runs on
+    // another thread leaves it resident while that thread lives: the thread may
+    // be using it through a plain pointer. The owner swaps it out itself, and
+    // so does anyone once the owner has ended.
+    void SetzeBesitzer(uint32_t index);
+    bool GehoertAnderem(uint32_t index) const;
+    // The calling thread's number (1 and up).
+    static uint32_t Fadennummer();
 
     // Whether the page is one of the page table's own (and not one of the engine's).
     bool IstVerzeichnisseite(uint32_t seite) const
@@ -165,6 +176,7 @@ struct PasVerzeichnis {
     unsigned int m_nEintraege = 0;     // entries per page, header included
 
     std::vector<Fachobjekt*> m_vecObjekte{nullptr};
+    std::vector<uint32_t> m_vecBesitzer{0};
     std::vector<uint32_t> m_vecFreieIndizes;
     std::vector<bool> m_vecVerzeichnisseiten;
 

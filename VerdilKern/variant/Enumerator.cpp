@@ -1,6 +1,7 @@
 #include "Enumerator.h"
 
 #include "AnyEnumerator.h"
+#include "Datenbestand.h"
 #include "Ausnahmen.h"
 #include "GeometrieEnumerator.h"
 #include "TextEnumerator.h"
@@ -76,6 +77,10 @@ T Enumerator::GibObjekt() const
         break;
     case et_geometrie:
         if (auto const* e = dynamic_cast<GeometrieEnumerator const*>(this))
+            return e->GibObjekt<T>();
+        break;
+    case et_fachobjekt:
+        if (auto const* e = dynamic_cast<Datenbestand::FachobjektEnumerator const*>(this))
             return e->GibObjekt<T>();
         break;
     case et_any:

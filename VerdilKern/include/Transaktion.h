@@ -1,0 +1,104 @@
+#pragma once
+// The undo log of one dataset. While recording is switched on (Aktiviere), the
+// domain objects of the dataset record what they change: objects created and
+// deleted, values set, added and removed. Verwirf undoes the log newest first;
+// Uebernimm makes it final, which destroys the objects whose deletion was
+// recorded. A dataset has at most one transaction; the dataset cuts it loose
+// when it is destroyed first, and the transaction then undoes nothing.
+
+#include "AufzaehlungenDienste.h"
+#include "Text.h"
+#include "VerdilObjekt.h"
+
+#include <atomic>
+#include <vector>
+
+namespace Verdil {
+
+class AnyType;
+class Datenbestand;
+class Fachobjekt;
+class XMLAdapter;
+
+class Transaktion : public VerdilObjekt {
+    friend class Fachobjekt;
+    friend class Datenbestand;
+    friend struct TransaktionPruefer;   // white-box access of the tests
+
+public:
+    // One record; it owns its copy of the value.
+    struct Operation {
+        Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
+                  XMLAdapter* adapter);
+        Operation(Operation const& andere);
+        Operation& operator=(Operation const& andere);
+        ~Operation();
+        AnyType const& Wert() const { return *m_pWert; }
+
+        Fachobjekt* m_pObjekt;
+        eAktion m_eAktion;
+        Text m_strEigenschaft;
+        AnyType* m_pWert;
+        XMLAdapter* m_pAdapter;
+    };
+
+    // The dataset's transaction, made and attached when it has none.
+    // FehlerOeffnen 0xA0499021 without a dataset.
+    static Transaktion* Beginne(Datenbestand* bestand);
+    // Recording for all datasets on or off; off at load.
+    static void Aktiviere();
+    static void Deaktiviere();
+    static bool IstAktiv();
+
+    // Commit: destroys the objects whose deletion was recorded, empties the
+    // log; with vernichten the transaction destroys itself afterwards.
+    void Uebernimm(bool vernichten);
+    // Undoes everything recorded; with vernichten destroys itself afterwards.
+    void Verwirf(bool vernichten);
+
+    // A copy is not its dataset's transaction and undoes nothing.
+    Transaktion(Transaktion const& andere);
+    Transaktion& operator=(Transaktion const& andere);
+
+    // "Transaktion".
+    Text GibKlassenname() const override;
+    Datenbestand* GibDatenbestand() const { return m_pBestand; }
+    // The records, oldest first.
+    std::vector<Operation> const& GibProtokoll() const { return m_vecLog; }
+
+protected:
+    ~Transaktion() override;
+    bool KannVernichten() const override { return true; }
+
+private:
+    explicit Transaktion(Datenbestand* bestand);
+
+    // Recording now: the switch is on and the log is not being applied.
+    bool Zeichnet() const { return IstAktiv() && !m_bAnwendend; }
+    // This is its dataset's transaction.
+    bool IstAngebunden() const;
+
+    void OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
+                           XMLAdapter* adapter);
+    void OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft, XMLAdapter* adapter);
+    void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert, XMLAdapter* adapter);
+    void OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert, XMLAdapter* adapter);
+    unsigned int Mark() const { return static_cast<unsigned int>(m_vecLog.size()); }
+    void Rollback(unsigned int marke);
+    // The newest record is the deletion of that object.
+    bool CheckVernichten(Fachobjekt const* objekt) const;
+    // Undoes one record.
+    void Rueckgaengig(Operation const& operation);
+    // Undoes a record of a value (set, add, remove).
+    static void StelleWertWiederHer(Operation const& operation);
+    // The dataset goes first: nothing is undone afterwards.
+    void LoeseVomBestand(Datenbestand const* bestand);
+
+    Datenbestand* m_pBestand;
+    bool m_bAnwendend = false;
+    std::vector<Operation> m_vecLog;
+
+    static std::atomic<bool> m_bAktiv;
+};
+
+} // namespace Verdil

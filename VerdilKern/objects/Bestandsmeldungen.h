@@ -1,0 +1,52 @@
+#pragma once
+// The fixed message texts of the datasets and the transaction log, in one place.
+// Texts that take a name are built by the throwing or reporting code.
+
+#include "VerdilExport.h"
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil::Bestandsmeldung {
+
+inline constexpr char const* kOhneVersion = "Datenbestand ohne Version kann nicht erzeugt werden";
+inline constexpr char const* kEintragenFehlerhaft =
+    "Datenbestand: Das Eintragen eines Objekts ist fehlgeschlagen, da das Objekt fehlerhaft ist.";
+inline constexpr char const* kBestandVersion = "Datenbestand-Version ";
+inline constexpr char const* kZurFachobjektVersion = ", unpassend zur Fachobjekt-Version ";
+inline constexpr char const* kZurObjektartVersion = ", unpassend zur Objektart-Version ";
+inline constexpr char const* kZurProfilVersion = ", unpassend zur Profil-Version ";
+inline constexpr char const* kEntfernen = "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.";
+inline constexpr char const* kVerschieben =
+    "Das Verschieben eines Fachobjektes in einen anderen Datenbestand ist fehlgeschlagen.";
+inline constexpr char const* kKopierenOhneObjekte =
+    "Zum Kopieren von Objekten müssen Fachobjekte im AnyType-Objekt übergeben werden";
+inline constexpr char const* kVerschiebenOhneObjekte =
+    "Zum Verschieben von Objekten müssen Fachobjekte im AnyType-Objekt übergeben werden";
+inline constexpr char const* kKeineDatenbank = "Datenbankanbindung ist nicht verfügbar.";
+inline constexpr char const* kEnumeratorTyp = "FachobjektEnumerator: Datentyp wird nicht unterstützt.";
+inline constexpr char const* kIteratorUnbelegt = "Iterator ist unbelegt.";
+inline constexpr char const* kStandardFblDefinition = "Fachbedeutungen 1.6";
+inline constexpr char const* kProfilOhneAnschluss = "Profile sind im Kern nicht angeschlossen";
+
+// Standard datasets.
+inline constexpr char const* kVersionsindex = "Systemfehler, Index der Version ";
+inline constexpr char const* kIstZuGross = " ist zu gross.";
+
+// Copies and assimilation of objects.
+inline constexpr char const* kFachobjektMitVersion = "Fachobjekt mit Version ";
+inline constexpr char const* kKannNichtInBestand = " kann nicht in Datenbestand mit Version ";
+inline constexpr char const* kKopiertWerden = " kopiert werden.";
+inline constexpr char const* kMigrationFehlt = "Migration von Fachobjekten ist nicht verfügbar: Version ";
+inline constexpr char const* kNach = " nach ";
+inline constexpr char const* kObjektart = "Objektart ";
+inline constexpr char const* kVersion = "Version ";
+inline constexpr char const* kKannNichtMit = " kann nicht mit ";
+inline constexpr char const* kAssimiliertWerden = " assimiliert werden.";
+inline constexpr char const* kReferenzEinsetzen = "ReferenzEinsetzen: Fehler beim Übertragen von Eigenschaft ";
+
+// The transaction log.
+inline constexpr char const* kTransaktionOhneBestand = "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
+
+} // namespace Verdil::Bestandsmeldung
+
+VERDIL_PRIVAT_ENDE

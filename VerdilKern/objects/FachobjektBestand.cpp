@@ -1,0 +1,180 @@
+// The domain object's side of its dataset: copies into other datasets,
+// assimilation, re-pointing of references, and the removal of a value that a
+// transaction logs.
+
+#include "Fachobjekt.h"
+
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Eigenschaft.h"
+#include "LockingConditional.h"
+#include "Objektart.h"
+#include "SyncContainer.h"
+#include "Umgebung.h"
+#include "objects/Bestandsmeldungen.h"
+#include "objects/Wertelemente.h"
+
+#include <type_traits>
+
+namespace Verdil {
+
+void Fachobjekt::LoescheWertOhneProtokoll(Eigenschaft const* definition)
+{
+    unsigned int index = 0;
+    if (!m_pObjektart->FindeEigenschaft(definition->GibName(), index))
+        return;
+    for (unsigned int i = 0; i < m_nWerte; ++i) {
+        WertType& satz = m_pWerte[i];
+        if (satz.m_nIndex != index)
+            continue;
+        satz.m_Wert.Schuetze(false);
+        satz.m_Wert.clear(true);
+        satz.m_cZustand = WertType::kMitLeerwert;
+        SetzeGeaendertExport(true);
+        SetzeFlagge(kVeraendert, true);
+    }
+}
+
+bool Fachobjekt::DatenbestandVergleichen(Fachobjekt const* anderes) const
+{
+    return anderes != nullptr && anderes->m_pDatenbestand == m_pDatenbestand;
+}
+
+} // namespace Verdil
+
+namespace Verdil {
+
+using namespace Bestandsmeldung;
+
+namespace {
+
+Sync::CriticalRegion* Bestandssperre() { return SyncContainer::Objekt()->GibDatenbestandSperre(); }
+
+// The relations that stand for the four kinds of derived geometry: an
+// assimilation never merges them element by element.
+bool IstDarstellung(Text const& name)
+{
+    return name == Text("dargestellt_von_Punkt") || name == Text("dargestellt_von_Linie") ||
+           name == Text("dargestellt_von_Flaeche") || name == Text("dargestellt_von_Volumen");
+}
+
+} // namespace
+
+Fachobjekt* Fachobjekt::Kopiere(Datenbestand* ziel) const
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Fachobjekt");
+    if (!ziel)
+        ziel = Datenbestand::GibStandardbestand(m_pObjektart->GibVersion());
+    if (ziel->GibVersion() != *m_pObjektart->GibVersion())
+        throw NichtImplementiert(kMigrationFehlt + m_pObjektart->GibVersionstext(true) + kNach +
+                                     ziel->GibVersion().GibText(true),
+                                 at_NichtImpl, mt_fehler, const_cast<Fachobjekt*>(this));
+    return KopierenAusfuehren(ziel);
+}
+
+Fachobjekt* Fachobjekt::KopierenAusfuehren(Datenbestand* ziel) const
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Fachobjekt");
+    if (ziel && ziel->GibVersion() != *m_pObjektart->GibVersion())
+        throw VersionVerschieden(kFachobjektMitVersion + m_pObjektart->GibVersionstext(true) + kKannNichtInBestand +
+                                     ziel->GibVersion().GibText(true) + kKopiertWerden,
+                                 at_VersionFalsch, mt_fehler, const_cast<Fachobjekt*>(this));
+    if (!ziel)
+        ziel = Datenbestand::GibStandardbestand(m_pObjektart->GibVersion());
+    FixMe halt(this);
+    Fachobjekt* kopie = ziel->FuegeHinzu(m_pObjektart);
+    FixMe kopieHalt(kopie);
+    for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
+        if (eigenschaft->IstImplizit() || eigenschaft->IstKuenstlich())
+            continue;
+        AnyType const* wert = Gib(eigenschaft->GibName());
+        if (!wert->IstUnbelegt())
+            kopie->Setze(eigenschaft->GibName(), wert);
+    }
+    return kopie;
+}
+
+bool Fachobjekt::Assimiliere(Fachobjekt* anderes)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    Objektart const* andereArt = anderes->GibObjektart();
+    if (!(m_pObjektart->GibName() == andereArt->GibName()))
+        throw ObjektartVerschieden(kObjektart + m_pObjektart->GibName() + kKannNichtMit + andereArt->GibName() +
+                                       kAssimiliertWerden,
+                                   at_ObjektartVersch, mt_fehler, this);
+    if (*m_pObjektart->GibVersion() != *andereArt->GibVersion())
+        throw VersionVerschieden(kVersion + m_pObjektart->GibVersionstext(false) + kKannNichtMit +
+                                     andereArt->GibVersionstext(false) + kAssimiliertWerden,
+                                 at_VersionFalsch, mt_fehler, this);
+    FixMe halt(this);
+    FixMe andererHalt(anderes);
+    bool ergebnis = true;
+    for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
+        if (eigenschaft->IstImplizit())
+            continue;
+        Text const name = eigenschaft->GibName();
+        AnyType const* m = anderes->Gib(name);
+        AnyType const* o = Gib(name);
+        bool const mGesetzt = !m->IstUnbelegt();
+        bool const oGesetzt = !o->IstUnbelegt();
+        if (!mGesetzt) {
+            if (oGesetzt)
+                ergebnis = false;
+            continue;
+        }
+        if (!oGesetzt) {
+            Setze(name, m);
+            continue;
+        }
+        if (m->IstGleich(o))
+            continue;
+        ergebnis = false;
+        if (!m->IstMehrwertig())
+            continue;
+        eTyp const typ = m->GibTyp();
+        if (typ == typ_geometrie || typ == typ_longinteger || (typ == typ_fachobjekt && IstDarstellung(name)))
+            continue;
+        // A copy: adding changes this object's value, which O points at.
+        AnyType* bisher = o->Kopiere();
+        Wertelemente::Einzelwert halter(bisher);
+        Wertelemente::JedesElement(*m, [&](AnyType const& element) {
+            if (!Wertelemente::Enthaelt(*bisher, element))
+                FuegeHinzu(name, &element);
+        });
+    }
+    return ergebnis;
+}
+
+bool Fachobjekt::ReferenzEinsetzen(Fachobjekt* anderes)
+{
+    if (!anderes || !anderes->m_pWerte)
+        return false;
+    bool ergebnis = false;
+    Objektart const* andereArt = anderes->GibObjektart();
+    for (unsigned int i = 0; i < anderes->m_nWerte; ++i) {
+        WertType const& satz = anderes->m_pWerte[i];
+        if (satz.m_nIndex == WertType::kFrei || satz.m_Wert.GibTyp() != typ_fachobjekt)
+            continue;
+        Eigenschaft const* eigenschaft = nullptr;
+        for (Eigenschaft const* e : andereArt->GibEigenschaften(true))
+            if (e && e->GibIndex() == satz.m_nIndex)
+                eigenschaft = e;
+        if (!eigenschaft || eigenschaft->GibTyp() != typ_fachobjekt)
+            continue;
+        // A copy: adding may reach back into the other object.
+        AnyType* wert = satz.m_Wert.Kopiere();
+        Wertelemente::Einzelwert halter(wert);
+        try {
+            Wertelemente::JedesElement(*wert, [&](AnyType const& element) {
+                ergebnis = true;
+                FuegeHinzu(eigenschaft->GibName(), &element);
+            });
+        } catch (Ausnahme const& fehler) {
+            Umgebung::Melde(-1, kReferenzEinsetzen + eigenschaft->GibName() + ": " + fehler.GibMeldungstext(),
+                            fehler.GibSchwere(), pt_meldungen);
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace Verdil

@@ -1,0 +1,338 @@
+// The undo log of a dataset: recording, commit and rollback.
+
+#include "Transaktion.h"
+
+#include "AnyType.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "Liste.h"
+#include "LockingConditional.h"
+#include "Menge.h"
+#include "PasIdentifizierer.h"
+#include "objects/Bestandsmeldungen.h"
+#include "objects/Wertelemente.h"
+
+namespace Verdil {
+
+using namespace Bestandsmeldung;
+
+std::atomic<bool> Transaktion::m_bAktiv{false};
+
+namespace {
+
+using Wertelemente::Elemente;
+
+Liste<PasIdentifizierer> Handles(AnyType const& wert) { return Elemente<PasIdentifizierer>(wert, typ_fachobjekt); }
+
+Liste<Text> Texte(AnyType const& wert) { return Elemente<Text>(wert, typ_string); }
+
+// Set while the log is being applied.
+class Anwendung {
+public:
+    explicit Anwendung(bool& flagge) : m_bFlagge(flagge) { m_bFlagge = true; }
+    ~Anwendung() { m_bFlagge = false; }
+    Anwendung(Anwendung const&) = delete;
+    Anwendung& operator=(Anwendung const&) = delete;
+
+private:
+    bool& m_bFlagge;
+};
+
+bool Enthaelt(Liste<PasIdentifizierer> const& handles, PasIdentifizierer const& handle)
+{
+    return handles.find(handles.begin(), handles.end(), handle) != handles.end();
+}
+
+// A value of the aggregation of `form` holding the references (resolved to
+// their objects; references that resolve to none are left out).
+AnyType* Referenzwert(AnyType const& form, Liste<PasIdentifizierer> const& handles)
+{
+    AnyType* wert = AnyType::Erzeuge();
+    if (form.IstGeordnet()) {
+        Liste<Fachobjekt*> objekte;
+        for (PasIdentifizierer const& h : handles)
+            if (Fachobjekt* o = h)
+                objekte.push_back(o);
+        wert->Setze<Liste<Fachobjekt*>>(objekte);
+    } else if (form.IstMehrwertig()) {
+        Menge<Fachobjekt*> objekte;
+        for (PasIdentifizierer const& h : handles)
+            if (Fachobjekt* o = h)
+                objekte.insert(o);
+        wert->Setze<Menge<Fachobjekt*>>(objekte);
+    } else if (handles.size() == 1) {
+        if (Fachobjekt* o = *handles.begin())
+            wert->Setze<Fachobjekt*>(o);
+    }
+    return wert;
+}
+
+AnyType* Textwert(AnyType const& form, Liste<Text> const& texte)
+{
+    AnyType* wert = AnyType::Erzeuge();
+    if (form.IstGeordnet()) {
+        wert->Setze<Liste<Text>>(texte);
+    } else if (form.IstMehrwertig()) {
+        Menge<Text> menge;
+        for (Text const& t : texte)
+            menge.insert(t);
+        wert->Setze<Menge<Text>>(menge);
+    } else if (texte.size() == 1) {
+        wert->Setze<Text>(*texte.begin());
+    }
+    return wert;
+}
+
+// Frees a value made here.
+struct Wertfreigabe {
+    AnyType* wert;
+    ~Wertfreigabe() { wert->Vernichte(); }
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ records
+
+Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
+                                  XMLAdapter* adapter)
+    : m_pObjekt(objekt), m_eAktion(aktion), m_strEigenschaft(eigenschaft), m_pWert(wert.Kopiere()),
+      m_pAdapter(adapter)
+{
+}
+
+Transaktion::Operation::Operation(Operation const& andere)
+    : m_pObjekt(andere.m_pObjekt), m_eAktion(andere.m_eAktion), m_strEigenschaft(andere.m_strEigenschaft),
+      m_pWert(andere.m_pWert->Kopiere()), m_pAdapter(andere.m_pAdapter)
+{
+}
+
+Transaktion::Operation& Transaktion::Operation::operator=(Operation const& andere)
+{
+    if (this == &andere)
+        return *this;
+    AnyType* neu = andere.m_pWert->Kopiere();
+    m_pWert->Vernichte();
+    m_pWert = neu;
+    m_pObjekt = andere.m_pObjekt;
+    m_eAktion = andere.m_eAktion;
+    m_strEigenschaft = andere.m_strEigenschaft;
+    m_pAdapter = andere.m_pAdapter;
+    return *this;
+}
+
+Transaktion::Operation::~Operation()
+{
+    if (m_pWert)
+        m_pWert->Vernichte();
+}
+
+// ------------------------------------------------------------------ life
+
+Transaktion::Transaktion(Datenbestand* bestand) : m_pBestand(bestand) {}
+
+Transaktion::Transaktion(Transaktion const& andere)
+    : VerdilObjekt(), m_pBestand(andere.m_pBestand), m_bAnwendend(andere.m_bAnwendend), m_vecLog(andere.m_vecLog)
+{
+}
+
+Transaktion& Transaktion::operator=(Transaktion const& andere)
+{
+    if (this == &andere)
+        return *this;
+    m_vecLog = andere.m_vecLog;
+    m_pBestand = andere.m_pBestand;
+    m_bAnwendend = andere.m_bAnwendend;
+    return *this;
+}
+
+Transaktion::~Transaktion()
+{
+    try {
+        Rollback(0);
+    } catch (...) {
+        // A destructor must not throw; what could not be undone stays as it is.
+    }
+    if (IstAngebunden())
+        m_pBestand->m_pTransaktion = nullptr;
+}
+
+Text Transaktion::GibKlassenname() const { return Text("Transaktion"); }
+
+Transaktion* Transaktion::Beginne(Datenbestand* bestand)
+{
+    if (!bestand)
+        throw FehlerOeffnen(Text(kTransaktionOhneBestand), at_FehlerTransaktion, mt_warnung, nullptr);
+    if (!bestand->m_pTransaktion)
+        bestand->m_pTransaktion = new Transaktion(bestand);
+    return bestand->m_pTransaktion;
+}
+
+void Transaktion::Aktiviere() { m_bAktiv.store(true, std::memory_order_release); }
+
+void Transaktion::Deaktiviere() { m_bAktiv.store(false, std::memory_order_release); }
+
+bool Transaktion::IstAktiv() { return m_bAktiv.load(std::memory_order_acquire); }
+
+bool Transaktion::IstAngebunden() const { return m_pBestand && m_pBestand->m_pTransaktion == this; }
+
+void Transaktion::LoeseVomBestand(Datenbestand const* bestand)
+{
+    if (m_pBestand == bestand) {
+        m_pBestand = nullptr;
+        m_vecLog.clear();
+    }
+}
+
+// ------------------------------------------------------------------ recording
+
+void Transaktion::OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
+                                    AnyType const& wert, XMLAdapter* adapter)
+{
+    if (!Zeichnet())
+        return;
+    m_vecLog.emplace_back(objekt, aktion, eigenschaft, wert, adapter);
+}
+
+void Transaktion::OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft, XMLAdapter* adapter)
+{
+    if (!Zeichnet())
+        return;
+    OperationAnfuegen(objekt, akt_setzen, eigenschaft, *objekt->Gib(eigenschaft), adapter);
+}
+
+void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+                                     XMLAdapter* adapter)
+{
+    if (!Zeichnet())
+        return;
+    AnyType const& jetzt = *objekt->Gib(eigenschaft);
+    if (jetzt.GibTyp() == typ_fachobjekt) {
+        Liste<PasIdentifizierer> const vorhanden = Handles(jetzt);
+        Liste<PasIdentifizierer> neu;
+        for (PasIdentifizierer const& h : Handles(wert))
+            if (!Enthaelt(vorhanden, h))
+                neu.push_back(h);
+        Wertfreigabe rest{Referenzwert(wert, neu)};
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, *rest.wert, adapter);
+    } else if (jetzt.GibTyp() == typ_string) {
+        if (!jetzt.IstMehrwertig())
+            return;
+        Liste<Text> neu;
+        for (Text const& t : Texte(wert))
+            if (!jetzt.IstEnthalten<Text>(t))
+                neu.push_back(t);
+        Wertfreigabe rest{Textwert(wert, neu)};
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, *rest.wert, adapter);
+    } else {
+        OperationAnfuegen(objekt, akt_hinzufuegen, eigenschaft, wert, adapter);
+    }
+}
+
+void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+                                     XMLAdapter* adapter)
+{
+    if (!Zeichnet())
+        return;
+    AnyType const& jetzt = *objekt->Gib(eigenschaft);
+    if (wert.GibTyp() == typ_leer) {
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
+    } else if (jetzt.IstGeordnet() && wert.GibTyp() == jetzt.GibTyp()) {
+        // A list keeps its order only when it is set back whole: removed
+        // elements added back would come at its end.
+        bool trifft = false;
+        Wertelemente::JedesElement(jetzt, [&](AnyType const& element) {
+            trifft = trifft || Wertelemente::Enthaelt(wert, element);
+        });
+        if (trifft)
+            OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
+    } else if (wert.GibTyp() == typ_fachobjekt) {
+        Liste<PasIdentifizierer> const weg = Handles(wert);
+        Liste<PasIdentifizierer> treffer;
+        for (PasIdentifizierer const& h : Handles(jetzt))
+            if (Enthaelt(weg, h))
+                treffer.push_back(h);
+        if (treffer.size() == 0)
+            return;
+        Wertfreigabe w{Referenzwert(wert, treffer)};
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, *w.wert, adapter);
+    } else if (wert.GibTyp() == typ_string) {
+        Liste<Text> treffer;
+        for (Text const& t : Texte(jetzt))
+            if (wert.IstEnthalten<Text>(t))
+                treffer.push_back(t);
+        if (treffer.size() == 0)
+            return;
+        Wertfreigabe w{Textwert(wert, treffer)};
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, *w.wert, adapter);
+    } else if (wert.IstGleich(&jetzt)) {
+        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
+    }
+}
+
+bool Transaktion::CheckVernichten(Fachobjekt const* objekt) const
+{
+    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten && m_vecLog.back().m_pObjekt == objekt;
+}
+
+// ------------------------------------------------------------------ applying
+
+void Transaktion::Rollback(unsigned int marke)
+{
+    if (!IstAktiv() || !IstAngebunden())
+        return;
+    LockingConditional sperre(1, true, __LINE__, "Transaktion.cpp");
+    Anwendung anwendung(m_bAnwendend);
+    while (m_vecLog.size() > marke) {
+        Rueckgaengig(m_vecLog.back());
+        m_vecLog.pop_back();
+    }
+}
+
+void Transaktion::Uebernimm(bool vernichten)
+{
+    if (!IstAktiv() || !IstAngebunden())
+        return;
+    {
+        LockingConditional sperre(1, true, __LINE__, "Transaktion.cpp");
+        Anwendung anwendung(m_bAnwendend);
+        for (Operation const& operation : m_vecLog)
+            if (operation.m_eAktion == akt_vernichten && operation.m_pObjekt)
+                operation.m_pObjekt->Vernichte();
+        m_vecLog.clear();
+    }
+    if (vernichten)
+        Vernichte();
+}
+
+void Transaktion::Verwirf(bool vernichten)
+{
+    Rollback(0);
+    if (vernichten)
+        Vernichte();
+}
+
+} // namespace Verdil
+
+namespace Verdil {
+
+void Transaktion::Rueckgaengig(Operation const& operation)
+{
+    Fachobjekt* objekt = operation.m_pObjekt;
+    if (!objekt)
+        return;
+    switch (operation.m_eAktion) {
+    case akt_erzeugen:
+        objekt->Vernichte();
+        break;
+    case akt_vernichten:
+        objekt->SetzeGeloescht(false);
+        objekt->SetzeGeloeschtExport(false);
+        break;
+    default:
+        StelleWertWiederHer(operation);
+        break;
+    }
+}
+
+} // namespace Verdil

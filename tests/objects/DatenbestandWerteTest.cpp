@@ -1,0 +1,243 @@
+// Datasets with values: a transaction that creates, sets, adds, removes and
+// deletes, rolled back, leaves the dataset as it was (compared as a dump);
+// copies into other datasets carry the values and make the partners' inverse
+// relations; assimilation merges element by element.
+
+#include "support/Ausnahmeprobe.h"
+#include "support/Halter.h"
+#include "support/KatalogPruefer.h"
+
+#include "AnyType.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Transaktion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+
+namespace {
+
+using WertPtr = VerdilTest::Halter<AnyType>;
+
+class DatenbestandWerteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Strecke.hat_Punkt (set) <-> Punkt.auf_Strecke (single).
+        strecke = katalog.ErzeugeArt("Strecke", {{"Nummer", typ_integer},
+                                                 {"Namen", typ_string, agg_menge},
+                                                 {"Folge", typ_string, agg_liste},
+                                                 {"Laenge", typ_double, agg_menge}});
+        punkt = katalog.ErzeugeArt("Punkt", {{"Name", typ_string}});
+        KatalogPruefer::FuegeHinzu(strecke, {"hat_Punkt", typ_fachobjekt, agg_menge, imp_schema, Text("auf_Strecke"), punkt});
+        KatalogPruefer::FuegeHinzu(punkt, {"auf_Strecke", typ_fachobjekt, agg_ohne, imp_schema, Text("hat_Punkt"), strecke});
+        bestand = Datenbestand::Erzeuge(strecke->GibVersion());
+    }
+    void TearDown() override
+    {
+        Transaktion::Deaktiviere();
+        bestand->Vernichte();
+    }
+
+    static WertPtr Zahl(int n) { return WertPtr(AnyType::Erzeuge<int>(n)); }
+    static WertPtr Wort(char const* t) { return WertPtr(AnyType::Erzeuge<Text>(Text(t))); }
+    static WertPtr Worte(bool liste, std::vector<char const*> const& texte)
+    {
+        WertPtr w(AnyType::Erzeuge(liste));
+        for (char const* t : texte)
+            w->FuegeHinzu<Text>(Text(t));
+        return w;
+    }
+    static WertPtr Bezug(Fachobjekt* o) { return WertPtr(AnyType::Erzeuge<Fachobjekt*>(o)); }
+
+    // Every object with its identifier and the text of each set value, sorted.
+    static std::vector<std::string> Abzug(Datenbestand const* b)
+    {
+        std::vector<std::string> zeilen;
+        Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            std::string zeile = o->GibObjektId().AlsString();
+            for (Text const& name : o->GibEigenschaftsnamen()) {
+                AnyType const* wert = o->Gib(name);
+                if (wert->IstUnbelegt())
+                    continue;
+                std::string text = wert->GibText().AlsString();
+                if (wert->GibTyp() == typ_fachobjekt)
+                    text = std::to_string(wert->GibAnzahl()) + " Bezug";
+                zeile += " " + name.AlsString() + "=" + text;
+            }
+            zeilen.push_back(zeile);
+        }
+        e->Vernichte();
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    }
+
+    KatalogPruefer katalog;
+    Objektart* strecke = nullptr;
+    Objektart* punkt = nullptr;
+    Datenbestand* bestand = nullptr;
+};
+
+} // namespace
+
+TEST_F(DatenbestandWerteTest, RolledBackTransactionLeavesTheDatasetAsItWas)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    Fachobjekt* p1 = bestand->FuegeHinzu(punkt);
+    Fachobjekt* p2 = bestand->FuegeHinzu(punkt);
+    s->Setze(Text("Nummer"), Zahl(4).get());
+    s->Setze(Text("Namen"), Worte(false, {"a", "b"}).get());
+    s->Setze(Text("Folge"), Worte(true, {"x", "y", "x"}).get());
+    s->Setze(Text("hat_Punkt"), Bezug(p1).get());
+    p2->Setze(Text("Name"), Wort("zwei").get());
+    std::vector<std::string> const vorher = Abzug(bestand);
+    ASSERT_EQ(p1->Gib(Text("auf_Strecke"))->Gib<Fachobjekt*>(), s);
+
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+    Fachobjekt* neu = bestand->FuegeHinzu(punkt);
+    neu->Setze(Text("Name"), Wort("neu").get());
+    s->Setze(Text("Nummer"), Zahl(5).get());
+    s->FuegeHinzu(Text("Namen"), Worte(false, {"b", "c"}).get());
+    s->Loesche(Text("Folge"), Wort("x").get());
+    s->FuegeHinzu(Text("hat_Punkt"), Bezug(p2).get());
+    p1->Vernichte();
+    EXPECT_NE(Abzug(bestand), vorher);
+    EXPECT_TRUE(p1->IstGeloescht());
+
+    t->Verwirf(true);
+    EXPECT_EQ(Abzug(bestand), vorher);
+    EXPECT_EQ(bestand->GibTransaktion(), nullptr);
+}
+
+TEST_F(DatenbestandWerteTest, RecordingWritesOnlyTheNewPartOfAnAddition)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    Fachobjekt* p1 = bestand->FuegeHinzu(punkt);
+    Fachobjekt* p2 = bestand->FuegeHinzu(punkt);
+    s->Setze(Text("hat_Punkt"), Bezug(p1).get());
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+
+    WertPtr beide(AnyType::Erzeuge(false));
+    beide->FuegeHinzu<Fachobjekt*>(p1);
+    beide->FuegeHinzu<Fachobjekt*>(p2);
+    s->FuegeHinzu(Text("hat_Punkt"), beide.get());
+    ASSERT_FALSE(t->GibProtokoll().empty());
+    Transaktion::Operation const& letzte = t->GibProtokoll().back();
+    EXPECT_EQ(letzte.m_eAktion, akt_hinzufuegen);
+    EXPECT_EQ(letzte.Wert().GibAnzahl(), 1u);
+
+    // Removing a value that differs from the single one records nothing.
+    std::size_t const bisher = t->GibProtokoll().size();
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    std::size_t const nachSetzen = t->GibProtokoll().size();
+    EXPECT_EQ(nachSetzen, bisher + 2);
+    s->Loesche(Text("Nummer"), Zahl(2).get());
+    EXPECT_EQ(t->GibProtokoll().size(), nachSetzen);
+
+    t->Verwirf(false);
+    EXPECT_EQ(s->Gib(Text("hat_Punkt"))->GibAnzahl(), 1u);
+    EXPECT_TRUE(s->Gib(Text("Nummer"))->IstUnbelegt());
+    t->Vernichte();
+}
+
+TEST_F(DatenbestandWerteTest, WithoutRecordingNothingIsUndone)
+{
+    Transaktion* t = Transaktion::Beginne(bestand);
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    s->Setze(Text("Nummer"), Zahl(3).get());
+    t->Verwirf(true);
+    EXPECT_EQ(s->Gib(Text("Nummer"))->Gib<int>(), 3);
+    EXPECT_EQ(bestand->GibAnzahl(), 1u);
+}
+
+TEST_F(DatenbestandWerteTest, KopiereObjekt_CopiesValuesAndPartnersReceiveTheCopy)
+{
+    VerdilTest::Halter<Datenbestand> ziel(Datenbestand::Erzeuge(strecke->GibVersion()));
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    Fachobjekt* p = bestand->FuegeHinzu(punkt);
+    s->Setze(Text("Nummer"), Zahl(7).get());
+    s->Setze(Text("Namen"), Worte(false, {"a"}).get());
+    p->Setze(Text("auf_Strecke"), Bezug(s).get());
+    s->SetzeInternId(12);
+
+    ziel->KopiereObjekt(s);
+    ASSERT_EQ(ziel->GibAnzahl(), 1u);
+    Datenbestand::FachobjektEnumerator* e = ziel->GibEnumerator(nullptr);
+    Fachobjekt* kopie = e->GibObjekt<Fachobjekt*>();
+    e->Vernichte();
+    EXPECT_NE(kopie, s);
+    EXPECT_EQ(kopie->Gib(Text("Nummer"))->Gib<int>(), 7);
+    EXPECT_EQ(kopie->GibInternId(), 0u);
+    EXPECT_TRUE(kopie->IstNeu());
+    EXPECT_NE(kopie->GibObjektId().AlsString(), s->GibObjektId().AlsString());
+    // The relation is written on the copy with its inverse: the partner now
+    // holds both (a single relation that receives a second object).
+    EXPECT_EQ(kopie->Gib(Text("hat_Punkt"))->GibAnfangswert<Fachobjekt*>(), p);
+    EXPECT_EQ(p->Gib(Text("auf_Strecke"))->GibAnzahl(), 2u);
+
+    // An object of the dataset itself is not copied.
+    ziel->KopiereObjekt(kopie);
+    EXPECT_EQ(ziel->GibAnzahl(), 1u);
+    VerdilTest::ErwarteAusnahme<FehlerLesen>(
+        [&] { ziel->KopiereObjekte(Zahl(1).get()); }, 0xA0499010u, mt_fehler,
+        "Zum Kopieren von Objekten müssen Fachobjekte im AnyType-Objekt übergeben werden");
+    s->SetzeInternId(0);
+}
+
+struct AssimilationsFall {
+    char const* name;
+    std::vector<char const*> hier, dort, danach;
+    bool ergebnis;
+};
+
+TEST_F(DatenbestandWerteTest, Assimiliere_MergesElementsAndTellsWhetherThisObjectHeldMore)
+{
+    std::vector<AssimilationsFall> const faelle = {
+        {"gleich", {"a"}, {"a"}, {"a"}, true},
+        {"dort mehr", {}, {"a", "b"}, {"a", "b"}, true},
+        {"hier mehr", {"a"}, {}, {"a"}, false},
+        {"verschieden", {"a", "b"}, {"b", "c"}, {"a", "b", "c"}, false},
+    };
+    for (AssimilationsFall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fachobjekt* hier = bestand->FuegeHinzu(strecke);
+        Fachobjekt* dort = bestand->FuegeHinzu(strecke);
+        if (!fall.hier.empty())
+            hier->Setze(Text("Namen"), Worte(false, fall.hier).get());
+        if (!fall.dort.empty())
+            dort->Setze(Text("Namen"), Worte(false, fall.dort).get());
+        EXPECT_EQ(hier->Assimiliere(dort), fall.ergebnis);
+        EXPECT_TRUE(hier->Gib(Text("Namen"))->IstGleich(Worte(false, fall.danach).get()));
+        hier->Vernichte();
+        dort->Vernichte();
+    }
+}
+
+TEST_F(DatenbestandWerteTest, Assimiliere_SingleValueStaysAndNearDoublesCountAsOne)
+{
+    Fachobjekt* hier = bestand->FuegeHinzu(strecke);
+    Fachobjekt* dort = bestand->FuegeHinzu(strecke);
+    hier->Setze(Text("Nummer"), Zahl(1).get());
+    dort->Setze(Text("Nummer"), Zahl(2).get());
+    WertPtr a(AnyType::Erzeuge<double>(1.0, false));
+    WertPtr b(AnyType::Erzeuge<double>(1.0 + 1e-10, false));
+    hier->Setze(Text("Laenge"), a.get());
+    dort->Setze(Text("Laenge"), b.get());
+
+    EXPECT_FALSE(hier->Assimiliere(dort));
+    EXPECT_EQ(hier->Gib(Text("Nummer"))->Gib<int>(), 1);
+    EXPECT_EQ(hier->Gib(Text("Laenge"))->GibAnzahl(), 1u);
+
+    Fachobjekt* p = bestand->FuegeHinzu(punkt);
+    VerdilTest::ErwarteAusnahme<ObjektartVerschieden>([&] { hier->Assimiliere(p); }, 0xA0492001u, mt_fehler,
+                                                      "Objektart Strecke kann nicht mit Punkt assimiliert werden.");
+}
