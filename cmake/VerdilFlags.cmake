@@ -4,10 +4,15 @@
 # sources stay UTF-8: every target (kernel, facades and tests alike) compiles its
 # narrow literals into CP1252, so expected texts in tests are the same bytes.
 add_library(verdil_flags INTERFACE)
+
+# clang has no such conversion: the fuzzing build (scripts/fuzz) hands it sources
+# already converted to Windows-1252, whose bytes it keeps in the literals.
+set(_gnu "$<CXX_COMPILER_ID:GNU>")
 target_compile_options(verdil_flags INTERFACE
   -Wall -Wextra
-  -finput-charset=UTF-8
-  -fexec-charset=CP1252
+  $<${_gnu}:-finput-charset=UTF-8>
+  $<${_gnu}:-fexec-charset=CP1252>
+  $<$<NOT:${_gnu}>:-Wno-invalid-source-encoding>
   -ffp-contract=off
 )
 # The project's shared libraries export their classes, but not the inline
@@ -39,3 +44,9 @@ function(verdil_sources out dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
+
+# A libFuzzer build (tests/fuzz/, clang) instruments every target for coverage;
+# only the fuzz targets link libFuzzer itself.
+if(VERDIL_FUZZ STREQUAL "libfuzzer")
+  target_compile_options(verdil_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()

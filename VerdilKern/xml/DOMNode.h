@@ -24,8 +24,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class DocumentHolder;
-class FormatTargetHolder;
+class VERDIL_EXPORT DocumentHolder;
+class VERDIL_EXPORT FormatTargetHolder;
 
 class VERDIL_EXPORT DOMNode {
 public:

@@ -168,8 +168,9 @@ InputSource* EntityResolver::resolveEntity(XMLResourceIdentifier* id)
         Ort const ort = expandLocation(systemId, id->getBaseURI());
         if (ort.empty())
             return nullptr;   // an import without a location: nothing to read
+        // The document names it: a named pipe or a device is not read.
         if (Schema(ort).empty())
-            return new GZFileInputSource(ort.c_str());
+            return new GZFileInputSource(ort.c_str(), true);
         if (!isNetworkLocation(ort))
             Verweigere(id, ort, Texte::kRefusedScheme);
         if (!isNetworkAllowed())

@@ -1,6 +1,7 @@
 #include "xml/GZFileInputSource.h"
 
 #include "Zeichenketten.h"
+#include "platform/RegulaereDatei.h"
 #include "xml/Exception.h"
 #include "xml/XercesXML.h"
 #include "xml/XercesXMLTexte.h"
@@ -12,6 +13,8 @@
 #include <climits>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -45,9 +48,9 @@ std::u16string Absolut(XMLCh const* pfad)
 
 GZInputFileStream::GZInputFileStream() = default;
 
-GZInputFileStream::GZInputFileStream(std::string const& path)
+GZInputFileStream::GZInputFileStream(std::string const& path, bool regularOnly)
 {
-    open(path);
+    open(path, regularOnly);
 }
 
 GZInputFileStream::~GZInputFileStream()
@@ -55,12 +58,20 @@ GZInputFileStream::~GZInputFileStream()
     close();
 }
 
-void GZInputFileStream::open(std::string const& path)
+void GZInputFileStream::open(std::string const& path, bool regularOnly)
 {
     close();
     m_nFehler = Z_OK;
     m_strFehler.clear();
-    m_pDatei = gzopen(Verdil::basic_to_platform_encoding(path, false).c_str(), "rb");
+    std::string const name = Verdil::basic_to_platform_encoding(path, false);
+    if (regularOnly) {
+        int const fd = Verdil::Plattform::OeffneRegulaereDatei(name.c_str());
+        m_pDatei = fd >= 0 ? gzdopen(fd, "rb") : nullptr;
+        if (fd >= 0 && m_pDatei == nullptr)
+            ::close(fd);
+    } else {
+        m_pDatei = gzopen(name.c_str(), "rb");
+    }
     m_bGeschlossen = m_pDatei == nullptr;
     if (m_pDatei != nullptr)
         gzbuffer(m_pDatei, kPuffer);
@@ -100,8 +111,8 @@ bool GZInputFileStream::isClosed() const
 
 // --- GZInputStream --------------------------------------------------------------
 
-GZInputStream::GZInputStream(std::string const& path)
-    : m_strPfad(path), m_pDatei(std::make_unique<GZInputFileStream>(path))
+GZInputStream::GZInputStream(std::string const& path, bool regularOnly)
+    : m_strPfad(path), m_pDatei(std::make_unique<GZInputFileStream>(path, regularOnly))
 {
 }
 
@@ -146,8 +157,8 @@ XMLCh const* GZInputStream::getContentType() const
 
 // --- GZFileInputSource ----------------------------------------------------------
 
-GZFileInputSource::GZFileInputSource(XMLCh const* path)
-    : LocalFileInputSource(Absolut(path).c_str(), XMLPlatformUtils::fgMemoryManager)
+GZFileInputSource::GZFileInputSource(XMLCh const* path, bool regularOnly)
+    : LocalFileInputSource(Absolut(path).c_str(), XMLPlatformUtils::fgMemoryManager), m_bNurRegulaer(regularOnly)
 {
 }
 
@@ -164,7 +175,7 @@ GZFileInputSource::GZFileInputSource(XMLCh const* basePath, XMLCh const* relativ
 BinInputStream* GZFileInputSource::makeStream() const
 {
     // The parser deletes the stream, so it comes from this source's memory manager.
-    auto* strom = new (getMemoryManager()) GZInputStream(transcodeFromXMLCh(getSystemId()));
+    auto* strom = new (getMemoryManager()) GZInputStream(transcodeFromXMLCh(getSystemId()), m_bNurRegulaer);
     if (!strom->isOpen()) {
         delete strom;
         return nullptr;

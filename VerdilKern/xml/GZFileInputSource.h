@@ -25,13 +25,16 @@ class VERDIL_EXPORT GZInputFileStream {
 public:
     // Closed, without a file.
     GZInputFileStream();
-    explicit GZInputFileStream(std::string const& path);
+    // regularOnly: see open.
+    explicit GZInputFileStream(std::string const& path, bool regularOnly = false);
     ~GZInputFileStream();
     GZInputFileStream(GZInputFileStream const&) = delete;
     GZInputFileStream& operator=(GZInputFileStream const&) = delete;
 
     // Closes an open file first; closed afterwards when the file cannot be opened.
-    void open(std::string const& path);
+    // With regularOnly, anything but a regular file (a named pipe, a device, a
+    // directory) is not opened, and nothing of it is read.
+    void open(std::string const& path, bool regularOnly = false);
     // Up to length decompressed bytes; the number read, 0 at the end, -1 without a
     // file or on an error. The file is closed at its end and on an error, after
     // the bytes of that read were handed out.
@@ -55,7 +58,8 @@ private:
 // The stream over one gzip file; counts the decompressed bytes it delivered.
 class VERDIL_EXPORT GZInputStream : public XERCES_CPP_NAMESPACE::BinInputStream {
 public:
-    explicit GZInputStream(std::string const& path);
+    // regularOnly: see GZInputFileStream::open.
+    explicit GZInputStream(std::string const& path, bool regularOnly = false);
     explicit GZInputStream(char const* path);
     ~GZInputStream() override;
 
@@ -76,8 +80,9 @@ private:
 
 class VERDIL_EXPORT GZFileInputSource : public XERCES_CPP_NAMESPACE::LocalFileInputSource {
 public:
-    // A relative path is taken from the current directory.
-    explicit GZFileInputSource(XMLCh const* path);
+    // A relative path is taken from the current directory. With regularOnly only
+    // a regular file is read (for locations that a document names).
+    explicit GZFileInputSource(XMLCh const* path, bool regularOnly = false);
     // The path as a byte string of the kernel, in the toolkit's output encoding.
     explicit GZFileInputSource(std::string const& path);
     // A relative path is taken from the base path.
@@ -86,6 +91,9 @@ public:
     // A new stream, owned by the parser that asked for it; null when the file
     // cannot be opened (the parser then reports the document as missing).
     XERCES_CPP_NAMESPACE::BinInputStream* makeStream() const override;
+
+private:
+    bool m_bNurRegulaer = false;
 };
 
 } // namespace XercesXML

@@ -35,8 +35,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class DocumentHolder;
-class SAXReader;
+class VERDIL_EXPORT DocumentHolder;
+class VERDIL_EXPORT SAXReader;
 
 class VERDIL_EXPORT NodeFactory {
 public:

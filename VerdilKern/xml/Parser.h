@@ -35,9 +35,9 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class EntityResolver;
-class FormatTargetHolder;
-class XercesXMLErrorHandlerInterface;
+class VERDIL_EXPORT EntityResolver;
+class VERDIL_EXPORT FormatTargetHolder;
+class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
 
 class VERDIL_EXPORT Parser {
 public:

@@ -41,12 +41,12 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class AbstractInputSource;
-class NodeFactory;
-class SAXCommonHandler;
-class SAXParseXML;
-class SearchParameters;
-class XercesXMLErrorHandlerInterface;
+class VERDIL_EXPORT AbstractInputSource;
+class VERDIL_EXPORT NodeFactory;
+class VERDIL_EXPORT SAXCommonHandler;
+class VERDIL_EXPORT SAXParseXML;
+class VERDIL_EXPORT SearchParameters;
+class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
 
 // One attribute of the element found in mode 6.
 struct SAXAttribute {

@@ -1,6 +1,7 @@
 #include "xml/XIncludeResolver.h"
 
 #include "Zeichenketten.h"
+#include "platform/RegulaereDatei.h"
 #include "xml/DOMNode.h"
 #include "xml/EntityResolver.h"
 #include "xml/Exception.h"
@@ -12,9 +13,14 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <zlib.h>
+
+#include <cerrno>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -48,13 +54,9 @@ std::u16string Attribut(DOMElement const* e, XMLCh const* name)
     return wert != nullptr ? wert : u"";
 }
 
-// The text of a file in its encoding, through Xerces-C's transcoders.
-std::u16string LiesText(std::u16string const& ort, std::u16string const& kodierung)
+// Characters of bytes in an encoding, through Xerces-C's transcoders.
+std::u16string Dekodiere(std::string const& bytes, std::u16string const& kodierung)
 {
-    std::ifstream datei(Verdil::basic_to_platform_encoding(Text(ort), false), std::ios::binary);
-    if (!datei)
-        throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort)};
-    std::string const bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     XMLTransService::Codes ergebnis;
     std::unique_ptr<XMLTranscoder> umsetzer(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
         kodierung.empty() ? u"UTF-8" : kodierung.c_str(), ergebnis, 16 * 1024, XMLPlatformUtils::fgMemoryManager));
@@ -78,9 +80,75 @@ std::u16string LiesText(std::u16string const& ort, std::u16string const& kodieru
     return text;
 }
 
+// Closes what the reading of a part opened, whichever way it ends.
+struct Deskriptor {
+    int fd;
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+struct GzDatei {
+    gzFile datei;
+    ~GzDatei()
+    {
+        if (datei != nullptr)
+            gzclose(datei);
+    }
+};
+
 } // namespace
 
-XIncludeResolver::XIncludeResolver(XMLSize_t entityExpansionLimit) : m_nGrenze(entityExpansionLimit) {}
+XIncludeResolver::XIncludeResolver(XMLSize_t entityExpansionLimit, std::uint64_t sizeLimit)
+    : m_nGrenze(entityExpansionLimit), m_nRest(sizeLimit)
+{
+}
+
+std::string XIncludeResolver::Lies(std::u16string const& ort, bool entpacken)
+{
+    std::string const name = Verdil::basic_to_platform_encoding(Text(ort), false);
+    std::uint64_t groesse = 0;
+    Deskriptor d{Verdil::Plattform::OeffneRegulaereDatei(name.c_str(), &groesse)};
+    if (d.fd < 0) {
+        char const* grund = errno == EINVAL ? Texte::kXIncludeNotRegular : Texte::kXIncludeUnreadable;
+        throw Ressourcenfehler{grund + Text(ort)};
+    }
+    if (groesse > m_nRest)
+        throw Ressourcenfehler{Texte::kXIncludeTooLarge + Text(ort)};
+    // The file may grow while it is read, and decompressed data is larger than
+    // the file: the bound holds for what is read, not for what the size said.
+    std::string bytes;
+    std::vector<char> puffer(64 * 1024);
+    GzDatei gz{nullptr};
+    if (entpacken) {
+        gz.datei = gzdopen(d.fd, "rb");
+        if (gz.datei == nullptr)
+            throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort)};
+        d.fd = -1;   // closed with the gzip handle
+    }
+    for (;;) {
+        long const n = entpacken ? gzread(gz.datei, puffer.data(), unsigned(puffer.size()))
+                                 : long(::read(d.fd, puffer.data(), puffer.size()));
+        if (n < 0 && !entpacken && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort)};
+        if (n == 0)
+            break;
+        if (std::uint64_t(n) > m_nRest - bytes.size())
+            throw Ressourcenfehler{Texte::kXIncludeTooLarge + Text(ort)};
+        bytes.append(puffer.data(), std::size_t(n));
+    }
+    if (entpacken) {
+        int fehler = Z_OK;
+        gzerror(gz.datei, &fehler);
+        if (fehler != Z_OK)
+            throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort)};
+    }
+    m_nRest -= bytes.size();
+    return bytes;
+}
 
 void XIncludeResolver::resolve(Knoten* document)
 {
@@ -95,14 +163,29 @@ void XIncludeResolver::resolve(Knoten* document)
 
 void XIncludeResolver::Durchlaufe(Knoten* knoten, int tiefe)
 {
-    for (Knoten* kind = knoten->getFirstChild(); kind != nullptr;) {
+    // Without recursion: a deeply nested document must not exhaust the stack.
+    // Only include elements leave the tree, so the elements descended into stay.
+    Knoten* eltern = knoten;
+    Knoten* kind = knoten->getFirstChild();
+    for (;;) {
+        if (kind == nullptr) {
+            if (eltern == knoten)
+                return;
+            kind = eltern->getNextSibling();
+            eltern = eltern->getParentNode();
+            continue;
+        }
         // Taken first: an include is replaced by nodes that are already resolved.
         Knoten* const naechstes = kind->getNextSibling();
-        if (IstXi(kind, u"include"))
+        if (IstXi(kind, u"include")) {
             Ersetze(static_cast<DOMElement*>(kind), tiefe);
-        else if (kind->getNodeType() == Knoten::ELEMENT_NODE)
-            Durchlaufe(kind, tiefe);
-        kind = naechstes;
+            kind = naechstes;
+        } else if (kind->getNodeType() == Knoten::ELEMENT_NODE) {
+            eltern = kind;
+            kind = kind->getFirstChild();
+        } else {
+            kind = naechstes;
+        }
     }
 }
 
@@ -119,25 +202,29 @@ void XIncludeResolver::Ersetze(DOMElement* include, int tiefe)
     if (art != u"xml" && art != u"text")
         throw ParsingError(Texte::kXIncludeParse + Text(art));
     std::u16string const ort = EntityResolver::expandLocation(href.c_str(), include->getBaseURI());
+    // What takes the include's place, in order. It goes in after the include has
+    // left: an include that is the document element gives way to another one.
+    std::vector<Knoten*> neu;
     try {
         if (!Attribut(include, u"xpointer").empty())
             throw Ressourcenfehler{Texte::kXIncludeXPointer + Text(href)};
         if (ort.empty() || ort[0] != u'/')
             throw Ressourcenfehler{Texte::kXIncludeLocal + Text(ort)};
         if (art == u"text") {
-            std::u16string const text = LiesText(ort, Attribut(include, u"encoding"));
-            eltern->insertBefore(dokument->createTextNode(text.c_str()), include);
+            std::u16string const text = Dekodiere(Lies(ort, false), Attribut(include, u"encoding"));
+            neu.push_back(dokument->createTextNode(text.c_str()));
         } else {
             for (std::u16string const& vorher : m_vVerlauf)
                 if (vorher == ort)
                     throw ParsingError(Texte::kXIncludeLoop + Text(ort));
             if (tiefe >= kMaxDepth)
                 throw ParsingError(Texte::kXIncludeDepth + Text(ort));
+            std::string const bytes = Lies(ort, true);
             Parser parser(true, false);
             parser.setEntityExpansionLimit(static_cast<unsigned>(m_nGrenze));
             DOMNode teil;
             try {
-                teil = parser.parse(Text(ort));
+                teil = parser.parseString(bytes, Text(ort));
             } catch (ParsingError const& e) {
                 throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort) + "\n" + e.getMessage()};
             }
@@ -146,7 +233,7 @@ void XIncludeResolver::Ersetze(DOMElement* include, int tiefe)
             m_vVerlauf.pop_back();
             DOMElement const* wurzel = static_cast<DOMDocument*>(teil.getXercesNode())->getDocumentElement();
             if (wurzel != nullptr)
-                eltern->insertBefore(dokument->importNode(wurzel, true), include);
+                neu.push_back(dokument->importNode(wurzel, true));
         }
     } catch (Ressourcenfehler const& fehler) {
         Knoten* ersatz = nullptr;
@@ -157,9 +244,13 @@ void XIncludeResolver::Ersetze(DOMElement* include, int tiefe)
             throw ParsingError(fehler.text);
         Durchlaufe(ersatz, tiefe);
         while (Knoten* k = ersatz->getFirstChild())
-            eltern->insertBefore(ersatz->removeChild(k), include);
+            neu.push_back(ersatz->removeChild(k));
     }
-    eltern->removeChild(include)->release();
+    Knoten* const danach = include->getNextSibling();
+    eltern->removeChild(include);
+    include->release();
+    for (Knoten* k : neu)
+        eltern->insertBefore(k, danach);
 }
 
 } // namespace XercesXML

@@ -85,6 +85,8 @@ inline constexpr char kXIncludeLoop[] = "XInclude - The document includes itself
 inline constexpr char kXIncludeDepth[] = "XInclude - Inclusions nested too deeply: ";
 inline constexpr char kXIncludeUnreadable[] = "XInclude - Cannot read the included file: ";
 inline constexpr char kXIncludeEncoding[] = "XInclude - Unknown encoding of the included text: ";
+inline constexpr char kXIncludeNotRegular[] = "XInclude - Only regular files are included: ";
+inline constexpr char kXIncludeTooLarge[] = "XInclude - The included files exceed the size limit: ";
 
 // Node factory.
 inline constexpr char kNodeFactoryWithoutParameters[] =

@@ -37,7 +37,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XmlGen {
 
-class XmlTagStore;
+class VERDIL_EXPORT XmlTag;
+class VERDIL_EXPORT XmlTagStore;
 
 // Base of the element tags and of the placeholders of spooled subtrees.
 class VERDIL_EXPORT _XmlTag {

@@ -3,9 +3,9 @@
 // turn, and the whole-input parse runs once. Any failure other than the toolkit's
 // own exceptions, a crash or a sanitizer report is a finding.
 
+#include "Toolkitstart.h"
 #include "xml/Exception.h"
 #include "xml/SAXReader.h"
-#include "xml/XercesXML.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -92,11 +92,7 @@ void LiesAlleModi(XercesXML::SAXReader& leser, std::set<int> const& ebenen)
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
 {
-    static bool const gestartet = [] {
-        XercesXML::initializeSystem(XercesXML::kLocalCodePage);
-        return true;
-    }();
-    (void)gestartet;
+    StarteToolkit();
     if (laenge == 0)
         return 0;
     std::string const text(reinterpret_cast<char const*>(daten), laenge);

@@ -4,6 +4,7 @@
 #include "Toolkitprobe.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
+#include "support/Lauscher.h"
 #include "support/Ordner.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
@@ -11,18 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <string>
-#include <thread>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Lauscher;
 using Verdil::Testhilfe::MitToolkit;
 using Verdil::Testhilfe::Ordner;
 using Verdil::Testhilfe::Variable;
@@ -30,58 +24,6 @@ using Verdil::Testhilfe::Variable;
 namespace {
 
 constexpr char kGeheim[] = "GEHEIMER-INHALT";
-
-// A listener on the loopback address that notes every connection and answers
-// 404; it stops with its owner.
-class Horcher {
-public:
-    Horcher()
-    {
-        m_nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-        ::listen(m_nSocket, 4);
-        socklen_t laenge = sizeof adresse;
-        ::getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-        m_nPort = ntohs(adresse.sin_port);
-        m_faden = std::thread([this] { Horche(); });
-    }
-    ~Horcher()
-    {
-        m_bEnde = true;
-        m_faden.join();
-        ::close(m_nSocket);
-    }
-    std::string Url(std::string const& pfad) const { return "http://127.0.0.1:" + std::to_string(m_nPort) + pfad; }
-    int Verbindungen() const { return m_nVerbindungen; }
-
-private:
-    void Horche()
-    {
-        while (!m_bEnde) {
-            pollfd p{m_nSocket, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            int const verbindung = ::accept(m_nSocket, nullptr, nullptr);
-            if (verbindung < 0)
-                continue;
-            ++m_nVerbindungen;
-            char puffer[4096];
-            (void)!::read(verbindung, puffer, sizeof puffer);
-            char const antwort[] = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            (void)!::write(verbindung, antwort, sizeof antwort - 1);
-            ::close(verbindung);
-        }
-    }
-
-    int m_nSocket;
-    int m_nPort = 0;
-    std::atomic<bool> m_bEnde{false};
-    std::atomic<int> m_nVerbindungen{0};
-    std::thread m_faden;
-};
 
 std::string Fehlertext(Parser& parser, std::string const& xml, std::string const& id)
 {
@@ -164,14 +106,14 @@ TEST_F(ParserSicherheitTest, TheExternalDtdSubsetIsSkippedAndTheInternalOneExpan
     EXPECT_EQ(a.getContentText(), "K\xF6ln");
 
     // The exception report of a web map service names its DTD on the network.
-    Horcher horcher;
+    Lauscher lauscher;
     DOMNode const bericht =
         parser.parseString("<?xml version='1.0' encoding='ISO-8859-1' standalone='no' ?>\n<!DOCTYPE ServiceExceptionReport SYSTEM \"" +
-                               horcher.Url("/exception_1_1_1.dtd") +
+                               lauscher.Url("/exception_1_1_1.dtd") +
                                "\">\n<ServiceExceptionReport version=\"1.1.1\"><ServiceException code=\"x\">Text</ServiceException></ServiceExceptionReport>",
                            "bericht.xml");
     EXPECT_EQ(bericht.findFirstNodeByName("ServiceException").getContentText(), "Text");
-    EXPECT_EQ(horcher.Verbindungen(), 0);
+    EXPECT_EQ(lauscher.Verbindungen(), 0);
 
     // An entity of the skipped subset stays unknown: nothing is expanded.
     EXPECT_EQ(parser.parseString("<!DOCTYPE a SYSTEM 'boese.dtd'><a>&e;</a>", m_ordner.Unter("doc.xml"))
@@ -183,16 +125,16 @@ TEST_F(ParserSicherheitTest, TheExternalDtdSubsetIsSkippedAndTheInternalOneExpan
 TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
 {
     Variable ohneProxy("no_proxy", "*");
-    Horcher horcher;
+    Lauscher lauscher;
     std::string const xml = "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
-                            "xsi:schemaLocation='urn:x " + horcher.Url("/x.xsd") + "'/>";
+                            "xsi:schemaLocation='urn:x " + lauscher.Url("/x.xsd") + "'/>";
     Parser parser(false, false);
     std::string const text = Fehlertext(parser, xml, "netz.xml");
     EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"netz.xml\", line 1, column ")) << text;
-    EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"" + horcher.Url("/x.xsd") +
+    EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"" + lauscher.Url("/x.xsd") +
                                    "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff."))
         << text;
-    EXPECT_EQ(horcher.Verbindungen(), 0);
+    EXPECT_EQ(lauscher.Verbindungen(), 0);
 
     // Other schemes never.
     std::string const ftp = Fehlertext(
@@ -205,7 +147,7 @@ TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
         Netzzugriff an;
         Fehlertext(parser, xml, "netz.xml");
     }
-    EXPECT_GE(horcher.Verbindungen(), 1);
+    EXPECT_GE(lauscher.Verbindungen(), 1);
 }
 
 TEST_F(ParserSicherheitTest, DocumentsByAddressOnlyWithTheSetting)

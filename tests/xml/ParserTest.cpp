@@ -87,6 +87,21 @@ TEST_F(ParserTest, AutoValidationReadsADocumentWithoutGrammar)
     EXPECT_EQ(a.getFirstChild().getContentText(), "&\xE4");
 }
 
+TEST_F(ParserTest, WhiteSpaceBetweenDeclaredElementsIsDropped)
+{
+    Parser parser(true, false);
+    DOMNode const a = parser
+                          .parseString("<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b (#PCDATA)>]>\n<a>\n  <b> x </b>\n  <b/>\n</a>",
+                                       "leer.xml")
+                          .getFirstElementChild();
+    DOMNode const b = a.getFirstChild();
+    EXPECT_TRUE(b.isElement());
+    EXPECT_TRUE(b.getNextSibling().isElement());
+    EXPECT_FALSE(b.getNextSibling().getNextSibling().isValid());
+    // Inside mixed content white space is data.
+    EXPECT_EQ(b.getContentText(), " x ");
+}
+
 TEST_F(ParserTest, ACallersHandlerGetsTheTextsAndTheExceptionTheLastLine)
 {
     Parser parser(true, false);

@@ -3,18 +3,15 @@
 #include "xml/SAXReader.h"
 
 #include "SaxProbe.h"
+#include "support/Lauscher.h"
 #include "support/Ordner.h"
 
 #include <zlib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Lauscher;
 using Verdil::Testhilfe::Ordner;
 using XercesXML::Testhilfe::Fehlertext;
 using XercesXML::Testhilfe::Gefunden;
@@ -42,40 +39,6 @@ protected:
     }
 
     Ordner m_Ordner;
-};
-
-// A loopback port that listens, to see whether anything connects.
-class Lauscher {
-public:
-    Lauscher()
-    {
-        m_nSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-        ::listen(m_nSocket, 4);
-        socklen_t laenge = sizeof adresse;
-        ::getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-        m_nPort = ntohs(adresse.sin_port);
-    }
-    ~Lauscher() { ::close(m_nSocket); }
-    std::string Url(std::string const& pfad) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + pfad;
-    }
-    bool WurdeAngerufen() const
-    {
-        int verbindung = ::accept(m_nSocket, nullptr, nullptr);
-        if (verbindung < 0)
-            return false;
-        ::close(verbindung);
-        return true;
-    }
-
-private:
-    int m_nSocket;
-    int m_nPort = 0;
 };
 
 std::string const kDokument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>eins</b>\n<b>zwei</b>\n</a>\n";
@@ -226,14 +189,14 @@ TEST_F(SAXReaderEingabeTest, Safety_NothingIsFetchedFromTheNetwork)
 {
     Lauscher lauscher;
     std::string const text =
-        "<!DOCTYPE a SYSTEM \"" + lauscher.Url("a.dtd") + "\">\n"
+        "<!DOCTYPE a SYSTEM \"" + lauscher.Url("/a.dtd") + "\">\n"
         "<a xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"" +
-        lauscher.Url("a.xsd") + "\"><b>x</b></a>";
+        lauscher.Url("/a.xsd") + "\"><b>x</b></a>";
     SAXReader leser(text, "netz.xml");
     EXPECT_EQ(Alles(leser), "x;");
-    EXPECT_THROW(leser.Validate(lauscher.Url("b.xsd")), ParsingError);
-    EXPECT_THROW(leser.Validate("urn:x " + lauscher.Url("c.xsd")), ParsingError);
-    EXPECT_FALSE(lauscher.WurdeAngerufen());
+    EXPECT_THROW(leser.Validate(lauscher.Url("/b.xsd")), ParsingError);
+    EXPECT_THROW(leser.Validate("urn:x " + lauscher.Url("/c.xsd")), ParsingError);
+    EXPECT_EQ(lauscher.Verbindungen(), 0);
 }
 
 TEST_F(SAXReaderEingabeTest, Safety_EntityExpansionIsBounded)

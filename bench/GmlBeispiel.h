@@ -1,0 +1,24 @@
+#pragma once
+// The large GML file the XML benchmarks read: a feature collection of ~90 MB with
+// many members, gml:pos and gml:posList coordinates and attributes. It is written
+// once into the temporary directory and kept there for later runs.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace VerdilBench {
+
+// The file's path; written on first use.
+std::string const& GmlDatei();
+
+// The file's bytes per iteration as the benchmark's throughput.
+void SetzeDurchsatz(benchmark::State& state);
+
+// The XML toolkit started (local code page) for one benchmark.
+struct Toolkit {
+    Toolkit();
+    ~Toolkit();
+};
+
+} // namespace VerdilBench
