@@ -155,8 +155,10 @@ bool Profil::PruefeBenutzbar() const
     ProfilIntern::Register& r = ProfilIntern::Registry();
     if (!m_bStandardprofil && m_nGeneration != r.generation.load())
         throw ProfilFehler(Text(M::kPfadVeraendert), at_FehlerInit, mt_fehler, const_cast<Profil*>(this));
-    if (m_bGeladen)
-        return true;
+    // A profile that no file defined has nothing to read; it stays without
+    // entries (reading it anyway would fail on the missing file).
+    if (m_bGeladen || m_strDatei.size() == 0)
+        return m_bGeladen;
     Profil& selbst = const_cast<Profil&>(*this);
     Sync::RegionLock sperre(&r.sperre);
     bool ok = false;

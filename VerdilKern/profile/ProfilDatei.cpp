@@ -289,9 +289,12 @@ bool ProfilIntern::SucheProfil(Profil& profil, int modus, Text const& name, Text
             Version* gelesen = Version::Erzeuge(haupt, unter, entwicklung, Fachmodell::Gib(Text(modell)));
             bool const passt = gelesen->GibText(false).find(V::kUnbekannt) == Text::npos && *gelesen == *version;
             if (passt) {
-                if (profil.m_pVersion)
-                    profil.m_pVersion->Vernichte();
-                profil.m_pVersion = gelesen;
+                // The version searched may be the profile's own (a pending read):
+                // it stays, being equal to the one read.
+                if (profil.m_pVersion == nullptr)
+                    profil.m_pVersion = gelesen;
+                else
+                    gelesen->Vernichte();
                 profil.m_strDatei = datei;
                 profil.m_bGefunden = true;
                 if (modus == 2) {
