@@ -20,6 +20,7 @@
 #include "environment/UmgebungGrundwerte.h"
 #include "environment/UmgebungIntern.h"
 #include "environment/UmgebungMeldungen.h"
+#include "environment/Profilpfaddienste.h"
 #include "platform/Profil.h"
 #include "structured_exception.h"
 
@@ -69,9 +70,9 @@ constexpr eTyp kTypen[] = {
     typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,   // 35-41
     typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,   // 42-48
     typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer,  // 49-55
-    typ_boolean, typ_boolean, typ_boolean,                                                      // 56-58
+    typ_boolean, typ_boolean, typ_boolean, typ_string,                                          // 56-59
 };
-static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 59);
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 60);
 
 Text Name(eEinstellung e)
 {
@@ -175,7 +176,7 @@ void UmgebungIntern::SichereProfil()
 eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
 {
     art = auf_eTyp;
-    if (einstellung < 0 || einstellung > es_XMLSchemaNetzzugriff)
+    if (einstellung < 0 || einstellung > es_ProfilNamensraum)
         return typ_leer;
     return kTypen[einstellung];
 }
@@ -220,6 +221,7 @@ template <> Text Umgebung::GibEinstellung<Text>(eEinstellung e)
     case es_SchemaDBVersion: return GibSchemadienste()->GibDatenbankversion();
     case es_SchemaDBName: return PruefeSchemaDB();
     case es_Profile: return t.m_strProfile;
+    case es_ProfilNamensraum: return t.m_strProfilNamensraum;
     case es_Textformat: return Text(m_eTextType != Text::eString ? "wstring" : "string");
     case es_Protokoll: return t.m_strProtokoll;
     case es_GDAL_DATA: return t.m_strGdalData;
@@ -359,6 +361,8 @@ void SetzeProfile(Text const& wert)
         profile = wert;
     else
         profile += Text(";") + wert;
+    // Every write, also of the same value, ends the use of earlier profiles.
+    GibProfilpfaddienste()->MeldeAenderung();
 }
 
 } // namespace
@@ -401,6 +405,7 @@ template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& we
     case es_HerstellungsDatum:
     case es_BibliotheksVersion: WirfNichtZurLaufzeit(e);
     case es_Profile: SetzeProfile(wert); break;
+    case es_ProfilNamensraum: t.m_strProfilNamensraum = wert; break;
     case es_Protokoll: t.m_strProtokoll = wert; break;
     case es_GDAL_DATA: t.m_strGdalData = wert; break;
     case es_BenutzerKonfiguration: t.m_strUserConfig = wert; break;

@@ -89,6 +89,7 @@ VERDIL_PRIVAT_BEGINN
     X(m_strXMLSchema, es_XMLSchema, "schema")                                       \
     X(m_strFbliste, es_Fachbedeutungen, "fbliste")                                  \
     X(m_strProfile, es_Profile, "profile")                                          \
+    X(m_strProfilNamensraum, es_ProfilNamensraum, "http://schema.example.org/profile/") \
     X(m_strSRSPrefix, es_SRSPraefix, "urn:")                                        \
     X(m_strURNPrefix, es_Referenzpraefix, "urn:x-viakat:object:")                   \
     X(m_strDocumentation, es_Dokumentation, "")                                     \

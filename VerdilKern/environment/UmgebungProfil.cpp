@@ -460,6 +460,10 @@ Schluessel const kSchluessel[] = {
          Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, AlsKernText(p));
          Berichte("GDAL_DATA: " + p);
      }},
+    {"ProfilNamensraum", Form::Wort, [](std::string const& w, Lesekontext&) {
+         Umgebung::SetzeEinstellung<Text>(es_ProfilNamensraum, AlsKernText(w));
+         Berichte("Profil-Namensraum: " + w);
+     }},
     {"Dokumentation", Form::Pfad, [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_Dokumentation, AlsKernText(p));
@@ -519,8 +523,8 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-// The 64 keys of the configuration, XMLSchemaNetzzugriff and HttpTimeout.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 66);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout and ProfilNamensraum.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 67);
 
 struct Altname {
     char const* alt;

@@ -86,6 +86,8 @@ enum eEinstellung : int {
     es_Frontend = 57,
     // XML parsing may fetch schemas from http and https addresses (off).
     es_XMLSchemaNetzzugriff = 58,
+    // The base of the profile namespaces; the format version follows it.
+    es_ProfilNamensraum = 59,
 };
 
 // Kind of a property's type descriptor.

@@ -19,9 +19,11 @@
 namespace Verdil {
 
 class Profil;
+struct ProfilIntern;
 
 class Eigenschaft::EigenschaftEnumerator : public Enumerator {
     friend class Objektart;
+    friend struct ProfilIntern;   // the walks over a profile's properties and member records
 
 public:
     EigenschaftEnumerator(EigenschaftEnumerator const& andere);

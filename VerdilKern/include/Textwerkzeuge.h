@@ -49,6 +49,7 @@ double _atof(char const* s);
 template <class T> T _atoNum(char const* s);
 extern template long _atoNum<long>(char const*);
 extern template unsigned long _atoNum<unsigned long>(char const*);
+template <> float _atoNum<float>(char const*);
 
 // Iterator of the first element equal to `value` (exact ==, same address for
 // pointers), or the list's end.

@@ -24,9 +24,9 @@ char const* const kEinstellungen[] = {
     "TimeoutFaktor", "IconvTranskodierer", "DoppelpunkteVermeiden", "SrsInitialisieren",
     "OrdnerGitterdateien", "Gitterdatei", "AnzahlThreads", "MaxThreads", "BibliotheksVersion",
     "KurzVersion", "MaxKanal", "StandardKanal", "KanalTimeout", "Backend", "Frontend",
-    "XMLSchemaNetzzugriff",
+    "XMLSchemaNetzzugriff", "ProfilNamensraum",
 };
-static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 59);
+static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 60);
 
 char const* const kTypen[] = {
     "leerer Typ", "Integer", "Double", "Float", "Boolean", "Datum", "Koordinate", "String",

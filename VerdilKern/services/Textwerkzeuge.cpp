@@ -1,5 +1,7 @@
 #include "Textwerkzeuge.h"
 
+#include <limits>
+
 #include "AlsText.h"
 #include "Genauigkeit.h"
 #include "base/Zahlform.h"
@@ -74,6 +76,19 @@ template <class T> T _atoNum(char const* s)
 
 template long _atoNum<long>(char const*);
 template unsigned long _atoNum<unsigned long>(char const*);
+// Read through a double, so that the digits count as the stream reads them; a
+// value beyond a float's range saturates at its limit.
+template <> float _atoNum<float>(char const* s)
+{
+    double breit = 0;
+    if (s != nullptr)
+        Zahlform::LiesWieStrom(s, breit);
+    if (breit > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::max();
+    if (breit < std::numeric_limits<float>::lowest())
+        return std::numeric_limits<float>::lowest();
+    return static_cast<float>(breit);
+}
 
 std::list<Text>::iterator find(std::list<Text>& list, Text const& value, bool caseSensitive)
 {

@@ -21,6 +21,7 @@
 #include "io/KanalDienste.h"
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
+#include "profile/ProfilDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
 #include "values/WertDienste.h"
@@ -59,6 +60,7 @@ __attribute__((constructor)) void KernEintritt()
         RegistriereSeitenspeicher();
         RegistriereSeitenspeicherumgebung();
     });
+    Fuehre([] { RegistriereProfildienste(); });
     Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {

@@ -15,4 +15,9 @@ using KatalogEnumeratorLeser = T (*)(Enumerator const* enumerator);
 template <class T>
 void SetzeKatalogEnumeratorLeser(KatalogEnumeratorLeser<T> leser);
 
+// The same for the profile enumerators (kinds 10 and 11), which sit above the
+// catalogue; the profiles register theirs at load (profile/ProfilDienste.h).
+template <class T>
+void SetzeProfilEnumeratorLeser(KatalogEnumeratorLeser<T> leser);
+
 } // namespace Verdil

@@ -34,12 +34,25 @@ KatalogEnumeratorLeser<T>& Katalogleser()
     return leser;
 }
 
+template <class T>
+KatalogEnumeratorLeser<T>& Profilleser()
+{
+    constinit static KatalogEnumeratorLeser<T> leser = nullptr;
+    return leser;
+}
+
 } // namespace
 
 template <class T>
 void SetzeKatalogEnumeratorLeser(KatalogEnumeratorLeser<T> leser)
 {
     Katalogleser<T>() = leser;
+}
+
+template <class T>
+void SetzeProfilEnumeratorLeser(KatalogEnumeratorLeser<T> leser)
+{
+    Profilleser<T>() = leser;
 }
 
 Enumerator::Enumerator() = default;
@@ -75,6 +88,11 @@ T Enumerator::GibObjekt() const
         if (KatalogEnumeratorLeser<T> leser = Katalogleser<T>())
             return leser(this);
         break;
+    case et_profilobjektart:
+    case et_profil:
+        if (KatalogEnumeratorLeser<T> leser = Profilleser<T>())
+            return leser(this);
+        break;
     case et_geometrie:
         if (auto const* e = dynamic_cast<GeometrieEnumerator const*>(this))
             return e->GibObjekt<T>();
@@ -99,7 +117,8 @@ T Enumerator::GibObjekt() const
 
 #define VERDIL_ENUMERATOR(T)                          \
     template T Enumerator::GibObjekt<T>() const;      \
-    template void SetzeKatalogEnumeratorLeser<T>(KatalogEnumeratorLeser<T>);
+    template void SetzeKatalogEnumeratorLeser<T>(KatalogEnumeratorLeser<T>); \
+    template void SetzeProfilEnumeratorLeser<T>(KatalogEnumeratorLeser<T>);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ENUMERATOR(Fachobjekt const*)

@@ -37,7 +37,7 @@ TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
     EXPECT_EQ(AlsText(es_GDAL_DATA), Text("GDAL_DATA"));
     EXPECT_EQ(AlsText(es_Frontend), Text("Frontend"));
     EXPECT_EQ(AlsText(es_XMLSchemaNetzzugriff), Text("XMLSchemaNetzzugriff"));
-    EXPECT_EQ(AlsText(static_cast<eEinstellung>(59)), Text("<unbekannt>"));
+    EXPECT_EQ(AlsText(static_cast<eEinstellung>(60)), Text("<unbekannt>"));
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
 }
 
@@ -56,7 +56,7 @@ TEST_F(Einstellung, TypesOfAllSettings)
         {es_Exportmodell, typ_boolean},       {es_TimeoutFaktor, typ_integer},
         {es_Gitterdatei, typ_string},         {es_MaxThreads, typ_integer},
         {es_Frontend, typ_boolean},           {es_XMLSchemaNetzzugriff, typ_boolean},
-        {static_cast<eEinstellung>(59), typ_leer},
+        {es_ProfilNamensraum, typ_string},    {static_cast<eEinstellung>(60), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -259,7 +259,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
         {es_XMLSchema, 1, "Die Konfigurationseigenschaft XMLSchema hat den falschen Typ String, erwartet wird Boolean"},
         {es_TimeoutFaktor, 2, "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
         {es_Nebenlaeufigkeit, 3, "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(59), 0, "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
+        {static_cast<eEinstellung>(60), 0, "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
         Text vorher = Umgebung::GibEinstellung<Text>(es_XMLSchema);
@@ -281,7 +281,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
     // Every setting has a text form, except a number beyond the table.
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchemavalidierung), Text());
     try {
-        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(59));
+        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(60));
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);

@@ -1,0 +1,42 @@
+#include "profile/ProfilDienste.h"
+
+#include "Ausnahmen.h"
+#include "Datum.h"
+#include "Koordinate.h"
+#include "ProfilEnumerator.h"
+#include "environment/Profilpfaddienste.h"
+#include "profile/Profilmeldungen.h"
+#include "schema/Enumeratortypen.h"
+#include "values/Katalogenumeratoren.h"
+
+namespace Verdil {
+
+namespace {
+
+constexpr Profilpfaddienste kFuerUmgebung{
+    &Profil::MeldeProfilpfadAenderung,
+};
+
+// The current element of one of the profile enumerators.
+template <class T>
+T LiesProfilenumerator(Enumerator const* enumerator)
+{
+    if (auto const* e = dynamic_cast<Profil::ObjektartEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    if (auto const* e = dynamic_cast<Profil::ProfilEnumerator const*>(enumerator))
+        return e->GibObjekt<T>();
+    throw TypUngueltig(enumerator->GibKlassenname() + Text(Profilmeldung::kDatentypNichtUnterstuetzt),
+                       at_TypUnbekannt, mt_fehler, const_cast<Enumerator*>(enumerator));
+}
+
+} // namespace
+
+void RegistriereProfildienste()
+{
+    GibProfilpfaddienste().Setze(&kFuerUmgebung);
+#define VERDIL_PROFILLESER(T) SetzeProfilEnumeratorLeser<T>(&LiesProfilenumerator<T>);
+    VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_PROFILLESER)
+#undef VERDIL_PROFILLESER
+}
+
+} // namespace Verdil

@@ -1,0 +1,146 @@
+#pragma once
+// Shared fixture of the profile tests: the sample catalogue as schema database,
+// the built profile schemas, a fresh profile directory per test, an empty scan
+// cache, and a logger on the message channel.
+
+#include "Profil.h"
+#include "ProfilEnumerator.h"
+
+#include "AnyType.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Fachobjekt.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "profile/ProfilIntern.h"
+#include "schema/Eintragsdienste.h"
+#include "support/KatalogPruefer.h"
+#include "support/Ausnahmeprobe.h"
+#include "support/Katalogpfade.h"
+#include "support/Ordner.h"
+#include "support/UmgebungTestbasis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace Verdil {
+
+struct ProfilPruefer {
+    static void LeereCache()
+    {
+        ProfilIntern::Register& r = ProfilIntern::Registry();
+        Sync::RegionLock sperre(&r.sperre);
+        r.dateien.clear();
+        r.profildateien.clear();
+    }
+    static bool IstGeladen(Profil const* p) { return p->m_bGeladen; }
+    static bool HatFehler(Profil const* p) { return p->m_bFehler; }
+    static Liste<Text> Beschreibe(Profil const* p)
+    {
+        Liste<Text> zeilen;
+        p->Beschreibe(zeilen);
+        return zeilen;
+    }
+};
+
+namespace Testhilfe {
+
+inline std::string LiesDatei(std::string const& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+// A profile document of format 1.3 around the given profil elements.
+inline std::string Profildokument(std::string const& profile, std::string const& version = "1.3")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<profile xmlns=\"http://schema.example.org/profile/" +
+           version + "\">\n" + profile + "\n</profile>\n";
+}
+
+// The domain objects' setters are not in the kernel yet: the tests give the key
+// tables and themselves a setter of their own, as the catalogue's tests do.
+inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
+{
+    AnyType& ziel = FachobjektPruefer::GibSatz(objekt, name).m_Wert;
+    bool const liste = wert->IstMehrwertig();
+    switch (wert->GibTyp()) {
+    case typ_integer:
+        if (liste)
+            ziel.Setze(wert->Gib<Liste<int>>());
+        else
+            ziel.Setze(wert->Gib<int>());
+        break;
+    case typ_string: ziel.Setze(wert->Gib<Text>()); break;
+    case typ_fachobjekt: ziel.Setze(wert->Gib<Fachobjekt*>()); break;
+    default: break;
+    }
+}
+
+inline constexpr Eintragsdienste kEintraegeFuerTests{
+    [](Objektart const* art) -> Fachobjekt* { return FachobjektPruefer::Erzeuge(art, true); },
+    &SetzeWert,
+    [](Fachobjekt* objekt) { objekt->Vernichte(); },
+};
+
+class ProfilTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Testinstallation& installation = Testinstallation::Objekt();
+        std::filesystem::path const ziel = installation.heim.Unter("res/Viakat.db");
+        std::filesystem::create_directories(ziel.parent_path());
+        if (!std::filesystem::exists(ziel))
+            std::filesystem::create_symlink(kKatalogDatenbank, ziel);
+        Testinstallation::Zuruecksetzen();
+    }
+
+    void SetUp() override
+    {
+        Umgebung::SetzeEinstellung<Text>(es_XMLSchema, Text(kSchemaVerzeichnis));
+        Umgebung::SetzeEinstellung<bool>(es_XMLSchemavalidierung, true);
+        Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
+        Umgebung::SetzeEinstellung<Text>(es_Profile, Text(ordner.Pfad()));
+        ProfilPruefer::LeereCache();
+        vorherigeEintraege = GibEintragsdienste().Setze(&kEintraegeFuerTests);
+        version = Version::Erzeuge(2, 19, 0);
+        version1015 = Version::Erzeuge(1, 15, 0);
+    }
+
+    void TearDown() override
+    {
+        // What was reported tells why a test failed.
+        if (HasFailure())
+            for (std::string const& zeile : meldungen->m_vZeilen)
+                std::cerr << "  " << zeile << "\n";
+        version->Vernichte();
+        version1015->Vernichte();
+        ProfilPruefer::LeereCache();
+        GibEintragsdienste().Setze(vorherigeEintraege);
+    }
+
+    // Writes a file into the profile directory.
+    std::string Schreibe(std::string const& name, std::string const& inhalt) const
+    {
+        return ordner.Schreibe(name, inhalt);
+    }
+    // The good profile file of the tests in the profile directory.
+    void SchreibeGut() const { Schreibe("gut.xml", LiesDatei(std::string(kProfildaten) + "/gut.xml")); }
+
+    Ordner ordner;
+    Mitschrift meldungen;
+    Version* version = nullptr;
+    Version* version1015 = nullptr;
+    Eintragsdienste const* vorherigeEintraege = nullptr;
+};
+
+} // namespace Testhilfe
+} // namespace Verdil
