@@ -21,6 +21,7 @@
 #include "io/KanalDienste.h"
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
+#include "reader/AdapterDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
 #include "values/WertDienste.h"
@@ -60,6 +61,7 @@ __attribute__((constructor)) void KernEintritt()
         RegistriereSeitenspeicherumgebung();
     });
     Fuehre([] { RegistriereKanaldienste(); });
+    Fuehre([] { RegistriereAdapterdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();
