@@ -19,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -240,6 +241,8 @@ private:
     // numbers, a wrong count or a number that is none.
     VerdilObjekt* initCoo(Text text, Statistik& statistik, Objektartfilter const* filter, Text const& cs,
                           Text const& dezimal, int erwartet);
+    // The same over a text in place, with the separators as characters.
+    Koordinate* LiesPosition(std::string_view text, char trenner, char komma, int erwartet);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik, Objektartfilter const* filter,
                          Text& srsName);

@@ -24,8 +24,6 @@ namespace M = Adaptermeldung;
 
 namespace {
 
-constexpr char kLeerzeichen[] = " \t\n\r";
-
 bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string_view OhneRand(std::string_view s)
@@ -35,11 +33,6 @@ std::string_view OhneRand(std::string_view s)
     while (!s.empty() && IstLeer(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-bool HatZeichen(std::string const& s)
-{
-    return s.find_first_not_of(kLeerzeichen) != std::string::npos;
 }
 
 // The leading integer of an attribute as C's atoi reads it, without its
@@ -109,11 +102,16 @@ void XMLAdapter::TrageSystemeEin(Koordinate& position, Bezugssysteme const& s)
 VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik&, Objektartfilter const*, Text const& cs, Text const& dezimal,
                                   int erwartet)
 {
-    std::string inhalt(OhneRand(std::string_view(text.c_str())));
-    if (inhalt.empty())
-        WirfInhaltsfehler(Text(M::kKeineKoordinaten));
     char const trenner = cs.size() != 0 ? cs.c_str()[0] : ' ';
     char const komma = dezimal.size() != 0 ? dezimal.c_str()[0] : '.';
+    return LiesPosition(std::string_view(text.c_str()), trenner, komma, erwartet);
+}
+
+Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet)
+{
+    std::string inhalt(OhneRand(text));
+    if (inhalt.empty())
+        WirfInhaltsfehler(Text(M::kKeineKoordinaten));
     // A line break or tab between the numbers separates like a blank.
     if (IstLeer(trenner))
         for (char& c : inhalt)
@@ -219,52 +217,54 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
         ts = Trenner(element, m_stl_ts, ' ');
     }
     Bezugssysteme const systeme = LeiteBezugssystemeAb(srs);
-    Text const csText(std::string(1, cs)), kommaText(std::string(1, komma));
 
     // What this call made goes again when a later tuple fails.
     std::size_t const vorher = aus.size();
     try {
-        auto lies = [&](std::string const& token) {
-            std::unique_ptr<VerdilObjekt, Vernichter> position(
-                initCoo(Text(token), statistik, filter, csText, kommaText, tupel));
-            if (auto* k = dynamic_cast<Koordinate*>(position.get()))
-                TrageSystemeEin(*k, systeme);
+        // The statistics and the filter concern position objects, which this
+        // reading does not make.
+        (void)statistik;
+        (void)filter;
+        auto lies = [&](std::string_view token) {
+            std::unique_ptr<Koordinate, Vernichter> position(LiesPosition(token, cs, komma, tupel));
+            TrageSystemeEin(*position, systeme);
             aus.push_back(position.get());
             position.release();
         };
         std::string inhalt = element.getContentText();
         // Line breaks and tabs separate like blanks, so that a line break alone
         // between two numbers does not join them.
-        for (char& c : inhalt)
-            if (IstLeer(c) && IstLeer(ts))
-                c = ' ';
-        std::string token;
-        token.reserve(50);
+        if (IstLeer(ts))
+            for (char& c : inhalt)
+                if (IstLeer(c))
+                    c = ' ';
+        // A tuple is the text between two tuple separators; the position reading
+        // splits it into its numbers.
+        std::string_view const text(inhalt);
+        std::size_t anfang = 0;
+        bool sichtbar = false;   // the tuple holds more than blanks
         int zahlen = 0;
         char vorigesZeichen = ' ';
-        for (char const c : inhalt) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char const c = text[i];
             // A number ends at a separator that follows it; repeated blanks
             // count once.
-            if (c == ts && HatZeichen(token) && !(IstLeer(c) && IstLeer(vorigesZeichen)))
+            if (c == ts && sichtbar && !(IstLeer(c) && IstLeer(vorigesZeichen)))
                 ++zahlen;
             if (c == ts && (tupel == -1 || zahlen == tupel)) {
-                if (HatZeichen(token)) {
-                    lies(token);
-                    token.clear();
-                    zahlen = 0;
-                }
+                if (sichtbar)
+                    lies(text.substr(anfang, i - anfang));
+                anfang = i + 1;
+                sichtbar = false;
+                zahlen = 0;
                 continue;
             }
-            if (c == ' ') {
-                if (posList && vorigesZeichen != ' ')
-                    token.push_back(' ');
-            } else {
-                token.push_back(c);
-            }
+            if (!IstLeer(c))
+                sichtbar = true;
             vorigesZeichen = c;
         }
-        if (HatZeichen(token))
-            lies(token);
+        if (sichtbar)
+            lies(text.substr(anfang));
     } catch (...) {
         for (std::size_t i = vorher; i < aus.size(); ++i)
             aus[i]->Vernichte();
