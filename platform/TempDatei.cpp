@@ -20,13 +20,16 @@ std::string GibTempVerzeichnis() {
     return verzeichnis;
 }
 
-TempDatei::TempDatei(char const* praefix) : m_nDeskriptor(-1), m_bNameDa(false) {
-    std::string muster = GibTempVerzeichnis() + "/" + (praefix != nullptr ? praefix : "") + "XXXXXX";
+TempDatei::TempDatei(char const* praefix) : TempDatei(praefix, nullptr) {}
+
+TempDatei::TempDatei(char const* praefix, char const* endung) : m_nDeskriptor(-1), m_bNameDa(false) {
+    std::string const ende = endung != nullptr ? endung : "";
+    std::string muster = GibTempVerzeichnis() + "/" + (praefix != nullptr ? praefix : "") + "XXXXXX" + ende;
     std::vector<char> puffer(muster.begin(), muster.end());
     puffer.push_back('\0');
     // mkstemp creates the file with mode 0600 and O_EXCL; the close-on-exec flag
     // keeps the descriptor out of programs the host starts.
-    int fd = ::mkostemp(puffer.data(), O_CLOEXEC);
+    int fd = ::mkostemps(puffer.data(), static_cast<int>(ende.size()), O_CLOEXEC);
     if (fd < 0)
         throw std::system_error(errno, std::generic_category(),
                                 "Temporäre Datei kann nicht angelegt werden: " + muster);

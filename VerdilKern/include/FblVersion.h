@@ -18,6 +18,7 @@ enum eFbVersion : int;
 class FblVersion : public VerdilObjekt {
     friend class Fachbedeutungsliste;   // holds its version by value
     friend class EingabeKonverter;      // reads the versions of a file header (Lies)
+    friend class AusgabeKonverter;      // holds the version to write by value
     friend struct FblVersionPruefer;    // white-box access of the tests
 
 public:

@@ -36,6 +36,7 @@ class Koordinate : public VerdilObjekt {
     friend class OGRTransformierer;
     friend class CustomTransformer;
     friend struct KoordinatePruefer;   // white-box access of the tests
+    friend class XMLAdapter;           // reads positions with their systems
 
 public:
     static constexpr float kOhneHoehe = -99999.0f;

@@ -58,6 +58,7 @@ class Objektart : public VerdilObjekt {
     friend class ObjektWandler;    // EntferneObjektWandler
     friend class Datenbestand;
     friend class Umgebung;         // Registriere
+    friend class XMLAdapter;       // the long-text property of key tables
 
 public:
     class ObjektartEnumerator;

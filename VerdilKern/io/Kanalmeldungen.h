@@ -34,6 +34,28 @@ inline constexpr char kPruefsummeCTEEnde[] = " */";
 inline constexpr char kPruefsummeXMLAnfang[] = "<!-- Hash-Summe: ";
 inline constexpr char kPruefsummeXMLEnde[] = " -->";
 
+// The HTTP input: its log lines and the reasons of a failed download.
+inline constexpr char kHttpKlasse[] = "HttpEingabe";
+inline constexpr char kHttp[] = "HTTP ";
+inline constexpr char kHttpMeldungBei[] = "Meldung bei HTTP ";
+inline constexpr char kHttpPost[] = "POST";
+inline constexpr char kHttpGet[] = "GET";
+inline constexpr char kHttpAdresse[] = " Adresse: ";
+inline constexpr char kHttpAufAdresse[] = " auf Adresse: ";
+inline constexpr char kHttpAnfrage[] = " Anfrage: ";
+inline constexpr char kHttpLade[] = "Lade Daten aus dem Internet...";
+inline constexpr char kHttpKeinText[] = "kein Meldungstext vorhanden";
+inline constexpr char kHttpSchwererFehler[] = "Abbruch des Lesens aufgrund eines schweren Fehlers.";
+inline constexpr char kHttpTempDatei[] = "Temporäre Datei für die HTTP-Antwort nicht verfügbar: ";
+// The name of the temporary file: prefix, six random characters, ending.
+inline constexpr char kHttpPraefix[] = "ViakatTool";
+inline constexpr char kHttpEndung[] = ".xml";
+// The request parameter whose value is never shown, and what stands for it.
+inline constexpr char kHttpPasswort[] = "PASSWORD=";
+inline constexpr char kHttpMaske[] = "****";
+// The agent name the toolkit takes (and does not send).
+inline constexpr char kHttpAgent[] = "VIKTOOL";
+
 } // namespace Verdil::Kanalmeldung
 
 VERDIL_PRIVAT_ENDE

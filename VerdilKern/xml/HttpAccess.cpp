@@ -335,25 +335,39 @@ std::string HttpAccess::getDisplayUrl() const
 
 // -------------------------------------------------------------- transfer
 
-std::string HttpAccess::getFile(unsigned int maxBytes, std::string const& outputFile, bool get,
-                                std::string const& body)
+void HttpAccess::PruefeUrl() const
 {
     if (m_strUrl.empty())
         throw GetError(T::kUrlEmpty);
-    std::string const anzeige = getDisplayUrl();
-    auto fehler = [&anzeige](std::string const& grund) {
-        return std::string(T::kHttpAbort) + anzeige + T::kHttpMessageIs + grund + "\n";
-    };
     if (SchemaLaenge(m_strUrl) == 0)
-        throw GetError(fehler(T::kHttpScheme));
+        throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpScheme + "\n");
+}
 
+std::string HttpAccess::getFile(unsigned int maxBytes, std::string const& outputFile, bool get,
+                                std::string const& body)
+{
+    PruefeUrl();
     // The file first: a request whose answer could not be kept is not sent.
     std::unique_ptr<std::FILE, DateiSchliesser> datei;
     if (!outputFile.empty()) {
         datei.reset(std::fopen(Verdil::basic_to_platform_encoding(outputFile, false).c_str(), "wbe"));
         if (!datei)
-            throw GetError(fehler(T::kHttpOutputFile + outputFile + ": " + std::strerror(errno)));
+            throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpOutputFile +
+                           outputFile + ": " + std::strerror(errno) + "\n");
     }
+    return getFile(maxBytes, datei.release(), outputFile, get, body);
+}
+
+std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, std::string const& outputFile,
+                                bool get, std::string const& body)
+{
+    // The stream is this call's from here on, whatever happens.
+    std::unique_ptr<std::FILE, DateiSchliesser> datei(dateiZeiger);
+    PruefeUrl();
+    std::string const anzeige = getDisplayUrl();
+    auto fehler = [&anzeige](std::string const& grund) {
+        return std::string(T::kHttpAbort) + anzeige + T::kHttpMessageIs + grund + "\n";
+    };
 
     StarteCurl();
     std::unique_ptr<CURL, CurlSchliesser> curl(curl_easy_init());

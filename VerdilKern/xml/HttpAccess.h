@@ -22,6 +22,7 @@
 // An object is used by one thread at a time; separate objects may transfer at
 // the same time.
 
+#include <cstdio>
 #include <string>
 
 #include "VerdilExport.h"
@@ -70,9 +71,15 @@ protected:
     // was written so far stays); SafetyException when the body exceeds the byte
     // limit (the bytes of the read that passes it are neither kept nor written).
     std::string getFile(unsigned int maxBytes, std::string const& outputFile, bool get, std::string const& body);
+    // The same into an open stream, which this call closes in every case; the
+    // name only appears in messages.
+    std::string getFile(unsigned int maxBytes, std::FILE* datei, std::string const& name, bool get,
+                        std::string const& body);
 
 private:
     void VergissZugang();
+    // GetError for an empty URL or another scheme than http and https.
+    void PruefeUrl() const;
 
     std::string m_strUrl;
     std::string m_strUser;

@@ -11,4 +11,9 @@ std::string HttpGet::execute(unsigned int maxBytes, std::string const& outputFil
     return getFile(maxBytes, outputFile, true, std::string());
 }
 
+std::string HttpGet::execute(unsigned int maxBytes, std::FILE* datei, std::string const& name)
+{
+    return getFile(maxBytes, datei, name, true, std::string());
+}
+
 } // namespace XercesXML

@@ -16,6 +16,9 @@ public:
     // The body, or with an output file name the empty text and the body in the
     // file; maxBytes 0 reads any size. Failures as HttpAccess::getFile.
     std::string execute(unsigned int maxBytes, std::string const& outputFile);
+    // The body into an open stream, which the call closes; the name is shown in
+    // messages.
+    std::string execute(unsigned int maxBytes, std::FILE* datei, std::string const& name);
 };
 
 } // namespace XercesXML

@@ -22,4 +22,9 @@ std::string HttpPost::execute(unsigned int maxBytes, std::string const& outputFi
     return getFile(maxBytes, outputFile, false, m_strPayload);
 }
 
+std::string HttpPost::execute(unsigned int maxBytes, std::FILE* datei, std::string const& name)
+{
+    return getFile(maxBytes, datei, name, false, m_strPayload);
+}
+
 } // namespace XercesXML

@@ -24,6 +24,9 @@ public:
 
     // Sent as "text/xml". Result and failures as HttpGet::execute.
     std::string execute(unsigned int maxBytes, std::string const& outputFile);
+    // The body into an open stream, which the call closes; the name is shown in
+    // messages.
+    std::string execute(unsigned int maxBytes, std::FILE* datei, std::string const& name);
 
 private:
     std::string m_strPayload;

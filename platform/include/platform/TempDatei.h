@@ -17,6 +17,9 @@ public:
     // A new empty file named praefix followed by six random characters. Throws
     // std::system_error when it cannot be created.
     explicit TempDatei(char const* praefix);
+    // The same with the name ending in endung (".xml"), for readers that tell a
+    // file's kind by its name.
+    TempDatei(char const* praefix, char const* endung);
     // Closes the descriptor and removes the file, unless its name was removed.
     ~TempDatei();
     TempDatei(TempDatei&& andere) noexcept;

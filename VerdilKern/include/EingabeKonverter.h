@@ -1,0 +1,122 @@
+#pragma once
+// Base of every reader of an encoding (CTE, XML, SQL, SpatiaLite). It fixes the
+// operations hosts call (in slot order) and holds what all readers share: the
+// schema and code-list version of the data, the metadata, the profile named in
+// the header, the context of error messages, the symbolic-object bookkeeping and
+// the text form of binary values.
+//
+// A reader does not own the input it reads; the host creates and destroys it.
+// Readers report their findings through Fehler and go on; a reader is used by
+// one thread at a time.
+
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "FblVersion.h"
+#include "Liste.h"
+#include "Metadaten.h"
+#include "PasIdentifizierer.h"
+#include "Text.h"
+#include "VerdilObjekt.h"
+#include "Version.h"
+
+#include <map>
+
+namespace Verdil {
+
+class Datenbestand;
+class Eingabe;
+class Fachobjekt;
+class Objektart;
+class Objektartfilter;
+enum eMetadaten : int;
+
+class EingabeKonverter : public VerdilObjekt {
+    friend class Metadaten;
+
+public:
+    // -------------------------------------------------- slots 8 to 20
+    // Loads a new dataset: the types of auslassen are left out, those of
+    // symbolisch are loaded as symbolic objects (either may be null).
+    virtual Datenbestand* Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch) = 0;
+    virtual void TransportiereErweiterungen(bool an) = 0;
+    virtual void VerschmelzeSymbolischeObjekte(bool an) = 0;
+    // A new version object, owned by the caller.
+    virtual Version* GibVersion(bool melden) = 0;
+    // A new code-list version, owned by the caller.
+    virtual FblVersion* GibFblVersion() = 0;
+    virtual Liste<Text> GibMetadaten(eMetadaten art) = 0;
+    virtual Liste<Text> GibObjektarten() = 0;
+    virtual unsigned int GibAnzahlObjekte(Text const& objektart) = 0;
+    virtual void SetzeProfilerkennung(bool an) = 0;
+    virtual void Transformiere(eKoordRefSys ziel) = 0;
+    virtual Eingabe* GibEingabe() = 0;
+    // The schema identifiers of the header; true when there is one.
+    virtual bool E_FSSchemaIdentifiers(Liste<Text>& kennungen) = 0;
+    // The reader's bookkeeping moves from the old object to the new one that
+    // replaces it under the identifier.
+    virtual void Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id) = 0;
+
+    // The inverse of the hex text of a binary value (see CTEFormat::Dekodiere):
+    // the characters between the double quotes become bytes appended to out;
+    // false with the message in fehler for a text that is none.
+    static bool Dekodiere(Text const& name, char const* zeichen, unsigned int anzahl, Text& bytes, Text& fehler);
+
+    // The set-ups and the profile named in the header (for the readers' queries).
+    Version const& GibSchemaversion() const { return m_Version; }
+    FblVersion const& GibCodelistenversion() const { return m_FblVersion; }
+    Text GibProfilname() const { return m_strProfilname; }
+    bool IstProfilBenannt() const { return !m_bKeinProfil; }
+
+protected:
+    EingabeKonverter();
+    // Copies every setting; the symbolic bookkeeping starts empty. A copy would
+    // share the input, which neither owns.
+    EingabeKonverter(EingabeKonverter const& andere);
+    EingabeKonverter& operator=(EingabeKonverter const& andere);
+    ~EingabeKonverter() override;
+    bool KannVernichten() const override { return true; }
+
+    // Splits a version text as Version::Zerlege does; false when malformed.
+    bool GetVersion(int& haupt, int& unter, int& entwicklung, int& code, Text& text);
+    // Sets the schema version; a version the catalogue refuses is reported and
+    // replaced by 1.000. Rebuilds the symbolic table. The last three arguments
+    // are not used.
+    void SetVersion(int haupt, int unter, int entwicklung, char const* = nullptr, bool = false, int = 0);
+    // Sets the code-list version from the header's identifiers; 1 recognised or
+    // none named, 2 version number not recognisable (1.6 used), 3 state not
+    // recognisable. Problems are reported only with melden.
+    int SetFblVersion(bool melden);
+    // Takes the profile named in the header ("profil <name>"); true when one is
+    // named. An empty name is reported (as a warning) only with melden.
+    bool SetProfil(bool melden);
+    // Reports a finding; inside a record with its entity number and class.
+    void Fehler(Text const& meldung, eMeldTyp typ);
+    // True unless profile checking is on and the dataset has a profile other
+    // than the standard one that does not admit all its objects.
+    bool PruefeProfil(Datenbestand* bestand);
+    // Merges the dataset's symbolic objects with their real ones when merging
+    // is on.
+    void VerschmelzeFachobjekte(Datenbestand* bestand);
+
+    Version m_Version;
+    FblVersion m_FblVersion;
+    Metadaten m_Metadaten;
+    eKoordRefSys m_eZielsystem;
+    Text m_strEntity;       // number of the record being read
+    Text m_strKlasse;       // its type name
+    int m_nFortschritt;
+    std::map<Objektart const*, Objektart const*> m_SymbolischeTabelle;
+    Liste<PasIdentifizierer> m_Wartende;
+    int m_nFblSetups;
+    int m_nFblStatus;
+    int m_nProfilSetups;
+    bool m_bKeinProfil;
+    Text m_strProfilname;
+    bool m_bZaehlen;
+    bool m_bErzeugeReferenzierte;
+    bool m_bVerschmelzen;
+    bool m_bProfilPruefen;
+    bool m_bTransformieren;
+};
+
+} // namespace Verdil

@@ -1,0 +1,296 @@
+#pragma once
+// The XML vocabulary and element reader of one schema version, shared by the XML
+// reader, the multi-file reader and the XML writer: each converter owns one
+// adapter and destroys it with Vernichte; nobody copies it. It holds the
+// namespaces and their prefixes, the qualified property names, the object types
+// the XML encoding treats specially (cached per version) and the table of
+// symbolic object types.
+//
+// The fixed vocabulary (m_str_… texts, m_stl_… 8-bit strings) is process-wide
+// and filled once by InitialisiereKonstanten; see XMLAdapterVokabular.h.
+
+#include "Liste.h"
+#include "Text.h"
+#include "VerdilExport.h"
+#include "VerdilObjekt.h"
+#include "Version.h"
+#include "XMLAdapterVokabular.h"
+#include "AufzaehlungenKoordRefSys.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace XercesXML {
+class DOMNode;
+}
+
+namespace Verdil {
+
+class Datenbestand;
+class Eigenschaft;
+class EingabeKonverter;
+class Fachobjekt;
+class Koordinate;
+class Objektart;
+class Objektartfilter;
+class Umgebung;
+enum eElementtyp : int;
+
+// The namespaces the adapter tells apart.
+enum XmlNamespace : int {
+    ns_viakat = 0,   // the standard's base namespace
+    ns_basis = 1,    // its "-basis" namespace
+    ns_typen = 2,    // its "-typen" namespace
+    ns_verdil = 3,   // the system's own extension namespace
+    ns_gml = 4,
+    ns_wfs = 5,
+    ns_xlink = 6,
+    ns_xsi = 7,
+    ns_kein = 8,
+};
+
+class XMLAdapter : public VerdilObjekt {
+    // The converters that own an adapter, and the classes that reach into it.
+    friend class XMLEingabeKonverter;
+    friend class XMLMultiEingabeKonverter;
+    friend class XMLAusgabeKonverter;
+    friend class XMLAusgabeGenerator;
+    friend class EingabeKonverter;
+    friend class Transaktion;
+    friend class CTEEingabeKonverter;
+    friend class CTEAusgabeKonverter;
+    friend class Datenbestand;
+    friend class Fachobjekt;
+    friend class Umgebung;
+    friend struct XMLAdapterPruefer;   // white-box access of the tests
+    friend void RegistriereAdapterdienste();   // the environment fills the vocabulary
+
+public:
+    using Symboltabelle = std::map<Objektart const*, Objektart const*>;
+    // The objects made while reading, counted per class name.
+    using Statistik = std::map<Text, std::pair<Objektart const*, unsigned int>>;
+
+    // The qualified property names, in the order of the adapter's table.
+    enum QName : int {
+        q_Kennung,
+#define VERDIL_XML_QNAME(n) q_##n,
+        VERDIL_XML_QUALIFIZIERTE(VERDIL_XML_QNAME)
+#undef VERDIL_XML_QNAME
+        q_Anzahl
+    };
+
+    // "XMLAdapter".
+    Text GibKlassenname() const override;
+
+    // ----------------------------------------------------------- vocabulary
+#define VERDIL_XML_TEXT(n) static Text m_str_##n;
+    VERDIL_XML_TEXTE(VERDIL_XML_TEXT)
+#undef VERDIL_XML_TEXT
+#define VERDIL_XML_ZEICHENKETTE(n) static std::string m_stl_##n;
+    VERDIL_XML_ZEICHENKETTEN(VERDIL_XML_ZEICHENKETTE)
+#undef VERDIL_XML_ZEICHENKETTE
+    // Constants whose text is not their name.
+    static Text m_strUrn;                       // "urn:"
+    static Text m_str_gml_id;                   // "gml:id"
+    static Text m_str_x_viakat_object;          // "x-viakat:object"
+    static Text m_str_viakat_object;            // "viakat:object"
+    static Text m_str_whitespace;               // blank, tab, line feed, carriage return
+    static Text m_str_einschliessende_Linie;    // "einschließende Linie"
+    static Text m_str_ausschliessende_Linie;    // "ausschließende Linie"
+    // The qualified GML identifier attributes of the adapter that derived them
+    // last (older form and 3.2 form).
+    static std::string m_stl_GmlId;
+    static std::string m_stl_Gml32Id;
+
+    // The configurable element names of the exchange document (kinds 1 to 9) and
+    // the four names of web-service exception reports.
+    static Text m_strElmtName, m_strKeyValue, m_strObjectSet, m_strMetaData, m_strExcReport, m_strException,
+        m_strExcCode, m_strWfsFeatColl, m_strGmlFeatMem;
+    static Text m_strOwsExcReport, m_strOwsException, m_strOwsExcept, m_strOwsExcCode;
+
+    // Sets every element name to its default.
+    static void InitialisiereElementnamen();
+    // Kinds 1 to 9; others are ignored or give "<undefined>".
+    static void SetzeElementname(eElementtyp art, Text const& name);
+    static Text GibElementname(eElementtyp art);
+
+    // ----------------------------------------------------------- namespaces
+    // Registers the prefixes of a namespace (a prefix another namespace held
+    // moves to this one) and, when given, its representative name.
+    void NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe, Text const* name);
+    void NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe, char const* name);
+    // Sets or replaces the namespace's representative name (its URI, or the
+    // document's first prefix for it).
+    void NamespaceRepSetzen(XmlNamespace ns, char const* name);
+    // Forgets every registration; the default namespace becomes ns_kein. The
+    // derived prefix texts stay until the next registration.
+    void NamespaceReinit();
+    XmlNamespace DefaultNamespace() const { return m_eDefaultNamespace; }
+    // Empty: the default namespace; unknown: ns_kein.
+    XmlNamespace NamespaceZuPrefix(Text const& praefix) const;
+    // The first prefix, without colon; empty for the default namespace.
+    Text PrefixZuNamespace(XmlNamespace ns) const;
+    Text NameZuNamespace(XmlNamespace ns) const;
+    // A name with a colon unchanged, else the representative name, ":" and the name.
+    Text NameMitPrefix(XmlNamespace ns, Text const& name) const;
+    // Rebuilds every prefix text and qualified name from the registrations.
+    void InitPrefix();
+    // The qualified name of the table (base prefix and name).
+    Text const& GibQualifiziert(QName n) const { return m_QNamen[n]; }
+    // The prefix texts ("prefix:" or empty) and qualified attribute names.
+    Text const& GibPrefix0() const { return m_strPrefix0; }
+    Text const& GibPrefix1() const { return m_strPrefix1; }
+    Text const& GibPrefix2() const { return m_strPrefix2; }
+    Text const& GibPrefixGml() const { return m_strPrefixGml; }
+    Text const& GibPrefixGml32() const { return m_strPrefixGml32; }
+    Text const& GibGmlIdAttribut() const { return m_strGmlIdAttribut; }
+    Text const& GibGml32IdAttribut() const { return m_strGml32IdAttribut; }
+    std::string const& GibGmlName() const { return m_stlGmlName; }
+    std::string const& GibGml32Name() const { return m_stlGml32Name; }
+    Text const& GibPrefixXlink() const { return m_strPrefixXlink; }
+    std::string const& GibXlinkHref() const { return m_stlXlinkHref; }
+
+    // The prefix (before the last colon) of a qualified name, leaving the local
+    // name in the argument; both without surrounding blanks.
+    static Text Split(Text& name);
+
+    void ResourceIdentifierSetzen(Text const& id) { m_strResourceIdentifier = id; }
+    Text ResourceIdentifierErfragen() const { return m_strResourceIdentifier; }
+    // The URN namespace of references to objects of a type; null is every type.
+    void UrnNamespaceSetzen(Objektart const* art, Text const& urn);
+    // The type's entry, else the default entry, followed by ":"; empty without.
+    Text UrnNamespace(Objektart const* art) const;
+    bool UrnNamespaceVorhanden(Text const& urn) const;
+    void UrnNamespacesLoeschen() { m_UrnNamespaces.clear(); }
+
+    // ------------------------------------------------------------ version
+    Version const& GibVersion() const { return m_Version; }
+    bool IsGeoAdapter() const { return m_bGeoAdapter; }
+    // Set a message switch and answer its previous value.
+    bool MessageOptionalRelationMissing(bool an);
+    bool MessageRelationMissing(bool an);
+
+    // The cached special types of the held version (null where the version does
+    // not use the type).
+    enum Sonderart : int {
+        sa_Strecke, sa_Strecke_SO, sa_Punkt, sa_Punktobjekt, sa_direct_position, sa_Linie, sa_Flaeche,
+        sa_gerades_Linienelement, sa_Streckenobjekt, sa_Netzbereich, sa_Teilabschnitt, sa_Strassenpunkt,
+        sa_Strassenbezeichnung, sa_identisches_Netzteil, sa_Punktvermarkung, sa_Koerper, sa_Volumen,
+        sa_Linienfunktion, sa_Linie_Flaechenelement, sa_Flaechenelement, sa_Linienelement_Spline, sa_Kreisbogen,
+        sa_Knoten, sa_Kante, sa_Masche, sa_Objekt_ID, sa_Strassenpunkt_PO, sa_Strassenpunkt_PoB,
+        sa_Strassenpunkt_TA, sa_Teilabschnitt_SO, sa_Teilabschnitt_Str, sa_Teilabschnitt_NB,
+        sa_Teilabschnitt_IdNT, sa_isolierter_Knoten, sa_nicht_isolierter_Knoten, sa_Punktobjekt_Modell,
+        sa_Linienobjekt_Modell, sa_Flaechenobjekt_Modell, sa_Volumenobjekt_Modell, sa_komplexe_Flaeche,
+        sa_Abschnitt_oder_Ast, sa_Anzahl
+    };
+    Objektart const* GibSonderart(Sonderart art) const { return m_Sonderarten[art]; }
+
+protected:
+    bool KannVernichten() const override { return true; }
+
+private:
+    // A new adapter (ordinary: geoAdapter false). Owned by the caller, freed
+    // with Vernichte.
+    static XMLAdapter* Erzeuge();
+    explicit XMLAdapter(bool geoAdapter);
+    ~XMLAdapter() override;
+    XMLAdapter(XMLAdapter const&) = delete;
+    XMLAdapter& operator=(XMLAdapter const&) = delete;
+
+    // Fills the fixed vocabulary once per process; force fills it again.
+    static void InitialisiereKonstanten(bool force);
+    // The 36 qualified property names from the base prefix.
+    void BelegeNamen();
+    void LeiteGmlAb();
+    void LeiteXlinkAb();
+    // The prefix text of a namespace: its prefix and ":", or empty.
+    Text PraefixText(XmlNamespace ns) const;
+
+    // Makes the adapter hold the vocabulary of the version. VersionUngueltig
+    // (0xA0492010) for a version without schema model; nothing changes then.
+    void SetzeVIAKATVersion(Version const& version);
+    // The table of symbolic object types of the version: a type of the network
+    // and inventory classes to the symbol type that stands for it.
+    static void InitialisiereSymbolischeTabelle(Symboltabelle& tabelle, Version const& version);
+    // The name of the property that holds the long text of a key-table entry of
+    // the object's type; worked out once per type.
+    Text LangtextPropZuKeytable(Fachobjekt const* objekt);
+    Text LangtextPropZuKeytable(Objektart const* art);
+    void FuelleSonderarten();
+
+    // ------------------------------------------------- GML coordinates
+    // The reference systems an srsName names: the catalogue codes of the datum
+    // and the coordinate system, and the horizontal and height systems.
+    struct Bezugssysteme {
+        Text datum;
+        Text system;
+        eKoordRefSys horizontal;
+        eKoordRefSys hoehe;
+    };
+    static Bezugssysteme LeiteBezugssystemeAb(Text const& srsName);
+    // Enters the systems into a compact position; codes it refuses are ignored.
+    static void TrageSystemeEin(Koordinate& position, Bezugssysteme const& systeme);
+
+    // One position from the text of a position: two or three numbers separated
+    // by cs with dezimal as decimal mark; erwartet is the number count the
+    // element announces (-1: any). A compact position (Koordinate) owned by
+    // the caller (Vernichte). InitializationError 0xA0499010 for a text without
+    // numbers, a wrong count or a number that is none.
+    VerdilObjekt* initCoo(Text text, Statistik& statistik, Objektartfilter const* filter, Text const& cs,
+                          Text const& dezimal, int erwartet);
+    // The same over a text in place, with the separators as characters.
+    Koordinate* LiesPosition(std::string_view text, char trenner, char komma, int erwartet);
+    // The position of a pos element; its srsName attribute replaces srsName.
+    VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik, Objektartfilter const* filter,
+                         Text& srsName);
+    // The whole content of a posList (posList true) or coordinates element as
+    // one position.
+    VerdilObjekt* getCoo(XercesXML::DOMNode const& element, Statistik& statistik, Objektartfilter const* filter,
+                         bool posList);
+    // One position per tuple of a posList or coordinates element, in document
+    // order, appended to aus with the systems of the srsName (or the element's
+    // own). The positions are the caller's.
+    void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element, Statistik& statistik,
+                        Objektartfilter const* filter, Text& srsName, Datenbestand* ziel, bool posList);
+    [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
+
+    XmlNamespace m_eDefaultNamespace;
+    std::map<XmlNamespace, Liste<Text>> m_NamespacePrefixe;
+    std::map<Text, XmlNamespace> m_PrefixNamespaces;
+    std::map<XmlNamespace, Text> m_NamespaceNamen;
+    std::map<std::string, Text> m_GeometrieEigenschaften;
+    std::map<std::string, Text> m_TopologieEigenschaften;
+    std::map<Objektart const*, Text> m_UrnNamespaces;
+    std::map<Objektart const*, Text> m_LangtextEigenschaften;
+    Symboltabelle m_SymbolischeTabelle;
+    // Made for derived property names; owned unless protected.
+    std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
+    EingabeKonverter* m_pEingabeKonverter;   // not owned
+
+    Text m_strResourceIdentifier;
+    Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;
+    Text m_strGmlIdAttribut, m_strGml32IdAttribut;
+    std::string m_stlGmlName, m_stlGml32Name;
+    Text m_strPrefixXlink;
+    std::string m_stlXlinkHref;
+
+    Version m_Version;
+    Umgebung* m_pUmgebung;
+    Datenbestand* m_pDatenbestand;            // not owned
+    XMLAdapter* m_pGeoAdapter;                // owned
+    XMLAdapter* m_pElternAdapter;             // not owned
+    Datenbestand* m_pGeoDatenbestand;         // owned
+    Datenbestand* m_pSchluesselDatenbestand;  // owned
+    bool m_bGeoAdapter;
+    int32_t m_nGeometrieModus;                // 2 undecided, 1 through the geometry adapter, 0 itself
+    bool m_bMeldungOptionaleRelation;
+    bool m_bMeldungRelation;
+    bool m_bNurZaehlen;
+    Text m_QNamen[q_Anzahl];
+    Objektart const* m_Sonderarten[sa_Anzahl];
+};
+
+} // namespace Verdil

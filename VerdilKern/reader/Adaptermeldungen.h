@@ -1,0 +1,59 @@
+#pragma once
+// The texts of the XML adapter's messages and the keys under which it reports.
+
+namespace Verdil::Adaptermeldung {
+
+inline constexpr char kKlassenname[] = "XMLAdapter";
+inline constexpr char kFachmodellFehlt[] = "Ungültige Version, Fachmodell fehlt";
+inline constexpr char kUndefiniert[] = "<undefined>";
+
+// GML coordinates.
+inline constexpr char kKeineKoordinaten[] = "PointType element enthält keine eingebetteten Koordinaten.";
+inline constexpr char kFalscheAnzahl[] = "PointType element falsche Anzahl von eingebetteten Koordinaten.";
+inline constexpr char kKeineDimension[] = "posList element enthält keine Angabe der Dimension";
+inline constexpr char kUngueltigeDimension[] = "posList element enthält ungültige Dimension: ";
+inline constexpr char kUngueltigeAnzahl[] = "posList element enthält ungültige Anzahl: ";
+inline constexpr char kUngueltigeZahl[] = "Ungültige Zahl in Koordinaten: ";
+inline constexpr char kImElement[] = " im Element ";
+inline constexpr char kAnzahlGenannt[] = "posList element nennt Anzahl von ";
+inline constexpr char kEnthaeltJedoch[] = ", enthält jedoch ";
+inline constexpr char kPunkt[] = " Punkt";
+inline constexpr char kPositionsobjekte[] =
+    "Positionsobjekte (direct_position) werden beim Lesen von GML noch nicht angelegt; "
+    "GML-Koordinaten werden nur als kompakte Geometrie gelesen.";
+
+// Keys of the validation findings.
+inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";
+inline constexpr char kSchluesselFehler[] = "XMLValidateError";
+inline constexpr char kSchluesselAbbruch[] = "XMLValidateAbort";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptername {
+
+// Pieces of the namespaces an adapter registers. The standard's schema host is
+// the one the catalogue names (Schemaname::kViakatUri).
+inline constexpr char kViakatPfad[] = "/viakat";
+inline constexpr char kBasis[] = "-basis";
+inline constexpr char kTypen[] = "-typen";
+inline constexpr char kGml[] = "http://www.opengis.net/gml";
+inline constexpr char kGml32[] = "http://www.opengis.net/gml/3.2";
+inline constexpr char kWfs[] = "http://www.opengis.net/wfs";
+inline constexpr char kXlink[] = "http://www.w3.org/1999/xlink";
+inline constexpr char kXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
+
+// The rows of the geometry and topology maps of every adapter.
+inline constexpr char const* kGeometrieEigenschaften[][2] = {
+    {"pointProperty", "GeoPunkt"}, {"lineStringProperty", "GeoLinie"}, {"polygonProperty", "GeoRegion"}};
+inline constexpr char const* kTopologieEigenschaften[][2] = {
+    {"directedNode", "dargestellt_von_Knoten"}, {"directedEdge", "dargestellt_von_Kante"},
+    {"directedFace", "dargestellt_von_Masche"}, {"directedTopoSolid", "dargestellt_von_Koerper"},
+    {"solidGeometry", "dargestellt_von_Volumen"}};
+
+// The prefixes of the geometry adapter.
+inline constexpr char kPraefixViakat[] = "viakat";
+inline constexpr char kPraefixGml[] = "gml";
+inline constexpr char kPraefixGml32[] = "gml32";
+inline constexpr char kPraefixXlink[] = "xlink";
+
+} // namespace Verdil::Adaptername

@@ -1,0 +1,287 @@
+// GML coordinates (pos, posList, coordinates) into positions with the
+// reference systems their srsName names.
+
+#include "XMLAdapter.h"
+
+#include "AufzaehlungenBasis.h"
+#include "Ausnahmen.h"
+#include "Koordinate.h"
+#include "Umgebung.h"
+#include "reader/Adaptermeldungen.h"
+#include "xml/DOMNode.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <climits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Verdil {
+
+namespace M = Adaptermeldung;
+
+namespace {
+
+bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view OhneRand(std::string_view s)
+{
+    while (!s.empty() && IstLeer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IstLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The leading integer of an attribute as C's atoi reads it, without its
+// undefined overflow: out-of-range values are held at the int's limits.
+int Ganzzahl(std::string const& text)
+{
+    char const* anfang = text.c_str();
+    char* ende = nullptr;
+    long const wert = std::strtol(anfang, &ende, 10);
+    if (wert > INT_MAX)
+        return INT_MAX;
+    if (wert < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(wert);
+}
+
+// The first character of an attribute replaces the default when it is given.
+char Trenner(XercesXML::DOMNode const& element, std::string const& name, char standard)
+{
+    std::string const wert = element.getAttributeByName(name);
+    return wert.empty() ? standard : wert[0];
+}
+
+struct Vernichter {
+    void operator()(VerdilObjekt* objekt) const
+    {
+        if (objekt != nullptr)
+            objekt->Vernichte();
+    }
+};
+
+} // namespace
+
+void XMLAdapter::WirfInhaltsfehler(Text const& meldung)
+{
+    throw InitializationError(meldung, at_FehlerInhalt, mt_fehler, this);
+}
+
+XMLAdapter::Bezugssysteme XMLAdapter::LeiteBezugssystemeAb(Text const& srsName)
+{
+    Bezugssysteme s{Text(), Text(), krs_undefiniert, krs_undefiniert};
+    if (srsName.size() == 0)
+        return s;
+    Umgebung::CODEnachSRS(srsName, s.datum, s.system);
+    Umgebung::WandleSrsName(srsName, s.horizontal, s.hoehe);
+    return s;
+}
+
+void XMLAdapter::TrageSystemeEin(Koordinate& position, Bezugssysteme const& s)
+{
+    if (s.hoehe != krs_undefiniert)
+        position.SetzeHoehensystem(s.hoehe);
+    if (s.horizontal != krs_undefiniert) {
+        position.SetzeKoordRefSys(s.horizontal);
+        return;
+    }
+    try {
+        if (s.datum.size() != 0 && position.Pruefe_pos_ref_system(s.datum, false))
+            position.S_in_pos_ref_system(s.datum);
+        if (s.system.size() != 0 && position.Pruefe_coordinate_system(s.system, false))
+            position.S_in_coordinate_system(s.system);
+    } catch (KoordinatensystemUngueltig const&) {
+        // A code the position does not take leaves it as it was.
+    }
+}
+
+VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik&, Objektartfilter const*, Text const& cs, Text const& dezimal,
+                                  int erwartet)
+{
+    char const trenner = cs.size() != 0 ? cs.c_str()[0] : ' ';
+    char const komma = dezimal.size() != 0 ? dezimal.c_str()[0] : '.';
+    return LiesPosition(std::string_view(text.c_str()), trenner, komma, erwartet);
+}
+
+Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet)
+{
+    std::string inhalt(OhneRand(text));
+    if (inhalt.empty())
+        WirfInhaltsfehler(Text(M::kKeineKoordinaten));
+    // A line break or tab between the numbers separates like a blank.
+    if (IstLeer(trenner))
+        for (char& c : inhalt)
+            if (IstLeer(c))
+                c = ' ';
+    if (komma != '.' && komma != trenner)
+        for (char& c : inhalt)
+            if (c == komma)
+                c = '.';
+    // Positions as objects need the dataset's value setters.
+    if (!Umgebung::GibKompakteGeometrie())
+        throw NichtImplementiert(Text(M::kPositionsobjekte), NichtImplementiert::GibStandardcode(), mt_fehler, this);
+    std::unique_ptr<Koordinate, Vernichter> position(
+        Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert));
+    std::string_view rest(inhalt);
+    int anzahl = 0;
+    while (!rest.empty() && anzahl < 3) {
+        std::size_t const stelle = rest.find(trenner);
+        std::string_view zahl = OhneRand(rest.substr(0, stelle));
+        rest = stelle == std::string_view::npos ? std::string_view() : OhneRand(rest.substr(stelle + 1));
+        // A plus sign in front is part of the number form of XML Schema.
+        if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
+            zahl.remove_prefix(1);
+        double wert = 0.0;
+        // A text that is no number, or one no coordinate can hold, is refused:
+        // read as 0 it would move the position without a word.
+        auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+        bool gut = fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
+        if (gut && anzahl == 2)
+            gut = std::isfinite(static_cast<float>(wert));
+        if (!gut)
+            WirfInhaltsfehler(Text(M::kUngueltigeZahl) + Text("\"") + Text(std::string(zahl)) + Text("\""));
+        switch (anzahl) {
+        case 0: position->X(wert); break;
+        case 1: position->Y(wert); break;
+        default: position->Z(static_cast<float>(wert)); break;
+        }
+        ++anzahl;
+    }
+    if ((erwartet != -1 && erwartet != anzahl) || anzahl < 2)
+        WirfInhaltsfehler(Text(M::kFalscheAnzahl));
+    return position.release();
+}
+
+VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& statistik,
+                                 Objektartfilter const* filter, Text& srsName)
+{
+    std::string const srs = element.getAttributeByName(m_stl_srsName);
+    if (!srs.empty())
+        srsName = Text(srs);
+    Text const cs(std::string(1, Trenner(element, m_stl_cs, ' ')));
+    Text const dezimal(std::string(1, Trenner(element, m_stl_decimal, '.')));
+    return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, -1);
+}
+
+VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& statistik,
+                                 Objektartfilter const* filter, bool posList)
+{
+    Text cs(" "), dezimal(".");
+    int erwartet = -1;
+    if (posList) {
+        std::string const dimension = element.getAttributeByName(m_stl_srsDimension);
+        if (!dimension.empty()) {
+            erwartet = Ganzzahl(dimension);
+            if (erwartet != 2 && erwartet != 3)
+                WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
+        }
+    } else {
+        cs = Text(std::string(1, Trenner(element, m_stl_cs, ',')));
+        dezimal = Text(std::string(1, Trenner(element, m_stl_decimal, '.')));
+    }
+    return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, erwartet);
+}
+
+void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
+                                Statistik& statistik, Objektartfilter const* filter, Text& srsName, Datenbestand*,
+                                bool posList)
+{
+    Text srs = srsName;
+    int tupel = -1;      // numbers per position; -1 unset
+    int angekuendigt = -1;
+    char cs = ',', ts = ' ', komma = '.';
+    if (posList) {
+        std::string const eigen = element.getAttributeByName(m_stl_srsName);
+        if (!eigen.empty())
+            srs = Text(eigen);
+        std::string const dimension = element.getAttributeByName(m_stl_srsDimension);
+        if (dimension.empty())
+            WirfInhaltsfehler(Text(M::kKeineDimension));
+        tupel = Ganzzahl(dimension);
+        if (tupel != 2 && tupel != 3)
+            WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
+        cs = ' ';
+        std::string const anzahl = element.getAttributeByName(m_stl_count);
+        if (!anzahl.empty()) {
+            angekuendigt = Ganzzahl(anzahl);
+            if (angekuendigt < 0)
+                WirfInhaltsfehler(Text(M::kUngueltigeAnzahl) + Text("\"") + Text(anzahl) + Text("\""));
+        }
+    } else {
+        cs = Trenner(element, m_stl_cs, ',');
+        komma = Trenner(element, m_stl_decimal, '.');
+        ts = Trenner(element, m_stl_ts, ' ');
+    }
+    Bezugssysteme const systeme = LeiteBezugssystemeAb(srs);
+
+    // What this call made goes again when a later tuple fails.
+    std::size_t const vorher = aus.size();
+    try {
+        // The statistics and the filter concern position objects, which this
+        // reading does not make.
+        (void)statistik;
+        (void)filter;
+        auto lies = [&](std::string_view token) {
+            std::unique_ptr<Koordinate, Vernichter> position(LiesPosition(token, cs, komma, tupel));
+            TrageSystemeEin(*position, systeme);
+            aus.push_back(position.get());
+            position.release();
+        };
+        std::string inhalt = element.getContentText();
+        // Line breaks and tabs separate like blanks, so that a line break alone
+        // between two numbers does not join them.
+        if (IstLeer(ts))
+            for (char& c : inhalt)
+                if (IstLeer(c))
+                    c = ' ';
+        // A tuple is the text between two tuple separators; the position reading
+        // splits it into its numbers.
+        std::string_view const text(inhalt);
+        std::size_t anfang = 0;
+        bool sichtbar = false;   // the tuple holds more than blanks
+        int zahlen = 0;
+        char vorigesZeichen = ' ';
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char const c = text[i];
+            // A number ends at a separator that follows it; repeated blanks
+            // count once.
+            if (c == ts && sichtbar && !(IstLeer(c) && IstLeer(vorigesZeichen)))
+                ++zahlen;
+            if (c == ts && (tupel == -1 || zahlen == tupel)) {
+                if (sichtbar)
+                    lies(text.substr(anfang, i - anfang));
+                anfang = i + 1;
+                sichtbar = false;
+                zahlen = 0;
+                continue;
+            }
+            if (!IstLeer(c))
+                sichtbar = true;
+            vorigesZeichen = c;
+        }
+        if (sichtbar)
+            lies(text.substr(anfang));
+    } catch (...) {
+        for (std::size_t i = vorher; i < aus.size(); ++i)
+            aus[i]->Vernichte();
+        aus.resize(vorher);
+        throw;
+    }
+
+    std::size_t const gelesen = aus.size() - vorher;
+    if (angekuendigt >= 0 && gelesen != static_cast<std::size_t>(angekuendigt)) {
+        Text meldung = Text(M::kAnzahlGenannt) + Text(std::to_string(angekuendigt)) + Text(M::kPunkt);
+        if (angekuendigt != 1)
+            meldung += Text("en");
+        meldung += Text(M::kEnthaeltJedoch) + Text(std::to_string(gelesen)) + Text(M::kPunkt);
+        if (gelesen != 1)
+            meldung += Text("e");
+        Umgebung::Melde(-1, meldung, mt_warnung, pt_meldungen);
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,37 @@
+#pragma once
+// White-box access of the reader's tests to the XML adapter.
+
+#include "XMLAdapter.h"
+#include "xml/DOMNode.h"
+
+#include <vector>
+
+namespace Verdil {
+
+struct XMLAdapterPruefer {
+    static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
+    static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
+    static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
+    static XMLAdapter::Symboltabelle const& Symbole(XMLAdapter const& a) { return a.m_SymbolischeTabelle; }
+    static bool HatNamespace(XMLAdapter const& a, XmlNamespace ns) { return a.m_NamespaceNamen.count(ns) != 0; }
+    static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
+
+    static VerdilObjekt* Pos(XMLAdapter& a, XercesXML::DOMNode const& e, Text& srs)
+    {
+        XMLAdapter::Statistik statistik;
+        return a.getPos(e, statistik, nullptr, srs);
+    }
+    static VerdilObjekt* Coo(XMLAdapter& a, XercesXML::DOMNode const& e, bool posList)
+    {
+        XMLAdapter::Statistik statistik;
+        return a.getCoo(e, statistik, nullptr, posList);
+    }
+    static void Liste(XMLAdapter& a, std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& e, Text& srs,
+                      bool posList)
+    {
+        XMLAdapter::Statistik statistik;
+        a.getCoordinates(aus, e, statistik, nullptr, srs, nullptr, posList);
+    }
+};
+
+} // namespace Verdil
