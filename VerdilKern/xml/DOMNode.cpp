@@ -129,6 +129,28 @@ template <class T> struct Freigabe {
 
 } // namespace
 
+bool isNestedDeeperThan(Knoten const* node, int limit)
+{
+    if (node == nullptr)
+        return false;
+    int tiefe = 0;
+    for (Knoten const* k = node;;) {
+        if (Knoten const* kind = k->getFirstChild()) {
+            if (++tiefe > limit)
+                return true;
+            k = kind;
+            continue;
+        }
+        while (k != node && k->getNextSibling() == nullptr) {
+            k = k->getParentNode();
+            --tiefe;
+        }
+        if (k == node)
+            return false;
+        k = k->getNextSibling();
+    }
+}
+
 // --- construction ---------------------------------------------------------------
 
 DOMNode::DOMNode() : m_pKnoten(nullptr), m_pHalter(nullptr)
@@ -552,6 +574,11 @@ void DOMNode::serialize(FormatTargetHolder& target, std::string const& encoding)
 void DOMNode::Schreibe(FormatTargetHolder* speicher, std::string const* datei, std::string const& encoding) const
 {
     PruefeKnoten();
+    if (isNestedDeeperThan(m_pKnoten, kMaxNodeDepth)) {
+        if (speicher != nullptr)
+            speicher->setTarget(nullptr);
+        throw ParsingError(Texte::kTooDeep + std::to_string(kMaxNodeDepth) + Texte::kLevels);
+    }
     MemoryManager* const mm = XMLPlatformUtils::fgMemoryManager;
     try {
         auto* ls = static_cast<DOMImplementationLS*>(DOMImplementationRegistry::getDOMImplementation(u"LS"));

@@ -27,6 +27,14 @@ namespace XercesXML {
 class VERDIL_EXPORT DocumentHolder;
 class VERDIL_EXPORT FormatTargetHolder;
 
+// Xerces-C writes and copies a tree by recursion, one stack frame per level: a
+// tree nested deeper than this is refused before (ParsingError), so that a deep
+// document cannot overflow the stack. Real documents stay far below it.
+inline constexpr int kMaxNodeDepth = 4096;
+// The tree below node is nested more than limit levels deep; counted without
+// recursion. False for null.
+VERDIL_EXPORT bool isNestedDeeperThan(XERCES_CPP_NAMESPACE::DOMNode const* node, int limit);
+
 class VERDIL_EXPORT DOMNode {
 public:
     // A null handle; NotInitialized while the toolkit is not started.
@@ -102,8 +110,8 @@ public:
     bool isDerivedFromType(std::string const& typeName, std::string const& typeNamespace) const;
 
     // The node as XML text in the encoding named (empty: the document's own
-    // encoding, else UTF-8). ParsingError when the file cannot be written or the
-    // serializer fails.
+    // encoding, else UTF-8). ParsingError when the file cannot be written, the
+    // serializer fails or the tree is nested deeper than kMaxNodeDepth.
     void writeToFile(std::string const& fileName, std::string const& encoding) const;
     // The same into a memory target that target then owns (an earlier one is
     // dropped).

@@ -232,6 +232,9 @@ void XIncludeResolver::Ersetze(DOMElement* include, int tiefe)
             Durchlaufe(teil.getXercesNode(), tiefe + 1);
             m_vVerlauf.pop_back();
             DOMElement const* wurzel = static_cast<DOMDocument*>(teil.getXercesNode())->getDocumentElement();
+            // Copied by recursion, as the whole document is written afterwards.
+            if (isNestedDeeperThan(wurzel, kMaxNodeDepth))
+                throw ParsingError(Texte::kTooDeep + std::to_string(kMaxNodeDepth) + Texte::kLevels);
             if (wurzel != nullptr)
                 neu.push_back(dokument->importNode(wurzel, true));
         }

@@ -26,6 +26,8 @@ inline constexpr char kOutOfMemory[] = "OutOfMemoryException";
 inline constexpr char kFileNotWritable[] = "XercesXML - Could not open the file \"";
 inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the file \"";
 inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
+inline constexpr char kTooDeep[] = "XercesXML - The tree is nested too deeply to be written or copied: more than ";
+inline constexpr char kLevels[] = " levels.";
 
 // GML coordinate reading.
 inline constexpr char kDimensionPermits[] = "Dimension does not permit specification of a ";

@@ -65,7 +65,9 @@ void Besuche(XercesXML::DOMNode const& knoten)
     std::string const uri = knoten.getNamespaceUri();
     std::string name, wert;
     for (unsigned i = 0; knoten.getAttributeByIndex(i, name, wert); ++i) {
-        if (knoten.getAttributeByName(name) != wert)
+        // A name with a character the kernel's code page lacks comes out with
+        // '?' in its place and cannot be looked up again.
+        if (name.find('?') == std::string::npos && knoten.getAttributeByName(name) != wert)
             std::abort();
     }
     std::vector<std::string> praefixe, uris;

@@ -307,3 +307,43 @@ TEST_F(DOMNodeTest, SchemaTypesWithSchemaInformation)
     Parser ohne(true, false);
     EXPECT_FALSE(ohne.parse(Testdatei("strassen-gueltig.xml")).findFirstNodeByName("Ort").getSchemaType(name, ns));
 }
+
+TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
+{
+    auto verschachtelt = [](int tiefe) {
+        std::string text;
+        for (int i = 0; i < tiefe; ++i)
+            text += "<a>";
+        for (int i = 0; i < tiefe; ++i)
+            text += "</a>";
+        return text;
+    };
+    // The document node is one level above the outermost element.
+    FormatTargetHolder text;
+    Parser parser(true, false);
+    parser.parseString(verschachtelt(kMaxNodeDepth), "tief.xml").serialize(text, "UTF-8");
+    EXPECT_FALSE(text.isEmpty());
+
+    std::string const erwartet = "XercesXML - The tree is nested too deeply to be written or copied: more than " +
+                                 std::to_string(kMaxNodeDepth) + " levels.";
+    // Deep enough that a recursion per level would overflow the stack.
+    DOMNode const tief = parser.parseString(verschachtelt(200000), "tief.xml");
+    try {
+        tief.serialize(text, "UTF-8");
+        ADD_FAILURE() << "no ParsingError";
+    } catch (ParsingError const& e) {
+        EXPECT_EQ(e.getMessage(), erwartet);
+    }
+    EXPECT_TRUE(text.isEmpty());
+    Ordner ordner;
+    EXPECT_THROW(tief.writeToFile(ordner.Unter("tief.xml"), "UTF-8"), ParsingError);
+
+    // The XInclude step writes the document it resolved.
+    parser.setXIncludeProcessing(true, "");
+    try {
+        parser.parseString(verschachtelt(200000), "tief.xml");
+        ADD_FAILURE() << "no ParsingError";
+    } catch (ParsingError const& e) {
+        EXPECT_EQ(e.getMessage(), "XercesXML - Abort: error while parsing: " + erwartet + "\n");
+    }
+}

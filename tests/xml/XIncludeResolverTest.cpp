@@ -213,3 +213,20 @@ TEST_F(XIncludeResolverTest, AnIncludeAsTheDocumentElementGivesWayToThePart)
     EXPECT_EQ(teil.getFirstElementChild().getNodeName(), "a");
     EXPECT_FALSE(teil.getNextSibling().isValid());
 }
+
+TEST_F(XIncludeResolverTest, APartTooDeepToCopyIsRefused)
+{
+    std::string tief;
+    for (int i = 0; i < 200000; ++i)
+        tief += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        tief += "</a>";
+    m_ordner.Schreibe("tief.xml", tief);
+    try {
+        Aufgeloest(Haupt("<xi:include href='tief.xml'/>"));
+        ADD_FAILURE() << "no ParsingError";
+    } catch (ParsingError const& e) {
+        EXPECT_EQ(e.getMessage(), "XercesXML - The tree is nested too deeply to be written or copied: more than " +
+                                      std::to_string(kMaxNodeDepth) + " levels.");
+    }
+}
