@@ -40,6 +40,7 @@ class Eigenschaft;
 class Enumerator;
 class Fachobjekt;
 class ObjektWandler;
+class Profil;
 struct KatalogPruefer;
 struct Regelsatz;
 struct SchemaKonfigurator;
@@ -58,6 +59,7 @@ class Objektart : public VerdilObjekt {
     friend class ObjektWandler;    // EntferneObjektWandler
     friend class Datenbestand;
     friend class Umgebung;         // Registriere
+    friend class Profil;           // GibEnumerator of a profile
 
 public:
     class ObjektartEnumerator;
@@ -181,6 +183,11 @@ protected:
     void Beschreibe(Liste<Text>& zeilen) const override;
 
 private:
+    // A new enumerator over the present types of the profile's version that the
+    // profile allows (AbbruchFehler while the profiles are not connected).
+    // Owned by the caller (Vernichte).
+    static Enumerator* GibEnumerator(Profil const* profil);
+
     // Only Gib makes these: the name as given, the catalogue name from the
     // version's name table, the name-derived class bits.
     Objektart(Text const& name, Version const& version);
