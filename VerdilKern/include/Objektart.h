@@ -209,6 +209,8 @@ private:
     // By exact name, own properties first, then each supertype's, which is
     // copied into this type's table on first use. index receives the slot.
     Eigenschaft const* FindeEigenschaft(Text const& name, unsigned int& index) const;
+    // The first slot whose definition has exactly that name, or -1.
+    static long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name);
     // The definition in that slot of the table, or null (also past its end).
     Eigenschaft const* GibEigenschaft(unsigned int index) const { return m_vecEigenschaften.Gib(index); }
     // Frees the property definitions (the catalogue's shut-down).
