@@ -40,6 +40,7 @@ class Eigenschaft;
 class Enumerator;
 class Fachobjekt;
 class ObjektWandler;
+class Profil;
 struct KatalogPruefer;
 struct Regelsatz;
 struct SchemaKonfigurator;
@@ -59,6 +60,7 @@ class Objektart : public VerdilObjekt {
     friend class Datenbestand;
     friend class Umgebung;         // Registriere
     friend class XMLAdapter;       // the long-text property of key tables
+    friend class Profil;           // GibEnumerator of a profile
 
 public:
     class ObjektartEnumerator;
@@ -182,6 +184,11 @@ protected:
     void Beschreibe(Liste<Text>& zeilen) const override;
 
 private:
+    // A new enumerator over the present types of the profile's version that the
+    // profile allows (AbbruchFehler while the profiles are not connected).
+    // Owned by the caller (Vernichte).
+    static Enumerator* GibEnumerator(Profil const* profil);
+
     // Only Gib makes these: the name as given, the catalogue name from the
     // version's name table, the name-derived class bits.
     Objektart(Text const& name, Version const& version);
@@ -203,6 +210,8 @@ private:
     // By exact name, own properties first, then each supertype's, which is
     // copied into this type's table on first use. index receives the slot.
     Eigenschaft const* FindeEigenschaft(Text const& name, unsigned int& index) const;
+    // The first slot whose definition has exactly that name, or -1.
+    static long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name);
     // The definition in that slot of the table, or null (also past its end).
     Eigenschaft const* GibEigenschaft(unsigned int index) const { return m_vecEigenschaften.Gib(index); }
     // Frees the property definitions (the catalogue's shut-down).

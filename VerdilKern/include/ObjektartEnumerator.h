@@ -5,6 +5,9 @@
 // enumerators over one version can be advanced alternately; the types it hands
 // out belong to the instance table (valid until the catalogue's shut-down).
 //
+// An enumerator of a profile walks the types of the profile's version that the
+// profile allows.
+//
 // A fresh enumerator, or one after ZumAnfang, stands before the first type;
 // GibObjekt steps onto it by itself, so both "GibObjekt, then Weiter" and
 // "Weiter, then GibObjekt" see the first type.
@@ -15,6 +18,8 @@
 #include "Version.h"
 
 namespace Verdil {
+
+class Profil;
 
 class Objektart::ObjektartEnumerator : public Enumerator {
     friend class Objektart;
@@ -42,12 +47,18 @@ protected:
     eEnumeratorTyp GibEnumeratorTyp() const override;
 
 private:
+    // The types of the profile's version that the profile allows (Objektart's
+    // factory for profiles).
+    explicit ObjektartEnumerator(Profil const* profil);
+
     // Moves to the next present type (from the start: to the first one).
     void Schritt() const;
 
     // Empty before the first type, kEnde past the last.
     mutable Text m_strAktuell;
     Version m_Version;
+    // When set, only the types it allows; not owned.
+    Profil const* m_pProfil;
 };
 
 } // namespace Verdil

@@ -185,17 +185,20 @@ Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart
                                      art->GibName() + Text(Schemameldung::kUngueltigeVersionsangabe) +
                                      version->GibText(true),
                                  at_NichtKonfig, mt_fehler, art);
-    Text const ort = Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) +
-                     art->GibName() + Text(Schemameldung::kInDerVersion) + version->GibText(true);
+    // The message text only on the way out: a lookup is on every reader's road.
+    auto ort = [&] {
+        return Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) + art->GibName() +
+               Text(Schemameldung::kInDerVersion) + version->GibText(true);
+    };
     for (Eigenschaft const* e : art->m_vecEigenschaften.Lies()) {
         if (!e || e->m_strName != name)
             continue;
         if (e->m_bKonfiguriert)
             return e;
-        throw EigenschaftNichtKonfiguriert(ort + Text(Schemameldung::kIstNichtKonfiguriert), at_NichtKonfig, mt_fehler,
-                                           const_cast<Eigenschaft*>(e));
+        throw EigenschaftNichtKonfiguriert(ort() + Text(Schemameldung::kIstNichtKonfiguriert), at_NichtKonfig,
+                                           mt_fehler, const_cast<Eigenschaft*>(e));
     }
-    throw EigenschaftFehlt(ort + Text(Schemameldung::kWurdeNichtGefunden), at_NichtGefunden, mt_fehler, art);
+    throw EigenschaftFehlt(ort() + Text(Schemameldung::kWurdeNichtGefunden), at_NichtGefunden, mt_fehler, art);
 }
 
 #define VERDIL_GEPRUEFT(Typ, Name, Ausdruck) \

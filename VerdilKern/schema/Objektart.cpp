@@ -723,18 +723,16 @@ void Objektart::EntferneObjektWandler(ObjektWandler* wandler) const
 
 ObjektWandler* Objektart::GibObjektWandler() const { return m_vecWandler.empty() ? nullptr : m_vecWandler.front(); }
 
-namespace {
-
-// The slot of the first definition of that exact name, or -1.
-long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name)
+// The slot of the first definition of that exact name, or -1. The name is
+// compared in place: GibName hands out a copy, which on every slot of every
+// lookup cost more than the comparison itself.
+long Objektart::SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name)
 {
     for (std::size_t i = 0; i < tabelle.size(); ++i)
-        if (tabelle[i] && tabelle[i]->GibName() == name)
+        if (tabelle[i] && tabelle[i]->m_strName == name)
             return static_cast<long>(i);
     return -1;
 }
-
-} // namespace
 
 // Lock-free for readers: the lookup walks one snapshot of the table; only a
 // copy of an inherited definition takes the object-type lock, and it publishes

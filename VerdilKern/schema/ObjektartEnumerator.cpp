@@ -6,6 +6,7 @@
 #include "LockingConditional.h"
 #include "SyncContainer.h"
 #include "schema/Enumeratortypen.h"
+#include "schema/Profildienste.h"
 #include "schema/Schema.h"
 #include "schema/Schemameldungen.h"
 
@@ -16,9 +17,21 @@ namespace {
 // The current name past the last type.
 constexpr char kEnde[] = "@@";
 
+constexpr Profildienste kOhneProfile{
+    [](Profil const*) -> Version const* { WirfNichtAngeschlossen(Schemameldung::kProfile); },
+    [](Profil const*, Objektart const*) -> bool { WirfNichtAngeschlossen(Schemameldung::kProfile); },
+};
+
 } // namespace
 
-Objektart::ObjektartEnumerator::ObjektartEnumerator(Version const* version) : m_Version(Version::Leer{})
+Anschluss<Profildienste>& GibProfildienste()
+{
+    constinit static Anschluss<Profildienste> anschluss(kOhneProfile);
+    return anschluss;
+}
+
+Objektart::ObjektartEnumerator::ObjektartEnumerator(Version const* version)
+    : m_Version(Version::Leer{}), m_pProfil(nullptr)
 {
     if (version == nullptr)
         throw VersionUngueltig(GibKlassenname() + Text(Schemameldung::kKeineVersion), at_VersionFalsch, mt_fehler,
@@ -26,8 +39,18 @@ Objektart::ObjektartEnumerator::ObjektartEnumerator(Version const* version) : m_
     m_Version = *version;
 }
 
+Objektart::ObjektartEnumerator::ObjektartEnumerator(Profil const* profil)
+    : m_Version(Version::Leer{}), m_pProfil(profil)
+{
+    if (profil == nullptr)
+        return;
+    if (Version const* version = GibProfildienste()->GibVersion(profil))
+        m_Version = *version;
+}
+
 Objektart::ObjektartEnumerator::ObjektartEnumerator(ObjektartEnumerator const& andere)
-    : Enumerator(andere), m_strAktuell(andere.m_strAktuell), m_Version(andere.m_Version)
+    : Enumerator(andere), m_strAktuell(andere.m_strAktuell), m_Version(andere.m_Version),
+      m_pProfil(andere.m_pProfil)
 {
 }
 
@@ -37,6 +60,7 @@ Objektart::ObjektartEnumerator& Objektart::ObjektartEnumerator::operator=(Objekt
         return *this;
     m_strAktuell = andere.m_strAktuell;
     m_Version = andere.m_Version;
+    m_pProfil = andere.m_pProfil;
     return *this;
 }
 
@@ -65,7 +89,7 @@ void Objektart::ObjektartEnumerator::Schritt() const
             return;
         }
         m_strAktuell = art->GibName();
-        if (art->IstKonfiguriert())
+        if (art->IstKonfiguriert() && (m_pProfil == nullptr || GibProfildienste()->IstZugelassen(m_pProfil, art)))
             return;
     }
 }
@@ -95,6 +119,12 @@ Enumerator* Objektart::GibEnumerator(Version const* version)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
     return new ObjektartEnumerator(version);
+}
+
+Enumerator* Objektart::GibEnumerator(Profil const* profil)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    return new ObjektartEnumerator(profil);
 }
 
 } // namespace Verdil

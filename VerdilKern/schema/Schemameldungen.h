@@ -199,6 +199,7 @@ inline constexpr char kNichtDenSchluessel[] = " ist besitzt nicht den Schlüssel
 inline constexpr char kSchluesselFuerDieVersion[] = "\" für die Version ";
 inline constexpr char kKeineSchluesselwerte[] = " besitzt keine Schlüsselwerte für die Version ";
 inline constexpr char kEintraege[] = "Fachobjekte der Schlüsseltabellen";
+inline constexpr char kProfile[] = "Profile der Objektartenaufzählung";
 
 // Properties.
 inline constexpr char kEigenschaftOhneObjektart[] = "Eigenschaft ohne Objektartbezug: ";

@@ -14,11 +14,13 @@
 #include "VersionEnumerator.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
+#include "schema/Profildienste.h"
 #include "support/SchemaPruefer.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace Verdil;
@@ -123,6 +125,44 @@ TEST_F(ObjektartEnumeratorTest, TheBaseReachesEveryCatalogueEnumerator)
     EXPECT_NE(eigenschaften->GibObjekt<Eigenschaft const*>(), nullptr);
     ErwarteAusnahme<TypUngueltig>([&] { eigenschaften->GibObjekt<int>(); }, 0xA0493000u,
                                   "EigenschaftEnumerator: Datentyp wird nicht unterstützt.");
+}
+
+// A profile of the tests: its version and the names of the types it allows.
+struct Testprofil {
+    Version const* version = nullptr;
+    std::set<std::string> zugelassen;
+};
+
+constexpr Profildienste kTestprofile{
+    [](Profil const* p) { return reinterpret_cast<Testprofil const*>(p)->version; },
+    [](Profil const* p, Objektart const* art) {
+        return reinterpret_cast<Testprofil const*>(p)->zugelassen.count(art->GibName().AlsString()) > 0;
+    },
+};
+
+TEST_F(ObjektartEnumeratorTest, AProfileWalksOnlyTheTypesItAllowsInItsVersion)
+{
+    Testprofil testprofil{m_Version.get(), {"Strasse", "Wertetest", "Gibtsnicht"}};
+    Profil const* profil = reinterpret_cast<Profil const*>(&testprofil);
+    ErwarteAusnahme<AbbruchFehler>([&] { EnumeratorHalter e(SchemaPruefer::ProfilEnumerator(profil)); }, 0xA0490001u,
+                                   "Nicht angeschlossen: Profile der Objektartenaufzählung");
+
+    Profildienste const* vorher = GibProfildienste().Setze(&kTestprofile);
+    std::set<std::string> gesehen;
+    EnumeratorHalter e(SchemaPruefer::ProfilEnumerator(profil));
+    for (; !e->IstBeendet(); e->Weiter())
+        if (Objektart const* art = e->GibObjekt<Objektart const*>()) {
+            EXPECT_EQ(art->GibVersion()->GibText(true), Text("VIAKAT-2.019"));
+            gesehen.insert(art->GibName().AlsString());
+        }
+    // A name the version lacks is skipped like any type that is not present.
+    EXPECT_EQ(gesehen, (std::set<std::string>{"Strasse", "Wertetest"}));
+
+    testprofil.zugelassen.clear();
+    EnumeratorHalter leer(SchemaPruefer::ProfilEnumerator(profil));
+    EXPECT_EQ(leer->GibObjekt<Objektart const*>(), nullptr);
+    EXPECT_TRUE(leer->IstBeendet());
+    GibProfildienste().Setze(vorher);
 }
 
 TEST_F(ObjektartEnumeratorTest, DataTypesDescribeTheirValuesThroughTheTypeSelectors)

@@ -23,6 +23,7 @@
 namespace Verdil {
 
 class ObjektWandler;
+class Profil;
 
 struct SchemaPruefer {
     // The converter the type hands its objects to, or null.
@@ -195,6 +196,8 @@ struct SchemaPruefer {
     // A new definition and its end (the constructor and destructor are private).
     static Eigenschaft* NeueEigenschaft() { return new Eigenschaft(); }
     static void Loesche(Eigenschaft* e) { delete e; }
+    // The object-type enumerator of a profile (the profiles' private factory).
+    static Enumerator* ProfilEnumerator(Profil const* profil) { return Objektart::GibEnumerator(profil); }
     // The value-format rules by their code (1 day, 2 month, 3 year, 4 date, 5 time).
     static void SetzeWertformat(Eigenschaft* e, int art) { e->m_eWertformat = static_cast<Eigenschaft::eWertformat>(art); }
 
