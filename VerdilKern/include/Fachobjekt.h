@@ -246,10 +246,15 @@ private:
     // Gives the object a vector of that many new records (the page store's reload);
     // records it had are freed.
     void LegeWerteAn(unsigned int anzahl);
-    // Derives and stores the value of an implicit property (object identifier
-    // text, object number) in its record; the record's value, or null when the
-    // kind derives nothing yet.
-    AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index) const;
+    // Derives and stores the value of an implicit property in its record: the
+    // geometry of the type's rules, the identifier texts, the object number,
+    // the local file; the record's value, or null when nothing is derived.
+    // erzwungen runs the geometry rules in a UML-modelled version too.
+    AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    // The geometry of the type's rule for that implicit kind (1 to 5), stored in
+    // the record; null when there is no rule, it gives nothing, or it is
+    // already running for this object (reported as "GeoRekursion").
+    AnyType const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
     // The shared empty value, made on first use. The kernel never writes into
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
