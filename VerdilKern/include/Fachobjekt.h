@@ -215,7 +215,10 @@ private:
     Text KlassennamenErfragen(bool gross) const;
 
     // Every bit of the mask set.
-    bool PruefeFlagge(uint16_t maske) const { return (m_nFlaggen & maske) == maske; }
+    // The flag word is read and changed atomically: a host thread that makes a
+    // handle of the object (which marks it managed) needs no lock while
+    // another thread writes the object's values.
+    bool PruefeFlagge(uint16_t maske) const { return (__atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED) & maske) == maske; }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
     bool SetzeFlagge(uint16_t maske, bool an) const;
@@ -227,7 +230,10 @@ private:
     bool SetzeGeloeschtExport(bool an) { return SetzeFlagge(kGeloescht, an); }
 
     // The 64-bit state field of the object file: flags in bits 0-15, pins in 32-63.
-    uint64_t GibZustandsfeld() const { return (static_cast<uint64_t>(m_nPins) << 32) | m_nFlaggen; }
+    uint64_t GibZustandsfeld() const
+    {
+        return (static_cast<uint64_t>(m_nPins) << 32) | __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    }
 
     // ------------------------------------------------------------ value records
     // The value of the property given by its definition (looked up by name when
