@@ -238,7 +238,10 @@ private:
     Text KlassennamenErfragen(bool gross) const;
 
     // Every bit of the mask set.
-    bool PruefeFlagge(uint16_t maske) const { return (m_nFlaggen & maske) == maske; }
+    // The flag word is read and changed atomically: a host thread that makes a
+    // handle of the object (which marks it managed) needs no lock while
+    // another thread writes the object's values.
+    bool PruefeFlagge(uint16_t maske) const { return (__atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED) & maske) == maske; }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
     bool SetzeFlagge(uint16_t maske, bool an) const;
@@ -250,7 +253,10 @@ private:
     bool SetzeGeloeschtExport(bool an) { return SetzeFlagge(kGeloescht, an); }
 
     // The 64-bit state field of the object file: flags in bits 0-15, pins in 32-63.
-    uint64_t GibZustandsfeld() const { return (static_cast<uint64_t>(m_nPins) << 32) | m_nFlaggen; }
+    uint64_t GibZustandsfeld() const
+    {
+        return (static_cast<uint64_t>(m_nPins) << 32) | __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    }
 
     // ------------------------------------------------------------ value records
     // The value of the property given by its definition (looked up by name when
@@ -269,10 +275,15 @@ private:
     // Gives the object a vector of that many new records (the page store's reload);
     // records it had are freed.
     void LegeWerteAn(unsigned int anzahl);
-    // Derives and stores the value of an implicit property (object identifier
-    // text, object number) in its record; the record's value, or null when the
-    // kind derives nothing yet.
-    AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index) const;
+    // Derives and stores the value of an implicit property in its record: the
+    // geometry of the type's rules, the identifier texts, the object number,
+    // the local file; the record's value, or null when nothing is derived.
+    // erzwungen runs the geometry rules in a UML-modelled version too.
+    AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    // The geometry of the type's rule for that implicit kind (1 to 5), stored in
+    // the record; null when there is no rule, it gives nothing, or it is
+    // already running for this object (reported as "GeoRekursion").
+    AnyType const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
     // The shared empty value, made on first use. The kernel never writes into
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.

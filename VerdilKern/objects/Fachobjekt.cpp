@@ -172,11 +172,13 @@ Text Fachobjekt::KlassennamenErfragen(bool gross) const
 
 bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
 {
-    bool const vorher = PruefeFlagge(maske);
-    if (an)
-        m_nFlaggen |= maske;
-    else if (vorher)
-        m_nFlaggen &= static_cast<uint16_t>(~maske);
+    bool vorher = PruefeFlagge(maske);
+    if (an && !vorher) {
+        uint16_t const alt = __atomic_fetch_or(&m_nFlaggen, maske, __ATOMIC_RELAXED);
+        vorher = (alt & maske) == maske;
+    } else if (!an && vorher) {
+        __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~maske), __ATOMIC_RELAXED);
+    }
     if (an != vorher && (maske & kOhneAenderung) == 0)
         SetzeFlagge(kVeraendert, true);
     return vorher;

@@ -4,9 +4,11 @@
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Liste.h"
+#include "LockingConditional.h"
 #include "Menge.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
+#include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Objektmeldungen.h"
@@ -124,6 +126,9 @@ void Fachobjekt::Vernichte() const
 
 void Fachobjekt::LoeseInverseRelationen() const
 {
+    // The partners' records change here: under the value section, as every
+    // other write of values (see the lock order in Fachobjekt.h).
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     FixMe fixiert(this);
     PasIdentifizierer const eigen(this);
     Text const eigeneArt = m_pObjektart->GibName();

@@ -1,15 +1,18 @@
 #include "Fachobjekt.h"
 
 #include "AlsText.h"
+#include "AufzaehlungenUmgebung.h"
 #include "AufzaehlungenSchema.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
+#include "Geometrie.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
+#include "Version.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Regelsatz.h"
 
@@ -151,7 +154,7 @@ AnyType const* Fachobjekt::Gib(Eigenschaft const* definition) const
 }
 
 AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
-                               bool const&) const
+                               bool const& erzwungen) const
 {
     if (!definition)
         throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() + kInVersion +
@@ -160,13 +163,13 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
     FixMe fixiert(this);
     AnyType const* wert = Suche(index);
     if (!wert || wert->IstUnbelegt() || definition->IstImplizit()) {
-        if (AnyType const* abgeleitet = LeiteAb(definition, index))
+        if (AnyType const* abgeleitet = LeiteAb(definition, index, erzwungen))
             wert = abgeleitet;
     }
     return wert ? wert : GibNullwert();
 }
 
-AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index) const
+AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
 {
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
     AnyType const* vorhanden = Suche(index);
@@ -185,6 +188,12 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
     };
 
     switch (definition->GibImplizit()) {
+    case imp_geometrie:
+    case imp_geopunkt:
+    case imp_geolinie:
+    case imp_geoflaeche:
+    case imp_geovolumen:
+        return LeiteGeometrieAb(definition, index, erzwungen);
     case imp_signatur:
         return speichere(NormIdErfragen(Datum::today()));
     case imp_internid:
@@ -234,6 +243,99 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
     default:
         return nullptr;
     }
+}
+
+namespace {
+
+// The four geometry rules of a type in the order a general geometry property
+// tries them, with the flag that marks a running derivation and the text of
+// its recursion report.
+struct Geometrieart {
+    Geometrieregel Regelsatz::*regel;
+    uint16_t marke;
+    char const* text;
+};
+
+constexpr Geometrieart kGeometriearten[] = {
+    {&Regelsatz::punkt, Fachobjekt::kLeitePunktAb, "Geometrietyp Punkt"},
+    {&Regelsatz::linie, Fachobjekt::kLeiteLinieAb, "Geometrietyp Linie"},
+    {&Regelsatz::flaeche, Fachobjekt::kLeiteFlaecheAb, "Geometrietyp Fläche"},
+    {&Regelsatz::volumen, Fachobjekt::kLeiteVolumenAb, "Geometrietyp Volumen"},
+};
+
+constexpr char const* kGeoRekursion = "GeoRekursion";
+
+} // namespace
+
+AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
+{
+    eImplizit const art = definition->GibImplizit();
+    // In a UML-modelled version the geometry lies in the type's own geometry
+    // properties, not behind rules.
+    if (!erzwungen && m_pObjektart->GibVersion()->GibModellierung() != mod_express)
+        return nullptr;
+    AnyType const* vorhanden = Suche(index);
+    bool const behalten = (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie && !vorhanden->IstMehrwertig() &&
+                           vorhanden->Gib<Geometrie*>() != nullptr) ||
+                          (IstImplizit(this) && vorhanden != nullptr);
+    if (behalten)
+        return nullptr;
+    Regelsatz const* regeln = m_pObjektart->GibRegelsatz();
+    if (regeln == nullptr)
+        return nullptr;
+    // A general geometry takes the first rule present, even when it gives nothing.
+    Geometrieart const* gewaehlt = nullptr;
+    if (art == imp_geometrie) {
+        for (Geometrieart const& r : kGeometriearten)
+            if (regeln->*r.regel != nullptr) {
+                gewaehlt = &r;
+                break;
+            }
+    } else {
+        Geometrieart const& r = kGeometriearten[art - imp_geopunkt];
+        if (regeln->*r.regel != nullptr)
+            gewaehlt = &r;
+    }
+    if (gewaehlt == nullptr)
+        return nullptr;
+    if (PruefeFlagge(gewaehlt->marke)) {
+        Fehlermeldung(kGeoRekursion, gewaehlt->text);
+        return nullptr;
+    }
+
+    Datum const heute = Datum::today();
+    SetzeFlagge(gewaehlt->marke, true);
+    Geometrie* geometrie = nullptr;
+    try {
+        geometrie = (regeln->*gewaehlt->regel)(this, &heute);
+    } catch (...) {
+        SetzeFlagge(gewaehlt->marke, false);
+        throw;
+    }
+    SetzeFlagge(gewaehlt->marke, false);
+    if (geometrie == nullptr)
+        return nullptr;
+
+    if (AnyType* satz = const_cast<AnyType*>(Suche(index))) {
+        bool const uebernehmen = satz->IstLeer() || satz->BesitztInhalt();
+        satz->Setze<Geometrie*>(geometrie);
+        if (uebernehmen)
+            satz->UebernimmInhalt(true);
+        return satz;
+    }
+    // The class lock comes after the value section (see the lock order); the
+    // write makes the record the owner of the geometry.
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    Sync::RegionLock exklusiv(&FachobjektExclusive());
+    AnyType neu;
+    neu.Setze<Geometrie*>(geometrie);
+    try {
+        const_cast<Fachobjekt*>(this)->Setze(definition, index, definition->GibName(), neu, true, false, false);
+    } catch (...) {
+        geometrie->Vernichte();
+        throw;
+    }
+    return Suche(index);
 }
 
 Text Fachobjekt::GibDatendatei() const

@@ -23,6 +23,7 @@
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "schema/Regelsatz.h"
 
 #include <initializer_list>
 #include <vector>
@@ -110,6 +111,9 @@ struct KatalogPruefer {
             }
     }
 
+    // The rule record the type's derived values come from; the caller keeps it
+    // and takes it back (null) before the type goes.
+    static void SetzeRegelsatz(Objektart* art, Regelsatz* regeln) { art->m_pRegelsatz = regeln; }
     static void SetzeInstanzierbar(Objektart* art, bool an) { art->m_bInstanzierbar = an; }
     static void SetzeVorhanden(Objektart* art, bool an) { art->m_bVorhanden = an; }
     // The abstract flag together with the name-derived class bit it needs.
