@@ -42,8 +42,8 @@ std::string Profilkoerper(int n)
            "        <eigenschaft name=\"Ganz\"><bereichZahl><minimum>0</minimum><maximum exklusiv=\"1\">10"
            "</maximum></bereichZahl></eigenschaft>\n"
            "        <eigenschaft name=\"Text_laenge\"><bereichText minlang=\"2\" maxlang=\"8\"/></eigenschaft>\n"
-           "        <eigenschaft name=\"Tabelle\"><werte auswahl=\"einige\"><wert kennung=\"1\"/>"
-           "<wert kennung=\"12\"/></werte></eigenschaft>\n"
+           "        <eigenschaft name=\"r\" fachid=\"beides\"><objektarten auswahl=\"einige\">"
+           "<objektart name=\"Wertetest_Ziel\"/></objektarten></eigenschaft>\n"
            "      </objektart>\n"
            "      <objektart name=\"Testtabelle_Ganz\"/>\n"
            "    </objektarten></paket>\n"
@@ -54,7 +54,7 @@ std::string Profilkoerper(int n)
 std::string const& Verzeichnis()
 {
     static std::string const verzeichnis = [] {
-        std::filesystem::path const v = std::filesystem::temp_directory_path() / "verdil-bench-profil";
+        std::filesystem::path const v = std::filesystem::temp_directory_path() / "verdil-bench-profil-2";
         std::filesystem::path const datei = v / "gross.xml";
         if (!std::filesystem::exists(datei)) {
             std::filesystem::create_directories(v);

@@ -8,6 +8,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahme.h"
 #include "Enumerator.h"
+#include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Profil.h"
 #include "Protokollant.h"
@@ -85,24 +86,21 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse)
     Umgebung::SetzeEinstellung<bool>(es_XMLSchemavalidierung, validieren);
     Profil::SetzeProfildatei(Text(umfeld.pfad));
     try {
-        Enumerator* profile = Profil::GibProfile();
-        for (int i = 0; i < 4 && !profile->IstBeendet(); ++i, profile->Weiter()) {
-            Profil* p = profile->GibObjekt<Profil*>();
+        Enumerator* e = Profil::GibProfile();
+        ObjektFreigabe frei(e);
+        for (int i = 0; i < 4 && !e->IstBeendet(); ++i, e->Weiter()) {
+            Profil* p = e->GibObjekt<Profil*>();
+            ObjektFreigabe profilFrei(p);
             if (p == nullptr)
                 break;
-            try {
-                Befrage(p);
-            } catch (Ausnahme const&) {
-            }
-            p->Vernichte();
+            Befrage(p);
         }
-        profile->Vernichte();
     } catch (Ausnahme const&) {
     }
     try {
         Profil* p = Profil::Erzeuge(Text("Testprofil 2.019"), umfeld.version);
+        ObjektFreigabe frei(p);
         Befrage(p);
-        p->Vernichte();
     } catch (Ausnahme const&) {
     }
     Profil::EntferneProfildatei(Text(umfeld.pfad));

@@ -19,27 +19,8 @@ using VerdilTest::Fange;
 
 namespace {
 
-class ProfilAbfragen : public ProfilTest {
+class ProfilAbfragen : public GuterProfilTest {
 protected:
-    void SetUp() override
-    {
-        ProfilTest::SetUp();
-        SchreibeGut();
-        profil = Profil::Erzeuge(Text("Testprofil 2.019"), version);
-        ASSERT_TRUE(profil->IstGueltig());
-        meldungen->m_vZeilen.clear();
-    }
-    void TearDown() override
-    {
-        if (profil)
-            profil->Vernichte();
-        ProfilTest::TearDown();
-    }
-    Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version); }
-    Eigenschaft const* E(char const* art, char const* name) const
-    {
-        return Eigenschaft::Gib(Text(name), Art(art));
-    }
     std::vector<std::string> Namen(Enumerator* e) const
     {
         std::vector<std::string> namen;
@@ -49,8 +30,6 @@ protected:
         e->Vernichte();
         return namen;
     }
-
-    Profil* profil = nullptr;
 };
 
 using Paar = std::pair<unsigned int, unsigned int>;
