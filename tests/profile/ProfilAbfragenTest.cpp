@@ -112,7 +112,7 @@ TEST_F(ProfilAbfragen, Grenzen_RecordBoundsWithTheirExclusiveness)
     EXPECT_EQ(profil->GibObergrenze<double>(E("Wertetest", "Reell")), std::make_pair(100.5, false));
     EXPECT_EQ(profil->GibObergrenze<float>(E("Wertetest", "Einfach")), std::make_pair(2.5f, true));
     EXPECT_EQ(profil->GibObergrenze<unsigned long long>(E("Wertetest", "Lang_offen")),
-              std::make_pair(9000000000ULL, false));
+              std::make_pair(18000000000000000000ULL, false));
     EXPECT_EQ(profil->GibUntergrenze<unsigned long long>(E("Wertetest", "Lang_offen")),
               std::make_pair(3ULL, false));
     // Without a record, the catalogue's bound.
