@@ -148,13 +148,16 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
                                    : Text(M::kVersionZumProfil) + name + Text(M::kVersionUngueltig2),
                           at_VersionFalsch, mt_warnung, &profil);
 
+    bool const gefunden = profil.m_bGefunden;
     profil.m_bGefunden = false;
     try {
         if (profil.m_pLeser == nullptr || profil.m_strLeserDatei != datei) {
             GibLeserFrei(profil);
             profil.m_pLeser = NeuerLeser(datei);
             profil.m_strLeserDatei = datei;
-            profil.m_bNeueEingabe = true;
+            // The read of a profile just found in this file and validated does
+            // not validate the same file again.
+            profil.m_bNeueEingabe = !(modus == 0 && profil.m_bValidiert && gefunden && profil.m_strDatei == datei);
         } else {
             profil.m_pLeser->reset();
         }

@@ -602,7 +602,11 @@ void Leser::LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigensch
     case typ_double: grenze.dReell = _atof(text.c_str()); break;
     case typ_float: grenze.fEinfach = _atoNum<float>(text.c_str()); break;
     case typ_integer: grenze.nGanz = Ganzzahl(Text(text)); break;
-    case typ_longinteger: grenze.nLang = static_cast<uint64_t>(std::strtoll(text.c_str(), nullptr, 10)); break;
+    case typ_longinteger:
+        // The whole unsigned 64-bit range; a negative text wraps as the C library's conversion does.
+        grenze.nLang = text.find('-') == std::string::npos ? std::strtoull(text.c_str(), nullptr, 10)
+                                                           : static_cast<uint64_t>(std::strtoll(text.c_str(), nullptr, 10));
+        break;
     default: break;
     }
     satz.flags |= unten ? (exklusiv ? Vorgabe::kUntenExklusiv : Vorgabe::kUntenInklusiv)

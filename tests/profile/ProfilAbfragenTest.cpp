@@ -19,27 +19,8 @@ using VerdilTest::Fange;
 
 namespace {
 
-class ProfilAbfragen : public ProfilTest {
+class ProfilAbfragen : public GuterProfilTest {
 protected:
-    void SetUp() override
-    {
-        ProfilTest::SetUp();
-        SchreibeGut();
-        profil = Profil::Erzeuge(Text("Testprofil 2.019"), version);
-        ASSERT_TRUE(profil->IstGueltig());
-        meldungen->m_vZeilen.clear();
-    }
-    void TearDown() override
-    {
-        if (profil)
-            profil->Vernichte();
-        ProfilTest::TearDown();
-    }
-    Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version); }
-    Eigenschaft const* E(char const* art, char const* name) const
-    {
-        return Eigenschaft::Gib(Text(name), Art(art));
-    }
     std::vector<std::string> Namen(Enumerator* e) const
     {
         std::vector<std::string> namen;
@@ -49,8 +30,6 @@ protected:
         e->Vernichte();
         return namen;
     }
-
-    Profil* profil = nullptr;
 };
 
 using Paar = std::pair<unsigned int, unsigned int>;
@@ -133,7 +112,7 @@ TEST_F(ProfilAbfragen, Grenzen_RecordBoundsWithTheirExclusiveness)
     EXPECT_EQ(profil->GibObergrenze<double>(E("Wertetest", "Reell")), std::make_pair(100.5, false));
     EXPECT_EQ(profil->GibObergrenze<float>(E("Wertetest", "Einfach")), std::make_pair(2.5f, true));
     EXPECT_EQ(profil->GibObergrenze<unsigned long long>(E("Wertetest", "Lang_offen")),
-              std::make_pair(9000000000ULL, false));
+              std::make_pair(18000000000000000000ULL, false));
     EXPECT_EQ(profil->GibUntergrenze<unsigned long long>(E("Wertetest", "Lang_offen")),
               std::make_pair(3ULL, false));
     // Without a record, the catalogue's bound.

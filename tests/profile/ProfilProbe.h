@@ -9,6 +9,8 @@
 #include "AnyType.h"
 #include "AufzaehlungenTypen.h"
 #include "AufzaehlungenUmgebung.h"
+#include "Eigenschaft.h"
+#include "Objektart.h"
 #include "Fachobjekt.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -93,15 +95,7 @@ inline constexpr Eintragsdienste kEintraegeFuerTests{
 
 class ProfilTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Testinstallation& installation = Testinstallation::Objekt();
-        std::filesystem::path const ziel = installation.heim.Unter("res/Viakat.db");
-        std::filesystem::create_directories(ziel.parent_path());
-        if (!std::filesystem::exists(ziel))
-            std::filesystem::create_symlink(kKatalogDatenbank, ziel);
-        Testinstallation::Zuruecksetzen();
-    }
+    static void SetUpTestSuite() { Testinstallation::MitBeispielkatalog(); }
 
     void SetUp() override
     {
@@ -140,6 +134,30 @@ protected:
     Version* version = nullptr;
     Version* version1015 = nullptr;
     Eintragsdienste const* vorherigeEintraege = nullptr;
+};
+
+// The profile "Testprofil 2.019" of the good file, read for each test; the
+// reports of reading it are dropped.
+class GuterProfilTest : public ProfilTest {
+protected:
+    void SetUp() override
+    {
+        ProfilTest::SetUp();
+        SchreibeGut();
+        profil = Profil::Erzeuge(Text("Testprofil 2.019"), version);
+        ASSERT_TRUE(profil->IstGueltig());
+        meldungen->m_vZeilen.clear();
+    }
+    void TearDown() override
+    {
+        if (profil)
+            profil->Vernichte();
+        ProfilTest::TearDown();
+    }
+    Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version); }
+    Eigenschaft const* E(char const* art, char const* name) const { return Eigenschaft::Gib(Text(name), Art(art)); }
+
+    Profil* profil = nullptr;
 };
 
 } // namespace Testhilfe

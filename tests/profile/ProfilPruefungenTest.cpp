@@ -18,26 +18,14 @@ using VerdilTest::Fange;
 
 namespace {
 
-class ProfilPruefungen : public ProfilTest {
+class ProfilPruefungen : public GuterProfilTest {
 protected:
-    void SetUp() override
-    {
-        ProfilTest::SetUp();
-        SchreibeGut();
-        profil = Profil::Erzeuge(Text("Testprofil 2.019"), version);
-        ASSERT_TRUE(profil->IstGueltig());
-        meldungen->m_vZeilen.clear();
-    }
     void TearDown() override
     {
         for (Fachobjekt* o : objekte)
             o->Vernichte();
-        if (profil)
-            profil->Vernichte();
-        ProfilTest::TearDown();
+        GuterProfilTest::TearDown();
     }
-    Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version); }
-    Eigenschaft const* E(char const* art, char const* name) const { return Eigenschaft::Gib(Text(name), Art(art)); }
     Fachobjekt* Neu(char const* art)
     {
         objekte.push_back(Art(art)->GibInstanz());
@@ -62,7 +50,6 @@ protected:
         return n;
     }
 
-    Profil* profil = nullptr;
     std::vector<Fachobjekt*> objekte;
 };
 

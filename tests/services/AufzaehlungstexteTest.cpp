@@ -240,7 +240,7 @@ TEST(Aufzaehlungstexte, SettingsAreNamedWithoutGaps)
         {47, "OrdnerGitterdateien"}, {48, "Gitterdatei"}, {49, "AnzahlThreads"},
         {50, "MaxThreads"}, {51, "BibliotheksVersion"}, {52, "KurzVersion"}, {53, "MaxKanal"},
         {54, "StandardKanal"}, {55, "KanalTimeout"}, {56, "Backend"}, {57, "Frontend"},
-        {58, "XMLSchemaNetzzugriff"},
+        {58, "XMLSchemaNetzzugriff"}, {59, "ProfilNamensraum"},
     });
 }
 

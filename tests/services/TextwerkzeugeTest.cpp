@@ -116,6 +116,13 @@ TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
     EXPECT_EQ(_atoNum<unsigned long>("99999999999999999999"),
               std::numeric_limits<unsigned long>::max());
     EXPECT_EQ(_atoNum<unsigned long>(nullptr), 0UL);
+    // float: the digits read as far as they go, 0 for nothing readable, and a
+    // value beyond its range at the limit.
+    EXPECT_EQ(_atoNum<float>("2.5x"), 2.5f);
+    EXPECT_EQ(_atoNum<float>("-1e3"), -1000.0f);
+    EXPECT_EQ(_atoNum<float>("abc"), 0.0f);
+    EXPECT_EQ(_atoNum<float>(nullptr), 0.0f);
+    EXPECT_EQ(_atoNum<float>("1e39"), std::numeric_limits<float>::max());
     // A stream reads only decimal digits; a minus sign wraps an unsigned value.
     struct FallVorzeichenlos {
         char const* text;

@@ -6,26 +6,15 @@
 //
 //   VERDIL_MIT_BEISPIELKATALOG
 
-#include "support/Katalogpfade.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace Verdil::Testhilfe {
 
 class Katalogvorbereitung : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        Testinstallation& installation = Testinstallation::Objekt();
-        std::filesystem::path const ziel = installation.heim.Unter("res/Viakat.db");
-        std::filesystem::create_directories(ziel.parent_path());
-        if (!std::filesystem::exists(ziel))
-            std::filesystem::create_symlink(kKatalogDatenbank, ziel);
-        Testinstallation::Zuruecksetzen();
-    }
+    void SetUp() override { Testinstallation::MitBeispielkatalog(); }
 };
 
 } // namespace Verdil::Testhilfe

@@ -1,5 +1,7 @@
 #include "support/UmgebungTestbasis.h"
 
+#include "support/Katalogpfade.h"
+
 #include <gtest/gtest.h>
 
 namespace Verdil::Testhilfe {
@@ -27,6 +29,15 @@ void Testinstallation::Zuruecksetzen()
     // over what a test sets afterwards.
     Umgebung::Objekt();
     UmgebungPruefer::LiesProfil(0);
+}
+
+void Testinstallation::MitBeispielkatalog()
+{
+    std::filesystem::path const ziel = Objekt().heim.Unter("res/Viakat.db");
+    std::filesystem::create_directories(ziel.parent_path());
+    if (!std::filesystem::exists(ziel))
+        std::filesystem::create_symlink(kKatalogDatenbank, ziel);
+    Zuruecksetzen();
 }
 
 namespace {

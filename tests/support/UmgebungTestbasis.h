@@ -145,6 +145,8 @@ struct Testinstallation {
     static Testinstallation& Objekt();
     // Reads the test configuration again: the defaults every test starts from.
     static void Zuruecksetzen();
+    // Puts the built sample catalogue in as res/Viakat.db, then resets.
+    static void MitBeispielkatalog();
 };
 
 } // namespace Testhilfe
