@@ -18,7 +18,7 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
-#include "objects/Profilanschluss.h"
+#include "schema/Profildienste.h"
 
 namespace Verdil {
 
@@ -61,20 +61,7 @@ private:
     int m_nProzent = 0;
 };
 
-constexpr Profildienste kOhneProfile{
-    [](Profil const*) -> Version const* { WirfNichtAngeschlossen("Profil::GibVersion"); },
-    [](Profil const*, Datenbestand*) { WirfNichtAngeschlossen("Profil::Eintragen"); },
-    // Leaving a profile that was never entered is no failure.
-    [](Profil const*, Datenbestand*) {},
-};
-
 } // namespace
-
-Anschluss<Profildienste>& GibProfildienste()
-{
-    constinit static Anschluss<Profildienste> anschluss(kOhneProfile);
-    return anschluss;
-}
 
 // ------------------------------------------------------------------ making and ending
 

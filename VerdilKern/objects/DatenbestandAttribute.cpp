@@ -15,7 +15,7 @@
 #include "Objektart.h"
 #include "SyncContainer.h"
 #include "objects/Bestandsmeldungen.h"
-#include "objects/Profilanschluss.h"
+#include "schema/Profildienste.h"
 
 #include <algorithm>
 

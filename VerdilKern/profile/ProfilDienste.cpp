@@ -6,6 +6,7 @@
 #include "ProfilEnumerator.h"
 #include "environment/Profilpfaddienste.h"
 #include "profile/Profilmeldungen.h"
+#include "schema/Profildienste.h"
 #include "schema/Enumeratortypen.h"
 #include "values/Katalogenumeratoren.h"
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr Profilpfaddienste kFuerUmgebung{
     &Profil::MeldeProfilpfadAenderung,
+};
+
+constexpr Profildienste kFuerKatalogUndBestaende{
+    [](Profil const* profil) { return profil->GibVersion(); },
+    [](Profil const* profil, Objektart const* art) { return profil->IstZugelassen(art); },
+    [](Profil const* profil, Datenbestand* bestand) { profil->TrageBenutzerEin(bestand); },
+    [](Profil const* profil, Datenbestand* bestand) { profil->TrageBenutzerAus(bestand); },
 };
 
 // The current element of one of the profile enumerators.
@@ -34,6 +42,7 @@ T LiesProfilenumerator(Enumerator const* enumerator)
 void RegistriereProfildienste()
 {
     GibProfilpfaddienste().Setze(&kFuerUmgebung);
+    GibProfildienste().Setze(&kFuerKatalogUndBestaende);
 #define VERDIL_PROFILLESER(T) SetzeProfilEnumeratorLeser<T>(&LiesProfilenumerator<T>);
     VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_PROFILLESER)
 #undef VERDIL_PROFILLESER

@@ -20,6 +20,9 @@ constexpr char kEnde[] = "@@";
 constexpr Profildienste kOhneProfile{
     [](Profil const*) -> Version const* { WirfNichtAngeschlossen(Schemameldung::kProfile); },
     [](Profil const*, Objektart const*) -> bool { WirfNichtAngeschlossen(Schemameldung::kProfile); },
+    [](Profil const*, Datenbestand*) { WirfNichtAngeschlossen("Profil::Eintragen"); },
+    // Leaving a profile that was never entered is no failure.
+    [](Profil const*, Datenbestand*) {},
 };
 
 } // namespace

@@ -1,13 +1,15 @@
 #pragma once
-// What the object-type enumerator of a profile needs of the profiles, which sit
-// above the catalogue: the profile's schema version and whether it allows a
-// type. The profiles register their table at load; until then an enumerator of
-// a profile throws AbbruchFehler.
+// What the catalogue and the datasets need of the profiles, which sit above
+// both: the profile's schema version, whether it allows a type, and its set of
+// the datasets that use it. The profiles register their table at load; until
+// then an enumerator of a profile, and a dataset given a profile, throw
+// AbbruchFehler.
 
 #include "base/Anschluss.h"
 
 namespace Verdil {
 
+class Datenbestand;
 class Objektart;
 class Profil;
 class Version;
@@ -17,9 +19,12 @@ struct Profildienste {
     Version const* (*GibVersion)(Profil const* profil);
     // Whether the profile allows the type (Profil::IstZugelassen).
     bool (*IstZugelassen)(Profil const* profil, Objektart const* art);
+    // The profile's set of datasets: enter and leave.
+    void (*Eintragen)(Profil const* profil, Datenbestand* bestand);
+    void (*Austragen)(Profil const* profil, Datenbestand* bestand);
 };
 
-// The profiles as the object-type enumerator reaches them.
+// The profiles as the catalogue and the datasets reach them.
 Anschluss<Profildienste>& GibProfildienste();
 
 } // namespace Verdil

@@ -138,15 +138,15 @@ constexpr Profildienste kTestprofile{
     [](Profil const* p, Objektart const* art) {
         return reinterpret_cast<Testprofil const*>(p)->zugelassen.count(art->GibName().AlsString()) > 0;
     },
+    [](Profil const*, Datenbestand*) {},
+    [](Profil const*, Datenbestand*) {},
 };
 
 TEST_F(ObjektartEnumeratorTest, AProfileWalksOnlyTheTypesItAllowsInItsVersion)
 {
     Testprofil testprofil{m_Version.get(), {"Strasse", "Wertetest", "Gibtsnicht"}};
     Profil const* profil = reinterpret_cast<Profil const*>(&testprofil);
-    ErwarteAusnahme<AbbruchFehler>([&] { EnumeratorHalter e(SchemaPruefer::ProfilEnumerator(profil)); }, 0xA0490001u,
-                                   "Nicht angeschlossen: Profile der Objektartenaufzählung");
-
+    // The profile area registers the real table at load; a stand-in takes its place here.
     Profildienste const* vorher = GibProfildienste().Setze(&kTestprofile);
     std::set<std::string> gesehen;
     EnumeratorHalter e(SchemaPruefer::ProfilEnumerator(profil));
