@@ -90,18 +90,20 @@ void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool 
 void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const
 {
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
-    Text const art = m_pObjektart->GibName();
+    // The texts are built only for a refusal: this runs for every write.
+    auto wo = [&] {
+        return name + kFuerObjektart + m_pObjektart->GibName() + kInVersion + m_pObjektart->GibVersionstext(true);
+    };
     if (definition == nullptr)
-        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + art + kInVersion +
+        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() + kInVersion +
                                    m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, selbst);
-    Text const wo = name + kFuerObjektart + art + kInVersion + m_pObjektart->GibVersionstext(true);
     if (definition->IstImplizit() && definition->IstNurLesbar())
-        throw NurLesen(kDieEigenschaft + wo + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
+        throw NurLesen(kDieEigenschaft + wo() + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
     if (definition->IstNurLesbar())
-        throw NurLesen(kDieEigenschaft + wo + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
+        throw NurLesen(kDieEigenschaft + wo() + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
     if (IstReferenz() && !definition->IstKuenstlich())
-        throw NurLesen(kBeiObjektreferenzen + wo + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
+        throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
 }
 
 void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
