@@ -8,7 +8,7 @@
 //
 // Objects are made by the factories and ended by Vernichte.
 //
-// Built so far: free objects (datasets take no objects yet), their flags, pins,
+// Built so far: objects in datasets and free ones, their flags, pins,
 // identifiers, value records, lookup and derived values, setting, adding,
 // removing and testing values with the inverse relations kept in step,
 // identifiers and validity intervals, and their destruction with the clean-up

@@ -58,6 +58,10 @@ struct DatenbestandPruefer {
     {
         b->m_Sammlung.m_mapTypen[o->GibObjektartname()].erase(FachobjektPruefer::GibPasNummer(o));
     }
+    static void StelleHandleWiederHer(Datenbestand* b, Fachobjekt const* o)
+    {
+        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
+    }
     static DomainState SetzeStatus(Datenbestand* b, DomainState s) { return b->SetzeStatus(s); }
     static std::size_t Iteratoren(Datenbestand const* b)
     {
@@ -194,7 +198,9 @@ TEST_F(DatenbestandTest, Leere_RefilledDatasetTakesTheSameIdentifiersAgain)
     EXPECT_TRUE(bestand->IstLeer());
     EXPECT_EQ(bestand->Suche(Text("s1")), nullptr);
     EXPECT_EQ(bestand->GibVersion(), *strasse->GibVersion());
-    ASSERT_NE(bestand->GibFblVersion(), nullptr);
+    FblVersion* fbl = bestand->GibFblVersion();
+    ASSERT_NE(fbl, nullptr);
+    fbl->Vernichte();
 
     // The identifiers of the destroyed objects must not stay taken.
     Fachobjekt* neu = bestand->FuegeHinzu(strasse);
@@ -239,7 +245,7 @@ TEST_F(DatenbestandTest, Verschiebe_ObjectNotHeldByItsDatasetGivesFehlerBewegen)
         [&] { ziel->Verschiebe(s); }, 0xA0499002u, mt_warnung,
         "Das Verschieben eines Fachobjektes in einen anderen Datenbestand ist fehlgeschlagen.");
     EXPECT_EQ(ziel->GibAnzahl(), 0u);
-    DatenbestandPruefer::Hinzu(bestand, s);
+    DatenbestandPruefer::StelleHandleWiederHer(bestand, s);
 }
 
 TEST_F(DatenbestandTest, Iterator_EmptyDatasetAndDetachmentWhenTheDatasetGoes)

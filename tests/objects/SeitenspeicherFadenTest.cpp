@@ -6,6 +6,7 @@
 #include "support/KatalogPruefer.h"
 #include "support/PasPruefer.h"
 
+#include "AnyType.h"
 #include "Datenbestand.h"
 #include "PasIdentifizierer.h"
 #include "Seitenpool.h"
@@ -60,7 +61,9 @@ TEST_F(SeitenspeicherFadenTest, ObjectsStayResidentWhileTheirThreadUsesThem)
             for (int i = 0; i < kObjekte; ++i) {
                 Fachobjekt* objekt = bestand->FuegeHinzu(art);
                 // Used right after it was made, while the others fill the pool.
-                FachobjektPruefer::GibSatz(objekt, Text("Name")).m_Wert.Setze<Text>(Text(Name(f, i).c_str()));
+                AnyType* wert = AnyType::Erzeuge<Text>(Text(Name(f, i).c_str()));
+                objekt->Setze(Text("Name"), wert);
+                wert->Vernichte();
                 handles[f].push_back(PasIdentifiziererPruefer::GibWert(PasIdentifizierer(objekt)));
             }
             // Read back through the handles: swapped-out objects come back.
