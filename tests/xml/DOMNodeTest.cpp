@@ -326,8 +326,10 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
 
     std::string const erwartet = "XercesXML - The tree is nested too deeply to be written or copied: more than " +
                                  std::to_string(kMaxNodeDepth) + " levels.";
-    // Deep enough that a recursion per level would overflow the stack.
-    DOMNode const tief = parser.parseString(verschachtelt(200000), "tief.xml");
+    // Three times the bound: refused before Xerces' writer recurses level by level.
+    // (Xerces itself takes time quadratic in the depth to build such a tree, so the
+    // test stays well below the depth at which that recursion overflows the stack.)
+    DOMNode const tief = parser.parseString(verschachtelt(3 * kMaxNodeDepth), "tief.xml");
     try {
         tief.serialize(text, "UTF-8");
         ADD_FAILURE() << "no ParsingError";
@@ -341,7 +343,7 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
     // The XInclude step writes the document it resolved.
     parser.setXIncludeProcessing(true, "");
     try {
-        parser.parseString(verschachtelt(200000), "tief.xml");
+        parser.parseString(verschachtelt(3 * kMaxNodeDepth), "tief.xml");
         ADD_FAILURE() << "no ParsingError";
     } catch (ParsingError const& e) {
         EXPECT_EQ(e.getMessage(), "XercesXML - Abort: error while parsing: " + erwartet + "\n");

@@ -217,9 +217,9 @@ TEST_F(XIncludeResolverTest, AnIncludeAsTheDocumentElementGivesWayToThePart)
 TEST_F(XIncludeResolverTest, APartTooDeepToCopyIsRefused)
 {
     std::string tief;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 3 * kMaxNodeDepth; ++i)
         tief += "<a>";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 3 * kMaxNodeDepth; ++i)
         tief += "</a>";
     m_ordner.Schreibe("tief.xml", tief);
     try {
