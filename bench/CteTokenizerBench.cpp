@@ -41,7 +41,11 @@ void Baue(CTEFormat::Satz& satz, unsigned nummer)
         satz.SchliesseAttribut();
     };
     wert([&](std::string& p) { CTEFormat::addStringL(p, Text(("DEBY" + std::to_string(nummer)).c_str())); });
-    wert([&](std::string& p) { CTEFormat::addStringL(p, Text("Hauptstra\xDF" "e in M\xFCnchen, Abschnitt 'Nord'")); });
+    wert([&](std::string& p) {
+        CTEFormat::addStringL(p,
+                              Text("Hauptstra\xDF"
+                                   "e in M\xFCnchen, Abschnitt 'Nord'"));
+    });
     wert([&](std::string& p) { CTEFormat::addInteger(p, nummer * 7); });
     wert([&](std::string& p) { CTEFormat::addReal(p, nummer * 0.125 + 3456789.123, 9); });
     wert([&](std::string& p) { CTEFormat::addBool(p, nummer % 2 == 0); });

@@ -30,7 +30,10 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-double Sekunden(Uhr::time_point von) { return std::chrono::duration<double>(Uhr::now() - von).count(); }
+double Sekunden(Uhr::time_point von)
+{
+    return std::chrono::duration<double>(Uhr::now() - von).count();
+}
 
 // Resident bytes now.
 double Resident()
@@ -52,7 +55,8 @@ double Spitze()
 }
 
 // Seconds of each phase per run, bytes per object, peak resident memory.
-void Berichte(benchmark::State& state, long anzahl, double fuellen, double laufen, double ende, double proObjekt)
+void Berichte(benchmark::State& state, long anzahl, double fuellen, double laufen, double ende,
+              double proObjekt)
 {
     double const laeufe = static_cast<double>(state.iterations());
     state.counters["fuellen_s"] = fuellen / laeufe;
@@ -70,9 +74,12 @@ struct Katalog {
     Objektart* knoten = nullptr;
     Katalog()
     {
-        knoten = katalog.ErzeugeArt("Knoten", {{"Name", typ_string}, {"Nummer", typ_integer}, {"Laenge", typ_double}});
-        KatalogPruefer::FuegeHinzu(knoten, {"naechster", typ_fachobjekt, agg_ohne, imp_schema, Text("vorheriger"), knoten});
-        KatalogPruefer::FuegeHinzu(knoten, {"vorheriger", typ_fachobjekt, agg_ohne, imp_schema, Text("naechster"), knoten});
+        knoten = katalog.ErzeugeArt("Knoten",
+                                    {{"Name", typ_string}, {"Nummer", typ_integer}, {"Laenge", typ_double}});
+        KatalogPruefer::FuegeHinzu(
+            knoten, {"naechster", typ_fachobjekt, agg_ohne, imp_schema, Text("vorheriger"), knoten});
+        KatalogPruefer::FuegeHinzu(
+            knoten, {"vorheriger", typ_fachobjekt, agg_ohne, imp_schema, Text("naechster"), knoten});
     }
 };
 
@@ -137,11 +144,25 @@ void Bestand(benchmark::State& state, unsigned int pool)
     Berichte(state, anzahl, fuellen, laufen, ende, proObjekt);
 }
 
-void Datenbestand_Fuellen_Laufen_Vernichten(benchmark::State& state) { Bestand(state, 0); }
-BENCHMARK(Datenbestand_Fuellen_Laufen_Vernichten)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void Datenbestand_Fuellen_Laufen_Vernichten(benchmark::State& state)
+{
+    Bestand(state, 0);
+}
+BENCHMARK(Datenbestand_Fuellen_Laufen_Vernichten)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-void Datenbestand_Fuellen_Laufen_Vernichten_Pool8(benchmark::State& state) { Bestand(state, 8); }
-BENCHMARK(Datenbestand_Fuellen_Laufen_Vernichten_Pool8)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void Datenbestand_Fuellen_Laufen_Vernichten_Pool8(benchmark::State& state)
+{
+    Bestand(state, 8);
+}
+BENCHMARK(Datenbestand_Fuellen_Laufen_Vernichten_Pool8)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The peer: the same records in a hash map by number.
 struct Satz {
@@ -184,6 +205,10 @@ void Hashmap_Fuellen_Laufen_Vernichten(benchmark::State& state)
     }
     Berichte(state, anzahl, fuellen, laufen, ende, proObjekt);
 }
-BENCHMARK(Hashmap_Fuellen_Laufen_Vernichten)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Hashmap_Fuellen_Laufen_Vernichten)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -41,10 +41,9 @@ std::string Name(int i)
 void Fachobjekt_MillionWerte(benchmark::State& state)
 {
     KatalogPruefer katalog;
-    Objektart* art = katalog.ErzeugeArt(Text("Messwert"), {{"Ganz", typ_integer},
-                                                         {"Reell", typ_double},
-                                                         {"Name", typ_string},
-                                                         {"Wahr", typ_boolean}});
+    Objektart* art = katalog.ErzeugeArt(
+        Text("Messwert"),
+        {{"Ganz", typ_integer}, {"Reell", typ_double}, {"Name", typ_string}, {"Wahr", typ_boolean}});
     Text const ganz("Ganz"), reell("Reell"), name("Name"), wahr("Wahr");
     // A host keeps one value per element type and refills it for each write.
     AnyType* wert = AnyType::Erzeuge();

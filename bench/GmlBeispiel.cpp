@@ -26,22 +26,28 @@ void SchreibeGml(std::string const& pfad)
     for (long n = 0; geschrieben < kZielgroesse; ++n) {
         std::string m;
         m += " <gml:featureMember>\n  <vk:Strassenelement gml:id=\"se" + std::to_string(n) + "\">\n";
-        m += "   <vk:bezeichnung>Stra\xC3\x9F" "enelement " + std::to_string(n) + "</vk:bezeichnung>\n";
+        m += "   <vk:bezeichnung>Stra\xC3\x9F"
+             "enelement " +
+            std::to_string(n) + "</vk:bezeichnung>\n";
         std::snprintf(zahl, sizeof zahl, "%.3f", 100.0 + double(n % 997) * 1.25);
         m += "   <vk:laenge uom=\"m\">" + std::string(zahl) + "</vk:laenge>\n";
         m += "   <vk:geometrie><gml:LineString gml:id=\"l" + std::to_string(n) +
-             "\" srsName=\"urn:ogc:def:crs:EPSG::25832\"><gml:posList srsDimension=\"3\">";
+            "\" srsName=\"urn:ogc:def:crs:EPSG::25832\"><gml:posList srsDimension=\"3\">";
         for (int p = 0; p < 12; ++p) {
-            std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.2f", p ? " " : "", 500000.0 + double(n % 10000) + p * 1.5,
-                          5700000.0 + double(n % 7000) + p * 0.75, 100.0 + p * 0.01);
+            std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.2f", p ? " " : "",
+                          500000.0 + double(n % 10000) + p * 1.5, 5700000.0 + double(n % 7000) + p * 0.75,
+                          100.0 + p * 0.01);
             m += zahl;
         }
         m += "</gml:posList></gml:LineString></vk:geometrie>\n";
-        std::snprintf(zahl, sizeof zahl, "%.3f %.3f", 500000.0 + double(n % 10000), 5700000.0 + double(n % 7000));
+        std::snprintf(zahl, sizeof zahl, "%.3f %.3f", 500000.0 + double(n % 10000),
+                      5700000.0 + double(n % 7000));
         m += "   <vk:anfang><gml:Point gml:id=\"p" + std::to_string(n) +
-             "\" srsName=\"urn:ogc:def:crs:EPSG::25832\"><gml:pos>" + zahl + "</gml:pos></gml:Point></vk:anfang>\n";
+            "\" srsName=\"urn:ogc:def:crs:EPSG::25832\"><gml:pos>" + zahl +
+            "</gml:pos></gml:Point></vk:anfang>\n";
         m += "   <vk:gehoert_zu xlink:href=\"#se" + std::to_string(n / 2) + "\"/>\n";
-        m += "   <vk:gueltig_von>2024-01-01</vk:gueltig_von>\n  </vk:Strassenelement>\n </gml:featureMember>\n";
+        m += "   <vk:gueltig_von>2024-01-01</vk:gueltig_von>\n  </vk:Strassenelement>\n "
+             "</gml:featureMember>\n";
         aus << m;
         geschrieben += m.size();
     }

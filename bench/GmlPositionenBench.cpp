@@ -41,11 +41,12 @@ constexpr int kPositionen = 100000;
 
 std::string Dokument()
 {
-    std::string xml = "<gml:LineString xmlns:gml=\"http://www.opengis.net/gml\"><gml:posList srsDimension=\"3\">";
+    std::string xml =
+        "<gml:LineString xmlns:gml=\"http://www.opengis.net/gml\"><gml:posList srsDimension=\"3\">";
     char zahl[80];
     for (int p = 0; p < kPositionen; ++p) {
-        std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.2f", p ? " " : "", 500000.0 + p * 1.5, 5700000.0 + p * 0.75,
-                      100.0 + (p % 100) * 0.01);
+        std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.2f", p ? " " : "", 500000.0 + p * 1.5,
+                      5700000.0 + p * 0.75, 100.0 + (p % 100) * 0.01);
         xml += zahl;
     }
     return xml + "</gml:posList></gml:LineString>";

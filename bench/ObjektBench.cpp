@@ -17,7 +17,8 @@ protected:
     bool KannVernichten() const override { return true; }
 };
 
-void Objekt_ErzeugeVernichte(benchmark::State& state) {
+void Objekt_ErzeugeVernichte(benchmark::State& state)
+{
     for (auto _ : state) {
         BenchObjekt* o = BenchObjekt::Erzeuge();
         benchmark::DoNotOptimize(o);
@@ -27,7 +28,8 @@ void Objekt_ErzeugeVernichte(benchmark::State& state) {
 BENCHMARK(Objekt_ErzeugeVernichte)->ThreadRange(1, 8)->UseRealTime();
 
 // Many live objects at once, as a dataset holds them.
-void Objekt_TausendErzeugenDannVernichten(benchmark::State& state) {
+void Objekt_TausendErzeugenDannVernichten(benchmark::State& state)
+{
     BenchObjekt* objekte[1000];
     for (auto _ : state) {
         for (auto& o : objekte)
@@ -39,7 +41,8 @@ void Objekt_TausendErzeugenDannVernichten(benchmark::State& state) {
 }
 BENCHMARK(Objekt_TausendErzeugenDannVernichten)->ThreadRange(1, 8)->UseRealTime();
 
-void Objekt_ReferenziereDereferenziere(benchmark::State& state) {
+void Objekt_ReferenziereDereferenziere(benchmark::State& state)
+{
     BenchObjekt* o = BenchObjekt::Erzeuge();
     for (auto _ : state) {
         o->Referenziere();

@@ -114,10 +114,26 @@ void Lauf(benchmark::State& state, bool zufaellig)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(anzahl) * 2 * PAS_PAGE_SIZE);
 }
 
-void PageBench_Sequential(benchmark::State& state) { Lauf(state, false); }
-void PageBench_Random(benchmark::State& state) { Lauf(state, true); }
+void PageBench_Sequential(benchmark::State& state)
+{
+    Lauf(state, false);
+}
+void PageBench_Random(benchmark::State& state)
+{
+    Lauf(state, true);
+}
 
-BENCHMARK(PageBench_Sequential)->Arg(64)->Arg(1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PageBench_Random)->Arg(64)->Arg(1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PageBench_Sequential)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PageBench_Random)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,19 +36,22 @@ constexpr int kProfile = 24000;
 std::string Profilkoerper(int n)
 {
     std::string const i = std::to_string(n);
-    return "  <profil name=\"P" + i + "\" modellversion=\"2.019\">\n"
-           "    <paket name=\"Testschema\"><objektarten auswahl=\"einige\">\n"
-           "      <objektart name=\"Wertetest\" min=\"0\" max=\"" + std::to_string(n % 50 + 1) + "\">\n"
-           "        <eigenschaft name=\"Ganz\"><bereichZahl><minimum>0</minimum><maximum exklusiv=\"1\">10"
-           "</maximum></bereichZahl></eigenschaft>\n"
-           "        <eigenschaft name=\"Text_laenge\"><bereichText minlang=\"2\" maxlang=\"8\"/></eigenschaft>\n"
-           "        <eigenschaft name=\"r\" fachid=\"beides\"><objektarten auswahl=\"einige\">"
-           "<objektart name=\"Wertetest_Ziel\"/></objektarten></eigenschaft>\n"
-           "      </objektart>\n"
-           "      <objektart name=\"Testtabelle_Ganz\"/>\n"
-           "    </objektarten></paket>\n"
-           "    <koordrefsys name=\"EPSG:25832\"/>\n"
-           "  </profil>\n";
+    return "  <profil name=\"P" + i +
+        "\" modellversion=\"2.019\">\n"
+        "    <paket name=\"Testschema\"><objektarten auswahl=\"einige\">\n"
+        "      <objektart name=\"Wertetest\" min=\"0\" max=\"" +
+        std::to_string(n % 50 + 1) +
+        "\">\n"
+        "        <eigenschaft name=\"Ganz\"><bereichZahl><minimum>0</minimum><maximum exklusiv=\"1\">10"
+        "</maximum></bereichZahl></eigenschaft>\n"
+        "        <eigenschaft name=\"Text_laenge\"><bereichText minlang=\"2\" maxlang=\"8\"/></eigenschaft>\n"
+        "        <eigenschaft name=\"r\" fachid=\"beides\"><objektarten auswahl=\"einige\">"
+        "<objektart name=\"Wertetest_Ziel\"/></objektarten></eigenschaft>\n"
+        "      </objektart>\n"
+        "      <objektart name=\"Testtabelle_Ganz\"/>\n"
+        "    </objektarten></paket>\n"
+        "    <koordrefsys name=\"EPSG:25832\"/>\n"
+        "  </profil>\n";
 }
 
 std::string const& Verzeichnis()
@@ -72,7 +75,10 @@ std::string const& Verzeichnis()
     return verzeichnis;
 }
 
-std::string Datei() { return Verzeichnis() + "/gross.xml"; }
+std::string Datei()
+{
+    return Verzeichnis() + "/gross.xml";
+}
 
 struct Umfeld {
     Version* version;

@@ -13,7 +13,7 @@ std::string const& Daten()
     static std::string const daten = [] {
         std::string s(64u << 20, '\0');
         for (std::size_t i = 0; i < s.size(); ++i)
-            s[i] = static_cast<char>('A' + i % 53);   // no zero byte: one C string
+            s[i] = static_cast<char>('A' + i % 53); // no zero byte: one C string
         return s;
     }();
     return daten;

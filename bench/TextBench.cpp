@@ -17,7 +17,10 @@ namespace {
 char const* const kKurz = "Haltestelle";
 char const* const kLang = "Strassennetz/Abschnitt/Station/Haltestelle/Bahnsteigkante/Nr";
 
-char const* Daten(benchmark::State const& state) { return state.range(0) == 0 ? kKurz : kLang; }
+char const* Daten(benchmark::State const& state)
+{
+    return state.range(0) == 0 ? kKurz : kLang;
+}
 
 void BM_Bau_Text(benchmark::State& state)
 {
@@ -153,7 +156,8 @@ std::string ErsetzeAlle(std::string const& s, std::string const& such, std::stri
 {
     std::string ergebnis;
     std::size_t pos = 0;
-    for (std::size_t treffer; (treffer = s.find(such, pos)) != std::string::npos; pos = treffer + such.size()) {
+    for (std::size_t treffer; (treffer = s.find(such, pos)) != std::string::npos;
+         pos = treffer + such.size()) {
         ergebnis.append(s, pos, treffer - pos);
         ergebnis.append(ersatz);
     }

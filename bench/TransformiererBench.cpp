@@ -63,7 +63,8 @@ void Transformation_Transformierer(benchmark::State& state)
     std::vector<Koordinate> vorlage, punkte;
     vorlage.reserve(kAnzahl);
     for (int i = 0; i < kAnzahl; ++i)
-        vorlage.push_back(Koordinate::Gib(linie.x[i], linie.y[i], Koordinate::kOhneHoehe, kQuelle, krs_undefiniert));
+        vorlage.push_back(
+            Koordinate::Gib(linie.x[i], linie.y[i], Koordinate::kOhneHoehe, kQuelle, krs_undefiniert));
     punkte = vorlage;
     std::unique_ptr<Transformierer, Vernichter> const transformierer(OGRTransformierer::Erzeuge());
     for (auto _ : state) {

@@ -113,7 +113,8 @@ inline std::uint64_t* Wort(std::uintptr_t wert)
     Tabelle const* tabelle = Lade(g_wurzel[wert >> kTabellenVerschiebung]);
     if (tabelle == nullptr)
         return nullptr;
-    Blatt* blatt = Lade(tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)]);
+    Blatt* blatt =
+        Lade(tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)]);
     if (blatt == nullptr)
         return nullptr;
     return &blatt->worte[(wert >> (kGranulatBits + 6)) & (std::size(blatt->worte) - 1)];
@@ -130,7 +131,8 @@ inline std::uint64_t* Wort(std::uintptr_t wert)
         if (tabelle == nullptr)
             throw std::bad_alloc();
     }
-    Blatt*& blattplatz = tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)];
+    Blatt*& blattplatz =
+        tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)];
     if (Lade(blattplatz) == nullptr) {
         Blatt* blatt = Belege(blattplatz, NeuerBlock<Blatt>, [](Blatt* b) { std::free(b); });
         if (blatt == nullptr)

@@ -64,7 +64,7 @@ void WeiterAnVorherigen(int signal, siginfo_t* info, void* kontext)
     }
     // Default action: restore it and let the fault happen again (a signal sent by
     // kill is raised again instead, since returning would not repeat it).
-    struct sigaction standard{};
+    struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     sigaction(signal, &standard, nullptr);
@@ -137,7 +137,7 @@ void Behandle(int signal, siginfo_t* info, void* kontext)
 
 void Installiere()
 {
-    struct sigaction neu{};
+    struct sigaction neu {};
     neu.sa_sigaction = &Behandle;
     neu.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&neu.sa_mask);
@@ -198,18 +198,25 @@ uint32_t GibWindowsCode(int signal, int sicode, bool stapelueberlauf)
         return sicode == BUS_ADRERR || sicode == BUS_OBJERR ? kSeitenfehler : kZugriffsverletzung;
     case SIGFPE:
         switch (sicode) {
-        case FPE_INTDIV: return kGanzzahlDivisionDurchNull;
-        case FPE_INTOVF: return kGanzzahlUeberlauf;
-        case FPE_FLTDIV: return kFliesskommaDivisionDurchNull;
-        case FPE_FLTOVF: return kFliesskommaUeberlauf;
-        case FPE_FLTUND: return kFliesskommaUnterlauf;
-        case FPE_FLTRES: return kFliesskommaUngenau;
-        case FPE_FLTSUB: return kBereichsueberschreitung;
-        default: return kFliesskommaUngueltig;
+        case FPE_INTDIV:
+            return kGanzzahlDivisionDurchNull;
+        case FPE_INTOVF:
+            return kGanzzahlUeberlauf;
+        case FPE_FLTDIV:
+            return kFliesskommaDivisionDurchNull;
+        case FPE_FLTOVF:
+            return kFliesskommaUeberlauf;
+        case FPE_FLTUND:
+            return kFliesskommaUnterlauf;
+        case FPE_FLTRES:
+            return kFliesskommaUngenau;
+        case FPE_FLTSUB:
+            return kBereichsueberschreitung;
+        default:
+            return kFliesskommaUngueltig;
         }
     case SIGILL:
-        return sicode == ILL_PRVOPC || sicode == ILL_PRVREG ? kPrivilegierterBefehl
-                                                             : kUngueltigerBefehl;
+        return sicode == ILL_PRVOPC || sicode == ILL_PRVREG ? kPrivilegierterBefehl : kUngueltigerBefehl;
     default:
         return kZugriffsverletzung;
     }

@@ -12,7 +12,8 @@
 
 namespace Verdil::Plattform {
 
-std::string GibTempVerzeichnis() {
+std::string GibTempVerzeichnis()
+{
     char const* tmp = std::getenv("TMPDIR");
     std::string verzeichnis = (tmp != nullptr && *tmp != '\0') ? tmp : "/tmp";
     while (verzeichnis.size() > 1 && verzeichnis.back() == '/')
@@ -20,9 +21,12 @@ std::string GibTempVerzeichnis() {
     return verzeichnis;
 }
 
-TempDatei::TempDatei(char const* praefix) : TempDatei(praefix, nullptr) {}
+TempDatei::TempDatei(char const* praefix) : TempDatei(praefix, nullptr)
+{
+}
 
-TempDatei::TempDatei(char const* praefix, char const* endung) : m_nDeskriptor(-1), m_bNameDa(false) {
+TempDatei::TempDatei(char const* praefix, char const* endung) : m_nDeskriptor(-1), m_bNameDa(false)
+{
     std::string const ende = endung != nullptr ? endung : "";
     std::string muster = GibTempVerzeichnis() + "/" + (praefix != nullptr ? praefix : "") + "XXXXXX" + ende;
     std::vector<char> puffer(muster.begin(), muster.end());
@@ -38,14 +42,20 @@ TempDatei::TempDatei(char const* praefix, char const* endung) : m_nDeskriptor(-1
     m_bNameDa = true;
 }
 
-TempDatei::~TempDatei() { Schliesse(); }
+TempDatei::~TempDatei()
+{
+    Schliesse();
+}
 
 TempDatei::TempDatei(TempDatei&& andere) noexcept
     : m_nDeskriptor(std::exchange(andere.m_nDeskriptor, -1)),
       m_strPfad(std::move(andere.m_strPfad)),
-      m_bNameDa(std::exchange(andere.m_bNameDa, false)) {}
+      m_bNameDa(std::exchange(andere.m_bNameDa, false))
+{
+}
 
-TempDatei& TempDatei::operator=(TempDatei&& andere) noexcept {
+TempDatei& TempDatei::operator=(TempDatei&& andere) noexcept
+{
     if (this != &andere) {
         Schliesse();
         m_nDeskriptor = std::exchange(andere.m_nDeskriptor, -1);
@@ -55,7 +65,8 @@ TempDatei& TempDatei::operator=(TempDatei&& andere) noexcept {
     return *this;
 }
 
-std::FILE* TempDatei::OeffneStrom(char const* modus) const {
+std::FILE* TempDatei::OeffneStrom(char const* modus) const
+{
     if (m_nDeskriptor < 0 || modus == nullptr) {
         errno = EBADF;
         return nullptr;
@@ -79,14 +90,16 @@ std::FILE* TempDatei::OeffneStrom(char const* modus) const {
     return strom;
 }
 
-void TempDatei::EntferneName() {
+void TempDatei::EntferneName()
+{
     if (m_bNameDa) {
         ::unlink(m_strPfad.c_str());
         m_bNameDa = false;
     }
 }
 
-void TempDatei::Schliesse() noexcept {
+void TempDatei::Schliesse() noexcept
+{
     EntferneName();
     if (m_nDeskriptor >= 0) {
         ::close(m_nDeskriptor);

@@ -15,8 +15,8 @@ bool IstAsciiLocale()
 {
     // nl_langinfo answers for the calling thread's locale (uselocale included).
     char const* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr
-        && (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ASCII") == 0);
+    return codeset != nullptr &&
+        (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ASCII") == 0);
 }
 
 void SchmalZuBreit(char const* s, std::size_t n, std::wstring& ziel)

@@ -31,14 +31,38 @@ bool Gleich(F a, F b)
 
 } // namespace
 
-bool Aggregat::equal(float const& a, float const& b) { return Gleich(a, b); }
-bool Aggregat::equal(double const& a, double const& b) { return Gleich(a, b); }
-bool Aggregat::equal(Text const& a, Text const& b) { return a == b; }
-bool Aggregat::equal(PasIdentifizierer const& a, PasIdentifizierer const& b) { return a == b; }
+bool Aggregat::equal(float const& a, float const& b)
+{
+    return Gleich(a, b);
+}
+bool Aggregat::equal(double const& a, double const& b)
+{
+    return Gleich(a, b);
+}
+bool Aggregat::equal(Text const& a, Text const& b)
+{
+    return a == b;
+}
+bool Aggregat::equal(PasIdentifizierer const& a, PasIdentifizierer const& b)
+{
+    return a == b;
+}
 
-bool Aggregat::less(float const& a, float const& b) { return Kleiner(a, b); }
-bool Aggregat::less(double const& a, double const& b) { return Kleiner(a, b); }
-bool Aggregat::less(Text const& a, Text const& b) { return a < b; }
-bool Aggregat::less(PasIdentifizierer const& a, PasIdentifizierer const& b) { return a < b; }
+bool Aggregat::less(float const& a, float const& b)
+{
+    return Kleiner(a, b);
+}
+bool Aggregat::less(double const& a, double const& b)
+{
+    return Kleiner(a, b);
+}
+bool Aggregat::less(Text const& a, Text const& b)
+{
+    return a < b;
+}
+bool Aggregat::less(PasIdentifizierer const& a, PasIdentifizierer const& b)
+{
+    return a < b;
+}
 
 } // namespace Verdil

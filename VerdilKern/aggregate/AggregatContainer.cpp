@@ -7,7 +7,9 @@ namespace {
 
 } // namespace
 
-AggregatContainer::AggregatContainer() : m_bInitAusstehend(true) {}
+AggregatContainer::AggregatContainer() : m_bInitAusstehend(true)
+{
+}
 
 AggregatContainer::~AggregatContainer() = default;
 
@@ -18,13 +20,13 @@ bool AggregatContainer::InitialisiereAlle()
         m_bInitAusstehend = false;
         // All list tables first, then all set tables, each in the order of the
         // element types: operation table, iterator table, const iterator table.
-#define VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN(T)                      \
-    GibListenTabelle(static_cast<T*>(nullptr));                \
-    GibListenAufzaehlerTabelle(static_cast<T*>(nullptr));      \
+#define VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN(T)                                                            \
+    GibListenTabelle(static_cast<T*>(nullptr));                                                              \
+    GibListenAufzaehlerTabelle(static_cast<T*>(nullptr));                                                    \
     GibListenConstAufzaehlerTabelle(static_cast<T*>(nullptr));
-#define VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN(T)                      \
-    GibMengenTabelle(static_cast<T*>(nullptr));                \
-    GibMengenAufzaehlerTabelle(static_cast<T*>(nullptr));      \
+#define VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN(T)                                                            \
+    GibMengenTabelle(static_cast<T*>(nullptr));                                                              \
+    GibMengenAufzaehlerTabelle(static_cast<T*>(nullptr));                                                    \
     GibMengenConstAufzaehlerTabelle(static_cast<T*>(nullptr));
         VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_FORDERE_LISTENTABELLEN)
         VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_FORDERE_MENGENTABELLEN)

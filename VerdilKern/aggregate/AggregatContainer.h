@@ -24,14 +24,14 @@ constinit Tabelle Verdil::AggregatEinzelstueck<Tabelle>::s_Objekt{};
 // The tables of the kernel's element types and their singletons are built once,
 // each in the area of its element type (AggregatInstanzen.h). Only the kernel's
 // units see the definitions, so only they need to be told.
-#define VERDIL_AGGREGAT_TABELLEN_EXTERN(T)                                                              \
-    extern template class AggregatListeTemplate<T>;                                                     \
-    extern template class AggregatMengeTemplate<T>;                                                     \
-    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>>;                      \
-    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>::aufzaehler>;          \
-    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>::const_aufzaehler>;    \
-    extern template struct Verdil::AggregatEinzelstueck<AggregatMengeTemplate<T>>;                      \
-    extern template struct Verdil::AggregatEinzelstueck<AggregatMengeTemplate<T>::aufzaehler>;          \
+#define VERDIL_AGGREGAT_TABELLEN_EXTERN(T)                                                                   \
+    extern template class AggregatListeTemplate<T>;                                                          \
+    extern template class AggregatMengeTemplate<T>;                                                          \
+    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>>;                           \
+    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>::aufzaehler>;               \
+    extern template struct Verdil::AggregatEinzelstueck<AggregatListeTemplate<T>::const_aufzaehler>;         \
+    extern template struct Verdil::AggregatEinzelstueck<AggregatMengeTemplate<T>>;                           \
+    extern template struct Verdil::AggregatEinzelstueck<AggregatMengeTemplate<T>::aufzaehler>;               \
     extern template struct Verdil::AggregatEinzelstueck<AggregatMengeTemplate<T>::const_aufzaehler>;
 VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_AGGREGAT_TABELLEN_EXTERN)
 #undef VERDIL_AGGREGAT_TABELLEN_EXTERN

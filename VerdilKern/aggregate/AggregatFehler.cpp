@@ -23,7 +23,8 @@ char const* const kMengenendeEntfernen = "invalid map/set<T> iterator";
 
 void WerfeIteratorUnbelegt()
 {
-    throw AusnahmeBehaelter(Text("AbbruchFehler"), Text(kIteratorUnbelegt), at_ObjektFehlt, mt_fehler, nullptr);
+    throw AusnahmeBehaelter(Text("AbbruchFehler"), Text(kIteratorUnbelegt), at_ObjektFehlt, mt_fehler,
+                            nullptr);
 }
 
 void WerfeElementAmEnde()

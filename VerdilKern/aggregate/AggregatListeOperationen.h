@@ -68,7 +68,8 @@ void AggregatListeTemplate<T>::dispose(Kern* liste)
 }
 
 template <class T>
-auto AggregatListeTemplate<T>::insert(Kern& liste, KernIterator const& position, T const& wert) -> KernIterator*
+auto AggregatListeTemplate<T>::insert(Kern& liste, KernIterator const& position, T const& wert)
+    -> KernIterator*
 {
     if (position.liste != &liste)
         Verdil::WerfeFremdePosition(false);

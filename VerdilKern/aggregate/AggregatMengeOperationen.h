@@ -10,7 +10,8 @@
 namespace Verdil {
 
 template <class T>
-KernMengenIterator<T>* NeueMengenposition(typename KernMenge<T>::const_iterator pos, KernMenge<T> const& menge)
+KernMengenIterator<T>* NeueMengenposition(typename KernMenge<T>::const_iterator pos,
+                                          KernMenge<T> const& menge)
 {
     return new KernMengenIterator<T>{pos, &menge};
 }

@@ -11,16 +11,16 @@
 
 // The element types whose walking members the kernel carries this way, in the
 // order of the chains.
-#define VERDIL_AGGREGAT_VORLAGENTYPEN(X) \
-    X(int)                               \
-    X(unsigned long long)                \
-    X(bool)                              \
-    X(float)                             \
-    X(double)                            \
-    X(Text)                              \
-    X(Datum)                             \
-    X(Binaerdaten*)                      \
-    X(Koordinate)                        \
+#define VERDIL_AGGREGAT_VORLAGENTYPEN(X)                                                                     \
+    X(int)                                                                                                   \
+    X(unsigned long long)                                                                                    \
+    X(bool)                                                                                                  \
+    X(float)                                                                                                 \
+    X(double)                                                                                                \
+    X(Text)                                                                                                  \
+    X(Datum)                                                                                                 \
+    X(Binaerdaten*)                                                                                          \
+    X(Koordinate)                                                                                            \
     X(AnyType const*)
 
 namespace Verdil {
@@ -64,8 +64,8 @@ template <class C>
 // The instances whose element classes lie above the containers are built in the
 // areas of those classes (VERDIL_AGGREGAT_VORLAGEN, AggregatInstanzen.h); the
 // others where they are called.
-#define VERDIL_AGGREGAT_VORLAGE_EXTERN(T)                                       \
-    extern template bool TesteAggregatvorlage(bool, Liste<T>*, Liste<T> const*); \
+#define VERDIL_AGGREGAT_VORLAGE_EXTERN(T)                                                                    \
+    extern template bool TesteAggregatvorlage(bool, Liste<T>*, Liste<T> const*);                             \
     extern template bool TesteAggregatvorlage(bool, Menge<T>*, Menge<T> const*);
 VERDIL_AGGREGAT_VORLAGE_EXTERN(Datum)
 VERDIL_AGGREGAT_VORLAGE_EXTERN(Binaerdaten*)

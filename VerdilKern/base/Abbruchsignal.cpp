@@ -5,7 +5,9 @@
 
 namespace Verdil {
 
-Abbruchsignal::Abbruchsignal() : m_bRegistriert(false) {}
+Abbruchsignal::Abbruchsignal() : m_bRegistriert(false)
+{
+}
 
 Abbruchsignal::~Abbruchsignal()
 {

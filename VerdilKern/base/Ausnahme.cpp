@@ -79,11 +79,21 @@ std::string AlsXml(std::string const& text)
     ergebnis.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': ergebnis += "&amp;"; break;
-        case '<': ergebnis += "&lt;"; break;
-        case '>': ergebnis += "&gt;"; break;
-        case '"': ergebnis += "&quot;"; break;
-        default: ergebnis += c; break;
+        case '&':
+            ergebnis += "&amp;";
+            break;
+        case '<':
+            ergebnis += "&lt;";
+            break;
+        case '>':
+            ergebnis += "&gt;";
+            break;
+        case '"':
+            ergebnis += "&quot;";
+            break;
+        default:
+            ergebnis += c;
+            break;
         }
     }
     return ergebnis;
@@ -97,8 +107,7 @@ Ausnahme::Ausnahme() : Ausnahme(ak_allgemein, true)
 {
 }
 
-Ausnahme::Ausnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt,
-                   bool stapel)
+Ausnahme::Ausnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt, bool stapel)
     : structured_exception(meldung.c_str(), stapel),
       m_eCode(code),
       m_eSchwere(schwere),
@@ -160,13 +169,13 @@ void Ausnahme::SetzeAusnahmemarke()
     SetzeMarke(kAusnahmemarke);
 }
 
-Ausnahme* Ausnahme::Erzeuge(Text const& klassenname, Text const& meldung, eAusnTyp code,
-                            eMeldTyp schwere, VerdilObjekt* objekt)
+Ausnahme* Ausnahme::Erzeuge(Text const& klassenname, Text const& meldung, eAusnTyp code, eMeldTyp schwere,
+                            VerdilObjekt* objekt)
 {
     if (AusnahmeErzeuger erzeuger = AusnahmeFabrik::GibErzeugeFunktion(klassenname.c_str()))
         return erzeuger(meldung, code, schwere, objekt);
     Text const text = "Die Ausnahme mit dem Namen \"" + klassenname +
-                      Text("\" ist nicht implementiert. Meldungstext: ") + meldung;
+        Text("\" ist nicht implementiert. Meldungstext: ") + meldung;
     return new NichtImplementiert(text, code, schwere, objekt);
 }
 
@@ -229,11 +238,10 @@ Text Ausnahme::GibReport() const
     std::string const code = Hexadezimal(GibCode()).AlsString();
     std::string report;
     report += "<?xml version='1.0' encoding=\"ISO-8859-1\" standalone=\"no\" ?>" + umbruch;
-    report += "<!DOCTYPE ServiceExceptionReport SYSTEM \"" + std::string(kReportDtd) + "\">" +
-              umbruch;
+    report += "<!DOCTYPE ServiceExceptionReport SYSTEM \"" + std::string(kReportDtd) + "\">" + umbruch;
     report += "<ServiceExceptionReport version=\"1.1.1\">" + umbruch;
     report += "<ServiceException code=\"Verdil:" + code + ":" + AlsXml(AlsText(GibCode()).AlsString()) +
-              "\">" + umbruch;
+        "\">" + umbruch;
     report += AlsXml(GibMeldungstext().AlsString()) + umbruch;
     report += "</ServiceException>" + umbruch;
     report += "</ServiceExceptionReport>";

@@ -8,35 +8,50 @@ XmlAusnahme::XmlAusnahme() : Ausnahme(ak_xml, false)
 {
 }
 
-XmlAusnahme::XmlAusnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere,
-                         VerdilObjekt* objekt, bool stapel)
+XmlAusnahme::XmlAusnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt,
+                         bool stapel)
     : Ausnahme(ak_xml, meldung, code, schwere, objekt, stapel)
 {
 }
 
 // Members every class shares: class name, heap copy, throw with the full type.
-#define VERDIL_AUSNAHME_GEMEINSAM(Klasse, Name)                                           \
-    Text Klasse::GibKlassenname() const { return Text(Name); }                            \
-    Ausnahme* Klasse::Kopiere() const { return new Klasse(*this); }                       \
-    void Klasse::Werfe() const { throw Klasse(*this); }
+#define VERDIL_AUSNAHME_GEMEINSAM(Klasse, Name)                                                              \
+    Text Klasse::GibKlassenname() const                                                                      \
+    {                                                                                                        \
+        return Text(Name);                                                                                   \
+    }                                                                                                        \
+    Ausnahme* Klasse::Kopiere() const                                                                        \
+    {                                                                                                        \
+        return new Klasse(*this);                                                                            \
+    }                                                                                                        \
+    void Klasse::Werfe() const                                                                               \
+    {                                                                                                        \
+        throw Klasse(*this);                                                                                 \
+    }
 
 // Direct subclasses: through the public constructor, with a stack trace, then their
 // category. The default message is the class's registered name.
-#define VERDIL_AUSNAHME_DIREKT(Klasse, Name, Kategorie)                                   \
-    Klasse::Klasse() : Ausnahme(Text(#Klasse), Klasse::GibStandardcode(), mt_fehler,      \
-                                nullptr, true) { SetzeKategorie(Kategorie); }             \
-    Klasse::Klasse(Text const& meldung, eAusnTyp code, eMeldTyp schwere,                  \
-                   VerdilObjekt* objekt)                                                  \
-        : Ausnahme(meldung, code, schwere, objekt, true) { SetzeKategorie(Kategorie); }   \
+#define VERDIL_AUSNAHME_DIREKT(Klasse, Name, Kategorie)                                                      \
+    Klasse::Klasse() : Ausnahme(Text(#Klasse), Klasse::GibStandardcode(), mt_fehler, nullptr, true)          \
+    {                                                                                                        \
+        SetzeKategorie(Kategorie);                                                                           \
+    }                                                                                                        \
+    Klasse::Klasse(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt)               \
+        : Ausnahme(meldung, code, schwere, objekt, true)                                                     \
+    {                                                                                                        \
+        SetzeKategorie(Kategorie);                                                                           \
+    }                                                                                                        \
     VERDIL_AUSNAHME_GEMEINSAM(Klasse, Name)
 
 // The XML side: category 2, no stack trace, no verbose report.
-#define VERDIL_AUSNAHME_XML(Klasse, Name)                                                 \
-    Klasse::Klasse() : XmlAusnahme(Text(#Klasse), Klasse::GibStandardcode(), mt_fehler,   \
-                                   nullptr, false) {}                                     \
-    Klasse::Klasse(Text const& meldung, eAusnTyp code, eMeldTyp schwere,                  \
-                   VerdilObjekt* objekt)                                                  \
-        : XmlAusnahme(meldung, code, schwere, objekt, false) {}                           \
+#define VERDIL_AUSNAHME_XML(Klasse, Name)                                                                    \
+    Klasse::Klasse() : XmlAusnahme(Text(#Klasse), Klasse::GibStandardcode(), mt_fehler, nullptr, false)      \
+    {                                                                                                        \
+    }                                                                                                        \
+    Klasse::Klasse(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt)               \
+        : XmlAusnahme(meldung, code, schwere, objekt, false)                                                 \
+    {                                                                                                        \
+    }                                                                                                        \
     VERDIL_AUSNAHME_GEMEINSAM(Klasse, Name)
 
 VERDIL_AUSNAHME_DIREKT(AbbruchFehler, "AbbruchFehler", ak_allgemein)

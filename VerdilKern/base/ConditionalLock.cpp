@@ -13,22 +13,31 @@ constexpr int kArtGeteilt = 0;
 constexpr int kModusGeteilt = 0;
 } // namespace
 
-bool EnableLocking(bool an) { return g_bSperrenAn.exchange(an); }
+bool EnableLocking(bool an)
+{
+    return g_bSperrenAn.exchange(an);
+}
 
-bool IsLockingEnabled() { return g_bSperrenAn.load(); }
+bool IsLockingEnabled()
+{
+    return g_bSperrenAn.load();
+}
 
 ConditionalLock::ConditionalLock(CriticalRegion* region, int, char const*)
-    : m_pSperre(nullptr), m_nArt(kArtBereich) {
+    : m_pSperre(nullptr), m_nArt(kArtBereich)
+{
     if (region != nullptr && IsLockingEnabled())
         m_pSperre = new RegionLock(region);
 }
 
-ConditionalLock::ConditionalLock(SharedRegion* region) : m_pSperre(nullptr), m_nArt(kArtGeteilt) {
+ConditionalLock::ConditionalLock(SharedRegion* region) : m_pSperre(nullptr), m_nArt(kArtGeteilt)
+{
     if (region != nullptr && IsLockingEnabled())
         m_pSperre = new SharedRegionLock(region, kModusGeteilt);
 }
 
-ConditionalLock::~ConditionalLock() {
+ConditionalLock::~ConditionalLock()
+{
     if (m_nArt == kArtBereich)
         delete static_cast<RegionLock*>(m_pSperre);
     else

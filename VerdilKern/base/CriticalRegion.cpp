@@ -8,21 +8,31 @@ struct CriticalRegion::Impl {
     std::recursive_mutex mutex;
 };
 
-CriticalRegion::CriticalRegion() : m_pImpl(std::make_unique<Impl>()) {}
+CriticalRegion::CriticalRegion() : m_pImpl(std::make_unique<Impl>())
+{
+}
 
 CriticalRegion::~CriticalRegion() = default;
 
-void CriticalRegion::Enter() { m_pImpl->mutex.lock(); }
+void CriticalRegion::Enter()
+{
+    m_pImpl->mutex.lock();
+}
 
-void CriticalRegion::Leave() { m_pImpl->mutex.unlock(); }
+void CriticalRegion::Leave()
+{
+    m_pImpl->mutex.unlock();
+}
 
-RegionLock::RegionLock(CriticalRegion* region) : m_pRegion(region) {
+RegionLock::RegionLock(CriticalRegion* region) : m_pRegion(region)
+{
     if (m_pRegion != nullptr)
         m_pRegion->Enter();
 }
 
 RegionLock::RegionLock(CriticalRegion* region, int zeile, char const* datei, WarteBericht bericht)
-    : m_pRegion(region) {
+    : m_pRegion(region)
+{
     if (m_pRegion == nullptr)
         return;
     // Only a timed lock with a report function reads the clock, and only while the
@@ -44,7 +54,8 @@ RegionLock::RegionLock(CriticalRegion* region, int zeile, char const* datei, War
     }
 }
 
-RegionLock::~RegionLock() {
+RegionLock::~RegionLock()
+{
     if (m_pRegion != nullptr)
         m_pRegion->Leave();
 }

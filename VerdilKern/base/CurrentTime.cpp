@@ -4,7 +4,8 @@
 
 namespace Sync {
 
-int CurrentTime(int* zeit, void*) {
+int CurrentTime(int* zeit, void*)
+{
     timeval jetzt{};
     ::gettimeofday(&jetzt, nullptr);
     if (zeit != nullptr) {

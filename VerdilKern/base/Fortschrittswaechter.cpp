@@ -5,7 +5,9 @@
 
 namespace Verdil {
 
-Fortschrittswaechter::Fortschrittswaechter() : m_bRegistriert(false) {}
+Fortschrittswaechter::Fortschrittswaechter() : m_bRegistriert(false)
+{
+}
 
 Fortschrittswaechter::~Fortschrittswaechter()
 {

@@ -30,9 +30,12 @@ struct LockStatistics::Impl {
     std::map<std::string, std::pair<uint64_t, uint64_t>> eintraege;
 };
 
-LockStatistics::LockStatistics() : m_pImpl(new Impl) {}
+LockStatistics::LockStatistics() : m_pImpl(new Impl)
+{
+}
 
-LockStatistics& LockStatistics::Instance() {
+LockStatistics& LockStatistics::Instance()
+{
     // Never destroyed: locks timed by static destructors or exit handlers of other
     // modules may still report.
     alignas(LockStatistics) static unsigned char speicher[sizeof(LockStatistics)];
@@ -40,11 +43,18 @@ LockStatistics& LockStatistics::Instance() {
     return *instanz;
 }
 
-bool LockStatistics::IsActive() const { return m_pImpl->aktiv.load(std::memory_order_relaxed); }
+bool LockStatistics::IsActive() const
+{
+    return m_pImpl->aktiv.load(std::memory_order_relaxed);
+}
 
-void LockStatistics::SetActive(bool aktiv) { m_pImpl->aktiv.store(aktiv, std::memory_order_relaxed); }
+void LockStatistics::SetActive(bool aktiv)
+{
+    m_pImpl->aktiv.store(aktiv, std::memory_order_relaxed);
+}
 
-void LockStatistics::Add(uint64_t wartezeit, int zeile, char const* datei) {
+void LockStatistics::Add(uint64_t wartezeit, int zeile, char const* datei)
+{
     std::string name = datei != nullptr ? datei : "";
     std::string::size_type const trenner = name.find_last_of("\\/");
     if (trenner != std::string::npos)
@@ -59,20 +69,22 @@ void LockStatistics::Add(uint64_t wartezeit, int zeile, char const* datei) {
     }
 }
 
-void LockStatistics::Clear() {
+void LockStatistics::Clear()
+{
     std::lock_guard<std::mutex> sperre(m_pImpl->mutex);
     m_pImpl->eintraege.clear();
 }
 
-std::string LockStatistics::Write() const {
+std::string LockStatistics::Write() const
+{
     struct Zeile {
         std::string const* schluessel;
         double mittel;
         uint64_t anzahl;
     };
     std::ostringstream aus;
-    aus << std::left << std::setw(kBreiteModul) << kKopfModul << std::right
-        << std::setw(kBreiteWartezeit) << kKopfWartezeit << kKopfHaeufigkeit << '\n';
+    aus << std::left << std::setw(kBreiteModul) << kKopfModul << std::right << std::setw(kBreiteWartezeit)
+        << kKopfWartezeit << kKopfHaeufigkeit << '\n';
 
     std::lock_guard<std::mutex> sperre(m_pImpl->mutex);
     std::vector<Zeile> zeilen;
@@ -90,7 +102,8 @@ std::string LockStatistics::Write() const {
     return aus.str();
 }
 
-void RecordLockWait(uint64_t wartezeit, int zeile, char const* datei) {
+void RecordLockWait(uint64_t wartezeit, int zeile, char const* datei)
+{
     LockStatistics::Instance().Add(wartezeit, zeile, datei);
 }
 

@@ -11,13 +11,15 @@ namespace {
 
 // The two global regions live from load to process end and are never destroyed:
 // exit handlers may still take them.
-Sync::CriticalRegion* GlobaleRegion() {
+Sync::CriticalRegion* GlobaleRegion()
+{
     alignas(Sync::CriticalRegion) static unsigned char speicher[sizeof(Sync::CriticalRegion)];
     static Sync::CriticalRegion* region = new (speicher) Sync::CriticalRegion;
     return region;
 }
 
-Sync::SharedRegion* GlobaleLeseregion() {
+Sync::SharedRegion* GlobaleLeseregion()
+{
     alignas(Sync::SharedRegion) static unsigned char speicher[sizeof(Sync::SharedRegion)];
     static Sync::SharedRegion* region = new (speicher) Sync::SharedRegion;
     return region;
@@ -27,20 +29,23 @@ constexpr int kModusGeteilt = 0;
 
 // Read once per guard: a change of the switches while a guard lives must not
 // unbalance its lock.
-bool Greift(int stufe) {
+bool Greift(int stufe)
+{
     Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
     return *umgebung.bThreading && stufe <= *umgebung.nThreadingLevel;
 }
 
 } // namespace
 
-void LockingConditional::InitialisiereRegionen() {
+void LockingConditional::InitialisiereRegionen()
+{
     GlobaleRegion();
     GlobaleLeseregion();
 }
 
 LockingConditional::LockingConditional(int stufe, bool exklusiv, int, char const*)
-    : m_pSperre(nullptr), m_bExklusiv(exklusiv) {
+    : m_pSperre(nullptr), m_bExklusiv(exklusiv)
+{
     if (!Greift(stufe))
         return;
     if (exklusiv)
@@ -50,18 +55,21 @@ LockingConditional::LockingConditional(int stufe, bool exklusiv, int, char const
 }
 
 LockingConditional::LockingConditional(Sync::CriticalRegion* sektion, int stufe, int, char const*)
-    : m_pSperre(nullptr), m_bExklusiv(true) {
+    : m_pSperre(nullptr), m_bExklusiv(true)
+{
     if (sektion != nullptr && Greift(stufe))
         m_pSperre = new Sync::RegionLock(sektion);
 }
 
 LockingConditional::LockingConditional(Sync::SharedRegion* region, int stufe)
-    : m_pSperre(nullptr), m_bExklusiv(false) {
+    : m_pSperre(nullptr), m_bExklusiv(false)
+{
     if (region != nullptr && Greift(stufe))
         m_pSperre = new Sync::SharedRegionLock(region, kModusGeteilt);
 }
 
-LockingConditional::~LockingConditional() {
+LockingConditional::~LockingConditional()
+{
     if (m_bExklusiv)
         delete static_cast<Sync::RegionLock*>(m_pSperre);
     else

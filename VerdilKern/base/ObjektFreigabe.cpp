@@ -8,12 +8,17 @@
 
 namespace Verdil {
 
-ObjektFreigabe::ObjektFreigabe(VerdilObjekt const* objekt) : m_pObjekt(objekt) {}
+ObjektFreigabe::ObjektFreigabe(VerdilObjekt const* objekt) : m_pObjekt(objekt)
+{
+}
 
 ObjektFreigabe::ObjektFreigabe(ObjektFreigabe&& andere) noexcept
-    : m_pObjekt(std::exchange(andere.m_pObjekt, nullptr)) {}
+    : m_pObjekt(std::exchange(andere.m_pObjekt, nullptr))
+{
+}
 
-ObjektFreigabe& ObjektFreigabe::operator=(ObjektFreigabe&& andere) noexcept(false) {
+ObjektFreigabe& ObjektFreigabe::operator=(ObjektFreigabe&& andere) noexcept(false)
+{
     if (this != &andere) {
         Gebe();
         m_pObjekt = std::exchange(andere.m_pObjekt, nullptr);
@@ -21,7 +26,8 @@ ObjektFreigabe& ObjektFreigabe::operator=(ObjektFreigabe&& andere) noexcept(fals
     return *this;
 }
 
-ObjektFreigabe::~ObjektFreigabe() noexcept(false) {
+ObjektFreigabe::~ObjektFreigabe() noexcept(false)
+{
     if (std::uncaught_exceptions() == 0) {
         Gebe();
         return;
@@ -30,7 +36,8 @@ ObjektFreigabe::~ObjektFreigabe() noexcept(false) {
     FuehreAusOhneAusnahme("ObjektFreigabe::~ObjektFreigabe", [this] { Gebe(); });
 }
 
-void ObjektFreigabe::Gebe() {
+void ObjektFreigabe::Gebe()
+{
     VerdilObjekt const* const objekt = std::exchange(m_pObjekt, nullptr);
     if (objekt != nullptr && !objekt->IstGeschuetzt(objekt) && objekt->KannVernichten())
         objekt->Vernichte();

@@ -13,7 +13,8 @@ class Enumerator;
 class Fachobjekt;
 class Text;
 class VerdilObjekt;
-template <class T> class Liste;
+template <class T>
+class Liste;
 
 struct Fachobjektdienste {
     // The page identifier of the domain object seen through its object part.

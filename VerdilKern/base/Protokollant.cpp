@@ -6,7 +6,9 @@
 namespace Verdil {
 
 Protokollant::Protokollant()
-    : m_eProtokollTyp(pt_keiner), m_eKodierung(GibUmgebungsdienste()->GibPlattformKodierung()), m_nKanalnummer(0)
+    : m_eProtokollTyp(pt_keiner),
+      m_eKodierung(GibUmgebungsdienste()->GibPlattformKodierung()),
+      m_nKanalnummer(0)
 {
 }
 

@@ -13,18 +13,21 @@ namespace Sync {
 struct SharedRegion::Impl {
     std::mutex mutex;
     std::condition_variable frei;
-    int leser = 0;              // readers holding the region now
-    bool schreiber = false;     // a writer holds the region
+    int leser = 0;          // readers holding the region now
+    bool schreiber = false; // a writer holds the region
     // Threads that asked for the region exclusively and have not unlocked yet;
     // counted, so that a thread waiting for ever does not lose its mark.
     std::unordered_map<std::thread::id, int> schreiberThreads;
 };
 
-SharedRegion::SharedRegion() : m_pImpl(std::make_unique<Impl>()) {}
+SharedRegion::SharedRegion() : m_pImpl(std::make_unique<Impl>())
+{
+}
 
 SharedRegion::~SharedRegion() = default;
 
-void SharedRegion::Lock(int modus) {
+void SharedRegion::Lock(int modus)
+{
     Impl& d = *m_pImpl;
     std::unique_lock<std::mutex> sperre(d.mutex);
     if (modus == kExklusiv) {
@@ -39,7 +42,8 @@ void SharedRegion::Lock(int modus) {
     ++d.leser;
 }
 
-void SharedRegion::Unlock() {
+void SharedRegion::Unlock()
+{
     Impl& d = *m_pImpl;
     std::unique_lock<std::mutex> sperre(d.mutex);
     auto eintrag = d.schreiberThreads.find(std::this_thread::get_id());
@@ -49,7 +53,7 @@ void SharedRegion::Unlock() {
         d.schreiber = false;
     } else {
         if (d.leser == 0)
-            return;   // unbalanced unlock: nothing is held
+            return; // unbalanced unlock: nothing is held
         if (--d.leser != 0)
             return;
     }
@@ -57,12 +61,14 @@ void SharedRegion::Unlock() {
     d.frei.notify_all();
 }
 
-SharedRegionLock::SharedRegionLock(SharedRegion* region, int modus) : m_pRegion(region) {
+SharedRegionLock::SharedRegionLock(SharedRegion* region, int modus) : m_pRegion(region)
+{
     if (m_pRegion != nullptr)
         m_pRegion->Lock(modus);
 }
 
-SharedRegionLock::~SharedRegionLock() {
+SharedRegionLock::~SharedRegionLock()
+{
     if (m_pRegion != nullptr)
         m_pRegion->Unlock();
 }

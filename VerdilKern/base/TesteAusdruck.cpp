@@ -13,7 +13,8 @@
 
 namespace Verdil {
 
-bool TesteAusdruck(Text const& text, Text const& muster) {
+bool TesteAusdruck(Text const& text, Text const& muster)
+{
     std::regex const ausdruck(muster.AlsString(), std::regex::ECMAScript);
     return std::regex_match(text.AlsString(), ausdruck);
 }

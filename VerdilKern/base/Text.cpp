@@ -69,9 +69,18 @@ void AktiviereFreiliste() noexcept
 }
 #endif
 
-void WirfUngueltigeStruktur() { Wirf(kUngueltigeStruktur); }
-void WirfNichtErlaubt() { Wirf(kNichtErlaubt); }
-void WirfBinaerdaten() { Wirf(kBinaerdaten); }
+void WirfUngueltigeStruktur()
+{
+    Wirf(kUngueltigeStruktur);
+}
+void WirfNichtErlaubt()
+{
+    Wirf(kNichtErlaubt);
+}
+void WirfBinaerdaten()
+{
+    Wirf(kBinaerdaten);
+}
 
 Text::eStringType Text::m_eStandardTyp = Text::eString;
 bool Text::s_bErsteNutzung = true;
@@ -125,7 +134,8 @@ Text::Text(Text const& other)
         m_pString = quelle ? Neu<std::string>(*static_cast<std::string const*>(quelle)) : Neu<std::string>();
         break;
     case eWString:
-        m_pString = quelle ? Neu<std::wstring>(*static_cast<std::wstring const*>(quelle)) : Neu<std::wstring>();
+        m_pString =
+            quelle ? Neu<std::wstring>(*static_cast<std::wstring const*>(quelle)) : Neu<std::wstring>();
         break;
     case eByteString:
         m_pString = quelle ? Neu<ustring>(*static_cast<ustring const*>(quelle)) : Neu<ustring>();
@@ -135,31 +145,26 @@ Text::Text(Text const& other)
     }
 }
 
-Text::Text(Text&& other) noexcept
-    : m_pString(other.m_pString), m_eTyp(other.m_eTyp)
+Text::Text(Text&& other) noexcept : m_pString(other.m_pString), m_eTyp(other.m_eTyp)
 {
     other.m_pString = nullptr;
 }
 
 // One character is the count form with a count of one.
-Text::Text(char c)
-    : Text(1u, c)
+Text::Text(char c) : Text(1u, c)
 {
 }
 
-Text::Text(wchar_t c)
-    : Text(1u, c)
+Text::Text(wchar_t c) : Text(1u, c)
 {
 }
 
-Text::Text(unsigned char b)
-    : Text(1u, b)
+Text::Text(unsigned char b) : Text(1u, b)
 {
 }
 
 // One character from the low eight bits, not a number.
-Text::Text(int c)
-    : Text(1u, static_cast<char>(c))
+Text::Text(int c) : Text(1u, static_cast<char>(c))
 {
 }
 
@@ -169,7 +174,8 @@ Text::Text(char const* s)
     m_pString = nullptr;
     if (m_eStandardTyp == eWString) {
         m_eTyp = eWString;
-        m_pString = Neu<std::wstring>(s ? toWstring(s, static_cast<uint32_t>(std::strlen(s))) : std::wstring());
+        m_pString =
+            Neu<std::wstring>(s ? toWstring(s, static_cast<uint32_t>(std::strlen(s))) : std::wstring());
     } else {
         set(s);
     }
@@ -187,8 +193,7 @@ Text::Text(wchar_t const* s)
     }
 }
 
-Text::Text(unsigned char const* s)
-    : m_pString(nullptr), m_eTyp(eByteString)
+Text::Text(unsigned char const* s) : m_pString(nullptr), m_eTyp(eByteString)
 {
     init();
     set(s);
@@ -216,8 +221,7 @@ Text::Text(unsigned int n, wchar_t c)
         m_pString = Neu<std::string>(n, Plattform::BreitZuByte(c));
 }
 
-Text::Text(unsigned int n, unsigned char b)
-    : m_pString(nullptr), m_eTyp(eByteString)
+Text::Text(unsigned int n, unsigned char b) : m_pString(nullptr), m_eTyp(eByteString)
 {
     init();
     m_pString = Neu<ustring>(n, b);
@@ -225,13 +229,11 @@ Text::Text(unsigned int n, unsigned char b)
 
 // The standard-string forms fix the kind by their type and end at the first zero.
 
-Text::Text(std::string const& s)
-    : m_pString(Neu<std::string>(s, 0, s.find('\0'))), m_eTyp(eString)
+Text::Text(std::string const& s) : m_pString(Neu<std::string>(s, 0, s.find('\0'))), m_eTyp(eString)
 {
 }
 
-Text::Text(std::wstring const& s)
-    : m_pString(Neu<std::wstring>(s, 0, s.find(L'\0'))), m_eTyp(eWString)
+Text::Text(std::wstring const& s) : m_pString(Neu<std::wstring>(s, 0, s.find(L'\0'))), m_eTyp(eWString)
 {
 }
 
@@ -240,8 +242,7 @@ Text::Text(ustring const& s)
 {
 }
 
-Text::Text(std::string&& s)
-    : m_pString(nullptr), m_eTyp(eString)
+Text::Text(std::string&& s) : m_pString(nullptr), m_eTyp(eString)
 {
     std::size_t const null = s.find('\0');
     if (null != std::string::npos)
@@ -249,8 +250,7 @@ Text::Text(std::string&& s)
     m_pString = Neu<std::string>(std::move(s));
 }
 
-Text::Text(std::wstring&& s)
-    : m_pString(nullptr), m_eTyp(eWString)
+Text::Text(std::wstring&& s) : m_pString(nullptr), m_eTyp(eWString)
 {
     std::size_t const null = s.find(L'\0');
     if (null != std::wstring::npos)
@@ -258,8 +258,7 @@ Text::Text(std::wstring&& s)
     m_pString = Neu<std::wstring>(std::move(s));
 }
 
-Text::Text(ustring&& s)
-    : m_pString(nullptr), m_eTyp(eByteString)
+Text::Text(ustring&& s) : m_pString(nullptr), m_eTyp(eByteString)
 {
     std::size_t const null = s.find(static_cast<unsigned char>(0));
     if (null != ustring::npos)

@@ -18,13 +18,19 @@ VERDIL_PRIVAT_BEGINN
 namespace Verdil {
 
 // Every failure Text detects itself: AbbruchFehler 0xA0493000, severity 0, no object.
-[[noreturn]] void WirfUngueltigeStruktur();   // "Ungültige Struktur eines Textes"
-[[noreturn]] void WirfNichtErlaubt();         // "Operation nicht erlaubt"
-[[noreturn]] void WirfBinaerdaten();          // "Binaerdaten sind unzulässig."
+[[noreturn]] void WirfUngueltigeStruktur(); // "Ungültige Struktur eines Textes"
+[[noreturn]] void WirfNichtErlaubt();       // "Operation nicht erlaubt"
+[[noreturn]] void WirfBinaerdaten();        // "Binaerdaten sind unzulässig."
 
 // Text positions are 32-bit; npos maps to the standard library's npos both ways.
-inline std::size_t StdPos(uint32_t p) { return p == Text::npos ? std::string::npos : p; }
-inline uint32_t TextPos(std::size_t p) { return p == std::string::npos ? Text::npos : static_cast<uint32_t>(p); }
+inline std::size_t StdPos(uint32_t p)
+{
+    return p == Text::npos ? std::string::npos : p;
+}
+inline uint32_t TextPos(std::size_t p)
+{
+    return p == std::string::npos ? Text::npos : static_cast<uint32_t>(p);
+}
 
 using ustring_view = std::basic_string_view<unsigned char>;
 
@@ -34,11 +40,18 @@ using ustring_view = std::basic_string_view<unsigned char>;
 // the heap, so that use after free stays visible.
 inline constexpr std::size_t kTextblock = sizeof(std::string);
 static_assert(sizeof(std::wstring) == kTextblock && sizeof(Text::ustring) == kTextblock);
-static_assert(alignof(std::string) <= alignof(std::max_align_t) && alignof(std::wstring) <= alignof(std::max_align_t));
+static_assert(alignof(std::string) <= alignof(std::max_align_t) &&
+              alignof(std::wstring) <= alignof(std::max_align_t));
 
 #if defined(__SANITIZE_ADDRESS__)
-inline void* HoleTextblock() { return ::operator new(kTextblock); }
-inline void GibTextblock(void* block) noexcept { ::operator delete(block); }
+inline void* HoleTextblock()
+{
+    return ::operator new(kTextblock);
+}
+inline void GibTextblock(void* block) noexcept
+{
+    ::operator delete(block);
+}
 #else
 inline constexpr unsigned kMaxFrei = 64;
 enum class Listenzustand : unsigned { Unbenutzt, Aktiv, Beendet };
@@ -105,10 +118,15 @@ void Loesche(void* objekt) noexcept
 struct TextZugriff {
     static void* objekt(Text const& t) { return t.m_pString; }
 
-    template <class S> static S& roh(Text const& t) { return *static_cast<S*>(t.m_pString); }
+    template <class S>
+    static S& roh(Text const& t)
+    {
+        return *static_cast<S*>(t.m_pString);
+    }
 
     // The object of the text's own kind, created empty when missing.
-    template <class S> static S& sicher(Text const& t)
+    template <class S>
+    static S& sicher(Text const& t)
     {
         if (t.m_pString == nullptr)
             t.m_pString = Neu<S>();
@@ -118,7 +136,8 @@ struct TextZugriff {
     // The text in the width of S, converted in place when it has the other width:
     // the old object goes first, so a failing allocation leaves the text without
     // object but already of the new kind. A missing object becomes an empty one.
-    template <class S> static S& inBreite(Text const& t)
+    template <class S>
+    static S& inBreite(Text const& t)
     {
         constexpr Text::eStringType art = std::is_same_v<S, std::string> ? Text::eString : Text::eWString;
         constexpr Text::eStringType andere = art == Text::eString ? Text::eWString : Text::eString;

@@ -25,7 +25,8 @@ namespace {
 using Z = TextZugriff;
 using ustring = Text::ustring;
 
-template <class T> using Art = std::remove_cvref_t<T>;
+template <class T>
+using Art = std::remove_cvref_t<T>;
 
 bool IstGueltig(Text::eStringType typ)
 {
@@ -133,7 +134,8 @@ Text Verkette(std::basic_string_view<C> links, std::basic_string_view<C> rechts)
 
 uint32_t Text::find(Text const& t, uint32_t pos) const
 {
-    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find(v, StdPos(pos))); });
+    return Z::zweistellig(*this, t, true,
+                          [pos](auto const& s, auto v) { return TextPos(s.find(v, StdPos(pos))); });
 }
 
 uint32_t Text::find(char const* s, uint32_t pos) const
@@ -144,7 +146,8 @@ uint32_t Text::find(char const* s, uint32_t pos) const
     case eString:
         return TextPos(objekt<std::string>().find(s, StdPos(pos)));
     case eWString:
-        return TextPos(objekt<std::wstring>().find(toWstring(s, static_cast<uint32_t>(std::strlen(s))), StdPos(pos)));
+        return TextPos(
+            objekt<std::wstring>().find(toWstring(s, static_cast<uint32_t>(std::strlen(s))), StdPos(pos)));
     case eByteString:
         return TextPos(objekt<ustring>().find(reinterpret_cast<unsigned char const*>(s), StdPos(pos)));
     default:
@@ -160,7 +163,8 @@ uint32_t Text::find(wchar_t const* s, uint32_t pos) const
     case eWString:
         return TextPos(objekt<std::wstring>().find(s, StdPos(pos)));
     case eString:
-        return TextPos(objekt<std::string>().find(toString(s, static_cast<uint32_t>(std::wcslen(s))), StdPos(pos)));
+        return TextPos(
+            objekt<std::string>().find(toString(s, static_cast<uint32_t>(std::wcslen(s))), StdPos(pos)));
     case eByteString:
         WirfNichtErlaubt();
     default:
@@ -170,22 +174,27 @@ uint32_t Text::find(wchar_t const* s, uint32_t pos) const
 
 uint32_t Text::find_first_of(Text const& t, uint32_t pos) const
 {
-    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find_first_of(v, StdPos(pos))); });
+    return Z::zweistellig(*this, t, true,
+                          [pos](auto const& s, auto v) { return TextPos(s.find_first_of(v, StdPos(pos))); });
 }
 
 uint32_t Text::find_first_not_of(Text const& t, uint32_t pos) const
 {
-    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find_first_not_of(v, StdPos(pos))); });
+    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) {
+        return TextPos(s.find_first_not_of(v, StdPos(pos)));
+    });
 }
 
 uint32_t Text::find_last_of(Text const& t, uint32_t pos) const
 {
-    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find_last_of(v, StdPos(pos))); });
+    return Z::zweistellig(*this, t, true,
+                          [pos](auto const& s, auto v) { return TextPos(s.find_last_of(v, StdPos(pos))); });
 }
 
 uint32_t Text::find_last_not_of(Text const& t, uint32_t pos) const
 {
-    return Z::zweistellig(*this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find_last_not_of(v, StdPos(pos))); });
+    return Z::zweistellig(
+        *this, t, true, [pos](auto const& s, auto v) { return TextPos(s.find_last_not_of(v, StdPos(pos))); });
 }
 
 Text Text::substr(uint32_t pos, uint32_t n) const
@@ -259,7 +268,8 @@ int Text::compare(uint32_t pos1, uint32_t n1, Text const& t, uint32_t pos2, uint
         // terminate on a bad position: test the argument's position here.
         if (pos2 > v.size())
             throw std::out_of_range("invalid string position");
-        return s.compare(StdPos(pos1), StdPos(n1), v.data() + pos2, std::min<std::size_t>(StdPos(n2), v.size() - pos2));
+        return s.compare(StdPos(pos1), StdPos(n1), v.data() + pos2,
+                         std::min<std::size_t>(StdPos(n2), v.size() - pos2));
     });
 }
 
@@ -382,8 +392,7 @@ Text operator+(char c, Text const& t)
     switch (t.TextTyp()) {
     case Text::eString:
         return Verkette(std::string_view(&c, 1), std::string_view(Z::sicher<std::string>(t)));
-    case Text::eWString:
-    {
+    case Text::eWString: {
         wchar_t const w = Plattform::ByteZuBreit(static_cast<unsigned char>(c));
         return Verkette(std::wstring_view(&w, 1), std::wstring_view(Z::sicher<std::wstring>(t)));
     }
@@ -435,8 +444,8 @@ bool operator==(char c, Text const& t)
     case Text::eString:
         return Z::objekt(t) && Z::roh<std::string>(t).size() == 1 && Z::roh<std::string>(t)[0] == c;
     case Text::eWString:
-        return Z::objekt(t) && Z::roh<std::wstring>(t).size() == 1
-            && Z::roh<std::wstring>(t)[0] == Plattform::ByteZuBreit(static_cast<unsigned char>(c));
+        return Z::objekt(t) && Z::roh<std::wstring>(t).size() == 1 &&
+            Z::roh<std::wstring>(t)[0] == Plattform::ByteZuBreit(static_cast<unsigned char>(c));
     case Text::eByteString:
         WirfNichtErlaubt();
     default:
@@ -464,8 +473,8 @@ bool operator==(wchar_t c, Text const& t)
 {
     switch (t.TextTyp()) {
     case Text::eString:
-        return Z::objekt(t) && Z::roh<std::string>(t).size() == 1
-            && Plattform::ByteZuBreit(static_cast<unsigned char>(Z::roh<std::string>(t)[0])) == c;
+        return Z::objekt(t) && Z::roh<std::string>(t).size() == 1 &&
+            Plattform::ByteZuBreit(static_cast<unsigned char>(Z::roh<std::string>(t)[0])) == c;
     case Text::eWString:
         return Z::objekt(t) && Z::roh<std::wstring>(t).size() == 1 && Z::roh<std::wstring>(t)[0] == c;
     case Text::eByteString:
@@ -481,7 +490,8 @@ bool operator==(wchar_t const* s, Text const& t)
         s = L"";
     switch (t.TextTyp()) {
     case Text::eString:
-        return Z::objekt(t) && Z::roh<std::string>(t) == Text::toString(s, static_cast<uint32_t>(std::wcslen(s)));
+        return Z::objekt(t) &&
+            Z::roh<std::string>(t) == Text::toString(s, static_cast<uint32_t>(std::wcslen(s)));
     case Text::eWString:
         return Z::objekt(t) && Z::roh<std::wstring>(t) == s;
     case Text::eByteString:
@@ -493,12 +503,30 @@ bool operator==(wchar_t const* s, Text const& t)
 
 // --- Utilities ------------------------------------------------------------
 
-Text Text::trim(char c) const { return TrimmeText(*this, Seite::Beide, c); }
-Text Text::trim(wchar_t c) const { return TrimmeText(*this, Seite::Beide, c); }
-Text Text::trim_left(char c) const { return TrimmeText(*this, Seite::Links, c); }
-Text Text::trim_left(wchar_t c) const { return TrimmeText(*this, Seite::Links, c); }
-Text Text::trim_right(char c) const { return TrimmeText(*this, Seite::Rechts, c); }
-Text Text::trim_right(wchar_t c) const { return TrimmeText(*this, Seite::Rechts, c); }
+Text Text::trim(char c) const
+{
+    return TrimmeText(*this, Seite::Beide, c);
+}
+Text Text::trim(wchar_t c) const
+{
+    return TrimmeText(*this, Seite::Beide, c);
+}
+Text Text::trim_left(char c) const
+{
+    return TrimmeText(*this, Seite::Links, c);
+}
+Text Text::trim_left(wchar_t c) const
+{
+    return TrimmeText(*this, Seite::Links, c);
+}
+Text Text::trim_right(char c) const
+{
+    return TrimmeText(*this, Seite::Rechts, c);
+}
+Text Text::trim_right(wchar_t c) const
+{
+    return TrimmeText(*this, Seite::Rechts, c);
+}
 
 Text Text::replace(Text const& suche, Text const& ersatz) const
 {

@@ -27,8 +27,14 @@ Sync::CriticalRegion* Puffersperre()
 }
 
 // The channels are io's: their object part comes through the hook.
-VerdilObjekt* Objekt(Eingabe* kanal) { return GibKanaldienste()->EingabeObjekt(kanal); }
-VerdilObjekt* Objekt(Ausgabe* kanal) { return GibKanaldienste()->AusgabeObjekt(kanal); }
+VerdilObjekt* Objekt(Eingabe* kanal)
+{
+    return GibKanaldienste()->EingabeObjekt(kanal);
+}
+VerdilObjekt* Objekt(Ausgabe* kanal)
+{
+    return GibKanaldienste()->AusgabeObjekt(kanal);
+}
 
 template <class Menge>
 auto Finde(Menge& menge, VerdilObjekt const* kanal)
@@ -50,7 +56,9 @@ Textpuffer::Textpuffer()
 }
 
 Textpuffer::Textpuffer(Textpuffer const& andere)
-    : VerdilObjekt(), m_strInhalt(andere.m_strInhalt), m_pSchreiber(nullptr),
+    : VerdilObjekt(),
+      m_strInhalt(andere.m_strInhalt),
+      m_pSchreiber(nullptr),
       m_pKanaele(std::make_unique<Kanaele>())
 {
 }
@@ -124,9 +132,15 @@ Ausgabe* Textpuffer::GibAusgabe()
     return ausgabe;
 }
 
-Text Textpuffer::GibPuffer() const { return m_strInhalt; }
+Text Textpuffer::GibPuffer() const
+{
+    return m_strInhalt;
+}
 
-Text Textpuffer::GibKlassenname() const { return Text("Textpuffer"); }
+Text Textpuffer::GibKlassenname() const
+{
+    return Text("Textpuffer");
+}
 
 void Textpuffer::Austragen(VerdilObjekt* kanal)
 {
@@ -217,8 +231,9 @@ bool Textpuffer::IstBeendet(Eingabe* leser, unsigned int position)
 
 void Textpuffer::PruefeKanal(VerdilObjekt* kanal) const
 {
-    if (kanal == nullptr || (Finde(m_pKanaele->eingaben, kanal) == m_pKanaele->eingaben.end() &&
-                             Finde(m_pKanaele->ausgaben, kanal) == m_pKanaele->ausgaben.end()))
+    if (kanal == nullptr ||
+        (Finde(m_pKanaele->eingaben, kanal) == m_pKanaele->eingaben.end() &&
+         Finde(m_pKanaele->ausgaben, kanal) == m_pKanaele->ausgaben.end()))
         throw FehlerLesen(kNichtZumSchreibenOderLesen, at_LesenVerboten, mt_warnung, kanal);
 }
 
@@ -243,7 +258,10 @@ unsigned char const* Textpuffer::GibZeiger() const
     return reinterpret_cast<unsigned char const*>(inhalt.data());
 }
 
-bool Textpuffer::IstGueltig() const { return m_strInhalt.size() != 0; }
+bool Textpuffer::IstGueltig() const
+{
+    return m_strInhalt.size() != 0;
+}
 
 void Textpuffer::SetzePuffer(Text const& text)
 {

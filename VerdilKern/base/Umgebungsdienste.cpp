@@ -20,7 +20,13 @@ constexpr Umgebungsdienste kUnangeschlossen{
     []() -> Transformierer* { WirfNichtAngeschlossen("Umgebung::GibTransformierer"); },
     []() -> eKodierung { WirfNichtAngeschlossen("Umgebung::m_ePlattformKodierung"); },
     [](std::string const&, eKodierung, eKodierung, std::string&) { return false; },
-    &kAus, &kAus, &kAus, &kAus, &kKeineStufe, &kAus, &kKeineStufe,
+    &kAus,
+    &kAus,
+    &kAus,
+    &kAus,
+    &kKeineStufe,
+    &kAus,
+    &kKeineStufe,
 };
 
 } // namespace

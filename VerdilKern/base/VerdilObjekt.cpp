@@ -56,7 +56,8 @@ constexpr char const* kKatalogklassen[] = {"Objektart", "Eigenschaft", "Version"
 constexpr uint64_t kLastfaktor = 8;
 constexpr unsigned int kAnfangsgroesse = 10;
 
-constexpr unsigned int Primzahl(unsigned int n) {
+constexpr unsigned int Primzahl(unsigned int n)
+{
     for (unsigned int k = n; k >= 2; --k) {
         bool prim = true;
         for (unsigned int d = 2; static_cast<uint64_t>(d) * d <= k; ++d)
@@ -67,7 +68,7 @@ constexpr unsigned int Primzahl(unsigned int n) {
         if (prim)
             return k;
     }
-    return n;   // 0 and 1
+    return n; // 0 and 1
 }
 
 // Identifier table: bucket heads chained through the objects' own link field.
@@ -95,7 +96,8 @@ constinit std::atomic<bool> g_bVerfolgungDa{false};
 // that exception's own object part must not fail the same way again.
 thread_local bool t_bVorratsfehler = false;
 
-[[noreturn]] void WirfVorratVerbraucht() {
+[[noreturn]] void WirfVorratVerbraucht()
+{
     t_bVorratsfehler = true;
     struct Ruecksetzer {
         ~Ruecksetzer() { t_bVorratsfehler = false; }
@@ -105,7 +107,8 @@ thread_local bool t_bVorratsfehler = false;
 
 // Draws the next number without a lock: one atomic step, so that making objects
 // on many threads does not meet on the object lock.
-uint64_t ZieheNummer() {
+uint64_t ZieheNummer()
+{
     uint64_t stand = g_nZaehler.load(std::memory_order_relaxed);
     do {
         if (stand >= VerdilObjekt::kUngueltigeNummer) {
@@ -117,7 +120,8 @@ uint64_t ZieheNummer() {
     return stand;
 }
 
-void StarteUmgebung() {
+void StarteUmgebung()
+{
     if (g_pUmgebung.load(std::memory_order_acquire) != nullptr || GibUmgebungsdienste()->Beendend())
         return;
     // Null while the environment object itself is being made; the next object asks again.
@@ -125,40 +129,52 @@ void StarteUmgebung() {
         g_pUmgebung.store(umgebung, std::memory_order_release);
 }
 
-bool Beendend() { return GibUmgebungsdienste()->Beendend(); }
+bool Beendend()
+{
+    return GibUmgebungsdienste()->Beendend();
+}
 
-bool IstVertreter(VerdilObjekt const* objekt) {
+bool IstVertreter(VerdilObjekt const* objekt)
+{
     return dynamic_cast<ObjektVertreter const*>(objekt) != nullptr;
 }
 
 template <class Art>
-[[noreturn]] void Wirf(char const* meldung, eAusnTyp code, VerdilObjekt const* objekt) {
+[[noreturn]] void Wirf(char const* meldung, eAusnTyp code, VerdilObjekt const* objekt)
+{
     throw Art(Text(meldung), code, mt_fehler, const_cast<VerdilObjekt*>(objekt));
 }
 
 // The address of the VerdilObjekt part of an exception given by its Ausnahme
 // address. Pure address arithmetic: the address may be anything, so the
 // sanitizer's type check must not read through it.
-__attribute__((no_sanitize("undefined"))) void const* ObjektteilVon(void const* adresse) {
+__attribute__((no_sanitize("undefined"))) void const* ObjektteilVon(void const* adresse)
+{
     return static_cast<VerdilObjekt const*>(static_cast<Ausnahme const*>(adresse));
 }
 
-std::string Links(std::string text, std::size_t breite) {
+std::string Links(std::string text, std::size_t breite)
+{
     if (text.size() < breite)
         text.append(breite - text.size(), ' ');
     return text;
 }
 
-std::string Rechts(std::string const& text, std::size_t breite) {
+std::string Rechts(std::string const& text, std::size_t breite)
+{
     return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
 }
 
-void Melde(Text const& text) { GibUmgebungsdienste()->Melde(-1, text, mt_info, pt_meldungen); }
+void Melde(Text const& text)
+{
+    GibUmgebungsdienste()->Melde(-1, text, mt_info, pt_meldungen);
+}
 
 // The report lines of the tracked objects, in ascending number, up to the limit;
 // false when the limit cut the list short.
 bool SammleZeilen(Verfolgungstabelle const& tabelle, unsigned int grenze,
-                  std::vector<std::pair<std::string, uint64_t>>& zeilen) {
+                  std::vector<std::pair<std::string, uint64_t>>& zeilen)
+{
     for (auto const& [nummer, objekt] : tabelle) {
         if (objekt == nullptr)
             continue;
@@ -177,11 +193,15 @@ bool SammleZeilen(Verfolgungstabelle const& tabelle, unsigned int grenze,
 
 } // namespace
 
-unsigned int GroesstePrimzahl(unsigned int n) { return Primzahl(n); }
+unsigned int GroesstePrimzahl(unsigned int n)
+{
+    return Primzahl(n);
+}
 
 // ------------------------------------------------------------------- locks
 
-Sync::CriticalRegion* VerdilObjekt::Objektsperre() {
+Sync::CriticalRegion* VerdilObjekt::Objektsperre()
+{
     // Never destroyed: objects are still made and released by exit handlers and
     // static destructors after this module's statics would be gone.
     alignas(Sync::CriticalRegion) static unsigned char speicher[sizeof(Sync::CriticalRegion)];
@@ -189,13 +209,15 @@ Sync::CriticalRegion* VerdilObjekt::Objektsperre() {
     return sperre;
 }
 
-Sync::CriticalRegion* VerdilObjekt::Tabellensperre() {
+Sync::CriticalRegion* VerdilObjekt::Tabellensperre()
+{
     alignas(Sync::CriticalRegion) static unsigned char speicher[sizeof(Sync::CriticalRegion)];
     static Sync::CriticalRegion* sperre = new (speicher) Sync::CriticalRegion;
     return sperre;
 }
 
-void VerdilObjekt::InitialisiereSperren() {
+void VerdilObjekt::InitialisiereSperren()
+{
     Objektsperre();
     Tabellensperre();
     LockingConditional::InitialisiereRegionen();
@@ -204,16 +226,24 @@ void VerdilObjekt::InitialisiereSperren() {
 // ------------------------------------------------------------ construction
 
 VerdilObjekt::VerdilObjekt()
-    : m_nMarke(kObjektmarke), m_nMarke2(0), m_pNaechster(nullptr), m_nZustand(kUnreferenziert),
-      m_nNummer(kUngueltigeNummer) {
+    : m_nMarke(kObjektmarke),
+      m_nMarke2(0),
+      m_pNaechster(nullptr),
+      m_nZustand(kUnreferenziert),
+      m_nNummer(kUngueltigeNummer)
+{
     ArmeUebersetzer();
     StarteUmgebung();
     Initialisiere(ZieheNummer());
 }
 
 VerdilObjekt::VerdilObjekt(uint64_t nummer)
-    : m_nMarke(kObjektmarke), m_nMarke2(0), m_pNaechster(nullptr), m_nZustand(kUnreferenziert),
-      m_nNummer(nummer) {
+    : m_nMarke(kObjektmarke),
+      m_nMarke2(0),
+      m_pNaechster(nullptr),
+      m_nZustand(kUnreferenziert),
+      m_nNummer(nummer)
+{
     ArmeUebersetzer();
     if (nummer == kUngueltigeNummer)
         Wirf<AbbruchFehler>(kNummerUngueltig, at_FatalerFehler, nullptr);
@@ -225,17 +255,26 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
 }
 
 VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)
-    : VerdilRoot(andere), m_nMarke(andere.m_nMarke), m_nMarke2(andere.m_nMarke2),
+    : VerdilRoot(andere),
+      m_nMarke(andere.m_nMarke),
+      m_nMarke2(andere.m_nMarke2),
       // The copy is not in the identifier table, so it gets no place in a chain.
-      m_pNaechster(nullptr), m_nZustand(andere.m_nZustand), m_nNummer(andere.m_nNummer) {
+      m_pNaechster(nullptr),
+      m_nZustand(andere.m_nZustand),
+      m_nNummer(andere.m_nNummer)
+{
     TrageLebendEin();
 }
 
 // An object's number, link and state belong to the object itself: taking them
 // over from another object would break the chains of the identifier table.
-VerdilObjekt& VerdilObjekt::operator=(VerdilObjekt const&) { return *this; }
+VerdilObjekt& VerdilObjekt::operator=(VerdilObjekt const&)
+{
+    return *this;
+}
 
-void VerdilObjekt::Initialisiere(uint64_t nummer) {
+void VerdilObjekt::Initialisiere(uint64_t nummer)
+{
     m_pNaechster = nullptr;
     m_nNummer = nummer;
     m_nZustand = kUnreferenziert;
@@ -245,7 +284,8 @@ void VerdilObjekt::Initialisiere(uint64_t nummer) {
 
 // Enters the new object in the live set and, while tracking is on, in the
 // tracking table; on a failure it is in neither.
-void VerdilObjekt::TrageLebendEin() {
+void VerdilObjekt::TrageLebendEin()
+{
     LebendeObjekte::TrageEin(this);
     try {
         Verfolge(Verfolgung::Eintragen);
@@ -255,7 +295,8 @@ void VerdilObjekt::TrageLebendEin() {
     }
 }
 
-VerdilObjekt::~VerdilObjekt() {
+VerdilObjekt::~VerdilObjekt()
+{
     if (g_bVerfolgungDa.load(std::memory_order_acquire))
         Verfolge(Verfolgung::Austragen);
     // Only a referenced object (or one whose proxy stands for it) has an entry.
@@ -269,7 +310,8 @@ VerdilObjekt::~VerdilObjekt() {
 
 // --------------------------------------------------------- virtual operations
 
-void VerdilObjekt::Vernichte() const {
+void VerdilObjekt::Vernichte() const
+{
     if (!KannVernichten() || (m_nZustand & kVernichtbar) == 0)
         return;
     if (m_nZustand & kGeloescht)
@@ -287,23 +329,34 @@ void VerdilObjekt::Vernichte() const {
     delete const_cast<VerdilObjekt*>(this);
 }
 
-Text VerdilObjekt::GibDokumentation() const { return Text(); }
+Text VerdilObjekt::GibDokumentation() const
+{
+    return Text();
+}
 
-bool VerdilObjekt::HatStellvertreter() const { return false; }
+bool VerdilObjekt::HatStellvertreter() const
+{
+    return false;
+}
 
-void VerdilObjekt::Austragen(VerdilObjekt*) {}
+void VerdilObjekt::Austragen(VerdilObjekt*)
+{
+}
 
-void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const {
+void VerdilObjekt::Beschreibe(Liste<Text>& zeilen) const
+{
     GibBeschreibungsdienste()->HaengeAn(zeilen, GibKlassenname());
 }
 
-Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt) {
+Enumerator* VerdilObjekt::GibEnumerator(VerdilObjekt* objekt)
+{
     return GibBeschreibungsdienste()->GibEnumerator(objekt);
 }
 
 // ------------------------------------------------------------- references
 
-ObjektVertreter* VerdilObjekt::GibZaehlerhalter() const {
+ObjektVertreter* VerdilObjekt::GibZaehlerhalter() const
+{
     if (auto* selbst = dynamic_cast<ObjektVertreter const*>(this))
         return const_cast<ObjektVertreter*>(selbst);
     if (!HatStellvertreter())
@@ -311,7 +364,8 @@ ObjektVertreter* VerdilObjekt::GibZaehlerhalter() const {
     return dynamic_cast<ObjektVertreter*>(SucheIdentifizierer(m_nNummer));
 }
 
-void VerdilObjekt::Referenziere() const {
+void VerdilObjekt::Referenziere() const
+{
     Sync::RegionLock sperre(Objektsperre());
     if (m_nZustand & kGeloescht)
         Wirf<ObjektGeloescht>(kObjektGeloescht, at_ObjGeloescht, this);
@@ -335,7 +389,8 @@ void VerdilObjekt::Referenziere() const {
     }
 }
 
-void VerdilObjekt::Dereferenziere() const {
+void VerdilObjekt::Dereferenziere() const
+{
     Sync::RegionLock sperre(Objektsperre());
     if (m_nZustand & kGeloescht)
         Wirf<ObjektGeloescht>(kObjektGeloescht, at_ObjGeloescht, this);
@@ -343,8 +398,8 @@ void VerdilObjekt::Dereferenziere() const {
     bool const fachobjekt = !vertreter && HatStellvertreter();
     ObjektVertreter* halter = GibZaehlerhalter();
     uint32_t const zaehler = (fachobjekt && halter == nullptr)
-                                 ? 0
-                                 : ((halter != nullptr ? halter->m_nZustand : m_nZustand) & kZaehlerMaske);
+        ? 0
+        : ((halter != nullptr ? halter->m_nZustand : m_nZustand) & kZaehlerMaske);
     bool const geschuetzt = (m_nZustand & kGeschuetzt) != 0;
     if (zaehler == 0 && !geschuetzt)
         Wirf<AbbruchFehler>(kZaehlerUnterlauf, at_FatalerFehler, this);
@@ -375,7 +430,8 @@ void VerdilObjekt::Dereferenziere() const {
 
 // Builds a table of the new size from the entries of the current one and only then
 // puts it in place: a failure on the way leaves the current table untouched.
-void VerdilObjekt::BaueTabelleNeu(VerdilObjekt* anlass) {
+void VerdilObjekt::BaueTabelleNeu(VerdilObjekt* anlass)
+{
     if (g_tabelle.neuaufbau)
         Wirf<AbbruchFehler>(kNeuaufbauZyklisch, at_FatalerFehler, anlass);
     struct Markierung {
@@ -426,7 +482,8 @@ void VerdilObjekt::BaueTabelleNeu(VerdilObjekt* anlass) {
     g_tabelle.groesse = neu;
 }
 
-bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
+bool VerdilObjekt::TrageEin(VerdilObjekt* objekt)
+{
     if (objekt == nullptr)
         return false;
     // A domain object stands in the table through a proxy, which outlives the
@@ -437,9 +494,10 @@ bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
         eintrag = new ObjektVertreter(objekt);
     struct Verwerfen {
         VerdilObjekt* vertreter;
-        ~Verwerfen() {
+        ~Verwerfen()
+        {
             if (vertreter) {
-                vertreter->m_nZustand |= kEntfernt;   // it never stood in the table
+                vertreter->m_nZustand |= kEntfernt; // it never stood in the table
                 delete vertreter;
             }
         }
@@ -462,7 +520,8 @@ bool VerdilObjekt::TrageEin(VerdilObjekt* objekt) {
     return true;
 }
 
-bool VerdilObjekt::EntferneEintrag(VerdilObjekt* objekt) {
+bool VerdilObjekt::EntferneEintrag(VerdilObjekt* objekt)
+{
     bool warSelbst = false;
     bool const entfernt = TrageAus(objekt, warSelbst);
     // A proxy whose own entry this was goes with it.
@@ -471,7 +530,8 @@ bool VerdilObjekt::EntferneEintrag(VerdilObjekt* objekt) {
     return entfernt;
 }
 
-bool VerdilObjekt::TrageAus(VerdilObjekt* objekt, bool& warSelbst) {
+bool VerdilObjekt::TrageAus(VerdilObjekt* objekt, bool& warSelbst)
+{
     warSelbst = false;
     if (objekt == nullptr)
         return false;
@@ -510,7 +570,8 @@ bool VerdilObjekt::TrageAus(VerdilObjekt* objekt, bool& warSelbst) {
     return true;
 }
 
-VerdilObjekt* VerdilObjekt::SucheIdentifizierer(uint64_t nummer) {
+VerdilObjekt* VerdilObjekt::SucheIdentifizierer(uint64_t nummer)
+{
     Sync::RegionLock sperre(Tabellensperre());
     if (g_tabelle.koepfe == nullptr)
         return nullptr;
@@ -520,7 +581,8 @@ VerdilObjekt* VerdilObjekt::SucheIdentifizierer(uint64_t nummer) {
     return nullptr;
 }
 
-void VerdilObjekt::LeereObjekttabelle() {
+void VerdilObjekt::LeereObjekttabelle()
+{
     Sync::RegionLock objektsperre(Objektsperre());
     {
         Sync::RegionLock tabellensperre(Tabellensperre());
@@ -534,23 +596,32 @@ void VerdilObjekt::LeereObjekttabelle() {
     g_pVerfolgung = nullptr;
 }
 
-uint64_t VerdilObjekt::GibZaehlerstand() { return g_nZaehler.load(); }
+uint64_t VerdilObjekt::GibZaehlerstand()
+{
+    return g_nZaehler.load();
+}
 
-void VerdilObjekt::SetzeZaehlerstand(uint64_t stand) { g_nZaehler.store(stand); }
+void VerdilObjekt::SetzeZaehlerstand(uint64_t stand)
+{
+    g_nZaehler.store(stand);
+}
 
-uint64_t VerdilObjekt::GibTabellengroesse() {
+uint64_t VerdilObjekt::GibTabellengroesse()
+{
     Sync::RegionLock sperre(Tabellensperre());
     return g_tabelle.groesse;
 }
 
-uint64_t VerdilObjekt::GibEintragsanzahl() {
+uint64_t VerdilObjekt::GibEintragsanzahl()
+{
     Sync::RegionLock sperre(Tabellensperre());
     return g_tabelle.anzahl;
 }
 
 // ---------------------------------------------------------------- tracking
 
-void VerdilObjekt::Verfolge(Verfolgung art) const {
+void VerdilObjekt::Verfolge(Verfolgung art) const
+{
     if (art == Verfolgung::Eintragen) {
         if (!*GibUmgebungsdienste()->bMemHole)
             return;
@@ -575,7 +646,8 @@ void VerdilObjekt::Verfolge(Verfolgung art) const {
         }
 }
 
-void VerdilObjekt::Report(unsigned int grenze, bool leeren) {
+void VerdilObjekt::Report(unsigned int grenze, bool leeren)
+{
     if (!*GibUmgebungsdienste()->bMemHole) {
         Melde(Text(kReportAus));
         return;
@@ -616,7 +688,8 @@ void VerdilObjekt::Report(unsigned int grenze, bool leeren) {
 
 // ------------------------------------------------------------ handle checks
 
-bool VerdilObjekt::IstAusnahme(void const* adresse) {
+bool VerdilObjekt::IstAusnahme(void const* adresse)
+{
     if (adresse == nullptr)
         return false;
     // Read only under the lock of the live set, so that the object cannot go meanwhile.
@@ -632,42 +705,65 @@ bool VerdilObjekt::IstAusnahme(void const* adresse) {
     return LebendeObjekte::PruefeLebend(ObjektteilVon(adresse), traegtAusnahmemarke);
 }
 
-bool VerdilObjekt::IstLebend(void const* adresse) { return LebendeObjekte::Enthaelt(adresse); }
+bool VerdilObjekt::IstLebend(void const* adresse)
+{
+    return LebendeObjekte::Enthaelt(adresse);
+}
 
 // ------------------------------------------------------------------ flags
 
-bool VerdilObjekt::IstGeschuetzt(VerdilObjekt const* objekt) const {
+bool VerdilObjekt::IstGeschuetzt(VerdilObjekt const* objekt) const
+{
     return objekt != nullptr && (objekt->m_nZustand & kGeschuetzt) != 0;
 }
 
-bool VerdilObjekt::IstGeloescht(VerdilObjekt const* objekt) const {
+bool VerdilObjekt::IstGeloescht(VerdilObjekt const* objekt) const
+{
     return objekt != nullptr && (objekt->m_nZustand & kGeloescht) != 0;
 }
 
-bool VerdilObjekt::IstImplizit(VerdilObjekt const* objekt) const {
+bool VerdilObjekt::IstImplizit(VerdilObjekt const* objekt) const
+{
     return objekt != nullptr && (objekt->m_nZustand & kImplizit) != 0;
 }
 
-bool VerdilObjekt::IstVernichtbar(VerdilObjekt const* objekt) const {
+bool VerdilObjekt::IstVernichtbar(VerdilObjekt const* objekt) const
+{
     return objekt != nullptr && (objekt->m_nZustand & kVernichtbar) != 0;
 }
 
 namespace {
-bool SetzeFlagge(uint32_t& zustand, uint32_t flagge, bool an) {
+bool SetzeFlagge(uint32_t& zustand, uint32_t flagge, bool an)
+{
     bool const vorher = (zustand & flagge) != 0;
     zustand = an ? (zustand | flagge) : (zustand & ~flagge);
     return vorher;
 }
 } // namespace
 
-bool VerdilObjekt::Schuetze(bool an) const { return SetzeFlagge(m_nZustand, kGeschuetzt, an); }
+bool VerdilObjekt::Schuetze(bool an) const
+{
+    return SetzeFlagge(m_nZustand, kGeschuetzt, an);
+}
 
-bool VerdilObjekt::SetzeGeloescht(bool an) const { return SetzeFlagge(m_nZustand, kGeloescht, an); }
+bool VerdilObjekt::SetzeGeloescht(bool an) const
+{
+    return SetzeFlagge(m_nZustand, kGeloescht, an);
+}
 
-bool VerdilObjekt::SetzeImplizit(bool an) const { return SetzeFlagge(m_nZustand, kImplizit, an); }
+bool VerdilObjekt::SetzeImplizit(bool an) const
+{
+    return SetzeFlagge(m_nZustand, kImplizit, an);
+}
 
-bool VerdilObjekt::SetzeVernichtbar(bool an) const { return SetzeFlagge(m_nZustand, kVernichtbar, an); }
+bool VerdilObjekt::SetzeVernichtbar(bool an) const
+{
+    return SetzeFlagge(m_nZustand, kVernichtbar, an);
+}
 
-bool VerdilObjekt::SetzeEntfernt(bool an) const { return SetzeFlagge(m_nZustand, kEntfernt, an); }
+bool VerdilObjekt::SetzeEntfernt(bool an) const
+{
+    return SetzeFlagge(m_nZustand, kEntfernt, an);
+}
 
 } // namespace Verdil

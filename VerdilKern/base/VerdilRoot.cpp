@@ -20,7 +20,8 @@ constinit std::atomic<unsigned int> g_nNaechsterStreifen{0};
 // The stripe of this thread plus one; 0 until its first free.
 thread_local unsigned int t_nStreifen = 0;
 
-inline void Zaehle() {
+inline void Zaehle()
+{
     unsigned int streifen = t_nStreifen;
     if (streifen == 0) {
         streifen = g_nNaechsterStreifen.fetch_add(1, std::memory_order_relaxed) % kStreifen + 1;
@@ -31,39 +32,52 @@ inline void Zaehle() {
 
 } // namespace
 
-void* VerdilRoot::operator new(std::size_t groesse) { return ::operator new(groesse); }
+void* VerdilRoot::operator new(std::size_t groesse)
+{
+    return ::operator new(groesse);
+}
 
-void* VerdilRoot::operator new[](std::size_t groesse) { return ::operator new[](groesse); }
+void* VerdilRoot::operator new[](std::size_t groesse)
+{
+    return ::operator new[](groesse);
+}
 
-void* VerdilRoot::operator new(std::size_t groesse, std::nothrow_t const& nt) noexcept {
+void* VerdilRoot::operator new(std::size_t groesse, std::nothrow_t const& nt) noexcept
+{
     return ::operator new(groesse, nt);
 }
 
-void* VerdilRoot::operator new[](std::size_t groesse, std::nothrow_t const& nt) noexcept {
+void* VerdilRoot::operator new[](std::size_t groesse, std::nothrow_t const& nt) noexcept
+{
     return ::operator new[](groesse, nt);
 }
 
-void VerdilRoot::operator delete(void* adresse) noexcept {
+void VerdilRoot::operator delete(void* adresse) noexcept
+{
     Zaehle();
     ::operator delete(adresse);
 }
 
-void VerdilRoot::operator delete[](void* adresse) noexcept {
+void VerdilRoot::operator delete[](void* adresse) noexcept
+{
     Zaehle();
     ::operator delete[](adresse);
 }
 
-void VerdilRoot::operator delete(void* adresse, std::nothrow_t const&) noexcept {
+void VerdilRoot::operator delete(void* adresse, std::nothrow_t const&) noexcept
+{
     Zaehle();
     ::operator delete(adresse);
 }
 
-void VerdilRoot::operator delete[](void* adresse, std::nothrow_t const&) noexcept {
+void VerdilRoot::operator delete[](void* adresse, std::nothrow_t const&) noexcept
+{
     Zaehle();
     ::operator delete[](adresse);
 }
 
-uint64_t VerdilRoot::GibAnzahlFreigaben() {
+uint64_t VerdilRoot::GibAnzahlFreigaben()
+{
     uint64_t summe = 0;
     for (Streifen const& s : g_streifen)
         summe += s.anzahl.load(std::memory_order_relaxed);

@@ -5,9 +5,13 @@
 
 namespace Verdil {
 
-VerdilSynchronisierer::VerdilSynchronisierer()
-    : m_pSperre(new Sync::RegionLock(VerdilObjekt::Objektsperre())) {}
+VerdilSynchronisierer::VerdilSynchronisierer() : m_pSperre(new Sync::RegionLock(VerdilObjekt::Objektsperre()))
+{
+}
 
-VerdilSynchronisierer::~VerdilSynchronisierer() { delete m_pSperre; }
+VerdilSynchronisierer::~VerdilSynchronisierer()
+{
+    delete m_pSperre;
+}
 
 } // namespace Verdil

@@ -86,8 +86,8 @@ std::size_t LiesBetrag(std::string_view zahl, double& wert, std::chars_format fo
     std::size_t const laenge = static_cast<std::size_t>(ende - zahl.data());
     if (fehler == std::errc::result_out_of_range)
         wert = IstUeberlauf(zahl.substr(0, laenge), form == std::chars_format::hex)
-                   ? std::numeric_limits<double>::infinity()
-                   : 0.0;
+            ? std::numeric_limits<double>::infinity()
+            : 0.0;
     return laenge;
 }
 
@@ -95,8 +95,8 @@ std::size_t LiesBetrag(std::string_view zahl, double& wert, std::chars_format fo
 struct Ganzzahlteile {
     bool negativ = false;
     unsigned long long betrag = 0;
-    bool ueberlauf = false;   // more than the magnitude holds
-    std::size_t ende = 0;     // behind the last digit
+    bool ueberlauf = false; // more than the magnitude holds
+    std::size_t ende = 0;   // behind the last digit
 };
 
 // False when no digit follows the sign.
@@ -115,9 +115,9 @@ bool LiesTeile(std::string_view text, std::size_t i, Ganzzahlteile& teile)
 // The signed value of the parts; false when it leaves long long.
 bool Vorzeichenbehaftet(Ganzzahlteile const& teile, long long& wert)
 {
-    unsigned long long const grenze =
-        teile.negativ ? 0ULL - static_cast<unsigned long long>(std::numeric_limits<long long>::min())
-                      : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    unsigned long long const grenze = teile.negativ
+        ? 0ULL - static_cast<unsigned long long>(std::numeric_limits<long long>::min())
+        : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     if (teile.ueberlauf || teile.betrag > grenze)
         return false;
     wert = teile.negativ ? static_cast<long long>(0ULL - teile.betrag) : static_cast<long long>(teile.betrag);
@@ -129,7 +129,8 @@ bool Vorzeichenbehaftet(Ganzzahlteile const& teile, long long& wert)
 std::string Allgemein(double x)
 {
     char puffer[32];
-    return Geschrieben(puffer, std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6));
+    return Geschrieben(puffer,
+                       std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6));
 }
 
 std::string Fest(double x, int nachkommastellen)

@@ -27,7 +27,10 @@ std::string Ganz(long long n, int basis = 10);
 std::string Ganz(unsigned long long n, int basis = 10);
 // "0x" and the lower-case hexadecimal digits without leading zeros: codes in the
 // kernel's error texts.
-inline std::string Hexadezimal(unsigned long long n) { return "0x" + Ganz(n, 16); }
+inline std::string Hexadezimal(unsigned long long n)
+{
+    return "0x" + Ganz(n, 16);
+}
 
 // ------------------------------------------------------------------- reading
 

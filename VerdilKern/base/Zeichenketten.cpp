@@ -18,32 +18,32 @@ namespace {
 
 // The characters that the transcription converts between Windows-1252 and UTF-8.
 struct Zeile {
-    wchar_t zeichen;           // code point
-    unsigned char cp1252;      // its Windows-1252 byte
-    char const* utf8;          // its UTF-8 bytes
-    wchar_t const* utf8Breit;  // those bytes, each read as a Windows-1252 character
+    wchar_t zeichen;          // code point
+    unsigned char cp1252;     // its Windows-1252 byte
+    char const* utf8;         // its UTF-8 bytes
+    wchar_t const* utf8Breit; // those bytes, each read as a Windows-1252 character
 };
 
 constexpr std::array<Zeile, 19> c_aTabelle{{
-    {L'\u00E4', 0xE4, "\xC3\xA4", L"\u00C3\u00A4"},   // ä
-    {L'\u00F6', 0xF6, "\xC3\xB6", L"\u00C3\u00B6"},   // ö
-    {L'\u00FC', 0xFC, "\xC3\xBC", L"\u00C3\u00BC"},   // ü
-    {L'\u00C4', 0xC4, "\xC3\x84", L"\u00C3\u201E"},   // Ä
-    {L'\u00D6', 0xD6, "\xC3\x96", L"\u00C3\u2013"},   // Ö
-    {L'\u00DC', 0xDC, "\xC3\x9C", L"\u00C3\u0153"},   // Ü
-    {L'\u00DF', 0xDF, "\xC3\x9F", L"\u00C3\u0178"},   // ß
-    {L'\u00A7', 0xA7, "\xC2\xA7", L"\u00C2\u00A7"},   // §
-    {L'\u20AC', 0x80, "\xE2\x82\xAC", L"\u00E2\u201A\u00AC"},   // €
-    {L'\u00B2', 0xB2, "\xC2\xB2", L"\u00C2\u00B2"},   // ²
-    {L'\u00B3', 0xB3, "\xC2\xB3", L"\u00C2\u00B3"},   // ³
-    {L'\u00A6', 0xA6, "\xC2\xA6", L"\u00C2\u00A6"},   // ¦
-    {L'\u00A8', 0xA8, "\xC2\xA8", L"\u00C2\u00A8"},   // ¨
-    {L'\u00B4', 0xB4, "\xC2\xB4", L"\u00C2\u00B4"},   // ´
-    {L'\u00B8', 0xB8, "\xC2\xB8", L"\u00C2\u00B8"},   // ¸
-    {L'\u00BC', 0xBC, "\xC2\xBC", L"\u00C2\u00BC"},   // ¼
-    {L'\u00BD', 0xBD, "\xC2\xBD", L"\u00C2\u00BD"},   // ½
-    {L'\u00BE', 0xBE, "\xC2\xBE", L"\u00C2\u00BE"},   // ¾
-    {L'\u2030', 0x89, "\xE2\x80\xB0", L"\u00E2\u20AC\u00B0"},   // ‰
+    {L'\u00E4', 0xE4, "\xC3\xA4", L"\u00C3\u00A4"},           // ä
+    {L'\u00F6', 0xF6, "\xC3\xB6", L"\u00C3\u00B6"},           // ö
+    {L'\u00FC', 0xFC, "\xC3\xBC", L"\u00C3\u00BC"},           // ü
+    {L'\u00C4', 0xC4, "\xC3\x84", L"\u00C3\u201E"},           // Ä
+    {L'\u00D6', 0xD6, "\xC3\x96", L"\u00C3\u2013"},           // Ö
+    {L'\u00DC', 0xDC, "\xC3\x9C", L"\u00C3\u0153"},           // Ü
+    {L'\u00DF', 0xDF, "\xC3\x9F", L"\u00C3\u0178"},           // ß
+    {L'\u00A7', 0xA7, "\xC2\xA7", L"\u00C2\u00A7"},           // §
+    {L'\u20AC', 0x80, "\xE2\x82\xAC", L"\u00E2\u201A\u00AC"}, // €
+    {L'\u00B2', 0xB2, "\xC2\xB2", L"\u00C2\u00B2"},           // ²
+    {L'\u00B3', 0xB3, "\xC2\xB3", L"\u00C2\u00B3"},           // ³
+    {L'\u00A6', 0xA6, "\xC2\xA6", L"\u00C2\u00A6"},           // ¦
+    {L'\u00A8', 0xA8, "\xC2\xA8", L"\u00C2\u00A8"},           // ¨
+    {L'\u00B4', 0xB4, "\xC2\xB4", L"\u00C2\u00B4"},           // ´
+    {L'\u00B8', 0xB8, "\xC2\xB8", L"\u00C2\u00B8"},           // ¸
+    {L'\u00BC', 0xBC, "\xC2\xBC", L"\u00C2\u00BC"},           // ¼
+    {L'\u00BD', 0xBD, "\xC2\xBD", L"\u00C2\u00BD"},           // ½
+    {L'\u00BE', 0xBE, "\xC2\xBE", L"\u00C2\u00BE"},           // ¾
+    {L'\u2030', 0x89, "\xE2\x80\xB0", L"\u00E2\u20AC\u00B0"}, // ‰
 }};
 
 // Row of a Windows-1252 byte, -1 when the table does not hold it. Constant, so a
@@ -72,10 +72,9 @@ namespace {
 // The characters of the bytes 80 to 9F, where Windows-1252 differs from Latin-1;
 // 0 where the code page assigns none.
 constexpr std::array<char16_t, 32> c_aBereich80{{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 }};
 
 // The code point of a byte; an unassigned byte stands for the control character
@@ -199,12 +198,10 @@ bool DekodiereUtf8(std::string const& s, std::size_t pos, std::size_t& laenge, u
     return wert >= 0x80;
 }
 
-void MeldeUmwandlung(char const* richtung, std::string const& s, unsigned char zeichen,
-                     std::size_t pos)
+void MeldeUmwandlung(char const* richtung, std::string const& s, unsigned char zeichen, std::size_t pos)
 {
-    std::string text = std::string("Problem bei Umwandlung nach ") + richtung +
-                       " entdeckt in Text: " + s + " bei Zeichen \"" + char(zeichen) +
-                       "\", Position ";
+    std::string text = std::string("Problem bei Umwandlung nach ") + richtung + " entdeckt in Text: " + s +
+        " bei Zeichen \"" + char(zeichen) + "\", Position ";
     Text meldung(text);
     meldung += Text(std::to_string(pos));
     GibUmgebungsdienste()->Melde(-1, meldung, mt_warnung, pt_meldungen);
@@ -245,7 +242,7 @@ std::string VonUtf8(std::string const& s)
         uint32_t codepunkt = 0;
         if (!DekodiereUtf8(s, i, laenge, codepunkt)) {
             std::string text = "Ungültige Struktur eines TextesError in UTF8 encoding: byte " +
-                               std::to_string(i) + " in string " + s + ".";
+                std::to_string(i) + " in string " + s + ".";
             throw FehlerLesen(Text(text), at_TypUnbekannt, mt_fehler, nullptr);
         }
         int zeile = laenge > 1 ? ZeileNachZeichen(codepunkt) : -1;
@@ -304,7 +301,8 @@ inline wchar_t GrossKlein(wchar_t c, bool gross)
                                       : std::towlower(static_cast<wint_t>(c)));
 }
 
-template <class S> S Fall(S const& s, bool gross)
+template <class S>
+S Fall(S const& s, bool gross)
 {
     S ergebnis(s);
     for (auto& c : ergebnis)
@@ -312,7 +310,8 @@ template <class S> S Fall(S const& s, bool gross)
     return ergebnis;
 }
 
-template <class S> S TrimmeLinks(S const& s, typename S::value_type c)
+template <class S>
+S TrimmeLinks(S const& s, typename S::value_type c)
 {
     std::size_t n = 0;
     while (n < s.size() && s[n] == c)
@@ -320,7 +319,8 @@ template <class S> S TrimmeLinks(S const& s, typename S::value_type c)
     return n == s.size() ? S() : s.substr(n);
 }
 
-template <class S> S TrimmeRechts(S const& s, typename S::value_type c)
+template <class S>
+S TrimmeRechts(S const& s, typename S::value_type c)
 {
     std::size_t n = s.size();
     while (n > 0 && s[n - 1] == c)
@@ -330,14 +330,16 @@ template <class S> S TrimmeRechts(S const& s, typename S::value_type c)
 
 // Whitespace: spaces, then tabs, then carriage returns, then line feeds, each
 // trimmed completely before the next, on the chosen ends.
-template <class S, class F> S TrimmeWeissraum(S s, F trimme)
+template <class S, class F>
+S TrimmeWeissraum(S s, F trimme)
 {
     for (char c : {' ', '\t', '\r', '\n'})
         s = trimme(s, static_cast<typename S::value_type>(c));
     return s;
 }
 
-template <class C> int HexWert(C c)
+template <class C>
+int HexWert(C c)
 {
     if (c >= C('0') && c <= C('9'))
         return int(c - C('0'));
@@ -350,41 +352,45 @@ template <class C> int HexWert(C c)
 
 } // namespace
 
-template <class S> S basic_upper(S const& s)
+template <class S>
+S basic_upper(S const& s)
 {
     return Fall(s, true);
 }
 
-template <class S> S basic_lower(S const& s)
+template <class S>
+S basic_lower(S const& s)
 {
     return Fall(s, false);
 }
 
-template <class S> S basic_trim_left(S const& s, typename S::value_type c)
+template <class S>
+S basic_trim_left(S const& s, typename S::value_type c)
 {
     if (c == 0)
         return TrimmeWeissraum(s, &TrimmeLinks<S>);
     return TrimmeLinks(s, c);
 }
 
-template <class S> S basic_trim_right(S const& s, typename S::value_type c)
+template <class S>
+S basic_trim_right(S const& s, typename S::value_type c)
 {
     if (c == 0)
         return TrimmeWeissraum(s, &TrimmeRechts<S>);
     return TrimmeRechts(s, c);
 }
 
-template <class S> S basic_trim(S const& s, typename S::value_type c)
+template <class S>
+S basic_trim(S const& s, typename S::value_type c)
 {
-    auto beide = [](S const& t, typename S::value_type z) {
-        return TrimmeLinks(TrimmeRechts(t, z), z);
-    };
+    auto beide = [](S const& t, typename S::value_type z) { return TrimmeLinks(TrimmeRechts(t, z), z); };
     if (c == 0)
         return TrimmeWeissraum(s, beide);
     return beide(s, c);
 }
 
-template <class S> S basic_replace(S const& s, S const& search, S const& replacement)
+template <class S>
+S basic_replace(S const& s, S const& search, S const& replacement)
 {
     if (s.empty() || search.empty() || search == replacement)
         return s;
@@ -403,7 +409,8 @@ template <class S> S basic_replace(S const& s, S const& search, S const& replace
     return ergebnis;
 }
 
-template <class S> bool basic_ends_with(S const& s, S const& suffix, unsigned& position)
+template <class S>
+bool basic_ends_with(S const& s, S const& suffix, unsigned& position)
 {
     position = 0xFFFFFFFFu;
     if (s.size() < suffix.size() || s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -412,12 +419,14 @@ template <class S> bool basic_ends_with(S const& s, S const& suffix, unsigned& p
     return true;
 }
 
-template <class S> bool basic_starts_with(S const& s, S const& prefix)
+template <class S>
+bool basic_starts_with(S const& s, S const& prefix)
 {
     return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
 
-template <class S> S basic_transscript(S const& s, bool fromUtf8, int)
+template <class S>
+S basic_transscript(S const& s, bool fromUtf8, int)
 {
     // While the setting IconvTranskodierer is on, the environment's transcoder in
     // force converts narrow texts; the wide form always keeps to the table.
@@ -431,7 +440,8 @@ template <class S> S basic_transscript(S const& s, bool fromUtf8, int)
     return fromUtf8 ? VonUtf8(s) : NachUtf8(s);
 }
 
-template <class C> std::basic_string<C> basic_unescape(C const* s)
+template <class C>
+std::basic_string<C> basic_unescape(C const* s)
 {
     std::basic_string<C> ergebnis;
     if (!s)
@@ -480,30 +490,32 @@ template <class C> std::basic_string<C> basic_unescape(C const* s)
     return ergebnis;
 }
 
-template <class S> S basic_to_file_encoding(S const& s, bool fromUtf8)
+template <class S>
+S basic_to_file_encoding(S const& s, bool fromUtf8)
 {
     if (GibUmgebungsdienste()->GibPlattformKodierung() == kod_utf8)
         return basic_transscript(s, fromUtf8, 1);
     return s;
 }
 
-template <class S> S basic_to_platform_encoding(S const& s, bool)
+template <class S>
+S basic_to_platform_encoding(S const& s, bool)
 {
     // File names are always Windows-1252 here.
     return s;
 }
 
-#define VERDIL_ZEICHENKETTEN_INSTANZ(S)                                                     \
-    template S basic_upper<S>(S const&);                                                    \
-    template S basic_lower<S>(S const&);                                                    \
-    template S basic_trim_left<S>(S const&, S::value_type);                                 \
-    template S basic_trim_right<S>(S const&, S::value_type);                                \
-    template S basic_trim<S>(S const&, S::value_type);                                      \
-    template S basic_replace<S>(S const&, S const&, S const&);                              \
-    template bool basic_ends_with<S>(S const&, S const&, unsigned&);                        \
-    template bool basic_starts_with<S>(S const&, S const&);                                 \
-    template S basic_transscript<S>(S const&, bool, int);                                   \
-    template S basic_to_file_encoding<S>(S const&, bool);                                   \
+#define VERDIL_ZEICHENKETTEN_INSTANZ(S)                                                                      \
+    template S basic_upper<S>(S const&);                                                                     \
+    template S basic_lower<S>(S const&);                                                                     \
+    template S basic_trim_left<S>(S const&, S::value_type);                                                  \
+    template S basic_trim_right<S>(S const&, S::value_type);                                                 \
+    template S basic_trim<S>(S const&, S::value_type);                                                       \
+    template S basic_replace<S>(S const&, S const&, S const&);                                               \
+    template bool basic_ends_with<S>(S const&, S const&, unsigned&);                                         \
+    template bool basic_starts_with<S>(S const&, S const&);                                                  \
+    template S basic_transscript<S>(S const&, bool, int);                                                    \
+    template S basic_to_file_encoding<S>(S const&, bool);                                                    \
     template S basic_to_platform_encoding<S>(S const&, bool);
 VERDIL_ZEICHENKETTEN_INSTANZ(std::string)
 VERDIL_ZEICHENKETTEN_INSTANZ(std::wstring)

@@ -142,8 +142,7 @@ structured_exception::structured_exception(char const* message, bool trace, char
         NimmStapel();
 }
 
-structured_exception::structured_exception(uint32_t code, void const* address, char const* text,
-                                           bool trace)
+structured_exception::structured_exception(uint32_t code, void const* address, char const* text, bool trace)
     : m_strMeldung(text ? text : ""),
       m_pAdresse(address),
       m_nCode(code),
@@ -259,27 +258,48 @@ std::string format_structured_exception(structured_exception const& e, char cons
 std::string se_translator_text(uint32_t code)
 {
     switch (code) {
-    case 0x80000001u: return "guard page";
-    case 0x80000002u: return "datatype misalignment";
-    case 0xC0000005u: return "access violation";
-    case 0xC0000006u: return "in page error";
-    case 0xC0000008u: return "invalid handle";
-    case 0xC000001Du: return "illegal instruction";
-    case 0xC0000025u: return "noncontinuable exception";
-    case 0xC0000026u: return "invalid disposition";
-    case 0xC000008Cu: return "array bounds exceeded";
-    case 0xC000008Du: return "float denormal operand";
-    case 0xC000008Eu: return "float divide by zero";
-    case 0xC000008Fu: return "float inexact result";
-    case 0xC0000090u: return "float invalid operation";
-    case 0xC0000091u: return "float overflow";
-    case 0xC0000092u: return "float stack check";
-    case 0xC0000093u: return "float underflow";
-    case 0xC0000094u: return "integer divide by zero";
-    case 0xC0000095u: return "integer overflow";
-    case 0xC0000096u: return "private instruction";
-    case 0xC00000FDu: return "stack overflow";
-    default: break;
+    case 0x80000001u:
+        return "guard page";
+    case 0x80000002u:
+        return "datatype misalignment";
+    case 0xC0000005u:
+        return "access violation";
+    case 0xC0000006u:
+        return "in page error";
+    case 0xC0000008u:
+        return "invalid handle";
+    case 0xC000001Du:
+        return "illegal instruction";
+    case 0xC0000025u:
+        return "noncontinuable exception";
+    case 0xC0000026u:
+        return "invalid disposition";
+    case 0xC000008Cu:
+        return "array bounds exceeded";
+    case 0xC000008Du:
+        return "float denormal operand";
+    case 0xC000008Eu:
+        return "float divide by zero";
+    case 0xC000008Fu:
+        return "float inexact result";
+    case 0xC0000090u:
+        return "float invalid operation";
+    case 0xC0000091u:
+        return "float overflow";
+    case 0xC0000092u:
+        return "float stack check";
+    case 0xC0000093u:
+        return "float underflow";
+    case 0xC0000094u:
+        return "integer divide by zero";
+    case 0xC0000095u:
+        return "integer overflow";
+    case 0xC0000096u:
+        return "private instruction";
+    case 0xC00000FDu:
+        return "stack overflow";
+    default:
+        break;
     }
     char puffer[128];
     std::snprintf(puffer, sizeof puffer,
@@ -416,10 +436,14 @@ namespace Verdil {
 int LoeseProzessorfehlerAus(int art)
 {
     switch (art) {
-    case 0: return LiesNullzeiger();
-    case 1: return TeileDurchNull(1);
-    case 2: return Rekursion(0);
-    default: return 0;
+    case 0:
+        return LiesNullzeiger();
+    case 1:
+        return TeileDurchNull(1);
+    case 2:
+        return Rekursion(0);
+    default:
+        return 0;
     }
 }
 

@@ -11,7 +11,8 @@ namespace Verdil {
 
 class Fachbedeutungsliste;
 class Fachobjekt;
-template <class T> class Liste;
+template <class T>
+class Liste;
 enum eBundesland : int;
 enum eFbGeoTyp : int;
 enum eFbVersion : int;

@@ -5,9 +5,15 @@
 
 namespace Verdil {
 
-void UmgebungIntern::SetzePoolgrenze(unsigned int rahmen) { Umgebung::m_nPagePoolSize = rahmen; }
+void UmgebungIntern::SetzePoolgrenze(unsigned int rahmen)
+{
+    Umgebung::m_nPagePoolSize = rahmen;
+}
 
-unsigned int UmgebungIntern::GibPoolgrenze() { return Umgebung::m_nPagePoolSize; }
+unsigned int UmgebungIntern::GibPoolgrenze()
+{
+    return Umgebung::m_nPagePoolSize;
+}
 
 void SetzeSeitenpoolgrenze(unsigned int rahmen)
 {
@@ -17,6 +23,9 @@ void SetzeSeitenpoolgrenze(unsigned int rahmen)
     (void)anwenden;
 }
 
-unsigned int GibSeitenpoolgrenze() { return UmgebungIntern::GibPoolgrenze(); }
+unsigned int GibSeitenpoolgrenze()
+{
+    return UmgebungIntern::GibPoolgrenze();
+}
 
 } // namespace Verdil

@@ -14,7 +14,7 @@ struct Hauptsystem {
     eKoordRefSys code;
     char const* datum;
     char const* zone;
-    char const* urn;   // null: the system has no URN
+    char const* urn; // null: the system has no URN
 };
 
 Hauptsystem const kHauptsysteme[] = {
@@ -158,8 +158,7 @@ void ServiceContainer::GibKoordRefSys(Text const& name, eKoordRefSys& krs) const
     krs = it != m_mapNameCode.end() ? it->second : krs_undefiniert;
 }
 
-void ServiceContainer::GibName(Text const& datum, Text const& zone, Text& name,
-                               Text const& praefix) const
+void ServiceContainer::GibName(Text const& datum, Text const& zone, Text& name, Text const& praefix) const
 {
     auto [anfang, ende] = m_mapDatumZoneName.equal_range(DatumZone(datum, zone));
     Text ergebnis;
@@ -198,8 +197,7 @@ Text ServiceContainer::GibSrsName(eKoordRefSys krs, eKoordRefSys hoehe) const
     if (krs == krs_undefiniert || krs == krs_verschieden || !IstKoordRefSys(krs))
         return Text();
     Text name = GibNameZuCode(krs);
-    if (name.size() != 0 && hoehe != krs_undefiniert && hoehe != krs_verschieden &&
-        IstHoehensystem(hoehe)) {
+    if (name.size() != 0 && hoehe != krs_undefiniert && hoehe != krs_verschieden && IstHoehensystem(hoehe)) {
         Text hoehenname = GibNameZuCode(hoehe);
         if (hoehenname.size() != 0)
             name += Text("*") + hoehenname;
@@ -207,8 +205,7 @@ Text ServiceContainer::GibSrsName(eKoordRefSys krs, eKoordRefSys hoehe) const
     return name;
 }
 
-void ServiceContainer::WandleSrsName(Text const& srsName, eKoordRefSys& krs,
-                                     eKoordRefSys& hoehe) const
+void ServiceContainer::WandleSrsName(Text const& srsName, eKoordRefSys& krs, eKoordRefSys& hoehe) const
 {
     krs = krs_undefiniert;
     hoehe = krs_undefiniert;
@@ -236,12 +233,18 @@ void ServiceContainer::WandleSrsName(Text const& srsName, eKoordRefSys& krs,
 std::size_t ServiceContainer::GibAnzahl(int tabelle) const
 {
     switch (tabelle) {
-    case 1: return m_mapNameDatumZone.size();
-    case 2: return m_mapDatumZoneName.size();
-    case 3: return m_mapCodeUrn.size();
-    case 4: return m_mapNameCode.size();
-    case 5: return m_mapGitterdateien.size();
-    default: return 0;
+    case 1:
+        return m_mapNameDatumZone.size();
+    case 2:
+        return m_mapDatumZoneName.size();
+    case 3:
+        return m_mapCodeUrn.size();
+    case 4:
+        return m_mapNameCode.size();
+    case 5:
+        return m_mapGitterdateien.size();
+    default:
+        return 0;
     }
 }
 
@@ -249,12 +252,12 @@ std::size_t ServiceContainer::GibAnzahl(int tabelle) const
 
 // Each made on first use, after the first text of the process has read the
 // configuration (which itself needs some of them).
-#define VERDIL_TEXTKONSTANTE(Name, Wert)  \
-    Text const& Name()                    \
-    {                                     \
-        Text::init();                     \
-        static Text const text(Wert);     \
-        return text;                      \
+#define VERDIL_TEXTKONSTANTE(Name, Wert)                                                                     \
+    Text const& Name()                                                                                       \
+    {                                                                                                        \
+        Text::init();                                                                                        \
+        static Text const text(Wert);                                                                        \
+        return text;                                                                                         \
     }
 
 VERDIL_TEXTKONSTANTE(TextUrnPraefix, "urn:adv:crs:")

@@ -93,7 +93,7 @@ private:
 
 Sync::CriticalRegion& UmgebungIntern::SperreUmgebung()
 {
-    static Sync::CriticalRegion* sperre = new Sync::CriticalRegion;   // lives to the end
+    static Sync::CriticalRegion* sperre = new Sync::CriticalRegion; // lives to the end
     return *sperre;
 }
 
@@ -122,7 +122,9 @@ Umgebung::Umgebung()
     getServiceContainer().Initialisiere();
 }
 
-Umgebung::Umgebung(Umgebung const& other) : VerdilObjekt(other) {}
+Umgebung::Umgebung(Umgebung const& other) : VerdilObjekt(other)
+{
+}
 
 Umgebung& Umgebung::operator=(Umgebung const& other)
 {
@@ -340,10 +342,17 @@ Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
 {
     Protokollant** slot = nullptr;
     switch (kanal) {
-    case pt_meldungen: slot = &m_pProtoObj; break;
-    case pt_aufrufe: slot = &m_pProtoLogg; break;
-    case pt_statuszeilen: slot = &m_pProtoStatus; break;
-    default: return nullptr;
+    case pt_meldungen:
+        slot = &m_pProtoObj;
+        break;
+    case pt_aufrufe:
+        slot = &m_pProtoLogg;
+        break;
+    case pt_statuszeilen:
+        slot = &m_pProtoStatus;
+        break;
+    default:
+        return nullptr;
     }
     Protokollant* alt = *slot;
     if (alt != nullptr)
@@ -400,7 +409,8 @@ Transformierer* Umgebung::GibTransformierer()
 void Umgebung::Registriere(Objektart const* art, ObjektWandler* wandler)
 {
     if (art == nullptr || wandler == nullptr)
-        throw TypUngueltig(Text(Umgebungsmeldung::kParameterUnvollstaendig), at_TypUnpassend, mt_fehler, nullptr);
+        throw TypUngueltig(Text(Umgebungsmeldung::kParameterUnvollstaendig), at_TypUnpassend, mt_fehler,
+                           nullptr);
     GibSchemadienste()->RegistriereObjektWandler(art, wandler);
 }
 
@@ -440,10 +450,14 @@ bool Umgebung::Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool opt
 Protokollant* Umgebung::GibProtokollant(eProtokollTyp kanal)
 {
     switch (kanal) {
-    case pt_meldungen: return m_pProtoObj;
-    case pt_aufrufe: return m_pProtoLogg;
-    case pt_statuszeilen: return m_pProtoStatus;
-    default: return nullptr;
+    case pt_meldungen:
+        return m_pProtoObj;
+    case pt_aufrufe:
+        return m_pProtoLogg;
+    case pt_statuszeilen:
+        return m_pProtoStatus;
+    default:
+        return nullptr;
     }
 }
 
@@ -451,8 +465,7 @@ void UmgebungIntern::EntferneAusSlots(VerdilObjekt const* objekt)
 {
     if (objekt == nullptr)
         return;
-    for (Protokollant** slot :
-         {&Umgebung::m_pProtoObj, &Umgebung::m_pProtoLogg, &Umgebung::m_pProtoStatus})
+    for (Protokollant** slot : {&Umgebung::m_pProtoObj, &Umgebung::m_pProtoLogg, &Umgebung::m_pProtoStatus})
         if (*slot != nullptr && static_cast<VerdilObjekt const*>(*slot) == objekt)
             *slot = nullptr;
     if (Umgebung::m_pFortschrObj != nullptr &&
@@ -506,14 +519,19 @@ void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp k
         logger = m_pProtoObj;
         if (logger != nullptr && !m_bGeometrieMessages && text.size() >= 5) {
             bool geometrie = text.substr(0, 5).lower() == TextGeoPraefix() ||
-                             text.find(TextSplinemeldung(), 0) != Text::npos;
+                text.find(TextSplinemeldung(), 0) != Text::npos;
             if (geometrie)
                 logger = nullptr;
         }
         break;
-    case pt_aufrufe: logger = m_pProtoLogg; break;
-    case pt_statuszeilen: logger = m_pProtoStatus; break;
-    default: break;
+    case pt_aufrufe:
+        logger = m_pProtoLogg;
+        break;
+    case pt_statuszeilen:
+        logger = m_pProtoStatus;
+        break;
+    default:
+        break;
     }
     if (logger != nullptr)
         logger->Melde(nummer, text, typ);
@@ -522,9 +540,12 @@ void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp k
 eMeldTyp Umgebung::Fehlerstufe(int const& schwere)
 {
     switch (schwere) {
-    case 0: return mt_info;
-    case 1: return mt_warnung;
-    default: return mt_fehler;
+    case 0:
+        return mt_info;
+    case 1:
+        return mt_warnung;
+    default:
+        return mt_fehler;
     }
 }
 
@@ -543,11 +564,16 @@ void Liefere(msg::Message const& meldung)
 char const* GenerischerSchluessel(eMeldTyp typ)
 {
     switch (typ) {
-    case mt_fehler: return "Fehler";
-    case mt_warnung: return "Warnung";
-    case mt_debug: return "Debug";
-    case mt_abbruch: return "Abbruch";
-    default: return "Info";
+    case mt_fehler:
+        return "Fehler";
+    case mt_warnung:
+        return "Warnung";
+    case mt_debug:
+        return "Debug";
+    case mt_abbruch:
+        return "Abbruch";
+    default:
+        return "Info";
     }
 }
 
@@ -620,41 +646,39 @@ void Umgebung::Meldung(Text const& text, eMeldTyp typ, char const* schluessel)
     Liefere(*meldung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* kennung,
+                             char const*)
 {
     MeldeFehler(klasse, schluessel, {p1}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, char const* p3, char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             char const* p3, char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2, p3}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, char const* p3, char const* p4, char const* kennung,
-                             char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             char const* p3, char const* p4, char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2, p3, p4}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, char const* p3, char const* p4, char const* p5,
-                             char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             char const* p3, char const* p4, char const* p5, char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2, p3, p4, p5}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, char const* p3, char const* p4, char const* p5,
-                             char const* p6, char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             char const* p3, char const* p4, char const* p5, char const* p6,
+                             char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2, p3, p4, p5, p6}, kennung);
 }
@@ -666,22 +690,21 @@ void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char co
 }
 
 void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             unsigned int const& n1, unsigned int const& n2, char const* kennung,
-                             char const*)
+                             unsigned int const& n1, unsigned int const& n2, char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, n1, n2}, kennung);
 }
 
 void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             unsigned int const& n1, unsigned int const& n2,
-                             unsigned int const& n3, char const* kennung, char const*)
+                             unsigned int const& n1, unsigned int const& n2, unsigned int const& n3,
+                             char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, n1, n2, n3}, kennung);
 }
 
-void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                             char const* p2, unsigned int const& n1, unsigned int const& n2,
-                             unsigned int const& n3, char const* kennung, char const*)
+void Umgebung::Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                             unsigned int const& n1, unsigned int const& n2, unsigned int const& n3,
+                             char const* kennung, char const*)
 {
     MeldeFehler(klasse, schluessel, {p1, p2, n1, n2, n3}, kennung);
 }
@@ -708,18 +731,18 @@ void Umgebung::Warnung(void*, Text const& text, wchar_t const* titel, int)
 {
     if (!m_bWarnungen)
         return;
-    std::string inhalt = Schmal(text);   // ends at the first NUL character
+    std::string inhalt = Schmal(text); // ends at the first NUL character
     std::string zeile = titel != nullptr && *titel != L'\0'
-                            ? Text::toString(titel, static_cast<uint32_t>(std::wcslen(titel))) + ": " + inhalt
-                            : inhalt;
+        ? Text::toString(titel, static_cast<uint32_t>(std::wcslen(titel))) + ": " + inhalt
+        : inhalt;
     if (m_pProtoObj != nullptr)
         Melde(-1, AlsKernText(zeile), mt_warnung, pt_meldungen);
     else
         std::fprintf(stderr, "%s\n", zeile.c_str());
 }
 
-Text Umgebung::GibFehlermeldung(structured_exception const& e, char const* subsystem,
-                                char const* situation, char const* ort)
+Text Umgebung::GibFehlermeldung(structured_exception const& e, char const* subsystem, char const* situation,
+                                char const* ort)
 {
     if (subsystem == nullptr || *subsystem == '\0')
         subsystem = g_szVerdilDomaene;

@@ -49,8 +49,8 @@ unsigned int Umgebung::m_nLimitThreads = Grundwert::kThreads;
 
 Umgebung::Textwerte& Umgebung::Texte()
 {
-    Text::init();   // the first text reads the configuration, which writes these
-    static Textwerte* werte = new Textwerte;   // lives to the end: exit handlers read it
+    Text::init();                            // the first text reads the configuration, which writes these
+    static Textwerte* werte = new Textwerte; // lives to the end: exit handlers read it
     return *werte;
 }
 
@@ -62,15 +62,15 @@ constexpr char kReleaseURL[] = "https://www.verdil.de/verdil/2021/1-4-0-4";
 
 // The eTyp of each setting, by number.
 constexpr eTyp kTypen[] = {
-    typ_string,  typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_string,   // 0-6
-    typ_string,  typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,   // 7-13
-    typ_boolean, typ_boolean, typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_integer,  // 14-20
-    typ_double,  typ_double,  typ_string,  typ_string,  typ_string,  typ_string,  typ_string,   // 21-27
-    typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean,  // 28-34
-    typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,   // 35-41
-    typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,   // 42-48
-    typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer,  // 49-55
-    typ_boolean, typ_boolean, typ_boolean, typ_string,                                          // 56-59
+    typ_string,  typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_string,  // 0-6
+    typ_string,  typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,  // 7-13
+    typ_boolean, typ_boolean, typ_boolean, typ_boolean, typ_integer, typ_boolean, typ_integer, // 14-20
+    typ_double,  typ_double,  typ_string,  typ_string,  typ_string,  typ_string,  typ_string,  // 21-27
+    typ_string,  typ_boolean, typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, // 28-34
+    typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  // 35-41
+    typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,  // 42-48
+    typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer, // 49-55
+    typ_boolean, typ_boolean, typ_boolean, typ_string,                                         // 56-59
 };
 static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 60);
 
@@ -83,7 +83,8 @@ Text Name(eEinstellung e)
 {
     eAufzaehlungen art;
     throw TypUngueltig(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kFalscherTyp) +
-                           AlsText(Umgebung::GibTyp(e, art)) + Text(Umgebungsmeldung::kErwartet) + AlsText(erwartet),
+                           AlsText(Umgebung::GibTyp(e, art)) + Text(Umgebungsmeldung::kErwartet) +
+                           AlsText(erwartet),
                        at_TypUnpassend, mt_fehler, nullptr);
 }
 
@@ -96,7 +97,8 @@ void PruefeTyp(eEinstellung e, eTyp erwartet)
 
 [[noreturn]] void WirfNichtZurLaufzeit(eEinstellung e)
 {
-    throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kNichtZurLaufzeit),
+    throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) +
+                              Text(Umgebungsmeldung::kNichtZurLaufzeit),
                           at_SchreibenVerboten, mt_fehler, nullptr);
 }
 
@@ -121,8 +123,8 @@ Text Dezimal(unsigned int n)
 
 Text ReleaseVersion()
 {
-    std::string werkzeug = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) +
-                           "." + std::to_string(__GNUC_PATCHLEVEL__);
+    std::string werkzeug = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
+        std::to_string(__GNUC_PATCHLEVEL__);
     // The pointer width this library was built for, so that a report tells builds apart.
     std::string breite = std::to_string(sizeof(void*) * 8) + " Bit";
     return AlsKernText(std::string(kBibliotheksVersion) + ", " + werkzeug + ", " + breite);
@@ -131,7 +133,7 @@ Text ReleaseVersion()
 bool IstGeographisch(eKoordRefSys krs)
 {
     return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-           krs == krs_WGS84_LatLonH;
+        krs == krs_WGS84_LatLonH;
 }
 
 // Text form of setting 26 with its file check; throws when the file is unusable.
@@ -185,84 +187,138 @@ eTyp Umgebung::GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art)
 {
     switch (kennzeichner) {
     case tk_dezimalstellen:
-    case tk_maxlaenge: art = auf_eTyp; return typ_integer;
-    case tk_hatfestelaenge: art = auf_eTyp; return typ_boolean;
-    case tk_masseinheit: art = auf_eTyp; return typ_string;
-    case tk_basistyp: art = auf_eTyp; return typ_leer;
-    case tk_typkategorie: art = auf_eTypKategorie; return typ_leer;
-    default: art = auf_eAufzaehlungen; return typ_leer;
+    case tk_maxlaenge:
+        art = auf_eTyp;
+        return typ_integer;
+    case tk_hatfestelaenge:
+        art = auf_eTyp;
+        return typ_boolean;
+    case tk_masseinheit:
+        art = auf_eTyp;
+        return typ_string;
+    case tk_basistyp:
+        art = auf_eTyp;
+        return typ_leer;
+    case tk_typkategorie:
+        art = auf_eTypKategorie;
+        return typ_leer;
+    default:
+        art = auf_eAufzaehlungen;
+        return typ_leer;
     }
 }
 
 // ------------------------------------------------------------ getters
 
-template <> Text Umgebung::GibEinstellung<Text>(eEinstellung e)
+template <>
+Text Umgebung::GibEinstellung<Text>(eEinstellung e)
 {
     eAufzaehlungen art;
     if (GibTyp(e, art) == typ_leer)
-        throw TypUngueltig(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kUnbekannterTyp),
+        throw TypUngueltig(Text(Umgebungsmeldung::kEigenschaft) + Name(e) +
+                               Text(Umgebungsmeldung::kUnbekannterTyp),
                            at_TypUnbekannt, mt_fehler, nullptr);
     UmgebungIntern::SichereProfil();
     Textwerte& t = Texte();
     switch (e) {
-    case es_XMLSchema: return t.m_strXMLSchema;
-    case es_Referenzpraefix: return t.m_strURNPrefix;
-    case es_SRSPraefix: return t.m_strSRSPrefix;
-    case es_Fachbedeutungen: return t.m_strFbliste;
-    case es_FbFehlerbehandlung: return Text(m_bValidateFbSimple ? "einfach" : "komplett");
+    case es_XMLSchema:
+        return t.m_strXMLSchema;
+    case es_Referenzpraefix:
+        return t.m_strURNPrefix;
+    case es_SRSPraefix:
+        return t.m_strSRSPrefix;
+    case es_Fachbedeutungen:
+        return t.m_strFbliste;
+    case es_FbFehlerbehandlung:
+        return Text(m_bValidateFbSimple ? "einfach" : "komplett");
     case es_Ressourcen:
         return t.m_strRessourcen.size() != 0 ? t.m_strRessourcen
                                              : AlsKernText(UmgebungIntern::Basisverzeichnis());
-    case es_Geometrieformat: return m_bGeoKomp ? TextKompakt() : TextViakat();
-    case es_Vergleichsgenauigkeit: return AlsText(ErfrageGenauigkeitsschranke());
-    case es_Koordinatengenauigkeit: return AlsText(ErfrageGenauigkeitKoordinaten());
-    case es_ReleaseDatum: return Text(kReleaseDatum);
-    case es_ReleaseVersion: return ReleaseVersion();
-    case es_SchemaDBVersion: return GibSchemadienste()->GibDatenbankversion();
-    case es_SchemaDBName: return PruefeSchemaDB();
-    case es_Profile: return t.m_strProfile;
-    case es_ProfilNamensraum: return t.m_strProfilNamensraum;
-    case es_Textformat: return Text(m_eTextType != Text::eString ? "wstring" : "string");
-    case es_Protokoll: return t.m_strProtokoll;
-    case es_GDAL_DATA: return t.m_strGdalData;
-    case es_HerstellungsDatum: return Text(__DATE__ " " __TIME__);
-    case es_BenutzerKonfiguration: return t.m_strUserConfig;
-    case es_Dokumentation: return t.m_strDocumentation;
+    case es_Geometrieformat:
+        return m_bGeoKomp ? TextKompakt() : TextViakat();
+    case es_Vergleichsgenauigkeit:
+        return AlsText(ErfrageGenauigkeitsschranke());
+    case es_Koordinatengenauigkeit:
+        return AlsText(ErfrageGenauigkeitKoordinaten());
+    case es_ReleaseDatum:
+        return Text(kReleaseDatum);
+    case es_ReleaseVersion:
+        return ReleaseVersion();
+    case es_SchemaDBVersion:
+        return GibSchemadienste()->GibDatenbankversion();
+    case es_SchemaDBName:
+        return PruefeSchemaDB();
+    case es_Profile:
+        return t.m_strProfile;
+    case es_ProfilNamensraum:
+        return t.m_strProfilNamensraum;
+    case es_Textformat:
+        return Text(m_eTextType != Text::eString ? "wstring" : "string");
+    case es_Protokoll:
+        return t.m_strProtokoll;
+    case es_GDAL_DATA:
+        return t.m_strGdalData;
+    case es_HerstellungsDatum:
+        return Text(__DATE__ " " __TIME__);
+    case es_BenutzerKonfiguration:
+        return t.m_strUserConfig;
+    case es_Dokumentation:
+        return t.m_strDocumentation;
     case es_PlattformKodierung:
-        return Text(m_ePlattformKodierung == kod_isolatin1     ? "ISO-8859-1"
-                    : m_ePlattformKodierung == kod_windows1252 ? "WINDOWS1252"
-                                                               : "UTF-8");
-    case es_TimeoutFaktor: return Dezimal(m_nTimeoutFactor);
-    case es_OrdnerGitterdateien: return t.m_strNadGrids;
-    case es_Gitterdatei: return UmgebungIntern::GibGitterdateien();
-    case es_AnzahlThreads: return Dezimal(m_nNumThreads);
-    case es_MaxThreads: return Dezimal(m_nMaxThreads);
-    case es_BibliotheksVersion: return Text(kBibliotheksVersion);
-    case es_MaxKanal: return Dezimal(m_nMaxChannel);
-    case es_StandardKanal: return Dezimal(m_nStdChannel);
-    case es_KanalTimeout: return Dezimal(m_nChannelTimeout);
-    default: return Text();
+        return Text(m_ePlattformKodierung == kod_isolatin1         ? "ISO-8859-1"
+                        : m_ePlattformKodierung == kod_windows1252 ? "WINDOWS1252"
+                                                                   : "UTF-8");
+    case es_TimeoutFaktor:
+        return Dezimal(m_nTimeoutFactor);
+    case es_OrdnerGitterdateien:
+        return t.m_strNadGrids;
+    case es_Gitterdatei:
+        return UmgebungIntern::GibGitterdateien();
+    case es_AnzahlThreads:
+        return Dezimal(m_nNumThreads);
+    case es_MaxThreads:
+        return Dezimal(m_nMaxThreads);
+    case es_BibliotheksVersion:
+        return Text(kBibliotheksVersion);
+    case es_MaxKanal:
+        return Dezimal(m_nMaxChannel);
+    case es_StandardKanal:
+        return Dezimal(m_nStdChannel);
+    case es_KanalTimeout:
+        return Dezimal(m_nChannelTimeout);
+    default:
+        return Text();
     }
 }
 
-template <> int Umgebung::GibEinstellung<int>(eEinstellung e)
+template <>
+int Umgebung::GibEinstellung<int>(eEinstellung e)
 {
     PruefeTyp(e, typ_integer);
     UmgebungIntern::SichereProfil();
     switch (e) {
-    case es_pCTEZeilenlaenge: return static_cast<int>(m_nCharPerCTELine);
-    case es_AufrufprotokollEbene: return m_nLogLevel;
-    case es_SpeicherverbrauchEbene: return m_nStatLevel;
-    case es_TimeoutFaktor: return static_cast<int>(m_nTimeoutFactor);
+    case es_pCTEZeilenlaenge:
+        return static_cast<int>(m_nCharPerCTELine);
+    case es_AufrufprotokollEbene:
+        return m_nLogLevel;
+    case es_SpeicherverbrauchEbene:
+        return m_nStatLevel;
+    case es_TimeoutFaktor:
+        return static_cast<int>(m_nTimeoutFactor);
     case es_AnzahlThreads:
         if (m_nNumThreads == 0)
             return -1;
         return m_nNumThreads > m_nMaxThreads ? 64 : static_cast<int>(m_nNumThreads);
-    case es_MaxThreads: return 64;
-    case es_MaxKanal: return static_cast<int>(m_nMaxChannel);
-    case es_StandardKanal: return static_cast<int>(m_nStdChannel);
-    case es_KanalTimeout: return static_cast<int>(m_nChannelTimeout);
-    default: return -1;
+    case es_MaxThreads:
+        return 64;
+    case es_MaxKanal:
+        return static_cast<int>(m_nMaxChannel);
+    case es_StandardKanal:
+        return static_cast<int>(m_nStdChannel);
+    case es_KanalTimeout:
+        return static_cast<int>(m_nChannelTimeout);
+    default:
+        return -1;
     }
 }
 
@@ -270,37 +326,64 @@ namespace {
 bool* BoolMitglied(eEinstellung e)
 {
     switch (e) {
-    case es_XMLSchemavalidierung: return &Umgebung::m_bXMLSchemaValidierung;
-    case es_Schluesseltabelleneinbettung: return &Umgebung::m_bEmbedKeytable;
-    case es_Symbolverschmelzung: return &Umgebung::m_bDomainMerge;
-    case es_Kennungskorrektur: return &Umgebung::m_bIDFix;
-    case es_FbListenpruefung: return &Umgebung::m_bFbListValidate;
-    case es_Schluesseltabellenpruefung: return &Umgebung::m_bValidateKeyTable;
-    case es_Nebenlaeufigkeit: return &Umgebung::m_bThreading;
-    case es_Erweiterungen: return &Umgebung::m_bExtension;
-    case es_StackTrace: return &Umgebung::m_bStackTrace;
-    case es_Aufrufprotokoll: return &Umgebung::m_bLogging;
-    case es_Speicherverbrauch: return &Umgebung::m_bMemStat;
-    case es_ExpressGeometrieformat: return &Umgebung::m_bExpressGeometrie;
-    case es_Entwickler: return &Umgebung::m_bDeveloper;
-    case es_Geometriemeldungen: return &Umgebung::m_bGeometrieMessages;
-    case es_Geometriefreigabe: return &Umgebung::m_bGeometrieDelete;
-    case es_ReferenzGeometrie: return &Umgebung::m_bReferenzGeometrie;
-    case es_FremddatenVerpacken: return &Umgebung::m_bFremddatenVerpacken;
-    case es_XMLSchemafehlerErlauben: return &Umgebung::m_bXMLSchemaError;
-    case es_IconvTranskodierer: return &Umgebung::m_bIconvTranskodierer;
-    case es_DoppelpunkteVermeiden: return &Umgebung::m_bDoppelpunkte;
-    case es_SrsInitialisieren: return &Umgebung::m_bSrsInitialisieren;
-    case es_KurzVersion: return &Umgebung::m_bKurzVersion;
-    case es_Backend: return &Umgebung::m_bBackend;
-    case es_Frontend: return &Umgebung::m_bFrontend;
-    case es_XMLSchemaNetzzugriff: return &Umgebung::m_bXMLSchemaNetzzugriff;
-    default: return nullptr;
+    case es_XMLSchemavalidierung:
+        return &Umgebung::m_bXMLSchemaValidierung;
+    case es_Schluesseltabelleneinbettung:
+        return &Umgebung::m_bEmbedKeytable;
+    case es_Symbolverschmelzung:
+        return &Umgebung::m_bDomainMerge;
+    case es_Kennungskorrektur:
+        return &Umgebung::m_bIDFix;
+    case es_FbListenpruefung:
+        return &Umgebung::m_bFbListValidate;
+    case es_Schluesseltabellenpruefung:
+        return &Umgebung::m_bValidateKeyTable;
+    case es_Nebenlaeufigkeit:
+        return &Umgebung::m_bThreading;
+    case es_Erweiterungen:
+        return &Umgebung::m_bExtension;
+    case es_StackTrace:
+        return &Umgebung::m_bStackTrace;
+    case es_Aufrufprotokoll:
+        return &Umgebung::m_bLogging;
+    case es_Speicherverbrauch:
+        return &Umgebung::m_bMemStat;
+    case es_ExpressGeometrieformat:
+        return &Umgebung::m_bExpressGeometrie;
+    case es_Entwickler:
+        return &Umgebung::m_bDeveloper;
+    case es_Geometriemeldungen:
+        return &Umgebung::m_bGeometrieMessages;
+    case es_Geometriefreigabe:
+        return &Umgebung::m_bGeometrieDelete;
+    case es_ReferenzGeometrie:
+        return &Umgebung::m_bReferenzGeometrie;
+    case es_FremddatenVerpacken:
+        return &Umgebung::m_bFremddatenVerpacken;
+    case es_XMLSchemafehlerErlauben:
+        return &Umgebung::m_bXMLSchemaError;
+    case es_IconvTranskodierer:
+        return &Umgebung::m_bIconvTranskodierer;
+    case es_DoppelpunkteVermeiden:
+        return &Umgebung::m_bDoppelpunkte;
+    case es_SrsInitialisieren:
+        return &Umgebung::m_bSrsInitialisieren;
+    case es_KurzVersion:
+        return &Umgebung::m_bKurzVersion;
+    case es_Backend:
+        return &Umgebung::m_bBackend;
+    case es_Frontend:
+        return &Umgebung::m_bFrontend;
+    case es_XMLSchemaNetzzugriff:
+        return &Umgebung::m_bXMLSchemaNetzzugriff;
+    default:
+        return nullptr;
     }
 }
 } // namespace
 
-template <> bool Umgebung::GibEinstellung<bool>(eEinstellung e)
+template <>
+bool Umgebung::GibEinstellung<bool>(eEinstellung e)
 {
     PruefeTyp(e, typ_boolean);
     UmgebungIntern::SichereProfil();
@@ -310,14 +393,18 @@ template <> bool Umgebung::GibEinstellung<bool>(eEinstellung e)
     return mitglied != nullptr && *mitglied;
 }
 
-template <> double Umgebung::GibEinstellung<double>(eEinstellung e)
+template <>
+double Umgebung::GibEinstellung<double>(eEinstellung e)
 {
     PruefeTyp(e, typ_double);
     UmgebungIntern::SichereProfil();
     switch (e) {
-    case es_Vergleichsgenauigkeit: return ErfrageGenauigkeitsschranke();
-    case es_Koordinatengenauigkeit: return ErfrageGenauigkeitKoordinaten();
-    default: return 0.0;
+    case es_Vergleichsgenauigkeit:
+        return ErfrageGenauigkeitsschranke();
+    case es_Koordinatengenauigkeit:
+        return ErfrageGenauigkeitKoordinaten();
+    default:
+        return 0.0;
     }
 }
 
@@ -382,7 +469,8 @@ eKodierung UmgebungIntern::KodierungAusName(std::string name, bool& bekannt)
     return Umgebung::m_eStandardKodierung;
 }
 
-template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
+template <>
+void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
 {
     PruefeTyp(e, typ_string);
     // Also for texts: a value set before the first kernel object would otherwise
@@ -390,46 +478,87 @@ template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& we
     UmgebungIntern::SichereProfil();
     Textwerte& t = Texte();
     switch (e) {
-    case es_XMLSchema: t.m_strXMLSchema = wert; break;
-    case es_Referenzpraefix: t.m_strURNPrefix = wert; break;
-    case es_SRSPraefix: t.m_strSRSPrefix = wert; break;
-    case es_Fachbedeutungen: t.m_strFbliste = wert; break;
-    case es_FbFehlerbehandlung: m_bValidateFbSimple = Kleinbuchstaben(Schmal(wert)) == "einfach"; break;
-    case es_Ressourcen: UmgebungIntern::SetzeRessourcen(wert); break;
-    case es_Geometrieformat: m_bGeoKomp = Kleinbuchstaben(Schmal(wert)) == "kompakt"; break;
+    case es_XMLSchema:
+        t.m_strXMLSchema = wert;
+        break;
+    case es_Referenzpraefix:
+        t.m_strURNPrefix = wert;
+        break;
+    case es_SRSPraefix:
+        t.m_strSRSPrefix = wert;
+        break;
+    case es_Fachbedeutungen:
+        t.m_strFbliste = wert;
+        break;
+    case es_FbFehlerbehandlung:
+        m_bValidateFbSimple = Kleinbuchstaben(Schmal(wert)) == "einfach";
+        break;
+    case es_Ressourcen:
+        UmgebungIntern::SetzeRessourcen(wert);
+        break;
+    case es_Geometrieformat:
+        m_bGeoKomp = Kleinbuchstaben(Schmal(wert)) == "kompakt";
+        break;
     case es_ReleaseDatum:
     case es_ReleaseVersion:
     case es_SchemaDBVersion:
     case es_SchemaDBName:
     case es_Textformat:
     case es_HerstellungsDatum:
-    case es_BibliotheksVersion: WirfNichtZurLaufzeit(e);
-    case es_Profile: SetzeProfile(wert); break;
-    case es_ProfilNamensraum: t.m_strProfilNamensraum = wert; break;
-    case es_Protokoll: t.m_strProtokoll = wert; break;
-    case es_GDAL_DATA: t.m_strGdalData = wert; break;
-    case es_BenutzerKonfiguration: t.m_strUserConfig = wert; break;
-    case es_Dokumentation: t.m_strDocumentation = wert; break;
+    case es_BibliotheksVersion:
+        WirfNichtZurLaufzeit(e);
+    case es_Profile:
+        SetzeProfile(wert);
+        break;
+    case es_ProfilNamensraum:
+        t.m_strProfilNamensraum = wert;
+        break;
+    case es_Protokoll:
+        t.m_strProtokoll = wert;
+        break;
+    case es_GDAL_DATA:
+        t.m_strGdalData = wert;
+        break;
+    case es_BenutzerKonfiguration:
+        t.m_strUserConfig = wert;
+        break;
+    case es_Dokumentation:
+        t.m_strDocumentation = wert;
+        break;
     case es_PlattformKodierung: {
         bool bekannt;
         m_ePlattformKodierung = UmgebungIntern::KodierungAusName(Schmal(wert), bekannt);
         break;
     }
-    case es_OrdnerGitterdateien: t.m_strNadGrids = wert; break;
-    case es_Gitterdatei: UmgebungIntern::SetzeGitterdateien(wert); break;
-    default: break;
+    case es_OrdnerGitterdateien:
+        t.m_strNadGrids = wert;
+        break;
+    case es_Gitterdatei:
+        UmgebungIntern::SetzeGitterdateien(wert);
+        break;
+    default:
+        break;
     }
 }
 
-template <> void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
+template <>
+void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
 {
     PruefeTyp(e, typ_integer);
     UmgebungIntern::SichereProfil();
     switch (e) {
-    case es_pCTEZeilenlaenge: m_nCharPerCTELine = static_cast<unsigned int>(wert); break;
-    case es_AufrufprotokollEbene: m_nLogLevel = wert; break;
-    case es_SpeicherverbrauchEbene: m_nStatLevel = wert; break;
-    case es_TimeoutFaktor: m_nTimeoutFactor = static_cast<unsigned int>(wert); break;
+    case es_pCTEZeilenlaenge:
+        m_nCharPerCTELine = static_cast<unsigned int>(wert);
+        break;
+    case es_AufrufprotokollEbene:
+        m_nLogLevel = wert;
+        break;
+    case es_SpeicherverbrauchEbene:
+        m_nStatLevel = wert;
+        break;
+    case es_TimeoutFaktor:
+        m_nTimeoutFactor = static_cast<unsigned int>(wert);
+        break;
     case es_AnzahlThreads:
         if (wert < 0)
             m_nNumThreads = 0;
@@ -441,18 +570,26 @@ template <> void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert
             m_nNumThreads = static_cast<unsigned int>(wert);
         break;
     case es_MaxThreads:
-        throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) + Text(Umgebungsmeldung::kNichtAenderbar),
+        throw FehlerSchreiben(Text(Umgebungsmeldung::kEigenschaft) + Name(e) +
+                                  Text(Umgebungsmeldung::kNichtAenderbar),
                               at_SchreibenVerboten, mt_fehler, nullptr);
-    case es_MaxKanal: m_nMaxChannel = static_cast<unsigned int>(wert); break;
-    case es_StandardKanal:
-        m_nStdChannel = wert <= 0 || wert >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(wert);
+    case es_MaxKanal:
+        m_nMaxChannel = static_cast<unsigned int>(wert);
         break;
-    case es_KanalTimeout: m_nChannelTimeout = static_cast<unsigned int>(wert); break;
-    default: break;
+    case es_StandardKanal:
+        m_nStdChannel =
+            wert <= 0 || wert >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(wert);
+        break;
+    case es_KanalTimeout:
+        m_nChannelTimeout = static_cast<unsigned int>(wert);
+        break;
+    default:
+        break;
     }
 }
 
-template <> void Umgebung::SetzeEinstellung<bool>(eEinstellung e, bool const& wert)
+template <>
+void Umgebung::SetzeEinstellung<bool>(eEinstellung e, bool const& wert)
 {
     PruefeTyp(e, typ_boolean);
     UmgebungIntern::SichereProfil();
@@ -466,7 +603,8 @@ template <> void Umgebung::SetzeEinstellung<bool>(eEinstellung e, bool const& we
         *mitglied = wert;
 }
 
-template <> void Umgebung::SetzeEinstellung<double>(eEinstellung e, double const& wert)
+template <>
+void Umgebung::SetzeEinstellung<double>(eEinstellung e, double const& wert)
 {
     PruefeTyp(e, typ_double);
     UmgebungIntern::SichereProfil();
@@ -607,7 +745,7 @@ Text UmgebungIntern::GibGitterdateien()
         if (!text.empty())
             text += '&';
         text += std::to_string(static_cast<int>(paar.first)) + "@" +
-                std::to_string(static_cast<int>(paar.second)) + "@" + Schmal(dateien);
+            std::to_string(static_cast<int>(paar.second)) + "@" + Schmal(dateien);
     }
     return AlsKernText(text);
 }
@@ -643,16 +781,46 @@ void Umgebung::SchreibeVerdilObjekte(unsigned int anzahl, bool leer)
     VerdilObjekt::Report(anzahl == 0 ? m_nMemHoleReportSize : anzahl, leer);
 }
 
-Text Umgebung::GibXMLSchemaVerzeichnis() { return GibEinstellung<Text>(es_XMLSchema); }
-void Umgebung::SetzeXMLSchemaVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_XMLSchema, t); }
-Text Umgebung::GibFbVerzeichnis() { return GibEinstellung<Text>(es_Fachbedeutungen); }
-void Umgebung::SetzeFbVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_Fachbedeutungen, t); }
-Text Umgebung::GibRessourcenVerzeichnis() { return GibEinstellung<Text>(es_Ressourcen); }
-void Umgebung::SetzeRessourcenVerzeichnis(Text const& t) { SetzeEinstellung<Text>(es_Ressourcen, t); }
-Text Umgebung::GibSRSPraefix() { return GibEinstellung<Text>(es_SRSPraefix); }
-void Umgebung::SetzeSRSPraefix(Text const& t) { SetzeEinstellung<Text>(es_SRSPraefix, t); }
-Text Umgebung::GibURNPraefix() { return GibEinstellung<Text>(es_Referenzpraefix); }
-void Umgebung::SetzeURNPraefix(Text const& t) { SetzeEinstellung<Text>(es_Referenzpraefix, t); }
+Text Umgebung::GibXMLSchemaVerzeichnis()
+{
+    return GibEinstellung<Text>(es_XMLSchema);
+}
+void Umgebung::SetzeXMLSchemaVerzeichnis(Text const& t)
+{
+    SetzeEinstellung<Text>(es_XMLSchema, t);
+}
+Text Umgebung::GibFbVerzeichnis()
+{
+    return GibEinstellung<Text>(es_Fachbedeutungen);
+}
+void Umgebung::SetzeFbVerzeichnis(Text const& t)
+{
+    SetzeEinstellung<Text>(es_Fachbedeutungen, t);
+}
+Text Umgebung::GibRessourcenVerzeichnis()
+{
+    return GibEinstellung<Text>(es_Ressourcen);
+}
+void Umgebung::SetzeRessourcenVerzeichnis(Text const& t)
+{
+    SetzeEinstellung<Text>(es_Ressourcen, t);
+}
+Text Umgebung::GibSRSPraefix()
+{
+    return GibEinstellung<Text>(es_SRSPraefix);
+}
+void Umgebung::SetzeSRSPraefix(Text const& t)
+{
+    SetzeEinstellung<Text>(es_SRSPraefix, t);
+}
+Text Umgebung::GibURNPraefix()
+{
+    return GibEinstellung<Text>(es_Referenzpraefix);
+}
+void Umgebung::SetzeURNPraefix(Text const& t)
+{
+    SetzeEinstellung<Text>(es_Referenzpraefix, t);
+}
 
 void Umgebung::SetzeFachbedeutungspruefung(bool einfach)
 {
@@ -681,9 +849,18 @@ Text Umgebung::GibZeilenumbruch()
     return m_eTextType == Text::eString ? Text(std::string("\n")) : Text(std::wstring(L"\n"));
 }
 
-double Umgebung::GibVergleichsgenauigkeit() { return GibEinstellung<double>(es_Vergleichsgenauigkeit); }
-void Umgebung::SetzeVergleichsgenauigkeit(double d) { SetzeEinstellung<double>(es_Vergleichsgenauigkeit, d); }
-void Umgebung::SetzeKoordinatengenauigkeit(double d) { SetzeEinstellung<double>(es_Koordinatengenauigkeit, d); }
+double Umgebung::GibVergleichsgenauigkeit()
+{
+    return GibEinstellung<double>(es_Vergleichsgenauigkeit);
+}
+void Umgebung::SetzeVergleichsgenauigkeit(double d)
+{
+    SetzeEinstellung<double>(es_Vergleichsgenauigkeit, d);
+}
+void Umgebung::SetzeKoordinatengenauigkeit(double d)
+{
+    SetzeEinstellung<double>(es_Koordinatengenauigkeit, d);
+}
 
 double Umgebung::GibKoordinatengenauigkeit(eKoordRefSys krs)
 {
@@ -701,16 +878,46 @@ eGeoFormat Umgebung::GibGeometrieformat()
     return GibKompakteGeometrie() ? gf_kompakt : gf_viakat;
 }
 
-Text Umgebung::GibSchemaDBName() { return GibEinstellung<Text>(es_SchemaDBName); }
-Text Umgebung::GibSchemaDBVersion() { return GibEinstellung<Text>(es_SchemaDBVersion); }
-Text Umgebung::GibModell() { return GibSchemadienste()->GibModell(); }
-Text Umgebung::GibXmlNs() { return GibSchemadienste()->GibXmlNs(); }
-Text Umgebung::GibXmlUri() { return GibSchemadienste()->GibXmlUri(); }
-Text Umgebung::GibMetadatenKnoten() { return GibSchemadienste()->GibMetadatenKnoten(); }
-Text Umgebung::GibExpressVersion() { return GibSchemadienste()->GibExpressVersion(); }
-Text Umgebung::GibVERDILReleaseDatum() { return GibEinstellung<Text>(es_ReleaseDatum); }
-Text Umgebung::GibVERDILReleaseVersion() { return GibEinstellung<Text>(es_ReleaseVersion); }
-Text Umgebung::GibVERDILReleaseVersionURL() { return Text(kReleaseURL); }
+Text Umgebung::GibSchemaDBName()
+{
+    return GibEinstellung<Text>(es_SchemaDBName);
+}
+Text Umgebung::GibSchemaDBVersion()
+{
+    return GibEinstellung<Text>(es_SchemaDBVersion);
+}
+Text Umgebung::GibModell()
+{
+    return GibSchemadienste()->GibModell();
+}
+Text Umgebung::GibXmlNs()
+{
+    return GibSchemadienste()->GibXmlNs();
+}
+Text Umgebung::GibXmlUri()
+{
+    return GibSchemadienste()->GibXmlUri();
+}
+Text Umgebung::GibMetadatenKnoten()
+{
+    return GibSchemadienste()->GibMetadatenKnoten();
+}
+Text Umgebung::GibExpressVersion()
+{
+    return GibSchemadienste()->GibExpressVersion();
+}
+Text Umgebung::GibVERDILReleaseDatum()
+{
+    return GibEinstellung<Text>(es_ReleaseDatum);
+}
+Text Umgebung::GibVERDILReleaseVersion()
+{
+    return GibEinstellung<Text>(es_ReleaseVersion);
+}
+Text Umgebung::GibVERDILReleaseVersionURL()
+{
+    return Text(kReleaseURL);
+}
 
 // ------------------------------------------------------ shared stores
 
@@ -741,7 +948,7 @@ bool Umgebung::lessCaseConditional::operator()(Text const& a, Text const& b) con
 
 UmgebungIntern::Stringpool& UmgebungIntern::Pool()
 {
-    static Stringpool* pool = new Stringpool;   // lives to the end: the exit clean-up empties it
+    static Stringpool* pool = new Stringpool; // lives to the end: the exit clean-up empties it
     return *pool;
 }
 
@@ -751,7 +958,7 @@ namespace {
 // or destroys one, so every change of the pool takes this lock.
 std::mutex& Poolsperre()
 {
-    static std::mutex* sperre = new std::mutex;   // outlives the exit clean-up, like the pool
+    static std::mutex* sperre = new std::mutex; // outlives the exit clean-up, like the pool
     return *sperre;
 }
 

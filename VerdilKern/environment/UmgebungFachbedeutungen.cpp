@@ -17,9 +17,19 @@ namespace {
 
 // Types whose codes stand in the lists under the type's own name and a point.
 constexpr char const* kEigenerName[] = {
-    "Achse", "Achselement", "Boeschungsschraffen", "Breite", "DGM", "Geschwindigkeitsband",
-    "kreuzende_Bauwerke_o_baul_Anl", "Kreuzungs_o_Einmuendungsplang", "Laengsschnitt",
-    "Laengsschnittlinie", "Sichtweiten", "Spur_aus_Ausgangsdaten", "Trasse",
+    "Achse",
+    "Achselement",
+    "Boeschungsschraffen",
+    "Breite",
+    "DGM",
+    "Geschwindigkeitsband",
+    "kreuzende_Bauwerke_o_baul_Anl",
+    "Kreuzungs_o_Einmuendungsplang",
+    "Laengsschnitt",
+    "Laengsschnittlinie",
+    "Sichtweiten",
+    "Spur_aus_Ausgangsdaten",
+    "Trasse",
 };
 // Types whose codes stand under another type's name.
 struct Vertretung {

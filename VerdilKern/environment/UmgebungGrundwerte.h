@@ -17,98 +17,98 @@
 VERDIL_PRIVAT_BEGINN
 
 // Reset by every reading of the main configuration: type, member, value.
-#define VERDIL_GRUNDWERTE(X)                                                        \
-    X(bool, m_bWarnungen, false)                                                    \
-    X(bool, m_bExtension, false)                                                    \
-    X(bool, m_bCTE1010Error, true)                                                  \
-    X(bool, m_bXMLRelBeidseitig, false)                                             \
-    X(bool, m_bXMLSchemaValidierung, true)                                          \
-    X(bool, m_bDomainMerge, false)                                                  \
-    X(bool, m_bIDFix, false)                                                        \
-    X(bool, m_bVerbose, false)                                                      \
-    X(bool, m_bOgrTransformierer, true)                                             \
-    X(bool, m_bExpressGeometrie, false)                                             \
-    X(bool, m_bDeveloper, false)                                                    \
-    X(bool, m_bGeometrieMessages, true)                                             \
-    X(bool, m_bGeometrieDelete, false)                                              \
-    X(bool, m_bReferenzGeometrie, false)                                            \
-    X(bool, m_bFremddatenVerpacken, false)                                          \
-    X(bool, m_bXMLSchemaError, true)                                                \
-    X(bool, m_bWriteMessageNumbers, false)                                          \
-    X(bool, m_bIconvTranskodierer, false)                                           \
-    X(bool, m_bDoppelpunkte, false)                                                 \
-    X(bool, m_bSrsInitialisieren, true)                                             \
-    X(bool, m_bVerboseMultithreading, false)                                        \
-    X(bool, m_bShowMultithreading, false)                                           \
-    X(bool, m_bExtendedStats, false)                                                \
-    X(bool, m_bXmlIdCaseInsensitive, false)                                         \
-    X(bool, m_bKurzVersion, false)                                                  \
-    X(bool, m_bBackend, false)                                                      \
-    X(bool, m_bFrontend, false)                                                     \
-    X(bool, m_bXMLSchemaNetzzugriff, false)                                         \
-    X(bool, m_bGeoKomp, false)                                                      \
-    X(eModellierung, m_eExportModel, mod_uml)                                       \
-    X(eKodierung, m_ePlattformKodierung, kod_windows1252)                           \
-    X(unsigned int, m_nCorrGeoError, 1)                                             \
-    X(unsigned int, m_nCharPerCTELine, 0xFFFFFFFFu) /* no line limit */             \
-    X(unsigned int, m_nPagePoolSize, 2000)                                          \
-    X(int, m_nPasLevel, 0)                                                          \
-    X(unsigned int, m_nAutoCorrect, 0)                                              \
-    X(unsigned int, m_nNumThreads, 0)                                               \
-    X(unsigned int, m_nTimeoutFactor, Grundwert::kTimeoutFaktor)                    \
-    X(unsigned int, m_nThreadFaktor, 0)                                             \
-    X(unsigned int, m_nMaxChannel, 64)                                              \
-    X(unsigned int, m_nStdChannel, Grundwert::kStandardkanal)                       \
-    X(unsigned int, m_nChannelTimeout, 10)                                          \
-    X(unsigned int, m_nHttpTimeout, Grundwert::kHttpTimeout)                        \
+#define VERDIL_GRUNDWERTE(X)                                                                                 \
+    X(bool, m_bWarnungen, false)                                                                             \
+    X(bool, m_bExtension, false)                                                                             \
+    X(bool, m_bCTE1010Error, true)                                                                           \
+    X(bool, m_bXMLRelBeidseitig, false)                                                                      \
+    X(bool, m_bXMLSchemaValidierung, true)                                                                   \
+    X(bool, m_bDomainMerge, false)                                                                           \
+    X(bool, m_bIDFix, false)                                                                                 \
+    X(bool, m_bVerbose, false)                                                                               \
+    X(bool, m_bOgrTransformierer, true)                                                                      \
+    X(bool, m_bExpressGeometrie, false)                                                                      \
+    X(bool, m_bDeveloper, false)                                                                             \
+    X(bool, m_bGeometrieMessages, true)                                                                      \
+    X(bool, m_bGeometrieDelete, false)                                                                       \
+    X(bool, m_bReferenzGeometrie, false)                                                                     \
+    X(bool, m_bFremddatenVerpacken, false)                                                                   \
+    X(bool, m_bXMLSchemaError, true)                                                                         \
+    X(bool, m_bWriteMessageNumbers, false)                                                                   \
+    X(bool, m_bIconvTranskodierer, false)                                                                    \
+    X(bool, m_bDoppelpunkte, false)                                                                          \
+    X(bool, m_bSrsInitialisieren, true)                                                                      \
+    X(bool, m_bVerboseMultithreading, false)                                                                 \
+    X(bool, m_bShowMultithreading, false)                                                                    \
+    X(bool, m_bExtendedStats, false)                                                                         \
+    X(bool, m_bXmlIdCaseInsensitive, false)                                                                  \
+    X(bool, m_bKurzVersion, false)                                                                           \
+    X(bool, m_bBackend, false)                                                                               \
+    X(bool, m_bFrontend, false)                                                                              \
+    X(bool, m_bXMLSchemaNetzzugriff, false)                                                                  \
+    X(bool, m_bGeoKomp, false)                                                                               \
+    X(eModellierung, m_eExportModel, mod_uml)                                                                \
+    X(eKodierung, m_ePlattformKodierung, kod_windows1252)                                                    \
+    X(unsigned int, m_nCorrGeoError, 1)                                                                      \
+    X(unsigned int, m_nCharPerCTELine, 0xFFFFFFFFu) /* no line limit */                                      \
+    X(unsigned int, m_nPagePoolSize, 2000)                                                                   \
+    X(int, m_nPasLevel, 0)                                                                                   \
+    X(unsigned int, m_nAutoCorrect, 0)                                                                       \
+    X(unsigned int, m_nNumThreads, 0)                                                                        \
+    X(unsigned int, m_nTimeoutFactor, Grundwert::kTimeoutFaktor)                                             \
+    X(unsigned int, m_nThreadFaktor, 0)                                                                      \
+    X(unsigned int, m_nMaxChannel, 64)                                                                       \
+    X(unsigned int, m_nStdChannel, Grundwert::kStandardkanal)                                                \
+    X(unsigned int, m_nChannelTimeout, 10)                                                                   \
+    X(unsigned int, m_nHttpTimeout, Grundwert::kHttpTimeout)                                                 \
     X(double, m_dTolerance, 0.0)
 
 // Held from the load until a key or a setting changes them; no reading resets
 // them.
-#define VERDIL_LADEWERTE(X)                                                         \
-    X(bool, m_bThreading, false)                                                    \
-    X(int, m_nThreadingLevel, 1)                                                    \
-    X(bool, m_bLogging, false)                                                      \
-    X(int, m_nLogLevel, 1)                                                          \
-    X(bool, m_bMemHole, false)                                                      \
-    X(unsigned int, m_nMemHoleReportSize, 500)                                      \
-    X(bool, m_bMemStat, true)                                                       \
-    X(int, m_nMemLevel, 100)                                                        \
-    X(bool, m_bStatistic, false)                                                    \
-    X(int, m_nStatLevel, 3)                                                         \
-    X(bool, m_bStackTrace, true)                                                    \
-    X(eKodierung, m_eStandardKodierung, kod_windows1252)                            \
-    X(bool, m_bEmbedKeytable, false)                                                \
-    X(bool, m_bFbListValidate, false)                                               \
-    X(bool, m_bValidateFbSimple, true)                                              \
+#define VERDIL_LADEWERTE(X)                                                                                  \
+    X(bool, m_bThreading, false)                                                                             \
+    X(int, m_nThreadingLevel, 1)                                                                             \
+    X(bool, m_bLogging, false)                                                                               \
+    X(int, m_nLogLevel, 1)                                                                                   \
+    X(bool, m_bMemHole, false)                                                                               \
+    X(unsigned int, m_nMemHoleReportSize, 500)                                                               \
+    X(bool, m_bMemStat, true)                                                                                \
+    X(int, m_nMemLevel, 100)                                                                                 \
+    X(bool, m_bStatistic, false)                                                                             \
+    X(int, m_nStatLevel, 3)                                                                                  \
+    X(bool, m_bStackTrace, true)                                                                             \
+    X(eKodierung, m_eStandardKodierung, kod_windows1252)                                                     \
+    X(bool, m_bEmbedKeytable, false)                                                                         \
+    X(bool, m_bFbListValidate, false)                                                                        \
+    X(bool, m_bValidateFbSimple, true)                                                                       \
     X(bool, m_bValidateKeyTable, true)
 
 // The text-valued settings: member, setting, value. Reset through their setters,
 // so that the profile list, emptied first, holds the default alone.
-#define VERDIL_GRUNDTEXTE(X)                                                        \
-    X(m_strXMLSchema, es_XMLSchema, "schema")                                       \
-    X(m_strFbliste, es_Fachbedeutungen, "fbliste")                                  \
-    X(m_strProfile, es_Profile, "profile")                                          \
-    X(m_strProfilNamensraum, es_ProfilNamensraum, "http://schema.example.org/profile/") \
-    X(m_strSRSPrefix, es_SRSPraefix, "urn:")                                        \
-    X(m_strURNPrefix, es_Referenzpraefix, "urn:x-viakat:object:")                   \
-    X(m_strDocumentation, es_Dokumentation, "")                                     \
-    X(m_strProtokoll, es_Protokoll, "test.log")                                     \
-    X(m_strGdalData, es_GDAL_DATA, "gdal_data")                                     \
-    X(m_strNadGrids, es_OrdnerGitterdateien, "grid")                                \
+#define VERDIL_GRUNDTEXTE(X)                                                                                 \
+    X(m_strXMLSchema, es_XMLSchema, "schema")                                                                \
+    X(m_strFbliste, es_Fachbedeutungen, "fbliste")                                                           \
+    X(m_strProfile, es_Profile, "profile")                                                                   \
+    X(m_strProfilNamensraum, es_ProfilNamensraum, "http://schema.example.org/profile/")                      \
+    X(m_strSRSPrefix, es_SRSPraefix, "urn:")                                                                 \
+    X(m_strURNPrefix, es_Referenzpraefix, "urn:x-viakat:object:")                                            \
+    X(m_strDocumentation, es_Dokumentation, "")                                                              \
+    X(m_strProtokoll, es_Protokoll, "test.log")                                                              \
+    X(m_strGdalData, es_GDAL_DATA, "gdal_data")                                                              \
+    X(m_strNadGrids, es_OrdnerGitterdateien, "grid")                                                         \
     X(m_strUserConfig, es_BenutzerKonfiguration, "")
 
 // Texts no reading resets: the schema database is chosen by the search for the
 // installation, the resource directory only by its setting.
-#define VERDIL_LADETEXTE(X)                                                         \
-    X(m_strSchemaDBName, "Viakat.db")                                               \
+#define VERDIL_LADETEXTE(X)                                                                                  \
+    X(m_strSchemaDBName, "Viakat.db")                                                                        \
     X(m_strRessourcen, "")
 
 namespace Verdil::Grundwert {
 
 // Also what a key or setting out of its range falls back to.
 inline constexpr unsigned int kTimeoutFaktor = 50;
-inline constexpr unsigned int kStandardkanal = 24641;   // the communication channel's TCP port
+inline constexpr unsigned int kStandardkanal = 24641; // the communication channel's TCP port
 // Seconds an HTTP request may wait for its connection, or for data once
 // connected; every request has such a limit.
 inline constexpr unsigned int kHttpTimeout = 60;

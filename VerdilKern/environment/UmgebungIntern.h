@@ -22,7 +22,7 @@ namespace Verdil {
 
 struct Umgebung::Textwerte {
 #define VERDIL_GRUNDTEXT(Mitglied, Einstellung, Wert) Text Mitglied{Wert};
-#define VERDIL_LADETEXT(Mitglied, Wert) Text Mitglied{Wert};
+#define VERDIL_LADETEXT(Mitglied, Wert)               Text Mitglied{Wert};
     VERDIL_GRUNDTEXTE(VERDIL_GRUNDTEXT)
     VERDIL_LADETEXTE(VERDIL_LADETEXT)
 #undef VERDIL_GRUNDTEXT
@@ -101,12 +101,12 @@ struct VERDIL_EXPORT UmgebungIntern {
 };
 
 // The constant texts that several parts of the environment share.
-Text const& TextUrnPraefix();       // "urn:adv:crs:"
-Text const& TextEpsgPraefix();      // "EPSG:"
-Text const& TextGeoPraefix();       // "e_geo"
-Text const& TextSplinemeldung();    // "Aus den Randbedingungen kann kein Spline erzeugt werden"
-Text const& TextKompakt();          // "Kompakt"
-Text const& TextViakat();           // "VIAKAT"
+Text const& TextUrnPraefix();    // "urn:adv:crs:"
+Text const& TextEpsgPraefix();   // "EPSG:"
+Text const& TextGeoPraefix();    // "e_geo"
+Text const& TextSplinemeldung(); // "Aus den Randbedingungen kann kein Spline erzeugt werden"
+Text const& TextKompakt();       // "Kompakt"
+Text const& TextViakat();        // "VIAKAT"
 
 // The path separator of this platform; both separators end a directory.
 inline constexpr char kTrenner = '/';
@@ -117,8 +117,7 @@ inline bool IstTrenner(char c)
 
 // Replaces the doubled separator by the single one in one sweep from left to
 // right; a path that begins with the doubled separator keeps those two.
-std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt,
-                             std::string const& einfach);
+std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt, std::string const& einfach);
 
 // The 8-bit form of a text (a wide text converts through the current locale).
 inline std::string Schmal(Text const& t)

@@ -22,7 +22,8 @@ inline constexpr char kNichtZurLaufzeit[] = " kann nicht zur Laufzeit geändert 
 inline constexpr char kNichtAenderbar[] = " kann nicht geändert werden";
 
 // Registrations.
-inline constexpr char kParameterUnvollstaendig[] = "Die Parameter der Schnittstelle sind unvollständig angegeben.";
+inline constexpr char kParameterUnvollstaendig[] =
+    "Die Parameter der Schnittstelle sind unvollständig angegeben.";
 
 // The schema database check.
 inline constexpr char kSchemaDB[] = "Schemadatenbank mit Namen \"";

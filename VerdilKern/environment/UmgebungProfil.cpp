@@ -47,8 +47,8 @@ std::atomic<bool> g_bPureCallHandler{false};
 extern "C" void __cxa_pure_virtual()
 {
     if (g_bPureCallHandler.load())
-        throw Verdil::AbbruchFehler(Verdil::Text(Verdil::Umgebungsmeldung::kPureCall), Verdil::at_FatalerFehler,
-                                    Verdil::mt_abbruch, nullptr);
+        throw Verdil::AbbruchFehler(Verdil::Text(Verdil::Umgebungsmeldung::kPureCall),
+                                    Verdil::at_FatalerFehler, Verdil::mt_abbruch, nullptr);
     std::fputs("pure virtual method called\n", stderr);
     std::terminate();
 }
@@ -64,10 +64,10 @@ constexpr std::size_t kBasisverzeichnisGrenze = 258;
 // What one reading works with.
 struct Lesekontext {
     int modus = 0;
-    std::string V;             // base directory, with its trailing separator once found
-    std::string U;             // configuration file
-    std::string S;             // default schema database (may be empty)
-    bool benutzer = false;     // a BenutzerKonfiguration line was accepted
+    std::string V;         // base directory, with its trailing separator once found
+    std::string U;         // configuration file
+    std::string S;         // default schema database (may be empty)
+    bool benutzer = false; // a BenutzerKonfiguration line was accepted
 };
 
 void Berichte(std::string const& text, eMeldTyp typ = mt_debug)
@@ -93,7 +93,6 @@ std::string Kleinbuchstaben(std::string s)
     return basic_lower(s);
 }
 
-
 bool IstJa(std::string const& wert)
 {
     return Kleinbuchstaben(wert) == "ja";
@@ -109,9 +108,9 @@ long long Ganzzahl(std::string const& wert, long long minimum = std::numeric_lim
 {
     long long zahl = 0;
     if (!Zahlform::LiesGanzzahl(wert, zahl) || zahl < minimum || zahl > maximum)
-        throw UnerlaubterBereich(AlsKernText(Umgebungsmeldung::kKeineGanzzahl1 + wert + Umgebungsmeldung::kKeineGanzzahl2 +
-                                             Zahlform::Ganz(minimum) + Umgebungsmeldung::kKeineGanzzahl3 +
-                                             Zahlform::Ganz(maximum)),
+        throw UnerlaubterBereich(AlsKernText(Umgebungsmeldung::kKeineGanzzahl1 + wert +
+                                             Umgebungsmeldung::kKeineGanzzahl2 + Zahlform::Ganz(minimum) +
+                                             Umgebungsmeldung::kKeineGanzzahl3 + Zahlform::Ganz(maximum)),
                                  at_FehlerInhalt, mt_fehler, nullptr);
     return zahl;
 }
@@ -215,135 +214,165 @@ Umgebung::Textwerte& T()
 // Warnung, the main scan all others.
 Schluessel const kSchluessel[] = {
     // yes/no
-    {"Erweiterungen", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Erweiterungen", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          if (IstJa(w))
              Umgebung::AktiviereErweiterungen();
          else
              Umgebung::DeaktiviereErweiterungen();
          Berichte("Erweiterungen: " + w);
      }},
-    {"StackTrace", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"StackTrace", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::m_bStackTrace = IstJa(w);
          set_stack_trace_enabled(Umgebung::m_bStackTrace);
          Berichte("Stack Trace: " + w);
      }},
-    {"Schluesseltabellenpruefung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Schluesseltabellenpruefung", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeSchluesseltabellenpruefung(IstJa(w));
          Berichte("Schlüsseltabellenprüfung: " + w);
      }},
-    {"Schluesseltabelleneinbettung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Schluesseltabelleneinbettung", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeSchluesseltabelleneinbettung(IstJa(w));
          Berichte("Schlüsseltabellen einbetten: " + w);
      }},
-    {"FbListenpruefung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"FbListenpruefung", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeFachbedeutungslistenmeldung(IstJa(w));
          Berichte("Fehler Fachbedeutungslisten melden: " + w);
      }},
-    {"CTE1010Korrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"CTE1010Korrektur", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bCTE1010Error, w, "Fehler CTE-Reihenfolge korrigieren: ");
      }},
-    {"XMLRelationenBeidseitig", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"XMLRelationenBeidseitig", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXMLRelBeidseitig, w, "XML-Relation beidseitig betrachten: ");
      }},
-    {"XMLSchemavalidierung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"XMLSchemavalidierung", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXMLSchemaValidierung, w, "XML-Schemavalidierung: ");
      }},
-    {"Symbolverschmelzung", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Symbolverschmelzung", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bDomainMerge, w, "Verschmelze symbolische Objekte: ");
      }},
-    {"Kennungskorrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
-         Setze(Umgebung::m_bIDFix, w, "Korrigiere Kennungen: ");
-     }},
-    {"Verbose", Form::JaNein, [](std::string const& w, Lesekontext&) {
-         Setze(Umgebung::m_bVerbose, w, "Verbose: ");
-     }},
-    {"OGRTransformierer", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Kennungskorrektur", Form::JaNein,
+     [](std::string const& w, Lesekontext&) { Setze(Umgebung::m_bIDFix, w, "Korrigiere Kennungen: "); }},
+    {"Verbose", Form::JaNein,
+     [](std::string const& w, Lesekontext&) { Setze(Umgebung::m_bVerbose, w, "Verbose: "); }},
+    {"OGRTransformierer", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bOgrTransformierer, w, "OGR-Transformierer: ");
      }},
-    {"ExpressGeometrie", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"ExpressGeometrie", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bExpressGeometrie, w, "Express-Kompatibilitätsformat für Geometrie: ");
      }},
-    {"Entwickler", Form::JaNein, [](std::string const& w, Lesekontext&) {
-         Setze(Umgebung::m_bDeveloper, w, "Entwickler: ");
-     }},
-    {"GeoMeldungen", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Entwickler", Form::JaNein,
+     [](std::string const& w, Lesekontext&) { Setze(Umgebung::m_bDeveloper, w, "Entwickler: "); }},
+    {"GeoMeldungen", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bGeometrieMessages, w, "Geometrie-Meldungen: ");
      }},
-    {"GeoFreigeben", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"GeoFreigeben", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bGeometrieDelete, w, "Geometrie bereinigen: ");
      }},
-    {"ReferenzGeometrie", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"ReferenzGeometrie", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bReferenzGeometrie, w, "Geometrie referenzieren: ");
      }},
-    {"FremddatenVerpacken", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"FremddatenVerpacken", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bFremddatenVerpacken, w, "Fremdaten verpacken: ");
      }},
-    {"XMLSchemafehlerErlauben", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"XMLSchemafehlerErlauben", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXMLSchemaError, w, "XML-Schemafehler erlauben: ");
      }},
-    {"MessageNumbers", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"MessageNumbers", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::m_bWriteMessageNumbers = IstJa(w);
-         Berichte(std::string("Ausgabe Meldungsnummern: ") + (Umgebung::m_bWriteMessageNumbers ? "ja" : "nein"));
+         Berichte(std::string("Ausgabe Meldungsnummern: ") +
+                  (Umgebung::m_bWriteMessageNumbers ? "ja" : "nein"));
      }},
-    {"IconvTranskodierer", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"IconvTranskodierer", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bIconvTranskodierer, w, "Iconv-Transkodierer: ");
      }},
-    {"DoppelpunkteVermeiden", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"DoppelpunkteVermeiden", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bDoppelpunkte, w, "Doppelpunkte vermeiden: ");
      }},
-    {"SrsInitialisieren", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"SrsInitialisieren", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bSrsInitialisieren, w, "Unbelegtes SRS belegen: ");
      }},
-    {"MultithreadingDebug", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"MultithreadingDebug", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bVerboseMultithreading, w, "Debug-Meldungen Multithreading: ");
      }},
-    {"MultithreadingShow", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"MultithreadingShow", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bShowMultithreading, w, "Status-Meldungen Multithreading: ");
      }},
-    {"StatistikKonverter", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"StatistikKonverter", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bExtendedStats, w, "Status-Meldungen Konverter: ");
      }},
-    {"GeometrieKorrektur", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"GeometrieKorrektur", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::m_nCorrGeoError = IstJa(w) ? 1 : 0;
          Berichte("Geometriekorrektur: " + w);
      }},
-    {"XmlIdCaseInsensitive", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"XmlIdCaseInsensitive", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXmlIdCaseInsensitive, w, "XML-ID Gross-/Kleinschreibung tolerieren: ");
      }},
-    {"KurzVersion", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"KurzVersion", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bKurzVersion, w, "Kurzversion in preprocessor_version ausgeben: ");
      }},
-    {"Backend", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Backend", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bBackend, w, "Prozess läuft als Backend: ");
      }},
-    {"Frontend", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"Frontend", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bFrontend, w, "Prozess läuft als Frontend: ");
      }},
-    {"XMLSchemaNetzzugriff", Form::JaNein, [](std::string const& w, Lesekontext&) {
+    {"XMLSchemaNetzzugriff", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXMLSchemaNetzzugriff, w, "XML-Schemata aus dem Netz laden: ");
      }},
-    {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) {
-         Umgebung::m_bWarnungen = IstJa(w);
-     }},
+    {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) { Umgebung::m_bWarnungen = IstJa(w); }},
 
     // words
-    {"Textformat", Form::Wort, nullptr},   // pre-scan, below
-    {"Geometrieformat", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"Textformat", Form::Wort, nullptr}, // pre-scan, below
+    {"Geometrieformat", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          UmgebungIntern::SpeichereKompakteGeometrie(Kleinbuchstaben(w) == "kompakt");
          Berichte("Geometriespeicherung: " + w);
      }},
-    {"FbFehlerbehandlung", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"FbFehlerbehandlung", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeFachbedeutungspruefung(Kleinbuchstaben(w) == "einfach");
          Berichte("Fachbedeutungsprüfung: " + w);
      }},
-    {"SRSPraefix", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"SRSPraefix", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeSRSPraefix(Kleinbuchstaben(w) == "epsg" ? TextEpsgPraefix() : Text("urn:"));
      }},
-    {"CTEExport", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"CTEExport", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::m_eExportModel = Kleinbuchstaben(w) == "express" ? mod_express : mod_uml;
          Berichte("Exportmodell: " + w);
      }},
-    {"PlattformKodierung", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"PlattformKodierung", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          bool bekannt = false;
          eKodierung kodierung = UmgebungIntern::KodierungAusName(w, bekannt);
          Umgebung::m_ePlattformKodierung = bekannt ? kodierung : kod_windows1252;
@@ -351,21 +380,24 @@ Schluessel const kSchluessel[] = {
      }},
 
     // whole numbers
-    {"CTEZeilenlaenge", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"CTEZeilenlaenge", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          if (n > 50)
              SetzeZahl(Umgebung::m_nCharPerCTELine, static_cast<unsigned int>(n), "Länge CTE-Zeilen: ");
          else
              Berichte("Länge CTE-Zeilen Wert wurde ignoriert: " + w);
      }},
-    {"PagePoolLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"PagePoolLimit", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          if (n > 8)
              SetzeZahl(Umgebung::m_nPagePoolSize, static_cast<unsigned int>(n), "Größe PAS-Page-Pool: ");
          else
              Berichte("Größe PAS-Page-Pool wurde ignoriert: " + w);
      }},
-    {"PasDebugLevel", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"PasDebugLevel", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          if (n == 0) {
              Umgebung::m_nPasLevel = n;
@@ -374,48 +406,59 @@ Schluessel const kSchluessel[] = {
              Berichte("PAS Debug-Level wurde ignoriert: " + w);
          }
      }},
-    {"AutoKorrektur", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"AutoKorrektur", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          // A bit mask: every bit of the member may be set.
          Umgebung::m_nAutoCorrect =
              static_cast<unsigned int>(Ganzzahl(w, 0, std::numeric_limits<unsigned int>::max()));
          Berichte("Auto-Korrektur Level: " + w);
      }},
-    {"AnzahlThreads", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"AnzahlThreads", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          unsigned int anzahl = n < 0 ? 0u : n == 0 ? number_of_processors() : static_cast<unsigned int>(n);
          if (anzahl > Umgebung::m_nMaxThreads) {
              Umgebung::m_nNumThreads = Umgebung::m_nMaxThreads;
-             Berichte("Anzahl Threads in XML Reader wurde beschränkt: " + std::to_string(Umgebung::m_nNumThreads));
+             Berichte("Anzahl Threads in XML Reader wurde beschränkt: " +
+                      std::to_string(Umgebung::m_nNumThreads));
          } else {
              SetzeZahl(Umgebung::m_nNumThreads, anzahl, "Anzahl Threads in XML Reader: ");
          }
      }},
-    {"TimeoutFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"TimeoutFaktor", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
-         SetzeZahl(Umgebung::m_nTimeoutFactor, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kTimeoutFaktor,
-                   "TimeoutFaktor: ");
+         SetzeZahl(Umgebung::m_nTimeoutFactor,
+                   n > 0 ? static_cast<unsigned int>(n) : Grundwert::kTimeoutFaktor, "TimeoutFaktor: ");
      }},
-    {"ThreadFaktor", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"ThreadFaktor", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          SetzeZahl(Umgebung::m_nThreadFaktor, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadFaktor: ");
      }},
-    {"ThreadLimit", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"ThreadLimit", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          int n = static_cast<int>(Ganzzahl(w));
          SetzeZahl(Umgebung::m_nLimitThreads, n >= 0 ? static_cast<unsigned int>(n) : 0u, "ThreadLimit: ");
      }},
-    {"MaxKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"MaxKanal", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          SetzeZahl(Umgebung::m_nMaxChannel, static_cast<unsigned int>(Anzahl(w)), "Maximale Anzahl Kanäle: ");
      }},
-    {"StandardKanal", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"StandardKanal", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          // The same range as the setting StandardKanal: a TCP port 1 to 65534.
          int n = static_cast<int>(Ganzzahl(w));
-         SetzeZahl(Umgebung::m_nStdChannel, n <= 0 || n >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(n),
+         SetzeZahl(Umgebung::m_nStdChannel,
+                   n <= 0 || n >= 65535 ? Grundwert::kStandardkanal : static_cast<unsigned int>(n),
                    "Standardkanal: ");
      }},
-    {"KanalTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"KanalTimeout", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          SetzeZahl(Umgebung::m_nChannelTimeout, static_cast<unsigned int>(Anzahl(w)), "Kanal Timeout: ");
      }},
-    {"HttpTimeout", Form::Ganzzahl, [](std::string const& w, Lesekontext&) {
+    {"HttpTimeout", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
          // Every request keeps a limit: 0 gives the default.
          long long n = Anzahl(w);
          SetzeZahl(Umgebung::m_nHttpTimeout, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kHttpTimeout,
@@ -423,65 +466,77 @@ Schluessel const kSchluessel[] = {
      }},
 
     // decimals
-    {"Vergleichsgenauigkeit", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+    {"Vergleichsgenauigkeit", Form::Dezimal,
+     [](std::string const& w, Lesekontext&) {
          SetzeDezimal(w, "Genauigkeitsschranke: ", [](double d) { SetzeGenauigkeitsschranke(d); });
      }},
-    {"Koordinatengenauigkeit", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+    {"Koordinatengenauigkeit", Form::Dezimal,
+     [](std::string const& w, Lesekontext&) {
          SetzeDezimal(w, "Koordinatengenauigkeit: ", [](double d) { SetzeGenauigkeitKoordinaten(d); });
      }},
-    {"ToleranzStation", Form::Dezimal, [](std::string const& w, Lesekontext&) {
+    {"ToleranzStation", Form::Dezimal,
+     [](std::string const& w, Lesekontext&) {
          SetzeDezimal(w, "ToleranzStation: ", [](double d) { Umgebung::m_dTolerance = d; });
      }},
 
     // paths and texts
-    {"XMLSchema", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"XMLSchema", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, true);
          Umgebung::SetzeXMLSchemaVerzeichnis(AlsKernText(p));
          Berichte("XML-Schema: " + p);
      }},
-    {"Fachbedeutungen", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"Fachbedeutungen", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, true);
          Umgebung::SetzeFbVerzeichnis(AlsKernText(p));
          Berichte("Fachbedeutungslisten: " + p);
      }},
-    {"Profile", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"Profile", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, true);
          Berichte("Profile: " + p);
          Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
          Umgebung::SetzeEinstellung<Text>(es_Profile, AlsKernText(p));
      }},
-    {"Protokoll", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"Protokoll", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_Protokoll, AlsKernText(p));
          Berichte("Protokoll: " + p);
      }},
-    {"GDAL_DATA", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"GDAL_DATA", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, AlsKernText(p));
          Berichte("GDAL_DATA: " + p);
      }},
-    {"ProfilNamensraum", Form::Wort, [](std::string const& w, Lesekontext&) {
+    {"ProfilNamensraum", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
          Umgebung::SetzeEinstellung<Text>(es_ProfilNamensraum, AlsKernText(w));
          Berichte("Profil-Namensraum: " + w);
      }},
-    {"Dokumentation", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"Dokumentation", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_Dokumentation, AlsKernText(p));
          Berichte("Dokumentation: " + p);
      }},
-    {"OrdnerGitterdateien", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"OrdnerGitterdateien", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_OrdnerGitterdateien, AlsKernText(p));
          Berichte("Ordner für Gitterdateien: " + p);
      }},
-    {"Gitterdatei", Form::Pfad, [](std::string const& w, Lesekontext&) {
+    {"Gitterdatei", Form::Pfad,
+     [](std::string const& w, Lesekontext&) {
          Berichte("Gitterdatei: " + w);
          Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, AlsKernText(w));
      }},
-    {"Referenzpraefix", Form::Pfad, [](std::string const& w, Lesekontext&) {
-         Umgebung::SetzeURNPraefix(AlsKernText(Kleinbuchstaben(w)));
-     }},
-    {"BenutzerKonfiguration", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"Referenzpraefix", Form::Pfad,
+     [](std::string const& w, Lesekontext&) { Umgebung::SetzeURNPraefix(AlsKernText(Kleinbuchstaben(w))); }},
+    {"BenutzerKonfiguration", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          if (k.modus == 2) {
              Berichte("Ignoriere nachfolgende Benutzerkonfiguration: " + w);
              return;
@@ -493,7 +548,8 @@ Schluessel const kSchluessel[] = {
          Umgebung::SetzeEinstellung<Text>(es_BenutzerKonfiguration, AlsKernText(p));
          k.benutzer = true;
      }},
-    {"SchemaDB", Form::Pfad, [](std::string const& w, Lesekontext& k) {
+    {"SchemaDB", Form::Pfad,
+     [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          if (Existiert(p)) {
              T().m_strSchemaDBName = AlsKernText(p);
@@ -506,7 +562,8 @@ Schluessel const kSchluessel[] = {
      }},
 
     // special
-    {"EnableDebug", Form::Sonder, [](std::string const& w, Lesekontext&) {
+    {"EnableDebug", Form::Sonder,
+     [](std::string const& w, Lesekontext&) {
          static bool angehalten = false;
          if (!IstJa(w) || angehalten)
              return;
@@ -628,7 +685,8 @@ void BerichteLangeZeile(Lesekontext const& k, std::size_t nummer)
 {
     Berichte(Umgebungsmeldung::kZeileZuLang1 + Zahlform::Ganz(static_cast<unsigned long long>(nummer)) +
                  Umgebungsmeldung::kZeileZuLang2 + k.U + Umgebungsmeldung::kZeileZuLang3 +
-                 Zahlform::Ganz(static_cast<unsigned long long>(kMaxZeilenlaenge)) + Umgebungsmeldung::kZeileZuLang4,
+                 Zahlform::Ganz(static_cast<unsigned long long>(kMaxZeilenlaenge)) +
+                 Umgebungsmeldung::kZeileZuLang4,
              mt_warnung);
 }
 
@@ -645,7 +703,8 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
     bool const lesbar = IstLesbareDatei(k.U);
     std::error_code fehler;
     if (!lesbar && Existiert(k.U) && !std::filesystem::is_directory(k.U, fehler))
-        Berichte(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U + Umgebungsmeldung::kKeineGewoehnlicheDatei2,
+        Berichte(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U +
+                     Umgebungsmeldung::kKeineGewoehnlicheDatei2,
                  mt_warnung);
 
     bool textformat = false;
@@ -710,7 +769,8 @@ void SetzeGrundeinstellungen(Text::eStringType& kind)
 
     // The profile setting appends: emptied first, it holds the default alone.
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
-#define VERDIL_SETZE_TEXT(Mitglied, Einstellung, Wert) Umgebung::SetzeEinstellung<Text>(Einstellung, Text(Wert));
+#define VERDIL_SETZE_TEXT(Mitglied, Einstellung, Wert)                                                       \
+    Umgebung::SetzeEinstellung<Text>(Einstellung, Text(Wert));
     VERDIL_GRUNDTEXTE(VERDIL_SETZE_TEXT)
 #undef VERDIL_SETZE_TEXT
 
@@ -795,8 +855,7 @@ void WaehleSchemaDB(Lesekontext& k)
 
 } // namespace
 
-std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt,
-                             std::string const& einfach)
+std::string NormalisierePfad(std::string const& pfad, std::string const& doppelt, std::string const& einfach)
 {
     if (pfad.compare(0, doppelt.size(), doppelt) == 0)
         return doppelt + basic_replace(pfad.substr(doppelt.size()), doppelt, einfach);
@@ -849,16 +908,18 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
             }
             Berichte(Umgebungsmeldung::kKonfigurationInOrdner + name + Umgebungsmeldung::kUebernommen);
             k.S = MitTrenner(k.V) + "res" + kTrenner +
-                  (ressourcen.find("quorv", 0) != Text::npos ? "QUORV.db" : "Viakat.db");
+                (ressourcen.find("quorv", 0) != Text::npos ? "QUORV.db" : "Viakat.db");
             if (Existiert(k.S))
                 Texte().m_strSchemaDBName = AlsKernText(k.S);
         } else {
             std::string datei = Schmal(Texte().m_strUserConfig);
             if (!Existiert(datei)) {
-                Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei + Umgebungsmeldung::kNichtGefunden);
+                Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei +
+                         Umgebungsmeldung::kNichtGefunden);
                 return true;
             }
-            Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei + Umgebungsmeldung::kUebernommen);
+            Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei +
+                     Umgebungsmeldung::kUebernommen);
             k.U = datei;
             k.S = Schmal(Texte().m_strSchemaDBName);
         }

@@ -10,23 +10,41 @@ namespace Verdil {
 double const BoundingBox::m_dInfinity = std::numeric_limits<double>::infinity();
 
 BoundingBox::BoundingBox()
-    : m_dMaxX(-m_dInfinity), m_dMaxY(-m_dInfinity), m_dMinX(m_dInfinity), m_dMinY(m_dInfinity),
-      m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_verschieden), m_bKrsVerschieden(false),
+    : m_dMaxX(-m_dInfinity),
+      m_dMaxY(-m_dInfinity),
+      m_dMinX(m_dInfinity),
+      m_dMinY(m_dInfinity),
+      m_eKoordRefSys(krs_undefiniert),
+      m_eHoehensystem(krs_verschieden),
+      m_bKrsVerschieden(false),
       m_bHoeheVerschieden(false)
 {
 }
 
-BoundingBox::BoundingBox(double maxX, double maxY, double minX, double minY, eKoordRefSys krs, eKoordRefSys hoehe)
-    : m_dMaxX(maxX), m_dMaxY(maxY), m_dMinX(minX), m_dMinY(minY), m_eKoordRefSys(krs), m_eHoehensystem(hoehe),
-      m_bKrsVerschieden(false), m_bHoeheVerschieden(false)
+BoundingBox::BoundingBox(double maxX, double maxY, double minX, double minY, eKoordRefSys krs,
+                         eKoordRefSys hoehe)
+    : m_dMaxX(maxX),
+      m_dMaxY(maxY),
+      m_dMinX(minX),
+      m_dMinY(minY),
+      m_eKoordRefSys(krs),
+      m_eHoehensystem(hoehe),
+      m_bKrsVerschieden(false),
+      m_bHoeheVerschieden(false)
 {
 }
 
 // A copy is a kernel object of its own; only the extent is copied.
 BoundingBox::BoundingBox(BoundingBox const& andere)
-    : VerdilObjekt(), m_dMaxX(andere.m_dMaxX), m_dMaxY(andere.m_dMaxY), m_dMinX(andere.m_dMinX),
-      m_dMinY(andere.m_dMinY), m_eKoordRefSys(andere.m_eKoordRefSys), m_eHoehensystem(andere.m_eHoehensystem),
-      m_bKrsVerschieden(andere.m_bKrsVerschieden), m_bHoeheVerschieden(andere.m_bHoeheVerschieden)
+    : VerdilObjekt(),
+      m_dMaxX(andere.m_dMaxX),
+      m_dMaxY(andere.m_dMaxY),
+      m_dMinX(andere.m_dMinX),
+      m_dMinY(andere.m_dMinY),
+      m_eKoordRefSys(andere.m_eKoordRefSys),
+      m_eHoehensystem(andere.m_eHoehensystem),
+      m_bKrsVerschieden(andere.m_bKrsVerschieden),
+      m_bHoeheVerschieden(andere.m_bHoeheVerschieden)
 {
 }
 
@@ -51,7 +69,8 @@ BoundingBox::~BoundingBox() = default;
 // later difference marks the systems as mixed for good.
 void BoundingBox::UebernimmSysteme(eKoordRefSys krs, eKoordRefSys hoehe)
 {
-    if (!m_bKrsVerschieden && m_eKoordRefSys == krs_undefiniert && krs != krs_undefiniert && krs != krs_verschieden)
+    if (!m_bKrsVerschieden && m_eKoordRefSys == krs_undefiniert && krs != krs_undefiniert &&
+        krs != krs_verschieden)
         m_eKoordRefSys = krs;
     if (m_eKoordRefSys != krs)
         m_bKrsVerschieden = true;
@@ -94,7 +113,8 @@ BoundingBox& BoundingBox::operator+=(GeoPunkt const& p)
 
 bool BoundingBox::IstGueltig() const
 {
-    return m_dMaxX != -m_dInfinity && m_dMaxY != -m_dInfinity && m_dMinX != m_dInfinity && m_dMinY != m_dInfinity;
+    return m_dMaxX != -m_dInfinity && m_dMaxY != -m_dInfinity && m_dMinX != m_dInfinity &&
+        m_dMinY != m_dInfinity;
 }
 
 eKoordRefSys BoundingBox::GibKoordRefSys() const

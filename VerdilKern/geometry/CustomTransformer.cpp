@@ -18,7 +18,7 @@ namespace {
 bool IstGeographisch(eKoordRefSys krs)
 {
     return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-           krs == krs_WGS84_LatLonH;
+        krs == krs_WGS84_LatLonH;
 }
 
 bool IstUtm(eKoordRefSys krs)
@@ -81,7 +81,9 @@ void AusGeographisch(GeoLage const& geo, eKoordRefSys ziel, double& x, double& y
 
 } // namespace
 
-CustomTransformer::CustomTransformer() : Transformierer(false) {}
+CustomTransformer::CustomTransformer() : Transformierer(false)
+{
+}
 
 CustomTransformer::~CustomTransformer() = default;
 

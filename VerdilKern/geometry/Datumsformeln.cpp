@@ -9,7 +9,7 @@ namespace {
 // The constants exactly as the reference values were computed with; the rounded
 // forms (e.g. of 1 - e²) are part of the results and must not be derived anew.
 constexpr double kGradNachRad = 0.017453292519943295;
-constexpr double kRadNachGradB = 57.29577951308232;   // set B, UTM, RD
+constexpr double kRadNachGradB = 57.29577951308232; // set B, UTM, RD
 constexpr double kRadNachGradA = 180.0 / 3.141592653589793;
 
 constexpr double kBesselA = 6377397.15508;
@@ -29,13 +29,11 @@ struct Helmertsatz {
 };
 
 constexpr double kA_r1 = 7.07e-6, kA_r2 = 3.57e-7, kA_r3 = 7.16e-6;
-constexpr Helmertsatz kSatzA{591.28, 81.35, 396.39,
-                             {{1.0, kA_r1, -kA_r2}, {-kA_r1, 1.0, -kA_r3}, {kA_r2, kA_r3, 1.0}},
-                             0.999990181};
+constexpr Helmertsatz kSatzA{
+    591.28, 81.35, 396.39, {{1.0, kA_r1, -kA_r2}, {-kA_r1, 1.0, -kA_r3}, {kA_r2, kA_r3, 1.0}}, 0.999990181};
 constexpr double kB_r1 = 1.493e-5, kB_r2 = 1.697e-6, kB_r3 = 5.042e-6;
-constexpr Helmertsatz kSatzB{582.0, 105.0, 414.0,
-                             {{1.0, kB_r1, kB_r2}, {-kB_r1, 1.0, -kB_r3}, {-kB_r2, kB_r3, 1.0}},
-                             0.9999917};
+constexpr Helmertsatz kSatzB{
+    582.0, 105.0, 414.0, {{1.0, kB_r1, kB_r2}, {-kB_r1, 1.0, -kB_r3}, {-kB_r2, kB_r3, 1.0}}, 0.9999917};
 
 struct Geozentrisch {
     double x, y, z;
@@ -149,7 +147,7 @@ constexpr double kRdX0 = 155000.0;
 constexpr double kRdY0 = 463000.0;
 
 struct Term {
-    int p, q;   // powers of the first and second difference
+    int p, q; // powers of the first and second difference
     double c;
 };
 
@@ -161,14 +159,12 @@ constexpr Term kRdS[] = {{1, 0, 309020.3181}, {0, 2, 3638.36193}, {1, 2, -157.95
                          {3, 0, 59.79734},    {2, 2, -6.43481},   {0, 4, 0.09351},    {3, 2, -0.07379},
                          {1, 4, -0.05419},    {4, 0, -0.03444}};
 // Latitude and longitude from the x (p) and y (q) differences.
-constexpr Term kRdK[] = {{0, 1, 3236.0331637}, {2, 0, -32.5915821}, {0, 2, -0.2472814},
-                         {2, 1, -0.8501341},   {0, 3, -0.0655238},  {2, 2, -0.0171137},
-                         {4, 0, 0.0052771},    {2, 3, -0.0003859},  {4, 1, 0.0003314},
-                         {0, 4, 0.0000371},    {4, 2, 0.0000143},   {2, 4, -0.000009}};
-constexpr Term kRdL[] = {{1, 0, 5261.3028966}, {1, 1, 105.9780241}, {1, 2, 2.4576469},
-                         {3, 0, -0.8192156},   {3, 1, -0.0560092},  {1, 3, 0.0560089},
-                         {3, 2, -0.0025614},   {1, 4, 0.001277},    {5, 0, 0.0002574},
-                         {3, 3, -0.0000973},   {5, 1, 0.0000293},   {1, 5, 0.0000291}};
+constexpr Term kRdK[] = {{0, 1, 3236.0331637}, {2, 0, -32.5915821}, {0, 2, -0.2472814}, {2, 1, -0.8501341},
+                         {0, 3, -0.0655238},   {2, 2, -0.0171137},  {4, 0, 0.0052771},  {2, 3, -0.0003859},
+                         {4, 1, 0.0003314},    {0, 4, 0.0000371},   {4, 2, 0.0000143},  {2, 4, -0.000009}};
+constexpr Term kRdL[] = {{1, 0, 5261.3028966}, {1, 1, 105.9780241}, {1, 2, 2.4576469},  {3, 0, -0.8192156},
+                         {3, 1, -0.0560092},   {1, 3, 0.0560089},   {3, 2, -0.0025614}, {1, 4, 0.001277},
+                         {5, 0, 0.0002574},    {3, 3, -0.0000973},  {5, 1, 0.0000293},  {1, 5, 0.0000291}};
 
 double Potenz(double basis, int n)
 {
@@ -235,16 +231,17 @@ int GeoZuUtm(double laenge, double breite, EbeneLage& ergebnis)
     double const t = tanPhi * tanPhi;
     double const c = r.ep2 * cosPhi * cosPhi;
     double const a = (laenge - lam0) * kGradNachRad * cosPhi;
-    double const m = kUtmA * (r.m0 * phi - r.m2 * std::sin(2.0 * phi) + r.m4 * std::sin(4.0 * phi) -
-                              r.m6 * std::sin(6.0 * phi));
+    double const m = kUtmA *
+        (r.m0 * phi - r.m2 * std::sin(2.0 * phi) + r.m4 * std::sin(4.0 * phi) - r.m6 * std::sin(6.0 * phi));
     double const a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a, a6 = a5 * a;
-    ergebnis.Rechtswert =
-        kUtmK0 * n * (a + (1.0 - t + c) * a3 / 6.0 + (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * r.ep2) * a5 / 120.0) +
+    ergebnis.Rechtswert = kUtmK0 * n *
+            (a + (1.0 - t + c) * a3 / 6.0 + (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * r.ep2) * a5 / 120.0) +
         kUtmFalseEasting;
-    ergebnis.Hochwert =
-        kUtmK0 * (m + n * tanPhi *
-                          (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0 +
-                           (61.0 - 58.0 * t + t * t + 600.0 * c - 330.0 * r.ep2) * a6 / 720.0));
+    ergebnis.Hochwert = kUtmK0 *
+        (m +
+         n * tanPhi *
+             (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0 +
+              (61.0 - 58.0 * t + t * t + 600.0 * c - 330.0 * r.ep2) * a6 / 720.0));
     return 1;
 }
 
@@ -256,8 +253,8 @@ int UtmZuGeo(double rechtswert, double hochwert, int zone, GeoLage& ergebnis)
     double const e1 = (1.0 - w) / (1.0 + w);
     double const e1_2 = e1 * e1, e1_3 = e1_2 * e1, e1_4 = e1_3 * e1;
     double const phi1 = mu + (3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0) * std::sin(2.0 * mu) +
-                        (21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0) * std::sin(4.0 * mu) +
-                        (151.0 * e1_3 / 96.0) * std::sin(6.0 * mu) + (1097.0 * e1_4 / 512.0) * std::sin(8.0 * mu);
+        (21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0) * std::sin(4.0 * mu) +
+        (151.0 * e1_3 / 96.0) * std::sin(6.0 * mu) + (1097.0 * e1_4 / 512.0) * std::sin(8.0 * mu);
     double const sin1 = std::sin(phi1);
     double const cos1 = std::cos(phi1);
     double const tan1 = std::tan(phi1);
@@ -267,13 +264,14 @@ int UtmZuGeo(double rechtswert, double hochwert, int zone, GeoLage& ergebnis)
     double const r1 = kUtmA * (1.0 - r.e2) / std::pow(1.0 - r.e2 * sin1 * sin1, 1.5);
     double const d = (rechtswert - kUtmFalseEasting) / (n1 * kUtmK0);
     double const d2 = d * d, d3 = d2 * d, d4 = d3 * d, d5 = d4 * d, d6 = d5 * d;
-    double const phi =
-        phi1 - (n1 * tan1 / r1) *
-                   (d2 / 2.0 - (5.0 + 3.0 * t1 + 10.0 * c1 - 4.0 * c1 * c1 - 9.0 * r.ep2) * d4 / 24.0 +
-                    (61.0 + 90.0 * t1 + 298.0 * c1 + 45.0 * t1 * t1 - 252.0 * r.ep2 - 3.0 * c1 * c1) * d6 / 720.0);
-    double const dLam = (d - (1.0 + 2.0 * t1 + c1) * d3 / 6.0 +
-                         (5.0 - 2.0 * c1 + 28.0 * t1 - 3.0 * c1 * c1 + 8.0 * r.ep2 + 24.0 * t1 * t1) * d5 / 120.0) /
-                        cos1;
+    double const phi = phi1 -
+        (n1 * tan1 / r1) *
+            (d2 / 2.0 - (5.0 + 3.0 * t1 + 10.0 * c1 - 4.0 * c1 * c1 - 9.0 * r.ep2) * d4 / 24.0 +
+             (61.0 + 90.0 * t1 + 298.0 * c1 + 45.0 * t1 * t1 - 252.0 * r.ep2 - 3.0 * c1 * c1) * d6 / 720.0);
+    double const dLam =
+        (d - (1.0 + 2.0 * t1 + c1) * d3 / 6.0 +
+         (5.0 - 2.0 * c1 + 28.0 * t1 - 3.0 * c1 * c1 + 8.0 * r.ep2 + 24.0 * t1 * t1) * d5 / 120.0) /
+        cos1;
     ergebnis.Laenge = 6.0 * zone - 183.0 + dLam * kRadNachGradB;
     ergebnis.Breite = phi * kRadNachGradB;
     ergebnis.Hoehe = 0.0;
@@ -297,9 +295,9 @@ int BesselZuGaussKrueger(double laenge, double breite, EbeneLage& ergebnis)
     double const l2 = l * l;
     double const n = kGkC / v;
     ergebnis.Rechtswert = zone * 1000000.0 + 500000.0 +
-                          n * l * (1.0 + (l2 / 6.0) * (1.0 - t2 + eta2 + (l2 / 20.0) * (5.0 - (18.0 - t2) * t2)));
-    double const g = kGkMeridianbogen * breite - 15988.63853 * std::sin(2.0 * phi) + 16.72995 * std::sin(4.0 * phi) -
-                     0.02178 * std::sin(6.0 * phi) + 0.00003 * std::sin(8.0 * phi);
+        n * l * (1.0 + (l2 / 6.0) * (1.0 - t2 + eta2 + (l2 / 20.0) * (5.0 - (18.0 - t2) * t2)));
+    double const g = kGkMeridianbogen * breite - 15988.63853 * std::sin(2.0 * phi) +
+        16.72995 * std::sin(4.0 * phi) - 0.02178 * std::sin(6.0 * phi) + 0.00003 * std::sin(8.0 * phi);
     ergebnis.Hochwert = t * n * l2 * (0.5 + (l2 / 24.0) * (5.0 - t2 + 9.0 * eta2)) + g;
     return 1;
 }
@@ -308,7 +306,7 @@ int GaussKruegerZuBessel(double rechtswert, double hochwert, int zone, GeoLage& 
 {
     double const sigma = hochwert / kGkMeridianbogen / kGkRho;
     double const phiF = sigma + 0.00251127324250999 * std::sin(2.0 * sigma) +
-                        3.67878754406e-6 * std::sin(4.0 * sigma) + 7.38274274e-9 * std::sin(6.0 * sigma);
+        3.67878754406e-6 * std::sin(4.0 * sigma) + 7.38274274e-9 * std::sin(6.0 * sigma);
     if (zone <= 0)
         zone = static_cast<int>(rechtswert / 1000000.0);
     double const cosF = std::cos(phiF);
@@ -317,10 +315,11 @@ int GaussKruegerZuBessel(double rechtswert, double hochwert, int zone, GeoLage& 
     double const t2 = t * t;
     double const y = (rechtswert - zone * 1000000.0 - 500000.0) / (kGkC / std::sqrt(1.0 + eta2));
     double const y2 = y * y;
-    ergebnis.Laenge =
-        3.0 * zone + (kGkRho / cosF) * y * (1.0 - (y2 / 6.0) * (2.0 * t2 + 1.0 + eta2 - (y2 / 20.0) * ((24.0 * t2 + 28.0) * t2 + 5.0)));
-    ergebnis.Breite =
-        kGkRho * (phiF - t * y2 * 0.5 * (1.0 + eta2 - (y2 / 12.0) * (3.0 * (t2 + 2.0 * eta2 * (1.0 - t2)) + 5.0)));
+    ergebnis.Laenge = 3.0 * zone +
+        (kGkRho / cosF) * y *
+            (1.0 - (y2 / 6.0) * (2.0 * t2 + 1.0 + eta2 - (y2 / 20.0) * ((24.0 * t2 + 28.0) * t2 + 5.0)));
+    ergebnis.Breite = kGkRho *
+        (phiF - t * y2 * 0.5 * (1.0 + eta2 - (y2 / 12.0) * (3.0 * (t2 + 2.0 * eta2 * (1.0 - t2)) + 5.0)));
     ergebnis.Hoehe = 0.0;
     return 1;
 }

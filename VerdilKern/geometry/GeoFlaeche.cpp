@@ -24,7 +24,6 @@ namespace Verdil {
 
 namespace {
 
-
 // A boundary ring of a polygon as a new line with the area's systems.
 GeoLinie* LinieAusRing(OGRLinearRing const& ring, eKoordRefSys krs, eKoordRefSys hoehe)
 {
@@ -42,11 +41,17 @@ GeoLinie* LinieAusRing(OGRLinearRing const& ring, eKoordRefSys krs, eKoordRefSys
 
 // ------------------------------------------------------------------ construction
 
-GeoFlaeche::GeoFlaeche() : Geometrie() {}
+GeoFlaeche::GeoFlaeche() : Geometrie()
+{
+}
 
-GeoFlaeche::GeoFlaeche(GeoFlaeche const& quelle) : Geometrie(quelle) {}
+GeoFlaeche::GeoFlaeche(GeoFlaeche const& quelle) : Geometrie(quelle)
+{
+}
 
-GeoFlaeche::GeoFlaeche(GeoFlaeche const& quelle, Kopiertabelle* tabelle) : Geometrie(quelle, tabelle) {}
+GeoFlaeche::GeoFlaeche(GeoFlaeche const& quelle, Kopiertabelle* tabelle) : Geometrie(quelle, tabelle)
+{
+}
 
 GeoFlaeche& GeoFlaeche::operator=(GeoFlaeche const& quelle)
 {
@@ -54,7 +59,10 @@ GeoFlaeche& GeoFlaeche::operator=(GeoFlaeche const& quelle)
     return *this;
 }
 
-GeoFlaeche* GeoFlaeche::Erzeuge() { return new GeoFlaeche(); }
+GeoFlaeche* GeoFlaeche::Erzeuge()
+{
+    return new GeoFlaeche();
+}
 
 GeoFlaeche* GeoFlaeche::Erzeuge(GeoPfad const& rand, bool binden)
 {
@@ -63,9 +71,15 @@ GeoFlaeche* GeoFlaeche::Erzeuge(GeoPfad const& rand, bool binden)
     return flaeche.release();
 }
 
-void GeoFlaeche::FuegeHinzu(GeoPfad const& rand) { HaengeAn(rand, false, false); }
+void GeoFlaeche::FuegeHinzu(GeoPfad const& rand)
+{
+    HaengeAn(rand, false, false);
+}
 
-void GeoFlaeche::SetzeEin(GeoPfad const& rand) { HaengeAn(rand, true, false); }
+void GeoFlaeche::SetzeEin(GeoPfad const& rand)
+{
+    HaengeAn(rand, true, false);
+}
 
 // ------------------------------------------------------------------ appending
 
@@ -95,10 +109,11 @@ void GeoFlaeche::HaengeAn(Geometrie const& g, bool binden, bool /*neu*/)
     try {
         if (auto const* polygon = dynamic_cast<OGRPolygon const*>(flaeche->m_pGeometrie)) {
             if (OGRLinearRing const* aussenring = polygon->getExteriorRing())
-                linien.push_back(LinieAusRing(*aussenring, flaeche->m_eKoordRefSys, flaeche->m_eHoehensystem));
-            for (int i = 0; i < polygon->getNumInteriorRings(); ++i)
                 linien.push_back(
-                    LinieAusRing(*polygon->getInteriorRing(i), flaeche->m_eKoordRefSys, flaeche->m_eHoehensystem));
+                    LinieAusRing(*aussenring, flaeche->m_eKoordRefSys, flaeche->m_eHoehensystem));
+            for (int i = 0; i < polygon->getNumInteriorRings(); ++i)
+                linien.push_back(LinieAusRing(*polygon->getInteriorRing(i), flaeche->m_eKoordRefSys,
+                                              flaeche->m_eHoehensystem));
         } else if (flaeche->m_pKomponenten) {
             for (Geometrie* k : *flaeche->m_pKomponenten)
                 if (k && dynamic_cast<GeoLinie const*>(k))
@@ -121,7 +136,6 @@ void GeoFlaeche::HaengeAn(Geometrie const& g, bool binden, bool /*neu*/)
 }
 
 // ------------------------------------------------------------------ WKT
-
 
 Text GeoFlaeche::GibWKT() const
 {
@@ -163,7 +177,8 @@ Text GeoFlaeche::GibWKT() const
     if (aussenFlaechen == 1 && linien == 0 && innenFlaechen == 0 && m_pKomponenten->size() == 1)
         return WandleWKT();
     if (aussenFlaechen >= 2 && linien >= 1)
-        throw FehlerLesen(Linienmeldung::kFlaecheStruktur, at_FehlerInhalt, mt_warnung, const_cast<GeoFlaeche*>(this));
+        throw FehlerLesen(Linienmeldung::kFlaecheStruktur, at_FehlerInhalt, mt_warnung,
+                          const_cast<GeoFlaeche*>(this));
 
     if (aussenFlaechen > 0 || linien == 0) {
         OGRMultiPolygon mehrfach;
@@ -178,7 +193,8 @@ Text GeoFlaeche::GibWKT() const
     // An arc or spline gives its densified line, as in the WKT of lines: its own
     // line string holds only the points that define it.
     double const genauigkeit = Umgebung::GibKoordinatengenauigkeit(m_eKoordRefSys);
-    auto sammlePunkte = [genauigkeit](auto& selbst, Geometrie const* g, OGRLinearRing& ring, bool mitHoehe) -> void {
+    auto sammlePunkte = [genauigkeit](auto& selbst, Geometrie const* g, OGRLinearRing& ring,
+                                      bool mitHoehe) -> void {
         if (!g)
             return;
         auto haengeAn = [&](double x, double y, double z) {
@@ -239,7 +255,10 @@ Text GeoFlaeche::GibWKT() const
     return GeoHilfe::WKTVon(ergebnis);
 }
 
-Text GeoFlaeche::GibGML(Text const& id) const { return WandleGML(id); }
+Text GeoFlaeche::GibGML(Text const& id) const
+{
+    return WandleGML(id);
+}
 
 void GeoFlaeche::SetzeWKT(Text const& wkt)
 {
@@ -261,14 +280,20 @@ Text GeoFlaeche::GibText() const
 
 // ------------------------------------------------------------------ other operations
 
-Text GeoFlaeche::GibKlassenname() const { return Text("GeoFlaeche"); }
+Text GeoFlaeche::GibKlassenname() const
+{
+    return Text("GeoFlaeche");
+}
 
 Geometrie* GeoFlaeche::Kopiere(Kopiertabelle* tabelle) const
 {
     return TrageKopieEin(this, new GeoFlaeche(*this, tabelle), tabelle);
 }
 
-eGeoTyp GeoFlaeche::GibGeometrietyp() const { return geo_flaeche; }
+eGeoTyp GeoFlaeche::GibGeometrietyp() const
+{
+    return geo_flaeche;
+}
 
 unsigned int GeoFlaeche::GibAnzahlPunkte() const
 {
@@ -288,7 +313,8 @@ unsigned int GeoFlaeche::GibAnzahlPunkte() const
 
 double GeoFlaeche::GibLaenge() const
 {
-    throw NichtImplementiert(Linienmeldung::kFlaecheGibLaenge, at_NichtImpl, mt_fehler, const_cast<GeoFlaeche*>(this));
+    throw NichtImplementiert(Linienmeldung::kFlaecheGibLaenge, at_NichtImpl, mt_fehler,
+                             const_cast<GeoFlaeche*>(this));
 }
 
 GeoPunkt GeoFlaeche::GibAnfangsPunkt() const

@@ -34,19 +34,26 @@ using GeoHalter = std::unique_ptr<Geometrie, GeoVernichter>;
 
 // ------------------------------------------------------------------ construction
 
-GeoKreisbogen::GeoKreisbogen() : GeoLinie(), m_dRadius(1.0), m_Zentrum(), m_bRichtung(true), m_eTyp(kt_dreiPunkte)
+GeoKreisbogen::GeoKreisbogen()
+    : GeoLinie(), m_dRadius(1.0), m_Zentrum(), m_bRichtung(true), m_eTyp(kt_dreiPunkte)
 {
 }
 
 GeoKreisbogen::GeoKreisbogen(GeoKreisbogen const& quelle)
-    : GeoLinie(quelle), m_dRadius(quelle.m_dRadius), m_Zentrum(quelle.m_Zentrum),
-      m_bRichtung(quelle.m_bRichtung), m_eTyp(quelle.m_eTyp)
+    : GeoLinie(quelle),
+      m_dRadius(quelle.m_dRadius),
+      m_Zentrum(quelle.m_Zentrum),
+      m_bRichtung(quelle.m_bRichtung),
+      m_eTyp(quelle.m_eTyp)
 {
 }
 
 GeoKreisbogen::GeoKreisbogen(GeoKreisbogen const& quelle, Kopiertabelle* tabelle)
-    : GeoLinie(quelle, tabelle), m_dRadius(quelle.m_dRadius), m_Zentrum(quelle.m_Zentrum),
-      m_bRichtung(quelle.m_bRichtung), m_eTyp(quelle.m_eTyp)
+    : GeoLinie(quelle, tabelle),
+      m_dRadius(quelle.m_dRadius),
+      m_Zentrum(quelle.m_Zentrum),
+      m_bRichtung(quelle.m_bRichtung),
+      m_eTyp(quelle.m_eTyp)
 {
 }
 
@@ -64,7 +71,10 @@ GeoKreisbogen& GeoKreisbogen::operator=(GeoKreisbogen const& quelle)
 
 GeoKreisbogen::~GeoKreisbogen() = default;
 
-GeoKreisbogen* GeoKreisbogen::Erzeuge() { return new GeoKreisbogen(); }
+GeoKreisbogen* GeoKreisbogen::Erzeuge()
+{
+    return new GeoKreisbogen();
+}
 
 GeoKreisbogen* GeoKreisbogen::Erzeuge(AnyType const& punkte, bool)
 {
@@ -73,7 +83,10 @@ GeoKreisbogen* GeoKreisbogen::Erzeuge(AnyType const& punkte, bool)
     return bogen.release();
 }
 
-void GeoKreisbogen::Setze(AnyType const& punkte) { SetzeDreiPunkte(punkte, false); }
+void GeoKreisbogen::Setze(AnyType const& punkte)
+{
+    SetzeDreiPunkte(punkte, false);
+}
 
 void GeoKreisbogen::SetzeDreiPunkte(AnyType const& punkte, bool ausErzeuge)
 {
@@ -87,7 +100,8 @@ void GeoKreisbogen::SetzeDreiPunkte(AnyType const& punkte, bool ausErzeuge)
         elemente.push_back(p);
     }
     if (!passend)
-        throw NichtImplementiert(ausErzeuge ? Kurvenmeldung::kErzeugeNurPunkte : Kurvenmeldung::kSetzeNurPunkte,
+        throw NichtImplementiert(ausErzeuge ? Kurvenmeldung::kErzeugeNurPunkte
+                                            : Kurvenmeldung::kSetzeNurPunkte,
                                  at_NichtImpl, mt_fehler, nullptr);
     if (elemente.size() != 3)
         throw NichtImplementiert(ausErzeuge ? Kurvenmeldung::kErzeugeDreiPunkte
@@ -99,15 +113,39 @@ void GeoKreisbogen::SetzeDreiPunkte(AnyType const& punkte, bool ausErzeuge)
     m_Zentrum = *elemente[2];
 }
 
-GeoPunkt GeoKreisbogen::GibZentrum() const { return m_Zentrum; }
-double GeoKreisbogen::GibRadius() const { return m_dRadius; }
-bool GeoKreisbogen::GibRichtung() const { return m_bRichtung; }
-eKreisTyp GeoKreisbogen::GibTyp() const { return m_eTyp; }
+GeoPunkt GeoKreisbogen::GibZentrum() const
+{
+    return m_Zentrum;
+}
+double GeoKreisbogen::GibRadius() const
+{
+    return m_dRadius;
+}
+bool GeoKreisbogen::GibRichtung() const
+{
+    return m_bRichtung;
+}
+eKreisTyp GeoKreisbogen::GibTyp() const
+{
+    return m_eTyp;
+}
 
-void GeoKreisbogen::SetzeZentrum(GeoPunkt const& zentrum) { m_Zentrum = zentrum; }
-void GeoKreisbogen::SetzeRadius(double const& radius) { m_dRadius = radius; }
-void GeoKreisbogen::SetzeRichtung(bool const& richtung) { m_bRichtung = richtung; }
-void GeoKreisbogen::SetzeTyp(eKreisTyp const& typ) { m_eTyp = typ; }
+void GeoKreisbogen::SetzeZentrum(GeoPunkt const& zentrum)
+{
+    m_Zentrum = zentrum;
+}
+void GeoKreisbogen::SetzeRadius(double const& radius)
+{
+    m_dRadius = radius;
+}
+void GeoKreisbogen::SetzeRichtung(bool const& richtung)
+{
+    m_bRichtung = richtung;
+}
+void GeoKreisbogen::SetzeTyp(eKreisTyp const& typ)
+{
+    m_eTyp = typ;
+}
 
 // ------------------------------------------------------------------ the circle
 
@@ -155,7 +193,8 @@ void GeoKreisbogen::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op
     double k[2][5];
     FuelleKurvenstueck(k);
     if (op == opBogenlaengePerPunkt || op < opInterpoliere || op > opTangentePerBogenlaenge)
-        throw NichtImplementiert(Kurvenmeldung::kVerteile, at_NichtImpl, mt_fehler, const_cast<GeoKreisbogen*>(this));
+        throw NichtImplementiert(Kurvenmeldung::kVerteile, at_NichtImpl, mt_fehler,
+                                 const_cast<GeoKreisbogen*>(this));
     auto punkt = [&](double x, double y) { return new GeoPunkt(x, y, GeoPunkt::kOhneHoehe, crs, hoehe); };
 
     switch (op) {
@@ -188,7 +227,8 @@ void GeoKreisbogen::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op
     case opTangentePerBogenlaenge: {
         double p = 0.0;
         if (ParameterDerStation(wert, KurvenLaenge(lt_kreisbogen, k, -1.0, 1.0), p))
-            Liefere(ergebnis, GibVektorpunkt(op == opLotvektorPerBogenlaenge, lt_kreisbogen, k, p, crs, hoehe));
+            Liefere(ergebnis,
+                    GibVektorpunkt(op == opLotvektorPerBogenlaenge, lt_kreisbogen, k, p, crs, hoehe));
         return;
     }
     case opSegmentiere:
@@ -213,18 +253,30 @@ void GeoKreisbogen::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op
 
 // ------------------------------------------------------------------ derived operations
 
-Text GeoKreisbogen::GibKlassenname() const { return Text("GeoKreisbogen"); }
+Text GeoKreisbogen::GibKlassenname() const
+{
+    return Text("GeoKreisbogen");
+}
 
 Geometrie* GeoKreisbogen::Kopiere(Kopiertabelle* tabelle) const
 {
     return TrageKopieEin(this, new GeoKreisbogen(*this, tabelle), tabelle);
 }
 
-eLinientyp GeoKreisbogen::GibLinientyp() const { return lt_kreisbogen; }
+eLinientyp GeoKreisbogen::GibLinientyp() const
+{
+    return lt_kreisbogen;
+}
 
-double GeoKreisbogen::GibLaenge() const { return GibLaengeUeberVerteile(); }
+double GeoKreisbogen::GibLaenge() const
+{
+    return GibLaengeUeberVerteile();
+}
 
-Geometrie* GeoKreisbogen::Interpoliere(double toleranz) const { return InterpoliereUeberVerteile(toleranz); }
+Geometrie* GeoKreisbogen::Interpoliere(double toleranz) const
+{
+    return InterpoliereUeberVerteile(toleranz);
+}
 
 GeoLinie GeoKreisbogen::GibTeilgeometrieZwischen(double von, double bis) const
 {

@@ -31,7 +31,6 @@ struct GeoLinie::Teilposition {
 
 namespace {
 
-
 // The geometries held by a value of any aggregation, in its order. The value
 // keeps them.
 std::vector<Geometrie*> ElementeVon(AnyType const& wert)
@@ -54,8 +53,7 @@ std::vector<Geometrie*> ElementeVon(AnyType const& wert)
 
 [[noreturn]] void WirfLinieLeer(GeoLinie const* linie)
 {
-    throw FehlerLesen(Linienmeldung::kLinieLeer, at_LesenVerboten, mt_warnung,
-                      const_cast<GeoLinie*>(linie));
+    throw FehlerLesen(Linienmeldung::kLinieLeer, at_LesenVerboten, mt_warnung, const_cast<GeoLinie*>(linie));
 }
 
 // A line string point as a point with the given systems.
@@ -68,11 +66,17 @@ GeoPunkt PunktVon(OGRLineString const& ls, int i, eKoordRefSys krs, eKoordRefSys
 
 // ------------------------------------------------------------------ construction
 
-GeoLinie::GeoLinie() : GeoPfad() {}
+GeoLinie::GeoLinie() : GeoPfad()
+{
+}
 
-GeoLinie::GeoLinie(GeoLinie const& quelle) : GeoPfad(quelle) {}
+GeoLinie::GeoLinie(GeoLinie const& quelle) : GeoPfad(quelle)
+{
+}
 
-GeoLinie::GeoLinie(GeoLinie const& quelle, Kopiertabelle* tabelle) : GeoPfad(quelle, tabelle) {}
+GeoLinie::GeoLinie(GeoLinie const& quelle, Kopiertabelle* tabelle) : GeoPfad(quelle, tabelle)
+{
+}
 
 GeoLinie& GeoLinie::operator=(GeoLinie const& quelle)
 {
@@ -80,7 +84,10 @@ GeoLinie& GeoLinie::operator=(GeoLinie const& quelle)
     return *this;
 }
 
-GeoLinie* GeoLinie::Erzeuge() { return new GeoLinie(); }
+GeoLinie* GeoLinie::Erzeuge()
+{
+    return new GeoLinie();
+}
 
 GeoLinie* GeoLinie::Erzeuge(GeoPunkt const& p, bool binden)
 {
@@ -114,23 +121,32 @@ void GeoLinie::Setze(GeoPunkt const& p)
     HaengeAn(p, false, false);
 }
 
-void GeoLinie::Setze(AnyType const& werte) { HaengeAn(werte, Text(Linienmeldung::kOpSetze), true, false); }
+void GeoLinie::Setze(AnyType const& werte)
+{
+    HaengeAn(werte, Text(Linienmeldung::kOpSetze), true, false);
+}
 
-void GeoLinie::FuegeHinzu(GeoPunkt const& p, bool neu) { HaengeAn(p, false, neu); }
+void GeoLinie::FuegeHinzu(GeoPunkt const& p, bool neu)
+{
+    HaengeAn(p, false, neu);
+}
 
 void GeoLinie::FuegeHinzu(AnyType const& werte, bool neu)
 {
     HaengeAn(werte, Text(Linienmeldung::kOpFuegeHinzu), false, neu);
 }
 
-void GeoLinie::SetzeEin(GeoPunkt const& p, bool neu) { HaengeAn(p, true, neu); }
+void GeoLinie::SetzeEin(GeoPunkt const& p, bool neu)
+{
+    HaengeAn(p, true, neu);
+}
 
 void GeoLinie::HaengeAn(AnyType const& werte, Text const& methode, bool ersetzen, bool neu)
 {
     eTyp const typ = werte.GibTyp();
     if (typ != 19 && typ != 22 && typ != 29)
-        throw NichtImplementiert(Linienmeldung::kMethode + methode + Linienmeldung::kPunktOderLinie, at_NichtImpl,
-                                 mt_fehler, nullptr);
+        throw NichtImplementiert(Linienmeldung::kMethode + methode + Linienmeldung::kPunktOderLinie,
+                                 at_NichtImpl, mt_fehler, nullptr);
     std::vector<Geometrie*> const elemente = ElementeVon(werte);
     unsigned int punkte = 0, linien = 0, andere = 0;
     for (Geometrie* g : elemente) {
@@ -252,9 +268,11 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
         };
         Menge<Geometrie const*> besucht;
         if (l.IstEnthalten(*this, besucht) || enthaelt(enthaelt, l))
-            throw FehlerSchreiben(Geometriemeldung::kBereitsEnthalten, at_SchreibenVerboten, mt_warnung, this);
+            throw FehlerSchreiben(Geometriemeldung::kBereitsEnthalten, at_SchreibenVerboten, mt_warnung,
+                                  this);
     }
-    GeoHilfe::PasseSystemeAn(*this, l, leer ? GeoHilfe::Systemregel::Ergaenze : GeoHilfe::Systemregel::Abgleiche);
+    GeoHilfe::PasseSystemeAn(*this, l,
+                             leer ? GeoHilfe::Systemregel::Ergaenze : GeoHilfe::Systemregel::Abgleiche);
 
     if (binden) {
         // The wrapper belongs to this line; the line is bound into the wrapper.
@@ -282,7 +300,7 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
             if (m_pKomponenten && !m_pKomponenten->empty() && m_pKomponenten->back())
                 letzter = m_pKomponenten->back()->GibLinientyp();
             if (letzter != typ)
-                teil = true;   // the kind of curve changes
+                teil = true; // the kind of curve changes
             else if (letzter == lt_gerade &&
                      dynamic_cast<OGRLineString*>(GibKomponente(geo_linie, typ, true, false, false)))
                 anlegen = false;
@@ -314,11 +332,16 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
                 HaengeAn(*k, false, !k->IstVerbunden());
 }
 
-void GeoLinie::Uebernimm(GeoLinie const* /*quelle*/) {}
+void GeoLinie::Uebernimm(GeoLinie const* /*quelle*/)
+{
+}
 
 // ------------------------------------------------------------------ parts
 
-OGRLineString* GeoLinie::GibLinienzug() const { return dynamic_cast<OGRLineString*>(m_pGeometrie); }
+OGRLineString* GeoLinie::GibLinienzug() const
+{
+    return dynamic_cast<OGRLineString*>(m_pGeometrie);
+}
 
 Geometrie* GeoLinie::Enumeriere(bool& erster, Teilposition*& position) const
 {
@@ -403,7 +426,10 @@ void GeoLinie::Reduziere()
 
 // ------------------------------------------------------------------ virtual operations
 
-Text GeoLinie::GibKlassenname() const { return Text("GeoLinie"); }
+Text GeoLinie::GibKlassenname() const
+{
+    return Text("GeoLinie");
+}
 
 Geometrie* GeoLinie::Kopiere(Kopiertabelle* tabelle) const
 {
@@ -454,7 +480,10 @@ Geometrie* GeoLinie::Wandle2D() const
     return ergebnis;
 }
 
-eGeoTyp GeoLinie::GibGeometrietyp() const { return geo_linie; }
+eGeoTyp GeoLinie::GibGeometrietyp() const
+{
+    return geo_linie;
+}
 
 Text GeoLinie::GibWKT() const
 {
@@ -506,7 +535,10 @@ Text GeoLinie::GibWKT() const
     return GeoHilfe::WKTVon(&mehrfach);
 }
 
-Text GeoLinie::GibGML(Text const& id) const { return WandleGML(id); }
+Text GeoLinie::GibGML(Text const& id) const
+{
+    return WandleGML(id);
+}
 
 void GeoLinie::SetzeWKT(Text const& wkt)
 {
@@ -573,7 +605,8 @@ unsigned int GeoLinie::GibAnzahlPunkte() const
 
 GeoPunkt GeoLinie::GibAnfangsPunkt() const
 {
-    OGRGeometry* g = const_cast<GeoLinie*>(this)->GibKomponente(geo_linie, GibLinientyp(), false, false, false);
+    OGRGeometry* g =
+        const_cast<GeoLinie*>(this)->GibKomponente(geo_linie, GibLinientyp(), false, false, false);
     if (auto const* ls = dynamic_cast<OGRLineString const*>(g); ls && ls->getNumPoints() > 0)
         return PunktVon(*ls, 0, m_eKoordRefSys, m_eHoehensystem);
     if (auto const* ml = dynamic_cast<OGRMultiLineString const*>(g); ml && ml->getNumGeometries() > 0) {
@@ -596,11 +629,14 @@ GeoPunkt GeoLinie::GibAnfangsPunkt() const
 GeoPunkt GeoLinie::GibEndPunkt() const
 {
     std::optional<GeoPunkt> kandidat;
-    OGRGeometry* g = const_cast<GeoLinie*>(this)->GibKomponente(geo_linie, GibLinientyp(), false, false, false);
+    OGRGeometry* g =
+        const_cast<GeoLinie*>(this)->GibKomponente(geo_linie, GibLinientyp(), false, false, false);
     if (auto const* ls = dynamic_cast<OGRLineString const*>(g); ls && ls->getNumPoints() > 0) {
         kandidat = PunktVon(*ls, ls->getNumPoints() - 1, m_eKoordRefSys, m_eHoehensystem);
-    } else if (auto const* ml = dynamic_cast<OGRMultiLineString const*>(g); ml && ml->getNumGeometries() > 0) {
-        auto const* letzte = dynamic_cast<OGRLineString const*>(ml->getGeometryRef(ml->getNumGeometries() - 1));
+    } else if (auto const* ml = dynamic_cast<OGRMultiLineString const*>(g);
+               ml && ml->getNumGeometries() > 0) {
+        auto const* letzte =
+            dynamic_cast<OGRLineString const*>(ml->getGeometryRef(ml->getNumGeometries() - 1));
         if (letzte && letzte->getNumPoints() > 0)
             kandidat = PunktVon(*letzte, letzte->getNumPoints() - 1, m_eKoordRefSys, m_eHoehensystem);
     }

@@ -80,7 +80,8 @@ public:
     using OGRDefaultConstGeometryVisitor::visit;
     void visit(OGRPoint const* p) override
     {
-        m_bEndlich = m_bEndlich && std::isfinite(p->getX()) && std::isfinite(p->getY()) && std::isfinite(p->getZ());
+        m_bEndlich =
+            m_bEndlich && std::isfinite(p->getX()) && std::isfinite(p->getY()) && std::isfinite(p->getZ());
     }
     bool m_bEndlich = true;
 };

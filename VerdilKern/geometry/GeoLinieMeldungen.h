@@ -9,7 +9,8 @@ VERDIL_PRIVAT_BEGINN
 namespace Verdil::Linienmeldung {
 
 // Points.
-inline constexpr char const* kPunktHaengeAn = "Methode \"HaengeAn\" kann nur Punkte bei GeoPunkt verarbeiten.";
+inline constexpr char const* kPunktHaengeAn =
+    "Methode \"HaengeAn\" kann nur Punkte bei GeoPunkt verarbeiten.";
 inline constexpr char const* kPunktLeer = "GeoPunkt ist leer.";
 inline constexpr char const* kKoordinatensystemVerschieden =
     "Koordinatensystem zweier GeoPunkte ist verschieden, Abstand kann nicht berechnet werden.";
@@ -18,12 +19,15 @@ inline constexpr char const* kHoehensystemVerschieden =
 inline constexpr char const* kLeerePunktWKT = "WKT-Wandlung liefert leere Punkt-Geometrie für ";
 
 // Lines.
-inline constexpr char const* kLinieHaengeAn = "Methode \"HaengeAn\" kann nur Punkte und Linien bei GeoLinie verarbeiten.";
+inline constexpr char const* kLinieHaengeAn =
+    "Methode \"HaengeAn\" kann nur Punkte und Linien bei GeoLinie verarbeiten.";
 inline constexpr char const* kLinieLeer = "GeoLinie ist leer.";
-inline constexpr char const* kErzeugeNurPunkte = "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.";
+inline constexpr char const* kErzeugeNurPunkte =
+    "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.";
 inline constexpr char const* kMethode = "Methode \"";
 inline constexpr char const* kEinerSorte = "\" kann nur Objekte einer Sorte verarbeiten.";
-inline constexpr char const* kPunktOderLinie = "\" kann nur Objekte vom Typ GeoPunkt oder GeoLinie verarbeiten.";
+inline constexpr char const* kPunktOderLinie =
+    "\" kann nur Objekte vom Typ GeoPunkt oder GeoLinie verarbeiten.";
 inline constexpr char const* kOpSetze = "GeoLinie::Setze";
 inline constexpr char const* kOpFuegeHinzu = "GeoLinie::FuegeHinzu";
 inline constexpr char const* kLeereLinienWKT = "WKT-Wandlung liefert leere Linien-Geometrie für ";
@@ -54,8 +58,10 @@ inline constexpr char const* kFlaecheHaengeAn =
     "Methode \"HaengeAn\" kann nur Flächen und Linien bei GeoFlaeche verarbeiten.";
 inline constexpr char const* kFlaecheStruktur = "Fläche hat unbekannte Struktur.";
 inline constexpr char const* kLeereFlaechenWKT = "WKT-Wandlung liefert leere Flächen-Geometrie für ";
-inline constexpr char const* kFlaecheGibLaenge = "Methode \"GibLaenge\" wurde nicht für GeoFlaeche implementiert.";
-inline constexpr char const* kFlaecheGibAnfangsPunkt = "Methode \"GibAnfangsPunkt\" wurde nicht implementiert.";
+inline constexpr char const* kFlaecheGibLaenge =
+    "Methode \"GibLaenge\" wurde nicht für GeoFlaeche implementiert.";
+inline constexpr char const* kFlaecheGibAnfangsPunkt =
+    "Methode \"GibAnfangsPunkt\" wurde nicht implementiert.";
 inline constexpr char const* kFlaecheGibEndPunkt = "Methode \"GibEndPunkt\" wurde nicht implementiert.";
 
 } // namespace Verdil::Linienmeldung

@@ -24,7 +24,6 @@ namespace Verdil {
 
 namespace {
 
-
 [[noreturn]] void WirfBereich(char const* text, GeoLinie const* linie)
 {
     throw UnerlaubterBereich(text, at_NichtGefunden, mt_fehler, const_cast<GeoLinie*>(linie));
@@ -117,7 +116,8 @@ GeoPunkt GeoLinie::GibPunktPerBogenlaenge(double station) const
     for (Geometrie* teil : teile)
         if (!dynamic_cast<GeoLinie const*>(teil))
             WirfBereich(Linienmeldung::kKeineLinienkomponenten, this);
-    GeoHilfe::Halter<> ergebnis(FrageTeile(teile, m_eKoordRefSys, m_eHoehensystem, opPunktPerBogenlaenge, station));
+    GeoHilfe::Halter<> ergebnis(
+        FrageTeile(teile, m_eKoordRefSys, m_eHoehensystem, opPunktPerBogenlaenge, station));
     auto const* punkt = dynamic_cast<GeoPunkt const*>(ergebnis.get());
     if (!punkt)
         WirfBereich(Linienmeldung::kPunktNichtGefunden, this);
@@ -166,7 +166,8 @@ GeoPunkt GibVektor(GeoLinie const* linie, std::vector<Geometrie*> const& teile, 
     for (Geometrie* teil : teile)
         if (!dynamic_cast<GeoLinie const*>(teil))
             WirfBereich(Linienmeldung::kKeineLinienkomponenten, linie);
-    GeoHilfe::Halter<> ergebnis(FrageTeile(teile, linie->GibKoordRefSys(false), linie->GibHoehensystem(false), op, station));
+    GeoHilfe::Halter<> ergebnis(
+        FrageTeile(teile, linie->GibKoordRefSys(false), linie->GibHoehensystem(false), op, station));
     auto const* punkt = dynamic_cast<GeoPunkt const*>(ergebnis.get());
     if (!punkt)
         WirfBereich(nichtGefunden, linie);
@@ -316,8 +317,8 @@ GeoPunkt GeoLinie::GibSchnittpunkt(GeoLinie const& andere) const
                 if (doppelt)
                     continue;
                 gefunden.emplace_back(x, y);
-                ergebnis.HaengeAn(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem), false,
-                                  false);
+                ergebnis.HaengeAn(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem),
+                                  false, false);
             }
         }
     }
@@ -366,7 +367,7 @@ GeoLinie GeoLinie::DreheUm() const
     // The reversed parts in reversed order. A part's connected flag tells whether
     // it continues the part before it; reversed, that is the flag of the part that
     // followed it.
-    std::vector<std::pair<Geometrie*, bool>> teile;   // reversed part, original flag
+    std::vector<std::pair<Geometrie*, bool>> teile; // reversed part, original flag
     auto umgedrehterLinienzug = [&]() -> Geometrie* {
         OGRLineString const* ls = GibLinienzug();
         if (!ls)
@@ -427,7 +428,8 @@ Geometrie* GeoLinie::Interpoliere(double toleranz) const
             if (!k)
                 continue;
             // Bound points are kept as they are; they have nothing to densify.
-            Geometrie* dicht = dynamic_cast<GeoLinie const*>(k) ? k->Interpoliere(toleranz) : k->Kopiere(nullptr);
+            Geometrie* dicht =
+                dynamic_cast<GeoLinie const*>(k) ? k->Interpoliere(toleranz) : k->Kopiere(nullptr);
             if (dicht)
                 linie->m_pKomponenten->push_back(dicht);
         }

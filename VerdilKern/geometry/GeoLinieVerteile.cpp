@@ -73,7 +73,8 @@ void Verschiebe(OGRSimpleCurve& ls, double dx, double dy)
 // The GEOS offset curve at the signed distance of a 2D line string given
 // relative to (x0, y0), shifted back by (x0, y0); null when GEOS gives nothing.
 // Every value passes the hand-over check first (objekt is named in its refusal).
-OGRGeometry* Versetze(OGRLineString const& relativ, double x0, double y0, double abstand, VerdilObjekt* objekt)
+OGRGeometry* Versetze(OGRLineString const& relativ, double x0, double y0, double abstand,
+                      VerdilObjekt* objekt)
 {
     GeoHilfe::PruefeUebergabe(x0, objekt);
     GeoHilfe::PruefeUebergabe(y0, objekt);
@@ -104,15 +105,20 @@ OGRGeometry* Versetze(OGRLineString const& relativ, double x0, double y0, double
 struct GeoLinie::Teilantwort {
     GeoLinie const& teil;
     OGRLineString const* ls;
-    int n;                 // points of ls, 0 without one
-    eKoordRefSys crs;      // the systems the results are given
+    int n;            // points of ls, 0 without one
+    eKoordRefSys crs; // the systems the results are given
     eKoordRefSys hoehe;
-    double schranke;       // segments not longer than this are degenerate
-    double t;              // length tolerance of the part's own system
+    double schranke; // segments not longer than this are degenerate
+    double t;        // length tolerance of the part's own system
 
     Teilantwort(GeoLinie const& linie, eKoordRefSys crs_, eKoordRefSys hoehe_)
-        : teil(linie), ls(linie.GibLinienzug()), n(ls ? ls->getNumPoints() : 0), crs(crs_), hoehe(hoehe_),
-          schranke(ErfrageGenauigkeitsschranke()), t(Umgebung::GibLaengengenauigkeit(linie.m_eKoordRefSys))
+        : teil(linie),
+          ls(linie.GibLinienzug()),
+          n(ls ? ls->getNumPoints() : 0),
+          crs(crs_),
+          hoehe(hoehe_),
+          schranke(ErfrageGenauigkeitsschranke()),
+          t(Umgebung::GibLaengengenauigkeit(linie.m_eKoordRefSys))
     {
     }
 
@@ -134,7 +140,8 @@ private:
     // Point i of the line string, with its height when the line string has heights.
     GeoPunkt* PunktBei(int i) const
     {
-        float const z = ls->getCoordinateDimension() >= 3 ? static_cast<float>(ls->getZ(i)) : GeoPunkt::kOhneHoehe;
+        float const z =
+            ls->getCoordinateDimension() >= 3 ? static_cast<float>(ls->getZ(i)) : GeoPunkt::kOhneHoehe;
         return new GeoPunkt(ls->getX(i), ls->getY(i), z, crs, hoehe);
     }
     // The offset of the line at the signed distance in coordinates relative to
@@ -157,7 +164,8 @@ void GeoLinie::Teilantwort::PunktPerBogenlaenge(double s, Geometrie*& ergebnis) 
     } else if (laenge > s) {
         OGRPoint p;
         ls->Value(s, &p);
-        float const z = ls->getCoordinateDimension() >= 3 ? static_cast<float>(p.getZ()) : GeoPunkt::kOhneHoehe;
+        float const z =
+            ls->getCoordinateDimension() >= 3 ? static_cast<float>(p.getZ()) : GeoPunkt::kOhneHoehe;
         Liefere(ergebnis, new GeoPunkt(p.getX(), p.getY(), z, crs, hoehe), false);
     }
 }
@@ -246,7 +254,7 @@ std::unique_ptr<OGRGeometry> GeoLinie::Teilantwort::Versetzt(double abstand) con
     double const x0 = ls->getX(0), y0 = ls->getY(0);
     OGRLineString arbeit;
     arbeit.addPoint(0.0, 0.0);
-    double lx = x0, ly = y0;   // last kept point
+    double lx = x0, ly = y0; // last kept point
     bool letzterFehlt = false;
     for (int i = 1; i < n; ++i) {
         double const x = ls->getX(i), y = ls->getY(i);
@@ -300,7 +308,8 @@ void GeoLinie::Teilantwort::Parallele(double abstand, Geometrie*& ergebnis) cons
     // a parallel leaves the result as it was.
     try {
         std::unique_ptr<OGRGeometry> versetzt = Versetzt(abstand);
-        GeoHilfe::Halter<GeoLinie> linie(versetzt && !versetzt->IsEmpty() ? LinieAus(std::move(versetzt)) : nullptr);
+        GeoHilfe::Halter<GeoLinie> linie(versetzt && !versetzt->IsEmpty() ? LinieAus(std::move(versetzt))
+                                                                          : nullptr);
         if (!linie) {
             GeoHilfe::Melde(Text(Linienmeldung::kParalleleFehlt));
             return;
@@ -340,7 +349,8 @@ void GeoLinie::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Geo
         antwort.Parallele(wert, ergebnis);
         return;
     default:
-        throw NichtImplementiert(Geometriemeldung::kVerteile, at_NichtImpl, mt_fehler, const_cast<GeoLinie*>(this));
+        throw NichtImplementiert(Geometriemeldung::kVerteile, at_NichtImpl, mt_fehler,
+                                 const_cast<GeoLinie*>(this));
     }
 }
 

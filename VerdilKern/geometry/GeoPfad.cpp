@@ -2,9 +2,13 @@
 
 namespace Verdil {
 
-GeoPfad::GeoPfad() : Geometrie(), m_bGeschlossen(false) {}
+GeoPfad::GeoPfad() : Geometrie(), m_bGeschlossen(false)
+{
+}
 
-GeoPfad::GeoPfad(GeoPfad const& quelle) : Geometrie(quelle), m_bGeschlossen(quelle.m_bGeschlossen) {}
+GeoPfad::GeoPfad(GeoPfad const& quelle) : Geometrie(quelle), m_bGeschlossen(quelle.m_bGeschlossen)
+{
+}
 
 GeoPfad::GeoPfad(GeoPfad const& quelle, Kopiertabelle* tabelle)
     : Geometrie(quelle, tabelle), m_bGeschlossen(quelle.m_bGeschlossen)
@@ -20,14 +24,29 @@ GeoPfad& GeoPfad::operator=(GeoPfad const& quelle)
     return *this;
 }
 
-void GeoPfad::FuegeHinzu(GeoPfad const& pfad, bool neu) { HaengeAn(pfad, false, neu); }
+void GeoPfad::FuegeHinzu(GeoPfad const& pfad, bool neu)
+{
+    HaengeAn(pfad, false, neu);
+}
 
-void GeoPfad::SetzeEin(GeoPfad const& pfad, bool neu) { HaengeAn(pfad, true, neu); }
+void GeoPfad::SetzeEin(GeoPfad const& pfad, bool neu)
+{
+    HaengeAn(pfad, true, neu);
+}
 
-bool GeoPfad::IstGeschlossen() const { return m_bGeschlossen; }
+bool GeoPfad::IstGeschlossen() const
+{
+    return m_bGeschlossen;
+}
 
-void GeoPfad::Schliesse() { m_bGeschlossen = true; }
+void GeoPfad::Schliesse()
+{
+    m_bGeschlossen = true;
+}
 
-void GeoPfad::Wandele() { m_bGeschlossen = true; }
+void GeoPfad::Wandele()
+{
+    m_bGeschlossen = true;
+}
 
 } // namespace Verdil

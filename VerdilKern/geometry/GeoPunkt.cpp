@@ -74,7 +74,10 @@ GeoPunkt& GeoPunkt::operator=(GeoPunkt const& quelle)
     return *this;
 }
 
-GeoPunkt* GeoPunkt::Erzeuge() { return new GeoPunkt(); }
+GeoPunkt* GeoPunkt::Erzeuge()
+{
+    return new GeoPunkt();
+}
 
 GeoPunkt* GeoPunkt::Erzeuge(Koordinate const& k)
 {
@@ -102,9 +105,15 @@ void GeoPunkt::SetzeLage(double x, double y, double z, eKoordRefSys krs, eKoordR
     SetzeHoehensystem(hoehe);
 }
 
-void GeoPunkt::FuegeHinzu(GeoPunkt const& p) { HaengeAn(p, false, false); }
+void GeoPunkt::FuegeHinzu(GeoPunkt const& p)
+{
+    HaengeAn(p, false, false);
+}
 
-void GeoPunkt::SetzeEin(GeoPunkt const& p) { HaengeAn(p, true, false); }
+void GeoPunkt::SetzeEin(GeoPunkt const& p)
+{
+    HaengeAn(p, true, false);
+}
 
 void GeoPunkt::HaengeKomponenteAn(GeoPunkt const& p, bool binden)
 {
@@ -233,7 +242,10 @@ double GeoPunkt::Abstand(double const& x1, double const& y1, double const& z1, d
 
 // ------------------------------------------------------------------ virtual operations
 
-Text GeoPunkt::GibKlassenname() const { return Text("GeoPunkt"); }
+Text GeoPunkt::GibKlassenname() const
+{
+    return Text("GeoPunkt");
+}
 
 Geometrie* GeoPunkt::Kopiere(Kopiertabelle* tabelle) const
 {
@@ -269,7 +281,10 @@ Geometrie* GeoPunkt::Wandle2D() const
     return ergebnis;
 }
 
-eGeoTyp GeoPunkt::GibGeometrietyp() const { return geo_punkt; }
+eGeoTyp GeoPunkt::GibGeometrietyp() const
+{
+    return geo_punkt;
+}
 
 Text GeoPunkt::GibWKT() const
 {
@@ -289,7 +304,10 @@ Text GeoPunkt::GibWKT() const
     return WandleWKT();
 }
 
-Text GeoPunkt::GibGML(Text const& id) const { return WandleGML(id); }
+Text GeoPunkt::GibGML(Text const& id) const
+{
+    return WandleGML(id);
+}
 
 void GeoPunkt::SetzeWKT(Text const& wkt)
 {
@@ -319,11 +337,20 @@ unsigned int GeoPunkt::GibAnzahlPunkte() const
     return anzahl;
 }
 
-double GeoPunkt::GibLaenge() const { return 0.0; }
+double GeoPunkt::GibLaenge() const
+{
+    return 0.0;
+}
 
-GeoPunkt GeoPunkt::GibAnfangsPunkt() const { return *this; }
+GeoPunkt GeoPunkt::GibAnfangsPunkt() const
+{
+    return *this;
+}
 
-GeoPunkt GeoPunkt::GibEndPunkt() const { return *this; }
+GeoPunkt GeoPunkt::GibEndPunkt() const
+{
+    return *this;
+}
 
 unsigned int GeoPunkt::GibSpeicherplatz() const
 {

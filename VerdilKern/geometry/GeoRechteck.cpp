@@ -42,15 +42,23 @@ GeoRechteck::GeoRechteck()
 }
 
 GeoRechteck::GeoRechteck(GeoRechteck const& quelle)
-    : Geometrie(quelle), m_dMinX(quelle.m_dMinX), m_dMaxX(quelle.m_dMaxX), m_dMinY(quelle.m_dMinY),
-      m_dMaxY(quelle.m_dMaxY), m_bKrsVerschieden(quelle.m_bKrsVerschieden),
+    : Geometrie(quelle),
+      m_dMinX(quelle.m_dMinX),
+      m_dMaxX(quelle.m_dMaxX),
+      m_dMinY(quelle.m_dMinY),
+      m_dMaxY(quelle.m_dMaxY),
+      m_bKrsVerschieden(quelle.m_bKrsVerschieden),
       m_bHoeheVerschieden(quelle.m_bHoeheVerschieden)
 {
 }
 
 GeoRechteck::GeoRechteck(GeoRechteck const& quelle, Kopiertabelle* tabelle)
-    : Geometrie(quelle, tabelle), m_dMinX(quelle.m_dMinX), m_dMaxX(quelle.m_dMaxX), m_dMinY(quelle.m_dMinY),
-      m_dMaxY(quelle.m_dMaxY), m_bKrsVerschieden(quelle.m_bKrsVerschieden),
+    : Geometrie(quelle, tabelle),
+      m_dMinX(quelle.m_dMinX),
+      m_dMaxX(quelle.m_dMaxX),
+      m_dMinY(quelle.m_dMinY),
+      m_dMaxY(quelle.m_dMaxY),
+      m_bKrsVerschieden(quelle.m_bKrsVerschieden),
       m_bHoeheVerschieden(quelle.m_bHoeheVerschieden)
 {
 }
@@ -119,7 +127,8 @@ void GeoRechteck::HaengeAn(Geometrie const& g, bool, bool)
     // the rectangle keeps reporting the first. A new rectangle has height system
     // 0 and one emptied by Loesche 1: both count as "none yet".
     eKoordRefSys krs = p->GibKoordRefSys(false);
-    if (!m_bKrsVerschieden && m_eKoordRefSys == krs_undefiniert && krs != krs_undefiniert && krs != krs_verschieden)
+    if (!m_bKrsVerschieden && m_eKoordRefSys == krs_undefiniert && krs != krs_undefiniert &&
+        krs != krs_verschieden)
         m_eKoordRefSys = krs;
     if (m_eKoordRefSys != krs)
         m_bKrsVerschieden = true;
@@ -188,7 +197,7 @@ Text GeoRechteck::GibText() const
         return "GeoRechteck[]";
     auto zahl = [](double d) { return AlsText(d, 0u, 6u, true); };
     return Text("GeoRechteck[") + zahl(m_dMinX) + "," + zahl(m_dMinY) + "," + zahl(m_dMaxX) + "," +
-           zahl(m_dMaxY) + "]";
+        zahl(m_dMaxY) + "]";
 }
 
 void GeoRechteck::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
@@ -225,7 +234,8 @@ unsigned int GeoRechteck::GibAnzahlPunkte() const
 
 double GeoRechteck::GibLaenge() const
 {
-    throw NichtImplementiert(Geometriemeldung::kGibLaenge, at_NichtImpl, mt_fehler, const_cast<GeoRechteck*>(this));
+    throw NichtImplementiert(Geometriemeldung::kGibLaenge, at_NichtImpl, mt_fehler,
+                             const_cast<GeoRechteck*>(this));
 }
 
 GeoPunkt GeoRechteck::GibAnfangsPunkt() const

@@ -44,7 +44,9 @@ Splinerand AlsSplinerand(RandbedingungSpline const& bedingung)
 
 // ------------------------------------------------------------------ boundary condition
 
-RandbedingungSpline::RandbedingungSpline() : m_eTyp(rb_keine), m_Vektor(), m_dParameter(0.0) {}
+RandbedingungSpline::RandbedingungSpline() : m_eTyp(rb_keine), m_Vektor(), m_dParameter(0.0)
+{
+}
 
 RandbedingungSpline::RandbedingungSpline(eRandbedingung typ, GeoPunkt const& vektor, double parameter)
     : m_eTyp(typ), m_Vektor(vektor), m_dParameter(parameter)
@@ -68,7 +70,9 @@ RandbedingungSpline& RandbedingungSpline::operator=(RandbedingungSpline const& q
 
 // ------------------------------------------------------------------ construction
 
-GeoSpline::GeoSpline() : GeoLinie(), m_Startbedingung(), m_Endebedingung() {}
+GeoSpline::GeoSpline() : GeoLinie(), m_Startbedingung(), m_Endebedingung()
+{
+}
 
 GeoSpline::GeoSpline(GeoSpline const& quelle)
     : GeoLinie(quelle), m_Startbedingung(quelle.m_Startbedingung), m_Endebedingung(quelle.m_Endebedingung)
@@ -76,7 +80,8 @@ GeoSpline::GeoSpline(GeoSpline const& quelle)
 }
 
 GeoSpline::GeoSpline(GeoSpline const& quelle, Kopiertabelle* tabelle)
-    : GeoLinie(quelle, tabelle), m_Startbedingung(quelle.m_Startbedingung),
+    : GeoLinie(quelle, tabelle),
+      m_Startbedingung(quelle.m_Startbedingung),
       m_Endebedingung(quelle.m_Endebedingung)
 {
 }
@@ -93,7 +98,10 @@ GeoSpline& GeoSpline::operator=(GeoSpline const& quelle)
 
 GeoSpline::~GeoSpline() = default;
 
-GeoSpline* GeoSpline::Erzeuge() { return new GeoSpline(); }
+GeoSpline* GeoSpline::Erzeuge()
+{
+    return new GeoSpline();
+}
 
 GeoSpline* GeoSpline::Erzeuge(GeoPunkt const& punkt, bool binden)
 {
@@ -115,21 +123,42 @@ void GeoSpline::Setze(GeoPunkt const& punkt)
     HaengeAn(punkt, false, false);
 }
 
-void GeoSpline::Setze(AnyType const& punkte) { HaengeAn(punkte, Text(Kurvenmeldung::kOpSplineSetze), true, false); }
+void GeoSpline::Setze(AnyType const& punkte)
+{
+    HaengeAn(punkte, Text(Kurvenmeldung::kOpSplineSetze), true, false);
+}
 
-void GeoSpline::FuegeHinzu(GeoPunkt const& punkt) { HaengeAn(punkt, false, false); }
+void GeoSpline::FuegeHinzu(GeoPunkt const& punkt)
+{
+    HaengeAn(punkt, false, false);
+}
 
 void GeoSpline::FuegeHinzu(AnyType const& punkte)
 {
     HaengeAn(punkte, Text(Kurvenmeldung::kOpSplineFuegeHinzu), false, false);
 }
 
-void GeoSpline::SetzeEin(GeoPunkt const& punkt) { HaengeAn(punkt, true, false); }
+void GeoSpline::SetzeEin(GeoPunkt const& punkt)
+{
+    HaengeAn(punkt, true, false);
+}
 
-RandbedingungSpline GeoSpline::GibStartbedingung() const { return m_Startbedingung; }
-RandbedingungSpline GeoSpline::GibEndebedingung() const { return m_Endebedingung; }
-void GeoSpline::SetzeStartbedingung(RandbedingungSpline const& bedingung) { m_Startbedingung = bedingung; }
-void GeoSpline::SetzeEndebedingung(RandbedingungSpline const& bedingung) { m_Endebedingung = bedingung; }
+RandbedingungSpline GeoSpline::GibStartbedingung() const
+{
+    return m_Startbedingung;
+}
+RandbedingungSpline GeoSpline::GibEndebedingung() const
+{
+    return m_Endebedingung;
+}
+void GeoSpline::SetzeStartbedingung(RandbedingungSpline const& bedingung)
+{
+    m_Startbedingung = bedingung;
+}
+void GeoSpline::SetzeEndebedingung(RandbedingungSpline const& bedingung)
+{
+    m_Endebedingung = bedingung;
+}
 
 // ------------------------------------------------------------------ the segments
 
@@ -185,8 +214,8 @@ void GeoSpline::BaueSegmente(Segmentliste& segmente) const
     }
 }
 
-void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, GeoPunkt const*,
-                         double& wert, Geometrie*& ergebnis, Segmentliste* segmente) const
+void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, GeoPunkt const*, double& wert,
+                         Geometrie*& ergebnis, Segmentliste* segmente) const
 {
     if (op == opParallele) {
         GeoLinie const parallele = GibParallele(wert >= 0.0, std::fabs(wert));
@@ -245,7 +274,9 @@ void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Ge
                 rest -= L;
                 continue;
             }
-            Liefere(ergebnis, GibVektorpunkt(op == opLotvektorPerBogenlaenge, lt_spline, s.Koeffizienten, p, crs, hoehe));
+            Liefere(
+                ergebnis,
+                GibVektorpunkt(op == opLotvektorPerBogenlaenge, lt_spline, s.Koeffizienten, p, crs, hoehe));
             return;
         }
         return;
@@ -262,18 +293,30 @@ void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Ge
 
 // ------------------------------------------------------------------ derived operations
 
-Text GeoSpline::GibKlassenname() const { return Text("GeoSpline"); }
+Text GeoSpline::GibKlassenname() const
+{
+    return Text("GeoSpline");
+}
 
 Geometrie* GeoSpline::Kopiere(Kopiertabelle* tabelle) const
 {
     return TrageKopieEin(this, new GeoSpline(*this, tabelle), tabelle);
 }
 
-eLinientyp GeoSpline::GibLinientyp() const { return lt_spline; }
+eLinientyp GeoSpline::GibLinientyp() const
+{
+    return lt_spline;
+}
 
-double GeoSpline::GibLaenge() const { return GibLaengeUeberVerteile(); }
+double GeoSpline::GibLaenge() const
+{
+    return GibLaengeUeberVerteile();
+}
 
-Geometrie* GeoSpline::Interpoliere(double toleranz) const { return InterpoliereUeberVerteile(toleranz); }
+Geometrie* GeoSpline::Interpoliere(double toleranz) const
+{
+    return InterpoliereUeberVerteile(toleranz);
+}
 
 GeoLinie GeoSpline::GibTeilgeometrieZwischen(double von, double bis) const
 {

@@ -87,9 +87,13 @@ GeoVolumen* GeoVolumen::Erzeuge(AnyType const& flaechen)
 
 GeoVolumen::GeoVolumen() = default;
 
-GeoVolumen::GeoVolumen(GeoVolumen const& quelle) : Geometrie(quelle) {}
+GeoVolumen::GeoVolumen(GeoVolumen const& quelle) : Geometrie(quelle)
+{
+}
 
-GeoVolumen::GeoVolumen(GeoVolumen const& quelle, Kopiertabelle* tabelle) : Geometrie(quelle, tabelle) {}
+GeoVolumen::GeoVolumen(GeoVolumen const& quelle, Kopiertabelle* tabelle) : Geometrie(quelle, tabelle)
+{
+}
 
 GeoVolumen& GeoVolumen::operator=(GeoVolumen const& quelle)
 {
@@ -184,7 +188,8 @@ Geometrie* GeoVolumen::Kopiere(Kopiertabelle* tabelle) const
 
 Geometrie* GeoVolumen::Wandle2D() const
 {
-    throw NichtImplementiert(Geometriemeldung::kVolumenWandle2D, at_NichtImpl, mt_fehler, const_cast<GeoVolumen*>(this));
+    throw NichtImplementiert(Geometriemeldung::kVolumenWandle2D, at_NichtImpl, mt_fehler,
+                             const_cast<GeoVolumen*>(this));
 }
 
 eGeoTyp GeoVolumen::GibGeometrietyp() const
@@ -224,7 +229,8 @@ unsigned int GeoVolumen::GibAnzahlPunkte() const
 
 double GeoVolumen::GibLaenge() const
 {
-    throw NichtImplementiert(Geometriemeldung::kGibLaenge, at_NichtImpl, mt_fehler, const_cast<GeoVolumen*>(this));
+    throw NichtImplementiert(Geometriemeldung::kGibLaenge, at_NichtImpl, mt_fehler,
+                             const_cast<GeoVolumen*>(this));
 }
 
 GeoPunkt GeoVolumen::GibAnfangsPunkt() const
@@ -235,7 +241,8 @@ GeoPunkt GeoVolumen::GibAnfangsPunkt() const
 
 GeoPunkt GeoVolumen::GibEndPunkt() const
 {
-    throw NichtImplementiert(Geometriemeldung::kGibEndPunkt, at_NichtImpl, mt_fehler, const_cast<GeoVolumen*>(this));
+    throw NichtImplementiert(Geometriemeldung::kGibEndPunkt, at_NichtImpl, mt_fehler,
+                             const_cast<GeoVolumen*>(this));
 }
 
 unsigned int GeoVolumen::GibSpeicherplatz() const

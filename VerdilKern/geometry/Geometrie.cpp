@@ -34,22 +34,39 @@ bool Nennt(Liste<Geometrie*> const* liste, Geometrie const* g)
 // ------------------------------------------------------------ life cycle
 
 Geometrie::Geometrie()
-    : m_pGeometrie(nullptr), m_pKomponenten(nullptr), m_pHalter(nullptr), m_eKoordRefSys(krs_undefiniert),
-      m_eHoehensystem(krs_undefiniert), m_bVerbunden(true), m_bAussenrand(true)
+    : m_pGeometrie(nullptr),
+      m_pKomponenten(nullptr),
+      m_pHalter(nullptr),
+      m_eKoordRefSys(krs_undefiniert),
+      m_eHoehensystem(krs_undefiniert),
+      m_bVerbunden(true),
+      m_bAussenrand(true)
 {
 }
 
 // A copy is a new kernel object with a number of its own.
 Geometrie::Geometrie(Geometrie const& quelle)
-    : VerdilObjekt(), m_pGeometrie(nullptr), m_pKomponenten(nullptr), m_pHalter(nullptr),
-      m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bVerbunden(true), m_bAussenrand(true)
+    : VerdilObjekt(),
+      m_pGeometrie(nullptr),
+      m_pKomponenten(nullptr),
+      m_pHalter(nullptr),
+      m_eKoordRefSys(krs_undefiniert),
+      m_eHoehensystem(krs_undefiniert),
+      m_bVerbunden(true),
+      m_bAussenrand(true)
 {
     copyOrAssign(false, quelle, nullptr);
 }
 
 Geometrie::Geometrie(Geometrie const& quelle, Kopiertabelle* tabelle)
-    : VerdilObjekt(), m_pGeometrie(nullptr), m_pKomponenten(nullptr), m_pHalter(nullptr),
-      m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bVerbunden(true), m_bAussenrand(true)
+    : VerdilObjekt(),
+      m_pGeometrie(nullptr),
+      m_pKomponenten(nullptr),
+      m_pHalter(nullptr),
+      m_eKoordRefSys(krs_undefiniert),
+      m_eHoehensystem(krs_undefiniert),
+      m_bVerbunden(true),
+      m_bAussenrand(true)
 {
     copyOrAssign(false, quelle, tabelle);
 }
@@ -406,7 +423,8 @@ unsigned int Geometrie::GibSekundaerSpeicherplatz() const
 
 Geometrie* Geometrie::Interpoliere(double) const
 {
-    throw NichtImplementiert(Geometriemeldung::kInterpoliere, at_NichtImpl, mt_fehler, const_cast<Geometrie*>(this));
+    throw NichtImplementiert(Geometriemeldung::kInterpoliere, at_NichtImpl, mt_fehler,
+                             const_cast<Geometrie*>(this));
 }
 
 Geometrie* Geometrie::Transformiere(eKoordRefSys ziel) const
@@ -421,12 +439,14 @@ Geometrie* Geometrie::Transformiere(eKoordRefSys ziel) const
 void Geometrie::Verteile(eKoordRefSys, eKoordRefSys, eOperation, GeoPunkt const*, double&, Geometrie*&,
                          Segmentliste*) const
 {
-    throw NichtImplementiert(Geometriemeldung::kVerteile, at_NichtImpl, mt_fehler, const_cast<Geometrie*>(this));
+    throw NichtImplementiert(Geometriemeldung::kVerteile, at_NichtImpl, mt_fehler,
+                             const_cast<Geometrie*>(this));
 }
 
 void Geometrie::Segmentiere(Segmentliste&) const
 {
-    throw NichtImplementiert(Geometriemeldung::kSegmentiere, at_NichtImpl, mt_fehler, const_cast<Geometrie*>(this));
+    throw NichtImplementiert(Geometriemeldung::kSegmentiere, at_NichtImpl, mt_fehler,
+                             const_cast<Geometrie*>(this));
 }
 
 // ------------------------------------------------------------ start-up

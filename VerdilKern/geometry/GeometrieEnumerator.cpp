@@ -121,13 +121,23 @@ void GeometrieEnumerator::GibPunkt(Geometrie const* g, unsigned int j, double& x
 // ------------------------------------------------------------ life cycle
 
 GeometrieEnumerator::GeometrieEnumerator()
-    : m_pGeometrie(nullptr), m_nTeil(0), m_nKomponente(0), m_nPosition(0), m_nPunkt(0), m_nAnzahl(0),
+    : m_pGeometrie(nullptr),
+      m_nTeil(0),
+      m_nKomponente(0),
+      m_nPosition(0),
+      m_nPunkt(0),
+      m_nAnzahl(0),
       m_bVorAnfang(true)
 {
 }
 
 GeometrieEnumerator::GeometrieEnumerator(Geometrie const& g)
-    : m_pGeometrie(nullptr), m_nTeil(0), m_nKomponente(0), m_nPosition(0), m_nPunkt(0), m_nAnzahl(0),
+    : m_pGeometrie(nullptr),
+      m_nTeil(0),
+      m_nKomponente(0),
+      m_nPosition(0),
+      m_nPunkt(0),
+      m_nAnzahl(0),
       m_bVorAnfang(true)
 {
     if (dynamic_cast<GeoPunkt const*>(&g) == nullptr && dynamic_cast<GeoLinie const*>(&g) == nullptr &&
@@ -141,9 +151,14 @@ GeometrieEnumerator::GeometrieEnumerator(Geometrie const& g)
 }
 
 GeometrieEnumerator::GeometrieEnumerator(GeometrieEnumerator const& andere)
-    : Enumerator(andere), m_pGeometrie(andere.m_pGeometrie ? andere.m_pGeometrie->Kopiere(nullptr) : nullptr),
-      m_nTeil(andere.m_nTeil), m_nKomponente(andere.m_nKomponente), m_nPosition(andere.m_nPosition),
-      m_nPunkt(andere.m_nPunkt), m_nAnzahl(andere.m_nAnzahl), m_bVorAnfang(andere.m_bVorAnfang)
+    : Enumerator(andere),
+      m_pGeometrie(andere.m_pGeometrie ? andere.m_pGeometrie->Kopiere(nullptr) : nullptr),
+      m_nTeil(andere.m_nTeil),
+      m_nKomponente(andere.m_nKomponente),
+      m_nPosition(andere.m_nPosition),
+      m_nPunkt(andere.m_nPunkt),
+      m_nAnzahl(andere.m_nAnzahl),
+      m_bVorAnfang(andere.m_bVorAnfang)
 {
 }
 
@@ -260,7 +275,7 @@ bool GeometrieEnumerator::IstBeendet() const
     default:
         // Nothing to walk: only the refusal of GibObjekt remains.
         return m_pGeometrie->m_pGeometrie == nullptr &&
-               (m_pGeometrie->m_pKomponenten == nullptr || m_pGeometrie->m_pKomponenten->empty());
+            (m_pGeometrie->m_pKomponenten == nullptr || m_pGeometrie->m_pKomponenten->empty());
     }
 }
 
@@ -315,7 +330,8 @@ Geometrie* GeometrieEnumerator::GibMitglied() const
     case geo_volumen:
         return Flaeche();
     default:
-        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) + Geometriemeldung::kEnumGibObjekt2,
+        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) +
+                                     Geometriemeldung::kEnumGibObjekt2,
                                  at_NichtImpl, mt_fehler, const_cast<GeometrieEnumerator*>(this));
     }
 }
@@ -329,7 +345,8 @@ GeoPunkt* GeometrieEnumerator::Punkt() const
     if (typ == geo_volumen)
         throw NichtImplementiert(Geometriemeldung::kEnumPunktVolumen, at_NichtImpl, mt_fehler, selbst);
     if (typ != geo_punkt && typ != geo_linie)
-        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) + Geometriemeldung::kEnumGibObjekt2,
+        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) +
+                                     Geometriemeldung::kEnumGibObjekt2,
                                  at_NichtImpl, mt_fehler, selbst);
     if (IstBeendet())
         return nullptr;
@@ -363,7 +380,8 @@ GeoLinie* GeometrieEnumerator::Linie() const
     case geo_flaeche:
         break;
     default:
-        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) + Geometriemeldung::kEnumGibObjekt2,
+        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) +
+                                     Geometriemeldung::kEnumGibObjekt2,
                                  at_NichtImpl, mt_fehler, selbst);
     }
     if (IstBeendet())
@@ -371,8 +389,8 @@ GeoLinie* GeometrieEnumerator::Linie() const
 
     if (m_pGeometrie->m_pGeometrie != nullptr) {
         auto const* polygon = static_cast<OGRPolygon const*>(m_pGeometrie->m_pGeometrie);
-        OGRLinearRing const* ring =
-            m_nTeil == 0 ? polygon->getExteriorRing() : polygon->getInteriorRing(static_cast<int>(m_nTeil) - 1);
+        OGRLinearRing const* ring = m_nTeil == 0 ? polygon->getExteriorRing()
+                                                 : polygon->getInteriorRing(static_cast<int>(m_nTeil) - 1);
         GeoLinie* linie = GeoLinie::Erzeuge();
         linie->m_eKoordRefSys = m_pGeometrie->m_eKoordRefSys;
         linie->m_eHoehensystem = m_pGeometrie->m_eHoehensystem;
@@ -386,8 +404,9 @@ GeoLinie* GeometrieEnumerator::Linie() const
                 punkte->addPoint(ring->getX(i), ring->getY(i));
         }
         // The line ends where it began; a ring stored closed is not closed twice.
-        if (anzahl > 0 && (ring->getX(0) != ring->getX(anzahl - 1) || ring->getY(0) != ring->getY(anzahl - 1) ||
-                           (dreiD && ring->getZ(0) != ring->getZ(anzahl - 1)))) {
+        if (anzahl > 0 &&
+            (ring->getX(0) != ring->getX(anzahl - 1) || ring->getY(0) != ring->getY(anzahl - 1) ||
+             (dreiD && ring->getZ(0) != ring->getZ(anzahl - 1)))) {
             if (dreiD)
                 punkte->addPoint(ring->getX(0), ring->getY(0), ring->getZ(0));
             else
@@ -417,7 +436,8 @@ GeoFlaeche* GeometrieEnumerator::Flaeche() const
     case geo_volumen:
         break;
     default:
-        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) + Geometriemeldung::kEnumGibObjekt2,
+        throw NichtImplementiert(Geometriemeldung::kEnumGibObjekt1 + AlsText(typ) +
+                                     Geometriemeldung::kEnumGibObjekt2,
                                  at_NichtImpl, mt_fehler, selbst);
     }
     if (IstBeendet())
@@ -462,11 +482,11 @@ Geometrie* GeometrieEnumerator::GibObjekt<Geometrie*>() const
 }
 
 // The geometry subtypes, each with the element types its refusal names.
-#define VERDIL_GEOMETRIEENUMERATOR_GEO(G, Typ, Multi)            \
-    template <>                                                  \
-    G* GeometrieEnumerator::GibObjekt<G*>() const                \
-    {                                                            \
-        return Wandle<G>(Typ, Multi);                            \
+#define VERDIL_GEOMETRIEENUMERATOR_GEO(G, Typ, Multi)                                                        \
+    template <>                                                                                              \
+    G* GeometrieEnumerator::GibObjekt<G*>() const                                                            \
+    {                                                                                                        \
+        return Wandle<G>(Typ, Multi);                                                                        \
     }
 VERDIL_GEOMETRIEENUMERATOR_GEO(GeoPunkt, typ_punkt, typ_multipunkt)
 VERDIL_GEOMETRIEENUMERATOR_GEO(GeoPfad, typ_pfad, typ_pfad)

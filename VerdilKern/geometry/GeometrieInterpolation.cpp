@@ -72,7 +72,8 @@ long long Schrittzahl(double q)
 {
     if (!(q <= kGroessteSchrittzahl)) {
         long long const punkte = 2 * static_cast<long long>(kGroessteSchrittzahl) + 1;
-        throw UnerlaubterBereich(Kurvenmeldung::kZuVielePunkte1 + AlsText(punkte) + Kurvenmeldung::kZuVielePunkte2,
+        throw UnerlaubterBereich(Kurvenmeldung::kZuVielePunkte1 + AlsText(punkte) +
+                                     Kurvenmeldung::kZuVielePunkte2,
                                  at_NichtGefunden, mt_fehler, nullptr);
     }
     return q < -1.0 ? -1 : static_cast<long long>(q);

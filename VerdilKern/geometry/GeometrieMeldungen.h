@@ -53,7 +53,8 @@ inline constexpr char const* kRechteckHaengeAn =
 
 // Volumes.
 inline constexpr char const* kVolumenWandle2D = "Methode \"Wandle2D\" ist für GeoVolumen nicht verfügbar.";
-inline constexpr char const* kVolumenHaengeAn = "Methode \"HaengeAn\" kann nur Flächen bei GeoVolumen verarbeiten.";
+inline constexpr char const* kVolumenHaengeAn =
+    "Methode \"HaengeAn\" kann nur Flächen bei GeoVolumen verarbeiten.";
 inline constexpr char const* kMethode = "Methode \"";
 inline constexpr char const* kNurFlaechen = "\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.";
 inline constexpr char const* kOpErzeuge = "Erzeuge";
@@ -72,7 +73,8 @@ inline constexpr char const* kEnumLinieVolumen = "Methode \"Linie\" wurde für V
 inline constexpr char const* kEnumLinieLinie = "Methode \"Linie\" wurde für Linie nicht implementiert.";
 inline constexpr char const* kEnumFlaechePunkt = "Methode \"Flaeche\" wurde für Punkt nicht implementiert.";
 inline constexpr char const* kEnumFlaecheLinie = "Methode \"Flaeche\" wurde für Linie nicht implementiert.";
-inline constexpr char const* kEnumFlaecheFlaeche = "Methode \"Flaeche\" wurde für Fläche nicht implementiert.";
+inline constexpr char const* kEnumFlaecheFlaeche =
+    "Methode \"Flaeche\" wurde für Fläche nicht implementiert.";
 inline constexpr char const* kEnumTyp1 = "Die enthaltenen Objekte lassen sich nicht in den Typ ";
 inline constexpr char const* kEnumTypOder = " oder ";
 inline constexpr char const* kEnumTyp2 = " wandeln.";

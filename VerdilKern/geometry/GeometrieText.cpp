@@ -128,7 +128,7 @@ Text Geometrie::GibGMLId(char const* praefix) const
         break;
     }
     return Text(praefix != nullptr ? praefix : "") + art +
-           AlsText(static_cast<unsigned long long>(GibIdentifizierer()));
+        AlsText(static_cast<unsigned long long>(GibIdentifizierer()));
 }
 
 void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
@@ -146,8 +146,10 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
     if (m_pGeometrie != nullptr) {
         OGREnvelope huelle;
         m_pGeometrie->getEnvelope(&huelle);
-        GeometrieHalter a(GeoPunkt::Erzeuge(huelle.MinX, huelle.MinY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
-        GeometrieHalter b(GeoPunkt::Erzeuge(huelle.MaxX, huelle.MaxY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
+        GeometrieHalter a(
+            GeoPunkt::Erzeuge(huelle.MinX, huelle.MinY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
+        GeometrieHalter b(
+            GeoPunkt::Erzeuge(huelle.MaxX, huelle.MaxY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
         erweitere(static_cast<GeoPunkt const&>(*a), static_cast<GeoPunkt const&>(*b));
 
         eLinientyp linientyp = GibLinientyp();

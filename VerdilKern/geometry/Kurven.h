@@ -71,8 +71,7 @@ double GibBogenwinkel(double b, double t1, double t2);
 // Signed spline arc length from t1 to t2; the whole length is kept in k[1][4].
 double GibSplineBogenlaenge(Kurvenstueck& k, double t1, double t2);
 // Parameter at arc length s from P0; gefunden false when s < 0 or beyond the end.
-void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden,
-                                double& t);
+void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t);
 void GibPunktPerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& x, double& y);
 double GibXPerParameter(eLinientyp typ, Kurvenstueck& k, double t);
 double GibYPerParameter(eLinientyp typ, Kurvenstueck& k, double t);
@@ -81,12 +80,11 @@ void GibTangentePerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& 
 // Unit normal: the tangent turned left.
 void GibNormalePerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& x, double& y);
 // Curvature circle: vorzeichen -1 clockwise, 0 none (radius 1e33), 1 counter-clockwise.
-void GibKruemmungskreis(eLinientyp typ, Kurvenstueck& k, double t, int& vorzeichen,
-                        double& radius, double& mx, double& my);
+void GibKruemmungskreis(eLinientyp typ, Kurvenstueck& k, double t, int& vorzeichen, double& radius,
+                        double& mx, double& my);
 // Parameters (up to five) at which the segment is perpendicular to the direction
 // to (x, y).
-void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl,
-                      double t[5]);
+void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl, double t[5]);
 
 // ---------------------------------------------------------------- arcs, intersections
 // Arc from P0, P1 (set in k) and a centre; richtung < 0 is clockwise. The radius is
@@ -99,8 +97,8 @@ void BaueBogenAusRadius(int richtung, double radius, int& linientyp, Kurvenstuec
 // Intersections of two segments as pairs (t1[i], t2[i]) in [-1, 1]; the arrays hold
 // at least 9 entries. ueberlappung: the segments share a stretch, whose ends the
 // pairs then are. Either record may be normalised.
-void GibSchnittparameter(eLinientyp typ1, Kurvenstueck& k1, eLinientyp typ2, Kurvenstueck& k2,
-                         int& anzahl, double t1[], double t2[], bool& ueberlappung);
+void GibSchnittparameter(eLinientyp typ1, Kurvenstueck& k1, eLinientyp typ2, Kurvenstueck& k2, int& anzahl,
+                         double t1[], double t2[], bool& ueberlappung);
 
 // ---------------------------------------------------------------- spline rebuild
 // End condition as the spline passes it: x and y of its vector and its parameter.
@@ -118,39 +116,42 @@ struct Splinerand {
 // nearer than 8e-4 to their predecessor, inserts the placeholders of code-5 ends,
 // fills the chords h (room for n + 3 entries) and checks the conditions; anzahl
 // receives the point count. Throws FehlerLesen with the spline messages.
-void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin,
-                      double* x, double* y, double* h, int& anzahl, Splinerand const& start,
-                      Splinerand const& ende);
+void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin, double* x,
+                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende);
 // The chord-length cubic spline through the prepared points: per segment the
 // coefficients A and B (arrays of anzahl entries; segment j of points j - 1 and j
 // in entry j - 1, the closing segment of a closed spline last).
-void BerechneSplineMomente(int anzahl, double const* x, double const* y, int kStart,
-                           Splinerand const& start, int kEnde, Splinerand const& ende,
-                           double* ax, double* bx, double* ay, double* by, double const* h);
+void BerechneSplineMomente(int anzahl, double const* x, double const* y, int kStart, Splinerand const& start,
+                           int kEnde, Splinerand const& ende, double* ax, double* bx, double* ay, double* by,
+                           double const* h);
 // As BerechneSplineMomente for code-5 ends: moves their auxiliary points (x, y and
 // h change) until the end curvatures match the given ones.
-void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splinerand const& start,
-                         int kEnde, Splinerand const& ende, double* ax, double* bx, double* ay,
-                         double* by, double* h);
+void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splinerand const& start, int kEnde,
+                         Splinerand const& ende, double* ax, double* bx, double* ay, double* by, double* h);
 // Positive solutions of a*x^2 + c = e*y, b*y^2 + d = f*x (up to four pairs);
 // anzahl -1 when there is no equation.
-void LoeseTangentensystem(double a, double c, double e, double b, double d, double f,
-                          int& anzahl, double x[4], double y[4]);
+void LoeseTangentensystem(double a, double c, double e, double b, double d, double f, int& anzahl,
+                          double x[4], double y[4]);
 
 // ---------------------------------------------------------------- callers' vocabulary
 // The line code reads its segment operations under these names.
 
 // First set-up stage: clears the derived columns (straight: the third column).
-inline void KurveAusDreiPunkten(eLinientyp typ, Kurvenstueck& k) { LoeseKurvenstueck(typ, k); }
+inline void KurveAusDreiPunkten(eLinientyp typ, Kurvenstueck& k)
+{
+    LoeseKurvenstueck(typ, k);
+}
 // Second stage, before lengths, points and vectors are asked.
-inline void KurveVervollstaendigen(eLinientyp typ, Kurvenstueck& k) { NormiereKurvenstueck(typ, k); }
+inline void KurveVervollstaendigen(eLinientyp typ, Kurvenstueck& k)
+{
+    NormiereKurvenstueck(typ, k);
+}
 inline double KurvenLaenge(eLinientyp typ, Kurvenstueck& k, double von, double bis)
 {
     return GibStueckLaenge(typ, k, von, bis);
 }
 // anteil = 2 * length / total - 1; gefunden becomes 1 on success, else 0.
-void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden,
-                              double& t);
+void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t);
 inline void KurvenPunkt(eLinientyp typ, Kurvenstueck& k, double t, double& x, double& y)
 {
     GibPunktPerParameter(typ, k, t, x, y);
@@ -164,14 +165,12 @@ inline void KurvenTangente(eLinientyp typ, Kurvenstueck& k, double t, double& x,
     GibTangentePerParameter(typ, k, t, x, y);
 }
 // The first foot of (x, y) on the segment; anzahl >= 1 when there is one.
-void KurvenFusspunkt(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl,
-                     double& t);
+void KurvenFusspunkt(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl, double& t);
 // Intersections as parameters on segment A (tA) and B (tB), at least 9 entries each;
 // verweigert is set when the segments share a stretch, and the pair then yields no
 // point.
-inline void KurvenSchnittpunkte(eLinientyp typA, Kurvenstueck& kA, eLinientyp typB,
-                                Kurvenstueck& kB, int& anzahl, double* tA, double* tB,
-                                bool& verweigert)
+inline void KurvenSchnittpunkte(eLinientyp typA, Kurvenstueck& kA, eLinientyp typB, Kurvenstueck& kB,
+                                int& anzahl, double* tA, double* tB, bool& verweigert)
 {
     GibSchnittparameter(typA, kA, typB, kB, anzahl, tA, tB, verweigert);
 }

@@ -70,8 +70,7 @@ GeoLinie* AlsPolylinie(Geometrie* dicht, char const* fehltext)
     return linie;
 }
 
-GeoLinie SchneideAus(Geometrie* dicht, double exakteLaenge, double von, double bis,
-                     char const* fehltext)
+GeoLinie SchneideAus(Geometrie* dicht, double exakteLaenge, double von, double bis, char const* fehltext)
 {
     std::unique_ptr<GeoLinie, GeoVernichter> linie(AlsPolylinie(dicht, fehltext));
     double const laenge = linie->GibLaenge();
@@ -125,7 +124,8 @@ GeoLinie GeoLinie::GibTeilUeberPolylinie(double von, double bis, char const* feh
 
 GeoLinie GeoLinie::GibParalleleUeberPolylinie(bool links, double abstand, char const* fehltext) const
 {
-    std::unique_ptr<GeoLinie, GeoVernichter> linie(Kurvenintern::AlsPolylinie(Interpoliere(kDichte), fehltext));
+    std::unique_ptr<GeoLinie, GeoVernichter> linie(
+        Kurvenintern::AlsPolylinie(Interpoliere(kDichte), fehltext));
     linie->m_bVerbunden = IstVerbunden();
     return linie->GibParallele(links, abstand);
 }

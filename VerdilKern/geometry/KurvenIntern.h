@@ -52,8 +52,7 @@ void Liefere(Geometrie*& ergebnis, GeoLinie const& parallele, bool neu);
 // over and released here). The stations are scaled by polyline length / exact
 // length, so that a station at the curve's end is the polyline's end. Throws
 // FehlerLesen fehltext when the densification gave no line.
-GeoLinie SchneideAus(Geometrie* dicht, double exakteLaenge, double von, double bis,
-                     char const* fehltext);
+GeoLinie SchneideAus(Geometrie* dicht, double exakteLaenge, double von, double bis, char const* fehltext);
 // The normalised parameter 2 * station / L - 1 on a segment of length L; within
 // the precision bound of an end it is that end. False when it lies outside.
 bool ParameterDerStation(double station, double L, double& t);

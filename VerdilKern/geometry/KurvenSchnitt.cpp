@@ -27,12 +27,15 @@ struct Paar {
     double t1, t2;
 };
 
-double Kreuz(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+double Kreuz(double ax, double ay, double bx, double by)
+{
+    return ax * by - ay * bx;
+}
 
 // The segment as the intersection code sees it.
 struct Stueck {
-    eLinientyp typ;      // as given
-    eLinientyp form;     // lt_gerade where the record has the straight form
+    eLinientyp typ;  // as given
+    eLinientyp form; // lt_gerade where the record has the straight form
     Kurvenstueck* k;
 
     double L() const { return (*k)[0][4]; }
@@ -105,8 +108,8 @@ double ParameterAufBogen(Kurvenstueck const& k, double x, double y)
     }
     double const b = k[0][3];
     double const zaehler = (x - mx) * (k[0][1] - k[0][0]) + (y - my) * (k[1][1] - k[1][0]);
-    double const nenner = (x - mx) * (2.0 * mx - k[0][0] - k[0][1]) + (y - my) * (2.0 * my - k[1][0] - k[1][1]) +
-                          2.0 * b * L * std::fabs(k[1][4]);
+    double const nenner = (x - mx) * (2.0 * mx - k[0][0] - k[0][1]) +
+        (y - my) * (2.0 * my - k[1][0] - k[1][1]) + 2.0 * b * L * std::fabs(k[1][4]);
     return nenner < kNull ? 1e33 : zaehler / nenner;
 }
 
@@ -192,7 +195,8 @@ public:
             {-1.0, ParameterAufGerade(q, p[0][0], p[1][0])},
             {1.0, ParameterAufGerade(q, p[0][1], p[1][1])},
         };
-        std::stable_sort(eintraege.begin(), eintraege.end(), [](Paar const& a, Paar const& b) { return a.t1 < b.t1; });
+        std::stable_sort(eintraege.begin(), eintraege.end(),
+                         [](Paar const& a, Paar const& b) { return a.t1 < b.t1; });
         paare.clear();
         for (Paar const& e : eintraege) {
             if (e.t1 < -1.0 || e.t1 > 1.0 || e.t2 < -1.0 || e.t2 > 1.0)
@@ -290,7 +294,7 @@ public:
 
 private:
     struct Teil {
-        double c, h;          // parameter centre and half width
+        double c, h;           // parameter centre and half width
         double x0, y0, x1, y1; // end points
         double abweichung;     // bound of the distance from the chord
     };
@@ -359,9 +363,9 @@ void Schnitt::Allgemein()
     auto ueberlappen = [](Teil const& p, Teil const& q) {
         double const pa = p.abweichung, qa = q.abweichung;
         return std::min(p.x0, p.x1) - pa <= std::max(q.x0, q.x1) + qa &&
-               std::min(q.x0, q.x1) - qa <= std::max(p.x0, p.x1) + pa &&
-               std::min(p.y0, p.y1) - pa <= std::max(q.y0, q.y1) + qa &&
-               std::min(q.y0, q.y1) - qa <= std::max(p.y0, p.y1) + pa;
+            std::min(q.x0, q.x1) - qa <= std::max(p.x0, p.x1) + pa &&
+            std::min(p.y0, p.y1) - pa <= std::max(q.y0, q.y1) + qa &&
+            std::min(q.y0, q.y1) - qa <= std::max(p.y0, p.y1) + pa;
     };
     std::vector<Teil> teileA, teileB;
     for (int i = 0; i < kAnfangsteile; ++i) {
@@ -430,8 +434,8 @@ int Hoechstzahl(eLinientyp a, eLinientyp b)
 
 } // namespace
 
-void GibSchnittparameter(eLinientyp typ1, Kurvenstueck& k1, eLinientyp typ2, Kurvenstueck& k2,
-                         int& anzahl, double t1[], double t2[], bool& ueberlappung)
+void GibSchnittparameter(eLinientyp typ1, Kurvenstueck& k1, eLinientyp typ2, Kurvenstueck& k2, int& anzahl,
+                         double t1[], double t2[], bool& ueberlappung)
 {
     PruefeLinientyp(typ1, false);
     PruefeLinientyp(typ2, false);

@@ -79,8 +79,7 @@ void LoeseTridiagonal(std::vector<double> const& unter, std::vector<double> cons
 
 // The same with the wrap-around coefficients unter[0] (row 0, column n-1) and
 // ueber[n-1] (row n-1, column 0), by the Sherman-Morrison correction.
-void LoeseZyklisch(std::vector<double> const& unter, std::vector<double> const& ueber,
-                   std::vector<double>& r)
+void LoeseZyklisch(std::vector<double> const& unter, std::vector<double> const& ueber, std::vector<double>& r)
 {
     auto const n = r.size();
     double const alpha = ueber[n - 1], beta = unter[0];
@@ -111,9 +110,8 @@ void LoeseZyklisch(std::vector<double> const& unter, std::vector<double> const& 
 }
 
 // The chord-length spline; codes are those after the code-3 and code-5 mapping.
-void BerechneEinmal(int n, double const* x, double const* y, int ks, Splinerand const& start,
-                    int ke, Splinerand const& ende, double* ax, double* bx, double* ay, double* by,
-                    double const* h)
+void BerechneEinmal(int n, double const* x, double const* y, int ks, Splinerand const& start, int ke,
+                    Splinerand const& ende, double* ax, double* bx, double* ay, double* by, double const* h)
 {
     double const* P[2] = {x, y};
     // 1-based rows as the method is stated; index 0 and n + 1 are spare.
@@ -238,8 +236,8 @@ void BerechneEinmal(int n, double const* x, double const* y, int ks, Splinerand 
             double const X = t0[0] * t1[1] - t0[1] * t1[0];
             double xs[4], ys[4];
             int anzahl = 0;
-            LoeseTangentensystem(k0, D0, 6.0 * w[n - 1] * X / h[n - 1], k1, D1, 6.0 * v[0] * X / h[1],
-                                 anzahl, xs, ys);
+            LoeseTangentensystem(k0, D0, 6.0 * w[n - 1] * X / h[n - 1], k1, D1, 6.0 * v[0] * X / h[1], anzahl,
+                                 xs, ys);
             if (anzahl > 0) {
                 l0 = xs[0];
                 l1 = ys[0];
@@ -282,8 +280,8 @@ void BerechneEinmal(int n, double const* x, double const* y, int ks, Splinerand 
 }
 
 // Curvature of the spline segment with coefficients A, B at parameter t.
-double GibSegmentkruemmung(double x0, double y0, double x1, double y1, double ax, double bx,
-                           double ay, double by, double t)
+double GibSegmentkruemmung(double x0, double y0, double x1, double y1, double ax, double bx, double ay,
+                           double by, double t)
 {
     Kurvenstueck k = {{x0, x1, bx, ax, Abstand(x0, y0, x1, y1)}, {y0, y1, by, ay, 0.0}};
     int vorzeichen = 0;
@@ -298,9 +296,8 @@ double GibSegmentkruemmung(double x0, double y0, double x1, double y1, double ax
 
 // ---------------------------------------------------------------- set-up
 
-void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin,
-                      double* x, double* y, double* h, int& anzahl, Splinerand const& start,
-                      Splinerand const& ende)
+void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin, double* x,
+                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende)
 {
     if (n < 1)
         WirfLesefehler(Kurvenmeldung::kZuWenigePunkte);
@@ -392,8 +389,8 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
         int const hilf = m - 2;
         // The neighbour before the placeholder, skipping a start placeholder.
         int const vor = (m == 4 && kStart == 5) ? 0 : m - 3;
-        SetzeHilfspunkt(x[m - 1], y[m - 1], Abstand(x[vor], y[vor], x[m - 1], y[m - 1]), ende, -1.0,
-                        x[hilf], y[hilf]);
+        SetzeHilfspunkt(x[m - 1], y[m - 1], Abstand(x[vor], y[vor], x[m - 1], y[m - 1]), ende, -1.0, x[hilf],
+                        y[hilf]);
         h[hilf] = Abstand(x[hilf - 1], y[hilf - 1], x[hilf], y[hilf]);
         h[hilf + 1] = Abstand(x[hilf], y[hilf], x[m - 1], y[m - 1]);
         break;
@@ -405,9 +402,9 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
 
 // ---------------------------------------------------------------- coefficients
 
-void BerechneSplineMomente(int anzahl, double const* x, double const* y, int kStart,
-                           Splinerand const& start, int kEnde, Splinerand const& ende,
-                           double* ax, double* bx, double* ay, double* by, double const* h)
+void BerechneSplineMomente(int anzahl, double const* x, double const* y, int kStart, Splinerand const& start,
+                           int kEnde, Splinerand const& ende, double* ax, double* bx, double* ay, double* by,
+                           double const* h)
 {
     int const n = anzahl;
     if (n < 2)
@@ -446,9 +443,8 @@ void BerechneSplineMomente(int anzahl, double const* x, double const* y, int kSt
     BerechneEinmal(n, x, y, ks, s, ke, e, ax, bx, ay, by, h);
 }
 
-void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splinerand const& start,
-                         int kEnde, Splinerand const& ende, double* ax, double* bx, double* ay,
-                         double* by, double* h)
+void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splinerand const& start, int kEnde,
+                         Splinerand const& ende, double* ax, double* bx, double* ay, double* by, double* h)
 {
     int const n = anzahl;
     // Code-5 ends become given unit tangents; the unknowns are the angles of the
@@ -456,9 +452,9 @@ void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splineran
     Splinerand s = start, e = ende;
     int ks = kStart, ke = kEnde;
     struct Unbekannte {
-        int punkt;      // index of the auxiliary point
-        int anker;      // index of its end point
-        double radius;  // distance from the end point
+        int punkt;     // index of the auxiliary point
+        int anker;     // index of its end point
+        double radius; // distance from the end point
         double winkel;
         double kruemmung;
         bool amStart;
@@ -556,8 +552,8 @@ void PasseEndkruemmungAn(int anzahl, double* x, double* y, int kStart, Splineran
 
 // ---------------------------------------------------------------- tangent system
 
-void LoeseTangentensystem(double a, double c, double e, double b, double d, double f,
-                          int& anzahl, double x[4], double y[4])
+void LoeseTangentensystem(double a, double c, double e, double b, double d, double f, int& anzahl,
+                          double x[4], double y[4])
 {
     anzahl = 0;
     bool const getauscht = std::fabs(a) <= std::fabs(b);
@@ -566,8 +562,8 @@ void LoeseTangentensystem(double a, double c, double e, double b, double d, doub
         std::swap(c, d);
         std::swap(e, f);
     }
-    double const groesse = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d), std::fabs(e),
-                                     std::fabs(f)});
+    double const groesse =
+        std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d), std::fabs(e), std::fabs(f)});
     if (groesse <= 10.0 * kRelativ) {
         anzahl = -1;
         return;
@@ -656,8 +652,8 @@ void LoeseSplinestueck(Kurvenstueck& k)
         double const v3 = v2 * std::sqrt(v2);
         double const zaehler = d1[ende][0] * d2[ende][1] - d1[ende][1] * d2[ende][0];
         double const vorzeichen = ende == 0 ? 1.0 : -1.0;
-        bool const quotient = v2 >= 1.0 || (v2 > 0.0 && (ende == 0 ? std::fabs(zaehler) < 1e33 * v3
-                                                                  : std::fabs(zaehler) <= 1e33 * v3));
+        bool const quotient = v2 >= 1.0 ||
+            (v2 > 0.0 && (ende == 0 ? std::fabs(zaehler) < 1e33 * v3 : std::fabs(zaehler) <= 1e33 * v3));
         if (quotient) {
             winkel[ende] = std::atan2(vorzeichen * d1[ende][1], vorzeichen * d1[ende][0]);
             kruemmung[ende] = vorzeichen * zaehler / v3;
@@ -762,8 +758,8 @@ void NormiereSplinestueck(Kurvenstueck& k)
     }
     if (bester >= 0 && besteKlasse >= 1 && std::min(xs[bester], ys[bester]) >= schranke) {
         double const x = xs[bester], y = ys[bester];
-        double const ax = (L / 2.0) * x * t0x, ay = (L / 2.0) * x * t0y;     // P'(-1)
-        double const bx = -(L / 2.0) * y * e1x, by = -(L / 2.0) * y * e1y;   // P'(1)
+        double const ax = (L / 2.0) * x * t0x, ay = (L / 2.0) * x * t0y;   // P'(-1)
+        double const bx = -(L / 2.0) * y * e1x, by = -(L / 2.0) * y * e1y; // P'(1)
         k[0][3] = (ax + bx - (x1 - x0)) / 4.0;
         k[1][3] = (ay + by - (y1 - y0)) / 4.0;
         k[0][2] = (bx - ax) / 4.0;

@@ -318,8 +318,7 @@ double GibBogenwinkel(double b, double t1, double t2)
     t1 = std::clamp(t1, -1.0, 1.0);
     t2 = std::clamp(t2, -1.0, 1.0);
     double const a1 = std::fabs(t1), a2 = std::fabs(t2);
-    return 2.0 * std::atan2(std::fabs(t1 * (1.0 - a2) - t2 * (1.0 - a1)),
-                            t1 * t2 + (1.0 - a1) * (1.0 - a2));
+    return 2.0 * std::atan2(std::fabs(t1 * (1.0 - a2) - t2 * (1.0 - a1)), t1 * t2 + (1.0 - a1) * (1.0 - a2));
 }
 
 double GibSplineBogenlaenge(Kurvenstueck& k, double t1, double t2)
@@ -344,8 +343,7 @@ double GibStueckLaenge(eLinientyp typ, Kurvenstueck& k, double t1, double t2)
     return std::fabs(t2 - t1) / 2.0 * k[0][4];
 }
 
-void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden,
-                                double& t)
+void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t)
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);
@@ -436,13 +434,13 @@ void GibPunktPerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& x, 
     } else if (typ == lt_spline) {
         for (int r = 0; r < 2; ++r)
             p[r] = ((k[r][0] + k[r][1]) + t * (k[r][1] - k[r][0])) / 2.0 +
-                   (k[r][3] * t + k[r][2]) * (t * t - 1.0);
+                (k[r][3] * t + k[r][2]) * (t * t - 1.0);
     } else if (k[0][3] > 0.0) {
         double const b2 = k[1][3];
         for (int r = 0; r < 2; ++r)
             p[r] = (t * (1.0 + b2) / 2.0 * (t * (k[r][0] + k[r][1]) + (k[r][1] - k[r][0])) +
                     (1.0 - t * t) * k[r][2]) /
-                   (1.0 + b2 * t * t);
+                (1.0 + b2 * t * t);
     } else {
         double const tc = std::clamp(t, -1.0, 1.0);
         double const e = std::fabs(tc), f = 1.0 - e;
@@ -523,8 +521,8 @@ void GibNormalePerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& x
     y = tx;
 }
 
-void GibKruemmungskreis(eLinientyp typ, Kurvenstueck& k, double t, int& vorzeichen,
-                        double& radius, double& mx, double& my)
+void GibKruemmungskreis(eLinientyp typ, Kurvenstueck& k, double t, int& vorzeichen, double& radius,
+                        double& mx, double& my)
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);
@@ -568,8 +566,7 @@ void GibKruemmungskreis(eLinientyp typ, Kurvenstueck& k, double t, int& vorzeich
 
 // ---------------------------------------------------------------- foot points
 
-void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl,
-                      double t[5])
+void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& anzahl, double t[5])
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);
@@ -640,8 +637,7 @@ void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& 
 
 // ---------------------------------------------------------------- callers' vocabulary
 
-void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden,
-                              double& t)
+void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t)
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);

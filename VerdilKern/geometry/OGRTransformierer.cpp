@@ -38,12 +38,22 @@ namespace {
 bool KannSRSCode(eKoordRefSys krs)
 {
     switch (krs) {
-    case krs_42_83_3GK3: case krs_42_83_3GK4: case krs_42_83_3GK5:
-    case krs_ETRS89_LatLon: case krs_WGS84_LatLon: case krs_ETRS89_LatLonH: case krs_WGS84_LatLonH:
-    case krs_ETRS89_UTM32: case krs_ETRS89_UTM33:
-    case krs_42_83_6GK2: case krs_42_83_6GK3:
+    case krs_42_83_3GK3:
+    case krs_42_83_3GK4:
+    case krs_42_83_3GK5:
+    case krs_ETRS89_LatLon:
+    case krs_WGS84_LatLon:
+    case krs_ETRS89_LatLonH:
+    case krs_WGS84_LatLonH:
+    case krs_ETRS89_UTM32:
+    case krs_ETRS89_UTM33:
+    case krs_42_83_6GK2:
+    case krs_42_83_6GK3:
     case krs_RD_Amersfoort:
-    case krs_DHDN_3GK2: case krs_DHDN_3GK3: case krs_DHDN_3GK4: case krs_DHDN_3GK5:
+    case krs_DHDN_3GK2:
+    case krs_DHDN_3GK3:
+    case krs_DHDN_3GK4:
+    case krs_DHDN_3GK5:
         return true;
     default:
         return false;
@@ -53,7 +63,7 @@ bool KannSRSCode(eKoordRefSys krs)
 bool IstGeographisch(eKoordRefSys krs)
 {
     return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-           krs == krs_WGS84_LatLonH;
+        krs == krs_WGS84_LatLonH;
 }
 
 // GDAL's own error printing is silenced on this thread while the transformer
@@ -98,7 +108,7 @@ using CtSchluessel = std::pair<int, int>;
 // exit-time destructor runs after GDAL and PROJ have gone; their contents are
 // freed by LeereCache, which the environment's clean-up calls.
 struct Caches {
-    std::mutex m_SperreCT;   // always taken before m_SperreSRS
+    std::mutex m_SperreCT; // always taken before m_SperreSRS
     std::map<CtSchluessel, std::unique_ptr<Umwandlung>> m_mapCT;
     std::mutex m_SperreSRS;
     std::map<SrsSchluessel, OGRSpatialReference*> m_mapSRS;
@@ -273,14 +283,16 @@ struct SrsHalter {
 };
 
 // GibSRS; with halten the result carries a reference for the caller.
-OGRSpatialReference* HoleSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen, bool halten)
+OGRSpatialReference* HoleSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen,
+                             bool halten)
 {
     try {
         SetzeGdalDaten();
         if (pruefe && !KannSRSCode(krs))
             return nullptr;
         std::string const datei = gitterBenutzen ? gitter.AlsString() : std::string();
-        SrsSchluessel const schluessel(gitterBenutzen ? -static_cast<int>(krs) : static_cast<int>(krs), datei);
+        SrsSchluessel const schluessel(gitterBenutzen ? -static_cast<int>(krs) : static_cast<int>(krs),
+                                       datei);
         Caches& caches = GibCaches();
         std::lock_guard<std::mutex> sperre(caches.m_SperreSRS);
         OGRSpatialReference* srs = nullptr;
@@ -312,7 +324,8 @@ namespace {
 // A clone of the process-wide transformation for the key, which is built and
 // cached first when it is missing; fails with the transformer's messages.
 // Owned by the caller, for use on the calling thread.
-std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter)
+std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel,
+                                  bool benutzeGitter)
 {
     Caches& caches = GibCaches();
     std::unique_lock<std::mutex> sperre(caches.m_SperreCT);
@@ -327,21 +340,24 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
             if (eintrag != tabelle.end()) {
                 gitterdatei = eintrag->second;
                 gitterBeiQuelle = true;
-            } else if ((eintrag = tabelle.find(ServiceContainer::Systempaar(ziel, quelle))) != tabelle.end()) {
+            } else if ((eintrag = tabelle.find(ServiceContainer::Systempaar(ziel, quelle))) !=
+                       tabelle.end()) {
                 gitterdatei = eintrag->second;
             }
         }
-        SrsHalter von(HoleSRS(quelle, true, gitterBeiQuelle ? gitterdatei : LeererText(), benutzeGitter, true));
+        SrsHalter von(
+            HoleSRS(quelle, true, gitterBeiQuelle ? gitterdatei : LeererText(), benutzeGitter, true));
         if (von.m_pSrs == nullptr) {
             sperre.unlock();
-            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(quelle) +
-                   M::kImportFehler2);
+            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 +
+                   AlsText(quelle) + M::kImportFehler2);
         }
-        SrsHalter nach(HoleSRS(ziel, true, gitterBeiQuelle ? LeererText() : gitterdatei, benutzeGitter, true));
+        SrsHalter nach(
+            HoleSRS(ziel, true, gitterBeiQuelle ? LeererText() : gitterdatei, benutzeGitter, true));
         if (nach.m_pSrs == nullptr) {
             sperre.unlock();
-            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 + AlsText(ziel) +
-                   M::kImportFehler2);
+            Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 +
+                   AlsText(ziel) + M::kImportFehler2);
         }
         OGRCoordinateTransformation* ct = nullptr;
         bool vonVertauscht = false, nachVertauscht = false;
@@ -377,7 +393,8 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
 
 // This thread's transformation for the key: the one of the last call when the
 // key is the same, else from the thread's cache, else a new clone.
-Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter)
+Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eKoordRefSys ziel,
+                                bool benutzeGitter)
 {
     // Read before the process-wide cache is asked: a LeereCache after this point
     // can only make the clone taken below stale, never keep a stale one.
@@ -402,7 +419,8 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
         faden.Leere();
         faden.m_nGeneration = generation;
     }
-    Umwandlung const* eigene = faden.m_mapCT.insert_or_assign(schluessel, std::move(klon)).first->second.get();
+    Umwandlung const* eigene =
+        faden.m_mapCT.insert_or_assign(schluessel, std::move(klon)).first->second.get();
     faden.m_Letzter = schluessel;
     faden.m_pLetzte = eigene;
     return *eigene;
@@ -415,7 +433,9 @@ OGRSpatialReference* GibSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, b
     return HoleSRS(krs, pruefe, gitter, gitterBenutzen, false);
 }
 
-OGRTransformierer::OGRTransformierer(bool gitter) : Transformierer(gitter) {}
+OGRTransformierer::OGRTransformierer(bool gitter) : Transformierer(gitter)
+{
+}
 
 OGRTransformierer::~OGRTransformierer() = default;
 

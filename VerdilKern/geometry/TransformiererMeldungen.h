@@ -17,7 +17,8 @@ inline constexpr char const* kNichtUnterstuetztOhnePunkt = " wird nicht unterst�
 inline constexpr char const* kImportFehler1 = ", Fehler in importFromEpsg(";
 inline constexpr char const* kImportFehler2 = ").";
 inline constexpr char const* kErzeugungsfehler = ", Fehler in OGRCreateCoordinateTransformation(,).";
-inline constexpr char const* kPunktfehler = "Fehler bei Transformation eines Punktes. Der Punkt wird nicht verändert.";
+inline constexpr char const* kPunktfehler =
+    "Fehler bei Transformation eines Punktes. Der Punkt wird nicht verändert.";
 
 } // namespace Verdil::Transformierermeldung
 

@@ -24,7 +24,7 @@ protected:
     bool KannVernichten() const override { return true; }
 
 private:
-    bool m_bRegistriert;   // written by Umgebung::Registriere
+    bool m_bRegistriert; // written by Umgebung::Registriere
 };
 
 } // namespace Verdil

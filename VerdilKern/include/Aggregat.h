@@ -86,7 +86,10 @@ struct AggregatVergleich<K*> {
 // The order needs the complete class and lives beside it.
 template <>
 struct AggregatVergleich<FblVersion const*> {
-    static bool equal(FblVersion const* const& a, FblVersion const* const& b) { return Aggregat::equal(a, b); }
+    static bool equal(FblVersion const* const& a, FblVersion const* const& b)
+    {
+        return Aggregat::equal(a, b);
+    }
     static bool less(FblVersion const* const& a, FblVersion const* const& b);
 };
 
@@ -110,11 +113,16 @@ struct valcmp {
 // The kernel-side containers and positions behind the client handles
 // (AggregatListeTemplate.h, AggregatMengeTemplate.h). Only the kernel allocates,
 // copies and frees them.
-template <class T> class KernListe;
-template <class T> struct KernListenIterator;
-template <class T> struct KernListenConstIterator;
-template <class T> class KernMenge;
-template <class T> struct KernMengenIterator;
+template <class T>
+class KernListe;
+template <class T>
+struct KernListenIterator;
+template <class T>
+struct KernListenConstIterator;
+template <class T>
+class KernMenge;
+template <class T>
+struct KernMengenIterator;
 
 // The one object of a table class: a constant-initialised static that the kernel
 // defines and exports for each of its tables, so it exists from load on, before

@@ -24,27 +24,27 @@ enum eKoordRefSys : int;
 
 // The types of the containers' own area and below (the numbers, Text, the
 // reference system codes and the object identifiers), built in aggregate itself.
-#define VERDIL_AGGREGAT_GRUNDTYPEN(X) \
-    X(int)                            \
-    X(unsigned long long)             \
-    X(float)                          \
-    X(double)                         \
-    X(bool)                           \
-    X(Verdil::Text)                   \
-    X(Verdil::eKoordRefSys)           \
+#define VERDIL_AGGREGAT_GRUNDTYPEN(X)                                                                        \
+    X(int)                                                                                                   \
+    X(unsigned long long)                                                                                    \
+    X(float)                                                                                                 \
+    X(double)                                                                                                \
+    X(bool)                                                                                                  \
+    X(Verdil::Text)                                                                                          \
+    X(Verdil::eKoordRefSys)                                                                                  \
     X(Verdil::PasIdentifizierer)
 
-#define VERDIL_AGGREGAT_ELEMENTTYPEN(X) \
-    VERDIL_AGGREGAT_GRUNDTYPEN(X)       \
-    X(Verdil::Datum)                    \
-    X(Verdil::Koordinate)               \
-    X(Verdil::Geometrie*)               \
-    X(Verdil::Geometrie const*)         \
-    X(Verdil::Binaerdaten*)             \
-    X(Verdil::AnyType const*)           \
-    X(Verdil::Fachobjekt*)              \
-    X(Verdil::Fachobjekt const*)        \
-    X(Verdil::Eigenschaft const*)       \
-    X(Verdil::Objektart const*)         \
-    X(Verdil::FblVersion const*)        \
+#define VERDIL_AGGREGAT_ELEMENTTYPEN(X)                                                                      \
+    VERDIL_AGGREGAT_GRUNDTYPEN(X)                                                                            \
+    X(Verdil::Datum)                                                                                         \
+    X(Verdil::Koordinate)                                                                                    \
+    X(Verdil::Geometrie*)                                                                                    \
+    X(Verdil::Geometrie const*)                                                                              \
+    X(Verdil::Binaerdaten*)                                                                                  \
+    X(Verdil::AnyType const*)                                                                                \
+    X(Verdil::Fachobjekt*)                                                                                   \
+    X(Verdil::Fachobjekt const*)                                                                             \
+    X(Verdil::Eigenschaft const*)                                                                            \
+    X(Verdil::Objektart const*)                                                                              \
+    X(Verdil::FblVersion const*)                                                                             \
     X(Verdil::FblVersion*)

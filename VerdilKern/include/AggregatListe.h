@@ -10,9 +10,12 @@ namespace Verdil {
 
 class AggregatListe : public Aggregat {
 protected:
-    template <class T> static inline void* get(T* tag);    // list operation table
-    template <class T> static inline void* getI(T* tag);   // list iterator table
-    template <class T> static inline void* getCI(T* tag);  // list const iterator table
+    template <class T>
+    static inline void* get(T* tag); // list operation table
+    template <class T>
+    static inline void* getI(T* tag); // list iterator table
+    template <class T>
+    static inline void* getCI(T* tag); // list const iterator table
 };
 
 } // namespace Verdil

@@ -89,7 +89,10 @@ public:
         void preDecrement(KernIterator* h) override { Zurueck(h); }
         T* element(KernIterator* h) const override { return h ? &Element(*h) : nullptr; }
         T element(KernIterator& h) const override { return Element(h); }
-        bool equal(KernIterator* a, KernIterator* b) const override { return a && b ? a->pos == b->pos : a == b; }
+        bool equal(KernIterator* a, KernIterator* b) const override
+        {
+            return a && b ? a->pos == b->pos : a == b;
+        }
     };
 
     class const_aufzaehler final : public Basis::const_aufzaehler {

@@ -10,9 +10,12 @@ namespace Verdil {
 
 class AggregatMenge : public Aggregat {
 protected:
-    template <class T> static inline void* get(T* tag);    // set operation table
-    template <class T> static inline void* getI(T* tag);   // set iterator table
-    template <class T> static inline void* getCI(T* tag);  // set const iterator table
+    template <class T>
+    static inline void* get(T* tag); // set operation table
+    template <class T>
+    static inline void* getI(T* tag); // set iterator table
+    template <class T>
+    static inline void* getCI(T* tag); // set const iterator table
 };
 
 } // namespace Verdil

@@ -77,7 +77,10 @@ public:
         void postDecrement(KernIterator* h) override { Zurueck(h); }
         T const* element(KernIterator* h) const override { return h ? &Element(*h) : nullptr; }
         T element(KernIterator& h) const override { return Element(h); }
-        bool equal(KernIterator* a, KernIterator* b) const override { return a && b ? a->pos == b->pos : a == b; }
+        bool equal(KernIterator* a, KernIterator* b) const override
+        {
+            return a && b ? a->pos == b->pos : a == b;
+        }
     };
     class aufzaehler final : public Aufzaehler<typename Basis::aufzaehler> {};
     class const_aufzaehler final : public Aufzaehler<typename Basis::const_aufzaehler> {};

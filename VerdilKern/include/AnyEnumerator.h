@@ -28,20 +28,47 @@ template <class T>
 struct AnyElement {
     using Typ = T;
 };
-template <> struct AnyElement<Fachobjekt*> { using Typ = PasIdentifizierer; };
-template <> struct AnyElement<Fachobjekt const*> { using Typ = PasIdentifizierer; };
-template <> struct AnyElement<GeoPunkt*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoPfad*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoLinie*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoSpline*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoKreisbogen*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoFlaeche*> { using Typ = Geometrie*; };
-template <> struct AnyElement<GeoVolumen*> { using Typ = Geometrie*; };
+template <>
+struct AnyElement<Fachobjekt*> {
+    using Typ = PasIdentifizierer;
+};
+template <>
+struct AnyElement<Fachobjekt const*> {
+    using Typ = PasIdentifizierer;
+};
+template <>
+struct AnyElement<GeoPunkt*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoPfad*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoLinie*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoSpline*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoKreisbogen*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoFlaeche*> {
+    using Typ = Geometrie*;
+};
+template <>
+struct AnyElement<GeoVolumen*> {
+    using Typ = Geometrie*;
+};
 
 template <class T>
 class AnyType::AnyEnumerator : public Enumerator {
     friend class AnyType;
-    friend struct AnyEnumeratorPruefer;   // white-box access of the tests
+    friend struct AnyEnumeratorPruefer; // white-box access of the tests
 
 public:
     using Element = typename AnyElement<T>::Typ;
@@ -82,8 +109,16 @@ protected:
     typename Liste<Element>::const_iterator const& ListenPosition() const;
 
     // The position storage seen as an object of type X.
-    template <class X> X& Sicht() { return *std::launder(reinterpret_cast<X*>(m_Position)); }
-    template <class X> X const& Sicht() const { return *std::launder(reinterpret_cast<X const*>(m_Position)); }
+    template <class X>
+    X& Sicht()
+    {
+        return *std::launder(reinterpret_cast<X*>(m_Position));
+    }
+    template <class X>
+    X const& Sicht() const
+    {
+        return *std::launder(reinterpret_cast<X const*>(m_Position));
+    }
 
     // Room for the largest object the storage holds: a Koordinate, or a Text,
     // Datum or position where those are wider.
@@ -91,10 +126,10 @@ protected:
         std::max({sizeof(Koordinate), sizeof(Datum), sizeof(Text), sizeof(AnyPosition<Liste<Element>>),
                   sizeof(AnyPosition<Menge<Element>>), sizeof(Element)});
 
-    uint32_t m_nRest;          // elements still to deliver; 0: ended
-    eTyp m_eTyp;               // type code of the walked value; 10: nothing walked
-    eAggreg m_eAggreg;         // its aggregation
-    AnyType* m_pWert;          // the own copy, owned
+    uint32_t m_nRest;  // elements still to deliver; 0: ended
+    eTyp m_eTyp;       // type code of the walked value; 10: nothing walked
+    eAggreg m_eAggreg; // its aggregation
+    AnyType* m_pWert;  // the own copy, owned
     // A set or list position, or a copy of the single value.
     alignas(8) unsigned char m_Position[kPositionsGroesse];
     // Whether an object lives in m_Position: the storage is raw after a failed

@@ -57,8 +57,8 @@ private:
     void KopierePosition(AnyIterator const& quelle);
 };
 
-#define VERDIL_ANYITERATOR_EXTERN(T)                                                \
-    extern template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;   \
+#define VERDIL_ANYITERATOR_EXTERN(T)                                                                         \
+    extern template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                \
     extern template class AnyType::AnyIterator<T, Menge<AnyElement<T>::Typ>>;
 VERDIL_ANYITERATOR_EXTERN(int)
 VERDIL_ANYITERATOR_EXTERN(double)

@@ -69,21 +69,24 @@ struct WertType;
 struct AnyTypePruefer;
 
 class AnyType : public VerdilObjekt {
-    friend struct AnyTypePruefer;   // white-box access of the tests
+    friend struct AnyTypePruefer; // white-box access of the tests
     // The kernel classes that keep values and reach the private members.
     friend class Fachobjekt;
     friend struct WertType;
-    friend class Fachobjektsatz;   // writes and reads values in the page store's object file
+    friend class Fachobjektsatz; // writes and reads values in the page store's object file
     friend class Datenbestand;
     friend class Objektart;
     friend class Eigenschaft;
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).
-    template <class T> class AnyEnumerator;
-    template <class T, class C> class AnyIterator;
+    template <class T>
+    class AnyEnumerator;
+    template <class T, class C>
+    class AnyIterator;
     // An enumerator's place in a set or list (AnyPosition.h).
-    template <class C> class AnyPosition;
+    template <class C>
+    class AnyPosition;
 
     // ------------------------------------------------------------ life cycle
     // A new empty value (type 10, single); owned by the caller (Vernichte).
@@ -91,9 +94,11 @@ public:
     // A new empty list (true) or set (false), still of type 10.
     static AnyType* Erzeuge(bool liste);
     // A new single value holding the element.
-    template <class T> static AnyType* Erzeuge(T const& wert);
+    template <class T>
+    static AnyType* Erzeuge(T const& wert);
     // A new list (true) or set (false) whose only element is the argument.
-    template <class T> static AnyType* Erzeuge(T const& wert, bool liste);
+    template <class T>
+    static AnyType* Erzeuge(T const& wert, bool liste);
     // A new value with the same content: binary values shared, never owned.
     AnyType* Kopiere() const;
 
@@ -114,16 +119,20 @@ public:
     // The single value; a set or list is never read as a single value, a float
     // never as a double. T may be Menge<E> or Liste<E> for the whole container,
     // a copy of its own.
-    template <class T> T Gib() const;
+    template <class T>
+    T Gib() const;
     // The first value of a single value, set (in set order) or list.
     // UnerlaubterBereich 0xA0490009 "AnyType ist leer, Startelement nicht
     // verfügbar." when there is none.
-    template <class T> T GibAnfangswert() const;
+    template <class T>
+    T GibAnfangswert() const;
     // The element at the position of a list, or a single value at 0. A set throws
     // UnerlaubterBereich "Menge ist ungeordnet, Zugriff per Index ist nicht möglich.".
-    template <class T> T GibBei(unsigned int index) const;
+    template <class T>
+    T GibBei(unsigned int index) const;
     // Writes all GibAnzahl() values into the caller's array.
-    template <class T> void GibAlle(T* const ziel) const;
+    template <class T>
+    void GibAlle(T* const ziel) const;
 
     // ------------------------------------------------------------ setting
     // Makes the value a single value of T, or (T = Menge<E>, Liste<E>) a set or
@@ -132,22 +141,27 @@ public:
     // handed in again). A value that owns geometry never keeps its storage, so
     // after a Geometrie* setter it owns nothing. A single geometry subtype is
     // refused: TypUngueltig 0xA0493000 "AnyType: Datentyp wird nicht unterstützt.".
-    template <class T> void Setze(T const& wert);
+    template <class T>
+    void Setze(T const& wert);
     // Refills a set or list (also one still of type 10) from an array.
-    template <class T> void Setze(T const* werte, unsigned int anzahl);
+    template <class T>
+    void Setze(T const* werte, unsigned int anzahl);
 
     // ------------------------------------------------------------ adding, removing
     // Adds the element, keeping the aggregation; content of another type is
     // discarded first (Geometrie* keeps subtype content and makes it code 19). A
     // single value is replaced, a set takes it unless an equivalent element is
     // present, a list appends it.
-    template <class T> void FuegeHinzu(T const& wert);
+    template <class T>
+    void FuegeHinzu(T const& wert);
     // Inserts into a list of T at the position (the count appends).
-    template <class T> void FuegeHinzuBei(T const& wert, unsigned int index);
+    template <class T>
+    void FuegeHinzuBei(T const& wert, unsigned int index);
     // Removes one element equal to the argument (exact for float and double
     // except in sets); an absent element is no error. A single value that
     // matches empties the value.
-    template <class T> void Loesche(T const& wert);
+    template <class T>
+    void Loesche(T const& wert);
     // Removes the element at the position of a list.
     void LoescheBei(unsigned int index);
 
@@ -157,9 +171,11 @@ public:
     bool IstGleich(AnyType const* anderer) const;
     // -1, 0, 1. float and double are equal below the precision bound
     // (ErfrageGenauigkeitsschranke); a NaN equals nothing.
-    template <class T> int Vergleiche(T const& a, T const& b) const;
+    template <class T>
+    int Vergleiche(T const& a, T const& b) const;
     // Whether an element compares equal (Vergleiche) with the argument.
-    template <class T> bool IstEnthalten(T const& wert) const;
+    template <class T>
+    bool IstEnthalten(T const& wert) const;
 
     // ------------------------------------------------------------ text form
     // One line: "5", "1.500000", "\"a\"", "IntListe[1,2]", "TextMenge[\"a\",\"b\"]".
@@ -170,16 +186,20 @@ public:
     // caller (Vernichte). TypUngueltig 0xA0493000 for a type without one.
     Enumerator* GibEnumerator() const;
     // The same for one element type, which must be the value's own.
-    template <class T> AnyEnumerator<T>* GibEnumerator() const;
+    template <class T>
+    AnyEnumerator<T>* GibEnumerator() const;
 
     // ------------------------------------------------------------ type traits
     // The type code of T (also of Menge<T> and Liste<T>), and 0, 1 or 2 for T,
     // Menge<T>, Liste<T>.
-    template <class T> static eTyp TypVon();
-    template <class T> static eAggreg AggregationVon();
+    template <class T>
+    static eTyp TypVon();
+    template <class T>
+    static eAggreg AggregationVon();
     // The stored type code is that of T, or one of the two is 19 (Geometrie*)
     // and the other a geometry subtype code (22 to 32).
-    template <class T> bool IstTypPassend() const;
+    template <class T>
+    bool IstTypPassend() const;
 
     // Bytes held outside the object, for the memory accounting of domain objects.
     unsigned int GibSekundaerSpeicherplatz() const;
@@ -193,13 +213,17 @@ protected:
     bool KannVernichten() const override;
 
 private:
-    template <class T> struct Art;
+    template <class T>
+    struct Art;
     // The traits of a geometry subtype G* (type code, multi code).
-    template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti> struct Geoart;
+    template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti>
+    struct Geoart;
     // What the two views of a reference (Fachobjekt*, PasIdentifizierer) share.
     struct Referenzart;
-    template <class T> struct Leser;
-    template <class T> struct Schreiber;
+    template <class T>
+    struct Leser;
+    template <class T>
+    struct Schreiber;
     struct Intern;
 
     static constexpr uint8_t kBesitztInhalt = 1;
@@ -254,13 +278,23 @@ private:
     Text ZustandAlsText() const;
 
     // Puts the iterator on the first element of this value (its own copy).
-    template <class T, class C> void SetzeAufAnfang(AnyIterator<T, C>* iterator) const;
+    template <class T, class C>
+    void SetzeAufAnfang(AnyIterator<T, C>* iterator) const;
     // The current element of a value enumerator.
-    template <class T> static T Dereferenziere(AnyEnumerator<T> const& enumerator);
+    template <class T>
+    static T Dereferenziere(AnyEnumerator<T> const& enumerator);
 
     // The slot seen as the content of the live type.
-    template <class X> X& Fach() { return *std::launder(reinterpret_cast<X*>(m_aSlot)); }
-    template <class X> X const& Fach() const { return *std::launder(reinterpret_cast<X const*>(m_aSlot)); }
+    template <class X>
+    X& Fach()
+    {
+        return *std::launder(reinterpret_cast<X*>(m_aSlot));
+    }
+    template <class X>
+    X const& Fach() const
+    {
+        return *std::launder(reinterpret_cast<X const*>(m_aSlot));
+    }
 
     uint8_t m_nTyp;
     uint8_t m_nAggregation;

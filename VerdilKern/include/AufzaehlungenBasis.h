@@ -8,13 +8,21 @@ namespace Verdil {
 
 // Severity of a message or exception; lower is more severe.
 enum eMeldTyp : int {
-    mt_abbruch = -1, mt_fehler = 0, mt_warnung = 2, mt_info = 4,
-    mt_debug = 5, mt_logging = 6, mt_statistik = 7,
+    mt_abbruch = -1,
+    mt_fehler = 0,
+    mt_warnung = 2,
+    mt_info = 4,
+    mt_debug = 5,
+    mt_logging = 6,
+    mt_statistik = 7,
 };
 
 // Log channel of a message; 4 marks a logger that is registered for none.
 enum eProtokollTyp : int {
-    pt_meldungen = 0, pt_aufrufe = 1, pt_statistiken = 2, pt_statuszeilen = 3,
+    pt_meldungen = 0,
+    pt_aufrufe = 1,
+    pt_statistiken = 2,
+    pt_statuszeilen = 3,
     pt_keiner = 4,
 };
 

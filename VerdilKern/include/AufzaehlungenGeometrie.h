@@ -6,11 +6,20 @@
 namespace Verdil {
 
 enum eGeoTyp : int {
-    geo_ohne = 0, geo_punkt = 1, geo_linie = 2, geo_flaeche = 3, geo_rechteck = 4, geo_volumen = 5,
+    geo_ohne = 0,
+    geo_punkt = 1,
+    geo_linie = 2,
+    geo_flaeche = 3,
+    geo_rechteck = 4,
+    geo_volumen = 5,
 };
 
 enum eLinientyp : int {
-    lt_keine = 0, lt_gerade = 1, lt_kreisbogen = 2, lt_klothoide = 3, lt_spline = 4,
+    lt_keine = 0,
+    lt_gerade = 1,
+    lt_kreisbogen = 2,
+    lt_klothoide = 3,
+    lt_spline = 4,
 };
 
 } // namespace Verdil

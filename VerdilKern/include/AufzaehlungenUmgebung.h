@@ -14,14 +14,35 @@ enum eModellierung : int { mod_express = 0, mod_uml = 1 };
 
 // The enumerations that Umgebung::GibTextZuWert can turn into text.
 enum eAufzaehlungen : int {
-    auf_eAufzaehlungen = 0, auf_eGeoFormat = 1, auf_eGeoTyp = 2, auf_eLinientyp = 3,
-    auf_eKoordRefSys = 4, auf_eMeldTyp = 5, auf_eAusnTyp = 6, auf_eFortTyp = 7,
-    auf_eProtokollTyp = 8, auf_eBundesland = 9, auf_eEinheitTyp = 10, auf_eMetadaten = 11,
-    auf_eRootTag = 12, auf_eImplizit = 13, auf_eErweiterung = 14, auf_eLocObjState = 15,
-    auf_eFbGeoTyp = 16, auf_eAktion = 17, auf_eModellierung = 18, auf_eTypKategorie = 19,
-    auf_eElementtyp = 20, auf_eEnumeratorTyp = 21, auf_eKodierung = 22,
-    auf_eTypkennzeichner = 23, auf_eEinstellung = 24, auf_eTyp = 25, auf_eSort = 26,
-    auf_eModelleigenschaft = 27, auf_eBedingungsTyp = 28,
+    auf_eAufzaehlungen = 0,
+    auf_eGeoFormat = 1,
+    auf_eGeoTyp = 2,
+    auf_eLinientyp = 3,
+    auf_eKoordRefSys = 4,
+    auf_eMeldTyp = 5,
+    auf_eAusnTyp = 6,
+    auf_eFortTyp = 7,
+    auf_eProtokollTyp = 8,
+    auf_eBundesland = 9,
+    auf_eEinheitTyp = 10,
+    auf_eMetadaten = 11,
+    auf_eRootTag = 12,
+    auf_eImplizit = 13,
+    auf_eErweiterung = 14,
+    auf_eLocObjState = 15,
+    auf_eFbGeoTyp = 16,
+    auf_eAktion = 17,
+    auf_eModellierung = 18,
+    auf_eTypKategorie = 19,
+    auf_eElementtyp = 20,
+    auf_eEnumeratorTyp = 21,
+    auf_eKodierung = 22,
+    auf_eTypkennzeichner = 23,
+    auf_eEinstellung = 24,
+    auf_eTyp = 25,
+    auf_eSort = 26,
+    auf_eModelleigenschaft = 27,
+    auf_eBedingungsTyp = 28,
 };
 
 // The numbered run-time settings of the environment.
@@ -92,8 +113,12 @@ enum eEinstellung : int {
 
 // Kind of a property's type descriptor.
 enum eTypkennzeichner : int {
-    tk_basistyp = 0, tk_dezimalstellen = 1, tk_maxlaenge = 2, tk_hatfestelaenge = 3,
-    tk_masseinheit = 4, tk_typkategorie = 5,
+    tk_basistyp = 0,
+    tk_dezimalstellen = 1,
+    tk_maxlaenge = 2,
+    tk_hatfestelaenge = 3,
+    tk_masseinheit = 4,
+    tk_typkategorie = 5,
 };
 
 } // namespace Verdil

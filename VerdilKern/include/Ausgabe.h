@@ -16,7 +16,7 @@ namespace Verdil {
 class Text;
 
 class Ausgabe : public VerdilObjekt {
-    friend class DateiProtokollant;   // becomes the owner of its output
+    friend class DateiProtokollant; // becomes the owner of its output
 
 public:
     // Create and open the target; close it. Channels that need no opening (the

@@ -31,7 +31,8 @@ public:
     virtual void Komprimiere(bool an) = 0;
     // The channel and the separator, quote and prefix of concordance lines; the
     // channel stays the caller's.
-    virtual void SetzeKonkordanz(Ausgabe* ausgabe, Text const& trenner, Text const& quote, Text const& praefix);
+    virtual void SetzeKonkordanz(Ausgabe* ausgabe, Text const& trenner, Text const& quote,
+                                 Text const& praefix);
     virtual void SetzeProfilerkennung(bool an) = 0;
 
     // The stored metadata, never null; lent by the writer.
@@ -51,7 +52,8 @@ protected:
     bool KannVernichten() const override { return true; }
 
     // Each writer stores the channel and the three texts.
-    virtual void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote, char const* praefix) = 0;
+    virtual void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                                  char const* praefix) = 0;
 
     // Before writing a dataset: true unless profile checking is on and the
     // dataset has a profile other than the standard one that does not admit all

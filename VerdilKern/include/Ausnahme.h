@@ -60,8 +60,8 @@ enum eAusnTyp : uint32_t {
 // Category of an exception; readers pick out the XML side by ak_xml.
 enum eAusnKategorie : int32_t {
     ak_allgemein = 0,
-    ak_bearbeitung = 1,   // FehlerEintragen, FehlerEntfernen, FehlerBewegen
-    ak_xml = 2,           // XmlAusnahme and its subclasses
+    ak_bearbeitung = 1, // FehlerEintragen, FehlerEntfernen, FehlerBewegen
+    ak_xml = 2,         // XmlAusnahme and its subclasses
 };
 
 class Ausnahme : public structured_exception, public VerdilObjekt {
@@ -70,14 +70,13 @@ public:
     Ausnahme();
     // The object is not owned and no reference is taken on it. In verbose mode this
     // constructor reports "--> Ausnahme " and the message.
-    Ausnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt,
-             bool stapel);
+    Ausnahme(Text const& meldung, eAusnTyp code, eMeldTyp schwere, VerdilObjekt* objekt, bool stapel);
     ~Ausnahme() override;
 
     // A new exception of the class registered under the name, or, for an unknown
     // name, a NichtImplementiert saying so. Owned by the caller, freed with Vernichte.
-    static Ausnahme* Erzeuge(Text const& klassenname, Text const& meldung, eAusnTyp code,
-                             eMeldTyp schwere, VerdilObjekt* objekt);
+    static Ausnahme* Erzeuge(Text const& klassenname, Text const& meldung, eAusnTyp code, eMeldTyp schwere,
+                             VerdilObjekt* objekt);
 
     virtual Text GibMeldungstext() const;
     virtual eMeldTyp GibSchwere() const;

@@ -15,8 +15,8 @@ public:
     AusnahmeBehaelter();
     // Creates the exception through the factory; an unknown class name gives a
     // NichtImplementiert saying so.
-    AusnahmeBehaelter(Text const& klassenname, Text const& meldung, eAusnTyp code,
-                      eMeldTyp schwere, VerdilObjekt* objekt);
+    AusnahmeBehaelter(Text const& klassenname, Text const& meldung, eAusnTyp code, eMeldTyp schwere,
+                      VerdilObjekt* objekt);
     AusnahmeBehaelter(AusnahmeBehaelter const& andere);
     AusnahmeBehaelter& operator=(AusnahmeBehaelter const& andere);
     ~AusnahmeBehaelter();

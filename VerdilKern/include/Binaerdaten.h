@@ -31,8 +31,8 @@ class Binaerdaten : public VerdilObjekt {
     friend class AnyType;
     friend class TextpufferEingabe;
     friend class TextpufferAusgabe;
-    friend struct Elementsatz;          // fills a value read back from the object file
-    friend struct BinaerdatenPruefer;   // white-box access of the tests
+    friend struct Elementsatz;        // fills a value read back from the object file
+    friend struct BinaerdatenPruefer; // white-box access of the tests
 
 public:
     // A new empty value; owned by the caller (Vernichte).

@@ -7,7 +7,7 @@
 namespace Verdil {
 
 class CustomTransformer : public Transformierer {
-    friend struct GeometrieAnschluss;   // only the environment's default is made
+    friend struct GeometrieAnschluss; // only the environment's default is made
 
 public:
     Text GibKlassenname() const override;

@@ -59,11 +59,11 @@ private:
     [[noreturn]] void WirfSchreibfehler(int nummer);
 
     Text m_strPfad;
-    Text m_strName;          // the name opened: the path, perhaps with ".gz"
-    std::FILE* m_pDatei;     // at most one of the two is open
+    Text m_strName;      // the name opened: the path, perhaps with ".gz"
+    std::FILE* m_pDatei; // at most one of the two is open
     gzFile_s* m_pGz;
     std::string m_strZeilenumbruch;
-    std::string m_strUtf8;   // room for a converted line or character
+    std::string m_strUtf8; // room for a converted line or character
 };
 
 } // namespace Verdil

@@ -64,14 +64,14 @@ private:
     Text GibGzFehler() const;
 
     Text m_strPfad;
-    std::FILE* m_pDatei;   // at most one of the two is open
+    std::FILE* m_pDatei; // at most one of the two is open
     gzFile_s* m_pGz;
     uint64_t m_nAnzahl;
     uint64_t m_nZeilen;
     bool m_bGezaehlt;
-    bool m_bStill;         // IstGueltig is opening: no warning
+    bool m_bStill; // IstGueltig is opening: no warning
     bool m_bKomprimiert;
-    bool m_bDefekt;        // a read failed: the channel counts as ended
+    bool m_bDefekt; // a read failed: the channel counts as ended
 };
 
 } // namespace Verdil

@@ -36,8 +36,8 @@ private:
     DateiProtokollant& operator=(DateiProtokollant const&) = delete;
 
     DateiAusgabe* m_pAusgabe;
-    bool m_bGeoeffnet;      // the logger opened the output
-    bool m_bBeschaeftigt;   // a message is being written
+    bool m_bGeoeffnet;    // the logger opened the output
+    bool m_bBeschaeftigt; // a message is being written
 };
 
 } // namespace Verdil

@@ -53,7 +53,7 @@ class Datenbestand : public VerdilObjekt {
     friend class Fachobjekt;
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
-    friend struct Standardbestandpflege;  // the environment protects its standard datasets
+    friend struct Standardbestandpflege; // the environment protects its standard datasets
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
@@ -146,7 +146,8 @@ public:
         // Fachobjekt* and Fachobjekt const* only; every other type throws
         // TypUngueltig 0xA0493000 "FachobjektEnumerator: Datentyp wird nicht
         // unterstützt.".
-        template <class T> T GibObjekt() const;
+        template <class T>
+        T GibObjekt() const;
 
     protected:
         ~FachobjektEnumerator() override;

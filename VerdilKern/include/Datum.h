@@ -28,9 +28,9 @@ class Datum : public VerdilObjekt {
     friend class AnyType;
     friend class Fachobjekt;
     friend class Umgebung;
-    friend class CTETokenizer;    // reads the date texts of exchange files
-    friend struct Elementsatz;    // builds a date from its two words read back from the object file
-    friend struct DatumPruefer;   // white-box access of the tests
+    friend class CTETokenizer;  // reads the date texts of exchange files
+    friend struct Elementsatz;  // builds a date from its two words read back from the object file
+    friend struct DatumPruefer; // white-box access of the tests
 
 public:
     static constexpr int32_t kUnbekannt = 0;
@@ -77,8 +77,7 @@ public:
     // DateConversionError 0xA0499011 for a text that is none.
     static Datum* Erzeuge(Text const& iso);
     static Datum Gib(int jahr, int monat, int tag);
-    static Datum Gib(int jahr, int monat, int tag, int stunde, int minute, int sekunde,
-                     int millisekunde);
+    static Datum Gib(int jahr, int monat, int tag, int stunde, int minute, int sekunde, int millisekunde);
     static Datum Gib(Text const& iso);
     // Today (no time of day) and now (to the second), local time; owned by the caller.
     static Datum* Heute();

@@ -30,9 +30,9 @@ enum eBedingungsTyp : int;
 class Eigenschaft : public VerdilObjekt {
     friend class Objektart;
     friend class Fachobjekt;
-    friend class SchemaDBAdapter;   // makes the definitions of a version
-    friend struct KatalogPruefer;   // builds definitions for the tests
-    friend struct SchemaPruefer;    // white-box access of the catalogue's tests
+    friend class SchemaDBAdapter;     // makes the definitions of a version
+    friend struct KatalogPruefer;     // builds definitions for the tests
+    friend struct SchemaPruefer;      // white-box access of the catalogue's tests
     friend struct SchemaKonfigurator; // completes the definitions of a type
 
 public:
@@ -46,7 +46,8 @@ public:
     // table. Version: the given one, else the type's. Throws VersionUngueltig
     // (neither given), FehlerInitialisierung, VersionVerschieden,
     // EigenschaftNichtKonfiguriert or EigenschaftFehlt. Owned by the type.
-    static Eigenschaft const* Gib(Text const& name, Objektart const* objektart, Version const* version = nullptr);
+    static Eigenschaft const* Gib(Text const& name, Objektart const* objektart,
+                                  Version const* version = nullptr);
 
     Text GibName() const { return m_strName; }
     int GibOID() const { return m_nOID; }
@@ -136,7 +137,12 @@ private:
     // them by its data type, the reflection supplies the parse, format and check
     // functions of each kind.
     enum eWertformat : int {
-        wf_ohne = 0, wf_tag = 1, wf_monat = 2, wf_jahr = 3, wf_datum = 4, wf_uhrzeit = 5,
+        wf_ohne = 0,
+        wf_tag = 1,
+        wf_monat = 2,
+        wf_jahr = 3,
+        wf_datum = 4,
+        wf_uhrzeit = 5,
     };
 
     // A lower or upper bound: a value of the element type in the cell's first

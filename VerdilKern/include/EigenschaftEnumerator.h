@@ -23,7 +23,7 @@ struct ProfilIntern;
 
 class Eigenschaft::EigenschaftEnumerator : public Enumerator {
     friend class Objektart;
-    friend struct ProfilIntern;   // the walks over a profile's properties and member records
+    friend struct ProfilIntern; // the walks over a profile's properties and member records
 
 public:
     EigenschaftEnumerator(EigenschaftEnumerator const& andere);
@@ -38,7 +38,8 @@ public:
 
     // Eigenschaft const*: the current definition; FehlerLesen 0xA0490009 past
     // the end. Every other element type throws TypUngueltig 0xA0493000.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;

@@ -59,7 +59,8 @@ public:
     // The inverse of the hex text of a binary value (see CTEFormat::Dekodiere):
     // the characters between the double quotes become bytes appended to out;
     // false with the message in fehler for a text that is none.
-    static bool Dekodiere(Text const& name, char const* zeichen, unsigned int anzahl, Text& bytes, Text& fehler);
+    static bool Dekodiere(Text const& name, char const* zeichen, unsigned int anzahl, Text& bytes,
+                          Text& fehler);
 
     // The set-ups and the profile named in the header (for the readers' queries).
     Version const& GibSchemaversion() const { return m_Version; }
@@ -102,8 +103,8 @@ protected:
     FblVersion m_FblVersion;
     Metadaten m_Metadaten;
     eKoordRefSys m_eZielsystem;
-    Text m_strEntity;       // number of the record being read
-    Text m_strKlasse;       // its type name
+    Text m_strEntity; // number of the record being read
+    Text m_strKlasse; // its type name
     int m_nFortschritt;
     std::map<Objektart const*, Objektart const*> m_SymbolischeTabelle;
     Liste<PasIdentifizierer> m_Wartende;

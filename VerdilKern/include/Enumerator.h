@@ -28,7 +28,8 @@ public:
     // unsigned long long, Text, Datum, Koordinate, Fachobjekt*, Fachobjekt const*,
     // Binaerdaten*, Geometrie*, the seven geometry subtype pointers, Profil*,
     // Version*, Version const*, Objektart const* and Eigenschaft const*.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     Enumerator();

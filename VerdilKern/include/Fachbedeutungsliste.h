@@ -20,7 +20,7 @@ struct Dateitabelle;
 }
 
 class Fachbedeutungsliste : public VerdilObjekt {
-    friend struct FachbedeutungslisteAnschluss;   // the environment's lookup reaches the table
+    friend struct FachbedeutungslisteAnschluss; // the environment's lookup reaches the table
 
 public:
     // Loads the list of the version: a built-in list for main version 1, else
@@ -80,7 +80,7 @@ private:
     static void GibFrei(Dateitabelle* tabelle);
 
     FblVersion m_Version;
-    Text m_strBundesland;   // the version's GibBundesland
+    Text m_strBundesland; // the version's GibBundesland
     // The rows read from the file: code to row of seven interned strings (the
     // code, then the file's six columns). Null for the built-in versions.
     Dateitabelle* m_pTabelle;

@@ -54,17 +54,17 @@ struct WertType {
     static constexpr char kMitWert = '1';
     static constexpr char kMitLeerwert = '2';
 
-    AnyType  m_Wert;
+    AnyType m_Wert;
     uint16_t m_nIndex = kFrei;
-    char     m_cZustand = kNieGeschrieben;
+    char m_cZustand = kNieGeschrieben;
 };
 
 class Fachobjekt : public VerdilObjekt {
-    friend class Fachobjektsatz;   // the page store's record of the object
+    friend class Fachobjektsatz; // the page store's record of the object
     friend class Datenbestand;
     friend class Transaktion;
     friend class AnyType;
-    friend struct FachobjektPruefer;   // white-box access of the tests
+    friend struct FachobjektPruefer; // white-box access of the tests
 
 public:
     // The flag word. 0x0010 is not used.
@@ -241,7 +241,10 @@ private:
     // The flag word is read and changed atomically: a host thread that makes a
     // handle of the object (which marks it managed) needs no lock while
     // another thread writes the object's values.
-    bool PruefeFlagge(uint16_t maske) const { return (__atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED) & maske) == maske; }
+    bool PruefeFlagge(uint16_t maske) const
+    {
+        return (__atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED) & maske) == maske;
+    }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
     bool SetzeFlagge(uint16_t maske, bool an) const;
@@ -314,13 +317,14 @@ private:
     // aggregation: replaces (hinzu false) or adds. One member per element type;
     // the member for Fachobjekt* writes relations as page identifiers.
     template <class T>
-    void SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position, AnyType const& wert);
+    void SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
+                   AnyType const& wert);
     // The inverse name of the relation in each partner the value refers to, in
     // order (null partners left out); throws what the partner's write would
     // throw, before anything is written.
     struct Partnerschreiben;
-    void PruefePartner(Eigenschaft const* definition, AnyType const& wert, Liste<PasIdentifizierer> const& partner,
-                       Partnerschreiben& ergebnis) const;
+    void PruefePartner(Eigenschaft const* definition, AnyType const& wert,
+                       Liste<PasIdentifizierer> const& partner, Partnerschreiben& ergebnis) const;
     // True when the object must not be added to the list relation again.
     bool testElementInListe(Eigenschaft const* definition, Text const& artname, Text const& name,
                             Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const;
@@ -380,8 +384,10 @@ private:
     static void GibMenge(AnyType const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt);
     static void GibListe(AnyType const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt);
     // The same for coordinate values (type 16).
-    static void GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge, Koordinate::KoordType const*& satz);
-    static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste, Koordinate::KoordType const*& satz);
+    static void GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge,
+                         Koordinate::KoordType const*& satz);
+    static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
+                         Koordinate::KoordType const*& satz);
     // A new version-4 UUID, 36 characters in 8-4-4-4-12 groups, or the 32 digits
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.

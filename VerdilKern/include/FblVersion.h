@@ -16,10 +16,10 @@ namespace Verdil {
 enum eFbVersion : int;
 
 class FblVersion : public VerdilObjekt {
-    friend class Fachbedeutungsliste;   // holds its version by value
-    friend class EingabeKonverter;      // reads the versions of a file header (Lies)
-    friend class AusgabeKonverter;      // holds the version to write by value
-    friend struct FblVersionPruefer;    // white-box access of the tests
+    friend class Fachbedeutungsliste; // holds its version by value
+    friend class EingabeKonverter;    // reads the versions of a file header (Lies)
+    friend class AusgabeKonverter;    // holds the version to write by value
+    friend struct FblVersionPruefer;  // white-box access of the tests
 
 public:
     // A version from numbers: main 1 to 5, sub 0 to 9, else VersionUngueltig
@@ -84,10 +84,10 @@ private:
     // The validity test; hinweis receives its hint.
     bool IstGueltig(Text& hinweis) const;
 
-    char m_cHaupt;          // '1' to '5'
-    char m_cUnter;          // '0' to '9'
-    Text m_strBundesland;   // empty for the built-in lists
-    Text m_strEingabe;      // the text last read; empty when built from numbers
+    char m_cHaupt;        // '1' to '5'
+    char m_cUnter;        // '0' to '9'
+    Text m_strBundesland; // empty for the built-in lists
+    Text m_strEingabe;    // the text last read; empty when built from numbers
     // -2 no prefix, 0 valid so far, 1 reading not finished, 2 number
     // unreadable, 3 state unreadable.
     int m_nStatus;

@@ -25,7 +25,7 @@ protected:
     bool KannVernichten() const override;
 
 private:
-    bool m_bRegistriert;   // written by Umgebung::Registriere
+    bool m_bRegistriert; // written by Umgebung::Registriere
 };
 
 } // namespace Verdil

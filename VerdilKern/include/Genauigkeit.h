@@ -6,10 +6,10 @@
 // without a lock: set them during configuration, before worker threads compare.
 namespace Verdil {
 
-extern double g_dGenauigkeitsschranke;          // 1e-8
-extern int g_nNachkommastellen;                 // 9, decimal places of the bound
-extern double g_dGenauigkeitKoordinaten;        // 0.01
-extern int g_nNachkommastellenKoordinaten;      // 3
+extern double g_dGenauigkeitsschranke;     // 1e-8
+extern int g_nNachkommastellen;            // 9, decimal places of the bound
+extern double g_dGenauigkeitKoordinaten;   // 0.01
+extern int g_nNachkommastellenKoordinaten; // 3
 
 double ErfrageGenauigkeitsschranke();
 // Accepts 1e-15 <= p <= 1e-5; otherwise the bound stays. Reports either way

@@ -13,11 +13,11 @@ class AnyType;
 
 // The boundary condition at one end of a spline.
 enum eRandbedingung : int {
-    rb_keine = 0,           // tangent from the neighbouring chord
-    rb_tangente = 1,        // the vector is the end tangent, with its length
-    rb_richtung = 2,        // the vector's direction and the parameter as curvature
-    rb_vorlaufpunkt = 3,    // the vector is a lead point before the start / after the end
-    rb_zusatzpunkt = 4,     // direction and curvature through an inserted point
+    rb_keine = 0,        // tangent from the neighbouring chord
+    rb_tangente = 1,     // the vector is the end tangent, with its length
+    rb_richtung = 2,     // the vector's direction and the parameter as curvature
+    rb_vorlaufpunkt = 3, // the vector is a lead point before the start / after the end
+    rb_zusatzpunkt = 4,  // direction and curvature through an inserted point
 };
 
 // A plain value class: type, vector (only x and y count) and parameter.

@@ -24,8 +24,10 @@ namespace Verdil {
 class Text;
 class GeoPunkt;
 class GeometrieEnumerator;
-template <class T> class Liste;
-template <class T> class Menge;
+template <class T>
+class Liste;
+template <class T>
+class Menge;
 
 class Geometrie : public VerdilObjekt {
     // The subclasses and the enumerator work on the members of other geometries

@@ -44,7 +44,8 @@ public:
     // (Geometrie*, GeoPunkt*, GeoPfad*, GeoLinie*, GeoSpline*, GeoKreisbogen*,
     // GeoFlaeche*, GeoVolumen*) convert the member, and throw TypUngueltig when it
     // is of another class; every other element type throws TypUngueltig.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;
@@ -58,7 +59,8 @@ private:
     GeoLinie* Linie() const;
     GeoFlaeche* Flaeche() const;
     // The member as G; TypUngueltig naming the element types when it is none.
-    template <class G> G* Wandle(eTyp typ, eTyp multi) const;
+    template <class G>
+    G* Wandle(eTyp typ, eTyp multi) const;
 
     // Members of an area or volume walk; point sources of a point or line walk.
     unsigned int GibAnzahlTeile() const;
@@ -85,13 +87,21 @@ private:
     mutable bool m_bVorAnfang;
 };
 
-template <> Geometrie* GeometrieEnumerator::GibObjekt<Geometrie*>() const;
-template <> GeoPunkt* GeometrieEnumerator::GibObjekt<GeoPunkt*>() const;
-template <> GeoPfad* GeometrieEnumerator::GibObjekt<GeoPfad*>() const;
-template <> GeoLinie* GeometrieEnumerator::GibObjekt<GeoLinie*>() const;
-template <> GeoSpline* GeometrieEnumerator::GibObjekt<GeoSpline*>() const;
-template <> GeoKreisbogen* GeometrieEnumerator::GibObjekt<GeoKreisbogen*>() const;
-template <> GeoFlaeche* GeometrieEnumerator::GibObjekt<GeoFlaeche*>() const;
-template <> GeoVolumen* GeometrieEnumerator::GibObjekt<GeoVolumen*>() const;
+template <>
+Geometrie* GeometrieEnumerator::GibObjekt<Geometrie*>() const;
+template <>
+GeoPunkt* GeometrieEnumerator::GibObjekt<GeoPunkt*>() const;
+template <>
+GeoPfad* GeometrieEnumerator::GibObjekt<GeoPfad*>() const;
+template <>
+GeoLinie* GeometrieEnumerator::GibObjekt<GeoLinie*>() const;
+template <>
+GeoSpline* GeometrieEnumerator::GibObjekt<GeoSpline*>() const;
+template <>
+GeoKreisbogen* GeometrieEnumerator::GibObjekt<GeoKreisbogen*>() const;
+template <>
+GeoFlaeche* GeometrieEnumerator::GibObjekt<GeoFlaeche*>() const;
+template <>
+GeoVolumen* GeometrieEnumerator::GibObjekt<GeoVolumen*>() const;
 
 } // namespace Verdil

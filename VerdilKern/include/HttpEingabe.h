@@ -99,7 +99,7 @@ private:
     // Reports the failure of a download.
     void Scheitere(Text const& grund);
 
-    DateiEingabe* m_pInnen;   // owned; null until a download succeeded
+    DateiEingabe* m_pInnen; // owned; null until a download succeeded
     std::unique_ptr<Plattform::TempDatei> m_pDatei;
     Text m_strURL;
     Text m_strRequest;

@@ -13,7 +13,7 @@
 namespace Verdil {
 
 class IconvTranskodierer : public Transkodierer {
-    friend struct KanalAnschluss;   // the environment's default and its conversion of strings
+    friend struct KanalAnschluss; // the environment's default and its conversion of strings
 
 public:
     // A new transcoder. Owned by the caller: Vernichte.

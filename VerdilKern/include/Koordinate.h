@@ -35,8 +35,8 @@ class Koordinate : public VerdilObjekt {
     // The transformers set the reference system of the coordinates they transform.
     friend class OGRTransformierer;
     friend class CustomTransformer;
-    friend struct KoordinatePruefer;   // white-box access of the tests
-    friend class XMLAdapter;           // reads positions with their systems
+    friend struct KoordinatePruefer; // white-box access of the tests
+    friend class XMLAdapter;         // reads positions with their systems
 
 public:
     static constexpr float kOhneHoehe = -99999.0f;
@@ -46,8 +46,8 @@ public:
         double m_dX;
         double m_dY;
         float m_fZ;
-        char m_cHoehensystem;     // letter 'A' to 'M', 0 for none
-        uint16_t m_nKoordRefSys;  // low 16 bits of the eKoordRefSys, or a provisional code
+        char m_cHoehensystem;    // letter 'A' to 'M', 0 for none
+        uint16_t m_nKoordRefSys; // low 16 bits of the eKoordRefSys, or a provisional code
 
         // x 0, y 0, no height, no systems.
         KoordType() : m_dX(0.0), m_dY(0.0), m_fZ(kOhneHoehe), m_cHoehensystem(0), m_nKoordRefSys(0) {}

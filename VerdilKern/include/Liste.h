@@ -41,7 +41,8 @@ public:
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
-    class const_iterator : public AggregatPosition<const_iterator, ConstAufzaehler, KernConstIterator, T const*, T> {
+    class const_iterator
+        : public AggregatPosition<const_iterator, ConstAufzaehler, KernConstIterator, T const*, T> {
         using Basis = AggregatPosition<const_iterator, ConstAufzaehler, KernConstIterator, T const*, T>;
 
     public:
@@ -73,7 +74,9 @@ public:
 
     Liste() : m_pListe(Tabelle::get()->create(static_cast<T*>(nullptr))) {}
     // `anzahl` default values: 0, false, null, an empty Text.
-    explicit Liste(unsigned int anzahl) : m_pListe(Tabelle::get()->create(static_cast<T*>(nullptr), anzahl)) {}
+    explicit Liste(unsigned int anzahl) : m_pListe(Tabelle::get()->create(static_cast<T*>(nullptr), anzahl))
+    {
+    }
     Liste(Liste const& andere) : m_pListe(Tabelle::get()->assign(andere.m_pListe)) {}
     ~Liste() { cleanup(); }
     // The copy is made before the old list is given back, so a failed copy leaves

@@ -8,7 +8,7 @@
 namespace Sync {
 class CriticalRegion;
 class SharedRegion;
-}
+} // namespace Sync
 
 namespace Verdil {
 
@@ -32,7 +32,7 @@ public:
 
 private:
     void* m_pSperre;
-    bool m_bExklusiv;   // true: m_pSperre is a Sync::RegionLock
+    bool m_bExklusiv; // true: m_pSperre is a Sync::RegionLock
 };
 
 } // namespace Verdil

@@ -42,7 +42,8 @@ public:
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
     };
 
-    class const_iterator : public AggregatPosition<const_iterator, ConstAufzaehler, KernIterator, T const*, T> {
+    class const_iterator
+        : public AggregatPosition<const_iterator, ConstAufzaehler, KernIterator, T const*, T> {
         using Basis = AggregatPosition<const_iterator, ConstAufzaehler, KernIterator, T const*, T>;
         friend class Menge;
 
@@ -109,14 +110,20 @@ public:
     std::pair<iterator, bool> insert(T const& wert)
     {
         std::pair<KernIterator*, bool> ergebnis = Tabelle::get()->insert(*m_pMenge, wert);
-        std::pair<iterator, bool> antwort;   // takes the position over, without a copy
+        std::pair<iterator, bool> antwort; // takes the position over, without a copy
         antwort.first.m_pHandle = ergebnis.first;
         antwort.second = ergebnis.second;
         return antwort;
     }
     // The position is only a hint and is not read.
-    iterator insert(iterator const&, T const& wert) { return iterator(Tabelle::get()->insert(*m_pMenge, wert).first); }
-    iterator insert(const_iterator const&, T const& wert) { return iterator(Tabelle::get()->insert(*m_pMenge, wert).first); }
+    iterator insert(iterator const&, T const& wert)
+    {
+        return iterator(Tabelle::get()->insert(*m_pMenge, wert).first);
+    }
+    iterator insert(const_iterator const&, T const& wert)
+    {
+        return iterator(Tabelle::get()->insert(*m_pMenge, wert).first);
+    }
     // Inserts the elements from `first` up to `last`, stepping `first` in place.
     void insert(const_iterator& first, const_iterator& last) { FuegeEin(first, last); }
     void insert(iterator& first, iterator& last) { FuegeEin(first, last); }

@@ -16,8 +16,7 @@ class Message {
 public:
     // Own copies of the three texts; number -1 in the first form.
     Message(char const* domain, char const* key, int severity, int language, char const* text);
-    Message(char const* domain, char const* key, int severity, int language, char const* text,
-            int number);
+    Message(char const* domain, char const* key, int severity, int language, char const* text, int number);
     // The entry of domain and key from `handler` (MessageHandler::Find); throws
     // MessageNotFound when the handler is null or the entry is missing.
     Message(MessageHandler* handler, char const* domain, char const* key);
@@ -78,8 +77,8 @@ private:
     char* m_pDomainCopy = nullptr;
     char* m_pKeyCopy = nullptr;
     char* m_pTextCopy = nullptr;
-    char* m_pExpanded = nullptr;   // the text with the parameters set so far
-    char* m_pWork = nullptr;       // scratch buffer of the same capacity
+    char* m_pExpanded = nullptr; // the text with the parameters set so far
+    char* m_pWork = nullptr;     // scratch buffer of the same capacity
     uint32_t m_nCapacity = 0;
 };
 

@@ -15,12 +15,11 @@ class MessageDefinition {
 public:
     // Registers with `handler`, or with MessageHandler::Instance() when null;
     // `check` makes a duplicate domain and key throw MessageExists.
-    MessageDefinition(int number, short severity, short language, char const* domain,
-                      char const* key, char const* text, MessageHandler* handler = nullptr,
-                      bool check = true);
-    // The same without a number (-1).
-    MessageDefinition(short severity, short language, char const* domain, char const* key,
+    MessageDefinition(int number, short severity, short language, char const* domain, char const* key,
                       char const* text, MessageHandler* handler = nullptr, bool check = true);
+    // The same without a number (-1).
+    MessageDefinition(short severity, short language, char const* domain, char const* key, char const* text,
+                      MessageHandler* handler = nullptr, bool check = true);
     ~MessageDefinition() {}
 
     MessageDefinition(MessageDefinition const&) = delete;
@@ -37,14 +36,14 @@ private:
     friend class MessageTable;
     friend class MessageHandler;
 
-    MessageDefinition* m_pLink = nullptr;   // next definition of the same bucket
+    MessageDefinition* m_pLink = nullptr; // next definition of the same bucket
     short m_nSeverity;
     short m_nLanguage;
     char const* m_pszDomain;
     char const* m_pszKey;
     char const* m_pszText;
     int m_nNumber;
-    uint32_t m_nBucket = 0;                  // 0: not computed yet
+    uint32_t m_nBucket = 0; // 0: not computed yet
 };
 
 } // namespace msg

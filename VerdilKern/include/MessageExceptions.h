@@ -10,6 +10,7 @@ class LanguageInvalid {
 public:
     explicit LanguageInvalid(short language) : m_nLanguage(language) {}
     short GetLanguage() const { return m_nLanguage; }
+
 private:
     short m_nLanguage;
 };
@@ -20,6 +21,7 @@ public:
     MessageKeyError(char const* domain, char const* key) : m_pszDomain(domain), m_pszKey(key) {}
     char const* GetDomain() const { return m_pszDomain; }
     char const* GetKey() const { return m_pszKey; }
+
 private:
     char const* m_pszDomain;
     char const* m_pszKey;
@@ -42,6 +44,7 @@ class MessageHandlerError {
 public:
     explicit MessageHandlerError(char const* text = "MessageHandler corrupted.") : m_pszText(text) {}
     char const* GetText() const { return m_pszText; }
+
 private:
     char const* m_pszText;
 };

@@ -19,7 +19,7 @@ class EingabeKonverter;
 enum eMetadaten : int;
 
 class Metadaten : public VerdilObjekt {
-    friend class EingabeKonverter;   // hold theirs by value
+    friend class EingabeKonverter; // hold theirs by value
     friend class AusgabeKonverter;
 
 public:

@@ -14,7 +14,7 @@ namespace Verdil {
 class Text;
 
 class OGRTransformierer : public Transformierer {
-    friend struct GeometrieAnschluss;   // makes the environment's default instance
+    friend struct GeometrieAnschluss; // makes the environment's default instance
 
 public:
     // A new transformer without grid use; owned by the caller (Vernichte).

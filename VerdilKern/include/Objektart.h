@@ -49,18 +49,18 @@ struct SchemaPruefer;
 class Objektart : public VerdilObjekt {
     friend class Eigenschaft;
     friend class Fachobjekt;
-    friend class Fachobjektsatz;   // keeps a type alive while objects of it are swapped out
-    friend class SchemaDBAdapter;  // fills the types of a version from the schema database
-    friend struct SchemaAnschluss; // the environment's clean-up frees the types
-    friend struct KatalogPruefer;  // builds types for the tests
-    friend struct SchemaPruefer;   // white-box access of the catalogue's tests
+    friend class Fachobjektsatz;      // keeps a type alive while objects of it are swapped out
+    friend class SchemaDBAdapter;     // fills the types of a version from the schema database
+    friend struct SchemaAnschluss;    // the environment's clean-up frees the types
+    friend struct KatalogPruefer;     // builds types for the tests
+    friend struct SchemaPruefer;      // white-box access of the catalogue's tests
     friend struct SchemaKonfigurator; // the configuration fills the type
-    friend class Objektartfilter;  // HatTyp
-    friend class ObjektWandler;    // EntferneObjektWandler
+    friend class Objektartfilter;     // HatTyp
+    friend class ObjektWandler;       // EntferneObjektWandler
     friend class Datenbestand;
-    friend class Umgebung;         // Registriere
-    friend class XMLAdapter;       // the long-text property of key tables
-    friend class Profil;           // GibEnumerator of a profile
+    friend class Umgebung;   // Registriere
+    friend class XMLAdapter; // the long-text property of key tables
+    friend class Profil;     // GibEnumerator of a profile
 
 public:
     class ObjektartEnumerator;
@@ -387,11 +387,16 @@ private:
 };
 
 // The answer types of GibTypkennzeichner; no other is defined.
-template <> eTyp Objektart::GibTypkennzeichner<eTyp>(eTypkennzeichner) const;
-template <> int Objektart::GibTypkennzeichner<int>(eTypkennzeichner) const;
-template <> bool Objektart::GibTypkennzeichner<bool>(eTypkennzeichner) const;
-template <> Text Objektart::GibTypkennzeichner<Text>(eTypkennzeichner) const;
-template <> eTypKategorie Objektart::GibTypkennzeichner<eTypKategorie>(eTypkennzeichner) const;
+template <>
+eTyp Objektart::GibTypkennzeichner<eTyp>(eTypkennzeichner) const;
+template <>
+int Objektart::GibTypkennzeichner<int>(eTypkennzeichner) const;
+template <>
+bool Objektart::GibTypkennzeichner<bool>(eTypkennzeichner) const;
+template <>
+Text Objektart::GibTypkennzeichner<Text>(eTypkennzeichner) const;
+template <>
+eTypKategorie Objektart::GibTypkennzeichner<eTypKategorie>(eTypkennzeichner) const;
 extern template Fachobjekt* Objektart::GibEintrag<int>(int const&) const;
 extern template Fachobjekt* Objektart::GibEintrag<Text>(Text const&) const;
 

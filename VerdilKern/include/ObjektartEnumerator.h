@@ -40,7 +40,8 @@ public:
 
     // Objektart const*: the current type, null past the end. Every other
     // element type throws TypUngueltig 0xA0493000.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;

@@ -33,12 +33,12 @@ struct PasIdentifiziererPruefer;
 
 // What the debug tracking knows of an object's life in the store.
 enum PasState : int {
-    pas_geladen = 0,        // read back from the object file
-    pas_ausgelagert = 1,    // written out and destroyed in memory
-    pas_gehalten = 2,       // pinned when its page left the pool
-    pas_neu = 3,            // registered by its constructor
-    pas_vernichtet = 4,     // destroyed for good
-    pas_unbekannt = 5,      // not tracked
+    pas_geladen = 0,     // read back from the object file
+    pas_ausgelagert = 1, // written out and destroyed in memory
+    pas_gehalten = 2,    // pinned when its page left the pool
+    pas_neu = 3,         // registered by its constructor
+    pas_vernichtet = 4,  // destroyed for good
+    pas_unbekannt = 5,   // not tracked
 };
 
 // A page of the page table could not be reached (the engine call failed).
@@ -52,11 +52,11 @@ public:
 class PasIdentifizierer : public Identifizierer {
     friend class Fachobjekt;
     friend class AnyType;
-    friend struct FachobjektAnschluss;   // the page store behind the object base's proxies
+    friend struct FachobjektAnschluss; // the page store behind the object base's proxies
     friend class Datenbestand;
     friend class Umgebung;
-    friend struct Elementsatz;                // writes and reads the identifiers of references
-    friend struct PasIdentifiziererPruefer;   // white-box access of the tests
+    friend struct Elementsatz;              // writes and reads the identifiers of references
+    friend struct PasIdentifiziererPruefer; // white-box access of the tests
 
 public:
     // Each constructor starts the store on first use.

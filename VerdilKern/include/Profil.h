@@ -50,8 +50,8 @@ struct ProfilPruefer;
 enum eKoordRefSys : int;
 
 class Profil : public VerdilObjekt {
-    friend struct ProfilIntern;    // the file reader, the records and the checks
-    friend struct ProfilPruefer;   // white-box access of the tests
+    friend struct ProfilIntern;  // the file reader, the records and the checks
+    friend struct ProfilPruefer; // white-box access of the tests
 
 public:
     class ObjektartEnumerator;
@@ -218,7 +218,9 @@ private:
 };
 
 // The members of the check families, defined in the kernel.
-#define VERDIL_PROFIL_PRUEFUNG(T) template <> bool Profil::IstZugelassen<T>(T const&) const;
+#define VERDIL_PROFIL_PRUEFUNG(T)                                                                            \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const&) const;
 VERDIL_PROFIL_PRUEFUNG(Datenbestand*)
 VERDIL_PROFIL_PRUEFUNG(Fachobjekt const*)
 VERDIL_PROFIL_PRUEFUNG(Fachobjekt*)
@@ -232,9 +234,11 @@ VERDIL_PROFIL_PRUEFUNG(FblVersion*)
 VERDIL_PROFIL_PRUEFUNG(AnyType*)
 VERDIL_PROFIL_PRUEFUNG(Enumerator*)
 #undef VERDIL_PROFIL_PRUEFUNG
-#define VERDIL_PROFIL_WERTPRUEFUNG(T)                                                       \
-    template <> bool Profil::IstZugelassen<T>(T const&, Eigenschaft const*) const;           \
-    template <> bool Profil::IstZugelassen<T>(T const&, Enumerator*) const;
+#define VERDIL_PROFIL_WERTPRUEFUNG(T)                                                                        \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const&, Eigenschaft const*) const;                                       \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const&, Enumerator*) const;
 VERDIL_PROFIL_WERTPRUEFUNG(int)
 VERDIL_PROFIL_WERTPRUEFUNG(unsigned long long)
 VERDIL_PROFIL_WERTPRUEFUNG(float)

@@ -34,7 +34,8 @@ public:
     bool IstBeendet() const override;
     void Weiter() override;
     void ZumAnfang() override;
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;
@@ -67,7 +68,8 @@ public:
     bool IstBeendet() const override;
     void Weiter() override;
     void ZumAnfang() override;
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;

@@ -33,7 +33,7 @@ protected:
     bool KannVernichten() const override { return true; }
 
 private:
-    int m_eProtokollTyp;   // written by Umgebung::Registriere
+    int m_eProtokollTyp; // written by Umgebung::Registriere
     eKodierung m_eKodierung;
     int m_nKanalnummer;
 };

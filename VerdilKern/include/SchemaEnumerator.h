@@ -35,7 +35,8 @@ public:
 
     // Text: the current name, empty at the end. Every other element type throws
     // TypUngueltig.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;

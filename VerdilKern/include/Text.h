@@ -17,9 +17,9 @@ namespace Verdil {
 class Text : public VerdilRoot {
 public:
     enum eStringType {
-        eString = 0,      // std::string, multibyte code page of the current C locale
-        eWString = 1,     // std::wstring
-        eByteString = 2   // std::basic_string<unsigned char>, never converted
+        eString = 0,    // std::string, multibyte code page of the current C locale
+        eWString = 1,   // std::wstring
+        eByteString = 2 // std::basic_string<unsigned char>, never converted
     };
 
     using ustring = std::basic_string<unsigned char>;
@@ -37,8 +37,8 @@ public:
     Text(char c);
     Text(wchar_t c);
     Text(unsigned char b);
-    Text(int c);                   // one character (low 8 bits), not a number
-    Text(char const* s);           // null gives an empty text
+    Text(int c);         // one character (low 8 bits), not a number
+    Text(char const* s); // null gives an empty text
     Text(wchar_t const* s);
     Text(unsigned char const* s);
     Text(unsigned int n, char c);
@@ -73,13 +73,13 @@ public:
     std::string const& operator*() const;
     std::string* operator->() { return &**this; }
     std::string const* operator->() const { return &**this; }
-    char& at(uint32_t pos);             // std::out_of_range for pos >= size()
+    char& at(uint32_t pos); // std::out_of_range for pos >= size()
     char const& at(uint32_t pos) const;
-    char& operator[](uint32_t pos);     // no range test
+    char& operator[](uint32_t pos); // no range test
     char const& operator[](uint32_t pos) const;
 
-    std::string AlsString() const;      // narrow copy up to the first zero
-    std::wstring str() const;           // wide copy up to the first zero
+    std::string AlsString() const; // narrow copy up to the first zero
+    std::wstring str() const;      // wide copy up to the first zero
 
     // Narrow <-> wide in the current C locale, up to the first zero of the input.
     // A character without a narrow form becomes '?', an unreadable byte U+FFFD.
@@ -109,15 +109,24 @@ public:
 
     // --- Comparison: an argument of the other width is converted in place.
     // Two narrow texts (the common case, e.g. map keys) compare inline.
-    bool operator==(Text const& t) const { return beideSchmal(t) ? objekt<std::string>() == t.objekt<std::string>() : gleich(t); }
+    bool operator==(Text const& t) const
+    {
+        return beideSchmal(t) ? objekt<std::string>() == t.objekt<std::string>() : gleich(t);
+    }
     bool operator!=(Text const& t) const { return !(*this == t); }
-    bool operator<(Text const& t) const { return beideSchmal(t) ? objekt<std::string>() < t.objekt<std::string>() : kleiner(t); }
+    bool operator<(Text const& t) const
+    {
+        return beideSchmal(t) ? objekt<std::string>() < t.objekt<std::string>() : kleiner(t);
+    }
     bool operator>(Text const& t) const;
     bool operator<=(Text const& t) const;
     bool operator>=(Text const& t) const;
-    int compare(Text const& t) const { return beideSchmal(t) ? objekt<std::string>().compare(t.objekt<std::string>()) : vergleiche(t); }
+    int compare(Text const& t) const
+    {
+        return beideSchmal(t) ? objekt<std::string>().compare(t.objekt<std::string>()) : vergleiche(t);
+    }
     int compare(uint32_t pos1, uint32_t n1, Text const& t, uint32_t pos2, uint32_t n2) const;
-    int stricmp(Text const& t) const;   // ignoring case, up to the first zero
+    int stricmp(Text const& t) const; // ignoring case, up to the first zero
 
     // --- Editing.
     Text& operator+=(Text const& t);
@@ -134,12 +143,12 @@ public:
     Text trim_right(char c) const;
     Text trim_right(wchar_t c) const;
     Text replace(Text const& suche, Text const& ersatz) const;
-    Text transscript(bool vonUtf8) const;   // false: to UTF-8, true: from UTF-8
+    Text transscript(bool vonUtf8) const; // false: to UTF-8, true: from UTF-8
     Text upper() const;
     Text lower() const;
-    Text unescape() const;                  // %xx escapes resolved
+    Text unescape() const; // %xx escapes resolved
     bool starts_with(Text const& t) const;
-    bool ends_with(Text const& t, uint32_t& pos) const;   // pos: start of the ending or npos
+    bool ends_with(Text const& t, uint32_t& pos) const; // pos: start of the ending or npos
     int atoi() const;
 
     // Writes the characters to an open gzip file: bytes for kinds 0 and 2, UTF-16LE
@@ -151,10 +160,14 @@ private:
     void set(char const* s);
     void set(wchar_t const* s);
     void set(unsigned char const* s);
-    template <class S> S& objekt() const { return *static_cast<S*>(m_pString); }
-    std::string& schmal() const;    // turns the text narrow, creates a missing object
-    std::wstring& breit() const;    // turns the text wide (byte text: throws)
-    void sichereObjekt() const;     // creates a missing object of the own kind
+    template <class S>
+    S& objekt() const
+    {
+        return *static_cast<S*>(m_pString);
+    }
+    std::string& schmal() const; // turns the text narrow, creates a missing object
+    std::wstring& breit() const; // turns the text wide (byte text: throws)
+    void sichereObjekt() const;  // creates a missing object of the own kind
     bool beideSchmal(Text const& t) const
     {
         return m_eTyp == eString && t.m_eTyp == eString && m_pString != nullptr && t.m_pString != nullptr;
@@ -191,10 +204,10 @@ Text operator+(wchar_t const* s, Text const& t);
 
 // Orderings for standard maps and sets.
 struct cicmp {
-    bool operator()(Text const& a, Text const& b) const;   // by stricmp
+    bool operator()(Text const& a, Text const& b) const; // by stricmp
 };
 struct ptrcmp {
-    bool operator()(Text const* a, Text const* b) const;   // by operator<, false for null
+    bool operator()(Text const* a, Text const* b) const; // by operator<, false for null
 };
 
 // Writes the narrow form (a wide text turns narrow in place).

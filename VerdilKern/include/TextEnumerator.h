@@ -29,7 +29,8 @@ public:
 
     // The current line, "" at the end; every T but Text throws TypUngueltig
     // 0xA0493000 "TextEnumerator: Datentyp wird nicht unterstützt.".
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override { return true; }
@@ -49,6 +50,7 @@ private:
     mutable Liste<Text>::const_iterator m_itPosition;
 };
 
-template <> Text TextEnumerator::GibObjekt<Text>() const;
+template <>
+Text TextEnumerator::GibObjekt<Text>() const;
 
 } // namespace Verdil

@@ -15,7 +15,7 @@ class Binaerdaten;
 class Textpuffer;
 
 class TextpufferAusgabe : public Ausgabe {
-    friend struct KanalAnschluss;   // makes the channels of a text buffer
+    friend struct KanalAnschluss; // makes the channels of a text buffer
     friend class Binaerdaten;
 
 public:
@@ -59,7 +59,7 @@ private:
     Textpuffer* m_pPuffer;
     Binaerdaten* m_pBinaer;
     bool m_bGeoeffnet;
-    bool m_bBinaer;   // made over a binary value
+    bool m_bBinaer; // made over a binary value
 };
 
 } // namespace Verdil

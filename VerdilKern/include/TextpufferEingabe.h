@@ -14,7 +14,7 @@ class Binaerdaten;
 class Textpuffer;
 
 class TextpufferEingabe : public Eingabe {
-    friend struct KanalAnschluss;   // makes the channels of a text buffer
+    friend struct KanalAnschluss; // makes the channels of a text buffer
     friend class Binaerdaten;
 
 public:
@@ -72,7 +72,7 @@ private:
     Binaerdaten* m_pBinaer;
     bool m_bBesitztPuffer;
     bool m_bGeoeffnet;
-    bool m_bBinaer;   // made over a binary value
+    bool m_bBinaer; // made over a binary value
 };
 
 } // namespace Verdil

@@ -46,10 +46,12 @@ Text transscript(Text const& t, bool fromUtf8);
 double _atof(char const* s);
 // Reads a number as a classic-locale stream does; 0 for null or a text that does
 // not start with a number; out-of-range values saturate at the type's limits.
-template <class T> T _atoNum(char const* s);
+template <class T>
+T _atoNum(char const* s);
 extern template long _atoNum<long>(char const*);
 extern template unsigned long _atoNum<unsigned long>(char const*);
-template <> float _atoNum<float>(char const*);
+template <>
+float _atoNum<float>(char const*);
 
 // Iterator of the first element equal to `value` (exact ==, same address for
 // pointers), or the list's end.
@@ -71,10 +73,8 @@ extern template std::list<unsigned long long>::iterator find(std::list<unsigned 
 extern template std::list<bool>::iterator find(std::list<bool>&, bool const&);
 extern template std::list<float>::iterator find(std::list<float>&, float const&);
 extern template std::list<double>::iterator find(std::list<double>&, double const&);
-extern template std::list<eKoordRefSys>::iterator find(std::list<eKoordRefSys>&,
-                                                       eKoordRefSys const&);
-extern template std::list<Binaerdaten*>::iterator find(std::list<Binaerdaten*>&,
-                                                       Binaerdaten* const&);
+extern template std::list<eKoordRefSys>::iterator find(std::list<eKoordRefSys>&, eKoordRefSys const&);
+extern template std::list<Binaerdaten*>::iterator find(std::list<Binaerdaten*>&, Binaerdaten* const&);
 extern template std::list<Fachobjekt*>::iterator find(std::list<Fachobjekt*>&, Fachobjekt* const&);
 extern template std::list<FblVersion*>::iterator find(std::list<FblVersion*>&, FblVersion* const&);
 extern template std::list<Geometrie*>::iterator find(std::list<Geometrie*>&, Geometrie* const&);

@@ -23,7 +23,7 @@ class XMLAdapter;
 class Transaktion : public VerdilObjekt {
     friend class Fachobjekt;
     friend class Datenbestand;
-    friend struct TransaktionPruefer;   // white-box access of the tests
+    friend struct TransaktionPruefer; // white-box access of the tests
 
 public:
     // One record; it owns its copy of the value.
@@ -81,8 +81,10 @@ private:
     void OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
                            XMLAdapter* adapter);
     void OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft, XMLAdapter* adapter);
-    void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert, XMLAdapter* adapter);
-    void OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert, XMLAdapter* adapter);
+    void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+                            XMLAdapter* adapter);
+    void OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+                            XMLAdapter* adapter);
     unsigned int Mark() const { return static_cast<unsigned int>(m_vecLog.size()); }
     void Rollback(unsigned int marke);
     // The newest record is the deletion of that object.

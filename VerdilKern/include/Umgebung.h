@@ -53,15 +53,15 @@ enum eFbVersion : int;
 
 class Umgebung : public VerdilObjekt {
     friend class ServiceContainer;
-    friend struct UmgebungIntern;    // the environment's own units
-    friend struct UmgebungPruefer;   // white-box access of the environment's tests
+    friend struct UmgebungIntern;  // the environment's own units
+    friend struct UmgebungPruefer; // white-box access of the environment's tests
     // Readers and writers that turn srsName texts into codes and back.
     friend class XMLAdapter;
     friend class XMLEingabeKonverter;
     friend class XMLAusgabeGenerator;
     friend class Profil;
-    friend class AnyType;            // the text form of object references
-    friend class Fachbedeutungsliste;   // interns the strings of its rows; its lookup
+    friend class AnyType;             // the text form of object references
+    friend class Fachbedeutungsliste; // interns the strings of its rows; its lookup
 
 public:
     Umgebung(Umgebung const& other);
@@ -137,48 +137,48 @@ public:
     // Catalogue message about a domain object: &0 the object type, &1.. the
     // parameters, &9 the identification ("?" for null). The last argument is not
     // read (callers give null); without defaults the overloads stay distinct.
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, char const* p3, char const* kennung,
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* kennung,
                               char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, char const* p3, char const* p4,
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
                               char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, char const* p3, char const* p4, char const* p5,
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                              char const* p3, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                              char const* p3, char const* p4, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                              char const* p3, char const* p4, char const* p5, char const* kennung,
+                              char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                              char const* p3, char const* p4, char const* p5, char const* p6,
                               char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, char const* p3, char const* p4, char const* p5,
-                              char const* p6, char const* kennung, char const*);
     static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
                               unsigned int const& n1, char const* kennung, char const*);
     static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              unsigned int const& n1, unsigned int const& n2,
+                              unsigned int const& n1, unsigned int const& n2, char const* kennung,
+                              char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
+                              unsigned int const& n1, unsigned int const& n2, unsigned int const& n3,
                               char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              unsigned int const& n1, unsigned int const& n2,
-                              unsigned int const& n3, char const* kennung, char const*);
-    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1,
-                              char const* p2, unsigned int const& n1, unsigned int const& n2,
-                              unsigned int const& n3, char const* kennung, char const*);
+    static void Fehlermeldung(char const* klasse, char const* schluessel, char const* p1, char const* p2,
+                              unsigned int const& n1, unsigned int const& n2, unsigned int const& n3,
+                              char const* kennung, char const*);
     static void Fehlermeldung(char const* klasse, char const* schluessel, unsigned int const& n1,
                               char const* kennung, char const*);
     // Shows a warning when warnings are switched on. Never blocks: the text goes
     // to the message channel, or to standard error when no logger is registered.
     static void Warnung(void* fenster, Text const& text, wchar_t const* titel, int stil);
     // Report text of a caught processor exception; subsystem "Verdil" when empty.
-    static Text GibFehlermeldung(structured_exception const& e, char const* subsystem,
-                                 char const* situation, char const* ort);
+    static Text GibFehlermeldung(structured_exception const& e, char const* subsystem, char const* situation,
+                                 char const* ort);
     static void Fortschrittsmeldung(int wert, eFortTyp typ);
     static bool AbbruchstatusErfragen();
 
     // ------------------------------------------------------------- settings
     // Typed access to the numbered settings; the wrong type throws TypUngueltig.
-    template <class T> static T GibEinstellung(eEinstellung einstellung);
-    template <class T> static void SetzeEinstellung(eEinstellung einstellung, T const& wert);
+    template <class T>
+    static T GibEinstellung(eEinstellung einstellung);
+    template <class T>
+    static void SetzeEinstellung(eEinstellung einstellung, T const& wert);
     // The setting's eTyp (10 for a number above 58); art becomes 25 (eTyp).
     static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
     static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
@@ -260,7 +260,7 @@ public:
     // ------------------------------------------------- state the kernel reads
     // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
     static long m_nExitFlag;
-    static Text::eStringType m_eTextType;   // kind written by the configuration reading
+    static Text::eStringType m_eTextType; // kind written by the configuration reading
 
     static bool m_bThreading;
     static int m_nThreadingLevel;
@@ -284,7 +284,7 @@ public:
     static bool m_bGeometrieMessages;
     static bool m_bWarnungen;
     static bool m_bWriteMessageNumbers;
-    static eKodierung m_ePlattformKodierung;   // default encoding of new loggers and channels
+    static eKodierung m_ePlattformKodierung; // default encoding of new loggers and channels
     static eKodierung m_eStandardKodierung;
 
     static bool m_bXMLSchemaValidierung;
@@ -314,7 +314,7 @@ public:
     static unsigned int m_nMaxChannel;
     static unsigned int m_nStdChannel;
     static unsigned int m_nChannelTimeout;
-    static unsigned int m_nHttpTimeout;   // seconds; configuration key HttpTimeout
+    static unsigned int m_nHttpTimeout; // seconds; configuration key HttpTimeout
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;
@@ -411,13 +411,21 @@ private:
     friend class Transkodierer;
 };
 
-template <> Text Umgebung::GibEinstellung<Text>(eEinstellung);
-template <> int Umgebung::GibEinstellung<int>(eEinstellung);
-template <> bool Umgebung::GibEinstellung<bool>(eEinstellung);
-template <> double Umgebung::GibEinstellung<double>(eEinstellung);
-template <> void Umgebung::SetzeEinstellung<Text>(eEinstellung, Text const&);
-template <> void Umgebung::SetzeEinstellung<int>(eEinstellung, int const&);
-template <> void Umgebung::SetzeEinstellung<bool>(eEinstellung, bool const&);
-template <> void Umgebung::SetzeEinstellung<double>(eEinstellung, double const&);
+template <>
+Text Umgebung::GibEinstellung<Text>(eEinstellung);
+template <>
+int Umgebung::GibEinstellung<int>(eEinstellung);
+template <>
+bool Umgebung::GibEinstellung<bool>(eEinstellung);
+template <>
+double Umgebung::GibEinstellung<double>(eEinstellung);
+template <>
+void Umgebung::SetzeEinstellung<Text>(eEinstellung, Text const&);
+template <>
+void Umgebung::SetzeEinstellung<int>(eEinstellung, int const&);
+template <>
+void Umgebung::SetzeEinstellung<bool>(eEinstellung, bool const&);
+template <>
+void Umgebung::SetzeEinstellung<double>(eEinstellung, double const&);
 
 } // namespace Verdil

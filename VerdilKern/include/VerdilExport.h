@@ -8,9 +8,9 @@
 // nothing more.
 
 #if defined(VERDIL_KERN_BUILD)
-#define VERDIL_EXPORT __attribute__((visibility("default")))
+#define VERDIL_EXPORT        __attribute__((visibility("default")))
 #define VERDIL_PRIVAT_BEGINN _Pragma("GCC visibility push(hidden)")
-#define VERDIL_PRIVAT_ENDE _Pragma("GCC visibility pop")
+#define VERDIL_PRIVAT_ENDE   _Pragma("GCC visibility pop")
 #else
 #define VERDIL_EXPORT
 #define VERDIL_PRIVAT_BEGINN

@@ -27,7 +27,8 @@ class Eingabe;
 class Ausgabe;
 class Enumerator;
 class TextEnumerator;
-template <class T> class Liste;
+template <class T>
+class Liste;
 
 class VerdilObjekt : public VerdilRoot {
     friend class ObjektVertreter;
@@ -131,7 +132,11 @@ protected:
     bool SetzeEntfernt(bool an) const;
 
     // An exception writes its own marker over the object marker.
-    void SetzeMarke(uint32_t marke) { m_nMarke = marke; m_nMarke2 = 0; }
+    void SetzeMarke(uint32_t marke)
+    {
+        m_nMarke = marke;
+        m_nMarke2 = 0;
+    }
 
     // Identifier table. TrageEin enters the object (false for null or when its
     // number is present already); EntferneEintrag takes out the entry of the

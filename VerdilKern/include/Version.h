@@ -21,9 +21,9 @@ class Fachmodell;
 enum eModellierung : int;
 
 class Version : public VerdilObjekt {
-    friend class Objektart;           // embeds its version
-    friend class SchemaDBAdapter;     // makes the known versions
-    friend struct SchemaPruefer;      // white-box access of the catalogue's tests
+    friend class Objektart;       // embeds its version
+    friend class SchemaDBAdapter; // makes the known versions
+    friend struct SchemaPruefer;  // white-box access of the catalogue's tests
     // Hold the empty version (all numbers 0, no model) until one is set.
     friend class XMLAdapter;
     friend class EingabeKonverter;

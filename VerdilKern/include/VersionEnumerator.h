@@ -32,7 +32,8 @@ public:
     // Version* and Version const*: the current version, new and owned by the
     // caller (VersionUngueltig after the end). Every other element type throws
     // TypUngueltig.
-    template <class T> T GibObjekt() const;
+    template <class T>
+    T GibObjekt() const;
 
 protected:
     bool KannVernichten() const override;

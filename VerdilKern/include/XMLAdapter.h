@@ -41,10 +41,10 @@ enum eElementtyp : int;
 
 // The namespaces the adapter tells apart.
 enum XmlNamespace : int {
-    ns_viakat = 0,   // the standard's base namespace
-    ns_basis = 1,    // its "-basis" namespace
-    ns_typen = 2,    // its "-typen" namespace
-    ns_verdil = 3,   // the system's own extension namespace
+    ns_viakat = 0, // the standard's base namespace
+    ns_basis = 1,  // its "-basis" namespace
+    ns_typen = 2,  // its "-typen" namespace
+    ns_verdil = 3, // the system's own extension namespace
     ns_gml = 4,
     ns_wfs = 5,
     ns_xlink = 6,
@@ -65,8 +65,8 @@ class XMLAdapter : public VerdilObjekt {
     friend class Datenbestand;
     friend class Fachobjekt;
     friend class Umgebung;
-    friend struct XMLAdapterPruefer;   // white-box access of the tests
-    friend void RegistriereAdapterdienste();   // the environment fills the vocabulary
+    friend struct XMLAdapterPruefer;         // white-box access of the tests
+    friend void RegistriereAdapterdienste(); // the environment fills the vocabulary
 
 public:
     using Symboltabelle = std::map<Objektart const*, Objektart const*>;
@@ -79,7 +79,7 @@ public:
 #define VERDIL_XML_QNAME(n) q_##n,
         VERDIL_XML_QUALIFIZIERTE(VERDIL_XML_QNAME)
 #undef VERDIL_XML_QNAME
-        q_Anzahl
+            q_Anzahl
     };
 
     // "XMLAdapter".
@@ -93,13 +93,13 @@ public:
     VERDIL_XML_ZEICHENKETTEN(VERDIL_XML_ZEICHENKETTE)
 #undef VERDIL_XML_ZEICHENKETTE
     // Constants whose text is not their name.
-    static Text m_strUrn;                       // "urn:"
-    static Text m_str_gml_id;                   // "gml:id"
-    static Text m_str_x_viakat_object;          // "x-viakat:object"
-    static Text m_str_viakat_object;            // "viakat:object"
-    static Text m_str_whitespace;               // blank, tab, line feed, carriage return
-    static Text m_str_einschliessende_Linie;    // "einschließende Linie"
-    static Text m_str_ausschliessende_Linie;    // "ausschließende Linie"
+    static Text m_strUrn;                    // "urn:"
+    static Text m_str_gml_id;                // "gml:id"
+    static Text m_str_x_viakat_object;       // "x-viakat:object"
+    static Text m_str_viakat_object;         // "viakat:object"
+    static Text m_str_whitespace;            // blank, tab, line feed, carriage return
+    static Text m_str_einschliessende_Linie; // "einschließende Linie"
+    static Text m_str_ausschliessende_Linie; // "ausschließende Linie"
     // The qualified GML identifier attributes of the adapter that derived them
     // last (older form and 3.2 form).
     static std::string m_stl_GmlId;
@@ -128,7 +128,10 @@ public:
     // Forgets every registration; the default namespace becomes ns_kein. The
     // derived prefix texts stay until the next registration.
     void NamespaceReinit();
-    XmlNamespace DefaultNamespace() const { return m_eDefaultNamespace; }
+    XmlNamespace DefaultNamespace() const
+    {
+        return m_eDefaultNamespace;
+    }
     // Empty: the default namespace; unknown: ns_kein.
     XmlNamespace NamespaceZuPrefix(Text const& praefix) const;
     // The first prefix, without colon; empty for the default namespace.
@@ -139,36 +142,87 @@ public:
     // Rebuilds every prefix text and qualified name from the registrations.
     void InitPrefix();
     // The qualified name of the table (base prefix and name).
-    Text const& GibQualifiziert(QName n) const { return m_QNamen[n]; }
+    Text const& GibQualifiziert(QName n) const
+    {
+        return m_QNamen[n];
+    }
     // The prefix texts ("prefix:" or empty) and qualified attribute names.
-    Text const& GibPrefix0() const { return m_strPrefix0; }
-    Text const& GibPrefix1() const { return m_strPrefix1; }
-    Text const& GibPrefix2() const { return m_strPrefix2; }
-    Text const& GibPrefixGml() const { return m_strPrefixGml; }
-    Text const& GibPrefixGml32() const { return m_strPrefixGml32; }
-    Text const& GibGmlIdAttribut() const { return m_strGmlIdAttribut; }
-    Text const& GibGml32IdAttribut() const { return m_strGml32IdAttribut; }
-    std::string const& GibGmlName() const { return m_stlGmlName; }
-    std::string const& GibGml32Name() const { return m_stlGml32Name; }
-    Text const& GibPrefixXlink() const { return m_strPrefixXlink; }
-    std::string const& GibXlinkHref() const { return m_stlXlinkHref; }
+    Text const& GibPrefix0() const
+    {
+        return m_strPrefix0;
+    }
+    Text const& GibPrefix1() const
+    {
+        return m_strPrefix1;
+    }
+    Text const& GibPrefix2() const
+    {
+        return m_strPrefix2;
+    }
+    Text const& GibPrefixGml() const
+    {
+        return m_strPrefixGml;
+    }
+    Text const& GibPrefixGml32() const
+    {
+        return m_strPrefixGml32;
+    }
+    Text const& GibGmlIdAttribut() const
+    {
+        return m_strGmlIdAttribut;
+    }
+    Text const& GibGml32IdAttribut() const
+    {
+        return m_strGml32IdAttribut;
+    }
+    std::string const& GibGmlName() const
+    {
+        return m_stlGmlName;
+    }
+    std::string const& GibGml32Name() const
+    {
+        return m_stlGml32Name;
+    }
+    Text const& GibPrefixXlink() const
+    {
+        return m_strPrefixXlink;
+    }
+    std::string const& GibXlinkHref() const
+    {
+        return m_stlXlinkHref;
+    }
 
     // The prefix (before the last colon) of a qualified name, leaving the local
     // name in the argument; both without surrounding blanks.
     static Text Split(Text& name);
 
-    void ResourceIdentifierSetzen(Text const& id) { m_strResourceIdentifier = id; }
-    Text ResourceIdentifierErfragen() const { return m_strResourceIdentifier; }
+    void ResourceIdentifierSetzen(Text const& id)
+    {
+        m_strResourceIdentifier = id;
+    }
+    Text ResourceIdentifierErfragen() const
+    {
+        return m_strResourceIdentifier;
+    }
     // The URN namespace of references to objects of a type; null is every type.
     void UrnNamespaceSetzen(Objektart const* art, Text const& urn);
     // The type's entry, else the default entry, followed by ":"; empty without.
     Text UrnNamespace(Objektart const* art) const;
     bool UrnNamespaceVorhanden(Text const& urn) const;
-    void UrnNamespacesLoeschen() { m_UrnNamespaces.clear(); }
+    void UrnNamespacesLoeschen()
+    {
+        m_UrnNamespaces.clear();
+    }
 
     // ------------------------------------------------------------ version
-    Version const& GibVersion() const { return m_Version; }
-    bool IsGeoAdapter() const { return m_bGeoAdapter; }
+    Version const& GibVersion() const
+    {
+        return m_Version;
+    }
+    bool IsGeoAdapter() const
+    {
+        return m_bGeoAdapter;
+    }
     // Set a message switch and answer its previous value.
     bool MessageOptionalRelationMissing(bool an);
     bool MessageRelationMissing(bool an);
@@ -176,20 +230,59 @@ public:
     // The cached special types of the held version (null where the version does
     // not use the type).
     enum Sonderart : int {
-        sa_Strecke, sa_Strecke_SO, sa_Punkt, sa_Punktobjekt, sa_direct_position, sa_Linie, sa_Flaeche,
-        sa_gerades_Linienelement, sa_Streckenobjekt, sa_Netzbereich, sa_Teilabschnitt, sa_Strassenpunkt,
-        sa_Strassenbezeichnung, sa_identisches_Netzteil, sa_Punktvermarkung, sa_Koerper, sa_Volumen,
-        sa_Linienfunktion, sa_Linie_Flaechenelement, sa_Flaechenelement, sa_Linienelement_Spline, sa_Kreisbogen,
-        sa_Knoten, sa_Kante, sa_Masche, sa_Objekt_ID, sa_Strassenpunkt_PO, sa_Strassenpunkt_PoB,
-        sa_Strassenpunkt_TA, sa_Teilabschnitt_SO, sa_Teilabschnitt_Str, sa_Teilabschnitt_NB,
-        sa_Teilabschnitt_IdNT, sa_isolierter_Knoten, sa_nicht_isolierter_Knoten, sa_Punktobjekt_Modell,
-        sa_Linienobjekt_Modell, sa_Flaechenobjekt_Modell, sa_Volumenobjekt_Modell, sa_komplexe_Flaeche,
-        sa_Abschnitt_oder_Ast, sa_Anzahl
+        sa_Strecke,
+        sa_Strecke_SO,
+        sa_Punkt,
+        sa_Punktobjekt,
+        sa_direct_position,
+        sa_Linie,
+        sa_Flaeche,
+        sa_gerades_Linienelement,
+        sa_Streckenobjekt,
+        sa_Netzbereich,
+        sa_Teilabschnitt,
+        sa_Strassenpunkt,
+        sa_Strassenbezeichnung,
+        sa_identisches_Netzteil,
+        sa_Punktvermarkung,
+        sa_Koerper,
+        sa_Volumen,
+        sa_Linienfunktion,
+        sa_Linie_Flaechenelement,
+        sa_Flaechenelement,
+        sa_Linienelement_Spline,
+        sa_Kreisbogen,
+        sa_Knoten,
+        sa_Kante,
+        sa_Masche,
+        sa_Objekt_ID,
+        sa_Strassenpunkt_PO,
+        sa_Strassenpunkt_PoB,
+        sa_Strassenpunkt_TA,
+        sa_Teilabschnitt_SO,
+        sa_Teilabschnitt_Str,
+        sa_Teilabschnitt_NB,
+        sa_Teilabschnitt_IdNT,
+        sa_isolierter_Knoten,
+        sa_nicht_isolierter_Knoten,
+        sa_Punktobjekt_Modell,
+        sa_Linienobjekt_Modell,
+        sa_Flaechenobjekt_Modell,
+        sa_Volumenobjekt_Modell,
+        sa_komplexe_Flaeche,
+        sa_Abschnitt_oder_Ast,
+        sa_Anzahl
     };
-    Objektart const* GibSonderart(Sonderart art) const { return m_Sonderarten[art]; }
+    Objektart const* GibSonderart(Sonderart art) const
+    {
+        return m_Sonderarten[art];
+    }
 
 protected:
-    bool KannVernichten() const override { return true; }
+    bool KannVernichten() const override
+    {
+        return true;
+    }
 
 private:
     // A new adapter (ordinary: geoAdapter false). Owned by the caller, freed
@@ -244,17 +337,18 @@ private:
     // The same over a text in place, with the separators as characters.
     Koordinate* LiesPosition(std::string_view text, char trenner, char komma, int erwartet);
     // The position of a pos element; its srsName attribute replaces srsName.
-    VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik, Objektartfilter const* filter,
-                         Text& srsName);
+    VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, Text& srsName);
     // The whole content of a posList (posList true) or coordinates element as
     // one position.
-    VerdilObjekt* getCoo(XercesXML::DOMNode const& element, Statistik& statistik, Objektartfilter const* filter,
-                         bool posList);
+    VerdilObjekt* getCoo(XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, bool posList);
     // One position per tuple of a posList or coordinates element, in document
     // order, appended to aus with the systems of the srsName (or the element's
     // own). The positions are the caller's.
-    void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element, Statistik& statistik,
-                        Objektartfilter const* filter, Text& srsName, Datenbestand* ziel, bool posList);
+    void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
+                        Statistik& statistik, Objektartfilter const* filter, Text& srsName,
+                        Datenbestand* ziel, bool posList);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     XmlNamespace m_eDefaultNamespace;
@@ -268,7 +362,7 @@ private:
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
-    EingabeKonverter* m_pEingabeKonverter;   // not owned
+    EingabeKonverter* m_pEingabeKonverter; // not owned
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;
@@ -279,13 +373,13 @@ private:
 
     Version m_Version;
     Umgebung* m_pUmgebung;
-    Datenbestand* m_pDatenbestand;            // not owned
-    XMLAdapter* m_pGeoAdapter;                // owned
-    XMLAdapter* m_pElternAdapter;             // not owned
-    Datenbestand* m_pGeoDatenbestand;         // owned
-    Datenbestand* m_pSchluesselDatenbestand;  // owned
+    Datenbestand* m_pDatenbestand;           // not owned
+    XMLAdapter* m_pGeoAdapter;               // owned
+    XMLAdapter* m_pElternAdapter;            // not owned
+    Datenbestand* m_pGeoDatenbestand;        // owned
+    Datenbestand* m_pSchluesselDatenbestand; // owned
     bool m_bGeoAdapter;
-    int32_t m_nGeometrieModus;                // 2 undecided, 1 through the geometry adapter, 0 itself
+    int32_t m_nGeometrieModus; // 2 undecided, 1 through the geometry adapter, 0 itself
     bool m_bMeldungOptionaleRelation;
     bool m_bMeldungRelation;
     bool m_bNurZaehlen;

@@ -12,7 +12,7 @@ namespace sha256 {
 // but finish the mutable state); bytes added afterwards never change it.
 class Hash {
 public:
-    static uint32_t const HS[8];   // the standard initial hash values
+    static uint32_t const HS[8]; // the standard initial hash values
 
     Hash();
     Hash(Hash const& other) = default;
@@ -33,7 +33,7 @@ private:
     mutable unsigned char m_digest[32];
     mutable unsigned char m_block[64];
     mutable uint32_t m_nBlock;
-    mutable uint32_t m_nBits[2];   // low, high
+    mutable uint32_t m_nBits[2]; // low, high
     mutable uint32_t m_state[8];
     mutable bool m_bFinal;
 };

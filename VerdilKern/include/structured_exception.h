@@ -22,9 +22,9 @@ public:
     // Message and parameters are copied: the exception and all its copies own them,
     // so a copy handed out of the kernel never points into a finished caller.
     // With trace set and the stack-trace switch on, the current stack is recorded.
-    structured_exception(char const* message, bool trace,
-                         char const* domain = "exception", char const* key = "default",
-                         int parameter_count = 0, char const* const* parameters = nullptr);
+    structured_exception(char const* message, bool trace, char const* domain = "exception",
+                         char const* key = "default", int parameter_count = 0,
+                         char const* const* parameters = nullptr);
     // Translator form: a processor fault with its Windows code and the address of
     // the faulting instruction; a stack overflow never takes a trace.
     structured_exception(uint32_t code, void const* address, char const* text, bool trace);

@@ -38,9 +38,15 @@ void Ausgabe::Austragen(VerdilObjekt* objekt)
         m_pBesitzer = nullptr;
 }
 
-Text Ausgabe::GibBeschreibung() { return GibKlassenname(); }
+Text Ausgabe::GibBeschreibung()
+{
+    return GibKlassenname();
+}
 
-Text Ausgabe::GibHash() const { return Text(m_hash.asHexString()); }
+Text Ausgabe::GibHash() const
+{
+    return Text(m_hash.asHexString());
+}
 
 void Ausgabe::SchreibeZeile(Text const& zeile)
 {

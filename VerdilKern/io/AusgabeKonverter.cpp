@@ -7,13 +7,22 @@
 namespace Verdil {
 
 AusgabeKonverter::AusgabeKonverter()
-    : m_pAusgabe(nullptr), m_pKonkordanz(nullptr), m_strKonkordanzTrenner(";"), m_strKonkordanzQuote("\""),
-      m_strKonkordanzPraefix("#"), m_Version(Version::Leer()), m_eSortierung(sort_ohne), m_nObjekte(0),
-      m_bErweiterungen(Umgebung::GibErweiterungen()), m_bKomprimieren(false), m_bProfilPruefen(true)
+    : m_pAusgabe(nullptr),
+      m_pKonkordanz(nullptr),
+      m_strKonkordanzTrenner(";"),
+      m_strKonkordanzQuote("\""),
+      m_strKonkordanzPraefix("#"),
+      m_Version(Version::Leer()),
+      m_eSortierung(sort_ohne),
+      m_nObjekte(0),
+      m_bErweiterungen(Umgebung::GibErweiterungen()),
+      m_bKomprimieren(false),
+      m_bProfilPruefen(true)
 {
 }
 
-AusgabeKonverter::AusgabeKonverter(AusgabeKonverter const& andere) : VerdilObjekt(), m_Version(Version::Leer())
+AusgabeKonverter::AusgabeKonverter(AusgabeKonverter const& andere)
+    : VerdilObjekt(), m_Version(Version::Leer())
 {
     *this = andere;
 }
@@ -48,7 +57,8 @@ void AusgabeKonverter::SetzeMetadaten(Metadaten const* metadaten)
         m_Metadaten = *metadaten;
 }
 
-void AusgabeKonverter::SetzeKonkordanz(Ausgabe* ausgabe, Text const& trenner, Text const& quote, Text const& praefix)
+void AusgabeKonverter::SetzeKonkordanz(Ausgabe* ausgabe, Text const& trenner, Text const& quote,
+                                       Text const& praefix)
 {
     KonkordanzSetzen(ausgabe, trenner.c_str(), quote.c_str(), praefix.c_str());
 }

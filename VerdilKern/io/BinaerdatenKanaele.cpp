@@ -167,7 +167,7 @@ unsigned int Binaerdaten::GibZeilen(VerdilObjekt* kanal)
     Eingabe* leser = dynamic_cast<Eingabe*>(kanal);
     Ausgabe* schreiber = dynamic_cast<Ausgabe*>(kanal);
     bool const bekannt = (leser != nullptr && m_setLeser.count(leser) != 0) ||
-                         (schreiber != nullptr && m_setSchreiber.count(schreiber) != 0);
+        (schreiber != nullptr && m_setSchreiber.count(schreiber) != 0);
     if (!bekannt)
         throw FehlerLesen(M::kNichtGeoeffnet, at_LesenVerboten, mt_warnung, kanal);
     return m_Bytes.size() > 0 ? 1 : 0;

@@ -31,7 +31,9 @@ bool HatHoheBytes(std::string const& s)
 } // namespace
 
 DateiAusgabe::DateiAusgabe(Text pfad)
-    : m_strPfad(std::move(pfad)), m_pDatei(nullptr), m_pGz(nullptr),
+    : m_strPfad(std::move(pfad)),
+      m_pDatei(nullptr),
+      m_pGz(nullptr),
       m_strZeilenumbruch(Umgebung::GibZeilenumbruch().AlsString())
 {
 }
@@ -56,7 +58,10 @@ DateiAusgabe::~DateiAusgabe()
     });
 }
 
-Text DateiAusgabe::GibKlassenname() const { return Text("DateiAusgabe"); }
+Text DateiAusgabe::GibKlassenname() const
+{
+    return Text("DateiAusgabe");
+}
 
 void DateiAusgabe::Oeffne()
 {
@@ -78,7 +83,8 @@ void DateiAusgabe::Oeffne()
     if (m_pDatei != nullptr || m_pGz != nullptr)
         return;
     int const nummer = errno;
-    Text const meldung = Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kFehlgeschlagen + AlsText(nummer);
+    Text const meldung =
+        Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kFehlgeschlagen + AlsText(nummer);
     Umgebung::Warnung(nullptr, meldung, Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);
     throw FehlerOeffnen(meldung, at_NichtSchreiben, mt_warnung, this);
 }
@@ -171,10 +177,19 @@ void DateiAusgabe::WirfSchreibfehler(int nummer)
                           at_SchreibenVerboten, mt_fehler, this);
 }
 
-Text DateiAusgabe::GibBeschreibung() { return m_strPfad; }
+Text DateiAusgabe::GibBeschreibung()
+{
+    return m_strPfad;
+}
 
-void DateiAusgabe::SetzeKodierung(eKodierung kodierung) { Ausgabe::SetzeKodierung(kodierung); }
+void DateiAusgabe::SetzeKodierung(eKodierung kodierung)
+{
+    Ausgabe::SetzeKodierung(kodierung);
+}
 
-eKodierung DateiAusgabe::GibKodierung() const { return Ausgabe::GibKodierung(); }
+eKodierung DateiAusgabe::GibKodierung() const
+{
+    return Ausgabe::GibKodierung();
+}
 
 } // namespace Verdil

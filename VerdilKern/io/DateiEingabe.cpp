@@ -38,8 +38,15 @@ Text Systemfehler(int nummer)
 } // namespace
 
 DateiEingabe::DateiEingabe(Text const& pfad)
-    : m_strPfad(pfad), m_pDatei(nullptr), m_pGz(nullptr), m_nAnzahl(0), m_nZeilen(0),
-      m_bGezaehlt(false), m_bStill(false), m_bKomprimiert(false), m_bDefekt(false)
+    : m_strPfad(pfad),
+      m_pDatei(nullptr),
+      m_pGz(nullptr),
+      m_nAnzahl(0),
+      m_nZeilen(0),
+      m_bGezaehlt(false),
+      m_bStill(false),
+      m_bKomprimiert(false),
+      m_bDefekt(false)
 {
 }
 
@@ -53,7 +60,10 @@ DateiEingabe::~DateiEingabe()
     Schliesse();
 }
 
-Text DateiEingabe::GibKlassenname() const { return Text("DateiEingabe"); }
+Text DateiEingabe::GibKlassenname() const
+{
+    return Text("DateiEingabe");
+}
 
 void DateiEingabe::Oeffne()
 {
@@ -100,9 +110,9 @@ void DateiEingabe::Oeffne()
     if (m_pDatei == nullptr && m_pGz == nullptr && !m_bStill) {
         if (grund.size() == 0)
             grund = Kanalmeldung::kGrundNichtGeoeffnet;
-        Umgebung::Warnung(nullptr,
-                          Text(Kanalmeldung::kOeffnenDerDatei) + m_strPfad + Kanalmeldung::kFehlgeschlagen + grund,
-                          Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);
+        Umgebung::Warnung(
+            nullptr, Text(Kanalmeldung::kOeffnenDerDatei) + m_strPfad + Kanalmeldung::kFehlgeschlagen + grund,
+            Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);
     }
 }
 
@@ -238,11 +248,15 @@ Text DateiEingabe::GibGzFehler() const
 void DateiEingabe::WirfLesefehler(Text const& grund)
 {
     m_bDefekt = true;
-    throw FehlerLesen(Text(Kanalmeldung::kLesenDerDatei) + m_strPfad + Kanalmeldung::kLesenFehlgeschlagen + grund,
+    throw FehlerLesen(Text(Kanalmeldung::kLesenDerDatei) + m_strPfad + Kanalmeldung::kLesenFehlgeschlagen +
+                          grund,
                       at_LesenVerboten, mt_fehler, this);
 }
 
-Text DateiEingabe::GibBeschreibung() { return m_strPfad; }
+Text DateiEingabe::GibBeschreibung()
+{
+    return m_strPfad;
+}
 
 bool DateiEingabe::IstGueltig()
 {
@@ -255,10 +269,19 @@ bool DateiEingabe::IstGueltig()
     return m_pDatei != nullptr || m_pGz != nullptr;
 }
 
-void DateiEingabe::ZumAnfang() { Oeffne(); }
+void DateiEingabe::ZumAnfang()
+{
+    Oeffne();
+}
 
-bool DateiEingabe::IstArchiv() const { return false; }
+bool DateiEingabe::IstArchiv() const
+{
+    return false;
+}
 
-void DateiEingabe::SetzeKodierung(eKodierung kodierung) { Eingabe::SetzeKodierung(kodierung); }
+void DateiEingabe::SetzeKodierung(eKodierung kodierung)
+{
+    Eingabe::SetzeKodierung(kodierung);
+}
 
 } // namespace Verdil

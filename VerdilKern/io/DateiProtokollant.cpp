@@ -31,12 +31,16 @@ DateiProtokollant::~DateiProtokollant()
         // Nothing may leave a destructor; a failure to write is reported by the
         // output.
         if (m_bGeoeffnet)
-            FuehreAusOhneAusnahme("DateiProtokollant::~DateiProtokollant", [ausgabe] { ausgabe->Schliesse(); });
+            FuehreAusOhneAusnahme("DateiProtokollant::~DateiProtokollant",
+                                  [ausgabe] { ausgabe->Schliesse(); });
         ausgabe->Austragen(this);
     }
 }
 
-Text DateiProtokollant::GibKlassenname() const { return Text("DateiProtokollant"); }
+Text DateiProtokollant::GibKlassenname() const
+{
+    return Text("DateiProtokollant");
+}
 
 void DateiProtokollant::Austragen(VerdilObjekt* objekt)
 {

@@ -6,7 +6,9 @@
 
 namespace Verdil {
 
-Eingabe::Eingabe() : m_pBesitzer(nullptr), m_eKodierung(Umgebung::m_ePlattformKodierung) {}
+Eingabe::Eingabe() : m_pBesitzer(nullptr), m_eKodierung(Umgebung::m_ePlattformKodierung)
+{
+}
 
 Eingabe::~Eingabe()
 {

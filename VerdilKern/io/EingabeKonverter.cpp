@@ -15,9 +15,17 @@ namespace Verdil {
 namespace M = Konvertermeldung;
 
 EingabeKonverter::EingabeKonverter()
-    : m_Version(Version::Leer()), m_eZielsystem(krs_undefiniert), m_nFortschritt(0), m_nFblSetups(0),
-      m_nFblStatus(0), m_nProfilSetups(0), m_bKeinProfil(true), m_bZaehlen(false), m_bErzeugeReferenzierte(true),
-      m_bVerschmelzen(Umgebung::GibVerschmelzungSymbolischeObjekte()), m_bProfilPruefen(false),
+    : m_Version(Version::Leer()),
+      m_eZielsystem(krs_undefiniert),
+      m_nFortschritt(0),
+      m_nFblSetups(0),
+      m_nFblStatus(0),
+      m_nProfilSetups(0),
+      m_bKeinProfil(true),
+      m_bZaehlen(false),
+      m_bErzeugeReferenzierte(true),
+      m_bVerschmelzen(Umgebung::GibVerschmelzungSymbolischeObjekte()),
+      m_bProfilPruefen(false),
       m_bTransformieren(true)
 {
 }

@@ -30,7 +30,7 @@ bool IstLeerraum(char c)
 bool KannOeffnerSein(std::string const& kopf)
 {
     return std::strncmp(kopf.c_str(), Kanalmeldung::kPruefsummeCTEAnfang, kopf.size()) == 0 ||
-           std::strncmp(kopf.c_str(), Kanalmeldung::kPruefsummeXMLAnfang, kopf.size()) == 0;
+        std::strncmp(kopf.c_str(), Kanalmeldung::kPruefsummeXMLAnfang, kopf.size()) == 0;
 }
 
 // A digest fed in chunks: sha256::Hash takes C strings only.
@@ -75,7 +75,9 @@ public:
             m_gefunden.clear();
         }
         switch (m_ort) {
-        case Ort::Kopf: NimmKopf(c); return;
+        case Ort::Kopf:
+            NimmKopf(c);
+            return;
         case Ort::Zeile:
             Hashe(c);
             if (c == '\n')
@@ -171,11 +173,11 @@ private:
 
     Summe m_roh;
     Summe m_ohneCR;
-    bool m_bCrOffen = false;        // a CR that the drop-CR digest has not taken yet
+    bool m_bCrOffen = false; // a CR that the drop-CR digest has not taken yet
     Ort m_ort = Ort::Kopf;
-    std::string m_kopf;             // the start of the line, not yet hashed
-    bool m_bKandidat = false;       // a trailer line, and nothing but blank space since
-    bool m_bNachTrailer = false;    // that line has ended
+    std::string m_kopf;          // the start of the line, not yet hashed
+    bool m_bKandidat = false;    // a trailer line, and nothing but blank space since
+    bool m_bNachTrailer = false; // that line has ended
     std::string m_gefunden;
     sha256::Hash m_vorRoh;
     sha256::Hash m_vorOhneCR;

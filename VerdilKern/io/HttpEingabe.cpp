@@ -25,7 +25,10 @@ namespace M = Kanalmeldung;
 
 namespace {
 
-bool EndetWert(char c) { return c == '&' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool EndetWert(char c)
+{
+    return c == '&' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Holds one start of the XML toolkit, which the HTTP access needs, for one
 // download. A toolkit already started with another output encoding serves as it
@@ -56,10 +59,17 @@ private:
 
 } // namespace
 
-HttpEingabe* HttpEingabe::Erzeuge() { return new HttpEingabe(); }
+HttpEingabe* HttpEingabe::Erzeuge()
+{
+    return new HttpEingabe();
+}
 
 HttpEingabe::HttpEingabe()
-    : m_pInnen(nullptr), m_nGrenze(kStandardgrenze), m_bPost(false), m_bGeladen(false), m_bFehlgeschlagen(false)
+    : m_pInnen(nullptr),
+      m_nGrenze(kStandardgrenze),
+      m_bPost(false),
+      m_bGeladen(false),
+      m_bFehlgeschlagen(false)
 {
 }
 
@@ -75,9 +85,15 @@ HttpEingabe::~HttpEingabe()
         std::fill((*m_strPassword).begin(), (*m_strPassword).end(), '\0');
 }
 
-Text HttpEingabe::GibKlassenname() const { return Text(M::kHttpKlasse); }
+Text HttpEingabe::GibKlassenname() const
+{
+    return Text(M::kHttpKlasse);
+}
 
-Text HttpEingabe::GibBeschreibung() { return Text(M::kHttpKlasse); }
+Text HttpEingabe::GibBeschreibung()
+{
+    return Text(M::kHttpKlasse);
+}
 
 // ------------------------------------------------------------- settings
 
@@ -95,11 +111,26 @@ void HttpEingabe::SetzeWert(Text& ziel, Text const& wert)
     Vergiss();
 }
 
-void HttpEingabe::SetzeURL(Text const& url) { SetzeWert(m_strURL, url); }
-void HttpEingabe::SetzeRequest(Text const& anfrage) { SetzeWert(m_strRequest, anfrage); }
-void HttpEingabe::SetzePayload(Text const& inhalt) { SetzeWert(m_strPayload, inhalt); }
-void HttpEingabe::SetzeUser(Text const& nutzer) { SetzeWert(m_strUser, nutzer); }
-void HttpEingabe::SetzePassword(Text const& passwort) { SetzeWert(m_strPassword, passwort); }
+void HttpEingabe::SetzeURL(Text const& url)
+{
+    SetzeWert(m_strURL, url);
+}
+void HttpEingabe::SetzeRequest(Text const& anfrage)
+{
+    SetzeWert(m_strRequest, anfrage);
+}
+void HttpEingabe::SetzePayload(Text const& inhalt)
+{
+    SetzeWert(m_strPayload, inhalt);
+}
+void HttpEingabe::SetzeUser(Text const& nutzer)
+{
+    SetzeWert(m_strUser, nutzer);
+}
+void HttpEingabe::SetzePassword(Text const& passwort)
+{
+    SetzeWert(m_strPassword, passwort);
+}
 
 void HttpEingabe::SetzePostRequest(bool post)
 {
@@ -176,7 +207,8 @@ void HttpEingabe::Scheitere(Text const& grund)
     Text const art(m_bPost ? M::kHttpPost : M::kHttpGet);
     Umgebung::Melde(-1,
                     Text(M::kHttpMeldungBei) + art + Text(M::kHttpAufAdresse) + MaskiereAdresse(m_strURL) +
-                        Text(M::kHttpAnfrage) + MaskiereAnfrage(m_strRequest) + Text(" ") + m_strFehlermeldung,
+                        Text(M::kHttpAnfrage) + MaskiereAnfrage(m_strRequest) + Text(" ") +
+                        m_strFehlermeldung,
                     mt_info, pt_meldungen);
 }
 
@@ -192,8 +224,8 @@ bool HttpEingabe::Initialisiere()
     m_bGeladen = false;
     Text const art(m_bPost ? M::kHttpPost : M::kHttpGet);
     Umgebung::Melde(-1,
-                    Text(M::kHttp) + art + Text(M::kHttpAdresse) + MaskiereAdresse(m_strURL) + Text(M::kHttpAnfrage) +
-                        MaskiereAnfrage(m_strRequest),
+                    Text(M::kHttp) + art + Text(M::kHttpAdresse) + MaskiereAdresse(m_strURL) +
+                        Text(M::kHttpAnfrage) + MaskiereAnfrage(m_strRequest),
                     mt_info, pt_meldungen);
     Umgebung::Melde(-1, Text(M::kHttpLade), mt_info, pt_statuszeilen);
     m_strFehlermeldung.clear();
@@ -257,15 +289,30 @@ void HttpEingabe::Schliesse()
         m_pInnen->Schliesse();
 }
 
-int HttpEingabe::LiesZeichen() { return Initialisiere() && m_pInnen != nullptr ? m_pInnen->LiesZeichen() : 0; }
+int HttpEingabe::LiesZeichen()
+{
+    return Initialisiere() && m_pInnen != nullptr ? m_pInnen->LiesZeichen() : 0;
+}
 
-unsigned int HttpEingabe::GibAnzahl() { return Initialisiere() && m_pInnen != nullptr ? m_pInnen->GibAnzahl() : 0; }
+unsigned int HttpEingabe::GibAnzahl()
+{
+    return Initialisiere() && m_pInnen != nullptr ? m_pInnen->GibAnzahl() : 0;
+}
 
-unsigned int HttpEingabe::GibZeilen() { return Initialisiere() && m_pInnen != nullptr ? m_pInnen->GibZeilen() : 0; }
+unsigned int HttpEingabe::GibZeilen()
+{
+    return Initialisiere() && m_pInnen != nullptr ? m_pInnen->GibZeilen() : 0;
+}
 
-bool HttpEingabe::IstBeendet() { return !(Initialisiere() && m_pInnen != nullptr) || m_pInnen->IstBeendet(); }
+bool HttpEingabe::IstBeendet()
+{
+    return !(Initialisiere() && m_pInnen != nullptr) || m_pInnen->IstBeendet();
+}
 
-bool HttpEingabe::IstGueltig() { return Initialisiere() && m_pInnen != nullptr && m_pInnen->IstGueltig(); }
+bool HttpEingabe::IstGueltig()
+{
+    return Initialisiere() && m_pInnen != nullptr && m_pInnen->IstGueltig();
+}
 
 void HttpEingabe::ZumAnfang()
 {
@@ -273,6 +320,9 @@ void HttpEingabe::ZumAnfang()
         m_pInnen->ZumAnfang();
 }
 
-bool HttpEingabe::IstArchiv() const { return false; }
+bool HttpEingabe::IstArchiv() const
+{
+    return false;
+}
 
 } // namespace Verdil

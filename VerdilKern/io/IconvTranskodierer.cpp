@@ -23,7 +23,7 @@ constexpr std::size_t kKurz = 256;
 // the environment's clean-up at process exit still closes the converters.
 struct Konverter {
     std::mutex sperre;
-    iconv_t deskriptor[3][3];   // [source][target]
+    iconv_t deskriptor[3][3]; // [source][target]
 
     Konverter()
     {
@@ -51,9 +51,15 @@ Transkodierer* IconvTranskodierer::Erzeuge()
     return new IconvTranskodierer;
 }
 
-Text IconvTranskodierer::GibKlassenname() const { return Text("IconvTranskodierer"); }
+Text IconvTranskodierer::GibKlassenname() const
+{
+    return Text("IconvTranskodierer");
+}
 
-bool IconvTranskodierer::IstUnterstuetzt(eKodierung kodierung) const { return Unterstuetzt(kodierung); }
+bool IconvTranskodierer::IstUnterstuetzt(eKodierung kodierung) const
+{
+    return Unterstuetzt(kodierung);
+}
 
 Text IconvTranskodierer::Transkodiere(Text const& text, eKodierung quelle, eKodierung ziel) const
 {
@@ -85,7 +91,7 @@ std::string IconvTranskodierer::Transkodiere(std::string const& s, eKodierung qu
         aus = lang.data();
         platz = lang.size();
     }
-    char* ein = const_cast<char*>(s.data());   // iconv does not write its input
+    char* ein = const_cast<char*>(s.data()); // iconv does not write its input
     std::size_t rest = s.size();
     char* schreib = aus;
     std::size_t const ergebnis = ::iconv(deskriptor, &ein, &rest, &schreib, &platz);

@@ -22,7 +22,8 @@ inline constexpr char kGrundNichtGeoeffnet[] = " Datei konnte nicht geöffnet we
 // "Lesen der Datei " + path + " fehlgeschlagen: " + what went wrong.
 inline constexpr char kLesenDerDatei[] = "Lesen der Datei ";
 inline constexpr char kLesenFehlgeschlagen[] = " fehlgeschlagen: ";
-inline constexpr char kKomprimiertBeschaedigt[] = "die komprimierten Daten sind beschädigt oder unvollständig (";
+inline constexpr char kKomprimiertBeschaedigt[] =
+    "die komprimierten Daten sind beschädigt oder unvollständig (";
 inline constexpr char kSystemfehler[] = "Systemfehler ";
 // "Schreiben der Datei " + path + " fehlgeschlagen. Fehlercode: " + code.
 inline constexpr char kSchreibenDerDatei[] = "Schreiben der Datei ";

@@ -3,7 +3,8 @@
 
 namespace Verdil::Konvertermeldung {
 
-inline constexpr char kSchemaversionFehlerhaft[] = "Die in der CTE-Datei angegebene Schema-Version ist fehlerhaft.";
+inline constexpr char kSchemaversionFehlerhaft[] =
+    "Die in der CTE-Datei angegebene Schema-Version ist fehlerhaft.";
 inline constexpr char kEntity[] = " - Entity #";
 inline constexpr char kKlasse[] = " - Klasse ";
 inline constexpr char kProfil[] = "Das Profil \"";

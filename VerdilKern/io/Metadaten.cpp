@@ -9,16 +9,23 @@ namespace Verdil {
 namespace {
 
 constexpr eMetadaten kListen[] = {md_description, md_author, md_organization, md_schema_identifiers};
-constexpr eMetadaten kTexte[] = {md_originating_system, md_authorization, md_preprocessor_version, md_time_stamp};
+constexpr eMetadaten kTexte[] = {md_originating_system, md_authorization, md_preprocessor_version,
+                                 md_time_stamp};
 
 } // namespace
 
-Metadaten* Metadaten::Erzeuge() { return new Metadaten(); }
+Metadaten* Metadaten::Erzeuge()
+{
+    return new Metadaten();
+}
 
-Metadaten::Metadaten() : m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false) {}
+Metadaten::Metadaten()
+    : m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false)
+{
+}
 
-Metadaten::Metadaten(Metadaten const& andere) : VerdilObjekt(), m_eKoordRefSys(krs_undefiniert),
-    m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false)
+Metadaten::Metadaten(Metadaten const& andere)
+    : VerdilObjekt(), m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false)
 {
     *this = andere;
 }
@@ -44,27 +51,40 @@ Metadaten& Metadaten::operator=(Metadaten const& andere)
     return *this;
 }
 
-Text Metadaten::GibKlassenname() const { return Text("Metadaten"); }
+Text Metadaten::GibKlassenname() const
+{
+    return Text("Metadaten");
+}
 
 Text* Metadaten::Einzeltext(eMetadaten art)
 {
     switch (art) {
-    case md_originating_system: return &m_strSystem;
-    case md_authorization: return &m_strAutorisierung;
-    case md_preprocessor_version: return &m_strPraeprozessor;
-    case md_time_stamp: return &m_strZeitstempel;
-    default: return nullptr;
+    case md_originating_system:
+        return &m_strSystem;
+    case md_authorization:
+        return &m_strAutorisierung;
+    case md_preprocessor_version:
+        return &m_strPraeprozessor;
+    case md_time_stamp:
+        return &m_strZeitstempel;
+    default:
+        return nullptr;
     }
 }
 
 Liste<Text>* Metadaten::Liste_(eMetadaten art)
 {
     switch (art) {
-    case md_description: return &m_Beschreibungen;
-    case md_author: return &m_Autoren;
-    case md_organization: return &m_Organisationen;
-    case md_schema_identifiers: return &m_SchemaKennungen;
-    default: return nullptr;
+    case md_description:
+        return &m_Beschreibungen;
+    case md_author:
+        return &m_Autoren;
+    case md_organization:
+        return &m_Organisationen;
+    case md_schema_identifiers:
+        return &m_SchemaKennungen;
+    default:
+        return nullptr;
     }
 }
 

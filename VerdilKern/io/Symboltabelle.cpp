@@ -16,7 +16,7 @@ constexpr char kDienststelle[] = "";
 
 struct Symbolzeile {
     char const* symbol;
-    char const* arten[9];   // null-terminated
+    char const* arten[9]; // null-terminated
 };
 
 Symbolzeile const kZeilen[] = {
@@ -38,11 +38,11 @@ Symbolzeile const kZeilen[] = {
     {"manuelle_Zaehlstelle_Symbol",
      {"manuelle_Zaehlstelle", "manuelle_Zaehlstelle_SVZ", "manuelle_Zaehlstelle_abstrakt"}},
     {"Zaehlstelle_Symbol",
-     {"abgeleitete_Dauerzaehlstelle", "Telematik_Zaehlstelle", "manuelle_Zaehlstelle_AVZ", "sonstige_Zaehlstelle",
-      "Zaehlstelle", "Zaehlstelle_abstrakt"}},
+     {"abgeleitete_Dauerzaehlstelle", "Telematik_Zaehlstelle", "manuelle_Zaehlstelle_AVZ",
+      "sonstige_Zaehlstelle", "Zaehlstelle", "Zaehlstelle_abstrakt"}},
 };
 
-constexpr int kUmbenennung = 10150;   // 1.015
+constexpr int kUmbenennung = 10150; // 1.015
 
 } // namespace
 
@@ -56,7 +56,8 @@ void FuelleSymboltabelle(Symboltabelle& tabelle, Version const& version)
     for (Symbolzeile const& zeile : kZeilen) {
         char const* name = zeile.symbol;
         if (*name == '\0')
-            name = version.ToInt() < kUmbenennung ? "Strassenbaudienststelle_Symbol" : "Baudienststelle_Symbol";
+            name =
+                version.ToInt() < kUmbenennung ? "Strassenbaudienststelle_Symbol" : "Baudienststelle_Symbol";
         Objektart const* symbol = Objektart::Gib(Text(name), &version);
         for (char const* const* art = zeile.arten; *art != nullptr; ++art)
             tabelle[Objektart::Gib(Text(*art), &version)] = symbol;

@@ -38,7 +38,10 @@ void TextpufferAusgabe::PruefeVerwaist() const
         Binaerdaten::WerfeVerwaist(const_cast<TextpufferAusgabe*>(this));
 }
 
-Text TextpufferAusgabe::GibKlassenname() const { return Text("TextpufferAusgabe"); }
+Text TextpufferAusgabe::GibKlassenname() const
+{
+    return Text("TextpufferAusgabe");
+}
 
 void TextpufferAusgabe::Austragen(VerdilObjekt* objekt)
 {
@@ -87,22 +90,31 @@ void TextpufferAusgabe::SchreibeZeichen(int const& zeichen)
     }
 }
 
-void TextpufferAusgabe::SchreibeZeile(Text const& zeile) { Ausgabe::SchreibeZeile(zeile); }
+void TextpufferAusgabe::SchreibeZeile(Text const& zeile)
+{
+    Ausgabe::SchreibeZeile(zeile);
+}
 
 Text TextpufferAusgabe::GibBeschreibung()
 {
     return Text(m_bBinaer ? "BinaerdatenAusgabe" : "TextpufferAusgabe");
 }
 
-void TextpufferAusgabe::SetzeKodierung(eKodierung kodierung) { Ausgabe::SetzeKodierung(kodierung); }
+void TextpufferAusgabe::SetzeKodierung(eKodierung kodierung)
+{
+    Ausgabe::SetzeKodierung(kodierung);
+}
 
-eKodierung TextpufferAusgabe::GibKodierung() const { return Ausgabe::GibKodierung(); }
+eKodierung TextpufferAusgabe::GibKodierung() const
+{
+    return Ausgabe::GibKodierung();
+}
 
 Text TextpufferAusgabe::GibPuffer() const
 {
     if (m_bBinaer)
-        throw FehlerLesen(Text(Textpuffertexte::kBinaerNichtAlsText), at_LesenVerboten,
-                          mt_warnung, const_cast<TextpufferAusgabe*>(this));
+        throw FehlerLesen(Text(Textpuffertexte::kBinaerNichtAlsText), at_LesenVerboten, mt_warnung,
+                          const_cast<TextpufferAusgabe*>(this));
     return m_pPuffer != nullptr ? m_pPuffer->GibPuffer() : Text();
 }
 

@@ -8,8 +8,12 @@
 namespace Verdil {
 
 TextpufferEingabe::TextpufferEingabe(Textpuffer* puffer, Binaerdaten* binaer)
-    : m_nPosition(0), m_pPuffer(puffer), m_pBinaer(binaer), m_bBesitztPuffer(false),
-      m_bGeoeffnet(false), m_bBinaer(binaer != nullptr)
+    : m_nPosition(0),
+      m_pPuffer(puffer),
+      m_pBinaer(binaer),
+      m_bBesitztPuffer(false),
+      m_bGeoeffnet(false),
+      m_bBinaer(binaer != nullptr)
 {
 }
 
@@ -42,7 +46,10 @@ void TextpufferEingabe::PruefeVerwaist() const
         Binaerdaten::WerfeVerwaist(const_cast<TextpufferEingabe*>(this));
 }
 
-Text TextpufferEingabe::GibKlassenname() const { return Text("TextpufferEingabe"); }
+Text TextpufferEingabe::GibKlassenname() const
+{
+    return Text("TextpufferEingabe");
+}
 
 void TextpufferEingabe::Austragen(VerdilObjekt* objekt)
 {
@@ -78,15 +85,15 @@ void TextpufferEingabe::OeffneBeiBedarf()
 int TextpufferEingabe::LiesZeichen()
 {
     OeffneBeiBedarf();
-    return Pufferziel::Frage(m_pPuffer, m_pBinaer,
-                             [this](auto* ziel) { return ziel->LiesZeichen(this, m_nPosition); }, 0);
+    return Pufferziel::Frage(
+        m_pPuffer, m_pBinaer, [this](auto* ziel) { return ziel->LiesZeichen(this, m_nPosition); }, 0);
 }
 
 bool TextpufferEingabe::IstBeendet()
 {
     OeffneBeiBedarf();
-    return Pufferziel::Frage(m_pPuffer, m_pBinaer,
-                             [this](auto* ziel) { return ziel->IstBeendet(this, m_nPosition); }, true);
+    return Pufferziel::Frage(
+        m_pPuffer, m_pBinaer, [this](auto* ziel) { return ziel->IstBeendet(this, m_nPosition); }, true);
 }
 
 unsigned int TextpufferEingabe::GibAnzahl()
@@ -100,8 +107,8 @@ unsigned int TextpufferEingabe::GibAnzahl()
 unsigned int TextpufferEingabe::GibZeilen()
 {
     PruefeVerwaist();
-    return Pufferziel::Frage(m_pPuffer, m_pBinaer, [this](auto* ziel) { return ziel->GibZeilen(this); },
-                             0u);
+    return Pufferziel::Frage(
+        m_pPuffer, m_pBinaer, [this](auto* ziel) { return ziel->GibZeilen(this); }, 0u);
 }
 
 Text TextpufferEingabe::GibBeschreibung()
@@ -112,18 +119,25 @@ Text TextpufferEingabe::GibBeschreibung()
 bool TextpufferEingabe::IstGueltig()
 {
     PruefeVerwaist();
-    return Pufferziel::Frage(m_pPuffer, m_pBinaer, [](auto* ziel) { return ziel->IstGueltig(); }, false);
+    return Pufferziel::Frage(
+        m_pPuffer, m_pBinaer, [](auto* ziel) { return ziel->IstGueltig(); }, false);
 }
 
-void TextpufferEingabe::ZumAnfang() { m_nPosition = 0; }
+void TextpufferEingabe::ZumAnfang()
+{
+    m_nPosition = 0;
+}
 
-void TextpufferEingabe::SetzeKodierung(eKodierung kodierung) { Eingabe::SetzeKodierung(kodierung); }
+void TextpufferEingabe::SetzeKodierung(eKodierung kodierung)
+{
+    Eingabe::SetzeKodierung(kodierung);
+}
 
 Text TextpufferEingabe::GibPuffer() const
 {
     if (m_bBinaer)
-        throw FehlerLesen(Text(Textpuffertexte::kBinaerNichtAlsText), at_LesenVerboten,
-                          mt_warnung, const_cast<TextpufferEingabe*>(this));
+        throw FehlerLesen(Text(Textpuffertexte::kBinaerNichtAlsText), at_LesenVerboten, mt_warnung,
+                          const_cast<TextpufferEingabe*>(this));
     return m_pPuffer != nullptr ? m_pPuffer->GibPuffer() : Text();
 }
 

@@ -15,7 +15,8 @@ inline constexpr char const* kBestandVersion = "Datenbestand-Version ";
 inline constexpr char const* kZurFachobjektVersion = ", unpassend zur Fachobjekt-Version ";
 inline constexpr char const* kZurObjektartVersion = ", unpassend zur Objektart-Version ";
 inline constexpr char const* kZurProfilVersion = ", unpassend zur Profil-Version ";
-inline constexpr char const* kEntfernen = "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.";
+inline constexpr char const* kEntfernen =
+    "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.";
 inline constexpr char const* kVerschieben =
     "Das Verschieben eines Fachobjektes in einen anderen Datenbestand ist fehlgeschlagen.";
 inline constexpr char const* kKopierenOhneObjekte =
@@ -42,10 +43,12 @@ inline constexpr char const* kObjektart = "Objektart ";
 inline constexpr char const* kVersion = "Version ";
 inline constexpr char const* kKannNichtMit = " kann nicht mit ";
 inline constexpr char const* kAssimiliertWerden = " assimiliert werden.";
-inline constexpr char const* kReferenzEinsetzen = "ReferenzEinsetzen: Fehler beim Übertragen von Eigenschaft ";
+inline constexpr char const* kReferenzEinsetzen =
+    "ReferenzEinsetzen: Fehler beim Übertragen von Eigenschaft ";
 
 // The transaction log.
-inline constexpr char const* kTransaktionOhneBestand = "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
+inline constexpr char const* kTransaktionOhneBestand =
+    "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
 
 } // namespace Verdil::Bestandsmeldung
 

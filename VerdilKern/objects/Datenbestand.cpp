@@ -26,7 +26,10 @@ using namespace Bestandsmeldung;
 
 namespace {
 
-Sync::CriticalRegion* Bestandssperre() { return SyncContainer::Objekt()->GibDatenbestandSperre(); }
+Sync::CriticalRegion* Bestandssperre()
+{
+    return SyncContainer::Objekt()->GibDatenbestandSperre();
+}
 
 // Progress of an emptying: start, one step per whole percent, end.
 class Fortschritt {
@@ -66,7 +69,9 @@ private:
 // ------------------------------------------------------------------ making and ending
 
 Datenbestand::Datenbestand(Version const& version)
-    : m_Version(version), m_pKennungen(std::make_unique<Kennungskarte>()), m_strImportFbl(kStandardFblDefinition)
+    : m_Version(version),
+      m_pKennungen(std::make_unique<Kennungskarte>()),
+      m_strImportFbl(kStandardFblDefinition)
 {
     FblVersion* standard = FblVersion::Erzeuge(1, 6, Text(""));
     try {
@@ -85,7 +90,10 @@ Datenbestand* Datenbestand::Erzeuge(Version const* version)
     return new Datenbestand(*version);
 }
 
-Datenbestand* Datenbestand::Standardbestand(Version const* version) { return GibStandardbestand(version); }
+Datenbestand* Datenbestand::Standardbestand(Version const* version)
+{
+    return GibStandardbestand(version);
+}
 
 Datenbestand::~Datenbestand()
 {
@@ -111,9 +119,15 @@ Datenbestand::~Datenbestand()
     }
 }
 
-Text Datenbestand::GibKlassenname() const { return Text("Datenbestand"); }
+Text Datenbestand::GibKlassenname() const
+{
+    return Text("Datenbestand");
+}
 
-bool Datenbestand::KannVernichten() const { return !IstGeschuetzt(this); }
+bool Datenbestand::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
 
 void Datenbestand::Leere()
 {
@@ -301,7 +315,8 @@ void Datenbestand::IndexAufbauen(Text const& eigenschaft,
                     schluessel = w->GibAnfangswert<Text>();
             } else {
                 Datum datum = offen;
-                if (objekt->GibObjektart()->IstHistorisierend() && objekt->HatEigenschaft(Text("gueltig_bis"))) {
+                if (objekt->GibObjektart()->IstHistorisierend() &&
+                    objekt->HatEigenschaft(Text("gueltig_bis"))) {
                     AnyType const* bis = objekt->Gib(Text("gueltig_bis"));
                     if (bis && bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1)
                         datum = bis->Gib<Datum>();

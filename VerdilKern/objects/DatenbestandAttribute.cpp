@@ -25,7 +25,10 @@ using namespace Bestandsmeldung;
 
 namespace {
 
-Sync::CriticalRegion* Bestandssperre() { return SyncContainer::Objekt()->GibDatenbestandSperre(); }
+Sync::CriticalRegion* Bestandssperre()
+{
+    return SyncContainer::Objekt()->GibDatenbestandSperre();
+}
 
 } // namespace
 
@@ -58,7 +61,10 @@ unsigned int Datenbestand::GibAnzahlObjekte(Text const& art) const
 
 // ------------------------------------------------------------------ attributes
 
-FblVersion* Datenbestand::GibFblVersion() const { return m_pFbl ? m_pFbl->GibFblVersion() : nullptr; }
+FblVersion* Datenbestand::GibFblVersion() const
+{
+    return m_pFbl ? m_pFbl->GibFblVersion() : nullptr;
+}
 
 void Datenbestand::SetzeFbl(Fachbedeutungsliste const* liste)
 {
@@ -101,7 +107,10 @@ unsigned long long Datenbestand::GibSpeicherplatz() const
     return groesse;
 }
 
-Fachobjekt* Datenbestand::Suche(Text const& kennung) const { return ObjektFinden(kennung); }
+Fachobjekt* Datenbestand::Suche(Text const& kennung) const
+{
+    return ObjektFinden(kennung);
+}
 
 void Datenbestand::SetzeRelationsLoeschung(bool an)
 {

@@ -31,7 +31,9 @@ Datenbestand::Handlemenge const& LeereMenge()
 
 // ------------------------------------------------------------------ collection
 
-Datenbestand::ObjectCollection::ObjectCollection() : m_pSperre(std::make_unique<Sync::CriticalRegion>()) {}
+Datenbestand::ObjectCollection::ObjectCollection() : m_pSperre(std::make_unique<Sync::CriticalRegion>())
+{
+}
 
 Datenbestand::ObjectCollection::~ObjectCollection()
 {
@@ -86,8 +88,8 @@ Datenbestand::ObjectCollection::Position<K>::Position(Position const& andere)
 }
 
 template <bool K>
-Datenbestand::ObjectCollection::Position<K>&
-Datenbestand::ObjectCollection::Position<K>::operator=(Position const& andere)
+Datenbestand::ObjectCollection::Position<K>& Datenbestand::ObjectCollection::Position<K>::operator=(
+    Position const& andere)
 {
     if (this == &andere)
         return *this;
@@ -196,7 +198,8 @@ template <bool K>
 PasIdentifizierer Datenbestand::ObjectCollection::Position<K>::operator*() const
 {
     if (AmEnde() || m_bNull || m_Handle == m_Typ->second.end())
-        throw AusnahmeBehaelter(Text("AbbruchFehler"), Text(kIteratorUnbelegt), at_ObjektFehlt, mt_fehler, nullptr);
+        throw AusnahmeBehaelter(Text("AbbruchFehler"), Text(kIteratorUnbelegt), at_ObjektFehlt, mt_fehler,
+                                nullptr);
     return PasIdentifizierer(*m_Handle);
 }
 
@@ -238,7 +241,8 @@ Datenbestand::ObjectCollection::const_iterator Datenbestand::cend() const
     return ObjectCollection::const_iterator(&m_Sammlung, true);
 }
 
-bool Datenbestand::Lokalisiere(PasIdentifizierer const& handle, ObjectCollection::Typkarte::const_iterator& typ,
+bool Datenbestand::Lokalisiere(PasIdentifizierer const& handle,
+                               ObjectCollection::Typkarte::const_iterator& typ,
                                Handlemenge::const_iterator& stelle) const
 {
     Fachobjekt* objekt = handle;
@@ -276,20 +280,24 @@ Datenbestand::FachobjektEnumerator* Datenbestand::GibEnumerator(Objektartfilter 
     return new FachobjektEnumerator(this, filter);
 }
 
-Datenbestand::FachobjektEnumerator::FachobjektEnumerator(Datenbestand const* bestand, Objektartfilter const* filter)
+Datenbestand::FachobjektEnumerator::FachobjektEnumerator(Datenbestand const* bestand,
+                                                         Objektartfilter const* filter)
     : m_pBestand(bestand), m_Position(bestand->cbegin()), m_pFilter(filter ? filter->Kopiere() : nullptr)
 {
 }
 
 Datenbestand::FachobjektEnumerator::FachobjektEnumerator(FachobjektEnumerator const& andere)
-    : Enumerator(andere), m_pBestand(andere.m_pBestand), m_Position(andere.m_Position),
-      m_pAktuell(andere.m_pAktuell), m_pFilter(andere.m_pFilter ? andere.m_pFilter->Kopiere() : nullptr),
+    : Enumerator(andere),
+      m_pBestand(andere.m_pBestand),
+      m_Position(andere.m_Position),
+      m_pAktuell(andere.m_pAktuell),
+      m_pFilter(andere.m_pFilter ? andere.m_pFilter->Kopiere() : nullptr),
       m_bGeliefert(andere.m_bGeliefert)
 {
 }
 
-Datenbestand::FachobjektEnumerator&
-Datenbestand::FachobjektEnumerator::operator=(FachobjektEnumerator const& andere)
+Datenbestand::FachobjektEnumerator& Datenbestand::FachobjektEnumerator::operator=(
+    FachobjektEnumerator const& andere)
 {
     if (this == &andere)
         return *this;
@@ -310,7 +318,10 @@ Datenbestand::FachobjektEnumerator::~FachobjektEnumerator()
         m_pFilter->Vernichte();
 }
 
-Text Datenbestand::FachobjektEnumerator::GibKlassenname() const { return Text("FachobjektEnumerator"); }
+Text Datenbestand::FachobjektEnumerator::GibKlassenname() const
+{
+    return Text("FachobjektEnumerator");
+}
 
 bool Datenbestand::FachobjektEnumerator::UeberspringeGeloeschte() const
 {
@@ -359,7 +370,10 @@ bool Datenbestand::FachobjektEnumerator::IstBeendet() const
     return m_pAktuell == nullptr;
 }
 
-void Datenbestand::FachobjektEnumerator::Weiter() { Next(); }
+void Datenbestand::FachobjektEnumerator::Weiter()
+{
+    Next();
+}
 
 void Datenbestand::FachobjektEnumerator::ZumAnfang()
 {

@@ -92,8 +92,13 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
 
 Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art, Datenbestand* bestand,
                        unsigned int internId, uint64_t zustand, Text const& id)
-    : VerdilObjekt(nummer), m_nPasNummer(pasNummer), m_pObjektart(art), m_nInternId(internId),
-      m_pDatenbestand(bestand), m_strObjektId(id), m_nFlaggen(static_cast<uint16_t>(zustand)),
+    : VerdilObjekt(nummer),
+      m_nPasNummer(pasNummer),
+      m_pObjektart(art),
+      m_nInternId(internId),
+      m_pDatenbestand(bestand),
+      m_strObjektId(id),
+      m_nFlaggen(static_cast<uint16_t>(zustand)),
       m_nPins(static_cast<uint32_t>(zustand >> 32))
 {
     // Only the page store reloads, under its own region, which already
@@ -120,7 +125,8 @@ Fachobjekt::~Fachobjekt()
         // no reason to keep it.
         FuehreAusOhneAusnahme("Fachobjekt::~Fachobjekt", [this] {
             // Other threads may be entering objects into the same dataset.
-            LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+            LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__,
+                                      "Fachobjekt");
             m_pDatenbestand->ObjektEntfernen(this);
         });
     }
@@ -128,20 +134,35 @@ Fachobjekt::~Fachobjekt()
 
 // ------------------------------------------------------------------ identity
 
-Text Fachobjekt::GibKlassenname() const { return Text("Fachobjekt"); }
+Text Fachobjekt::GibKlassenname() const
+{
+    return Text("Fachobjekt");
+}
 
-bool Fachobjekt::HatStellvertreter() const { return true; }
+bool Fachobjekt::HatStellvertreter() const
+{
+    return true;
+}
 
-bool Fachobjekt::KannVernichten() const { return true; }
+bool Fachobjekt::KannVernichten() const
+{
+    return true;
+}
 
 void Fachobjekt::Beschreibe(Liste<Text>& zeilen) const
 {
     zeilen.push_back(GibKlassenname() + kZuObjektart + m_pObjektart->GibName() + kKennung + m_strObjektId);
 }
 
-Text Fachobjekt::GibObjektId() const { return ObjektIdErfragen(); }
+Text Fachobjekt::GibObjektId() const
+{
+    return ObjektIdErfragen();
+}
 
-bool Fachobjekt::SetzeObjektId(Text const& id) { return ObjektIdSetzen(id); }
+bool Fachobjekt::SetzeObjektId(Text const& id)
+{
+    return ObjektIdSetzen(id);
+}
 
 bool Fachobjekt::ObjektIdSetzen(Text const& id)
 {
@@ -161,7 +182,10 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
     return angenommen;
 }
 
-Text Fachobjekt::GibObjektartname() const { return m_pObjektart->GibName(); }
+Text Fachobjekt::GibObjektartname() const
+{
+    return m_pObjektart->GibName();
+}
 
 Text Fachobjekt::KlassennamenErfragen(bool gross) const
 {
@@ -188,11 +212,13 @@ bool Fachobjekt::Fixiere(bool an) const
 {
     if (an) {
         if (m_nPins == 0xFFFFFFFFu)
-            throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch, const_cast<Fachobjekt*>(this));
+            throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch,
+                                const_cast<Fachobjekt*>(this));
         ++m_nPins;
     } else {
         if (m_nPins == 0)
-            throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch, const_cast<Fachobjekt*>(this));
+            throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch,
+                                const_cast<Fachobjekt*>(this));
         --m_nPins;
     }
     // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is
@@ -264,9 +290,15 @@ unsigned int Fachobjekt::GibSpeicherplatz() const
     return groesse;
 }
 
-unsigned int Fachobjekt::GibWertVektoren() { return m_nWertVector; }
+unsigned int Fachobjekt::GibWertVektoren()
+{
+    return m_nWertVector;
+}
 
-unsigned int Fachobjekt::GibWertKopien() { return m_nWertResize; }
+unsigned int Fachobjekt::GibWertKopien()
+{
+    return m_nWertResize;
+}
 
 void Fachobjekt::Finalisiere()
 {

@@ -48,14 +48,17 @@ using namespace Bestandsmeldung;
 
 namespace {
 
-Sync::CriticalRegion* Bestandssperre() { return SyncContainer::Objekt()->GibDatenbestandSperre(); }
+Sync::CriticalRegion* Bestandssperre()
+{
+    return SyncContainer::Objekt()->GibDatenbestandSperre();
+}
 
 // The relations that stand for the four kinds of derived geometry: an
 // assimilation never merges them element by element.
 bool IstDarstellung(Text const& name)
 {
     return name == Text("dargestellt_von_Punkt") || name == Text("dargestellt_von_Linie") ||
-           name == Text("dargestellt_von_Flaeche") || name == Text("dargestellt_von_Volumen");
+        name == Text("dargestellt_von_Flaeche") || name == Text("dargestellt_von_Volumen");
 }
 
 } // namespace
@@ -76,8 +79,8 @@ Fachobjekt* Fachobjekt::KopierenAusfuehren(Datenbestand* ziel) const
 {
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Fachobjekt");
     if (ziel && ziel->GibVersion() != *m_pObjektart->GibVersion())
-        throw VersionVerschieden(kFachobjektMitVersion + m_pObjektart->GibVersionstext(true) + kKannNichtInBestand +
-                                     ziel->GibVersion().GibText(true) + kKopiertWerden,
+        throw VersionVerschieden(kFachobjektMitVersion + m_pObjektart->GibVersionstext(true) +
+                                     kKannNichtInBestand + ziel->GibVersion().GibText(true) + kKopiertWerden,
                                  at_VersionFalsch, mt_fehler, const_cast<Fachobjekt*>(this));
     if (!ziel)
         ziel = Datenbestand::GibStandardbestand(m_pObjektart->GibVersion());
@@ -99,8 +102,8 @@ bool Fachobjekt::Assimiliere(Fachobjekt* anderes)
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     Objektart const* andereArt = anderes->GibObjektart();
     if (!(m_pObjektart->GibName() == andereArt->GibName()))
-        throw ObjektartVerschieden(kObjektart + m_pObjektart->GibName() + kKannNichtMit + andereArt->GibName() +
-                                       kAssimiliertWerden,
+        throw ObjektartVerschieden(kObjektart + m_pObjektart->GibName() + kKannNichtMit +
+                                       andereArt->GibName() + kAssimiliertWerden,
                                    at_ObjektartVersch, mt_fehler, this);
     if (*m_pObjektart->GibVersion() != *andereArt->GibVersion())
         throw VersionVerschieden(kVersion + m_pObjektart->GibVersionstext(false) + kKannNichtMit +

@@ -40,7 +40,8 @@ Text Fachobjekt::KennungErfragen(Datum const&, unsigned int) const
     // without a model counts as the standard's.
     Fachmodell const* modell = m_pObjektart->GibVersion()->GibFachdatenmodell();
     if (modell == nullptr || modell->GibName() == Text("VIAKAT"))
-        if (AnyType const* fachkennung = einzelwert("Fachkennung"); fachkennung && fachkennung->GibTyp() == typ_string)
+        if (AnyType const* fachkennung = einzelwert("Fachkennung");
+            fachkennung && fachkennung->GibTyp() == typ_string)
             return fachkennung->Gib<Text>();
     return ObjektIdErfragen();
 }
@@ -123,15 +124,16 @@ void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* defi
     gesetzt = wert->GibTyp() != typ_leer && Zeitfilter(objekt, von, bis);
 }
 
-void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                               Datum const& von, Datum const& bis)
+void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert,
+                               bool& gesetzt, Datum const& von, Datum const& bis)
 {
     unsigned int index = 0;
     Eigenschaft const* definition = objekt->m_pObjektart->FindeEigenschaft(name, index);
     if (definition == nullptr) {
         if (objekt->m_pObjektart->GibVersion()->GibModellierung() == mod_express)
-            throw EigenschaftFehlt(Text(Objektmeldung::kDieEigenschaft) + name + Objektmeldung::kNichtGefundenFuer +
-                                       objekt->m_pObjektart->GibName() + Objektmeldung::kInVersion +
+            throw EigenschaftFehlt(Text(Objektmeldung::kDieEigenschaft) + name +
+                                       Objektmeldung::kNichtGefundenFuer + objekt->m_pObjektart->GibName() +
+                                       Objektmeldung::kInVersion +
                                        objekt->m_pObjektart->GibVersionstext(true),
                                    at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(objekt));
         wert = nullptr;
@@ -188,26 +190,32 @@ void Teile(AnyType const* wert, eTyp typ, eAggreg aggregation, C const*& contain
 
 void Fachobjekt::GibMenge(AnyType const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt)
 {
-    Teile(wert, typ_fachobjekt, agg_menge, menge, objekt, [&] { return &wert->Fach<Menge<PasIdentifizierer>>(); },
-          [&] { return wert->Gib<Fachobjekt*>(); });
+    Teile(
+        wert, typ_fachobjekt, agg_menge, menge, objekt,
+        [&] { return &wert->Fach<Menge<PasIdentifizierer>>(); }, [&] { return wert->Gib<Fachobjekt*>(); });
 }
 
 void Fachobjekt::GibListe(AnyType const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt)
 {
-    Teile(wert, typ_fachobjekt, agg_liste, liste, objekt, [&] { return &wert->Fach<Liste<PasIdentifizierer>>(); },
-          [&] { return wert->Gib<Fachobjekt*>(); });
+    Teile(
+        wert, typ_fachobjekt, agg_liste, liste, objekt,
+        [&] { return &wert->Fach<Liste<PasIdentifizierer>>(); }, [&] { return wert->Gib<Fachobjekt*>(); });
 }
 
-void Fachobjekt::GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge, Koordinate::KoordType const*& satz)
+void Fachobjekt::GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge,
+                          Koordinate::KoordType const*& satz)
 {
-    Teile(wert, typ_koordinate, agg_menge, menge, satz, [&] { return &wert->Fach<Menge<Koordinate>>(); },
-          [&] { return wert->Fach<Koordinate::KoordType*>(); });
+    Teile(
+        wert, typ_koordinate, agg_menge, menge, satz, [&] { return &wert->Fach<Menge<Koordinate>>(); },
+        [&] { return wert->Fach<Koordinate::KoordType*>(); });
 }
 
-void Fachobjekt::GibListe(AnyType const* wert, Liste<Koordinate> const*& liste, Koordinate::KoordType const*& satz)
+void Fachobjekt::GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
+                          Koordinate::KoordType const*& satz)
 {
-    Teile(wert, typ_koordinate, agg_liste, liste, satz, [&] { return &wert->Fach<Liste<Koordinate>>(); },
-          [&] { return wert->Fach<Koordinate::KoordType*>(); });
+    Teile(
+        wert, typ_koordinate, agg_liste, liste, satz, [&] { return &wert->Fach<Liste<Koordinate>>(); },
+        [&] { return wert->Fach<Koordinate::KoordType*>(); });
 }
 
 // ------------------------------------------------------------------ generated identifiers

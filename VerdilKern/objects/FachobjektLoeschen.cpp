@@ -77,29 +77,47 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
     if (ct != vt) {
         if (ct == typ_leer)
             return;
-        throw TypUngueltig(kTypenUnvertraeglich + AlsText(ct, gelesen->GibAggregation()) + kGeloeschtWerdenSoll +
-                               AlsText(vt, wert->GibAggregation()),
+        throw TypUngueltig(kTypenUnvertraeglich + AlsText(ct, gelesen->GibAggregation()) +
+                               kGeloeschtWerdenSoll + AlsText(vt, wert->GibAggregation()),
                            at_TypUnpassend, mt_fehler, this);
     }
     // Stored values are changed where they lie: the record's own value, never
     // the shared empty one (that one is of type 10 and left above).
     AnyType& gespeichert = const_cast<AnyType&>(*gelesen);
     switch (ct) {
-    case typ_integer: LoescheWert<int>(name, gespeichert, wert->Gib<int>()); break;
-    case typ_double: LoescheWert<double>(name, gespeichert, wert->Gib<double>()); break;
-    case typ_float: LoescheWert<float>(name, gespeichert, wert->Gib<float>()); break;
-    case typ_boolean: LoescheWert<bool>(name, gespeichert, wert->Gib<bool>()); break;
-    case typ_datum: LoescheWert<Datum>(name, gespeichert, wert->Gib<Datum>()); break;
-    case typ_koordinate: LoescheWert<Koordinate>(name, gespeichert, wert->Gib<Koordinate>()); break;
-    case typ_string: LoescheWert<Text>(name, gespeichert, wert->Gib<Text>()); break;
-    case typ_fachobjekt: LoescheWert<Fachobjekt*>(name, gespeichert, wert->Gib<Fachobjekt*>()); break;
-    case typ_binaerdaten: LoescheWert<Binaerdaten*>(name, gespeichert, wert->Gib<Binaerdaten*>()); break;
+    case typ_integer:
+        LoescheWert<int>(name, gespeichert, wert->Gib<int>());
+        break;
+    case typ_double:
+        LoescheWert<double>(name, gespeichert, wert->Gib<double>());
+        break;
+    case typ_float:
+        LoescheWert<float>(name, gespeichert, wert->Gib<float>());
+        break;
+    case typ_boolean:
+        LoescheWert<bool>(name, gespeichert, wert->Gib<bool>());
+        break;
+    case typ_datum:
+        LoescheWert<Datum>(name, gespeichert, wert->Gib<Datum>());
+        break;
+    case typ_koordinate:
+        LoescheWert<Koordinate>(name, gespeichert, wert->Gib<Koordinate>());
+        break;
+    case typ_string:
+        LoescheWert<Text>(name, gespeichert, wert->Gib<Text>());
+        break;
+    case typ_fachobjekt:
+        LoescheWert<Fachobjekt*>(name, gespeichert, wert->Gib<Fachobjekt*>());
+        break;
+    case typ_binaerdaten:
+        LoescheWert<Binaerdaten*>(name, gespeichert, wert->Gib<Binaerdaten*>());
+        break;
     case typ_longinteger:
         LoescheWert<unsigned long long>(name, gespeichert, wert->Gib<unsigned long long>());
         break;
     default:
-        throw TypUngueltig(kTypBeiLoeschung + AlsText(ct, gelesen->GibAggregation()), at_TypUnpassend, mt_fehler,
-                           this);
+        throw TypUngueltig(kTypBeiLoeschung + AlsText(ct, gelesen->GibAggregation()), at_TypUnpassend,
+                           mt_fehler, this);
     }
 
     // Writing the value back marks the object changed and records the write;
@@ -202,7 +220,8 @@ void Fachobjekt::MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert
     std::pair<T, bool> const unten = eigenschaft->GibUntergrenze<T>();
     std::pair<T, bool> const oben = eigenschaft->GibObergrenze<T>();
     Text bereich(unten.second ? "(" : "[");
-    bereich += unten.first == std::numeric_limits<T>::lowest() ? Text(kOhneUntergrenze) : Zahltext(unten.first);
+    bereich +=
+        unten.first == std::numeric_limits<T>::lowest() ? Text(kOhneUntergrenze) : Zahltext(unten.first);
     bereich += Text(" ");
     bereich += oben.first == std::numeric_limits<T>::max() ? Text(kOhneObergrenze) : Zahltext(oben.first);
     bereich += Text(oben.second ? ")" : "]");
@@ -222,7 +241,8 @@ void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char cons
     Text kennung = KennungErfragen(Datum::today(), 0);
     if (kennung.find("?") != Text::npos)
         kennung = ObjektIdErfragen();
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, kennung.c_str(), nullptr);
+    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, kennung.c_str(),
+                            nullptr);
 }
 
 #define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyType&, T const&);
@@ -238,7 +258,8 @@ VERDIL_LOESCHEWERT(unsigned long long)
 #undef VERDIL_LOESCHEWERT
 
 template void Fachobjekt::MeldeWertebereich<int>(Eigenschaft const*, int const&) const;
-template void Fachobjekt::MeldeWertebereich<unsigned long long>(Eigenschaft const*, unsigned long long const&) const;
+template void Fachobjekt::MeldeWertebereich<unsigned long long>(Eigenschaft const*,
+                                                                unsigned long long const&) const;
 template void Fachobjekt::MeldeWertebereich<float>(Eigenschaft const*, float const&) const;
 template void Fachobjekt::MeldeWertebereich<double>(Eigenschaft const*, double const&) const;
 

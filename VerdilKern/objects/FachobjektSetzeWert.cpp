@@ -123,7 +123,7 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
     }
 }
 
-#define VERDIL_SETZEWERT(T)                                                                                   \
+#define VERDIL_SETZEWERT(T)                                                                                  \
     template void Fachobjekt::SetzeWert<T>(Text const&, eAggreg, bool, unsigned int, AnyType const&);
 VERDIL_SETZEWERT(int)
 VERDIL_SETZEWERT(double)

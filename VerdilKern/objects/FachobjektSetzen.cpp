@@ -31,8 +31,8 @@ using namespace Objektmeldung;
 
 // Relations are merged as page identifiers (below).
 template <>
-void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
-                                        AnyType const& wert);
+void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
+                                        unsigned int position, AnyType const& wert);
 
 // Each partner of a relation write with the name of the inverse relation it
 // receives this object in.
@@ -51,10 +51,13 @@ bool LiegtIn(AnyType const& wert, WertType const* werte, unsigned int anzahl)
         return false;
     auto const adresse = reinterpret_cast<std::uintptr_t>(&wert);
     return adresse >= reinterpret_cast<std::uintptr_t>(werte) &&
-           adresse < reinterpret_cast<std::uintptr_t>(werte + anzahl);
+        adresse < reinterpret_cast<std::uintptr_t>(werte + anzahl);
 }
 
-bool IstGeometrietyp(eTyp typ) { return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen); }
+bool IstGeometrietyp(eTyp typ)
+{
+    return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);
+}
 
 } // namespace
 
@@ -93,21 +96,25 @@ void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& nam
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
     // The texts are built only for a refusal: this runs on every write.
     if (definition == nullptr)
-        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() + kInVersion +
-                                   m_pObjektart->GibVersionstext(true),
+        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() +
+                                   kInVersion + m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, selbst);
-    auto wo = [&]() { return name + kFuerObjektart + m_pObjektart->GibName() + kInVersion + m_pObjektart->GibVersionstext(true); };
+    auto wo = [&]() {
+        return name + kFuerObjektart + m_pObjektart->GibName() + kInVersion +
+            m_pObjektart->GibVersionstext(true);
+    };
     bool const nurLesbar = definition->IstNurLesbar();
     if (nurLesbar && definition->IstImplizit())
         throw NurLesen(kDieEigenschaft + wo() + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
     if (nurLesbar)
         throw NurLesen(kDieEigenschaft + wo() + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
     if (IstReferenz() && !definition->IstKuenstlich())
-        throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung, selbst);
+        throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung,
+                       selbst);
 }
 
-void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
-                       bool invers, bool hinzu, bool streng)
+void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name,
+                       AnyType const& wert, bool invers, bool hinzu, bool streng)
 {
     // Everything that can refuse the write runs before anything changes, so a
     // refused write leaves this object and its partners as they were.
@@ -125,18 +132,29 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
     bool geometrieAlsBezug = false;
     if (!(pa == va && pt == vt) && !zuruecksetzen) {
-        if (vt == typ_fachobjekt && pt == typ_geometrie && (Umgebung::m_bExpressGeometrie || wert.IstGeoKomp()))
+        if (vt == typ_fachobjekt && pt == typ_geometrie &&
+            (Umgebung::m_bExpressGeometrie || wert.IstGeoKomp()))
             geometrieAlsBezug = true;
         else if (vt != pt || (pa == agg_menge && va == agg_liste) || (pa == agg_liste && va == agg_menge))
             throw TypUngueltig(kWertUnpassend + AlsText(wert.GibTyp(), va) + kVerlangtWird + AlsText(pt, pa),
                                at_TypUnpassend, mt_fehler, this);
     }
     switch (pt) {
-    case typ_integer: case typ_double: case typ_float: case typ_boolean: case typ_datum: case typ_koordinate:
-    case typ_string: case typ_fachobjekt: case typ_geometrie: case typ_binaerdaten: case typ_longinteger:
+    case typ_integer:
+    case typ_double:
+    case typ_float:
+    case typ_boolean:
+    case typ_datum:
+    case typ_koordinate:
+    case typ_string:
+    case typ_fachobjekt:
+    case typ_geometrie:
+    case typ_binaerdaten:
+    case typ_longinteger:
         break;
     default:
-        throw TypUngueltig(kTypNichtInterpretierbar + AlsText(wert.GibTyp(), va) + kVerlangtWird + AlsText(pt, pa),
+        throw TypUngueltig(kTypNichtInterpretierbar + AlsText(wert.GibTyp(), va) + kVerlangtWird +
+                               AlsText(pt, pa),
                            at_TypUnpassend, mt_fehler, this);
     }
     if (index == kKeinePosition)
@@ -184,15 +202,33 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
             gespeichert = v;
         } else {
             switch (pt) {
-            case typ_integer: SetzeWert<int>(name, pa, hinzu, position, v); break;
-            case typ_double: SetzeWert<double>(name, pa, hinzu, position, v); break;
-            case typ_float: SetzeWert<float>(name, pa, hinzu, position, v); break;
-            case typ_boolean: SetzeWert<bool>(name, pa, hinzu, position, v); break;
-            case typ_datum: SetzeWert<Datum>(name, pa, hinzu, position, v); break;
-            case typ_koordinate: SetzeWert<Koordinate>(name, pa, hinzu, position, v); break;
-            case typ_string: SetzeWert<Text>(name, pa, hinzu, position, v); break;
-            case typ_binaerdaten: SetzeWert<Binaerdaten*>(name, pa, hinzu, position, v); break;
-            case typ_longinteger: SetzeWert<unsigned long long>(name, pa, hinzu, position, v); break;
+            case typ_integer:
+                SetzeWert<int>(name, pa, hinzu, position, v);
+                break;
+            case typ_double:
+                SetzeWert<double>(name, pa, hinzu, position, v);
+                break;
+            case typ_float:
+                SetzeWert<float>(name, pa, hinzu, position, v);
+                break;
+            case typ_boolean:
+                SetzeWert<bool>(name, pa, hinzu, position, v);
+                break;
+            case typ_datum:
+                SetzeWert<Datum>(name, pa, hinzu, position, v);
+                break;
+            case typ_koordinate:
+                SetzeWert<Koordinate>(name, pa, hinzu, position, v);
+                break;
+            case typ_string:
+                SetzeWert<Text>(name, pa, hinzu, position, v);
+                break;
+            case typ_binaerdaten:
+                SetzeWert<Binaerdaten*>(name, pa, hinzu, position, v);
+                break;
+            case typ_longinteger:
+                SetzeWert<unsigned long long>(name, pa, hinzu, position, v);
+                break;
             case typ_geometrie:
                 if (geometrieAlsBezug)
                     SetzeWert<Fachobjekt*>(name, pa, hinzu, position, v);
@@ -255,8 +291,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     }
 }
 
-void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&, Liste<PasIdentifizierer> const& partner,
-                               Partnerschreiben& ergebnis) const
+void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,
+                               Liste<PasIdentifizierer> const& partner, Partnerschreiben& ergebnis) const
 {
     Text inverse = definition->GibInverse();
     if (inverse.size() == 0)
@@ -284,8 +320,8 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&, Li
         if (gegenstueck == nullptr && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
             continue;
         if (gegenstueck == nullptr)
-            throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() + kInVersion +
-                                       art->GibVersionstext(true),
+            throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() +
+                                       kInVersion + art->GibVersionstext(true),
                                    at_NichtGefunden, mt_warnung, anderes);
         if (gegenstueck->GibTyp() != typ_fachobjekt)
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
@@ -307,9 +343,12 @@ struct Relationspaar {
 };
 
 constexpr Relationspaar kWiederholbareListen[] = {
-    {"Linie", "besteht_aus_Linienelementen"}, {"Linienelement_Spline", "hat_Stuetzpunkte"},
-    {"Geschwindigkeitsband", "hat_V_Koor"},   {"Dreieck", "hat_Seiteneigenschaften"},
-    {"Dreieck", "Seiteneigenschaft"},         {"Dreieck", "hat_Punkte"},
+    {"Linie", "besteht_aus_Linienelementen"},
+    {"Linienelement_Spline", "hat_Stuetzpunkte"},
+    {"Geschwindigkeitsband", "hat_V_Koor"},
+    {"Dreieck", "hat_Seiteneigenschaften"},
+    {"Dreieck", "Seiteneigenschaft"},
+    {"Dreieck", "hat_Punkte"},
     {"Bruchkante", "hat_Punkt"},
 };
 
@@ -336,8 +375,8 @@ bool Fachobjekt::testElementInListe(Eigenschaft const*, Text const& artname, Tex
 // given more than one object holds a set of them. Sets and lists grow in place:
 // readers add the members of a relation one by one.
 template <>
-void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
-                                        AnyType const& wert)
+void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
+                                        unsigned int position, AnyType const& wert)
 {
     AnyType& gespeichert = m_pWerte[position].m_Wert;
     Liste<PasIdentifizierer> const neue = GibHandles(wert);
@@ -345,8 +384,8 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
     eAggreg const art = gespeichert.GibAggregation();
     bool const passt = typ == wert.GibTyp();
     auto unpassend = [&]() {
-        throw TypUngueltig(kDatentypBeiEigenschaft + name + kUnpassendVorhanden + AlsText(typ, art) + kVerlangtWird +
-                               AlsText(wert.GibTyp(), wert.GibAggregation()),
+        throw TypUngueltig(kDatentypBeiEigenschaft + name + kUnpassendVorhanden + AlsText(typ, art) +
+                               kVerlangtWird + AlsText(wert.GibTyp(), wert.GibAggregation()),
                            at_TypUnpassend, mt_fehler, this);
     };
     auto fuelleMenge = [&](bool leeren) {

@@ -13,14 +13,16 @@
 #include "Umgebung.h"
 #include "objects/Objektmeldungen.h"
 
-
 namespace Verdil {
 
 using namespace Objektmeldung;
 
 namespace {
 
-void Warne(Text const& text) { Umgebung::Melde(-1, text, mt_warnung, pt_meldungen); }
+void Warne(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_warnung, pt_meldungen);
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ void Fachobjekt::Vernichte() const
     // An object that a transaction or a storage database only marked deleted
     // is destroyed for good when its dataset empties or its transaction
     // applies the log: the mark must not make the base refuse it then.
-    if (!ausgelagert && (leerend || anwendend) && PruefeFlagge(kGeloescht) && VerdilObjekt::IstGeloescht(this))
+    if (!ausgelagert && (leerend || anwendend) && PruefeFlagge(kGeloescht) &&
+        VerdilObjekt::IstGeloescht(this))
         SetzeGeloescht(false);
 
     // An object the base will not destroy (protected, deleted, not destroyable)
@@ -146,13 +149,14 @@ void Fachobjekt::LoeseInverseRelationen() const
             Text inverse = relation->GibInverse();
             Fachobjekt* partner = handle;
             if (!partner) {
-                Warne(kPartnerZurEigenschaft + relation->GibName() + kBeiFachobjektMitObjektart + eigeneArt + kFehlt);
+                Warne(kPartnerZurEigenschaft + relation->GibName() + kBeiFachobjektMitObjektart + eigeneArt +
+                      kFehlt);
                 continue;
             }
             FixMe partnerFixiert(partner);
             Objektart const* partnerArt = partner->m_pObjektart;
-            Text const nichtGefunden = kBeiEinemFachobjekt + eigeneArt + kWurdeZurEigenschaft + relation->GibName() +
-                                       kInverseImPartner + partnerArt->GibName() + kNichtGefunden;
+            Text const nichtGefunden = kBeiEinemFachobjekt + eigeneArt + kWurdeZurEigenschaft +
+                relation->GibName() + kInverseImPartner + partnerArt->GibName() + kNichtGefunden;
 
             unsigned int index = 0;
             Eigenschaft const* gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
@@ -213,12 +217,13 @@ void Fachobjekt::LoeseInverseRelationen() const
                 // A relation held as a coordinate: nothing to clean.
             } else {
                 bool const schweigen = typ == typ_leer &&
-                                       ((relation->GibAggregation() == agg_liste &&
-                                         gegenstueck->GibAggregation() == agg_menge) ||
-                                        partnerArt->IstGeometriemodell());
+                    ((relation->GibAggregation() == agg_liste &&
+                      gegenstueck->GibAggregation() == agg_menge) ||
+                     partnerArt->IstGeometriemodell());
                 if (!schweigen)
-                    Warne(kDatentypZurEigenschaft + inverse + kBeiFachobjektMitObjektart + partnerArt->GibName() +
-                          kHatFalschenTyp + AlsText(typ) + kErwartetWird + AlsText(typ_fachobjekt));
+                    Warne(kDatentypZurEigenschaft + inverse + kBeiFachobjektMitObjektart +
+                          partnerArt->GibName() + kHatFalschenTyp + AlsText(typ) + kErwartetWird +
+                          AlsText(typ_fachobjekt));
             }
         }
     }

@@ -40,7 +40,8 @@ int FinalisiereFachobjekte()
 
 // ------------------------------------------------------------------ records
 
-unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt)
+unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen,
+                                 bool& angelegt)
 {
     angelegt = false;
     if (!m_pWerte) {
@@ -157,8 +158,8 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
                                bool const& erzwungen) const
 {
     if (!definition)
-        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() + kInVersion +
-                                   m_pObjektart->GibVersionstext(true),
+        throw EigenschaftFehlt(kDieEigenschaft + name + kNichtGefundenFuer + m_pObjektart->GibName() +
+                                   kInVersion + m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
     FixMe fixiert(this);
     AnyType const* wert = Suche(index);
@@ -221,8 +222,8 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
             if (m_pObjektart->IstHistorisierend()) {
                 AnyType const* bis = Gib(Text("gueltig_bis"));
                 stichtag = bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1
-                               ? bis->Gib<Datum>()
-                               : Datum::today();
+                    ? bis->Gib<Datum>()
+                    : Datum::today();
             }
             kennung = regeln->kennung(this, stichtag);
         } else if (m_pObjektart->IstSchluesseltabelle()) {
@@ -267,7 +268,8 @@ constexpr char const* kGeoRekursion = "GeoRekursion";
 
 } // namespace
 
-AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
+AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index,
+                                            bool erzwungen) const
 {
     eImplizit const art = definition->GibImplizit();
     // In a UML-modelled version the geometry lies in the type's own geometry
@@ -275,9 +277,9 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     if (!erzwungen && m_pObjektart->GibVersion()->GibModellierung() != mod_express)
         return nullptr;
     AnyType const* vorhanden = Suche(index);
-    bool const behalten = (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie && !vorhanden->IstMehrwertig() &&
-                           vorhanden->Gib<Geometrie*>() != nullptr) ||
-                          (IstImplizit(this) && vorhanden != nullptr);
+    bool const behalten = (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie &&
+                           !vorhanden->IstMehrwertig() && vorhanden->Gib<Geometrie*>() != nullptr) ||
+        (IstImplizit(this) && vorhanden != nullptr);
     if (behalten)
         return nullptr;
     Regelsatz const* regeln = m_pObjektart->GibRegelsatz();
@@ -330,7 +332,8 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     AnyType neu;
     neu.Setze<Geometrie*>(geometrie);
     try {
-        const_cast<Fachobjekt*>(this)->Setze(definition, index, definition->GibName(), neu, true, false, false);
+        const_cast<Fachobjekt*>(this)->Setze(definition, index, definition->GibName(), neu, true, false,
+                                             false);
     } catch (...) {
         geometrie->Vernichte();
         throw;

@@ -41,12 +41,12 @@ constexpr bool Lueckenlos(std::initializer_list<PasFeld> felder)
 namespace Objektkopf {
 constexpr char kMarke[] = {'@', '@', '@', '@'};
 constexpr PasFeld kMarkierung{0, sizeof kMarke};
-constexpr PasFeld kNummer{4, 8};      // the object number
-constexpr PasFeld kArt{12, 8};        // the object number of its type
-constexpr PasFeld kBestand{20, 8};    // that of its dataset, 0 for none
+constexpr PasFeld kNummer{4, 8};   // the object number
+constexpr PasFeld kArt{12, 8};     // the object number of its type
+constexpr PasFeld kBestand{20, 8}; // that of its dataset, 0 for none
 constexpr PasFeld kInternId{28, 4};
-constexpr PasFeld kZustand{32, 8};    // flag word in bits 0-15, pin count in bits 32-63
-constexpr PasFeld kIdLaenge{40, 4};   // n: the object id text follows the head in n bytes
+constexpr PasFeld kZustand{32, 8};  // flag word in bits 0-15, pin count in bits 32-63
+constexpr PasFeld kIdLaenge{40, 4}; // n: the object id text follows the head in n bytes
 constexpr std::size_t kLaenge = kIdLaenge.Ende();
 static_assert(Lueckenlos({kMarkierung, kNummer, kArt, kBestand, kInternId, kZustand, kIdLaenge}));
 } // namespace Objektkopf
@@ -56,11 +56,11 @@ using Werteanzahl = uint32_t;
 
 // The fixed head of a value record; offsets from the start of the value record.
 namespace Wertkopf {
-constexpr PasFeld kIndex{0, 2};         // index of the property
-constexpr PasFeld kZustand{2, 1};       // the record's state byte, kept as it is
-constexpr PasFeld kTyp{3, 1};           // element type
-constexpr PasFeld kAggregation{4, 1};   // 0 single, 1 set, 2 list
-constexpr PasFeld kAnzahl{5, 4};        // number of elements, whose encodings follow
+constexpr PasFeld kIndex{0, 2};       // index of the property
+constexpr PasFeld kZustand{2, 1};     // the record's state byte, kept as it is
+constexpr PasFeld kTyp{3, 1};         // element type
+constexpr PasFeld kAggregation{4, 1}; // 0 single, 1 set, 2 list
+constexpr PasFeld kAnzahl{5, 4};      // number of elements, whose encodings follow
 constexpr std::size_t kLaenge = kAnzahl.Ende();
 static_assert(Lueckenlos({kIndex, kZustand, kTyp, kAggregation, kAnzahl}));
 } // namespace Wertkopf
@@ -79,18 +79,41 @@ template <class F>
 bool MitElementsatz(unsigned int typ, F&& f)
 {
     switch (typ) {
-    case typ_integer: f(Elementsatz::Art<int>{}); return true;
-    case typ_double: f(Elementsatz::Art<double>{}); return true;
-    case typ_float: f(Elementsatz::Art<float>{}); return true;
-    case typ_boolean: f(Elementsatz::Art<bool>{}); return true;
-    case typ_datum: f(Elementsatz::Art<Datum>{}); return true;
-    case typ_koordinate: f(Elementsatz::Art<Koordinate>{}); return true;
-    case typ_string: f(Elementsatz::Art<Text>{}); return true;
-    case typ_fachobjekt: f(Elementsatz::Art<PasIdentifizierer>{}); return true;
-    case typ_geometrie: f(Elementsatz::Art<Geometrie*>{}); return true;
-    case typ_binaerdaten: f(Elementsatz::Art<Binaerdaten*>{}); return true;
-    case typ_longinteger: f(Elementsatz::Art<unsigned long long>{}); return true;
-    default: return false;
+    case typ_integer:
+        f(Elementsatz::Art<int>{});
+        return true;
+    case typ_double:
+        f(Elementsatz::Art<double>{});
+        return true;
+    case typ_float:
+        f(Elementsatz::Art<float>{});
+        return true;
+    case typ_boolean:
+        f(Elementsatz::Art<bool>{});
+        return true;
+    case typ_datum:
+        f(Elementsatz::Art<Datum>{});
+        return true;
+    case typ_koordinate:
+        f(Elementsatz::Art<Koordinate>{});
+        return true;
+    case typ_string:
+        f(Elementsatz::Art<Text>{});
+        return true;
+    case typ_fachobjekt:
+        f(Elementsatz::Art<PasIdentifizierer>{});
+        return true;
+    case typ_geometrie:
+        f(Elementsatz::Art<Geometrie*>{});
+        return true;
+    case typ_binaerdaten:
+        f(Elementsatz::Art<Binaerdaten*>{});
+        return true;
+    case typ_longinteger:
+        f(Elementsatz::Art<unsigned long long>{});
+        return true;
+    default:
+        return false;
     }
 }
 

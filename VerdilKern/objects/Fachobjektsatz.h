@@ -17,7 +17,7 @@
 #include <cstdint>
 
 namespace Verdil {
-class AnyType;   // declared before the hidden part, which would hide it
+class AnyType; // declared before the hidden part, which would hide it
 }
 
 #pragma GCC visibility push(hidden)

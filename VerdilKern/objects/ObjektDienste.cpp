@@ -15,7 +15,10 @@ struct FachobjektAnschluss {
     {
         return PasIdentifizierer(static_cast<Fachobjekt const*>(fachobjekt)).GibWert();
     }
-    static Fachobjekt* Lade(uint64_t seitenId) { return static_cast<Fachobjekt*>(PasIdentifizierer(seitenId)); }
+    static Fachobjekt* Lade(uint64_t seitenId)
+    {
+        return static_cast<Fachobjekt*>(PasIdentifizierer(seitenId));
+    }
     static Fachobjekt* IstGeladen(uint64_t seitenId)
     {
         return PasIdentifizierer(seitenId).Referenziere(nullptr, false);

@@ -29,7 +29,8 @@ inline constexpr char const* kIstZuGross = " ist zu gross.";
 inline constexpr char const* kZurEigenschaft = "Zur Eigenschaft ";
 inline constexpr char const* kKeinWertAngegeben = " wurde kein Wert angegeben.";
 inline constexpr char const* kFuerObjektart = " für Objektart ";
-inline constexpr char const* kWirdImplizitBestimmt = " wird implizit bestimmt und darf nicht verändert werden.";
+inline constexpr char const* kWirdImplizitBestimmt =
+    " wird implizit bestimmt und darf nicht verändert werden.";
 inline constexpr char const* kIstSchreibgeschuetzt = " ist schreibgeschützt und darf nicht verändert werden.";
 inline constexpr char const* kBeiObjektreferenzen = "Bei Objektreferenzen darf die Eigenschaft ";
 inline constexpr char const* kNichtVeraendertWerden = " nicht verändert werden.";
@@ -50,7 +51,8 @@ inline constexpr char const* kVomTyp = " vom Typ ";
 inline constexpr char const* kWirdMultipel = " wird multipel, Inhalte: ";
 
 // Removing values.
-inline constexpr char const* kAggregateBeiLoeschung = "Aggregate werden nicht unterstützt bei Löschung, gefunden wurde ";
+inline constexpr char const* kAggregateBeiLoeschung =
+    "Aggregate werden nicht unterstützt bei Löschung, gefunden wurde ";
 inline constexpr char const* kTypenUnvertraeglich = "Typen unverträglich bei Löschung, vorhanden ist ";
 inline constexpr char const* kGeloeschtWerdenSoll = " gelöscht werden soll ";
 inline constexpr char const* kTypBeiLoeschung = "Typ wird nicht unterstützt bei Löschung, vorhanden ist ";

@@ -23,9 +23,15 @@ namespace {
 
 using Wertelemente::Elemente;
 
-Liste<PasIdentifizierer> Handles(AnyType const& wert) { return Elemente<PasIdentifizierer>(wert, typ_fachobjekt); }
+Liste<PasIdentifizierer> Handles(AnyType const& wert)
+{
+    return Elemente<PasIdentifizierer>(wert, typ_fachobjekt);
+}
 
-Liste<Text> Texte(AnyType const& wert) { return Elemente<Text>(wert, typ_string); }
+Liste<Text> Texte(AnyType const& wert)
+{
+    return Elemente<Text>(wert, typ_string);
+}
 
 // Set while the log is being applied.
 class Anwendung {
@@ -94,16 +100,22 @@ struct Wertfreigabe {
 
 // ------------------------------------------------------------------ records
 
-Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
-                                  XMLAdapter* adapter)
-    : m_pObjekt(objekt), m_eAktion(aktion), m_strEigenschaft(eigenschaft), m_pWert(wert.Kopiere()),
+Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
+                                  AnyType const& wert, XMLAdapter* adapter)
+    : m_pObjekt(objekt),
+      m_eAktion(aktion),
+      m_strEigenschaft(eigenschaft),
+      m_pWert(wert.Kopiere()),
       m_pAdapter(adapter)
 {
 }
 
 Transaktion::Operation::Operation(Operation const& andere)
-    : m_pObjekt(andere.m_pObjekt), m_eAktion(andere.m_eAktion), m_strEigenschaft(andere.m_strEigenschaft),
-      m_pWert(andere.m_pWert->Kopiere()), m_pAdapter(andere.m_pAdapter)
+    : m_pObjekt(andere.m_pObjekt),
+      m_eAktion(andere.m_eAktion),
+      m_strEigenschaft(andere.m_strEigenschaft),
+      m_pWert(andere.m_pWert->Kopiere()),
+      m_pAdapter(andere.m_pAdapter)
 {
 }
 
@@ -129,10 +141,15 @@ Transaktion::Operation::~Operation()
 
 // ------------------------------------------------------------------ life
 
-Transaktion::Transaktion(Datenbestand* bestand) : m_pBestand(bestand) {}
+Transaktion::Transaktion(Datenbestand* bestand) : m_pBestand(bestand)
+{
+}
 
 Transaktion::Transaktion(Transaktion const& andere)
-    : VerdilObjekt(), m_pBestand(andere.m_pBestand), m_bAnwendend(andere.m_bAnwendend), m_vecLog(andere.m_vecLog)
+    : VerdilObjekt(),
+      m_pBestand(andere.m_pBestand),
+      m_bAnwendend(andere.m_bAnwendend),
+      m_vecLog(andere.m_vecLog)
 {
 }
 
@@ -157,7 +174,10 @@ Transaktion::~Transaktion()
         m_pBestand->m_pTransaktion = nullptr;
 }
 
-Text Transaktion::GibKlassenname() const { return Text("Transaktion"); }
+Text Transaktion::GibKlassenname() const
+{
+    return Text("Transaktion");
+}
 
 Transaktion* Transaktion::Beginne(Datenbestand* bestand)
 {
@@ -168,13 +188,25 @@ Transaktion* Transaktion::Beginne(Datenbestand* bestand)
     return bestand->m_pTransaktion;
 }
 
-void Transaktion::Aktiviere() { m_bAktiv.store(true, std::memory_order_release); }
+void Transaktion::Aktiviere()
+{
+    m_bAktiv.store(true, std::memory_order_release);
+}
 
-void Transaktion::Deaktiviere() { m_bAktiv.store(false, std::memory_order_release); }
+void Transaktion::Deaktiviere()
+{
+    m_bAktiv.store(false, std::memory_order_release);
+}
 
-bool Transaktion::IstAktiv() { return m_bAktiv.load(std::memory_order_acquire); }
+bool Transaktion::IstAktiv()
+{
+    return m_bAktiv.load(std::memory_order_acquire);
+}
 
-bool Transaktion::IstAngebunden() const { return m_pBestand && m_pBestand->m_pTransaktion == this; }
+bool Transaktion::IstAngebunden() const
+{
+    return m_pBestand && m_pBestand->m_pTransaktion == this;
+}
 
 void Transaktion::LoeseVomBestand(Datenbestand const* bestand)
 {
@@ -241,9 +273,8 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
         // A list keeps its order only when it is set back whole: removed
         // elements added back would come at its end.
         bool trifft = false;
-        Wertelemente::JedesElement(jetzt, [&](AnyType const& element) {
-            trifft = trifft || Wertelemente::Enthaelt(wert, element);
-        });
+        Wertelemente::JedesElement(
+            jetzt, [&](AnyType const& element) { trifft = trifft || Wertelemente::Enthaelt(wert, element); });
         if (trifft)
             OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
     } else if (wert.GibTyp() == typ_fachobjekt) {
@@ -272,7 +303,8 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
 
 bool Transaktion::CheckVernichten(Fachobjekt const* objekt) const
 {
-    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten && m_vecLog.back().m_pObjekt == objekt;
+    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten &&
+        m_vecLog.back().m_pObjekt == objekt;
 }
 
 // ------------------------------------------------------------------ applying

@@ -64,7 +64,10 @@ constexpr Bestandsdienste kBestaende{&VernichteAlle};
 
 } // namespace
 
-void RegistriereBestandsdienste() { GibBestandsdienste().Setze(&kBestaende); }
+void RegistriereBestandsdienste()
+{
+    GibBestandsdienste().Setze(&kBestaende);
+}
 
 void Umgebung::InitBestandVektor()
 {
@@ -102,7 +105,10 @@ Datenbestand* Umgebung::GibStandardbestand(Version const* version)
     return bestand;
 }
 
-Datenbestand* Umgebung::Standardbestand(Version const* version) { return GibStandardbestand(version); }
+Datenbestand* Umgebung::Standardbestand(Version const* version)
+{
+    return GibStandardbestand(version);
+}
 
 void Umgebung::Registriere(Fachobjekt* objekt)
 {

@@ -48,18 +48,41 @@ template <class F>
 bool MitElementart(eTyp typ, F&& f)
 {
     switch (typ) {
-    case typ_integer: f(Art<int>{}); return true;
-    case typ_double: f(Art<double>{}); return true;
-    case typ_float: f(Art<float>{}); return true;
-    case typ_boolean: f(Art<bool>{}); return true;
-    case typ_datum: f(Art<Datum>{}); return true;
-    case typ_koordinate: f(Art<Koordinate>{}); return true;
-    case typ_string: f(Art<Text>{}); return true;
-    case typ_fachobjekt: f(Art<Fachobjekt*>{}); return true;
-    case typ_geometrie: f(Art<Geometrie*>{}); return true;
-    case typ_binaerdaten: f(Art<Binaerdaten*>{}); return true;
-    case typ_longinteger: f(Art<unsigned long long>{}); return true;
-    default: return false;
+    case typ_integer:
+        f(Art<int>{});
+        return true;
+    case typ_double:
+        f(Art<double>{});
+        return true;
+    case typ_float:
+        f(Art<float>{});
+        return true;
+    case typ_boolean:
+        f(Art<bool>{});
+        return true;
+    case typ_datum:
+        f(Art<Datum>{});
+        return true;
+    case typ_koordinate:
+        f(Art<Koordinate>{});
+        return true;
+    case typ_string:
+        f(Art<Text>{});
+        return true;
+    case typ_fachobjekt:
+        f(Art<Fachobjekt*>{});
+        return true;
+    case typ_geometrie:
+        f(Art<Geometrie*>{});
+        return true;
+    case typ_binaerdaten:
+        f(Art<Binaerdaten*>{});
+        return true;
+    case typ_longinteger:
+        f(Art<unsigned long long>{});
+        return true;
+    default:
+        return false;
     }
 }
 

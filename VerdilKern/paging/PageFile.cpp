@@ -71,8 +71,7 @@ void PageFile::Shut()
         return;
     m_bClosed = true;
     // The pages stay reachable for eviction hooks while the engine closes the file.
-    struct Ende
-    {
+    struct Ende {
         PasFile*& file;
         ~Ende() { file = nullptr; }
     } ende{m_pFile};
@@ -107,7 +106,7 @@ void PageFile::SetFailureThrower(FailureThrower thrower)
 void PageFile::Fail()
 {
     s_pWerfer();
-    throw PasFehler("PageNotAccessible", 0);   // a thrower that returns must not let the caller go on
+    throw PasFehler("PageNotAccessible", 0); // a thrower that returns must not let the caller go on
 }
 
 } // namespace Verdil

@@ -11,8 +11,7 @@
 
 namespace Verdil {
 
-class PageFile
-{
+class PageFile {
 public:
     using CloseHook = void (*)(PageFile& file);
     /// Throws the exception of a failed page access; must not return.
@@ -58,12 +57,12 @@ private:
     friend class PageRef;
     [[noreturn]] static void Fail();
 
-    PasFile*          m_pFile = nullptr;
-    bool              m_bClosed = false;
+    PasFile* m_pFile = nullptr;
+    bool m_bClosed = false;
     std::set<PageRef> m_setLocked;
-    CloseHook         m_pCloseHook = nullptr;
-    bool              m_bClosing = false;
-    PasEvictionHook   m_pEvictionHook = nullptr;
+    CloseHook m_pCloseHook = nullptr;
+    bool m_bClosing = false;
+    PasEvictionHook m_pEvictionHook = nullptr;
 };
 
 } // namespace Verdil

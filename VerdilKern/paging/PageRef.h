@@ -7,8 +7,7 @@ namespace Verdil {
 
 class PageFile;
 
-class PageRef
-{
+class PageRef {
 public:
     PageRef() = default;
     explicit PageRef(int32_t page) : m_nPage(page) {}

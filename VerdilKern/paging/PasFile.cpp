@@ -21,24 +21,24 @@ namespace Verdil {
 
 namespace {
 
-constexpr uint32_t kReserven = 3;              // write-behind depth of a file
+constexpr uint32_t kReserven = 3; // write-behind depth of a file
 
 // Page 0: header and first anchor page (data offsets).
-constexpr size_t   kAnkerErsterFrei = 8;       // 16 bits: first free anchor slot
-constexpr size_t   kAnkerAnzahlFrei = 10;      // 16 bits: free anchor slots
-constexpr size_t   kZuteilung = 16;            // 4 words of allocation state
+constexpr size_t kAnkerErsterFrei = 8;  // 16 bits: first free anchor slot
+constexpr size_t kAnkerAnzahlFrei = 10; // 16 bits: free anchor slots
+constexpr size_t kZuteilung = 16;       // 4 words of allocation state
 constexpr uint16_t kErsterAnkerplatz = 10;
 constexpr uint16_t kLetzterAnkerplatz = 254;
-constexpr size_t   kAnkerplatzGroesse = 16;
-constexpr int32_t  kKopfBits = 128;            // pages in page 0's own bitmap
+constexpr size_t kAnkerplatzGroesse = 16;
+constexpr int32_t kKopfBits = 128; // pages in page 0's own bitmap
 
 // Bitmap pages (data offsets): a hint word, then the bitmap words.
-constexpr size_t   kHinweis = 0;
-constexpr size_t   kBitmap = 4;
+constexpr size_t kHinweis = 0;
+constexpr size_t kBitmap = 4;
 constexpr uint32_t kBitmapWoerter = 1022;
-constexpr int32_t  kSeitenJeBitmap = 32704;
-constexpr int32_t  kBitmapSeiten = 32;
-constexpr int32_t  kErsteBitmapSeite = 128;    // bitmap page 0 lies at page 128
+constexpr int32_t kSeitenJeBitmap = 32704;
+constexpr int32_t kBitmapSeiten = 32;
+constexpr int32_t kErsteBitmapSeite = 128; // bitmap page 0 lies at page 128
 constexpr uint32_t kVoll = 0xFFFFFFFFu;
 
 static_assert(kBitmapWoerter * 32 == uint32_t(kSeitenJeBitmap));
@@ -74,11 +74,14 @@ int32_t BitmapSeite(int32_t b)
 
 // A frame taken from the pool goes back when the operation fails before it is
 // in place.
-class RahmenHalter
-{
+class RahmenHalter {
 public:
     explicit RahmenHalter(PasFrame* f) : m_pFrame(f) {}
-    ~RahmenHalter() { if (m_pFrame) pas_give_back(m_pFrame); }
+    ~RahmenHalter()
+    {
+        if (m_pFrame)
+            pas_give_back(m_pFrame);
+    }
     RahmenHalter(const RahmenHalter&) = delete;
     RahmenHalter& operator=(const RahmenHalter&) = delete;
     PasFrame* Gib() const { return m_pFrame; }
@@ -93,8 +96,7 @@ private:
 template <class Operation>
 int Eintritt(Operation&& operation)
 {
-    struct Ende
-    {
+    struct Ende {
         ~Ende() { pas_pool().requesting = nullptr; }
     } ende;
     try {
@@ -187,7 +189,7 @@ void Freigeben(PasFrame* f, int mode)
         return;
     }
     if (wirksam == 1 && IstEigeneSeite(file, f->page))
-        wirksam = 2;    // the header and the bitmap pages are the engine's own
+        wirksam = 2; // the header and the bitmap pages are the engine's own
     if (wirksam == 1 && f->lockCount != 0) {
         // A locked page is kept: given up, its frame could never leave the pool.
         pas_report(Ppas::dellk, file->name);
@@ -205,9 +207,15 @@ void Freigeben(PasFrame* f, int mode)
     f->fixCount = 0;
     f->mode = uint8_t(wirksam);
     switch (wirksam) {
-    case 2:  pas_list_append(f, f->lockCount ? PasListe::C : PasListe::A); break;
-    case 3:  pas_list_prepend(f, PasListe::B); break;
-    default: pas_list_append(f, PasListe::B); break;
+    case 2:
+        pas_list_append(f, f->lockCount ? PasListe::C : PasListe::A);
+        break;
+    case 3:
+        pas_list_prepend(f, PasListe::B);
+        break;
+    default:
+        pas_list_append(f, PasListe::B);
+        break;
     }
 }
 
@@ -244,7 +252,7 @@ void WechsleBitmap(PasFile* file, int32_t b)
     if (b > file->lastBitmap) {
         neu = ErzeugeSeite(file, BitmapSeite(b));
         Schreibe32(pas_data(neu) + kHinweis, 0);
-        Schreibe32(BitmapWort(neu, 0), 1);      // bit 0: the bitmap page itself
+        Schreibe32(BitmapWort(neu, 0), 1); // bit 0: the bitmap page itself
         file->lastBitmap = b;
     } else {
         neu = Fixiere(file, BitmapSeite(b));
@@ -263,7 +271,7 @@ void ErzeugeErsteBitmap(PasFile* file)
     PasFrame* bitmap = ErzeugeSeite(file, kErsteBitmapSeite);
     unsigned char* zuteilung = pas_data(kopf) + kZuteilung;
     std::memcpy(BitmapWort(bitmap, 0), zuteilung, 16);
-    Schreibe32(BitmapWort(bitmap, 4), 1);       // bit 128: the bitmap page itself
+    Schreibe32(BitmapWort(bitmap, 4), 1); // bit 128: the bitmap page itself
     Schreibe32(pas_data(bitmap) + kHinweis, 4);
     std::memset(zuteilung, 0, 16);
     kopf->flags |= PAS_DIRTY;
@@ -334,7 +342,7 @@ bool NurEigenesBit(PasFrame* f)
 void GibSeiteFrei(PasFile* file, int32_t page)
 {
     if (page <= 0)
-        return;     // page 0 is the header
+        return; // page 0 is the header
     if (file->lastBitmap < 0) {
         if (page < kKopfBits) {
             unsigned char* wort = pas_data(file->allocFrame) + kZuteilung + 4 * (page / 32);
@@ -375,7 +383,7 @@ void FormatiereKopf(PasFrame* kopf)
     unsigned char* d = pas_data(kopf);
     Schreibe16(d + kAnkerErsterFrei, kErsterAnkerplatz);
     Schreibe16(d + kAnkerAnzahlFrei, kLetzterAnkerplatz - kErsterAnkerplatz + 1);
-    Schreibe32(d + kZuteilung, 1);              // bit 0: the header page
+    Schreibe32(d + kZuteilung, 1); // bit 0: the header page
     for (uint16_t platz = kErsterAnkerplatz; platz < kLetzterAnkerplatz; ++platz)
         Schreibe16(d + platz * kAnkerplatzGroesse, uint16_t(platz + 1));
 }
@@ -541,10 +549,10 @@ int pas_close(PasFile* file)
         f->fixCount = 0;
         f->lockCount = 0;
         if (file->mode == PAS_TEMPORARY)
-            f->flags &= uint8_t(~PAS_DIRTY);    // its file goes with it
+            f->flags &= uint8_t(~PAS_DIRTY); // its file goes with it
         schritt([&] { pas_evict(f); });
         if (f->file == file)
-            pas_drop(f);                        // its eviction failed: nothing stays behind
+            pas_drop(f); // its eviction failed: nothing stays behind
     }
     int schreibfehler = pas_return_spares(file, file->mode != PAS_TEMPORARY);
     BaueAb(file, true);

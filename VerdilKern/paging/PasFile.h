@@ -35,12 +35,11 @@ constexpr uint32_t PAS_DATA_SIZE = PAS_PAGE_SIZE - 4;
 constexpr int32_t PAS_MAX_PAGES = 32 * 32704;
 
 /// Open modes.
-enum : int
-{
+enum : int {
     PAS_READ_ONLY = 0,
     PAS_UPDATE = 1,
     PAS_NEW = 3,
-    PAS_TEMPORARY = 7,   // a new file in $TMPDIR (or /tmp), private, gone when closed
+    PAS_TEMPORARY = 7, // a new file in $TMPDIR (or /tmp), private, gone when closed
 };
 
 /// Opens or creates a file; `*file` receives it (free with pas_close).

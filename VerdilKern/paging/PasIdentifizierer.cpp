@@ -23,7 +23,9 @@ constexpr uint8_t kFlaggeRegistriert = PasEntry::kVerwaltet | PasEntry::kResiden
 class Fixierung {
 public:
     Fixierung(PageFile& datei, uint32_t seite)
-        : m_Datei(datei), m_Ref(static_cast<int32_t>(seite)), m_pDaten(m_Ref.Access(datei)) {}
+        : m_Datei(datei), m_Ref(static_cast<int32_t>(seite)), m_pDaten(m_Ref.Access(datei))
+    {
+    }
     Fixierung(PageFile& datei, PageRef ref, void* daten) : m_Datei(datei), m_Ref(ref), m_pDaten(daten) {}
     ~Fixierung()
     {
@@ -136,7 +138,9 @@ bool PasIdentifizierer::operator==(Fachobjekt const* objekt) const
     return objekte.GibNummer(eigenes) == objekte.GibNummer(objekt);
 }
 
-void PasIdentifizierer::Halte(bool) const {}
+void PasIdentifizierer::Halte(bool) const
+{
+}
 
 bool PasIdentifizierer::SetzeLoeschend(bool an)
 {

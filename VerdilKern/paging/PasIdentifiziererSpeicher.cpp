@@ -292,7 +292,8 @@ void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
             if (eintraege < 2)
                 WirfPasAbbruch(PasText::kGroesseZuKlein);
             v.m_nEintraege = eintraege;
-            PasUmgebung::MeldeAusfuehrlich(PasText::kGroesseGesetzt + AlsText(eintraege) + PasText::kEintraegeJeSeite);
+            PasUmgebung::MeldeAusfuehrlich(PasText::kGroesseGesetzt + AlsText(eintraege) +
+                                           PasText::kEintraegeJeSeite);
             emsg_set_thrower(&WirfEngineMeldung);
             PageFile::RegisterMessageHook();
             v.m_pDatei->SetEvictionHook(&PasIdentifizierer::Entlade);
@@ -301,7 +302,8 @@ void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
             s_bOffen.store(true, std::memory_order_release);
         }
     }
-    if (s_nPoolgrenze.load(std::memory_order_relaxed) != poolgrenze && s_bOffen.load(std::memory_order_acquire)) {
+    if (s_nPoolgrenze.load(std::memory_order_relaxed) != poolgrenze &&
+        s_bOffen.load(std::memory_order_acquire)) {
         Sync::RegionLock sperre(&PasVerzeichnis::Region());
         if (v.m_pDatei && !v.m_bSchliessend) {
             v.m_pDatei->SetPoolLimit(poolgrenze);
@@ -324,7 +326,7 @@ void PasIdentifizierer::Cleanup()
         // still in someone's hands.
         v.m_bSchliessend = true;
     }
-    v.m_pDatei->Close();   // what fails while closing is dealt with there
+    v.m_pDatei->Close(); // what fails while closing is dealt with there
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
     s_bOffen.store(false, std::memory_order_release);
     v.m_pDatei.reset();

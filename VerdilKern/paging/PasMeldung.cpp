@@ -38,8 +38,12 @@ const EmsgEntry kPpas[] = {
 bool BeendetOperation(Ppas nummer)
 {
     switch (nummer) {
-    case Ppas::delma: case Ppas::dellk: case Ppas::disda:
-    case Ppas::unlul: case Ppas::acccl: case Ppas::lckcl:
+    case Ppas::delma:
+    case Ppas::dellk:
+    case Ppas::disda:
+    case Ppas::unlul:
+    case Ppas::acccl:
+    case Ppas::lckcl:
         return false;
     default:
         return true;

@@ -19,17 +19,34 @@ extern const EmsgModule pas_module;
 namespace Verdil {
 
 /// Message numbers of "Ppas" by key.
-enum class Ppas : int16_t
-{
-    accdf = 1, lckdf, delma, dellk, disda, unlul, acccl, lckcl, ivaen, pfcex, pfnsp,
-    pfsup, pfnmb, pfnex, pfdvf, pfnac, pfwro, pfioe, ppexf, ppdpl, dsalf, stkof,
+enum class Ppas : int16_t {
+    accdf = 1,
+    lckdf,
+    delma,
+    dellk,
+    disda,
+    unlul,
+    acccl,
+    lckcl,
+    ivaen,
+    pfcex,
+    pfnsp,
+    pfsup,
+    pfnmb,
+    pfnex,
+    pfdvf,
+    pfnac,
+    pfwro,
+    pfioe,
+    ppexf,
+    ppdpl,
+    dsalf,
+    stkof,
 };
 
 /// Leaves the engine operation in progress after a fatal report (exit level 3);
 /// caught at the entry of every engine operation, which then returns 0.
-struct PasAbbruch
-{
-};
+struct PasAbbruch {};
 
 /// Reports with no argument, with &0 = `name`, or with &0 = `name` and &1 = `zahl`;
 /// pas_report_count gives &0 = `zahl`. Throws PasAbbruch after messages of exit

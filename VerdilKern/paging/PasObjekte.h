@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace Verdil {
-class Fachobjekt;   // declared before the hidden part, which would hide them
+class Fachobjekt; // declared before the hidden part, which would hide them
 struct WertType;
 } // namespace Verdil
 

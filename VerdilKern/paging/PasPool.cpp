@@ -13,19 +13,25 @@ namespace Verdil {
 
 namespace {
 
-constexpr uint32_t kLaufHoechstens = 31;    // frames allocated in one run
+constexpr uint32_t kLaufHoechstens = 31; // frames allocated in one run
 constexpr uint32_t kChunkSchritt = 50;
 
 PasList& Liste(PasFrame* f, PasListe liste)
 {
     PasPool& pool = pas_pool();
     switch (liste) {
-    case PasListe::A:             return pool.A;
-    case PasListe::B:             return pool.B;
-    case PasListe::C:             return pool.C;
-    case PasListe::warteschlange: return f->file->queue;
-    case PasListe::reserve:       return f->file->spares;
-    default:                      return pool.free;
+    case PasListe::A:
+        return pool.A;
+    case PasListe::B:
+        return pool.B;
+    case PasListe::C:
+        return pool.C;
+    case PasListe::warteschlange:
+        return f->file->queue;
+    case PasListe::reserve:
+        return f->file->spares;
+    default:
+        return pool.free;
     }
 }
 
@@ -54,8 +60,7 @@ void TauschePuffer(PasFrame* a, PasFrame* b)
 
 // Whatever a stream operation does to the buffer's first word, the frame's link
 // is back when it ends.
-class VerweisWaechter
-{
+class VerweisWaechter {
 public:
     explicit VerweisWaechter(PasFrame* f) : m_pFrame(f) {}
     ~VerweisWaechter() { SchreibeVerweis(m_pFrame); }
@@ -91,7 +96,8 @@ void NimmLaufAuf(unsigned char* lauf, uint32_t anzahl)
     PasPool& pool = pas_pool();
     if (pool.chunkCount == pool.chunkCapacity) {
         uint32_t kapazitaet = pool.chunkCapacity + kChunkSchritt;
-        auto* neu = static_cast<PasPool::Chunk*>(pas_realloc(pool.chunks, kapazitaet * sizeof(PasPool::Chunk)));
+        auto* neu =
+            static_cast<PasPool::Chunk*>(pas_realloc(pool.chunks, kapazitaet * sizeof(PasPool::Chunk)));
         if (!neu) {
             pas_free(lauf);
             pas_report(Ppas::dsalf);
@@ -101,7 +107,8 @@ void NimmLaufAuf(unsigned char* lauf, uint32_t anzahl)
     }
     pool.chunks[pool.chunkCount++] = PasPool::Chunk{lauf, anzahl};
 
-    auto* tabelle = static_cast<PasFrame**>(pas_realloc(pool.table, (size_t(pool.frames) + anzahl + 1) * sizeof(PasFrame*)));
+    auto* tabelle = static_cast<PasFrame**>(
+        pas_realloc(pool.table, (size_t(pool.frames) + anzahl + 1) * sizeof(PasFrame*)));
     if (!tabelle)
         pas_report(Ppas::dsalf);
     pool.table = tabelle;
@@ -325,7 +332,7 @@ void pas_hash_insert(PasFrame* f)
     if (!tabelle)
         return;
     for (uint32_t i = 0; i < file->hashSize; ++i) {
-        for (PasFrame* g = file->hash[i]; g; ) {
+        for (PasFrame* g = file->hash[i]; g;) {
             PasFrame* naechster = g->hashNext;
             PasFrame*& ziel = tabelle[uint32_t(g->page) % groesse];
             g->hashNext = ziel;
@@ -417,7 +424,7 @@ void pas_forget_page(PasFile* file, int32_t page)
     }
     if (file->inFlight && file->inFlight->page == page)
         pas_list_append(SchliesseSchreibenAb(file), PasListe::reserve);
-    for (PasFrame* f = file->queue.head; f; ) {
+    for (PasFrame* f = file->queue.head; f;) {
         PasFrame* naechster = f->next;
         if (f->page == page) {
             pas_list_remove(f);

@@ -21,70 +21,65 @@ struct PasString;
 /// Which list a frame is on.
 enum class PasListe : uint8_t { keine, frei, A, B, C, warteschlange, reserve };
 
-struct PasList
-{
+struct PasList {
     PasFrame* head = nullptr;
     PasFrame* tail = nullptr;
 };
 
 constexpr uint8_t PAS_DIRTY = 0x01;
 
-struct PasFrame
-{
-    PasFrame*       next;
-    PasFrame*       prev;
-    PasFrame*       hashNext;     // this frame itself when not hashed
+struct PasFrame {
+    PasFrame* next;
+    PasFrame* prev;
+    PasFrame* hashNext; // this frame itself when not hashed
     PasEvictionHook hook;
-    int32_t         page;
-    PasFile*        file;
-    unsigned char*  buffer;       // PAS_PAGE_SIZE bytes
-    uint32_t        fixCount;
-    uint32_t        lockCount;
-    uint8_t         flags;
-    uint8_t         mode;         // 0 fixed, 1 given up, 2 to 4 as released
-    PasListe        list;
-    uint32_t        index;        // number in the frame table, 1 and up
+    int32_t page;
+    PasFile* file;
+    unsigned char* buffer; // PAS_PAGE_SIZE bytes
+    uint32_t fixCount;
+    uint32_t lockCount;
+    uint8_t flags;
+    uint8_t mode; // 0 fixed, 1 given up, 2 to 4 as released
+    PasListe list;
+    uint32_t index; // number in the frame table, 1 and up
 };
 
-struct PasFile
-{
-    PasFrame*   inFlight = nullptr;    // written, not yet taken back
-    PasList     queue;                 // dirty pages waiting to be written
-    PasList     spares;
-    uint32_t    depth = 0;             // spare frames held: spares + queue + in flight
-    uint32_t    hashed = 0;
-    PasFrame**  hash = nullptr;
-    uint32_t    hashSize = 0;
-    uint32_t    hashThreshold = 0;
-    PasFrame*   allocFrame = nullptr;  // page 0 or the bitmap page in use, kept fixed
-    int32_t     allocBitmap = -1;      // bitmap page of allocFrame, -1 = page 0
-    int32_t     lastBitmap = -1;       // -1 = no bitmap page yet
-    uint32_t    fullMask = 0;          // bit b: bitmap page b has no free bit
-    int         mode = PAS_TEMPORARY;
-    PasString*  name = nullptr;        // one reference held
-    int64_t     highest = -1;          // highest page present in the file
-    PasStream*  stream = nullptr;
+struct PasFile {
+    PasFrame* inFlight = nullptr; // written, not yet taken back
+    PasList queue;                // dirty pages waiting to be written
+    PasList spares;
+    uint32_t depth = 0; // spare frames held: spares + queue + in flight
+    uint32_t hashed = 0;
+    PasFrame** hash = nullptr;
+    uint32_t hashSize = 0;
+    uint32_t hashThreshold = 0;
+    PasFrame* allocFrame = nullptr; // page 0 or the bitmap page in use, kept fixed
+    int32_t allocBitmap = -1;       // bitmap page of allocFrame, -1 = page 0
+    int32_t lastBitmap = -1;        // -1 = no bitmap page yet
+    uint32_t fullMask = 0;          // bit b: bitmap page b has no free bit
+    int mode = PAS_TEMPORARY;
+    PasString* name = nullptr; // one reference held
+    int64_t highest = -1;      // highest page present in the file
+    PasStream* stream = nullptr;
 };
 
-struct PasPool
-{
-    struct Chunk
-    {
+struct PasPool {
+    struct Chunk {
         unsigned char* start;
-        uint32_t       count;
+        uint32_t count;
     };
 
-    PasList    free, A, B, C;
-    uint32_t   limit = UINT32_MAX;
-    uint32_t   frames = 0;
-    Chunk*     chunks = nullptr;
-    uint32_t   chunkCount = 0;
-    uint32_t   chunkCapacity = 0;
-    PasFrame** table = nullptr;        // by frame number; slot 0 unused
-    uint64_t   hits = 0;
-    uint64_t   misses = 0;
-    int        openFiles = 0;
-    PasFile*   requesting = nullptr;   // whose writes wait while it asks for a frame
+    PasList free, A, B, C;
+    uint32_t limit = UINT32_MAX;
+    uint32_t frames = 0;
+    Chunk* chunks = nullptr;
+    uint32_t chunkCount = 0;
+    uint32_t chunkCapacity = 0;
+    PasFrame** table = nullptr; // by frame number; slot 0 unused
+    uint64_t hits = 0;
+    uint64_t misses = 0;
+    int openFiles = 0;
+    PasFile* requesting = nullptr; // whose writes wait while it asks for a frame
 };
 
 } // namespace Verdil
@@ -97,7 +92,10 @@ namespace Verdil {
 
 PasPool& pas_pool();
 
-inline unsigned char* pas_data(PasFrame* f) { return f->buffer + 4; }
+inline unsigned char* pas_data(PasFrame* f)
+{
+    return f->buffer + 4;
+}
 /// The frame of page data, or null when `data` belongs to no page of an open file.
 PasFrame* pas_frame_of(const void* data);
 

@@ -129,8 +129,8 @@ public:
 
 private:
     std::FILE* m_pDatei;
-    uint64_t m_nVerfuegbar;    // bytes of the file behind what was taken
-    std::string m_strSatz;     // the record as far as it was taken
+    uint64_t m_nVerfuegbar; // bytes of the file behind what was taken
+    std::string m_strSatz;  // the record as far as it was taken
     std::size_t m_nPosition = 0;
 };
 

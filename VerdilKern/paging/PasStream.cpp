@@ -44,9 +44,15 @@ int OeffneBenannteDatei(const char* name, int mode)
 {
     int flags = O_CLOEXEC;
     switch (mode) {
-    case PAS_READ_ONLY: flags |= O_RDONLY; break;
-    case PAS_UPDATE:    flags |= O_RDWR; break;
-    default:            flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case PAS_READ_ONLY:
+        flags |= O_RDONLY;
+        break;
+    case PAS_UPDATE:
+        flags |= O_RDWR;
+        break;
+    default:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        break;
     }
     return open(name, flags, 0666);
 }
@@ -109,7 +115,8 @@ void pas_stream_read(PasStream* stream, int32_t page, unsigned char* buffer)
         pas_report(Ppas::pfnsp, file->name);
     size_t gelesen = 0;
     while (gelesen < PAS_PAGE_SIZE) {
-        ssize_t n = pread(stream->fd, buffer + gelesen, PAS_PAGE_SIZE - gelesen, Versatz(page) + off_t(gelesen));
+        ssize_t n =
+            pread(stream->fd, buffer + gelesen, PAS_PAGE_SIZE - gelesen, Versatz(page) + off_t(gelesen));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -8,10 +8,9 @@ namespace Verdil {
 
 struct PasFile;
 
-struct PasStream
-{
+struct PasStream {
     PasFile* file;
-    int      fd;
+    int fd;
 };
 
 } // namespace Verdil

@@ -11,7 +11,7 @@
 #include <exception>
 
 namespace Verdil {
-class Text;   // declared before the hidden part, which would hide it
+class Text; // declared before the hidden part, which would hide it
 }
 
 #pragma GCC visibility push(hidden)

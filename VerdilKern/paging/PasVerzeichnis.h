@@ -74,7 +74,8 @@ struct PasEntry {
     uint32_t GibWort(int von) const
     {
         return static_cast<uint32_t>(m_aBytes[von]) | (static_cast<uint32_t>(m_aBytes[von + 1]) << 8) |
-               (static_cast<uint32_t>(m_aBytes[von + 2]) << 16) | (static_cast<uint32_t>(m_aBytes[von + 3]) << 24);
+            (static_cast<uint32_t>(m_aBytes[von + 2]) << 16) |
+            (static_cast<uint32_t>(m_aBytes[von + 3]) << 24);
     }
     void SetzeWort(int von, uint32_t w)
     {
@@ -169,11 +170,11 @@ struct PasVerzeichnis {
     void VergissResident(Fachobjekt const* objekt);
 
     std::unique_ptr<PageFile> m_pDatei;
-    PageRef m_Ende;                    // the page-table page created last
-    uint32_t m_nHead = 0xFFFFFFFFu;    // none
-    uint32_t m_nFree = 0;              // none
+    PageRef m_Ende;                 // the page-table page created last
+    uint32_t m_nHead = 0xFFFFFFFFu; // none
+    uint32_t m_nFree = 0;           // none
     std::set<uint32_t> m_setPage;
-    unsigned int m_nEintraege = 0;     // entries per page, header included
+    unsigned int m_nEintraege = 0; // entries per page, header included
 
     std::vector<Fachobjekt*> m_vecObjekte{nullptr};
     std::vector<uint32_t> m_vecBesitzer{0};
@@ -184,7 +185,7 @@ struct PasVerzeichnis {
     std::unique_ptr<Plattform::TempDatei> m_pTempDatei;
     std::FILE* m_pFileOut = nullptr;
     std::FILE* m_pFileIn = nullptr;
-    bool m_bDateiGeoeffnet = false;    // either handle was ever opened
+    bool m_bDateiGeoeffnet = false; // either handle was ever opened
 
     // Each object here holds one pin of the store's.
     std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;

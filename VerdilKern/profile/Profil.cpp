@@ -35,8 +35,11 @@ namespace M = Profilmeldung;
 
 Profil::Paketvorgabe::Paketvorgabe(Paketvorgabe const& andere)
     : eingeschlossen(andere.eingeschlossen ? andere.eingeschlossen->Kopiere() : nullptr),
-      ausgeschlossen(andere.ausgeschlossen ? andere.ausgeschlossen->Kopiere() : nullptr), werteEin(andere.werteEin),
-      werteAus(andere.werteAus), kardinalitaeten(andere.kardinalitaeten), alle(andere.alle)
+      ausgeschlossen(andere.ausgeschlossen ? andere.ausgeschlossen->Kopiere() : nullptr),
+      werteEin(andere.werteEin),
+      werteAus(andere.werteAus),
+      kardinalitaeten(andere.kardinalitaeten),
+      alle(andere.alle)
 {
 }
 
@@ -48,8 +51,8 @@ Profil::Paketvorgabe::~Paketvorgabe()
         ausgeschlossen->Vernichte();
 }
 
-Profil::Eigenschaftsvorgabe::Eigenschaftsvorgabe(Eigenschaft const* e, unsigned int minimum, unsigned int maximum,
-                                                 int id, bool alle)
+Profil::Eigenschaftsvorgabe::Eigenschaftsvorgabe(Eigenschaft const* e, unsigned int minimum,
+                                                 unsigned int maximum, int id, bool alle)
     : eigenschaft(e), kardMin(minimum), kardMax(maximum), fachid(id), alleZiele(alle)
 {
     untergrenze.dReell = 0;
@@ -59,10 +62,20 @@ Profil::Eigenschaftsvorgabe::Eigenschaftsvorgabe(Eigenschaft const* e, unsigned 
 Profil::Eigenschaftsvorgabe::Eigenschaftsvorgabe(Eigenschaftsvorgabe const& andere)
     : eigenschaft(andere.eigenschaft),
       unter(andere.unter ? std::make_unique<std::list<Eigenschaftsvorgabe>>(*andere.unter) : nullptr),
-      zieleEin(andere.zieleEin), zieleAus(andere.zieleAus), werteEin(andere.werteEin), werteAus(andere.werteAus),
-      untergrenze(andere.untergrenze), obergrenze(andere.obergrenze), muster(andere.muster), laenge(andere.laenge),
-      laengeMin(andere.laengeMin), flags(andere.flags), kardMin(andere.kardMin), kardMax(andere.kardMax),
-      fachid(andere.fachid), alleZiele(andere.alleZiele)
+      zieleEin(andere.zieleEin),
+      zieleAus(andere.zieleAus),
+      werteEin(andere.werteEin),
+      werteAus(andere.werteAus),
+      untergrenze(andere.untergrenze),
+      obergrenze(andere.obergrenze),
+      muster(andere.muster),
+      laenge(andere.laenge),
+      laengeMin(andere.laengeMin),
+      flags(andere.flags),
+      kardMin(andere.kardMin),
+      kardMax(andere.kardMax),
+      fachid(andere.fachid),
+      alleZiele(andere.alleZiele)
 {
 }
 
@@ -86,7 +99,7 @@ Profil::Vorgaben::~Vorgaben()
 
 ProfilIntern::Register& ProfilIntern::Registry()
 {
-    static Register* registry = new Register;   // never freed: used until the process ends
+    static Register* registry = new Register; // never freed: used until the process ends
     return *registry;
 }
 
@@ -115,9 +128,15 @@ Profil* ProfilIntern::Neu(Text const& name, Version const* version)
     return profil;
 }
 
-Text Profil::GibKlassenname() const { return Text("Profil"); }
+Text Profil::GibKlassenname() const
+{
+    return Text("Profil");
+}
 
-bool Profil::KannVernichten() const { return !IstGeschuetzt(this); }
+bool Profil::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
 
 void Profil::Vernichte() const
 {
@@ -140,9 +159,15 @@ void Profil::TrageBenutzerEin(Datenbestand* bestand) const
         m_pVorgaben->benutzer.insert(bestand);
 }
 
-void Profil::TrageBenutzerAus(Datenbestand* bestand) const { m_pVorgaben->benutzer.erase(bestand); }
+void Profil::TrageBenutzerAus(Datenbestand* bestand) const
+{
+    m_pVorgaben->benutzer.erase(bestand);
+}
 
-bool Profil::IstInBenutzung() const { return !m_pVorgaben->benutzer.empty(); }
+bool Profil::IstInBenutzung() const
+{
+    return !m_pVorgaben->benutzer.empty();
+}
 
 bool Profil::IstGueltig() const
 {
@@ -223,7 +248,10 @@ Profil* Profil::GibStandardprofil(Version const* version)
     return profil;
 }
 
-void Profil::MeldeProfilpfadAenderung() { ++ProfilIntern::Registry().generation; }
+void Profil::MeldeProfilpfadAenderung()
+{
+    ++ProfilIntern::Registry().generation;
+}
 
 void Profil::SetzeProfildatei(Text const& datei)
 {

@@ -27,9 +27,15 @@ using Satz = Profil::Eigenschaftsvorgabe;
 
 namespace {
 
-Profil* Selbst(Profil const& profil) { return const_cast<Profil*>(&profil); }
+Profil* Selbst(Profil const& profil)
+{
+    return const_cast<Profil*>(&profil);
+}
 
-Text NameOder(Eigenschaft const* e) { return e ? e->GibName() : Text(M::kFehlt); }
+Text NameOder(Eigenschaft const* e)
+{
+    return e ? e->GibName() : Text(M::kFehlt);
+}
 
 // The key column of a key table, or null.
 Eigenschaft const* Kennungsspalte(Objektart const* tabelle)
@@ -60,14 +66,15 @@ Profil::Paketvorgabe const* ProfilIntern::Paket(Profil const& profil, Objektart 
     return it == profil.m_pVorgaben->pakete.end() ? nullptr : &it->second;
 }
 
-Satz const* ProfilIntern::SucheVorgabe(Profil const& profil, Enumerator* enumerator, Eigenschaft const* eigenschaft)
+Satz const* ProfilIntern::SucheVorgabe(Profil const& profil, Enumerator* enumerator,
+                                       Eigenschaft const* eigenschaft)
 {
     if (enumerator == nullptr)
         return nullptr;
     auto* e = dynamic_cast<Eigenschaft::EigenschaftEnumerator*>(enumerator);
     if (e == nullptr)
-        throw TypUngueltig(Text(M::kEnumFalscherTyp) + enumerator->GibKlassenname(), at_TypUnbekannt, mt_fehler,
-                           Selbst(profil));
+        throw TypUngueltig(Text(M::kEnumFalscherTyp) + enumerator->GibKlassenname(), at_TypUnbekannt,
+                           mt_fehler, Selbst(profil));
     if (e->m_pProfil != &profil)
         throw TypUngueltig(Text(M::kEnumFremd), at_TypUnbekannt, mt_fehler, Selbst(profil));
     if (e->IstBeendet()) {
@@ -116,7 +123,8 @@ std::pair<unsigned int, unsigned int> Profil::GibKardinalitaet(Enumerator* enume
     if (satz == nullptr)
         return {0, 0};
     if (m_bStandardprofil)
-        return satz->eigenschaft ? satz->eigenschaft->GibKardinalitaet() : std::pair<unsigned int, unsigned int>(0, 0);
+        return satz->eigenschaft ? satz->eigenschaft->GibKardinalitaet()
+                                 : std::pair<unsigned int, unsigned int>(0, 0);
     return {satz->kardMin, satz->kardMax};
 }
 
@@ -203,7 +211,8 @@ namespace {
 
 // The maps a property (or member record) uses: the package's, replaced by the
 // record's when there is one.
-void WaehleKarten(Profil::Paketvorgabe const* paket, Satz const* satz, Wertemap const*& ein, Wertemap const*& aus)
+void WaehleKarten(Profil::Paketvorgabe const* paket, Satz const* satz, Wertemap const*& ein,
+                  Wertemap const*& aus)
 {
     ein = aus = nullptr;
     if (paket == nullptr)
@@ -248,7 +257,8 @@ AnyType* Profil::GibKennungen(Objektart const* tabelle, Enumerator* enumerator) 
     if (paket) {
         Satz const* satz = ProfilIntern::SucheVorgabe(*this, enumerator, nullptr);
         if (satz == nullptr)
-            throw FehlerLesen(Text(M::kEnumNichtImProfil), at_LesenVerboten, mt_fehler, const_cast<Profil*>(this));
+            throw FehlerLesen(Text(M::kEnumNichtImProfil), at_LesenVerboten, mt_fehler,
+                              const_cast<Profil*>(this));
         WaehleKarten(paket, satz, ein, aus);
     }
     return ProfilIntern::SammleKennungen(*this, tabelle, erweiterbar, ein, aus);
@@ -319,8 +329,8 @@ Fachobjekt* Profil::GibEintrag(Objektart const* tabelle, T const& kennung) const
             bool const zugelassen =
                 ProfilIntern::IstKennungZugelassen(tabelle, text, &paket->werteEin, &paket->werteAus);
             if (!zugelassen && !erweiterbar)
-                throw ProfilFehler(Text(M::kKennungNichtZugelassen1) + text + Text(M::kKennungNichtZugelassen2) +
-                                       tabelle->GibName(),
+                throw ProfilFehler(Text(M::kKennungNichtZugelassen1) + text +
+                                       Text(M::kKennungNichtZugelassen2) + tabelle->GibName(),
                                    at_FehlerInit, mt_fehler, const_cast<Profil*>(this));
             Wertemap const& karte = zugelassen ? paket->werteEin : paket->werteAus;
             auto it = karte.find(tabelle);
@@ -375,7 +385,10 @@ bool Profil::IstErweiterbar(Eigenschaft const* eigenschaft) const
 
 namespace {
 
-bool IstLaengentyp(eTyp typ) { return typ == typ_string || typ == typ_double || typ == typ_float; }
+bool IstLaengentyp(eTyp typ)
+{
+    return typ == typ_string || typ == typ_double || typ == typ_float;
+}
 
 enum class Laengenart { maximal, minimal, muster };
 
@@ -383,17 +396,18 @@ enum class Laengenart { maximal, minimal, muster };
 // failures those give.
 Satz const* EnumeratorVorgabe(Profil const& profil, Enumerator* enumerator, Laengenart art)
 {
-    char const* text = art == Laengenart::maximal   ? M::kEnumLaenge
-                       : art == Laengenart::minimal ? M::kEnumLaengeMin
-                                                    : M::kEnumMuster;
+    char const* text = art == Laengenart::maximal ? M::kEnumLaenge
+        : art == Laengenart::minimal              ? M::kEnumLaengeMin
+                                                  : M::kEnumMuster;
     if (enumerator == nullptr)
         throw TypUngueltig(Text(text), at_TypUnbekannt, mt_fehler, const_cast<Profil*>(&profil));
     Satz const* satz = ProfilIntern::SucheVorgabe(profil, enumerator, nullptr);
     if (satz == nullptr)
-        throw FehlerLesen(Text(M::kEnumNichtImProfil), at_LesenVerboten, mt_fehler, const_cast<Profil*>(&profil));
-    bool const passt = satz->eigenschaft != nullptr && (art == Laengenart::muster
-                                                            ? satz->eigenschaft->GibTyp() == typ_string
-                                                            : IstLaengentyp(satz->eigenschaft->GibTyp()));
+        throw FehlerLesen(Text(M::kEnumNichtImProfil), at_LesenVerboten, mt_fehler,
+                          const_cast<Profil*>(&profil));
+    bool const passt = satz->eigenschaft != nullptr &&
+        (art == Laengenart::muster ? satz->eigenschaft->GibTyp() == typ_string
+                                   : IstLaengentyp(satz->eigenschaft->GibTyp()));
     if (!passt)
         throw TypUngueltig(Text(text), at_TypUnbekannt, mt_fehler, const_cast<Profil*>(&profil));
     return satz;
@@ -402,7 +416,7 @@ Satz const* EnumeratorVorgabe(Profil const& profil, Enumerator* enumerator, Laen
 void PruefeLaengentyp(Profil const& profil, Eigenschaft const* eigenschaft, bool muster)
 {
     bool const passt = eigenschaft != nullptr &&
-                       (muster ? eigenschaft->GibTyp() == typ_string : IstLaengentyp(eigenschaft->GibTyp()));
+        (muster ? eigenschaft->GibTyp() == typ_string : IstLaengentyp(eigenschaft->GibTyp()));
     if (!passt)
         throw TypUngueltig(Text(M::kEigenschaftTeil) + NameOder(eigenschaft) +
                                Text(muster ? M::kMusterUnvertraeglich : M::kLaengeUnvertraeglich),
@@ -457,26 +471,31 @@ Text Profil::GibMuster(Enumerator* enumerator) const
 
 namespace {
 
-template <class T> struct Grenzart;
-template <> struct Grenzart<int> {
+template <class T>
+struct Grenzart;
+template <>
+struct Grenzart<int> {
     static constexpr eTyp kTyp = typ_integer;
     static constexpr char kWort[] = "int";
     static constexpr bool kEnumNichtImProfil = true;
     static int Lies(Satz::Grenze const& g) { return g.nGanz; }
 };
-template <> struct Grenzart<unsigned long long> {
+template <>
+struct Grenzart<unsigned long long> {
     static constexpr eTyp kTyp = typ_longinteger;
     static constexpr char kWort[] = "long int";
     static constexpr bool kEnumNichtImProfil = true;
     static unsigned long long Lies(Satz::Grenze const& g) { return g.nLang; }
 };
-template <> struct Grenzart<float> {
+template <>
+struct Grenzart<float> {
     static constexpr eTyp kTyp = typ_float;
     static constexpr char kWort[] = "float";
     static constexpr bool kEnumNichtImProfil = false;
     static float Lies(Satz::Grenze const& g) { return g.fEinfach; }
 };
-template <> struct Grenzart<double> {
+template <>
+struct Grenzart<double> {
     static constexpr eTyp kTyp = typ_double;
     static constexpr char kWort[] = "double";
     static constexpr bool kEnumNichtImProfil = false;
@@ -493,7 +512,8 @@ std::pair<T, bool> AusVorgabe(Profil const& profil, Satz const* satz, bool oben)
         throw FehlerLesen(Text(Grenzart<T>::kEnumNichtImProfil ? M::kEnumNichtImProfil : M::kNichtImProfil),
                           at_LesenVerboten, mt_fehler, selbst);
     if (satz->eigenschaft == nullptr || satz->eigenschaft->GibTyp() != Grenzart<T>::kTyp)
-        throw TypUngueltig(Text(M::kEnumEinschraenkung) + Text(Grenzart<T>::kWort) + Text(M::kEinschraenkung2),
+        throw TypUngueltig(Text(M::kEnumEinschraenkung) + Text(Grenzart<T>::kWort) +
+                               Text(M::kEinschraenkung2),
                            at_TypUnbekannt, mt_fehler, selbst);
     if (!profil.IstStandardprofil()) {
         if (oben) {
@@ -558,10 +578,10 @@ std::pair<T, bool> Profil::GibUntergrenze(Enumerator* enumerator) const
     return NachEnumerator<T>(*this, enumerator, false);
 }
 
-#define VERDIL_PROFILGRENZEN(T)                                                           \
-    template std::pair<T, bool> Profil::GibObergrenze<T>(Eigenschaft const*) const;      \
-    template std::pair<T, bool> Profil::GibObergrenze<T>(Enumerator*) const;             \
-    template std::pair<T, bool> Profil::GibUntergrenze<T>(Eigenschaft const*) const;     \
+#define VERDIL_PROFILGRENZEN(T)                                                                              \
+    template std::pair<T, bool> Profil::GibObergrenze<T>(Eigenschaft const*) const;                          \
+    template std::pair<T, bool> Profil::GibObergrenze<T>(Enumerator*) const;                                 \
+    template std::pair<T, bool> Profil::GibUntergrenze<T>(Eigenschaft const*) const;                         \
     template std::pair<T, bool> Profil::GibUntergrenze<T>(Enumerator*) const;
 VERDIL_PROFILGRENZEN(int)
 VERDIL_PROFILGRENZEN(unsigned long long)

@@ -36,9 +36,15 @@ namespace {
 // Reports the findings of a validation to the message channel.
 class Validierungsbericht : public XercesXML::XercesXMLErrorHandlerInterface {
 public:
-    void warning(std::string const& text) override { Umgebung::Melde(-1, Text(text), mt_warnung, pt_meldungen); }
+    void warning(std::string const& text) override
+    {
+        Umgebung::Melde(-1, Text(text), mt_warnung, pt_meldungen);
+    }
     void error(std::string const& text) override { Umgebung::Melde(-1, Text(text), mt_fehler, pt_meldungen); }
-    void fatalError(std::string const& text) override { Umgebung::Melde(-1, Text(text), mt_fehler, pt_meldungen); }
+    void fatalError(std::string const& text) override
+    {
+        Umgebung::Melde(-1, Text(text), mt_fehler, pt_meldungen);
+    }
 };
 
 Validierungsbericht& Bericht()
@@ -47,9 +53,15 @@ Validierungsbericht& Bericht()
     return bericht;
 }
 
-void Status(Text const& text) { Umgebung::Melde(-1, text, mt_info, pt_statuszeilen); }
+void Status(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_info, pt_statuszeilen);
+}
 
-void Fehler(Text const& text) { Umgebung::Melde(-1, text, mt_fehler, pt_meldungen); }
+void Fehler(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+}
 
 // The name in double quotes; empty for the scan name.
 Text Zitiert(Text const& name)
@@ -62,7 +74,7 @@ Text Zitiert(Text const& name)
 Text Diagnose(Text const& name, Text const& datei, std::string const& diagnose)
 {
     return Text(M::kValidierungsfehler1) + Zitiert(name) + Text(M::kValidierungsfehler2) + datei +
-           Text(M::kValidierungsfehler3) + Text(diagnose);
+        Text(M::kValidierungsfehler3) + Text(diagnose);
 }
 
 // The reader over the file; starts the toolkit, which stays started while the
@@ -138,10 +150,11 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
 {
     bool const suchname = name == Text(V::kSuchname);
     if (datei.size() == 0)
-        throw FehlerLesen(Text(M::kEingabeLeer1) + name + Text(M::kEingabeLeer2), at_OeffnenVerboten, mt_warnung,
-                          &profil);
+        throw FehlerLesen(Text(M::kEingabeLeer1) + name + Text(M::kEingabeLeer2), at_OeffnenVerboten,
+                          mt_warnung, &profil);
     if (version == nullptr)
-        throw FehlerLesen(suchname ? Text(M::kVersionFehlt) : Text(M::kVersionZumProfil) + name + Text(M::kVersionFehlt2),
+        throw FehlerLesen(suchname ? Text(M::kVersionFehlt)
+                                   : Text(M::kVersionZumProfil) + name + Text(M::kVersionFehlt2),
                           at_OeffnenVerboten, mt_warnung, &profil);
     if (version->GibText(true).find(V::kUnbekannt) != Text::npos)
         throw FehlerLesen(suchname ? Text(M::kVersionUngueltig)
@@ -157,7 +170,8 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
             profil.m_strLeserDatei = datei;
             // The read of a profile just found in this file and validated does
             // not validate the same file again.
-            profil.m_bNeueEingabe = !(modus == 0 && profil.m_bValidiert && gefunden && profil.m_strDatei == datei);
+            profil.m_bNeueEingabe =
+                !(modus == 0 && profil.m_bValidiert && gefunden && profil.m_strDatei == datei);
         } else {
             profil.m_pLeser->reset();
         }
@@ -187,14 +201,15 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
                 } else {
                     Text const schema = LokalesSchema(formatversion);
                     if (!file_exists(schema)) {
-                        Umgebung::Melde(-1, Text(M::kLokalesSchemaFehlt) + formatversion + Text(M::kNichtGefunden),
-                                        mt_info, pt_meldungen);
+                        Umgebung::Melde(
+                            -1, Text(M::kLokalesSchemaFehlt) + formatversion + Text(M::kNichtGefunden),
+                            mt_info, pt_meldungen);
                         Umgebung::Melde(-1, Text(M::kKeineLokalenSchemata), mt_info, pt_meldungen);
                     } else {
                         Status(Text(M::kValidiere));
                         try {
                             std::string const ort = Text(namensraum).AlsString() + " " +
-                                                    replace(schema, Text(" "), Text("%20")).AlsString();
+                                replace(schema, Text(" "), Text("%20")).AlsString();
                             profil.m_pLeser->Validate(ort);
                             profil.m_bValidiert = true;
                         } catch (XercesXML::Exception const& e) {
@@ -235,8 +250,10 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
         fehlgeschlagen = true;
     } catch (Ausnahme const& e) {
         Fehler(fehlschlag);
-        Text text = e.GibMeldungstext() + Text(M::kCode) + AlsText(static_cast<unsigned int>(e.GibCode()), true);
-        if (e.trace() != nullptr && *e.trace() != 0 && (e.GibSchwere() == mt_abbruch || e.GibSchwere() == mt_fehler))
+        Text text =
+            e.GibMeldungstext() + Text(M::kCode) + AlsText(static_cast<unsigned int>(e.GibCode()), true);
+        if (e.trace() != nullptr && *e.trace() != 0 &&
+            (e.GibSchwere() == mt_abbruch || e.GibSchwere() == mt_fehler))
             text += Umgebung::GibZeilenumbruch() + Text(e.trace());
         Fehler(text);
         Fehler(Text(M::kLesenAbgebrochen));
@@ -249,7 +266,8 @@ bool ProfilIntern::LiesProfildatei(Profil& profil, int modus, Text const& name, 
     Status(Text());
     GibLeserFrei(profil);
     if (fehlgeschlagen)
-        throw FehlerLesen(Text(M::kLesefehler) + Text("\"") + name + Text("\""), at_LesenVerboten, schwere, nullptr);
+        throw FehlerLesen(Text(M::kLesefehler) + Text("\"") + name + Text("\""), at_LesenVerboten, schwere,
+                          nullptr);
     return ergebnis;
 }
 
@@ -283,14 +301,17 @@ bool ProfilIntern::SucheProfil(Profil& profil, int modus, Text const& name, Text
         if (modell.empty())
             modell = V::kStandardmodell;
         if (scan && modus == 2 && eintrag != r.dateien.end())
-            eintrag->second.schluessel.push_back(Text(profilname + V::kTrenner + versionstext + V::kTrenner + modell));
+            eintrag->second.schluessel.push_back(
+                Text(profilname + V::kTrenner + versionstext + V::kTrenner + modell));
         if (!scan && Text(profilname) == name) {
             int haupt = 0, unter = 0, entwicklung = 0, code = 0;
             if (!Version::Zerlege(Text(versionstext), haupt, unter, entwicklung, code))
-                throw ProfilFehler(Text(M::kModellversionUngueltig1) + name + Text(M::kModellversionUngueltig2),
+                throw ProfilFehler(Text(M::kModellversionUngueltig1) + name +
+                                       Text(M::kModellversionUngueltig2),
                                    at_VersionFalsch, mt_warnung, &profil);
             Version* gelesen = Version::Erzeuge(haupt, unter, entwicklung, Fachmodell::Gib(Text(modell)));
-            bool const passt = gelesen->GibText(false).find(V::kUnbekannt) == Text::npos && *gelesen == *version;
+            bool const passt =
+                gelesen->GibText(false).find(V::kUnbekannt) == Text::npos && *gelesen == *version;
             if (passt) {
                 // The version searched may be the profile's own (a pending read):
                 // it stays, being equal to the one read.
@@ -304,8 +325,9 @@ bool ProfilIntern::SucheProfil(Profil& profil, int modus, Text const& name, Text
                     leser.rejectCurrentNode();
                     return true;
                 }
-                Umgebung::Melde(-1, Text(M::kLadeProfilKlammer) + name + Text(M::kFuerVersion) + Text(versionstext),
-                                mt_info, pt_meldungen);
+                Umgebung::Melde(
+                    -1, Text(M::kLadeProfilKlammer) + name + Text(M::kFuerVersion) + Text(versionstext),
+                    mt_info, pt_meldungen);
                 XercesXML::DOMNode const behaelter = leser.getCurrentNode();
                 return LiesProfilinhalt(profil, behaelter.getFirstElementChild(), name);
             }

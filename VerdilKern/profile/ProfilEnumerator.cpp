@@ -32,8 +32,12 @@ Profil::ObjektartEnumerator::ObjektartEnumerator(Profil const* profil, Eigenscha
 }
 
 Profil::ObjektartEnumerator::ObjektartEnumerator(ObjektartEnumerator const& andere)
-    : Enumerator(andere), m_pProfil(andere.m_pProfil), m_Arten(andere.m_Arten), m_pRelation(andere.m_pRelation),
-      m_Ziele(andere.m_Ziele), m_nPosition(andere.m_nPosition)
+    : Enumerator(andere),
+      m_pProfil(andere.m_pProfil),
+      m_Arten(andere.m_Arten),
+      m_pRelation(andere.m_pRelation),
+      m_Ziele(andere.m_Ziele),
+      m_nPosition(andere.m_nPosition)
 {
 }
 
@@ -51,11 +55,20 @@ Profil::ObjektartEnumerator& Profil::ObjektartEnumerator::operator=(ObjektartEnu
 
 Profil::ObjektartEnumerator::~ObjektartEnumerator() = default;
 
-Text Profil::ObjektartEnumerator::GibKlassenname() const { return Text(M::kObjektartEnumerator); }
+Text Profil::ObjektartEnumerator::GibKlassenname() const
+{
+    return Text(M::kObjektartEnumerator);
+}
 
-bool Profil::ObjektartEnumerator::KannVernichten() const { return true; }
+bool Profil::ObjektartEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Profil::ObjektartEnumerator::GibEnumeratorTyp() const { return et_profilobjektart; }
+eEnumeratorTyp Profil::ObjektartEnumerator::GibEnumeratorTyp() const
+{
+    return et_profilobjektart;
+}
 
 void Profil::ObjektartEnumerator::Initialisiere()
 {
@@ -152,8 +165,11 @@ Profil::ProfilEnumerator::ProfilEnumerator() : m_bEnde(true), m_nSchluessel(0), 
 }
 
 Profil::ProfilEnumerator::ProfilEnumerator(ProfilEnumerator const& andere)
-    : Enumerator(andere), m_strDatei(andere.m_strDatei), m_bEnde(andere.m_bEnde),
-      m_nSchluessel(andere.m_nSchluessel), m_nGeneration(andere.m_nGeneration)
+    : Enumerator(andere),
+      m_strDatei(andere.m_strDatei),
+      m_bEnde(andere.m_bEnde),
+      m_nSchluessel(andere.m_nSchluessel),
+      m_nGeneration(andere.m_nGeneration)
 {
 }
 
@@ -170,11 +186,20 @@ Profil::ProfilEnumerator& Profil::ProfilEnumerator::operator=(ProfilEnumerator c
 
 Profil::ProfilEnumerator::~ProfilEnumerator() = default;
 
-Text Profil::ProfilEnumerator::GibKlassenname() const { return Text(M::kProfilEnumerator); }
+Text Profil::ProfilEnumerator::GibKlassenname() const
+{
+    return Text(M::kProfilEnumerator);
+}
 
-bool Profil::ProfilEnumerator::KannVernichten() const { return true; }
+bool Profil::ProfilEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Profil::ProfilEnumerator::GibEnumeratorTyp() const { return et_profil; }
+eEnumeratorTyp Profil::ProfilEnumerator::GibEnumeratorTyp() const
+{
+    return et_profil;
+}
 
 void Profil::ProfilEnumerator::PruefeGeneration() const
 {
@@ -244,8 +269,8 @@ Profil* Profil::ProfilEnumerator::GibObjekt<Profil*>() const
     std::string const name = erster == std::string::npos ? std::string() : schluessel.substr(0, erster);
     std::size_t const nach = erster == std::string::npos ? 0 : erster + 3;
     std::size_t const zweiter = schluessel.find(V::kTrenner, nach);
-    std::string const versionstext = schluessel.substr(nach, zweiter == std::string::npos ? std::string::npos
-                                                                                           : zweiter - nach);
+    std::string const versionstext =
+        schluessel.substr(nach, zweiter == std::string::npos ? std::string::npos : zweiter - nach);
     std::string const modell = zweiter == std::string::npos ? std::string() : schluessel.substr(zweiter + 3);
     Text const ungueltig = Text(M::kEnumModellversion1) + Text(name) + Text(M::kEnumModellversion2);
     int haupt = 0, unter = 0, entwicklung = 0, code = 0;
@@ -267,8 +292,8 @@ Profil* Profil::ProfilEnumerator::GibObjekt<Profil*>() const
     return profil;
 }
 
-#define VERDIL_PROFILENUMERATOREN(T)                                  \
-    template T Profil::ObjektartEnumerator::GibObjekt<T>() const;    \
+#define VERDIL_PROFILENUMERATOREN(T)                                                                         \
+    template T Profil::ObjektartEnumerator::GibObjekt<T>() const;                                            \
     template T Profil::ProfilEnumerator::GibObjekt<T>() const;
 VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_PROFILENUMERATOREN)
 #undef VERDIL_PROFILENUMERATOREN
@@ -314,8 +339,10 @@ std::vector<Objektart const*> ProfilIntern::SammleZiele(Profil const& profil, Ei
     Profil::Eigenschaftsvorgabe const* satz = Vorgabe(profil, relation);
     for (Objektart const* art : gesammelt) {
         if (satz) {
-            bool const aus = std::find(satz->zieleAus.begin(), satz->zieleAus.end(), art) != satz->zieleAus.end();
-            bool const ein = std::find(satz->zieleEin.begin(), satz->zieleEin.end(), art) != satz->zieleEin.end();
+            bool const aus =
+                std::find(satz->zieleAus.begin(), satz->zieleAus.end(), art) != satz->zieleAus.end();
+            bool const ein =
+                std::find(satz->zieleEin.begin(), satz->zieleEin.end(), art) != satz->zieleEin.end();
             if (aus || !(satz->alleZiele || ein))
                 continue;
         } else if (nurInstanzierbar && !art->IstInstanzierbar()) {
@@ -330,7 +357,8 @@ unsigned int Profil::GibAnzahlObjektarten(Eigenschaft const* relation) const
 {
     PruefeBenutzbar();
     if (relation && relation->GibTyp() != typ_fachobjekt)
-        throw TypUngueltig(Text(M::kAnzahlKeineRelation), at_TypUnbekannt, mt_fehler, const_cast<Profil*>(this));
+        throw TypUngueltig(Text(M::kAnzahlKeineRelation), at_TypUnbekannt, mt_fehler,
+                           const_cast<Profil*>(this));
     auto gemerkt = m_pVorgaben->anzahlZiele.find(relation);
     if (gemerkt != m_pVorgaben->anzahlZiele.end())
         return gemerkt->second;

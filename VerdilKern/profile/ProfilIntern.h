@@ -56,7 +56,8 @@ struct ProfilIntern {
     // The format version the document announces in its schema location, and the
     // namespace of its document element.
     static Text ErmittleProfilversion(Profil& profil, std::string& namensraum);
-    static bool SucheProfil(Profil& profil, int modus, Text const& name, Text const& datei, Version const* version);
+    static bool SucheProfil(Profil& profil, int modus, Text const& name, Text const& datei,
+                            Version const* version);
     // The local schema file of a format version.
     static Text LokalesSchema(Text const& formatversion);
     // The namespace of a format version (the base from the setting).
@@ -80,9 +81,11 @@ struct ProfilIntern {
                                     Wertemap const* ein, Wertemap const* aus);
     static AnyType* GibEintraegeZuKennungen(Profil const& profil, Objektart const* art, AnyType* kennungen);
     static bool PruefeSchluesselobjekt(Profil const& profil, Fachobjekt const* eintrag,
-                                       Profil::Eigenschaftsvorgabe const* vorgabe, Eigenschaft const* eigenschaft);
+                                       Profil::Eigenschaftsvorgabe const* vorgabe,
+                                       Eigenschaft const* eigenschaft);
     static bool PruefeZielobjektart(Profil const& profil, Objektart const* art,
-                                    Profil::Eigenschaftsvorgabe const* vorgabe, Eigenschaft const* eigenschaft);
+                                    Profil::Eigenschaftsvorgabe const* vorgabe,
+                                    Eigenschaft const* eigenschaft);
     static bool PruefeFachobjekt(Profil const& profil, Fachobjekt const* objekt, Enumerator* enumerator);
     // The identifier text of a key-table entry (its identifier property), or empty.
     static Text KennungVon(Fachobjekt const* eintrag, bool& gesetzt);

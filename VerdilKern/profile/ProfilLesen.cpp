@@ -50,9 +50,15 @@ using Vorgabe = Profil::Eigenschaftsvorgabe;
     throw ProfilFehler(text, at_FehlerInit, mt_fehler, &profil);
 }
 
-void Warne(Text const& text) { Umgebung::Melde(-1, text, mt_warnung, pt_meldungen); }
+void Warne(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_warnung, pt_meldungen);
+}
 
-Text Attribut(Knoten const& knoten, char const* name) { return Text(knoten.getAttributeByName(name)); }
+Text Attribut(Knoten const& knoten, char const* name)
+{
+    return Text(knoten.getAttributeByName(name));
+}
 
 bool HatAttribut(Knoten const& knoten, char const* name)
 {
@@ -79,11 +85,17 @@ int Ganzzahl(Text const& text)
     return static_cast<int>(wert);
 }
 
-Text NameOder(Eigenschaft const* e) { return e ? e->GibName() : Text(M::kFehlt); }
+Text NameOder(Eigenschaft const* e)
+{
+    return e ? e->GibName() : Text(M::kFehlt);
+}
 
 // The profile's version of the catalogue ("<fehlt>" never: a body is read only
 // for a found profile).
-Version const* Fassung(Profil const& profil) { return profil.GibVersion(); }
+Version const* Fassung(Profil const& profil)
+{
+    return profil.GibVersion();
+}
 
 struct Leser {
     Profil& profil;
@@ -92,13 +104,16 @@ struct Leser {
 
     // The record to write for the property (outer: the outermost property of a
     // member, or null), found or made as the body reader's rules say.
-    Vorgabe& Finde(Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* gegeben, bool alleZiele)
+    Vorgabe& Finde(Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* gegeben,
+                   bool alleZiele)
     {
         Eigenschaft const* schluessel = aussen ? aussen : eigenschaft;
         auto it = v.eigenschaften.find(schluessel);
         if (it == v.eigenschaften.end()) {
             auto const kard = schluessel->GibKardinalitaet();
-            it = v.eigenschaften.emplace(schluessel, Vorgabe(schluessel, kard.first, kard.second, 2, alleZiele)).first;
+            it = v.eigenschaften
+                     .emplace(schluessel, Vorgabe(schluessel, kard.first, kard.second, 2, alleZiele))
+                     .first;
         }
         if (!aussen)
             return it->second;
@@ -118,21 +133,24 @@ struct Leser {
     }
 
     bool LiesPaket(Knoten const& k);
-    void LiesObjektarten(Knoten const& k, Text const& paket, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
-                         Vorgabe* vorgabe, int ebene);
-    void LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
-                       Vorgabe* vorgabe, int ebene, bool auswahl);
+    void LiesObjektarten(Knoten const& k, Text const& paket, Eigenschaft const* eigenschaft,
+                         Eigenschaft const* aussen, Vorgabe* vorgabe, int ebene);
+    void LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const* eigenschaft,
+                       Eigenschaft const* aussen, Vorgabe* vorgabe, int ebene, bool auswahl);
     void LiesEigenschaft(Knoten const& k, Text const& paket, Objektart const* art, Eigenschaft const* aussen,
                          Vorgabe* aeussere, int ebene);
     void LiesTabelle(Knoten const& k);
-    void LiesWerte(Knoten const& k, Objektart const* tabelle, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
-                   Vorgabe* vorgabe, int ebene);
-    void LiesWert(Knoten const& k, Objektart const* tabelle, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
-                  Vorgabe* vorgabe, bool auswahl);
+    void LiesWerte(Knoten const& k, Objektart const* tabelle, Eigenschaft const* eigenschaft,
+                   Eigenschaft const* aussen, Vorgabe* vorgabe, int ebene);
+    void LiesWert(Knoten const& k, Objektart const* tabelle, Eigenschaft const* eigenschaft,
+                  Eigenschaft const* aussen, Vorgabe* vorgabe, bool auswahl);
     Eigenschaft const* LiesText(Knoten const& k, Objektart const* tabelle, AnyType& wert);
-    void LiesBereichZahl(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* vorgabe);
-    void LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* vorgabe);
-    void LiesBereichText(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* vorgabe);
+    void LiesBereichZahl(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
+                         Vorgabe* vorgabe);
+    void LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
+                    Vorgabe* vorgabe);
+    void LiesBereichText(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
+                         Vorgabe* vorgabe);
     bool LiesKoordrefsys(Knoten const& k);
     bool LiesFbliste(Knoten const& k);
 };
@@ -195,7 +213,8 @@ void Leser::LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const*
     bool const mitMax = HatAttribut(k, V::kMax);
     if (!paketebene) {
         if (mitMin || mitMax)
-            Warne(Text(M::kKardinalitaetIgnoriert1) + NameOder(eigenschaft) + Text(M::kKardinalitaetIgnoriert2));
+            Warne(Text(M::kKardinalitaetIgnoriert1) + NameOder(eigenschaft) +
+                  Text(M::kKardinalitaetIgnoriert2));
     } else {
         if (mitMin) {
             minimum = Ganzzahl(Attribut(k, V::kMin));
@@ -220,8 +239,8 @@ void Leser::LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const*
         if (std::find(liste.begin(), liste.end(), art) == liste.end())
             liste.push_back(art);
         if (k.getFirstElementChild().isValid())
-            Warne(Text(M::kPaketDoppelpunkt) + paket + Text(M::kObjektartZuEigenschaft) + NameOder(eigenschaft) +
-                  Text(M::kWeitereIgnoriert));
+            Warne(Text(M::kPaketDoppelpunkt) + paket + Text(M::kObjektartZuEigenschaft) +
+                  NameOder(eigenschaft) + Text(M::kWeitereIgnoriert));
         return;
     }
 
@@ -234,14 +253,14 @@ void Leser::LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const*
         filter = Objektartfilter::Erzeuge(nullptr);
     filter->FuegeHinzu(art);
     if ((mitMin || mitMax) && !(minimum == 0 && static_cast<unsigned int>(maximum) == V::kUnbegrenzt))
-        p.kardinalitaeten.emplace(art, std::make_pair(static_cast<unsigned int>(minimum),
-                                                      static_cast<unsigned int>(maximum)));
+        p.kardinalitaeten.emplace(
+            art, std::make_pair(static_cast<unsigned int>(minimum), static_cast<unsigned int>(maximum)));
     for (Knoten kind = k.getFirstElementChild(); kind.isValid(); kind = kind.getNextElementSibling())
         LiesEigenschaft(kind, paket, art, nullptr, nullptr, ebene + 1);
 }
 
-void Leser::LiesEigenschaft(Knoten const& k, Text const& paket, Objektart const* art, Eigenschaft const* aussen,
-                            Vorgabe*, int ebene)
+void Leser::LiesEigenschaft(Knoten const& k, Text const& paket, Objektart const* art,
+                            Eigenschaft const* aussen, Vorgabe*, int ebene)
 {
     if (!k.isValid())
         Wirf(profil, Text(M::kEigenschaftFehlt) + paket);
@@ -254,8 +273,9 @@ void Leser::LiesEigenschaft(Knoten const& k, Text const& paket, Objektart const*
         e = nullptr;
     }
     if (e == nullptr || !e->GibObjektart()->IstKonfiguriert())
-        Wirf(profil, Text(M::kEigenschaftNichtKonfiguriert) + ename + Text(M::kZuObjektart) +
-                         (art ? art->GibName() : Text(M::kFehlt)));
+        Wirf(profil,
+             Text(M::kEigenschaftNichtKonfiguriert) + ename + Text(M::kZuObjektart) +
+                 (art ? art->GibName() : Text(M::kFehlt)));
     auto const kard = e->GibKardinalitaet();
     Vorgabe* satz = nullptr;
     if (!aussen) {
@@ -271,7 +291,8 @@ void Leser::LiesEigenschaft(Knoten const& k, Text const& paket, Objektart const*
         // calling eigenschaft made.
         auto it = v.eigenschaften.find(aussen);
         if (it == v.eigenschaften.end())
-            Wirf(profil, Text(M::kEigenschaftNichtKonfiguriert) + ename + Text(M::kZuObjektart) + art->GibName());
+            Wirf(profil,
+                 Text(M::kEigenschaftNichtKonfiguriert) + ename + Text(M::kZuObjektart) + art->GibName());
         Vorgabe& root = it->second;
         if (!root.unter)
             root.unter = std::make_unique<std::list<Vorgabe>>();
@@ -371,7 +392,8 @@ void Leser::LiesWerte(Knoten const& k, Objektart const* tabelle, Eigenschaft con
     bool const auswahl = Attribut(k, V::kAuswahl) != Text(V::kEinige);
     bool const erweiterbar = tabelle->IstSchluesseltabelle() && tabelle->IstErweiterbar();
     if (erweiterbar) {
-        void const* schluessel = eigenschaft ? static_cast<void const*>(eigenschaft) : static_cast<void const*>(tabelle);
+        void const* schluessel =
+            eigenschaft ? static_cast<void const*>(eigenschaft) : static_cast<void const*>(tabelle);
         v.erweiterbar.emplace(schluessel, !auswahl);
     }
     for (Knoten kind = k.getFirstElementChild(); kind.isValid(); kind = kind.getNextElementSibling())
@@ -496,9 +518,10 @@ void Leser::LiesWert(Knoten const& k, Objektart const* tabelle, Eigenschaft cons
             continue;
         AnyType const* alt = objekt->Gib(spalte->GibName());
         if (alt && !alt->IstUnbelegt() && !alt->IstGleich(&text))
-            Wirf(profil, Text(M::kKonflikt1) + spalte->GibName() + Text(M::kKonflikt2) +
-                             spalte->GibObjektart()->GibName() + Text("(") + alt->GibText() + Text(M::kKonflikt3) +
-                             text.GibText() + Text(M::kKonflikt4) + name);
+            Wirf(profil,
+                 Text(M::kKonflikt1) + spalte->GibName() + Text(M::kKonflikt2) +
+                     spalte->GibObjektart()->GibName() + Text("(") + alt->GibText() + Text(M::kKonflikt3) +
+                     text.GibText() + Text(M::kKonflikt4) + name);
         GibEintragsdienste()->Setze(objekt, spalte->GibName(), textZeiger);
     }
 }
@@ -523,7 +546,8 @@ Eigenschaft const* Leser::LiesText(Knoten const& k, Objektart const* tabelle, An
         if (!NurZeichen(inhalt.AlsString(), "0123456789-"))
             Wirf(profil, Text(M::kTextWertNichtErlaubt) + inhalt + Text(M::kInProfil) + name);
         int const zahl = Ganzzahl(inhalt);
-        if (erlaubt && erlaubt->GibTyp() == typ_integer && erlaubt->GibAnzahl() != 0 && !erlaubt->IstEnthalten(zahl)) {
+        if (erlaubt && erlaubt->GibTyp() == typ_integer && erlaubt->GibAnzahl() != 0 &&
+            !erlaubt->IstEnthalten(zahl)) {
             Warne(ignoriert);
             return nullptr;
         }
@@ -571,7 +595,8 @@ void Leser::LiesBereichZahl(Knoten const& k, Eigenschaft const* eigenschaft, Eig
         if (dezimal > 15)
             Wirf(profil, Text(M::kDezimalZuGross) + ename);
         break;
-    default: Wirf(profil, Text(M::kDezimalNichtNumerisch) + ename);
+    default:
+        Wirf(profil, Text(M::kDezimalNichtNumerisch) + ename);
     }
     Vorgabe& satz = Finde(eigenschaft, aussen, vorgabe, false);
     satz.laenge = static_cast<unsigned int>(dezimal);
@@ -581,7 +606,8 @@ void Leser::LiesBereichZahl(Knoten const& k, Eigenschaft const* eigenschaft, Eig
         LiesGrenze(kind, eigenschaft, aussen, &satz);
 }
 
-void Leser::LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen, Vorgabe* vorgabe)
+void Leser::LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigenschaft const* aussen,
+                       Vorgabe* vorgabe)
 {
     Text const ename = NameOder(eigenschaft);
     if (!k.isValid())
@@ -599,15 +625,23 @@ void Leser::LiesGrenze(Knoten const& k, Eigenschaft const* eigenschaft, Eigensch
     Vorgabe& satz = Finde(eigenschaft, aussen, vorgabe, false);
     Vorgabe::Grenze& grenze = unten ? satz.untergrenze : satz.obergrenze;
     switch (eigenschaft->GibTyp()) {
-    case typ_double: grenze.dReell = _atof(text.c_str()); break;
-    case typ_float: grenze.fEinfach = _atoNum<float>(text.c_str()); break;
-    case typ_integer: grenze.nGanz = Ganzzahl(Text(text)); break;
+    case typ_double:
+        grenze.dReell = _atof(text.c_str());
+        break;
+    case typ_float:
+        grenze.fEinfach = _atoNum<float>(text.c_str());
+        break;
+    case typ_integer:
+        grenze.nGanz = Ganzzahl(Text(text));
+        break;
     case typ_longinteger:
         // The whole unsigned 64-bit range; a negative text wraps as the C library's conversion does.
-        grenze.nLang = text.find('-') == std::string::npos ? std::strtoull(text.c_str(), nullptr, 10)
-                                                           : static_cast<uint64_t>(std::strtoll(text.c_str(), nullptr, 10));
+        grenze.nLang = text.find('-') == std::string::npos
+            ? std::strtoull(text.c_str(), nullptr, 10)
+            : static_cast<uint64_t>(std::strtoll(text.c_str(), nullptr, 10));
         break;
-    default: break;
+    default:
+        break;
     }
     satz.flags |= unten ? (exklusiv ? Vorgabe::kUntenExklusiv : Vorgabe::kUntenInklusiv)
                         : (exklusiv ? Vorgabe::kObenExklusiv : Vorgabe::kObenInklusiv);
@@ -717,7 +751,10 @@ eKoordRefSys Profil::Referenzsystem(Text const& name)
     return krs;
 }
 
-eKoordRefSys ProfilIntern::Referenzsystem(Text const& name) { return Profil::Referenzsystem(name); }
+eKoordRefSys ProfilIntern::Referenzsystem(Text const& name)
+{
+    return Profil::Referenzsystem(name);
+}
 
 bool ProfilIntern::LiesProfilinhalt(Profil& profil, XercesXML::DOMNode const& knoten, Text const& name)
 {
@@ -754,8 +791,8 @@ bool ProfilIntern::LiesProfilinhalt(Profil& profil, XercesXML::DOMNode const& kn
     if (fehler) {
         profil.m_bFehler = true;
         Umgebung::Melde(-1, Text(M::kFehlerBeimLesen) + name, mt_info, pt_statuszeilen);
-        Text const text = name == Text(V::kSuchname) ? Text(M::kPfadLesenKurz)
-                                                      : Text(M::kProfilLesen1) + name + Text("]");
+        Text const text =
+            name == Text(V::kSuchname) ? Text(M::kPfadLesenKurz) : Text(M::kProfilLesen1) + name + Text("]");
         throw ProfilFehler(text, at_FehlerInit, mt_fehler, &profil);
     }
     return true;

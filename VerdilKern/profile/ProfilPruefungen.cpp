@@ -49,7 +49,10 @@ using Satz = Profil::Eigenschaftsvorgabe;
 
 namespace {
 
-Profil* Selbst(Profil const& profil) { return const_cast<Profil*>(&profil); }
+Profil* Selbst(Profil const& profil)
+{
+    return const_cast<Profil*>(&profil);
+}
 
 constexpr unsigned int kUnbegrenzt = 2147483647u;
 
@@ -77,11 +80,18 @@ void Melde(Fachobjekt const* objekt, char const* schluessel, std::initializer_li
     char const* k = kennung.c_str();
     char const* c = klasse.c_str();
     switch (p.size()) {
-    case 1: Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), k, nullptr); break;
-    case 2: Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), k, nullptr); break;
-    case 3: Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), p[2].c_str(), k, nullptr); break;
+    case 1:
+        Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), k, nullptr);
+        break;
+    case 2:
+        Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), k, nullptr);
+        break;
+    case 3:
+        Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), p[2].c_str(), k, nullptr);
+        break;
     case 4:
-        Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), k, nullptr);
+        Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), k,
+                                nullptr);
         break;
     default:
         Umgebung::Fehlermeldung(c, schluessel, p[0].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(),
@@ -90,7 +100,10 @@ void Melde(Fachobjekt const* objekt, char const* schluessel, std::initializer_li
     }
 }
 
-Text Maximum(unsigned int maximum) { return maximum == kUnbegrenzt ? Text(M::kUnbegrenzt) : AlsText(maximum); }
+Text Maximum(unsigned int maximum)
+{
+    return maximum == kUnbegrenzt ? Text(M::kUnbegrenzt) : AlsText(maximum);
+}
 
 // Walks the elements of a value as T; stops when f answers false.
 template <class T, class F>
@@ -103,11 +116,16 @@ void Jedes(AnyType const* wert, F f)
             return;
 }
 
-template <class T> constexpr eTyp kZahltyp = typ_leer;
-template <> constexpr eTyp kZahltyp<int> = typ_integer;
-template <> constexpr eTyp kZahltyp<unsigned long long> = typ_longinteger;
-template <> constexpr eTyp kZahltyp<float> = typ_float;
-template <> constexpr eTyp kZahltyp<double> = typ_double;
+template <class T>
+constexpr eTyp kZahltyp = typ_leer;
+template <>
+constexpr eTyp kZahltyp<int> = typ_integer;
+template <>
+constexpr eTyp kZahltyp<unsigned long long> = typ_longinteger;
+template <>
+constexpr eTyp kZahltyp<float> = typ_float;
+template <>
+constexpr eTyp kZahltyp<double> = typ_double;
 
 template <class T>
 T Grenzwert(Satz::Grenze const& g)
@@ -148,9 +166,9 @@ bool PruefeWert(T wert, Satz const* satz, Eigenschaft const* eigenschaft)
             // (relative to the type's own precision for large values).
             int const stellen = static_cast<int>(satz->laenge);
             T const gerundet = _round(wert, stellen);
-            double const schranke = std::max(ErfrageGenauigkeitsschranke(),
-                                              std::fabs(static_cast<double>(wert)) *
-                                                  std::numeric_limits<T>::epsilon() * 8);
+            double const schranke =
+                std::max(ErfrageGenauigkeitsschranke(),
+                         std::fabs(static_cast<double>(wert)) * std::numeric_limits<T>::epsilon() * 8);
             if (std::fabs(static_cast<double>(wert) - static_cast<double>(gerundet)) > schranke)
                 return false;
         }
@@ -306,7 +324,8 @@ bool ProfilIntern::PruefeSchluesselobjekt(Profil const& profil, Fachobjekt const
         return false;
     if (!IstKennungZugelassen(tabelle, kennung, ein, aus))
         return false;
-    return eigenschaft == nullptr || IstKennungZugelassen(tabelle, kennung, &paket->werteEin, &paket->werteAus);
+    return eigenschaft == nullptr ||
+        IstKennungZugelassen(tabelle, kennung, &paket->werteEin, &paket->werteAus);
 }
 
 Text ProfilIntern::KennungVon(Fachobjekt const* eintrag, bool& gesetzt)
@@ -417,19 +436,19 @@ bool NachEigenschaft(Profil const& profil, T const& wert, Eigenschaft const* eig
 
 } // namespace
 
-#define VERDIL_PROFIL_ZAHLPRUEFUNG(T)                                                                  \
-    template <>                                                                                        \
-    bool Profil::IstZugelassen<T>(T const& wert, Eigenschaft const* eigenschaft) const                 \
-    {                                                                                                  \
-        return NachEigenschaft<T>(*this, wert, eigenschaft);                                           \
-    }                                                                                                  \
-    template <>                                                                                        \
-    bool Profil::IstZugelassen<T>(T const& wert, Enumerator* enumerator) const                         \
-    {                                                                                                  \
-        PruefeBenutzbar();                                                                             \
-        if (enumerator == nullptr)                                                                     \
-            return false;                                                                              \
-        return PruefeVorgabe<T>(*this, wert, ProfilIntern::SucheVorgabe(*this, enumerator, nullptr)); \
+#define VERDIL_PROFIL_ZAHLPRUEFUNG(T)                                                                        \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const& wert, Eigenschaft const* eigenschaft) const                       \
+    {                                                                                                        \
+        return NachEigenschaft<T>(*this, wert, eigenschaft);                                                 \
+    }                                                                                                        \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const& wert, Enumerator* enumerator) const                               \
+    {                                                                                                        \
+        PruefeBenutzbar();                                                                                   \
+        if (enumerator == nullptr)                                                                           \
+            return false;                                                                                    \
+        return PruefeVorgabe<T>(*this, wert, ProfilIntern::SucheVorgabe(*this, enumerator, nullptr));        \
     }
 VERDIL_PROFIL_ZAHLPRUEFUNG(int)
 VERDIL_PROFIL_ZAHLPRUEFUNG(unsigned long long)
@@ -439,7 +458,8 @@ VERDIL_PROFIL_ZAHLPRUEFUNG(Text)
 #undef VERDIL_PROFIL_ZAHLPRUEFUNG
 
 template <>
-bool Profil::IstZugelassen<Fachobjekt const*>(Fachobjekt const* const& eintrag, Eigenschaft const* eigenschaft) const
+bool Profil::IstZugelassen<Fachobjekt const*>(Fachobjekt const* const& eintrag,
+                                              Eigenschaft const* eigenschaft) const
 {
     PruefeBenutzbar();
     if (eigenschaft == nullptr)
@@ -469,7 +489,8 @@ bool Profil::IstZugelassen<FixMe>(FixMe const& eintrag, Enumerator* enumerator) 
 }
 
 template <>
-bool Profil::IstZugelassen<Objektart const*>(Objektart const* const& art, Eigenschaft const* eigenschaft) const
+bool Profil::IstZugelassen<Objektart const*>(Objektart const* const& art,
+                                             Eigenschaft const* eigenschaft) const
 {
     PruefeBenutzbar();
     if (eigenschaft == nullptr)
@@ -487,18 +508,18 @@ bool Profil::IstZugelassen<Objektart const*>(Objektart const* const& art, Enumer
 }
 
 // Values the profile does not restrict.
-#define VERDIL_PROFIL_FREI(T)                                                                      \
-    template <>                                                                                    \
-    bool Profil::IstZugelassen<T>(T const&, Eigenschaft const* eigenschaft) const                  \
-    {                                                                                              \
-        PruefeBenutzbar();                                                                         \
-        return eigenschaft != nullptr;                                                             \
-    }                                                                                              \
-    template <>                                                                                    \
-    bool Profil::IstZugelassen<T>(T const&, Enumerator* enumerator) const                          \
-    {                                                                                              \
-        PruefeBenutzbar();                                                                         \
-        return enumerator != nullptr;                                                              \
+#define VERDIL_PROFIL_FREI(T)                                                                                \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const&, Eigenschaft const* eigenschaft) const                            \
+    {                                                                                                        \
+        PruefeBenutzbar();                                                                                   \
+        return eigenschaft != nullptr;                                                                       \
+    }                                                                                                        \
+    template <>                                                                                              \
+    bool Profil::IstZugelassen<T>(T const&, Enumerator* enumerator) const                                    \
+    {                                                                                                        \
+        PruefeBenutzbar();                                                                                   \
+        return enumerator != nullptr;                                                                        \
     }
 VERDIL_PROFIL_FREI(bool)
 VERDIL_PROFIL_FREI(Datum)
@@ -644,15 +665,18 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
             Jedes<Text>(wert, [&](Text t) {
                 unsigned int const laenge = t.length();
                 if (satz->laenge != 0 && !e->HatVariableLaenge() && laenge != satz->laenge) {
-                    Melde(objekt, M::kProfileAttFixed, {e->GibName(), AlsText(satz->laenge), AlsText(laenge)});
+                    Melde(objekt, M::kProfileAttFixed,
+                          {e->GibName(), AlsText(satz->laenge), AlsText(laenge)});
                     ok = false;
                 }
                 if (satz->laenge != 0 && e->HatVariableLaenge() && laenge > satz->laenge) {
-                    Melde(objekt, M::kProfileAttTooLong, {e->GibName(), AlsText(satz->laenge), AlsText(laenge)});
+                    Melde(objekt, M::kProfileAttTooLong,
+                          {e->GibName(), AlsText(satz->laenge), AlsText(laenge)});
                     ok = false;
                 }
                 if (satz->laengeMin != 0 && laenge < satz->laengeMin) {
-                    Melde(objekt, M::kProfileAttTooShort, {e->GibName(), AlsText(satz->laengeMin), AlsText(laenge)});
+                    Melde(objekt, M::kProfileAttTooShort,
+                          {e->GibName(), AlsText(satz->laengeMin), AlsText(laenge)});
                     ok = false;
                 }
                 if (satz->muster.size() != 0 && !PruefeVorgabe<Text>(profil, t, satz)) {
@@ -757,10 +781,12 @@ bool Profil::IstZugelassen<AnyType*>(AnyType* const& wert) const
     bool ok = true;
     switch (wert->GibTyp()) {
     case typ_koordinate:
-        Jedes<Koordinate>(wert, [&](Koordinate k) { return ok = IstZugelassen<eKoordRefSys>(k.GibKoordRefSys()); });
+        Jedes<Koordinate>(wert,
+                          [&](Koordinate k) { return ok = IstZugelassen<eKoordRefSys>(k.GibKoordRefSys()); });
         return ok;
     case typ_fachobjekt:
-        Jedes<Fachobjekt*>(wert, [&](Fachobjekt* o) { return ok = ProfilIntern::PruefeFachobjekt(*this, o, nullptr); });
+        Jedes<Fachobjekt*>(
+            wert, [&](Fachobjekt* o) { return ok = ProfilIntern::PruefeFachobjekt(*this, o, nullptr); });
         return ok;
     case typ_geometrie:
     case typ_punkt:
@@ -776,7 +802,8 @@ bool Profil::IstZugelassen<AnyType*>(AnyType* const& wert) const
     case typ_multivolumen:
         Jedes<Geometrie*>(wert, [&](Geometrie* g) { return ok = IstZugelassen<Geometrie*>(g); });
         return ok;
-    default: return false;
+    default:
+        return false;
     }
 }
 

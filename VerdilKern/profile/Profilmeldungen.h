@@ -36,24 +36,34 @@ inline constexpr char kNichtKonfiguriert[] = "Objektart nicht konfiguriert: \"";
 inline constexpr char kInSchema[] = "\" in Schema ";
 inline constexpr char kInProfil[] = "\" in Profil ";
 inline constexpr char kNichtInstanzierbar[] = "Objektart nicht instanzierbar: \"";
-inline constexpr char kKardinalitaetIgnoriert1[] = "Kardinalität für Objektart soll bei Eigenschaft nicht angegeben werden (bei ";
+inline constexpr char kKardinalitaetIgnoriert1[] =
+    "Kardinalität für Objektart soll bei Eigenschaft nicht angegeben werden (bei ";
 inline constexpr char kKardinalitaetIgnoriert2[] = "), Angabe wird ignoriert";
-inline constexpr char kMinNegativObjektart[] = "Minimale Kardinalität darf nicht kleiner als Null angegeben werden, Objektart: ";
-inline constexpr char kMaxNegativObjektart[] = "Maximale Kardinalität darf nicht kleiner als Null angegeben werden, Objektart: ";
-inline constexpr char kMaxUnterMinObjektart[] = "Maximale Kardinalität darf nicht kleiner sein als minimale Kardinalität, Objektart: ";
+inline constexpr char kMinNegativObjektart[] =
+    "Minimale Kardinalität darf nicht kleiner als Null angegeben werden, Objektart: ";
+inline constexpr char kMaxNegativObjektart[] =
+    "Maximale Kardinalität darf nicht kleiner als Null angegeben werden, Objektart: ";
+inline constexpr char kMaxUnterMinObjektart[] =
+    "Maximale Kardinalität darf nicht kleiner sein als minimale Kardinalität, Objektart: ";
 inline constexpr char kGehoertZuSchema[] = "Objektart gehört zu Schema: ";
 inline constexpr char kAngegeben[] = ", angegeben ist: ";
 inline constexpr char kPaketDoppelpunkt[] = "Paket: ";
 inline constexpr char kObjektartZuEigenschaft[] = " Objektart zu Eigenschaft: ";
-inline constexpr char kWeitereIgnoriert[] = " enthält weitere Eigenschaft-Element(e), diese werden ignoriert.";
+inline constexpr char kWeitereIgnoriert[] =
+    " enthält weitere Eigenschaft-Element(e), diese werden ignoriert.";
 inline constexpr char kEigenschaftFehlt[] = "Element für Eigenschaft fehlt, Paket: ";
 inline constexpr char kEigenschaftNichtKonfiguriert[] = "Eigenschaft nicht konfiguriert: \"";
 inline constexpr char kZuObjektart[] = "\" zu Objektart ";
-inline constexpr char kMinNegativ[] = "Minimale Kardinalität darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
-inline constexpr char kMinVerkleinert[] = "Minimale Kardinalität darf nicht verkleinert werden, Eigenschaft: ";
-inline constexpr char kMaxNegativ[] = "Maximale Kardinalität darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
-inline constexpr char kMaxVergroessert[] = "Maximale Kardinalität darf nicht vergrößert werden, Eigenschaft: ";
-inline constexpr char kMaxUnterMin[] = "Maximale Kardinalität darf nicht kleiner sein als minimale Kardinalität, Eigenschaft: ";
+inline constexpr char kMinNegativ[] =
+    "Minimale Kardinalität darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
+inline constexpr char kMinVerkleinert[] =
+    "Minimale Kardinalität darf nicht verkleinert werden, Eigenschaft: ";
+inline constexpr char kMaxNegativ[] =
+    "Maximale Kardinalität darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
+inline constexpr char kMaxVergroessert[] =
+    "Maximale Kardinalität darf nicht vergrößert werden, Eigenschaft: ";
+inline constexpr char kMaxUnterMin[] =
+    "Maximale Kardinalität darf nicht kleiner sein als minimale Kardinalität, Eigenschaft: ";
 inline constexpr char kFachidFalsch[] = "Element \"fachid\" falsch bei Eigenschaft: ";
 inline constexpr char kKeineRelation[] = "Eigenschaft ist keine Relation: ";
 inline constexpr char kKeinDatentyp[] = "Eigenschaft ist kein Datentyp: ";
@@ -75,19 +85,28 @@ inline constexpr char kTextEigenschaftTyp[] = "Eigenschaft im Element \"text\" n
 inline constexpr char kTextWertNichtErlaubt[] = "Wert im Element \"text\" nicht erlaubt: \"";
 inline constexpr char kTextWertIgnoriert[] = "Wert im Element \"text\" wird ignoriert: \"";
 inline constexpr char kBereichZahlLeer[] = "BereichZahl ungültig angegeben, Element ist leer. Eigenschaft: ";
-inline constexpr char kDezimalGanz[] = "Dezimalstellen bei ganzzahliger Eigenschaft nicht erlaubt, Eigenschaft: ";
-inline constexpr char kDezimalNegativ[] = "Dezimalstellenanzahl kleiner als Null ist nicht erlaubt, Eigenschaft: ";
-inline constexpr char kDezimalZuGross[] = "Dezimalstellenanzahl größer als 15 wird nicht unterstützt, Eigenschaft: ";
-inline constexpr char kDezimalNichtNumerisch[] = "Dezimalstellen werden nicht unterstützt, nichtnumerische Eigenschaft: ";
-inline constexpr char kGrenzeLeer[] = "Minimum oder Maximum ungültig angegeben, Element ist leer. Eigenschaft: ";
+inline constexpr char kDezimalGanz[] =
+    "Dezimalstellen bei ganzzahliger Eigenschaft nicht erlaubt, Eigenschaft: ";
+inline constexpr char kDezimalNegativ[] =
+    "Dezimalstellenanzahl kleiner als Null ist nicht erlaubt, Eigenschaft: ";
+inline constexpr char kDezimalZuGross[] =
+    "Dezimalstellenanzahl größer als 15 wird nicht unterstützt, Eigenschaft: ";
+inline constexpr char kDezimalNichtNumerisch[] =
+    "Dezimalstellen werden nicht unterstützt, nichtnumerische Eigenschaft: ";
+inline constexpr char kGrenzeLeer[] =
+    "Minimum oder Maximum ungültig angegeben, Element ist leer. Eigenschaft: ";
 inline constexpr char kGrenzeUngueltig1[] = "Minimum oder Maximum ungültig angegeben, Element ist ungültig: ";
 inline constexpr char kGrenzeUngueltig2[] = " Eigenschaft: ";
-inline constexpr char kGrenzeOhneWert[] = "Minimum oder Maximum ungültig angegeben, keine Begrenzung angegeben. Eigenschaft: ";
+inline constexpr char kGrenzeOhneWert[] =
+    "Minimum oder Maximum ungültig angegeben, keine Begrenzung angegeben. Eigenschaft: ";
 inline constexpr char kGrenzeUnlesbar[] = "Minimum oder Maximum ungültig angegeben, keine Zahl: \"";
 inline constexpr char kBereichTextLeer[] = "BereichText ungültig angegeben, Element ist leer. Eigenschaft: ";
-inline constexpr char kLaengeNurText[] = "Längenschranken werden nur für textförmige Eigenschaften unterstützt, Eigenschaft: ";
-inline constexpr char kLaengeNegativ[] = "Längenschranke darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
-inline constexpr char kLaengeMaxUnterMin[] = "Maximale Länge darf nicht kleiner sein als minimale Länge, Eigenschaft: ";
+inline constexpr char kLaengeNurText[] =
+    "Längenschranken werden nur für textförmige Eigenschaften unterstützt, Eigenschaft: ";
+inline constexpr char kLaengeNegativ[] =
+    "Längenschranke darf nicht kleiner als Null angegeben werden, Eigenschaft: ";
+inline constexpr char kLaengeMaxUnterMin[] =
+    "Maximale Länge darf nicht kleiner sein als minimale Länge, Eigenschaft: ";
 inline constexpr char kMusterUngueltig[] = "Muster ungültig angegeben, Eigenschaft: ";
 inline constexpr char kKoordrefsysUngueltig[] = "Koordinatenreferenzsystem ungültig angegeben: ";
 inline constexpr char kFblisteUngueltig[] = "Fachbedeutungsliste ungültig angegeben: ";
@@ -113,7 +132,8 @@ inline constexpr char kKeineLokalenSchemata[] = "Keine lokalen XML-Schemadefinit
 inline constexpr char kValidierungsfehler1[] = "Es gab Fehler bei der Validierung des Profils ";
 inline constexpr char kValidierungsfehler2[] = " aus der Quelle: ";
 inline constexpr char kValidierungsfehler3[] = ", Diagnose: ";
-inline constexpr char kAbbruchValidierung[] = "Abbruch der Profil-Validierung aufgrund eines schweren Fehlers.";
+inline constexpr char kAbbruchValidierung[] =
+    "Abbruch der Profil-Validierung aufgrund eines schweren Fehlers.";
 inline constexpr char kAbbruchLesen[] = "Abbruch des Profil-Lesens aufgrund eines schweren Fehlers.";
 inline constexpr char kOrtProfil[] = "Profil";
 inline constexpr char kLadeProfil[] = "Lade Profil ";
@@ -142,19 +162,27 @@ inline constexpr char kMusterUnvertraeglich[] = ": Muster ist mit Datentyp nicht
 inline constexpr char kEnumLaenge[] = "Eigenschaft-Enumerator: Länge kann nicht bestimmt werden.";
 inline constexpr char kEnumLaengeMin[] = "Eigenschaft-Enumerator: Minimale Länge kann nicht bestimmt werden.";
 inline constexpr char kEnumMuster[] = "Eigenschaft-Enumerator: Muster kann nicht bestimmt werden.";
-inline constexpr char kEnumFalscherTyp[] = "Profil, Methode IstZugelassen: Enumerator besitzt den falschen Typ ";
-inline constexpr char kEnumFremd[] = "Profil, Methode IstZugelassen: Enumerator ist nicht für das befragte Profil definiert";
+inline constexpr char kEnumFalscherTyp[] =
+    "Profil, Methode IstZugelassen: Enumerator besitzt den falschen Typ ";
+inline constexpr char kEnumFremd[] =
+    "Profil, Methode IstZugelassen: Enumerator ist nicht für das befragte Profil definiert";
 inline constexpr char kEnumHinterEnde[] = "Enumerator steht hinter dem letzten Element";
 inline constexpr char kEnumNullEigenschaft[] = "Enumerator liefert Null-Eigenschaft";
 inline constexpr char kEnumOhneWurzel[] = "Enumerator besitzt keine Wurzel-Eigenschaft";
-inline constexpr char kWurzelNichtGefunden[] = "Profil: Wurzel-Eigenschaft zu Enumerator im Profil nicht gefunden";
+inline constexpr char kWurzelNichtGefunden[] =
+    "Profil: Wurzel-Eigenschaft zu Enumerator im Profil nicht gefunden";
 inline constexpr char kKennungNichtZugelassen1[] = "Kennung nicht zugelassen: ";
 inline constexpr char kKennungNichtZugelassen2[] = " für Objektart ";
-inline constexpr char kKeinSchluesselobjekt[] = "Profil, Methode IstZugelassen: Fachobjekt ist kein Schlüsseltabellenobjekt.";
-inline constexpr char kObjektartNichtAngegeben[] = "Profil, Methode IstZugelassen: Objektart ist nicht angegeben.";
-inline constexpr char kEigenschaftNichtAngegeben[] = "Profil, Methode IstZugelassen: Eigenschaft ist nicht angegeben.";
-inline constexpr char kEigenschaftKeineRelation[] = "Profil, Methode IstZugelassen: Eigenschaft ist keine Relation.";
-inline constexpr char kAnzahlKeineRelation[] = "Profil, Methode GibAnzahlObjektarten: Eigenschaft ist keine Relation.";
+inline constexpr char kKeinSchluesselobjekt[] =
+    "Profil, Methode IstZugelassen: Fachobjekt ist kein Schlüsseltabellenobjekt.";
+inline constexpr char kObjektartNichtAngegeben[] =
+    "Profil, Methode IstZugelassen: Objektart ist nicht angegeben.";
+inline constexpr char kEigenschaftNichtAngegeben[] =
+    "Profil, Methode IstZugelassen: Eigenschaft ist nicht angegeben.";
+inline constexpr char kEigenschaftKeineRelation[] =
+    "Profil, Methode IstZugelassen: Eigenschaft ist keine Relation.";
+inline constexpr char kAnzahlKeineRelation[] =
+    "Profil, Methode GibAnzahlObjektarten: Eigenschaft ist keine Relation.";
 inline constexpr char kFachobjektUngueltig1[] = "Fachobjekt ungültig, Objektart: ";
 inline constexpr char kFachobjektUngueltig2[] = ", Kennung: ";
 
@@ -180,7 +208,8 @@ inline constexpr char kUnbegrenzt[] = "*";
 inline constexpr char kObjektartEnumerator[] = "Profil::ObjektartEnumerator";
 inline constexpr char kProfilEnumerator[] = "Profil::ProfilEnumerator";
 inline constexpr char kDatentypNichtUnterstuetzt[] = ": Datentyp wird nicht unterstützt.";
-inline constexpr char kEnumeratorPfadVeraendert[] = "Profilpfad wurde verändert, der Enumerator ist nicht mehr benutzbar.";
+inline constexpr char kEnumeratorPfadVeraendert[] =
+    "Profilpfad wurde verändert, der Enumerator ist nicht mehr benutzbar.";
 inline constexpr char kEnumModellversion1[] = "Fachdatenmodell-Version in Profil \"";
 inline constexpr char kEnumModellversion2[] = "\" ist ungültig angegeben.";
 

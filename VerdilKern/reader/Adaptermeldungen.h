@@ -45,10 +45,11 @@ inline constexpr char kXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
 // The rows of the geometry and topology maps of every adapter.
 inline constexpr char const* kGeometrieEigenschaften[][2] = {
     {"pointProperty", "GeoPunkt"}, {"lineStringProperty", "GeoLinie"}, {"polygonProperty", "GeoRegion"}};
-inline constexpr char const* kTopologieEigenschaften[][2] = {
-    {"directedNode", "dargestellt_von_Knoten"}, {"directedEdge", "dargestellt_von_Kante"},
-    {"directedFace", "dargestellt_von_Masche"}, {"directedTopoSolid", "dargestellt_von_Koerper"},
-    {"solidGeometry", "dargestellt_von_Volumen"}};
+inline constexpr char const* kTopologieEigenschaften[][2] = {{"directedNode", "dargestellt_von_Knoten"},
+                                                             {"directedEdge", "dargestellt_von_Kante"},
+                                                             {"directedFace", "dargestellt_von_Masche"},
+                                                             {"directedTopoSolid", "dargestellt_von_Koerper"},
+                                                             {"solidGeometry", "dargestellt_von_Volumen"}};
 
 // The prefixes of the geometry adapter.
 inline constexpr char kPraefixViakat[] = "viakat";

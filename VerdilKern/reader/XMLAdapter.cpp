@@ -93,14 +93,27 @@ bool HatEigenschaft(Objektart const* art, Text const& name)
 
 } // namespace
 
-XMLAdapter* XMLAdapter::Erzeuge() { return new XMLAdapter(false); }
+XMLAdapter* XMLAdapter::Erzeuge()
+{
+    return new XMLAdapter(false);
+}
 
 XMLAdapter::XMLAdapter(bool geoAdapter)
-    : m_eDefaultNamespace(ns_kein), m_pEingabeKonverter(nullptr), m_Version(Version::Leer()),
-      m_pUmgebung(Umgebung::Objekt()), m_pDatenbestand(nullptr), m_pGeoAdapter(nullptr),
-      m_pElternAdapter(nullptr), m_pGeoDatenbestand(nullptr), m_pSchluesselDatenbestand(nullptr),
-      m_bGeoAdapter(geoAdapter), m_nGeometrieModus(2), m_bMeldungOptionaleRelation(false),
-      m_bMeldungRelation(false), m_bNurZaehlen(false), m_Sonderarten{}
+    : m_eDefaultNamespace(ns_kein),
+      m_pEingabeKonverter(nullptr),
+      m_Version(Version::Leer()),
+      m_pUmgebung(Umgebung::Objekt()),
+      m_pDatenbestand(nullptr),
+      m_pGeoAdapter(nullptr),
+      m_pElternAdapter(nullptr),
+      m_pGeoDatenbestand(nullptr),
+      m_pSchluesselDatenbestand(nullptr),
+      m_bGeoAdapter(geoAdapter),
+      m_nGeometrieModus(2),
+      m_bMeldungOptionaleRelation(false),
+      m_bMeldungRelation(false),
+      m_bNurZaehlen(false),
+      m_Sonderarten{}
 {
     InitialisiereElementnamen();
     LockingConditional sperre(1, true, __LINE__, __FILE__);
@@ -151,7 +164,10 @@ XMLAdapter::~XMLAdapter()
         XercesXML::terminateSystem();
 }
 
-Text XMLAdapter::GibKlassenname() const { return Text(Adaptermeldung::kKlassenname); }
+Text XMLAdapter::GibKlassenname() const
+{
+    return Text(Adaptermeldung::kKlassenname);
+}
 
 bool XMLAdapter::MessageOptionalRelationMissing(bool an)
 {
@@ -216,10 +232,18 @@ void XMLAdapter::FuelleSonderarten()
     for (int i = 0; i < sa_Anzahl; ++i) {
         bool verwendet = false;
         switch (kSonderarten[i].gruppe) {
-        case g_immer: verwendet = true; break;
-        case g_geometrie: verwendet = geometrie; break;
-        case g_topologie: verwendet = express; break;
-        case g_vor1012: verwendet = alt; break;
+        case g_immer:
+            verwendet = true;
+            break;
+        case g_geometrie:
+            verwendet = geometrie;
+            break;
+        case g_topologie:
+            verwendet = express;
+            break;
+        case g_vor1012:
+            verwendet = alt;
+            break;
         }
         m_Sonderarten[i] = verwendet ? gib(kSonderarten[i].name) : nullptr;
     }

@@ -24,7 +24,10 @@ namespace M = Adaptermeldung;
 
 namespace {
 
-bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IstLeer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view OhneRand(std::string_view s)
 {
@@ -99,8 +102,8 @@ void XMLAdapter::TrageSystemeEin(Koordinate& position, Bezugssysteme const& s)
     }
 }
 
-VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik&, Objektartfilter const*, Text const& cs, Text const& dezimal,
-                                  int erwartet)
+VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik&, Objektartfilter const*, Text const& cs,
+                                  Text const& dezimal, int erwartet)
 {
     char const trenner = cs.size() != 0 ? cs.c_str()[0] : ' ';
     char const komma = dezimal.size() != 0 ? dezimal.c_str()[0] : '.';
@@ -123,7 +126,8 @@ Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char k
                 c = '.';
     // Positions as objects need the dataset's value setters.
     if (!Umgebung::GibKompakteGeometrie())
-        throw NichtImplementiert(Text(M::kPositionsobjekte), NichtImplementiert::GibStandardcode(), mt_fehler, this);
+        throw NichtImplementiert(Text(M::kPositionsobjekte), NichtImplementiert::GibStandardcode(), mt_fehler,
+                                 this);
     std::unique_ptr<Koordinate, Vernichter> position(
         Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert));
     std::string_view rest(inhalt);
@@ -145,9 +149,15 @@ Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char k
         if (!gut)
             WirfInhaltsfehler(Text(M::kUngueltigeZahl) + Text("\"") + Text(std::string(zahl)) + Text("\""));
         switch (anzahl) {
-        case 0: position->X(wert); break;
-        case 1: position->Y(wert); break;
-        default: position->Z(static_cast<float>(wert)); break;
+        case 0:
+            position->X(wert);
+            break;
+        case 1:
+            position->Y(wert);
+            break;
+        default:
+            position->Z(static_cast<float>(wert));
+            break;
         }
         ++anzahl;
     }
@@ -187,11 +197,11 @@ VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& s
 }
 
 void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
-                                Statistik& statistik, Objektartfilter const* filter, Text& srsName, Datenbestand*,
-                                bool posList)
+                                Statistik& statistik, Objektartfilter const* filter, Text& srsName,
+                                Datenbestand*, bool posList)
 {
     Text srs = srsName;
-    int tupel = -1;      // numbers per position; -1 unset
+    int tupel = -1; // numbers per position; -1 unset
     int angekuendigt = -1;
     char cs = ',', ts = ' ', komma = '.';
     if (posList) {
@@ -242,7 +252,7 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
         // splits it into its numbers.
         std::string_view const text(inhalt);
         std::size_t anfang = 0;
-        bool sichtbar = false;   // the tuple holds more than blanks
+        bool sichtbar = false; // the tuple holds more than blanks
         int zahlen = 0;
         char vorigesZeichen = ' ';
         for (std::size_t i = 0; i < text.size(); ++i) {

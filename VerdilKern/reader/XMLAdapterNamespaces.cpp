@@ -31,7 +31,8 @@ Text OhneLeerzeichen(Text const& text)
 
 } // namespace
 
-void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe, Text const* name)
+void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe,
+                                 Text const* name)
 {
     if (standard)
         m_eDefaultNamespace = ns;
@@ -61,16 +62,31 @@ void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> con
     if (name != nullptr)
         NamespaceRepSetzen(ns, name->c_str());
     switch (ns) {
-    case ns_viakat: m_strPrefix0 = PraefixText(ns_viakat); BelegeNamen(); break;
-    case ns_basis: m_strPrefix1 = PraefixText(ns_basis); BelegeNamen(); break;
-    case ns_typen: m_strPrefix2 = PraefixText(ns_typen); BelegeNamen(); break;
-    case ns_gml: LeiteGmlAb(); break;
-    case ns_xlink: LeiteXlinkAb(); break;
-    default: break;
+    case ns_viakat:
+        m_strPrefix0 = PraefixText(ns_viakat);
+        BelegeNamen();
+        break;
+    case ns_basis:
+        m_strPrefix1 = PraefixText(ns_basis);
+        BelegeNamen();
+        break;
+    case ns_typen:
+        m_strPrefix2 = PraefixText(ns_typen);
+        BelegeNamen();
+        break;
+    case ns_gml:
+        LeiteGmlAb();
+        break;
+    case ns_xlink:
+        LeiteXlinkAb();
+        break;
+    default:
+        break;
     }
 }
 
-void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe, char const* name)
+void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe,
+                                 char const* name)
 {
     if (name == nullptr) {
         NamespaceSetzen(ns, standard, praefixe, static_cast<Text const*>(nullptr));
@@ -203,7 +219,10 @@ Text XMLAdapter::Split(Text& name)
     return OhneLeerzeichen(praefix);
 }
 
-void XMLAdapter::UrnNamespaceSetzen(Objektart const* art, Text const& urn) { m_UrnNamespaces[art] = urn; }
+void XMLAdapter::UrnNamespaceSetzen(Objektart const* art, Text const& urn)
+{
+    m_UrnNamespaces[art] = urn;
+}
 
 Text XMLAdapter::UrnNamespace(Objektart const* art) const
 {

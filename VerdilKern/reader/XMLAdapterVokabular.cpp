@@ -27,9 +27,9 @@ Text XMLAdapter::m_str_ausschliessende_Linie;
 std::string XMLAdapter::m_stl_GmlId;
 std::string XMLAdapter::m_stl_Gml32Id;
 
-Text XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue, XMLAdapter::m_strObjectSet, XMLAdapter::m_strMetaData,
-    XMLAdapter::m_strExcReport, XMLAdapter::m_strException, XMLAdapter::m_strExcCode, XMLAdapter::m_strWfsFeatColl,
-    XMLAdapter::m_strGmlFeatMem;
+Text XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue, XMLAdapter::m_strObjectSet,
+    XMLAdapter::m_strMetaData, XMLAdapter::m_strExcReport, XMLAdapter::m_strException,
+    XMLAdapter::m_strExcCode, XMLAdapter::m_strWfsFeatColl, XMLAdapter::m_strGmlFeatMem;
 Text XMLAdapter::m_strOwsExcReport, XMLAdapter::m_strOwsException, XMLAdapter::m_strOwsExcept,
     XMLAdapter::m_strOwsExcCode;
 

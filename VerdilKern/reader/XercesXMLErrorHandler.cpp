@@ -7,20 +7,35 @@
 
 namespace Verdil {
 
-void XercesXMLErrorHandler::warning(std::string const& text) { ausgabe(text.c_str(), 1); }
+void XercesXMLErrorHandler::warning(std::string const& text)
+{
+    ausgabe(text.c_str(), 1);
+}
 
-void XercesXMLErrorHandler::error(std::string const& text) { ausgabe(text.c_str(), 2); }
+void XercesXMLErrorHandler::error(std::string const& text)
+{
+    ausgabe(text.c_str(), 2);
+}
 
-void XercesXMLErrorHandler::fatalError(std::string const& text) { ausgabe(text.c_str(), 3); }
+void XercesXMLErrorHandler::fatalError(std::string const& text)
+{
+    ausgabe(text.c_str(), 3);
+}
 
 void XercesXMLErrorHandler::ausgabe(char const* text, int stufe)
 {
     if (m_bStumm || Umgebung::Beendend())
         return;
     switch (stufe) {
-    case 1: Umgebung::Meldung(Text(text), mt_warnung, Adaptermeldung::kSchluesselWarnung); break;
-    case 2: Umgebung::Meldung(Text(text), mt_fehler, Adaptermeldung::kSchluesselFehler); break;
-    default: Umgebung::Meldung(Text(text), mt_abbruch, Adaptermeldung::kSchluesselAbbruch); break;
+    case 1:
+        Umgebung::Meldung(Text(text), mt_warnung, Adaptermeldung::kSchluesselWarnung);
+        break;
+    case 2:
+        Umgebung::Meldung(Text(text), mt_fehler, Adaptermeldung::kSchluesselFehler);
+        break;
+    default:
+        Umgebung::Meldung(Text(text), mt_abbruch, Adaptermeldung::kSchluesselAbbruch);
+        break;
     }
 }
 

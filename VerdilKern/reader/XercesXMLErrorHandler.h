@@ -14,7 +14,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
-class VERDIL_EXPORT XercesXMLErrorHandler : public XercesXML::XercesXMLErrorHandlerInterface, public VerdilRoot {
+class VERDIL_EXPORT XercesXMLErrorHandler : public XercesXML::XercesXMLErrorHandlerInterface,
+                                            public VerdilRoot {
 public:
     XercesXMLErrorHandler() : m_bStumm(false) {}
     explicit XercesXMLErrorHandler(bool stumm) : m_bStumm(stumm) {}

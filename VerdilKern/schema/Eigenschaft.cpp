@@ -25,14 +25,20 @@ namespace {
 
 // The partner cache after a lookup that found no partner. Only compared, never
 // followed.
-Eigenschaft const* KeinPartner() { return reinterpret_cast<Eigenschaft const*>(static_cast<std::uintptr_t>(1)); }
+Eigenschaft const* KeinPartner()
+{
+    return reinterpret_cast<Eigenschaft const*>(static_cast<std::uintptr_t>(1));
+}
 
 // The unbounded maximum cardinality.
 constexpr unsigned int kUnbegrenzt = 2147483647u;
 
 } // namespace
 
-Eigenschaft::Eigenschaft() : m_pVerbundene(nullptr) { clear(); }
+Eigenschaft::Eigenschaft() : m_pVerbundene(nullptr)
+{
+    clear();
+}
 
 // The copy is a definition of its own: a new object number (a shared number
 // would make two objects answer to one entry of the identifier table), but the
@@ -95,7 +101,10 @@ Eigenschaft& Eigenschaft::operator=(Eigenschaft const& andere)
     return *this;
 }
 
-Eigenschaft::~Eigenschaft() { delete m_pVerbundene; }
+Eigenschaft::~Eigenschaft()
+{
+    delete m_pVerbundene;
+}
 
 void Eigenschaft::clear()
 {
@@ -143,13 +152,25 @@ void Eigenschaft::clear()
     m_eWertformat = wf_ohne;
 }
 
-Text Eigenschaft::GibKlassenname() const { return Text("Eigenschaft"); }
+Text Eigenschaft::GibKlassenname() const
+{
+    return Text("Eigenschaft");
+}
 
-Text Eigenschaft::GibDokumentation() const { return Text(); }
+Text Eigenschaft::GibDokumentation() const
+{
+    return Text();
+}
 
-bool Eigenschaft::KannVernichten() const { return !IstGeschuetzt(this); }
+bool Eigenschaft::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
 
-void Eigenschaft::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_front(GibKlassenname() + "  " + m_strName); }
+void Eigenschaft::Beschreibe(Liste<Text>& zeilen) const
+{
+    zeilen.push_front(GibKlassenname() + "  " + m_strName);
+}
 
 void Eigenschaft::Pruefe() const
 {
@@ -181,14 +202,14 @@ Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart
     if (!version)
         version = art->GibVersion();
     if (*version != *art->GibVersion())
-        throw VersionVerschieden(Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) +
-                                     art->GibName() + Text(Schemameldung::kUngueltigeVersionsangabe) +
-                                     version->GibText(true),
+        throw VersionVerschieden(Text(Schemameldung::kEigenschaft) + name +
+                                     Text(Schemameldung::kFuerDieObjektart) + art->GibName() +
+                                     Text(Schemameldung::kUngueltigeVersionsangabe) + version->GibText(true),
                                  at_NichtKonfig, mt_fehler, art);
     // The message text only on the way out: a lookup is on every reader's road.
     auto ort = [&] {
-        return Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) + art->GibName() +
-               Text(Schemameldung::kInDerVersion) + version->GibText(true);
+        return Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kFuerDieObjektart) +
+            art->GibName() + Text(Schemameldung::kInDerVersion) + version->GibText(true);
     };
     for (Eigenschaft const* e : art->m_vecEigenschaften.Lies()) {
         if (!e || e->m_strName != name)
@@ -198,14 +219,15 @@ Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart
         throw EigenschaftNichtKonfiguriert(ort() + Text(Schemameldung::kIstNichtKonfiguriert), at_NichtKonfig,
                                            mt_fehler, const_cast<Eigenschaft*>(e));
     }
-    throw EigenschaftFehlt(ort() + Text(Schemameldung::kWurdeNichtGefunden), at_NichtGefunden, mt_fehler, art);
+    throw EigenschaftFehlt(ort() + Text(Schemameldung::kWurdeNichtGefunden), at_NichtGefunden, mt_fehler,
+                           art);
 }
 
-#define VERDIL_GEPRUEFT(Typ, Name, Ausdruck) \
-    Typ Eigenschaft::Name() const            \
-    {                                        \
-        Pruefe();                            \
-        return Ausdruck;                     \
+#define VERDIL_GEPRUEFT(Typ, Name, Ausdruck)                                                                 \
+    Typ Eigenschaft::Name() const                                                                            \
+    {                                                                                                        \
+        Pruefe();                                                                                            \
+        return Ausdruck;                                                                                     \
     }
 VERDIL_GEPRUEFT(Text, GibInverse, m_strInverse)
 VERDIL_GEPRUEFT(Text, GibRuecksynonym, m_strRuecksynonym)
@@ -295,7 +317,8 @@ namespace {
 
 // The candidates of a partner search: the relation of that name in the type
 // itself (when selbst) and in all its subtypes, depth first.
-void SammlePartnerkandidaten(Objektart const* typ, Text const& name, bool selbst, Liste<Eigenschaft const*>& ziel)
+void SammlePartnerkandidaten(Objektart const* typ, Text const& name, bool selbst,
+                             Liste<Eigenschaft const*>& ziel)
 {
     if (!typ || name.size() == 0)
         return;
@@ -315,7 +338,7 @@ struct Partnerregel {
     char const* objektart;
     char const* eigenschaft;
     char const* inverse;
-    char const* partnerart;   // null: no partner is chosen
+    char const* partnerart; // null: no partner is chosen
 };
 
 constexpr Partnerregel kPartnerregeln[] = {
@@ -364,7 +387,8 @@ Eigenschaft const* Eigenschaft::GibPartner() const
         bool regel = false;
         Text const besitzer = m_pObjektart->GibName();
         for (Partnerregel const& r : kPartnerregeln) {
-            if (besitzer != Text(r.objektart) || m_strName != Text(r.eigenschaft) || m_strInverse != Text(r.inverse))
+            if (besitzer != Text(r.objektart) || m_strName != Text(r.eigenschaft) ||
+                m_strInverse != Text(r.inverse))
                 continue;
             regel = true;
             if (r.partnerart)
@@ -393,13 +417,14 @@ Eigenschaft const* Eigenschaft::GibPartner() const
         if (partner)
             return m_pPartner = partner;
         m_pPartner = KeinPartner();
-        throw FehlerInitialisierung(Text(Schemameldung::kEigenschaft) + m_strName +
-                                        Text(Schemameldung::kFuerDieObjektart) + besitzer +
-                                        Text(Schemameldung::kInDerVersion) + m_pObjektart->GibVersionstext(false) +
-                                        Text(Schemameldung::kKeineEindeutigePartner),
-                                    at_FehlerInit, mt_warnung, const_cast<Eigenschaft*>(this));
+        throw FehlerInitialisierung(
+            Text(Schemameldung::kEigenschaft) + m_strName + Text(Schemameldung::kFuerDieObjektart) +
+                besitzer + Text(Schemameldung::kInDerVersion) + m_pObjektart->GibVersionstext(false) +
+                Text(Schemameldung::kKeineEindeutigePartner),
+            at_FehlerInit, mt_warnung, const_cast<Eigenschaft*>(this));
     }
-    SammlePartnerkandidaten(m_pDatentyp, m_pObjektart->GibName() + Text(Schemaname::kInverseTrenner) + m_strName, true,
+    SammlePartnerkandidaten(m_pDatentyp,
+                            m_pObjektart->GibName() + Text(Schemaname::kInverseTrenner) + m_strName, true,
                             kandidaten);
     m_pPartner = kandidaten.size() == 1 ? kandidaten.front() : KeinPartner();
     return m_pPartner == KeinPartner() ? nullptr : m_pPartner;
@@ -409,23 +434,28 @@ Eigenschaft const* Eigenschaft::GibPartner() const
 
 namespace {
 
-template <class T> struct Grenztyp;
-template <> struct Grenztyp<int> {
+template <class T>
+struct Grenztyp;
+template <>
+struct Grenztyp<int> {
     static constexpr eTyp typ = typ_integer;
     static constexpr char const* wort = "int";
     static int Lies(auto const& zelle) { return zelle.nGanz; }
 };
-template <> struct Grenztyp<float> {
+template <>
+struct Grenztyp<float> {
     static constexpr eTyp typ = typ_float;
     static constexpr char const* wort = "float";
     static float Lies(auto const& zelle) { return zelle.fEinfach; }
 };
-template <> struct Grenztyp<double> {
+template <>
+struct Grenztyp<double> {
     static constexpr eTyp typ = typ_double;
     static constexpr char const* wort = "double";
     static double Lies(auto const& zelle) { return zelle.dReell; }
 };
-template <> struct Grenztyp<unsigned long long> {
+template <>
+struct Grenztyp<unsigned long long> {
     static constexpr eTyp typ = typ_longinteger;
     static constexpr char const* wort = "long int";
     static unsigned long long Lies(auto const& zelle) { return zelle.nLang; }
@@ -438,8 +468,9 @@ std::pair<T, bool> Eigenschaft::GibGrenze(bool oben) const
 {
     Pruefe();
     if (m_eTyp != Grenztyp<T>::typ)
-        throw TypUngueltig(Text(Schemameldung::kEigenschaft) + m_strName + Text(Schemameldung::kEinschraenkung) +
-                               Text(Grenztyp<T>::wort) + Text(Schemameldung::kNichtMoeglich),
+        throw TypUngueltig(Text(Schemameldung::kEigenschaft) + m_strName +
+                               Text(Schemameldung::kEinschraenkung) + Text(Grenztyp<T>::wort) +
+                               Text(Schemameldung::kNichtMoeglich),
                            at_TypUnbekannt, mt_fehler, const_cast<Eigenschaft*>(this));
     if (oben) {
         uint32_t const feld = m_nGrenzflaggen & (kMaximumInklusiv | kMaximumExklusiv);
@@ -520,16 +551,23 @@ Text Eigenschaft::GibMuster() const
 {
     Pruefe();
     if (m_eTyp != typ_string)
-        throw TypUngueltig(Text(Schemameldung::kEigenschaft) + m_strName + Text(Schemameldung::kMusterUnvertraeglich),
+        throw TypUngueltig(Text(Schemameldung::kEigenschaft) + m_strName +
+                               Text(Schemameldung::kMusterUnvertraeglich),
                            at_TypUnbekannt, mt_fehler, const_cast<Eigenschaft*>(this));
     return m_strMuster;
 }
 
 // ------------------------------------------------------------ key tables
 
-bool Eigenschaft::HatGanzzahlschluessel() const { return m_pObjektart->HatGanzzahlkennung(); }
+bool Eigenschaft::HatGanzzahlschluessel() const
+{
+    return m_pObjektart->HatGanzzahlkennung();
+}
 
-bool Eigenschaft::HatTextschluessel() const { return m_pObjektart->HatTextkennung(); }
+bool Eigenschaft::HatTextschluessel() const
+{
+    return m_pObjektart->HatTextkennung();
+}
 
 Text Eigenschaft::Uebersetze(int schluessel) const
 {
@@ -553,10 +591,10 @@ Text Eigenschaft::Uebersetze(int schluessel) const
             return ergebnis;
         versuch = Text("0") + versuch;
     }
-    throw SchluesseltabelleGanzErforderlich(Text(Schemameldung::kObjektart) + art + Text(Schemameldung::kZumSchluessel) +
-                                                dezimal + Text(Schemameldung::kWurdeInDerVersion) + version +
-                                                Text(Schemameldung::kKeineUebersetzung),
-                                            at_SchluesselText, mt_warnung, const_cast<Eigenschaft*>(this));
+    throw SchluesseltabelleGanzErforderlich(
+        Text(Schemameldung::kObjektart) + art + Text(Schemameldung::kZumSchluessel) + dezimal +
+            Text(Schemameldung::kWurdeInDerVersion) + version + Text(Schemameldung::kKeineUebersetzung),
+        at_SchluesselText, mt_warnung, const_cast<Eigenschaft*>(this));
 }
 
 Text Eigenschaft::Uebersetze(Text const& schluessel) const
@@ -575,18 +613,18 @@ Text Eigenschaft::Uebersetze(Text const& schluessel) const
     Text ergebnis;
     if (SchemaDBAdapter::Uebersetze(schluesselspalte, this, schluessel, ergebnis))
         return ergebnis;
-    throw SchluesseltabelleTextErforderlich(Text(Schemameldung::kObjektart) + art + Text(Schemameldung::kZumSchluessel) +
-                                                Text("\"") + schluessel + Text("\"") +
-                                                Text(Schemameldung::kWurdeInDerVersion) + version +
-                                                Text(Schemameldung::kKeineUebersetzung),
-                                            at_SchluesselText, mt_warnung, const_cast<Eigenschaft*>(this));
+    throw SchluesseltabelleTextErforderlich(
+        Text(Schemameldung::kObjektart) + art + Text(Schemameldung::kZumSchluessel) + Text("\"") +
+            schluessel + Text("\"") + Text(Schemameldung::kWurdeInDerVersion) + version +
+            Text(Schemameldung::kKeineUebersetzung),
+        at_SchluesselText, mt_warnung, const_cast<Eigenschaft*>(this));
 }
 
 Liste<int> Eigenschaft::GibSchluesselwerte(int) const
 {
     Pruefe();
     if (!HatGanzzahlschluessel())
-        Uebersetze(0);   // throws the failure of a table without integer keys
+        Uebersetze(0); // throws the failure of a table without integer keys
     Liste<int> werte;
     SchemaDBAdapter::GibSchluesselwerte(m_pObjektart, this, &werte, nullptr);
     return werte;

@@ -14,7 +14,8 @@ Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator()
 {
 }
 
-Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Objektart const* objektart) : EigenschaftEnumerator()
+Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Objektart const* objektart)
+    : EigenschaftEnumerator()
 {
     m_pObjektart = objektart;
     if (objektart)
@@ -23,14 +24,18 @@ Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Objektart const* objek
 }
 
 Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(EigenschaftEnumerator const& andere)
-    : Enumerator(andere), m_vecEigenschaften(andere.m_vecEigenschaften), m_pObjektart(andere.m_pObjektart),
-      m_pEltern(andere.m_pEltern), m_pProfil(andere.m_pProfil), m_nPosition(andere.m_nPosition),
+    : Enumerator(andere),
+      m_vecEigenschaften(andere.m_vecEigenschaften),
+      m_pObjektart(andere.m_pObjektart),
+      m_pEltern(andere.m_pEltern),
+      m_pProfil(andere.m_pProfil),
+      m_nPosition(andere.m_nPosition),
       m_bAmAnfang(andere.m_bAmAnfang)
 {
 }
 
-Eigenschaft::EigenschaftEnumerator&
-Eigenschaft::EigenschaftEnumerator::operator=(EigenschaftEnumerator const& andere)
+Eigenschaft::EigenschaftEnumerator& Eigenschaft::EigenschaftEnumerator::operator=(
+    EigenschaftEnumerator const& andere)
 {
     if (this == &andere)
         return *this;
@@ -45,13 +50,25 @@ Eigenschaft::EigenschaftEnumerator::operator=(EigenschaftEnumerator const& ander
 
 Eigenschaft::EigenschaftEnumerator::~EigenschaftEnumerator() = default;
 
-Text Eigenschaft::EigenschaftEnumerator::GibKlassenname() const { return Text("EigenschaftEnumerator"); }
+Text Eigenschaft::EigenschaftEnumerator::GibKlassenname() const
+{
+    return Text("EigenschaftEnumerator");
+}
 
-bool Eigenschaft::EigenschaftEnumerator::KannVernichten() const { return true; }
+bool Eigenschaft::EigenschaftEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Eigenschaft::EigenschaftEnumerator::GibEnumeratorTyp() const { return et_eigenschaft; }
+eEnumeratorTyp Eigenschaft::EigenschaftEnumerator::GibEnumeratorTyp() const
+{
+    return et_eigenschaft;
+}
 
-bool Eigenschaft::EigenschaftEnumerator::IstBeendet() const { return m_nPosition >= m_vecEigenschaften.size(); }
+bool Eigenschaft::EigenschaftEnumerator::IstBeendet() const
+{
+    return m_nPosition >= m_vecEigenschaften.size();
+}
 
 void Eigenschaft::EigenschaftEnumerator::Weiter()
 {
@@ -70,8 +87,8 @@ void Eigenschaft::EigenschaftEnumerator::ZumAnfang()
 template <class T>
 T Eigenschaft::EigenschaftEnumerator::GibObjekt() const
 {
-    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt, mt_fehler,
-                       const_cast<EigenschaftEnumerator*>(this));
+    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt,
+                       mt_fehler, const_cast<EigenschaftEnumerator*>(this));
 }
 
 template <>

@@ -23,28 +23,28 @@ class Text;
 class Version;
 } // namespace Verdil
 
-#define VERDIL_SCHEMA_ENUMERATORTYPEN(X) \
-    X(int)                               \
-    X(float)                             \
-    X(double)                            \
-    X(unsigned long long)                \
-    X(bool)                              \
-    X(Verdil::Text)                      \
-    X(Verdil::Binaerdaten*)              \
-    X(Verdil::Fachobjekt*)               \
-    X(Verdil::Fachobjekt const*)         \
-    X(Verdil::GeoFlaeche*)               \
-    X(Verdil::GeoKreisbogen*)            \
-    X(Verdil::GeoLinie*)                 \
-    X(Verdil::GeoPfad*)                  \
-    X(Verdil::GeoPunkt*)                 \
-    X(Verdil::GeoSpline*)                \
-    X(Verdil::GeoVolumen*)               \
-    X(Verdil::Geometrie*)                \
-    X(Verdil::Profil*)                   \
-    X(Verdil::Version*)                  \
-    X(Verdil::Version const*)            \
-    X(Verdil::Eigenschaft const*)        \
-    X(Verdil::Objektart const*)          \
-    X(Verdil::Datum)                     \
+#define VERDIL_SCHEMA_ENUMERATORTYPEN(X)                                                                     \
+    X(int)                                                                                                   \
+    X(float)                                                                                                 \
+    X(double)                                                                                                \
+    X(unsigned long long)                                                                                    \
+    X(bool)                                                                                                  \
+    X(Verdil::Text)                                                                                          \
+    X(Verdil::Binaerdaten*)                                                                                  \
+    X(Verdil::Fachobjekt*)                                                                                   \
+    X(Verdil::Fachobjekt const*)                                                                             \
+    X(Verdil::GeoFlaeche*)                                                                                   \
+    X(Verdil::GeoKreisbogen*)                                                                                \
+    X(Verdil::GeoLinie*)                                                                                     \
+    X(Verdil::GeoPfad*)                                                                                      \
+    X(Verdil::GeoPunkt*)                                                                                     \
+    X(Verdil::GeoSpline*)                                                                                    \
+    X(Verdil::GeoVolumen*)                                                                                   \
+    X(Verdil::Geometrie*)                                                                                    \
+    X(Verdil::Profil*)                                                                                       \
+    X(Verdil::Version*)                                                                                      \
+    X(Verdil::Version const*)                                                                                \
+    X(Verdil::Eigenschaft const*)                                                                            \
+    X(Verdil::Objektart const*)                                                                              \
+    X(Verdil::Datum)                                                                                         \
     X(Verdil::Koordinate)

@@ -28,7 +28,10 @@ struct Eintrag {
     Laenderwerte laender;
 };
 
-constexpr char const* NichtNull(char const* s) { return s != nullptr ? s : ""; }
+constexpr char const* NichtNull(char const* s)
+{
+    return s != nullptr ? s : "";
+}
 
 constexpr int Vergleiche(char const* a, char const* b)
 {
@@ -114,9 +117,13 @@ constexpr Eintrag kEintraege15[] = {
 // some types look up.
 constexpr Eintrag kEintraege16[] = {
     {"#000.1000", "01.03.06", "", "Festpunkt (Lage)", "Punkt", {}},
-    {"#000.8000", "01.03.06", "", "Geländepunkt", "Punkt",
-     {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-       nullptr, nullptr, nullptr, nullptr, "x"}}},
+    {"#000.8000",
+     "01.03.06",
+     "",
+     "Geländepunkt",
+     "Punkt",
+     {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+       nullptr, nullptr, nullptr, "x"}}},
     {"#115.1001", "09.09.02", "", kFliessrichtung, "Punkt", {{"Y39"}}},
     {"2100.0001", "01.03.06", "", "Bordsteinkante", "Linie", {}},
     {"99999.9999", "25.10.01", "", "Sonstiges", "Punkt", kSonstiges16},
@@ -134,7 +141,8 @@ constexpr auto kListe13 = Baue(kEintraege13);
 constexpr auto kListe14 = Baue(kEintraege14);
 constexpr auto kListe15 = Baue(kEintraege15);
 constexpr auto kListe16 = Baue(kEintraege16);
-static_assert(IstSortiert(kListe13) && IstSortiert(kListe14) && IstSortiert(kListe15) && IstSortiert(kListe16),
+static_assert(IstSortiert(kListe13) && IstSortiert(kListe14) && IstSortiert(kListe15) &&
+                  IstSortiert(kListe16),
               "the built-in code lists must be sorted by code");
 
 template <std::size_t N>
@@ -148,11 +156,16 @@ constexpr EingebauteListe Liste(std::array<EingebauteZeile, N> const& zeilen)
 EingebauteListe GibEingebauteListe(eFbVersion art)
 {
     switch (art) {
-    case fbv_13: return Liste(kListe13);
-    case fbv_14: return Liste(kListe14);
-    case fbv_15: return Liste(kListe15);
-    case fbv_16: return Liste(kListe16);
-    default: return {nullptr, 0};
+    case fbv_13:
+        return Liste(kListe13);
+    case fbv_14:
+        return Liste(kListe14);
+    case fbv_15:
+        return Liste(kListe15);
+    case fbv_16:
+        return Liste(kListe16);
+    default:
+        return {nullptr, 0};
     }
 }
 

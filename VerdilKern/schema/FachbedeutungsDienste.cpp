@@ -16,7 +16,8 @@ struct FachbedeutungslisteAnschluss {
         // A built-in list has no rows of its own.
         static Fachbedeutungstabellen::Dateitabelle const leer;
         Fachbedeutungstabellen::Dateitabelle const* tabelle = liste->m_pTabelle ? liste->m_pTabelle : &leer;
-        return Fachbedeutungstabellen::SucheInDatei(*tabelle, kennung, symbolart, land, texte, proLand, zweite);
+        return Fachbedeutungstabellen::SucheInDatei(*tabelle, kennung, symbolart, land, texte, proLand,
+                                                    zweite);
     }
 };
 

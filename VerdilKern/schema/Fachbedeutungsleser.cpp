@@ -37,8 +37,8 @@ struct Spaltenkopf {
     char const* name;
 };
 constexpr Spaltenkopf kKopf[] = {
-    {"datum", "Datum"},   {"fachbe", "Fachbedeutung"}, {"ras", "RAS-Verm"},
-    {"bezei", "Bezeichnung"}, {"symbol", "Symbolart"}, {"landes", "Landescode"},
+    {"datum", "Datum"},       {"fachbe", "Fachbedeutung"}, {"ras", "RAS-Verm"},
+    {"bezei", "Bezeichnung"}, {"symbol", "Symbolart"},     {"landes", "Landescode"},
 };
 
 // The symbol kinds; each missing catch-all row is reported in this order.
@@ -204,7 +204,8 @@ int LiesZeilen(std::istream& ein, Text const& versionstext, std::vector<Dateizei
                 art = felder[4];
         }
 
-        if (felder.size() >= 4 && !felder[1].empty() && felder[1].find(kSpalteFachbedeutung) == std::string::npos) {
+        if (felder.size() >= 4 && !felder[1].empty() &&
+            felder[1].find(kSpalteFachbedeutung) == std::string::npos) {
             std::string schluessel = felder[1];
             gelesen.emplace(std::move(schluessel), Rohzeile{std::move(felder), art});
             ++anzahlJeArt[art];
@@ -216,7 +217,7 @@ int LiesZeilen(std::istream& ein, Text const& versionstext, std::vector<Dateizei
 
     std::set<std::string> mitSonstiges;
     std::map<std::pair<std::string, std::string>, std::size_t> mehrfach;
-    std::vector<std::pair<std::string, std::string>> reihenfolge;   // key and kind of each row kept
+    std::vector<std::pair<std::string, std::string>> reihenfolge; // key and kind of each row kept
     for (auto& [schluessel, roh] : gelesen) {
         roh.felder.resize(std::max<std::size_t>(roh.felder.size(), 6));
         if (schluessel == kSonstiges)
@@ -227,7 +228,8 @@ int LiesZeilen(std::istream& ein, Text const& versionstext, std::vector<Dateizei
         }
         std::size_t const falsch = schluessel.find_first_not_of(kKennungszeichen);
         if (falsch != std::string::npos)
-            bericht(kKennung + schluessel + kSymbolart + roh.art + kUngueltigesZeichen + std::to_string(falsch) + ".");
+            bericht(kKennung + schluessel + kSymbolart + roh.art + kUngueltigesZeichen +
+                    std::to_string(falsch) + ".");
         Dateizeile ergebnis;
         ergebnis.kennung = schluessel;
         for (std::size_t i = 0; i < 6; ++i)

@@ -26,8 +26,8 @@ struct Dateizeile {
 
 // The outcomes of readfile.
 inline constexpr int kGelesen = 0;
-inline constexpr int kNichtGefunden = 1;   // the file cannot be opened
-inline constexpr int kAbgebrochen = 2;     // reading broke off before the end
+inline constexpr int kNichtGefunden = 1; // the file cannot be opened
+inline constexpr int kAbgebrochen = 2;   // reading broke off before the end
 
 // Reads the code-list file into zeilen (emptied first), in code order, rows of
 // one code in file order. With bericht the loading report is handed to the

@@ -26,12 +26,18 @@ namespace {
 eFbGeoTyp AlsSymbolart(int geometrie)
 {
     switch (geometrie) {
-    case 1: return fbg_punkt;     // point
-    case 2: return fbg_linie;     // line
-    case 3: return fbg_flaeche;   // area
-    case 5: return fbg_volumen;   // volume
-    case 6: return fbg_text;
-    default: return fbg_ohne;     // none, rectangle
+    case 1:
+        return fbg_punkt; // point
+    case 2:
+        return fbg_linie; // line
+    case 3:
+        return fbg_flaeche; // area
+    case 5:
+        return fbg_volumen; // volume
+    case 6:
+        return fbg_text;
+    default:
+        return fbg_ohne; // none, rectangle
     }
 }
 
@@ -45,8 +51,8 @@ Text Dateiname(Text const& pfad)
 
 [[noreturn]] void WirfNichtInitialisiert(FblVersion const* version, Text const& grund)
 {
-    throw FehlerInitialisierung(Text(kListe) + version->GibText() + kNichtInitialisiert + grund, at_NichtGefunden,
-                                mt_fehler, const_cast<FblVersion*>(version));
+    throw FehlerInitialisierung(Text(kListe) + version->GibText() + kNichtInitialisiert + grund,
+                                at_NichtGefunden, mt_fehler, const_cast<FblVersion*>(version));
 }
 
 struct Vernichter {
@@ -58,13 +64,18 @@ struct Vernichter {
 // --------------------------------------------------------------- life cycle
 
 Fachbedeutungsliste::Fachbedeutungsliste(FblVersion const& version)
-    : m_Version(version), m_strBundesland(version.GibBundesland()), m_pTabelle(nullptr), m_bEigeneTabelle(false)
+    : m_Version(version),
+      m_strBundesland(version.GibBundesland()),
+      m_pTabelle(nullptr),
+      m_bEigeneTabelle(false)
 {
     m_Version.SetzeVernichtbar(false);
 }
 
 Fachbedeutungsliste::Fachbedeutungsliste(Fachbedeutungsliste const& andere)
-    : VerdilObjekt(), m_Version(andere.m_Version), m_strBundesland(andere.m_strBundesland),
+    : VerdilObjekt(),
+      m_Version(andere.m_Version),
+      m_strBundesland(andere.m_strBundesland),
       m_pTabelle(andere.m_pTabelle ? KopiereTabelle(*andere.m_pTabelle) : nullptr),
       m_bEigeneTabelle(m_pTabelle != nullptr)
 {
@@ -106,11 +117,20 @@ Fachbedeutungsliste* Fachbedeutungsliste::Kopiere() const
     return new Fachbedeutungsliste(*this);
 }
 
-Text Fachbedeutungsliste::GibKlassenname() const { return Text("Fachbedeutungsliste"); }
+Text Fachbedeutungsliste::GibKlassenname() const
+{
+    return Text("Fachbedeutungsliste");
+}
 
-bool Fachbedeutungsliste::KannVernichten() const { return true; }
+bool Fachbedeutungsliste::KannVernichten() const
+{
+    return true;
+}
 
-FblVersion* Fachbedeutungsliste::GibFblVersion() const { return m_Version.Kopiere(); }
+FblVersion* Fachbedeutungsliste::GibFblVersion() const
+{
+    return m_Version.Kopiere();
+}
 
 // --------------------------------------------------------------- loading
 
@@ -135,16 +155,20 @@ Fachbedeutungsliste* Fachbedeutungsliste::Lade(FblVersion const* version, Text c
     } else {
         datei = Fachbedeutungstabellen::GibPfadImVerzeichnis(
             Text(kDateiVor) + version->GibBundesland() + kDateiTrenner +
-            Text(std::to_string(version->GibHauptversion() * 10 + version->GibUnterversion())) + kDateiEndung);
+            Text(std::to_string(version->GibHauptversion() * 10 + version->GibUnterversion())) +
+            kDateiEndung);
     }
 
     Text const versionstext = version->GibText();
     std::vector<Fachbedeutungstabellen::Dateizeile> zeilen;
-    switch (Fachbedeutungstabellen::readfile(Umgebung::GibFachbedeutungslistenmeldung(), datei, versionstext, zeilen)) {
-    case Fachbedeutungstabellen::kGelesen: break;
+    switch (Fachbedeutungstabellen::readfile(Umgebung::GibFachbedeutungslistenmeldung(), datei, versionstext,
+                                             zeilen)) {
+    case Fachbedeutungstabellen::kGelesen:
+        break;
     case Fachbedeutungstabellen::kNichtGefunden:
         WirfNichtInitialisiert(version, Text(kDatei) + Dateiname(datei) + kNichtGefunden);
-    default: WirfNichtInitialisiert(version, Text(kDatei) + Dateiname(datei) + kNichtLesbar);
+    default:
+        WirfNichtInitialisiert(version, Text(kDatei) + Dateiname(datei) + kNichtLesbar);
     }
 
     // Rows are interned into a table of the list only once the file is read, and

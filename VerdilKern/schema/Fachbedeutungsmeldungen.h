@@ -30,8 +30,8 @@ inline constexpr char kHinweis[] = ", Hinweis: ";
 inline constexpr char kDieListe[] = "Die Fachbedeutungsliste ";
 inline constexpr char kBundeslandUnbestimmt[] =
     " ist ungültig angegeben. Das Bundesland konnte nicht bestimmt werden.";
-inline constexpr char kNummerUnbestimmt[] =
-    " ist ungültig angegeben. Die Versionsnummer konnte nicht bestimmt werden. Es wird die Version 1.6 benutzt.";
+inline constexpr char kNummerUnbestimmt[] = " ist ungültig angegeben. Die Versionsnummer konnte nicht "
+                                            "bestimmt werden. Es wird die Version 1.6 benutzt.";
 
 // Hints of the validity test.
 inline constexpr char kTransient[] = "transient";

@@ -19,14 +19,22 @@ constexpr int kLaender = 16;
 bool PasstSymbolart(char const* art, eFbGeoTyp gesucht)
 {
     switch (gesucht) {
-    case fbg_ohne: return art[0] == '\0';
-    case fbg_alle: return true;
-    case fbg_punkt: return std::strcmp(art, "Punkt") == 0;
-    case fbg_linie: return std::strcmp(art, "Linie") == 0;
-    case fbg_flaeche: return std::strcmp(art, "Flaeche") == 0;
-    case fbg_volumen: return std::strcmp(art, "Volumen") == 0;
-    case fbg_text: return std::strcmp(art, "Text") == 0;
-    default: return false;
+    case fbg_ohne:
+        return art[0] == '\0';
+    case fbg_alle:
+        return true;
+    case fbg_punkt:
+        return std::strcmp(art, "Punkt") == 0;
+    case fbg_linie:
+        return std::strcmp(art, "Linie") == 0;
+    case fbg_flaeche:
+        return std::strcmp(art, "Flaeche") == 0;
+    case fbg_volumen:
+        return std::strcmp(art, "Volumen") == 0;
+    case fbg_text:
+        return std::strcmp(art, "Text") == 0;
+    default:
+        return false;
     }
 }
 

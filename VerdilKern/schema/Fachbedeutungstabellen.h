@@ -15,7 +15,8 @@ namespace Verdil {
 enum eBundesland : int;
 enum eFbGeoTyp : int;
 enum eFbVersion : int;
-template <class T> class Liste;
+template <class T>
+class Liste;
 
 VERDIL_PRIVAT_BEGINN
 
@@ -25,8 +26,13 @@ namespace Fachbedeutungstabellen {
 // the first seven; a built-in row has all 38: from column 6 on, two texts per
 // state l = 1 to 16 in columns 2l + 4 and 2l + 5.
 enum Spalte : int {
-    sp_kennung = 0, sp_datum = 1, sp_fachbedeutung = 2, sp_ras = 3, sp_bezeichnung = 4,
-    sp_symbolart = 5, sp_landescode = 6,
+    sp_kennung = 0,
+    sp_datum = 1,
+    sp_fachbedeutung = 2,
+    sp_ras = 3,
+    sp_bezeichnung = 4,
+    sp_symbolart = 5,
+    sp_landescode = 6,
 };
 inline constexpr int kSpaltenDatei = 7;
 inline constexpr int kSpaltenEingebaut = 38;

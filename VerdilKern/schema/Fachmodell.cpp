@@ -39,7 +39,8 @@ Register& GibRegister()
 // The version is 2.017 or later: the newer, dotted form of the namespaces.
 bool IstNeueForm(Version const* version)
 {
-    return version->GibHauptversion() > 2 || (version->GibHauptversion() == 2 && version->GibUnterversion() >= 17);
+    return version->GibHauptversion() > 2 ||
+        (version->GibHauptversion() == 2 && version->GibUnterversion() >= 17);
 }
 
 Text MitSchraegstrich(Text const& text)
@@ -52,13 +53,21 @@ Text MitSchraegstrich(Text const& text)
 
 } // namespace
 
-Fachmodell::Fachmodell() : m_nNummer(-1) {}
+Fachmodell::Fachmodell() : m_nNummer(-1)
+{
+}
 
-Fachmodell::Fachmodell(Text const& name) : m_strName(name), m_nNummer(-1) {}
+Fachmodell::Fachmodell(Text const& name) : m_strName(name), m_nNummer(-1)
+{
+}
 
 Fachmodell::Fachmodell(Fachmodell const& andere)
-    : VerdilObjekt(), m_strName(andere.m_strName), m_strXmlNs(andere.m_strXmlNs), m_strXmlUri(andere.m_strXmlUri),
-      m_strMetadaten(andere.m_strMetadaten), m_nNummer(andere.m_nNummer)
+    : VerdilObjekt(),
+      m_strName(andere.m_strName),
+      m_strXmlNs(andere.m_strXmlNs),
+      m_strXmlUri(andere.m_strXmlUri),
+      m_strMetadaten(andere.m_strMetadaten),
+      m_nNummer(andere.m_nNummer)
 {
 }
 
@@ -74,11 +83,20 @@ Fachmodell& Fachmodell::operator=(Fachmodell const& andere)
 
 Fachmodell::~Fachmodell() = default;
 
-Text Fachmodell::GibKlassenname() const { return Text("Fachmodell"); }
+Text Fachmodell::GibKlassenname() const
+{
+    return Text("Fachmodell");
+}
 
-bool Fachmodell::KannVernichten() const { return !IstGeschuetzt(this); }
+bool Fachmodell::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
 
-void Fachmodell::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname() + "  " + m_strName); }
+void Fachmodell::Beschreibe(Liste<Text>& zeilen) const
+{
+    zeilen.push_back(GibKlassenname() + "  " + m_strName);
+}
 
 Fachmodell* Fachmodell::Gib(Text const& name)
 {
@@ -120,12 +138,16 @@ void Fachmodell::SetzeName(Text const& name)
     r.namen.emplace(name, this);
 }
 
-bool Fachmodell::HatFachbedeutung() const { return m_strName.stricmp(Text(Schemaname::kViakatPraefix)) == 0; }
+bool Fachmodell::HatFachbedeutung() const
+{
+    return m_strName.stricmp(Text(Schemaname::kViakatPraefix)) == 0;
+}
 
 bool Fachmodell::operator==(Fachmodell const& andere) const
 {
-    return m_strName == andere.m_strName && m_strXmlNs == andere.m_strXmlNs && m_strXmlUri == andere.m_strXmlUri &&
-           m_strMetadaten == andere.m_strMetadaten && m_nNummer == andere.m_nNummer;
+    return m_strName == andere.m_strName && m_strXmlNs == andere.m_strXmlNs &&
+        m_strXmlUri == andere.m_strXmlUri && m_strMetadaten == andere.m_strMetadaten &&
+        m_nNummer == andere.m_nNummer;
 }
 
 Text Fachmodell::Formatiere(Version const* version, bool kompakt) const
@@ -143,10 +165,17 @@ Text Fachmodell::Formatiere(Version const* version, bool kompakt) const
             // The EXPRESS versions 1.008 to 1.010 carry a release digit in their names.
             if (version->GibHauptversion() == 1) {
                 switch (version->GibUnterversion()) {
-                case 8: text += Text("1"); break;
-                case 9: text += Text("4"); break;
-                case 10: text += Text("1"); break;
-                default: break;
+                case 8:
+                    text += Text("1");
+                    break;
+                case 9:
+                    text += Text("4");
+                    break;
+                case 10:
+                    text += Text("1");
+                    break;
+                default:
+                    break;
                 }
             }
         } else if (text.size() > 4 && !viakat) {
@@ -161,9 +190,12 @@ Text Fachmodell::GibEigenschaft(eModelleigenschaft eigenschaft, Version const* v
 {
     Text const praefix(Schemaname::kViakatPraefix);
     switch (eigenschaft) {
-    case me_xmlnamespaceprefix: return m_strXmlNs;
-    case me_xmluri: return m_strXmlUri;
-    case me_xmlmetadataelementname: return m_strMetadaten;
+    case me_xmlnamespaceprefix:
+        return m_strXmlNs;
+    case me_xmluri:
+        return m_strXmlUri;
+    case me_xmlmetadataelementname:
+        return m_strMetadaten;
     case me_xmlnamespace: {
         if (version == nullptr)
             return MitSchraegstrich(m_strXmlUri);
@@ -197,9 +229,10 @@ Text Fachmodell::GibEigenschaft(eModelleigenschaft eigenschaft, Version const* v
             u = u.substr(0, position);
         u = replace(MitSchraegstrich(u), Text(Schemaname::kSchema), Text(Schemaname::kWww));
         return MitSchraegstrich(u) + Text(Schemaname::kSchema) + Text(Schemaname::kSchraegstrich) + f +
-               Text(Schemaname::kSchraegstrich) + m_strXmlNs + Text(Schemaname::kXsd);
+            Text(Schemaname::kSchraegstrich) + m_strXmlNs + Text(Schemaname::kXsd);
     }
-    default: return Text("<unbekannt>");
+    default:
+        return Text("<unbekannt>");
     }
 }
 

@@ -32,9 +32,22 @@ constexpr char const* kEingebaut[] = {"1.6", "1.5", "1.4", "1.3"};
 // The states a text may name: the sixteen states and the motorway list, whose
 // files sit beside theirs.
 constexpr eBundesland kLesbareLaender[] = {
-    bl_schleswig_holstein, bl_hamburg, bl_niedersachsen, bl_bremen, bl_nordrhein_westfalen,
-    bl_hessen, bl_rheinland_pfalz, bl_baden_wuerttemberg, bl_bayern, bl_saarland, bl_berlin,
-    bl_brandenburg, bl_mecklenburg_vorpommern, bl_sachsen, bl_sachsen_anhalt, bl_thueringen,
+    bl_schleswig_holstein,
+    bl_hamburg,
+    bl_niedersachsen,
+    bl_bremen,
+    bl_nordrhein_westfalen,
+    bl_hessen,
+    bl_rheinland_pfalz,
+    bl_baden_wuerttemberg,
+    bl_bayern,
+    bl_saarland,
+    bl_berlin,
+    bl_brandenburg,
+    bl_mecklenburg_vorpommern,
+    bl_sachsen,
+    bl_sachsen_anhalt,
+    bl_thueringen,
     bl_autobahn,
 };
 
@@ -69,11 +82,16 @@ void Warne(Text const& text, char const* grund)
 
 } // namespace
 
-FblVersion::FblVersion() : m_cHaupt('1'), m_cUnter('6'), m_nStatus(kStatusGueltig) {}
+FblVersion::FblVersion() : m_cHaupt('1'), m_cUnter('6'), m_nStatus(kStatusGueltig)
+{
+}
 
 FblVersion::FblVersion(FblVersion const& andere)
-    : VerdilObjekt(), m_cHaupt(andere.m_cHaupt), m_cUnter(andere.m_cUnter),
-      m_strBundesland(andere.m_strBundesland), m_strEingabe(andere.m_strEingabe),
+    : VerdilObjekt(),
+      m_cHaupt(andere.m_cHaupt),
+      m_cUnter(andere.m_cUnter),
+      m_strBundesland(andere.m_strBundesland),
+      m_strEingabe(andere.m_strEingabe),
       m_nStatus(andere.m_nStatus)
 {
 }
@@ -123,9 +141,15 @@ FblVersion* FblVersion::Kopiere() const
     return kopie;
 }
 
-Text FblVersion::GibKlassenname() const { return Text("FblVersion"); }
+Text FblVersion::GibKlassenname() const
+{
+    return Text("FblVersion");
+}
 
-bool FblVersion::KannVernichten() const { return true; }
+bool FblVersion::KannVernichten() const
+{
+    return true;
+}
 
 Text FblVersion::GibText() const
 {
@@ -143,7 +167,8 @@ Text FblVersion::GibBundesland() const
 eFbVersion FblVersion::GibFbVersion() const
 {
     if (m_cHaupt == '1')
-        return m_cUnter >= '3' && m_cUnter <= '6' ? static_cast<eFbVersion>(fbv_13 + (m_cUnter - '3')) : fbv_ohne;
+        return m_cUnter >= '3' && m_cUnter <= '6' ? static_cast<eFbVersion>(fbv_13 + (m_cUnter - '3'))
+                                                  : fbv_ohne;
     if (m_cHaupt >= '2' && m_cHaupt <= '5')
         return static_cast<eFbVersion>(fbv_2 + (m_cHaupt - '2'));
     return fbv_ohne;
@@ -164,7 +189,8 @@ Text FblVersion::GibStatus() const
 
 bool FblVersion::operator==(FblVersion const& andere) const
 {
-    return m_cHaupt == andere.m_cHaupt && m_cUnter == andere.m_cUnter && m_strBundesland == andere.m_strBundesland;
+    return m_cHaupt == andere.m_cHaupt && m_cUnter == andere.m_cUnter &&
+        m_strBundesland == andere.m_strBundesland;
 }
 
 bool FblVersion::IstGleich(FblVersion const* andere) const
@@ -237,12 +263,24 @@ int FblVersion::Lies(Text const& text, bool warnungen)
 bool FblVersion::IstGueltig(Text& hinweis) const
 {
     switch (m_nStatus) {
-    case kStatusOhnePraefix: hinweis = Text(kTransient); break;
-    case kStatusGueltig: hinweis = Text(); break;
-    case kStatusBegonnen: hinweis = Text(kKeineAngabe); return false;
-    case kStatusNummerFalsch: hinweis = Text(kNummerFalsch) + m_strEingabe; return false;
-    case kStatusLandFalsch: hinweis = Text(kBundeslandFalsch) + m_strEingabe; return false;
-    default: hinweis = Text(kUnbekanntesProblem) + m_strEingabe; return false;
+    case kStatusOhnePraefix:
+        hinweis = Text(kTransient);
+        break;
+    case kStatusGueltig:
+        hinweis = Text();
+        break;
+    case kStatusBegonnen:
+        hinweis = Text(kKeineAngabe);
+        return false;
+    case kStatusNummerFalsch:
+        hinweis = Text(kNummerFalsch) + m_strEingabe;
+        return false;
+    case kStatusLandFalsch:
+        hinweis = Text(kBundeslandFalsch) + m_strEingabe;
+        return false;
+    default:
+        hinweis = Text(kUnbekanntesProblem) + m_strEingabe;
+        return false;
     }
 
     if (m_strBundesland.size() == 0) {
@@ -257,7 +295,8 @@ bool FblVersion::IstGueltig(Text& hinweis) const
             hinweis = Text(kKeinBundesland);
             return false;
         }
-        Text const datei = Text(kDateiVor) + m_strBundesland + kDateiTrenner + Text(std::string{m_cHaupt, m_cUnter}) + kDateiEndung;
+        Text const datei = Text(kDateiVor) + m_strBundesland + kDateiTrenner +
+            Text(std::string{m_cHaupt, m_cUnter}) + kDateiEndung;
         if (!file_exists(Fachbedeutungstabellen::GibPfadImVerzeichnis(datei))) {
             hinweis = Text(kDateiressource) + datei + kExistiertNicht;
             return false;

@@ -6,7 +6,9 @@
 
 namespace Verdil {
 
-ObjektWandler::ObjektWandler() : m_bInVernichtung(false) {}
+ObjektWandler::ObjektWandler() : m_bInVernichtung(false)
+{
+}
 
 ObjektWandler::~ObjektWandler()
 {

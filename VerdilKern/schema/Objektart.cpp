@@ -131,7 +131,10 @@ void Objektart::VeroeffentlicheEigenschaften()
     m_vecEigenschaften.Veroeffentliche();
 }
 
-Objektart::Objektart() : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false) { clear(); }
+Objektart::Objektart() : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false)
+{
+    clear();
+}
 
 Objektart::Objektart(Text const& name, Version const& version)
     : m_Version(Version::Leer{}), m_pRegelsatz(nullptr), m_bFertig(false)
@@ -164,7 +167,10 @@ Objektart::Objektart(Text const& name, Version const& version)
 
 // The definitions belong to the catalogue's shut-down (GibEigenschaftenFrei),
 // not to the destructor.
-Objektart::~Objektart() { clear(); }
+Objektart::~Objektart()
+{
+    clear();
+}
 
 void Objektart::clear()
 {
@@ -294,7 +300,10 @@ Sync::CriticalRegion& Objektart::Objektartsperre()
     return *sperre;
 }
 
-Objektart const* Objektart::Gib(Text const& name, Version const* version) { return Instanz(name, version); }
+Objektart const* Objektart::Gib(Text const& name, Version const* version)
+{
+    return Instanz(name, version);
+}
 
 Objektart* Objektart::Instanz(Text const& name, Version const* version)
 {
@@ -345,13 +354,25 @@ bool Objektart::Finalisiere()
     return true;
 }
 
-Text Objektart::GibDokumentation() const { return Text(); }
+Text Objektart::GibDokumentation() const
+{
+    return Text();
+}
 
-Text Objektart::GibKlassenname() const { return Text("Objektart"); }
+Text Objektart::GibKlassenname() const
+{
+    return Text("Objektart");
+}
 
-bool Objektart::KannVernichten() const { return !IstGeschuetzt(this); }
+bool Objektart::KannVernichten() const
+{
+    return !IstGeschuetzt(this);
+}
 
-void Objektart::Beschreibe(Liste<Text>& zeilen) const { zeilen.push_back(GibKlassenname() + "  " + m_strName); }
+void Objektart::Beschreibe(Liste<Text>& zeilen) const
+{
+    zeilen.push_back(GibKlassenname() + "  " + m_strName);
+}
 
 void Objektart::Konfiguriere() const
 {
@@ -363,8 +384,9 @@ void Objektart::Konfiguriere() const
 Text Objektart::GibMeldungInitFehler(bool konfiguriert) const
 {
     return Text(Schemameldung::kObjektart) + m_strName +
-           Text(konfiguriert ? Schemameldung::kNichtKonfiguriertVersion : Schemameldung::kNichtInitialisiertVersion) +
-           GibVersionstext(true);
+        Text(konfiguriert ? Schemameldung::kNichtKonfiguriertVersion
+                          : Schemameldung::kNichtInitialisiertVersion) +
+        GibVersionstext(true);
 }
 
 int Objektart::GibOID() const
@@ -413,22 +435,44 @@ bool Objektart::IstFachdatentyp() const
 eTyp Objektart::WertetypDerKategorie(eTypKategorie kategorie)
 {
     switch (kategorie) {
-    case tkat_ganz: return typ_integer;
-    case tkat_reell: case tkat_reellfixiert: return typ_double;
-    case tkat_text: case tkat_textlaenge: case tkat_textfixiert:
-    case tkat_pointlocationreference: case tkat_linelocationreference:
+    case tkat_ganz:
+        return typ_integer;
+    case tkat_reell:
+    case tkat_reellfixiert:
+        return typ_double;
+    case tkat_text:
+    case tkat_textlaenge:
+    case tkat_textfixiert:
+    case tkat_pointlocationreference:
+    case tkat_linelocationreference:
         return typ_string;
-    case tkat_abgeleitet: return typ_fachobjekt;
-    case tkat_logisch: return typ_boolean;
-    case tkat_binaer: return typ_binaerdaten;
-    case tkat_koordinate: return typ_koordinate;
-    case tkat_geometrie: case tkat_geopunkt: case tkat_geolinie: case tkat_geoflaeche: case tkat_geovolumen:
-    case tkat_multigeopunkt: case tkat_multigeolinie: case tkat_multigeoflaeche: case tkat_multigeovolumen:
+    case tkat_abgeleitet:
+        return typ_fachobjekt;
+    case tkat_logisch:
+        return typ_boolean;
+    case tkat_binaer:
+        return typ_binaerdaten;
+    case tkat_koordinate:
+        return typ_koordinate;
+    case tkat_geometrie:
+    case tkat_geopunkt:
+    case tkat_geolinie:
+    case tkat_geoflaeche:
+    case tkat_geovolumen:
+    case tkat_multigeopunkt:
+    case tkat_multigeolinie:
+    case tkat_multigeoflaeche:
+    case tkat_multigeovolumen:
         return typ_geometrie;
-    case tkat_ganzlang: return typ_longinteger;
-    case tkat_reelleinfach: return typ_float;
-    case tkat_datum: case tkat_uhrzeit: return typ_datum;
-    default: return typ_leer;
+    case tkat_ganzlang:
+        return typ_longinteger;
+    case tkat_reelleinfach:
+        return typ_float;
+    case tkat_datum:
+    case tkat_uhrzeit:
+        return typ_datum;
+    default:
+        return typ_leer;
     }
 }
 
@@ -445,8 +489,8 @@ int Objektart::GibTypkennzeichner<int>(eTypkennzeichner kennzeichner) const
 {
     if ((kennzeichner != tk_dezimalstellen && kennzeichner != tk_maxlaenge) || !IstFachdatentyp())
         return -1;
-    bool const mitLaenge =
-        m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textlaenge || m_eKategorie == tkat_textfixiert;
+    bool const mitLaenge = m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textlaenge ||
+        m_eKategorie == tkat_textfixiert;
     return mitLaenge ? GibGenauigkeit() : -1;
 }
 
@@ -454,7 +498,7 @@ template <>
 bool Objektart::GibTypkennzeichner<bool>(eTypkennzeichner kennzeichner) const
 {
     return kennzeichner == tk_hatfestelaenge && IstFachdatentyp() &&
-           (m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textfixiert);
+        (m_eKategorie == tkat_reellfixiert || m_eKategorie == tkat_textfixiert);
 }
 
 template <>
@@ -486,11 +530,11 @@ bool Objektart::IstSymbol() const
     return m_bVorhanden && m_bSymbol && IstSymbolKlasse();
 }
 
-#define VERDIL_FLAGGENTEST(Name, Feld)  \
-    bool Objektart::Name() const        \
-    {                                   \
-        Konfiguriere();                 \
-        return m_bVorhanden && (Feld);  \
+#define VERDIL_FLAGGENTEST(Name, Feld)                                                                       \
+    bool Objektart::Name() const                                                                             \
+    {                                                                                                        \
+        Konfiguriere();                                                                                      \
+        return m_bVorhanden && (Feld);                                                                       \
     }
 VERDIL_FLAGGENTEST(IstAufzaehlung, m_bAufzaehlung)
 VERDIL_FLAGGENTEST(IstHistorisierend, m_bHistorisierend)
@@ -508,8 +552,8 @@ VERDIL_FLAGGENTEST(HatFachkennung, m_bFachkennung)
 Text Objektart::GibUom() const
 {
     if (!IstFachdatentyp())
-        throw FehlerLesen(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kKeinFachdatentyp) +
-                              GibVersionstext(false),
+        throw FehlerLesen(Text(Schemameldung::kObjektart) + m_strName +
+                              Text(Schemameldung::kKeinFachdatentyp) + GibVersionstext(false),
                           at_TypUnpassend, mt_fehler, const_cast<Objektart*>(this));
     return m_strUom;
 }
@@ -543,7 +587,10 @@ Liste<Eigenschaft const*> Objektart::GibLangtextEigenschaften() const
     return ergebnis;
 }
 
-bool Objektart::HatLangtext() const { return !GibLangtextEigenschaften().empty(); }
+bool Objektart::HatLangtext() const
+{
+    return !GibLangtextEigenschaften().empty();
+}
 
 Regelsatz const* Objektart::GibRegelsatz() const
 {
@@ -621,14 +668,15 @@ bool Objektart::HatTyp(Objektart const& typ, Version const& version) const
     typ.Konfiguriere();
     Konfiguriere();
     if (m_Version != typ.m_Version)
-        throw VersionVerschieden(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kHatDieVersion) +
-                                     GibVersionstext(false) + Text(Schemameldung::kKommaObjektartLeer) + typ.m_strName +
+        throw VersionVerschieden(Text(Schemameldung::kObjektart) + m_strName +
+                                     Text(Schemameldung::kHatDieVersion) + GibVersionstext(false) +
+                                     Text(Schemameldung::kKommaObjektartLeer) + typ.m_strName +
                                      Text(Schemameldung::kHatDieVersion) + typ.GibVersionstext(false),
                                  at_VersionFalsch, mt_fehler, const_cast<Objektart*>(this));
     if (typ.m_Version != version)
-        throw VersionVerschieden(Text(Schemameldung::kObjektart) + typ.m_strName + Text(Schemameldung::kHatDieVersion) +
-                                     typ.GibVersionstext(false) + Text(Schemameldung::kUnpassendZurVersion) +
-                                     version.GibText(false),
+        throw VersionVerschieden(Text(Schemameldung::kObjektart) + typ.m_strName +
+                                     Text(Schemameldung::kHatDieVersion) + typ.GibVersionstext(false) +
+                                     Text(Schemameldung::kUnpassendZurVersion) + version.GibText(false),
                                  at_VersionFalsch, mt_fehler, const_cast<Objektart*>(this));
     return Schema::IstUntertyp(this, &typ, &version);
 }
@@ -641,11 +689,16 @@ bool Objektart::HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const
     bool const express = m_Version.GibModellierung() == mod_express;
     if ((abgeleitet || express) && m_pRegelsatz) {
         switch (static_cast<int>(typ)) {
-        case kGeoPunkt: return m_pRegelsatz->punkt != nullptr;
-        case kGeoLinie: return m_pRegelsatz->linie != nullptr;
-        case kGeoFlaeche: return m_pRegelsatz->flaeche != nullptr;
-        case kGeoVolumen: return m_pRegelsatz->volumen != nullptr;
-        default: return m_pRegelsatz->HatGeometrieregel();
+        case kGeoPunkt:
+            return m_pRegelsatz->punkt != nullptr;
+        case kGeoLinie:
+            return m_pRegelsatz->linie != nullptr;
+        case kGeoFlaeche:
+            return m_pRegelsatz->flaeche != nullptr;
+        case kGeoVolumen:
+            return m_pRegelsatz->volumen != nullptr;
+        default:
+            return m_pRegelsatz->HatGeometrieregel();
         }
     }
     if (abgeleitet || m_Version.GibModellierung() != mod_uml)
@@ -654,14 +707,32 @@ bool Objektart::HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const
         if (!eigenschaft || eigenschaft->m_eTyp != typ_geometrie)
             continue;
         int const einheit = eigenschaft->m_eEinheit;
-        auto ist = [einheit](eEinheitTyp einfach, eEinheitTyp mehrfach) { return einheit == einfach || einheit == mehrfach; };
+        auto ist = [einheit](eEinheitTyp einfach, eEinheitTyp mehrfach) {
+            return einheit == einfach || einheit == mehrfach;
+        };
         switch (static_cast<int>(typ)) {
-        case kGeoPunkt: if (ist(einh_GM_Point, einh_GM_MultiPoint)) return true; break;
-        case kGeoLinie: if (ist(einh_GM_Curve, einh_GM_MultiCurve)) return true; break;
-        case kGeoFlaeche: if (ist(einh_GM_Surface, einh_GM_MultiSurface)) return true; break;
-        case kGeoVolumen: if (ist(einh_GM_Solid, einh_GM_MultiSolid)) return true; break;
-        case kGeoOhne: if (einheit >= einh_GM_Point && einheit <= einh_GM_MultiSolid) return true; break;
-        default: break;
+        case kGeoPunkt:
+            if (ist(einh_GM_Point, einh_GM_MultiPoint))
+                return true;
+            break;
+        case kGeoLinie:
+            if (ist(einh_GM_Curve, einh_GM_MultiCurve))
+                return true;
+            break;
+        case kGeoFlaeche:
+            if (ist(einh_GM_Surface, einh_GM_MultiSurface))
+                return true;
+            break;
+        case kGeoVolumen:
+            if (ist(einh_GM_Solid, einh_GM_MultiSolid))
+                return true;
+            break;
+        case kGeoOhne:
+            if (einheit >= einh_GM_Point && einheit <= einh_GM_MultiSolid)
+                return true;
+            break;
+        default:
+            break;
         }
     }
     return false;
@@ -699,8 +770,8 @@ Text Objektart::GibSchemaname() const
         selbst->m_strSchema = Text(" ") + rest;
         return rest;
     }
-    throw FehlerInitialisierung(Text(Schemameldung::kObjektart) + m_strName + Text(Schemameldung::kKeinFachschema) +
-                                    GibVersionstext(false),
+    throw FehlerInitialisierung(Text(Schemameldung::kObjektart) + m_strName +
+                                    Text(Schemameldung::kKeinFachschema) + GibVersionstext(false),
                                 at_ObjektartInit, mt_fehler, selbst);
 }
 
@@ -721,7 +792,10 @@ void Objektart::EntferneObjektWandler(ObjektWandler* wandler) const
     wandler->Entferne(this);
 }
 
-ObjektWandler* Objektart::GibObjektWandler() const { return m_vecWandler.empty() ? nullptr : m_vecWandler.front(); }
+ObjektWandler* Objektart::GibObjektWandler() const
+{
+    return m_vecWandler.empty() ? nullptr : m_vecWandler.front();
+}
 
 // The slot of the first definition of that exact name, or -1. The name is
 // compared in place: GibName hands out a copy, which on every slot of every

@@ -37,8 +37,8 @@ Objektart::ObjektartEnumerator::ObjektartEnumerator(Version const* version)
     : m_Version(Version::Leer{}), m_pProfil(nullptr)
 {
     if (version == nullptr)
-        throw VersionUngueltig(GibKlassenname() + Text(Schemameldung::kKeineVersion), at_VersionFalsch, mt_fehler,
-                               this);
+        throw VersionUngueltig(GibKlassenname() + Text(Schemameldung::kKeineVersion), at_VersionFalsch,
+                               mt_fehler, this);
     m_Version = *version;
 }
 
@@ -52,7 +52,9 @@ Objektart::ObjektartEnumerator::ObjektartEnumerator(Profil const* profil)
 }
 
 Objektart::ObjektartEnumerator::ObjektartEnumerator(ObjektartEnumerator const& andere)
-    : Enumerator(andere), m_strAktuell(andere.m_strAktuell), m_Version(andere.m_Version),
+    : Enumerator(andere),
+      m_strAktuell(andere.m_strAktuell),
+      m_Version(andere.m_Version),
       m_pProfil(andere.m_pProfil)
 {
 }
@@ -69,17 +71,35 @@ Objektart::ObjektartEnumerator& Objektart::ObjektartEnumerator::operator=(Objekt
 
 Objektart::ObjektartEnumerator::~ObjektartEnumerator() = default;
 
-Text Objektart::ObjektartEnumerator::GibKlassenname() const { return Text("ObjektartEnumerator"); }
+Text Objektart::ObjektartEnumerator::GibKlassenname() const
+{
+    return Text("ObjektartEnumerator");
+}
 
-bool Objektart::ObjektartEnumerator::KannVernichten() const { return true; }
+bool Objektart::ObjektartEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Objektart::ObjektartEnumerator::GibEnumeratorTyp() const { return et_objektart; }
+eEnumeratorTyp Objektart::ObjektartEnumerator::GibEnumeratorTyp() const
+{
+    return et_objektart;
+}
 
-bool Objektart::ObjektartEnumerator::IstBeendet() const { return m_strAktuell == Text(kEnde); }
+bool Objektart::ObjektartEnumerator::IstBeendet() const
+{
+    return m_strAktuell == Text(kEnde);
+}
 
-void Objektart::ObjektartEnumerator::Weiter() { Schritt(); }
+void Objektart::ObjektartEnumerator::Weiter()
+{
+    Schritt();
+}
 
-void Objektart::ObjektartEnumerator::ZumAnfang() { m_strAktuell = Text(); }
+void Objektart::ObjektartEnumerator::ZumAnfang()
+{
+    m_strAktuell = Text();
+}
 
 void Objektart::ObjektartEnumerator::Schritt() const
 {
@@ -92,7 +112,8 @@ void Objektart::ObjektartEnumerator::Schritt() const
             return;
         }
         m_strAktuell = art->GibName();
-        if (art->IstKonfiguriert() && (m_pProfil == nullptr || GibProfildienste()->IstZugelassen(m_pProfil, art)))
+        if (art->IstKonfiguriert() &&
+            (m_pProfil == nullptr || GibProfildienste()->IstZugelassen(m_pProfil, art)))
             return;
     }
 }
@@ -100,8 +121,8 @@ void Objektart::ObjektartEnumerator::Schritt() const
 template <class T>
 T Objektart::ObjektartEnumerator::GibObjekt() const
 {
-    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt, mt_fehler,
-                       const_cast<ObjektartEnumerator*>(this));
+    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt,
+                       mt_fehler, const_cast<ObjektartEnumerator*>(this));
 }
 
 template <>

@@ -40,8 +40,9 @@ static bool HatKennung(Objektart const* typ, int art, bool vorhanden, bool inArb
             return true;
         for (Eigenschaft const* e : eigenschaften) {
             int anzahl = 0;
-            if (e && (art == kGanz ? SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl)
-                                   : SchemaDBAdapter::HatTextkennung(typ, e, anzahl)))
+            if (e &&
+                (art == kGanz ? SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl)
+                              : SchemaDBAdapter::HatTextkennung(typ, e, anzahl)))
                 return true;
         }
         return false;
@@ -52,7 +53,7 @@ static bool HatKennung(Objektart const* typ, int art, bool vorhanden, bool inArb
             int anzahl = 0;
             bool const ja = (art == kGanz ? SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl)
                                           : SchemaDBAdapter::HatTextkennung(typ, e, anzahl)) ||
-                            e->GibTyp() == (art == kGanz ? typ_integer : typ_string);
+                e->GibTyp() == (art == kGanz ? typ_integer : typ_string);
             if (ja || sofort)
                 return ja;
         } catch (EigenschaftFehlt const&) {
@@ -65,14 +66,16 @@ bool Objektart::HatGanzzahlkennung() const
 {
     Konfiguriere();
     return HatKennung(this, kGanz, m_bVorhanden, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
-                      m_vecEigenschaften.Lies(), m_strKennungsname, m_Version.GibModellierung() == mod_express, false);
+                      m_vecEigenschaften.Lies(), m_strKennungsname,
+                      m_Version.GibModellierung() == mod_express, false);
 }
 
 bool Objektart::HatTextkennung() const
 {
     Konfiguriere();
     return HatKennung(this, kText, m_bVorhanden, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
-                      m_vecEigenschaften.Lies(), m_strKennungsname, m_Version.GibModellierung() == mod_express, true);
+                      m_vecEigenschaften.Lies(), m_strKennungsname,
+                      m_Version.GibModellierung() == mod_express, true);
 }
 
 namespace {
@@ -101,8 +104,9 @@ static Liste<T> Kennungen(Objektart const* typ, int art, bool inArbeit, int eige
         }
         for (Eigenschaft const* e : eigenschaften) {
             int anzahl = 0;
-            if (e && (art == kGanz ? SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl)
-                                   : SchemaDBAdapter::HatTextkennung(typ, e, anzahl))) {
+            if (e &&
+                (art == kGanz ? SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl)
+                              : SchemaDBAdapter::HatTextkennung(typ, e, anzahl))) {
                 SammleKennungen(typ, e, werte);
                 break;
             }
@@ -128,10 +132,12 @@ Liste<int> Objektart::GibGanzzahlkennungen() const
                                    const_cast<Objektart*>(this));
     if (!HatGanzzahlkennung())
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
-                                                Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(false),
+                                                Text(Schemameldung::kKeineSchluesseltabelleIn) +
+                                                GibVersionstext(false),
                                             at_KeinSchluessel, mt_fehler, const_cast<Objektart*>(this));
-    return Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften.Lies(),
-                          m_strKennungsname, m_Version.GibModellierung() == mod_express);
+    return Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
+                          m_vecEigenschaften.Lies(), m_strKennungsname,
+                          m_Version.GibModellierung() == mod_express);
 }
 
 Liste<Text> Objektart::GibTextkennungen() const
@@ -142,17 +148,20 @@ Liste<Text> Objektart::GibTextkennungen() const
                                    const_cast<Objektart*>(this));
     if (!HatTextkennung())
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
-                                                Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(false),
+                                                Text(Schemameldung::kKeineSchluesseltabelleIn) +
+                                                GibVersionstext(false),
                                             at_KeinSchluessel, mt_fehler, const_cast<Objektart*>(this));
-    return Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(), m_vecEigenschaften.Lies(),
-                           m_strKennungsname, m_Version.GibModellierung() == mod_express);
+    return Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
+                           m_vecEigenschaften.Lies(), m_strKennungsname,
+                           m_Version.GibModellierung() == mod_express);
 }
 
 unsigned int Objektart::GibTabellenlaenge() const
 {
     if (!IstSchluesseltabelle())
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
-                                                Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(true),
+                                                Text(Schemameldung::kKeineSchluesseltabelleIn) +
+                                                GibVersionstext(true),
                                             at_KeinSchluessel, mt_fehler, const_cast<Objektart*>(this));
     if (HatGanzzahlkennung())
         return static_cast<unsigned int>(GibGanzzahlkennungen().size());
@@ -187,7 +196,10 @@ constexpr Eintragsdienste kOhneEintraege{
 class Eintragshalter {
 public:
     explicit Eintragshalter(Fachobjekt* objekt) : m_pObjekt(objekt) {}
-    Eintragshalter(Eintragshalter&& andere) noexcept : m_pObjekt(andere.m_pObjekt) { andere.m_pObjekt = nullptr; }
+    Eintragshalter(Eintragshalter&& andere) noexcept : m_pObjekt(andere.m_pObjekt)
+    {
+        andere.m_pObjekt = nullptr;
+    }
     Eintragshalter(Eintragshalter const&) = delete;
     Eintragshalter& operator=(Eintragshalter const&) = delete;
     ~Eintragshalter()
@@ -231,8 +243,14 @@ int AlsGanzzahl(Text const& text)
     return static_cast<int>(wert);
 }
 
-Text AlsText(int schluessel) { return Text(std::to_string(schluessel).c_str()); }
-Text AlsText(Text const& schluessel) { return schluessel; }
+Text AlsText(int schluessel)
+{
+    return Text(std::to_string(schluessel).c_str());
+}
+Text AlsText(Text const& schluessel)
+{
+    return schluessel;
+}
 
 } // namespace
 
@@ -248,27 +266,30 @@ AnyType* Objektart::GibKennungen() const
     Objektart* selbst = const_cast<Objektart*>(this);
     if (!m_bVorhanden)
         throw NichtInVIAKATVersion(Text(Schemameldung::kObjektart) + m_strName +
-                                       Text(Schemameldung::kNichtKonfiguriertVersion) + GibVersionstext(false),
+                                       Text(Schemameldung::kNichtKonfiguriertVersion) +
+                                       GibVersionstext(false),
                                    at_NichtKonfig, mt_fehler, selbst);
     bool const express = m_Version.GibModellierung() == mod_express;
     if (HatGanzzahlkennung()) {
-        Liste<int> const werte = Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
-                                                m_vecEigenschaften.Lies(), m_strKennungsname, express);
+        Liste<int> const werte =
+            Kennungen<int>(this, kGanz, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
+                           m_vecEigenschaften.Lies(), m_strKennungsname, express);
         AnyType* wert = AnyType::Erzeuge(true);
         wert->Setze(werte);
         return wert;
     }
     if (HatTextkennung()) {
-        Liste<Text> const werte = Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart,
-                                                  m_lSchluesselwerte.empty(), m_vecEigenschaften.Lies(),
-                                                  m_strKennungsname, express);
+        Liste<Text> const werte =
+            Kennungen<Text>(this, kText, m_bInArbeit, m_nSchluesselart, m_lSchluesselwerte.empty(),
+                            m_vecEigenschaften.Lies(), m_strKennungsname, express);
         AnyType* wert = AnyType::Erzeuge(true);
         wert->Setze(werte);
         return wert;
     }
     throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
-                                           Text(Schemameldung::kKeineSchluesseltabelleIn) + GibVersionstext(false),
-                                       at_KeinSchluessel, mt_fehler, selbst);
+                                            Text(Schemameldung::kKeineSchluesseltabelleIn) +
+                                            GibVersionstext(false),
+                                        at_KeinSchluessel, mt_fehler, selbst);
 }
 
 Fachobjekt* Objektart::GibInstanz() const
@@ -358,7 +379,8 @@ AnyType* Objektart::GibEintraege() const
     ObjektFreigabe kennungenFrei(kennungen);
     if (kennungen->GibTyp() != typ_integer && kennungen->GibTyp() != typ_string)
         throw SchluesseltabelleErforderlich(Text(Schemameldung::kObjektart) + m_strName +
-                                                Text(Schemameldung::kKeineSchluesselwerte) + GibVersionstext(false),
+                                                Text(Schemameldung::kKeineSchluesselwerte) +
+                                                GibVersionstext(false),
                                             at_NichtKonfig, mt_fehler, selbst);
     // The entries made so far are freed when a later one fails.
     std::vector<Eintragshalter> eintraege;

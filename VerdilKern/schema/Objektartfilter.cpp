@@ -11,7 +11,10 @@
 namespace Verdil {
 
 Objektartfilter::Objektartfilter()
-    : m_nLetzter(-1), m_nKapazitaet(kSchritt), m_pEintraege(new Objektart const*[kSchritt]()), m_bInvertiert(false)
+    : m_nLetzter(-1),
+      m_nKapazitaet(kSchritt),
+      m_pEintraege(new Objektart const*[kSchritt]()),
+      m_bInvertiert(false)
 {
 }
 
@@ -35,9 +38,15 @@ Objektartfilter& Objektartfilter::operator=(Objektartfilter const& andere)
     return *this;
 }
 
-Objektartfilter::~Objektartfilter() { delete[] m_pEintraege; }
+Objektartfilter::~Objektartfilter()
+{
+    delete[] m_pEintraege;
+}
 
-Text Objektartfilter::GibKlassenname() const { return Text("Objektartfilter"); }
+Text Objektartfilter::GibKlassenname() const
+{
+    return Text("Objektartfilter");
+}
 
 Objektartfilter* Objektartfilter::Erzeuge(Liste<Objektart const*> const* arten)
 {
@@ -51,7 +60,10 @@ Objektartfilter* Objektartfilter::Erzeuge(Liste<Objektart const*> const* arten)
     return filter;
 }
 
-Objektartfilter* Objektartfilter::Kopiere() const { return new Objektartfilter(*this); }
+Objektartfilter* Objektartfilter::Kopiere() const
+{
+    return new Objektartfilter(*this);
+}
 
 void Objektartfilter::Reset()
 {

@@ -205,8 +205,7 @@ void GibEigenschaftsnamen(Text const& typ, Liste<Text>* ziel, Version const* ver
         Regelsatz const* regeln = GibRegistriert(name);
         if (!regeln || !regeln->HatGeometrieregel())
             return;
-        for (char const* virtuell : Schemaname::kVirtuelleGeometrie)
-        {
+        for (char const* virtuell : Schemaname::kVirtuelleGeometrie) {
             bool da = false;
             for (Text const& name : *ziel)
                 da = da || name == Text(virtuell);
@@ -248,7 +247,8 @@ bool IstInSchema(Version const* version, Text const& kandidat, Text const& typ)
     if (paragraph != Text::npos) {
         int von = 0, bis = 0;
         // The section sign is one character of the kernel's code page.
-        if (!LiesVersionscode(kandidat, paragraph + 1, von) || !LiesVersionscode(kandidat, paragraph + 7, bis))
+        if (!LiesVersionscode(kandidat, paragraph + 1, von) ||
+            !LiesVersionscode(kandidat, paragraph + 7, bis))
             return false;
         int const code = version->ToInt();
         if (code < von || code > bis)
@@ -280,7 +280,8 @@ Text GibBasisname(Text const& objektart, Version const* version)
     Text basis;
     if (EndetMit(objektart, Schemaname::kAbstrakt, position))
         basis = objektart.substr(0, position);
-    else if (objektart != Text(Schemaname::kGraphischesSymbol) && EndetMit(objektart, Schemaname::kSymbol, position))
+    else if (objektart != Text(Schemaname::kGraphischesSymbol) &&
+             EndetMit(objektart, Schemaname::kSymbol, position))
         basis = objektart.substr(0, position);
     else
         return Text();
@@ -327,7 +328,8 @@ Text GibDatenbankversion()
 {
     int haupt = 0, unter = 0, entwicklung = 0;
     Text text, modell, xmlNs, xmlUri, metadaten;
-    bool const gelesen = LiesDatenbankversion(haupt, unter, entwicklung, text, modell, xmlNs, xmlUri, metadaten);
+    bool const gelesen =
+        LiesDatenbankversion(haupt, unter, entwicklung, text, modell, xmlNs, xmlUri, metadaten);
     std::string zahlen = std::to_string(haupt) + "." + std::to_string(unter);
     if (entwicklung > 0)
         zahlen += "." + std::to_string(entwicklung);

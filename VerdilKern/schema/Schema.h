@@ -61,7 +61,8 @@ VERDIL_EXPORT bool IstUntertyp(Objektart const* typ, Objektart const* basis, Ver
 VERDIL_EXPORT void GibEigenschaftsnamen(Text const& typ, Liste<Text>* ziel, Version const* version, bool,
                                         bool aktiv);
 // The present direct subtypes; the list is emptied first.
-VERDIL_EXPORT void GibUnterobjektarten(Text const& typ, Version const* version, Liste<Objektart const*>* ziel);
+VERDIL_EXPORT void GibUnterobjektarten(Text const& typ, Version const* version,
+                                       Liste<Objektart const*>* ziel);
 // Whether the schema named by the candidate ("Name" or "Name§<from>x<to>",
 // five-digit version codes) holds the type in the version.
 VERDIL_EXPORT bool IstInSchema(Version const* version, Text const& kandidat, Text const& typ);

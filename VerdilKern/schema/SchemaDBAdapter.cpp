@@ -39,7 +39,10 @@ Sync::CriticalRegion& Adaptersperre()
     return *sperre;
 }
 
-Text Dezimal(long long zahl) { return Text(std::to_string(zahl).c_str()); }
+Text Dezimal(long long zahl)
+{
+    return Text(std::to_string(zahl).c_str());
+}
 
 template <class T>
 bool Enthaelt(Liste<T> const& liste, T const& wert)
@@ -83,7 +86,8 @@ SchemaDBAdapter::SchemaDBAdapter()
     Text const name = Umgebung::GibSchemaDBName();
     std::string const datei = name.AlsString();
     Text const umbruch = Umgebung::GibZeilenumbruch();
-    Text const kopf = Text(Schemameldung::kOeffnenFehlgeschlagen) + umbruch + Text(Schemameldung::kDatenbank) + name;
+    Text const kopf =
+        Text(Schemameldung::kOeffnenFehlgeschlagen) + umbruch + Text(Schemameldung::kDatenbank) + name;
 
     // The environment checked the name already; the file may have gone since.
     char const* mangel = nullptr;
@@ -118,7 +122,7 @@ SchemaDBAdapter::SchemaDBAdapter()
         ergebnis = sqlite3_exec(verbindung, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (ergebnis != SQLITE_OK) {
         Text const text = kopf + umbruch + Text(Schemameldung::kFehlercode) + Dezimal(ergebnis) + umbruch +
-                          Text(Schemameldung::kSQLiteMeldung) + Text(sqlite3_errmsg(verbindung));
+            Text(Schemameldung::kSQLiteMeldung) + Text(sqlite3_errmsg(verbindung));
         Umgebung::Warnung(nullptr, text, Schemameldung::kTitelOeffnen, 0);
         sqlite3_close(verbindung);
         Wirf(text);
@@ -158,7 +162,8 @@ void SchemaDBAdapter::VergissVorbereitete(Objektart const* objektart)
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     if (s_pVorbereitet == nullptr || objektart == nullptr)
         return;
-    Text const praefix = objektart->GibVersion()->GibText(false) + Text(":") + objektart->GibName() + Text(":");
+    Text const praefix =
+        objektart->GibVersion()->GibText(false) + Text(":") + objektart->GibName() + Text(":");
     for (auto it = s_pVorbereitet->begin(); it != s_pVorbereitet->end();)
         it = starts_with(it->first, praefix) ? s_pVorbereitet->erase(it) : std::next(it);
 }
@@ -178,7 +183,8 @@ void SchemaDBAdapter::Bereinige()
 
 bool SchemaDBAdapter::IstSchemaGelesen()
 {
-    return s_pInstanz != nullptr || s_pObjektarten != nullptr || s_pLesemarken != nullptr || s_pVorbereitet != nullptr;
+    return s_pInstanz != nullptr || s_pObjektarten != nullptr || s_pLesemarken != nullptr ||
+        s_pVorbereitet != nullptr;
 }
 
 // ------------------------------------------------------------ version record, models, versions
@@ -198,12 +204,13 @@ bool SchemaDBAdapter::LiesDatenbankversion(int& haupt, int& unter, int& entwickl
 
     SchemaDBAbfrage* roh = nullptr;
     // An older database has no model column or table: its record has four columns.
-    if (!SchemaDBAbfrage::Versuche(s_pVerbindung,
-                                   "SELECT Haupt, Unter, Entw, Text, m.Name AS Modell, XmlNs, XmlUri, Metadata "
-                                   "FROM DBVersion v, Modellart m WHERE v.Aktuell = 1 AND m.Nummer = v.ModArt",
-                                   roh) &&
-        !SchemaDBAbfrage::Versuche(s_pVerbindung, "SELECT Haupt, Unter, Entw, Text FROM DBVersion WHERE Aktuell = 1",
-                                   roh))
+    if (!SchemaDBAbfrage::Versuche(
+            s_pVerbindung,
+            "SELECT Haupt, Unter, Entw, Text, m.Name AS Modell, XmlNs, XmlUri, Metadata "
+            "FROM DBVersion v, Modellart m WHERE v.Aktuell = 1 AND m.Nummer = v.ModArt",
+            roh) &&
+        !SchemaDBAbfrage::Versuche(s_pVerbindung,
+                                   "SELECT Haupt, Unter, Entw, Text FROM DBVersion WHERE Aktuell = 1", roh))
         Wirf(Text(Schemameldung::kAbfrageInitialisierung));
     std::unique_ptr<SchemaDBAbfrage> abfrage(roh);
 
@@ -314,7 +321,8 @@ void SchemaDBAdapter::LadeObjektartnamen(Version const* version, Namenstabelle* 
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     kleinZuName->clear();
     nameZuKlein->clear();
-    SchemaDBAbfrage abfrage(s_pVerbindung, "SELECT Name FROM Objektart WHERE VersOID=" + std::to_string(version->GibOID()));
+    SchemaDBAbfrage abfrage(s_pVerbindung,
+                            "SELECT Name FROM Objektart WHERE VersOID=" + std::to_string(version->GibOID()));
     while (abfrage.Zeile()) {
         if (abfrage.IstNull(0))
             continue;
@@ -334,7 +342,8 @@ void SchemaDBAdapter::LadeSchemanamen(Version const* version, Liste<Text>* namen
         return;
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     namen->clear();
-    SchemaDBAbfrage abfrage(s_pVerbindung, "SELECT Name FROM Schemata WHERE VersOID=" + std::to_string(version->GibOID()));
+    SchemaDBAbfrage abfrage(s_pVerbindung,
+                            "SELECT Name FROM Schemata WHERE VersOID=" + std::to_string(version->GibOID()));
     while (abfrage.Zeile()) {
         if (abfrage.IstNull(0))
             continue;
@@ -344,16 +353,18 @@ void SchemaDBAdapter::LadeSchemanamen(Version const* version, Liste<Text>* namen
     }
 }
 
-void SchemaDBAdapter::LadeObjektartnamenZuSchema(Text const& schema, Version const* version, Liste<Text>* namen)
+void SchemaDBAdapter::LadeObjektartnamenZuSchema(Text const& schema, Version const* version,
+                                                 Liste<Text>* namen)
 {
     if (namen == nullptr)
         return;
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     namen->clear();
     std::string const oid = std::to_string(version->GibOID());
-    SchemaDBAbfrage abfrage(s_pVerbindung, "SELECT o.Name FROM Objektart AS o WHERE o.VersOID=" + oid +
-                                               " AND o.SchemaOID IN (SELECT s.OID FROM Schemata AS s WHERE s.VersOID=" +
-                                               oid + " AND s.Name=?1)");
+    SchemaDBAbfrage abfrage(s_pVerbindung,
+                            "SELECT o.Name FROM Objektart AS o WHERE o.VersOID=" + oid +
+                                " AND o.SchemaOID IN (SELECT s.OID FROM Schemata AS s WHERE s.VersOID=" +
+                                oid + " AND s.Name=?1)");
     abfrage.BindeText(1, schema);
     while (abfrage.Zeile()) {
         if (abfrage.IstNull(0))
@@ -417,8 +428,8 @@ void SchemaDBAdapter::LiesObjektart(Text const& objektart, Objektart& ziel, Vers
     }
 }
 
-bool SchemaDBAdapter::LiesEigenschaft(Text const& objektart, Text const& name, Eigenschaft& ziel, Version const* version,
-                                      bool ohneVirtuelle)
+bool SchemaDBAdapter::LiesEigenschaft(Text const& objektart, Text const& name, Eigenschaft& ziel,
+                                      Version const* version, bool ohneVirtuelle)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     int const virtuell = ohneVirtuelle ? 0 : VirtuelleArt(name);
@@ -458,14 +469,15 @@ bool SchemaDBAdapter::LiesEigenschaft(Text const& objektart, Text const& name, E
     }
     if (gefunden == nullptr)
         Wirf(Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kKommaObjektart) + objektart +
-             Text(Schemameldung::kKommaVersion) + version->GibText(true) + Text(Schemameldung::kNichtGefundenPunkt));
+             Text(Schemameldung::kKommaVersion) + version->GibText(true) +
+             Text(Schemameldung::kNichtGefundenPunkt));
     ziel = *gefunden;
     ziel.m_bKonfiguriert = true;
     return false;
 }
 
-void SchemaDBAdapter::SammleEigenschaftsnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
-                                              bool leeren)
+void SchemaDBAdapter::SammleEigenschaftsnamen(Text const& objektart, Liste<Text>* ziel,
+                                              Version const* version, bool leeren)
 {
     if (ziel == nullptr)
         return;
@@ -478,8 +490,8 @@ void SchemaDBAdapter::SammleEigenschaftsnamen(Text const& objektart, Liste<Text>
             ziel->push_back(eigenschaft->m_strName);
 }
 
-void SchemaDBAdapter::SammleNamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool rekursiv,
-                                  bool ober, std::vector<Objektart const*>& weg)
+void SchemaDBAdapter::SammleNamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
+                                  bool rekursiv, bool ober, std::vector<Objektart const*>& weg)
 {
     Objektart const* typ = GibGelesen(objektart, version);
     // The types on the way down guard against a cycle that did not come from
@@ -510,8 +522,8 @@ void SchemaDBAdapter::SammleNamen(Text const& objektart, Liste<Text>* ziel, Vers
     weg.pop_back();
 }
 
-void SchemaDBAdapter::SammleOberobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
-                                               bool leeren, bool rekursiv)
+void SchemaDBAdapter::SammleOberobjektartnamen(Text const& objektart, Liste<Text>* ziel,
+                                               Version const* version, bool leeren, bool rekursiv)
 {
     if (ziel == nullptr)
         return;
@@ -522,8 +534,8 @@ void SchemaDBAdapter::SammleOberobjektartnamen(Text const& objektart, Liste<Text
     SammleNamen(objektart, ziel, version, rekursiv, true, weg);
 }
 
-void SchemaDBAdapter::SammleUnterobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
-                                                bool leeren, bool rekursiv)
+void SchemaDBAdapter::SammleUnterobjektartnamen(Text const& objektart, Liste<Text>* ziel,
+                                                Version const* version, bool leeren, bool rekursiv)
 {
     if (ziel == nullptr)
         return;
@@ -554,7 +566,8 @@ void SchemaDBAdapter::SammleUnterobjektarten(Objektart const* objektart, Menge<O
         SammleUnterobjektarten(unterart, ziel);
 }
 
-void SchemaDBAdapter::GibNamensliste(Text const& objektart, Liste<Text>* ziel, Version const* version, int nummer)
+void SchemaDBAdapter::GibNamensliste(Text const& objektart, Liste<Text>* ziel, Version const* version,
+                                     int nummer)
 {
     if (ziel == nullptr)
         return;
@@ -581,7 +594,8 @@ void SchemaDBAdapter::GibNamensliste3(Text const& objektart, Liste<Text>* ziel, 
 
 // ------------------------------------------------------------ key tables
 
-Liste<Text> const* SchemaDBAdapter::Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft, int& art)
+Liste<Text> const* SchemaDBAdapter::Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft,
+                                               int& art)
 {
     art = -1;
     if (eigenschaft != nullptr) {
@@ -603,7 +617,8 @@ bool SchemaDBAdapter::HatTextkennung(Objektart const* objektart, Eigenschaft con
     return art == 1;
 }
 
-bool SchemaDBAdapter::HatGanzzahlkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl)
+bool SchemaDBAdapter::HatGanzzahlkennung(Objektart const* objektart, Eigenschaft const* eigenschaft,
+                                         int& anzahl)
 {
     int art = -1;
     Liste<Text> const* werte = Schluessel(objektart, eigenschaft, art);
@@ -611,8 +626,8 @@ bool SchemaDBAdapter::HatGanzzahlkennung(Objektart const* objektart, Eigenschaft
     return art == 2;
 }
 
-void SchemaDBAdapter::GibSchluesselwerte(Objektart const* objektart, Eigenschaft const* eigenschaft, Liste<int>* ganz,
-                                         Liste<Text>* texte)
+void SchemaDBAdapter::GibSchluesselwerte(Objektart const* objektart, Eigenschaft const* eigenschaft,
+                                         Liste<int>* ganz, Liste<Text>* texte)
 {
     if (ganz == nullptr && texte == nullptr)
         return;
@@ -642,7 +657,8 @@ void SchemaDBAdapter::GibSchluesselwerte(Objektart const* objektart, Eigenschaft
                 Text(Schemameldung::kWertZugriff) + Text("\"") + wert + Text("\"") +
                     Text(Schemameldung::kNichtGanzzahlig) +
                     (eigenschaft != nullptr ? eigenschaft->m_strName : undefiniert) +
-                    Text(Schemameldung::kTeilObjektart) + (besitzer != nullptr ? besitzer->m_strName : undefiniert) +
+                    Text(Schemameldung::kTeilObjektart) +
+                    (besitzer != nullptr ? besitzer->m_strName : undefiniert) +
                     Text(Schemameldung::kTeilVersion) +
                     (besitzer != nullptr ? besitzer->GibVersionstext(true) : undefiniert),
                 at_SchluesselGanz, mt_fehler, nullptr);
@@ -673,7 +689,7 @@ bool SchemaDBAdapter::Uebersetze(Eigenschaft const* schluessel, Eigenschaft cons
             Objektart const* art = e->m_pObjektart;
             Text const undefiniert(Schemameldung::kUndefiniert);
             return e->m_strName + Text(Schemameldung::kTeilObjektart) + (art ? art->m_strName : undefiniert) +
-                   Text(Schemameldung::kTeilVersion) + (art ? art->GibVersionstext(true) : undefiniert);
+                Text(Schemameldung::kTeilVersion) + (art ? art->GibVersionstext(true) : undefiniert);
         };
         Wirf(Text(Schemameldung::kSchluesselLangtexte) + beschreibe(schluessel) + Text(Schemameldung::kUnd) +
              beschreibe(text));

@@ -60,7 +60,7 @@ class SchemaDBAbfrage;
 using Namenstabelle = std::map<Text, Text, cicmp>;
 
 class VERDIL_EXPORT SchemaDBAdapter {
-    friend struct SchemaPruefer;   // white-box access of the catalogue's tests
+    friend struct SchemaPruefer; // white-box access of the catalogue's tests
 
 public:
     // ------------------------------------------------------------ lifetime
@@ -114,13 +114,14 @@ public:
     // ------------------------------------------------------------ services per type
     // The type is named by name and resolved in the version; the version's
     // catalogue is read first when needed. leeren empties the output list first.
-    void SammleEigenschaftsnamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool leeren);
+    void SammleEigenschaftsnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
+                                 bool leeren);
     // The names of the supertypes (subtypes), each after its own ancestors
     // (descendants) when rekursiv, each once.
-    void SammleOberobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool leeren,
-                                  bool rekursiv);
-    void SammleUnterobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool leeren,
-                                   bool rekursiv);
+    void SammleOberobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
+                                  bool leeren, bool rekursiv);
+    void SammleUnterobjektartnamen(Text const& objektart, Liste<Text>* ziel, Version const* version,
+                                   bool leeren, bool rekursiv);
     // The type and, depth first, its supertypes (subtypes) not yet in the set.
     static void SammleOberobjektarten(Objektart const* objektart, Menge<Objektart const*>* ziel);
     static void SammleUnterobjektarten(Objektart const* objektart, Menge<Objektart const*>* ziel);
@@ -144,11 +145,12 @@ public:
     static bool HatTextkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl);
     static bool HatGanzzahlkennung(Objektart const* objektart, Eigenschaft const* eigenschaft, int& anzahl);
     // Text keys into the text list, integer keys (checked) into the int list.
-    static void GibSchluesselwerte(Objektart const* objektart, Eigenschaft const* eigenschaft, Liste<int>* ganz,
-                                   Liste<Text>* texte);
+    static void GibSchluesselwerte(Objektart const* objektart, Eigenschaft const* eigenschaft,
+                                   Liste<int>* ganz, Liste<Text>* texte);
     static void LiesLangtexte(Eigenschaft const* eigenschaft, Liste<Text>* texte);
     // The value of the text column in the row whose key equals the key exactly.
-    static bool Uebersetze(Eigenschaft const* schluessel, Eigenschaft const* text, Text const& wert, Text& ergebnis);
+    static bool Uebersetze(Eigenschaft const* schluessel, Eigenschaft const* text, Text const& wert,
+                           Text& ergebnis);
 
 private:
     SchemaDBAdapter();
@@ -166,8 +168,8 @@ private:
     // Sets the historising or symbol flag of ziel from the inheritance above
     // aktuell (called with the same type twice to start).
     static void ErbeKennzeichen(Objektart* ziel, Objektart const* aktuell);
-    static void PruefeVererbung(Objektart const* start, Objektart const* typ, std::map<Objektart const*, int>& zustand,
-                                Text const& version);
+    static void PruefeVererbung(Objektart const* start, Objektart const* typ,
+                                std::map<Objektart const*, int>& zustand, Text const& version);
     // Takes back everything a failed run of LadeObjektarten stored: the types it
     // filled, their index entries, properties and subtype links, the prepared
     // properties of the version, the read mark.
@@ -178,12 +180,13 @@ private:
     // The stored type of the name in the version, after SichereKatalog.
     Objektart* GibGelesen(Text const& objektart, Version const* version);
     void GibNamensliste(Text const& objektart, Liste<Text>* ziel, Version const* version, int nummer);
-    void SammleNamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool rekursiv, bool ober,
-                     std::vector<Objektart const*>& weg);
+    void SammleNamen(Text const& objektart, Liste<Text>* ziel, Version const* version, bool rekursiv,
+                     bool ober, std::vector<Objektart const*>& weg);
 
     // The key values and their kind: the property's when one is given, else the
     // type's; null (kind -1) when neither is given.
-    static Liste<Text> const* Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft, int& art);
+    static Liste<Text> const* Schluessel(Objektart const* objektart, Eigenschaft const* eigenschaft,
+                                         int& art);
     // The type with that OID in the index, or null.
     static Objektart* GibIndexiert(int oid);
     // The read mark of the version's table entry (made with every mark 0).

@@ -39,10 +39,14 @@ constexpr char kSpaltenGemeinsam[] =
     "e.IstOpt, e.IstInv, e.IstEin, e.HatFB, e.AssoOID, (SELECT u.typ FROM Objektart AS o1, eEinheitTyp AS u "
     "WHERE o1.OID=e.AssoOID AND u.Beschreibung = o1.Name) AS DTyp";
 constexpr char kSpaltenGrenzen[] = ", e.Flagge, e.Minimum, e.Maximum, e.Muster ";
-constexpr char kAusVersion[] = " FROM Eigenschaft AS e, Objektart AS o WHERE e.ObjartOID=o.OID AND o.VersOID=";
+constexpr char kAusVersion[] =
+    " FROM Eigenschaft AS e, Objektart AS o WHERE e.ObjartOID=o.OID AND o.VersOID=";
 constexpr char kOrdnung[] = " ORDER BY e.ObjartOID, e.Seq";
 
-Text Dezimal(long long zahl) { return Text(std::to_string(zahl).c_str()); }
+Text Dezimal(long long zahl)
+{
+    return Text(std::to_string(zahl).c_str());
+}
 
 [[noreturn]] void Wirf(Text const& meldung)
 {
@@ -78,9 +82,11 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
     // no pattern.
     SchemaDBAbfrage* roh = nullptr;
     bool const voll = SchemaDBAbfrage::Versuche(
-        s_pVerbindung, std::string(kSpaltenGemeinsam) + kSpaltenGrenzen + (kAusVersion + 1) + oid + kOrdnung, roh);
-    if (!voll && !SchemaDBAbfrage::Versuche(s_pVerbindung, std::string(kSpaltenGemeinsam) + kAusVersion + oid + kOrdnung,
-                                            roh))
+        s_pVerbindung, std::string(kSpaltenGemeinsam) + kSpaltenGrenzen + (kAusVersion + 1) + oid + kOrdnung,
+        roh);
+    if (!voll &&
+        !SchemaDBAbfrage::Versuche(s_pVerbindung,
+                                   std::string(kSpaltenGemeinsam) + kAusVersion + oid + kOrdnung, roh))
         Wirf(Text(Schemameldung::kAbfrageInitialisierung));
     std::unique_ptr<SchemaDBAbfrage> abfrage(roh);
 
@@ -101,8 +107,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
         int const besitzerOid = abfrage->Ganz(1);
         Objektart* besitzer = GibIndexiert(besitzerOid);
         if (besitzer == nullptr)
-            Wirf(Text(Schemameldung::kBesitzerFehlt) + Dezimal(besitzerOid) + Text(Schemameldung::kTeilEigenschaft) +
-                 name + Text(Schemameldung::kTeilVersion) + v);
+            Wirf(Text(Schemameldung::kBesitzerFehlt) + Dezimal(besitzerOid) +
+                 Text(Schemameldung::kTeilEigenschaft) + name + Text(Schemameldung::kTeilVersion) + v);
         Eigenschaft* e = neu.get();
         e->m_pObjektart = besitzer;
         e->m_pHerkunft = besitzer;
@@ -113,14 +119,15 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
         besitzer->m_vecEigenschaften.push_back(neu.release());
 
         if (!abfrage->IstText(2))
-            Wirf(Text(Schemameldung::kEigenschaftname) + Dezimal(e->m_nOID) + Text(Schemameldung::kTeilVersion) + v);
+            Wirf(Text(Schemameldung::kEigenschaftname) + Dezimal(e->m_nOID) +
+                 Text(Schemameldung::kTeilVersion) + v);
         name = abfrage->GibText(2);
         e->m_strName = name;
         s_pVorbereitet->emplace(versionstext + Text(":") + besitzer->m_strName + Text(":") + name, e);
 
         // The common tail: name, owning type, version.
-        Text const schwanz =
-            name + Text(Schemameldung::kTeilObjektart) + besitzer->m_strName + Text(Schemameldung::kTeilVersion) + v;
+        Text const schwanz = name + Text(Schemameldung::kTeilObjektart) + besitzer->m_strName +
+            Text(Schemameldung::kTeilVersion) + v;
         auto ganz = [&](int spalte, char const* meldung) {
             if (!abfrage->IstGanz(spalte))
                 Wirf(Text(meldung) + schwanz);
@@ -138,13 +145,28 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
         bool relation = false;
         switch (static_cast<unsigned int>(kategorie)) {
         case 0:
-        case 3: break;
-        case 1: e->m_nLangtextIndex = ++langtexte; break;
-        case 2: relation = true; break;
-        case 4: relation = true; e->m_eAggregation = agg_liste; break;
-        case 5: relation = true; e->m_eAggregation = agg_menge; break;
-        case 6: e->m_eAggregation = agg_liste; break;
-        case 7: e->m_eAggregation = agg_menge; break;
+        case 3:
+            break;
+        case 1:
+            e->m_nLangtextIndex = ++langtexte;
+            break;
+        case 2:
+            relation = true;
+            break;
+        case 4:
+            relation = true;
+            e->m_eAggregation = agg_liste;
+            break;
+        case 5:
+            relation = true;
+            e->m_eAggregation = agg_menge;
+            break;
+        case 6:
+            e->m_eAggregation = agg_liste;
+            break;
+        case 7:
+            e->m_eAggregation = agg_menge;
+            break;
         default:
             Wirf(Text(Schemameldung::kEigenschaftkategorieWert) + Dezimal(kategorie) +
                  Text(Schemameldung::kTeilEigenschaft) + schwanz);
@@ -166,8 +188,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
         int const assoOid = ganz(14, Schemameldung::kAssoOid);
         Objektart* asso = GibIndexiert(assoOid);
         if (asso == nullptr)
-            Wirf(Text(Schemameldung::kAssoFehlt) + Dezimal(assoOid) + Text(Schemameldung::kTeilEigenschaft) + name +
-                 Text(Schemameldung::kTeilVersion) + v);
+            Wirf(Text(Schemameldung::kAssoFehlt) + Dezimal(assoOid) + Text(Schemameldung::kTeilEigenschaft) +
+                 name + Text(Schemameldung::kTeilVersion) + v);
         e->m_pDatentyp = asso;
         if (asso->m_strName == Text(Schemaname::kEuro) || asso->m_strName == Text(Schemaname::kEURO))
             e->m_eEinheit = einh_EURO;
@@ -182,7 +204,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
                 if (schritt == kMaxAbleitungen)
                     throw FehlerInitialisierung(Text(Schemameldung::kFinalerObertyp) + asso->m_strName +
                                                     Text(Schemameldung::kNichtGefundenFuerVersion) + v,
-                                                at_ObjektartInit, mt_fehler, const_cast<Objektart*>(datentyp));
+                                                at_ObjektartInit, mt_fehler,
+                                                const_cast<Objektart*>(datentyp));
                 Objektart const* basis = datentyp->m_aBasisarten[0];
                 if (basis == nullptr)
                     throw FehlerInitialisierung(Text(Schemameldung::kObertyp) + datentyp->m_strName +
@@ -236,9 +259,15 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
                     e->m_bFesteLaenge = true;
                 }
                 break;
-            case tkat_logisch: e->m_eTyp = typ_boolean; break;
-            case tkat_binaer: e->m_eTyp = typ_binaerdaten; break;
-            case tkat_koordinate: e->m_eTyp = typ_koordinate; break;
+            case tkat_logisch:
+                e->m_eTyp = typ_boolean;
+                break;
+            case tkat_binaer:
+                e->m_eTyp = typ_binaerdaten;
+                break;
+            case tkat_koordinate:
+                e->m_eTyp = typ_koordinate;
+                break;
             case tkat_geometrie:
             case tkat_geopunkt:
             case tkat_geolinie:
@@ -247,9 +276,15 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
             case tkat_multigeopunkt:
             case tkat_multigeolinie:
             case tkat_multigeoflaeche:
-            case tkat_multigeovolumen: e->m_eTyp = typ_geometrie; break;
-            case tkat_ganzlang: e->m_eTyp = typ_longinteger; break;
-            case tkat_reelleinfach: e->m_eTyp = typ_float; break;
+            case tkat_multigeovolumen:
+                e->m_eTyp = typ_geometrie;
+                break;
+            case tkat_ganzlang:
+                e->m_eTyp = typ_longinteger;
+                break;
+            case tkat_reelleinfach:
+                e->m_eTyp = typ_float;
+                break;
             case tkat_datum:
                 e->m_eTyp = typ_datum;
                 e->m_eWertformat = Eigenschaft::wf_datum;
@@ -259,7 +294,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
                 e->m_eWertformat = Eigenschaft::wf_uhrzeit;
                 break;
             default:
-                throw FehlerInitialisierung(Text(Schemameldung::kKategorie) + AlsText(datentyp->m_eKategorie) +
+                throw FehlerInitialisierung(Text(Schemameldung::kKategorie) +
+                                                AlsText(datentyp->m_eKategorie) +
                                                 Text(Schemameldung::kZuDatentyp) + asso->m_strName +
                                                 Text(Schemameldung::kNichtInterpretiert) + v,
                                             at_ObjektartInit, mt_fehler, const_cast<Objektart*>(datentyp));
@@ -273,13 +309,15 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
                 Text const basis = Schema::GibBasisname(asso->m_strName, version);
                 if (basis.size() != 0)
                     HaengeAn(besitzer->m_lNamensliste2, basis);
-                HaengeAn(besitzer->m_lNamensliste2, asso->m_strName.substr(0, position) + Text(Schemaname::kSymbol));
+                HaengeAn(besitzer->m_lNamensliste2,
+                         asso->m_strName.substr(0, position) + Text(Schemaname::kSymbol));
             }
             if (EndetMit(besitzer->m_strName, Schemaname::kAbstrakt, position)) {
                 Text const basis = Schema::GibBasisname(besitzer->m_strName, version);
                 if (basis.size() != 0)
                     HaengeAn(asso->m_lNamensliste2, basis);
-                HaengeAn(asso->m_lNamensliste2, besitzer->m_strName.substr(0, position) + Text(Schemaname::kSymbol));
+                HaengeAn(asso->m_lNamensliste2,
+                         besitzer->m_strName.substr(0, position) + Text(Schemaname::kSymbol));
             }
             Text const erzeugt = besitzer->m_strName + Text(Schemaname::kInverseTrenner) + name;
             bool const ziel = asso->m_bAufzaehlung || asso->m_bSchluesseltabelle || asso->m_bKonzeptionell;
@@ -293,8 +331,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
         if (abfrage->IstGanz(15)) {
             int const einheit = abfrage->Ganz(15);
             if (AlsText(static_cast<eEinheitTyp>(einheit)) == Text("<unbekannt>"))
-                Wirf(Text(Schemameldung::kEinheitTyp) + Dezimal(einheit) + Text(Schemameldung::kTeilEigenschaft) +
-                     schwanz);
+                Wirf(Text(Schemameldung::kEinheitTyp) + Dezimal(einheit) +
+                     Text(Schemameldung::kTeilEigenschaft) + schwanz);
             e->m_eEinheit = static_cast<eEinheitTyp>(einheit);
         } else if (abfrage->IstNull(15)) {
             if (e->m_eEinheit != einh_EURO)
@@ -309,8 +347,8 @@ void SchemaDBAdapter::LadeEigenschaften(Version const* version)
     }
 }
 
-void SchemaDBAdapter::LiesGrenzen(SchemaDBAbfrage& abfrage, Eigenschaft* e, Objektart const* datentyp, int deklariert,
-                                  Text const& schwanz)
+void SchemaDBAdapter::LiesGrenzen(SchemaDBAbfrage& abfrage, Eigenschaft* e, Objektart const* datentyp,
+                                  int deklariert, Text const& schwanz)
 {
     uint32_t flaggen = 0;
     if (abfrage.IstGanz(16))
@@ -330,8 +368,10 @@ void SchemaDBAdapter::LiesGrenzen(SchemaDBAbfrage& abfrage, Eigenschaft* e, Obje
             e->m_nMinLaenge = 1;
     }
 
-    bool const minimumFlagge = (flaggen & (Eigenschaft::kMinimumInklusiv | Eigenschaft::kMinimumExklusiv)) != 0;
-    bool const maximumFlagge = (flaggen & (Eigenschaft::kMaximumInklusiv | Eigenschaft::kMaximumExklusiv)) != 0;
+    bool const minimumFlagge =
+        (flaggen & (Eigenschaft::kMinimumInklusiv | Eigenschaft::kMinimumExklusiv)) != 0;
+    bool const maximumFlagge =
+        (flaggen & (Eigenschaft::kMaximumInklusiv | Eigenschaft::kMaximumExklusiv)) != 0;
 
     // A bound column: a trimmed text, empty when blank; NULL and other classes apart.
     auto lies = [&](int spalte, char const* typmeldung, bool& null) {
@@ -374,7 +414,8 @@ void SchemaDBAdapter::LiesGrenzen(SchemaDBAbfrage& abfrage, Eigenschaft* e, Obje
             e->m_nMinLaenge = static_cast<unsigned int>(laenge);
             break;
         }
-        default: Wirf(Text(Schemameldung::kMinimumVerboten) + schwanz);
+        default:
+            Wirf(Text(Schemameldung::kMinimumVerboten) + schwanz);
         }
     }
 
@@ -423,7 +464,8 @@ void SchemaDBAdapter::LiesGrenzen(SchemaDBAbfrage& abfrage, Eigenschaft* e, Obje
             e->m_nLaenge = static_cast<unsigned int>(laenge);
             break;
         }
-        default: Wirf(Text(Schemameldung::kMaximumVerboten) + schwanz);
+        default:
+            Wirf(Text(Schemameldung::kMaximumVerboten) + schwanz);
         }
     }
 

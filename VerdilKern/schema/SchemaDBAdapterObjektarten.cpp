@@ -25,7 +25,10 @@ namespace Verdil {
 
 namespace {
 
-Text Dezimal(long long zahl) { return Text(std::to_string(zahl).c_str()); }
+Text Dezimal(long long zahl)
+{
+    return Text(std::to_string(zahl).c_str());
+}
 
 [[noreturn]] void Wirf(Text const& meldung)
 {
@@ -68,19 +71,22 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
     std::vector<Bezuege> bezuege;
     try {
         std::string const oid = std::to_string(versionsOid);
-        std::string sql = "SELECT o1.OID, o1.Name, (SELECT Name FROM Schemata AS s WHERE s.OID=o1.SchemaOID) AS "
-                          "SchemaName, o1.Kategorie, o1.HatFb, o1.NetzOID, o1.IstInst, o1.Typ, o1.Genauigkeit, "
-                          "o1.Bedingung, b.SuperOID";
+        std::string sql =
+            "SELECT o1.OID, o1.Name, (SELECT Name FROM Schemata AS s WHERE s.OID=o1.SchemaOID) AS "
+            "SchemaName, o1.Kategorie, o1.HatFb, o1.NetzOID, o1.IstInst, o1.Typ, o1.Genauigkeit, "
+            "o1.Bedingung, b.SuperOID";
         sql += uml ? ", o1.Uom " : " ";
         // The supertype list in Seq order. An ORDER BY beside group_concat does
         // not order what it concatenates; the window's ORDER BY does, and the
         // version's inheritance rows are grouped once instead of being scanned
         // for every type. The left join keeps the rows of Objektart outermost, in
         // their natural order.
-        sql += "FROM Objektart AS o1 LEFT JOIN (SELECT DISTINCT SubOID, group_concat(SuperOID) OVER (PARTITION BY "
-               "SubOID ORDER BY Seq ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS SuperOID FROM "
-               "Vererbung WHERE SubOID IN (SELECT OID FROM Objektart WHERE VersOID=" +
-               oid + ")) AS b ON b.SubOID=o1.OID WHERE o1.VersOID=" + oid;
+        sql +=
+            "FROM Objektart AS o1 LEFT JOIN (SELECT DISTINCT SubOID, group_concat(SuperOID) OVER (PARTITION "
+            "BY "
+            "SubOID ORDER BY Seq ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS SuperOID FROM "
+            "Vererbung WHERE SubOID IN (SELECT OID FROM Objektart WHERE VersOID=" +
+            oid + ")) AS b ON b.SubOID=o1.OID WHERE o1.VersOID=" + oid;
         SchemaDBAbfrage abfrage(s_pVerbindung, sql);
 
         std::set<Objektart*> gesehen;
@@ -107,8 +113,8 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
 
             typ->m_nOID = oid;
             if (!s_pObjektarten->emplace(oid, typ).second)
-                Wirf(Text(Schemameldung::kObjektartOidMehrfach) + Dezimal(oid) + Text(Schemameldung::kTeilObjektart) +
-                     schwanz);
+                Wirf(Text(Schemameldung::kObjektartOidMehrfach) + Dezimal(oid) +
+                     Text(Schemameldung::kTeilObjektart) + schwanz);
 
             if (!abfrage.IstText(2))
                 Wirf(Text(Schemameldung::kSchemaname) + schwanz);
@@ -124,13 +130,26 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
             switch (static_cast<unsigned int>(kategorie)) {
             case 0:
             case 2:
-            case 3: break;
-            case 1: typ->m_bSymbol = true; break;
-            case 4: typ->m_bAufzaehlung = true; break;
-            case 5: typ->m_bAbstrakt = true; break;
-            case 6: typ->m_bFachkennung = true; break;
-            case 7: typ->m_bKonzeptionell = true; break;
-            case 8: typ->m_eDatentyp = typ_leer; break;
+            case 3:
+                break;
+            case 1:
+                typ->m_bSymbol = true;
+                break;
+            case 4:
+                typ->m_bAufzaehlung = true;
+                break;
+            case 5:
+                typ->m_bAbstrakt = true;
+                break;
+            case 6:
+                typ->m_bFachkennung = true;
+                break;
+            case 7:
+                typ->m_bKonzeptionell = true;
+                break;
+            case 8:
+                typ->m_eDatentyp = typ_leer;
+                break;
             case 9:
                 typ->m_bKonzeptionell = true;
                 typ->m_bVereinigungstyp = true;
@@ -196,7 +215,8 @@ void SchemaDBAdapter::LadeObjektarten(Version const* version)
             // is no number stores 0, which reads as its end as well.
             std::string rest = liste.AlsString() + ",";
             unsigned int anzahl = 0;
-            for (std::size_t komma = rest.find(','); komma != std::string::npos && komma > 0; komma = rest.find(',')) {
+            for (std::size_t komma = rest.find(','); komma != std::string::npos && komma > 0;
+                 komma = rest.find(',')) {
                 if (anzahl == Objektart::kMaxBasisarten)
                     WirfEnde(Text(Schemameldung::kSuperklassenanzahl) + schwanz);
                 bezug.basis[anzahl++] = std::atoi(rest.substr(0, komma).c_str());
@@ -313,7 +333,8 @@ void SchemaDBAdapter::PruefeVererbung(Objektart const* start, Objektart const* t
     if (stand == 2)
         return;
     if (stand == 1)
-        Wirf(Text(Schemameldung::kVererbungszyklus) + start->m_strName + Text(Schemameldung::kTeilVersion) + version);
+        Wirf(Text(Schemameldung::kVererbungszyklus) + start->m_strName + Text(Schemameldung::kTeilVersion) +
+             version);
     stand = 1;
     for (Objektart const* basis : typ->m_aBasisarten) {
         if (basis == nullptr)

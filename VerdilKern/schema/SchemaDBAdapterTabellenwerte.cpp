@@ -26,14 +26,20 @@ namespace Verdil {
 
 namespace {
 
-Text Dezimal(long long zahl) { return Text(std::to_string(zahl).c_str()); }
+Text Dezimal(long long zahl)
+{
+    return Text(std::to_string(zahl).c_str());
+}
 
 [[noreturn]] void Wirf(Text const& meldung)
 {
     throw AbbruchFehler(meldung, at_FatalerFehler, mt_fehler, nullptr);
 }
 
-void Warne(Text const& text) { Umgebung::Melde(-1, text, mt_warnung, pt_meldungen); }
+void Warne(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_warnung, pt_meldungen);
+}
 
 // One row of EigenschaftBedingung, read whole before any row is applied.
 struct Bedingung {
@@ -49,11 +55,12 @@ void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
     Text const v = version->GibText(true);
-    SchemaDBAbfrage abfrage(s_pVerbindung,
-                            "SELECT OaOID, EigOID, TabWerte.Kategorie, Wert FROM TabWerte, Objektart "
-                            "WHERE OaOID=Objektart.OID AND Objektart.VersOID=" +
-                                std::to_string(version->GibOID()) +
-                                " AND TabWerte.Kategorie IN (1,2,3,4) ORDER BY OaOID, EigOID, TabWerte.Kategorie, Seq");
+    SchemaDBAbfrage abfrage(
+        s_pVerbindung,
+        "SELECT OaOID, EigOID, TabWerte.Kategorie, Wert FROM TabWerte, Objektart "
+        "WHERE OaOID=Objektart.OID AND Objektart.VersOID=" +
+            std::to_string(version->GibOID()) +
+            " AND TabWerte.Kategorie IN (1,2,3,4) ORDER BY OaOID, EigOID, TabWerte.Kategorie, Seq");
 
     int vorherigeArt = -2;
     Objektart* art = nullptr;
@@ -69,7 +76,8 @@ void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
             vorherigeArt = artOid;
             Objektart* gefunden = GibIndexiert(artOid);
             if (gefunden == nullptr)
-                Wirf(Text(Schemameldung::kTabObjektartFehlt) + Dezimal(artOid) + Text(Schemameldung::kTeilVersion) + v);
+                Wirf(Text(Schemameldung::kTabObjektartFehlt) + Dezimal(artOid) +
+                     Text(Schemameldung::kTeilVersion) + v);
             if (gefunden != art) {
                 art = gefunden;
                 kategorie = -1;
@@ -91,7 +99,8 @@ void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
                 }
             if (eigenschaft == nullptr)
                 Wirf(Text(Schemameldung::kTabEigenschaftFehlt) + Dezimal(eigenschaftOid) +
-                     Text(Schemameldung::kTabNichtGefundenObjektart) + teilArt + Text(Schemameldung::kTeilVersion) + v);
+                     Text(Schemameldung::kTabNichtGefundenObjektart) + teilArt +
+                     Text(Schemameldung::kTeilVersion) + v);
         } else if (abfrage.IstNull(1)) {
             eigenschaft = nullptr;
             if (vorherigeEigenschaft != -1) {
@@ -102,8 +111,8 @@ void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
             Wirf(Text(Schemameldung::kTabEigenschaftOid) + teilArt + Text(Schemameldung::kTeilVersion) + v);
         }
         Text const schwanz = teilArt + Text(Schemameldung::kTeilEigenschaftOid) +
-                             Dezimal(eigenschaft != nullptr ? eigenschaft->m_nOID : -1) +
-                             Text(Schemameldung::kTeilVersion) + v;
+            Dezimal(eigenschaft != nullptr ? eigenschaft->m_nOID : -1) + Text(Schemameldung::kTeilVersion) +
+            v;
 
         if (!abfrage.IstGanz(2))
             Wirf(Text(Schemameldung::kTabKategorie) + schwanz);
@@ -141,7 +150,8 @@ void SchemaDBAdapter::LadeBedingungen(Objektart* objektart)
     objektart->m_bBedingungenGelesen = true;
     Version const* version = objektart->GibVersion();
     Text const v = version->GibText(true);
-    Text const schwanz = Text(Schemameldung::kTeilObjektart) + objektart->m_strName + Text(Schemameldung::kTeilVersion) + v;
+    Text const schwanz =
+        Text(Schemameldung::kTeilObjektart) + objektart->m_strName + Text(Schemameldung::kTeilVersion) + v;
 
     SchemaDBAbfrage* roh = nullptr;
     // A database without the table has no conditions.
@@ -199,8 +209,9 @@ void SchemaDBAdapter::LadeBedingungen(Objektart* objektart)
             eTyp const typ = p2->m_eTyp;
             if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_string &&
                 typ != typ_longinteger)
-                Warne(Text(Schemameldung::kDatentypAnordnung) + AlsText(typ) + Text(Schemameldung::kKommaEigenschaft) +
-                      b.eigenschaft2 + Text(Schemameldung::kTeilObjektart) + ziel->m_strName +
+                Warne(Text(Schemameldung::kDatentypAnordnung) + AlsText(typ) +
+                      Text(Schemameldung::kKommaEigenschaft) + b.eigenschaft2 +
+                      Text(Schemameldung::kTeilObjektart) + ziel->m_strName +
                       Text(Schemameldung::kTeilVersion) + v);
             if (p1->m_pSortierbedingung != nullptr && p1->m_pSortierbedingung != p2)
                 Warne(Text(Schemameldung::kSortierungMehrfach) + p1->m_pSortierbedingung->m_strName +

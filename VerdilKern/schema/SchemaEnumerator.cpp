@@ -10,7 +10,8 @@
 
 namespace Verdil {
 
-Version::SchemaEnumerator::SchemaEnumerator(Version const* version) : m_pVersion(version), m_nPosition(0), m_bFrisch(true)
+Version::SchemaEnumerator::SchemaEnumerator(Version const* version)
+    : m_pVersion(version), m_nPosition(0), m_bFrisch(true)
 {
     Liste<Text> namen;
     SchemaDBAdapter::GibInstanz()->LadeSchemanamen(version, &namen);
@@ -19,7 +20,10 @@ Version::SchemaEnumerator::SchemaEnumerator(Version const* version) : m_pVersion
 }
 
 Version::SchemaEnumerator::SchemaEnumerator(SchemaEnumerator const& andere)
-    : Enumerator(andere), m_vecNamen(andere.m_vecNamen), m_pVersion(andere.m_pVersion), m_nPosition(0),
+    : Enumerator(andere),
+      m_vecNamen(andere.m_vecNamen),
+      m_pVersion(andere.m_pVersion),
+      m_nPosition(0),
       m_bFrisch(andere.m_bFrisch)
 {
     *this = andere;
@@ -48,13 +52,25 @@ Version::SchemaEnumerator& Version::SchemaEnumerator::operator=(SchemaEnumerator
 
 Version::SchemaEnumerator::~SchemaEnumerator() = default;
 
-Text Version::SchemaEnumerator::GibKlassenname() const { return Text("SchemaEnumerator"); }
+Text Version::SchemaEnumerator::GibKlassenname() const
+{
+    return Text("SchemaEnumerator");
+}
 
-bool Version::SchemaEnumerator::KannVernichten() const { return true; }
+bool Version::SchemaEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Version::SchemaEnumerator::GibEnumeratorTyp() const { return et_schema; }
+eEnumeratorTyp Version::SchemaEnumerator::GibEnumeratorTyp() const
+{
+    return et_schema;
+}
 
-bool Version::SchemaEnumerator::IstBeendet() const { return m_nPosition >= m_vecNamen.size(); }
+bool Version::SchemaEnumerator::IstBeendet() const
+{
+    return m_nPosition >= m_vecNamen.size();
+}
 
 void Version::SchemaEnumerator::Weiter()
 {
@@ -72,8 +88,8 @@ void Version::SchemaEnumerator::ZumAnfang()
 template <class T>
 T Version::SchemaEnumerator::GibObjekt() const
 {
-    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt, mt_fehler,
-                       const_cast<SchemaEnumerator*>(this));
+    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt,
+                       mt_fehler, const_cast<SchemaEnumerator*>(this));
 }
 
 template <>

@@ -49,11 +49,16 @@ int VirtuelleArt(Text const& name)
 eEinheitTyp EinheitDerVirtuellen(int art)
 {
     switch (art) {
-    case imp_geopunkt: return einh_GM_Point;
-    case imp_geolinie: return einh_GM_Curve;
-    case imp_geoflaeche: return einh_GM_Surface;
-    case imp_geovolumen: return einh_GM_Solid;
-    default: return einh_Unbelegt;
+    case imp_geopunkt:
+        return einh_GM_Point;
+    case imp_geolinie:
+        return einh_GM_Curve;
+    case imp_geoflaeche:
+        return einh_GM_Surface;
+    case imp_geovolumen:
+        return einh_GM_Solid;
+    default:
+        return einh_Unbelegt;
     }
 }
 
@@ -148,7 +153,8 @@ private:
         }
     }
 
-    static Eigenschaft* Pseudoinverse(Objektart* besitzer, Text const& name, Objektart const* ziel, Text const& inverse)
+    static Eigenschaft* Pseudoinverse(Objektart* besitzer, Text const& name, Objektart const* ziel,
+                                      Text const& inverse)
     {
         Eigenschaft* e = Neu(besitzer);
         e->m_strName = name;
@@ -188,8 +194,8 @@ private:
 
     // A property of that name from the supertypes (depth first, virtual ones not
     // counted), else the stored row (or a virtual geometry property).
-    static void UebernimmEigenschaft(Objektart* typ, Text const& name, Eigenschaft* ziel, Version const* version,
-                                     bool gespeichert)
+    static void UebernimmEigenschaft(Objektart* typ, Text const& name, Eigenschaft* ziel,
+                                     Version const* version, bool gespeichert)
     {
         Objektart const* art = Registriert(typ->m_strName, version);
         if (Eigenschaft const* geerbt = SucheInBasis(art, name)) {
@@ -294,8 +300,9 @@ private:
         bool const fest = kategorie == tkat_reellfixiert || kategorie == tkat_textfixiert;
         bool const laenge = fest || kategorie == tkat_textlaenge;
         if (art == typ_leer)
-            throw AbbruchFehler(Text(Schemameldung::kDatentyp) + typ->m_strName + Text(Schemameldung::kInVersion) +
-                                    version->GibText(false) + Text(Schemameldung::kNichtKorrektInterpretiert),
+            throw AbbruchFehler(Text(Schemameldung::kDatentyp) + typ->m_strName +
+                                    Text(Schemameldung::kInVersion) + version->GibText(false) +
+                                    Text(Schemameldung::kNichtKorrektInterpretiert),
                                 at_FatalerFehler, mt_fehler, typ);
         Eigenschaft* e = Neu(typ);
         e->m_strName = Text(Schemaname::kDeskriptor);
@@ -320,8 +327,7 @@ private:
     static void VerwirfGespeicherte(Objektart* typ, std::vector<Eigenschaft*> const& alt)
     {
         SchemaDBAdapter::VergissVorbereitete(typ);
-        for (Eigenschaft* e : alt)
-        {
+        for (Eigenschaft* e : alt) {
             std::vector<Eigenschaft*> const& jetzt = typ->m_vecEigenschaften.Lies();
             if (e && std::find(jetzt.begin(), jetzt.end(), e) == jetzt.end())
                 Vernichte(e);
@@ -330,8 +336,8 @@ private:
 
     static void UebernimmNamenslisten(Objektart* typ)
     {
-        bool const abstraktOderSymbol = (typ->m_bAbstrakt && typ->IstAbstraktKlasse()) ||
-                                        (typ->m_bSymbol && typ->IstSymbolKlasse());
+        bool const abstraktOderSymbol =
+            (typ->m_bAbstrakt && typ->IstAbstraktKlasse()) || (typ->m_bSymbol && typ->IstSymbolKlasse());
         // List 1 is kept as the reader computed it for the type itself (the
         // reference names of the represented type and of all its subtypes).
         if (!abstraktOderSymbol || Schema::GibBasisname(typ->m_strName, &typ->m_Version).size() == 0)
@@ -374,12 +380,24 @@ private:
             if (alsVirtuell) {
                 bool regel = false;
                 switch (virtuell) {
-                case imp_geometrie: regel = r.HatGeometrieregel(); break;
-                case imp_geopunkt: regel = r.punkt != nullptr; break;
-                case imp_geolinie: regel = r.linie != nullptr; break;
-                case imp_geoflaeche: regel = r.flaeche != nullptr; break;
-                case imp_geovolumen: regel = r.volumen != nullptr; break;
-                default: regel = express ? r.bezug != nullptr : true; break;
+                case imp_geometrie:
+                    regel = r.HatGeometrieregel();
+                    break;
+                case imp_geopunkt:
+                    regel = r.punkt != nullptr;
+                    break;
+                case imp_geolinie:
+                    regel = r.linie != nullptr;
+                    break;
+                case imp_geoflaeche:
+                    regel = r.flaeche != nullptr;
+                    break;
+                case imp_geovolumen:
+                    regel = r.volumen != nullptr;
+                    break;
+                default:
+                    regel = express ? r.bezug != nullptr : true;
+                    break;
                 }
                 if (!regel)
                     continue;
@@ -397,13 +415,14 @@ private:
                 e->m_bFesteLaenge = true;
             if (typ->m_bKompakteGeometrie && name == Text(Schemaname::kHatLage))
                 e->m_bKompakteGeometrie = true;
-            else if (e->m_eTyp == typ_fachobjekt && e->m_pDatentyp && e->m_pDatentyp->m_eDatentyp == typ_fachobjekt &&
+            else if (e->m_eTyp == typ_fachobjekt && e->m_pDatentyp &&
+                     e->m_pDatentyp->m_eDatentyp == typ_fachobjekt &&
                      e->m_strInverse == Text(Schemaname::kHatLage))
                 e->m_bKompakteGeometrie = true;
         }
 
-        std::size_t const groesse = namen.size() + typ->m_lNamensliste1.size() + 4 +
-                                    typ->m_lNamensliste3.size() + (fremd ? 1 : 0);
+        std::size_t const groesse =
+            namen.size() + typ->m_lNamensliste1.size() + 4 + typ->m_lNamensliste3.size() + (fremd ? 1 : 0);
         std::vector<Eigenschaft*> alt;
         {
             Sync::RegionLock sperre(&Objektart::Objektartsperre());
@@ -454,7 +473,8 @@ private:
         // E: relations an abstract or symbol type stands in for.
         Text const basis = Schema::GibBasisname(typ->m_strName, version);
         Text dargestellt;
-        if (basis.size() > 0 && basis != typ->m_strName && Schema::GibObjektartname(basis, version, dargestellt)) {
+        if (basis.size() > 0 && basis != typ->m_strName &&
+            Schema::GibObjektartname(basis, version, dargestellt)) {
             Objektart* r = Registriert(dargestellt, version);
             Intern(r, version);
             Liste<Text> rnamen;
@@ -520,10 +540,12 @@ private:
                     continue;
                 Objektart* t = const_cast<Objektart*>(p->m_pDatentyp);
                 Intern(t, &t->m_Version);
-                if (SucheEigen(t, p->m_strInverse) || p->m_strName.find(Schemaname::kInverseTrenner, 0) != Text::npos ||
+                if (SucheEigen(t, p->m_strInverse) ||
+                    p->m_strName.find(Schemaname::kInverseTrenner, 0) != Text::npos ||
                     p->m_strInverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
                     continue;
-                HaengeAn(t, Pseudoinverse(t, p->m_strInverse, Registriert(typ->m_strName, version), p->m_strName));
+                HaengeAn(
+                    t, Pseudoinverse(t, p->m_strInverse, Registriert(typ->m_strName, version), p->m_strName));
             }
             for (Text const& n : Liste<Text>(typ->m_lNamensliste2)) {
                 Objektart* t = Registriert(n, version);
@@ -549,7 +571,8 @@ private:
                 Text const name = Text(f.quelle) + Text(Schemaname::kInverseTrenner) + Text(f.relation);
                 if (SucheEigen(typ, name))
                     continue;
-                HaengeAn(typ, Pseudoinverse(typ, name, Registriert(Text(f.quelle), version), Text(f.relation)));
+                HaengeAn(typ,
+                         Pseudoinverse(typ, name, Registriert(Text(f.quelle), version), Text(f.relation)));
             }
         }
 
@@ -568,8 +591,9 @@ private:
                 text = SchemaDBAdapter::HatTextkennung(typ, nullptr, anzahl) && anzahl > 0;
             if (!ganz && !text)
                 for (Eigenschaft const* e : typ->m_vecEigenschaften.Lies())
-                    if (e && (SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl) ||
-                              SchemaDBAdapter::HatTextkennung(typ, e, anzahl)) &&
+                    if (e &&
+                        (SchemaDBAdapter::HatGanzzahlkennung(typ, e, anzahl) ||
+                         SchemaDBAdapter::HatTextkennung(typ, e, anzahl)) &&
                         anzahl > 0) {
                         text = true;
                         break;
@@ -614,7 +638,10 @@ private:
 
 namespace Schema {
 
-bool Konfiguriere(Objektart* typ) { return SchemaKonfigurator::Konfiguriere(typ); }
+bool Konfiguriere(Objektart* typ)
+{
+    return SchemaKonfigurator::Konfiguriere(typ);
+}
 
 bool KonfiguriereIntern(Objektart* typ, Version const* version)
 {

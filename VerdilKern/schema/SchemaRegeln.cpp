@@ -16,7 +16,10 @@ namespace Verdil::Schema {
 namespace {
 
 struct Namensordnung {
-    bool operator()(std::string const& a, std::string const& b) const { return std::strcmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(std::string const& a, std::string const& b) const
+    {
+        return std::strcmp(a.c_str(), b.c_str()) < 0;
+    }
 };
 
 // Never destroyed: registration runs from static initialisers of other
@@ -76,7 +79,10 @@ Regelsatz const* GibRegistriert(Text const& objektart)
     return it != registry.end() ? &it->second : nullptr;
 }
 
-void LeereRegeln() { Registry().clear(); }
+void LeereRegeln()
+{
+    Registry().clear();
+}
 
 Bezugsregel GibBezugsregel(Objektart const* objektart)
 {

@@ -116,13 +116,19 @@ bool SicherPruefen(F f)
 
 constexpr Eigenschaft::Wertformat kTag{
     [](char const* e, bool& ok) { return Sicher(ok, [&] { return Tagesteil::Lies(kTagPraefix, e, ok); }); },
-    [](AnyType const* w, bool& ok) { return Sicher(ok, [&] { return Tagesteil::Schreibe(kTagPraefix, w, ok); }); },
+    [](AnyType const* w, bool& ok) {
+        return Sicher(ok, [&] { return Tagesteil::Schreibe(kTagPraefix, w, ok); });
+    },
     [](AnyType const* w) { return SicherPruefen([&] { return Tagesteil::Pruefe(w); }); },
 };
 
 constexpr Eigenschaft::Wertformat kMonat{
-    [](char const* e, bool& ok) { return Sicher(ok, [&] { return Monatsteil::Lies(kMonatPraefix, e, ok); }); },
-    [](AnyType const* w, bool& ok) { return Sicher(ok, [&] { return Monatsteil::Schreibe(kMonatPraefix, w, ok); }); },
+    [](char const* e, bool& ok) {
+        return Sicher(ok, [&] { return Monatsteil::Lies(kMonatPraefix, e, ok); });
+    },
+    [](AnyType const* w, bool& ok) {
+        return Sicher(ok, [&] { return Monatsteil::Schreibe(kMonatPraefix, w, ok); });
+    },
     [](AnyType const* w) { return SicherPruefen([&] { return Monatsteil::Pruefe(w); }); },
 };
 
@@ -180,7 +186,7 @@ constexpr Eigenschaft::Wertformat kDatum{
                 return Text("0001-01-01");
             ok = true;
             return Ziffern(wort / 10000, 4) + Text("-") + Ziffern(wort / 100 % 100, 2) + Text("-") +
-                   Ziffern(wort % 100, 2);
+                Ziffern(wort % 100, 2);
         });
     },
     [](AnyType const* w) {
@@ -216,12 +222,18 @@ constexpr Eigenschaft::Wertformat kUhrzeit{
 Eigenschaft::Wertformat const* Eigenschaft::GibWertformat() const
 {
     switch (m_eWertformat) {
-    case wf_tag: return &kTag;
-    case wf_monat: return &kMonat;
-    case wf_jahr: return &kJahr;
-    case wf_datum: return &kDatum;
-    case wf_uhrzeit: return &kUhrzeit;
-    default: return nullptr;
+    case wf_tag:
+        return &kTag;
+    case wf_monat:
+        return &kMonat;
+    case wf_jahr:
+        return &kJahr;
+    case wf_datum:
+        return &kDatum;
+    case wf_uhrzeit:
+        return &kUhrzeit;
+    default:
+        return nullptr;
     }
 }
 

@@ -38,7 +38,8 @@ inline constexpr char kBeschreibungVersion[] = "Beschreibung für Version muss v
 inline constexpr char kBeschreibungModell[] = "Beschreibung für Modell muss vom Typ Text sein";
 inline constexpr char kBeschreibungXmlNs[] = "Beschreibung für XML namespace muss vom Typ Text sein";
 inline constexpr char kBeschreibungXmlUri[] = "Beschreibung für XML URI muss vom Typ Text sein";
-inline constexpr char kBeschreibungMetadaten[] = "Beschreibung für XML Metadatenknoten muss vom Typ Text sein";
+inline constexpr char kBeschreibungMetadaten[] =
+    "Beschreibung für XML Metadatenknoten muss vom Typ Text sein";
 
 // Models and versions of the database.
 inline constexpr char kModellnummerMehrfach[] = "Modellnummer ist mehrfach angegeben.";
@@ -97,7 +98,8 @@ inline constexpr char kBesitzerOid[] = "Objektart-OID muss vom Typ Integer sein,
 inline constexpr char kBesitzerFehlt[] = "Objektart nicht gefunden, OID=";
 inline constexpr char kEigenschaftname[] = "Eigenschaftname muss vom Typ Text sein, Eigenschaft-OID: ";
 inline constexpr char kInverse[] = "Fehler beim Zugriff auf Inverse, Eigenschaft: ";
-inline constexpr char kEigenschaftkategorie[] = "Eigenschaftkategorie muss vom Typ Integer sein, Eigenschaft: ";
+inline constexpr char kEigenschaftkategorie[] =
+    "Eigenschaftkategorie muss vom Typ Integer sein, Eigenschaft: ";
 inline constexpr char kEigenschaftkategorieWert[] = "Eigenschaftkategorie hat ungültigen Wert: ";
 inline constexpr char kKmin[] = "Minimale Kardinalität muss vom Typ Integer sein, Eigenschaft: ";
 inline constexpr char kKmax[] = "Maximale Kardinalität muss vom Typ Integer sein, Eigenschaft: ";
@@ -109,7 +111,8 @@ inline constexpr char kIstInv[] = "Indikator für inverse Relation muss vom Typ 
 inline constexpr char kIstEin[] =
     "Indikator für konzeptionelle Eindeutigkeit muss vom Typ Integer sein, Eigenschaft: ";
 inline constexpr char kHatFB[] = "Indikator für Fachbedeutung muss vom Typ Integer sein, Eigenschaft: ";
-inline constexpr char kAssoOid[] = "Fehler beim Zugriff auf assozierte Objektart oder Datentyp, Eigenschaft: ";
+inline constexpr char kAssoOid[] =
+    "Fehler beim Zugriff auf assozierte Objektart oder Datentyp, Eigenschaft: ";
 inline constexpr char kAssoFehlt[] = "Assozierte Objektart nicht gefunden, OID=";
 inline constexpr char kFinalerObertyp[] = "Finaler Obertyp zu Datentyp ";
 inline constexpr char kObertyp[] = "Obertyp zu Datentyp ";
@@ -127,7 +130,8 @@ inline constexpr char kMinLaengeNegativ[] =
 inline constexpr char kMinLaengeGroesser[] =
     "Längenangaben nicht plausibel, minimale Länge größer als maximale Länge, Eigenschaft: ";
 inline constexpr char kMinimumVerboten[] = "Angabe von Minimum ist nicht erlaubt, Eigenschaft: ";
-inline constexpr char kMinimumUngekennzeichnet[] = "Angabe von Minimum ist nicht gekennzeichnet, Eigenschaft: ";
+inline constexpr char kMinimumUngekennzeichnet[] =
+    "Angabe von Minimum ist nicht gekennzeichnet, Eigenschaft: ";
 inline constexpr char kMinimumFehlt[] = "Angabe von Minimum ist gekennzeichnet, Wert fehlt, Eigenschaft: ";
 inline constexpr char kMinimumTyp[] = "Minimum muss vom Typ Text oder unbelegt sein, Eigenschaft: ";
 inline constexpr char kMaxLaengeNegativ[] =
@@ -137,7 +141,8 @@ inline constexpr char kMaxLaengeKleiner[] =
 inline constexpr char kMaximumVerboten[] = "Angabe von Maximum ist nicht erlaubt, Eigenschaft: ";
 inline constexpr char kIntervall[] =
     "Intervallgrenzen nicht plausibel, untere Grenze größer als obere Grenze, Eigenschaft: ";
-inline constexpr char kMaximumUngekennzeichnet[] = "Angabe von Maximum ist nicht gekennzeichnet, Eigenschaft: ";
+inline constexpr char kMaximumUngekennzeichnet[] =
+    "Angabe von Maximum ist nicht gekennzeichnet, Eigenschaft: ";
 inline constexpr char kMaximumFehlt[] = "Angabe von Maximum ist gekennzeichnet, Wert fehlt, Eigenschaft: ";
 inline constexpr char kMaximumTyp[] = "Maximum muss vom Typ Text oder unbelegt sein, Eigenschaft: ";
 inline constexpr char kMusterVerboten[] = "Angabe von Muster ist nicht erlaubt, Eigenschaft: ";
@@ -159,7 +164,8 @@ inline constexpr char kTeilEigenschaftOid[] = ", Eigenschaft-OID=";
 // Conditions: errors and warnings.
 inline constexpr char kBedingungstyp[] = "Bedingungstyp muss vom Typ Text sein, Objektart: ";
 inline constexpr char kBedingungsname[] = "Bedingungsname muss vom Typ Text sein, Objektart: ";
-inline constexpr char kBedingungEigenschaft[] = "Eigenschaftsname in Bedingung muss vom Typ Text sein, Objektart: ";
+inline constexpr char kBedingungEigenschaft[] =
+    "Eigenschaftsname in Bedingung muss vom Typ Text sein, Objektart: ";
 inline constexpr char kNichtGefundenEigenschaft[] = "Nicht gefunden: Eigenschaft ";
 inline constexpr char kKeineListenRelation[] = "Anordnung, keine Listen-Relation: Eigenschaft ";
 inline constexpr char kDatentypAnordnung[] = "Ungültiger Datentyp für Anordnung: ";
@@ -213,7 +219,8 @@ inline constexpr char kKeineEindeutigePartner[] = " hat keine eindeutige Partner
 inline constexpr char kEinschraenkung[] = ": Einschränkung vom Datentyp ";
 inline constexpr char kNichtMoeglich[] = " ist nicht möglich.";
 inline constexpr char kMusterUnvertraeglich[] = ": Muster ist mit Datentyp nicht verträglich.";
-inline constexpr char kKeineGanzTabelle[] = " ist keine Schlüsseltabelle mit ganzzahligen Schlüsseln in der Version ";
+inline constexpr char kKeineGanzTabelle[] =
+    " ist keine Schlüsseltabelle mit ganzzahligen Schlüsseln in der Version ";
 inline constexpr char kKeineTextTabelle[] = " ist keine Schlüsseltabelle mit Textschlüsseln in der Version ";
 inline constexpr char kZumSchluessel[] = ": zum Schlüssel ";
 inline constexpr char kWurdeInDerVersion[] = " wurde in der Version ";
@@ -221,7 +228,8 @@ inline constexpr char kKeineUebersetzung[] = " keine Übersetzung gefunden.";
 
 // Object converters.
 inline constexpr char kDieObjektart[] = "Die Objektart ";
-inline constexpr char kSchluesseltabelleNichtZugelassen[] = " ist eine Schlüsseltabelle und nicht zugelassen.";
+inline constexpr char kSchluesseltabelleNichtZugelassen[] =
+    " ist eine Schlüsseltabelle und nicht zugelassen.";
 inline constexpr char kDatentypNichtZugelassen[] = " ist ein Datentyp und nicht zugelassen.";
 
 // The object-type filter.

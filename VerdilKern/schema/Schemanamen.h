@@ -67,7 +67,7 @@ inline constexpr char kKennung[] = "Kennung";
 inline constexpr char kLangtext[] = "Langtext";
 // Key tables whose long-text column must be named "Langtext".
 inline constexpr char const* kNurLangtextSpalte[] = {
-    "Index_HOAI_Vertrag", "Tagesgruppe_Typ", "Detail_A_Aufbauschicht",
+    "Index_HOAI_Vertrag",     "Tagesgruppe_Typ",        "Detail_A_Aufbauschicht",
     "Detail_B_Aufbauschicht", "Detail_C_Aufbauschicht", "Detail_D_Aufbauschicht",
 };
 
@@ -87,10 +87,24 @@ inline constexpr char kOder[] = "or";
 
 // Catalogue names of the geometry classes of the standard's model.
 inline constexpr char const* kGeoKlassen[] = {
-    "direct_position", "Punkt", "gerechneter_Punkt", "Linie", "gerades_Linienelement",
-    "Kreisbogen", "Linienelement_Spline", "Linienfunktion", "Flaechenelement",
-    "komplexe_Flaeche", "Volumen", "isolierter_Knoten", "nicht_isolierter_Knoten", "Kante",
-    "Masche", "Koerper", "Linie_Flaechenelement", "tangentialer_Anschluss",
+    "direct_position",
+    "Punkt",
+    "gerechneter_Punkt",
+    "Linie",
+    "gerades_Linienelement",
+    "Kreisbogen",
+    "Linienelement_Spline",
+    "Linienfunktion",
+    "Flaechenelement",
+    "komplexe_Flaeche",
+    "Volumen",
+    "isolierter_Knoten",
+    "nicht_isolierter_Knoten",
+    "Kante",
+    "Masche",
+    "Koerper",
+    "Linie_Flaechenelement",
+    "tangentialer_Anschluss",
 };
 inline constexpr char kStreckeSO[] = "Strecke_SO";
 inline constexpr char kStrassenpunkt[] = "Strassenpunkt";

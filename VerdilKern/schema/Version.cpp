@@ -79,7 +79,10 @@ Version::Version() : m_eModellierung(mod_express), m_pModell(nullptr)
     LazyInit();
 }
 
-Version::Version(Leer) : m_eModellierung(mod_express), m_pModell(nullptr) { clear(); }
+Version::Version(Leer) : m_eModellierung(mod_express), m_pModell(nullptr)
+{
+    clear();
+}
 
 Version::Version(int haupt, int unter, int entwicklung) : m_eModellierung(mod_express), m_pModell(nullptr)
 {
@@ -94,7 +97,8 @@ Version::Version(int haupt, int unter, int entwicklung, Fachmodell const* modell
     init(haupt, unter, entwicklung, modell);
 }
 
-Version::Version(unsigned int index, Fachmodell const* modell) : m_eModellierung(mod_express), m_pModell(nullptr)
+Version::Version(unsigned int index, Fachmodell const* modell)
+    : m_eModellierung(mod_express), m_pModell(nullptr)
 {
     clear();
     LazyInit();
@@ -119,8 +123,13 @@ Version::Version(unsigned int index, Fachmodell const* modell) : m_eModellierung
 
 // A copy is a kernel object of its own (own number, own protection).
 Version::Version(Version const& andere)
-    : VerdilObjekt(), m_nHaupt(andere.m_nHaupt), m_nUnter(andere.m_nUnter), m_nEntwicklung(andere.m_nEntwicklung),
-      m_nIndex(andere.m_nIndex), m_eModellierung(andere.m_eModellierung), m_pModell(andere.m_pModell)
+    : VerdilObjekt(),
+      m_nHaupt(andere.m_nHaupt),
+      m_nUnter(andere.m_nUnter),
+      m_nEntwicklung(andere.m_nEntwicklung),
+      m_nIndex(andere.m_nIndex),
+      m_eModellierung(andere.m_eModellierung),
+      m_pModell(andere.m_pModell)
 {
 }
 
@@ -145,7 +154,10 @@ Version* Version::Erzeuge(int haupt, int unter, int entwicklung, Fachmodell cons
     return new Version(haupt, unter, entwicklung, modell);
 }
 
-Version* Version::Kopiere() const { return new Version(*this); }
+Version* Version::Kopiere() const
+{
+    return new Version(*this);
+}
 
 void Version::clear()
 {
@@ -234,7 +246,8 @@ void Version::LazyInit()
         std::vector<int> oids, vorgaenger;
         versionen = adapter->LadeVersionen(namen, oids, vorgaenger);
         if (versionen.size() > kMaxVersionen)
-            throw AbbruchFehler(Text(Schemameldung::kZuvieleVersionen1) + Text(std::to_string(versionen.size()).c_str()) +
+            throw AbbruchFehler(Text(Schemameldung::kZuvieleVersionen1) +
+                                    Text(std::to_string(versionen.size()).c_str()) +
                                     Text(Schemameldung::kZuvieleVersionen2),
                                 at_FatalerFehler, mt_fehler, nullptr);
 
@@ -316,13 +329,25 @@ unsigned int Version::GibAnzahl(Fachmodell const* modell)
 
 // ------------------------------------------------------------ queries
 
-Text Version::GibKlassenname() const { return Text("Version"); }
+Text Version::GibKlassenname() const
+{
+    return Text("Version");
+}
 
-Text Version::GibDokumentation() const { return Text(); }
+Text Version::GibDokumentation() const
+{
+    return Text();
+}
 
-Text Version::GibDokumentation(Text const&) const { return Text(); }
+Text Version::GibDokumentation(Text const&) const
+{
+    return Text();
+}
 
-bool Version::KannVernichten() const { return true; }
+bool Version::KannVernichten() const
+{
+    return true;
+}
 
 Text Version::GibText(bool mitModell) const
 {
@@ -338,7 +363,10 @@ Text Version::GibText(bool mitModell) const
     return Text(zahlen);
 }
 
-bool Version::HatFachbedeutung() const { return m_pModell != nullptr && m_pModell->HatFachbedeutung(); }
+bool Version::HatFachbedeutung() const
+{
+    return m_pModell != nullptr && m_pModell->HatFachbedeutung();
+}
 
 bool Version::IstVIAKATFachmodell() const
 {

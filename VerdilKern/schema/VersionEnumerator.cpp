@@ -15,7 +15,9 @@ Version::VersionEnumerator::VersionEnumerator()
 {
 }
 
-Version::VersionEnumerator::VersionEnumerator(Fachmodell const* modell) : m_nIndex(0), m_pModell(modell) {}
+Version::VersionEnumerator::VersionEnumerator(Fachmodell const* modell) : m_nIndex(0), m_pModell(modell)
+{
+}
 
 Version::VersionEnumerator::VersionEnumerator(VersionEnumerator const& andere)
     : Enumerator(andere), m_nIndex(andere.m_nIndex), m_pModell(andere.m_pModell)
@@ -31,11 +33,20 @@ Version::VersionEnumerator& Version::VersionEnumerator::operator=(VersionEnumera
 
 Version::VersionEnumerator::~VersionEnumerator() = default;
 
-Text Version::VersionEnumerator::GibKlassenname() const { return Text("VersionEnumerator"); }
+Text Version::VersionEnumerator::GibKlassenname() const
+{
+    return Text("VersionEnumerator");
+}
 
-bool Version::VersionEnumerator::KannVernichten() const { return true; }
+bool Version::VersionEnumerator::KannVernichten() const
+{
+    return true;
+}
 
-eEnumeratorTyp Version::VersionEnumerator::GibEnumeratorTyp() const { return et_version; }
+eEnumeratorTyp Version::VersionEnumerator::GibEnumeratorTyp() const
+{
+    return et_version;
+}
 
 void Version::VersionEnumerator::Schritt() const
 {
@@ -63,15 +74,21 @@ bool Version::VersionEnumerator::IstBeendet() const
     return m_nIndex >= Version::GibAnzahl(nullptr);
 }
 
-void Version::VersionEnumerator::Weiter() { Schritt(); }
+void Version::VersionEnumerator::Weiter()
+{
+    Schritt();
+}
 
-void Version::VersionEnumerator::ZumAnfang() { m_nIndex = 0; }
+void Version::VersionEnumerator::ZumAnfang()
+{
+    m_nIndex = 0;
+}
 
 template <class T>
 T Version::VersionEnumerator::GibObjekt() const
 {
-    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt, mt_fehler,
-                       const_cast<VersionEnumerator*>(this));
+    throw TypUngueltig(GibKlassenname() + Text(Schemameldung::kDatentypNichtUnterstuetzt), at_TypUnbekannt,
+                       mt_fehler, const_cast<VersionEnumerator*>(this));
 }
 
 template <>

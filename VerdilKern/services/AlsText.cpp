@@ -11,7 +11,8 @@ namespace Verdil {
 
 namespace {
 
-template <class N> std::string Dezimal(N n)
+template <class N>
+std::string Dezimal(N n)
 {
     if constexpr (std::is_signed_v<N>)
         return Zahlform::Ganz(static_cast<long long>(n));

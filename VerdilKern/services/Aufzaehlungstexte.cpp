@@ -11,27 +11,77 @@ using Aufzaehlungstabelle::AusFolge;
 namespace {
 
 char const* const kEinstellungen[] = {
-    "XMLSchema", "XMLSchemavalidierung", "Schluesseltabelleneinbettung", "pCTEZeilenlaenge",
-    "Symbolverschmelzung", "Kennungskorrektur", "Referenzpraefix", "SRSPraefix",
-    "Fachbedeutungen", "FbFehlerbehandlung", "FbListenpruefung", "Schluesseltabellenpruefung",
-    "Ressourcen", "Geometrieformat", "Nebenlaeufigkeit", "Erweiterungen", "StackTrace",
-    "Aufrufprotokoll", "AufrufprotokollEbene", "Speicherverbrauch", "SpeicherverbrauchEbene",
-    "Vergleichsgenauigkeit", "Koordinatengenauigkeit", "ReleaseDatum", "ReleaseVersion",
-    "SchemaDBVersion", "SchemaDBName", "Profile", "Textformat", "ExpressGeometrieformat",
-    "Entwickler", "Protokoll", "GDAL_DATA", "Geometriemeldungen", "Geometriefreigabe",
-    "HerstellungsDatum", "ReferenzGeometrie", "BenutzerKonfiguration", "Dokumentation",
-    "FremddatenVerpacken", "XMLSchemafehlerErlauben", "PlattformKodierung", "Exportmodell",
-    "TimeoutFaktor", "IconvTranskodierer", "DoppelpunkteVermeiden", "SrsInitialisieren",
-    "OrdnerGitterdateien", "Gitterdatei", "AnzahlThreads", "MaxThreads", "BibliotheksVersion",
-    "KurzVersion", "MaxKanal", "StandardKanal", "KanalTimeout", "Backend", "Frontend",
-    "XMLSchemaNetzzugriff", "ProfilNamensraum",
+    "XMLSchema",
+    "XMLSchemavalidierung",
+    "Schluesseltabelleneinbettung",
+    "pCTEZeilenlaenge",
+    "Symbolverschmelzung",
+    "Kennungskorrektur",
+    "Referenzpraefix",
+    "SRSPraefix",
+    "Fachbedeutungen",
+    "FbFehlerbehandlung",
+    "FbListenpruefung",
+    "Schluesseltabellenpruefung",
+    "Ressourcen",
+    "Geometrieformat",
+    "Nebenlaeufigkeit",
+    "Erweiterungen",
+    "StackTrace",
+    "Aufrufprotokoll",
+    "AufrufprotokollEbene",
+    "Speicherverbrauch",
+    "SpeicherverbrauchEbene",
+    "Vergleichsgenauigkeit",
+    "Koordinatengenauigkeit",
+    "ReleaseDatum",
+    "ReleaseVersion",
+    "SchemaDBVersion",
+    "SchemaDBName",
+    "Profile",
+    "Textformat",
+    "ExpressGeometrieformat",
+    "Entwickler",
+    "Protokoll",
+    "GDAL_DATA",
+    "Geometriemeldungen",
+    "Geometriefreigabe",
+    "HerstellungsDatum",
+    "ReferenzGeometrie",
+    "BenutzerKonfiguration",
+    "Dokumentation",
+    "FremddatenVerpacken",
+    "XMLSchemafehlerErlauben",
+    "PlattformKodierung",
+    "Exportmodell",
+    "TimeoutFaktor",
+    "IconvTranskodierer",
+    "DoppelpunkteVermeiden",
+    "SrsInitialisieren",
+    "OrdnerGitterdateien",
+    "Gitterdatei",
+    "AnzahlThreads",
+    "MaxThreads",
+    "BibliotheksVersion",
+    "KurzVersion",
+    "MaxKanal",
+    "StandardKanal",
+    "KanalTimeout",
+    "Backend",
+    "Frontend",
+    "XMLSchemaNetzzugriff",
+    "ProfilNamensraum",
 };
 static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 60);
 
 char const* const kTypen[] = {
-    "leerer Typ", "Integer", "Double", "Float", "Boolean", "Datum", "Koordinate", "String",
-    "Zeiger auf Fachobjekt", "Geometrie", "Binaerdaten", "Long Integer", "Punkt", "Pfad",
-    "Linie", "Spline", "Kreisbogen", "Fläche", "Volumen", "MultiPunkt", "MultiLinie",
+    "leerer Typ",  "Integer",      "Double",
+    "Float",       "Boolean",      "Datum",
+    "Koordinate",  "String",       "Zeiger auf Fachobjekt",
+    "Geometrie",   "Binaerdaten",  "Long Integer",
+    "Punkt",       "Pfad",         "Linie",
+    "Spline",      "Kreisbogen",   "Fläche",
+    "Volumen",     "MultiPunkt",   "MultiLinie",
     "MultiFläche", "MultiVolumen",
 };
 
@@ -46,8 +96,14 @@ Text const& GibUnbekanntText()
     return unbekannt;
 }
 
-Text AlsText(eEinstellung e) { return AusFolge(kEinstellungen, 0, e); }
+Text AlsText(eEinstellung e)
+{
+    return AusFolge(kEinstellungen, 0, e);
+}
 
-Text AlsText(eTyp e) { return AusFolge(kTypen, typ_leer, e); }
+Text AlsText(eTyp e)
+{
+    return AusFolge(kTypen, typ_leer, e);
+}
 
 } // namespace Verdil

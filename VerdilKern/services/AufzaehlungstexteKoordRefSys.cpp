@@ -79,13 +79,11 @@ struct Kurzname {
 };
 
 Kurzname const kKurznamen[] = {
-    {31466, "DE_DHDN_3GK2", "200"},     {31467, "DE_DHDN_3GK3", "300"},
-    {31468, "DE_DHDN_3GK4", "400"},     {31469, "DE_DHDN_3GK5", "500"},
-    {25832, "ETRS89_UTM32", "132"},     {25833, "ETRS89_UTM33", "133"},
-    {28462, "DE_42-83_6GK2", "762"},    {28463, "DE_42-83_6GK3", "763"},
-    {2398, "DE_42-83_3GK4", "734"},     {2399, "DE_42-83_3GK5", "735"},
-    {4258, "ETRS89_Lat-Lon-h", "110"},  {4937, "ETRS89_Lat-Lon-h", "110"},
-    {4326, "WGS84_X-Y-Z", "100"},       {4979, "WGS84_X-Y-Z", "100"},
+    {31466, "DE_DHDN_3GK2", "200"},  {31467, "DE_DHDN_3GK3", "300"},    {31468, "DE_DHDN_3GK4", "400"},
+    {31469, "DE_DHDN_3GK5", "500"},  {25832, "ETRS89_UTM32", "132"},    {25833, "ETRS89_UTM33", "133"},
+    {28462, "DE_42-83_6GK2", "762"}, {28463, "DE_42-83_6GK3", "763"},   {2398, "DE_42-83_3GK4", "734"},
+    {2399, "DE_42-83_3GK5", "735"},  {4258, "ETRS89_Lat-Lon-h", "110"}, {4937, "ETRS89_Lat-Lon-h", "110"},
+    {4326, "WGS84_X-Y-Z", "100"},    {4979, "WGS84_X-Y-Z", "100"},
 };
 
 // The state-specific systems lie at 0xE000 plus their code.
@@ -101,7 +99,10 @@ int Code(eKoordRefSys krs)
     return wert > kLandessysteme && wert <= kLandessystemeEnde ? wert - kLandessysteme : wert;
 }
 
-bool HatLandescode(int code) { return code >= kErsterCode && code <= kLetzterCode; }
+bool HatLandescode(int code)
+{
+    return code >= kErsterCode && code <= kLetzterCode;
+}
 
 } // namespace
 
@@ -123,12 +124,24 @@ bool IstKoordRefSys(eKoordRefSys e)
 {
     switch (e) {
     case krs_undefiniert:
-    case krs_42_83_3GK3: case krs_42_83_3GK4: case krs_42_83_3GK5:
-    case krs_ETRS89_LatLon: case krs_WGS84_LatLon: case krs_ETRS89_LatLonH: case krs_WGS84_LatLonH:
-    case krs_ETRS89_UTM32: case krs_ETRS89_UTM33: case krs_42_83_6GK2: case krs_42_83_6GK3:
+    case krs_42_83_3GK3:
+    case krs_42_83_3GK4:
+    case krs_42_83_3GK5:
+    case krs_ETRS89_LatLon:
+    case krs_WGS84_LatLon:
+    case krs_ETRS89_LatLonH:
+    case krs_WGS84_LatLonH:
+    case krs_ETRS89_UTM32:
+    case krs_ETRS89_UTM33:
+    case krs_42_83_6GK2:
+    case krs_42_83_6GK3:
     case krs_RD_Amersfoort:
-    case krs_DHDN_3GK2: case krs_DHDN_3GK3: case krs_DHDN_3GK4: case krs_DHDN_3GK5:
-    case krs_RD83_3GK4: case krs_RD83_3GK5:
+    case krs_DHDN_3GK2:
+    case krs_DHDN_3GK3:
+    case krs_DHDN_3GK4:
+    case krs_DHDN_3GK5:
+    case krs_RD83_3GK4:
+    case krs_RD83_3GK5:
         return true;
     default:
         break;
@@ -139,10 +152,20 @@ bool IstKoordRefSys(eKoordRefSys e)
 bool IstHoehensystem(eKoordRefSys e)
 {
     switch (e) {
-    case krs_undefiniert: case krs_verschieden:
-    case krs_DHHN12_NOH: case krs_DHHN12_BW130: case krs_DHHN85_NOH: case krs_SNN76_NH:
-    case krs_SNN56_NH: case krs_DHHN92_NH: case krs_DHHN2016_NH: case krs_DHHN12_NOH_NKNI:
-    case krs_DHHN12_NOH_NKNII: case krs_NIV60_NOH: case krs_OKN_I_NOH: case krs_ALT_NN:
+    case krs_undefiniert:
+    case krs_verschieden:
+    case krs_DHHN12_NOH:
+    case krs_DHHN12_BW130:
+    case krs_DHHN85_NOH:
+    case krs_SNN76_NH:
+    case krs_SNN56_NH:
+    case krs_DHHN92_NH:
+    case krs_DHHN2016_NH:
+    case krs_DHHN12_NOH_NKNI:
+    case krs_DHHN12_NOH_NKNII:
+    case krs_NIV60_NOH:
+    case krs_OKN_I_NOH:
+    case krs_ALT_NN:
     case krs_VORL_NOH_BY901:
         return true;
     default:

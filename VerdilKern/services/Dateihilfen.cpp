@@ -19,7 +19,10 @@ char g_szKernVerzeichnis[kKernVerzeichnisGroesse] = {};
 
 namespace {
 
-std::string Plattformpfad(Text const& pfad) { return basic_to_platform_encoding(*pfad, false); }
+std::string Plattformpfad(Text const& pfad)
+{
+    return basic_to_platform_encoding(*pfad, false);
+}
 
 // The status of the path; when the name cannot be examined directly, that of the
 // file opened read-only.
@@ -39,7 +42,9 @@ bool Status(std::string const& pfad, struct stat& status)
 
 // An address that lies in the kernel library for sure: exported data may be
 // copied into the program that uses it.
-void Anker() {}
+void Anker()
+{
+}
 
 } // namespace
 
@@ -70,8 +75,7 @@ bool is_directory(Text const& pfad)
 
 Text basename()
 {
-    std::string const verzeichnis =
-        Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Anker));
+    std::string const verzeichnis = Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Anker));
     // A directory too long for the buffer is left out of it rather than cut.
     if (verzeichnis.size() < kKernVerzeichnisGroesse) {
         std::memset(g_szKernVerzeichnis, 0, kKernVerzeichnisGroesse);
@@ -85,8 +89,7 @@ Text getTempFileName(Text const& praefix, std::unique_ptr<Plattform::TempDatei>&
     datei.reset();
     std::string const name = Plattformpfad(praefix);
     if (name.find('/') != std::string::npos)
-        throw FehlerOeffnen("Das Präfix einer temporären Datei darf kein Verzeichnis enthalten: " +
-                                praefix,
+        throw FehlerOeffnen("Das Präfix einer temporären Datei darf kein Verzeichnis enthalten: " + praefix,
                             at_OeffnenVerboten, mt_fehler, nullptr);
     try {
         datei = std::make_unique<Plattform::TempDatei>(name.c_str());

@@ -2,7 +2,9 @@
 
 namespace msg {
 
-FormattingMessageChannel::FormattingMessageChannel() : m_pszPrefix("&s:&s &c ") {}
+FormattingMessageChannel::FormattingMessageChannel() : m_pszPrefix("&s:&s &c ")
+{
+}
 
 FormattingMessageChannel::FormattingMessageChannel(FormattingMessageChannel const& other)
     : MessageChannel(other), m_pszPrefix("&s:&s &c ")

@@ -22,7 +22,7 @@ double const c_dMinimum = 1e-15;
 double const c_dMaximumWerte = 1e-5;
 double const c_dMaximumKoordinaten = 1.0;
 
-double const c_dGrenzeInt64 = 9223372036854775808.0;   // 2^63
+double const c_dGrenzeInt64 = 9223372036854775808.0; // 2^63
 
 // Numbers in the report texts: the general form of a classic-locale stream.
 std::string Zahl(double x)
@@ -35,7 +35,8 @@ int Nachkommastellen(double schranke)
     return static_cast<int>(std::fabs(std::floor(std::log10(schranke))) + 1);
 }
 
-template <class F> F Zehnerpotenz(int n)
+template <class F>
+F Zehnerpotenz(int n)
 {
     // Repeated squaring; exact for the allowed ranges (10^15 double, 10^8 float).
     F ergebnis = 1, basis = 10;
@@ -63,15 +64,14 @@ double SetzeSchranke(double p, double& schranke, int& stellen, double maximum, c
     double alt = schranke;
     if (p >= c_dMinimum && p <= maximum) {
         std::string text = std::string("Die Genauigkeitsschranke fuer Vergleiche von ") + was + " " +
-                           Zahl(alt) + " wird veraendert in " + Zahl(p);
+            Zahl(alt) + " wird veraendert in " + Zahl(p);
         schranke = p;
         stellen = Nachkommastellen(p);
         GibUmgebungsdienste()->Meldung(Text(text), mt_info, "PrecisionUsed");
     } else {
-        std::string text = "Die Genauigkeitsschranke " + Zahl(p) + " fuer Vergleiche von " + was +
-                           " " + " wird nicht unterstuetzt. Erlaubt ist minimal " +
-                           Zahl(c_dMinimum) + " und maximal " + Zahl(maximum) +
-                           ". Die Schranke verbleibt bei " + Zahl(alt);
+        std::string text = "Die Genauigkeitsschranke " + Zahl(p) + " fuer Vergleiche von " + was + " " +
+            " wird nicht unterstuetzt. Erlaubt ist minimal " + Zahl(c_dMinimum) + " und maximal " +
+            Zahl(maximum) + ". Die Schranke verbleibt bei " + Zahl(alt);
         GibUmgebungsdienste()->Meldung(Text(text), mt_warnung, "PrecisionInvalid");
     }
     return alt;
@@ -97,15 +97,16 @@ double ErfrageGenauigkeitKoordinaten()
 
 double SetzeGenauigkeitKoordinaten(double const& p)
 {
-    return SetzeSchranke(p, g_dGenauigkeitKoordinaten, g_nNachkommastellenKoordinaten,
-                         c_dMaximumKoordinaten, "Koordinaten");
+    return SetzeSchranke(p, g_dGenauigkeitKoordinaten, g_nNachkommastellenKoordinaten, c_dMaximumKoordinaten,
+                         "Koordinaten");
 }
 
 namespace {
 
 // The product is formed in F; the half is added in double, as the 64-bit rounding
 // step needs; the result is F again, times the reciprocal of 10^n.
-template <class F> F Runde(F x, int n, int maxStellen)
+template <class F>
+F Runde(F x, int n, int maxStellen)
 {
     if (x == 0 || n < 0 || n > maxStellen)
         return x;
@@ -132,7 +133,8 @@ float _round(float x, int n)
 
 namespace {
 
-template <class F> bool Vergleiche(F a, F b, int n, int maxStellen)
+template <class F>
+bool Vergleiche(F a, F b, int n, int maxStellen)
 {
     if (n < 0 || n > maxStellen)
         return a == b;

@@ -45,19 +45,24 @@ Katalog const& ErzeugeKatalog()
         {400005, 0, c_nDeutsch, V, "SQLConnectionTypeInvalid",
          "Die gewünschte Art der SQL-Anbindung wird von der vorliegenden Verdil-Version nicht unterstützt."},
         {400006, 0, c_nDeutsch, V, "SQLModelTypeInvalid",
-         "Die gewünschte Art der SQL-Modellierung wird von der vorliegenden Verdil-Version nicht unterstützt."},
+         "Die gewünschte Art der SQL-Modellierung wird von der vorliegenden Verdil-Version nicht "
+         "unterstützt."},
         {400007, 0, c_nDeutsch, V, "SQLNotSupported",
-         "Klasse &0: Der SQL-Zugriff auf die Eigenschaft &1 wird von der vorliegenden Verdil-Version nicht unterstützt."},
+         "Klasse &0: Der SQL-Zugriff auf die Eigenschaft &1 wird von der vorliegenden Verdil-Version nicht "
+         "unterstützt."},
 
         // Conversion of values, merging of objects, relations, XML.
         {410001, 0, c_nDeutsch, V, "InvalidType",
-         "Klasse &0: Fehler beim &1 eines Attributwertes, der Datentyp &2 passt nicht zur Fachdatenmodell-Version. Verlangt wird &3"},
+         "Klasse &0: Fehler beim &1 eines Attributwertes, der Datentyp &2 passt nicht zur "
+         "Fachdatenmodell-Version. Verlangt wird &3"},
         {410002, 0, c_nDeutsch, V, "ConversionError",
          "Klasse &0: Der Wert des Attributs &1 kann nicht in den Datentyp &2 umgewandelt werden.&3"},
         {410003, 0, c_nDeutsch, V, "ObjNoKeyTableSet",
-         "Klasse &0: Fehler beim Setzen von Kennung/Langtext, Objekt hat keine Schlüsseltabellen-Eigenschaft. Der zu setzende Wert ist: &1"},
+         "Klasse &0: Fehler beim Setzen von Kennung/Langtext, Objekt hat keine "
+         "Schlüsseltabellen-Eigenschaft. Der zu setzende Wert ist: &1"},
         {410004, 0, c_nDeutsch, V, "ObjNoKeyTableInq",
-         "Klasse &0: Fehler beim Erfragen von Kennung/Langtext, Objekt hat keine Schlüsseltabellen-Eigenschaft.&1"},
+         "Klasse &0: Fehler beim Erfragen von Kennung/Langtext, Objekt hat keine "
+         "Schlüsseltabellen-Eigenschaft.&1"},
         {410005, 0, c_nDeutsch, V, "ObjKeyTableIdType",
          "Klasse &0: Objekt hat ungültigen Datentyp [&2] für Schlüsseltabellen-Kennung.&1"},
         {410006, 0, c_nDeutsch, V, "CTEFileOpenError",
@@ -79,7 +84,8 @@ Katalog const& ErzeugeKatalog()
         {410014, 0, c_nDeutsch, V, "RelLoeschung",
          "Klasse &0: Bei der Löschung der Relation &1 ist ein Fehler aufgetreten&2."},
         {410015, 0, c_nDeutsch, V, "XMLOutputConv",
-         "Klasse &0: Der Wert für das verlangte Attribut &1 kann nicht korrekt für die XML-Ausgabe formatiert werden&2."},
+         "Klasse &0: Der Wert für das verlangte Attribut &1 kann nicht korrekt für die XML-Ausgabe "
+         "formatiert werden&2."},
         {410016, 0, c_nDeutsch, V, "XMLInputConv",
          "Klasse &0: Der Wert für das verlangte Attribut &1 hat ein ungültiges Format in der XML-Quelle&2."},
         {410017, 2, c_nDeutsch, V, "InitializationError", "&1"},
@@ -95,85 +101,118 @@ Katalog const& ErzeugeKatalog()
 
         // Validation against the catalogue, the code lists and the profiles.
         {500001, 0, c_nDeutsch, V, "PropMissing",
-         "Validieren: Klasse &0, zur Eigenschaft [&1] konnten keine Eigenschaftsinformationen gefunden werden. ID: &9"},
-        {500002, 0, c_nDeutsch, V, "PropEmpty",
-         "Validieren: Klasse &0, Eigenschaft [&1] ist leer. ID: &9"},
+         "Validieren: Klasse &0, zur Eigenschaft [&1] konnten keine Eigenschaftsinformationen gefunden "
+         "werden. ID: &9"},
+        {500002, 0, c_nDeutsch, V, "PropEmpty", "Validieren: Klasse &0, Eigenschaft [&1] ist leer. ID: &9"},
         {500003, 0, c_nDeutsch, V, "PropEmptyWarning",
          "Validieren: Klasse &0, Pflichteigenschaft [&1] hat leeren Wert. ID: &9"},
         {500004, 0, c_nDeutsch, V, "PropUnion",
-         "Validieren: Klasse &0, Union-Objektart [&1] muss genau einen belegten Wert besitzen. Vorhanden sind &2 Werte. ID: &9"},
+         "Validieren: Klasse &0, Union-Objektart [&1] muss genau einen belegten Wert besitzen. Vorhanden "
+         "sind &2 Werte. ID: &9"},
         {500005, 0, c_nDeutsch, V, "PropCard",
-         "Validieren: Klasse &0, Eigenschaft &1 - Kardinalitaet (&2...&3) nicht eingehalten. Die vorhandene Anzahl ist &4. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft &1 - Kardinalitaet (&2...&3) nicht eingehalten. Die vorhandene "
+         "Anzahl ist &4. ID: &9"},
         {500006, 0, c_nDeutsch, V, "ProfileCard",
-         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - Kardinalitaet (&3...&4) nicht eingehalten. Die vorhandene Anzahl ist &5. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - Kardinalitaet (&3...&4) nicht eingehalten. "
+         "Die vorhandene Anzahl ist &5. ID: &9"},
         {500007, 0, c_nDeutsch, V, "ProfileObjectType",
-         "Validieren: Klasse &0, Profil [&1] - die Objektart ist im verwendeten Profil nicht erlaubt. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1] - die Objektart ist im verwendeten Profil nicht erlaubt. ID: "
+         "&9"},
         {500008, 0, c_nDeutsch, V, "ProfileObjectCard",
-         "Validieren: Klasse &0, Profil [&1] - die Objektart ist aufgrund der maximalen Kardinalität 0 im verwendeten Profil nicht erlaubt. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1] - die Objektart ist aufgrund der maximalen Kardinalität 0 im "
+         "verwendeten Profil nicht erlaubt. ID: &9"},
         {500009, 0, c_nDeutsch, V, "ProfileDomainCard",
-         "Validieren: Klasse &0, Profil [&1] - die Kardinalität (&2...&3) ist im Datenbestand nicht eingehalten. Die vorhandene Anzahl ist &4"},
+         "Validieren: Klasse &0, Profil [&1] - die Kardinalität (&2...&3) ist im Datenbestand nicht "
+         "eingehalten. Die vorhandene Anzahl ist &4"},
         {500010, 0, c_nDeutsch, V, "ProfileSrsType",
-         "Validieren: Klasse &0, Profil [&1] - das Koordinatenreferenzsystem [&2] ist im verwendeten Profil nicht erlaubt. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1] - das Koordinatenreferenzsystem [&2] ist im verwendeten Profil "
+         "nicht erlaubt. ID: &9"},
         {500011, 0, c_nDeutsch, V, "ProfileObjectOnly",
-         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - Relationen zu symbolischen Objekten sind nicht erlaubt. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - Relationen zu symbolischen Objekten sind "
+         "nicht erlaubt. ID: &9"},
         {500012, 0, c_nDeutsch, V, "ProfileIdOnly",
-         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - es sind ausschließlich Relationen zu symbolischen Objekten erlaubt. ID: &9"},
+         "Validieren: Klasse &0, Profil [&1], Eigenschaft &2 - es sind ausschließlich Relationen zu "
+         "symbolischen Objekten erlaubt. ID: &9"},
         {500013, 0, c_nDeutsch, V, "FbAccessError",
-         "Validieren: Klasse &0, die fachliche Bedeutung konnte nicht bestimmt werden. Die Meldung lautet: &2. ID: &9"},
+         "Validieren: Klasse &0, die fachliche Bedeutung konnte nicht bestimmt werden. Die Meldung lautet: "
+         "&2. ID: &9"},
         {500014, 0, c_nDeutsch, V, "FbKeyValueMissing",
-         "Validieren: Klasse &0, die fachliche Bedeutung [&1] wurde in der Liste [&2] nicht gefunden. ID: &9"},
+         "Validieren: Klasse &0, die fachliche Bedeutung [&1] wurde in der Liste [&2] nicht gefunden. ID: "
+         "&9"},
         {500015, 0, c_nDeutsch, V, "FbKeyValueMissingAlle",
-         "Validieren: Klasse &0, die fachliche Bedeutung [&1] wurde für kein Bundesland in der Liste [&2] gefunden. ID: &9"},
+         "Validieren: Klasse &0, die fachliche Bedeutung [&1] wurde für kein Bundesland in der Liste [&2] "
+         "gefunden. ID: &9"},
         {500016, 0, c_nDeutsch, V, "KeyValueMissing",
          "Validieren: Klasse &0, Kennung bzw. Langtext sind unvollständig. ID: &9"},
         {500017, 0, c_nDeutsch, V, "KeyMissing",
-         "Validieren: Klasse &0, der Schlüssel [&1] ist in der gesetzten Fachdatenmodell-Version nicht gültig. ID: &9"},
+         "Validieren: Klasse &0, der Schlüssel [&1] ist in der gesetzten Fachdatenmodell-Version nicht "
+         "gültig. ID: &9"},
         {500018, 0, c_nDeutsch, V, "KeyIs",
-         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten Fachdatenmodell-Version nicht gültig. Der richtige Schlüssel ist [&3]. ID: &9"},
+         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten "
+         "Fachdatenmodell-Version nicht gültig. Der richtige Schlüssel ist [&3]. ID: &9"},
         {500019, 0, c_nDeutsch, V, "ValueMissing",
-         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten Fachdatenmodell-Version nicht gültig. ID: &9"},
+         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten "
+         "Fachdatenmodell-Version nicht gültig. ID: &9"},
         {500020, 0, c_nDeutsch, V, "MultipleValue",
-         "Validieren: Klasse &0, zum Schlüssel [&1] ist mindestens einer der Werte in der gesetzten Fachdatenmodell-Version nicht gültig. ID: &9"},
+         "Validieren: Klasse &0, zum Schlüssel [&1] ist mindestens einer der Werte in der gesetzten "
+         "Fachdatenmodell-Version nicht gültig. ID: &9"},
         {500021, 0, c_nDeutsch, V, "ValueIs",
-         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten Fachdatenmodell-Version nicht gültig. Der richtige Wert ist [&3]. ID: &9"},
+         "Validieren: Klasse &0, der Wert [&2] zum Schlüssel [&1] ist in der gesetzten "
+         "Fachdatenmodell-Version nicht gültig. Der richtige Wert ist [&3]. ID: &9"},
         {500022, 0, c_nDeutsch, V, "DataTypeForbidden",
-         "Validieren: Klasse &0, der Wert zum Datentyp [&1] in der Eigenschaft [&2] ist im verwendeten Profil nicht erlaubt. ID: &9"},
+         "Validieren: Klasse &0, der Wert zum Datentyp [&1] in der Eigenschaft [&2] ist im verwendeten "
+         "Profil nicht erlaubt. ID: &9"},
         {500023, 0, c_nDeutsch, V, "EnumMissing",
          "Validieren: Klasse &0, der Aufzählungswert [&1] ist nicht gültig. ID: &9"},
         {500024, 0, c_nDeutsch, V, "EnumNotInProfile",
          "Validieren: Klasse &0, Profil [&1] - der Schlüssel [&2] ist im verwendeten Profil nicht erlaubt."},
         {500025, 0, c_nDeutsch, V, "AttFixed",
-         "Validieren: Klasse &0, Attribut [&1] - Verlangte Stringlaenge &2 ist ungleich der vorhandenen Länge &3. ID: &9"},
+         "Validieren: Klasse &0, Attribut [&1] - Verlangte Stringlaenge &2 ist ungleich der vorhandenen "
+         "Länge &3. ID: &9"},
         {500026, 0, c_nDeutsch, V, "ProfileAttFixed",
-         "Validieren (Profil): Klasse &0, Attribut [&1] - Verlangte Stringlaenge im Profil &2 ist ungleich der vorhandenen Länge &3. ID: &9"},
+         "Validieren (Profil): Klasse &0, Attribut [&1] - Verlangte Stringlaenge im Profil &2 ist ungleich "
+         "der vorhandenen Länge &3. ID: &9"},
         {500027, 0, c_nDeutsch, V, "AttTooLong",
-         "Validieren: Klasse &0, Attribut [&1] - Maximale Stringlaenge &2 wird überschritten durch vorhandene Länge &3. ID: &9"},
+         "Validieren: Klasse &0, Attribut [&1] - Maximale Stringlaenge &2 wird überschritten durch "
+         "vorhandene Länge &3. ID: &9"},
         {500028, 0, c_nDeutsch, V, "ProfileAttTooLong",
-         "Validieren (Profil): Klasse &0, Attribut [&1] - Maximale Stringlaenge im Profil &2 wird überschritten durch vorhandene Länge &3. ID: &9"},
+         "Validieren (Profil): Klasse &0, Attribut [&1] - Maximale Stringlaenge im Profil &2 wird "
+         "überschritten durch vorhandene Länge &3. ID: &9"},
         {500029, 0, c_nDeutsch, V, "AttTooShort",
-         "Validieren: Klasse &0, Attribut [&1] - Minimale Stringlaenge &2 wird unterschritten durch vorhandene Länge &3. ID: &9"},
+         "Validieren: Klasse &0, Attribut [&1] - Minimale Stringlaenge &2 wird unterschritten durch "
+         "vorhandene Länge &3. ID: &9"},
         {500030, 0, c_nDeutsch, V, "ProfileAttTooShort",
-         "Validieren (Profil): Klasse &0, Attribut [&1] - Minimale Stringlaenge im Profil &2 wird unterschritten durch vorhandene Länge &3. ID: &9"},
+         "Validieren (Profil): Klasse &0, Attribut [&1] - Minimale Stringlaenge im Profil &2 wird "
+         "unterschritten durch vorhandene Länge &3. ID: &9"},
         {500031, 0, c_nDeutsch, V, "AttValueRange",
-         "Validieren: Klasse &0, Attribut [&1] - Der zulässige Wertebereich &3 wird verletzt durch vorhandenen Wert &2. ID: &9"},
+         "Validieren: Klasse &0, Attribut [&1] - Der zulässige Wertebereich &3 wird verletzt durch "
+         "vorhandenen Wert &2. ID: &9"},
         {500032, 0, c_nDeutsch, V, "ProfileAttValueRange",
-         "Validieren (Profil): Klasse &0, Attribut [&1] - Der zulässige Wertebereich im Profil &3 wird verletzt durch vorhandenen Wert &2. ID: &9"},
+         "Validieren (Profil): Klasse &0, Attribut [&1] - Der zulässige Wertebereich im Profil &3 wird "
+         "verletzt durch vorhandenen Wert &2. ID: &9"},
         {500033, 0, c_nDeutsch, V, "AttPattern",
          "Validieren: Klasse &0, Attribut [&1] - Wert &2 entspricht nicht dem Muster &3. ID: &9"},
         {500034, 0, c_nDeutsch, V, "ProfileAttPattern",
-         "Validieren (Profil): Klasse &0, Attribut [&1] - Wert &2 entspricht nicht dem Muster im Profil &3. ID: &9"},
+         "Validieren (Profil): Klasse &0, Attribut [&1] - Wert &2 entspricht nicht dem Muster im Profil &3. "
+         "ID: &9"},
         {500035, 0, c_nDeutsch, V, "AttOrderedType",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Datentyp [&2] ist nicht erlaubt für die Anordnung von Listenrelationen. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Datentyp [&2] ist nicht erlaubt für die Anordnung von "
+         "Listenrelationen. ID: &9"},
         {500036, 0, c_nDeutsch, V, "AttOrderedName",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Eigenschaft [&2] beim Partnerobjekt vom Typ [&3] ist ungültig für die Anordnung von Listenrelationen. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Eigenschaft [&2] beim Partnerobjekt vom Typ [&3] ist "
+         "ungültig für die Anordnung von Listenrelationen. ID: &9"},
         {500037, 0, c_nDeutsch, V, "AttOrderedEmpty",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] ist leer beim Partnerobjekt. Die Anordnung kann nicht geprüft werden. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] ist leer beim Partnerobjekt. "
+         "Die Anordnung kann nicht geprüft werden. ID: &9"},
         {500038, 0, c_nDeutsch, V, "AttOrderedValue",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] hat den Typ [&3] beim Partnerobjekt. Die Anordnung kann nicht geprüft werden. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] hat den Typ [&3] beim "
+         "Partnerobjekt. Die Anordnung kann nicht geprüft werden. ID: &9"},
         {500039, 0, c_nDeutsch, V, "AttNotOrdered",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] verletzt das Anordnungskriterium (&3) <= (&4). ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Wert der Eigenschaft [&2] verletzt das "
+         "Anordnungskriterium (&3) <= (&4). ID: &9"},
         {500040, 0, c_nDeutsch, V, "AttConditionType",
-         "Validieren: Klasse &0, Eigenschaft [&1] - Bedingung [&2] besitzt den nicht unterstützten Bedingungstyp [&3]. Die Bedingung kann nicht geprüft werden. ID: &9"},
+         "Validieren: Klasse &0, Eigenschaft [&1] - Bedingung [&2] besitzt den nicht unterstützten "
+         "Bedingungstyp [&3]. Die Bedingung kann nicht geprüft werden. ID: &9"},
         {500041, 0, c_nDeutsch, V, "AttConditionHurt",
          "Validieren: Klasse &0, Eigenschaft [&1] - Bedingung [&2] vom Typ [&3] ist verletzt. ID: &9"},
 
@@ -211,7 +250,8 @@ Katalog const& ErzeugeKatalog()
         {550017, 0, c_nDeutsch, V, "GeoKeinRadiusKlothoide",
          "&1: Klasse &0, Objekt besitzt keinen Radius für Klothoide. ID: &9"},
         {550018, 0, c_nDeutsch, V, "GeoRadiusNull",
-         "&1: Klasse &0, Objekt besitzt am &2 einer Klothoide den Radius Null. Die Krümmung wird auf Null gesetzt. ID: &9"},
+         "&1: Klasse &0, Objekt besitzt am &2 einer Klothoide den Radius Null. Die Krümmung wird auf Null "
+         "gesetzt. ID: &9"},
         {550019, 0, c_nDeutsch, V, "GeoAchselementTypUngueltig",
          "&1: Klasse &0, Objekt besitzt keinen gültigen Achselementtyp. ID: &9"},
         {550020, 0, c_nDeutsch, V, "GeoKeinAchselementTyp",
@@ -234,7 +274,8 @@ Katalog const& ErzeugeKatalog()
          "&1: Klasse &0, Objekt besitzt sowohl Geländehorizonte als auch Gradienten. ID: &9"},
         {550029, 0, c_nDeutsch, V, "GeoLaengsschnittKeines",
          "&1: Klasse &0, Objekt besitzt weder Geländehorizonte noch Gradienten. ID: &9"},
-        {550030, 0, c_nDeutsch, V, "GeoKeineLSKoord", "&1: Klasse &0, Objekt besitzt keine LS-Koordinaten. ID: &9"},
+        {550030, 0, c_nDeutsch, V, "GeoKeineLSKoord",
+         "&1: Klasse &0, Objekt besitzt keine LS-Koordinaten. ID: &9"},
         {550031, 0, c_nDeutsch, V, "GeoLSKoordGeo",
          "&1: Klasse &0, Objekt besitzt &2 LS-Koordinate mit Geometrie. ID: &9"},
         {550032, 0, c_nDeutsch, V, "GeoEGmehrdeutig",
@@ -259,21 +300,26 @@ Katalog const& ErzeugeKatalog()
         {550042, 0, c_nDeutsch, V, "GeoStationFehler",
          "&1: Klasse &0, Objekt hat fehlerhafte Stationsangaben: &2&3 ID: &9"},
         {550043, 0, c_nDeutsch, V, "GeoStationFalsch",
-         "&1: Klasse &0, Stationsangabe &2 auf Linie ist ungeeignet für die vorhandene Geometrie. Buchhalterische Länge: &6 Korrigierte Station: &3 Geometrische Länge: &4 Differenz: &5 ID: &9"},
+         "&1: Klasse &0, Stationsangabe &2 auf Linie ist ungeeignet für die vorhandene Geometrie. "
+         "Buchhalterische Länge: &6 Korrigierte Station: &3 Geometrische Länge: &4 Differenz: &5 ID: &9"},
         {550044, 0, c_nDeutsch, V, "GeoStationKorrigiert",
-         "&1: Klasse &0, Stationsangabe &2 auf Linie ist zu groß für die vorhandene Geometrie und wurde korrigiert. Buchhalterische Länge: &6 Korrigierte Station: &3 Geometrische Länge: &4 Differenz: &5 ID: &9"},
+         "&1: Klasse &0, Stationsangabe &2 auf Linie ist zu groß für die vorhandene Geometrie und wurde "
+         "korrigiert. Buchhalterische Länge: &6 Korrigierte Station: &3 Geometrische Länge: &4 Differenz: &5 "
+         "ID: &9"},
         {550045, 0, c_nDeutsch, V, "GeoKeineGeometrie",
          "&1: Klasse &0, Objekt besitzt keine Geometrie &2. ID: &9"},
         {550046, 0, c_nDeutsch, V, "GeoKeineFlaeche",
          "&1: Klasse &0, Objekt besitzt keine (eindeutige) &2 Fläche. ID: &9"},
         {550047, 0, c_nDeutsch, V, "GeoKeineLaengsschnitte",
          "&1: Klasse &0, Objekt besitzt keine Längsschnitte. ID: &9"},
-        {550048, 0, c_nDeutsch, V, "GeoKeinWinkel", "&1: Klasse &0, Winkel konnte nicht ermittelt werden. ID: &9"},
+        {550048, 0, c_nDeutsch, V, "GeoKeinWinkel",
+         "&1: Klasse &0, Winkel konnte nicht ermittelt werden. ID: &9"},
         {550049, 0, c_nDeutsch, V, "GeoKeineKruemmung",
          "&1: Klasse &0, Krümmung konnte nicht ermittelt werden. ID: &9"},
         {550050, 0, c_nDeutsch, V, "GeoKeineStation",
          "&1: Klasse &0, Objekt besitzt keine Stationsangaben. ID: &9"},
-        {550051, 0, c_nDeutsch, V, "GeoKeineHoehe", "&1: Klasse &0, Objekt besitzt keine Höhenangaben. ID: &9"},
+        {550051, 0, c_nDeutsch, V, "GeoKeineHoehe",
+         "&1: Klasse &0, Objekt besitzt keine Höhenangaben. ID: &9"},
         {550052, 0, c_nDeutsch, V, "GeoDreieckPunkte",
          "&1: Klasse &0, Objekt besitzt die ungültige Anzahl von &2 Punkten. ID: &9"},
         {550053, 0, c_nDeutsch, V, "GeoRekursion",

@@ -42,8 +42,8 @@ void RegistriereAusnahmemeldung()
     // Registered without the duplicate check: a later registration replaces it.
     static msg::MessageDefinition const definition(
         -65536, 0, 2, kAusnahmeDomaene, kAusnahmeSchluessel,
-        "Meldung: Das Subsystem [&0] hat die Fehlersituation [&1] gemeldet. Text: [&2], Ort: [&3]",
-        nullptr, false);
+        "Meldung: Das Subsystem [&0] hat die Fehlersituation [&1] gemeldet. Text: [&2], Ort: [&3]", nullptr,
+        false);
     (void)definition;
 }
 

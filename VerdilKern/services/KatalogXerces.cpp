@@ -18,17 +18,20 @@ struct XercesKatalog {
 void RegistriereXercesKatalog()
 {
     static XercesKatalog const katalog{{
-        {1000001, 0, c_nDeutsch, c_szXerces, "NotInitialized", "Das Xerces-Subsystem wurde nicht initialisiert."},
+        {1000001, 0, c_nDeutsch, c_szXerces, "NotInitialized",
+         "Das Xerces-Subsystem wurde nicht initialisiert."},
         {1000002, 1, c_nDeutsch, c_szXerces, "InitializationFailure",
          "Fehler bei der Initialisierung des Xerces-Subsystems."},
         {1000003, 0, c_nDeutsch, c_szXerces, "ParsingError", "Fehler bei der Analyse einer XML-Datei."},
         {1000004, 1, c_nDeutsch, c_szXerces, "NullPointer",
          "Abbruch der Aktion aufgrund eines ungültigen Null-Zeigers."},
-        {1000005, 0, c_nDeutsch, c_szXerces, "NavigationError", "Fehler bei der Navigation in einem XML-Dokument."},
+        {1000005, 0, c_nDeutsch, c_szXerces, "NavigationError",
+         "Fehler bei der Navigation in einem XML-Dokument."},
         {1000006, 0, c_nDeutsch, c_szXerces, "ConversionError", "Es ist ein Umwandlungsfehler aufgetreten."},
         {1000007, 0, c_nDeutsch, c_szXerces, "FormatError", "Es ist ein Formatfehler aufgetreten."},
         {1000008, 0, c_nDeutsch, c_szXerces, "GetError", "Fehler beim Abruf einer Datei aus dem Internet."},
-        {1000009, 0, c_nDeutsch, c_szXerces, "MalformedUrl", "Eine URL ist syntaktisch falsch angegeben worden."},
+        {1000009, 0, c_nDeutsch, c_szXerces, "MalformedUrl",
+         "Eine URL ist syntaktisch falsch angegeben worden."},
     }};
     (void)katalog;
 }

@@ -63,7 +63,10 @@ Text Zeilenanfang(uint32_t takt, void const* objekt)
     return zeile;
 }
 
-void Berichte(Text const& zeile) { GibUmgebungsdienste()->Melde(-1, zeile, mt_logging, pt_aufrufe); }
+void Berichte(Text const& zeile)
+{
+    GibUmgebungsdienste()->Melde(-1, zeile, mt_logging, pt_aufrufe);
+}
 
 } // namespace
 
@@ -131,6 +134,9 @@ LoggingConditional::LoggingConditional(int ebene, int zeile, char const* name, v
         m_pTrace = new LoggingTrace(ebene, zeile, name, objekt);
 }
 
-LoggingConditional::~LoggingConditional() { delete m_pTrace; }
+LoggingConditional::~LoggingConditional()
+{
+    delete m_pTrace;
+}
 
 } // namespace Verdil

@@ -28,18 +28,17 @@ constexpr char kSchwereBuchstaben[] = "IWEF";
 constexpr size_t kMindestPuffer = 256;
 constexpr char kStatistikTitel[] = "Message Statistics";
 
-struct EmsgState
-{
-    char*   buffer = nullptr;   // collected lines, each ended by CR LF
-    size_t  size = 0;
-    size_t  used = 0;
-    bool    startOver = true;   // the next line replaces the buffer's content
-    int     levels[5] = {};     // suppression level counters, by threshold
-    int     threshold = 0;      // entries below this severity are not reported
-    int     counts[4] = {};     // lines by severity
+struct EmsgState {
+    char* buffer = nullptr; // collected lines, each ended by CR LF
+    size_t size = 0;
+    size_t used = 0;
+    bool startOver = true; // the next line replaces the buffer's content
+    int levels[5] = {};    // suppression level counters, by threshold
+    int threshold = 0;     // entries below this severity are not reported
+    int counts[4] = {};    // lines by severity
     EmsgHook hook = nullptr;
-    bool    keepText = true;
-    int16_t number = 0;         // number of the line being handed to the hook
+    bool keepText = true;
+    int16_t number = 0; // number of the line being handed to the hook
 };
 
 // Without the state's buffer lines are simply not collected; the state never
@@ -74,7 +73,7 @@ int s_nGestartet = 0;
 [[noreturn]] void Wirf(const char* zeile, int nummer)
 {
     s_pWerfer(zeile, nummer);
-    throw PasFehler(zeile, nummer);   // a thrower that returns must not let the report go on
+    throw PasFehler(zeile, nummer); // a thrower that returns must not let the report go on
 }
 
 // Message references name their module by an index into this table (addresses
@@ -82,8 +81,7 @@ int s_nGestartet = 0;
 // life of the process, one per module and number, so that a reference is known by
 // its text's address and an ordinary text starting with 0xFF is never mistaken
 // for one.
-struct Referenzen
-{
+struct Referenzen {
     std::vector<const EmsgModule*> module;
     std::vector<std::unique_ptr<std::array<char, 8>>> texte;
 };
@@ -125,7 +123,8 @@ void Haenge(EmsgState& st, const std::string& zeile)
                 st.buffer = neu;
                 st.size = groesse;
             } else {
-                s_pBox(kStatistikTitel, "Reallocation of Message Buffer failed.\nContinue using the old buffer.");
+                s_pBox(kStatistikTitel,
+                       "Reallocation of Message Buffer failed.\nContinue using the old buffer.");
                 emsg_statistics();
                 st.used = 0;
                 if (st.buffer)
@@ -144,8 +143,7 @@ void Haenge(EmsgState& st, const std::string& zeile)
         st.hook(zeile.c_str());
 }
 
-std::string FormatiereZeile(const EmsgModule& module, const EmsgEntry& entry, int schwere,
-                            const char* text)
+std::string FormatiereZeile(const EmsgModule& module, const EmsgEntry& entry, int schwere, const char* text)
 {
     char name[sizeof module.name];
     std::memcpy(name, module.name, sizeof name);
@@ -157,7 +155,8 @@ std::string FormatiereZeile(const EmsgModule& module, const EmsgEntry& entry, in
     const char* format = "%3s-%c-%5s - %s";
     int laenge = std::snprintf(nullptr, 0, format, name + 1, kSchwereBuchstaben[schwere], kennung, text);
     std::string zeile(size_t(laenge), '\0');
-    std::snprintf(zeile.data(), zeile.size() + 1, format, name + 1, kSchwereBuchstaben[schwere], kennung, text);
+    std::snprintf(zeile.data(), zeile.size() + 1, format, name + 1, kSchwereBuchstaben[schwere], kennung,
+                  text);
     return zeile;
 }
 
@@ -201,8 +200,8 @@ void emsg_report(const EmsgModule* module, int16_t number, int count, PasString*
 
     std::string text = entry.text;
     if (!argumente.empty()) {
-        PasStringHalter ergebnis(pstr_substitute(pstr_borrow(entry.text), '&', '.',
-                                                 int(argumente.size()), argumente.data()));
+        PasStringHalter ergebnis(
+            pstr_substitute(pstr_borrow(entry.text), '&', '.', int(argumente.size()), argumente.data()));
         text = ergebnis.GibText();
     }
     std::string zeile = FormatiereZeile(*module, entry, schwere, text.c_str());
@@ -236,9 +235,12 @@ PasString* emsg_reference(const EmsgModule* module, int16_t number)
 {
     uint32_t index = ModulIndex(module);
     std::array<char, 8> bytes = {'\xFF',
-                                 char(index & 0xFF), char((index >> 8) & 0xFF),
-                                 char((index >> 16) & 0xFF), char((index >> 24) & 0xFF),
-                                 char(uint16_t(number) & 0xFF), char((uint16_t(number) >> 8) & 0xFF),
+                                 char(index & 0xFF),
+                                 char((index >> 8) & 0xFF),
+                                 char((index >> 16) & 0xFF),
+                                 char((index >> 24) & 0xFF),
+                                 char(uint16_t(number) & 0xFF),
+                                 char((uint16_t(number) >> 8) & 0xFF),
                                  '\0'};
     auto& texte = GibReferenzen().texte;
     auto it = std::find_if(texte.begin(), texte.end(), [&](const auto& t) { return *t == bytes; });
@@ -259,8 +261,8 @@ bool emsg_is_reference(PasString* s, const EmsgModule** module, int16_t* number)
     if (it == texte.end())
         return false;
     const auto& b = **it;
-    uint32_t index = uint32_t(uint8_t(b[1])) | uint32_t(uint8_t(b[2])) << 8
-                   | uint32_t(uint8_t(b[3])) << 16 | uint32_t(uint8_t(b[4])) << 24;
+    uint32_t index = uint32_t(uint8_t(b[1])) | uint32_t(uint8_t(b[2])) << 8 | uint32_t(uint8_t(b[3])) << 16 |
+        uint32_t(uint8_t(b[4])) << 24;
     const auto& module_ = GibReferenzen().module;
     if (module)
         *module = index < module_.size() ? module_[index] : nullptr;

@@ -23,27 +23,25 @@ namespace Verdil {
 struct PasString;
 struct EmsgEntry;
 struct EmsgModule;
-}
+} // namespace Verdil
 
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
 /// One message of a module (static data).
-struct EmsgEntry
-{
-    uint8_t     severity;       // 0 information, 1 warning, 2 error, 3 fatal
-    char        identifier[6];  // five characters, e.g. "ilcod"
-    const char* text;           // with placeholders &0, &1, ...
+struct EmsgEntry {
+    uint8_t severity;   // 0 information, 1 warning, 2 error, 3 fatal
+    char identifier[6]; // five characters, e.g. "ilcod"
+    const char* text;   // with placeholders &0, &1, ...
 };
 
 /// A message module (static data). The first character of the name is a tag; the
 /// rest is the facility printed in lines ("Ppas" prints pas).
-struct EmsgModule
-{
-    char             name[8];
-    int32_t          count;
-    const EmsgEntry* entries;   // entry 1 first
+struct EmsgModule {
+    char name[8];
+    int32_t count;
+    const EmsgEntry* entries; // entry 1 first
 };
 
 /// The core's own module "emsg": 1 ilcod, 2 ilarg, 3 ilsev (all fatal).
@@ -51,8 +49,7 @@ extern VERDIL_EXPORT const EmsgModule emsg_module;
 
 /// What a reported line becomes when it leaves as an exception, until the kernel
 /// installs its own thrower.
-class PasFehler : public std::exception
-{
+class PasFehler : public std::exception {
 public:
     PasFehler(std::string zeile, int nummer) : m_strZeile(std::move(zeile)), m_nNummer(nummer) {}
     const char* what() const noexcept override { return m_strZeile.c_str(); }
@@ -62,7 +59,7 @@ public:
 
 private:
     std::string m_strZeile;
-    int         m_nNummer;
+    int m_nNummer;
 };
 
 /// Receives every reported line after it was kept. May throw.

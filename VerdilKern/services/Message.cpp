@@ -57,9 +57,12 @@ Message::Message(char const* domain, char const* key, int severity, int language
 }
 
 Message::Message(MessageDefinition const* definition)
-    : m_pszDomain(definition->GetDomain()), m_pszKey(definition->GetKey()),
-      m_pszText(definition->GetText()), m_nNumber(definition->GetNumber()),
-      m_nSeverity(definition->GetSeverity()), m_nLanguage(definition->GetLanguage())
+    : m_pszDomain(definition->GetDomain()),
+      m_pszKey(definition->GetKey()),
+      m_pszText(definition->GetText()),
+      m_nNumber(definition->GetNumber()),
+      m_nSeverity(definition->GetSeverity()),
+      m_nLanguage(definition->GetLanguage())
 {
 }
 
@@ -101,8 +104,7 @@ Message::~Message()
 bool Message::IstInPuffer(char const* p) const
 {
     auto innen = [this, p](char const* puffer) {
-        return puffer && reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(puffer) <
-                             m_nCapacity;
+        return puffer && reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(puffer) < m_nCapacity;
     };
     return innen(m_pWork) || innen(m_pExpanded);
 }
@@ -118,7 +120,7 @@ char const* Message::FindPlaceholder(char const* text, int index, uint32_t* leng
             ++ende;
         std::size_t n = std::size_t(ende - ziffern);
         if (n == 0) {
-            ++p;   // a plain ampersand
+            ++p; // a plain ampersand
             continue;
         }
         if (n < c_nMaxZiffern) {
@@ -136,7 +138,7 @@ char const* Message::FindPlaceholder(char const* text, int index, uint32_t* leng
                 }
             }
         }
-        p = ende;   // an ampersand right after the digits starts the next placeholder
+        p = ende; // an ampersand right after the digits starts the next placeholder
     }
     return nullptr;
 }
@@ -147,7 +149,7 @@ bool Message::SetParameter(int index, char const* value)
         return false;
     std::string sicher;
     if (IstInPuffer(value)) {
-        sicher = value;   // the buffers below may be replaced
+        sicher = value; // the buffers below may be replaced
         value = sicher.c_str();
     }
 

@@ -53,8 +53,7 @@ void MessageHandler::DestroyInstance()
 }
 
 MessageHandler::MessageHandler()
-    : m_pFirst(new MessageChannel), m_pSecond(new MessageChannel), m_bOwnsFirst(true),
-      m_bOwnsSecond(true)
+    : m_pFirst(new MessageChannel), m_pSecond(new MessageChannel), m_bOwnsFirst(true), m_bOwnsSecond(true)
 {
     for (int i = 0; i < 3; ++i)
         m_pTables[i] = new MessageTable(i);
@@ -193,8 +192,7 @@ void MessageHandler::Output(Message* message, char const* p0, char const* p1, ch
     Output(message, 3, werte);
 }
 
-void MessageHandler::Output(Message* message, char const* p0, char const* p1, char const* p2,
-                            char const* p3)
+void MessageHandler::Output(Message* message, char const* p0, char const* p1, char const* p2, char const* p3)
 {
     char const* werte[] = {p0, p1, p2, p3};
     Output(message, 4, werte);

@@ -94,8 +94,7 @@ void MessageTable::Insert(MessageDefinition* definition)
     ++m_nEntries;
 }
 
-void MessageTable::Replace(MessageDefinition* old, MessageDefinition* previous,
-                           MessageDefinition* definition)
+void MessageTable::Replace(MessageDefinition* old, MessageDefinition* previous, MessageDefinition* definition)
 {
     uint32_t b = BucketOf(old);
     if (previous) {

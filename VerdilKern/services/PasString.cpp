@@ -151,20 +151,26 @@ void pstr_set_text(PasString* s, const char* text)
     s->word &= ~kOwnsText;
 }
 
-PasString* pstr_substitute(PasString* templ, char marker, char terminator,
-                           int count, PasString* const* args)
+PasString* pstr_substitute(PasString* templ, char marker, char terminator, int count, PasString* const* args)
 {
     PasStringHalter ht(templ);
-    struct Argumente
-    {
+    struct Argumente {
         int n;
         PasString* const* a;
-        Argumente(int n_, PasString* const* a_) : n(n_), a(a_) { for (int i = 0; i < n; ++i) pstr_ref(a[i]); }
-        ~Argumente() { for (int i = 0; i < n; ++i) pstr_unref(a[i]); }
+        Argumente(int n_, PasString* const* a_) : n(n_), a(a_)
+        {
+            for (int i = 0; i < n; ++i)
+                pstr_ref(a[i]);
+        }
+        ~Argumente()
+        {
+            for (int i = 0; i < n; ++i)
+                pstr_unref(a[i]);
+        }
     } halter(count > 0 ? count : 0, args);
 
     std::string ergebnis;
-    for (const char* p = ht.GibText(); *p; ) {
+    for (const char* p = ht.GibText(); *p;) {
         if (*p != marker) {
             ergebnis += *p++;
             continue;

@@ -16,10 +16,9 @@
 
 namespace Verdil {
 
-struct PasString
-{
+struct PasString {
     const char* text;
-    uint32_t    word;   // reference count * 2 | owns text
+    uint32_t word; // reference count * 2 | owns text
 };
 
 /// New string owning a zero-filled text of `size` characters (plus terminator); null when out of memory.
@@ -52,12 +51,10 @@ void pstr_set_text(PasString* s, const char* text);
 /// otherwise the decimal digits after it (none means 0) select args[index], and a
 /// `terminator` directly after the digits is dropped. A missing or null argument
 /// gives nothing. Returns a new string.
-PasString* pstr_substitute(PasString* templ, char marker, char terminator,
-                           int count, PasString* const* args);
+PasString* pstr_substitute(PasString* templ, char marker, char terminator, int count, PasString* const* args);
 
 /// Holds one reference for a scope; a fresh string handed to it is freed at its end.
-class PasStringHalter
-{
+class PasStringHalter {
 public:
     explicit PasStringHalter(PasString* s = nullptr) : m_p(pstr_ref(s)) {}
     ~PasStringHalter() { pstr_unref(m_p); }

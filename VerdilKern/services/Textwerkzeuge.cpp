@@ -65,7 +65,8 @@ double _atof(char const* s)
     return s != nullptr ? Zahlform::LiesWieStrtod(s) : 0.0;
 }
 
-template <class T> T _atoNum(char const* s)
+template <class T>
+T _atoNum(char const* s)
 {
     // 0 when nothing fits and the type's limit on overflow, as the stream leaves it.
     T wert = 0;
@@ -78,7 +79,8 @@ template long _atoNum<long>(char const*);
 template unsigned long _atoNum<unsigned long>(char const*);
 // Read through a double, so that the digits count as the stream reads them; a
 // value beyond a float's range saturates at its limit.
-template <> float _atoNum<float>(char const* s)
+template <>
+float _atoNum<float>(char const* s)
 {
     double breit = 0;
     if (s != nullptr)
@@ -114,10 +116,8 @@ template std::list<FblVersion*>::iterator find(std::list<FblVersion*>&, FblVersi
 template std::list<Geometrie*>::iterator find(std::list<Geometrie*>&, Geometrie* const&);
 template std::list<Eigenschaft const*>::iterator find(std::list<Eigenschaft const*>&,
                                                       Eigenschaft const* const&);
-template std::list<FblVersion const*>::iterator find(std::list<FblVersion const*>&,
-                                                     FblVersion const* const&);
-template std::list<Objektart const*>::iterator find(std::list<Objektart const*>&,
-                                                    Objektart const* const&);
+template std::list<FblVersion const*>::iterator find(std::list<FblVersion const*>&, FblVersion const* const&);
+template std::list<Objektart const*>::iterator find(std::list<Objektart const*>&, Objektart const* const&);
 template std::list<Text>::iterator find(std::list<Text>&, Text const&);
 
 } // namespace Verdil

@@ -14,7 +14,9 @@ constexpr uint64_t kSchwelle = 1500;
 
 } // namespace
 
-Timer::Timer() : m_nStart(0), m_nZeile(0) {}
+Timer::Timer() : m_nStart(0), m_nZeile(0)
+{
+}
 
 Timer::Timer(int zeile, char const* datei) : m_nStart(0), m_nZeile(0)
 {
@@ -30,8 +32,7 @@ uint64_t Timer::Jetzt()
 {
     int zeit[2] = {0, 0};
     Sync::CurrentTime(zeit, nullptr);
-    return static_cast<uint64_t>(static_cast<uint32_t>(zeit[0])) * 1000000u +
-           static_cast<uint64_t>(zeit[1]);
+    return static_cast<uint64_t>(static_cast<uint32_t>(zeit[0])) * 1000000u + static_cast<uint64_t>(zeit[1]);
 }
 
 void Timer::Melde()
@@ -43,8 +44,7 @@ void Timer::Melde()
     if (dauer <= kSchwelle)
         return;
     std::string::size_type const trenner = m_strDatei.find_last_of("\\/");
-    std::string const name =
-        trenner == std::string::npos ? m_strDatei : m_strDatei.substr(trenner + 1);
+    std::string const name = trenner == std::string::npos ? m_strDatei : m_strDatei.substr(trenner + 1);
     Text zeile = Text("   ") + Text(name);
     zeile += Text(":");
     zeile += AlsText(m_nZeile);

@@ -5,12 +5,19 @@
 namespace Verdil {
 
 Transformierer::Transformierer(bool gitter)
-    : m_pMeldungskanal(nullptr), m_bJedesMal(false), m_bErfolgGemeldet(false),
-      m_bAnderesGemeldet(false), m_bInitialisierungErlaubt(false), m_bGitter(gitter)
+    : m_pMeldungskanal(nullptr),
+      m_bJedesMal(false),
+      m_bErfolgGemeldet(false),
+      m_bAnderesGemeldet(false),
+      m_bInitialisierungErlaubt(false),
+      m_bGitter(gitter)
 {
 }
 
-Transformierer::~Transformierer() { GibUmgebungsdienste()->DienstGeht(this); }
+Transformierer::~Transformierer()
+{
+    GibUmgebungsdienste()->DienstGeht(this);
+}
 
 bool Transformierer::ErlaubeInitialisierung(bool erlaubt)
 {

@@ -4,6 +4,9 @@
 
 namespace Verdil {
 
-Transkodierer::~Transkodierer() { GibUmgebungsdienste()->DienstGeht(this); }
+Transkodierer::~Transkodierer()
+{
+    GibUmgebungsdienste()->DienstGeht(this);
+}
 
 } // namespace Verdil

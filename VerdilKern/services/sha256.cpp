@@ -41,30 +41,27 @@ inline void SchreibeBigEndian(unsigned char* p, uint32_t w)
 
 // One round with the working variables passed in rotated order, so no variable
 // is moved between rounds.
-#define VERDIL_SHA_RUNDE(a, b, c, d, e, f, g, h, k, w)                                     \
-    do {                                                                                    \
-        uint32_t t1 = h + (Ror(e, 6) ^ Ror(e, 11) ^ Ror(e, 25)) + ((e & f) ^ (~e & g)) + k + w; \
-        uint32_t t2 = (Ror(a, 2) ^ Ror(a, 13) ^ Ror(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));   \
-        d += t1;                                                                            \
-        h = t1 + t2;                                                                        \
+#define VERDIL_SHA_RUNDE(a, b, c, d, e, f, g, h, k, w)                                                       \
+    do {                                                                                                     \
+        uint32_t t1 = h + (Ror(e, 6) ^ Ror(e, 11) ^ Ror(e, 25)) + ((e & f) ^ (~e & g)) + k + w;              \
+        uint32_t t2 = (Ror(a, 2) ^ Ror(a, 13) ^ Ror(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));                 \
+        d += t1;                                                                                             \
+        h = t1 + t2;                                                                                         \
     } while (0)
 
 // Message schedule in a 16-word ring: W[i] for i >= 16.
-#define VERDIL_SHA_PLAN(W, i)                                                               \
-    (W[(i) & 15] += (Ror(W[((i) - 2) & 15], 17) ^ Ror(W[((i) - 2) & 15], 19) ^              \
-                     (W[((i) - 2) & 15] >> 10)) +                                           \
-                    W[((i) - 7) & 15] +                                                     \
-                    (Ror(W[((i) - 15) & 15], 7) ^ Ror(W[((i) - 15) & 15], 18) ^             \
-                     (W[((i) - 15) & 15] >> 3)))
+#define VERDIL_SHA_PLAN(W, i)                                                                                \
+    (W[(i)&15] += (Ror(W[((i)-2) & 15], 17) ^ Ror(W[((i)-2) & 15], 19) ^ (W[((i)-2) & 15] >> 10)) +          \
+         W[((i)-7) & 15] + (Ror(W[((i)-15) & 15], 7) ^ Ror(W[((i)-15) & 15], 18) ^ (W[((i)-15) & 15] >> 3)))
 
-#define VERDIL_SHA_ACHT(i, WERT)                                                            \
-    VERDIL_SHA_RUNDE(a, b, c, d, e, f, g, h, K[(i) + 0], WERT((i) + 0));                    \
-    VERDIL_SHA_RUNDE(h, a, b, c, d, e, f, g, K[(i) + 1], WERT((i) + 1));                    \
-    VERDIL_SHA_RUNDE(g, h, a, b, c, d, e, f, K[(i) + 2], WERT((i) + 2));                    \
-    VERDIL_SHA_RUNDE(f, g, h, a, b, c, d, e, K[(i) + 3], WERT((i) + 3));                    \
-    VERDIL_SHA_RUNDE(e, f, g, h, a, b, c, d, K[(i) + 4], WERT((i) + 4));                    \
-    VERDIL_SHA_RUNDE(d, e, f, g, h, a, b, c, K[(i) + 5], WERT((i) + 5));                    \
-    VERDIL_SHA_RUNDE(c, d, e, f, g, h, a, b, K[(i) + 6], WERT((i) + 6));                    \
+#define VERDIL_SHA_ACHT(i, WERT)                                                                             \
+    VERDIL_SHA_RUNDE(a, b, c, d, e, f, g, h, K[(i) + 0], WERT((i) + 0));                                     \
+    VERDIL_SHA_RUNDE(h, a, b, c, d, e, f, g, K[(i) + 1], WERT((i) + 1));                                     \
+    VERDIL_SHA_RUNDE(g, h, a, b, c, d, e, f, K[(i) + 2], WERT((i) + 2));                                     \
+    VERDIL_SHA_RUNDE(f, g, h, a, b, c, d, e, K[(i) + 3], WERT((i) + 3));                                     \
+    VERDIL_SHA_RUNDE(e, f, g, h, a, b, c, d, K[(i) + 4], WERT((i) + 4));                                     \
+    VERDIL_SHA_RUNDE(d, e, f, g, h, a, b, c, K[(i) + 5], WERT((i) + 5));                                     \
+    VERDIL_SHA_RUNDE(c, d, e, f, g, h, a, b, K[(i) + 6], WERT((i) + 6));                                     \
     VERDIL_SHA_RUNDE(b, c, d, e, f, g, h, a, K[(i) + 7], WERT((i) + 7))
 
 // Compression function over n consecutive 64-byte blocks.
@@ -75,7 +72,7 @@ void Komprimiere(uint32_t* state, unsigned char const* p, std::size_t n)
         uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
         uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
 #define VERDIL_SHA_LADE(i) (W[i] = LiesBigEndian(p + 4 * (i)))
-#define VERDIL_SHA_NEU(i) VERDIL_SHA_PLAN(W, i)
+#define VERDIL_SHA_NEU(i)  VERDIL_SHA_PLAN(W, i)
         VERDIL_SHA_ACHT(0, VERDIL_SHA_LADE);
         VERDIL_SHA_ACHT(8, VERDIL_SHA_LADE);
         VERDIL_SHA_ACHT(16, VERDIL_SHA_NEU);

@@ -12,14 +12,14 @@ namespace M = Wertmeldung;
 Text const& PruefeBytes(Text const& bytes, Binaerdaten const* quelle)
 {
     if (bytes.TextTyp() != Text::eByteString)
-        throw AbbruchFehler(M::kUngueltigeStruktur, at_TypUnbekannt, mt_fehler, const_cast<Binaerdaten*>(quelle));
+        throw AbbruchFehler(M::kUngueltigeStruktur, at_TypUnbekannt, mt_fehler,
+                            const_cast<Binaerdaten*>(quelle));
     return bytes;
 }
 
 } // namespace
 
-Binaerdaten::Binaerdaten()
-    : m_Bytes(Text::ustring()), m_pSchreiber(nullptr)
+Binaerdaten::Binaerdaten() : m_Bytes(Text::ustring()), m_pSchreiber(nullptr)
 {
 }
 
@@ -28,8 +28,7 @@ Binaerdaten::Binaerdaten(Binaerdaten const& andere)
 {
 }
 
-Binaerdaten::Binaerdaten(Text const& bytes)
-    : m_Bytes(bytes), m_pSchreiber(nullptr)
+Binaerdaten::Binaerdaten(Text const& bytes) : m_Bytes(bytes), m_pSchreiber(nullptr)
 {
 }
 

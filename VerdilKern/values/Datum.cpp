@@ -14,8 +14,8 @@ namespace {
 
 namespace M = Wertmeldung;
 
-constexpr int32_t kReformVorher = 15821004;   // last Julian day
-constexpr int32_t kReformNachher = 15821015;  // first Gregorian day
+constexpr int32_t kReformVorher = 15821004;  // last Julian day
+constexpr int32_t kReformNachher = 15821015; // first Gregorian day
 
 // In 64 bits and then cut to the word, so that the unchecked day setter cannot
 // overflow.
@@ -29,11 +29,15 @@ int32_t Zeitwort(int stunde, int minute, int sekunde, int millisekunde)
     return ((stunde * 100 + minute) * 100 + sekunde) * 1000 + millisekunde;
 }
 
-bool IstBesonders(int32_t datum) { return datum == Datum::kUnbekannt || datum == Datum::kOffen; }
+bool IstBesonders(int32_t datum)
+{
+    return datum == Datum::kUnbekannt || datum == Datum::kOffen;
+}
 
 [[noreturn]] void WirfBereich(char const* anfang, int von, int bis)
 {
-    throw DatumUngueltig(anfang + AlsText(von) + M::kBis + AlsText(bis) + ".", at_DatumFalsch, mt_fehler, nullptr);
+    throw DatumUngueltig(anfang + AlsText(von) + M::kBis + AlsText(bis) + ".", at_DatumFalsch, mt_fehler,
+                         nullptr);
 }
 
 void PruefeBereich(int wert, int von, int bis, char const* anfang)
@@ -43,12 +47,15 @@ void PruefeBereich(int wert, int von, int bis, char const* anfang)
 }
 
 // Floor division, also for the negative years the unchecked setters allow.
-long long Abrunden(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+long long Abrunden(long long a, long long b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool IstSchaltjahr(int jahr)
 {
     if (jahr <= 1582)
-        return jahr % 4 == 0;   // Julian rule, the remainder taken with its sign
+        return jahr % 4 == 0; // Julian rule, the remainder taken with its sign
     return jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
 }
 
@@ -142,8 +149,8 @@ int32_t PruefeDatum(int jahr, int monat, int tag)
 {
     int32_t const datum =
         (jahr >= -9999 && jahr <= 9999 && monat >= -12 && monat <= 12 && tag >= -31 && tag <= 31)
-            ? Datumswort(jahr, monat, tag)
-            : -1;
+        ? Datumswort(jahr, monat, tag)
+        : -1;
     if (IstBesonders(datum))
         return datum;
     PruefeBereich(jahr, 1, 9998, M::kJahr);
@@ -175,7 +182,10 @@ int Millisekunden(long long wert, int ziffern)
     return static_cast<int>(wert);
 }
 
-Text Zweistellig(int n) { return AlsText(n, 2, '0'); }
+Text Zweistellig(int n)
+{
+    return AlsText(n, 2, '0');
+}
 
 std::tm Ortszeit()
 {
@@ -199,8 +209,7 @@ Datum::Datum() = default;
 
 // A copy is a new kernel object of its own (new number) that keeps the source's
 // destroyable flag, so that copies of a by-value date stay in place on Vernichte.
-Datum::Datum(Datum const& andere)
-    : VerdilObjekt(), m_Wert(andere.m_Wert)
+Datum::Datum(Datum const& andere) : VerdilObjekt(), m_Wert(andere.m_Wert)
 {
     SetzeVernichtbar(IstVernichtbar(&andere));
 }
@@ -213,18 +222,15 @@ Datum& Datum::operator=(Datum const& andere)
     return *this;
 }
 
-Datum::Datum(int datum)
-    : m_Wert(datum, kOhneZeit)
+Datum::Datum(int datum) : m_Wert(datum, kOhneZeit)
 {
 }
 
-Datum::Datum(int datum, int zeit)
-    : m_Wert(datum, zeit)
+Datum::Datum(int datum, int zeit) : m_Wert(datum, zeit)
 {
 }
 
-Datum::Datum(DateVal const& wert)
-    : m_Wert(wert)
+Datum::Datum(DateVal const& wert) : m_Wert(wert)
 {
 }
 
@@ -300,11 +306,12 @@ Datum::Datum(Text const& text)
     if (teile[5].ziffern > 2 || teile[5].wert > 59)
         throw fehler(M::kSekundeFehler);
 
-    m_Wert.m_nDatum = nurZeit ? kUnbekannt
-                              : Datumswort(static_cast<int>(jahr.wert), static_cast<int>(monat.wert),
-                                           static_cast<int>(tag.wert));
-    m_Wert.m_nZeit = Zeitwort(static_cast<int>(teile[3].wert), static_cast<int>(teile[4].wert),
-                              static_cast<int>(teile[5].wert), Millisekunden(teile[6].wert, teile[6].ziffern));
+    m_Wert.m_nDatum = nurZeit
+        ? kUnbekannt
+        : Datumswort(static_cast<int>(jahr.wert), static_cast<int>(monat.wert), static_cast<int>(tag.wert));
+    m_Wert.m_nZeit =
+        Zeitwort(static_cast<int>(teile[3].wert), static_cast<int>(teile[4].wert),
+                 static_cast<int>(teile[5].wert), Millisekunden(teile[6].wert, teile[6].ziffern));
 }
 
 Datum::DateVal Datum::DatumAusIso(Text const& text, bool leerzeichen)
@@ -318,7 +325,7 @@ Datum::DateVal Datum::DatumAusIso(Text const& text, bool leerzeichen)
     // 7 and 8 the hours and minutes of a zone offset.
     Teil teile[9];
     int teil = 0;
-    int letzter = -1;   // the last part of the time when a zone follows
+    int letzter = -1; // the last part of the time when a zone follows
     for (std::size_t i = 0; i < s.size(); ++i) {
         char const c = s[i];
         if (c >= '0' && c <= '9') {
@@ -374,9 +381,10 @@ Datum::DateVal Datum::DatumAusIso(Text const& text, bool leerzeichen)
     if (letzter >= 5 && (teile[5].ziffern > 2 || teile[5].wert > 59))
         throw fehler(M::kSekundeFehler);
 
-    return DateVal(Datumswort(static_cast<int>(jahr.wert), static_cast<int>(monat.wert), static_cast<int>(tag.wert)),
-                   Zeitwort(static_cast<int>(teile[3].wert), static_cast<int>(teile[4].wert),
-                            static_cast<int>(teile[5].wert), Millisekunden(teile[6].wert, teile[6].ziffern)));
+    return DateVal(
+        Datumswort(static_cast<int>(jahr.wert), static_cast<int>(monat.wert), static_cast<int>(tag.wert)),
+        Zeitwort(static_cast<int>(teile[3].wert), static_cast<int>(teile[4].wert),
+                 static_cast<int>(teile[5].wert), Millisekunden(teile[6].wert, teile[6].ziffern)));
 }
 
 // ------------------------------------------------------------ factories
@@ -428,7 +436,8 @@ Datum Datum::today()
 Datum Datum::now()
 {
     std::tm const t = Ortszeit();
-    return Datum(Datumswort(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), Zeitwort(t.tm_hour, t.tm_min, t.tm_sec, 0));
+    return Datum(Datumswort(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
+                 Zeitwort(t.tm_hour, t.tm_min, t.tm_sec, 0));
 }
 
 Datum* Datum::Heute()
@@ -450,9 +459,10 @@ Text Datum::Zeitstempel()
 {
     std::tm const t = Ortszeit();
     char puffer[20];
-    std::snprintf(puffer, sizeof puffer, "%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(t.tm_year + 1900),
-                  static_cast<unsigned>(t.tm_mon + 1), static_cast<unsigned>(t.tm_mday),
-                  static_cast<unsigned>(t.tm_hour), static_cast<unsigned>(t.tm_min), static_cast<unsigned>(t.tm_sec));
+    std::snprintf(puffer, sizeof puffer, "%04u-%02u-%02uT%02u:%02u:%02u",
+                  static_cast<unsigned>(t.tm_year + 1900), static_cast<unsigned>(t.tm_mon + 1),
+                  static_cast<unsigned>(t.tm_mday), static_cast<unsigned>(t.tm_hour),
+                  static_cast<unsigned>(t.tm_min), static_cast<unsigned>(t.tm_sec));
     return Text(puffer);
 }
 

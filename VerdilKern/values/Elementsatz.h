@@ -64,10 +64,18 @@ struct Zahlensatz : Einzelzahl<R> {
     static T Baue(R r) { return static_cast<T>(r); }
 };
 
-template <> struct Elementsatz::Art<int> : Zahlensatz<int, int32_t> {};
-template <> struct Elementsatz::Art<double> : Zahlensatz<double, double> {};
-template <> struct Elementsatz::Art<float> : Zahlensatz<float, float> {};
-template <> struct Elementsatz::Art<unsigned long long> : Zahlensatz<unsigned long long, uint64_t> {};
+template <>
+struct Elementsatz::Art<int> : Zahlensatz<int, int32_t> {
+};
+template <>
+struct Elementsatz::Art<double> : Zahlensatz<double, double> {
+};
+template <>
+struct Elementsatz::Art<float> : Zahlensatz<float, float> {
+};
+template <>
+struct Elementsatz::Art<unsigned long long> : Zahlensatz<unsigned long long, uint64_t> {
+};
 
 // One byte: '1' true, '0' false; only '1' reads as true.
 template <>

@@ -39,11 +39,17 @@ constexpr Hoehenbuchstabe kHoehensysteme[] = {
 // Provisional codes as the signed values -1 to -16 of the stored 16 bits.
 constexpr int kVorlaeufigAb = 0xFFF0;
 
-int AlsVorzeichen(uint16_t code) { return code >= kVorlaeufigAb ? static_cast<int>(code) - 0x10000 : code; }
-bool IstVorlaeufig(int code) { return code >= -16 && code <= -1; }
+int AlsVorzeichen(uint16_t code)
+{
+    return code >= kVorlaeufigAb ? static_cast<int>(code) - 0x10000 : code;
+}
+bool IstVorlaeufig(int code)
+{
+    return code >= -16 && code <= -1;
+}
 
 struct Paar {
-    int anderer;   // provisional code of the other attribute
+    int anderer; // provisional code of the other attribute
     int endgueltig;
 };
 
@@ -59,7 +65,9 @@ struct Attributwert {
 Attributwert const kPosRefSystem[] = {
     {{"DHDN"}, {31466, 31467, 31468, 31469}, -1, {{-7, 31466}, {-8, 31467}, {-9, 31468}, {-10, 31469}}},
     {{"40-83"}, {31468, 31469}, -2, {{-9, 31468}, {-10, 31469}}},
-    {{"42-83"}, {2397, 2398, 2399, 28462, 28463}, -3,
+    {{"42-83"},
+     {2397, 2398, 2399, 28462, 28463},
+     -3,
      {{-8, 2397}, {-9, 2398}, {-10, 2399}, {-11, 28462}, {-12, 28463}}},
     {{"WGS84"}, {4326}, -4, {{-13, 4326}}},
     {{"ETRS89"}, {25832, 25833}, -5, {{-14, 25832}, {-15, 25833}}},
@@ -152,8 +160,8 @@ static_assert(kBlockGroesse <= kBlockAusrichtung);
 
 struct Block {
     Block* m_pVorher;
-    uint32_t m_nBelegt;     // records of this block lent out
-    bool m_bAusgemustert;   // left over from a destroyed pool
+    uint32_t m_nBelegt;   // records of this block lent out
+    bool m_bAusgemustert; // left over from a destroyed pool
 };
 static_assert(sizeof(Block) <= sizeof(Koordinate::KoordType));
 
@@ -222,7 +230,7 @@ bool Koordinate::KoordType::operator==(Koordinate const& k) const
 {
     KoordType const& w = k.m_Wert;
     return m_dX == w.m_dX && m_dY == w.m_dY && m_fZ == w.m_fZ && m_cHoehensystem == w.m_cHoehensystem &&
-           m_nKoordRefSys == w.m_nKoordRefSys;
+        m_nKoordRefSys == w.m_nKoordRefSys;
 }
 
 eKoordRefSys Koordinate::KoordType::GibKoordRefSys(bool pruefe) const
@@ -230,7 +238,8 @@ eKoordRefSys Koordinate::KoordType::GibKoordRefSys(bool pruefe) const
     if (m_nKoordRefSys < kVorlaeufigAb)
         return static_cast<eKoordRefSys>(m_nKoordRefSys);
     if (pruefe)
-        throw KoordinatensystemUngueltig(M::kUnvollstaendig + AlsText(static_cast<eKoordRefSys>(m_nKoordRefSys)),
+        throw KoordinatensystemUngueltig(M::kUnvollstaendig +
+                                             AlsText(static_cast<eKoordRefSys>(m_nKoordRefSys)),
                                          at_SRSUnbekannt, mt_warnung, nullptr);
     return krs_undefiniert;
 }
@@ -258,8 +267,7 @@ char Koordinate::KoordType::SetzeHoehensystem(eKoordRefSys hoehensystem)
 Koordinate::Koordinate() = default;
 
 // A new kernel object that keeps the source's destroyable flag.
-Koordinate::Koordinate(Koordinate const& andere)
-    : VerdilObjekt(), m_Wert(andere.m_Wert)
+Koordinate::Koordinate(Koordinate const& andere) : VerdilObjekt(), m_Wert(andere.m_Wert)
 {
     SetzeVernichtbar(IstVernichtbar(&andere));
 }
@@ -281,8 +289,7 @@ Koordinate::Koordinate(double x, double y, float z, eKoordRefSys krs, eKoordRefS
     m_Wert.SetzeHoehensystem(hoehensystem);
 }
 
-Koordinate::Koordinate(KoordType const& wert)
-    : m_Wert(wert)
+Koordinate::Koordinate(KoordType const& wert) : m_Wert(wert)
 {
 }
 
@@ -326,7 +333,9 @@ Text AlsText(Koordinate const& k)
 
 Text Koordinate::GibText() const
 {
-    auto zahl = [](double wert) { return AlsText(wert, 0, static_cast<unsigned>(g_nNachkommastellenKoordinaten), true, true); };
+    auto zahl = [](double wert) {
+        return AlsText(wert, 0, static_cast<unsigned>(g_nNachkommastellenKoordinaten), true, true);
+    };
     Text text = "(" + zahl(m_Wert.m_dX) + "," + zahl(m_Wert.m_dY);
     if (GibDimension() == 3)
         text += "," + zahl(static_cast<double>(m_Wert.m_fZ));
@@ -372,7 +381,8 @@ void Koordinate::Transformiere(eKoordRefSys ziel)
     if (transformierer == nullptr)
         throw AbbruchFehler(M::kTransformiererFehlt, at_FatalerFehler, mt_fehler, this);
     if (!transformierer->IstUnterstuetzt(ziel))
-        throw KoordinatensystemUngueltig(M::kNichtTransformierbar1 + AlsText(ziel) + M::kNichtTransformierbar2,
+        throw KoordinatensystemUngueltig(M::kNichtTransformierbar1 + AlsText(ziel) +
+                                             M::kNichtTransformierbar2,
                                          at_SRSUnbekannt, mt_warnung, this);
     transformierer->Transformiere(*this, ziel, false);
 }

@@ -10,11 +10,23 @@
 
 namespace Verdil {
 
-bool Aggregat::equal(Datum const& a, Datum const& b) { return a == b; }
-bool Aggregat::equal(Koordinate const& a, Koordinate const& b) { return a == b; }
+bool Aggregat::equal(Datum const& a, Datum const& b)
+{
+    return a == b;
+}
+bool Aggregat::equal(Koordinate const& a, Koordinate const& b)
+{
+    return a == b;
+}
 
-bool Aggregat::less(Datum const& a, Datum const& b) { return a < b; }
-bool Aggregat::less(Koordinate const& a, Koordinate const& b) { return a < b; }
+bool Aggregat::less(Datum const& a, Datum const& b)
+{
+    return a < b;
+}
+bool Aggregat::less(Koordinate const& a, Koordinate const& b)
+{
+    return a < b;
+}
 
 } // namespace Verdil
 

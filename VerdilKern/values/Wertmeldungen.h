@@ -63,7 +63,8 @@ inline constexpr char const* kOder = " oder ";
 inline constexpr char const* kAnyTypeNichtUnterstuetzt = "AnyType: Datentyp wird nicht unterstützt.";
 inline constexpr char const* kGibEnumeratorNichtUnterstuetzt =
     "AnyType::GibEnumerator(): Datentyp wird nicht unterstützt.";
-inline constexpr char const* kTextEnumeratorNichtUnterstuetzt = "TextEnumerator: Datentyp wird nicht unterstützt.";
+inline constexpr char const* kTextEnumeratorNichtUnterstuetzt =
+    "TextEnumerator: Datentyp wird nicht unterstützt.";
 inline constexpr char const* kIndexZuGross = "Index ist zu gross.";
 inline constexpr char const* kMengeUngeordnet = "Menge ist ungeordnet, Zugriff per Index ist nicht möglich.";
 inline constexpr char const* kIndexNichtGefunden = "Index nicht gefunden.";

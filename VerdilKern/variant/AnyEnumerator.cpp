@@ -38,27 +38,29 @@ T AnyType::AnyEnumerator<T>::GibWert() const
 }
 
 template <class T>
-typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<T>::MengenPosition()
+typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<
+    T>::MengenPosition()
 {
     return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const&
-AnyType::AnyEnumerator<T>::MengenPosition() const
+typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const& AnyType::AnyEnumerator<
+    T>::MengenPosition() const
 {
     return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<T>::ListenPosition()
+typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<
+    T>::ListenPosition()
 {
     return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const&
-AnyType::AnyEnumerator<T>::ListenPosition() const
+typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const& AnyType::AnyEnumerator<
+    T>::ListenPosition() const
 {
     return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
 }
@@ -93,8 +95,8 @@ namespace {
 
 // Whether T is one of the seven geometry subtype pointers.
 template <class T>
-constexpr bool kGeoUntertyp = std::is_pointer_v<T> && std::is_base_of_v<Geometrie, std::remove_pointer_t<T>> &&
-                              !std::is_same_v<T, Geometrie*>;
+constexpr bool kGeoUntertyp = std::is_pointer_v<T>&& std::is_base_of_v<Geometrie, std::remove_pointer_t<T>> &&
+    !std::is_same_v<T, Geometrie*>;
 
 } // namespace
 
@@ -112,20 +114,22 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
         erwartet = AlsText(A::kTyp, agg_ohne);
         if (A::kMulti != typ_leer)
             erwartet += M::kOder + AlsText(A::kMulti, agg_ohne);
-        if (e.m_eTyp != typ_geometrie && e.m_eTyp != A::kTyp && (A::kMulti == typ_leer || e.m_eTyp != A::kMulti))
+        if (e.m_eTyp != typ_geometrie && e.m_eTyp != A::kTyp &&
+            (A::kMulti == typ_leer || e.m_eTyp != A::kMulti))
             throw TypUngueltig(M::kEnthalteneTyp + AlsText(e.m_eTyp, agg_ohne) + M::kErwartetWird + erwartet,
                                at_TypUnpassend, mt_fehler, objekt);
     }
     // Without a live position (a failed restart) there is nothing to read either.
     if (e.IstBeendet() || !e.m_bPosition)
         throw EndeErreicht(M::kAuslesenBeendet, at_AmEnde, mt_fehler, objekt);
-    E element = e.m_eAggreg == agg_menge   ? *e.MengenPosition()
-                : e.m_eAggreg == agg_liste ? *e.ListenPosition()
-                                           : e.template Sicht<E>();
+    E element = e.m_eAggreg == agg_menge ? *e.MengenPosition()
+        : e.m_eAggreg == agg_liste       ? *e.ListenPosition()
+                                         : e.template Sicht<E>();
     if constexpr (kGeoUntertyp<T>) {
         T const g = Art<T>::Wandle(element);
         if (g == nullptr)
-            throw TypUngueltig(M::kNichtWandelbar + erwartet + M::kWandeln, at_TypUnpassend, mt_fehler, objekt);
+            throw TypUngueltig(M::kNichtWandelbar + erwartet + M::kWandeln, at_TypUnpassend, mt_fehler,
+                               objekt);
         return g;
     } else if constexpr (std::is_same_v<E, PasIdentifizierer>) {
         // Resolved on every read: an object swapped out in between is read back,
@@ -136,8 +140,8 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
     }
 }
 
-#define VERDIL_ANYENUMERATOR(T)                  \
-    template class AnyType::AnyEnumerator<T>;    \
+#define VERDIL_ANYENUMERATOR(T)                                                                              \
+    template class AnyType::AnyEnumerator<T>;                                                                \
     template T AnyType::Dereferenziere<T>(AnyEnumerator<T> const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYENUMERATOR)

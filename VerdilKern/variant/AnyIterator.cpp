@@ -9,8 +9,7 @@ namespace Verdil {
 namespace M = Wertmeldung;
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>::AnyIterator(AnyIterator const& andere)
-    : AnyType::AnyEnumerator<T>()
+AnyType::AnyIterator<T, C>::AnyIterator(AnyIterator const& andere) : AnyType::AnyEnumerator<T>()
 {
     *this->m_pWert = *andere.m_pWert;
     UebernimmZustand(andere);
@@ -83,7 +82,8 @@ void AnyType::AnyIterator<T, C>::KopierePosition(AnyIterator const& quelle)
         AnyType const& wert = *this->m_pWert;
         unsigned int const anzahl = wert.size();
         unsigned int schritte = anzahl > this->m_nRest ? anzahl - this->m_nRest : 0;
-        Position* position = wert.IstLeer() ? ::new (speicher) Position() : ::new (speicher) Position(wert.Fach<C>());
+        Position* position =
+            wert.IstLeer() ? ::new (speicher) Position() : ::new (speicher) Position(wert.Fach<C>());
         this->m_bPosition = true;
         for (; schritte > 0; --schritte)
             ++position->GibIterator();
@@ -154,17 +154,27 @@ template <class T, class C>
 Text AnyType::AnyIterator<T, C>::GibKlassenname() const
 {
     switch (this->m_eTyp) {
-    case typ_integer: return Text("AnyEnumerator<int>");
-    case typ_double: return Text("AnyEnumerator<double>");
-    case typ_float: return Text("AnyEnumerator<float>");
-    case typ_boolean: return Text("AnyEnumerator<bool>");
-    case typ_datum: return Text("AnyEnumerator<Datum>");
-    case typ_koordinate: return Text("AnyEnumerator<Koordinate>");
-    case typ_string: return Text("AnyEnumerator<Text>");
-    case typ_fachobjekt: return Text("AnyEnumerator<Fachobjekt*>");
-    case typ_binaerdaten: return Text("AnyEnumerator<Binaerdaten*>");
+    case typ_integer:
+        return Text("AnyEnumerator<int>");
+    case typ_double:
+        return Text("AnyEnumerator<double>");
+    case typ_float:
+        return Text("AnyEnumerator<float>");
+    case typ_boolean:
+        return Text("AnyEnumerator<bool>");
+    case typ_datum:
+        return Text("AnyEnumerator<Datum>");
+    case typ_koordinate:
+        return Text("AnyEnumerator<Koordinate>");
+    case typ_string:
+        return Text("AnyEnumerator<Text>");
+    case typ_fachobjekt:
+        return Text("AnyEnumerator<Fachobjekt*>");
+    case typ_binaerdaten:
+        return Text("AnyEnumerator<Binaerdaten*>");
     // The name of the untyped factory's choice for code 21.
-    case typ_longinteger: return Text("AnyEnumerator<long long>");
+    case typ_longinteger:
+        return Text("AnyEnumerator<long long>");
     default:
         if (this->m_eTyp == typ_geometrie || (this->m_eTyp >= typ_punkt && this->m_eTyp <= typ_multivolumen))
             return Text("AnyEnumerator<Geometrie*>");
@@ -230,14 +240,14 @@ AnyType::AnyEnumerator<T>* AnyType::GibEnumerator() const
     return fuelle(new AnyIterator<T, Menge<E>>());
 }
 
-#define VERDIL_ANYITERATOR_KLASSEN(T)                                                                    \
-    template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                   \
-    template class AnyType::AnyIterator<T, Menge<AnyElement<T>::Typ>>;                                   \
-    template void AnyType::SetzeAufAnfang<T, Liste<AnyElement<T>::Typ>>(                                 \
-        AnyIterator<T, Liste<AnyElement<T>::Typ>>*) const;                                               \
-    template void AnyType::SetzeAufAnfang<T, Menge<AnyElement<T>::Typ>>(                                 \
+#define VERDIL_ANYITERATOR_KLASSEN(T)                                                                        \
+    template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                       \
+    template class AnyType::AnyIterator<T, Menge<AnyElement<T>::Typ>>;                                       \
+    template void AnyType::SetzeAufAnfang<T, Liste<AnyElement<T>::Typ>>(                                     \
+        AnyIterator<T, Liste<AnyElement<T>::Typ>>*) const;                                                   \
+    template void AnyType::SetzeAufAnfang<T, Menge<AnyElement<T>::Typ>>(                                     \
         AnyIterator<T, Menge<AnyElement<T>::Typ>>*) const;
-#define VERDIL_ANYITERATOR(T) \
+#define VERDIL_ANYITERATOR(T)                                                                                \
     VERDIL_ANYITERATOR_KLASSEN(T) template AnyType::AnyEnumerator<T>* AnyType::GibEnumerator<T>() const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYITERATOR)
 // The subtype and read-only reference classes exist beside the others; the

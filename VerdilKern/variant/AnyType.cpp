@@ -18,13 +18,11 @@ static_assert(sizeof(Koordinate::KoordType*) <= AnyType::kSlotGroesse);
 static_assert(sizeof(Liste<Text>) <= AnyType::kSlotGroesse && sizeof(Menge<Text>) <= AnyType::kSlotGroesse);
 static_assert(sizeof(unsigned long long) <= AnyType::kSlotGroesse);
 
-AnyType::AnyType()
-    : m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
+AnyType::AnyType() : m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
 {
 }
 
-AnyType::AnyType(AnyType const& andere)
-    : AnyType()
+AnyType::AnyType(AnyType const& andere) : AnyType()
 {
     *this = andere;
 }
@@ -124,10 +122,12 @@ AnyType& AnyType::operator=(AnyType const& quelle)
         // Containers are copied as the slot holds them: references keep their
         // identifiers unresolved.
         case agg_menge:
-            Intern::SetzeContainer<A, agg_menge>(*this, quelle.IstLeer() ? Menge<E>() : quelle.Fach<Menge<E>>());
+            Intern::SetzeContainer<A, agg_menge>(*this,
+                                                 quelle.IstLeer() ? Menge<E>() : quelle.Fach<Menge<E>>());
             break;
         case agg_liste:
-            Intern::SetzeContainer<A, agg_liste>(*this, quelle.IstLeer() ? Liste<E>() : quelle.Fach<Liste<E>>());
+            Intern::SetzeContainer<A, agg_liste>(*this,
+                                                 quelle.IstLeer() ? Liste<E>() : quelle.Fach<Liste<E>>());
             break;
         default:
             clear(false);
@@ -245,16 +245,26 @@ Text AnyType::GibText() const
 Enumerator* AnyType::GibEnumerator() const
 {
     switch (m_nTyp) {
-    case typ_integer: return GibEnumerator<int>();
-    case typ_double: return GibEnumerator<double>();
-    case typ_float: return GibEnumerator<float>();
-    case typ_boolean: return GibEnumerator<bool>();
-    case typ_datum: return GibEnumerator<Datum>();
-    case typ_koordinate: return GibEnumerator<Koordinate>();
-    case typ_string: return GibEnumerator<Text>();
-    case typ_fachobjekt: return GibEnumerator<Fachobjekt*>();
-    case typ_binaerdaten: return GibEnumerator<Binaerdaten*>();
-    case typ_longinteger: return GibEnumerator<unsigned long long>();
+    case typ_integer:
+        return GibEnumerator<int>();
+    case typ_double:
+        return GibEnumerator<double>();
+    case typ_float:
+        return GibEnumerator<float>();
+    case typ_boolean:
+        return GibEnumerator<bool>();
+    case typ_datum:
+        return GibEnumerator<Datum>();
+    case typ_koordinate:
+        return GibEnumerator<Koordinate>();
+    case typ_string:
+        return GibEnumerator<Text>();
+    case typ_fachobjekt:
+        return GibEnumerator<Fachobjekt*>();
+    case typ_binaerdaten:
+        return GibEnumerator<Binaerdaten*>();
+    case typ_longinteger:
+        return GibEnumerator<unsigned long long>();
     default:
         // The Geometrie* enumerator takes code 19 only and refuses the subtype codes.
         if (m_nTyp == typ_geometrie || Intern::IstGeoUntertyp(m_nTyp))

@@ -29,28 +29,28 @@
 #include <vector>
 
 // The element types AnyType is built for, with their container element types.
-#define VERDIL_ANYTYPE_ELEMENTTYPEN(X) \
-    X(int)                             \
-    X(double)                          \
-    X(float)                           \
-    X(bool)                            \
-    X(unsigned long long)              \
-    X(Verdil::Text)                    \
-    X(Verdil::Datum)                   \
-    X(Verdil::Koordinate)              \
-    X(Verdil::Fachobjekt*)             \
-    X(Verdil::Geometrie*)              \
+#define VERDIL_ANYTYPE_ELEMENTTYPEN(X)                                                                       \
+    X(int)                                                                                                   \
+    X(double)                                                                                                \
+    X(float)                                                                                                 \
+    X(bool)                                                                                                  \
+    X(unsigned long long)                                                                                    \
+    X(Verdil::Text)                                                                                          \
+    X(Verdil::Datum)                                                                                         \
+    X(Verdil::Koordinate)                                                                                    \
+    X(Verdil::Fachobjekt*)                                                                                   \
+    X(Verdil::Geometrie*)                                                                                    \
     X(Verdil::Binaerdaten*)
 
 // The geometry subtypes: single-element members only, their sets and lists are
 // those of Geometrie*.
-#define VERDIL_ANYTYPE_GEOUNTERTYPEN(X) \
-    X(Verdil::GeoPunkt*)                \
-    X(Verdil::GeoPfad*)                 \
-    X(Verdil::GeoLinie*)                \
-    X(Verdil::GeoSpline*)               \
-    X(Verdil::GeoKreisbogen*)           \
-    X(Verdil::GeoFlaeche*)              \
+#define VERDIL_ANYTYPE_GEOUNTERTYPEN(X)                                                                      \
+    X(Verdil::GeoPunkt*)                                                                                     \
+    X(Verdil::GeoPfad*)                                                                                      \
+    X(Verdil::GeoLinie*)                                                                                     \
+    X(Verdil::GeoSpline*)                                                                                    \
+    X(Verdil::GeoKreisbogen*)                                                                                \
+    X(Verdil::GeoFlaeche*)                                                                                   \
     X(Verdil::GeoVolumen*)
 
 namespace Verdil {
@@ -160,7 +160,10 @@ struct AnyType::Art<Koordinate> {
     // A single coordinate takes a record of the process-wide pool.
     static void Baue(AnyType& v) { v.Fach<Koordinate::KoordType*>() = KoordTypeSpeicher::Belege(); }
     static void Raeume(AnyType& v) { KoordTypeSpeicher::GibFrei(v.Fach<Koordinate::KoordType*>()); }
-    static void Schreibe(AnyType& v, Koordinate const& w) { *v.Fach<Koordinate::KoordType*>() = Koordinate::KoordType(w); }
+    static void Schreibe(AnyType& v, Koordinate const& w)
+    {
+        *v.Fach<Koordinate::KoordType*>() = Koordinate::KoordType(w);
+    }
     static Koordinate Lies(AnyType const& v) { return Koordinate(*v.Fach<Koordinate::KoordType*>()); }
     static Text Textform(Koordinate const& w) { return w.GibText(); }
 };
@@ -170,7 +173,7 @@ struct AnyType::Art<Binaerdaten*> {
     using Wert = Binaerdaten*;
     using Element = Binaerdaten*;
     static constexpr eTyp kTyp = typ_binaerdaten;
-    static constexpr bool kObjekt = true;   // shared by pointer; destroyed only when owned
+    static constexpr bool kObjekt = true; // shared by pointer; destroyed only when owned
     static constexpr char const* kMenge = "BinaerMenge[";
     static constexpr char const* kListe = "BinaerListe[";
 
@@ -189,8 +192,8 @@ struct AnyType::Art<Binaerdaten*> {
 struct AnyType::Referenzart {
     using Element = PasIdentifizierer;
     static constexpr eTyp kTyp = typ_fachobjekt;
-    static constexpr bool kObjekt = true;     // destroyed only when owned
-    static constexpr bool kReferenz = true;   // held by identifier, resolved on reading
+    static constexpr bool kObjekt = true;   // destroyed only when owned
+    static constexpr bool kReferenz = true; // held by identifier, resolved on reading
 
     static void Baue(AnyType& v) { v.Fach<uint64_t>() = 0; }
     static void Raeume(AnyType&) {}
@@ -236,8 +239,8 @@ struct AnyType::Art<Geometrie*> {
     using Wert = Geometrie*;
     using Element = Geometrie*;
     static constexpr eTyp kTyp = typ_geometrie;
-    static constexpr eTyp kMulti = typ_leer;   // no multi code of its own
-    static constexpr bool kObjekt = true;      // shared by pointer; destroyed only when owned
+    static constexpr eTyp kMulti = typ_leer; // no multi code of its own
+    static constexpr bool kObjekt = true;    // shared by pointer; destroyed only when owned
     static constexpr bool kGeometrie = true;
     static constexpr bool kUntertyp = false;
     static constexpr char const* kMenge = "GeometrieMenge[";
@@ -265,13 +268,27 @@ struct AnyType::Geoart : AnyType::Art<Geometrie*> {
     static G* Wandle(Geometrie* g) { return dynamic_cast<G*>(g); }
 };
 
-template <> struct AnyType::Art<GeoPunkt*> : Geoart<GeoPunkt, typ_punkt, typ_multipunkt, true> {};
-template <> struct AnyType::Art<GeoPfad*> : Geoart<GeoPfad, typ_pfad, typ_leer, false> {};
-template <> struct AnyType::Art<GeoLinie*> : Geoart<GeoLinie, typ_linie, typ_multilinie, false> {};
-template <> struct AnyType::Art<GeoSpline*> : Geoart<GeoSpline, typ_spline, typ_leer, false> {};
-template <> struct AnyType::Art<GeoKreisbogen*> : Geoart<GeoKreisbogen, typ_kreisbogen, typ_leer, false> {};
-template <> struct AnyType::Art<GeoFlaeche*> : Geoart<GeoFlaeche, typ_flaeche, typ_multiflaeche, true> {};
-template <> struct AnyType::Art<GeoVolumen*> : Geoart<GeoVolumen, typ_volumen, typ_multivolumen, false> {};
+template <>
+struct AnyType::Art<GeoPunkt*> : Geoart<GeoPunkt, typ_punkt, typ_multipunkt, true> {
+};
+template <>
+struct AnyType::Art<GeoPfad*> : Geoart<GeoPfad, typ_pfad, typ_leer, false> {
+};
+template <>
+struct AnyType::Art<GeoLinie*> : Geoart<GeoLinie, typ_linie, typ_multilinie, false> {
+};
+template <>
+struct AnyType::Art<GeoSpline*> : Geoart<GeoSpline, typ_spline, typ_leer, false> {
+};
+template <>
+struct AnyType::Art<GeoKreisbogen*> : Geoart<GeoKreisbogen, typ_kreisbogen, typ_leer, false> {
+};
+template <>
+struct AnyType::Art<GeoFlaeche*> : Geoart<GeoFlaeche, typ_flaeche, typ_multiflaeche, true> {
+};
+template <>
+struct AnyType::Art<GeoVolumen*> : Geoart<GeoVolumen, typ_volumen, typ_multivolumen, false> {
+};
 
 // ------------------------------------------------------------ helpers
 
@@ -282,8 +299,14 @@ struct NichtsSchonen {
 
 // The object behind an element: the pointer itself, or what a reference
 // resolves to (null for none).
-inline VerdilObjekt const* AlsObjekt(VerdilObjekt const* objekt) { return objekt; }
-inline VerdilObjekt const* AlsObjekt(PasIdentifizierer const& kennung) { return static_cast<Fachobjekt*>(kennung); }
+inline VerdilObjekt const* AlsObjekt(VerdilObjekt const* objekt)
+{
+    return objekt;
+}
+inline VerdilObjekt const* AlsObjekt(PasIdentifizierer const& kennung)
+{
+    return static_cast<Fachobjekt*>(kennung);
+}
 
 // The objects a setter hands in: clearing an owning value must not destroy
 // them, or the value would store what it has just destroyed.
@@ -311,15 +334,27 @@ private:
 struct AnyType::Intern {
     // Traits of the geometry family, and of its subtypes only.
     template <class A>
-    static constexpr bool kGeometrie = requires { requires A::kGeometrie; };
+    static constexpr bool kGeometrie = requires
+    {
+        requires A::kGeometrie;
+    };
     template <class A>
-    static constexpr bool kUntertyp = requires { requires A::kUntertyp; };
+    static constexpr bool kUntertyp = requires
+    {
+        requires A::kUntertyp;
+    };
     // Traits of references to domain objects (18).
     template <class A>
-    static constexpr bool kReferenz = requires { requires A::kReferenz; };
+    static constexpr bool kReferenz = requires
+    {
+        requires A::kReferenz;
+    };
     // Traits of the numbers, whose single value lies in the slot as it is.
     template <class A>
-    static constexpr bool kZahl = requires { requires A::kZahl; };
+    static constexpr bool kZahl = requires
+    {
+        requires A::kZahl;
+    };
 
     // An element as the caller gives it, and as the container holds it: the same
     // but for references, whose containers hold handles.
@@ -371,9 +406,15 @@ struct AnyType::Intern {
 
     // Appends to a list, offers to a set.
     template <class X>
-    static void Nimm(Liste<X>& c, X const& x) { c.push_back(x); }
+    static void Nimm(Liste<X>& c, X const& x)
+    {
+        c.push_back(x);
+    }
     template <class X>
-    static void Nimm(Menge<X>& c, X const& x) { c.insert(x); }
+    static void Nimm(Menge<X>& c, X const& x)
+    {
+        c.insert(x);
+    }
 
     static bool IstGeoUntertyp(int typ) { return typ >= typ_punkt && typ <= typ_multivolumen; }
 
@@ -381,7 +422,7 @@ struct AnyType::Intern {
     static bool Passt(int gespeichert, int verlangt)
     {
         return gespeichert == verlangt || (gespeichert == typ_geometrie && IstGeoUntertyp(verlangt)) ||
-               (verlangt == typ_geometrie && IstGeoUntertyp(gespeichert));
+            (verlangt == typ_geometrie && IstGeoUntertyp(gespeichert));
     }
 
     // The wanted type of a refusal: T's code, and for a subtype with a multi code
@@ -402,17 +443,25 @@ struct AnyType::Intern {
     {
         switch (typ) {
         case typ_punkt:
-        case typ_multipunkt: return dynamic_cast<GeoPunkt const*>(g) != nullptr;
-        case typ_pfad: return dynamic_cast<GeoPfad const*>(g) != nullptr;
+        case typ_multipunkt:
+            return dynamic_cast<GeoPunkt const*>(g) != nullptr;
+        case typ_pfad:
+            return dynamic_cast<GeoPfad const*>(g) != nullptr;
         case typ_linie:
-        case typ_multilinie: return dynamic_cast<GeoLinie const*>(g) != nullptr;
-        case typ_spline: return dynamic_cast<GeoSpline const*>(g) != nullptr;
-        case typ_kreisbogen: return dynamic_cast<GeoKreisbogen const*>(g) != nullptr;
+        case typ_multilinie:
+            return dynamic_cast<GeoLinie const*>(g) != nullptr;
+        case typ_spline:
+            return dynamic_cast<GeoSpline const*>(g) != nullptr;
+        case typ_kreisbogen:
+            return dynamic_cast<GeoKreisbogen const*>(g) != nullptr;
         case typ_flaeche:
-        case typ_multiflaeche: return dynamic_cast<GeoFlaeche const*>(g) != nullptr;
+        case typ_multiflaeche:
+            return dynamic_cast<GeoFlaeche const*>(g) != nullptr;
         case typ_volumen:
-        case typ_multivolumen: return dynamic_cast<GeoVolumen const*>(g) != nullptr;
-        default: return true;
+        case typ_multivolumen:
+            return dynamic_cast<GeoVolumen const*>(g) != nullptr;
+        default:
+            return true;
         }
     }
 
@@ -422,16 +471,36 @@ struct AnyType::Intern {
     static bool MitArt(int typ, F&& f)
     {
         switch (typ) {
-        case typ_integer: f(Art<int>{}); return true;
-        case typ_double: f(Art<double>{}); return true;
-        case typ_float: f(Art<float>{}); return true;
-        case typ_boolean: f(Art<bool>{}); return true;
-        case typ_datum: f(Art<Datum>{}); return true;
-        case typ_koordinate: f(Art<Koordinate>{}); return true;
-        case typ_string: f(Art<Text>{}); return true;
-        case typ_fachobjekt: f(Art<Fachobjekt*>{}); return true;
-        case typ_binaerdaten: f(Art<Binaerdaten*>{}); return true;
-        case typ_longinteger: f(Art<unsigned long long>{}); return true;
+        case typ_integer:
+            f(Art<int>{});
+            return true;
+        case typ_double:
+            f(Art<double>{});
+            return true;
+        case typ_float:
+            f(Art<float>{});
+            return true;
+        case typ_boolean:
+            f(Art<bool>{});
+            return true;
+        case typ_datum:
+            f(Art<Datum>{});
+            return true;
+        case typ_koordinate:
+            f(Art<Koordinate>{});
+            return true;
+        case typ_string:
+            f(Art<Text>{});
+            return true;
+        case typ_fachobjekt:
+            f(Art<Fachobjekt*>{});
+            return true;
+        case typ_binaerdaten:
+            f(Art<Binaerdaten*>{});
+            return true;
+        case typ_longinteger:
+            f(Art<unsigned long long>{});
+            return true;
         default:
             // Every geometry code holds Geometrie*.
             if (typ == typ_geometrie || IstGeoUntertyp(typ)) {
@@ -517,7 +586,8 @@ struct AnyType::Intern {
     }
     [[noreturn]] static void WirfIndex(AnyType const& v)
     {
-        throw UnerlaubterBereich(Wertmeldung::kIndexZuGross, at_IndexFalsch, mt_fehler, const_cast<AnyType*>(&v));
+        throw UnerlaubterBereich(Wertmeldung::kIndexZuGross, at_IndexFalsch, mt_fehler,
+                                 const_cast<AnyType*>(&v));
     }
 
     // Destroys an object the value owns, unless the caller hands it in again.
@@ -558,8 +628,8 @@ struct AnyType::Intern {
     // Whether the code is that of a number.
     static constexpr bool IstZahlcode(int typ)
     {
-#define VERDIL_ANYTYPE_ZAHLCODE(T)         \
-    if (kZahl<Art<T>> && typ == Art<T>::kTyp) \
+#define VERDIL_ANYTYPE_ZAHLCODE(T)                                                                           \
+    if (kZahl<Art<T>> && typ == Art<T>::kTyp)                                                                \
         return true;
         VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_ZAHLCODE)
 #undef VERDIL_ANYTYPE_ZAHLCODE
@@ -574,8 +644,8 @@ struct AnyType::Intern {
 
     // The container class that a set or list of A holds in the slot.
     template <class A, eAggreg Aggregation>
-    using Slotcontainer = std::conditional_t<Aggregation == agg_menge, Menge<typename A::Element>,
-                                             Liste<typename A::Element>>;
+    using Slotcontainer =
+        std::conditional_t<Aggregation == agg_menge, Menge<typename A::Element>, Liste<typename A::Element>>;
 
     // A copy of the value's set or list as C (Menge<X> or Liste<X>): the stored
     // container itself, or (references read as Fachobjekt*) one with every

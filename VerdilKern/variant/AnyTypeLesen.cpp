@@ -131,7 +131,8 @@ T AnyType::GibBei(unsigned int index) const
         if (index >= size())
             Intern::WirfIndex(*this);
         if (m_nAggregation == agg_menge)
-            throw UnerlaubterBereich(M::kMengeUngeordnet, at_IndexFalsch, mt_fehler, const_cast<AnyType*>(this));
+            throw UnerlaubterBereich(M::kMengeUngeordnet, at_IndexFalsch, mt_fehler,
+                                     const_cast<AnyType*>(this));
         Enumeratorhalter<T> halter{GibEnumerator<T>()};
         AnyEnumerator<T>& e = *halter.enumerator;
         for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter())
@@ -177,8 +178,9 @@ bool AnyType::IstEnthalten(T const& wert) const
     } else {
         eTyp const k = TypVon<T>();
         if (m_nTyp != k)
-            Intern::WirfUnpassend(*this, AlsText(k, agg_ohne) + M::kOder + AlsText(k, agg_liste) + M::kOder +
-                                             AlsText(k, agg_menge));
+            Intern::WirfUnpassend(*this,
+                                  AlsText(k, agg_ohne) + M::kOder + AlsText(k, agg_liste) + M::kOder +
+                                      AlsText(k, agg_menge));
         Enumeratorhalter<T> halter{GibEnumerator<T>()};
         AnyEnumerator<T>& e = *halter.enumerator;
         for (; !e.IstBeendet(); e.Weiter())
@@ -188,21 +190,21 @@ bool AnyType::IstEnthalten(T const& wert) const
     }
 }
 
-#define VERDIL_ANYTYPE_LESEN(T)                                      \
-    template eTyp AnyType::TypVon<T>();                              \
-    template eTyp AnyType::TypVon<Menge<T>>();                       \
-    template eTyp AnyType::TypVon<Liste<T>>();                       \
-    template eAggreg AnyType::AggregationVon<T>();                   \
-    template eAggreg AnyType::AggregationVon<Menge<T>>();            \
-    template eAggreg AnyType::AggregationVon<Liste<T>>();            \
-    template bool AnyType::IstTypPassend<T>() const;                 \
-    template T AnyType::Gib<T>() const;                              \
-    template Menge<T> AnyType::Gib<Menge<T>>() const;                \
-    template Liste<T> AnyType::Gib<Liste<T>>() const;                \
-    template T AnyType::GibAnfangswert<T>() const;                   \
-    template T AnyType::GibBei<T>(unsigned int) const;               \
-    template void AnyType::GibAlle<T>(T* const) const;               \
-    template int AnyType::Vergleiche<T>(T const&, T const&) const;   \
+#define VERDIL_ANYTYPE_LESEN(T)                                                                              \
+    template eTyp AnyType::TypVon<T>();                                                                      \
+    template eTyp AnyType::TypVon<Menge<T>>();                                                               \
+    template eTyp AnyType::TypVon<Liste<T>>();                                                               \
+    template eAggreg AnyType::AggregationVon<T>();                                                           \
+    template eAggreg AnyType::AggregationVon<Menge<T>>();                                                    \
+    template eAggreg AnyType::AggregationVon<Liste<T>>();                                                    \
+    template bool AnyType::IstTypPassend<T>() const;                                                         \
+    template T AnyType::Gib<T>() const;                                                                      \
+    template Menge<T> AnyType::Gib<Menge<T>>() const;                                                        \
+    template Liste<T> AnyType::Gib<Liste<T>>() const;                                                        \
+    template T AnyType::GibAnfangswert<T>() const;                                                           \
+    template T AnyType::GibBei<T>(unsigned int) const;                                                       \
+    template void AnyType::GibAlle<T>(T* const) const;                                                       \
+    template int AnyType::Vergleiche<T>(T const&, T const&) const;                                           \
     template bool AnyType::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_LESEN)
 #undef VERDIL_ANYTYPE_LESEN
@@ -220,14 +222,14 @@ template PasIdentifizierer AnyType::Gib<PasIdentifizierer>() const;
 template Menge<PasIdentifizierer> AnyType::Gib<Menge<PasIdentifizierer>>() const;
 template Liste<PasIdentifizierer> AnyType::Gib<Liste<PasIdentifizierer>>() const;
 
-#define VERDIL_ANYTYPE_LESEN_GEO(T)                  \
-    template eTyp AnyType::TypVon<T>();              \
-    template eAggreg AnyType::AggregationVon<T>();   \
-    template bool AnyType::IstTypPassend<T>() const; \
-    template T AnyType::Gib<T>() const;              \
-    template T AnyType::GibAnfangswert<T>() const;   \
-    template T AnyType::GibBei<T>(unsigned int) const; \
-    template void AnyType::GibAlle<T>(T* const) const; \
+#define VERDIL_ANYTYPE_LESEN_GEO(T)                                                                          \
+    template eTyp AnyType::TypVon<T>();                                                                      \
+    template eAggreg AnyType::AggregationVon<T>();                                                           \
+    template bool AnyType::IstTypPassend<T>() const;                                                         \
+    template T AnyType::Gib<T>() const;                                                                      \
+    template T AnyType::GibAnfangswert<T>() const;                                                           \
+    template T AnyType::GibBei<T>(unsigned int) const;                                                       \
+    template void AnyType::GibAlle<T>(T* const) const;                                                       \
     template bool AnyType::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_LESEN_GEO)
 #undef VERDIL_ANYTYPE_LESEN_GEO

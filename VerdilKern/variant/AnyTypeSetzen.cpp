@@ -275,26 +275,26 @@ void AnyType::LoescheBei(unsigned int index)
         Intern::WirfNichtUnterstuetzt(*this, M::kAnyTypeNichtUnterstuetzt);
 }
 
-#define VERDIL_ANYTYPE_SETZEN(T)                                        \
-    template void AnyType::Setze<T>(T const&);                          \
-    template void AnyType::Setze<Menge<T>>(Menge<T> const&);            \
-    template void AnyType::Setze<Liste<T>>(Liste<T> const&);            \
-    template void AnyType::Setze<T>(T const*, unsigned int);            \
-    template AnyType* AnyType::Erzeuge<T>(T const&);                    \
-    template AnyType* AnyType::Erzeuge<T>(T const&, bool);              \
-    template void AnyType::FuegeHinzu<T>(T const&);                     \
-    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);    \
+#define VERDIL_ANYTYPE_SETZEN(T)                                                                             \
+    template void AnyType::Setze<T>(T const&);                                                               \
+    template void AnyType::Setze<Menge<T>>(Menge<T> const&);                                                 \
+    template void AnyType::Setze<Liste<T>>(Liste<T> const&);                                                 \
+    template void AnyType::Setze<T>(T const*, unsigned int);                                                 \
+    template AnyType* AnyType::Erzeuge<T>(T const&);                                                         \
+    template AnyType* AnyType::Erzeuge<T>(T const&, bool);                                                   \
+    template void AnyType::FuegeHinzu<T>(T const&);                                                          \
+    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
     template void AnyType::Loesche<T>(T const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_SETZEN)
 #undef VERDIL_ANYTYPE_SETZEN
 
-#define VERDIL_ANYTYPE_SETZEN_GEO(T)                                    \
-    template void AnyType::Setze<T>(T const&);                          \
-    template void AnyType::Setze<T>(T const*, unsigned int);            \
-    template AnyType* AnyType::Erzeuge<T>(T const&);                    \
-    template AnyType* AnyType::Erzeuge<T>(T const&, bool);              \
-    template void AnyType::FuegeHinzu<T>(T const&);                     \
-    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);    \
+#define VERDIL_ANYTYPE_SETZEN_GEO(T)                                                                         \
+    template void AnyType::Setze<T>(T const&);                                                               \
+    template void AnyType::Setze<T>(T const*, unsigned int);                                                 \
+    template AnyType* AnyType::Erzeuge<T>(T const&);                                                         \
+    template AnyType* AnyType::Erzeuge<T>(T const&, bool);                                                   \
+    template void AnyType::FuegeHinzu<T>(T const&);                                                          \
+    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
     template void AnyType::Loesche<T>(T const&);
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_SETZEN_GEO)
 #undef VERDIL_ANYTYPE_SETZEN_GEO

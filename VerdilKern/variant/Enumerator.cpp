@@ -23,9 +23,9 @@ namespace {
 // The catalogue's element types are walked by the catalogue's own enumerators,
 // never by a value enumerator.
 template <class T>
-constexpr bool kKatalogtyp = std::is_same_v<T, Profil*> || std::is_same_v<T, Version*> ||
-                             std::is_same_v<T, Version const*> || std::is_same_v<T, Objektart const*> ||
-                             std::is_same_v<T, Eigenschaft const*>;
+constexpr bool kKatalogtyp =
+    std::is_same_v<T, Profil*> || std::is_same_v<T, Version*> || std::is_same_v<T, Version const*> ||
+    std::is_same_v<T, Objektart const*> || std::is_same_v<T, Eigenschaft const*>;
 
 template <class T>
 KatalogEnumeratorLeser<T>& Katalogleser()
@@ -58,8 +58,7 @@ void SetzeProfilEnumeratorLeser(KatalogEnumeratorLeser<T> leser)
 Enumerator::Enumerator() = default;
 
 // A copy is a new kernel object of its own.
-Enumerator::Enumerator(Enumerator const&)
-    : VerdilObjekt()
+Enumerator::Enumerator(Enumerator const&) : VerdilObjekt()
 {
 }
 
@@ -115,9 +114,9 @@ T Enumerator::GibObjekt() const
                        at_TypUnbekannt, mt_fehler, const_cast<Enumerator*>(this));
 }
 
-#define VERDIL_ENUMERATOR(T)                          \
-    template T Enumerator::GibObjekt<T>() const;      \
-    template void SetzeKatalogEnumeratorLeser<T>(KatalogEnumeratorLeser<T>); \
+#define VERDIL_ENUMERATOR(T)                                                                                 \
+    template T Enumerator::GibObjekt<T>() const;                                                             \
+    template void SetzeKatalogEnumeratorLeser<T>(KatalogEnumeratorLeser<T>);                                 \
     template void SetzeProfilEnumeratorLeser<T>(KatalogEnumeratorLeser<T>);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ENUMERATOR)

@@ -11,8 +11,7 @@ class Version;
 class Objektart;
 class Eigenschaft;
 
-TextEnumerator::TextEnumerator()
-    : m_bInitialisieren(true), m_pObjekt(nullptr)
+TextEnumerator::TextEnumerator() : m_bInitialisieren(true), m_pObjekt(nullptr)
 {
 }
 

@@ -27,7 +27,8 @@ void AttributeContentHandler::startElement(XMLCh const*, XMLCh const* localName,
     if (m_pSuche->admitsEbene(m_nEbene)) {
         for (XMLSize_t i = 0, n = attrs.getLength(); i < n; ++i) {
             if (m_pSuche->hasName(attrs.getQName(i))) {
-                m_pReader->setAttributeContent(transcodeFromXMLCh(localName), transcodeFromXMLCh(attrs.getValue(i)));
+                m_pReader->setAttributeContent(transcodeFromXMLCh(localName),
+                                               transcodeFromXMLCh(attrs.getValue(i)));
                 m_pReader->stopParsing();
             }
         }

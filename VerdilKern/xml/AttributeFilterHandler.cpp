@@ -33,10 +33,9 @@ void AttributeFilterHandler::startElement(XMLCh const* uri, XMLCh const* localNa
             if (!m_pSuche->hasName(attrs.getQName(i)))
                 continue;
             m_SecondRecord.set(uri, localName, qName, attrs, m_nEbene);
-            m_pReader->setTopElementAttribute(transcodeFromXMLCh(m_FirstRecord.getLocalName()),
-                                              transcodeFromXMLCh(localName),
-                                              transcodeFromXMLCh(attrs.getQName(i)),
-                                              transcodeFromXMLCh(attrs.getValue(i)));
+            m_pReader->setTopElementAttribute(
+                transcodeFromXMLCh(m_FirstRecord.getLocalName()), transcodeFromXMLCh(localName),
+                transcodeFromXMLCh(attrs.getQName(i)), transcodeFromXMLCh(attrs.getValue(i)));
             m_nKnotenebene = m_nEbene - 1;
             m_pReader->stopParsing();
             treffer = true;

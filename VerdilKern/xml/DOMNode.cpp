@@ -37,7 +37,8 @@ constexpr XMLSize_t kXmlnsLaenge = 5;
 
 std::string DomText(char const* praefix, char const* operation, DOMException const& e)
 {
-    return std::string(praefix) + "\"" + operation + "\": " + Texte::kErrorCode + std::to_string(e.code) + "\n";
+    return std::string(praefix) + "\"" + operation + "\": " + Texte::kErrorCode + std::to_string(e.code) +
+        "\n";
 }
 
 // "getFirstChild" and its kin: ParsingError.
@@ -76,7 +77,8 @@ public:
     {
         m_pDatei = std::fopen(Verdil::basic_to_platform_encoding(datei, false).c_str(), "wb");
         if (m_pDatei == nullptr)
-            throw ParsingError(std::string(Texte::kFileNotWritable) + datei + "\": " + std::strerror(errno) + "\n");
+            throw ParsingError(std::string(Texte::kFileNotWritable) + datei + "\": " + std::strerror(errno) +
+                               "\n");
     }
     ~Dateiziel() override
     {
@@ -118,7 +120,8 @@ public:
     std::string m_strText;
 };
 
-template <class T> struct Freigabe {
+template <class T>
+struct Freigabe {
     T* p;
     ~Freigabe()
     {
@@ -338,8 +341,8 @@ std::string DOMNode::getDocumentUri() const
 {
     PruefeKnoten();
     DOMDocument const* dokument = m_pKnoten->getNodeType() == Knoten::DOCUMENT_NODE
-                                      ? static_cast<DOMDocument const*>(m_pKnoten)
-                                      : m_pKnoten->getOwnerDocument();
+        ? static_cast<DOMDocument const*>(m_pKnoten)
+        : m_pKnoten->getOwnerDocument();
     return dokument != nullptr ? transcodeFromXMLCh(dokument->getDocumentURI()) : std::string();
 }
 
@@ -473,7 +476,8 @@ bool DOMNode::getNamespacePrefix(std::string const& uri, std::string& prefix) co
                 // Only declarations count: an ordinary attribute that happens to
                 // hold the URI as its value names no prefix.
                 XMLCh const* praefix = DeklarierterPraefix(a->getNodeName());
-                if (praefix != nullptr && XMLString::compareIString(a->getNodeValue(), gesucht.c_str()) == 0) {
+                if (praefix != nullptr &&
+                    XMLString::compareIString(a->getNodeValue(), gesucht.c_str()) == 0) {
                     prefix = transcodeFromXMLCh(praefix);
                     return true;
                 }
@@ -571,7 +575,8 @@ void DOMNode::serialize(FormatTargetHolder& target, std::string const& encoding)
     Schreibe(&target, nullptr, encoding);
 }
 
-void DOMNode::Schreibe(FormatTargetHolder* speicher, std::string const* datei, std::string const& encoding) const
+void DOMNode::Schreibe(FormatTargetHolder* speicher, std::string const* datei,
+                       std::string const& encoding) const
 {
     PruefeKnoten();
     if (isNestedDeeperThan(m_pKnoten, kMaxNodeDepth)) {

@@ -117,7 +117,8 @@ void PruefeSrsDimension(DOMNode const& element, DOMNode const& geometrie, unsign
     if (angabe.empty())
         angabe = geometrie.getAttributeByName("srsDimension");
     if (!angabe.empty() && angabe != std::to_string(dimension))
-        throw FormatError(T::kSrsDimension + angabe + T::kSrsDimensionDiffers + std::to_string(dimension) + ".");
+        throw FormatError(T::kSrsDimension + angabe + T::kSrsDimensionDiffers + std::to_string(dimension) +
+                          ".");
 }
 
 // A position element: X, Y and Z children, each at most once meaningful.

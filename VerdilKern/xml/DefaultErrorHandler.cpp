@@ -4,7 +4,9 @@
 
 namespace XercesXML {
 
-DefaultErrorHandler::DefaultErrorHandler(std::ostream& stream) : m_strom(stream) {}
+DefaultErrorHandler::DefaultErrorHandler(std::ostream& stream) : m_strom(stream)
+{
+}
 
 void DefaultErrorHandler::warning(std::string const& text)
 {

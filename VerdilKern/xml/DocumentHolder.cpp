@@ -18,7 +18,9 @@ Sync::CriticalRegion& Zaehlersperre()
 
 } // namespace
 
-DocumentHolder::DocumentHolder() : m_nAnzahl(1), m_pBaum(nullptr), m_pEltern(nullptr) {}
+DocumentHolder::DocumentHolder() : m_nAnzahl(1), m_pBaum(nullptr), m_pEltern(nullptr)
+{
+}
 
 DocumentHolder::DocumentHolder(XERCES_CPP_NAMESPACE::DOMNode* tree)
     : m_nAnzahl(1), m_pBaum(tree), m_pEltern(nullptr)

@@ -47,8 +47,9 @@ Ort Schema(Ort const& ort)
     if (ort.empty() || !IstBuchstabe(ort[0]))
         return {};
     size_t i = 1;
-    while (i < ort.size() && (IstBuchstabe(ort[i]) || (ort[i] >= u'0' && ort[i] <= u'9') || ort[i] == u'+' ||
-                              ort[i] == u'-' || ort[i] == u'.'))
+    while (i < ort.size() &&
+           (IstBuchstabe(ort[i]) || (ort[i] >= u'0' && ort[i] <= u'9') || ort[i] == u'+' || ort[i] == u'-' ||
+            ort[i] == u'.'))
         ++i;
     if (i < 2 || i >= ort.size() || ort[i] != u':')
         return {};
@@ -70,14 +71,15 @@ int Hexwert(char16_t c)
 // "file:///a/b%20c" and "file://localhost/a/b c" give "/a/b c".
 Ort DateiPfad(Ort const& url)
 {
-    Ort rest = url.substr(5);   // after "file:"
+    Ort rest = url.substr(5); // after "file:"
     if (rest.rfind(u"//", 0) == 0) {
         size_t const pfad = rest.find(u'/', 2);
         rest = pfad == Ort::npos ? Ort() : rest.substr(pfad);
     }
     std::string bytes;
     for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == u'%' && i + 2 < rest.size() && Hexwert(rest[i + 1]) >= 0 && Hexwert(rest[i + 2]) >= 0) {
+        if (rest[i] == u'%' && i + 2 < rest.size() && Hexwert(rest[i + 1]) >= 0 &&
+            Hexwert(rest[i + 2]) >= 0) {
             bytes.push_back(static_cast<char>(Hexwert(rest[i + 1]) * 16 + Hexwert(rest[i + 2])));
             i += 2;
         } else {
@@ -167,7 +169,7 @@ InputSource* EntityResolver::resolveEntity(XMLResourceIdentifier* id)
     case XMLResourceIdentifier::SchemaRedefine: {
         Ort const ort = expandLocation(systemId, id->getBaseURI());
         if (ort.empty())
-            return nullptr;   // an import without a location: nothing to read
+            return nullptr; // an import without a location: nothing to read
         // The document names it: a named pipe or a device is not read.
         if (Schema(ort).empty())
             return new GZFileInputSource(ort.c_str(), true);

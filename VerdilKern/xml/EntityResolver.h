@@ -36,7 +36,8 @@ inline constexpr XMLSize_t kEntityExpansionLimit = 50000;
 class VERDIL_EXPORT EntityResolver : public XERCES_CPP_NAMESPACE::XMLEntityResolver {
 public:
     // Null (nothing to read) or a new source, owned by the parser that asked.
-    XERCES_CPP_NAMESPACE::InputSource* resolveEntity(XERCES_CPP_NAMESPACE::XMLResourceIdentifier* id) override;
+    XERCES_CPP_NAMESPACE::InputSource* resolveEntity(
+        XERCES_CPP_NAMESPACE::XMLResourceIdentifier* id) override;
 
     // The system identifier of the document's external DTD subset, from the
     // parser's doctype callback (DOM doctypeDecl, SAX startDTD), which comes
@@ -50,7 +51,8 @@ public:
     // afterwards (setEntityResolver): the last one set is the one asked.
     void install(XERCES_CPP_NAMESPACE::XercesDOMParser& parser,
                  XERCES_CPP_NAMESPACE::SecurityManager* securityManager);
-    void install(XERCES_CPP_NAMESPACE::SAX2XMLReader& reader, XERCES_CPP_NAMESPACE::SecurityManager* securityManager);
+    void install(XERCES_CPP_NAMESPACE::SAX2XMLReader& reader,
+                 XERCES_CPP_NAMESPACE::SecurityManager* securityManager);
 
     // The location a reference names: an absolute path, or a URL with its
     // scheme. A relative reference is taken from its base (a path or a URL; the

@@ -22,12 +22,20 @@ std::string Exception::getMessage() const
     return m_strMessage;
 }
 
-#define XERCESXML_EXCEPTION(Klasse)                                                       \
-    Klasse::Klasse(std::string const& message) : Exception(message, #Klasse) {}           \
-    Klasse::Klasse(Klasse const& other) = default;                                        \
-    Klasse::~Klasse() = default;                                                          \
-    Klasse* Klasse::clone() const { return new Klasse(getMessage()); }                    \
-    void Klasse::raise() const { throw Klasse(*this); }
+#define XERCESXML_EXCEPTION(Klasse)                                                                          \
+    Klasse::Klasse(std::string const& message) : Exception(message, #Klasse)                                 \
+    {                                                                                                        \
+    }                                                                                                        \
+    Klasse::Klasse(Klasse const& other) = default;                                                           \
+    Klasse::~Klasse() = default;                                                                             \
+    Klasse* Klasse::clone() const                                                                            \
+    {                                                                                                        \
+        return new Klasse(getMessage());                                                                     \
+    }                                                                                                        \
+    void Klasse::raise() const                                                                               \
+    {                                                                                                        \
+        throw Klasse(*this);                                                                                 \
+    }
 
 XERCESXML_EXCEPTION(ParsingError)
 XERCESXML_EXCEPTION(NotInitialized)

@@ -34,14 +34,14 @@ private:
     std::string m_strMessage;
 };
 
-#define XERCESXML_EXCEPTION(Klasse)                                                       \
-    class VERDIL_EXPORT Klasse : public Exception {                                       \
-    public:                                                                               \
-        explicit Klasse(std::string const& message);                                      \
-        Klasse(Klasse const& other);                                                      \
-        ~Klasse() override;                                                               \
-        Klasse* clone() const override;                                                   \
-        [[noreturn]] void raise() const override;                                         \
+#define XERCESXML_EXCEPTION(Klasse)                                                                          \
+    class VERDIL_EXPORT Klasse : public Exception {                                                          \
+    public:                                                                                                  \
+        explicit Klasse(std::string const& message);                                                         \
+        Klasse(Klasse const& other);                                                                         \
+        ~Klasse() override;                                                                                  \
+        Klasse* clone() const override;                                                                      \
+        [[noreturn]] void raise() const override;                                                            \
     };
 
 XERCESXML_EXCEPTION(ParsingError)

@@ -4,7 +4,9 @@
 
 namespace XercesXML {
 
-FormatTargetHolder::FormatTargetHolder() : m_pZiel(nullptr) {}
+FormatTargetHolder::FormatTargetHolder() : m_pZiel(nullptr)
+{
+}
 
 FormatTargetHolder::~FormatTargetHolder()
 {

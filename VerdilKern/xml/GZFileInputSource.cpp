@@ -116,7 +116,9 @@ GZInputStream::GZInputStream(std::string const& path, bool regularOnly)
 {
 }
 
-GZInputStream::GZInputStream(char const* path) : GZInputStream(std::string(path != nullptr ? path : "")) {}
+GZInputStream::GZInputStream(char const* path) : GZInputStream(std::string(path != nullptr ? path : ""))
+{
+}
 
 GZInputStream::~GZInputStream() = default;
 
@@ -138,14 +140,14 @@ XMLSize_t GZInputStream::readBytes(XMLByte* toFill, XMLSize_t maxToRead)
         // A read error closed the file after the last bytes went out: the data
         // is cut, which the caller must learn instead of an early end.
         if (m_pDatei->getError() != Z_OK)
-            throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad + "\": " +
-                               m_pDatei->getErrorText() + "\n");
+            throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad +
+                               "\": " + m_pDatei->getErrorText() + "\n");
         return 0;
     }
     int const n = m_pDatei->read(toFill, static_cast<unsigned>(std::min<XMLSize_t>(maxToRead, INT_MAX)));
     if (n < 0)
-        throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad + "\": " + m_pDatei->getErrorText() +
-                           "\n");
+        throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad +
+                           "\": " + m_pDatei->getErrorText() + "\n");
     m_nGeliefert += static_cast<XMLFilePos>(n);
     return static_cast<XMLSize_t>(n);
 }
@@ -158,7 +160,8 @@ XMLCh const* GZInputStream::getContentType() const
 // --- GZFileInputSource ----------------------------------------------------------
 
 GZFileInputSource::GZFileInputSource(XMLCh const* path, bool regularOnly)
-    : LocalFileInputSource(Absolut(path).c_str(), XMLPlatformUtils::fgMemoryManager), m_bNurRegulaer(regularOnly)
+    : LocalFileInputSource(Absolut(path).c_str(), XMLPlatformUtils::fgMemoryManager),
+      m_bNurRegulaer(regularOnly)
 {
 }
 

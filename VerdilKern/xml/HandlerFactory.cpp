@@ -53,14 +53,22 @@ HandlerFactory::Stand HandlerFactory::GibStand() const
     auto von = [](auto const& handler) { return Stand{handler->getEbene(), &handler->getPrefixMappings()}; };
     switch (m_nAktuell) {
     case kKeiner:
-    case kValidierer: return Stand{0, &KeineDeklarationen()};
-    case kElementsuche: return von(m_pElementsuche);
-    case kAttributsuche: return von(m_pAttributsuche);
-    case kAttributinhalt: return von(m_pAttributinhalt);
-    case kKindfilter: return von(m_pKindfilter);
-    case kAttributfilter: return von(m_pAttributfilter);
-    case kNaechstesfilter: return von(m_pNaechstesfilter);
-    default: throw ParsingError(SAXMeldung::kFalscherHandler);
+    case kValidierer:
+        return Stand{0, &KeineDeklarationen()};
+    case kElementsuche:
+        return von(m_pElementsuche);
+    case kAttributsuche:
+        return von(m_pAttributsuche);
+    case kAttributinhalt:
+        return von(m_pAttributinhalt);
+    case kKindfilter:
+        return von(m_pKindfilter);
+    case kAttributfilter:
+        return von(m_pAttributfilter);
+    case kNaechstesfilter:
+        return von(m_pNaechstesfilter);
+    default:
+        throw ParsingError(SAXMeldung::kFalscherHandler);
     }
 }
 
@@ -90,13 +98,15 @@ NodeHandlerElementSearch* HandlerFactory::getNodeHandlerElementSearch(SAXReader*
     return GibSuchhandler(m_pElementsuche, kElementsuche, reader, factory, search);
 }
 
-NodeHandlerAttributeSearch* HandlerFactory::getNodeHandlerAttributeSearch(SAXReader* reader, NodeFactory* factory,
+NodeHandlerAttributeSearch* HandlerFactory::getNodeHandlerAttributeSearch(SAXReader* reader,
+                                                                          NodeFactory* factory,
                                                                           SearchParameters* search)
 {
     return GibSuchhandler(m_pAttributsuche, kAttributsuche, reader, factory, search);
 }
 
-ElementChildFilterHandler* HandlerFactory::getElementChildFilterHandler(SAXReader* reader, NodeFactory* factory,
+ElementChildFilterHandler* HandlerFactory::getElementChildFilterHandler(SAXReader* reader,
+                                                                        NodeFactory* factory,
                                                                         SearchParameters* search)
 {
     return GibSuchhandler(m_pKindfilter, kKindfilter, reader, factory, search);
@@ -114,7 +124,8 @@ NextElementFilterHandler* HandlerFactory::getNextElementFilterHandler(SAXReader*
     return GibSuchhandler(m_pNaechstesfilter, kNaechstesfilter, reader, factory, search);
 }
 
-AttributeContentHandler* HandlerFactory::getAttributeContentHandler(SAXReader* reader, SearchParameters* search)
+AttributeContentHandler* HandlerFactory::getAttributeContentHandler(SAXReader* reader,
+                                                                    SearchParameters* search)
 {
     if (!m_pAttributinhalt)
         m_pAttributinhalt = std::make_unique<AttributeContentHandler>(reader, search);

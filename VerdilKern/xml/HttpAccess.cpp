@@ -148,7 +148,7 @@ struct Uebertragung {
     unsigned long long gesamt = 0;
     bool geprueft = false;
     bool text = false;
-    bool wartendesCR = false;   // a CR at the end of the last piece of a text
+    bool wartendesCR = false; // a CR at the end of the last piece of a text
     long status = 0;
     Abbruch abbruch = Abbruch::Keiner;
     int dateifehler = 0;
@@ -280,7 +280,8 @@ void HttpAccess::composeUrl(char const*, char const* baseUrl, char const* user, 
         url = basis;
     if (addSlash) {
         std::size_t const schraeg = url.rfind('/');
-        if (schraeg != std::string::npos && schraeg + 1 != url.size() && request[0] != '/' && request[0] != '?')
+        if (schraeg != std::string::npos && schraeg + 1 != url.size() && request[0] != '/' &&
+            request[0] != '?')
             url += '/';
     }
     url += request;
@@ -340,7 +341,8 @@ void HttpAccess::PruefeUrl() const
     if (m_strUrl.empty())
         throw GetError(T::kUrlEmpty);
     if (SchemaLaenge(m_strUrl) == 0)
-        throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpScheme + "\n");
+        throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpScheme +
+                       "\n");
 }
 
 std::string HttpAccess::getFile(unsigned int maxBytes, std::string const& outputFile, bool get,
@@ -352,8 +354,8 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::string const& output
     if (!outputFile.empty()) {
         datei.reset(std::fopen(Verdil::basic_to_platform_encoding(outputFile, false).c_str(), "wbe"));
         if (!datei)
-            throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpOutputFile +
-                           outputFile + ": " + std::strerror(errno) + "\n");
+            throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs +
+                           T::kHttpOutputFile + outputFile + ": " + std::strerror(errno) + "\n");
     }
     return getFile(maxBytes, datei.release(), outputFile, get, body);
 }
@@ -444,10 +446,12 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     }
 
     switch (u.abbruch) {
-    case Uebertragung::Abbruch::Keiner: break;
+    case Uebertragung::Abbruch::Keiner:
+        break;
     case Uebertragung::Abbruch::Status:
         throw GetError(fehler(T::kHttpStatus + std::to_string(u.status) + "."));
-    case Uebertragung::Abbruch::Grenze: throw SafetyException(fehler(T::kHttpMaxBytes));
+    case Uebertragung::Abbruch::Grenze:
+        throw SafetyException(fehler(T::kHttpMaxBytes));
     case Uebertragung::Abbruch::Datei:
         throw GetError(fehler(T::kHttpOutputFile + outputFile + ": " + std::strerror(u.dateifehler)));
     case Uebertragung::Abbruch::Ausnahme:

@@ -47,8 +47,8 @@ public:
     // addSlash a "/" goes between a base URL that does not end in "/" and a
     // request that begins with neither "/" nor "?". MalformedUrl for a null base
     // URL or request.
-    virtual void composeUrl(char const* agentName, char const* baseUrl, char const* user, char const* password,
-                            char const* request, bool addSlash);
+    virtual void composeUrl(char const* agentName, char const* baseUrl, char const* user,
+                            char const* password, char const* request, bool addSlash);
     // Stores the URL and forgets earlier credentials; credentials written into
     // the URL (user:password@, percent-encoded) are taken out of it and kept.
     virtual void setUrl(char const* url);
@@ -70,7 +70,8 @@ protected:
     // an answer other than 2xx or an output file that cannot be written (what
     // was written so far stays); SafetyException when the body exceeds the byte
     // limit (the bytes of the read that passes it are neither kept nor written).
-    std::string getFile(unsigned int maxBytes, std::string const& outputFile, bool get, std::string const& body);
+    std::string getFile(unsigned int maxBytes, std::string const& outputFile, bool get,
+                        std::string const& body);
     // The same into an open stream, which this call closes in every case; the
     // name only appears in messages.
     std::string getFile(unsigned int maxBytes, std::FILE* datei, std::string const& name, bool get,

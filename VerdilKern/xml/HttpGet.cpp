@@ -4,7 +4,9 @@ namespace XercesXML {
 
 HttpGet::HttpGet() = default;
 
-HttpGet::HttpGet(char const* url) : HttpAccess(url) {}
+HttpGet::HttpGet(char const* url) : HttpAccess(url)
+{
+}
 
 std::string HttpGet::execute(unsigned int maxBytes, std::string const& outputFile)
 {

@@ -4,7 +4,9 @@ namespace XercesXML {
 
 HttpPost::HttpPost() = default;
 
-HttpPost::HttpPost(char const* url) : HttpAccess(url) {}
+HttpPost::HttpPost(char const* url) : HttpAccess(url)
+{
+}
 
 void HttpPost::composeUrl(char const* agentName, char const* baseUrl, char const* user, char const* password,
                           char const* request)

@@ -8,7 +8,9 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace XercesXML {
 
-InputStream::InputStream(AbstractInputSource* source) : m_pQuelle(source) {}
+InputStream::InputStream(AbstractInputSource* source) : m_pQuelle(source)
+{
+}
 
 XMLFilePos InputStream::curPos() const
 {

@@ -162,8 +162,9 @@ void NodeFactory::initialize()
     } catch (DOMException const& e) {
         throw ParsingError(DomText(e));
     } catch (structured_exception const& e) {
-        throw ParsingError(format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
-                           "\n");
+        throw ParsingError(
+            format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
+            "\n");
     } catch (std::exception const& e) {
         throw ParsingError(std::string(e.what()) + "\n");
     } catch (...) {
@@ -196,8 +197,9 @@ void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name
         } catch (SAXException const& e) {
             throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
         } catch (structured_exception const& e) {
-            throw ParsingError(format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
-                               "\n");
+            throw ParsingError(
+                format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
+                "\n");
         } catch (...) {
             throw ParsingError(std::string(Texte::kCreateElementUnknown) + "\n");
         }

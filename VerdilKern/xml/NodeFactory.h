@@ -45,7 +45,8 @@ public:
     // The reader is kept for its own sake only; the document's nodes come from
     // memoryManager (the toolkit's by default).
     explicit NodeFactory(SAXReader* reader,
-                         XERCES_CPP_NAMESPACE::MemoryManager* memoryManager = XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager);
+                         XERCES_CPP_NAMESPACE::MemoryManager* memoryManager =
+                             XERCES_CPP_NAMESPACE::XMLPlatformUtils::fgMemoryManager);
     ~NodeFactory();
     NodeFactory(NodeFactory const&) = delete;
     NodeFactory& operator=(NodeFactory const&) = delete;

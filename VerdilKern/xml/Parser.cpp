@@ -45,7 +45,7 @@ public:
         if (hasExtSubset) {
             m_pResolver->setExternalSubset(systemId);
             if (getScanner()->getValidationScheme() == XMLScanner::Val_Auto)
-                getScanner()->setValidationScheme(XMLScanner::Val_Auto);   // clears the scanner's validate flag
+                getScanner()->setValidationScheme(XMLScanner::Val_Auto); // clears the scanner's validate flag
         }
         XercesDOMParser::doctypeDecl(elemDecl, publicId, systemId, hasIntSubset, hasExtSubset);
     }
@@ -73,7 +73,8 @@ private:
     } catch (DOMException const& e) {
         WirfMitStrom(strom, std::string(Texte::kAbortDom) + Texte::kErrorCode + std::to_string(e.code));
     } catch (structured_exception const& e) {
-        throw ParsingError(format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true));
+        throw ParsingError(
+            format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true));
     } catch (...) {
         WirfMitStrom(strom, Texte::kUnknownError);
     }
@@ -174,7 +175,8 @@ DOMNode Parser::parse(std::string const& systemId)
     } else if (ort.empty() || ort[0] == u'/') {
         quelle = std::make_unique<GZFileInputSource>(ort.c_str());
     } else {
-        std::string const grund = EntityResolver::isNetworkLocation(ort) ? Texte::kRefusedNetwork : Texte::kRefusedScheme;
+        std::string const grund =
+            EntityResolver::isNetworkLocation(ort) ? Texte::kRefusedNetwork : Texte::kRefusedScheme;
         throw ParsingError(std::string(Texte::kAbortParsing) + Texte::kRefused + systemId + grund + "\n");
     }
     return Parse(*quelle, systemId, Schritt::mitXInclude);

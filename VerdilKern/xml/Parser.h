@@ -87,8 +87,10 @@ public:
 
 private:
     enum class Schritt { ohneXInclude, mitXInclude };
-    DOMNode Parse(XERCES_CPP_NAMESPACE::InputSource const& quelle, std::string const& systemId, Schritt schritt);
-    XERCES_CPP_NAMESPACE::InputSource* Quelle(char const* daten, std::size_t laenge, std::string const& systemId);
+    DOMNode Parse(XERCES_CPP_NAMESPACE::InputSource const& quelle, std::string const& systemId,
+                  Schritt schritt);
+    XERCES_CPP_NAMESPACE::InputSource* Quelle(char const* daten, std::size_t laenge,
+                                              std::string const& systemId);
     // The XInclude step after a parse; returns the document to hand out.
     DOMNode XIncludeSchritt(std::string const& systemId);
     void Validierung(bool immer);

@@ -43,7 +43,9 @@ SAXCommonHandler::SAXCommonHandler() : m_Einstellungen{}
     throw NotInitialized(SAXMeldung::kHandlerOhneParameter);
 }
 
-SAXCommonHandler::SAXCommonHandler(HandlerSettings const& settings) : m_Einstellungen(settings) {}
+SAXCommonHandler::SAXCommonHandler(HandlerSettings const& settings) : m_Einstellungen(settings)
+{
+}
 
 SAXCommonHandler::~SAXCommonHandler() = default;
 

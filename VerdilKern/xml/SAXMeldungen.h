@@ -18,7 +18,8 @@ inline constexpr char const* kHandlerOhneParameter =
     "A SAXCommonHandler may not be created without parameters.\n";
 inline constexpr char const* kWarnung = "A warning has occurred while parsing/validating the file'";
 inline constexpr char const* kFehler = "An error has occurred while parsing/validating the file '";
-inline constexpr char const* kSchwererFehler = "A fatal error has occurred while parsing/validating the file '";
+inline constexpr char const* kSchwererFehler =
+    "A fatal error has occurred while parsing/validating the file '";
 inline constexpr char const* kInZeile = "', in line ";
 inline constexpr char const* kSpalte = ", column ";
 inline constexpr char const* kNachricht = "Message: \n";
@@ -39,9 +40,12 @@ inline constexpr char const* kStartDatei = "SAXParseXML - Error starting to pars
 inline constexpr char const* kStartText = "SAXParseXML - Error starting to parse the XML string\n";
 inline constexpr char const* kStartQuelle = "SAXParseXML - Error starting to parse the XML source\n";
 inline constexpr char const* kNichtInitialisiert = "Xerces parser not initialized.\n";
-inline constexpr char const* kStartDateiUnbekannt = "SAXParseXML - Unknown error starting to parse the XML file\n";
-inline constexpr char const* kStartTextUnbekannt = "SAXParseXML - Unknown error starting to parse the XML string\n";
-inline constexpr char const* kStartQuelleUnbekannt = "SAXParseXML - Unknown error starting to parse the XML source";
+inline constexpr char const* kStartDateiUnbekannt =
+    "SAXParseXML - Unknown error starting to parse the XML file\n";
+inline constexpr char const* kStartTextUnbekannt =
+    "SAXParseXML - Unknown error starting to parse the XML string\n";
+inline constexpr char const* kStartQuelleUnbekannt =
+    "SAXParseXML - Unknown error starting to parse the XML source";
 inline constexpr char const* kStartUnbekannt = "SAXParseXML::parseStart - Unknown error.\n";
 inline constexpr char const* kSpeichermangel = "Out Of Memory Error while parsing XML ";
 inline constexpr char const* kWeiterUnbekannt = "SAXParseXML::parseContinue - Unknown Error.\n";
@@ -49,7 +53,8 @@ inline constexpr char const* kMerkmal = "SAXParseXML - Error setting the Feature
 inline constexpr char const* kMerkmalUnbekannt = "SAXParseXML - Unknown error setting the Feature \"";
 
 // SAX reader: input and state.
-inline constexpr char const* kLeserOhneSystem = "XercesXML - SAXReader object created without initializing system.";
+inline constexpr char const* kLeserOhneSystem =
+    "XercesXML - SAXReader object created without initializing system.";
 inline constexpr char const* kSetzeDatei = "SAXReader::setXmlFile - Error while parsing: \n";
 inline constexpr char const* kSetzeText = "SAXReader::setXmlString - Error while parsing: \n";
 inline constexpr char const* kSetzeQuelle = "SAXReader::setXmlSource - Error while parsing: \n";
@@ -65,7 +70,8 @@ inline constexpr char const* kKeineEingabe = "No XML file/string defined.\n";
 // SAX reader: whole-input operations.
 inline constexpr char const* kValidiereXml = "SAXReader::Validate - Abort: error while parsing:\n";
 inline constexpr char const* kValidiereSax = "SAXReader::Validate - Abort: error in SAX while parsing: \n";
-inline constexpr char const* kValidiereUnbekannt = "SAXReader::Validate - Unknown system error while parsing.";
+inline constexpr char const* kValidiereUnbekannt =
+    "SAXReader::Validate - Unknown system error while parsing.";
 inline constexpr char const* kValidierungMitFehlern = "SAXReader - Validation finished with errors.\n";
 inline constexpr char const* kParseUnbekannt = "SAXReader::parse: Unknown error occurred while parsing.\n";
 
@@ -78,7 +84,8 @@ inline constexpr char const* kNaechstesOhneSuche =
     "SAXReader::getNextElementName: Invalid procedure call - search parameter necessary.\n";
 inline constexpr char const* kNaechstesOhneParser =
     "SAXReader::getNextElementName: Invalid Reader-State - no SAX-Reader.\n";
-inline constexpr char const* kEinKnotenOhneParser = "SAXReader::getOneNode: Invalid Reader-State - no SAX-Reader.\n";
+inline constexpr char const* kEinKnotenOhneParser =
+    "SAXReader::getOneNode: Invalid Reader-State - no SAX-Reader.\n";
 inline constexpr char const* kErstesKindOhneParser =
     "SAXReader::getFirstElementChildName: Invalid Reader-State - no SAX-Reader.\n";
 inline constexpr char const* kVerwerfeOhneHandler =
@@ -87,10 +94,12 @@ inline constexpr char const* kAufrufGetCurrentNode = "SAXReader::getCurrentNode"
 inline constexpr char const* kAufrufRejectCurrentNode = "SAXReader::rejectCurrentNode";
 inline constexpr char const* kNichtErlaubt =
     ": method call not permitted (possible reason: missing 'getFirstElementChildName' call?)\n";
-inline constexpr char const* kAbschlussOhneHandler = "SAXReader::finalizeCurrentNode - Error using the handler object.\n";
+inline constexpr char const* kAbschlussOhneHandler =
+    "SAXReader::finalizeCurrentNode - Error using the handler object.\n";
 
 // SAX reader: the fixed line of each query for a failure of no known kind.
-inline constexpr char const* kUnbekanntEinKnoten = "SAXReader::getOneNode: Unknown error occurred while parsing.\n";
+inline constexpr char const* kUnbekanntEinKnoten =
+    "SAXReader::getOneNode: Unknown error occurred while parsing.\n";
 inline constexpr char const* kUnbekanntVieleKnoten =
     "SAXReader::getManyNodes: Ein unbekannter Fehler während des Parse-Vorgangs ist aufgetreten.\n";
 inline constexpr char const* kUnbekanntAttributinhalt =

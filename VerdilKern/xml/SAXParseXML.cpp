@@ -105,8 +105,9 @@ auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
 
 bool GleicheEinstellungen(HandlerSettings const* a, HandlerSettings const* b)
 {
-    return a == b || (a->namespaces == b->namespaces && a->schemaValidation == b->schemaValidation &&
-                      a->validation == b->validation);
+    return a == b ||
+        (a->namespaces == b->namespaces && a->schemaValidation == b->schemaValidation &&
+         a->validation == b->validation);
 }
 
 } // namespace
@@ -227,11 +228,12 @@ XERCES_CPP_NAMESPACE::InputSource* SAXParseXML::DateiQuelle(std::string const& f
     return new LocalFileInputSource(pfad.c_str());
 }
 
-XERCES_CPP_NAMESPACE::InputSource* SAXParseXML::TextQuelle(std::string const& text, std::string const& bufferId) const
+XERCES_CPP_NAMESPACE::InputSource* SAXParseXML::TextQuelle(std::string const& text,
+                                                           std::string const& bufferId) const
 {
     std::u16string const name = transcodeToXMLCh(bufferId);
-    auto* quelle = new MemBufInputSource(reinterpret_cast<XMLByte const*>(text.data()), text.size(), name.c_str(),
-                                         false);
+    auto* quelle = new MemBufInputSource(reinterpret_cast<XMLByte const*>(text.data()), text.size(),
+                                         name.c_str(), false);
     return quelle;
 }
 
@@ -270,10 +272,11 @@ bool SAXParseXML::StarteScan(SAXCommonHandler* handler, Startart const& art, Mac
     if (!m_pToken)
         m_pToken = std::make_unique<XMLPScanToken>();
     if (!m_pLeser)
-        throw ParsingError(art.fehler + art.name + (art.name.empty() ? "" : "\n") + SAXMeldung::kNichtInitialisiert);
+        throw ParsingError(art.fehler + art.name + (art.name.empty() ? "" : "\n") +
+                           SAXMeldung::kNichtInitialisiert);
     SetzeQuelle(macheQuelle());
-    bool const begonnen =
-        Uebersetze(art.datei ? kStartDatei : kStart, [&] { return m_pLeser->parseFirst(*m_pQuelle, *m_pToken); });
+    bool const begonnen = Uebersetze(art.datei ? kStartDatei : kStart,
+                                     [&] { return m_pLeser->parseFirst(*m_pQuelle, *m_pToken); });
     // What the parser reported (with file, line and column) says more than that
     // the start failed.
     PruefeHandlerfehler();

@@ -57,7 +57,8 @@ public:
     // Whole-input parses: the handler receives every event of the document; the
     // errors it counts are left to the caller. A text is parsed in place: it must
     // stay unchanged and alive until the parse or scan has ended.
-    bool parse(SAXCommonHandler* handler, std::string const& fileName, std::string const& location, bool gzip);
+    bool parse(SAXCommonHandler* handler, std::string const& fileName, std::string const& location,
+               bool gzip);
     bool parse(SAXCommonHandler* handler, AbstractInputSource* source, std::string const& location);
     bool parse(SAXCommonHandler* handler, std::string const& text, std::string const& bufferId,
                std::string const& location);

@@ -331,13 +331,26 @@ void SAXReader::changeNodeReading(int mode)
     NodeFactory* fabrik = m_pKnotenfabrik.get();
     SearchParameters* suche = m_pSuche.get();
     switch (mode) {
-    case 1: m_pHandler = m_Fabrik.getNodeHandlerElementSearch(this, fabrik, suche); break;
-    case 2: m_pHandler = m_Fabrik.getNodeHandlerAttributeSearch(this, fabrik, suche); break;
-    case 3: m_pHandler = m_Fabrik.getAttributeContentHandler(this, suche); break;
-    case 4: m_pHandler = m_Fabrik.getElementChildFilterHandler(this, fabrik, suche); break;
-    case 5: m_pHandler = m_Fabrik.getAttributeFilterHandler(this, fabrik, suche); break;
-    case 6: m_pHandler = m_Fabrik.getNextElementFilterHandler(this, fabrik, suche); break;
-    default: throw ParsingError(SAXMeldung::kFalscherModus);
+    case 1:
+        m_pHandler = m_Fabrik.getNodeHandlerElementSearch(this, fabrik, suche);
+        break;
+    case 2:
+        m_pHandler = m_Fabrik.getNodeHandlerAttributeSearch(this, fabrik, suche);
+        break;
+    case 3:
+        m_pHandler = m_Fabrik.getAttributeContentHandler(this, suche);
+        break;
+    case 4:
+        m_pHandler = m_Fabrik.getElementChildFilterHandler(this, fabrik, suche);
+        break;
+    case 5:
+        m_pHandler = m_Fabrik.getAttributeFilterHandler(this, fabrik, suche);
+        break;
+    case 6:
+        m_pHandler = m_Fabrik.getNextElementFilterHandler(this, fabrik, suche);
+        break;
+    default:
+        throw ParsingError(SAXMeldung::kFalscherModus);
     }
     m_nModus = mode;
 }
@@ -483,7 +496,8 @@ bool SAXReader::getAttributeContentByName(std::string& elementName, std::string&
 
 // Mode 4.
 
-std::string SAXReader::ErstesKind(std::set<std::string> const& names, int encoding, std::set<int> const& levels)
+std::string SAXReader::ErstesKind(std::set<std::string> const& names, int encoding,
+                                  std::set<int> const& levels)
 {
     m_strAktuellerName.clear();
     m_nAufruf = 1;
@@ -497,7 +511,8 @@ std::string SAXReader::ErstesKind(std::set<std::string> const& names, int encodi
     });
 }
 
-std::string SAXReader::getFirstElementChildName(std::string const& name, int encoding, std::set<int> const& levels)
+std::string SAXReader::getFirstElementChildName(std::string const& name, int encoding,
+                                                std::set<int> const& levels)
 {
     return ErstesKind(Einzeln(name), encoding, levels);
 }
@@ -612,8 +627,8 @@ bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::s
                                              std::string& attributeName, std::string& attributeValue,
                                              std::set<std::string> const& names, int encoding)
 {
-    return getTopElementNameToAttribute(topElementName, elementName, attributeName, attributeValue, names, encoding,
-                                        std::set<int>());
+    return getTopElementNameToAttribute(topElementName, elementName, attributeName, attributeValue, names,
+                                        encoding, std::set<int>());
 }
 
 // The element found in modes 4 to 6.

@@ -65,7 +65,10 @@ public:
     // An XML text parsed under the source name; the reader keeps a copy.
     SAXReader(std::string const& xmlText, std::string const& sourceName);
     // A literal source name would otherwise convert to bool and name a file.
-    SAXReader(std::string const& xmlText, char const* sourceName) : SAXReader(xmlText, std::string(sourceName)) {}
+    SAXReader(std::string const& xmlText, char const* sourceName)
+        : SAXReader(xmlText, std::string(sourceName))
+    {
+    }
     // An application source, not owned: it must outlive the reader's use of it.
     explicit SAXReader(AbstractInputSource* source);
     // Frees neither the input source nor the error handler.
@@ -129,19 +132,21 @@ public:
     std::string getFirstElementChildName(std::set<std::string> const& names, int encoding,
                                          std::set<int> const& levels);
     std::string getFirstElementChildName();
-    std::string getNextElementName(std::set<std::string> const& names, int encoding, std::set<int> const& levels);
+    std::string getNextElementName(std::set<std::string> const& names, int encoding,
+                                   std::set<int> const& levels);
     // Pairs from namespace URI to local name.
     std::string getNextElementName(std::map<std::string, std::string> const& pairs, int encoding,
                                    std::set<int> const& levels);
-    std::string getNextElementName(std::set<std::string> const& names, int encoding, std::set<int> const& levels,
-                                   std::string& uri);
+    std::string getNextElementName(std::set<std::string> const& names, int encoding,
+                                   std::set<int> const& levels, std::string& uri);
     std::string getNextElementName(std::map<std::string, std::string> const& pairs, int encoding,
                                    std::set<int> const& levels, std::string& uri);
     std::string getNextElementName();
     std::string getNextElementName(std::string& uri);
     bool getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
                                       std::string& attributeName, std::string& attributeValue,
-                                      std::set<std::string> const& names, int encoding, std::set<int> const& levels);
+                                      std::set<std::string> const& names, int encoding,
+                                      std::set<int> const& levels);
     bool getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
                                       std::string& attributeName, std::string& attributeValue,
                                       std::set<std::string> const& names, int encoding);
@@ -178,8 +183,8 @@ private:
     void WaehleModus(int modus);
     DOMNode EinKnoten();
     DOMNode VieleKnoten(int modus, std::set<std::string> const& names, int encoding);
-    bool Attributinhalt(std::string& elementName, std::string& attributeValue, std::set<std::string> const& names,
-                        int encoding);
+    bool Attributinhalt(std::string& elementName, std::string& attributeValue,
+                        std::set<std::string> const& names, int encoding);
     std::string ErstesKind(std::set<std::string> const& names, int encoding, std::set<int> const& levels);
     void finalizeCurrentNode(char const* caller, bool keep);
     // The whole-input parse of the input with a handler; the reader ends idle.

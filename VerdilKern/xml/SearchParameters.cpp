@@ -38,7 +38,8 @@ void SearchParameters::setNames(std::set<std::string> const& names, int encoding
         addName(name, encoding);
 }
 
-void SearchParameters::setQualifiedName(std::string const& namespaceUri, std::string const& localName, int encoding)
+void SearchParameters::setQualifiedName(std::string const& namespaceUri, std::string const& localName,
+                                        int encoding)
 {
     clearNames();
     addQualifiedName(namespaceUri, localName, encoding);
@@ -65,7 +66,8 @@ void SearchParameters::addName(std::string const& name, int encoding)
         m_vNamen.push_back(std::move(n));
 }
 
-void SearchParameters::addQualifiedName(std::string const& namespaceUri, std::string const& localName, int encoding)
+void SearchParameters::addQualifiedName(std::string const& namespaceUri, std::string const& localName,
+                                        int encoding)
 {
     if (!IstKodierung(encoding))
         return;

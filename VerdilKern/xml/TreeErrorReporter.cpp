@@ -34,7 +34,9 @@ TreeErrorReporter::~TreeErrorReporter()
         m_pLeser->setErrorHandler(nullptr);
 }
 
-void TreeErrorReporter::warning(SAXParseException const&) {}
+void TreeErrorReporter::warning(SAXParseException const&)
+{
+}
 
 void TreeErrorReporter::error(SAXParseException const& e)
 {
@@ -48,7 +50,9 @@ void TreeErrorReporter::fatalError(SAXParseException const& e)
     m_pHandler->fatalError(formatError(e, true));
 }
 
-void TreeErrorReporter::resetErrors() {}
+void TreeErrorReporter::resetErrors()
+{
+}
 
 std::string TreeErrorReporter::formatError(SAXParseException const& e, bool fatal)
 {

@@ -3,6 +3,8 @@
 namespace XercesXML {
 
 // Namespaces, schema validation and validation on; installed as error handler only.
-ValidiererHandler::ValidiererHandler() : SAXCommonHandler(HandlerSettings{true, true, true, true, false}) {}
+ValidiererHandler::ValidiererHandler() : SAXCommonHandler(HandlerSettings{true, true, true, true, false})
+{
+}
 
 } // namespace XercesXML

@@ -35,7 +35,7 @@ constexpr XMLCh kNamensraum[] = u"http://www.w3.org/2001/XInclude";
 bool IstXi(Knoten const* k, XMLCh const* name)
 {
     return k->getNodeType() == Knoten::ELEMENT_NODE && XMLString::equals(k->getNamespaceURI(), kNamensraum) &&
-           XMLString::equals(k->getLocalName(), name);
+        XMLString::equals(k->getLocalName(), name);
 }
 
 std::string Text(std::u16string const& s)
@@ -59,7 +59,8 @@ std::u16string Dekodiere(std::string const& bytes, std::u16string const& kodieru
 {
     XMLTransService::Codes ergebnis;
     std::unique_ptr<XMLTranscoder> umsetzer(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-        kodierung.empty() ? u"UTF-8" : kodierung.c_str(), ergebnis, 16 * 1024, XMLPlatformUtils::fgMemoryManager));
+        kodierung.empty() ? u"UTF-8" : kodierung.c_str(), ergebnis, 16 * 1024,
+        XMLPlatformUtils::fgMemoryManager));
     if (ergebnis != XMLTransService::Ok || umsetzer == nullptr)
         throw Ressourcenfehler{Texte::kXIncludeEncoding + Text(kodierung)};
     std::u16string text;
@@ -72,7 +73,7 @@ std::u16string Dekodiere(std::string const& bytes, std::u16string const& kodieru
         XMLSize_t const n =
             umsetzer->transcodeFrom(quelle, rest, zeichen.data(), zeichen.size(), gegessen, groessen.data());
         if (gegessen == 0)
-            break;   // a cut sequence at the end
+            break; // a cut sequence at the end
         text.append(zeichen.data(), n);
         quelle += gegessen;
         rest -= gegessen;
@@ -125,7 +126,7 @@ std::string XIncludeResolver::Lies(std::u16string const& ort, bool entpacken)
         gz.datei = gzdopen(d.fd, "rb");
         if (gz.datei == nullptr)
             throw Ressourcenfehler{Texte::kXIncludeUnreadable + Text(ort)};
-        d.fd = -1;   // closed with the gzip handle
+        d.fd = -1; // closed with the gzip handle
     }
     for (;;) {
         long const n = entpacken ? gzread(gz.datei, puffer.data(), unsigned(puffer.size()))
@@ -155,8 +156,8 @@ void XIncludeResolver::resolve(Knoten* document)
     if (document == nullptr)
         return;
     DOMDocument const* dokument = document->getNodeType() == Knoten::DOCUMENT_NODE
-                                      ? static_cast<DOMDocument const*>(document)
-                                      : document->getOwnerDocument();
+        ? static_cast<DOMDocument const*>(document)
+        : document->getOwnerDocument();
     m_vVerlauf.assign(1, EntityResolver::expandLocation(dokument->getDocumentURI(), nullptr));
     Durchlaufe(document, 0);
 }

@@ -10,14 +10,16 @@ inline constexpr char kOutputEncodingNotInitialized[] =
     "XercesXML - OutputEncoding requested without initializing system.";
 inline constexpr char kInitializationError[] = "XercesXML - Error on initialization: ";
 inline constexpr char kEncodingFixed[] = "No Modification allowed for Xerces-OutputEncoding";
-inline constexpr char kTranscodeFailed[] = "XercesXML::transcodeFromXMLCh(): Error while transcoding a string.";
+inline constexpr char kTranscodeFailed[] =
+    "XercesXML::transcodeFromXMLCh(): Error while transcoding a string.";
 
 // Input sources.
 inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
 
 // DOM node handle. The DOM error texts are a prefix, the operation in double
 // quotes, ": ", kErrorCode, the DOM error code and a line end.
-inline constexpr char kDOMNodeNotInitialized[] = "XercesXML - DOMNode object created without initializing system.";
+inline constexpr char kDOMNodeNotInitialized[] =
+    "XercesXML - DOMNode object created without initializing system.";
 inline constexpr char kNullPointer[] = "XercesXML - Access to DOM null pointer.";
 inline constexpr char kDomError[] = "XercesXML - Abort: error in DOM ";
 inline constexpr char kDomErrorAt[] = "XercesXML - Abort: error in DOM at ";
@@ -26,7 +28,8 @@ inline constexpr char kOutOfMemory[] = "OutOfMemoryException";
 inline constexpr char kFileNotWritable[] = "XercesXML - Could not open the file \"";
 inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the file \"";
 inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
-inline constexpr char kTooDeep[] = "XercesXML - The tree is nested too deeply to be written or copied: more than ";
+inline constexpr char kTooDeep[] =
+    "XercesXML - The tree is nested too deeply to be written or copied: more than ";
 inline constexpr char kLevels[] = " levels.";
 
 // GML coordinate reading.
@@ -42,7 +45,8 @@ inline constexpr char kSrsDimensionDiffers[] = "\" does not match the dimension 
 
 // HTTP access. A failure's text is kHttpAbort, the URL shown with "****" for
 // its password, kHttpMessageIs, the reason and a line end.
-inline constexpr char kHttpNotInitialized[] = "XercesXML - HttpAccess object created without initializing system.";
+inline constexpr char kHttpNotInitialized[] =
+    "XercesXML - HttpAccess object created without initializing system.";
 inline constexpr char kUrlIncomplete[] = "XercesXML - URL specified incompletely.";
 inline constexpr char kUrlEmpty[] = "XercesXML - URL with zero length specified.";
 inline constexpr char kHttpAbort[] = "XercesXML - Abort: error reading the file at URL: ";
@@ -62,11 +66,13 @@ inline constexpr char kPasswordMask[] = "****";
 // location, then its kRefused... reason.
 inline constexpr char kRefused[] = "XercesXML - Refused to read \"";
 inline constexpr char kRefusedEntity[] = "\": external entities are not resolved.";
-inline constexpr char kRefusedNetwork[] = "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff.";
+inline constexpr char kRefusedNetwork[] =
+    "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff.";
 inline constexpr char kRefusedScheme[] = "\": only local files and http or https addresses are read.";
 
 // DOM parser.
-inline constexpr char kParserNotInitialized[] = "XercesXML - Parser object created without initializing system.";
+inline constexpr char kParserNotInitialized[] =
+    "XercesXML - Parser object created without initializing system.";
 inline constexpr char kAbortParsing[] = "XercesXML - Abort: error while parsing: ";
 inline constexpr char kAbortDom[] = "XercesXML - Abort: error in DOM while parsing: ";
 inline constexpr char kUnknownError[] = "XercesXML - Unknown system error while parsing.";
@@ -92,11 +98,14 @@ inline constexpr char kXIncludeTooLarge[] = "XInclude - The included files excee
 
 // Node factory.
 inline constexpr char kNodeFactoryWithoutParameters[] =
-    "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n";
-inline constexpr char kNodeFactoryUnknown[] = "NodeFactory::initialize: An unknown error occurred while parsing.";
+    "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without "
+    "parameters.\n";
+inline constexpr char kNodeFactoryUnknown[] =
+    "NodeFactory::initialize: An unknown error occurred while parsing.";
 inline constexpr char kCreateElementUnknown[] = "NodeFactory::createElementNode - Unknown Error";
 inline constexpr char kNoContainer[] =
     "NodeFactory::createElementNode - Error while parsing: \nNo container to build into: initialize first.";
-inline constexpr char kNodesWithoutDocument[] = "XMLNodes - Wrong initialization: \nDOMDocument not defined.\n";
+inline constexpr char kNodesWithoutDocument[] =
+    "XMLNodes - Wrong initialization: \nDOMDocument not defined.\n";
 
 } // namespace XercesXML::Texte

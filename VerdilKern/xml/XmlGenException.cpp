@@ -4,11 +4,15 @@
 
 namespace XmlGen {
 
-Exception::Exception(std::string message) : m_strMessage(std::move(message)) {}
+Exception::Exception(std::string message) : m_strMessage(std::move(message))
+{
+}
 
 Exception::~Exception() = default;
 
-Unexpected::Unexpected(std::string message) : Exception(std::move(message)) {}
+Unexpected::Unexpected(std::string message) : Exception(std::move(message))
+{
+}
 
 std::string Unexpected::toString() const
 {

@@ -25,7 +25,8 @@ inline constexpr char const* kNichtOeffnen = "\" kann nicht zum Schreiben geöff
 inline constexpr char const* kNichtSchreiben = "\" kann nicht geschrieben werden: ";
 
 // The spool file of the tag store.
-inline constexpr char const* kSpoolAnlegen = "Die Auslagerungsdatei des XML-Tag-Speichers kann nicht angelegt werden: ";
+inline constexpr char const* kSpoolAnlegen =
+    "Die Auslagerungsdatei des XML-Tag-Speichers kann nicht angelegt werden: ";
 inline constexpr char const* kSpoolSchreiben = "Fehler beim Schreiben der Auslagerungsdatei \"";
 inline constexpr char const* kSpoolLesen = "Fehler beim Lesen der Auslagerungsdatei \"";
 inline constexpr char const* kSpoolFehlt =

@@ -34,7 +34,7 @@ TagName::TagName(TagName const& other) : m_nLaenge(0)
 TagName& TagName::operator=(TagName const& other)
 {
     if (this != &other) {
-        TagName kopie(other);   // other may be a part of this one's heap form
+        TagName kopie(other); // other may be a part of this one's heap form
         Gib();
         Setze(kopie.c_str(), kopie.length());
     }
@@ -120,20 +120,27 @@ void TagValue::append(char const* text, std::size_t laenge)
 std::size_t TagValue::count() const
 {
     switch (m_nArt) {
-    case kKeiner: return 0;
+    case kKeiner:
+        return 0;
     case kKurz:
-    case kLang: return 1;
-    default: return m_pMehrere->size();
+    case kLang:
+        return 1;
+    default:
+        return m_pMehrere->size();
     }
 }
 
 char const* TagValue::get(std::size_t index) const
 {
     switch (m_nArt) {
-    case kKurz: return index == 0 ? m_szKurz : nullptr;
-    case kLang: return index == 0 ? m_pLang : nullptr;
-    case kMehrere: return index < m_pMehrere->size() ? (*m_pMehrere)[index].c_str() : nullptr;
-    default: return nullptr;
+    case kKurz:
+        return index == 0 ? m_szKurz : nullptr;
+    case kLang:
+        return index == 0 ? m_pLang : nullptr;
+    case kMehrere:
+        return index < m_pMehrere->size() ? (*m_pMehrere)[index].c_str() : nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -167,15 +174,22 @@ inline bool IstErlaubt(unsigned char c)
     return c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
 }
 
-[[noreturn]] void WirfZeichen(unsigned char c, Stelle stelle, char const* element, std::string const& attribut)
+[[noreturn]] void WirfZeichen(unsigned char c, Stelle stelle, char const* element,
+                              std::string const& attribut)
 {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
     std::string meldung = std::string(M::kZeichen) + hex + M::kNichtErlaubt;
     switch (stelle) {
-    case Stelle::Text: meldung += std::string(M::kText) + element; break;
-    case Stelle::Kommentar: meldung += std::string(M::kKommentar) + element; break;
-    case Stelle::Attributwert: meldung += std::string(M::kAttributwert) + attribut + M::kDesElements + element; break;
+    case Stelle::Text:
+        meldung += std::string(M::kText) + element;
+        break;
+    case Stelle::Kommentar:
+        meldung += std::string(M::kKommentar) + element;
+        break;
+    case Stelle::Attributwert:
+        meldung += std::string(M::kAttributwert) + attribut + M::kDesElements + element;
+        break;
     }
     meldung += M::kEnde;
     throw Verdil::FehlerSchreiben(Verdil::Text(meldung), Verdil::at_FehlerInhalt);
@@ -289,7 +303,8 @@ void SchreibeMaskiert(Ziel& ziel, char const* text, std::size_t laenge, char con
 
 // A comment body: "--" may not occur in a comment, so a blank goes between two
 // hyphens.
-template <class Ziel> void SchreibeKommentar(Ziel& ziel, char const* text, std::size_t laenge)
+template <class Ziel>
+void SchreibeKommentar(Ziel& ziel, char const* text, std::size_t laenge)
 {
     std::size_t lauf = 0;
     for (std::size_t i = 1; i < laenge; ++i) {
@@ -304,7 +319,8 @@ template <class Ziel> void SchreibeKommentar(Ziel& ziel, char const* text, std::
 
 } // namespace
 
-template <class Ziel> struct Darstellung {
+template <class Ziel>
+struct Darstellung {
     static void Tag(XmlTag const& tag, Ziel& ziel, int indent, char zeichen, int step, char skip)
     {
         char const* name = tag.m_Name.c_str();
@@ -396,14 +412,19 @@ template <class Ziel> struct Darstellung {
 
 // ------------------------------------------------------------------ XmlTag
 
-XmlTag::XmlTag(std::string const& name, XmlTagStore* store) : m_Name((PruefeName(name), name)), m_pStore(store) {}
+XmlTag::XmlTag(std::string const& name, XmlTagStore* store)
+    : m_Name((PruefeName(name), name)), m_pStore(store)
+{
+}
 
 XmlTag::XmlTag(std::string const& name, std::string const& text, XmlTagStore* store) : XmlTag(name, store)
 {
     addText(text);
 }
 
-XmlTag::XmlTag(XmlTag const& other) : _XmlTag(), m_Name(other.m_Name), m_pStore(other.m_pStore) {}
+XmlTag::XmlTag(XmlTag const& other) : _XmlTag(), m_Name(other.m_Name), m_pStore(other.m_pStore)
+{
+}
 
 XmlTag::~XmlTag()
 {
@@ -435,7 +456,8 @@ void XmlTag::operator delete(void* p, XmlTagStore*) noexcept
 void XmlTag::addAttribute(std::string const& name, std::string const& value, bool content)
 {
     if (name.empty())
-        throw Verdil::FehlerSchreiben(Verdil::Text(std::string(M::kName) + M::kKeinXmlName), Verdil::at_FehlerInhalt);
+        throw Verdil::FehlerSchreiben(Verdil::Text(std::string(M::kName) + M::kKeinXmlName),
+                                      Verdil::at_FehlerInhalt);
     PruefeName(name);
     PruefeZeichen(value.data(), value.size(), Stelle::Attributwert, m_Name.c_str(), name);
     Attribute& attribut = m_Attribute[name];
@@ -445,12 +467,13 @@ void XmlTag::addAttribute(std::string const& name, std::string const& value, boo
 
 void XmlTag::addText(std::string const& text)
 {
-    PruefeZeichen(text.data(), text.size(), m_Name.empty() ? Stelle::Kommentar : Stelle::Text, m_Name.c_str());
+    PruefeZeichen(text.data(), text.size(), m_Name.empty() ? Stelle::Kommentar : Stelle::Text,
+                  m_Name.c_str());
     m_Inhalt.push_back(ChildEntry{});
     try {
         m_Texte.append(text.data(), text.size());
     } catch (...) {
-        m_Inhalt.pop_back();   // no entry without its text
+        m_Inhalt.pop_back(); // no entry without its text
         throw;
     }
 }

@@ -59,7 +59,7 @@ public:
 
 protected:
     friend class XmlTag;
-    _XmlTag* m_pParent = nullptr;   // set once, when a parent takes the tag
+    _XmlTag* m_pParent = nullptr; // set once, when a parent takes the tag
 };
 
 // An element name: up to 14 characters stay inside the object, a longer name
@@ -86,7 +86,7 @@ private:
         char m_szInline[kInline];
         char* m_pHeap;
     };
-    unsigned char m_nLaenge;   // the length, or kHeap for the heap form
+    unsigned char m_nLaenge; // the length, or kHeap for the heap form
 };
 
 // The texts of a tag: none, one short text inside the object, one longer text in
@@ -120,7 +120,7 @@ private:
 
 struct Attribute {
     std::string value;
-    bool content = true;   // the attribute makes its tag count as having content
+    bool content = true; // the attribute makes its tag count as having content
 };
 
 // A child element, or, without a child, the place of the tag's next text.
@@ -206,7 +206,8 @@ public:
 
 private:
     friend class XmlTagStore;
-    template <class Ziel> friend struct Darstellung;
+    template <class Ziel>
+    friend struct Darstellung;
 
     void PruefeNeuesKind(XmlTag const* kind) const;
     static void GibFrei(ChildEntry& eintrag);
@@ -214,13 +215,13 @@ private:
     // store and forgets the others, which the store ends itself.
     void LoeseVomStore(XmlTagStore const* store);
 
-    int m_nAnzahl = 0;   // references of owning parents
+    int m_nAnzahl = 0; // references of owning parents
     TagName m_Name;
     std::map<std::string, Attribute> m_Attribute;
     std::vector<ChildEntry> m_Inhalt;
     TagValue m_Texte;
     std::string m_strKommentar;
-    std::string m_strAusstehend;   // children already rendered by flushChildren
+    std::string m_strAusstehend; // children already rendered by flushChildren
     bool m_bOmitIfEmpty = false;
     XmlTagStore* m_pStore;
 };

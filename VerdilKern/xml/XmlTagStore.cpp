@@ -22,8 +22,8 @@ namespace M = Meldung;
 // deallocation where the storage goes back to without reading the destroyed tag.
 // While a slot is free it links the free list.
 struct alignas(alignof(std::max_align_t)) XmlTagStore::Kopf {
-    XmlTagStore* store;   // the owning store while the slot is used; null otherwise
-    Kopf* naechster;      // the next free slot
+    XmlTagStore* store; // the owning store while the slot is used; null otherwise
+    Kopf* naechster;    // the next free slot
 };
 
 namespace {
@@ -32,12 +32,12 @@ constexpr int kErsterBlock = 100;
 constexpr std::size_t kAusrichtung = alignof(std::max_align_t);
 // A slot's storage, rounded up so that the next header stays aligned.
 constexpr std::size_t kFach = (sizeof(XmlTag) + kAusrichtung - 1) / kAusrichtung * kAusrichtung;
-constexpr std::size_t kSchritt = 50000;   // copy block of the stream form
+constexpr std::size_t kSchritt = 50000; // copy block of the stream form
 
 [[noreturn]] void WirfSpool(char const* anfang, std::string const& datei, int fehler, bool schreiben)
 {
-    std::string meldung = std::string(anfang) + datei + "\": " +
-                          (fehler != 0 ? std::strerror(fehler) : M::kDateiendeVorzeitig);
+    std::string meldung =
+        std::string(anfang) + datei + "\": " + (fehler != 0 ? std::strerror(fehler) : M::kDateiendeVorzeitig);
     if (schreiben)
         throw Verdil::FehlerSchreiben(Verdil::Text(meldung), Verdil::at_SchreibenVerboten);
     throw Verdil::FehlerLesen(Verdil::Text(meldung), Verdil::at_LesenVerboten);
@@ -96,8 +96,9 @@ void XmlTagStore::NeuerBlock()
 {
     int const anzahl = m_Bloecke.empty() ? kErsterBlock : 2 * m_Bloecke.back().anzahl;
     m_Bloecke.reserve(m_Bloecke.size() + 1);
-    Block const block{anzahl, static_cast<unsigned char*>(
-                                  ::operator new(static_cast<std::size_t>(anzahl) * (sizeof(Kopf) + kFach)))};
+    Block const block{anzahl,
+                      static_cast<unsigned char*>(
+                          ::operator new(static_cast<std::size_t>(anzahl) * (sizeof(Kopf) + kFach)))};
     // Linked back to front, so that the slots are handed out in array order.
     for (int i = anzahl - 1; i >= 0; --i) {
         Kopf* kopf = Fach(block, i);
@@ -245,7 +246,9 @@ void XmlTagStore::readSegment(std::uint64_t start, std::uint64_t ende, std::ostr
 
 // ------------------------------------------------------------ placeholder
 
-XmlTagAsFile::XmlTagAsFile(bool content) : m_bContent(content) {}
+XmlTagAsFile::XmlTagAsFile(bool content) : m_bContent(content)
+{
+}
 
 void XmlTagAsFile::render(std::string& out, int, char, int, char) const
 {

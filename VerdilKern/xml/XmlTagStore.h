@@ -87,7 +87,7 @@ private:
     Kopf* m_pFrei = nullptr;
     std::unique_ptr<Verdil::Plattform::TempDatei> m_pDatei;
     std::string m_strDateiname;
-    std::uint64_t m_nDateiende = 0;   // where the next segment begins
+    std::uint64_t m_nDateiende = 0; // where the next segment begins
 };
 
 // Placeholder of a subtree in the store's spool file; owned by its parent like

@@ -13,7 +13,7 @@ using namespace AggregatTest;
 namespace {
 thread_local long t_nNeu = 0;
 thread_local long t_nFrei = 0;
-thread_local long t_nFehlschlag = 0;   // 0: none fails; n: the n-th from now fails
+thread_local long t_nFehlschlag = 0; // 0: none fails; n: the n-th from now fails
 } // namespace
 
 namespace {
@@ -34,12 +34,30 @@ void Gib(void* p) noexcept
 }
 } // namespace
 
-void* operator new(std::size_t groesse) { return Hole(groesse); }
-void* operator new[](std::size_t groesse) { return Hole(groesse); }
-void operator delete(void* p) noexcept { Gib(p); }
-void operator delete[](void* p) noexcept { Gib(p); }
-void operator delete(void* p, std::size_t) noexcept { Gib(p); }
-void operator delete[](void* p, std::size_t) noexcept { Gib(p); }
+void* operator new(std::size_t groesse)
+{
+    return Hole(groesse);
+}
+void* operator new[](std::size_t groesse)
+{
+    return Hole(groesse);
+}
+void operator delete(void* p) noexcept
+{
+    Gib(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Gib(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Gib(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Gib(p);
+}
 
 namespace {
 
@@ -177,7 +195,9 @@ TEST(AggregatIterator, EveryCopyOwnsOneNewKernelPosition)
         EXPECT_EQ(*it, 1);
     }
     Zaehler z;
-    { Liste<int>::iterator anfang = liste.begin(); }
+    {
+        Liste<int>::iterator anfang = liste.begin();
+    }
     EXPECT_EQ(z.Neu(), 1);
     EXPECT_EQ(z.Frei(), 1);
 }
@@ -288,10 +308,10 @@ long LasseIteratorenUeberleben()
 
 TEST(AggregatIterator, AnIteratorMayOutliveItsContainer)
 {
-    LasseIteratorenUeberleben();   // what a first use sets up stays for the process
+    LasseIteratorenUeberleben(); // what a first use sets up stays for the process
     Zaehler z;
-    EXPECT_GT(LasseIteratorenUeberleben(), 0);   // the iterators keep their own positions
-    EXPECT_EQ(z.Frei(), z.Neu());                // and give everything back when reset
+    EXPECT_GT(LasseIteratorenUeberleben(), 0); // the iterators keep their own positions
+    EXPECT_EQ(z.Frei(), z.Neu());              // and give everything back when reset
 }
 
 TEST(AggregatIterator, ContainersAndPositionsAreAllGivenBack)
@@ -306,13 +326,11 @@ TEST(AggregatIterator, ContainersAndPositionsAreAllGivenBack)
         Liste<Text> kopie = liste;
         kopie.erase(kopie.begin());
         menge.erase(menge.find(Text("y")));
-        for (Liste<Text>::const_iterator it = kopie.begin(); it != kopie.end(); it++) {
-        }
-        for (Menge<Text>::iterator it = menge.begin(); it != menge.end(); it++) {
-        }
+        for (Liste<Text>::const_iterator it = kopie.begin(); it != kopie.end(); it++) {}
+        for (Menge<Text>::iterator it = menge.begin(); it != menge.end(); it++) {}
         menge.insert(liste.front());
     };
-    arbeite();   // the first texts of the process set up what they need once
+    arbeite(); // the first texts of the process set up what they need once
     Zaehler z;
     arbeite();
     EXPECT_GT(z.Neu(), 0);

@@ -20,9 +20,10 @@ using namespace AggregatTest;
 TEST(AggregatTabellen, AccessorsAnswerOneDistinctSingletonPerTypeAndKind)
 {
     void const* const tabellen[] = {
-        AggregatListeTempl<int>::get(),  AggregatListeTempl<int>::getI(),  AggregatListeTempl<int>::getCI(),
-        AggregatMengeTempl<int>::get(),  AggregatMengeTempl<int>::getI(),  AggregatMengeTempl<int>::getCI(),
-        AggregatListeTempl<Text>::get(), AggregatMengeTempl<Text>::get(),
+        AggregatListeTempl<int>::get(),          AggregatListeTempl<int>::getI(),
+        AggregatListeTempl<int>::getCI(),        AggregatMengeTempl<int>::get(),
+        AggregatMengeTempl<int>::getI(),         AggregatMengeTempl<int>::getCI(),
+        AggregatListeTempl<Text>::get(),         AggregatMengeTempl<Text>::get(),
         AggregatListeTempl<Probeobjekt*>::get(), AggregatListeTempl<Probeobjekt const*>::get(),
     };
     for (std::size_t i = 0; i < std::size(tabellen); ++i)
@@ -47,16 +48,19 @@ std::vector<void const*> PruefeTabellenVon()
         AggregatMengeTempl<T>::get(), AggregatMengeTempl<T>::getI(), AggregatMengeTempl<T>::getCI(),
     };
     std::vector<void const*> const registry = {
-        AggregatContainer::GibListenTabelle(tag),  AggregatContainer::GibListenAufzaehlerTabelle(tag),
-        AggregatContainer::GibListenConstAufzaehlerTabelle(tag), AggregatContainer::GibMengenTabelle(tag),
-        AggregatContainer::GibMengenAufzaehlerTabelle(tag), AggregatContainer::GibMengenConstAufzaehlerTabelle(tag),
+        AggregatContainer::GibListenTabelle(tag),
+        AggregatContainer::GibListenAufzaehlerTabelle(tag),
+        AggregatContainer::GibListenConstAufzaehlerTabelle(tag),
+        AggregatContainer::GibMengenTabelle(tag),
+        AggregatContainer::GibMengenAufzaehlerTabelle(tag),
+        AggregatContainer::GibMengenConstAufzaehlerTabelle(tag),
     };
     EXPECT_EQ(tabellen, registry);
 
     Liste<T> liste(2);
     EXPECT_EQ(liste.size(), 2u);
     typename Liste<T>::const_iterator it = static_cast<Liste<T> const&>(liste).begin();
-    ++++it;
+    ++ ++it;
     EXPECT_TRUE(it == liste.end());
     Menge<T> menge;
     EXPECT_TRUE(menge.begin() == menge.end());
@@ -68,8 +72,8 @@ std::vector<void const*> PruefeTabellenVon()
 TEST(AggregatTabellen, EveryElementTypeHasSixTablesOfItsOwn)
 {
     std::set<void const*> alle;
-#define VERDIL_PRUEFE(T)                                \
-    for (void const* tabelle : PruefeTabellenVon<T>())  \
+#define VERDIL_PRUEFE(T)                                                                                     \
+    for (void const* tabelle : PruefeTabellenVon<T>())                                                       \
         EXPECT_TRUE(alle.insert(tabelle).second) << #T;
     VERDIL_AGGREGAT_ELEMENTTYPEN(VERDIL_PRUEFE)
 #undef VERDIL_PRUEFE
@@ -83,12 +87,14 @@ TEST(AggregatTabellen, RegistryStartsOnceAndKeepsEveryTable)
     EXPECT_TRUE(registry->InitialisiereAlle());
     EXPECT_TRUE(registry->InitialisiereAlle());
     EXPECT_EQ(AggregatListeTempl<double>::get(), vorher);
-    EXPECT_EQ(static_cast<void const*>(AggregatContainer::GibListenTabelle(static_cast<double*>(nullptr))), vorher);
+    EXPECT_EQ(static_cast<void const*>(AggregatContainer::GibListenTabelle(static_cast<double*>(nullptr))),
+              vorher);
 }
 
 TEST(AggregatTabellen, ACopiedTableDispatchesToTheSameImplementation)
 {
-    auto* original = static_cast<AggregatListeTemplate<Probeobjekt*>*>(AggregatListeTempl<Probeobjekt*>::get());
+    auto* original =
+        static_cast<AggregatListeTemplate<Probeobjekt*>*>(AggregatListeTempl<Probeobjekt*>::get());
     AggregatListeTemplate<Probeobjekt*> kopie(*original);
     kopie = *original;
     AggregatListeTempl<Probeobjekt*>& schnittstelle = kopie;
@@ -158,7 +164,7 @@ TEST(AggregatTabellen, HandlesAreIndependentCopiesOfOnePosition)
     li->postIncrement(kopie);
     EXPECT_FALSE(li->equal(a, kopie));
     li->dispose(a);
-    EXPECT_EQ(*li->element(b), Text("eins"));   // b still usable after a is gone
+    EXPECT_EQ(*li->element(b), Text("eins")); // b still usable after a is gone
 
     KernListenConstIterator<Text>* konstant = lc->assign(b);
     EXPECT_TRUE(lc->equal(konstant, b));
@@ -167,7 +173,7 @@ TEST(AggregatTabellen, HandlesAreIndependentCopiesOfOnePosition)
     EXPECT_EQ(li->element(kopie), &tabelle->back(*kern));
 
     lc->dispose(konstant);
-    lc->dispose(b);   // the const table frees mutable handles too
+    lc->dispose(b); // the const table frees mutable handles too
     li->dispose(kopie);
     tabelle->dispose(kern);
 }

@@ -31,8 +31,8 @@ TEST_F(AggregatVergleichDouble, ValuesWithinTheBoundAreEqualAndNeitherIsLess)
         {1.0, 1.0 + 2e-8, false, true, false},
         {-3.0, 2.0, false, true, false},
         {0.0, -0.0, true, false, false},
-        {1.0, kNaN, false, true, false},       // a NaN comes after every number
-        {kNaN, kNaN, false, false, false},     // and is one element with another NaN
+        {1.0, kNaN, false, true, false},   // a NaN comes after every number
+        {kNaN, kNaN, false, false, false}, // and is one element with another NaN
         {kUnendlich, kUnendlich, false, false, false},
         {-kUnendlich, 0.0, false, true, false},
         {0.0, kUnendlich, false, true, false},

@@ -43,8 +43,9 @@ TEST(GeometrieContainer, TheRegistryHoldsTablesForGeometryPointers)
     EXPECT_NE(AggregatListeTempl<Geometrie*>::get(), nullptr);
     EXPECT_NE(AggregatMengeTempl<Geometrie*>::get(), nullptr);
     EXPECT_NE(AggregatListeTempl<Geometrie const*>::get(), nullptr);
-    EXPECT_EQ(static_cast<void const*>(AggregatContainer::GibMengenTabelle(static_cast<Geometrie**>(nullptr))),
-              static_cast<void const*>(AggregatMengeTempl<Geometrie*>::get()));
+    EXPECT_EQ(
+        static_cast<void const*>(AggregatContainer::GibMengenTabelle(static_cast<Geometrie**>(nullptr))),
+        static_cast<void const*>(AggregatMengeTempl<Geometrie*>::get()));
 }
 
 TEST_F(GeometrieContainerMitPunkten, SetsOrderByObjectNumberWithNullFirst)

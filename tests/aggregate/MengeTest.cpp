@@ -95,7 +95,8 @@ TEST(Menge, ObjectsAreOrderedByNumberWithNullFirst)
     std::vector<Probeobjekt*> inhalt;
     for (Menge<Probeobjekt*>::iterator it = menge.begin(), ende = menge.end(); it != ende; ++it)
         inhalt.push_back(*it);
-    std::vector<Probeobjekt*> const erwartet = {nullptr, GibProbeobjekt(4), GibProbeobjekt(6), GibProbeobjekt(9)};
+    std::vector<Probeobjekt*> const erwartet = {nullptr, GibProbeobjekt(4), GibProbeobjekt(6),
+                                                GibProbeobjekt(9)};
     EXPECT_EQ(inhalt, erwartet);
 }
 

@@ -37,7 +37,7 @@ protected:
             f->Vernichte();
     }
 
-    KatalogPruefer m_Katalog;   // goes after the objects
+    KatalogPruefer m_Katalog; // goes after the objects
     Fachobjekt* m_aObjekte[3] = {};
 };
 

@@ -32,7 +32,8 @@ private:
 };
 
 template <class F>
-void ErwarteNichtAngeschlossen(F&& aufruf) {
+void ErwarteNichtAngeschlossen(F&& aufruf)
+{
     try {
         aufruf();
         ADD_FAILURE() << "no exception";
@@ -42,13 +43,15 @@ void ErwarteNichtAngeschlossen(F&& aufruf) {
     }
 }
 
-TEST(Anschluss, TheLoadConnectsTheEnvironment) {
+TEST(Anschluss, TheLoadConnectsTheEnvironment)
+{
     EXPECT_TRUE(GibUmgebungsdienste().IstAngeschlossen());
     EXPECT_EQ(GibUmgebungsdienste()->bMemHole, &Umgebung::m_bMemHole);
     EXPECT_EQ(GibUmgebungsdienste()->GibZeilenumbruch(), Umgebung::GibZeilenumbruch());
 }
 
-TEST(Anschluss, ARegisteredLoggerLeavesItsSlotThroughTheHook) {
+TEST(Anschluss, ARegisteredLoggerLeavesItsSlotThroughTheHook)
+{
     struct Stumm : Protokollant {
         void Melde(int, Text const&, eMeldTyp) override {}
         Text GibKlassenname() const override { return Text("Stumm"); }
@@ -60,7 +63,8 @@ TEST(Anschluss, ARegisteredLoggerLeavesItsSlotThroughTheHook) {
     Umgebung::Registriere(vorher, pt_statuszeilen);
 }
 
-TEST_F(OhneUmgebung, ServicesWithoutAnswerThrowTheKernelsError) {
+TEST_F(OhneUmgebung, ServicesWithoutAnswerThrowTheKernelsError)
+{
     Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
     ErwarteNichtAngeschlossen([&] { umgebung.Melde(-1, Text("x"), mt_info, pt_meldungen); });
     ErwarteNichtAngeschlossen([&] { umgebung.GibZeilenumbruch(); });
@@ -69,7 +73,8 @@ TEST_F(OhneUmgebung, ServicesWithoutAnswerThrowTheKernelsError) {
     ErwarteNichtAngeschlossen([&] { VerdilObjekt::Report(10, false); });
 }
 
-TEST_F(OhneUmgebung, ObjectsAreMadeAndDestroyedWithEverySwitchOff) {
+TEST_F(OhneUmgebung, ObjectsAreMadeAndDestroyedWithEverySwitchOff)
+{
     Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
     EXPECT_EQ(umgebung.Objekt(), nullptr);
     EXPECT_FALSE(umgebung.Beendend());
@@ -82,7 +87,8 @@ TEST_F(OhneUmgebung, ObjectsAreMadeAndDestroyedWithEverySwitchOff) {
     objekt->Vernichte();
 }
 
-TEST(Anschluss, WithoutTheCatalogueAMessageIsTheKernelsError) {
+TEST(Anschluss, WithoutTheCatalogueAMessageIsTheKernelsError)
+{
     structured_exception fehler("Probe", false);
     std::string const mitKatalog = fehler.message();
     EXPECT_EQ(mitKatalog.rfind("Meldung: Das Subsystem", 0), 0u) << mitKatalog;
@@ -92,14 +98,16 @@ TEST(Anschluss, WithoutTheCatalogueAMessageIsTheKernelsError) {
     EXPECT_EQ(fehler.message(), mitKatalog);
 }
 
-TEST(Anschluss, WithoutTheValuesAnObjectHasNoDescriptionButTheKernelsError) {
+TEST(Anschluss, WithoutTheValuesAnObjectHasNoDescriptionButTheKernelsError)
+{
     Beschreibungsdienste const* vorher = GibBeschreibungsdienste().Setze(nullptr);
     ErwarteNichtAngeschlossen([] { VerdilObjekt::GibEnumerator(nullptr); });
     GibBeschreibungsdienste().Setze(vorher);
     ASSERT_TRUE(GibBeschreibungsdienste().IstAngeschlossen());
 }
 
-TEST(Anschluss, WithoutThePageStoreAProxyIsTheKernelsError) {
+TEST(Anschluss, WithoutThePageStoreAProxyIsTheKernelsError)
+{
     auto* objekt = VerdilTest::ProbeObjekt::Erzeuge();
     Fachobjektdienste const* vorher = GibFachobjektdienste().Setze(nullptr);
     ErwarteNichtAngeschlossen([&] { GibFachobjektdienste()->GibSeitenId(objekt); });
@@ -108,7 +116,8 @@ TEST(Anschluss, WithoutThePageStoreAProxyIsTheKernelsError) {
     objekt->Vernichte();
 }
 
-TEST(Anschluss, WithoutTheChannelsATextBufferHandsOutNoneButTheKernelsError) {
+TEST(Anschluss, WithoutTheChannelsATextBufferHandsOutNoneButTheKernelsError)
+{
     Textpuffer* puffer = Textpuffer::Erzeuge(Text("abc"));
     Kanaldienste const* vorher = GibKanaldienste().Setze(nullptr);
     ErwarteNichtAngeschlossen([&] { puffer->GibEingabe(); });

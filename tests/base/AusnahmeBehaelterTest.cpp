@@ -17,9 +17,9 @@ namespace {
 class OffenerBehaelter : public AusnahmeBehaelter {
 public:
     using AusnahmeBehaelter::AusnahmeBehaelter;
+    using AusnahmeBehaelter::getMessage;
     using AusnahmeBehaelter::GibKategorie;
     using AusnahmeBehaelter::KannVernichten;
-    using AusnahmeBehaelter::getMessage;
     using AusnahmeBehaelter::message;
 };
 
@@ -38,8 +38,8 @@ protected:
 TEST(AusnahmeBehaelter, RebuildsTheExceptionByClassName)
 {
     AbbruchFehler bezug("Bezug");
-    OffenerBehaelter b(Text("FehlerEintragen"), Text("Nicht eingetragen"), at_IndexFalsch,
-                       mt_warnung, &bezug);
+    OffenerBehaelter b(Text("FehlerEintragen"), Text("Nicht eingetragen"), at_IndexFalsch, mt_warnung,
+                       &bezug);
     ASSERT_NE(b.GibAusnahme(), nullptr);
     EXPECT_NE(dynamic_cast<FehlerEintragen*>(b.GibAusnahme()), nullptr);
     EXPECT_EQ(b.GibKlassenname().AlsString(), "FehlerEintragen");
@@ -56,8 +56,7 @@ TEST(AusnahmeBehaelter, RebuildsTheExceptionByClassName)
 TEST(AusnahmeBehaelter, XmlClassHasCategoryTwoAndNoTraceEvenWithTheSwitchOn)
 {
     Testhilfe::Stapelschalter an(true);
-    OffenerBehaelter b(Text("DateConversionError"), Text("Datum"), at_DatumFalsch, mt_fehler,
-                       nullptr);
+    OffenerBehaelter b(Text("DateConversionError"), Text("Datum"), at_DatumFalsch, mt_fehler, nullptr);
     EXPECT_EQ(b.GibKategorie(), ak_xml);
     EXPECT_STREQ(b.trace(), "");
     EXPECT_FALSE(b.GibAusnahme()->has_stack_trace());
@@ -97,8 +96,7 @@ TEST(AusnahmeBehaelter, EmptyCarrierAnswersWithoutFailing)
 
 TEST(AusnahmeBehaelter, CopiesOwnTheirOwnException)
 {
-    auto* b = new AusnahmeBehaelter(Text("TypUngueltig"), Text("Typ"), at_TypUnpassend,
-                                    mt_fehler, nullptr);
+    auto* b = new AusnahmeBehaelter(Text("TypUngueltig"), Text("Typ"), at_TypUnpassend, mt_fehler, nullptr);
     AusnahmeBehaelter kopie(*b);
     ASSERT_NE(kopie.GibAusnahme(), nullptr);
     EXPECT_NE(kopie.GibAusnahme(), b->GibAusnahme());
@@ -108,8 +106,7 @@ TEST(AusnahmeBehaelter, CopiesOwnTheirOwnException)
     EXPECT_EQ(kopie.GibMeldungstext().AlsString(), "Typ");
     EXPECT_NE(dynamic_cast<TypUngueltig*>(kopie.GibAusnahme()), nullptr);
 
-    AusnahmeBehaelter ziel(Text("AbbruchFehler"), Text("alt"), at_FatalerFehler, mt_fehler,
-                           nullptr);
+    AusnahmeBehaelter ziel(Text("AbbruchFehler"), Text("alt"), at_FatalerFehler, mt_fehler, nullptr);
     ziel = kopie;
     EXPECT_EQ(ziel.GibMeldungstext().AlsString(), "Typ");
     EXPECT_NE(ziel.GibAusnahme(), kopie.GibAusnahme());
@@ -126,8 +123,8 @@ TEST(AusnahmeBehaelter, CopiesOwnTheirOwnException)
 TEST(AusnahmeBehaelter, ThrownByValueOnlyACarrierHandlerCatchesIt)
 {
     auto werfe = [] {
-        throw AusnahmeBehaelter(Text("AbbruchFehler"), Text("Iterator ist unbelegt."),
-                                at_ObjektFehlt, mt_fehler, nullptr);
+        throw AusnahmeBehaelter(Text("AbbruchFehler"), Text("Iterator ist unbelegt."), at_ObjektFehlt,
+                                mt_fehler, nullptr);
     };
     try {
         try {

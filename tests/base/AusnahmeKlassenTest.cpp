@@ -22,7 +22,7 @@ namespace {
 
 struct Klasse {
     char const* name;
-    char const* klassenname;   // what GibKlassenname answers
+    char const* klassenname; // what GibKlassenname answers
     uint32_t standardcode;
     eAusnKategorie kategorie;
     bool stapel;
@@ -48,8 +48,7 @@ std::vector<Klasse> const& Klassen()
     static std::vector<Klasse> const klassen = {
         Eintrag<AbbruchFehler>("AbbruchFehler", 0xA0490001, ak_allgemein, true),
         Eintrag<ServiceException>("ServiceException", 0xA0490001, ak_allgemein, true),
-        Eintrag<NichtImplementiert>("NichtImplementiert", 0xA0490006, ak_allgemein, true,
-                                    "AbbruchFehler"),
+        Eintrag<NichtImplementiert>("NichtImplementiert", 0xA0490006, ak_allgemein, true, "AbbruchFehler"),
         Eintrag<ObjektGeloescht>("ObjektGeloescht", 0xA0490002, ak_allgemein, true),
         Eintrag<ObjektGesichert>("ObjektGesichert", 0xA0490003, ak_allgemein, true),
         Eintrag<FehlerEintragen>("FehlerEintragen", 0xA0490000, ak_bearbeitung, true),
@@ -64,17 +63,15 @@ std::vector<Klasse> const& Klassen()
         Eintrag<FehlerInitialisierung>("FehlerInitialisierung", 0xA0490000, ak_allgemein, true),
         Eintrag<EigenschaftFehlt>("EigenschaftFehlt", 0xA0490000, ak_allgemein, true),
         Eintrag<NurLesen>("NurLesen", 0xA0490000, ak_allgemein, true),
-        Eintrag<EigenschaftNichtKonfiguriert>("EigenschaftNichtKonfiguriert", 0xA0490000,
-                                              ak_allgemein, true),
-        Eintrag<SchluesseltabelleErforderlich>("SchluesseltabelleErforderlich", 0xA0490000,
-                                               ak_allgemein, true),
+        Eintrag<EigenschaftNichtKonfiguriert>("EigenschaftNichtKonfiguriert", 0xA0490000, ak_allgemein, true),
+        Eintrag<SchluesseltabelleErforderlich>("SchluesseltabelleErforderlich", 0xA0490000, ak_allgemein,
+                                               true),
         Eintrag<SchluesseltabelleGanzErforderlich>("SchluesseltabelleGanzErforderlich", 0xA0490000,
                                                    ak_allgemein, true),
         Eintrag<SchluesseltabelleTextErforderlich>("SchluesseltabelleTextErforderlich", 0xA0490000,
                                                    ak_allgemein, true),
         Eintrag<DatumUngueltig>("DatumUngueltig", 0xA0490000, ak_allgemein, true),
-        Eintrag<KoordinatensystemUngueltig>("KoordinatensystemUngueltig", 0xA0490000,
-                                            ak_allgemein, true),
+        Eintrag<KoordinatensystemUngueltig>("KoordinatensystemUngueltig", 0xA0490000, ak_allgemein, true),
         Eintrag<TypUngueltig>("TypUngueltig", 0xA0490000, ak_allgemein, true),
         Eintrag<EndeErreicht>("EndeErreicht", 0xA0490000, ak_allgemein, true),
         Eintrag<VersionUngueltig>("VersionUngueltig", 0xA0490000, ak_allgemein, true),
@@ -145,8 +142,8 @@ TEST(Ausnahme_Klassen, KopiereAndWerfeKeepTheFullType)
 {
     for (Klasse const& k : Klassen()) {
         SCOPED_TRACE(k.name);
-        Ausnahme* original = AusnahmeFabrik::GibErzeugeFunktion(k.name)(
-            Text("Rundreise"), at_ObjektFehlt, mt_info, nullptr);
+        Ausnahme* original =
+            AusnahmeFabrik::GibErzeugeFunktion(k.name)(Text("Rundreise"), at_ObjektFehlt, mt_info, nullptr);
         Ausnahme* kopie = original->Kopiere();
         ASSERT_NE(kopie, nullptr);
         EXPECT_TRUE(k.istTyp(kopie));
@@ -205,8 +202,7 @@ TEST(Ausnahme_Fabrik, FirstRegistrationWinsAndAForeignNameCanBeAdded)
     EXPECT_EQ(AusnahmeFabrik::GibErzeugeFunktion("AbbruchFehler"), vorher);
 
     EXPECT_TRUE(AusnahmeFabrik::Registriere("EigeneAusnahme", &ErzeugeEigene));
-    Ausnahme* a = Ausnahme::Erzeuge(Text("EigeneAusnahme"), Text("x"), at_AmEnde, mt_fehler,
-                                    nullptr);
+    Ausnahme* a = Ausnahme::Erzeuge(Text("EigeneAusnahme"), Text("x"), at_AmEnde, mt_fehler, nullptr);
     EXPECT_EQ(a->GibMeldungstext().AlsString(), "eigen: x");
     a->Vernichte();
 }

@@ -74,7 +74,7 @@ TEST(Ausnahme_Prozessorfehler, NullDereferenceAndDivisionByZeroAreCaughtAgainAnd
             ASSERT_TRUE(e.gefangen);
             EXPECT_EQ(e.code, fall.code);
             EXPECT_EQ(e.text, fall.text);
-            EXPECT_NE(e.adresse, nullptr);   // the faulting instruction
+            EXPECT_NE(e.adresse, nullptr); // the faulting instruction
         }
     }
 }
@@ -111,7 +111,9 @@ TEST(Ausnahme_Prozessorfehler, WorkerThreadIsArmedByItsFirstKernelObject)
     Ergebnis ergebnis[2];
     std::thread arbeiter([&] {
         vorherBereit = IstUebersetzerBereit();
-        { AbbruchFehler erstes("erstes Objekt des Threads"); }
+        {
+            AbbruchFehler erstes("erstes Objekt des Threads");
+        }
         nachherBereit = IstUebersetzerBereit();
         ergebnis[0] = LoeseAus(kNullzeiger);
         ergebnis[1] = LoeseAus(kDivisionDurchNull);

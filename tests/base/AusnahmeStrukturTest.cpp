@@ -62,8 +62,7 @@ TEST(Ausnahme_Format, TraceIsAppendedAfterALineFeed)
     AbbruchFehler fehler("Spur");
     ASSERT_TRUE(fehler.has_stack_trace());
     std::string const text = format_structured_exception(fehler, "V", "a", "b", true);
-    EXPECT_EQ(text, format_structured_exception(fehler, "V", "a", "b", false) + "\n" +
-                        fehler.stack_trace());
+    EXPECT_EQ(text, format_structured_exception(fehler, "V", "a", "b", false) + "\n" + fehler.stack_trace());
 }
 
 TEST(Ausnahme_Message, KernelExceptionsNameTheDefaultEntryWithoutParameters)
@@ -79,8 +78,9 @@ TEST(Ausnahme_Message, ParametersFillTheEntryAndUnknownEntryGivesNotFound)
 {
     char const* parameter[] = {"Xml", "Fehler", "Zeile 3", "a.xml"};
     structured_exception fehler("x", false, "exception", "default", 4, parameter);
-    EXPECT_STREQ(fehler.message(), "Meldung: Das Subsystem [Xml] hat die Fehlersituation [Fehler] "
-                                   "gemeldet. Text: [Zeile 3], Ort: [a.xml]");
+    EXPECT_STREQ(fehler.message(),
+                 "Meldung: Das Subsystem [Xml] hat die Fehlersituation [Fehler] "
+                 "gemeldet. Text: [Zeile 3], Ort: [a.xml]");
 
     structured_exception xerces("x", false, "Xerces", "ParsingError");
     EXPECT_STREQ(xerces.message(), "Fehler bei der Analyse einer XML-Datei.");

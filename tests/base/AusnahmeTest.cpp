@@ -60,24 +60,18 @@ TEST(Ausnahme_Codes, TextsRoundTripForEveryCodeOfTheTable)
         char const* text;
     };
     Fall const faelle[] = {
-        {0xA0490000, "AusnUnbekannt"},   {0xA0490001, "FatalerFehler"},
-        {0xA0490002, "ObjGeloescht"},    {0xA0490003, "ObjGesichert"},
-        {0xA0490004, "RefUeberlauf"},    {0xA0490005, "RefUnterlauf"},
-        {0xA0490006, "NichtImpl"},       {0xA0490007, "OeffnenVerboten"},
-        {0xA0490008, "SchreibenVerboten"}, {0xA0490009, "LesenVerboten"},
-        {0xA0490101, "DatumFalsch"},     {0xA0490102, "SRSUnbekannt"},
-        {0xA0492000, "ObjektartInit"},   {0xA0492001, "ObjektartVersch"},
-        {0xA0492002, "NichtKonfig"},     {0xA0492003, "NichtGefunden"},
-        {0xA0492004, "SchluesselGanz"},  {0xA0492005, "SchluesselText"},
-        {0xA0492006, "KeinSchluessel"},  {0xA0492007, "NichtSchreiben"},
-        {0xA0492010, "VersionFalsch"},   {0xA0493000, "TypUnbekannt"},
-        {0xA0493001, "TypIstLeer"},      {0xA0493002, "AmEnde"},
-        {0xA0493003, "TypUnpassend"},    {0xA0493004, "ProfilUnpassend"},
-        {0xA0494002, "IndexFalsch"},     {0xA0494010, "FachobjektErz"},
-        {0xA0499001, "FehlerInit"},      {0xA0499002, "ObjektFehlt"},
-        {0xA0499003, "IdUnbekannt"},     {0xA0499005, "ObjektAnlegen"},
-        {0xA0499009, "NichtBekannt"},    {0xA0499010, "FehlerInhalt"},
-        {0xA0499011, "FehlerAufbau"},    {0xA0499020, "MultipleID"},
+        {0xA0490000, "AusnUnbekannt"},     {0xA0490001, "FatalerFehler"},   {0xA0490002, "ObjGeloescht"},
+        {0xA0490003, "ObjGesichert"},      {0xA0490004, "RefUeberlauf"},    {0xA0490005, "RefUnterlauf"},
+        {0xA0490006, "NichtImpl"},         {0xA0490007, "OeffnenVerboten"}, {0xA0490008, "SchreibenVerboten"},
+        {0xA0490009, "LesenVerboten"},     {0xA0490101, "DatumFalsch"},     {0xA0490102, "SRSUnbekannt"},
+        {0xA0492000, "ObjektartInit"},     {0xA0492001, "ObjektartVersch"}, {0xA0492002, "NichtKonfig"},
+        {0xA0492003, "NichtGefunden"},     {0xA0492004, "SchluesselGanz"},  {0xA0492005, "SchluesselText"},
+        {0xA0492006, "KeinSchluessel"},    {0xA0492007, "NichtSchreiben"},  {0xA0492010, "VersionFalsch"},
+        {0xA0493000, "TypUnbekannt"},      {0xA0493001, "TypIstLeer"},      {0xA0493002, "AmEnde"},
+        {0xA0493003, "TypUnpassend"},      {0xA0493004, "ProfilUnpassend"}, {0xA0494002, "IndexFalsch"},
+        {0xA0494010, "FachobjektErz"},     {0xA0499001, "FehlerInit"},      {0xA0499002, "ObjektFehlt"},
+        {0xA0499003, "IdUnbekannt"},       {0xA0499005, "ObjektAnlegen"},   {0xA0499009, "NichtBekannt"},
+        {0xA0499010, "FehlerInhalt"},      {0xA0499011, "FehlerAufbau"},    {0xA0499020, "MultipleID"},
         {0xA0499021, "FehlerTransaktion"}, {0xA0499022, "SrvcExcReport"},
     };
     for (Fall const& fall : faelle) {
@@ -104,7 +98,7 @@ TEST(Ausnahme_Konstruktion, DefaultAndPublicConstructorsFillTheFields)
     EXPECT_EQ(standard.GibCode(), at_ObjGesichert);
     EXPECT_EQ(standard.GibSchwere(), mt_fehler);
     EXPECT_EQ(standard.GibObjekt(), nullptr);
-    EXPECT_EQ(standard.code(), 0u);   // only processor faults carry a code there
+    EXPECT_EQ(standard.code(), 0u); // only processor faults carry a code there
     EXPECT_EQ(standard.address(), nullptr);
     EXPECT_STREQ(standard.domain(), "exception");
     EXPECT_STREQ(standard.key(), "default");
@@ -160,8 +154,7 @@ TEST(Ausnahme_Konstruktion, AssignmentKeepsTheOwnMessage)
 TEST(Ausnahme_Erzeuge, UnknownClassNameGivesNichtImplementiertWithTheCallersValues)
 {
     AbbruchFehler bezug("Bezug");
-    Ausnahme* a = Ausnahme::Erzeuge(Text("GibtEsNicht"), Text("Urtext"), at_IdUnbekannt,
-                                    mt_warnung, &bezug);
+    Ausnahme* a = Ausnahme::Erzeuge(Text("GibtEsNicht"), Text("Urtext"), at_IdUnbekannt, mt_warnung, &bezug);
     ASSERT_NE(a, nullptr);
     EXPECT_NE(dynamic_cast<NichtImplementiert*>(a), nullptr);
     EXPECT_EQ(a->GibMeldungstext().AlsString(),
@@ -201,8 +194,9 @@ TEST(Ausnahme_Report, WritesSevenLinesCharacterByCharacter)
     std::vector<std::string> const zeilen = Zeilen(inhalt);
     ASSERT_EQ(zeilen.size(), 7u);
     EXPECT_EQ(zeilen[0], "<?xml version='1.0' encoding=\"ISO-8859-1\" standalone=\"no\" ?>");
-    EXPECT_EQ(zeilen[1], "<!DOCTYPE ServiceExceptionReport SYSTEM "
-                         "\"http://schemas.opengis.net/wms/1.1.1/WMS_exception_1_1_1.dtd\">");
+    EXPECT_EQ(zeilen[1],
+              "<!DOCTYPE ServiceExceptionReport SYSTEM "
+              "\"http://schemas.opengis.net/wms/1.1.1/WMS_exception_1_1_1.dtd\">");
     EXPECT_EQ(zeilen[2], "<ServiceExceptionReport version=\"1.1.1\">");
     EXPECT_EQ(zeilen[3], "<ServiceException code=\"Verdil:0xa0490001:FatalerFehler\">");
     EXPECT_EQ(zeilen[4], "Abbruch");
@@ -213,8 +207,7 @@ TEST(Ausnahme_Report, WritesSevenLinesCharacterByCharacter)
 
 TEST(Ausnahme_Report, EscapesMarkupAndPassesHighCharactersSignExtended)
 {
-    AbbruchFehler fehler("a < b & \"c\" > d, Straße", static_cast<eAusnTyp>(16), mt_fehler,
-                         nullptr);
+    AbbruchFehler fehler("a < b & \"c\" > d, Straße", static_cast<eAusnTyp>(16), mt_fehler, nullptr);
     MitschreibendeAusgabe kanal;
     fehler.SchreibeReport(&kanal);
 
@@ -254,8 +247,12 @@ TEST(Ausnahme_Verbose, DirectSubclassesReportThemselvesXmlOnesDoNot)
     bool const verbose = Umgebung::m_bVerbose;
     Umgebung::m_bVerbose = true;
 
-    { TypUngueltig typ("Falscher Typ"); }
-    { DateConversionError datum("Falsches Datum"); }
+    {
+        TypUngueltig typ("Falscher Typ");
+    }
+    {
+        DateConversionError datum("Falsches Datum");
+    }
 
     Umgebung::m_bVerbose = verbose;
     Umgebung::Registriere(vorher, pt_meldungen);

@@ -13,7 +13,8 @@
 using namespace Verdil;
 using VerdilTest::ProbeObjekt;
 
-TEST(ObjektFreigabe, DestroysTheObjectAtTheEndOfTheScope) {
+TEST(ObjektFreigabe, DestroysTheObjectAtTheEndOfTheScope)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     {
         ObjektFreigabe freigabe(a);
@@ -22,29 +23,39 @@ TEST(ObjektFreigabe, DestroysTheObjectAtTheEndOfTheScope) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(a));
 }
 
-TEST(ObjektFreigabe, LeavesNullProtectedAndRefusingObjectsAlone) {
-    { ObjektFreigabe leer(nullptr); }
+TEST(ObjektFreigabe, LeavesNullProtectedAndRefusingObjectsAlone)
+{
+    {
+        ObjektFreigabe leer(nullptr);
+    }
 
     ProbeObjekt* geschuetzt = ProbeObjekt::Erzeuge();
     geschuetzt->Schuetze(true);
-    { ObjektFreigabe freigabe(geschuetzt); }
+    {
+        ObjektFreigabe freigabe(geschuetzt);
+    }
     ASSERT_TRUE(VerdilObjekt::IstLebend(geschuetzt));
     geschuetzt->Schuetze(false);
     geschuetzt->Vernichte();
 
     ProbeObjekt* verweigert = ProbeObjekt::Erzeuge(false);
-    { ObjektFreigabe freigabe(verweigert); }
+    {
+        ObjektFreigabe freigabe(verweigert);
+    }
     ASSERT_TRUE(VerdilObjekt::IstLebend(verweigert));
     delete verweigert;
 
     ProbeObjekt* wert = ProbeObjekt::Erzeuge();
     wert->SetzeVernichtbar(false);
-    { ObjektFreigabe freigabe(wert); }
+    {
+        ObjektFreigabe freigabe(wert);
+    }
     ASSERT_TRUE(VerdilObjekt::IstLebend(wert));
     delete wert;
 }
 
-TEST(ObjektFreigabe, MovingHandsTheObjectOverOnce) {
+TEST(ObjektFreigabe, MovingHandsTheObjectOverOnce)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     ProbeObjekt* b = ProbeObjekt::Erzeuge();
     {
@@ -62,7 +73,8 @@ TEST(ObjektFreigabe, MovingHandsTheObjectOverOnce) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(b));
 }
 
-TEST(ObjektFreigabe, AssigningReleasesTheObjectHeldBefore) {
+TEST(ObjektFreigabe, AssigningReleasesTheObjectHeldBefore)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     ProbeObjekt* b = ProbeObjekt::Erzeuge();
     ObjektFreigabe freigabe(a);
@@ -71,7 +83,8 @@ TEST(ObjektFreigabe, AssigningReleasesTheObjectHeldBefore) {
     EXPECT_TRUE(VerdilObjekt::IstLebend(b));
 }
 
-TEST(ObjektFreigabe, FailureOfVernichteReachesTheCaller) {
+TEST(ObjektFreigabe, FailureOfVernichteReachesTheCaller)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     a->SetzeGeloescht(true);
     EXPECT_THROW({ ObjektFreigabe freigabe(a); }, ObjektGeloescht);

@@ -17,7 +17,8 @@ namespace {
 
 class Sammler : public Protokollant {
 public:
-    void Melde(int nummer, Text const& text, eMeldTyp typ) override {
+    void Melde(int nummer, Text const& text, eMeldTyp typ) override
+    {
         EXPECT_EQ(nummer, -1);
         EXPECT_EQ(typ, mt_info);
         zeilen.push_back(text.AlsString());
@@ -26,7 +27,8 @@ public:
     std::vector<std::string> zeilen;
 };
 
-std::string Zeile(std::string name, uint64_t nummer) {
+std::string Zeile(std::string name, uint64_t nummer)
+{
     std::string n = std::to_string(nummer);
     name.resize(32 > name.size() ? 32 : name.size(), ' ');
     return name + std::string(n.size() < 12 ? 12 - n.size() : 0, ' ') + n;
@@ -37,14 +39,16 @@ std::string const kKopf = "\n" + Zeile("Klassenname", 0).substr(0, 32) + std::st
 
 class ObjektReport : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_pVorher = Umgebung::Registriere(&m_sammler, pt_meldungen);
         m_bVorher = Umgebung::m_bMemHole;
         Umgebung::m_bMemHole = true;
-        VerdilObjekt::Report(0, true);   // start from an empty tracking table
+        VerdilObjekt::Report(0, true); // start from an empty tracking table
         m_sammler.zeilen.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         for (ProbeObjekt* o : m_vObjekte) {
             o->Schuetze(false);
             o->Vernichte();
@@ -52,7 +56,8 @@ protected:
         Umgebung::m_bMemHole = m_bVorher;
         Umgebung::Registriere(m_pVorher, pt_meldungen);
     }
-    ProbeObjekt* Neu(std::string name = "ProbeObjekt") {
+    ProbeObjekt* Neu(std::string name = "ProbeObjekt")
+    {
         m_vObjekte.push_back(ProbeObjekt::Erzeuge(true, std::move(name)));
         return m_vObjekte.back();
     }
@@ -64,7 +69,8 @@ protected:
 
 } // namespace
 
-TEST_F(ObjektReport, WritesHeaderLinesAndTheLimit) {
+TEST_F(ObjektReport, WritesHeaderLinesAndTheLimit)
+{
     for (int i = 0; i < 5; ++i)
         Neu();
     VerdilObjekt::Report(2, false);
@@ -74,14 +80,16 @@ TEST_F(ObjektReport, WritesHeaderLinesAndTheLimit) {
     EXPECT_EQ(m_sammler.zeilen, erwartet);
 }
 
-TEST_F(ObjektReport, LimitZeroWritesOnlyTitleAndLimit) {
+TEST_F(ObjektReport, LimitZeroWritesOnlyTitleAndLimit)
+{
     Neu();
     VerdilObjekt::Report(0, false);
     std::vector<std::string> const erwartet = {kTitel, "Beschränke Ausgabe auf 0 Objekte."};
     EXPECT_EQ(m_sammler.zeilen, erwartet);
 }
 
-TEST_F(ObjektReport, EmptyingComesLastAndLeavesAnEmptyTable) {
+TEST_F(ObjektReport, EmptyingComesLastAndLeavesAnEmptyTable)
+{
     Neu();
     VerdilObjekt::Report(10, true);
     ASSERT_FALSE(m_sammler.zeilen.empty());
@@ -91,19 +99,21 @@ TEST_F(ObjektReport, EmptyingComesLastAndLeavesAnEmptyTable) {
     EXPECT_EQ(m_sammler.zeilen, std::vector<std::string>{kTitel});
 }
 
-TEST_F(ObjektReport, LeavesOutProtectedCatalogueObjectsAndLongNamesGrowTheField) {
+TEST_F(ObjektReport, LeavesOutProtectedCatalogueObjectsAndLongNamesGrowTheField)
+{
     Neu("Version")->Schuetze(true);
-    Neu("Objektart");   // not protected: listed
+    Neu("Objektart"); // not protected: listed
     std::string const lang(40, 'X');
     Neu(lang);
     VerdilObjekt::Report(10, false);
-    std::vector<std::string> const erwartet = {kTitel, kKopf,
-                                               Zeile("Objektart", m_vObjekte[1]->GibIdentifizierer()),
-                                               lang + Zeile("", m_vObjekte[2]->GibIdentifizierer()).substr(32)};
+    std::vector<std::string> const erwartet = {
+        kTitel, kKopf, Zeile("Objektart", m_vObjekte[1]->GibIdentifizierer()),
+        lang + Zeile("", m_vObjekte[2]->GibIdentifizierer()).substr(32)};
     EXPECT_EQ(m_sammler.zeilen, erwartet);
 }
 
-TEST_F(ObjektReport, ObjectsLeaveTheTableEvenWhenTrackingWasSwitchedOff) {
+TEST_F(ObjektReport, ObjectsLeaveTheTableEvenWhenTrackingWasSwitchedOff)
+{
     ProbeObjekt* a = Neu();
     Umgebung::m_bMemHole = false;
     a->Vernichte();
@@ -113,13 +123,16 @@ TEST_F(ObjektReport, ObjectsLeaveTheTableEvenWhenTrackingWasSwitchedOff) {
     EXPECT_EQ(m_sammler.zeilen, std::vector<std::string>{kTitel});
 }
 
-TEST_F(ObjektReport, TrackingOffWritesOneLine) {
+TEST_F(ObjektReport, TrackingOffWritesOneLine)
+{
     Umgebung::m_bMemHole = false;
     VerdilObjekt::Report(10, true);
-    EXPECT_EQ(m_sammler.zeilen, std::vector<std::string>{"Protokollierung der VerdilObjekte ist deaktiviert..."});
+    EXPECT_EQ(m_sammler.zeilen,
+              std::vector<std::string>{"Protokollierung der VerdilObjekte ist deaktiviert..."});
 }
 
-TEST_F(ObjektReport, WithoutTrackingTableSaysItIsEmpty) {
+TEST_F(ObjektReport, WithoutTrackingTableSaysItIsEmpty)
+{
     if (ProbeObjekt::GibEintragsanzahl() != 0)
         GTEST_SKIP() << "Objekttabelle nicht leer";
     VerdilObjekt::LeereObjekttabelle();

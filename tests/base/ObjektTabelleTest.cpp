@@ -18,7 +18,8 @@ namespace {
 thread_local std::size_t t_nFehlgroesse = 0;
 }
 
-void* operator new[](std::size_t groesse) {
+void* operator new[](std::size_t groesse)
+{
     if (groesse != 0 && groesse == t_nFehlgroesse) {
         t_nFehlgroesse = 0;
         throw std::bad_alloc();
@@ -27,37 +28,51 @@ void* operator new[](std::size_t groesse) {
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t groesse, std::nothrow_t const&) noexcept {
+void* operator new[](std::size_t groesse, std::nothrow_t const&) noexcept
+{
     return std::malloc(groesse != 0 ? groesse : 1);
 }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::nothrow_t const&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::nothrow_t const&) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
 class ObjektTabelle : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // The sizes below count from the first table; other entries would shift them.
         if (ProbeObjekt::GibEintragsanzahl() != 0)
             GTEST_SKIP() << "Objekttabelle nicht leer";
         VerdilObjekt::LeereObjekttabelle();
         ASSERT_EQ(ProbeObjekt::GibTabellengroesse(), 7u);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         for (ProbeObjekt* o : m_vObjekte) {
             o->Dereferenziere();
             o->Vernichte();
         }
     }
-    void Referenziere(std::size_t anzahl) {
+    void Referenziere(std::size_t anzahl)
+    {
         while (m_vObjekte.size() < anzahl) {
             m_vObjekte.push_back(ProbeObjekt::Erzeuge());
             m_vObjekte.back()->Referenziere();
         }
     }
-    void ErwarteAlleGefunden() {
+    void ErwarteAlleGefunden()
+    {
         for (ProbeObjekt* o : m_vObjekte)
             ASSERT_EQ(VerdilObjekt::SucheIdentifizierer(o->GibIdentifizierer()), o);
     }
@@ -66,22 +81,39 @@ protected:
 
 } // namespace
 
-TEST(GroesstePrimzahl, IsTheLargestPrimeNotAbove) {
+TEST(GroesstePrimzahl, IsTheLargestPrimeNotAbove)
+{
     struct Fall {
         unsigned int n, primzahl;
-    } const faelle[] = {{0, 0},   {1, 1},    {2, 2},    {3, 3},        {4, 3},
-                        {10, 7},  {56, 53},  {97, 97},  {100, 97},     {3368, 3361},
-                        {26888, 26881}, {53762, 53759}, {4294967295u, 4294967291u}};
+    } const faelle[] = {{0, 0},
+                        {1, 1},
+                        {2, 2},
+                        {3, 3},
+                        {4, 3},
+                        {10, 7},
+                        {56, 53},
+                        {97, 97},
+                        {100, 97},
+                        {3368, 3361},
+                        {26888, 26881},
+                        {53762, 53759},
+                        {4294967295u, 4294967291u}};
     for (Fall const& f : faelle)
         EXPECT_EQ(GroesstePrimzahl(f.n), f.primzahl) << f.n;
 }
 
-TEST_F(ObjektTabelle, GrowsByEightTwiceAndToPrimeSizes) {
+TEST_F(ObjektTabelle, GrowsByEightTwiceAndToPrimeSizes)
+{
     struct Schritt {
         std::size_t eintraege;
         uint64_t groesse;
     } const schritte[] = {
-        {57, 7}, {58, 53}, {425, 53}, {426, 421}, {3370, 3361}, {26890, 26881},
+        {57, 7},
+        {58, 53},
+        {425, 53},
+        {426, 421},
+        {3370, 3361},
+        {26890, 26881},
         // From 10000 buckets on the table doubles.
         {215050, 53759},
     };
@@ -93,14 +125,16 @@ TEST_F(ObjektTabelle, GrowsByEightTwiceAndToPrimeSizes) {
     ErwarteAlleGefunden();
 }
 
-TEST_F(ObjektTabelle, EntryOfAPresentNumberIsRefused) {
+TEST_F(ObjektTabelle, EntryOfAPresentNumberIsRefused)
+{
     Referenziere(1);
     EXPECT_FALSE(ProbeObjekt::TrageEin(m_vObjekte[0]));
     EXPECT_FALSE(ProbeObjekt::TrageEin(nullptr));
     EXPECT_EQ(ProbeObjekt::GibEintragsanzahl(), 1u);
 }
 
-TEST_F(ObjektTabelle, FailedRebuildKeepsEveryEntry) {
+TEST_F(ObjektTabelle, FailedRebuildKeepsEveryEntry)
+{
     Referenziere(57);
     ProbeObjekt* neu = ProbeObjekt::Erzeuge();
     t_nFehlgroesse = 53 * sizeof(VerdilObjekt*);
@@ -111,13 +145,14 @@ TEST_F(ObjektTabelle, FailedRebuildKeepsEveryEntry) {
     EXPECT_EQ(neu->GibZustand() & VerdilObjekt::kReferenziert, 0u);
     ErwarteAlleGefunden();
 
-    neu->Referenziere();   // the next attempt rebuilds
+    neu->Referenziere(); // the next attempt rebuilds
     m_vObjekte.push_back(neu);
     EXPECT_EQ(ProbeObjekt::GibTabellengroesse(), 53u);
     ErwarteAlleGefunden();
 }
 
-TEST_F(ObjektTabelle, EmptyingStartsAgainFromTheFirstSize) {
+TEST_F(ObjektTabelle, EmptyingStartsAgainFromTheFirstSize)
+{
     Referenziere(60);
     ASSERT_EQ(ProbeObjekt::GibTabellengroesse(), 53u);
     for (ProbeObjekt* o : m_vObjekte) {
@@ -132,11 +167,12 @@ TEST_F(ObjektTabelle, EmptyingStartsAgainFromTheFirstSize) {
     ErwarteAlleGefunden();
 }
 
-TEST_F(ObjektTabelle, EntferneEintragTakesOutOnlyTheObjectsOwnEntry) {
+TEST_F(ObjektTabelle, EntferneEintragTakesOutOnlyTheObjectsOwnEntry)
+{
     Referenziere(2);
     ProbeObjekt* a = m_vObjekte[0];
     {
-        ProbeObjekt kopie(*a);   // same number, but not the entry
+        ProbeObjekt kopie(*a); // same number, but not the entry
         EXPECT_FALSE(ProbeObjekt::EntferneEintrag(&kopie));
     }
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(a->GibIdentifizierer()), a);

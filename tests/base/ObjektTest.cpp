@@ -20,7 +20,8 @@ namespace {
 
 // Expects the call to throw the exception class with the message and code given.
 template <class Art, class F>
-void ErwarteAusnahme(F&& f, char const* meldung, uint32_t code) {
+void ErwarteAusnahme(F&& f, char const* meldung, uint32_t code)
+{
     try {
         f();
         ADD_FAILURE() << "keine Ausnahme, erwartet: " << meldung;
@@ -33,7 +34,8 @@ void ErwarteAusnahme(F&& f, char const* meldung, uint32_t code) {
 
 } // namespace
 
-TEST(Objekt, NumbersAreConsecutiveAndNeverReused) {
+TEST(Objekt, NumbersAreConsecutiveAndNeverReused)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     ProbeObjekt* b = ProbeObjekt::Erzeuge();
     EXPECT_EQ(b->GibIdentifizierer(), a->GibIdentifizierer() + 1);
@@ -45,7 +47,8 @@ TEST(Objekt, NumbersAreConsecutiveAndNeverReused) {
     c->Vernichte();
 }
 
-TEST(Objekt, FreshObjectIsUnreferencedAndDestroyable) {
+TEST(Objekt, FreshObjectIsUnreferencedAndDestroyable)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     EXPECT_EQ(a->GibZustand(), VerdilObjekt::kUnreferenziert | VerdilObjekt::kVernichtbar);
     EXPECT_TRUE(VerdilObjekt::IstLebend(a));
@@ -53,8 +56,9 @@ TEST(Objekt, FreshObjectIsUnreferencedAndDestroyable) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(a));
 }
 
-TEST(Objekt, ExhaustedCounterThrowsAndStaysUnchanged) {
-    ProbeObjekt::Erzeuge()->Vernichte();   // the environment is up and has its number
+TEST(Objekt, ExhaustedCounterThrowsAndStaysUnchanged)
+{
+    ProbeObjekt::Erzeuge()->Vernichte(); // the environment is up and has its number
     uint64_t const vorher = ProbeObjekt::GibZaehlerstand();
     ProbeObjekt::SetzeZaehlerstand(VerdilObjekt::kUngueltigeNummer);
     try {
@@ -73,7 +77,8 @@ TEST(Objekt, ExhaustedCounterThrowsAndStaysUnchanged) {
     a->Vernichte();
 }
 
-TEST(Objekt, GivenNumberIsTakenWithoutTouchingTheCounter) {
+TEST(Objekt, GivenNumberIsTakenWithoutTouchingTheCounter)
+{
     uint64_t const stand = ProbeObjekt::GibZaehlerstand();
     ProbeObjekt* a = ProbeObjekt::ErzeugeMitNummer(123456789);
     EXPECT_EQ(a->GibIdentifizierer(), 123456789u);
@@ -83,7 +88,8 @@ TEST(Objekt, GivenNumberIsTakenWithoutTouchingTheCounter) {
                                    "Objektnummer ist ungültig", 0xA0490001u);
 }
 
-TEST(Objekt, ReferenceMakesFindableAndLastDereferenceRemovesFromTable) {
+TEST(Objekt, ReferenceMakesFindableAndLastDereferenceRemovesFromTable)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     uint64_t const nummer = a->GibIdentifizierer();
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
@@ -100,7 +106,8 @@ TEST(Objekt, ReferenceMakesFindableAndLastDereferenceRemovesFromTable) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(a));
 }
 
-TEST(Objekt, CountsReferencesAndRefusesToGoBelowZero) {
+TEST(Objekt, CountsReferencesAndRefusesToGoBelowZero)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     for (int i = 0; i < 3; ++i)
         a->Referenziere();
@@ -117,7 +124,8 @@ TEST(Objekt, CountsReferencesAndRefusesToGoBelowZero) {
     a->Vernichte();
 }
 
-TEST(Objekt, ProtectedObjectAtCountZeroDereferencesWithoutError) {
+TEST(Objekt, ProtectedObjectAtCountZeroDereferencesWithoutError)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     a->Schuetze(true);
     uint32_t const zustand = a->GibZustand();
@@ -127,7 +135,8 @@ TEST(Objekt, ProtectedObjectAtCountZeroDereferencesWithoutError) {
     a->Vernichte();
 }
 
-TEST(Objekt, ProtectedObjectKeepsItsEntryAndLeavesItWhenDestroyed) {
+TEST(Objekt, ProtectedObjectKeepsItsEntryAndLeavesItWhenDestroyed)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     uint64_t const nummer = a->GibIdentifizierer();
     uint64_t const eintraege = ProbeObjekt::GibEintragsanzahl();
@@ -136,7 +145,7 @@ TEST(Objekt, ProtectedObjectKeepsItsEntryAndLeavesItWhenDestroyed) {
     a->Dereferenziere();
     EXPECT_EQ(a->GibZaehler(), 0u);
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), a);
-    a->Referenziere();   // already in the table: nothing entered twice
+    a->Referenziere(); // already in the table: nothing entered twice
     EXPECT_EQ(ProbeObjekt::GibEintragsanzahl(), eintraege + 1);
     a->Dereferenziere();
     a->Schuetze(false);
@@ -145,12 +154,14 @@ TEST(Objekt, ProtectedObjectKeepsItsEntryAndLeavesItWhenDestroyed) {
     EXPECT_EQ(ProbeObjekt::GibEintragsanzahl(), eintraege);
 }
 
-TEST(Objekt, SearchBeforeAnyReferenceAnswersNull) {
+TEST(Objekt, SearchBeforeAnyReferenceAnswersNull)
+{
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(0xFFFFFFF0u), nullptr);
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(VerdilObjekt::kUngueltigeNummer), nullptr);
 }
 
-TEST(Objekt, VernichteRefusesProtectedAndDeletedObjects) {
+TEST(Objekt, VernichteRefusesProtectedAndDeletedObjects)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     a->Schuetze(true);
     ErwarteAusnahme<ObjektGesichert>([a] { a->Vernichte(); }, "Objekt ist geschuetzt", 0xA0490003u);
@@ -167,7 +178,8 @@ TEST(Objekt, VernichteRefusesProtectedAndDeletedObjects) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(a));
 }
 
-TEST(Objekt, ExceptionsOfVernichteCarryTheObject) {
+TEST(Objekt, ExceptionsOfVernichteCarryTheObject)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     a->Schuetze(true);
     try {
@@ -180,12 +192,13 @@ TEST(Objekt, ExceptionsOfVernichteCarryTheObject) {
     a->Vernichte();
 }
 
-TEST(Objekt, VernichteLeavesObjectsAloneThatMayNotBeDestroyed) {
+TEST(Objekt, VernichteLeavesObjectsAloneThatMayNotBeDestroyed)
+{
     ProbeObjekt* wert = ProbeObjekt::Erzeuge();
     wert->SetzeVernichtbar(false);
     wert->Vernichte();
     ASSERT_TRUE(VerdilObjekt::IstLebend(wert));
-    wert->Referenziere();   // still usable
+    wert->Referenziere(); // still usable
     wert->Dereferenziere();
     wert->SetzeVernichtbar(true);
     wert->Vernichte();
@@ -196,7 +209,8 @@ TEST(Objekt, VernichteLeavesObjectsAloneThatMayNotBeDestroyed) {
     delete verweigert;
 }
 
-TEST(Objekt, VernichteOfReferencedObjectTakesItOutOfTheTable) {
+TEST(Objekt, VernichteOfReferencedObjectTakesItOutOfTheTable)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     uint64_t const nummer = a->GibIdentifizierer();
     uint64_t const eintraege = ProbeObjekt::GibEintragsanzahl();
@@ -207,7 +221,8 @@ TEST(Objekt, VernichteOfReferencedObjectTakesItOutOfTheTable) {
     EXPECT_EQ(ProbeObjekt::GibEintragsanzahl(), eintraege);
 }
 
-TEST(Objekt, DestructorTakesAReferencedObjectOutOfTheTable) {
+TEST(Objekt, DestructorTakesAReferencedObjectOutOfTheTable)
+{
     uint64_t nummer = 0;
     {
         ProbeObjekt* a = ProbeObjekt::Erzeuge();
@@ -218,7 +233,8 @@ TEST(Objekt, DestructorTakesAReferencedObjectOutOfTheTable) {
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
 
-TEST(Objekt, FlagSettersReturnThePreviousValue) {
+TEST(Objekt, FlagSettersReturnThePreviousValue)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     struct Fall {
         bool (ProbeObjekt::*setze)(bool) const;
@@ -241,7 +257,8 @@ TEST(Objekt, FlagSettersReturnThePreviousValue) {
     a->Vernichte();
 }
 
-TEST(Objekt, CopyCarriesNumberAndStateButNotTheTableEntry) {
+TEST(Objekt, CopyCarriesNumberAndStateButNotTheTableEntry)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     a->Referenziere();
     {
@@ -256,7 +273,8 @@ TEST(Objekt, CopyCarriesNumberAndStateButNotTheTableEntry) {
     a->Vernichte();
 }
 
-TEST(Objekt, AssignmentKeepsTheTargetsIdentity) {
+TEST(Objekt, AssignmentKeepsTheTargetsIdentity)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     ProbeObjekt* b = ProbeObjekt::Erzeuge();
     a->Referenziere();
@@ -272,18 +290,20 @@ TEST(Objekt, AssignmentKeepsTheTargetsIdentity) {
     b->Vernichte();
 }
 
-TEST(Objekt, FreesAreCountedByTheRootAllocation) {
+TEST(Objekt, FreesAreCountedByTheRootAllocation)
+{
     uint64_t const vorher = VerdilRoot::GibAnzahlFreigaben();
     ProbeObjekt::Erzeuge()->Vernichte();
     EXPECT_GE(VerdilRoot::GibAnzahlFreigaben(), vorher + 1);
 }
 
-TEST(Objekt, IstAusnahmeTellsExceptionsFromOtherAddresses) {
+TEST(Objekt, IstAusnahmeTellsExceptionsFromOtherAddresses)
+{
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(nullptr));
     ProbeObjekt* a = ProbeObjekt::Erzeuge();
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(a));
     a->Vernichte();
-    EXPECT_FALSE(VerdilObjekt::IstAusnahme(a));   // gone: never read
+    EXPECT_FALSE(VerdilObjekt::IstAusnahme(a)); // gone: never read
 
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(reinterpret_cast<void const*>(0x10)));
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(reinterpret_cast<void const*>(~uintptr_t{0} - 64)));
@@ -299,7 +319,8 @@ TEST(Objekt, IstAusnahmeTellsExceptionsFromOtherAddresses) {
     EXPECT_TRUE(VerdilObjekt::IstLebend(alsObjekt));
 }
 
-TEST(Objekt, IstAusnahmeFindsHeapCopiesOfExceptions) {
+TEST(Objekt, IstAusnahmeFindsHeapCopiesOfExceptions)
+{
     AbbruchFehler fehler(Text("Probe"));
     Ausnahme* kopie = fehler.Kopiere();
     void const* handle = kopie;
@@ -308,27 +329,32 @@ TEST(Objekt, IstAusnahmeFindsHeapCopiesOfExceptions) {
     EXPECT_FALSE(VerdilObjekt::IstAusnahme(handle));
 }
 
-TEST(Objekt, EnumeratorListsTheDescriptionOrLeerForNull) {
+TEST(Objekt, EnumeratorListsTheDescriptionOrLeerForNull)
+{
     ProbeObjekt* a = ProbeObjekt::Erzeuge(true, "Beschriebenes");
     EXPECT_EQ(Beschreibung(a), std::vector<std::string>{"Beschriebenes"});
     a->Vernichte();
     EXPECT_EQ(Beschreibung(nullptr), std::vector<std::string>{"leer"});
 }
 
-TEST(TesteAusdruck, MatchesTheWholeText) {
+TEST(TesteAusdruck, MatchesTheWholeText)
+{
     struct Fall {
         char const* text;
         char const* muster;
         bool erwartet;
     } const faelle[] = {
-        {"abc", "a.c", true},        {"xabc", "a.c", false},      {"abcx", "a.c", false},
-        {"", "", true},              {"", "a*", true},            {"12-34", "\\d+-\\d+", true},
-        {"Straße", "Stra.e", true},  {"ABC", "[a-z]+", false},    {"a|b", "a\\|b", true},
+        {"abc", "a.c", true},       {"xabc", "a.c", false},
+        {"abcx", "a.c", false},     {"", "", true},
+        {"", "a*", true},           {"12-34", "\\d+-\\d+", true},
+        {"Straße", "Stra.e", true}, {"ABC", "[a-z]+", false},
+        {"a|b", "a\\|b", true},
     };
     for (Fall const& f : faelle)
         EXPECT_EQ(TesteAusdruck(Text(f.text), Text(f.muster)), f.erwartet) << f.text << " ~ " << f.muster;
 }
 
-TEST(TesteAusdruck, InvalidPatternThrowsTheEnginesError) {
+TEST(TesteAusdruck, InvalidPatternThrowsTheEnginesError)
+{
     EXPECT_THROW(TesteAusdruck(Text("abc"), Text("a(b")), std::regex_error);
 }

@@ -10,7 +10,8 @@
 using namespace Verdil;
 using VerdilTest::ProbeVertreter;
 
-TEST(ObjektVertreter, NamesItselfAndTakesANewNumber) {
+TEST(ObjektVertreter, NamesItselfAndTakesANewNumber)
+{
     ProbeVertreter* a = ProbeVertreter::Erzeuge();
     ProbeVertreter* b = ProbeVertreter::Erzeuge();
     EXPECT_EQ(a->GibKlassenname().AlsString(), "ObjektVertreter");
@@ -19,7 +20,8 @@ TEST(ObjektVertreter, NamesItselfAndTakesANewNumber) {
     b->Vernichte();
 }
 
-TEST(ObjektVertreter, LastDereferenceEndsAProxyThatIsItsOwnEntry) {
+TEST(ObjektVertreter, LastDereferenceEndsAProxyThatIsItsOwnEntry)
+{
     ProbeVertreter* v = ProbeVertreter::Erzeuge();
     uint64_t const nummer = v->GibIdentifizierer();
     v->Referenziere();
@@ -32,7 +34,8 @@ TEST(ObjektVertreter, LastDereferenceEndsAProxyThatIsItsOwnEntry) {
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
 
-TEST(ObjektVertreter, VernichteOfAReferencedProxyFreesItOnce) {
+TEST(ObjektVertreter, VernichteOfAReferencedProxyFreesItOnce)
+{
     ProbeVertreter* v = ProbeVertreter::Erzeuge();
     uint64_t const nummer = v->GibIdentifizierer();
     v->Referenziere();
@@ -41,7 +44,8 @@ TEST(ObjektVertreter, VernichteOfAReferencedProxyFreesItOnce) {
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
 
-TEST(ObjektVertreter, CopyIsNotTheEntryAndItsEndLeavesTheEntryAlone) {
+TEST(ObjektVertreter, CopyIsNotTheEntryAndItsEndLeavesTheEntryAlone)
+{
     ProbeVertreter* v = ProbeVertreter::Erzeuge();
     v->Referenziere();
     ProbeVertreter* kopie = ProbeVertreter::Kopiere(*v);
@@ -52,7 +56,8 @@ TEST(ObjektVertreter, CopyIsNotTheEntryAndItsEndLeavesTheEntryAlone) {
     EXPECT_FALSE(VerdilObjekt::IstLebend(v));
 }
 
-TEST(ObjektVertreter, ProxyDestroyedWhileInTheTableTakesItsEntryOut) {
+TEST(ObjektVertreter, ProxyDestroyedWhileInTheTableTakesItsEntryOut)
+{
     ProbeVertreter* v = ProbeVertreter::Erzeuge();
     uint64_t const nummer = v->GibIdentifizierer();
     v->Referenziere();
@@ -60,7 +65,8 @@ TEST(ObjektVertreter, ProxyDestroyedWhileInTheTableTakesItsEntryOut) {
     EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
 
-TEST(ObjektVertreter, RemovingItsEntryEndsTheProxy) {
+TEST(ObjektVertreter, RemovingItsEntryEndsTheProxy)
+{
     ProbeVertreter* v = ProbeVertreter::Erzeuge();
     uint64_t const nummer = v->GibIdentifizierer();
     v->Referenziere();

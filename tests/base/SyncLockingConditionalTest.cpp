@@ -22,21 +22,25 @@ constexpr auto kWeile = 100ms;
 
 class SyncLockingConditional : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_bThreading = Umgebung::m_bThreading;
         m_nStufe = Umgebung::m_nThreadingLevel;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Umgebung::m_bThreading = m_bThreading;
         Umgebung::m_nThreadingLevel = m_nStufe;
     }
-    static void Schalte(bool an, int stufe) {
+    static void Schalte(bool an, int stufe)
+    {
         Umgebung::m_bThreading = an;
         Umgebung::m_nThreadingLevel = stufe;
     }
     // Whether a second thread gets through a guard of the level on the section
     // while this thread holds one.
-    static bool ZweiterKommtDurch(Sync::CriticalRegion* sektion, int stufe) {
+    static bool ZweiterKommtDurch(Sync::CriticalRegion* sektion, int stufe)
+    {
         std::atomic<bool> durch{false};
         std::thread zweiter;
         bool ergebnis = false;
@@ -58,7 +62,8 @@ protected:
 
 } // namespace
 
-TEST_F(SyncLockingConditional, EngagesOnlyWithThreadingOnAndTheLevelWithinRange) {
+TEST_F(SyncLockingConditional, EngagesOnlyWithThreadingOnAndTheLevelWithinRange)
+{
     Sync::CriticalRegion* sektion = Verdil::SyncContainer::Objekt()->GibDatenbestandSperre();
     struct Fall {
         bool threading;
@@ -66,19 +71,21 @@ TEST_F(SyncLockingConditional, EngagesOnlyWithThreadingOnAndTheLevelWithinRange)
         int stufe;
         bool greift;
     } const faelle[] = {
-        {false, 1, 1, false}, {false, 5, 0, false}, {true, 1, 1, true},  {true, 1, 0, true},
-        {true, 1, 2, false},  {true, 0, 1, false},  {true, 3, 3, true},  {true, -1, 0, false},
+        {false, 1, 1, false}, {false, 5, 0, false}, {true, 1, 1, true}, {true, 1, 0, true},
+        {true, 1, 2, false},  {true, 0, 1, false},  {true, 3, 3, true}, {true, -1, 0, false},
     };
     for (Fall const& f : faelle) {
         Schalte(f.threading, f.eingestellt);
         LockingConditional sektionssperre(sektion, f.stufe, __LINE__, __FILE__);
         LockingConditional exklusiv(f.stufe, true, __LINE__, __FILE__);
-        EXPECT_EQ(sektionssperre.HaeltSperre(), f.greift) << f.threading << " " << f.eingestellt << " " << f.stufe;
+        EXPECT_EQ(sektionssperre.HaeltSperre(), f.greift)
+            << f.threading << " " << f.eingestellt << " " << f.stufe;
         EXPECT_EQ(exklusiv.HaeltSperre(), f.greift);
     }
 }
 
-TEST_F(SyncLockingConditional, SerialisesTwoThreadsOnlyWhenEngaged) {
+TEST_F(SyncLockingConditional, SerialisesTwoThreadsOnlyWhenEngaged)
+{
     Sync::CriticalRegion sektion;
     Schalte(false, 1);
     EXPECT_TRUE(ZweiterKommtDurch(&sektion, 1));
@@ -89,7 +96,8 @@ TEST_F(SyncLockingConditional, SerialisesTwoThreadsOnlyWhenEngaged) {
     EXPECT_TRUE(ZweiterKommtDurch(&sektion, 1));
 }
 
-TEST_F(SyncLockingConditional, NestedGuardsOnOneSectionReenter) {
+TEST_F(SyncLockingConditional, NestedGuardsOnOneSectionReenter)
+{
     Schalte(true, 1);
     Sync::CriticalRegion* sektion = Verdil::SyncContainer::Objekt()->GibSchemaSperre();
     LockingConditional aussen(sektion, 1, __LINE__, __FILE__);
@@ -97,7 +105,8 @@ TEST_F(SyncLockingConditional, NestedGuardsOnOneSectionReenter) {
     EXPECT_TRUE(innen.HaeltSperre());
 }
 
-TEST_F(SyncLockingConditional, NullSectionOrRegionTakesNothing) {
+TEST_F(SyncLockingConditional, NullSectionOrRegionTakesNothing)
+{
     Schalte(true, 1);
     LockingConditional sektion(static_cast<Sync::CriticalRegion*>(nullptr), 1, __LINE__, __FILE__);
     LockingConditional region(static_cast<Sync::SharedRegion*>(nullptr), 1);
@@ -105,7 +114,8 @@ TEST_F(SyncLockingConditional, NullSectionOrRegionTakesNothing) {
     EXPECT_FALSE(region.HaeltSperre());
 }
 
-TEST_F(SyncLockingConditional, SharedFormsLetReadersTogetherAndKeepAWriterOut) {
+TEST_F(SyncLockingConditional, SharedFormsLetReadersTogetherAndKeepAWriterOut)
+{
     Schalte(true, 1);
     Sync::SharedRegion region;
     std::atomic<bool> leser{false}, schreiber{false};
@@ -133,7 +143,8 @@ TEST_F(SyncLockingConditional, SharedFormsLetReadersTogetherAndKeepAWriterOut) {
     EXPECT_TRUE(schreiber.load());
 }
 
-TEST_F(SyncLockingConditional, SwitchChangedWhileHeldStillReleases) {
+TEST_F(SyncLockingConditional, SwitchChangedWhileHeldStillReleases)
+{
     Sync::CriticalRegion sektion;
     Schalte(true, 1);
     {
@@ -150,7 +161,8 @@ TEST_F(SyncLockingConditional, SwitchChangedWhileHeldStillReleases) {
     EXPECT_TRUE(durch.load());
 }
 
-TEST(SyncConditionalLock, FollowsTheProcessWideSwitch) {
+TEST(SyncConditionalLock, FollowsTheProcessWideSwitch)
+{
     bool const vorher = Sync::EnableLocking(false);
     Sync::CriticalRegion region;
     Sync::SharedRegion geteilt;

@@ -26,7 +26,8 @@ namespace {
 constexpr auto kWeile = 100ms;
 
 // Whether schritt, run on another thread, waits until freigabe has run here.
-bool WartetAuf(std::function<void()> const& schritt, std::function<void()> const& freigabe) {
+bool WartetAuf(std::function<void()> const& schritt, std::function<void()> const& freigabe)
+{
     std::atomic<bool> durch{false};
     std::thread anderer([&] {
         schritt();
@@ -41,7 +42,8 @@ bool WartetAuf(std::function<void()> const& schritt, std::function<void()> const
 
 // Four threads each add one, runden times, through erhoehe; the total shows
 // whether the guard erhoehe takes excluded the others.
-long ZaehleAufVierThreads(int runden, std::function<void(long&)> const& erhoehe) {
+long ZaehleAufVierThreads(int runden, std::function<void(long&)> const& erhoehe)
+{
     long zaehler = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
@@ -55,7 +57,8 @@ long ZaehleAufVierThreads(int runden, std::function<void(long&)> const& erhoehe)
 }
 
 // Waits until the flag is set, at most a few seconds.
-bool WarteAuf(std::atomic<bool> const& flagge) {
+bool WarteAuf(std::atomic<bool> const& flagge)
+{
     for (int i = 0; i < 500 && !flagge.load(); ++i)
         std::this_thread::sleep_for(10ms);
     return flagge.load();
@@ -63,13 +66,14 @@ bool WarteAuf(std::atomic<bool> const& flagge) {
 
 } // namespace
 
-TEST(SyncCriticalRegion, ExcludesOtherThreadsAndIsReentrant) {
+TEST(SyncCriticalRegion, ExcludesOtherThreadsAndIsReentrant)
+{
     Sync::CriticalRegion region;
     std::atomic<bool> drin{false};
     std::thread anderer;
     {
         Sync::RegionLock aussen(&region);
-        Sync::RegionLock innen(&region);   // the holder enters again
+        Sync::RegionLock innen(&region); // the holder enters again
         anderer = std::thread([&] {
             Sync::RegionLock sperre(&region);
             drin = true;
@@ -86,7 +90,8 @@ TEST(SyncCriticalRegion, ExcludesOtherThreadsAndIsReentrant) {
     EXPECT_TRUE(drin.load());
 }
 
-TEST(SyncCriticalRegion, SerialisesUpdatesOfSeveralThreads) {
+TEST(SyncCriticalRegion, SerialisesUpdatesOfSeveralThreads)
+{
     Sync::CriticalRegion region;
     EXPECT_EQ(ZaehleAufVierThreads(20000,
                                    [&](long& zaehler) {
@@ -96,12 +101,14 @@ TEST(SyncCriticalRegion, SerialisesUpdatesOfSeveralThreads) {
               80000);
 }
 
-TEST(SyncCriticalRegion, NullRegionIsHeldByNobody) {
+TEST(SyncCriticalRegion, NullRegionIsHeldByNobody)
+{
     Sync::RegionLock sperre(nullptr);
     Sync::RegionLock gemessen(nullptr, 1, "Datei", &Sync::RecordLockWait);
 }
 
-TEST(SyncSharedRegion, ReadersShareAndAWriterWaitsForBoth) {
+TEST(SyncSharedRegion, ReadersShareAndAWriterWaitsForBoth)
+{
     Sync::SharedRegion region;
     std::atomic<int> leserDrin{0};
     std::atomic<bool> lesenEnde{false}, schreiberDrin{false};
@@ -140,7 +147,8 @@ TEST(SyncSharedRegion, ReadersShareAndAWriterWaitsForBoth) {
                           }));
 }
 
-TEST(SyncSharedRegion, WritersExcludeEachOther) {
+TEST(SyncSharedRegion, WritersExcludeEachOther)
+{
     Sync::SharedRegion region;
     EXPECT_EQ(ZaehleAufVierThreads(5000,
                                    [&](long& zaehler) {
@@ -150,7 +158,8 @@ TEST(SyncSharedRegion, WritersExcludeEachOther) {
               20000);
 }
 
-TEST(SyncSemaphore, WaitBlocksUntilReleaseAndTheMaximumHolds) {
+TEST(SyncSemaphore, WaitBlocksUntilReleaseAndTheMaximumHolds)
+{
     Sync::Semaphore semaphore(0, 1);
     EXPECT_TRUE(WartetAuf([&] { Sync::SemaphoreLock sperre(&semaphore); }, [&] { semaphore.Release(); }));
     // The lock gave its count back; a release beyond the maximum is lost.
@@ -159,14 +168,16 @@ TEST(SyncSemaphore, WaitBlocksUntilReleaseAndTheMaximumHolds) {
     EXPECT_TRUE(WartetAuf([&] { semaphore.Wait(); }, [&] { semaphore.Release(); }));
 }
 
-TEST(SyncSemaphore, CountsSeveralPermits) {
+TEST(SyncSemaphore, CountsSeveralPermits)
+{
     Sync::Semaphore semaphore(3, 3);
     for (int i = 0; i < 3; ++i)
         semaphore.Wait();
     EXPECT_TRUE(WartetAuf([&] { semaphore.Wait(); }, [&] { semaphore.Release(); }));
 }
 
-TEST(SyncCurrentTime, GivesSecondsAndMicroseconds) {
+TEST(SyncCurrentTime, GivesSecondsAndMicroseconds)
+{
     int zeit[2] = {-1, -1};
     std::time_t const vorher = std::time(nullptr);
     EXPECT_EQ(Sync::CurrentTime(zeit, nullptr), 0);
@@ -176,7 +187,8 @@ TEST(SyncCurrentTime, GivesSecondsAndMicroseconds) {
     EXPECT_LT(zeit[1], 1000000);
 }
 
-TEST(SyncContainer, IsOneInstanceForEveryThreadWithThreeSections) {
+TEST(SyncContainer, IsOneInstanceForEveryThreadWithThreeSections)
+{
     Verdil::SyncContainer* hier = Verdil::SyncContainer::Objekt();
     std::vector<Verdil::SyncContainer*> gesehen(4);
     std::vector<std::thread> threads;
@@ -192,11 +204,12 @@ TEST(SyncContainer, IsOneInstanceForEveryThreadWithThreeSections) {
     EXPECT_EQ(sektionen.count(nullptr), 0u);
 }
 
-TEST(SyncVerdilSynchronisierer, HoldsTheObjectLock) {
+TEST(SyncVerdilSynchronisierer, HoldsTheObjectLock)
+{
     VerdilTest::ProbeObjekt* a = VerdilTest::ProbeObjekt::Erzeuge();
     auto sperre = std::make_unique<Verdil::VerdilSynchronisierer>();
     {
-        Verdil::VerdilSynchronisierer nochmal;   // re-entrant for the holder
+        Verdil::VerdilSynchronisierer nochmal; // re-entrant for the holder
     }
     EXPECT_TRUE(WartetAuf([a] { a->Referenziere(); }, [&] { sperre.reset(); }));
     a->Dereferenziere();

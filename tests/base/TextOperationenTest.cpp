@@ -50,7 +50,9 @@ TEST_F(TextOperationenTest, Text_SearchFamilyWorksInTheWidthOfTheWorkingText)
     auto find = [](uint32_t pos) { return [pos](Text const& t, Text const& a) { return t.find(a, pos); }; };
     auto firstOf = [](Text const& t, Text const& a) { return t.find_first_of(a); };
     auto firstNotOf = [](Text const& t, Text const& a) { return t.find_first_not_of(a); };
-    auto lastOf = [](uint32_t pos) { return [pos](Text const& t, Text const& a) { return t.find_last_of(a, pos); }; };
+    auto lastOf = [](uint32_t pos) {
+        return [pos](Text const& t, Text const& a) { return t.find_last_of(a, pos); };
+    };
     auto lastNotOf = [](Text const& t, Text const& a) { return t.find_last_not_of(a); };
     Suche faelle[] = {
         {"find", Schmal("abcabc"), Schmal("bc"), find(0), 1, Text::eString},
@@ -269,10 +271,30 @@ TEST_F(TextOperationenTest, Text_AppendFollowsTheWorkingTextsKind)
     selbst += selbst;
     EXPECT_EQ(SchmalerInhalt(selbst), "abab");
 
-    EXPECT_TRUE(WirftTextFehler([] { Text b = Bytes("x"); b += Schmal("y"); }, kNichtErlaubt));
-    EXPECT_TRUE(WirftTextFehler([] { Text w = Breit(L"x"); w += Bytes("y"); }, kNichtErlaubt));
-    EXPECT_TRUE(WirftTextFehler([] { Text o = OhneObjekt(Schmal("x")); o += Schmal("y"); }, kUngueltig));
-    EXPECT_TRUE(WirftTextFehler([] { Text s = Schmal("x"); s += OhneObjekt(Schmal("y")); }, kUngueltig));
+    EXPECT_TRUE(WirftTextFehler(
+        [] {
+            Text b = Bytes("x");
+            b += Schmal("y");
+        },
+        kNichtErlaubt));
+    EXPECT_TRUE(WirftTextFehler(
+        [] {
+            Text w = Breit(L"x");
+            w += Bytes("y");
+        },
+        kNichtErlaubt));
+    EXPECT_TRUE(WirftTextFehler(
+        [] {
+            Text o = OhneObjekt(Schmal("x"));
+            o += Schmal("y");
+        },
+        kUngueltig));
+    EXPECT_TRUE(WirftTextFehler(
+        [] {
+            Text s = Schmal("x");
+            s += OhneObjekt(Schmal("y"));
+        },
+        kUngueltig));
 }
 
 TEST_F(TextOperationenTest, Text_InsertEraseReserve)
@@ -317,28 +339,43 @@ struct Verkettung {
     std::function<Text(Text const&)> op;
     Text rechts;
     Text::eStringType ergebnisArt;
-    std::wstring ergebnis;   // compared in the result's width
+    std::wstring ergebnis; // compared in the result's width
     Text::eStringType rechtsDanach;
 };
 
 TEST_F(TextOperationenTest, Text_ConcatenationResultKinds)
 {
     Verkettung faelle[] = {
-        {"Text + Text schmal/breit", [](Text const& t) { return Schmal("a") + t; }, Breit(L"b"), Text::eString, L"ab", Text::eString},
-        {"Text + Text breit/schmal", [](Text const& t) { return Breit(L"a") + t; }, Schmal("b"), Text::eWString, L"ab", Text::eWString},
-        {"Text + Text Bytes", [](Text const& t) { return Bytes("a") + t; }, Bytes("b"), Text::eByteString, L"ab", Text::eByteString},
-        {"Text + Text schmal/Bytes", [](Text const& t) { return Schmal("a") + t; }, Bytes("\xE4"), Text::eString, L"aä", Text::eByteString},
-        {"Text + Text ohne Objekt", [](Text const& t) { return Schmal("a") + t; }, OhneObjekt(Schmal("b")), Text::eString, L"a", Text::eString},
-        {"char + schmal", [](Text const& t) { return 'x' + t; }, Schmal("y"), Text::eString, L"xy", Text::eString},
-        {"char + breit", [](Text const& t) { return '\xE4' + t; }, Breit(L"y"), Text::eWString, L"äy", Text::eWString},
-        {"C-String + schmal", [](Text const& t) { return "ab" + t; }, Schmal("c"), Text::eString, L"abc", Text::eString},
-        {"C-String + breit", [](Text const& t) { return "aä" + t; }, Breit(L"c"), Text::eWString, L"aäc", Text::eWString},
-        {"null + schmal", [](Text const& t) { return static_cast<char const*>(nullptr) + t; }, Schmal("c"), Text::eString, L"c", Text::eString},
-        {"wchar_t + schmal", [](Text const& t) { return L'x' + t; }, Schmal("y"), Text::eWString, L"xy", Text::eWString},
-        {"wchar_t + breit", [](Text const& t) { return L'€' + t; }, Breit(L"y"), Text::eWString, L"€y", Text::eWString},
-        {"breiter C-String + schmal", [](Text const& t) { return L"ab" + t; }, Schmal("ä"), Text::eWString, L"abä", Text::eWString},
-        {"breiter C-String + breit", [](Text const& t) { return L"ab" + t; }, Breit(L"c"), Text::eWString, L"abc", Text::eWString},
-        {"char + ohne Objekt", [](Text const& t) { return 'x' + t; }, OhneObjekt(Breit(L"q")), Text::eWString, L"x", Text::eWString},
+        {"Text + Text schmal/breit", [](Text const& t) { return Schmal("a") + t; }, Breit(L"b"),
+         Text::eString, L"ab", Text::eString},
+        {"Text + Text breit/schmal", [](Text const& t) { return Breit(L"a") + t; }, Schmal("b"),
+         Text::eWString, L"ab", Text::eWString},
+        {"Text + Text Bytes", [](Text const& t) { return Bytes("a") + t; }, Bytes("b"), Text::eByteString,
+         L"ab", Text::eByteString},
+        {"Text + Text schmal/Bytes", [](Text const& t) { return Schmal("a") + t; }, Bytes("\xE4"),
+         Text::eString, L"aä", Text::eByteString},
+        {"Text + Text ohne Objekt", [](Text const& t) { return Schmal("a") + t; }, OhneObjekt(Schmal("b")),
+         Text::eString, L"a", Text::eString},
+        {"char + schmal", [](Text const& t) { return 'x' + t; }, Schmal("y"), Text::eString, L"xy",
+         Text::eString},
+        {"char + breit", [](Text const& t) { return '\xE4' + t; }, Breit(L"y"), Text::eWString, L"äy",
+         Text::eWString},
+        {"C-String + schmal", [](Text const& t) { return "ab" + t; }, Schmal("c"), Text::eString, L"abc",
+         Text::eString},
+        {"C-String + breit", [](Text const& t) { return "aä" + t; }, Breit(L"c"), Text::eWString, L"aäc",
+         Text::eWString},
+        {"null + schmal", [](Text const& t) { return static_cast<char const*>(nullptr) + t; }, Schmal("c"),
+         Text::eString, L"c", Text::eString},
+        {"wchar_t + schmal", [](Text const& t) { return L'x' + t; }, Schmal("y"), Text::eWString, L"xy",
+         Text::eWString},
+        {"wchar_t + breit", [](Text const& t) { return L'€' + t; }, Breit(L"y"), Text::eWString, L"€y",
+         Text::eWString},
+        {"breiter C-String + schmal", [](Text const& t) { return L"ab" + t; }, Schmal("ä"), Text::eWString,
+         L"abä", Text::eWString},
+        {"breiter C-String + breit", [](Text const& t) { return L"ab" + t; }, Breit(L"c"), Text::eWString,
+         L"abc", Text::eWString},
+        {"char + ohne Objekt", [](Text const& t) { return 'x' + t; }, OhneObjekt(Breit(L"q")), Text::eWString,
+         L"x", Text::eWString},
     };
     for (Verkettung& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -373,15 +410,19 @@ TEST_F(TextOperationenTest, Text_FreeEqualityNeverConvertsTheText)
         {"char, ohne Objekt", [](Text const& t) { return 'x' == t; }, OhneObjekt(Schmal("x")), false},
         {"C-String", [](Text const& t) { return "abc" == t; }, Schmal("abc"), true},
         {"C-String, breit", [](Text const& t) { return "aäc" == t; }, Breit(L"aäc"), true},
-        {"C-String null gegen leer", [](Text const& t) { return static_cast<char const*>(nullptr) == t; }, Schmal(""), true},
-        {"C-String leer gegen ohne Objekt", [](Text const& t) { return "" == t; }, OhneObjekt(Breit(L"x")), true},
-        {"C-String gegen ohne Objekt", [](Text const& t) { return "a" == t; }, OhneObjekt(Schmal("x")), false},
+        {"C-String null gegen leer", [](Text const& t) { return static_cast<char const*>(nullptr) == t; },
+         Schmal(""), true},
+        {"C-String leer gegen ohne Objekt", [](Text const& t) { return "" == t; }, OhneObjekt(Breit(L"x")),
+         true},
+        {"C-String gegen ohne Objekt", [](Text const& t) { return "a" == t; }, OhneObjekt(Schmal("x")),
+         false},
         {"wchar_t, schmal", [](Text const& t) { return L'ä' == t; }, Schmal("ä"), true},
         {"wchar_t, breit", [](Text const& t) { return L'€' == t; }, Breit(L"€"), true},
         {"wchar_t, zwei Zeichen", [](Text const& t) { return L'x' == t; }, Breit(L"xy"), false},
         {"breiter C-String, schmal", [](Text const& t) { return L"abc" == t; }, Schmal("abc"), true},
         {"breiter C-String, breit", [](Text const& t) { return L"ab" == t; }, Breit(L"abc"), false},
-        {"breiter C-String, ohne Objekt", [](Text const& t) { return L"" == t; }, OhneObjekt(Breit(L"x")), false},
+        {"breiter C-String, ohne Objekt", [](Text const& t) { return L"" == t; }, OhneObjekt(Breit(L"x")),
+         false},
         {"umgekehrt: Text == C-String", [](Text const& t) { return t == "abc"; }, Breit(L"abc"), true},
         {"umgekehrt: Text == char", [](Text const& t) { return t == 'q'; }, Schmal("q"), true},
     };
@@ -412,25 +453,43 @@ TEST_F(TextOperationenTest, Text_UtilitiesWorkInTheTextsOwnKind)
     Werkzeug faelle[] = {
         {"trim", Schmal("xxaxx"), [](Text const& t) { return t.trim('x'); }, Text::eString, L"a"},
         {"trim breit", Breit(L"xxaxx"), [](Text const& t) { return t.trim('x'); }, Text::eWString, L"a"},
-        {"trim breites Zeichen", Schmal("ääaä"), [](Text const& t) { return t.trim(L'ä'); }, Text::eString, L"a"},
-        {"trim Zeichen ohne Byte", Schmal("\x80" "a"), [](Text const& t) { return t.trim(L'€'); }, Text::eString, L"\x80" L"a"},
+        {"trim breites Zeichen", Schmal("ääaä"), [](Text const& t) { return t.trim(L'ä'); }, Text::eString,
+         L"a"},
+        {"trim Zeichen ohne Byte",
+         Schmal("\x80"
+                "a"),
+         [](Text const& t) { return t.trim(L'€'); }, Text::eString,
+         L"\x80"
+         L"a"},
         {"trim alles", Schmal("xx"), [](Text const& t) { return t.trim('x'); }, Text::eString, L""},
-        {"trim Leerraum", Schmal(" \t x \t "), [](Text const& t) { return t.trim('\0'); }, Text::eString, L" x "},
+        {"trim Leerraum", Schmal(" \t x \t "), [](Text const& t) { return t.trim('\0'); }, Text::eString,
+         L" x "},
         {"trim_left", Schmal("xxaxx"), [](Text const& t) { return t.trim_left('x'); }, Text::eString, L"axx"},
-        {"trim_left breit", Breit(L"xxaxx"), [](Text const& t) { return t.trim_left(L'x'); }, Text::eWString, L"axx"},
-        {"trim_right", Schmal("xxaxx"), [](Text const& t) { return t.trim_right(L'x'); }, Text::eString, L"xxa"},
-        {"replace", Schmal("aaa"), [](Text const& t) { return t.replace(Schmal("aa"), Schmal("b")); }, Text::eString, L"ba"},
-        {"replace breit, schmale Argumente", Breit(L"aäa"), [](Text const& t) { return t.replace(Schmal("ä"), Schmal("öö")); }, Text::eWString, L"aööa"},
-        {"replace schmal, Bytes", Schmal("a-b"), [](Text const& t) { return t.replace(Bytes("-"), Breit(L"+")); }, Text::eString, L"a+b"},
-        {"replace gleich", Schmal("abc"), [](Text const& t) { return t.replace(Schmal("b"), Schmal("b")); }, Text::eString, L"abc"},
-        {"transscript nach UTF-8", Schmal("ä"), [](Text const& t) { return t.transscript(false); }, Text::eString, L"\xC3\xA4"},
-        {"transscript von UTF-8", Schmal("\xC3\xA4"), [](Text const& t) { return t.transscript(true); }, Text::eString, L"ä"},
-        {"transscript breit von UTF-8", Breit(L"\u00C3\u00A4"), [](Text const& t) { return t.transscript(true); }, Text::eWString, L"ä"},
-        {"transscript breit nach UTF-8", Breit(L"äé"), [](Text const& t) { return t.transscript(false); }, Text::eWString, L"\u00C3\u00A4"},
+        {"trim_left breit", Breit(L"xxaxx"), [](Text const& t) { return t.trim_left(L'x'); }, Text::eWString,
+         L"axx"},
+        {"trim_right", Schmal("xxaxx"), [](Text const& t) { return t.trim_right(L'x'); }, Text::eString,
+         L"xxa"},
+        {"replace", Schmal("aaa"), [](Text const& t) { return t.replace(Schmal("aa"), Schmal("b")); },
+         Text::eString, L"ba"},
+        {"replace breit, schmale Argumente", Breit(L"aäa"),
+         [](Text const& t) { return t.replace(Schmal("ä"), Schmal("öö")); }, Text::eWString, L"aööa"},
+        {"replace schmal, Bytes", Schmal("a-b"),
+         [](Text const& t) { return t.replace(Bytes("-"), Breit(L"+")); }, Text::eString, L"a+b"},
+        {"replace gleich", Schmal("abc"), [](Text const& t) { return t.replace(Schmal("b"), Schmal("b")); },
+         Text::eString, L"abc"},
+        {"transscript nach UTF-8", Schmal("ä"), [](Text const& t) { return t.transscript(false); },
+         Text::eString, L"\xC3\xA4"},
+        {"transscript von UTF-8", Schmal("\xC3\xA4"), [](Text const& t) { return t.transscript(true); },
+         Text::eString, L"ä"},
+        {"transscript breit von UTF-8", Breit(L"\u00C3\u00A4"),
+         [](Text const& t) { return t.transscript(true); }, Text::eWString, L"ä"},
+        {"transscript breit nach UTF-8", Breit(L"äé"), [](Text const& t) { return t.transscript(false); },
+         Text::eWString, L"\u00C3\u00A4"},
         {"upper", Schmal("aBc"), [](Text const& t) { return t.upper(); }, Text::eString, L"ABC"},
         {"lower breit", Breit(L"aBc"), [](Text const& t) { return t.lower(); }, Text::eWString, L"abc"},
         {"unescape", Schmal("a%20b%41"), [](Text const& t) { return t.unescape(); }, Text::eString, L"a bA"},
-        {"unescape breit", Breit(L"100%%"), [](Text const& t) { return t.unescape(); }, Text::eWString, L"100%"},
+        {"unescape breit", Breit(L"100%%"), [](Text const& t) { return t.unescape(); }, Text::eWString,
+         L"100%"},
     };
     for (Werkzeug& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -518,7 +577,9 @@ TEST_F(TextOperationenTest, Text_StreamOutputIsNarrowAndInputGivesNarrowWord)
 
 std::string SchreibeUndLies(Text& t, int& ergebnis)
 {
-    std::string const datei = (std::filesystem::temp_directory_path() / ("verdil_text_" + std::to_string(::getpid()) + ".gz")).string();
+    std::string const datei =
+        (std::filesystem::temp_directory_path() / ("verdil_text_" + std::to_string(::getpid()) + ".gz"))
+            .string();
     gzFile aus = gzopen(datei.c_str(), "wb");
     ergebnis = t.writeGZ(aus);
     gzclose(aus);

@@ -28,8 +28,8 @@ struct Bau {
     char const* name;
     std::function<Text()> baue;
     Text::eStringType typ;
-    std::string schmal;   // kinds 0 and 2
-    std::wstring breit;   // kind 1
+    std::string schmal; // kinds 0 and 2
+    std::wstring breit; // kind 1
 };
 
 TEST_F(TextTest, Text_ConstructorsGiveKindAndCharacters)
@@ -47,8 +47,10 @@ TEST_F(TextTest, Text_ConstructorsGiveKindAndCharacters)
         {"C-String", [] { return Text("abc"); }, Text::eString, "abc", L""},
         {"C-String null", [] { return Text(static_cast<char const*>(nullptr)); }, Text::eString, "", L""},
         {"Breiter C-String", [] { return Text(L"aäb"); }, Text::eString, "aäb", L""},
-        {"Breiter C-String null", [] { return Text(static_cast<wchar_t const*>(nullptr)); }, Text::eString, "", L""},
-        {"Byte-String", [] { return Text(reinterpret_cast<U const*>("a\xFF")); }, Text::eByteString, "a\xFF", L""},
+        {"Breiter C-String null", [] { return Text(static_cast<wchar_t const*>(nullptr)); }, Text::eString,
+         "", L""},
+        {"Byte-String", [] { return Text(reinterpret_cast<U const*>("a\xFF")); }, Text::eByteString, "a\xFF",
+         L""},
         {"Byte-String null", [] { return Text(static_cast<U const*>(nullptr)); }, Text::eByteString, "", L""},
         {"Anzahl char", [] { return Text(3u, 'x'); }, Text::eString, "xxx", L""},
         {"Anzahl 0", [] { return Text(0u, 'x'); }, Text::eString, "", L""},
@@ -211,7 +213,7 @@ TEST_F(TextTest, Text_MovedFromTextIsEmptyAndReusable)
     Text a = Breit(L"abc");
     Text b(std::move(a));
     EXPECT_EQ(BreiterInhalt(b), L"abc");
-    EXPECT_EQ(a.size(), 0u);   // NOLINT: moved-from state is specified
+    EXPECT_EQ(a.size(), 0u); // NOLINT: moved-from state is specified
     a = Schmal("neu");
     EXPECT_EQ(SchmalerInhalt(a), "neu");
 
@@ -302,7 +304,9 @@ TEST_F(TextTest, Text_MultibyteLocaleSizesNarrowFormByNeed)
         GTEST_SKIP() << "C.UTF-8 fehlt";
     // Three code units need seven bytes: nothing is cut.
     Text t = Breit(L"ä€x");
-    EXPECT_EQ(t.AlsString(), "\xC3\xA4\xE2\x82\xAC" "x");
+    EXPECT_EQ(t.AlsString(),
+              "\xC3\xA4\xE2\x82\xAC"
+              "x");
     EXPECT_EQ(t.TextTyp(), Text::eString);
     EXPECT_EQ(t.size(), 6u);
     EXPECT_EQ(std::wstring(t.w_str()), L"ä€x");
@@ -310,7 +314,10 @@ TEST_F(TextTest, Text_MultibyteLocaleSizesNarrowFormByNeed)
     std::wstring lang(300, L'ü');
     EXPECT_EQ(Text::toString(lang).size(), 600u);
     // An unreadable byte is replaced, the rest converts.
-    EXPECT_EQ(Text::toWstring("a\xFF" "b\xC3\xA4", 5), L"a\uFFFDbä");
+    EXPECT_EQ(Text::toWstring("a\xFF"
+                              "b\xC3\xA4",
+                              5),
+              L"a\uFFFDbä");
     EXPECT_EQ(Text::toWstring("a\xC3", 2), L"a\uFFFD");
     EXPECT_EQ(Text(L'€').AlsString(), "?");
     EXPECT_EQ(Text(L'x').AlsString(), "x");
@@ -372,8 +379,9 @@ std::filesystem::path SchreibeKonfiguration(char const* textformat)
 {
     namespace fs = std::filesystem;
     char const* geerbt = std::getenv("VERDIL_HOME");
-    fs::path const home = geerbt ? fs::path(geerbt)
-                                 : fs::temp_directory_path() / ("verdil_textformat_" + std::to_string(::getpid()));
+    fs::path const home = geerbt
+        ? fs::path(geerbt)
+        : fs::temp_directory_path() / ("verdil_textformat_" + std::to_string(::getpid()));
     fs::create_directories(home / "res");
     std::ofstream cfg(home / "res" / "config");
     if (textformat != nullptr)
@@ -427,9 +435,11 @@ TEST(TextformatSpaeterTest, Text_LaterReadingOfTextformatLeavesKindOfNewTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Textformate, TextformatTest,
-    ::testing::Values(Textformatfall{"wstring", Text::eWString}, Textformatfall{"widestring", Text::eWString},
-                      Textformatfall{"string", Text::eString}, Textformatfall{"unicode", Text::eString},
-                      Textformatfall{nullptr, Text::eString}),
-    Fallname);
+                         ::testing::Values(Textformatfall{"wstring", Text::eWString},
+                                           Textformatfall{"widestring", Text::eWString},
+                                           Textformatfall{"string", Text::eString},
+                                           Textformatfall{"unicode", Text::eString},
+                                           Textformatfall{nullptr, Text::eString}),
+                         Fallname);
 
 } // namespace

@@ -128,7 +128,7 @@ TEST(Textpuffer, FillsFromAnInputOfAnyLength)
         std::string const text = LangerText(laenge);
         Textpuffer* quelle = frei(Textpuffer::Erzeuge(Text(text)));
         Eingabe* eingabe = frei(quelle->GibEingabe());
-        eingabe->LiesZeichen();   // the buffer starts the input again
+        eingabe->LiesZeichen(); // the buffer starts the input again
         Textpuffer* kopie = frei(Textpuffer::Erzeuge(eingabe));
         EXPECT_EQ(*kopie->GibPuffer(), text);
     }
@@ -143,8 +143,8 @@ TEST(Textpuffer, SecondWriterIsRefusedUntilTheFirstCloses)
     Ausgabe* erste = frei(puffer->GibAusgabe());
     Ausgabe* zweite = frei(puffer->GibAusgabe());
     Schreibe(erste, "ab");
-    ErwarteFehler<FehlerOeffnen>([&] { zweite->SchreibeZeichen('x'); },
-                                 "Textpuffer wird bereits beschrieben", at_OeffnenVerboten);
+    ErwarteFehler<FehlerOeffnen>([&] { zweite->SchreibeZeichen('x'); }, "Textpuffer wird bereits beschrieben",
+                                 at_OeffnenVerboten);
     ErwarteFehler<FehlerSchreiben>([&] { zweite->SchreibeZeichen('x'); },
                                    "Textpuffer wurde nicht korrekt zum Schreiben geöffnet",
                                    at_SchreibenVerboten);
@@ -167,8 +167,7 @@ TEST(Textpuffer, WritingWaitsForOpenReaders)
     EXPECT_EQ(eingabe->LiesZeichen(), 'a');
     ErwarteFehler<FehlerOeffnen>(
         [&] { ausgabe->SchreibeZeichen('c'); },
-        "Textpuffer wird lesend genutzt und kann nicht gleichzeitig beschrieben werden",
-        at_OeffnenVerboten);
+        "Textpuffer wird lesend genutzt und kann nicht gleichzeitig beschrieben werden", at_OeffnenVerboten);
     EXPECT_EQ(puffer->GibPuffer().AlsString(), "ab");
 
     eingabe->Schliesse();
@@ -185,8 +184,7 @@ TEST(Textpuffer, ReadingWaitsForTheWriterAndNeedsReopeningAfterClose)
     ausgabe->SchreibeZeichen('c');
     ErwarteFehler<FehlerOeffnen>(
         [&] { eingabe->LiesZeichen(); },
-        "Textpuffer wird schreibend genutzt und kann nicht gleichzeitig gelesen werden",
-        at_OeffnenVerboten);
+        "Textpuffer wird schreibend genutzt und kann nicht gleichzeitig gelesen werden", at_OeffnenVerboten);
     ausgabe->Schliesse();
 
     eingabe->Oeffne();
@@ -249,9 +247,10 @@ TEST(Textpuffer, Utf8ChannelWritesReplacementBytes)
         std::string eingabe;
         std::string erwartet;
     };
-    for (Fall const& f : {Fall{kod_utf8, "ä", "\xC3\xA4"}, Fall{kod_windows1252, "ä", "\xE4"},
-                          Fall{kod_isolatin1, "ä", "\xE4"}, Fall{kod_utf8, "€‰ß", "\xE2\x82\xAC\xE2\x80\xB0\xC3\x9F"},
-                          Fall{kod_utf8, "é", "\xE9"}, Fall{kod_utf8, "a", "a"}}) {
+    for (Fall const& f :
+         {Fall{kod_utf8, "ä", "\xC3\xA4"}, Fall{kod_windows1252, "ä", "\xE4"},
+          Fall{kod_isolatin1, "ä", "\xE4"}, Fall{kod_utf8, "€‰ß", "\xE2\x82\xAC\xE2\x80\xB0\xC3\x9F"},
+          Fall{kod_utf8, "é", "\xE9"}, Fall{kod_utf8, "a", "a"}}) {
         Freigabe frei;
         Textpuffer* puffer = frei(Textpuffer::Erzeuge(Text()));
         Ausgabe* ausgabe = frei(puffer->GibAusgabe());
@@ -360,10 +359,10 @@ TEST(Textpuffer, DestroyedChannelsLeaveTheBuffer)
     Textpuffer* puffer = frei(Textpuffer::Erzeuge(Text("abc")));
     Ausgabe* schreiber = puffer->GibAusgabe();
     schreiber->SchreibeZeichen('d');
-    schreiber->Vernichte();   // no Schliesse: the destructor ends the writing
+    schreiber->Vernichte(); // no Schliesse: the destructor ends the writing
     Eingabe* leser = puffer->GibEingabe();
     EXPECT_EQ(leser->LiesZeichen(), 'a');
-    leser->Vernichte();       // an open reader that goes no longer blocks writers
+    leser->Vernichte(); // an open reader that goes no longer blocks writers
     Ausgabe* neu = frei(puffer->GibAusgabe());
     neu->SchreibeZeichen('e');
     EXPECT_EQ(puffer->GibPuffer().AlsString(), "abcde");

@@ -12,7 +12,8 @@ using namespace Verdil;
 
 namespace {
 
-TEST(Geometriedienst, TheDefaultTransformersComeFromTheGeometry) {
+TEST(Geometriedienst, TheDefaultTransformersComeFromTheGeometry)
+{
     ASSERT_TRUE(GibGeometriedienste().IstAngeschlossen());
     Transformierer* const standard = Umgebung::GibTransformierer();
     ASSERT_NE(standard, nullptr);
@@ -21,7 +22,8 @@ TEST(Geometriedienst, TheDefaultTransformersComeFromTheGeometry) {
               GibGeometriedienste()->GibStandardtransformierer(false));
 }
 
-TEST(Geometriedienst, WithoutTheGeometryTheDefaultIsTheKernelsError) {
+TEST(Geometriedienst, WithoutTheGeometryTheDefaultIsTheKernelsError)
+{
     Geometriedienste const* vorher = GibGeometriedienste().Setze(nullptr);
     EXPECT_THROW(Umgebung::GibTransformierer(), AbbruchFehler);
     GibGeometriedienste().Setze(vorher);

@@ -41,10 +41,10 @@ protected:
 std::vector<eKoordRefSys> Horizontalsysteme()
 {
     std::vector<eKoordRefSys> systeme = {
-        krs_DHDN_3GK2,     krs_DHDN_3GK3,      krs_DHDN_3GK4,      krs_DHDN_3GK5,     krs_42_83_3GK3,
-        krs_42_83_3GK4,    krs_42_83_3GK5,     krs_42_83_6GK2,     krs_42_83_6GK3,    krs_WGS84_LatLon,
-        krs_WGS84_LatLonH, krs_ETRS89_LatLon,  krs_ETRS89_LatLonH, krs_ETRS89_UTM32,  krs_ETRS89_UTM33,
-        krs_RD_Amersfoort,
+        krs_DHDN_3GK2,      krs_DHDN_3GK3,    krs_DHDN_3GK4,     krs_DHDN_3GK5,
+        krs_42_83_3GK3,     krs_42_83_3GK4,   krs_42_83_3GK5,    krs_42_83_6GK2,
+        krs_42_83_6GK3,     krs_WGS84_LatLon, krs_WGS84_LatLonH, krs_ETRS89_LatLon,
+        krs_ETRS89_LatLonH, krs_ETRS89_UTM32, krs_ETRS89_UTM33,  krs_RD_Amersfoort,
     };
     for (int zone = 2; zone <= 5; ++zone)
         for (int index = 1; index <= 35; ++index)
@@ -53,9 +53,9 @@ std::vector<eKoordRefSys> Horizontalsysteme()
 }
 
 std::vector<eKoordRefSys> const kHoehensysteme = {
-    krs_DHHN12_NOH, krs_DHHN12_BW130,      krs_DHHN85_NOH,       krs_SNN76_NH,  krs_SNN56_NH,
-    krs_DHHN92_NH,  krs_DHHN2016_NH,       krs_DHHN12_NOH_NKNI,  krs_DHHN12_NOH_NKNII,
-    krs_NIV60_NOH,  krs_OKN_I_NOH,         krs_ALT_NN,           krs_VORL_NOH_BY901,
+    krs_DHHN12_NOH, krs_DHHN12_BW130, krs_DHHN85_NOH,      krs_SNN76_NH,         krs_SNN56_NH,
+    krs_DHHN92_NH,  krs_DHHN2016_NH,  krs_DHHN12_NOH_NKNI, krs_DHHN12_NOH_NKNII, krs_NIV60_NOH,
+    krs_OKN_I_NOH,  krs_ALT_NN,       krs_VORL_NOH_BY901,
 };
 
 TEST_F(Referenzsysteme, TablesHoldTheBuiltInContentOnce)

@@ -29,7 +29,6 @@ protected:
     void TearDown() override { Testhilfe::Testinstallation::Zuruecksetzen(); }
 };
 
-
 TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
 {
     EXPECT_EQ(AlsText(es_XMLSchema), Text("XMLSchema"));
@@ -50,13 +49,13 @@ struct Fall {
 TEST_F(Einstellung, TypesOfAllSettings)
 {
     Fall const faelle[] = {
-        {es_XMLSchema, typ_string},           {es_XMLSchemavalidierung, typ_boolean},
-        {es_pCTEZeilenlaenge, typ_integer},   {es_Vergleichsgenauigkeit, typ_double},
-        {es_Ressourcen, typ_string},          {es_Textformat, typ_string},
-        {es_Exportmodell, typ_boolean},       {es_TimeoutFaktor, typ_integer},
-        {es_Gitterdatei, typ_string},         {es_MaxThreads, typ_integer},
-        {es_Frontend, typ_boolean},           {es_XMLSchemaNetzzugriff, typ_boolean},
-        {es_ProfilNamensraum, typ_string},    {static_cast<eEinstellung>(60), typ_leer},
+        {es_XMLSchema, typ_string},         {es_XMLSchemavalidierung, typ_boolean},
+        {es_pCTEZeilenlaenge, typ_integer}, {es_Vergleichsgenauigkeit, typ_double},
+        {es_Ressourcen, typ_string},        {es_Textformat, typ_string},
+        {es_Exportmodell, typ_boolean},     {es_TimeoutFaktor, typ_integer},
+        {es_Gitterdatei, typ_string},       {es_MaxThreads, typ_integer},
+        {es_Frontend, typ_boolean},         {es_XMLSchemaNetzzugriff, typ_boolean},
+        {es_ProfilNamensraum, typ_string},  {static_cast<eEinstellung>(60), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -68,12 +67,31 @@ TEST_F(Einstellung, TypesOfAllSettings)
 TEST_F(Einstellung, BoolSettingsReadBackAndHaveEmptyTextForm)
 {
     eEinstellung const bools[] = {
-        es_XMLSchemavalidierung, es_Schluesseltabelleneinbettung, es_Symbolverschmelzung, es_Kennungskorrektur,
-        es_FbListenpruefung, es_Schluesseltabellenpruefung, es_Nebenlaeufigkeit, es_Erweiterungen, es_StackTrace,
-        es_Aufrufprotokoll, es_Speicherverbrauch, es_Entwickler, es_Geometriemeldungen, es_Geometriefreigabe,
-        es_ReferenzGeometrie, es_FremddatenVerpacken, es_XMLSchemafehlerErlauben, es_Exportmodell,
-        es_IconvTranskodierer, es_DoppelpunkteVermeiden, es_SrsInitialisieren, es_KurzVersion, es_Backend,
-        es_Frontend, es_XMLSchemaNetzzugriff,
+        es_XMLSchemavalidierung,
+        es_Schluesseltabelleneinbettung,
+        es_Symbolverschmelzung,
+        es_Kennungskorrektur,
+        es_FbListenpruefung,
+        es_Schluesseltabellenpruefung,
+        es_Nebenlaeufigkeit,
+        es_Erweiterungen,
+        es_StackTrace,
+        es_Aufrufprotokoll,
+        es_Speicherverbrauch,
+        es_Entwickler,
+        es_Geometriemeldungen,
+        es_Geometriefreigabe,
+        es_ReferenzGeometrie,
+        es_FremddatenVerpacken,
+        es_XMLSchemafehlerErlauben,
+        es_Exportmodell,
+        es_IconvTranskodierer,
+        es_DoppelpunkteVermeiden,
+        es_SrsInitialisieren,
+        es_KurzVersion,
+        es_Backend,
+        es_Frontend,
+        es_XMLSchemaNetzzugriff,
     };
     for (eEinstellung e : bools) {
         bool alt = Umgebung::GibEinstellung<bool>(e);
@@ -108,8 +126,7 @@ TEST_F(Einstellung, IntegerSettingsWithTheirRules)
         {es_TimeoutFaktor, 75, 75, "75"},
         {es_AnzahlThreads, -5, -1, "0"},
         {es_AnzahlThreads, 12, 12, "12"},
-        {es_AnzahlThreads, 100, static_cast<int>(Umgebung::m_nMaxThreads),
-         nullptr},
+        {es_AnzahlThreads, 100, static_cast<int>(Umgebung::m_nMaxThreads), nullptr},
         {es_MaxKanal, 17, 17, "17"},
         {es_StandardKanal, 8080, 8080, "8080"},
         {es_StandardKanal, 0, 24641, "24641"},
@@ -135,7 +152,7 @@ TEST_F(Einstellung, DoubleSettingsGoThroughPrecisionBounds)
     Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 1e-10);
     EXPECT_DOUBLE_EQ(Umgebung::GibEinstellung<double>(es_Vergleichsgenauigkeit), 1e-10);
     EXPECT_DOUBLE_EQ(ErfrageGenauigkeitsschranke(), 1e-10);
-    Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 0.5);   // refused by the bound
+    Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 0.5); // refused by the bound
     EXPECT_DOUBLE_EQ(Umgebung::GibEinstellung<double>(es_Vergleichsgenauigkeit), 1e-10);
     Umgebung::SetzeEinstellung<double>(es_Vergleichsgenauigkeit, 1e-08);
     EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Vergleichsgenauigkeit)), "1e-08");
@@ -150,9 +167,9 @@ TEST_F(Einstellung, DoubleSettingsGoThroughPrecisionBounds)
 
 TEST_F(Einstellung, TextSettingsAssignAndReadBack)
 {
-    eEinstellung const texte[] = {es_XMLSchema, es_Referenzpraefix, es_SRSPraefix, es_Fachbedeutungen,
-                                  es_Protokoll, es_GDAL_DATA, es_BenutzerKonfiguration, es_Dokumentation,
-                                  es_OrdnerGitterdateien};
+    eEinstellung const texte[] = {
+        es_XMLSchema, es_Referenzpraefix,       es_SRSPraefix,    es_Fachbedeutungen,    es_Protokoll,
+        es_GDAL_DATA, es_BenutzerKonfiguration, es_Dokumentation, es_OrdnerGitterdateien};
     for (eEinstellung e : texte) {
         Umgebung::SetzeEinstellung<Text>(e, Text("Wert äöü"));
         EXPECT_EQ(Umgebung::GibEinstellung<Text>(e), Text("Wert äöü")) << e;
@@ -185,9 +202,12 @@ struct Kodierungsfall {
 TEST_F(Einstellung, PlatformEncodingByName)
 {
     Kodierungsfall const faelle[] = {
-        {"iso-8859-1", kod_isolatin1, "ISO-8859-1"}, {"ISOLATIN1", kod_isolatin1, "ISO-8859-1"},
-        {"utf-8", kod_utf8, "UTF-8"},                {"C-P-1252", kod_windows1252, "WINDOWS1252"},
-        {"Windows1252", kod_windows1252, "WINDOWS1252"}, {"KOI8-R", kod_windows1252, "WINDOWS1252"},
+        {"iso-8859-1", kod_isolatin1, "ISO-8859-1"},
+        {"ISOLATIN1", kod_isolatin1, "ISO-8859-1"},
+        {"utf-8", kod_utf8, "UTF-8"},
+        {"C-P-1252", kod_windows1252, "WINDOWS1252"},
+        {"Windows1252", kod_windows1252, "WINDOWS1252"},
+        {"KOI8-R", kod_windows1252, "WINDOWS1252"},
     };
     for (Kodierungsfall const& f : faelle) {
         Umgebung::SetzeEinstellung<Text>(es_PlattformKodierung, Text(f.name));
@@ -215,25 +235,28 @@ TEST_F(Einstellung, FixedTextsAndTheirRefusals)
     EXPECT_EQ(release.rfind("1.4.0.4, ", 0), 0u);
     EXPECT_EQ(release.substr(release.size() - 8), ", " + std::to_string(sizeof(void*) * 8) + " Bit");
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_HerstellungsDatum).size(), 20u);
-    EXPECT_EQ(Txt(Umgebung::GibVERDILReleaseVersionURL()).substr(Txt(Umgebung::GibVERDILReleaseVersionURL()).find("/verdil/")),
+    EXPECT_EQ(Txt(Umgebung::GibVERDILReleaseVersionURL())
+                  .substr(Txt(Umgebung::GibVERDILReleaseVersionURL()).find("/verdil/")),
               "/verdil/2021/1-4-0-4");
 
-    for (eEinstellung e : {es_ReleaseDatum, es_ReleaseVersion, es_SchemaDBVersion, es_SchemaDBName, es_Textformat,
-                           es_HerstellungsDatum, es_BibliotheksVersion}) {
+    for (eEinstellung e : {es_ReleaseDatum, es_ReleaseVersion, es_SchemaDBVersion, es_SchemaDBName,
+                           es_Textformat, es_HerstellungsDatum, es_BibliotheksVersion}) {
         try {
             Umgebung::SetzeEinstellung<Text>(e, Text("neu"));
             ADD_FAILURE() << e;
         } catch (FehlerSchreiben const& f) {
             EXPECT_EQ(f.GibCode(), at_SchreibenVerboten);
-            EXPECT_EQ(f.GibMeldungstext(), Text("Die Konfigurationseigenschaft ") + AlsText(e) +
-                                               Text(" kann nicht zur Laufzeit geändert werden"));
+            EXPECT_EQ(f.GibMeldungstext(),
+                      Text("Die Konfigurationseigenschaft ") + AlsText(e) +
+                          Text(" kann nicht zur Laufzeit geändert werden"));
         }
     }
     try {
         Umgebung::SetzeEinstellung<int>(es_MaxThreads, 3);
         ADD_FAILURE();
     } catch (FehlerSchreiben const& f) {
-        EXPECT_EQ(f.GibMeldungstext(), Text("Die Konfigurationseigenschaft MaxThreads kann nicht geändert werden"));
+        EXPECT_EQ(f.GibMeldungstext(),
+                  Text("Die Konfigurationseigenschaft MaxThreads kann nicht geändert werden"));
     }
 }
 
@@ -248,27 +271,41 @@ TEST_F(Einstellung, ExpressGeometryOnlyForDevelopers)
 
 struct Typfehler {
     eEinstellung e;
-    int zugriff;   // 0 int, 1 bool, 2 double, 3 Text (set)
+    int zugriff; // 0 int, 1 bool, 2 double, 3 Text (set)
     char const* text;
 };
 
 TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
 {
     Typfehler const faelle[] = {
-        {es_XMLSchemavalidierung, 0, "Die Konfigurationseigenschaft XMLSchemavalidierung hat den falschen Typ Boolean, erwartet wird Integer"},
-        {es_XMLSchema, 1, "Die Konfigurationseigenschaft XMLSchema hat den falschen Typ String, erwartet wird Boolean"},
-        {es_TimeoutFaktor, 2, "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
-        {es_Nebenlaeufigkeit, 3, "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(60), 0, "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
+        {es_XMLSchemavalidierung, 0,
+         "Die Konfigurationseigenschaft XMLSchemavalidierung hat den falschen Typ Boolean, erwartet wird "
+         "Integer"},
+        {es_XMLSchema, 1,
+         "Die Konfigurationseigenschaft XMLSchema hat den falschen Typ String, erwartet wird Boolean"},
+        {es_TimeoutFaktor, 2,
+         "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
+        {es_Nebenlaeufigkeit, 3,
+         "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
+        {static_cast<eEinstellung>(60), 0,
+         "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
         Text vorher = Umgebung::GibEinstellung<Text>(es_XMLSchema);
         try {
             switch (f.zugriff) {
-            case 0: Umgebung::GibEinstellung<int>(f.e); break;
-            case 1: Umgebung::SetzeEinstellung<bool>(f.e, true); break;
-            case 2: Umgebung::SetzeEinstellung<double>(f.e, 1.0); break;
-            default: Umgebung::SetzeEinstellung<Text>(f.e, Text("x")); break;
+            case 0:
+                Umgebung::GibEinstellung<int>(f.e);
+                break;
+            case 1:
+                Umgebung::SetzeEinstellung<bool>(f.e, true);
+                break;
+            case 2:
+                Umgebung::SetzeEinstellung<double>(f.e, 1.0);
+                break;
+            default:
+                Umgebung::SetzeEinstellung<Text>(f.e, Text("x"));
+                break;
             }
             ADD_FAILURE() << f.text;
         } catch (TypUngueltig const& t) {
@@ -285,7 +322,8 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);
-        EXPECT_EQ(t.GibMeldungstext(), Text("Die Konfigurationseigenschaft <unbekannt> hat einen unbekannten Typ"));
+        EXPECT_EQ(t.GibMeldungstext(),
+                  Text("Die Konfigurationseigenschaft <unbekannt> hat einen unbekannten Typ"));
     }
 }
 
@@ -330,8 +368,10 @@ TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
     Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("31467@25832@BETA2007.gsb"));
     EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "31467@25832@" + a);
 
-    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("DE_DHDN_3GK3@ETRS89_UTM32@ NTv2.gsb ,EPSG:4326@4258@NTv2.gsb"));
-    std::string beide = "4326@4258@" + gitter.Unter("NTv2.gsb") + "&31467@25832@" + a + "," + gitter.Unter("NTv2.gsb");
+    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei,
+                                     Text("DE_DHDN_3GK3@ETRS89_UTM32@ NTv2.gsb ,EPSG:4326@4258@NTv2.gsb"));
+    std::string beide =
+        "4326@4258@" + gitter.Unter("NTv2.gsb") + "&31467@25832@" + a + "," + gitter.Unter("NTv2.gsb");
     EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), beide);
 
     // The written text reads back to the same table.
@@ -347,8 +387,10 @@ TEST_F(Einstellung, GridFilesEntriesAddAppendAndRemove)
     EXPECT_EQ(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)), "4326@4258@" + gitter.Unter("NTv2.gsb"));
 
     // Bad entries are reported and skipped; the good ones of the same text count.
-    Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text("99999@25832@NTv2.gsb,31466@25833@fehlt.gsb,1@2@3@4,31468@25832@NTv2.gsb"));
-    EXPECT_TRUE(log->Enthaelt("warnung: 99999@25832@NTv2.gsb enthält ungültige Angabe für Koordinatensysteme"));
+    Umgebung::SetzeEinstellung<Text>(
+        es_Gitterdatei, Text("99999@25832@NTv2.gsb,31466@25833@fehlt.gsb,1@2@3@4,31468@25832@NTv2.gsb"));
+    EXPECT_TRUE(
+        log->Enthaelt("warnung: 99999@25832@NTv2.gsb enthält ungültige Angabe für Koordinatensysteme"));
     EXPECT_TRUE(log->Enthaelt("warnung: 31466@25833@fehlt.gsb enthält ungültige Angabe für Gitterdatei"));
     EXPECT_TRUE(log->Enthaelt("warnung: 1@2@3@4 enthält ungültige Angabe für Koordinatensysteme"));
     EXPECT_NE(Txt(Umgebung::GibEinstellung<Text>(es_Gitterdatei)).find("31468@25832@"), std::string::npos);
@@ -411,9 +453,12 @@ TEST(Typkennzeichner, TypesOfDescriptors)
         eTyp typ;
         eAufzaehlungen art;
     } const faelle[] = {
-        {tk_dezimalstellen, typ_integer, auf_eTyp}, {tk_maxlaenge, typ_integer, auf_eTyp},
-        {tk_hatfestelaenge, typ_boolean, auf_eTyp}, {tk_masseinheit, typ_string, auf_eTyp},
-        {tk_basistyp, typ_leer, auf_eTyp},          {tk_typkategorie, typ_leer, auf_eTypKategorie},
+        {tk_dezimalstellen, typ_integer, auf_eTyp},
+        {tk_maxlaenge, typ_integer, auf_eTyp},
+        {tk_hatfestelaenge, typ_boolean, auf_eTyp},
+        {tk_masseinheit, typ_string, auf_eTyp},
+        {tk_basistyp, typ_leer, auf_eTyp},
+        {tk_typkategorie, typ_leer, auf_eTypKategorie},
         {static_cast<eTypkennzeichner>(9), typ_leer, auf_eAufzaehlungen},
     };
     for (auto const& f : faelle) {

@@ -90,36 +90,42 @@ TEST_F(Konfiguration, VerdilHomeWithoutConfigurationEndsTheSearch)
     EXPECT_TRUE(UmgebungPruefer::LiesProfil(0));
     EXPECT_FALSE(Umgebung::m_bVerbose);
     EXPECT_TRUE(log->Enthaelt("debug: Kein Textformat angebeben, verwende string"));
-    EXPECT_TRUE(log->Enthaelt("debug: Basisverzeichnis: , Konfigurationsdatei: " + leer.Pfad() + "/res/config.cfg"));
+    EXPECT_TRUE(
+        log->Enthaelt("debug: Basisverzeichnis: , Konfigurationsdatei: " + leer.Pfad() + "/res/config.cfg"));
     std::filesystem::remove_all(Testinstallation::Objekt().benutzer.Unter("Verdil"));
 }
 
 // Each place of the search order, with every earlier place empty.
 struct Ort {
     char const* name;
-    std::function<std::string(Testinstallation&, Ordner&)> richteEin;   // returns the expected base
+    std::function<std::string(Testinstallation&, Ordner&)> richteEin; // returns the expected base
 };
 
 TEST_F(Konfiguration, EachPlaceOfTheSearchOrderIsFound)
 {
     Ort const orte[] = {
-        {"library", [](Testinstallation& i, Ordner&) {
+        {"library",
+         [](Testinstallation& i, Ordner&) {
              i.bibliothek.Schreibe("res/config.cfg", "Verbose=ja\n");
              return i.bibliothek.Pfad() + "/";
          }},
-        {"user profile", [](Testinstallation& i, Ordner&) {
+        {"user profile",
+         [](Testinstallation& i, Ordner&) {
              i.benutzer.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
              return i.benutzer.Pfad() + "/Verdil/";
          }},
-        {"all users", [](Testinstallation& i, Ordner&) {
+        {"all users",
+         [](Testinstallation& i, Ordner&) {
              i.alle.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
              return i.alle.Pfad() + "/Verdil/";
          }},
-        {"working directory", [](Testinstallation&, Ordner& arbeit) {
+        {"working directory",
+         [](Testinstallation&, Ordner& arbeit) {
              arbeit.Schreibe("res/config.cfg", "Verbose=ja\n");
              return std::string("./");
          }},
-        {"registry", [](Testinstallation&, Ordner& arbeit) {
+        {"registry",
+         [](Testinstallation&, Ordner& arbeit) {
              arbeit.Schreibe("installation/res/config", "Verbose=ja\n");
              Plattform::SchreibeRegistrierungswert(kSchluessel, "Config", arbeit.Unter("installation"));
              return arbeit.Unter("installation") + "/";
@@ -217,8 +223,9 @@ TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
         Variable heim("VERDIL_HOME", ohneDB.Pfad());
         Mitschrift log;
         UmgebungPruefer::LiesProfil(0);
-        EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert);   // kept
-        EXPECT_TRUE(log->Enthaelt("fehler: Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: "));
+        EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert); // kept
+        EXPECT_TRUE(
+            log->Enthaelt("fehler: Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: "));
     }
 }
 
@@ -230,7 +237,8 @@ TEST_F(Konfiguration, UserConfigurationOverridesMainFile)
     EXPECT_FALSE(Umgebung::m_bVerbose);
     EXPECT_EQ(Umgebung::m_nMaxChannel, 9u);
     EXPECT_EQ(Umgebung::m_eTextType, Text::eWString);
-    EXPECT_TRUE((*log)->Enthaelt("debug: Benutzerkonfiguration in Datei =\"" + datei + "\" wird übernommen."));
+    EXPECT_TRUE(
+        (*log)->Enthaelt("debug: Benutzerkonfiguration in Datei =\"" + datei + "\" wird übernommen."));
     EXPECT_TRUE((*log)->Enthaelt("debug: Benutzerkonfiguration: " + datei));
 }
 
@@ -263,18 +271,19 @@ TEST_F(Konfiguration, ResourceDirectoryReadsItsOwnConfigurationOnTop)
     Mitschrift* log = Lies("MaxKanal=5\nVerbose=ja\n");
     Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text(ressourcen.Pfad().c_str()));
     EXPECT_EQ(Umgebung::m_nMaxChannel, 33u);
-    EXPECT_TRUE(Umgebung::m_bVerbose);   // nothing reset
+    EXPECT_TRUE(Umgebung::m_bVerbose); // nothing reset
     EXPECT_EQ(Umgebung::GibRessourcenVerzeichnis(), Text(ressourcen.Pfad().c_str()));
-    EXPECT_TRUE((*log)->Enthaelt("debug: Konfiguration in Ordner =\"" + ressourcen.Pfad() + "\" wird übernommen."));
-    EXPECT_NE(Feld(T().m_strSchemaDBName), quorv);   // "quorv" is not in the name
+    EXPECT_TRUE(
+        (*log)->Enthaelt("debug: Konfiguration in Ordner =\"" + ressourcen.Pfad() + "\" wird übernommen."));
+    EXPECT_NE(Feld(T().m_strSchemaDBName), quorv); // "quorv" is not in the name
 
     // Failure: the directory is kept, a warning shown, the values stay.
     Ordner leer;
     Umgebung::m_bWarnungen = true;
     Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text(leer.Pfad().c_str()));
     EXPECT_EQ(Umgebung::m_nMaxChannel, 33u);
-    EXPECT_TRUE((*log)->Enthaelt("warnung: Ressource Read Failure: Fehler beim Lesen des Ressourcenverzeichnisses: " +
-                                 leer.Pfad()));
+    EXPECT_TRUE((*log)->Enthaelt(
+        "warnung: Ressource Read Failure: Fehler beim Lesen des Ressourcenverzeichnisses: " + leer.Pfad()));
     Umgebung::SetzeEinstellung<Text>(es_Ressourcen, Text());
 }
 
@@ -296,7 +305,7 @@ TEST_F(Konfiguration, ResourceDirectoryWithQuorvChoosesItsDatabaseAndTildeIsLibr
 struct Zeile {
     char const* inhalt;
     std::function<bool()> wirkung;
-    char const* bericht;   // expected report line, or null
+    char const* bericht; // expected report line, or null
 };
 
 TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
@@ -314,7 +323,8 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"CTEZeilenlaenge=50", [] { return U::m_nCharPerCTELine == 0xFFFFFFFFu; },
          "debug: Länge CTE-Zeilen Wert wurde ignoriert: 50"},
         {"CTEZeilenlaenge=51", [] { return U::m_nCharPerCTELine == 51; }, "debug: Länge CTE-Zeilen: 51"},
-        {"PagePoolLimit=8", [] { return U::m_nPagePoolSize == 2000; }, "debug: Größe PAS-Page-Pool wurde ignoriert: 8"},
+        {"PagePoolLimit=8", [] { return U::m_nPagePoolSize == 2000; },
+         "debug: Größe PAS-Page-Pool wurde ignoriert: 8"},
         {"PagePoolLimit=9", [] { return U::m_nPagePoolSize == 9; }, "debug: Größe PAS-Page-Pool: 9"},
         {"PasDebugLevel=2", [] { return U::m_nPasLevel == 0; }, "debug: PAS Debug-Level wurde ignoriert: 2"},
         {"AnzahlThreads=1000", [] { return U::m_nNumThreads == U::m_nMaxThreads; }, nullptr},
@@ -328,9 +338,11 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"KanalTimeout=-1", [] { return U::m_nChannelTimeout == 10; },
          "fehler: KanalTimeout: Der Wert \"-1\" ist keine ganze Zahl von 0 bis 2147483647"},
         {"PagePoolLimit=4294967305", [] { return U::m_nPagePoolSize == 2000; },
-         "fehler: PagePoolLimit: Der Wert \"4294967305\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+         "fehler: PagePoolLimit: Der Wert \"4294967305\" ist keine ganze Zahl von -2147483648 bis "
+         "2147483647"},
         {"CTEZeilenlaenge=80 Zeichen", [] { return U::m_nCharPerCTELine == 0xFFFFFFFFu; },
-         "fehler: CTEZeilenlaenge: Der Wert \"80 Zeichen\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
+         "fehler: CTEZeilenlaenge: Der Wert \"80 Zeichen\" ist keine ganze Zahl von -2147483648 bis "
+         "2147483647"},
         {"StandardKanal=", [] { return U::m_nStdChannel == 24641; },
          "fehler: StandardKanal: Der Wert \"\" ist keine ganze Zahl von -2147483648 bis 2147483647"},
         {"AnzahlThreads=-3", [] { return U::m_nNumThreads == 0; }, "debug: Anzahl Threads in XML Reader: 0"},
@@ -353,12 +365,16 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"SRSPraefix=urn:ogc", [] { return Feld(T().m_strSRSPrefix) == "urn:"; }, nullptr},
         {"Referenzpraefix=URN:ABC:", [] { return Feld(T().m_strURNPrefix) == "urn:abc:"; }, nullptr},
         {"MessageNumbers=JA", [] { return U::m_bWriteMessageNumbers; }, "debug: Ausgabe Meldungsnummern: ja"},
-        {"GeometrieKorrektur=nein", [] { return U::m_nCorrGeoError == 0; }, "debug: Geometriekorrektur: nein"},
-        {"CTEExport=Express", [] { return U::m_eExportModel == mod_express; }, "debug: Exportmodell: Express"},
-        {"Geometrieformat=kompakt", [] { return U::GibKompakteGeometrie(); }, "debug: Geometriespeicherung: kompakt"},
+        {"GeometrieKorrektur=nein", [] { return U::m_nCorrGeoError == 0; },
+         "debug: Geometriekorrektur: nein"},
+        {"CTEExport=Express", [] { return U::m_eExportModel == mod_express; },
+         "debug: Exportmodell: Express"},
+        {"Geometrieformat=kompakt", [] { return U::GibKompakteGeometrie(); },
+         "debug: Geometriespeicherung: kompakt"},
         {"FbFehlerbehandlung=komplett", [] { return !U::GibFachbedeutungspruefung(); },
          "debug: Fachbedeutungsprüfung: komplett"},
-        {"XMLSchemaValidierung=nein", [] { return !U::m_bXMLSchemaValidierung; }, "debug: XML-Schemavalidierung: nein"},
+        {"XMLSchemaValidierung=nein", [] { return !U::m_bXMLSchemaValidierung; },
+         "debug: XML-Schemavalidierung: nein"},
         {"Erweiterungen=ja", [] { return U::GibErweiterungen(); }, "debug: Erweiterungen: ja"},
         {"StackTrace=ja", [] { return U::m_bStackTrace && stack_trace_enabled(); }, "debug: Stack Trace: ja"},
         {"Textformat=wstring", [] { return U::m_eTextType == Text::eWString; }, "debug: Textformat: wstring"},
@@ -441,7 +457,8 @@ TEST_F(Konfiguration, OverlongLinesAreSkippedWithTheirNumber)
     EXPECT_EQ(Umgebung::m_nMaxChannel, 7u);
     EXPECT_EQ(T().m_strProtokoll.AlsString(), "test.log");
     for (char const* nummer : {"2", "3"})
-        EXPECT_TRUE((*log)->Enthaelt(std::string("warnung: Zeile ") + nummer + " der Konfigurationsdatei \"" + Basis() +
+        EXPECT_TRUE((*log)->Enthaelt(std::string("warnung: Zeile ") + nummer + " der Konfigurationsdatei \"" +
+                                     Basis() +
                                      "res/config.cfg\" ist länger als 65536 Zeichen und wird übergangen"))
             << nummer;
 }
@@ -456,7 +473,8 @@ TEST_F(Konfiguration, RefusedValuesAreReportedAndTheRestIsRead)
 
 TEST(Modulverzeichnis, IsTheFolderOfTheKernelLibrary)
 {
-    std::string verzeichnis = Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::Objekt));
+    std::string verzeichnis =
+        Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::Objekt));
     EXPECT_TRUE(std::filesystem::exists(verzeichnis + "/libVerdilKern1132.so")) << verzeichnis;
 }
 

@@ -152,17 +152,17 @@ TEST_F(Registrierung, DestroyedLoggerLeavesEveryChannel)
     TestProtokollant* a = TestProtokollant::Erzeuge();
     Umgebung::Registriere(a, pt_meldungen);
     Umgebung::Registriere(a, pt_statuszeilen);
-    EXPECT_EQ(a->GibProtokollTyp(), pt_statuszeilen);   // the last registration
+    EXPECT_EQ(a->GibProtokollTyp(), pt_statuszeilen); // the last registration
     a->Weg();
     EXPECT_EQ(Umgebung::GibProtokollant(pt_meldungen), nullptr);
     EXPECT_EQ(Umgebung::GibProtokollant(pt_statuszeilen), nullptr);
-    Umgebung::Melde(-1, Text("nach dem Ende"), mt_info, pt_statuszeilen);   // no logger, no crash
+    Umgebung::Melde(-1, Text("nach dem Ende"), mt_info, pt_statuszeilen); // no logger, no crash
 }
 
 TEST_F(Registrierung, DestroyedLoggerLeavesChannelAlsoWhileEnvironmentIsDown)
 {
     Umgebung::Starte();
-    Umgebung::Beende();   // no instance now
+    Umgebung::Beende(); // no instance now
     TestProtokollant* a = TestProtokollant::Erzeuge();
     Umgebung::Starte();
     Umgebung::Beende();
@@ -181,7 +181,7 @@ TEST_F(Registrierung, ProgressWatcherRegistrationFollowsItsFlag)
     EXPECT_FALSE(a->IstRegistriert());
     EXPECT_TRUE(b->IstRegistriert());
 
-    a->Weg();   // replaced: the new one stays
+    a->Weg(); // replaced: the new one stays
     EXPECT_EQ(Umgebung::GibFortschrittswaechter(), b);
     Umgebung::Fortschrittsmeldung(12, ft_schritt);
     EXPECT_EQ(b->m_nWert, 12);
@@ -189,7 +189,7 @@ TEST_F(Registrierung, ProgressWatcherRegistrationFollowsItsFlag)
 
     b->Weg();
     EXPECT_EQ(Umgebung::GibFortschrittswaechter(), nullptr);
-    Umgebung::Fortschrittsmeldung(1, ft_ende);   // nobody to tell
+    Umgebung::Fortschrittsmeldung(1, ft_ende); // nobody to tell
 }
 
 TEST_F(Registrierung, ProtectedProgressWatcherRefusesDestruction)
@@ -263,7 +263,8 @@ TEST_F(Registrierung, TransformationsOnManyThreadsShareTheDefaultTransformer)
     // every transformation it forwards, on whichever thread asks.
     bool const ogr = std::exchange(Umgebung::m_bOgrTransformierer, false);
     auto transformiere = [] {
-        Koordinate k = Koordinate::Gib(3500000.0, 5540000.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+        Koordinate k =
+            Koordinate::Gib(3500000.0, 5540000.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
         bool const erfolg = Umgebung::Transformiere(k, krs_ETRS89_UTM32, false);
         return std::make_tuple(erfolg, k.X(), k.Y());
     };
@@ -289,7 +290,7 @@ struct Zustellung {
     eMeldTyp typ;
     int nummer;
     bool nummern;
-    char const* zeile;   // expected line on the logger of that channel
+    char const* zeile; // expected line on the logger of that channel
 };
 
 TEST_F(Registrierung, MessagesReachTheLoggerOfTheirChannelInFileLoggerFormat)
@@ -311,8 +312,7 @@ TEST_F(Registrierung, MessagesReachTheLoggerOfTheirChannelInFileLoggerFormat)
         Umgebung::Melde(f.nummer, Text("Text"), f.typ, f.kanal);
         for (auto* m : {&meldungen, &aufrufe, &status}) {
             bool soll = (m == &meldungen && f.kanal == pt_meldungen) ||
-                        (m == &aufrufe && f.kanal == pt_aufrufe) ||
-                        (m == &status && f.kanal == pt_statuszeilen);
+                (m == &aufrufe && f.kanal == pt_aufrufe) || (m == &status && f.kanal == pt_statuszeilen);
             ASSERT_EQ((*m)->m_vZeilen.size(), soll ? 1u : 0u) << f.zeile;
             if (soll) {
                 EXPECT_EQ((*m)->m_vZeilen[0], f.zeile);
@@ -348,7 +348,7 @@ TEST_F(Registrierung, GeometryMessagesAreDroppedOnMessageChannelOnlyWhenSwitched
         EXPECT_EQ(status->m_vZeilen.size(), 1u) << text;
     }
     Mitschrift meldungen;
-    Umgebung::Melde(-1, Text("e_ge"), mt_warnung, pt_meldungen);   // shorter than five
+    Umgebung::Melde(-1, Text("e_ge"), mt_warnung, pt_meldungen); // shorter than five
     Umgebung::Melde(-1, Text("Geometrie e_geo"), mt_warnung, pt_meldungen);
     EXPECT_EQ(meldungen->m_vZeilen.size(), 2u);
 
@@ -412,7 +412,9 @@ TEST_F(Registrierung, DeliveryOnOneThreadDoesNotSilenceReportsOfAnother)
     std::thread liefernd([] { Umgebung::Melde(-1, Text("erste"), mt_info, pt_meldungen); });
     p->WarteAufErste();
     // Reported in verbose mode unless a delivery on this thread is under way.
-    { AbbruchFehler zweite("zweite"); }
+    {
+        AbbruchFehler zweite("zweite");
+    }
     liefernd.join();
     Umgebung::m_bVerbose = verbose;
     EXPECT_EQ(p->Anzahl(), 2u);
@@ -431,8 +433,8 @@ struct Generisch {
 TEST_F(Registrierung, MeldungWithoutKeyTakesGenericEntryOfLevel)
 {
     Generisch const faelle[] = {
-        {mt_debug, 300005, mt_info},   {mt_abbruch, 300001, mt_fehler}, {mt_fehler, 300002, mt_fehler},
-        {mt_warnung, 300003, mt_warnung}, {mt_info, 300004, mt_info},   {mt_logging, 300004, mt_info},
+        {mt_debug, 300005, mt_info},      {mt_abbruch, 300001, mt_fehler}, {mt_fehler, 300002, mt_fehler},
+        {mt_warnung, 300003, mt_warnung}, {mt_info, 300004, mt_info},      {mt_logging, 300004, mt_info},
     };
     for (Generisch const& f : faelle) {
         Mitschrift log;
@@ -461,10 +463,10 @@ TEST_F(Registrierung, MeldungWithKeyUsesCatalogueSeverity)
 TEST_F(Registrierung, MeldungWithoutLoggerDoesNothing)
 {
     Text const meldung("ungehört");
-    Umgebung::Meldung(meldung, mt_fehler, nullptr);   // what a first message sets up stays
+    Umgebung::Meldung(meldung, mt_fehler, nullptr); // what a first message sets up stays
     std::size_t const lebend = Plattform::LebendeObjekte::GibAnzahl();
     Umgebung::Meldung(meldung, mt_fehler, nullptr);
-    EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend);   // nothing made, nothing kept
+    EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend); // nothing made, nothing kept
 }
 
 TEST_F(Registrierung, FehlermeldungFillsPlaceholdersAndQuestionMarkForMissingIdentification)
@@ -491,7 +493,8 @@ TEST_F(Registrierung, FehlermeldungWithUnknownKeyDeliversNotFoundMessage)
     EXPECT_EQ(log->m_vEintraege[0].nummer, -128);
     EXPECT_EQ(log->m_vEintraege[0].typ, mt_fehler);
     EXPECT_EQ(log->m_vEintraege[0].text,
-              "Systemfehler: Eine auszugebende Meldung mit Schlüssel Verdil:KeinSolcherSchluessel wurde nicht gefunden.");
+              "Systemfehler: Eine auszugebende Meldung mit Schlüssel Verdil:KeinSolcherSchluessel wurde "
+              "nicht gefunden.");
 }
 
 TEST_F(Registrierung, FehlerstufeMapsCatalogueSeverities)

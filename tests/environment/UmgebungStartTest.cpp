@@ -162,7 +162,7 @@ TEST_F(UmgebungStart, RestartRunsInitialisersAgainWithoutReadingConfiguration)
     Mitschrift log;
 
     ASSERT_NE(Umgebung::Objekt(), nullptr);
-    EXPECT_EQ(g_nInitialisiert.load(), 1);   // listed once
+    EXPECT_EQ(g_nInitialisiert.load(), 1); // listed once
     EXPECT_FALSE(log->EnthaeltTeil("Basisverzeichnis: "));
 
     // The clean-up deletes the list: registered anew, it runs on the next start.
@@ -190,7 +190,7 @@ TEST_F(UmgebungStart, FinaliserFailureDoesNotStopCleanUpAndIsReportedAsError)
     std::vector<Fall> const faelle = {
         {&WirftKernausnahme, "Finalisierer gescheitert"},
         {&WirftFremdeAusnahme, "Bibliothek gescheitert"},
-#ifndef __SANITIZE_THREAD__   // a throw out of the signal handler
+#ifndef __SANITIZE_THREAD__ // a throw out of the signal handler
         {&LoestProzessorfehlerAus, "integer divide by zero"},
 #endif
     };
@@ -206,7 +206,7 @@ TEST_F(UmgebungStart, FinaliserFailureDoesNotStopCleanUpAndIsReportedAsError)
         bool gemeldet = false;
         for (std::string const& zeile : log->m_vZeilen)
             gemeldet |= zeile.rfind("fehler: ", 0) == 0 && zeile.find(fall.text) != std::string::npos &&
-                        zeile.find("Umgebung::Cleanup") != std::string::npos;
+                zeile.find("Umgebung::Cleanup") != std::string::npos;
         EXPECT_TRUE(gemeldet) << fall.text;
     }
 }

@@ -105,14 +105,15 @@ void Elemente(CTETokenizer& tok, char const* text, unsigned ef, unsigned el, std
         CTEFormat::addBinary(geschrieben, reinterpret_cast<unsigned char const*>((*bytes).data()),
                              static_cast<unsigned>((*bytes).size()));
         Text wieder, fehler;
-        Pruefe(CTEFormat::Dekodiere(name, geschrieben.c_str() + 1, static_cast<unsigned>(geschrieben.size() - 2),
-                                    wieder, fehler));
+        Pruefe(CTEFormat::Dekodiere(name, geschrieben.c_str() + 1,
+                                    static_cast<unsigned>(geschrieben.size() - 2), wieder, fehler));
         Pruefe(*wieder == *bytes);
     }
 }
 
 // Cuts the range into elements; each cut must move forward.
-void Schneide(CTETokenizer& tok, char const* text, unsigned first, unsigned last, std::size_t laenge, int tiefe)
+void Schneide(CTETokenizer& tok, char const* text, unsigned first, unsigned last, std::size_t laenge,
+              int tiefe)
 {
     unsigned ef = 0, el = 0;
     for (std::size_t runden = 0;; ++runden) {
@@ -123,7 +124,8 @@ void Schneide(CTETokenizer& tok, char const* text, unsigned first, unsigned last
             break;
         Pruefe(first > vorher);
         Elemente(tok, text, ef, el, laenge);
-        if (tiefe == 0 && CTETokenizer::prefixWas(text, ef, el, '(') && CTETokenizer::suffixWas(text, ef, el, ')'))
+        if (tiefe == 0 && CTETokenizer::prefixWas(text, ef, el, '(') &&
+            CTETokenizer::suffixWas(text, ef, el, ')'))
             Schneide(tok, text, ef, el, laenge, 1);
         if (!getrennt)
             break;

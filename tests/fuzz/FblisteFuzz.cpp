@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         std::size_t anfang = 0;
         for (int n = 0; n < 16 && anfang < inhalt.size(); ++n) {
             std::size_t const ende = inhalt.find('\n', anfang);
-            std::string const zeile = inhalt.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+            std::string const zeile =
+                inhalt.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
             std::size_t const a = zeile.find(';');
             if (a != std::string::npos)
                 Nachschlagen(*liste, Text(zeile.substr(a + 1, zeile.find(';', a + 1) - a - 1)));

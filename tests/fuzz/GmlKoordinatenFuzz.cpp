@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
     static Start const start;
     try {
         XercesXML::Parser parser(true, false);
-        DOMNode const dokument = parser.parseString(std::string(reinterpret_cast<char const*>(daten), laenge), "fuzz.xml");
+        DOMNode const dokument =
+            parser.parseString(std::string(reinterpret_cast<char const*>(daten), laenge), "fuzz.xml");
         int rest = 2000;
         Lies(dokument.getFirstChild(), 0, rest);
     } catch (XercesXML::Exception const&) {

@@ -28,7 +28,8 @@ std::string const& Datei()
 {
     static std::string const pfad = [] {
         char const* tmp = std::getenv("TMPDIR");
-        std::string muster = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/verdil-kanal-XXXXXX";
+        std::string muster =
+            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/verdil-kanal-XXXXXX";
         int const fd = ::mkstemp(muster.data());
         if (fd < 0)
             std::abort();

@@ -68,15 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         std::string const zeile = eingabe.substr(anfang, ende - anfang);
         leser->kennungen.push_back(zeile);
         Text bytes, fehler;
-        if (EingabeKonverter::Dekodiere(Text("f"), zeile.data(), static_cast<unsigned>(zeile.size()), bytes, fehler)) {
+        if (EingabeKonverter::Dekodiere(Text("f"), zeile.data(), static_cast<unsigned>(zeile.size()), bytes,
+                                        fehler)) {
             std::string const roh = *bytes;
             Text hex;
             AusgabeKonverter::Enkodiere(Text("f"), reinterpret_cast<unsigned char const*>(roh.data()),
                                         static_cast<unsigned>(roh.size()), hex);
             std::string const h = *hex;
             Text zurueck, fehler2;
-            if (!EingabeKonverter::Dekodiere(Text("f"), h.data() + 1, static_cast<unsigned>(h.size() - 2), zurueck,
-                                             fehler2) ||
+            if (!EingabeKonverter::Dekodiere(Text("f"), h.data() + 1, static_cast<unsigned>(h.size() - 2),
+                                             zurueck, fehler2) ||
                 *zurueck != roh) {
                 std::fprintf(stderr, "hex text does not go there and back\n");
                 std::abort();

@@ -29,7 +29,8 @@ struct Datenordner {
     std::string ordner;
     Datenordner()
     {
-        ordner = (std::filesystem::temp_directory_path() / ("verdil-werttext-" + std::to_string(::getpid()))).string();
+        ordner = (std::filesystem::temp_directory_path() / ("verdil-werttext-" + std::to_string(::getpid())))
+                     .string();
         std::filesystem::create_directories(ordner + "/daten/ordner");
         std::ofstream(ordner + "/daten/plan.pdf") << "%PDF";
     }
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
 
         std::string const url = text.AlsString();
         std::string const datei =
-            FachobjektPruefer::GibLokaleDatei(text, Text((datenordner.ordner + "/netz.xml").c_str())).AlsString();
+            FachobjektPruefer::GibLokaleDatei(text, Text((datenordner.ordner + "/netz.xml").c_str()))
+                .AlsString();
         if (datei != url) {
             std::string const daten = datenordner.ordner + "/daten/";
             if (datei.compare(0, daten.size(), daten) != 0)

@@ -114,7 +114,8 @@ int main(int argc, char** argv)
             Bytes const variante = Mutiere(samen, zufall);
             if (!ablage.empty()) {
                 // Written before the run, so that a crash leaves its input behind.
-                std::ofstream aus(std::filesystem::path(ablage) / "letzte-eingabe", std::ios::binary | std::ios::trunc);
+                std::ofstream aus(std::filesystem::path(ablage) / "letzte-eingabe",
+                                  std::ios::binary | std::ios::trunc);
                 aus.write(reinterpret_cast<char const*>(variante.data()), std::streamsize(variante.size()));
             }
             LLVMFuzzerTestOneInput(variante.data(), variante.size());

@@ -28,12 +28,16 @@ namespace {
 constexpr char kSchema[] =
     "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' xmlns:s='urn:verdil:strasse'"
     " targetNamespace='urn:verdil:strasse' elementFormDefault='qualified'>"
-    "<xs:complexType name='Ort'><xs:sequence><xs:element name='Name' type='xs:string'/></xs:sequence></xs:complexType>"
+    "<xs:complexType name='Ort'><xs:sequence><xs:element name='Name' "
+    "type='xs:string'/></xs:sequence></xs:complexType>"
     "<xs:complexType name='Stadt'><xs:complexContent><xs:extension base='s:Ort'><xs:sequence>"
-    "<xs:element name='Einwohner' type='xs:nonNegativeInteger'/></xs:sequence></xs:extension></xs:complexContent>"
+    "<xs:element name='Einwohner' "
+    "type='xs:nonNegativeInteger'/></xs:sequence></xs:extension></xs:complexContent>"
     "</xs:complexType>"
-    "<xs:element name='Strassen'><xs:complexType><xs:sequence><xs:element name='Strasse' maxOccurs='unbounded'>"
-    "<xs:complexType><xs:sequence><xs:element name='Laenge' type='xs:decimal'/><xs:element name='Ort' type='s:Ort'/>"
+    "<xs:element name='Strassen'><xs:complexType><xs:sequence><xs:element name='Strasse' "
+    "maxOccurs='unbounded'>"
+    "<xs:complexType><xs:sequence><xs:element name='Laenge' type='xs:decimal'/><xs:element name='Ort' "
+    "type='s:Ort'/>"
     "</xs:sequence><xs:attribute name='name' type='xs:string' use='required'/></xs:complexType></xs:element>"
     "</xs:sequence></xs:complexType></xs:element></xs:schema>";
 
@@ -50,7 +54,8 @@ std::string const& Ordner()
         if (::mkdtemp(muster.data()) == nullptr)
             std::abort();
         std::ofstream(muster + "/strasse.xsd") << kSchema;
-        std::ofstream(muster + "/teil.xml") << "<teil xmlns='urn:verdil:strasse'><Name>K\xC3\xB6ln</Name></teil>";
+        std::ofstream(muster + "/teil.xml")
+            << "<teil xmlns='urn:verdil:strasse'><Name>K\xC3\xB6ln</Name></teil>";
         std::ofstream(muster + "/teil.txt") << "12.5";
         return muster;
     }();
@@ -114,12 +119,14 @@ void Wiederhole(XercesXML::DOMNode const& dokument)
     try {
         parser.parseBuffer(text, "wieder.xml");
     } catch (XercesXML::ParsingError const& e) {
-        std::fprintf(stderr, "serialisation does not parse again:\n%s\n%s\n", e.what(), text.getContent().c_str());
+        std::fprintf(stderr, "serialisation does not parse again:\n%s\n%s\n", e.what(),
+                     text.getContent().c_str());
         std::abort();
     }
 }
 
-template <class Parse> void Pruefe(Parse parse)
+template <class Parse>
+void Pruefe(Parse parse)
 {
     try {
         XercesXML::DOMNode const dokument = parse();

@@ -25,8 +25,7 @@ template <class Schritt>
 void Lies(Schritt schritt)
 {
     try {
-        for (int i = 0; i < kSchritte && schritt(i); ++i) {
-        }
+        for (int i = 0; i < kSchritte && schritt(i); ++i) {}
     } catch (XercesXML::Exception const&) {
         // A document the reader refuses: that is its business.
     }
@@ -44,7 +43,8 @@ void LiesAlleModi(XercesXML::SAXReader& leser, std::set<int> const& ebenen)
     });
     leser.reset();
     Lies([&](int i) {
-        std::string const name = i == 0 ? leser.getFirstElementChildName(kNamen, 0, ebenen) : leser.getFirstElementChildName();
+        std::string const name =
+            i == 0 ? leser.getFirstElementChildName(kNamen, 0, ebenen) : leser.getFirstElementChildName();
         if (name.empty())
             return false;
         if (i % 2)
@@ -66,7 +66,8 @@ void LiesAlleModi(XercesXML::SAXReader& leser, std::set<int> const& ebenen)
     });
     leser.reset();
     Lies([&](int i) {
-        std::string const name = i == 0 ? leser.getNextElementName(kNamen, 0, ebenen) : leser.getNextElementName();
+        std::string const name =
+            i == 0 ? leser.getNextElementName(kNamen, 0, ebenen) : leser.getNextElementName();
         if (name.empty())
             return false;
         std::vector<XercesXML::SAXAttribute> attribute;

@@ -42,7 +42,7 @@ TEST(BoundingBox_Punkte, OnePointMakesAValidBoxOfThatPoint)
 
 struct SystemFall {
     char const* name;
-    std::vector<int> systeme;   // reference systems of the points, in order
+    std::vector<int> systeme; // reference systems of the points, in order
     int erwartet;
 };
 

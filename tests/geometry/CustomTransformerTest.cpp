@@ -20,7 +20,7 @@ class FormelTransformer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Umgebung::Objekt();   // the first start reads the configuration, which sets the flag
+        Umgebung::Objekt(); // the first start reads the configuration, which sets the flag
         m_bVorher = Umgebung::m_bOgrTransformierer;
         Umgebung::m_bOgrTransformierer = false;
         m_pT = Umgebung::GibTransformierer();
@@ -47,7 +47,7 @@ public:
 
 TEST(Standardtransformierer, EnvironmentNeverGivesNullAndFollowsTheSettingAtOnce)
 {
-    Umgebung::Objekt();   // the first start reads the configuration, which sets the flag
+    Umgebung::Objekt(); // the first start reads the configuration, which sets the flag
     bool const vorher = Umgebung::m_bOgrTransformierer;
     Umgebung::m_bOgrTransformierer = false;
     Transformierer* formeln = Umgebung::GibTransformierer();
@@ -77,12 +77,23 @@ TEST_F(FormelTransformer, SupportsTheGermanDutchAndGeographicSystemsOnly)
         bool unterstuetzt;
     };
     Fall const faelle[] = {
-        {krs_ETRS89_LatLon, true},  {krs_WGS84_LatLon, true},   {krs_ETRS89_LatLonH, true},
-        {krs_WGS84_LatLonH, true},  {krs_ETRS89_UTM32, true},   {krs_ETRS89_UTM33, true},
-        {krs_RD_Amersfoort, true},  {krs_DHDN_3GK2, true},      {krs_DHDN_3GK5, true},
-        {krs_42_83_3GK3, false},    {krs_42_83_3GK5, false},    {krs_42_83_6GK2, false},
-        {krs_42_83_6GK3, false},    {krs_undefiniert, false},   {krs_DHDN_3GK3_BW100, false},
-        {static_cast<eKoordRefSys>(31465), false}, {static_cast<eKoordRefSys>(31470), false},
+        {krs_ETRS89_LatLon, true},
+        {krs_WGS84_LatLon, true},
+        {krs_ETRS89_LatLonH, true},
+        {krs_WGS84_LatLonH, true},
+        {krs_ETRS89_UTM32, true},
+        {krs_ETRS89_UTM33, true},
+        {krs_RD_Amersfoort, true},
+        {krs_DHDN_3GK2, true},
+        {krs_DHDN_3GK5, true},
+        {krs_42_83_3GK3, false},
+        {krs_42_83_3GK5, false},
+        {krs_42_83_6GK2, false},
+        {krs_42_83_6GK3, false},
+        {krs_undefiniert, false},
+        {krs_DHDN_3GK3_BW100, false},
+        {static_cast<eKoordRefSys>(31465), false},
+        {static_cast<eKoordRefSys>(31470), false},
     };
     for (Fall const& f : faelle)
         EXPECT_EQ(T().IstUnterstuetzt(f.krs), f.unterstuetzt) << f.krs;

@@ -14,8 +14,8 @@ constexpr double kMillimeterGrad = 1e-3 / 111000.0;
 struct Kontrollpunkt {
     double laenge, breite;
     int zone;
-    double rechtswert, hochwert;   // independent reference (EPSG definitions)
-    double toleranz;               // metres
+    double rechtswert, hochwert; // independent reference (EPSG definitions)
+    double toleranz;             // metres
 };
 
 } // namespace
@@ -69,12 +69,12 @@ TEST(Datumsformeln, ForwardProjectionsChooseTheZoneOnlyWhenNoneIsGiven)
     struct Fall {
         double laenge;
         int gegeben;
-        int utm;   // zone that GeoZuUtm uses
-        int gk;    // zone that BesselZuGaussKrueger uses
+        int utm; // zone that GeoZuUtm uses
+        int gk;  // zone that BesselZuGaussKrueger uses
     };
     Fall const faelle[] = {
-        {9.0, 0, 32, 3},   {11.9, 0, 32, 4}, {12.0, 0, 33, 4}, {10.4, 0, 32, 3},
-        {10.6, 0, 32, 4},  {6.1, -1, 32, 2}, {9.0, 33, 33, 33},
+        {9.0, 0, 32, 3},  {11.9, 0, 32, 4}, {12.0, 0, 33, 4},  {10.4, 0, 32, 3},
+        {10.6, 0, 32, 4}, {6.1, -1, 32, 2}, {9.0, 33, 33, 33},
     };
     for (Fall const& f : faelle) {
         EbeneLage utm;
@@ -141,9 +141,16 @@ TEST(Datumsformeln, ProjectionRoundTripsReturnWithinAMillimetre)
         Punkt punkte[6];
     };
     Projektion const projektionen[] = {
-        {GeoZuUtm, UtmZuGeo,
-         {{9.0, 50.0, 32}, {6.2, 47.5, 32}, {11.8, 54.8, 32}, {13.4, 52.5, 33}, {14.9, 51.0, 33}, {12.1, 48.0, 33}}},
-        {BesselZuGaussKrueger, GaussKruegerZuBessel,
+        {GeoZuUtm,
+         UtmZuGeo,
+         {{9.0, 50.0, 32},
+          {6.2, 47.5, 32},
+          {11.8, 54.8, 32},
+          {13.4, 52.5, 33},
+          {14.9, 51.0, 33},
+          {12.1, 48.0, 33}}},
+        {BesselZuGaussKrueger,
+         GaussKruegerZuBessel,
          {{6.0, 50.0, 2}, {7.3, 51.7, 2}, {9.0, 48.0, 3}, {10.4, 53.5, 3}, {12.2, 49.1, 4}, {15.0, 51.2, 5}}},
     };
     for (Projektion const& pr : projektionen) {

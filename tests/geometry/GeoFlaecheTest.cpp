@@ -31,7 +31,8 @@ Halter<GeoLinie> Ring(Punkte const& punkte, bool aussen, bool verbunden = true)
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
     bool erster = true;
     for (auto const& [x, y] : punkte) {
-        linie->FuegeHinzu(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert), erster && !verbunden);
+        linie->FuegeHinzu(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert),
+                          erster && !verbunden);
         erster = false;
     }
     linie->IstAussenrand(aussen);
@@ -89,7 +90,7 @@ TEST(GeoFlaeche_SetzeWKT, EmptyMultiPolygonIsReported)
 TEST(GeoFlaeche_SetzeWKT, UnreadableTextLeavesTheAreaEmpty)
 {
     char const* const texte[] = {
-        "POLYGON ((0 0,1 0,1 1,0 0),(0 0",   // OGR kept the outer ring
+        "POLYGON ((0 0,1 0,1 1,0 0),(0 0", // OGR kept the outer ring
         "POLYGON ((0 0,1 0,1 1,0 0)) x",
         "POLYGON ((0 0,1 0,1 1e999,0 0))",
     };
@@ -106,7 +107,7 @@ TEST(GeoFlaeche_SetzeWKT, UnreadableTextLeavesTheAreaEmpty)
 
 struct RingFall {
     char const* name;
-    std::vector<std::pair<bool, bool>> ringe;   // (outer, connected)
+    std::vector<std::pair<bool, bool>> ringe; // (outer, connected)
     std::string wkt;
 };
 
@@ -118,11 +119,14 @@ TEST(GeoFlaeche_GibWKT, RingsAssembledByTheirFlags)
                             {{20, 0}, {30, 0}, {30, 10}, {20, 0}}};
     std::string const a = "(0 0,10 0,10 10,0 0)", b = "(1 1,2 1,2 2,1 1)", c = "(20 0,30 0,30 10,20 0)";
     RingFall const faelle[] = {
-        {"outer, inner, outer", {{true, true}, {false, true}, {true, true}},
+        {"outer, inner, outer",
+         {{true, true}, {false, true}, {true, true}},
          "MULTIPOLYGON ((" + a + "," + b + "),(" + c + "))"},
-        {"outer, outer connected", {{true, true}, {true, true}, {true, true}},
+        {"outer, outer connected",
+         {{true, true}, {true, true}, {true, true}},
          "POLYGON (" + a + "," + b + "," + c + ")"},
-        {"second outer not connected", {{true, true}, {true, true}, {true, false}},
+        {"second outer not connected",
+         {{true, true}, {true, true}, {true, false}},
          "MULTIPOLYGON ((" + a + "," + b + "),(" + c + "))"},
     };
     for (auto const& f : faelle) {
@@ -170,10 +174,11 @@ TEST(GeoFlaeche_GibWKT, SeveralOuterAreasWithLinesHaveNoStructure)
     Halter<GeoFlaeche> f(GeoFlaeche::Erzeuge());
     auto a = FlaecheAusWkt("POLYGON ((0 0,1 0,1 1,0 0))");
     auto b = FlaecheAusWkt("POLYGON ((5 5,6 5,6 6,5 5))");
-    f->SetzeEin(*Linie({{0, 0}, {1, 1}}));   // a line first: areas bound after it
+    f->SetzeEin(*Linie({{0, 0}, {1, 1}})); // a line first: areas bound after it
     f->HaengeAn(*a, true, false);
     f->HaengeAn(*b, true, false);
-    ErwarteAusnahme<FehlerLesen>([&] { f->GibWKT(); }, 0xA0499010, mt_warnung, "Fläche hat unbekannte Struktur.");
+    ErwarteAusnahme<FehlerLesen>([&] { f->GibWKT(); }, 0xA0499010, mt_warnung,
+                                 "Fläche hat unbekannte Struktur.");
     EXPECT_EQ(f->GibText().AlsString(), "GeoFlaeche");
 }
 
@@ -184,9 +189,9 @@ TEST(GeoFlaeche_GibWKT, AreaComponentsGiveAMultiPolygon)
     auto b = FlaecheAusWkt("POLYGON ((5 5,6 5,6 6,5 5))");
     b->IstAussenrand(false);
     f->HaengeAn(*a, true, false);
-    EXPECT_EQ(Wkt(*f), "POLYGON ((0 0,1 0,1 1,0 0))");   // one outer area stands for itself
+    EXPECT_EQ(Wkt(*f), "POLYGON ((0 0,1 0,1 1,0 0))"); // one outer area stands for itself
     f->HaengeAn(*b, true, false);
-    EXPECT_EQ(Wkt(*f), "MULTIPOLYGON (((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6,5 5)))");   // nothing is lost
+    EXPECT_EQ(Wkt(*f), "MULTIPOLYGON (((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6,5 5)))"); // nothing is lost
 }
 
 // ------------------------------------------------------------ attaching
@@ -215,20 +220,22 @@ TEST(GeoFlaeche_HaengeAn, AreaByCopyBecomesItsRingsWithItsFlag)
         EXPECT_TRUE(ring->IstAussenrand());
     }
     Halter<Geometrie> flach(f->Wandle2D());
-    EXPECT_EQ(Wkt(*flach), kQuadrat);   // the second ring, connected, is the hole again
+    EXPECT_EQ(Wkt(*flach), kQuadrat); // the second ring, connected, is the hole again
 
     // A second area attached the same way opens a polygon of its own.
     f->HaengeAn(*FlaecheAusWkt("POLYGON ((20 0,30 0,30 10,20 0))"), false, false);
     Halter<Geometrie> zwei(f->Wandle2D());
-    EXPECT_EQ(Wkt(*zwei), "MULTIPOLYGON (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 4,2 2)),((20 0,30 0,30 10,20 0)))");
+    EXPECT_EQ(Wkt(*zwei),
+              "MULTIPOLYGON (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 4,2 2)),((20 0,30 0,30 10,20 0)))");
 }
 
 TEST(GeoFlaeche_HaengeAn, RefusesPointsWithoutChange)
 {
     Halter<GeoFlaeche> f(GeoFlaeche::Erzeuge());
     auto p = Punkt(1, 1, 31467);
-    ErwarteAusnahme<NichtImplementiert>([&] { f->HaengeAn(*p, false, false); }, 0xA0490006, mt_fehler,
-                                        "Methode \"HaengeAn\" kann nur Flächen und Linien bei GeoFlaeche verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { f->HaengeAn(*p, false, false); }, 0xA0490006, mt_fehler,
+        "Methode \"HaengeAn\" kann nur Flächen und Linien bei GeoFlaeche verarbeiten.");
     EXPECT_EQ(f->GibKoordRefSys(false), krs_undefiniert);
 }
 
@@ -258,7 +265,8 @@ TEST(GeoFlaeche_Transformiere, ZonePrefixOffNoHeightsAndStructureKept)
     ringe->FuegeHinzu(*Ring({{20, 0}, {30, 0}, {30, 10}, {20, 0}}, true, false));
     Halter<Geometrie> zwei(ringe->Transformiere(Krs(31467)));
     EXPECT_EQ(Wkt(*Halter<Geometrie>(zwei->Wandle2D())),
-              "MULTIPOLYGON (((1000 2000,1010 2000,1010 2010,1000 2000)),((1020 2000,1030 2000,1030 2010,1020 2000)))");
+              "MULTIPOLYGON (((1000 2000,1010 2000,1010 2010,1000 2000)),((1020 2000,1030 2000,1030 "
+              "2010,1020 2000)))");
 }
 
 TEST(GeoFlaeche_NichtAngeboten, LengthAndEndsThrow)

@@ -98,11 +98,13 @@ TEST(GeoKreisbogen, RefusesOtherValues)
     // The values only point to the points: each keeps its own.
     Halter<Geometrie> besitz2[2], besitz3[3], besitz4[4];
     auto zwei = Punkte({{0, 0}, {2, 0}}, besitz2);
-    ErwarteNichtImplementiert([&] { GeoKreisbogen::Erzeuge(*zwei, false); },
-                              "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
+    ErwarteNichtImplementiert(
+        [&] { GeoKreisbogen::Erzeuge(*zwei, false); },
+        "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
     auto vier = Punkte({{0, 0}, {2, 0}, {1, 1}, {3, 3}}, besitz4);
-    ErwarteNichtImplementiert([&] { GeoKreisbogen::Erzeuge(*vier, false); },
-                              "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
+    ErwarteNichtImplementiert(
+        [&] { GeoKreisbogen::Erzeuge(*vier, false); },
+        "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
 
     Halter<GeoKreisbogen> linie(GeoKreisbogen::Erzeuge());
     Halter<AnyType> mitLinie(AnyType::Erzeuge(true));
@@ -191,7 +193,8 @@ TEST(GeoKreisbogen, AnswersPointsAndVectorsAtArcLengths)
     Geometrie::Segmentliste segmente;
     double wert = 0;
     Geometrie* ergebnis = nullptr;
-    bogen.Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis, &segmente);
+    bogen.Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis,
+                   &segmente);
     ASSERT_EQ(segmente.size(), 1u);
     EXPECT_EQ(segmente[0].Linientyp, lt_kreisbogen);
     EXPECT_DOUBLE_EQ(segmente[0].Koeffizienten[1][4], 1.0);

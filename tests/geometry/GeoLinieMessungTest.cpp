@@ -24,8 +24,8 @@ std::string const kNegativ = "Bogenlänge ist kleiner als 0.";
 // A line of two parts: (0,0)-(10,0) and (10,0)-(10,5), lengths 10 and 5.
 Halter<GeoLinie> ZweiTeile()
 {
-    return Halter<GeoLinie>(static_cast<GeoLinie*>(
-        LinieAusWkt("MULTILINESTRING ((0 0,10 0),(10 0,10 5))").release()));
+    return Halter<GeoLinie>(
+        static_cast<GeoLinie*>(LinieAusWkt("MULTILINESTRING ((0 0,10 0),(10 0,10 5))").release()));
 }
 
 void ErwartePunkt(GeoPunkt const& p, double x, double y)
@@ -67,7 +67,8 @@ TEST(GeoLinie_PunktPerBogenlaenge, BoundLinesAreMeasuredThroughTheirWrapper)
     linie->SetzeEin(static_cast<GeoPfad const&>(*teil), false);
     EXPECT_DOUBLE_EQ(linie->GibLaenge(), 15.0);
     ErwartePunkt(linie->GibPunktPerBogenlaenge(12.0), 10, 2);
-    EXPECT_NEAR(linie->GibBogenlaengePerPunkt(GeoPunkt(11, 3, 0.0f, Krs(25832), krs_undefiniert)), 13.0, 1e-9);
+    EXPECT_NEAR(linie->GibBogenlaengePerPunkt(GeoPunkt(11, 3, 0.0f, Krs(25832), krs_undefiniert)), 13.0,
+                1e-9);
 }
 
 struct VektorFall {
@@ -81,9 +82,9 @@ TEST(GeoLinie_Vektoren, NormalIsTheTangentTurnedLeft)
     auto linie = Linie({{0, 0}, {10, 0}, {10, 10}});
     VektorFall const faelle[] = {
         {0.0, false, 0, 1, 1, 0},
-        {10.0, false, 0, 1, 1, 0},   // an inner vertex belongs to the segment ending there
+        {10.0, false, 0, 1, 1, 0}, // an inner vertex belongs to the segment ending there
         {15.0, false, -1, 0, 0, 1},
-        {0.0, true, -1, 0, 0, 1},    // counted from the end
+        {0.0, true, -1, 0, 0, 1}, // counted from the end
         {20.0 - 1e-7, false, -1, 0, 0, 1},
     };
     for (auto const& f : faelle) {
@@ -109,8 +110,8 @@ TEST(GeoLinie_BogenlaengePerPunkt, FootOnTheLine)
     auto zug = Linie({{0, 0}, {10, 0}, {10, 10}, {20, 10}});
     EXPECT_NEAR(zug->GibBogenlaengePerPunkt(GeoPunkt(14, 12, 0.0f, Krs(25832), krs_undefiniert)), 24.0, 1e-9);
     ErwarteAusnahme<UnerlaubterBereich>(
-        [&] { linie->GibBogenlaengePerPunkt(GeoPunkt(-5, 3, 0.0f, Krs(25832), krs_undefiniert)); }, 0xA0492003,
-        mt_fehler, "Bogenlänge zu Punkt nicht gefunden.");
+        [&] { linie->GibBogenlaengePerPunkt(GeoPunkt(-5, 3, 0.0f, Krs(25832), krs_undefiniert)); },
+        0xA0492003, mt_fehler, "Bogenlänge zu Punkt nicht gefunden.");
 }
 
 // ------------------------------------------------------------ pieces
@@ -131,8 +132,8 @@ TEST(GeoLinie_Teilgeometrie, SameForEitherOrderOfStations)
 TEST(GeoLinie_Teilgeometrie, Refusals)
 {
     auto linie = Linie({{0, 0}, {4, 0}});
-    ErwarteAusnahme<UnerlaubterBereich>([&] { linie->GibTeilgeometrieZwischen(-1, 2); }, 0xA0492003, mt_fehler,
-                                        "Anfangsstation ist kleiner als 0.");
+    ErwarteAusnahme<UnerlaubterBereich>([&] { linie->GibTeilgeometrieZwischen(-1, 2); }, 0xA0492003,
+                                        mt_fehler, "Anfangsstation ist kleiner als 0.");
     ErwarteAusnahme<UnerlaubterBereich>([&] { linie->GibTeilgeometrieZwischen(1, 5); }, 0xA0492003, mt_fehler,
                                         "Endstation ist zu gross.");
     auto zusammengesetzt = ZweiTeile();
@@ -156,7 +157,7 @@ TEST(GeoLinie_Schnittpunkt, CrossingParallelAndAtAVertex)
 
     auto zug = Linie({{0, 0}, {5, 0}, {10, 0}});
     GeoPunkt ecke = zug->GibSchnittpunkt(*Linie({{5, -5}, {5, 5}}));
-    EXPECT_EQ(ecke.GibAnzahlPunkte(), 1u);   // found by both segments, counted once
+    EXPECT_EQ(ecke.GibAnzahlPunkte(), 1u); // found by both segments, counted once
 
     auto zickzack = Linie({{0, -1}, {2, 1}, {4, -1}});
     EXPECT_EQ(waagrecht->GibSchnittpunkt(*zickzack).GibAnzahlPunkte(), 2u);
@@ -202,17 +203,17 @@ TEST(GeoLinie_Parallele, DegenerateLineIsReportedAndGivesAnEmptyLine)
 struct UebergabeFall {
     char const* wkt;
     double abstand;
-    char const* wert;   // the refused value as the message names it
+    char const* wert; // the refused value as the message names it
 };
 
 TEST(GeoLinie_Parallele, RefusesValuesBeyondEveryReferenceSystemBeforeGeos)
 {
     UebergabeFall const faelle[] = {
-        {"LINESTRING (0 0,2 0,1.7e308 0)", 3.0, "1.7e+308"},    // faulted inside GEOS
-        {"LINESTRING (0 0,2 0,1e300 0)", 3.0, "1e+300"},        // came back reversed
+        {"LINESTRING (0 0,2 0,1.7e308 0)", 3.0, "1.7e+308"}, // faulted inside GEOS
+        {"LINESTRING (0 0,2 0,1e300 0)", 3.0, "1e+300"},     // came back reversed
         {"LINESTRING (0 0,2 0,0 -1e200)", -3.0, "-1e+200"},
-        {"LINESTRING (2e9 0,2e9 5)", 1.0, "2e+09"},            // the first point, which GEOS never sees
-        {"LINESTRING (0 0,10 0)", 1e300, "1e+300"},             // the distance
+        {"LINESTRING (2e9 0,2e9 5)", 1.0, "2e+09"}, // the first point, which GEOS never sees
+        {"LINESTRING (0 0,10 0)", 1e300, "1e+300"}, // the distance
         {"LINESTRING (0 0,10 0)", std::nan(""), "nan"},
         {"LINESTRING (0 0,10 0)", HUGE_VAL, "inf"},
     };
@@ -275,12 +276,11 @@ TEST(GeoLinie_DreheUm, ReversesPointsPartsAndGaps)
     GeoLinie um = static_cast<GeoLinie const&>(*linie).DreheUm();
     EXPECT_EQ(Wkt(um), "MULTILINESTRING ((6 0,5 0),(2 0,1 0),(1 0,0 0))");
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(um), 3u);
-    EXPECT_FALSE(GeometriePruefer::Komponente(um, 1)->IstVerbunden());   // the gap stays a gap
+    EXPECT_FALSE(GeometriePruefer::Komponente(um, 1)->IstVerbunden()); // the gap stays a gap
     EXPECT_TRUE(GeometriePruefer::Komponente(um, 2)->IstVerbunden());
 
     auto mitBogen = Linie({{0, 0}, {10, 0}});
-    mitBogen->FuegeHinzu(
-        static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
+    mitBogen->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
     GeoLinie umBogen = mitBogen->DreheUm();
     Geometrie* erste = GeometriePruefer::Komponente(umBogen, 0);
     EXPECT_EQ(erste->GibKlassenname().AlsString(), "GeoLinie");
@@ -298,13 +298,13 @@ TEST(GeoLinie_Verteile, AnswersOfAStraightPart)
     linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opLaenge, nullptr, wert, ergebnis, nullptr);
     EXPECT_DOUBLE_EQ(wert, 7.0);
 
-    wert = 9.0;   // beyond the part: no answer, wert unchanged
+    wert = 9.0; // beyond the part: no answer, wert unchanged
     linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert, ergebnis,
                     nullptr);
     EXPECT_EQ(ergebnis, nullptr);
     EXPECT_EQ(wert, 9.0);
 
-    wert = 3.0;   // exactly on the inner vertex: the segment that ends there
+    wert = 3.0; // exactly on the inner vertex: the segment that ends there
     linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opTangentePerBogenlaenge, nullptr, wert, ergebnis,
                     nullptr);
     Halter<Geometrie> tangente(ergebnis);
@@ -312,8 +312,9 @@ TEST(GeoLinie_Verteile, AnswersOfAStraightPart)
 
     Geometrie::Segmentliste segmente;
     ergebnis = nullptr;
-    linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis, &segmente);
-    EXPECT_EQ(segmente.size(), 2u);   // the repeated point gives no segment
+    linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis,
+                    &segmente);
+    EXPECT_EQ(segmente.size(), 2u); // the repeated point gives no segment
 
     Halter<GeoLinie> leer(GeoLinie::Erzeuge());
     wert = 5.0;
@@ -321,19 +322,20 @@ TEST(GeoLinie_Verteile, AnswersOfAStraightPart)
     EXPECT_EQ(wert, 0.0);
     ErwarteAusnahme<UnerlaubterBereich>(
         [&] {
-            leer->Verteile(Krs(25832), krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert, ergebnis,
-                           nullptr);
+            leer->Verteile(Krs(25832), krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert,
+                           ergebnis, nullptr);
         },
         0xA0492003, mt_fehler, "Geometrie ist leer.");
     ErwarteAusnahme<FehlerLesen>(
         [&] {
-            linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opBogenlaengePerPunkt, nullptr, wert, ergebnis,
-                            nullptr);
+            linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opBogenlaengePerPunkt, nullptr, wert,
+                            ergebnis, nullptr);
         },
         0xA0490009, mt_warnung, "Suchpunkt ist leer.");
     ErwarteAusnahme<NichtImplementiert>(
         [&] {
-            linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opInterpoliere, nullptr, wert, ergebnis, nullptr);
+            linie->Verteile(Krs(25832), krs_undefiniert, Geometrie::opInterpoliere, nullptr, wert, ergebnis,
+                            nullptr);
         },
         0xA0490006, mt_fehler, "Methode \"Verteile\" wurde nicht implementiert.");
 }
@@ -403,7 +405,7 @@ TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
         EXPECT_LE(r - std::sqrt(r * r - sehne * sehne / 4.0), toleranz + 1e-12) << i;
     }
 
-    Halter<Geometrie> grob(Verdichter::Verdichte(lt_kreisbogen, k, 11.0));   // radius within the tolerance
+    Halter<Geometrie> grob(Verdichter::Verdichte(lt_kreisbogen, k, 11.0)); // radius within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
 }
 
@@ -418,7 +420,7 @@ TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
         double const u = (ls.getX(i) - 5.0) / 5.0;
         EXPECT_NEAR(ls.getY(i), -2.0 * (u * u - 1.0), 1e-9) << i;
     }
-    Halter<Geometrie> grob(Verdichter::Verdichte(lt_spline, k, 3.0));   // the bulge is within the tolerance
+    Halter<Geometrie> grob(Verdichter::Verdichte(lt_spline, k, 3.0)); // the bulge is within the tolerance
     EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
 }
 
@@ -441,8 +443,8 @@ TEST(Geometrie_Interpoliere, RefusesCountsBeyondTheBound)
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.name);
         auto kurve = f.kurve();
-        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<Geometrie>(kurve->Interpoliere(f.toleranz)); }, 0xA0492003,
-                                            mt_fehler, meldung);
+        ErwarteAusnahme<UnerlaubterBereich>([&] { Halter<Geometrie>(kurve->Interpoliere(f.toleranz)); },
+                                            0xA0492003, mt_fehler, meldung);
     }
 
     Kurvenstueck k = {{10.0, 0.0, std::sqrt(50.0), 0, 0}, {0.0, 10.0, std::sqrt(50.0), 0, 0}};
@@ -457,8 +459,7 @@ TEST(Geometrie_Interpoliere, RefusesCountsBeyondTheBound)
 TEST(GeoLinie_Interpoliere, CopiesStraightPartsAndDensifiesArcs)
 {
     auto linie = Linie({{0, 0}, {10, 0}});
-    linie->FuegeHinzu(
-        static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
     Halter<Geometrie> dicht(linie->Interpoliere(0.01));
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*dicht), 2u);
     EXPECT_EQ(GeometriePruefer::Komponente(*dicht, 0)->GibAnzahlPunkte(), 2u);

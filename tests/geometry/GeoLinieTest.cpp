@@ -49,7 +49,7 @@ TEST(GeoLinie_HaengeAn, PointsExtendOnePartNeuBeginsANewUnconnectedPart)
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 1);
     EXPECT_FALSE(zweite->IstVerbunden());
 
-    linie->FuegeHinzu(P(6, 5), false);   // extends the last straight part
+    linie->FuegeHinzu(P(6, 5), false); // extends the last straight part
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 2);
     EXPECT_EQ(Wkt(*linie), "MULTILINESTRING ((0 0 -99999,1 0 -99999),(5 5 -99999,6 5 -99999))");
 }
@@ -81,8 +81,9 @@ TEST(GeoLinie_HaengeAn, RefusesAreas)
 {
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
     Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge());
-    ErwarteAusnahme<NichtImplementiert>([&] { linie->HaengeAn(*flaeche, false, false); }, 0xA0490006, mt_fehler,
-                                        "Methode \"HaengeAn\" kann nur Punkte und Linien bei GeoLinie verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { linie->HaengeAn(*flaeche, false, false); }, 0xA0490006, mt_fehler,
+        "Methode \"HaengeAn\" kann nur Punkte und Linien bei GeoLinie verarbeiten.");
 }
 
 // ------------------------------------------------------------ appending lines
@@ -95,7 +96,7 @@ TEST(GeoLinie_HaengeAn, LineByCopyExtendsAStraightLine)
     EXPECT_EQ(AnzahlPunkteIn(*linie), 4);
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
     weitere->FuegeHinzu(P(9, 9), false);
-    EXPECT_EQ(AnzahlPunkteIn(*linie), 4);   // a copy, not a link
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 4); // a copy, not a link
 }
 
 TEST(GeoLinie_HaengeAn, ArcAfterStraightLineBeginsAConnectedPart)
@@ -107,7 +108,7 @@ TEST(GeoLinie_HaengeAn, ArcAfterStraightLineBeginsAConnectedPart)
     Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
     EXPECT_EQ(zweite->GibKlassenname().AlsString(), "GeoKreisbogen");
     EXPECT_TRUE(zweite->IstVerbunden());
-    EXPECT_EQ(AnzahlPunkteIn(*zweite), 2);   // start and end; the arc keeps its middle point itself
+    EXPECT_EQ(AnzahlPunkteIn(*zweite), 2); // start and end; the arc keeps its middle point itself
     EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
     EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), 20.0);
 }
@@ -127,7 +128,7 @@ TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)
     auto const* mehrfach = dynamic_cast<OGRMultiLineString const*>(g);
     ASSERT_NE(mehrfach, nullptr) << wkt;
     ASSERT_EQ(mehrfach->getNumGeometries(), 2);
-    EXPECT_EQ(mehrfach->getCoordinateDimension(), 3);   // a 3D part makes the whole 3D
+    EXPECT_EQ(mehrfach->getCoordinateDimension(), 3); // a 3D part makes the whole 3D
     auto const* dicht = mehrfach->getGeometryRef(1);
     EXPECT_GT(dicht->getNumPoints(), 3);
     for (int i = 0; i < dicht->getNumPoints(); ++i)
@@ -173,7 +174,7 @@ TEST(GeoLinie_SetzeEin, LineOfBoundPointsHasTheirStartAndEnd)
     EXPECT_EQ(linie->GibEndPunkt().Y(), 4.0);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
     EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
-    linie->FuegeHinzu(P(5, 6), false);   // copied points begin a straight part
+    linie->FuegeHinzu(P(5, 6), false); // copied points begin a straight part
     EXPECT_EQ(linie->GibEndPunkt().X(), 5.0);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 3u);
 }
@@ -191,12 +192,14 @@ TEST(GeoLinie_SetzeEin, BindingALineIntoItselfThrows)
 {
     auto linie = Linie({{0, 0}, {1, 1}});
     ErwarteAusnahme<FehlerSchreiben>([&] { linie->SetzeEin(static_cast<GeoPfad const&>(*linie), false); },
-                                     0xA0490008, mt_warnung, "Einzubindende Geometrie ist bereits enthalten.");
+                                     0xA0490008, mt_warnung,
+                                     "Einzubindende Geometrie ist bereits enthalten.");
     // Nor into a line that holds it already.
     auto aussen = Linie({{5, 5}, {6, 6}});
     aussen->SetzeEin(static_cast<GeoPfad const&>(*linie), true);
     ErwarteAusnahme<FehlerSchreiben>([&] { linie->SetzeEin(static_cast<GeoPfad const&>(*aussen), true); },
-                                     0xA0490008, mt_warnung, "Einzubindende Geometrie ist bereits enthalten.");
+                                     0xA0490008, mt_warnung,
+                                     "Einzubindende Geometrie ist bereits enthalten.");
     EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
 }
 
@@ -211,7 +214,7 @@ TEST(GeoLinie_Kopie, CopiesOwnBoundPartsAndKeepsTheClosedFlag)
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->IstGeschlossen());
     EXPECT_EQ(k->GibAnzahlPunkte(), 3u);
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u);   // the copy owns its own point
+    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u); // the copy owns its own point
 }
 
 // ------------------------------------------------------------ values
@@ -240,14 +243,16 @@ TEST(GeoLinie_Werte, RefusesValuesOfOtherKinds)
 
     ErwarteAusnahme<NichtImplementiert>([&] { GeoLinie::Erzeuge(*gemischt); }, 0xA0490006, mt_fehler,
                                         "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
-    ErwarteAusnahme<NichtImplementiert>([&] { linie->FuegeHinzu(*gemischt, false); }, 0xA0490006, mt_fehler,
-                                        "Methode \"GeoLinie::FuegeHinzu\" kann nur Objekte einer Sorte verarbeiten.");
-    ErwarteAusnahme<NichtImplementiert>([&] { linie->Setze(*gemischt); }, 0xA0490006, mt_fehler,
-                                        "Methode \"GeoLinie::Setze\" kann nur Objekte einer Sorte verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { linie->FuegeHinzu(*gemischt, false); }, 0xA0490006, mt_fehler,
+        "Methode \"GeoLinie::FuegeHinzu\" kann nur Objekte einer Sorte verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { linie->Setze(*gemischt); }, 0xA0490006, mt_fehler,
+        "Methode \"GeoLinie::Setze\" kann nur Objekte einer Sorte verarbeiten.");
     ErwarteAusnahme<NichtImplementiert>(
         [&] { linie->Setze(*zahl); }, 0xA0490006, mt_fehler,
         "Methode \"GeoLinie::Setze\" kann nur Objekte vom Typ GeoPunkt oder GeoLinie verarbeiten.");
-    EXPECT_EQ(AnzahlPunkteIn(*linie), 2);   // refusals change nothing
+    EXPECT_EQ(AnzahlPunkteIn(*linie), 2); // refusals change nothing
 }
 
 TEST(GeoLinie_Werte, SetzeWithAPointValueReplacesTheLineInOnePart)
@@ -273,7 +278,7 @@ TEST(GeoLinie_SetzeWKT, MultiLineMembersAreConnectedWhereTheyMeet)
     Fall const faelle[] = {
         {"MULTILINESTRING ((0 0,1 0),(1 0,2 0))", true},
         {"MULTILINESTRING ((0 0,1 0),(1.0000001 0,2 0))", true},
-        {"MULTILINESTRING ((0 0 5,1 0 5),(1 0 9,2 0 9))", true},   // heights do not count
+        {"MULTILINESTRING ((0 0 5,1 0 5),(1 0 9,2 0 9))", true}, // heights do not count
         {"MULTILINESTRING ((0 0,1 0),(1.1 0,2 0))", false},
     };
     for (auto const& f : faelle) {
@@ -354,7 +359,8 @@ TEST(GeoLinie_AnfangEnde, OfCompositeAndEmptyLines)
     EXPECT_EQ(ende.GibKoordRefSys(false), Krs(25832));
 
     Halter<GeoLinie> leer(GeoLinie::Erzeuge());
-    ErwarteAusnahme<FehlerLesen>([&] { leer->GibAnfangsPunkt(); }, 0xA0490009, mt_warnung, "GeoLinie ist leer.");
+    ErwarteAusnahme<FehlerLesen>([&] { leer->GibAnfangsPunkt(); }, 0xA0490009, mt_warnung,
+                                 "GeoLinie ist leer.");
     ErwarteAusnahme<FehlerLesen>([&] { leer->GibEndPunkt(); }, 0xA0490009, mt_warnung, "GeoLinie ist leer.");
 }
 
@@ -377,10 +383,11 @@ TEST(GeoLinie_Transformiere, PlainLineThroughTransformedPointsFlagsKept)
     GeometriePruefer::Komponente(*linie, 1)->SetzeKoordRefSys(Krs(25832));
     Halter<Geometrie> t(linie->Transformiere(Krs(31467)));
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(verschieber.m_vEingaben.front().first, 10.0);   // zone prefix taken off
+    EXPECT_EQ(verschieber.m_vEingaben.front().first, 10.0); // zone prefix taken off
     ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*t), 2u);
     EXPECT_FALSE(GeometriePruefer::Komponente(*t, 1)->IstVerbunden());
-    EXPECT_EQ(Wkt(*t), "MULTILINESTRING ((1010 2000 -99999,1020 2000 -99999),(1005 2005 -99999,1006 2006 -99999))");
+    EXPECT_EQ(Wkt(*t),
+              "MULTILINESTRING ((1010 2000 -99999,1020 2000 -99999),(1005 2005 -99999,1006 2006 -99999))");
     EXPECT_EQ(t->GibKoordRefSys(false), Krs(31467));
 
     Halter<GeoLinie> leer(GeoLinie::Erzeuge());
@@ -419,8 +426,8 @@ TEST(GeoLinie_Reserviere, GrowsTheNamedPartOnly)
     LinieProbe::ReserviereTeil(*linie, 5, 2);
     EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 1)), 5);
     EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 0)), 2);
-    LinieProbe::ReserviereTeil(*linie, 9, 7);   // no such part
-    LinieProbe::ReserviereTeil(*linie, 1, 1);   // never shrinks
+    LinieProbe::ReserviereTeil(*linie, 9, 7); // no such part
+    LinieProbe::ReserviereTeil(*linie, 1, 1); // never shrinks
     EXPECT_EQ(linie->GibAnzahlPunkte(), 7u);
 }
 
@@ -443,8 +450,7 @@ TEST(GeoLinie_Polygonzug, StraightPartsOnly)
     EXPECT_TRUE(LinieProbe::Polygonzug(*Halter<GeoLinie>(GeoLinie::Erzeuge())));
     EXPECT_TRUE(LinieProbe::Polygonzug(*LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))")));
     auto mitBogen = Linie({{0, 0}, {10, 0}});
-    mitBogen->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)),
-                         false);
+    mitBogen->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
     EXPECT_FALSE(LinieProbe::Polygonzug(*mitBogen));
 }
 

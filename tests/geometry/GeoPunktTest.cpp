@@ -41,10 +41,9 @@ TEST(GeoPunkt_Erzeuge, FromCoordinateTakesValuesAndSystems)
 
 TEST(GeoPunkt_Erzeuge, RejectsAnInvalidHeightSystem)
 {
-    ErwarteAusnahme<KoordinatensystemUngueltig>([] { GeoPunkt::Erzeuge(1.0, 2.0, 0.0f, Krs(25832), Krs(25832)); },
-                                                0xA0490102, mt_warnung,
-                                                "Der Wert " + AlsText(Krs(25832)).AlsString() +
-                                                    " bezeichnet kein gültiges Höhensystem.");
+    ErwarteAusnahme<KoordinatensystemUngueltig>(
+        [] { GeoPunkt::Erzeuge(1.0, 2.0, 0.0f, Krs(25832), Krs(25832)); }, 0xA0490102, mt_warnung,
+        "Der Wert " + AlsText(Krs(25832)).AlsString() + " bezeichnet kein gültiges Höhensystem.");
 }
 
 TEST(GeoPunkt_Koordinaten, EmptyPointThrows)
@@ -142,7 +141,7 @@ TEST(GeoPunkt_SetzeWKT, MultiPointOfOneMemberIsSimpleOfTwoIsComponents)
     p->SetzeWKT(Text("MULTIPOINT (1 2,3 4)"));
     EXPECT_EQ(GeometriePruefer::Ogr(*p), nullptr);
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 2u);
-    EXPECT_EQ(p->X(), 1.0);   // the first component stands for the position
+    EXPECT_EQ(p->X(), 1.0); // the first component stands for the position
     EXPECT_EQ(Wkt(*p), "MULTIPOINT (1 2,3 4)");
 }
 
@@ -154,16 +153,17 @@ TEST(GeoPunkt_SetzeWKT, EmptyMultiPointIsReportedAndLeavesThePointEmpty)
     EXPECT_TRUE(p->IstLeer());
     ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
     EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
-    EXPECT_EQ(mitschrift.m_vEintraege[0].text, "WKT-Wandlung liefert leere Punkt-Geometrie für \nMULTIPOINT EMPTY");
+    EXPECT_EQ(mitschrift.m_vEintraege[0].text,
+              "WKT-Wandlung liefert leere Punkt-Geometrie für \nMULTIPOINT EMPTY");
 }
 
 TEST(GeoPunkt_SetzeWKT, UnreadableTextLeavesAnEmptyPointSilently)
 {
     char const* const texte[] = {
         "Unsinn (1 2)",
-        "POINT (3",          // OGR gave up part-way and left POINT (0 0)
-        "POINT (3 4) x",     // trailing garbage
-        "POINT (3 1e999)",   // a number that overflows to infinity
+        "POINT (3",        // OGR gave up part-way and left POINT (0 0)
+        "POINT (3 4) x",   // trailing garbage
+        "POINT (3 1e999)", // a number that overflows to infinity
     };
     for (char const* text : texte) {
         SCOPED_TRACE(text);
@@ -219,7 +219,7 @@ TEST(GeoPunkt_Gleichheit, WithinTheLengthToleranceOfTheSystem)
         {25832, 2.0 * projiziert, 0, false},
         {4326, 0.5 * geographisch, 0, true},
         {4326, 2.0 * geographisch, 0, false},
-        {25832, 0.0, 160, false},   // same position, another height system
+        {25832, 0.0, 160, false}, // same position, another height system
     };
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.krs);
@@ -230,7 +230,7 @@ TEST(GeoPunkt_Gleichheit, WithinTheLengthToleranceOfTheSystem)
     }
     GeoPunkt a(1, 1, 0.0f, Krs(25832), krs_undefiniert);
     GeoPunkt b(1, 1, 0.5f, Krs(25832), krs_undefiniert);
-    EXPECT_FALSE(a == b);   // heights count
+    EXPECT_FALSE(a == b); // heights count
 }
 
 TEST(GeoPunkt_Gleichheit, EmptyPointThrows)
@@ -257,12 +257,14 @@ TEST(GeoPunkt_Abstand, RefusesEmptyPointsAndDifferentSystems)
     GeoPunkt anderesKrs(3, 4, 0.0f, Krs(31467), Krs(160));
     GeoPunkt leer;
     EXPECT_DOUBLE_EQ(GeoPunkt::Abstand(a, andereHoehe, false), 5.0);
-    ErwarteAusnahme<FehlerLesen>([&] { GeoPunkt::Abstand(a, andereHoehe, true); }, 0xA0490009, mt_warnung,
-                                 "Höhensystem zweier GeoPunkte ist verschieden, Abstand kann nicht berechnet werden.");
+    ErwarteAusnahme<FehlerLesen>(
+        [&] { GeoPunkt::Abstand(a, andereHoehe, true); }, 0xA0490009, mt_warnung,
+        "Höhensystem zweier GeoPunkte ist verschieden, Abstand kann nicht berechnet werden.");
     ErwarteAusnahme<FehlerLesen>(
         [&] { GeoPunkt::Abstand(a, anderesKrs, false); }, 0xA0490009, mt_warnung,
         "Koordinatensystem zweier GeoPunkte ist verschieden, Abstand kann nicht berechnet werden.");
-    ErwarteAusnahme<FehlerLesen>([&] { GeoPunkt::Abstand(a, leer, false); }, 0xA0490009, mt_warnung, kPunktLeer);
+    ErwarteAusnahme<FehlerLesen>([&] { GeoPunkt::Abstand(a, leer, false); }, 0xA0490009, mt_warnung,
+                                 kPunktLeer);
 }
 
 // ------------------------------------------------------------ other operations

@@ -99,8 +99,9 @@ TEST(GeoRechteck_Fehler, RefusesWhatARectangleCannotDo)
 {
     auto r = Rechteck(*Punkt(1, 2), *Punkt(3, 4));
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
-    ErwarteAusnahme<NichtImplementiert>([&] { r->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
-                                        "Methode \"HaengeAn\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { r->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
+        "Methode \"HaengeAn\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
     ErwarteAusnahme<NichtImplementiert>([&] { r->Wandle2D(); }, 0xA0490006u, mt_fehler,
                                         "Methode \"Wandle2D\" ist für GeoRechteck nicht verfügbar.");
     ErwarteAusnahme<NichtImplementiert>([&] { r->SetzeWKT(Text("POINT (1 2)")); }, 0xA0490006u, mt_fehler,

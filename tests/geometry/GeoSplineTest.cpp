@@ -18,7 +18,10 @@ using KurvenProbe::Halter;
 
 namespace {
 
-GeoPunkt P(double x, double y) { return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert); }
+GeoPunkt P(double x, double y)
+{
+    return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert);
+}
 
 Halter<GeoSpline> SplineDurch(std::initializer_list<std::pair<double, double>> punkte)
 {
@@ -33,7 +36,8 @@ std::size_t AnzahlSegmente(GeoSpline const& spline)
     Geometrie::Segmentliste segmente;
     double wert = 0;
     Geometrie* ergebnis = nullptr;
-    spline.Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis, &segmente);
+    spline.Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opSegmentiere, nullptr, wert, ergebnis,
+                    &segmente);
     for (auto const& s : segmente)
         EXPECT_EQ(s.Linientyp, lt_spline);
     return segmente.size();
@@ -49,7 +53,8 @@ TEST(GeoSpline, NewSplineHasEmptyConditionsAndNoLength)
     EXPECT_TRUE(spline->GibStartbedingung().GibVektor().IstLeer());
     EXPECT_EQ(spline->GibLinientyp(), lt_spline);
     EXPECT_EQ(spline->GibKlassenname().AlsString(), "GeoSpline");
-    ErwarteLesefehler([&] { spline->GibLaenge(); }, "GeoSpline benötigt mindestens einen Anfangs- und Endpunkt.");
+    ErwarteLesefehler([&] { spline->GibLaenge(); },
+                      "GeoSpline benötigt mindestens einen Anfangs- und Endpunkt.");
 }
 
 TEST(GeoSpline, TwoPointsMakeOneStraightSegment)
@@ -59,8 +64,8 @@ TEST(GeoSpline, TwoPointsMakeOneStraightSegment)
     EXPECT_EQ(AnzahlSegmente(*spline), 1u);
     double wert = 0.0;
     Geometrie* ergebnis = nullptr;
-    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert, ergebnis,
-                     nullptr);
+    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert,
+                     ergebnis, nullptr);
     Halter<Geometrie> punkt(ergebnis);
     auto const* p = dynamic_cast<GeoPunkt const*>(punkt.get());
     ASSERT_NE(p, nullptr);
@@ -95,8 +100,8 @@ TEST(GeoSpline, FollowsACircleThroughItsPoints)
     // Tangent halfway: perpendicular to the radius there.
     double wert = 2.5 * std::numbers::pi;
     Geometrie* ergebnis = nullptr;
-    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opTangentePerBogenlaenge, nullptr, wert, ergebnis,
-                     nullptr);
+    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opTangentePerBogenlaenge, nullptr, wert,
+                     ergebnis, nullptr);
     Halter<Geometrie> tangente(ergebnis);
     auto const* t = dynamic_cast<GeoPunkt const*>(tangente.get());
     ASSERT_NE(t, nullptr);
@@ -114,8 +119,8 @@ TEST(GeoSpline, BeyondTheEndGivesNoPoint)
     auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
     double wert = spline->GibLaenge() + 1.0;
     Geometrie* ergebnis = nullptr;
-    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert, ergebnis,
-                     nullptr);
+    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opPunktPerBogenlaenge, nullptr, wert,
+                     ergebnis, nullptr);
     EXPECT_EQ(ergebnis, nullptr);
 }
 
@@ -143,8 +148,8 @@ TEST(GeoSpline, StationSearchChangesNothing)
     double wert = 7.0;
     Geometrie* ergebnis = nullptr;
     GeoPunkt const such = P(1, 0);
-    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opBogenlaengePerPunkt, &such, wert, ergebnis,
-                     nullptr);
+    spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opBogenlaengePerPunkt, &such, wert,
+                     ergebnis, nullptr);
     EXPECT_EQ(wert, 7.0);
     EXPECT_EQ(ergebnis, nullptr);
 }

@@ -98,12 +98,12 @@ TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
     wert->FuegeHinzu<Geometrie*>(linie.get());
     Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
 
-    ErwarteAusnahme<NichtImplementiert>([&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*wert)); }, 0xA0490006u,
-                                        mt_fehler,
-                                        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
-    ErwarteAusnahme<NichtImplementiert>([&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*zahl)); }, 0xA0490006u,
-                                        mt_fehler,
-                                        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*wert)); }, 0xA0490006u, mt_fehler,
+        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*zahl)); }, 0xA0490006u, mt_fehler,
+        "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
     ErwarteAusnahme<NichtImplementiert>(
         [&] { v->Setze(*wert); }, 0xA0490006u, mt_fehler,

@@ -37,14 +37,15 @@ GeoPunkt const& AlsPunkt(Halter<Geometrie> const& g)
 
 TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystems)
 {
-    Halter<Geometrie> linie(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
+    Halter<Geometrie> linie(
+        Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
     GeometrieEnumerator e(*linie);
     auto punkte = Alle(e);
     ASSERT_EQ(punkte.size(), 3u);
     for (unsigned int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).X(), 1.0 + 2 * i);
         EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).Y(), 2.0 + 2 * i);
-        EXPECT_FLOAT_EQ(AlsPunkt(punkte[i]).Z(), 0.0f);   // the line has no heights
+        EXPECT_FLOAT_EQ(AlsPunkt(punkte[i]).Z(), 0.0f); // the line has no heights
         EXPECT_EQ(punkte[i]->GibKoordRefSys(false), Krs(25832));
         EXPECT_EQ(punkte[i]->GibHoehensystem(false), Krs(160));
     }
@@ -57,7 +58,7 @@ TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
 {
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
     GeometriePruefer::Uebergib(*multi, Punkt(1, 1, 25832, 7.0f).release());
-    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge());   // empty: nothing to give
+    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge()); // empty: nothing to give
     GeometriePruefer::Uebergib(*multi, Punkt(2, 2).release());
     GeometrieEnumerator e(*multi);
     auto punkte = Alle(e);
@@ -106,8 +107,8 @@ TEST(GeometrieEnumerator_Punkte, CopyWalksOnByItself)
 TEST(GeometrieEnumerator_Flaechen, PolygonGivesItsRingsAsClosedLines)
 {
     Halter<Geometrie> flaeche(AusWkt(geo_flaeche,
-                            "POLYGON ((0 0,10 0,10 10,0 0),(1 1,2 1,2 2,1 1),(3 3,4 3,4 4,3 3),"
-                            "(5 5,6 5,6 6,5 5),(7 7,8 7,8 8,7 7))"));
+                                     "POLYGON ((0 0,10 0,10 10,0 0),(1 1,2 1,2 2,1 1),(3 3,4 3,4 4,3 3),"
+                                     "(5 5,6 5,6 6,5 5),(7 7,8 7,8 8,7 7))"));
     GeometrieEnumerator e(*flaeche);
     auto ringe = Alle(e);
     ASSERT_EQ(ringe.size(), 5u);
@@ -138,8 +139,8 @@ TEST(GeometrieEnumerator_Flaechen, AreaOfLineComponentsGivesCopiesOfThem)
 {
     Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge());
     std::vector<Geometrie*> linien;
-    for (char const* wkt : {"LINESTRING (0 0,9 0,9 9,0 0)", "LINESTRING (1 1,2 1,2 2,1 1)",
-                            "LINESTRING (3 3,4 3,4 4,3 3)"}) {
+    for (char const* wkt :
+         {"LINESTRING (0 0,9 0,9 9,0 0)", "LINESTRING (1 1,2 1,2 2,1 1)", "LINESTRING (3 3,4 3,4 4,3 3)"}) {
         Geometrie* l = AusWkt(geo_linie, wkt).release();
         GeometriePruefer::Uebergib(*flaeche, l);
         linien.push_back(l);
@@ -194,7 +195,8 @@ TEST(GeometrieEnumerator_Typen, GeometrySubtypesConvertOrNameTheWantedTypes)
         {[&] { e.GibObjekt<GeoKreisbogen*>(); }, typ_kreisbogen, typ_kreisbogen},
     };
     for (auto const& f : faelle) {
-        std::string meldung = "Die enthaltenen Objekte lassen sich nicht in den Typ " + AlsText(f.typ).AlsString();
+        std::string meldung =
+            "Die enthaltenen Objekte lassen sich nicht in den Typ " + AlsText(f.typ).AlsString();
         if (f.multi != f.typ)
             meldung += " oder " + AlsText(f.multi).AlsString();
         ErwarteAusnahme<TypUngueltig>(f.aufruf, 0xA0493003u, mt_fehler, meldung + " wandeln.");
@@ -225,9 +227,10 @@ TEST(GeometrieEnumerator_Typen, BaseClassAccessReachesTheGeometryEnumerator)
 TEST(GeometrieEnumerator_Fehler, RefusesGeometriesWithoutMembers)
 {
     Halter<GeoRechteck> rechteck(GeoRechteck::Erzeuge());
-    ErwarteAusnahme<NichtImplementiert>([&] { GeometrieEnumerator e(*rechteck); }, 0xA0490006u, mt_fehler,
-                                        "Methode \"GeometrieEnumerator\" kann Geometrie vom Typ GeoRechteck nicht "
-                                        "verarbeiten.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { GeometrieEnumerator e(*rechteck); }, 0xA0490006u, mt_fehler,
+        "Methode \"GeometrieEnumerator\" kann Geometrie vom Typ GeoRechteck nicht "
+        "verarbeiten.");
     GeometrieEnumerator leer;
     EXPECT_TRUE(leer.IstBeendet());
     EXPECT_EQ(leer.GibKlassenname().AlsString(), "GeometrieEnumerator []");

@@ -23,7 +23,7 @@ namespace {
 struct ErzeugeFall {
     eGeoTyp typ;
     eLinientyp linientyp;
-    char const* klasse;   // null: no object
+    char const* klasse; // null: no object
 };
 
 TEST(Geometrie_Erzeuge, MakesTheClassOfTheTypeAndLineType)
@@ -74,7 +74,10 @@ TEST(Geometrie_Erzeuge, RefusesAnInvalidHeightSystem)
 TEST(Geometrie_Erzeuge, RectangleRefusesWkt)
 {
     ErwarteAusnahme<NichtImplementiert>(
-        [] { Halter<Geometrie> g(Geometrie::Erzeuge(geo_rechteck, Krs(25832), Krs(0), Text("POINT (1 2)"), lt_keine)); },
+        [] {
+            Halter<Geometrie> g(
+                Geometrie::Erzeuge(geo_rechteck, Krs(25832), Krs(0), Text("POINT (1 2)"), lt_keine));
+        },
         0xA0490006u, mt_fehler, "Methode \"SetzeWKT\" wird nicht unterstützt.");
 }
 
@@ -352,7 +355,8 @@ TEST(Geometrie_Komponenten, AccessorMovesTheOwnGeometryIntoAFirstComponent)
 TEST(Geometrie_Komponenten, AccessorCreatesTheOwnLineOfAnEmptyLine)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "");
-    OGRGeometry* eigene = GeometriePruefer::Komponentenziel(*linie, geo_linie, linie->GibLinientyp(), true, true, false);
+    OGRGeometry* eigene =
+        GeometriePruefer::Komponentenziel(*linie, geo_linie, linie->GibLinientyp(), true, true, false);
     ASSERT_NE(eigene, nullptr);
     EXPECT_EQ(GeometriePruefer::Ogr(*linie), eigene);
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
@@ -365,8 +369,8 @@ TEST(Geometrie_Komponenten, AccessorRefusesOwnGeometryBesideComponents)
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     GeometriePruefer::Uebergib(*linie, Punkt(5, 5).release());
     ErwarteAusnahme<FehlerLesen>(
-        [&] { GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, true, true); }, 0xA0490009u,
-        mt_fehler, "Geometrie besitzt zuviele Komponenten.");
+        [&] { GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, true, true); },
+        0xA0490009u, mt_fehler, "Geometrie besitzt zuviele Komponenten.");
     EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 1u);
 }
 
@@ -397,7 +401,7 @@ TEST(Geometrie_Vergleich, ComparesTypeOwnGeometryAndComponentsInOrder)
 
 struct ReduktionsFall {
     char const* name;
-    std::vector<double> punkte;   // x, y, z triples
+    std::vector<double> punkte; // x, y, z triples
     bool dreiD;
     unsigned int bleiben;
     double letztesX;
@@ -477,7 +481,8 @@ TEST(Geometrie_Text, WktOfACompositeIsThatOfItsOnlyComponent)
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
     EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), "");
     GeometriePruefer::Uebergib(*multi, Punkt(1, 2, 25832, 3.0f).release());
-    EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), GeometriePruefer::Komponente(*multi, 0)->GibWKT().AlsString());
+    EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(),
+              GeometriePruefer::Komponente(*multi, 0)->GibWKT().AlsString());
     GeometriePruefer::Uebergib(*multi, Punkt(3, 4).release());
     EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), "");
 
@@ -549,7 +554,9 @@ TEST(Geometrie_Basis, OperationsOnlyLinesOfferAreRefused)
     double wert = 0;
     Geometrie* ergebnis = nullptr;
     ErwarteAusnahme<NichtImplementiert>(
-        [&] { p->Verteile(Krs(25832), krs_undefiniert, Geometrie::opLaenge, nullptr, wert, ergebnis, nullptr); },
+        [&] {
+            p->Verteile(Krs(25832), krs_undefiniert, Geometrie::opLaenge, nullptr, wert, ergebnis, nullptr);
+        },
         0xA0490006u, mt_fehler, "Methode \"Verteile\" wurde nicht implementiert.");
 }
 

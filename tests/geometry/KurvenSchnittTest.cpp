@@ -44,7 +44,8 @@ void Bogen(Kurvenstueck& k, double x0, double y0, double x1, double y1, double m
     KurveVervollstaendigen(lt_kreisbogen, k);
 }
 
-void Spline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay, double by)
+void Spline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay,
+            double by)
 {
     Fuelle(k, x0, y0, x1, y1, bx, by);
     k[0][3] = ax;
@@ -63,12 +64,12 @@ TEST(Kurven_Schnitt, StraightSegments)
         std::vector<double> t1, t2;
     };
     Fall const faelle[] = {
-        {{0, 0, 2, 0}, {1, -1, 1, 1}, 1, false, {0}, {0}},        // crossing
-        {{0, 0, 2, 0}, {1, 0, 3, 0}, 2, true, {0, 1}, {-1, 0}},   // collinear overlap
-        {{0, 0, 2, 0}, {2, 0, 2, 5}, 1, false, {1}, {-1}},        // touching at the ends
-        {{0, 0, 2, 0}, {3, -1, 3, 1}, 0, false, {}, {}},          // missing
-        {{0, 0, 2, 0}, {0, 1, 2, 1}, 0, false, {}, {}},           // parallel
-        {{0, 0, 2, 0}, {2, 0, 0, 0}, 2, true, {-1, 1}, {1, -1}},  // the same, reversed
+        {{0, 0, 2, 0}, {1, -1, 1, 1}, 1, false, {0}, {0}},       // crossing
+        {{0, 0, 2, 0}, {1, 0, 3, 0}, 2, true, {0, 1}, {-1, 0}},  // collinear overlap
+        {{0, 0, 2, 0}, {2, 0, 2, 5}, 1, false, {1}, {-1}},       // touching at the ends
+        {{0, 0, 2, 0}, {3, -1, 3, 1}, 0, false, {}, {}},         // missing
+        {{0, 0, 2, 0}, {0, 1, 2, 1}, 0, false, {}, {}},          // parallel
+        {{0, 0, 2, 0}, {2, 0, 0, 0}, 2, true, {-1, 1}, {1, -1}}, // the same, reversed
     };
     for (Fall const& f : faelle) {
         Kurvenstueck a, b;
@@ -114,8 +115,8 @@ TEST(Kurven_Schnitt, LineAndArc)
 TEST(Kurven_Schnitt, TwoArcsCrossing)
 {
     Kurvenstueck a, b;
-    Bogen(a, 0, 0, 2, 0, 1, -1);     // lower half of the circle around (1, 0)
-    Bogen(b, 1, -2, 1, 0, 0, -1);    // left half of the circle around (1, -1)
+    Bogen(a, 0, 0, 2, 0, 1, -1);  // lower half of the circle around (1, 0)
+    Bogen(b, 1, -2, 1, 0, 0, -1); // left half of the circle around (1, -1)
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     ASSERT_EQ(e.anzahl, 1);
     ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
@@ -128,8 +129,8 @@ TEST(Kurven_Schnitt, TwoArcsCrossing)
 TEST(Kurven_Schnitt, ArcsOnOneCircleShareAStretch)
 {
     Kurvenstueck a, b;
-    Bogen(a, 0, 0, 2, 0, 1, -1);                                           // 180 to 360 degrees
-    Bogen(b, 1, -1, 1 + std::sqrt(0.5), std::sqrt(0.5), 2, 0);            // 270 to 405 degrees
+    Bogen(a, 0, 0, 2, 0, 1, -1);                               // 180 to 360 degrees
+    Bogen(b, 1, -1, 1 + std::sqrt(0.5), std::sqrt(0.5), 2, 0); // 270 to 405 degrees
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     EXPECT_TRUE(e.ueberlappung);
     ASSERT_EQ(e.anzahl, 2);

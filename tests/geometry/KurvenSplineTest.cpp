@@ -30,8 +30,8 @@ struct Spline {
         bx.resize(n + 2);
         ay.resize(n + 2);
         by.resize(n + 2);
-        BereiteSplineVor(static_cast<int>(n), ks, ke, px.data(), py.data(), x.data(), y.data(), h.data(), anzahl,
-                         s, e);
+        BereiteSplineVor(static_cast<int>(n), ks, ke, px.data(), py.data(), x.data(), y.data(), h.data(),
+                         anzahl, s, e);
         if (ks == 5 || ke == 5)
             PasseEndkruemmungAn(anzahl, x.data(), y.data(), ks, s, ke, e, ax.data(), bx.data(), ay.data(),
                                 by.data(), h.data());
@@ -201,14 +201,20 @@ TEST(Kurven_Spline, AuxiliaryPointReachesTheEndCurvature)
 TEST(Kurven_Spline, LeadPointsAreCheckedAndUsed)
 {
     Splinerand nah{2.0 + 50.0, 0.0, 0.0};
-    ErwarteLesefehler([&] { Spline s({0, 1, 2}, {0, 1, 0}, 1, 4, {}, nah); },
-                      "Nachlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
+    ErwarteLesefehler(
+        [&] {
+            Spline s({0, 1, 2}, {0, 1, 0}, 1, 4, {}, nah);
+        },
+        "Nachlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
     Splinerand weit{2.0 + 100.0, 0.0, 0.0};
     Spline s({0, 1, 2}, {0, 1, 0}, 1, 4, {}, weit);
     EXPECT_DOUBLE_EQ(s.h[3], 100.0);
     Splinerand vor{0.0, -0.0001, 0.0};
-    ErwarteLesefehler([&] { Spline t({0, 1, 2}, {0, 1, 0}, 4, 1, vor); },
-                      "Vorlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
+    ErwarteLesefehler(
+        [&] {
+            Spline t({0, 1, 2}, {0, 1, 0}, 4, 1, vor);
+        },
+        "Vorlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
 }
 
 TEST(Kurven_Spline, RefusesInvalidDefinitions)
@@ -245,7 +251,8 @@ TEST(Kurven_Splinestueck, HermiteFormReproducesTheCubic)
         KurveVervollstaendigen(lt_spline, k);
         for (int r = 0; r < 2; ++r)
             for (int c = 2; c < 4; ++c)
-                EXPECT_NEAR(k[r][c], original[r][c], 1e-9) << "segment " << i << " [" << r << "][" << c << "]";
+                EXPECT_NEAR(k[r][c], original[r][c], 1e-9)
+                    << "segment " << i << " [" << r << "][" << c << "]";
     }
 }
 

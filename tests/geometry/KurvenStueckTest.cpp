@@ -84,11 +84,14 @@ TEST(Kurven_Linientyp, ClothoidsAndUnknownTypesAreRefused)
     Kurvenstueck k;
     Fuelle(k, 0, 0, 1, 0);
     double x, y;
-    ErwarteLesefehler([&] { KurvenPunkt(lt_klothoide, k, 0, x, y); }, "Linientyp Klothoide ist nicht erlaubt.");
-    ErwarteLesefehler([&] { KurvenLaenge(lt_klothoide, k, -1, 1); }, "Linientyp Klothoide ist nicht erlaubt.");
+    ErwarteLesefehler([&] { KurvenPunkt(lt_klothoide, k, 0, x, y); },
+                      "Linientyp Klothoide ist nicht erlaubt.");
+    ErwarteLesefehler([&] { KurvenLaenge(lt_klothoide, k, -1, 1); },
+                      "Linientyp Klothoide ist nicht erlaubt.");
     ErwarteLesefehler([&] { KurveVervollstaendigen(lt_klothoide, k); },
                       "Linientyp Klothoide kann nicht verarbeitet werden.");
-    ErwarteLesefehler([&] { KurveAusDreiPunkten(lt_keine, k); }, "Linientyp keine kann nicht verarbeitet werden.");
+    ErwarteLesefehler([&] { KurveAusDreiPunkten(lt_keine, k); },
+                      "Linientyp keine kann nicht verarbeitet werden.");
 }
 
 TEST_F(Halbkreis, NormalisesToBulgeRadiusAndMidpoint)

@@ -40,12 +40,12 @@ TEST(Kurven_LoeseQuadratisch, SolvesTableOfEquations)
     };
     Fall const faelle[] = {
         {1, -3, 2, 2, {1, 2}},
-        {0, 2, -4, 1, {2}},       // linear
-        {0, 0, 5, 0, {}},         // no equation left
-        {1, 0, 1, 0, {}},         // complex pair
-        {1, -2, 1, 2, {1, 1}},    // double root
+        {0, 2, -4, 1, {2}},          // linear
+        {0, 0, 5, 0, {}},            // no equation left
+        {1, 0, 1, 0, {}},            // complex pair
+        {1, -2, 1, 2, {1, 1}},       // double root
         {2e7, -6e7, 4e7, 2, {1, 2}}, // large coefficients are scaled
-        {1, 0, 0, 1, {0}},        // q vanishes: the single root 0
+        {1, 0, 0, 1, {0}},           // q vanishes: the single root 0
     };
     for (Fall const& f : faelle) {
         int n = 0;
@@ -98,13 +98,10 @@ TEST(Kurven_LoeseKubisch, SolvesTableOfEquations)
         std::vector<double> wurzeln;
     };
     Fall const faelle[] = {
-        {1, -6, 11, -6, 3, {1, 2, 3}},
-        {1, 0, 0, -1, 1, {1}},
-        {1, 0, 0, 0, 3, {0, 0, 0}},
-        {2, 0, 0, 16, 1, {-2}},
-        {1, -3, 3, -1, 3, {1, 1, 1}},     // triple root off the origin
-        {1e-12, 1, -3, 2, 2, {1, 2}},     // leading coefficient negligible
-        {1, -1e6, 0, 0, 1, {1e6}},        // the double root at 0 is the borderline case of Cardano
+        {1, -6, 11, -6, 3, {1, 2, 3}}, {1, 0, 0, -1, 1, {1}},        {1, 0, 0, 0, 3, {0, 0, 0}},
+        {2, 0, 0, 16, 1, {-2}},        {1, -3, 3, -1, 3, {1, 1, 1}}, // triple root off the origin
+        {1e-12, 1, -3, 2, 2, {1, 2}},                                // leading coefficient negligible
+        {1, -1e6, 0, 0, 1, {1e6}}, // the double root at 0 is the borderline case of Cardano
     };
     for (Fall const& f : faelle) {
         int n = 0;
@@ -160,9 +157,9 @@ TEST(Kurven_LoeseQuartisch, SolvesTableOfEquations)
     Fall const faelle[] = {
         {1, -5, 0, 4, 4, {-2, -1, 1, 2}},
         {1, 5, 0, 4, 0, {}},
-        {-1, 5, 0, -4, 4, {-2, -1, 1, 2}},     // negative leading coefficient
-        {1, -7, -6, 0, 4, {-2, -1, 0, 3}},      // (x+1)(x+2)x(x-3)
-        {0, 1, -3, 2, 2, {1, 2}},               // no quartic term
+        {-1, 5, 0, -4, 4, {-2, -1, 1, 2}}, // negative leading coefficient
+        {1, -7, -6, 0, 4, {-2, -1, 0, 3}}, // (x+1)(x+2)x(x-3)
+        {0, 1, -3, 2, 2, {1, 2}},          // no quartic term
         {0, 0, 0, 0, -1, {}},
     };
     for (Fall const& f : faelle) {
@@ -192,8 +189,11 @@ TEST(Kurven_Kubikwurzel, MatchesKnownValues)
         double x, wurzel;
     };
     Fall const faelle[] = {
-        {0.0, 0.0},   {1.0, 1.0},   {-1.0, -1.0}, {-27.0, -3.0},  {8.0, 2.0},
-        {1e-30, 1e-10}, {1e300, 1e100}, {126.0, 5.0132979349645845}, {0.125, 0.5}, {-3e-200, -std::cbrt(3e-200)},
+        {0.0, 0.0},     {1.0, 1.0},
+        {-1.0, -1.0},   {-27.0, -3.0},
+        {8.0, 2.0},     {1e-30, 1e-10},
+        {1e300, 1e100}, {126.0, 5.0132979349645845},
+        {0.125, 0.5},   {-3e-200, -std::cbrt(3e-200)},
     };
     for (Fall const& f : faelle)
         EXPECT_NEAR(Kubikwurzel(f.x), f.wurzel, 4e-15 * std::fabs(f.wurzel)) << f.x;
@@ -209,14 +209,23 @@ TEST(Kurven_Kubikwurzel, NonFiniteInputReturnsAtOnce)
 
 namespace {
 
-double Eins(double, void*) { return 1.0; }
+double Eins(double, void*)
+{
+    return 1.0;
+}
 double Null(double, void* zaehler)
 {
     ++*static_cast<int*>(zaehler);
     return 0.0;
 }
-double Quadrat(double t, void*) { return t * t; }
-double Kosinus(double t, void*) { return std::cos(t); }
+double Quadrat(double t, void*)
+{
+    return t * t;
+}
+double Kosinus(double t, void*)
+{
+    return std::cos(t);
+}
 
 } // namespace
 

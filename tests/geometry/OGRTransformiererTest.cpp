@@ -62,8 +62,8 @@ Transformierer* Formeln()
 TEST_F(OgrTransformer, SupportsTheEpsgSystemsOfTheKernelIncludingPulkowo)
 {
     EXPECT_EQ(T().GibKlassenname().AlsString(), "OGRTransformierer");
-    int const ja[] = {2397, 2398, 2399, 4258, 4326, 4937, 4979, 25832, 25833, 28462, 28463, 28992,
-                      31466, 31467, 31468, 31469};
+    int const ja[] = {2397,  2398,  2399,  4258,  4326,  4937,  4979,  25832,
+                      25833, 28462, 28463, 28992, 31466, 31467, 31468, 31469};
     for (int code : ja) {
         auto const krs = static_cast<eKoordRefSys>(code);
         EXPECT_TRUE(T().IstUnterstuetzt(krs)) << code;
@@ -110,7 +110,7 @@ TEST_F(OgrTransformer, UndefinedSourceIsInitialisedOnlyWhenAllowed)
     Mitschrift mitschrift;
     Koordinate u = K(12.5, 34.5, krs_undefiniert);
     std::string const text = "Die Transformation von Koordinatenreferenzsystem Undefiniert in " +
-                             AlsText(krs_ETRS89_UTM32).AlsString() + kNichtUnterstuetzt;
+        AlsText(krs_ETRS89_UTM32).AlsString() + kNichtUnterstuetzt;
     ErwarteAblehnung(T(), u, krs_ETRS89_UTM32, text);
     // The failure is reported on the debug level before it is thrown.
     ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
@@ -125,7 +125,8 @@ TEST_F(OgrTransformer, RefusesSystemsWithoutEpsgDefinition)
     ErwarteAblehnung(T(), k, krs_ETRS89_UTM32,
                      Transformationstext(krs_DHDN_3GK3_BW100, krs_ETRS89_UTM32, kNichtUnterstuetzt));
     Koordinate z = K(3500000.0, 5540000.0, krs_DHDN_3GK3);
-    ErwarteAblehnung(T(), z, krs_RD83_3GK4, Transformationstext(krs_DHDN_3GK3, krs_RD83_3GK4, kNichtUnterstuetzt));
+    ErwarteAblehnung(T(), z, krs_RD83_3GK4,
+                     Transformationstext(krs_DHDN_3GK3, krs_RD83_3GK4, kNichtUnterstuetzt));
 }
 
 // Positions that PROJ must never see are refused before the hand-over, with the
@@ -138,18 +139,15 @@ TEST_F(OgrTransformer, RefusesPositionsBeyondEveryReferenceSystem)
         char const* wert;
     };
     Fall const faelle[] = {
-        {std::nan(""), 5700000.0, "nan"},
-        {500000.0, HUGE_VAL, "inf"},
-        {-HUGE_VAL, 5700000.0, "-inf"},
-        {1.7e308, 5700000.0, "1.7e+308"},
-        {500000.0, -2e9, "-2e+09"},
+        {std::nan(""), 5700000.0, "nan"}, {500000.0, HUGE_VAL, "inf"}, {-HUGE_VAL, 5700000.0, "-inf"},
+        {1.7e308, 5700000.0, "1.7e+308"}, {500000.0, -2e9, "-2e+09"},
     };
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.wert);
         Mitschrift mitschrift;
         Koordinate k = K(f.x, f.y, krs_ETRS89_UTM32);
-        std::string const text =
-            std::string("Der Wert ") + f.wert + " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
+        std::string const text = std::string("Der Wert ") + f.wert +
+            " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
         try {
             T().Transformiere(k, krs_WGS84_LatLon, false);
             ADD_FAILURE() << "keine Ausnahme";
@@ -176,7 +174,7 @@ TEST_F(OgrTransformer, AgreesWithTheFormulaTransformerOnTheSameInput)
     struct Fall {
         eKoordRefSys quelle, ziel;
         double x, y;
-        double toleranz;   // metres, or degrees for geographic targets
+        double toleranz; // metres, or degrees for geographic targets
     };
     Fall const faelle[] = {
         {krs_ETRS89_LatLon, krs_ETRS89_UTM32, 50.0, 9.0, 0.01},
@@ -254,7 +252,7 @@ TEST_F(OgrTransformer, RegisteredGridServesBothDirections)
 // entry is removed the caches are rebuilt without it.
 TEST_F(OgrTransformer, UnreadableGridWarnsAndRemovingItRestoresTransformations)
 {
-    Verdil::Testhilfe::Ordner ordner;   // of this run alone: other runs may test at the same time
+    Verdil::Testhilfe::Ordner ordner; // of this run alone: other runs may test at the same time
     std::filesystem::path const datei = std::filesystem::path(ordner.Pfad()) / "kaputt.gsb";
     {
         std::ofstream aus(datei, std::ios::binary);
@@ -325,7 +323,7 @@ TEST_F(OgrTransformer, CachesEmptiedOnAnotherThreadAreRebuiltHere)
     {
         Mitschrift mitschrift;
         Koordinate const k = transformiere();
-        EXPECT_EQ(k.GibKoordRefSys(), krs_DHDN_3GK3);   // the unreadable grid is in force here too
+        EXPECT_EQ(k.GibKoordRefSys(), krs_DHDN_3GK3); // the unreadable grid is in force here too
     }
     std::thread([] { Umgebung::SetzeEinstellung<Text>(es_Gitterdatei, Text()); }).join();
     Koordinate const nachher = transformiere();

@@ -74,11 +74,14 @@ TEST_F(DateiKanal, WritesAndReadsBackInEachEncodingPlainAndCompressed)
     };
     // Lines and single characters; "ä" and "€" are Windows-1252 bytes.
     std::string const zeile = "Straße ä € 1.5";
-    std::string const utf8Zeile = "Stra\xC3\x9F" "e \xC3\xA4 \xE2\x82\xAC 1.5";
+    std::string const utf8Zeile = "Stra\xC3\x9F"
+                                  "e \xC3\xA4 \xE2\x82\xAC 1.5";
     for (Fall const f : {Fall{kod_isolatin1, false}, Fall{kod_utf8, false}, Fall{kod_windows1252, false},
                          Fall{kod_isolatin1, true}, Fall{kod_utf8, true}, Fall{kod_windows1252, true}}) {
-        SCOPED_TRACE(testing::Message() << "Kodierung " << f.kodierung << (f.komprimiert ? " gzip" : " plain"));
-        std::string const pfad = ordner.Unter("aus" + std::to_string(f.kodierung) + (f.komprimiert ? "z" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "Kodierung " << f.kodierung << (f.komprimiert ? " gzip" : " plain"));
+        std::string const pfad =
+            ordner.Unter("aus" + std::to_string(f.kodierung) + (f.komprimiert ? "z" : ""));
         auto ausgabe = Ausgabe(pfad, f.kodierung, f.komprimiert);
         ausgabe->Oeffne();
         ausgabe->SchreibeZeile(Text(zeile.c_str()));
@@ -87,7 +90,8 @@ TEST_F(DateiKanal, WritesAndReadsBackInEachEncodingPlainAndCompressed)
             ausgabe->SchreibeZeichen(static_cast<signed char>(c));
         ausgabe->Schliesse();
 
-        std::string const erwartet = f.kodierung == kod_utf8 ? utf8Zeile + "\n\n\xC3\xBC!" : zeile + "\n\n\xFC!";
+        std::string const erwartet =
+            f.kodierung == kod_utf8 ? utf8Zeile + "\n\n\xC3\xBC!" : zeile + "\n\n\xFC!";
         std::string const datei = pfad + (f.komprimiert ? ".gz" : "");
         std::string const roh = LiesDatei(datei);
         ASSERT_GE(roh.size(), 2u);
@@ -110,7 +114,8 @@ TEST_F(DateiKanal, ACompressedOutputAddsGzOnceWhateverTheCase)
         char const* pfad;
         char const* datei;
     };
-    for (Fall const f : {Fall{"out.XML", "out.XML.gz"}, Fall{"out.xml.GZ", "out.xml.GZ"}, Fall{"a.gz", "a.gz"}}) {
+    for (Fall const f :
+         {Fall{"out.XML", "out.XML.gz"}, Fall{"out.xml.GZ", "out.xml.GZ"}, Fall{"a.gz", "a.gz"}}) {
         SCOPED_TRACE(f.pfad);
         auto ausgabe = Ausgabe(ordner.Unter(f.pfad), kod_windows1252, true);
         ausgabe->Oeffne();
@@ -137,14 +142,17 @@ TEST_F(DateiKanal, TheDigestCoversTheLineAndItsLineFeedAndIsFixedByTheFirstAsk)
 
 TEST_F(DateiKanal, ByteFFReadsAsMinusOneAndReadingGoesOnToTheEnd)
 {
-    std::string const pfad = ordner.Schreibe("ff", std::string("a\xFF" "b\0c", 5));
+    std::string const pfad = ordner.Schreibe("ff",
+                                             std::string("a\xFF"
+                                                         "b\0c",
+                                                         5));
     auto eingabe = Eingabe(pfad);
     eingabe->Oeffne();
     EXPECT_EQ(eingabe->LiesZeichen(), 'a');
     EXPECT_EQ(eingabe->LiesZeichen(), -1);
     EXPECT_FALSE(eingabe->IstBeendet());
     EXPECT_EQ(eingabe->LiesZeichen(), 'b');
-    EXPECT_EQ(eingabe->LiesZeichen(), 0);   // a zero byte, not the end
+    EXPECT_EQ(eingabe->LiesZeichen(), 0); // a zero byte, not the end
     EXPECT_FALSE(eingabe->IstBeendet());
     EXPECT_EQ(eingabe->LiesZeichen(), 'c');
     EXPECT_FALSE(eingabe->IstBeendet());
@@ -223,7 +231,8 @@ TEST_F(DateiKanal, AnOutputThatCannotBeCreatedThrowsFehlerOeffnen)
         ausgabe->Oeffne();
         ADD_FAILURE() << "kein FehlerOeffnen";
     } catch (FehlerOeffnen const& f) {
-        EXPECT_EQ(f.GibMeldungstext().AlsString(), "Öffnen der Datei " + pfad + " fehlgeschlagen. Fehlercode: 2");
+        EXPECT_EQ(f.GibMeldungstext().AlsString(),
+                  "Öffnen der Datei " + pfad + " fehlgeschlagen. Fehlercode: 2");
         EXPECT_EQ(f.GibCode(), at_NichtSchreiben);
         EXPECT_EQ(f.GibSchwere(), mt_warnung);
     }
@@ -268,8 +277,9 @@ TEST_F(DateiKanal, DamagedCompressedDataThrowsFehlerLesenAndEndsTheInput)
         char const* name;
         std::string bytes;
     };
-    for (Fall const& f : {Fall{"abgeschnitten", gz.substr(0, gz.size() / 2)}, Fall{"beschaedigt", beschaedigt},
-                          Fall{"ohne Pruefsumme", gz.substr(0, gz.size() - 4)}}) {
+    for (Fall const& f :
+         {Fall{"abgeschnitten", gz.substr(0, gz.size() / 2)}, Fall{"beschaedigt", beschaedigt},
+          Fall{"ohne Pruefsumme", gz.substr(0, gz.size() - 4)}}) {
         SCOPED_TRACE(f.name);
         std::string const pfad = ordner.Schreibe(f.name, f.bytes);
         auto eingabe = Eingabe(pfad);
@@ -281,7 +291,9 @@ TEST_F(DateiKanal, DamagedCompressedDataThrowsFehlerLesenAndEndsTheInput)
             ADD_FAILURE() << "kein FehlerLesen";
         } catch (FehlerLesen const& f) {
             EXPECT_EQ(f.GibCode(), at_LesenVerboten);
-            EXPECT_EQ(f.GibMeldungstext().AlsString().rfind("Lesen der Datei " + pfad + " fehlgeschlagen: ", 0), 0u);
+            EXPECT_EQ(
+                f.GibMeldungstext().AlsString().rfind("Lesen der Datei " + pfad + " fehlgeschlagen: ", 0),
+                0u);
         }
         EXPECT_TRUE(eingabe->IstBeendet());
         EXPECT_EQ(eingabe->LiesZeichen(), 0);

@@ -62,7 +62,9 @@ TEST_F(DateiProtokoll, TakesTheOutputsEncoding)
     Halter<DateiProtokollant> logger(DateiProtokollant::Erzeuge(ausgabe.get()));
     EXPECT_EQ(logger->GibKodierung(), kod_utf8);
     logger->Melde(-1, Text("Prüfung"), mt_info);
-    EXPECT_EQ(LiesDatei(pfad), "Pr\xC3\xBC" "fung\n");
+    EXPECT_EQ(LiesDatei(pfad),
+              "Pr\xC3\xBC"
+              "fung\n");
     EXPECT_EQ(logger->GibKlassenname().AlsString(), "DateiProtokollant");
 }
 
@@ -86,7 +88,7 @@ TEST_F(DateiProtokoll, EitherTheOutputOrTheLoggerMayGoFirst)
     auto* logger = DateiProtokollant::Erzeuge(ausgabe);
     logger->Melde(-1, Text("a"), mt_info);
     ausgabe->Vernichte();
-    logger->Melde(-1, Text("nirgends"), mt_info);   // the logger forgot the output
+    logger->Melde(-1, Text("nirgends"), mt_info); // the logger forgot the output
     logger->Vernichte();
     EXPECT_EQ(LiesDatei(pfad), "a\n");
 

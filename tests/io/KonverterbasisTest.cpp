@@ -342,7 +342,7 @@ TEST(KonverterbasisTest, ConcordanceSettingsReachTheWriter)
 TEST(KonverterbasisTest, HexTextOfBinaryValues)
 {
     struct Fall {
-        char const* text;   // between the double quotes
+        char const* text; // between the double quotes
         std::string bytes;
         bool gut;
         char const* fehler;
@@ -352,14 +352,17 @@ TEST(KonverterbasisTest, HexTextOfBinaryValues)
         {"0A", "\xA0", true, ""},
         {"0001FAB", std::string("\x00\x1F\xAB", 3), true, ""},
         {"0ab", "", false, "Die Darstellung eines Binarys zur Eigenschaft Bild enthält unzulässige Zeichen."},
-        {"0ABx1", "\xAB", false, "Die Darstellung eines Binarys zur Eigenschaft Bild enthält unzulässige Zeichen."},
-        {"1AB", "", false, "Die Darstellung eines Binarys zur Eigenschaft Bild beginnt nicht mit dem Zeichen '0'."},
+        {"0ABx1", "\xAB", false,
+         "Die Darstellung eines Binarys zur Eigenschaft Bild enthält unzulässige Zeichen."},
+        {"1AB", "", false,
+         "Die Darstellung eines Binarys zur Eigenschaft Bild beginnt nicht mit dem Zeichen '0'."},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.text);
         Text bytes, fehler;
         std::string const t(f.text);
-        EXPECT_EQ(EingabeKonverter::Dekodiere(Text("Bild"), t.data(), static_cast<unsigned>(t.size()), bytes, fehler),
+        EXPECT_EQ(EingabeKonverter::Dekodiere(Text("Bild"), t.data(), static_cast<unsigned>(t.size()), bytes,
+                                              fehler),
                   f.gut);
         EXPECT_EQ(*bytes, f.bytes);
         EXPECT_EQ(fehler.AlsString(), f.fehler);
@@ -375,7 +378,7 @@ TEST(KonverterbasisTest, HexTextOfBinaryValues)
     AusgabeKonverter::Enkodiere(Text("x"), reinterpret_cast<unsigned char const*>(alle.data()), 256, hex);
     std::string const h = *hex;
     Text zurueck, fehler;
-    ASSERT_TRUE(EingabeKonverter::Dekodiere(Text("x"), h.data() + 1, static_cast<unsigned>(h.size() - 2), zurueck,
-                                            fehler));
+    ASSERT_TRUE(EingabeKonverter::Dekodiere(Text("x"), h.data() + 1, static_cast<unsigned>(h.size() - 2),
+                                            zurueck, fehler));
     EXPECT_EQ(*zurueck, alle);
 }

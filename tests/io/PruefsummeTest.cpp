@@ -139,7 +139,7 @@ TEST_F(Pruefsumme, ALaterTrailerCoversTheEarlierOne)
 // written here keeps a CR at the end of a line as it is.
 TEST_F(Pruefsumme, FilesWithCrLfLineEndsCheck)
 {
-    std::string const zeilen = "a\nb\rc\nx\r\n\n";   // the digest covers these bytes
+    std::string const zeilen = "a\nb\rc\nx\r\n\n"; // the digest covers these bytes
     std::string const summe = Sha256(zeilen);
     std::string mitCrLf;
     for (char c : zeilen + CteTrailer(summe))

@@ -20,7 +20,10 @@ namespace {
 class Probetranskodierer : public Transkodierer {
 public:
     Text GibKlassenname() const override { return Text("Probetranskodierer"); }
-    Text Transkodiere(Text const& text, eKodierung, eKodierung) const override { return Text("<") + text + ">"; }
+    Text Transkodiere(Text const& text, eKodierung, eKodierung) const override
+    {
+        return Text("<") + text + ">";
+    }
     bool IstUnterstuetzt(eKodierung) const override { return true; }
 };
 
@@ -69,7 +72,8 @@ TEST_F(Transkodierung, LongTextsConvertLikeShortOnes)
     std::string langUtf8;
     while (lang.size() <= 300) {
         lang += "Straße ";
-        langUtf8 += "Stra\xC3\x9F" "e ";
+        langUtf8 += "Stra\xC3\x9F"
+                    "e ";
     }
     EXPECT_EQ(Wandle(lang, kod_windows1252, kod_utf8), langUtf8);
     EXPECT_EQ(Wandle(langUtf8, kod_utf8, kod_windows1252), lang);

@@ -154,7 +154,8 @@ TEST_F(DatenbestandTest, FuegeHinzu_ObjectEntersCollectionAndIdentifierMap)
     EXPECT_EQ(bestand->GibAnzahlObjekte(Text("STRASSE")), 1u);
     EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Bruecke")), 0u);
     // Type order ignores case: "Abschnitt" before "Strasse".
-    EXPECT_EQ(Walk(bestand), (std::vector<std::string>{a->GibObjektId().AlsString(), s->GibObjektId().AlsString()}));
+    EXPECT_EQ(Walk(bestand),
+              (std::vector<std::string>{a->GibObjektId().AlsString(), s->GibObjektId().AlsString()}));
 
     // Destroying an object takes it out of both registries; its type stays
     // as an empty entry that walks and GibObjektarten skip.
@@ -227,9 +228,9 @@ TEST_F(DatenbestandTest, Verschiebe_MovesBetweenDatasetsOfOneVersion)
     // Taking out an object the dataset does not hold is refused.
     DatenbestandPruefer::Entfernen(ziel, s);
     EXPECT_EQ(s->GibDatenbestand(), nullptr);
-    VerdilTest::ErwarteAusnahme<FehlerEntfernen>([&] { DatenbestandPruefer::Entfernen(ziel, s); }, 0xA0499002u,
-                                                 mt_warnung,
-                                                 "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.");
+    VerdilTest::ErwarteAusnahme<FehlerEntfernen>(
+        [&] { DatenbestandPruefer::Entfernen(ziel, s); }, 0xA0499002u, mt_warnung,
+        "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.");
     s->Vernichte();
 }
 
@@ -267,8 +268,10 @@ TEST_F(DatenbestandTest, Iterator_FindYieldsEndForObjectsOfOtherDatasets)
     BestandHalter anderer(Datenbestand::Erzeuge(strasse->GibVersion()));
     Fachobjekt* hier = bestand->FuegeHinzu(strasse);
     Fachobjekt* dort = anderer->FuegeHinzu(strasse);
-    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(hier)) != DatenbestandPruefer::Ende(bestand));
-    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(dort)) == DatenbestandPruefer::Ende(bestand));
+    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(hier)) !=
+                DatenbestandPruefer::Ende(bestand));
+    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(dort)) ==
+                DatenbestandPruefer::Ende(bestand));
 }
 
 // The registries change with every iterator copy; iterators over one dataset
@@ -387,7 +390,8 @@ TEST_F(DatenbestandTest, SwitchesAndReaderValues)
     EXPECT_EQ(DatenbestandPruefer::SetzeStatus(bestand, ds_xml), ds_normal);
     EXPECT_EQ(DatenbestandPruefer::SetzeStatus(bestand, ds_normal), ds_xml);
     VerdilTest::ErwarteAusnahme<NichtImplementiert>([&] { bestand->Schreibe(Text("x"), nullptr, nullptr); },
-                                                    0xA0490006u, mt_fehler, "Datenbankanbindung ist nicht verfügbar.");
+                                                    0xA0490006u, mt_fehler,
+                                                    "Datenbankanbindung ist nicht verfügbar.");
 }
 
 TEST_F(DatenbestandTest, StandardDatasetIsProtectedAndReceivesPublicErzeuge)

@@ -29,13 +29,16 @@ protected:
     void SetUp() override
     {
         // Strecke.hat_Punkt (set) <-> Punkt.auf_Strecke (single).
-        strecke = katalog.ErzeugeArt("Strecke", {{"Nummer", typ_integer},
-                                                 {"Namen", typ_string, agg_menge},
-                                                 {"Folge", typ_string, agg_liste},
-                                                 {"Laenge", typ_double, agg_menge}});
+        strecke = katalog.ErzeugeArt("Strecke",
+                                     {{"Nummer", typ_integer},
+                                      {"Namen", typ_string, agg_menge},
+                                      {"Folge", typ_string, agg_liste},
+                                      {"Laenge", typ_double, agg_menge}});
         punkt = katalog.ErzeugeArt("Punkt", {{"Name", typ_string}});
-        KatalogPruefer::FuegeHinzu(strecke, {"hat_Punkt", typ_fachobjekt, agg_menge, imp_schema, Text("auf_Strecke"), punkt});
-        KatalogPruefer::FuegeHinzu(punkt, {"auf_Strecke", typ_fachobjekt, agg_ohne, imp_schema, Text("hat_Punkt"), strecke});
+        KatalogPruefer::FuegeHinzu(
+            strecke, {"hat_Punkt", typ_fachobjekt, agg_menge, imp_schema, Text("auf_Strecke"), punkt});
+        KatalogPruefer::FuegeHinzu(
+            punkt, {"auf_Strecke", typ_fachobjekt, agg_ohne, imp_schema, Text("hat_Punkt"), strecke});
         bestand = Datenbestand::Erzeuge(strecke->GibVersion());
     }
     void TearDown() override
@@ -238,6 +241,7 @@ TEST_F(DatenbestandWerteTest, Assimiliere_SingleValueStaysAndNearDoublesCountAsO
     EXPECT_EQ(hier->Gib(Text("Laenge"))->GibAnzahl(), 1u);
 
     Fachobjekt* p = bestand->FuegeHinzu(punkt);
-    VerdilTest::ErwarteAusnahme<ObjektartVerschieden>([&] { hier->Assimiliere(p); }, 0xA0492001u, mt_fehler,
-                                                      "Objektart Strecke kann nicht mit Punkt assimiliert werden.");
+    VerdilTest::ErwarteAusnahme<ObjektartVerschieden>(
+        [&] { hier->Assimiliere(p); }, 0xA0492001u, mt_fehler,
+        "Objektart Strecke kann nicht mit Punkt assimiliert werden.");
 }

@@ -16,10 +16,10 @@ protected:
     {
         strasse = katalog.ErzeugeArt("Strasse");
         abschnitt = katalog.ErzeugeArt("Abschnitt");
-        hat = KatalogPruefer::FuegeHinzu(strasse,
-                                         {"hat_Abschnitt", typ_fachobjekt, agg_liste, imp_schema, "gehoert_zu", abschnitt});
-        gehoert = KatalogPruefer::FuegeHinzu(abschnitt,
-                                             {"gehoert_zu", typ_fachobjekt, agg_ohne, imp_schema, "hat_Abschnitt", strasse});
+        hat = KatalogPruefer::FuegeHinzu(
+            strasse, {"hat_Abschnitt", typ_fachobjekt, agg_liste, imp_schema, "gehoert_zu", abschnitt});
+        gehoert = KatalogPruefer::FuegeHinzu(
+            abschnitt, {"gehoert_zu", typ_fachobjekt, agg_ohne, imp_schema, "hat_Abschnitt", strasse});
     }
 
     KatalogPruefer katalog;
@@ -45,8 +45,8 @@ TEST_F(EigenschaftTest, GibPartner_InheritedInverseIsFoundThroughTheSupertype)
     (void)geerbt;
     Objektart* knoten = katalog.ErzeugeArt("Knoten");
     KatalogPruefer::SetzeBasis(abschnitt, basis);
-    Eigenschaft* ab = KatalogPruefer::FuegeHinzu(knoten, {"Abgang", typ_fachobjekt, agg_menge, imp_schema,
-                                                          "von_Knoten", abschnitt});
+    Eigenschaft* ab = KatalogPruefer::FuegeHinzu(
+        knoten, {"Abgang", typ_fachobjekt, agg_menge, imp_schema, "von_Knoten", abschnitt});
     Eigenschaft const* partner = ab->GibPartner();
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(partner->GibName().AlsString(), "von_Knoten");
@@ -55,12 +55,12 @@ TEST_F(EigenschaftTest, GibPartner_InheritedInverseIsFoundThroughTheSupertype)
 
 TEST_F(EigenschaftTest, GibPartner_NoPartnerIsRememberedAsNone)
 {
-    Eigenschaft* ohneInverse = KatalogPruefer::FuegeHinzu(strasse, {"Nachbar", typ_fachobjekt, agg_ohne, imp_schema,
-                                                                   Text(), abschnitt});
-    Eigenschaft* ohneBezug = KatalogPruefer::FuegeHinzu(strasse, {"Lose", typ_fachobjekt, agg_ohne, imp_schema,
-                                                                 "gehoert_zu", nullptr});
-    Eigenschaft* unbekannt = KatalogPruefer::FuegeHinzu(strasse, {"Quer", typ_fachobjekt, agg_ohne, imp_schema,
-                                                                 "quert", abschnitt});
+    Eigenschaft* ohneInverse = KatalogPruefer::FuegeHinzu(
+        strasse, {"Nachbar", typ_fachobjekt, agg_ohne, imp_schema, Text(), abschnitt});
+    Eigenschaft* ohneBezug = KatalogPruefer::FuegeHinzu(
+        strasse, {"Lose", typ_fachobjekt, agg_ohne, imp_schema, "gehoert_zu", nullptr});
+    Eigenschaft* unbekannt = KatalogPruefer::FuegeHinzu(
+        strasse, {"Quer", typ_fachobjekt, agg_ohne, imp_schema, "quert", abschnitt});
     EXPECT_EQ(ohneInverse->GibPartner(), nullptr);
     EXPECT_EQ(ohneBezug->GibPartner(), nullptr);
     EXPECT_EQ(unbekannt->GibPartner(), nullptr);
@@ -91,7 +91,8 @@ TEST_F(EigenschaftTest, Aggregation_MultiValuedAndOrdered)
         bool mehrwertig;
         bool geordnet;
     };
-    for (Fall fall : {Fall{agg_ohne, false, false}, Fall{agg_menge, true, false}, Fall{agg_liste, true, true}}) {
+    for (Fall fall :
+         {Fall{agg_ohne, false, false}, Fall{agg_menge, true, false}, Fall{agg_liste, true, true}}) {
         Eigenschaft* e = KatalogPruefer::FuegeHinzu(strasse, {"E", typ_integer, fall.aggregation});
         EXPECT_EQ(e->IstMehrwertig(), fall.mehrwertig) << fall.aggregation;
         EXPECT_EQ(e->IstGeordnet(), fall.geordnet) << fall.aggregation;

@@ -69,7 +69,7 @@ TEST_F(FachobjektAbleitungTest, FileName_OfAFreeObjectIsTheUrlItself)
 struct DateiFall {
     char const* name;
     char const* url;
-    bool lokal;   // the local copy is found
+    bool lokal; // the local copy is found
 };
 
 class FachobjektLokaleDateiTest : public ::testing::TestWithParam<DateiFall> {};
@@ -87,17 +87,20 @@ TEST_P(FachobjektLokaleDateiTest, OnlyARegularFileInTheDataFolderIsTaken)
     EXPECT_EQ(Txt(FachobjektPruefer::GibLokaleDatei(Text(f.url), Text(datendatei.c_str()))), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, FachobjektLokaleDateiTest,
-    ::testing::Values(DateiFall{"WindowsPfad", "C:\\ablage\\plan.pdf", true},
-                      DateiFall{"Adresse", "http://server/ablage/plan.pdf", true}, DateiFall{"NurName", "plan.pdf", true},
-                      DateiFall{"Fehlt", "C:\\ablage\\anderer.pdf", false},
-                      DateiFall{"Ordner", "C:\\ablage\\unterordner", false},
-                      DateiFall{"Verweis", "C:\\ablage\\verweis.pdf", false},
-                      DateiFall{"EndetMitTrenner", "C:\\ablage\\", false},
-                      DateiFall{"Punkt", "C:\\ablage\\.", false}, DateiFall{"Eltern", "/ablage/..", false},
-                      DateiFall{"Leer", "", false}),
-    [](::testing::TestParamInfo<DateiFall> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, FachobjektLokaleDateiTest,
+                         ::testing::Values(DateiFall{"WindowsPfad", "C:\\ablage\\plan.pdf", true},
+                                           DateiFall{"Adresse", "http://server/ablage/plan.pdf", true},
+                                           DateiFall{"NurName", "plan.pdf", true},
+                                           DateiFall{"Fehlt", "C:\\ablage\\anderer.pdf", false},
+                                           DateiFall{"Ordner", "C:\\ablage\\unterordner", false},
+                                           DateiFall{"Verweis", "C:\\ablage\\verweis.pdf", false},
+                                           DateiFall{"EndetMitTrenner", "C:\\ablage\\", false},
+                                           DateiFall{"Punkt", "C:\\ablage\\.", false},
+                                           DateiFall{"Eltern", "/ablage/..", false},
+                                           DateiFall{"Leer", "", false}),
+                         [](::testing::TestParamInfo<DateiFall> const& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(FachobjektLokaleDateiOhneOrdnerTest, DataFileWithoutFolderKeepsTheUrl)
 {
@@ -132,7 +135,8 @@ struct BereichsFall {
     std::string werttext;
 };
 
-class FachobjektWertebereichTest : public FachobjektAbleitungTest, public ::testing::WithParamInterface<BereichsFall> {};
+class FachobjektWertebereichTest : public FachobjektAbleitungTest,
+                                   public ::testing::WithParamInterface<BereichsFall> {};
 
 TEST_P(FachobjektWertebereichTest, ReportsTheRangeTextOfTheBounds)
 {
@@ -143,25 +147,32 @@ TEST_P(FachobjektWertebereichTest, ReportsTheRangeTextOfTheBounds)
     ASSERT_NE(eigenschaft, nullptr);
     Mitschrift mitschrift;
     switch (eigenschaft->GibTyp()) {
-    case typ_integer: FachobjektPruefer::MeldeWertebereich<int>(test, eigenschaft, static_cast<int>(f.wert)); break;
-    case typ_double: FachobjektPruefer::MeldeWertebereich<double>(test, eigenschaft, f.wert); break;
-    case typ_float: FachobjektPruefer::MeldeWertebereich<float>(test, eigenschaft, static_cast<float>(f.wert)); break;
+    case typ_integer:
+        FachobjektPruefer::MeldeWertebereich<int>(test, eigenschaft, static_cast<int>(f.wert));
+        break;
+    case typ_double:
+        FachobjektPruefer::MeldeWertebereich<double>(test, eigenschaft, f.wert);
+        break;
+    case typ_float:
+        FachobjektPruefer::MeldeWertebereich<float>(test, eigenschaft, static_cast<float>(f.wert));
+        break;
     default:
         FachobjektPruefer::MeldeWertebereich<unsigned long long>(test, eigenschaft,
                                                                  static_cast<unsigned long long>(f.wert));
         break;
     }
     ASSERT_EQ(mitschrift->m_vEintraege.size(), 1u);
-    EXPECT_EQ(mitschrift->m_vEintraege[0].text, "Validieren: Klasse Wertetest, Attribut [" + std::string(f.eigenschaft) +
-                                                    "] - Der zulässige Wertebereich " + f.bereich +
-                                                    " wird verletzt durch vorhandenen Wert " + f.werttext +
-                                                    ". ID: W-9");
+    EXPECT_EQ(mitschrift->m_vEintraege[0].text,
+              "Validieren: Klasse Wertetest, Attribut [" + std::string(f.eigenschaft) +
+                  "] - Der zulässige Wertebereich " + f.bereich + " wird verletzt durch vorhandenen Wert " +
+                  f.werttext + ". ID: W-9");
     EXPECT_EQ(mitschrift->m_vEintraege[0].typ, mt_info);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FachobjektWertebereichTest,
                          ::testing::Values(BereichsFall{"Ganz", 15, "[0 10)", "15"},
                                            BereichsFall{"Ganz_inkl", 11, "(-INF 10]", "11"},
-                                           BereichsFall{"Reell", 2000, "(-1.500000 1000.000000]", "2000.000000"},
+                                           BereichsFall{"Reell", 2000, "(-1.500000 1000.000000]",
+                                                        "2000.000000"},
                                            BereichsFall{"Einfach", 1.5, "(-INF INF)", "1.5"},
                                            BereichsFall{"Lang_offen", 3, "(-INF INF)", "3"}));

@@ -53,8 +53,9 @@ protected:
     {
         g_nAufrufe = 0;
         g_bWerfen = false;
-        art = katalog.ErzeugeArt(Text("Achse"), {{"GeoPunkt", typ_geometrie, agg_ohne, imp_geopunkt},
-                                                 {"Geometrie", typ_geometrie, agg_ohne, imp_geometrie}});
+        art = katalog.ErzeugeArt(Text("Achse"),
+                                 {{"GeoPunkt", typ_geometrie, agg_ohne, imp_geopunkt},
+                                  {"Geometrie", typ_geometrie, agg_ohne, imp_geometrie}});
         KatalogPruefer::SetzeRegelsatz(art, &regeln);
         ASSERT_EQ(art->GibVersion()->GibModellierung(), mod_express);
         objekt = FachobjektPruefer::Erzeuge(art);

@@ -84,12 +84,13 @@ TEST_F(FachobjektGueltigkeitTest, NormId_IsTheDerivedSignature)
 
 struct Zeitfall {
     char const* name;
-    int von, bis;   // the object's interval (0: not set)
-    int a, b;       // the query (0: unknown)
+    int von, bis; // the object's interval (0: not set)
+    int a, b;     // the query (0: unknown)
     bool erwartet;
 };
 
-class FachobjektZeitfilterTest : public FachobjektGueltigkeitTest, public ::testing::WithParamInterface<Zeitfall> {};
+class FachobjektZeitfilterTest : public FachobjektGueltigkeitTest,
+                                 public ::testing::WithParamInterface<Zeitfall> {};
 
 TEST_P(FachobjektZeitfilterTest, BoundsAreInclusiveAndUnknownBoundsOpen)
 {
@@ -147,8 +148,9 @@ TEST_F(FachobjektGueltigkeitTest, E_Eigenschaft_ValueAndWhetherItIsSetWithinTheQ
     VersionHalter v1015(Version::Erzeuge(1, 15, 0));
     Fachobjekt* alt = Neu("Strasse", v1015.get());
     ErwarteAusnahme<EigenschaftFehlt>(
-        [&] { FachobjektPruefer::E_Eigenschaft(alt, Text("Fehlt"), wert, gesetzt, Datum(), Datum()); }, 0xA0492003,
-        mt_warnung, "Die Eigenschaft Fehlt wurde nicht gefunden für Objektart Strasse in Version VIAKAT-1.015");
+        [&] { FachobjektPruefer::E_Eigenschaft(alt, Text("Fehlt"), wert, gesetzt, Datum(), Datum()); },
+        0xA0492003, mt_warnung,
+        "Die Eigenschaft Fehlt wurde nicht gefunden für Objektart Strasse in Version VIAKAT-1.015");
 
     // P_Eigenschaft: set only for that very value object.
     AnyType const* eigener = strasse->Gib(Text("Bezeichnung"));

@@ -20,7 +20,10 @@ struct KennungsFall {
 };
 
 // Printed by its name: the filling function has no stable text.
-void PrintTo(KennungsFall const& f, std::ostream* os) { *os << f.name; }
+void PrintTo(KennungsFall const& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class FachobjektKennungTest : public ::testing::TestWithParam<KennungsFall> {};
 
@@ -29,23 +32,26 @@ class FachobjektKennungTest : public ::testing::TestWithParam<KennungsFall> {};
 TEST_P(FachobjektKennungTest, NamesTheObjectByItsFirstUsableIdentifier)
 {
     KatalogPruefer katalog;
-    Objektart* art = katalog.ErzeugeArt("Strasse", {{"Kennung", typ_string, agg_ohne},
-                                                    {"Fachkennung", typ_string, agg_ohne},
-                                                    {"Nummer", typ_integer, agg_ohne}});
+    Objektart* art = katalog.ErzeugeArt("Strasse",
+                                        {{"Kennung", typ_string, agg_ohne},
+                                         {"Fachkennung", typ_string, agg_ohne},
+                                         {"Nummer", typ_integer, agg_ohne}});
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
     objekt->SetzeObjektId(Text("Strasse:7"));
     GetParam().fuelle(objekt);
-    EXPECT_EQ(Txt(objekt->KennungErfragen(Datum(), 0)),
-              GetParam().erwartet);
+    EXPECT_EQ(Txt(objekt->KennungErfragen(Datum(), 0)), GetParam().erwartet);
     objekt->Vernichte();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FachobjektKennungTest,
     ::testing::Values(
-        KennungsFall{"Text", [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
-                     "A 7"},
-        KennungsFall{"Ganzzahl", [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
+        KennungsFall{
+            "Text",
+            [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
+            "A 7"},
+        KennungsFall{"Ganzzahl",
+                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
                      "42"},
         KennungsFall{"MengeFaelltDurch",
                      [](Fachobjekt* o) {
@@ -56,12 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "F-1"},
         KennungsFall{"Fachkennung",
-                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2")); },
+                     [](Fachobjekt* o) {
+                         FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2"));
+                     },
                      "F-2"},
         KennungsFall{"Objektkennung", [](Fachobjekt*) {}, "Strasse:7"},
-        KennungsFall{"FremderTypFaelltDurch",
-                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
-                     "Strasse:7"}),
+        KennungsFall{
+            "FremderTypFaelltDurch",
+            [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
+            "Strasse:7"}),
     [](::testing::TestParamInfo<KennungsFall> const& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,7 +34,6 @@ using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
 class FachobjektRelationenTest : public VerdilTest::Katalogobjekte {
 protected:
-
     // The objects a relation holds: a list in order, a set or single value sorted.
     static std::vector<Fachobjekt*> Partner(Fachobjekt const* f, char const* name)
     {
@@ -224,13 +223,17 @@ TEST_F(FachobjektRelationenTest, ObjectOfAnotherVersionIsRefusedAndNothingChange
     uint16_t const flaggen = FachobjektPruefer::GibFlaggen(a);
     uint16_t const fremdFlaggen = FachobjektPruefer::GibFlaggen(fremd);
 
-    ErwarteAusnahme<VersionVerschieden>([&] { a->FuegeHinzu(Text("r"), Bezug(fremd).get()); }, 0xA0492010,
-                                        mt_fehler,
-                                        "Fachobjekt-Version VIAKAT-2.019, unpassend zur Version VIAKAT-1.015 des "
-                                        "Relationspartners zur Eigenschaft r");
-    ErwarteAusnahme<VersionVerschieden>([&] { a->Setze(Text("r"), Bezuege(false, {b, fremd}).get()); }, 0xA0492010,
-                                        "Fachobjekt-Version VIAKAT-2.019, unpassend zur Version VIAKAT-1.015 des "
-                                        "Relationspartners zur Eigenschaft r");
+    ErwarteAusnahme<VersionVerschieden>(
+        [&] { a->FuegeHinzu(Text("r"), Bezug(fremd).get()); }, 0xA0492010, mt_fehler,
+        "Fachobjekt-Version VIAKAT-2.019, unpassend zur Version VIAKAT-1.015 des "
+        "Relationspartners zur Eigenschaft r");
+    ErwarteAusnahme<VersionVerschieden>(
+        [&] {
+            a->Setze(Text("r"), Bezuege(false, {b, fremd}).get());
+        },
+        0xA0492010,
+        "Fachobjekt-Version VIAKAT-2.019, unpassend zur Version VIAKAT-1.015 des "
+        "Relationspartners zur Eigenschaft r");
     EXPECT_EQ(Partner(a, "r"), std::vector<Fachobjekt*>{b});
     EXPECT_TRUE(Partner(fremd, "s").empty());
     EXPECT_EQ(FachobjektPruefer::GibFlaggen(a), flaggen);
@@ -251,9 +254,10 @@ TEST_F(FachobjektRelationenTest, ReadOnlyDerivedAndReferenceWritesAreRefusedWith
 
     FachobjektPruefer::SetzeFlagge(a, Fachobjekt::kReferenz, true);
     WertPtr zahl(AnyType::Erzeuge<int>(3));
-    ErwarteAusnahme<NurLesen>([&] { a->Setze(Text("Ganz"), zahl.get()); }, 0xA0492007,
-                              "Bei Objektreferenzen darf die Eigenschaft Ganz für Objektart Wertetest in Version "
-                              "VIAKAT-2.019 nicht verändert werden.");
+    ErwarteAusnahme<NurLesen>(
+        [&] { a->Setze(Text("Ganz"), zahl.get()); }, 0xA0492007,
+        "Bei Objektreferenzen darf die Eigenschaft Ganz für Objektart Wertetest in Version "
+        "VIAKAT-2.019 nicht verändert werden.");
     EXPECT_TRUE(a->Gib(Text("Ganz"))->IstUnbelegt());
     // Artificial properties stay writable on a reference object.
     a->Setze(Text("Fachkennung"), text.get());
@@ -280,9 +284,11 @@ TEST_F(FachobjektRelationenTest, MissingInverseInThePartnerIsRefusedBeforeAnythi
         Text("Mit_Relation"), {{"r", typ_fachobjekt, agg_menge, imp_schema, Text("fehlt"), ziel}});
     Fachobjekt* a = FachobjektPruefer::Erzeuge(quelle);
     Fachobjekt* b = FachobjektPruefer::Erzeuge(ziel);
-    ErwarteAusnahme<EigenschaftFehlt>([&] { a->Setze(Text("r"), Bezug(b).get()); }, 0xA0492003, mt_warnung,
-                                      "Die Eigenschaft fehlt wurde nicht gefunden für Objektart Ohne_Gegenstueck in "
-                                      "Version " + Txt(ziel->GibVersion()->GibText(true)));
+    ErwarteAusnahme<EigenschaftFehlt>(
+        [&] { a->Setze(Text("r"), Bezug(b).get()); }, 0xA0492003, mt_warnung,
+        "Die Eigenschaft fehlt wurde nicht gefunden für Objektart Ohne_Gegenstueck in "
+        "Version " +
+            Txt(ziel->GibVersion()->GibText(true)));
     EXPECT_TRUE(a->Gib(Text("r"))->IstUnbelegt());
     EXPECT_FALSE(a->IstGeaendert());
     a->Vernichte();

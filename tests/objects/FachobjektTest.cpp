@@ -63,8 +63,7 @@ TEST_F(FachobjektTest, Erzeuge_RefusesTypeThatCannotBeInstantiated)
 {
     KatalogPruefer::SetzeInstanzierbar(strasse, false);
 
-    VerdilTest::Gefangen fehler =
-        Fange<NichtInVIAKATVersion>([&] { FachobjektPruefer::Erzeuge(strasse); });
+    VerdilTest::Gefangen fehler = Fange<NichtInVIAKATVersion>([&] { FachobjektPruefer::Erzeuge(strasse); });
 
     EXPECT_EQ(fehler.code, 0xA0494010u);
     EXPECT_EQ(fehler.schwere, mt_warnung);
@@ -110,12 +109,14 @@ TEST_F(FachobjektTest, SetzeFlagge_SetsClearsAndMarksChangesOutsideTheStoreBits)
         {"changed off marks", kGeaendert, kGeaendert, false, true, kVeraendert},
         {"off while off changes nothing", 0, kGeaendert, false, false, 0},
         {"partly set mask stays", kNeu, kNeu | kGeaendert, false, false, kNeu},
-        {"partly set mask is completed", kNeu, kNeu | kGeaendert, true, false, kNeu | kGeaendert | kVeraendert},
+        {"partly set mask is completed", kNeu, kNeu | kGeaendert, true, false,
+         kNeu | kGeaendert | kVeraendert},
         {"managed does not mark", 0, kVerwaltet, true, false, kVerwaltet},
         {"pinned does not mark", kFixiert, kFixiert, false, true, 0},
         {"swapped out does not mark", 0, kAusgelagert, true, false, kAusgelagert},
         {"derivation guard marks", 0, kLeitePunktAb, true, false, kLeitePunktAb | kVeraendert},
-        {"mask touching store bits does not mark", 0, kReferenz | kVerwaltet, true, false, kReferenz | kVerwaltet},
+        {"mask touching store bits does not mark", 0, kReferenz | kVerwaltet, true, false,
+         kReferenz | kVerwaltet},
     };
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
     for (Fall const& fall : faelle) {
@@ -148,7 +149,8 @@ TEST_F(FachobjektTest, Beschreibe_NamesTypeAndIdentifier)
 {
     Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
     objekt->SetzeObjektId(Text("S-1"));
-    EXPECT_EQ(VerdilTest::Erste(FachobjektPruefer::Beschreibe(objekt)), "Fachobjekt zu Objektart Strasse Kennung: S-1");
+    EXPECT_EQ(VerdilTest::Erste(FachobjektPruefer::Beschreibe(objekt)),
+              "Fachobjekt zu Objektart Strasse Kennung: S-1");
     objekt->Vernichte();
 }
 
@@ -189,7 +191,8 @@ TEST_F(FachobjektTest, Reload_RestoresNumberFlagsPinsAndIdentifierWithoutValues)
 {
     uint64_t const nummer = 0x123456789ull;
     uint64_t const zustand = (uint64_t{3} << 32) | 0xABCD0000u | kGeaendert | kFixiert;
-    Fachobjekt* objekt = FachobjektPruefer::Lade(nummer, 0x0000000500000007ull, strasse, 42, zustand, Text("S-9"));
+    Fachobjekt* objekt =
+        FachobjektPruefer::Lade(nummer, 0x0000000500000007ull, strasse, 42, zustand, Text("S-9"));
 
     EXPECT_EQ(objekt->GibIdentifizierer(), nummer);
     EXPECT_EQ(FachobjektPruefer::GibPasNummer(objekt), 0x0000000500000007ull);

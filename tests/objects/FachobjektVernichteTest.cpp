@@ -26,13 +26,19 @@ protected:
         MitMithoerer::SetUp();
         strasse = katalog.ErzeugeArt("Strasse");
         partner = katalog.ErzeugeArt("Partner");
-        KatalogPruefer::FuegeHinzu(strasse, {"Einzel", typ_fachobjekt, agg_ohne, imp_schema, "ZurStrasse", partner});
-        KatalogPruefer::FuegeHinzu(strasse, {"Mehrere", typ_fachobjekt, agg_menge, imp_schema, "InStrassen", partner});
-        KatalogPruefer::FuegeHinzu(strasse, {"Folge", typ_fachobjekt, agg_liste, imp_schema, "InFolge", partner});
+        KatalogPruefer::FuegeHinzu(strasse,
+                                   {"Einzel", typ_fachobjekt, agg_ohne, imp_schema, "ZurStrasse", partner});
+        KatalogPruefer::FuegeHinzu(strasse,
+                                   {"Mehrere", typ_fachobjekt, agg_menge, imp_schema, "InStrassen", partner});
+        KatalogPruefer::FuegeHinzu(strasse,
+                                   {"Folge", typ_fachobjekt, agg_liste, imp_schema, "InFolge", partner});
         KatalogPruefer::FuegeHinzu(strasse, {"Name", typ_string});
-        KatalogPruefer::FuegeHinzu(partner, {"ZurStrasse", typ_fachobjekt, agg_ohne, imp_schema, "Einzel", strasse});
-        KatalogPruefer::FuegeHinzu(partner, {"InStrassen", typ_fachobjekt, agg_menge, imp_schema, "Mehrere", strasse});
-        KatalogPruefer::FuegeHinzu(partner, {"InFolge", typ_fachobjekt, agg_liste, imp_schema, "Folge", strasse});
+        KatalogPruefer::FuegeHinzu(partner,
+                                   {"ZurStrasse", typ_fachobjekt, agg_ohne, imp_schema, "Einzel", strasse});
+        KatalogPruefer::FuegeHinzu(partner,
+                                   {"InStrassen", typ_fachobjekt, agg_menge, imp_schema, "Mehrere", strasse});
+        KatalogPruefer::FuegeHinzu(partner,
+                                   {"InFolge", typ_fachobjekt, agg_liste, imp_schema, "Folge", strasse});
     }
     void TearDown() override
     {
@@ -52,7 +58,10 @@ protected:
         std::erase(objekte, objekt);
         objekt->Vernichte();
     }
-    static AnyType& Satz(Fachobjekt* objekt, char const* name) { return FachobjektPruefer::GibSatz(objekt, Text(name)).m_Wert; }
+    static AnyType& Satz(Fachobjekt* objekt, char const* name)
+    {
+        return FachobjektPruefer::GibSatz(objekt, Text(name)).m_Wert;
+    }
     static void SetzeMenge(Fachobjekt* objekt, char const* name, std::vector<Fachobjekt*> const& ziele)
     {
         Menge<Fachobjekt*> menge;
@@ -105,7 +114,7 @@ protected:
 std::string NichtGefunden(char const* eigenschaft, char const* partnerart)
 {
     return std::string("Bei einem Fachobjekt mit Objektart Strasse wurde zur Eigenschaft ") + eigenschaft +
-           " die inverse Relation im Partnerobjekt mit Objektart " + partnerart + " nicht gefunden.";
+        " die inverse Relation im Partnerobjekt mit Objektart " + partnerart + " nicht gefunden.";
 }
 
 } // namespace
@@ -166,8 +175,9 @@ TEST_F(FachobjektVernichteTest, Vernichte_MissingPartnerIsReportedAndTheOthersAr
 
     Vernichte(s);
 
-    EXPECT_EQ(Warnungen(), std::vector<std::string>{"Der Relationspartner zur Eigenschaft Einzel bei Fachobjekt mit "
-                                                    "Objektart Strasse fehlt."});
+    EXPECT_EQ(Warnungen(),
+              std::vector<std::string>{"Der Relationspartner zur Eigenschaft Einzel bei Fachobjekt mit "
+                                       "Objektart Strasse fehlt."});
     EXPECT_TRUE(da->Gib(Text("InStrassen"))->IstUnbelegt());
 }
 
@@ -180,29 +190,44 @@ TEST_F(FachobjektVernichteTest, Vernichte_InconsistentPartnersAreReportedOnce)
         char const* relation;
         std::vector<std::string> warnungen;
     };
-    std::string const falscherTyp = std::string("Datentyp zur Eigenschaft ZurStrasse bei Fachobjekt mit Objektart "
-                                                "Partner hat den falschen Typ ") +
-                                    AlsText(typ_integer).AlsString() + ", erwartet wird " +
-                                    AlsText(typ_fachobjekt).AlsString();
+    std::string const falscherTyp =
+        std::string("Datentyp zur Eigenschaft ZurStrasse bei Fachobjekt mit Objektart "
+                    "Partner hat den falschen Typ ") +
+        AlsText(typ_integer).AlsString() + ", erwartet wird " + AlsText(typ_fachobjekt).AlsString();
     std::vector<Fall> const faelle = {
-        {"no record in the partner", [](Fachobjekt*, Fachobjekt*, Fachobjekt*) {}, "Einzel",
+        {"no record in the partner",
+         [](Fachobjekt*, Fachobjekt*, Fachobjekt*) {},
+         "Einzel",
          {NichtGefunden("Einzel", "Partner")}},
         {"single points elsewhere",
-         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) { Satz(p, "ZurStrasse").Setze<Fachobjekt*>(andere); },
-         "Einzel", {NichtGefunden("Einzel", "Partner")}},
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) {
+             Satz(p, "ZurStrasse").Setze<Fachobjekt*>(andere);
+         },
+         "Einzel",
+         {NichtGefunden("Einzel", "Partner")}},
         {"set without the object",
-         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) { SetzeMenge(p, "InStrassen", {andere}); }, "Mehrere",
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) { SetzeMenge(p, "InStrassen", {andere}); },
+         "Mehrere",
          {NichtGefunden("Mehrere", "Partner")}},
         {"list without the object",
-         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) { SetzeListe(p, "InFolge", {andere}); }, "Folge",
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt* andere) { SetzeListe(p, "InFolge", {andere}); },
+         "Folge",
          {NichtGefunden("Folge", "Partner")}},
-        {"wrong element type", [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) { Satz(p, "ZurStrasse").Setze<int>(3); },
-         "Einzel", {falscherTyp}},
+        {"wrong element type",
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) { Satz(p, "ZurStrasse").Setze<int>(3); },
+         "Einzel",
+         {falscherTyp}},
         {"relation held as coordinate",
-         [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) { Satz(p, "ZurStrasse").Setze<Koordinate>(Koordinate()); },
-         "Einzel", {}},
-        {"emptied record", [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) { Satz(p, "ZurStrasse").Loesche(); }, "Einzel",
-         {std::string("Datentyp zur Eigenschaft ZurStrasse bei Fachobjekt mit Objektart Partner hat den falschen Typ ") +
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) {
+             Satz(p, "ZurStrasse").Setze<Koordinate>(Koordinate());
+         },
+         "Einzel",
+         {}},
+        {"emptied record",
+         [](Fachobjekt*, Fachobjekt* p, Fachobjekt*) { Satz(p, "ZurStrasse").Loesche(); },
+         "Einzel",
+         {std::string("Datentyp zur Eigenschaft ZurStrasse bei Fachobjekt mit Objektart Partner hat den "
+                      "falschen Typ ") +
           AlsText(typ_leer).AlsString() + ", erwartet wird " + AlsText(typ_fachobjekt).AlsString()}},
     };
     for (Fall const& fall : faelle) {
@@ -229,8 +254,10 @@ TEST_F(FachobjektVernichteTest, Vernichte_InconsistentPartnersAreReportedOnce)
 TEST_F(FachobjektVernichteTest, Vernichte_ListRelationWithSetInverseWithoutTheObjectIsSilent)
 {
     Objektart* gruppe = katalog.ErzeugeArt("Gruppe");
-    KatalogPruefer::FuegeHinzu(strasse, {"Gruppen", typ_fachobjekt, agg_liste, imp_schema, "Mitglieder", gruppe});
-    KatalogPruefer::FuegeHinzu(gruppe, {"Mitglieder", typ_fachobjekt, agg_menge, imp_schema, "Gruppen", strasse});
+    KatalogPruefer::FuegeHinzu(strasse,
+                               {"Gruppen", typ_fachobjekt, agg_liste, imp_schema, "Mitglieder", gruppe});
+    KatalogPruefer::FuegeHinzu(gruppe,
+                               {"Mitglieder", typ_fachobjekt, agg_menge, imp_schema, "Gruppen", strasse});
     Fachobjekt* s = Neu(strasse);
     Fachobjekt* g = Neu(gruppe);
     Fachobjekt* andere = Neu(strasse);

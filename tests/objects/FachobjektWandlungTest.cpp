@@ -21,7 +21,10 @@ struct InTextFall {
     std::string erwartet;
 };
 
-void PrintTo(InTextFall const& f, std::ostream* os) { *os << f.name; }
+void PrintTo(InTextFall const& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class WandleInTextTest : public ::testing::TestWithParam<InTextFall> {};
 
@@ -42,12 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         InTextFall{"GanzKurz", [](Text& e, Text& f) { return Fachobjekt::WandleInText(42, e, f, 2); }, "42"},
         InTextFall{"Negativ", [](Text& e, Text& f) { return Fachobjekt::WandleInText(-5, e, f, 4); }, "00-5"},
         InTextFall{"Wahr", [](Text& e, Text& f) { return Fachobjekt::WandleInText(true, e, f, 0); }, "1"},
-        InTextFall{"WahrBreit", [](Text& e, Text& f) { return Fachobjekt::WandleInText(true, e, f, 3); }, "001"},
+        InTextFall{"WahrBreit", [](Text& e, Text& f) { return Fachobjekt::WandleInText(true, e, f, 3); },
+                   "001"},
         InTextFall{"Falsch", [](Text& e, Text& f) { return Fachobjekt::WandleInText(false, e, f, 0); }, "0"},
         InTextFall{"Halb", [](Text& e, Text& f) { return Fachobjekt::WandleInText(0.5, e, f, 0); }, "0.5"},
         InTextFall{"Gross", [](Text& e, Text& f) { return Fachobjekt::WandleInText(1234567.0, e, f, 0); },
                    "1.23457e+06"},
-        InTextFall{"Einfach", [](Text& e, Text& f) { return Fachobjekt::WandleInText(2.25f, e, f, 0); }, "2.25"},
+        InTextFall{"Einfach", [](Text& e, Text& f) { return Fachobjekt::WandleInText(2.25f, e, f, 0); },
+                   "2.25"},
         InTextFall{"Lang",
                    [](Text& e, Text& f) { return Fachobjekt::WandleInText(12345678901234ULL, e, f, 0); },
                    "12345678901234"}));
@@ -82,14 +87,16 @@ TEST_P(WandleAusTextGanzTest, ReadsOneIntegerAndNothingAfterIt)
 {
     int wert = 0;
     Text fehler("alt");
-    EXPECT_EQ(Fachobjekt::WandleAusText(Text(GetParam().text), wert, fehler), GetParam().gelingt) << GetParam().text;
+    EXPECT_EQ(Fachobjekt::WandleAusText(Text(GetParam().text), wert, fehler), GetParam().gelingt)
+        << GetParam().text;
     EXPECT_EQ(Txt(fehler), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WandleAusTextGanzTest,
-                         ::testing::Values(AusTextFall{"42", true}, AusTextFall{" 42", true}, AusTextFall{"-7", true},
-                                           AusTextFall{"42 ", false}, AusTextFall{"42abc", false},
-                                           AusTextFall{"", false}, AusTextFall{"   ", false}, AusTextFall{"-", false},
+                         ::testing::Values(AusTextFall{"42", true}, AusTextFall{" 42", true},
+                                           AusTextFall{"-7", true}, AusTextFall{"42 ", false},
+                                           AusTextFall{"42abc", false}, AusTextFall{"", false},
+                                           AusTextFall{"   ", false}, AusTextFall{"-", false},
                                            AusTextFall{"99999999999", false}, AusTextFall{"4.2", false}));
 
 TEST(WandleAusTextTest, ReadsEachValueType)

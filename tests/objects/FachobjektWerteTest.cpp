@@ -16,11 +16,12 @@ class FachobjektWerteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        art = katalog.ErzeugeArt("Abschnitt", {{"A", typ_integer},
-                                               {"B", typ_integer},
-                                               {"C", typ_integer},
-                                               {"D", typ_integer},
-                                               {"E", typ_integer}});
+        art = katalog.ErzeugeArt("Abschnitt",
+                                 {{"A", typ_integer},
+                                  {"B", typ_integer},
+                                  {"C", typ_integer},
+                                  {"D", typ_integer},
+                                  {"E", typ_integer}});
         objekt = FachobjektPruefer::Erzeuge(art);
     }
     void TearDown() override
@@ -117,8 +118,9 @@ TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
     // A reloaded vector whose only free record lies beyond the limit.
     FachobjektPruefer::LegeWerteAn(objekt, 0x10000);
     belege(0xFFFF);
-    EXPECT_EQ(Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); }).code,
-              0xA0494002u);
+    EXPECT_EQ(
+        Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); }).code,
+        0xA0494002u);
 }
 
 TEST_F(FachobjektWerteTest, LegeWerteAn_ReplacesTheRecordsWithFreshOnes)
@@ -143,12 +145,15 @@ TEST_F(FachobjektWerteTest, Gib_UnknownNameThrowsPropertyMissing)
     EXPECT_EQ(fehler.code, 0xA0492003u);
     EXPECT_EQ(fehler.schwere, mt_warnung);
     EXPECT_EQ(fehler.objekt, objekt);
-    EXPECT_EQ(fehler.text.rfind("Die Eigenschaft a wurde nicht gefunden für Objektart Abschnitt in Version ", 0), 0u)
+    EXPECT_EQ(
+        fehler.text.rfind("Die Eigenschaft a wurde nicht gefunden für Objektart Abschnitt in Version ", 0),
+        0u)
         << fehler.text;
 
     VerdilTest::Gefangen ohne = Fange<EigenschaftFehlt>([&] { FachobjektPruefer::Gib(objekt, nullptr); });
     EXPECT_EQ(ohne.code, 0xA0492003u);
-    EXPECT_EQ(ohne.text.rfind("Eine Eigenschaft fehlt für Objektart Abschnitt in Version ", 0), 0u) << ohne.text;
+    EXPECT_EQ(ohne.text.rfind("Eine Eigenschaft fehlt für Objektart Abschnitt in Version ", 0), 0u)
+        << ohne.text;
 }
 
 TEST_F(FachobjektWerteTest, Gib_UnsetPropertyGivesTheSharedEmptyValue)

@@ -38,14 +38,18 @@ protected:
     {
         eTyp const typ = AnyType::TypVon<T>();
         Objektart const* bezug = kBezug ? m_Proben.fach.art : nullptr;
-        art = katalog.ErzeugeArt(Verdil::Text("Wertetafel"), {{"einzeln", typ, agg_ohne, imp_schema, Verdil::Text(), bezug},
-                                                             {"menge", typ, agg_menge, imp_schema, Verdil::Text(), bezug},
-                                                             {"liste", typ, agg_liste, imp_schema, Verdil::Text(), bezug}});
+        art = katalog.ErzeugeArt(Verdil::Text("Wertetafel"),
+                                 {{"einzeln", typ, agg_ohne, imp_schema, Verdil::Text(), bezug},
+                                  {"menge", typ, agg_menge, imp_schema, Verdil::Text(), bezug},
+                                  {"liste", typ, agg_liste, imp_schema, Verdil::Text(), bezug}});
         objekt = FachobjektPruefer::Erzeuge(art);
     }
     void TearDown() override { objekt->Vernichte(); }
 
-    static char const* Name(eAggreg a) { return a == agg_menge ? "menge" : a == agg_liste ? "liste" : "einzeln"; }
+    static char const* Name(eAggreg a)
+    {
+        return a == agg_menge ? "menge" : a == agg_liste ? "liste" : "einzeln";
+    }
     static std::string Typtext(eAggreg a)
     {
         return std::string(a == agg_menge ? "Menge von " : a == agg_liste ? "Liste von " : "") + P::kName;
@@ -139,10 +143,10 @@ TYPED_TEST_P(FachobjektWertetafel, SetzeReplacesSetsAndListsAndMakesATwoValueSin
     this->Erwarte(agg_ohne, agg_menge, {0, 1});
     if constexpr (!TestFixture::kBezug) {
         ASSERT_EQ(mitschrift->m_vZeilen.size(), 1u);
-        EXPECT_EQ(mitschrift->m_vZeilen[0], "Wertetafel: Einwertiges Attribut zu Eigenschaft \"einzeln\" vom Typ " +
-                                                std::string(TestFixture::P::kName) + " wird multipel, Inhalte: " +
-                                                TestFixture::P::Text(0) + "," +
-                                                Txt(this->Container(false, {1, 0})->GibText()));
+        EXPECT_EQ(mitschrift->m_vZeilen[0],
+                  "Wertetafel: Einwertiges Attribut zu Eigenschaft \"einzeln\" vom Typ " +
+                      std::string(TestFixture::P::kName) + " wird multipel, Inhalte: " +
+                      TestFixture::P::Text(0) + "," + Txt(this->Container(false, {1, 0})->GibText()));
     }
 }
 
@@ -171,9 +175,10 @@ TYPED_TEST_P(FachobjektWertetafel, FuegeHinzuMergesIntoWhatIsStored)
     this->Erwarte(agg_ohne, agg_menge, {0, 1});
     if constexpr (!TestFixture::kBezug) {
         ASSERT_EQ(mitschrift->m_vZeilen.size(), 1u);
-        EXPECT_EQ(mitschrift->m_vZeilen[0], "Wertetafel: Einwertiges Attribut zu Eigenschaft \"einzeln\" vom Typ " +
-                                                std::string(TestFixture::P::kName) + " wird multipel, Inhalte: " +
-                                                TestFixture::P::Text(0) + "," + TestFixture::P::Text(1));
+        EXPECT_EQ(mitschrift->m_vZeilen[0],
+                  "Wertetafel: Einwertiges Attribut zu Eigenschaft \"einzeln\" vom Typ " +
+                      std::string(TestFixture::P::kName) +
+                      " wird multipel, Inhalte: " + TestFixture::P::Text(0) + "," + TestFixture::P::Text(1));
     }
     // The property that became a set takes further values as a set.
     this->FuegeHinzu(agg_ohne, *this->Einzeln(1));
@@ -234,28 +239,34 @@ TYPED_TEST_P(FachobjektWertetafel, RefusedWritesLeaveTheObjectAsItWas)
     uint16_t const flaggen = FachobjektPruefer::GibFlaggen(this->objekt);
     std::string const liste = Txt(this->Lies(agg_liste)->GibText());
 
-    WertPtr fremd(std::is_same_v<T, Verdil::Text> ? AnyType::Erzeuge<int>(1) : AnyType::Erzeuge<Verdil::Text>(Verdil::Text("x")));
+    WertPtr fremd(std::is_same_v<T, Verdil::Text> ? AnyType::Erzeuge<int>(1)
+                                                  : AnyType::Erzeuge<Verdil::Text>(Verdil::Text("x")));
     std::string const fremdtyp = std::is_same_v<T, Verdil::Text> ? "Integer" : "String";
     for (eAggreg a : {agg_ohne, agg_menge, agg_liste})
         ErwarteAusnahme<TypUngueltig>([&] { this->Setze(a, *fremd); }, kTypUnpassend, mt_fehler,
-                                      "Wert unpassend zur Eigenschaft, vorhanden ist " + fremdtyp + " verlangt wird " +
-                                          this->Typtext(a));
-    ErwarteAusnahme<TypUngueltig>([&] { this->FuegeHinzu(agg_liste, *this->Container(false, {1})); }, kTypUnpassend,
-                                  "Wert unpassend zur Eigenschaft, vorhanden ist " + this->Typtext(agg_menge) +
-                                      " verlangt wird " + this->Typtext(agg_liste));
+                                      "Wert unpassend zur Eigenschaft, vorhanden ist " + fremdtyp +
+                                          " verlangt wird " + this->Typtext(a));
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { this->FuegeHinzu(agg_liste, *this->Container(false, {1})); }, kTypUnpassend,
+        "Wert unpassend zur Eigenschaft, vorhanden ist " + this->Typtext(agg_menge) + " verlangt wird " +
+            this->Typtext(agg_liste));
     ErwarteAusnahme<TypUngueltig>([&] { this->Setze(agg_menge, *this->Container(true, {1})); }, kTypUnpassend,
-                                  "Wert unpassend zur Eigenschaft, vorhanden ist " + this->Typtext(agg_liste) +
-                                      " verlangt wird " + this->Typtext(agg_menge));
+                                  "Wert unpassend zur Eigenschaft, vorhanden ist " +
+                                      this->Typtext(agg_liste) + " verlangt wird " +
+                                      this->Typtext(agg_menge));
     ErwarteAusnahme<EigenschaftFehlt>(
-        [&] { this->objekt->Setze(Verdil::Text("unbekannt"), this->Einzeln(0).get()); }, kNichtGefunden, mt_warnung,
+        [&] { this->objekt->Setze(Verdil::Text("unbekannt"), this->Einzeln(0).get()); }, kNichtGefunden,
+        mt_warnung,
         "Die Eigenschaft unbekannt wurde nicht gefunden für Objektart Wertetafel in Version " +
             Txt(this->art->GibVersion()->GibText(true)));
     // A removal of another element type, or of a set, takes nothing.
-    ErwarteAusnahme<TypUngueltig>([&] { this->objekt->Loesche(Verdil::Text("liste"), fremd.get()); }, kTypUnpassend,
-                                  "Typen unverträglich bei Löschung, vorhanden ist " + this->Typtext(agg_liste) +
-                                      " gelöscht werden soll " + fremdtyp);
+    ErwarteAusnahme<TypUngueltig>([&] { this->objekt->Loesche(Verdil::Text("liste"), fremd.get()); },
+                                  kTypUnpassend,
+                                  "Typen unverträglich bei Löschung, vorhanden ist " +
+                                      this->Typtext(agg_liste) + " gelöscht werden soll " + fremdtyp);
     ErwarteAusnahme<TypUngueltig>(
-        [&] { this->objekt->Loesche(Verdil::Text("liste"), this->Container(true, {0}).get()); }, kTypUnpassend,
+        [&] { this->objekt->Loesche(Verdil::Text("liste"), this->Container(true, {0}).get()); },
+        kTypUnpassend,
         "Aggregate werden nicht unterstützt bei Löschung, gefunden wurde " + this->Typtext(agg_liste));
 
     EXPECT_EQ(FachobjektPruefer::GibFlaggen(this->objekt), flaggen);
@@ -265,8 +276,9 @@ TYPED_TEST_P(FachobjektWertetafel, RefusedWritesLeaveTheObjectAsItWas)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(FachobjektWertetafel, SetzeStoresASingleValueAsTheAggregationHoldsIt,
-                            SetzeReplacesSetsAndListsAndMakesATwoValueSingleASet, FuegeHinzuMergesIntoWhatIsStored,
-                            LoescheTakesOneValueOutOfEveryAggregation, IstEnthaltenComparesValueAndAggregation,
-                            EmptyValueResetsEveryAggregation, RefusedWritesLeaveTheObjectAsItWas);
+                            SetzeReplacesSetsAndListsAndMakesATwoValueSingleASet,
+                            FuegeHinzuMergesIntoWhatIsStored, LoescheTakesOneValueOutOfEveryAggregation,
+                            IstEnthaltenComparesValueAndAggregation, EmptyValueResetsEveryAggregation,
+                            RefusedWritesLeaveTheObjectAsItWas);
 
 } // namespace VerdilTest::Wertetafel

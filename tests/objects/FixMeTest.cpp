@@ -96,7 +96,7 @@ TEST_F(FixMeTest, FixMe_AssignmentMovesThePin)
 {
     FixMe aufA(a);
     FixMe nochA(a);
-    aufA = nochA;   // same object: keeps its one pin
+    aufA = nochA; // same object: keeps its one pin
     EXPECT_EQ(FachobjektPruefer::GibPins(a), 2u);
     aufA = aufA;
     EXPECT_EQ(FachobjektPruefer::GibPins(a), 2u);

@@ -44,7 +44,10 @@ protected:
     Datenbestand* bestand = nullptr;
 };
 
-std::string Name(int faden, int i) { return std::to_string(faden) + "/" + std::to_string(i); }
+std::string Name(int faden, int i)
+{
+    return std::to_string(faden) + "/" + std::to_string(i);
+}
 
 } // namespace
 

@@ -11,8 +11,7 @@
 namespace Verdil::Test {
 namespace {
 
-class PageEngineTest : public PasTest
-{
+class PageEngineTest : public PasTest {
 protected:
     void SetUp() override
     {
@@ -27,7 +26,10 @@ protected:
     }
 
     int32_t NeueSeite(uint32_t version = 0) { return Verdil::Test::NeueSeite(m_pDatei, version); }
-    bool Enthaelt(int32_t seite, uint32_t version) { return Verdil::Test::Enthaelt(m_pDatei, seite, version); }
+    bool Enthaelt(int32_t seite, uint32_t version)
+    {
+        return Verdil::Test::Enthaelt(m_pDatei, seite, version);
+    }
 
     std::string Name() const { return pas_file_name(m_pDatei); }
 
@@ -86,7 +88,7 @@ TEST_F(PageEngineTest, PageEngine_ReusesFreedNumbersLowestFirstOnceBitmapPagesEx
     EXPECT_EQ(NeueSeite(), 5);
     EXPECT_EQ(NeueSeite(), 64);
     EXPECT_EQ(NeueSeite(), 200);
-    EXPECT_EQ(NeueSeite(), 302);   // 300 pages after the header, and bitmap page 128
+    EXPECT_EQ(NeueSeite(), 302); // 300 pages after the header, and bitmap page 128
     EXPECT_TRUE(Enthaelt(301, 1));
 }
 
@@ -98,11 +100,12 @@ TEST_F(PageEngineTest, PageEngine_WarnsOnReleaseOfUnfixedPageAndUnlockOfUnlocked
     ASSERT_EQ(pas_access(m_pDatei, seite, &data), 1);
     ASSERT_EQ(pas_release(data, 4), 1);
 
-    EXPECT_EQ(pas_release(data, 4), 1);   // warnings let the operation go on
+    EXPECT_EQ(pas_release(data, 4), 1); // warnings let the operation go on
     EXPECT_EQ(pas_unlock(data), 1);
-    EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-        "pas-W-disda - cannot dispose deaccessed page frame for page file " + Name(),
-        "pas-W-unlul - cannot unlock page frame not locked for page file " + Name()}));
+    EXPECT_EQ(Zeilen(),
+              (std::vector<std::string>{
+                  "pas-W-disda - cannot dispose deaccessed page frame for page file " + Name(),
+                  "pas-W-unlul - cannot unlock page frame not locked for page file " + Name()}));
     EXPECT_TRUE(Enthaelt(seite, 0));
 }
 
@@ -114,7 +117,9 @@ TEST_F(PageEngineTest, PageEngine_KeepsLockedPageThatIsGivenUp)
     ASSERT_EQ(pas_access(m_pDatei, seite, &data), 1);
     ASSERT_EQ(pas_lock(data), 1);
     ASSERT_EQ(pas_release(data, 1), 1);
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-W-dellk - cannot delete locked page frame for page file " + Name()});
+    EXPECT_EQ(
+        Zeilen(),
+        std::vector<std::string>{"pas-W-dellk - cannot delete locked page frame for page file " + Name()});
 
     // The page is still there and its number still taken; unlocked, its frame is free to go.
     EXPECT_TRUE(Enthaelt(seite, 3));
@@ -129,8 +134,10 @@ TEST_F(PageEngineTest, PageEngine_NestedFixesNeedAsManyReleases)
     void* data = nullptr;
     ASSERT_EQ(pas_access(m_pDatei, seite, &data), 1);
     ASSERT_EQ(pas_reaccess(data), 1);
-    EXPECT_EQ(pas_release(data, 1), 1);   // not the last fix: the page stays
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-W-delma - cannot delete multiply accessed page frame for page file " + Name()});
+    EXPECT_EQ(pas_release(data, 1), 1); // not the last fix: the page stays
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>{
+                  "pas-W-delma - cannot delete multiply accessed page frame for page file " + Name()});
     EXPECT_EQ(pas_release(data, 4), 1);
     EXPECT_EQ(NeueSeite(), seite + 1);
     EXPECT_TRUE(Enthaelt(seite, 2));
@@ -142,14 +149,14 @@ TEST_F(PageEngineTest, PageEngine_RefusesDataThatBelongsToNoPage)
     int32_t seite = -1;
     void* data = nullptr;
     ASSERT_EQ(pas_new_page(m_pDatei, &seite, &data), 1);
-    ASSERT_EQ(pas_release(data, 1), 1);   // given up: its frame is free again
+    ASSERT_EQ(pas_release(data, 1), 1); // given up: its frame is free again
 
     EXPECT_EQ(pas_reaccess(data), 0);
     EXPECT_EQ(pas_lock(data), 0);
     EXPECT_EQ(pas_page_of(data), -1);
-    EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-        "pas-F-accdf - cannot access deleted page frame for page file  ",
-        "pas-F-lckdf - cannot lock deleted page frame for page file  "}));
+    EXPECT_EQ(Zeilen(),
+              (std::vector<std::string>{"pas-F-accdf - cannot access deleted page frame for page file  ",
+                                        "pas-F-lckdf - cannot lock deleted page frame for page file  "}));
 }
 
 TEST_F(PageEngineTest, PageEngine_RefusesPagesNeverWritten)
@@ -159,7 +166,8 @@ TEST_F(PageEngineTest, PageEngine_RefusesPagesNeverWritten)
     EXPECT_EQ(pas_access(m_pDatei, 5, &data), 0);
     EXPECT_EQ(pas_access(m_pDatei, -3, &data), 0);
     EXPECT_EQ(pas_access(m_pDatei, PAS_MAX_PAGES, &data), 0);
-    EXPECT_EQ(Zeilen(), std::vector<std::string>(3, "pas-F-pfnsp - no such page present on page file " + Name()));
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>(3, "pas-F-pfnsp - no such page present on page file " + Name()));
 }
 
 TEST_F(PageEngineTest, PageEngine_CloseReportsFramesStillFixedAndLockedAndStillCloses)
@@ -178,9 +186,10 @@ TEST_F(PageEngineTest, PageEngine_CloseReportsFramesStillFixedAndLockedAndStillC
     std::string name = Name();
 
     EXPECT_EQ(pas_close(std::exchange(m_pDatei, nullptr)), 1);
-    EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-        "pas-W-acccl - 2 page frames still accessed on close of page file " + name,
-        "pas-W-lckcl - 2 page frames still locked on close of page file " + name}));
+    EXPECT_EQ(
+        Zeilen(),
+        (std::vector<std::string>{"pas-W-acccl - 2 page frames still accessed on close of page file " + name,
+                                  "pas-W-lckcl - 2 page frames still locked on close of page file " + name}));
     uint32_t rahmen = 99;
     pas_statistics(nullptr, &rahmen);
     EXPECT_EQ(rahmen, 0u);
@@ -192,7 +201,7 @@ TEST_F(PageEngineTest, PageEngine_ClosingLastFileFreesPoolAndNextOpenBuildsItAne
         NeueSeite();
     uint32_t rahmen = 0;
     pas_statistics(nullptr, &rahmen);
-    EXPECT_EQ(rahmen, 62u);   // unlimited: grown 31 at a time
+    EXPECT_EQ(rahmen, 62u); // unlimited: grown 31 at a time
 
     ASSERT_EQ(pas_close(std::exchange(m_pDatei, nullptr)), 1);
     pas_statistics(nullptr, &rahmen);
@@ -221,7 +230,7 @@ TEST_F(PageEngineTest, PageEngine_FilesShareThePoolAndEachGetsItsOwnPagesBack)
     ASSERT_EQ(pas_close(zweite), 1);
     uint32_t rahmen = 0;
     pas_statistics(nullptr, &rahmen);
-    EXPECT_EQ(rahmen, 16u);   // the pool stays while a file is open
+    EXPECT_EQ(rahmen, 16u); // the pool stays while a file is open
     EXPECT_TRUE(Enthaelt(17, 1));
 }
 
@@ -231,8 +240,8 @@ TEST_F(PageEngineTest, PageEngine_CountsHitsAndMissesSinceTheLimitWasSet)
     for (int i = 0; i < 10; ++i)
         NeueSeite();
     pas_set_pool_limit(8);
-    EXPECT_TRUE(Enthaelt(10, 0));   // resident
-    EXPECT_TRUE(Enthaelt(1, 0));    // evicted long ago
+    EXPECT_TRUE(Enthaelt(10, 0)); // resident
+    EXPECT_TRUE(Enthaelt(1, 0));  // evicted long ago
     double quote = 0;
     pas_statistics(&quote, nullptr);
     EXPECT_DOUBLE_EQ(quote, 0.5);

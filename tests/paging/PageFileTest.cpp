@@ -19,8 +19,7 @@
 namespace Verdil::Test {
 namespace {
 
-class PageFileTest : public PasTest
-{
+class PageFileTest : public PasTest {
 protected:
     static std::vector<int32_t>& Ausgelagert()
     {
@@ -74,7 +73,7 @@ TEST_F(PageFileTest, PageFile_PoolLimitOfEightEvictsLeastRecentlyReleasedPageAnd
     PageFile::Statistics(quote, rahmen);
     EXPECT_EQ(rahmen, 8u);
 
-    EXPECT_TRUE(Enthaelt(datei, seiten[0], 0));   // page 1 is now the most recently released
+    EXPECT_TRUE(Enthaelt(datei, seiten[0], 0)); // page 1 is now the most recently released
     seiten.push_back(Schreibe(datei, 0));
     EXPECT_EQ(Ausgelagert(), std::vector<int32_t>{2});
     seiten.push_back(Schreibe(datei, 0));
@@ -111,7 +110,7 @@ TEST_F(PageFileTest, PageFile_WritesWhatTheEvictionHookChangesEvenOnACleanPage)
     PageRef erste = Schreibe(datei, 0);
     for (int i = 0; i < 10; ++i)
         Schreibe(datei, 0);
-    EXPECT_TRUE(Enthaelt(datei, erste, 0));   // read from the file: clean
+    EXPECT_TRUE(Enthaelt(datei, erste, 0)); // read from the file: clean
 
     s_marke = 0xCD;
     for (int i = 0; i < 10; ++i)
@@ -169,7 +168,7 @@ TEST_F(PageFileTest, PageFile_ReportsDepletionWhenEveryFrameIsFixedOrLocked)
         EXPECT_THROW(fuenfte.NewPage(datei), PasFehler);
         fixiert[2].first.Unlock(datei, fixiert[2].second);
         fuenfte.NewPage(datei);
-        EXPECT_EQ(fuenfte.PageNumber(), 5);   // the failed calls took no page number
+        EXPECT_EQ(fuenfte.PageNumber(), 5); // the failed calls took no page number
     }
 }
 
@@ -192,7 +191,7 @@ TEST_F(PageFileTest, PageFile_CloseUnlocksLockedPagesAndRunsCloseHookOnce)
         EXPECT_TRUE(datei.IsClosed());
     }
     EXPECT_EQ(s_aufrufe, 1);
-    EXPECT_TRUE(Zeilen().empty());   // nothing was left fixed or locked
+    EXPECT_TRUE(Zeilen().empty()); // nothing was left fixed or locked
 }
 
 TEST_F(PageFileTest, PageFile_ClosesEvenWhenTheCloseHookThrows)
@@ -214,14 +213,16 @@ TEST_F(PageFileTest, PageFile_CloseReportsWhatIsNotTheKernelsOwnFailureAndStillC
     struct Fall {
         char const* name;
         void (*wirf)();
-        char const* gemeldet;   // a part of the reported line; null: nothing is reported
+        char const* gemeldet; // a part of the reported line; null: nothing is reported
     };
     Fall const faelle[] = {
-        {"processor fault", [] { throw structured_exception(0xC0000005u, nullptr, "access violation", false); },
+        {"processor fault",
+         [] { throw structured_exception(0xC0000005u, nullptr, "access violation", false); },
          "access violation"},
-        {"foreign exception", [] { throw std::runtime_error("Fehler beim Schliessen"); }, "Fehler beim Schliessen"},
-        {"the kernel's exception", [] { throw AbbruchFehler(Text("abgebrochen"), at_FatalerFehler, mt_fehler, nullptr); },
-         nullptr},
+        {"foreign exception", [] { throw std::runtime_error("Fehler beim Schliessen"); },
+         "Fehler beim Schliessen"},
+        {"the kernel's exception",
+         [] { throw AbbruchFehler(Text("abgebrochen"), at_FatalerFehler, mt_fehler, nullptr); }, nullptr},
     };
     static void (*s_wirf)();
     for (Fall const& f : faelle) {
@@ -250,13 +251,12 @@ TEST_F(PageFileTest, PageFile_CloseReportsWhatIsNotTheKernelsOwnFailureAndStillC
         uint32_t rahmen = 1;
         double quote;
         PageFile::Statistics(quote, rahmen);
-        EXPECT_EQ(rahmen, 0u);   // the file was shut all the same
+        EXPECT_EQ(rahmen, 0u); // the file was shut all the same
     }
 }
 
 // Lets the page file grow to a given size only, as a full disk would.
-class Dateigroessengrenze
-{
+class Dateigroessengrenze {
 public:
     explicit Dateigroessengrenze(rlim_t bytes)
     {
@@ -289,8 +289,8 @@ TEST_F(PageFileTest, PageFile_FileThatCannotGrowFailsAccessButNeverReturnsWrongP
             emsg_set_hook(nullptr, true);
 
         PageFile datei("Pas.tmp", 8);
-        const std::string zeile = "pas-E-pfioe - io error on page file " + std::string(datei.Name())
-                                + ", system error code " + std::to_string(EFBIG);
+        const std::string zeile = "pas-E-pfioe - io error on page file " + std::string(datei.Name()) +
+            ", system error code " + std::to_string(EFBIG);
         std::map<int32_t, uint32_t> inhalt;
         Dateigroessengrenze grenze(16 * PAS_PAGE_SIZE);
 

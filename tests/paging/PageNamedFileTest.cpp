@@ -10,8 +10,7 @@ namespace {
 
 constexpr int32_t kSeitenJeBitmap = 32704;
 
-class PageNamedFileTest : public PasTest
-{
+class PageNamedFileTest : public PasTest {
 protected:
     void TearDown() override
     {
@@ -33,7 +32,8 @@ protected:
             std::memcpy(&puffer[4 + d], &wert, 4);
         int fd = open(Pfad().c_str(), O_RDWR | O_CREAT, 0600);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(pwrite(fd, puffer.data(), puffer.size(), off_t(seite) * PAS_PAGE_SIZE), ssize_t(PAS_PAGE_SIZE));
+        ASSERT_EQ(pwrite(fd, puffer.data(), puffer.size(), off_t(seite) * PAS_PAGE_SIZE),
+                  ssize_t(PAS_PAGE_SIZE));
         close(fd);
     }
 
@@ -72,7 +72,8 @@ TEST_F(PageNamedFileTest, PageNamedFile_KeepsPagesAndAllocationStateAcrossReopen
     EXPECT_TRUE(Enthaelt(datei, 10, 5));
     EXPECT_TRUE(Enthaelt(datei, 302, 5));
     EXPECT_EQ(NeueSeite(datei, 6), -1);
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-E-pfwro - write attempted on read-only page file " + Pfad()});
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>{"pas-E-pfwro - write attempted on read-only page file " + Pfad()});
     ASSERT_EQ(pas_close(datei), 1);
 }
 
@@ -98,10 +99,11 @@ TEST_F(PageNamedFileTest, PageNamedFile_ReadsCutShortLastPageWithZerosBeyondTheE
     ASSERT_EQ(pas_access(datei, 10, &data), 1);
     std::vector<unsigned char> erwartet(PAS_DATA_SIZE, 0);
     std::fill(erwartet.begin(), erwartet.begin() + 96, 0x11);
-    EXPECT_EQ(std::vector<unsigned char>(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + PAS_DATA_SIZE),
+    EXPECT_EQ(std::vector<unsigned char>(static_cast<unsigned char*>(data),
+                                         static_cast<unsigned char*>(data) + PAS_DATA_SIZE),
               erwartet);
     ASSERT_EQ(pas_release(data, 4), 1);
-    EXPECT_THROW(pas_access(datei, 11, &data), PasFehler);   // a fatal line, and no hook
+    EXPECT_THROW(pas_access(datei, 11, &data), PasFehler); // a fatal line, and no hook
     ASSERT_EQ(pas_close(datei), 1);
 }
 
@@ -112,8 +114,9 @@ TEST_F(PageNamedFileTest, PageNamedFile_ReportsAFileThatCannotBeOpened)
     std::string pfad = (Verzeichnis() / "fehlt" / "seiten.pas").string();
     EXPECT_EQ(pas_open(pfad.c_str(), PAS_UPDATE, &datei), 0);
     EXPECT_EQ(datei, nullptr);
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-E-pfioe - io error on page file " + pfad
-                                                 + ", system error code " + std::to_string(ENOENT)});
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>{"pas-E-pfioe - io error on page file " + pfad +
+                                       ", system error code " + std::to_string(ENOENT)});
     uint32_t rahmen = 1;
     pas_statistics(nullptr, &rahmen);
     EXPECT_EQ(rahmen, 0u);
@@ -132,7 +135,8 @@ TEST_F(PageNamedFileTest, PageNamedFile_ReadsAndWritesLastPageBeyondFourGibibyte
     EXPECT_EQ(letzte, PAS_MAX_PAGES - 1);
     SammleZeilen();
     EXPECT_EQ(NeueSeite(datei, 8), -1);
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-E-pfcex - capacity of page file " + Pfad() + " exceeded "});
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>{"pas-E-pfcex - capacity of page file " + Pfad() + " exceeded "});
     ASSERT_EQ(pas_close(datei), 1);
 
     // Where a signed 32-bit offset would have wrapped round, the page really is.

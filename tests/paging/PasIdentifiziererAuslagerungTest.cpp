@@ -31,9 +31,12 @@ using namespace Verdil::PasSatzbau;
 
 namespace {
 
-constexpr unsigned int kSeiten = 12;   // page-table pages that push a page out of an 8-frame pool
+constexpr unsigned int kSeiten = 12; // page-table pages that push a page out of an 8-frame pool
 
-eKoordRefSys Krs(int n) { return static_cast<eKoordRefSys>(n); }
+eKoordRefSys Krs(int n)
+{
+    return static_cast<eKoordRefSys>(n);
+}
 
 class PasAuslagerung : public ::testing::Test {
 protected:
@@ -46,7 +49,10 @@ protected:
     }
 
     Fachobjekt* Neu(Objektart const* art) { return FachobjektPruefer::Erzeuge(art); }
-    AnyType& Wert(Fachobjekt* objekt, char const* name) { return FachobjektPruefer::GibSatz(objekt, name).m_Wert; }
+    AnyType& Wert(Fachobjekt* objekt, char const* name)
+    {
+        return FachobjektPruefer::GibSatz(objekt, name).m_Wert;
+    }
 
     // An object of the probe type with a value of every kind.
     Fachobjekt* BaueProbe(unsigned int teile)
@@ -91,7 +97,7 @@ protected:
         gross.insert(7);
         Wert(probe, "Gross").Setze(gross);
         Wert(probe, "Abgeleitet").Setze<int>(7);   // implicit: derived again, never written
-        FachobjektPruefer::GibSatz(probe, "Leer");  // a record without a value
+        FachobjektPruefer::GibSatz(probe, "Leer"); // a record without a value
         return probe;
     }
 
@@ -144,8 +150,9 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     EXPECT_EQ(P::GibEintrag(h).GibFlaggen() & PasEntry::kResident, PasEntry::kResident);
 
     // Empty and implicit values stay behind; the others keep their order.
-    std::vector<char const*> const namen = {"Zahl", "Kommazahl", "Kurz",  "Schalter", "Datum", "Ort",  "Name",
-                                            "Nachbar", "Teile",  "Folge", "Form",     "Daten", "Gross"};
+    std::vector<char const*> const namen = {"Zahl", "Kommazahl", "Kurz",    "Schalter", "Datum",
+                                            "Ort",  "Name",      "Nachbar", "Teile",    "Folge",
+                                            "Form", "Daten",     "Gross"};
     ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(zurueck), namen.size());
     WertType const* saetze = FachobjektPruefer::GibWerte(zurueck);
     for (std::size_t i = 0; i < namen.size(); ++i) {
@@ -232,7 +239,7 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
     ASSERT_NE(zurueck, nullptr);
     FachobjektPruefer::GibWerte(zurueck)[0].m_Wert.Setze<int>(2);
     FachobjektPruefer::SetzeFlagge(zurueck, Fachobjekt::kVeraendert, true);
-    EXPECT_EQ(static_cast<Fachobjekt*>(h), zurueck);   // marks the page changed
+    EXPECT_EQ(static_cast<Fachobjekt*>(h), zurueck); // marks the page changed
     Verdraenge();
     uint64_t const zweite = P::GibEintrag(h).GibPosition();
     EXPECT_GT(zweite, erste);
@@ -312,7 +319,7 @@ TEST_F(PasAuslagerung, DamagedRecordBuildsNoObjectAndLeavesTheEntryOut)
     struct Fall {
         char const* name;
         std::function<void()> beschaedige;
-        char const* meldung;   // null: the record is gone, the handle resolves to nothing
+        char const* meldung; // null: the record is gone, the handle resolves to nothing
     };
     std::vector<Fall> const faelle = {
         {"Markierung", [&] { ASSERT_EQ(::pwrite(fd, "X", 1, static_cast<off_t>(pa)), 1); },
@@ -414,13 +421,17 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
     };
     std::vector<Fall> const faelle = {
         {"bool: only '1' is true", Satz(3, typ_boolean, agg_liste, {"1", "0", "x", "1"}),
-         [](AnyType const& w) { EXPECT_EQ(Schalter(w), (std::vector<bool>{true, false, false, true})); },
+         [](AnyType const& w) {
+             EXPECT_EQ(Schalter(w), (std::vector<bool>{true, false, false, true}));
+         },
          false},
         {"single reference 0 is empty", Satz(7, typ_fachobjekt, agg_ohne, {Wort64(0)}),
          [](AnyType const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
         {"single reference keeps its flag byte",
          Satz(7, typ_fachobjekt, agg_ohne, {Wort64(P::Identifizierer(4, 9, 0x10))}),
-         [](AnyType const& w) { EXPECT_EQ(Kennungen(w), std::vector<uint64_t>{P::Identifizierer(4, 9, 0x10)}); },
+         [](AnyType const& w) {
+             EXPECT_EQ(Kennungen(w), std::vector<uint64_t>{P::Identifizierer(4, 9, 0x10)});
+         },
          false},
         {"eight references do not pin", Satz(8, typ_fachobjekt, agg_menge, Referenzen(8)),
          [](AnyType const& w) { EXPECT_EQ(w.GibAnzahl(), 8u); }, false},

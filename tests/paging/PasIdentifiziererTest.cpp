@@ -31,9 +31,18 @@ protected:
     PasKatalog katalog;
 };
 
-uint32_t Seite(PasIdentifizierer const& h) { return static_cast<uint32_t>(P::GibWert(h)); }
-uint16_t Slot(PasIdentifizierer const& h) { return static_cast<uint16_t>(P::GibWert(h) >> 32); }
-uint8_t Flaggen(PasIdentifizierer const& h) { return static_cast<uint8_t>(P::GibWert(h) >> 56); }
+uint32_t Seite(PasIdentifizierer const& h)
+{
+    return static_cast<uint32_t>(P::GibWert(h));
+}
+uint16_t Slot(PasIdentifizierer const& h)
+{
+    return static_cast<uint16_t>(P::GibWert(h) >> 32);
+}
+uint8_t Flaggen(PasIdentifizierer const& h)
+{
+    return static_cast<uint8_t>(P::GibWert(h) >> 56);
+}
 
 } // namespace
 
@@ -149,7 +158,7 @@ TEST_F(PasTabelle, ThreeHundredFortiethObjectOpensASecondPageLinkedInACircle)
     PasEntry const kopf1 = P::GibEintrag(1, 0);
     PasEntry const kopf2 = P::GibEintrag(2, 0);
     EXPECT_EQ(kopf1.GibFlaggen(), PasEntry::kKopf);
-    EXPECT_EQ(kopf1.GibNaechsten(), 0u);   // page 1 is full
+    EXPECT_EQ(kopf1.GibNaechsten(), 0u); // page 1 is full
     EXPECT_EQ(kopf2.GibNaechsten(), 2u);
     EXPECT_EQ(kopf1.GibNaechsteSeite(), 2u);
     EXPECT_EQ(kopf1.GibVorige(), 2u);
@@ -188,7 +197,7 @@ TEST_F(PasTabelle, RemovingAFreeSlotTwiceDoesNotHandItOutTwice)
     PasIdentifizierer a = Neu();
     PasIdentifizierer kopie(a);
     static_cast<Fachobjekt*>(a)->Vernichte();
-    P::Entferne(kopie, nullptr, false);   // the slot is free already
+    P::Entferne(kopie, nullptr, false); // the slot is free already
 
     PasIdentifizierer x = Neu();
     PasIdentifizierer y = Neu();
@@ -202,10 +211,10 @@ TEST_F(PasTabelle, NumbersThatNameNoTableSlotResolveToNothing)
 {
     PasIdentifizierer echt = Neu();
     uint64_t const faelle[] = {
-        P::Identifizierer(0, 1, 0x30),     // the engine's header page
-        P::Identifizierer(1, 0, 0x30),     // the page header entry
-        P::Identifizierer(1, 340, 0x30),   // beyond the last slot
-        P::Identifizierer(77, 1, 0x30),    // a page never made
+        P::Identifizierer(0, 1, 0x30),   // the engine's header page
+        P::Identifizierer(1, 0, 0x30),   // the page header entry
+        P::Identifizierer(1, 340, 0x30), // beyond the last slot
+        P::Identifizierer(77, 1, 0x30),  // a page never made
     };
     for (uint64_t wert : faelle) {
         PasIdentifizierer fremd = P::Mache(wert);
@@ -225,7 +234,8 @@ TEST_F(PasTabelle, HintWithAnotherIdentifierIsRefused)
         P::Referenziere(a, b, true);
         FAIL() << "no exception";
     } catch (AbbruchFehler const& e) {
-        EXPECT_EQ(e.GibMeldungstext().AlsString(), "Fehler in Speichermanagement: Fachobjekt hat falschen Identifizierer");
+        EXPECT_EQ(e.GibMeldungstext().AlsString(),
+                  "Fehler in Speichermanagement: Fachobjekt hat falschen Identifizierer");
         EXPECT_EQ(static_cast<uint32_t>(e.GibCode()), 0xA0490001u);
         EXPECT_EQ(e.GibSchwere(), mt_abbruch);
     }
@@ -284,7 +294,7 @@ TEST_F(PasTabelle, ObjectFromAnEndedStoreDoesNotFreeTheSlotOfANewOne)
     P::Neustart(0);
     Fachobjekt* neu = FachobjektPruefer::Erzeuge(katalog.leer);
     PasIdentifizierer h(neu);
-    ASSERT_EQ(P::GibWert(h), altWert);   // the same page and slot in the new store
+    ASSERT_EQ(P::GibWert(h), altWert); // the same page and slot in the new store
 
     alt->Vernichte();
     EXPECT_EQ(static_cast<Fachobjekt*>(h), neu);

@@ -28,7 +28,10 @@ using P = PasIdentifiziererPruefer;
 
 namespace {
 
-eKoordRefSys Krs(int n) { return static_cast<eKoordRefSys>(n); }
+eKoordRefSys Krs(int n)
+{
+    return static_cast<eKoordRefSys>(n);
+}
 
 class PasSatzformat : public ::testing::Test {
 protected:
@@ -94,19 +97,22 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
     Geometrie* punkt = Form(geo_punkt, "POINT (7 8 9)");
     Binaerdaten* bytes = Daten(std::string("\x00\xFF\x41\x0A\x00", 5));
     Binaerdaten* leer = Daten("");
-    std::string const name = "Stra\xDF" "e an der M\xFChle";   // the text's 8-bit form
+    std::string const name = "Stra\xDF"
+                             "e an der M\xFChle"; // the text's 8-bit form
 
     struct Fall {
-        char const* name;        // the probe type's property the value lies in
+        char const* name; // the probe type's property the value lies in
         eTyp typ;
         eAggreg aggregation;
         std::function<void(AnyType&)> setze;
         std::vector<std::string> elemente;
-        bool zurueck = true;     // false: the type has no element encoding, the value comes back empty
+        bool zurueck = true; // false: the type has no element encoding, the value comes back empty
     };
     std::vector<Fall> const faelle = {
         {"Zahl", typ_integer, agg_ohne, [](AnyType& w) { w.Setze<int>(-42); }, {Zahl<int32_t>(-42)}},
-        {"Zahl", typ_integer, agg_menge,
+        {"Zahl",
+         typ_integer,
+         agg_menge,
          [](AnyType& w) {
              Menge<int> m;
              m.insert(3);
@@ -114,8 +120,14 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
              w.Setze(m);
          },
          {Zahl<int32_t>(-1), Zahl<int32_t>(3)}},
-        {"Kommazahl", typ_double, agg_ohne, [](AnyType& w) { w.Setze<double>(2.5e-300); }, {Double(2.5e-300)}},
-        {"Kommazahl", typ_double, agg_liste,
+        {"Kommazahl",
+         typ_double,
+         agg_ohne,
+         [](AnyType& w) { w.Setze<double>(2.5e-300); },
+         {Double(2.5e-300)}},
+        {"Kommazahl",
+         typ_double,
+         agg_liste,
          [](AnyType& w) {
              Liste<double> l;
              l.push_back(-0.0);
@@ -124,7 +136,9 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
          },
          {Double(-0.0), Double(1e308)}},
         {"Kurz", typ_float, agg_ohne, [](AnyType& w) { w.Setze<float>(1.25f); }, {Float(1.25f)}},
-        {"Schalter", typ_boolean, agg_liste,
+        {"Schalter",
+         typ_boolean,
+         agg_liste,
          [](AnyType& w) {
              Liste<bool> l;
              l.push_back(true);
@@ -132,9 +146,14 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
              w.Setze(l);
          },
          {"1", "0"}},
-        {"Datum", typ_datum, agg_ohne, [&](AnyType& w) { w.Setze<Datum>(datum); },
+        {"Datum",
+         typ_datum,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Datum>(datum); },
          {Zahl<int32_t>(worte.m_nDatum) + Zahl<int32_t>(worte.m_nZeit)}},
-        {"Datum", typ_datum, agg_liste,
+        {"Datum",
+         typ_datum,
+         agg_liste,
          [&](AnyType& w) {
              Liste<Datum> l;
              l.push_back(frueher);
@@ -143,11 +162,19 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
          },
          {Zahl<int32_t>(fruehereWorte.m_nDatum) + Zahl<int32_t>(fruehereWorte.m_nZeit),
           Zahl<int32_t>(worte.m_nDatum) + Zahl<int32_t>(worte.m_nZeit)}},
-        {"Ort", typ_koordinate, agg_ohne,
+        {"Ort",
+         typ_koordinate,
+         agg_ohne,
          [](AnyType& w) { w.Setze<Koordinate>(Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160))); },
          {Double(3.5e5) + Double(5.8e6) + Float(12.5f) + Zahl<uint16_t>(25832) + Zahl<uint16_t>(160)}},
-        {"Name", typ_string, agg_ohne, [&](AnyType& w) { w.Setze<Text>(Text(name.c_str())); }, {MitLaenge(name)}},
-        {"Name", typ_string, agg_liste,
+        {"Name",
+         typ_string,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Text>(Text(name.c_str())); },
+         {MitLaenge(name)}},
+        {"Name",
+         typ_string,
+         agg_liste,
          [](AnyType& w) {
              Liste<Text> l;
              l.push_back(Text(""));
@@ -155,8 +182,14 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
              w.Setze(l);
          },
          {MitLaenge(""), MitLaenge("b")}},
-        {"Nachbar", typ_fachobjekt, agg_ohne, [&](AnyType& w) { w.Setze<Fachobjekt*>(ziel); }, {Wort64(Kennung(ziel))}},
-        {"Teile", typ_fachobjekt, agg_menge,
+        {"Nachbar",
+         typ_fachobjekt,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Fachobjekt*>(ziel); },
+         {Wort64(Kennung(ziel))}},
+        {"Teile",
+         typ_fachobjekt,
+         agg_menge,
          [&](AnyType& w) {
              Menge<Fachobjekt*> m;
              m.insert(drittes);
@@ -166,7 +199,9 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
          },
          // Set order is the order of the identifiers.
          {Wort64(Kennung(ziel)), Wort64(Kennung(zweites)), Wort64(Kennung(drittes))}},
-        {"Folge", typ_fachobjekt, agg_liste,
+        {"Folge",
+         typ_fachobjekt,
+         agg_liste,
          [&](AnyType& w) {
              Liste<Fachobjekt*> l;
              l.push_back(drittes);
@@ -175,10 +210,15 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
              w.Setze(l);
          },
          {Wort64(Kennung(drittes)), Wort64(Kennung(ziel)), Wort64(Kennung(drittes))}},
-        {"Form", typ_geometrie, agg_ohne, [&](AnyType& w) { w.Setze<Geometrie*>(linie); },
+        {"Form",
+         typ_geometrie,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Geometrie*>(linie); },
          {Zahl<uint16_t>(25832) + Zahl<uint16_t>(160) + Zahl<uint8_t>(geo_linie) +
           MitLaenge(linie->GibWKT().AlsString())}},
-        {"Form", typ_geometrie, agg_liste,
+        {"Form",
+         typ_geometrie,
+         agg_liste,
          [&](AnyType& w) {
              Liste<Geometrie*> l;
              l.push_back(punkt);
@@ -189,11 +229,20 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
               MitLaenge(punkt->GibWKT().AlsString()),
           Zahl<uint16_t>(25832) + Zahl<uint16_t>(160) + Zahl<uint8_t>(geo_linie) +
               MitLaenge(linie->GibWKT().AlsString())}},
-        {"Daten", typ_binaerdaten, agg_ohne, [&](AnyType& w) { w.Setze<Binaerdaten*>(bytes); },
+        {"Daten",
+         typ_binaerdaten,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Binaerdaten*>(bytes); },
          {MitLaenge(std::string("\x00\xFF\x41\x0A\x00", 5))}},
         // Empty: not a byte to write, and still a binary value when read back.
-        {"Daten", typ_binaerdaten, agg_ohne, [&](AnyType& w) { w.Setze<Binaerdaten*>(leer); }, {MitLaenge("")}},
-        {"Gross", typ_longinteger, agg_menge,
+        {"Daten",
+         typ_binaerdaten,
+         agg_ohne,
+         [&](AnyType& w) { w.Setze<Binaerdaten*>(leer); },
+         {MitLaenge("")}},
+        {"Gross",
+         typ_longinteger,
+         agg_menge,
          [](AnyType& w) {
              Menge<unsigned long long> m;
              m.insert(0xFFFFFFFFFFFFFFFFull);
@@ -203,7 +252,9 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
          {Zahl<uint64_t>(7), Zahl<uint64_t>(0xFFFFFFFFFFFFFFFFull)}},
         // A geometry kept under its subtype code has no element encoding: the
         // record keeps its header and count only.
-        {"Form", typ_linie, agg_ohne,
+        {"Form",
+         typ_linie,
+         agg_ohne,
          [&](AnyType& w) { w.FuegeHinzu<GeoLinie*>(dynamic_cast<GeoLinie*>(linie)); },
          {""},
          false},
@@ -213,13 +264,14 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.typ) + "/" + std::to_string(f.aggregation));
         Fachobjekt* objekt = Neu(katalog.art);
         WertType& satz = FachobjektPruefer::GibSatz(objekt, f.name);
-        satz.m_cZustand = '2';   // any state byte passes unchanged
+        satz.m_cZustand = '2'; // any state byte passes unchanged
         f.setze(satz.m_Wert);
         ASSERT_EQ(satz.m_Wert.GibTyp(), f.typ);
 
         std::string const bytes = P::SchreibeWert(satz);
-        EXPECT_EQ(bytes, Satz(satz.m_nIndex, static_cast<uint8_t>(f.typ), static_cast<uint8_t>(f.aggregation),
-                              f.elemente, '2'));
+        EXPECT_EQ(bytes,
+                  Satz(satz.m_nIndex, static_cast<uint8_t>(f.typ), static_cast<uint8_t>(f.aggregation),
+                       f.elemente, '2'));
 
         WertType const& zurueck = Gelesen(bytes);
         EXPECT_EQ(zurueck.m_nIndex, satz.m_nIndex);
@@ -245,8 +297,8 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     objekt->SetzeObjektId(Text("Probe-1"));
     // Each record is reached anew: making one may move the others.
     FachobjektPruefer::GibSatz(objekt, "Zahl").m_Wert.Setze<int>(-42);
-    FachobjektPruefer::GibSatz(objekt, "Leer");                              // empty: not kept
-    FachobjektPruefer::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7);   // implicit: not kept
+    FachobjektPruefer::GibSatz(objekt, "Leer");                            // empty: not kept
+    FachobjektPruefer::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7); // implicit: not kept
     FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text("x"));
     unsigned int zahl = 0;
     unsigned int name = 0;
@@ -254,11 +306,11 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     KatalogPruefer::Finde(katalog.art, Text("Name"), name);
     PasIdentifizierer h(objekt);
 
-    uint64_t const zustand =
-        (static_cast<uint64_t>(FachobjektPruefer::GibPins(objekt)) << 32) | FachobjektPruefer::GibFlaggen(objekt);
-    std::string const erwartet =
-        "@@@@" + Wort64(objekt->GibIdentifizierer()) + Wort64(katalog.art->GibIdentifizierer()) + Wort64(0) +
-        Zahl<uint32_t>(4711) + Wort64(zustand) + MitLaenge("Probe-1") + Zahl<uint32_t>(2) +
+    uint64_t const zustand = (static_cast<uint64_t>(FachobjektPruefer::GibPins(objekt)) << 32) |
+        FachobjektPruefer::GibFlaggen(objekt);
+    std::string const erwartet = "@@@@" + Wort64(objekt->GibIdentifizierer()) +
+        Wort64(katalog.art->GibIdentifizierer()) + Wort64(0) + Zahl<uint32_t>(4711) + Wort64(zustand) +
+        MitLaenge("Probe-1") + Zahl<uint32_t>(2) +
         Satz(static_cast<uint16_t>(zahl), typ_integer, agg_ohne, {Zahl<int32_t>(-42)}) +
         Satz(static_cast<uint16_t>(name), typ_string, agg_ohne, {MitLaenge("x")});
 
@@ -266,7 +318,8 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     ASSERT_EQ(P::Resident(h), nullptr);
     uint64_t const position = P::GibEintrag(h).GibPosition();
     std::string gelesen(erwartet.size() + 1, '\0');
-    ssize_t const n = ::pread(P::GibDeskriptor(), gelesen.data(), gelesen.size(), static_cast<off_t>(position));
+    ssize_t const n =
+        ::pread(P::GibDeskriptor(), gelesen.data(), gelesen.size(), static_cast<off_t>(position));
     ASSERT_GE(n, static_cast<ssize_t>(erwartet.size()));
     gelesen.resize(erwartet.size());
     EXPECT_EQ(gelesen, erwartet);

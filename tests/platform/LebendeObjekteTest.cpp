@@ -16,14 +16,18 @@ using Verdil::Plattform::LebendeObjekte;
 
 namespace {
 
-void const* Adresse(std::uintptr_t n) { return reinterpret_cast<void const*>(n); }
+void const* Adresse(std::uintptr_t n)
+{
+    return reinterpret_cast<void const*>(n);
+}
 
 // Addresses far from the heap, so they cannot meet live kernel objects.
 constexpr std::uintptr_t kBasis = std::uintptr_t{0x7A} << 40;
 
 } // namespace
 
-TEST(LebendeObjekte, EntersFindsAndRemoves) {
+TEST(LebendeObjekte, EntersFindsAndRemoves)
+{
     std::size_t const vorher = LebendeObjekte::GibAnzahl();
     void const* a = Adresse(kBasis + 16);
     EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
@@ -32,14 +36,15 @@ TEST(LebendeObjekte, EntersFindsAndRemoves) {
     EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher + 1);
     LebendeObjekte::Entferne(a);
     EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
-    LebendeObjekte::Entferne(a);   // absent: nothing happens
+    LebendeObjekte::Entferne(a); // absent: nothing happens
     EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
 
     LebendeObjekte::TrageEin(nullptr);
     EXPECT_FALSE(LebendeObjekte::Enthaelt(nullptr));
 }
 
-TEST(LebendeObjekte, PruefeRunsOnlyForLiveAddresses) {
+TEST(LebendeObjekte, PruefeRunsOnlyForLiveAddresses)
+{
     void const* a = Adresse(kBasis + 32);
     auto const ja = [](void const*) { return true; };
     EXPECT_FALSE(LebendeObjekte::PruefeLebend(a, ja));
@@ -49,7 +54,8 @@ TEST(LebendeObjekte, PruefeRunsOnlyForLiveAddresses) {
     LebendeObjekte::Entferne(a);
 }
 
-TEST(LebendeObjekte, StaysConsistentThroughGrowthAndShrinking) {
+TEST(LebendeObjekte, StaysConsistentThroughGrowthAndShrinking)
+{
     std::mt19937_64 zufall(7);
     std::set<std::uintptr_t> erwartet;
     std::vector<std::uintptr_t> alle;
@@ -80,7 +86,8 @@ TEST(LebendeObjekte, StaysConsistentThroughGrowthAndShrinking) {
         ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(a)));
 }
 
-TEST(LebendeObjekte, AnAddressEnteredTwiceNeedsTwoRemovals) {
+TEST(LebendeObjekte, AnAddressEnteredTwiceNeedsTwoRemovals)
+{
     void const* a = Adresse(kBasis + 48);
     LebendeObjekte::TrageEin(a);
     LebendeObjekte::TrageEin(a);
@@ -90,7 +97,8 @@ TEST(LebendeObjekte, AnAddressEnteredTwiceNeedsTwoRemovals) {
     EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
 }
 
-TEST(LebendeObjekte, SeveralThreadsEnterAndRemoveTheirOwnAddresses) {
+TEST(LebendeObjekte, SeveralThreadsEnterAndRemoveTheirOwnAddresses)
+{
     std::vector<std::thread> threads;
     std::vector<int> fehler(8, 0);
     for (int t = 0; t < 8; ++t)
@@ -114,7 +122,8 @@ TEST(LebendeObjekte, SeveralThreadsEnterAndRemoveTheirOwnAddresses) {
 
 // Addresses the bits cannot hold (not 8-aligned, above the 48-bit user space)
 // behave like any other, entries counted as often as they were made.
-TEST(LebendeObjekte, UnusualAddressesAreKeptLikeOthers) {
+TEST(LebendeObjekte, UnusualAddressesAreKeptLikeOthers)
+{
     struct Fall {
         char const* name;
         std::uintptr_t adresse;
@@ -149,7 +158,8 @@ TEST(LebendeObjekte, UnusualAddressesAreKeptLikeOthers) {
 
 // Adjacent 8-byte granules are separate entries: one address in the middle of a
 // live object's neighbour never counts as live.
-TEST(LebendeObjekte, NeighbouringGranulesAreIndependent) {
+TEST(LebendeObjekte, NeighbouringGranulesAreIndependent)
+{
     std::uintptr_t const basis = kBasis + (std::uintptr_t{1} << 20);
     for (std::uintptr_t i = 0; i < 256; i += 2)
         LebendeObjekte::TrageEin(Adresse(basis + i * 8));
@@ -164,7 +174,8 @@ TEST(LebendeObjekte, NeighbouringGranulesAreIndependent) {
 // A check reads the object only while it is live: a removal waits for a check
 // under way, so the check never sees the object's memory given back. Here the
 // "object" is a word that the remover marks as freed right after Entferne.
-TEST(LebendeObjekte, ACheckNeverSeesTheObjectFreed) {
+TEST(LebendeObjekte, ACheckNeverSeesTheObjectFreed)
+{
     constexpr uint64_t kLebt = 0x4C454254;
     constexpr uint64_t kFrei = 0xDEADDEAD;
     static std::atomic<uint64_t> s_Objekt{kFrei};

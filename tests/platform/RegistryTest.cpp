@@ -20,7 +20,9 @@ TEST(Registry, ValuesAreReadByKeyAndNameWithoutRegardToCase)
     EXPECT_EQ(Plattform::LiesRegistrierungswert("Software\\Tevo\\Verdil", "Config"), "");
 
     ordner.Schreibe("Tevo/Verdil/registry",
-                    "; Kommentar\n[software\\tevo\\verdil]\r\nCONFIG=/opt/verdil\r\n[Anderer\\Schluessel]\nConfig=falsch\n");
+                    "; "
+                    "Kommentar\n[software\\tevo\\verdil]\r\nCONFIG=/opt/"
+                    "verdil\r\n[Anderer\\Schluessel]\nConfig=falsch\n");
     EXPECT_EQ(Plattform::LiesRegistrierungswert("Software\\Tevo\\Verdil", "Config"), "/opt/verdil");
     EXPECT_EQ(Plattform::LiesRegistrierungswert("Software\\Tevo\\Verdil", "SchemaDB"), "");
 

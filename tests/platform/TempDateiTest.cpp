@@ -23,7 +23,8 @@ namespace {
 // Sets TMPDIR for one test and restores it afterwards.
 class TmpVerzeichnis {
 public:
-    explicit TmpVerzeichnis(char const* wert) {
+    explicit TmpVerzeichnis(char const* wert)
+    {
         char const* alt = std::getenv("TMPDIR");
         m_bHatte = alt != nullptr;
         if (m_bHatte)
@@ -33,7 +34,8 @@ public:
         else
             ::unsetenv("TMPDIR");
     }
-    ~TmpVerzeichnis() {
+    ~TmpVerzeichnis()
+    {
         if (m_bHatte)
             ::setenv("TMPDIR", m_strAlt.c_str(), 1);
         else
@@ -47,7 +49,8 @@ private:
 
 } // namespace
 
-TEST(TempDatei, DirectoryComesFromTmpdirOrIsTmp) {
+TEST(TempDatei, DirectoryComesFromTmpdirOrIsTmp)
+{
     {
         TmpVerzeichnis tmp(nullptr);
         EXPECT_EQ(GibTempVerzeichnis(), "/tmp");
@@ -62,8 +65,9 @@ TEST(TempDatei, DirectoryComesFromTmpdirOrIsTmp) {
     }
 }
 
-TEST(TempDatei, IsMadeWithThePrefixAndMode0600AndRemovedAtTheEnd) {
-    Verdil::Testhilfe::Ordner ordner;   // of this run alone: other runs may test at the same time
+TEST(TempDatei, IsMadeWithThePrefixAndMode0600AndRemovedAtTheEnd)
+{
+    Verdil::Testhilfe::Ordner ordner; // of this run alone: other runs may test at the same time
     std::filesystem::path const verzeichnis = ordner.Pfad();
     TmpVerzeichnis tmp(verzeichnis.c_str());
     std::string pfad;
@@ -85,7 +89,8 @@ TEST(TempDatei, IsMadeWithThePrefixAndMode0600AndRemovedAtTheEnd) {
     EXPECT_FALSE(std::filesystem::exists(pfad));
 }
 
-TEST(TempDatei, StreamsUseTheKeptDescriptor) {
+TEST(TempDatei, StreamsUseTheKeptDescriptor)
+{
     TempDatei datei("tmp");
     std::FILE* schreiben = datei.OeffneStrom("w+b");
     ASSERT_NE(schreiben, nullptr);
@@ -111,7 +116,8 @@ TEST(TempDatei, StreamsUseTheKeptDescriptor) {
     EXPECT_EQ(info.st_size, 0);
 }
 
-TEST(TempDatei, MovedFileIsRemovedOnce) {
+TEST(TempDatei, MovedFileIsRemovedOnce)
+{
     std::string pfad;
     {
         TempDatei erste("tmp");
@@ -124,7 +130,8 @@ TEST(TempDatei, MovedFileIsRemovedOnce) {
     EXPECT_FALSE(std::filesystem::exists(pfad));
 }
 
-TEST(TempDatei, MissingDirectoryThrows) {
+TEST(TempDatei, MissingDirectoryThrows)
+{
     TmpVerzeichnis tmp("/nicht/vorhandenes/verzeichnis");
     EXPECT_THROW(TempDatei("tmp"), std::system_error);
 }

@@ -129,14 +129,16 @@ TEST_F(ProfilAbfragen, LaengeUndMuster_RecordElseCatalogue)
 {
     EXPECT_EQ(profil->GibLaenge(E("Wertetest", "Text_laenge")), 8u);
     EXPECT_EQ(profil->GibLaengeMin(E("Wertetest", "Text_laenge")), 3u);
-    EXPECT_EQ(profil->GibLaenge(E("Wertetest", "Reell")), 2u);          // decimal places
-    EXPECT_EQ(profil->GibLaengeMin(E("Wertetest", "Einfach")), 1u);     // 0 places given
-    EXPECT_EQ(profil->GibLaenge(E("Wertetest", "Text_fix")), 4u);       // catalogue
+    EXPECT_EQ(profil->GibLaenge(E("Wertetest", "Reell")), 2u);      // decimal places
+    EXPECT_EQ(profil->GibLaengeMin(E("Wertetest", "Einfach")), 1u); // 0 places given
+    EXPECT_EQ(profil->GibLaenge(E("Wertetest", "Text_fix")), 4u);   // catalogue
     EXPECT_EQ(profil->GibMuster(E("Wertetest", "Text_muster")), Text("[A-Z]{2}[0-9]"));
     VerdilTest::ErwarteAusnahme<TypUngueltig>([&] { profil->GibLaenge(E("Wertetest", "Wahr")); }, 0xA0493000u,
-                                              mt_fehler, "Eigenschaft Wahr: Länge ist mit Datentyp nicht verträglich.");
+                                              mt_fehler,
+                                              "Eigenschaft Wahr: Länge ist mit Datentyp nicht verträglich.");
     VerdilTest::ErwarteAusnahme<TypUngueltig>([&] { profil->GibMuster(E("Wertetest", "Ganz")); }, 0xA0493000u,
-                                              mt_fehler, "Eigenschaft Ganz: Muster ist mit Datentyp nicht verträglich.");
+                                              mt_fehler,
+                                              "Eigenschaft Ganz: Muster ist mit Datentyp nicht verträglich.");
 }
 
 TEST_F(ProfilAbfragen, Listen_ReferenceSystemsInFileOrderAndCodeListsOnce)

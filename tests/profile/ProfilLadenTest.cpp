@@ -83,11 +83,13 @@ TEST_F(ProfilLaden, PathChange_MakesEarlierProfilesUnusableButKeepsTheirIdentity
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text(ordner.Pfad()));
     VerdilTest::Gefangen fehler = Fange<ProfilFehler>([&] { profil->IstGueltig(); });
     EXPECT_EQ(fehler.code, 0xA0499001u);
-    EXPECT_EQ(fehler.text, "Profilpfad wurde verändert, das Profil ist nicht mehr benutzbar. Bitte legen Sie das "
-                           "Profil neu an.");
+    EXPECT_EQ(fehler.text,
+              "Profilpfad wurde verändert, das Profil ist nicht mehr benutzbar. Bitte legen Sie das "
+              "Profil neu an.");
     EXPECT_EQ(fehler.objekt, profil);
-    EXPECT_EQ(Fange<ProfilFehler>([&] { profil->GibKardinalitaet(static_cast<Objektart const*>(nullptr)); }).code,
-              0xA0499001u);
+    EXPECT_EQ(
+        Fange<ProfilFehler>([&] { profil->GibKardinalitaet(static_cast<Objektart const*>(nullptr)); }).code,
+        0xA0499001u);
     EXPECT_EQ(profil->GibName(), Text("Testprofil 2.019"));
     EXPECT_FALSE(profil->IstStandardprofil());
 }
@@ -97,7 +99,7 @@ TEST_F(ProfilLaden, Vernichte_RefusedWhileADatasetUsesTheProfile)
     SchreibeGut();
     Profil* profil = Profil::Erzeuge(Text("Testprofil 2.019"), version);
     int platz = 0;
-    auto* bestand = reinterpret_cast<Datenbestand*>(&platz);   // only its address is kept
+    auto* bestand = reinterpret_cast<Datenbestand*>(&platz); // only its address is kept
     profil->TrageBenutzerEin(bestand);
     VerdilTest::Gefangen fehler = Fange<ProfilFehler>([&] { profil->Vernichte(); });
     EXPECT_EQ(fehler.code, 0xA0493004u);
@@ -112,8 +114,8 @@ TEST_F(ProfilLaden, ProfilePath_EmptyDirectoryIsAFaultOfThePath)
 {
     Ordner leer;
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text(leer.Pfad()));
-    VerdilTest::ErwarteAusnahme<ProfilFehler>([&] { Profil::Erzeuge(Text("P"), version); }, 0xA0499001u, mt_fehler,
-                                  "Fehler beim Lesen des Profilpfades.");
+    VerdilTest::ErwarteAusnahme<ProfilFehler>([&] { Profil::Erzeuge(Text("P"), version); }, 0xA0499001u,
+                                              mt_fehler, "Fehler beim Lesen des Profilpfades.");
 }
 
 TEST_F(ProfilLaden, ProfilePath_ListsExistingDirectoriesAndAddedFilesAfterThem)
@@ -157,7 +159,8 @@ TEST_F(ProfilLaden, FaultyBody_EachFaultGivesItsReportAndNoProfile)
          "Objektart nicht konfiguriert: \"Gibtsnicht\" in Schema Testschema"},
         {"<paket name=\"Testschema\"><objektarten><objektart name=\"Strasse\"/></objektarten></paket>",
          "Objektart gehört zu Schema: Netzschema, angegeben ist: Testschema"},
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\" min=\"-1\"/></objektarten></paket>",
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\" "
+         "min=\"-1\"/></objektarten></paket>",
          "Minimale Kardinalität darf nicht kleiner als Null angegeben werden, Objektart: Wertetest"},
         {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\" min=\"3\" max=\"2\"/>"
          "</objektarten></paket>",
@@ -171,10 +174,12 @@ TEST_F(ProfilLaden, FaultyBody_EachFaultGivesItsReportAndNoProfile)
         {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"r\" "
          "fachid=\"alles\"/></objektart></objektarten></paket>",
          "Element \"fachid\" falsch bei Eigenschaft: r"},
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Gibtsnicht\"/>"
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft "
+         "name=\"Gibtsnicht\"/>"
          "</objektart></objektarten></paket>",
          "Eigenschaft nicht konfiguriert: \"Gibtsnicht\" zu Objektart Wertetest"},
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Text_laenge\">"
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft "
+         "name=\"Text_laenge\">"
          "<bereichZahl/></eigenschaft></objektart></objektarten></paket>",
          "Dezimalstellen werden nicht unterstützt, nichtnumerische Eigenschaft: Text_laenge"},
         {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Reell\">"
@@ -190,13 +195,16 @@ TEST_F(ProfilLaden, FaultyBody_EachFaultGivesItsReportAndNoProfile)
          "<bereichText minlang=\"2\"/></eigenschaft></objektart></objektarten></paket>",
          "Längenschranken werden nur für textförmige Eigenschaften unterstützt, Eigenschaft: Ganz"},
         // Lengths are counts: negative ones and a maximum below the minimum are refused.
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Text_laenge\">"
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft "
+         "name=\"Text_laenge\">"
          "<bereichText minlang=\"-2\"/></eigenschaft></objektart></objektarten></paket>",
          "Längenschranke darf nicht kleiner als Null angegeben werden, Eigenschaft: Text_laenge"},
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Text_laenge\">"
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft "
+         "name=\"Text_laenge\">"
          "<bereichText minlang=\"5\" maxlang=\"4\"/></eigenschaft></objektart></objektarten></paket>",
          "Maximale Länge darf nicht kleiner sein als minimale Länge, Eigenschaft: Text_laenge"},
-        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft name=\"Text_muster\">"
+        {"<paket name=\"Testschema\"><objektarten><objektart name=\"Wertetest\"><eigenschaft "
+         "name=\"Text_muster\">"
          "<bereichText>[A-Z</bereichText></eigenschaft></objektart></objektarten></paket>",
          "Muster ungültig angegeben, Eigenschaft: Text_muster"},
         {"<tabelle name=\"Testtabelle_Ganz\"><werte><wert kennung=\"5+\"/></werte></tabelle>",
@@ -206,9 +214,11 @@ TEST_F(ProfilLaden, FaultyBody_EachFaultGivesItsReportAndNoProfile)
         {"<tabelle name=\"Strassenklasse\"><werte><wert kennung=\"A\"><text name=\"Kennung\">x</text></wert>"
          "</werte></tabelle>",
          "Eigenschaft im Element \"text\" nicht erlaubt, Name: \"Kennung\" in Profil P"},
-        {"<tabelle name=\"Wertetest\"/>", "Objektart im Element \"tabelle\" nicht erlaubt: \"Wertetest\" in Profil P"},
+        {"<tabelle name=\"Wertetest\"/>",
+         "Objektart im Element \"tabelle\" nicht erlaubt: \"Wertetest\" in Profil P"},
         {"<koordrefsys name=\"Mond\"/>", "Koordinatenreferenzsystem ungültig angegeben: Mond"},
-        {"<fbliste name=\"Fachbedeutungen Bayern 9.9\"/>", "Fachbedeutungsliste ungültig angegeben: Bayern 9.9"},
+        {"<fbliste name=\"Fachbedeutungen Bayern 9.9\"/>",
+         "Fachbedeutungsliste ungültig angegeben: Bayern 9.9"},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -229,7 +239,8 @@ TEST_F(ProfilLaden, FaultyFile_EarlierProfilesStayUsable)
     Profil* gut = Profil::Erzeuge(Text("Testprofil 2.019"), version);
     ObjektFreigabe frei(gut);
     Schreibe("kaputt.xml", "<profile><profil name=\"P\"");
-    Schreibe("fehler.xml", Profildokument(Profil2019("<paket name=\"Testschema\"/><paket name=\"Testschema\"/>")));
+    Schreibe("fehler.xml",
+             Profildokument(Profil2019("<paket name=\"Testschema\"/><paket name=\"Testschema\"/>")));
     Fange<FehlerLesen>([&] { Profil::Erzeuge(Text("P"), version); });
     EXPECT_TRUE(gut->IstGueltig());
     EXPECT_TRUE(gut->IstZugelassen<Objektart const*>(Objektart::Gib(Text("Wertetest"), version)));
@@ -263,8 +274,8 @@ TEST_F(ProfilLaden, Validation_OnlyLocalSchemasOfKnownNamespacesAreTrusted)
     std::string const ungueltig = Profil2019("<paket name=\"Testschema\" fremd=\"1\"/>");
     auto mitOrt = [](std::string const& ns, std::string const& ort, std::string const& inhalt) {
         return "<?xml version=\"1.0\"?><profile xmlns=\"" + ns +
-               "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns + " " + ort +
-               "\">" + inhalt + "</profile>";
+            "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns + " " +
+            ort + "\">" + inhalt + "</profile>";
     };
     std::string const ns13 = "http://schema.example.org/profile/1.3";
     std::string const ns12 = "http://schema.example.org/profile/1.2";
@@ -298,14 +309,16 @@ TEST_F(ProfilLaden, Validation_SchemaViolationIsReportedWithFileAndProfile)
     EXPECT_FALSE(profil->IstGueltig());
     profil->Vernichte();
     // Found by the scan of the whole path, which names no profile.
-    EXPECT_TRUE(meldungen->EnthaeltTeil("fehler: Es gab Fehler bei der Validierung des Profils  aus der Quelle: " +
-                                        ordner.Unter("p.xml") + ", Diagnose: "));
+    EXPECT_TRUE(meldungen->EnthaeltTeil(
+        "fehler: Es gab Fehler bei der Validierung des Profils  aus der Quelle: " + ordner.Unter("p.xml") +
+        ", Diagnose: "));
 }
 
 TEST_F(ProfilLaden, Validation_OffReadsTheFileWithoutReport)
 {
     Umgebung::SetzeEinstellung<bool>(es_XMLSchemavalidierung, false);
-    Schreibe("p.xml", "<?xml version=\"1.0\"?><profile>" + Profil2019("<paket name=\"Testschema\"/>") + "</profile>");
+    Schreibe("p.xml",
+             "<?xml version=\"1.0\"?><profile>" + Profil2019("<paket name=\"Testschema\"/>") + "</profile>");
     Profil* profil = Profil::Erzeuge(Text("P"), version);
     EXPECT_TRUE(profil->IstGueltig());
     profil->Vernichte();

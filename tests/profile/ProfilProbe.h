@@ -65,7 +65,7 @@ inline std::string Profildokument(std::string const& profile, std::string const&
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<profile xmlns=\"http://schema.example.org/profile/" +
-           version + "\">\n" + profile + "\n</profile>\n";
+        version + "\">\n" + profile + "\n</profile>\n";
 }
 
 // The domain objects' setters are not in the kernel yet: the tests give the key
@@ -81,9 +81,14 @@ inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
         else
             ziel.Setze(wert->Gib<int>());
         break;
-    case typ_string: ziel.Setze(wert->Gib<Text>()); break;
-    case typ_fachobjekt: ziel.Setze(wert->Gib<Fachobjekt*>()); break;
-    default: break;
+    case typ_string:
+        ziel.Setze(wert->Gib<Text>());
+        break;
+    case typ_fachobjekt:
+        ziel.Setze(wert->Gib<Fachobjekt*>());
+        break;
+    default:
+        break;
     }
 }
 
@@ -155,7 +160,10 @@ protected:
         ProfilTest::TearDown();
     }
     Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version); }
-    Eigenschaft const* E(char const* art, char const* name) const { return Eigenschaft::Gib(Text(name), Art(art)); }
+    Eigenschaft const* E(char const* art, char const* name) const
+    {
+        return Eigenschaft::Gib(Text(name), Art(art));
+    }
 
     Profil* profil = nullptr;
 };

@@ -61,13 +61,13 @@ TEST_F(ProfilPruefungen, Objektart_PackagesSelectionAndExclusion)
         char const* art;
         bool zugelassen;
     } const faelle[] = {
-        {"Fremddatenbestand", false},   // excluded
-        {"Baudienststelle", true},      // its package allows all
-        {"Strasse", true},              // selected
-        {"Netzknoten", false},          // package selects only some
+        {"Fremddatenbestand", false}, // excluded
+        {"Baudienststelle", true},    // its package allows all
+        {"Strasse", true},            // selected
+        {"Netzknoten", false},        // package selects only some
         {"Strassenklasse", true},
         {"Wertetest", true},
-        {"direct_position", false},     // package not named
+        {"direct_position", false}, // package not named
     };
     for (Fall const& f : faelle)
         EXPECT_EQ(profil->IstZugelassen<Objektart const*>(Art(f.art)), f.zugelassen) << f.art;
@@ -92,10 +92,12 @@ TEST_F(ProfilPruefungen, Werte_BoundsDecimalsAndPatterns)
     auto einfach = [&](float w) { return profil->IstZugelassen<float>(w, E("Wertetest", "Einfach")); };
     EXPECT_TRUE(einfach(2.0f));
     EXPECT_FALSE(einfach(2.5f));
-    EXPECT_FALSE(einfach(1.5f));   // no decimal places allowed
+    EXPECT_FALSE(einfach(1.5f)); // no decimal places allowed
     EXPECT_FALSE(profil->IstZugelassen<unsigned long long>(2, E("Wertetest", "Lang_offen")));
     EXPECT_TRUE(profil->IstZugelassen<unsigned long long>(3, E("Wertetest", "Lang_offen")));
-    auto text = [&](char const* w) { return profil->IstZugelassen<Text>(Text(w), E("Wertetest", "Text_muster")); };
+    auto text = [&](char const* w) {
+        return profil->IstZugelassen<Text>(Text(w), E("Wertetest", "Text_muster"));
+    };
     EXPECT_TRUE(text("AB1"));
     EXPECT_FALSE(text("AB12"));
     EXPECT_FALSE(text("ab1"));
@@ -113,8 +115,8 @@ TEST_F(ProfilPruefungen, Ziele_AndKeyEntriesOfRelations)
     EXPECT_FALSE(profil->IstZugelassen<Objektart const*>(Art("Abschnitt_oder_Ast"), relation));
     EXPECT_FALSE(profil->IstZugelassen<Objektart const*>(Art("Strasse"), relation));
     VerdilTest::ErwarteAusnahme<TypUngueltig>(
-        [&] { profil->IstZugelassen<Objektart const*>(Art("Abschnitt"), E("Wertetest", "Ganz")); }, 0xA0493000u,
-        mt_fehler, "Profil, Methode IstZugelassen: Eigenschaft ist keine Relation.");
+        [&] { profil->IstZugelassen<Objektart const*>(Art("Abschnitt"), E("Wertetest", "Ganz")); },
+        0xA0493000u, mt_fehler, "Profil, Methode IstZugelassen: Eigenschaft ist keine Relation.");
 
     Eigenschaft const* klasse = E("Strasse", "Strassenklasse");
     EXPECT_TRUE(profil->IstZugelassen<Fachobjekt const*>(Eintrag("Strassenklasse", Text("A")), klasse));
@@ -146,19 +148,21 @@ TEST_F(ProfilPruefungen, Fachobjekt_EachKindOfViolationIsReportedOnce)
     Fachobjekt* objekt = Neu("Wertetest");
     AnyType* kard = AnyType::Erzeuge(true);
     kard->FuegeHinzu<int>(4);
-    Setze(objekt, "Kard", kard);                                        // 1 value, profile wants 3..5
-    Setze(objekt, "Text_laenge", AnyType::Erzeuge<Text>(Text("abc123456")));   // longer than 8
-    Setze(objekt, "Text_muster", AnyType::Erzeuge<Text>(Text("AB99")));   // pattern of the profile
-    Setze(objekt, "Ganz100", AnyType::Erzeuge<int>(5));                    // lower bound 5 exclusive
+    Setze(objekt, "Kard", kard);                                             // 1 value, profile wants 3..5
+    Setze(objekt, "Text_laenge", AnyType::Erzeuge<Text>(Text("abc123456"))); // longer than 8
+    Setze(objekt, "Text_muster", AnyType::Erzeuge<Text>(Text("AB99")));      // pattern of the profile
+    Setze(objekt, "Ganz100", AnyType::Erzeuge<int>(5));                      // lower bound 5 exclusive
     Setze(objekt, "Pflicht", AnyType::Erzeuge<Text>(Text("da")));
     Setze(objekt, "Tabelle", AnyType::Erzeuge<Fachobjekt*>(Eintrag("Testtabelle_Ganz", 7)));
 
     EXPECT_FALSE(profil->IstZugelassen<Fachobjekt*>(objekt));
-    EXPECT_EQ(Anzahl("Eigenschaft Kard - Kardinalitaet (3...5) nicht eingehalten. Die vorhandene Anzahl ist 1"), 1);
+    EXPECT_EQ(
+        Anzahl("Eigenschaft Kard - Kardinalitaet (3...5) nicht eingehalten. Die vorhandene Anzahl ist 1"), 1);
     EXPECT_EQ(Anzahl("Attribut [Text_laenge] - Maximale Stringlaenge im Profil 8 wird überschritten durch "
                      "vorhandene Länge 9"),
               1);
-    EXPECT_EQ(Anzahl("Attribut [Text_muster] - Wert AB99 entspricht nicht dem Muster im Profil [A-Z]{2}[0-9]"), 1);
+    EXPECT_EQ(
+        Anzahl("Attribut [Text_muster] - Wert AB99 entspricht nicht dem Muster im Profil [A-Z]{2}[0-9]"), 1);
     EXPECT_EQ(Anzahl("Attribut [Ganz100] - Der zulässige Wertebereich im Profil (5 50] wird verletzt durch "
                      "vorhandenen Wert 5"),
               1);
@@ -170,7 +174,8 @@ TEST_F(ProfilPruefungen, Fachobjekt_RefusedTypeIsReportedAndItsPropertiesNotChec
 {
     Fachobjekt* objekt = Neu("Fremddatenbestand");
     EXPECT_FALSE(profil->IstZugelassen<Fachobjekt*>(objekt));
-    EXPECT_EQ(Anzahl("Profil [Testprofil 2.019] - die Objektart ist im verwendeten Profil nicht erlaubt."), 1);
+    EXPECT_EQ(Anzahl("Profil [Testprofil 2.019] - die Objektart ist im verwendeten Profil nicht erlaubt."),
+              1);
     EXPECT_EQ(Anzahl("Kardinalitaet"), 0);
     EXPECT_FALSE(profil->IstZugelassen<Fachobjekt const*>(nullptr));
 }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
 using VerdilTest::Halter;
@@ -42,7 +41,8 @@ protected:
     {
         XercesXML::Parser parser(true, false);
         return parser
-            .parseString("<gml:Curve xmlns:gml=\"http://www.opengis.net/gml\">" + xml + "</gml:Curve>", "test.xml")
+            .parseString("<gml:Curve xmlns:gml=\"http://www.opengis.net/gml\">" + xml + "</gml:Curve>",
+                         "test.xml")
             .getFirstElementChild()
             .getFirstElementChild();
     }
@@ -101,15 +101,16 @@ TEST_F(GmlKoordinatenTest, PosElementsGiveOnePosition)
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.inhalt);
         Text srs;
-        Halter<VerdilObjekt> o(P::Pos(*m_Adapter, Element(std::string("<gml:pos>") + f.inhalt + "</gml:pos>"), srs));
+        Halter<VerdilObjekt> o(
+            P::Pos(*m_Adapter, Element(std::string("<gml:pos>") + f.inhalt + "</gml:pos>"), srs));
         auto* k = dynamic_cast<Koordinate*>(o.get());
         ASSERT_NE(k, nullptr);
         EXPECT_EQ((std::vector<double>{k->X(), k->Y(), static_cast<double>(k->Z())}), f.erwartet);
     }
     Text srs("alt");
     Halter<VerdilObjekt> o(
-        P::Pos(*m_Adapter, Element("<gml:pos srsName=\"urn:adv:crs:ETRS89_UTM32\" decimal=\",\">1,5 2</gml:pos>"),
-               srs));
+        P::Pos(*m_Adapter,
+               Element("<gml:pos srsName=\"urn:adv:crs:ETRS89_UTM32\" decimal=\",\">1,5 2</gml:pos>"), srs));
     EXPECT_EQ(srs.AlsString(), "urn:adv:crs:ETRS89_UTM32");
     EXPECT_EQ(dynamic_cast<Koordinate*>(o.get())->X(), 1.5);
 }
@@ -117,20 +118,34 @@ TEST_F(GmlKoordinatenTest, PosElementsGiveOnePosition)
 TEST_F(GmlKoordinatenTest, ListsGiveOnePositionPerTuple)
 {
     Lesefall const faelle[] = {
-        {"posList of six numbers", "<gml:posList srsDimension=\"2\">1 2 3 4 5 6</gml:posList>", true,
+        {"posList of six numbers",
+         "<gml:posList srsDimension=\"2\">1 2 3 4 5 6</gml:posList>",
+         true,
          {{1, 2, ohne}, {3, 4, ohne}, {5, 6, ohne}}},
-        {"posList in three dimensions", "<gml:posList srsDimension=\"3\">1 2 3 4 5 6</gml:posList>", true,
+        {"posList in three dimensions",
+         "<gml:posList srsDimension=\"3\">1 2 3 4 5 6</gml:posList>",
+         true,
          {{1, 2, 3}, {4, 5, 6}}},
-        {"a line break alone separates", "<gml:posList srsDimension=\"2\">1 2\n3 4</gml:posList>", true,
+        {"a line break alone separates",
+         "<gml:posList srsDimension=\"2\">1 2\n3 4</gml:posList>",
+         true,
          {{1, 2, ohne}, {3, 4, ohne}}},
-        {"tabs and repeated blanks", "<gml:posList srsDimension=\"2\">\n\t1  2\t\t3   4\n</gml:posList>", true,
+        {"tabs and repeated blanks",
+         "<gml:posList srsDimension=\"2\">\n\t1  2\t\t3   4\n</gml:posList>",
+         true,
          {{1, 2, ohne}, {3, 4, ohne}}},
         {"coordinates", "<gml:coordinates>1,2 3,4</gml:coordinates>", false, {{1, 2, ohne}, {3, 4, ohne}}},
-        {"coordinates over lines", "<gml:coordinates>1,2\n3,4\n</gml:coordinates>", false,
+        {"coordinates over lines",
+         "<gml:coordinates>1,2\n3,4\n</gml:coordinates>",
+         false,
          {{1, 2, ohne}, {3, 4, ohne}}},
-        {"decimal comma and semicolon", "<gml:coordinates decimal=\",\" cs=\";\">1,5;2,5</gml:coordinates>", false,
+        {"decimal comma and semicolon",
+         "<gml:coordinates decimal=\",\" cs=\";\">1,5;2,5</gml:coordinates>",
+         false,
          {{1.5, 2.5, ohne}}},
-        {"own tuple separator", "<gml:coordinates ts=\"|\">1,2,3|4,5,6</gml:coordinates>", false,
+        {"own tuple separator",
+         "<gml:coordinates ts=\"|\">1,2,3|4,5,6</gml:coordinates>",
+         false,
          {{1, 2, 3}, {4, 5, 6}}},
         {"empty list", "<gml:posList srsDimension=\"2\"> </gml:posList>", true, {}},
     };
@@ -145,7 +160,8 @@ TEST_F(GmlKoordinatenTest, FaultyContentIsRefusedWithItsMessage)
     Fehlerfall const faelle[] = {
         {"one number", "<gml:posList srsDimension=\"2\">1 2 3</gml:posList>", true,
          "PointType element falsche Anzahl von eingebetteten Koordinaten."},
-        {"no dimension", "<gml:posList>1 2</gml:posList>", true, "posList element enthält keine Angabe der Dimension"},
+        {"no dimension", "<gml:posList>1 2</gml:posList>", true,
+         "posList element enthält keine Angabe der Dimension"},
         {"dimension 4", "<gml:posList srsDimension=\"4\">1 2 3 4</gml:posList>", true,
          "posList element enthält ungültige Dimension: \"4\""},
         {"dimension beyond int", "<gml:posList srsDimension=\"99999999999999999999\">1 2</gml:posList>", true,
@@ -154,7 +170,8 @@ TEST_F(GmlKoordinatenTest, FaultyContentIsRefusedWithItsMessage)
          "posList element enthält ungültige Anzahl: \"-1\""},
         {"a word", "<gml:posList srsDimension=\"2\">1 2 3 x</gml:posList>", true,
          "Ungültige Zahl in Koordinaten: \"x\""},
-        {"no number", "<gml:coordinates>1,2 NaN,4</gml:coordinates>", false, "Ungültige Zahl in Koordinaten: \"NaN\""},
+        {"no number", "<gml:coordinates>1,2 NaN,4</gml:coordinates>", false,
+         "Ungültige Zahl in Koordinaten: \"NaN\""},
         {"overflow", "<gml:coordinates>1e999,2</gml:coordinates>", false,
          "Ungültige Zahl in Koordinaten: \"1e999\""},
         {"height beyond float", "<gml:coordinates>1,2,1e300</gml:coordinates>", false,
@@ -182,7 +199,7 @@ TEST_F(GmlKoordinatenTest, AnAnnouncedCountThatDiffersIsAWarning)
     struct Fall {
         char const* xml;
         std::size_t positionen;
-        char const* warnung;   // null: none
+        char const* warnung; // null: none
     } const faelle[] = {
         {"<gml:posList srsDimension=\"2\" count=\"2\">1 2 3 4 5 6</gml:posList>", 3,
          "posList element nennt Anzahl von 2 Punkten, enthält jedoch 3 Punkte"},
@@ -210,8 +227,8 @@ TEST_F(GmlKoordinatenTest, PositionsCarryTheSystemsOfTheSrsName)
 {
     struct Fall {
         char const* was;
-        char const* element;   // srsName attribute of the list
-        std::string srsName;   // of the geometry around it
+        char const* element; // srsName attribute of the list
+        std::string srsName; // of the geometry around it
         eKoordRefSys horizontal, hoehe;
     } const faelle[] = {
         {"both systems", "", "urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH", krs_ETRS89_UTM32, krs_DHHN92_NH},
@@ -223,9 +240,10 @@ TEST_F(GmlKoordinatenTest, PositionsCarryTheSystemsOfTheSrsName)
         SCOPED_TRACE(f.was);
         Text srs(f.srsName.c_str());
         std::vector<VerdilObjekt*> aus;
-        P::Liste(*m_Adapter, aus,
-                 Element(std::string("<gml:posList srsDimension=\"2\"") + f.element + ">1 2 3 4</gml:posList>"), srs,
-                 true);
+        P::Liste(
+            *m_Adapter, aus,
+            Element(std::string("<gml:posList srsDimension=\"2\"") + f.element + ">1 2 3 4</gml:posList>"),
+            srs, true);
         ASSERT_EQ(aus.size(), 2u);
         for (VerdilObjekt* o : aus) {
             m_Positionen.push_back(o);
@@ -239,12 +257,14 @@ TEST_F(GmlKoordinatenTest, PositionsCarryTheSystemsOfTheSrsName)
 
 TEST_F(GmlKoordinatenTest, ListContentAsOnePosition)
 {
-    Halter<VerdilObjekt> o(P::Coo(*m_Adapter, Element("<gml:posList srsDimension=\"3\">1 2 3</gml:posList>"), true));
+    Halter<VerdilObjekt> o(
+        P::Coo(*m_Adapter, Element("<gml:posList srsDimension=\"3\">1 2 3</gml:posList>"), true));
     EXPECT_EQ(dynamic_cast<Koordinate*>(o.get())->Z(), 3.0f);
     EXPECT_THROW(Halter<VerdilObjekt>(
                      P::Coo(*m_Adapter, Element("<gml:posList srsDimension=\"3\">1 2</gml:posList>"), true)),
                  InitializationError);
-    Halter<VerdilObjekt> c(P::Coo(*m_Adapter, Element("<gml:coordinates cs=\";\">7;8</gml:coordinates>"), false));
+    Halter<VerdilObjekt> c(
+        P::Coo(*m_Adapter, Element("<gml:coordinates cs=\";\">7;8</gml:coordinates>"), false));
     EXPECT_EQ(dynamic_cast<Koordinate*>(c.get())->Y(), 8.0);
 }
 

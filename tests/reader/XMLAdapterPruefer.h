@@ -13,7 +13,10 @@ struct XMLAdapterPruefer {
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
     static XMLAdapter::Symboltabelle const& Symbole(XMLAdapter const& a) { return a.m_SymbolischeTabelle; }
-    static bool HatNamespace(XMLAdapter const& a, XmlNamespace ns) { return a.m_NamespaceNamen.count(ns) != 0; }
+    static bool HatNamespace(XMLAdapter const& a, XmlNamespace ns)
+    {
+        return a.m_NamespaceNamen.count(ns) != 0;
+    }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
     static VerdilObjekt* Pos(XMLAdapter& a, XercesXML::DOMNode const& e, Text& srs)

@@ -16,21 +16,26 @@
 
 #include <string>
 
-
 using namespace Verdil;
 using VerdilTest::Halter;
 using P = XMLAdapterPruefer;
 
 namespace {
 
-Halter<XMLAdapter> NeuerAdapter() { return Halter<XMLAdapter>(P::Erzeuge()); }
+Halter<XMLAdapter> NeuerAdapter()
+{
+    return Halter<XMLAdapter>(P::Erzeuge());
+}
 
 Halter<Version> V(int haupt, int unter, Fachmodell const* modell = nullptr)
 {
     return Halter<Version>(Version::Erzeuge(haupt, unter, 0, modell));
 }
 
-std::string Ns(XMLAdapter const& a, XmlNamespace ns) { return a.NameZuNamespace(ns).AlsString(); }
+std::string Ns(XMLAdapter const& a, XmlNamespace ns)
+{
+    return a.NameZuNamespace(ns).AlsString();
+}
 
 } // namespace
 
@@ -65,7 +70,7 @@ TEST(XMLAdapterTest, NamespacesFollowTheModellingOfTheVersion)
     struct Fall {
         int haupt, unter;
         char const* basis;
-        char const* basisnamespace;   // null: not registered
+        char const* basisnamespace; // null: not registered
         char const* gml;
     } const faelle[] = {
         {1, 15, "http://schema.example.org/1015/viakat", nullptr, "http://www.opengis.net/gml"},
@@ -151,7 +156,7 @@ TEST(XMLAdapterTest, SymbolicTableMapsTypesToTheSymbolOfTheVersion)
     struct Fall {
         int haupt, unter;
         char const* art;
-        char const* symbol;   // null: not in the table
+        char const* symbol; // null: not in the table
     } const faelle[] = {
         {1, 14, "Amt", "Strassenbaudienststelle_Symbol"},
         {1, 15, "Amt", "Baudienststelle_Symbol"},
@@ -261,7 +266,7 @@ TEST(XMLAdapterTest, GmlPrefixGivesBothIdentifierForms)
 {
     struct Fall {
         char const* praefix;
-        char const* id, *id32, *name32;
+        char const *id, *id32, *name32;
     } const faelle[] = {
         {"gml", "gml:id", "gml32:id", "gml32:name"},
         {"gml32", "gml:id", "gml32:id", "gml32:name"},
@@ -286,7 +291,7 @@ TEST(XMLAdapterTest, SplitKeepsTheLastPrefix)
 {
     struct Fall {
         char const* name;
-        char const* praefix, *lokal;
+        char const *praefix, *lokal;
     } const faelle[] = {
         {"gml:Point", "gml", "Point"},
         {" gml : Point ", "gml", "Point"},

@@ -12,7 +12,7 @@ TEST(XercesXMLErrorHandlerTest, EachLevelIsReportedUnderItsKey)
 {
     struct Fall {
         void (XercesXMLErrorHandler::*aufruf)(std::string const&);
-        int nummer;   // of the catalogue key: XMLValidateWarn, -Error, -Abort
+        int nummer; // of the catalogue key: XMLValidateWarn, -Error, -Abort
     } const faelle[] = {
         {&XercesXMLErrorHandler::warning, 410023},
         {&XercesXMLErrorHandler::error, 410022},

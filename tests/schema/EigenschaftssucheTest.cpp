@@ -21,7 +21,10 @@ namespace {
 constexpr int kGeerbte = 96;
 constexpr int kFaeden = 8;
 
-Text Name(int i) { return Text(("Geerbt" + std::to_string(i)).c_str()); }
+Text Name(int i)
+{
+    return Text(("Geerbt" + std::to_string(i)).c_str());
+}
 
 TEST(EigenschaftssucheTest, ThreadsCopyingInheritedPropertiesNeverDisturbOtherReaders)
 {

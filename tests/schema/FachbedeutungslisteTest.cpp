@@ -61,7 +61,8 @@ TEST(FachbedeutungslisteEingebaut, CatchAllCodeFitsEveryStateButTheMotorway)
 {
     Liste_ liste = Lade(1, 6, "");
     for (int land = bl_alle; land <= bl_ohne; ++land)
-        EXPECT_EQ(Txt(liste->GibText(Text("99999.9999"), geo_punkt, static_cast<eBundesland>(land))), "Sonstiges")
+        EXPECT_EQ(Txt(liste->GibText(Text("99999.9999"), geo_punkt, static_cast<eBundesland>(land))),
+                  "Sonstiges")
             << land;
     EXPECT_EQ(Txt(liste->GibText(Text("99999.9999"), geo_punkt, bl_autobahn)), "_undef");
     EXPECT_EQ(Txt(liste->GibText(Text("99999.9999"), geo_punkt, static_cast<eBundesland>(19))), "_undef");
@@ -69,27 +70,30 @@ TEST(FachbedeutungslisteEingebaut, CatchAllCodeFitsEveryStateButTheMotorway)
 
 TEST(FachbedeutungslisteEingebaut, GeometryKindSelectsTheRowsOfItsSymbolKind)
 {
-    PruefeNachschlaege(*Lade(1, 6, ""), {
-        {"#000.8000", geo_punkt, bl_baden_wuerttemberg, "Geländepunkt"},
-        {"#000.8000", geo_linie, bl_alle, "_undef"},
-        {"99999.9999", geo_linie, bl_alle, "Sonstiges"},
-        {"99999.9999", geo_flaeche, bl_alle, "Sonstiges"},
-        {"99999.9999", static_cast<eGeoTyp>(6), bl_alle, "Sonstiges"},   // text
-        {"99999.9999", geo_volumen, bl_alle, "_undef"},
-        // No geometry and rectangles ask for rows without a symbol kind.
-        {"99999.9999", geo_ohne, bl_alle, "_undef"},
-        {"99999.9999", geo_rechteck, bl_alle, "_undef"},
-        {"kreuzende_Bauwerke_o_baul_Anl.99", geo_ohne, bl_alle, "Sonstiges"},
-        {"kreuzende_Bauwerke_o_baul_Anl.99", geo_rechteck, bl_hessen, "Sonstiges"},
-        {"kreuzende_Bauwerke_o_baul_Anl.99", geo_punkt, bl_alle, "_undef"},
-        {"unbekannt", geo_punkt, bl_alle, "_undef"},
-        {"", geo_punkt, bl_alle, "_undef"},
-    });
-    PruefeNachschlaege(*Lade(1, 3, ""), {
-        {"#115.1001", geo_punkt, bl_schleswig_holstein, "Fließrichtungspfeil für Versorgungsleitungen"},
-        {"99999.9999", geo_ohne, bl_alle, "Sonstiges"},
-        {"#000.8000", geo_punkt, bl_alle, "_undef"},
-    });
+    PruefeNachschlaege(*Lade(1, 6, ""),
+                       {
+                           {"#000.8000", geo_punkt, bl_baden_wuerttemberg, "Geländepunkt"},
+                           {"#000.8000", geo_linie, bl_alle, "_undef"},
+                           {"99999.9999", geo_linie, bl_alle, "Sonstiges"},
+                           {"99999.9999", geo_flaeche, bl_alle, "Sonstiges"},
+                           {"99999.9999", static_cast<eGeoTyp>(6), bl_alle, "Sonstiges"}, // text
+                           {"99999.9999", geo_volumen, bl_alle, "_undef"},
+                           // No geometry and rectangles ask for rows without a symbol kind.
+                           {"99999.9999", geo_ohne, bl_alle, "_undef"},
+                           {"99999.9999", geo_rechteck, bl_alle, "_undef"},
+                           {"kreuzende_Bauwerke_o_baul_Anl.99", geo_ohne, bl_alle, "Sonstiges"},
+                           {"kreuzende_Bauwerke_o_baul_Anl.99", geo_rechteck, bl_hessen, "Sonstiges"},
+                           {"kreuzende_Bauwerke_o_baul_Anl.99", geo_punkt, bl_alle, "_undef"},
+                           {"unbekannt", geo_punkt, bl_alle, "_undef"},
+                           {"", geo_punkt, bl_alle, "_undef"},
+                       });
+    PruefeNachschlaege(
+        *Lade(1, 3, ""),
+        {
+            {"#115.1001", geo_punkt, bl_schleswig_holstein, "Fließrichtungspfeil für Versorgungsleitungen"},
+            {"99999.9999", geo_ohne, bl_alle, "Sonstiges"},
+            {"#000.8000", geo_punkt, bl_alle, "_undef"},
+        });
 }
 
 TEST(FachbedeutungslisteEingebaut, EachVersionSearchesItsOwnList)
@@ -129,28 +133,31 @@ protected:
 
 TEST_F(FachbedeutungslisteDatei, ShippedListsAnswerByStateAndKind)
 {
-    PruefeNachschlaege(*Lade(2, 1, "Bayern"), {
-        {"1234.5678", geo_punkt, bl_bayern, "Mast"},
-        {"1234.5678", geo_linie, bl_bayern, "_undef"},
-        // A file holds one state's list: every state value fits its rows.
-        {"1234.5678", geo_punkt, bl_alle, "Mast"},
-        {"1234.5678", geo_punkt, bl_autobahn, "Mast"},
-        {"1234.5678", geo_punkt, static_cast<eBundesland>(19), "_undef"},
-        {"#000.8000", geo_punkt, bl_bayern, "Geländepunkt"},
-        {"99999.9999", geo_volumen, bl_bayern, "Sonstiges"},
-        {"99999.9999", static_cast<eGeoTyp>(6), bl_bayern, "Sonstiges"},
-        {"99999.9999", geo_ohne, bl_bayern, "_undef"},
-        // Built-in codes are not in a file-based list.
-        {"#115.1001", geo_punkt, bl_bayern, "_undef"},
-    });
-    PruefeNachschlaege(*Lade(3, 0, "Hessen"), {
-        {"3000.0001", geo_linie, bl_hessen, "Bordstein"},
-        {"3000.0002", geo_linie, bl_hessen, "Rinne"},
-        {"1234.5678", geo_punkt, bl_hessen, "_undef"},
-    });
-    PruefeNachschlaege(*Lade(2, 1, "Autobahn"), {
-        {"2100.0002", geo_linie, bl_autobahn, "Leitplanke"},
-    });
+    PruefeNachschlaege(*Lade(2, 1, "Bayern"),
+                       {
+                           {"1234.5678", geo_punkt, bl_bayern, "Mast"},
+                           {"1234.5678", geo_linie, bl_bayern, "_undef"},
+                           // A file holds one state's list: every state value fits its rows.
+                           {"1234.5678", geo_punkt, bl_alle, "Mast"},
+                           {"1234.5678", geo_punkt, bl_autobahn, "Mast"},
+                           {"1234.5678", geo_punkt, static_cast<eBundesland>(19), "_undef"},
+                           {"#000.8000", geo_punkt, bl_bayern, "Geländepunkt"},
+                           {"99999.9999", geo_volumen, bl_bayern, "Sonstiges"},
+                           {"99999.9999", static_cast<eGeoTyp>(6), bl_bayern, "Sonstiges"},
+                           {"99999.9999", geo_ohne, bl_bayern, "_undef"},
+                           // Built-in codes are not in a file-based list.
+                           {"#115.1001", geo_punkt, bl_bayern, "_undef"},
+                       });
+    PruefeNachschlaege(*Lade(3, 0, "Hessen"),
+                       {
+                           {"3000.0001", geo_linie, bl_hessen, "Bordstein"},
+                           {"3000.0002", geo_linie, bl_hessen, "Rinne"},
+                           {"1234.5678", geo_punkt, bl_hessen, "_undef"},
+                       });
+    PruefeNachschlaege(*Lade(2, 1, "Autobahn"),
+                       {
+                           {"2100.0002", geo_linie, bl_autobahn, "Leitplanke"},
+                       });
 }
 
 TEST_F(FachbedeutungslisteDatei, VersionsReadFromTextLoadTheirFile)
@@ -177,13 +184,15 @@ TEST(FachbedeutungslisteLaden, RefusesWhatCannotBeLoaded)
     Testhilfe::FbVerzeichnis verzeichnis(leer.Pfad());
     Ladefehler const faelle[] = {
         {2, 1, "Bayern",
-         "Fachbedeutungsliste Fachbedeutungen Bayern 2.1 konnte nicht initialisiert werden, Datei fb-Bayern-21.csv "
+         "Fachbedeutungsliste Fachbedeutungen Bayern 2.1 konnte nicht initialisiert werden, Datei "
+         "fb-Bayern-21.csv "
          "wurde nicht gefunden"},
         {2, 1, "autobahn",
          "Fachbedeutungsliste Fachbedeutungen autobahn 2.1 konnte nicht initialisiert werden, Bundesland ist "
          "ungültig"},
         {1, 6, "Bavaria",
-         "Fachbedeutungsliste Fachbedeutungen 1.6 konnte nicht initialisiert werden, Bundesland ist ungültig"},
+         "Fachbedeutungsliste Fachbedeutungen 1.6 konnte nicht initialisiert werden, Bundesland ist "
+         "ungültig"},
     };
     for (Ladefehler const& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -205,7 +214,8 @@ TEST(FachbedeutungslisteLaden, RefusesAMissingVersionAndAnEmptyPath)
         Liste_ liste(Fachbedeutungsliste::Erzeuge(nullptr));
         ADD_FAILURE() << "no exception";
     } catch (FehlerInitialisierung const& e) {
-        EXPECT_EQ(Txt(e.GibMeldungstext()), "Fachbedeutungsliste konnte nicht initialisiert werden, FblVersion fehlt");
+        EXPECT_EQ(Txt(e.GibMeldungstext()),
+                  "Fachbedeutungsliste konnte nicht initialisiert werden, FblVersion fehlt");
         EXPECT_EQ(e.GibCode(), at_NichtGefunden);
         EXPECT_EQ(e.GibObjekt(), nullptr);
     }
@@ -215,7 +225,8 @@ TEST(FachbedeutungslisteLaden, RefusesAMissingVersionAndAnEmptyPath)
         ADD_FAILURE() << "no exception";
     } catch (FehlerInitialisierung const& e) {
         EXPECT_EQ(Txt(e.GibMeldungstext()),
-                  "Fachbedeutungsliste Fachbedeutungen Bayern 2.1 konnte nicht initialisiert werden, Eingabedatei fehlt");
+                  "Fachbedeutungsliste Fachbedeutungen Bayern 2.1 konnte nicht initialisiert werden, "
+                  "Eingabedatei fehlt");
     }
     // Neither a folder nor a named pipe is a code list; the pipe, which has no
     // writer, must not block the load.
@@ -277,7 +288,8 @@ protected:
                 return true;
         return false;
     }
-    std::string Text_(Fachbedeutungsliste const& liste, char const* kennung, eGeoTyp geometrie = geo_punkt) const
+    std::string Text_(Fachbedeutungsliste const& liste, char const* kennung,
+                      eGeoTyp geometrie = geo_punkt) const
     {
         return Txt(liste.GibText(Text(kennung), geometrie, bl_bayern));
     }
@@ -292,9 +304,10 @@ protected:
 
 TEST_F(FachbedeutungslisteFormat, WellFormedFileReportsItsCounts)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;1234.5678;;Mast;Punkt;BY\n"
-                                                   "25.10.01;99999.9999;;Sonstiges;Punkt;BY\n"
-                                                   "25.10.01;99999.9999;;Sonstiges;Linie;BY\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;1234.5678;;Mast;Punkt;BY\n"
+                              "25.10.01;99999.9999;;Sonstiges;Punkt;BY\n"
+                              "25.10.01;99999.9999;;Sonstiges;Linie;BY\n");
     EXPECT_EQ(Text_(*liste, "1234.5678"), "Mast");
     EXPECT_EQ(Text_(*liste, "1234.5678", geo_linie), "_undef");
     std::vector<std::string> const erwartet = {
@@ -317,10 +330,11 @@ TEST_F(FachbedeutungslisteFormat, WellFormedFileReportsItsCounts)
 
 TEST_F(FachbedeutungslisteFormat, SymbolKindsAreCheckedAndMisspellingsCorrected)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;1.1;;A;punkt;BY\n"
-                                                   "01.01.20;1.2;;B;Fläche;BY\n"
-                                                   "01.01.20;1.3;;C;Texr;BY\n"
-                                                   "01.01.20;1.4;;D;Kreis;BY\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;1.1;;A;punkt;BY\n"
+                              "01.01.20;1.2;;B;Fläche;BY\n"
+                              "01.01.20;1.3;;C;Texr;BY\n"
+                              "01.01.20;1.4;;D;Kreis;BY\n");
     EXPECT_EQ(Text_(*liste, "1.1"), "A");
     EXPECT_EQ(Text_(*liste, "1.2", geo_flaeche), "B");
     EXPECT_EQ(Text_(*liste, "1.3", static_cast<eGeoTyp>(6)), "C");
@@ -334,22 +348,26 @@ TEST_F(FachbedeutungslisteFormat, SymbolKindsAreCheckedAndMisspellingsCorrected)
 
 TEST_F(FachbedeutungslisteFormat, KeysAreCheckedForLengthAndCharacters)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;12345678901;;Zu lang;Punkt;BY\n"
-                                                   "01.01.20;1234567890;;Gerade recht;Punkt;BY\n"
-                                                   "01.01.20;12!4;;Seltsam;Punkt;BY\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;12345678901;;Zu lang;Punkt;BY\n"
+                              "01.01.20;1234567890;;Gerade recht;Punkt;BY\n"
+                              "01.01.20;12!4;;Seltsam;Punkt;BY\n");
     EXPECT_EQ(Text_(*liste, "12345678901"), "_undef");
     EXPECT_EQ(Text_(*liste, "1234567890"), "Gerade recht");
     EXPECT_EQ(Text_(*liste, "12!4"), "Seltsam");
-    EXPECT_TRUE(Berichtet("Kennung \"12345678901\", Symbolart \"Punkt\" hat eine ungültige Länge und wird ausgelassen."));
-    EXPECT_TRUE(Berichtet("Kennung \"12!4\", Symbolart \"Punkt\" enthält ein ungültiges Zeichen an der Position 2."));
+    EXPECT_TRUE(Berichtet(
+        "Kennung \"12345678901\", Symbolart \"Punkt\" hat eine ungültige Länge und wird ausgelassen."));
+    EXPECT_TRUE(
+        Berichtet("Kennung \"12!4\", Symbolart \"Punkt\" enthält ein ungültiges Zeichen an der Position 2."));
 }
 
 TEST_F(FachbedeutungslisteFormat, FieldsAreSplitQuotedAndTrimmed)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;1.1;;a$b;Punkt;BY\n"
-                                                   "01.01.20;1.2;;a@b;Punkt;BY\n"
-                                                   "01.01.20;1.3;;\"x;\"\"y\";Punkt;BY\n"
-                                                   "\"01.01.20\";\"1.4\";;\t  leer rundum \r;Punkt;BY\r\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;1.1;;a$b;Punkt;BY\n"
+                              "01.01.20;1.2;;a@b;Punkt;BY\n"
+                              "01.01.20;1.3;;\"x;\"\"y\";Punkt;BY\n"
+                              "\"01.01.20\";\"1.4\";;\t  leer rundum \r;Punkt;BY\r\n");
     EXPECT_EQ(Text_(*liste, "1.1"), "a;b");
     EXPECT_EQ(Text_(*liste, "1.2"), "a;b");
     EXPECT_EQ(Text_(*liste, "1.3"), "x;\\\"y");
@@ -358,10 +376,11 @@ TEST_F(FachbedeutungslisteFormat, FieldsAreSplitQuotedAndTrimmed)
 
 TEST_F(FachbedeutungslisteFormat, ShortLinesAreSkippedOrStoredWithoutKind)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;3.3;Drei\n"
-                                                   "01.01.20;4.4;;Vier\n"
-                                                   ";;;;;\n"
-                                                   "einsam\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;3.3;Drei\n"
+                              "01.01.20;4.4;;Vier\n"
+                              ";;;;;\n"
+                              "einsam\n");
     EXPECT_EQ(Text_(*liste, "3.3", geo_ohne), "_undef");
     EXPECT_EQ(Text_(*liste, "4.4", geo_ohne), "Vier");
     EXPECT_EQ(Text_(*liste, "4.4"), "_undef");
@@ -374,10 +393,12 @@ TEST_F(FachbedeutungslisteFormat, HeaderAndVersionDeviationsAreOnlyReported)
                               "DATUM;FACHBEDEUTUNG;RAS-VERM;BEZEICHNUNG;SYMBOLART;LANDESCODE\n"
                               "01.01.20;1234.5678;;Mast;Punkt;BY\n");
     EXPECT_EQ(Text_(*liste, "1234.5678"), "Mast");
-    EXPECT_TRUE(Berichtet("Versionsangabe in der Datei \"Fachbedeutungen Bayern 2.2\" ist nicht die verlangte "
-                          "Version Fachbedeutungen Bayern 2.1"));
-    EXPECT_TRUE(Berichtet("Spaltenüberschrift fehlerhaft bei: DATUM FACHBEDEUTUNG RAS-VERM BEZEICHNUNG SYMBOLART "
-                          "LANDESCODE"));
+    EXPECT_TRUE(
+        Berichtet("Versionsangabe in der Datei \"Fachbedeutungen Bayern 2.2\" ist nicht die verlangte "
+                  "Version Fachbedeutungen Bayern 2.1"));
+    EXPECT_TRUE(
+        Berichtet("Spaltenüberschrift fehlerhaft bei: DATUM FACHBEDEUTUNG RAS-VERM BEZEICHNUNG SYMBOLART "
+                  "LANDESCODE"));
     // The capitalised header counts as a row (the code test respects case) and
     // is then left out for its length.
     EXPECT_TRUE(Berichtet("SYMBOLART\t\t     1"));
@@ -387,9 +408,10 @@ TEST_F(FachbedeutungslisteFormat, HeaderAndVersionDeviationsAreOnlyReported)
 
 TEST_F(FachbedeutungslisteFormat, RepeatedKeysOfOneKindAreListed)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;1.1;;Erster;Punkt;BY\n"
-                                                   "01.01.20;1.1;;Zweiter;Punkt;BY\n"
-                                                   "01.01.20;1.1;;Strich;Linie;BY\n");
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                              "01.01.20;1.1;;Erster;Punkt;BY\n"
+                              "01.01.20;1.1;;Zweiter;Punkt;BY\n"
+                              "01.01.20;1.1;;Strich;Linie;BY\n");
     // Rows of one code keep the file's order.
     EXPECT_EQ(Text_(*liste, "1.1"), "Erster");
     EXPECT_EQ(Text_(*liste, "1.1", geo_linie), "Strich");
@@ -407,8 +429,9 @@ TEST_F(FachbedeutungslisteFormat, EmptyFileGivesAnEmptyList)
 
 TEST_F(FachbedeutungslisteFormat, WithoutReportingNothingIsReportedButCorrectionsHold)
 {
-    Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;1.1;;A;punkt;BY\n"
-                                                   "01.01.20;12345678901;;Zu lang;Punkt;BY\n",
+    Liste_ liste = LadeInhalt(std::string(kKopf) +
+                                  "01.01.20;1.1;;A;punkt;BY\n"
+                                  "01.01.20;12345678901;;Zu lang;Punkt;BY\n",
                               false);
     EXPECT_TRUE(m_mitschrift->m_vEintraege.empty());
     EXPECT_EQ(Text_(*liste, "1.1"), "A");

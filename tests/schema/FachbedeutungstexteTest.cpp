@@ -62,8 +62,8 @@ TEST(Fachbedeutungstexte, EachKindSearchesItsBuiltInLists)
         SCOPED_TRACE(std::string(f.kennung) + " art " + std::to_string(f.art));
         Liste<Text> texte;
         texte.push_back(Text("alt"));
-        EXPECT_EQ(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, f.kennung, f.art, fbg_punkt, bl_alle,
-                                                         &texte),
+        EXPECT_EQ(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, f.kennung, f.art, fbg_punkt,
+                                                         bl_alle, &texte),
                   f.ergebnis);
         EXPECT_EQ(Inhalt(texte), f.texte);
     }
@@ -73,11 +73,12 @@ TEST(Fachbedeutungstexte, NullCodeFindsNothingAndEmptiesTheList)
 {
     Liste<Text> texte;
     texte.push_back(Text("alt"));
-    EXPECT_FALSE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, nullptr, fbv_16, fbg_alle, bl_alle, &texte));
+    EXPECT_FALSE(
+        UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, nullptr, fbv_16, fbg_alle, bl_alle, &texte));
     EXPECT_TRUE(texte.empty());
     // Without a text list kind 0 cannot tell a find.
-    EXPECT_FALSE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, "#000.1000", fbv_ohne, fbg_punkt, bl_alle,
-                                                        nullptr));
+    EXPECT_FALSE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, "#000.1000", fbv_ohne, fbg_punkt,
+                                                        bl_alle, nullptr));
 }
 
 TEST(Fachbedeutungstexte, FileBasedKindsSearchTheListsOwnRows)
@@ -86,35 +87,32 @@ TEST(Fachbedeutungstexte, FileBasedKindsSearchTheListsOwnRows)
     std::unique_ptr<FblVersion, Vernichter> version(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     std::unique_ptr<Fachbedeutungsliste, Vernichter> liste(Fachbedeutungsliste::Erzeuge(version.get()));
     Liste<Text> texte;
-    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, liste.get(), "1234.5678", fbv_2, fbg_punkt, bl_bayern,
-                                                       &texte));
+    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, liste.get(), "1234.5678", fbv_2, fbg_punkt,
+                                                       bl_bayern, &texte));
     EXPECT_EQ(Inhalt(texte), std::vector<std::string>{"Mast"});
     // A built-in list has no rows of its own.
     std::unique_ptr<FblVersion, Vernichter> v16(FblVersion::Erzeuge(1, 6, Text()));
     std::unique_ptr<Fachbedeutungsliste, Vernichter> eingebaut(Fachbedeutungsliste::Erzeuge(v16.get()));
-    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, eingebaut.get(), "#000.8000", fbv_3, fbg_punkt,
-                                                       bl_alle, &texte));
+    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, eingebaut.get(), "#000.8000", fbv_3,
+                                                       fbg_punkt, bl_alle, &texte));
     EXPECT_TRUE(texte.empty());
     // "*" lists every fitting row with its code, duplicates and all.
     EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, liste.get(), "*", fbv_2, fbg_punkt, bl_bayern,
                                                        &texte));
-    EXPECT_EQ(Inhalt(texte), (std::vector<std::string>{"#000.8000@Geländepunkt", "1234.5678@Mast",
-                                                       "99999.9999@Sonstiges"}));
+    EXPECT_EQ(Inhalt(texte),
+              (std::vector<std::string>{"#000.8000@Geländepunkt", "1234.5678@Mast", "99999.9999@Sonstiges"}));
 }
 
 TEST(Fachbedeutungstexte, DomainObjectsQualifyTheirCodesByType)
 {
     struct Artfall {
         char const* art;
-        char const* text;   // of code "1" in the built-in list 1.6
+        char const* text; // of code "1" in the built-in list 1.6
     };
     Artfall const faelle[] = {
-        {"Achse", "Hauptachse"},
-        {"Laengsschnittlinie", "Gradiente"},
-        {"Gradiente", "Gradiente"},
-        {"Gelaendehorizonte", "Gradiente"},
-        {"Profillinien", "Geländeprofil"},
-        {"Strasse", ""},
+        {"Achse", "Hauptachse"},           {"Laengsschnittlinie", "Gradiente"},
+        {"Gradiente", "Gradiente"},        {"Gelaendehorizonte", "Gradiente"},
+        {"Profillinien", "Geländeprofil"}, {"Strasse", ""},
     };
     KatalogPruefer katalog;
     for (Artfall const& f : faelle) {

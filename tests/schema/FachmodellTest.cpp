@@ -32,7 +32,7 @@ std::string Schemaverzeichnis()
 struct Ortsfall {
     int haupt, unter, entwicklung;
     char const* namensraum;
-    char const* lokal;   // below the local schema directory
+    char const* lokal; // below the local schema directory
     char const* oeffentlich;
 };
 
@@ -46,30 +46,30 @@ TEST_P(FachmodellOrtTest, GibEigenschaft_BuildsNamespaceAndSchemaLocationsOfTheV
     VersionHalter v(Version::Erzeuge(f.haupt, f.unter, f.entwicklung));
     Fachmodell const* modell = v->GibFachdatenmodell();
     EXPECT_EQ(modell->GibEigenschaft(me_xmlnamespace, v.get()).AlsString(), f.namensraum);
-    EXPECT_EQ(modell->GibEigenschaft(me_xmllocalschemalocation, v.get()).AlsString(), Schemaverzeichnis() + f.lokal);
+    EXPECT_EQ(modell->GibEigenschaft(me_xmllocalschemalocation, v.get()).AlsString(),
+              Schemaverzeichnis() + f.lokal);
     EXPECT_EQ(modell->GibEigenschaft(me_xmlpublicschemalocation, v.get()).AlsString(), f.oeffentlich);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Beispielkatalog, FachmodellOrtTest,
-    ::testing::Values(
-        Ortsfall{2, 19, 0, "http://schema.example.org/2.019", "2019/viakat.xsd",
-                 "http://www.example.org/schema/2019/viakat.xsd"},
-        Ortsfall{2, 19, 1, "http://schema.example.org/2.019.1", "20191/viakat.xsd",
-                 "http://www.example.org/schema/20191/viakat.xsd"},
-        Ortsfall{2, 16, 0, "http://schema.example.org/2016/viakat", "2016/viakat.xsd",
-                 "http://www.example.org/schema/2016/viakat.xsd"},
-        Ortsfall{1, 7, 0, "http://schema.example.org/1007/viakat", "1007/viakat.xsd",
-                 "http://www.example.org/schema/1007/viakat.xsd"},
-        Ortsfall{1, 8, 0, "http://schema.example.org/1008/viakat", "10081/viakat.xsd",
-                 "http://www.example.org/schema/10081/viakat.xsd"},
-        Ortsfall{1, 9, 0, "http://schema.example.org/1009/viakat", "10094/viakat.xsd",
-                 "http://www.example.org/schema/10094/viakat.xsd"},
-        Ortsfall{1, 10, 1, "http://schema.example.org/1010/viakat", "10101/viakat.xsd",
-                 "http://www.example.org/schema/10101/viakat.xsd"},
-        // Another model: its prefix closes the namespace and names the directory.
-        Ortsfall{2, 5, 0, "http://bsp.example.net/2005/bsp", "bsp/2005/bsp.xsd",
-                 "http://bsp.example.net/schema/2005/bsp.xsd"}));
+    ::testing::Values(Ortsfall{2, 19, 0, "http://schema.example.org/2.019", "2019/viakat.xsd",
+                               "http://www.example.org/schema/2019/viakat.xsd"},
+                      Ortsfall{2, 19, 1, "http://schema.example.org/2.019.1", "20191/viakat.xsd",
+                               "http://www.example.org/schema/20191/viakat.xsd"},
+                      Ortsfall{2, 16, 0, "http://schema.example.org/2016/viakat", "2016/viakat.xsd",
+                               "http://www.example.org/schema/2016/viakat.xsd"},
+                      Ortsfall{1, 7, 0, "http://schema.example.org/1007/viakat", "1007/viakat.xsd",
+                               "http://www.example.org/schema/1007/viakat.xsd"},
+                      Ortsfall{1, 8, 0, "http://schema.example.org/1008/viakat", "10081/viakat.xsd",
+                               "http://www.example.org/schema/10081/viakat.xsd"},
+                      Ortsfall{1, 9, 0, "http://schema.example.org/1009/viakat", "10094/viakat.xsd",
+                               "http://www.example.org/schema/10094/viakat.xsd"},
+                      Ortsfall{1, 10, 1, "http://schema.example.org/1010/viakat", "10101/viakat.xsd",
+                               "http://www.example.org/schema/10101/viakat.xsd"},
+                      // Another model: its prefix closes the namespace and names the directory.
+                      Ortsfall{2, 5, 0, "http://bsp.example.net/2005/bsp", "bsp/2005/bsp.xsd",
+                               "http://bsp.example.net/schema/2005/bsp.xsd"}));
 
 TEST(FachmodellTest, GibEigenschaft_GivesTheModelTextsAndRefusesUnknownKinds)
 {
@@ -84,12 +84,14 @@ TEST(FachmodellTest, GibEigenschaft_GivesTheModelTextsAndRefusesUnknownKinds)
 
 TEST(FachmodellTest, GibEigenschaft_CutsATrailingPrefixOffTheUriOfTheNewForm)
 {
-    auto db = Katalogdatenbank::AusBeispiel("UPDATE Modellart SET XmlUri = 'http://schema.example.org/viakat' "
-                                            "WHERE Nummer = 1;");
+    auto db =
+        Katalogdatenbank::AusBeispiel("UPDATE Modellart SET XmlUri = 'http://schema.example.org/viakat' "
+                                      "WHERE Nummer = 1;");
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v(Version::Erzeuge(2, 19, 0));
     Fachmodell const* modell = v->GibFachdatenmodell();
-    EXPECT_EQ(modell->GibEigenschaft(me_xmlnamespace, v.get()).AlsString(), "http://schema.example.org/viakat/2.019");
+    EXPECT_EQ(modell->GibEigenschaft(me_xmlnamespace, v.get()).AlsString(),
+              "http://schema.example.org/viakat/2.019");
     EXPECT_EQ(modell->GibEigenschaft(me_xmlpublicschemalocation, v.get()).AlsString(),
               "http://www.example.org/schema/2019/viakat.xsd");
 }

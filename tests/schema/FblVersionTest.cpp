@@ -41,9 +41,9 @@ struct Lesefall {
     char const* eingabe;
     int haupt;
     int unter;
-    char const* land;      // as stored
-    char const* text;      // GibText
-    char const* bundesland;   // GibBundesland
+    char const* land;       // as stored
+    char const* text;       // GibText
+    char const* bundesland; // GibBundesland
     eFbVersion art;
 };
 
@@ -86,13 +86,16 @@ TEST_F(FblVersionTest, TextForm_RefusesWhatGivesNoValidVersion)
 {
     Fehlerfall const faelle[] = {
         {"Fachbedeutungen 2.1",
-         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen 2.1\", Hinweis: Bundesland falsch, "
+         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen 2.1\", Hinweis: Bundesland "
+         "falsch, "
          "Eingabe: Fachbedeutungen 2.1"},
         {"Fachbedeutungen Bayern 21",
-         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen Bayern 21\", Hinweis: Versionsnummer "
+         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen Bayern 21\", Hinweis: "
+         "Versionsnummer "
          "falsch, Eingabe: Fachbedeutungen Bayern 21"},
         {"Fachbedeutungen 1.7",
-         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen 1.7\", Hinweis: Versionsnummer falsch, "
+         "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen 1.7\", Hinweis: Versionsnummer "
+         "falsch, "
          "Eingabe: Fachbedeutungen 1.7"},
         {"Fachbedeutungen Sachsen 2.1",
          "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen Sachsen 2.1\", Hinweis: "
@@ -135,8 +138,9 @@ TEST_F(FblVersionTest, TextForm_FindsTheFileOnlyInTheCodeListDirectory)
         Version v(FblVersion::Erzeuge(Text("Fachbedeutungen Bayern 2.1")));
         ADD_FAILURE() << "no exception";
     } catch (VersionUngueltig const& e) {
-        EXPECT_EQ(Txt(e.GibMeldungstext()), "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen Bayern "
-                                       "2.1\", Hinweis: Dateiressource \"fb-Bayern-21.csv\" existiert nicht");
+        EXPECT_EQ(Txt(e.GibMeldungstext()),
+                  "Ungültige Angabe für Fachbedeutungslistenversion: \"Fachbedeutungen Bayern "
+                  "2.1\", Hinweis: Dateiressource \"fb-Bayern-21.csv\" existiert nicht");
     }
 }
 
@@ -152,11 +156,13 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
             continue;
         }
         ASSERT_EQ(mitschrift->m_vZeilen.size(), 2u);
-        EXPECT_EQ(mitschrift->m_vZeilen[0], "warnung: Die Fachbedeutungsliste \"Fachbedeutungen 1.7\" ist ungültig "
-                                            "angegeben. Das Bundesland konnte nicht bestimmt werden.");
-        EXPECT_EQ(mitschrift->m_vZeilen[1], "warnung: Die Fachbedeutungsliste \"Fachbedeutungen 1.7\" ist ungültig "
-                                            "angegeben. Die Versionsnummer konnte nicht bestimmt werden. Es wird die "
-                                            "Version 1.6 benutzt.");
+        EXPECT_EQ(mitschrift->m_vZeilen[0],
+                  "warnung: Die Fachbedeutungsliste \"Fachbedeutungen 1.7\" ist ungültig "
+                  "angegeben. Das Bundesland konnte nicht bestimmt werden.");
+        EXPECT_EQ(mitschrift->m_vZeilen[1],
+                  "warnung: Die Fachbedeutungsliste \"Fachbedeutungen 1.7\" ist ungültig "
+                  "angegeben. Die Versionsnummer konnte nicht bestimmt werden. Es wird die "
+                  "Version 1.6 benutzt.");
         // The failed reading stays visible in the version.
         EXPECT_EQ(FblVersionPruefer::GibStatus(*v), 2);
         EXPECT_FALSE(v->IstGueltig());

@@ -132,9 +132,10 @@ TEST_F(KonfigurationTest, LookupFailuresNameTheirCause)
     Objektart const* strasse = Objektart::Gib(Text("Strasse"), v.get());
     ErwarteAusnahme<VersionUngueltig>([&] { Eigenschaft::Gib(Text("Name"), nullptr, nullptr); }, 0xA0492010u,
                                       "Eigenschaft Name: Keine gültige Version angegeben.");
-    ErwarteAusnahme<EigenschaftFehlt>([&] { Eigenschaft::Gib(Text("bezeichnung"), strasse); }, 0xA0492003u,
-                                      "Eigenschaft bezeichnung für die Objektart Strasse in der Version VIAKAT-2.019 "
-                                      "wurde nicht gefunden.");
+    ErwarteAusnahme<EigenschaftFehlt>(
+        [&] { Eigenschaft::Gib(Text("bezeichnung"), strasse); }, 0xA0492003u,
+        "Eigenschaft bezeichnung für die Objektart Strasse in der Version VIAKAT-2.019 "
+        "wurde nicht gefunden.");
     ErwarteAusnahme<VersionVerschieden>([&] { Eigenschaft::Gib(Text("Bezeichnung"), strasse, alt.get()); },
                                         0xA0492002u,
                                         "Eigenschaft Bezeichnung für die Objektart Strasse: ungültige "
@@ -188,23 +189,23 @@ TEST_F(KonfigurationTest, KeyTablesNameTheirColumnsAndTranslateKeys)
 TEST_F(KonfigurationTest, ValueRulesHonourBoundKindsPatternsAndTypes)
 {
     VersionHalter v = V(2, 19);
-    Eigenschaft const* ganz = E("Ganz", "Wertetest", v.get());        // [0, 10)
+    Eigenschaft const* ganz = E("Ganz", "Wertetest", v.get());          // [0, 10)
     Eigenschaft const* inklusiv = E("Ganz_inkl", "Wertetest", v.get()); // <= 10
-    Eigenschaft const* reell = E("Reell", "Wertetest", v.get());      // (-1.5, 1000]
+    Eigenschaft const* reell = E("Reell", "Wertetest", v.get());        // (-1.5, 1000]
     Eigenschaft const* muster = E("Text_muster", "Wertetest", v.get());
     struct Fall {
         Eigenschaft const* e;
         int wert;
         bool zugelassen;
-    } const ganzfaelle[] = {{ganz, -1, false}, {ganz, 0, true}, {ganz, 9, true}, {ganz, 10, false},
-                            {inklusiv, 10, true}, {inklusiv, 11, false}};
+    } const ganzfaelle[] = {{ganz, -1, false}, {ganz, 0, true},      {ganz, 9, true},
+                            {ganz, 10, false}, {inklusiv, 10, true}, {inklusiv, 11, false}};
     for (Fall const& f : ganzfaelle)
         EXPECT_EQ(f.e->IstZugelassen(f.wert), f.zugelassen) << f.e->GibName().AlsString() << " " << f.wert;
     EXPECT_FALSE(reell->IstZugelassen(-1.5));
     EXPECT_TRUE(reell->IstZugelassen(1000.0));
     EXPECT_FALSE(reell->IstZugelassen(1000.5));
     EXPECT_TRUE(reell->IstZugelassen(std::nan("")));
-    EXPECT_FALSE(reell->IstZugelassen(3));   // an int value on a double property
+    EXPECT_FALSE(reell->IstZugelassen(3)); // an int value on a double property
     EXPECT_TRUE(muster->IstZugelassen(Text("AB12")));
     EXPECT_FALSE(muster->IstZugelassen(Text("ab12")));
 

@@ -53,8 +53,8 @@ TEST_F(ObjektWandlerTest, RegistrationRefusesMissingArgumentsKeyTablesAndConcept
         {Art("Konzept"), wandler.get(), "Die Objektart Konzept ist ein Datentyp und nicht zugelassen."},
     };
     for (Fall const& f : faelle)
-        ErwarteAusnahme<TypUngueltig>([&] { Umgebung::Registriere(f.art, f.wandler); }, 0xA0493003u, mt_fehler,
-                                      f.meldung);
+        ErwarteAusnahme<TypUngueltig>([&] { Umgebung::Registriere(f.art, f.wandler); }, 0xA0493003u,
+                                      mt_fehler, f.meldung);
     EXPECT_EQ(SchemaPruefer::GibObjektWandler(Art("Testtabelle_Ganz")), nullptr);
 }
 

@@ -181,7 +181,7 @@ TEST_F(ObjektartEnumeratorTest, DataTypesDescribeTheirValuesThroughTheTypeSelect
     struct Fall {
         char const* typ;
         eTyp basis;
-        int laenge;   // tk_dezimalstellen and tk_maxlaenge alike
+        int laenge; // tk_dezimalstellen and tk_maxlaenge alike
         bool fest;
         char const* einheit;
         eTypKategorie kategorie;

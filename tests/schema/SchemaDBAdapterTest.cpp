@@ -61,8 +61,8 @@ Datenbankversion LiesDatenbankversion()
 {
     Datenbankversion d;
     Text text, modell, xmlNs, xmlUri, metadaten;
-    d.gelesen = SchemaDBAdapter::GibInstanz()->LiesDatenbankversion(d.haupt, d.unter, d.entwicklung, text, modell,
-                                                                     xmlNs, xmlUri, metadaten);
+    d.gelesen = SchemaDBAdapter::GibInstanz()->LiesDatenbankversion(d.haupt, d.unter, d.entwicklung, text,
+                                                                    modell, xmlNs, xmlUri, metadaten);
     d.text = text.AlsString();
     d.modell = modell.AlsString();
     d.xmlNs = xmlNs.AlsString();
@@ -98,8 +98,9 @@ TEST(SchemaDBOeffnenTest, AFileThatIsNoDatabaseFailsAtOpeningEveryTime)
 {
     auto db = Katalogdatenbank::AusBytes(std::string(4096, 'x'));
     Katalogwechsel wechsel(db.Pfad());
-    std::string const meldung = "Das Öffnen der Schemadatenbank ist fehlgeschlagen.\nDatenbank: " + db.Pfad() +
-                                "\nFehlercode: 26\nSQLite-Meldung: file is not a database";
+    std::string const meldung =
+        "Das Öffnen der Schemadatenbank ist fehlgeschlagen.\nDatenbank: " + db.Pfad() +
+        "\nFehlercode: 26\nSQLite-Meldung: file is not a database";
     for (int versuch = 0; versuch < 2; ++versuch)
         ErwarteAusnahme<AbbruchFehler>([] { SchemaDBAdapter::GibInstanz(); }, 0xA0490001u, meldung);
     EXPECT_FALSE(SchemaDBAdapter::IstSchemaGelesen());
@@ -151,19 +152,20 @@ TEST(SchemaDBDatenbankversionTest, RowsOfTheRecordTable)
         char const* xmlNs;
     };
     std::string const zwei = "UPDATE DBVersion SET Aktuell = 1;";
-    for (Fall const& f :
-         {Fall{"zwei aktuelle: die letzte gilt", zwei + "UPDATE DBVersion SET Unter = 18, Text = 'alt' WHERE Unter = 19;",
-               false, 2, 20, 0, "Beispielkatalog", "VIAKAT", "viakat"},
-          Fall{"keine aktuelle", "UPDATE DBVersion SET Aktuell = 0;", false, 1, 0, 0, "nicht vorhanden", "VIAKAT",
-               "viakat"},
-          Fall{"Modell ohne Namen", "UPDATE Modellart SET Name = NULL WHERE Nummer = 1;", true, 2, 20, 0,
-               "Beispielkatalog", "undefiniert", "viakat"},
-          Fall{"Text NULL", "UPDATE DBVersion SET Text = NULL, Entw = 3;", true, 2, 20, 3, "nicht vorhanden", "VIAKAT",
-               "viakat"},
-          Fall{"ohne Modellspalte",
-               "CREATE TABLE Alt AS SELECT Haupt, Unter, Entw, Text, Aktuell FROM DBVersion; DROP TABLE DBVersion; "
-               "ALTER TABLE Alt RENAME TO DBVersion; UPDATE Modellart SET XmlNs = 'anders';",
-               true, 2, 20, 0, "Beispielkatalog", "VIAKAT", "viakat"}}) {
+    for (Fall const& f : {Fall{"zwei aktuelle: die letzte gilt",
+                               zwei + "UPDATE DBVersion SET Unter = 18, Text = 'alt' WHERE Unter = 19;",
+                               false, 2, 20, 0, "Beispielkatalog", "VIAKAT", "viakat"},
+                          Fall{"keine aktuelle", "UPDATE DBVersion SET Aktuell = 0;", false, 1, 0, 0,
+                               "nicht vorhanden", "VIAKAT", "viakat"},
+                          Fall{"Modell ohne Namen", "UPDATE Modellart SET Name = NULL WHERE Nummer = 1;",
+                               true, 2, 20, 0, "Beispielkatalog", "undefiniert", "viakat"},
+                          Fall{"Text NULL", "UPDATE DBVersion SET Text = NULL, Entw = 3;", true, 2, 20, 3,
+                               "nicht vorhanden", "VIAKAT", "viakat"},
+                          Fall{"ohne Modellspalte",
+                               "CREATE TABLE Alt AS SELECT Haupt, Unter, Entw, Text, Aktuell FROM DBVersion; "
+                               "DROP TABLE DBVersion; "
+                               "ALTER TABLE Alt RENAME TO DBVersion; UPDATE Modellart SET XmlNs = 'anders';",
+                               true, 2, 20, 0, "Beispielkatalog", "VIAKAT", "viakat"}}) {
         SCOPED_TRACE(f.beschreibung);
         auto db = Katalogdatenbank::AusBeispiel(f.sql);
         Katalogwechsel wechsel(db.Pfad());
@@ -184,19 +186,20 @@ TEST(SchemaDBDatenbankversionTest, ColumnsOfAWrongKindAreRefused)
         std::string sql;
         char const* meldung;
     };
-    for (Fall const& f : {Fall{"UPDATE DBVersion SET Haupt = 'x';", "Hauptversion darf nicht NULL sein"},
-                          Fall{"UPDATE DBVersion SET Unter = 'x';", "Unterversion darf nicht NULL sein"},
-                          Fall{"UPDATE DBVersion SET Entw = 'x';", "Entwicklungsversion darf nicht NULL sein"},
-                          Fall{"UPDATE DBVersion SET Text = x'00';", "Beschreibung für Version muss vom Typ Text sein"},
-                          Fall{"UPDATE Modellart SET Name = x'00' WHERE Nummer = 1;",
-                               "Beschreibung für Modell muss vom Typ Text sein"},
-                          Fall{"UPDATE Modellart SET XmlNs = x'00' WHERE Nummer = 1;",
-                               "Beschreibung für XML namespace muss vom Typ Text sein"},
-                          Fall{"UPDATE Modellart SET XmlUri = x'00' WHERE Nummer = 1;",
-                               "Beschreibung für XML URI muss vom Typ Text sein"},
-                          Fall{"UPDATE Modellart SET Metadata = x'00' WHERE Nummer = 1;",
-                               "Beschreibung für XML Metadatenknoten muss vom Typ Text sein"},
-                          Fall{"DROP TABLE DBVersion;", "SQL-Abfrage kann nicht initialisiert werden."}}) {
+    for (Fall const& f :
+         {Fall{"UPDATE DBVersion SET Haupt = 'x';", "Hauptversion darf nicht NULL sein"},
+          Fall{"UPDATE DBVersion SET Unter = 'x';", "Unterversion darf nicht NULL sein"},
+          Fall{"UPDATE DBVersion SET Entw = 'x';", "Entwicklungsversion darf nicht NULL sein"},
+          Fall{"UPDATE DBVersion SET Text = x'00';", "Beschreibung für Version muss vom Typ Text sein"},
+          Fall{"UPDATE Modellart SET Name = x'00' WHERE Nummer = 1;",
+               "Beschreibung für Modell muss vom Typ Text sein"},
+          Fall{"UPDATE Modellart SET XmlNs = x'00' WHERE Nummer = 1;",
+               "Beschreibung für XML namespace muss vom Typ Text sein"},
+          Fall{"UPDATE Modellart SET XmlUri = x'00' WHERE Nummer = 1;",
+               "Beschreibung für XML URI muss vom Typ Text sein"},
+          Fall{"UPDATE Modellart SET Metadata = x'00' WHERE Nummer = 1;",
+               "Beschreibung für XML Metadatenknoten muss vom Typ Text sein"},
+          Fall{"DROP TABLE DBVersion;", "SQL-Abfrage kann nicht initialisiert werden."}}) {
         SCOPED_TRACE(f.sql);
         auto db = Katalogdatenbank::AusBeispiel(f.sql);
         Katalogwechsel wechsel(db.Pfad());
@@ -226,9 +229,10 @@ TEST(SchemaDBDatenbankversionTest, AnUnreadRecordTakesTheAdaptersPresets)
 
 TEST_F(SchemaDBAdapterTest, LadeObjektartnamen_KeepsTheFirstSpellingOfNamesThatDifferInCase)
 {
-    auto db = Katalogdatenbank::AusBeispiel("INSERT INTO Objektart SELECT 169999, 'STRASSE', SchemaOID, Kategorie, "
-                                            "HatFb, NetzOID, IstInst, Typ, Genauigkeit, Bedingung, Uom, VersOID "
-                                            "FROM Objektart WHERE OID = 160095;");
+    auto db =
+        Katalogdatenbank::AusBeispiel("INSERT INTO Objektart SELECT 169999, 'STRASSE', SchemaOID, Kategorie, "
+                                      "HatFb, NetzOID, IstInst, Typ, Genauigkeit, Bedingung, Uom, VersOID "
+                                      "FROM Objektart WHERE OID = 160095;");
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v(Version::Erzeuge(2, 19, 0));
     Namenstabelle klein, namen;
@@ -256,9 +260,9 @@ TEST_F(SchemaDBAdapterTest, NameQueriesRefuseNamesOfAWrongKind)
     Liste<Text> liste;
     ErwarteAusnahme<AbbruchFehler>([&] { A()->LadeSchemanamen(v.get(), &liste); }, 0xA0490001u,
                                    "Name eines Schemas hat ungültigen Typ, Version: VIAKAT-2.019");
-    ErwarteAusnahme<AbbruchFehler>([&] { A()->LadeObjektartnamenZuSchema(Text("Testschema"), v.get(), &liste); },
-                                   0xA0490001u,
-                                   "Name einer Objektart hat ungültigen Typ, Schema: Testschema, Version: VIAKAT-2.019");
+    ErwarteAusnahme<AbbruchFehler>(
+        [&] { A()->LadeObjektartnamenZuSchema(Text("Testschema"), v.get(), &liste); }, 0xA0490001u,
+        "Name einer Objektart hat ungültigen Typ, Schema: Testschema, Version: VIAKAT-2.019");
 }
 
 TEST_F(SchemaDBAdapterTest, LadeObjektartnamenZuSchema_BindsTheSchemaName)
@@ -285,8 +289,9 @@ TEST_F(SchemaDBAdapterTest, SammleOberobjektartnamen_PutsEachTypeAfterItsAncesto
     Liste<Text> namen;
     namen.push_back(Text("bleibt"));
     A()->SammleOberobjektartnamen(Text("Bruecke"), &namen, v1015.get(), false, true);
-    EXPECT_EQ(Texte(namen), (std::vector<std::string>{"bleibt", "historisches_Objekt", "Punktobjekt",
-                                                      "Teilbauwerk_abstrakt", "Teilbauwerk"}));
+    EXPECT_EQ(Texte(namen),
+              (std::vector<std::string>{"bleibt", "historisches_Objekt", "Punktobjekt",
+                                        "Teilbauwerk_abstrakt", "Teilbauwerk"}));
     A()->SammleOberobjektartnamen(Text("bruecke"), &namen, v1015.get(), true, false);
     EXPECT_EQ(Texte(namen), std::vector<std::string>{"Teilbauwerk"});
     A()->SammleOberobjektartnamen(Text("Bruecke"), nullptr, v1015.get(), true, true);
@@ -298,7 +303,9 @@ TEST_F(SchemaDBAdapterTest, SammleUnterobjektartnamen_PutsEachTypeAfterItsDescen
     Liste<Text> namen;
     A()->SammleUnterobjektartnamen(Text("Punktobjekt"), &namen, v1015.get(), true, true);
     std::vector<std::string> const texte = Texte(namen);
-    auto stelle = [&](char const* name) { return std::find(texte.begin(), texte.end(), name) - texte.begin(); };
+    auto stelle = [&](char const* name) {
+        return std::find(texte.begin(), texte.end(), name) - texte.begin();
+    };
     ASSERT_LT(stelle("Teilbauwerk"), static_cast<long>(texte.size()));
     EXPECT_LT(stelle("Bruecke"), stelle("Teilbauwerk"));
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "Teilbauwerk"), 1);
@@ -314,8 +321,9 @@ TEST_F(SchemaDBAdapterTest, SammleObjektarten_CollectTheTypeWithItsAncestorsOrDe
     for (Objektart const* a : ober)
         namen.push_back(a->GibName().AlsString());
     std::sort(namen.begin(), namen.end());
-    EXPECT_EQ(namen, (std::vector<std::string>{"Punktobjekt", "Teilbauwerk", "Teilbauwerk_abstrakt",
-                                               "historisches_Objekt"}));
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"Punktobjekt", "Teilbauwerk", "Teilbauwerk_abstrakt",
+                                        "historisches_Objekt"}));
     Menge<Objektart const*> unter;
     SchemaDBAdapter::SammleUnterobjektarten(teilbauwerk, &unter);
     EXPECT_EQ(unter.size(), 7u);
@@ -378,8 +386,8 @@ TEST_F(SchemaDBAdapterTest, LiesEigenschaft_BuildsVirtualGeometryProperties)
 
     Eigenschaft* keine = SchemaPruefer::NeueEigenschaft();
     ErwarteAusnahme<AbbruchFehler>(
-        [&] { A()->LiesEigenschaft(Text("Wertetest"), Text("GeoPunkt"), *keine, v2019.get(), true); }, 0xA0490001u,
-        "Eigenschaft GeoPunkt, Objektart Wertetest, Version VIAKAT-2.019 nicht gefunden.");
+        [&] { A()->LiesEigenschaft(Text("Wertetest"), Text("GeoPunkt"), *keine, v2019.get(), true); },
+        0xA0490001u, "Eigenschaft GeoPunkt, Objektart Wertetest, Version VIAKAT-2.019 nicht gefunden.");
     SchemaPruefer::Loesche(keine);
 }
 
@@ -446,9 +454,10 @@ TEST_F(SchemaDBAdapterTest, KeyTables_GiveTheirKeysByKind)
 
 TEST_F(SchemaDBAdapterTest, IntegerKeysAreTrimmedCheckedAndReadLikeAtoi)
 {
-    auto db = Katalogdatenbank::AusBeispiel("UPDATE TabWerte SET Wert = ' 12' WHERE EigOID = 1600612 AND Seq = 1;"
-                                            "UPDATE TabWerte SET Wert = '+5' WHERE EigOID = 1600612 AND Seq = 2;"
-                                            "UPDATE TabWerte SET Wert = '1-2' WHERE EigOID = 1600612 AND Seq = 3;");
+    auto db =
+        Katalogdatenbank::AusBeispiel("UPDATE TabWerte SET Wert = ' 12' WHERE EigOID = 1600612 AND Seq = 1;"
+                                      "UPDATE TabWerte SET Wert = '+5' WHERE EigOID = 1600612 AND Seq = 2;"
+                                      "UPDATE TabWerte SET Wert = '1-2' WHERE EigOID = 1600612 AND Seq = 3;");
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     Objektart const* ganz = SchemaPruefer::Lies("Testtabelle_Ganz", v2019.get());
@@ -459,15 +468,19 @@ TEST_F(SchemaDBAdapterTest, IntegerKeysAreTrimmedCheckedAndReadLikeAtoi)
 
 TEST_F(SchemaDBAdapterTest, AnIntegerKeyThatIsNoNumberIsRefused)
 {
-    auto db = Katalogdatenbank::AusBeispiel("UPDATE TabWerte SET Wert = '12a' WHERE EigOID = 1600612 AND Seq = 2;"
-                                            "UPDATE TabWerte SET Wert = 'x' WHERE OaOID = 40099 AND EigOID IS NULL "
-                                            "AND Seq = 1;");
+    auto db =
+        Katalogdatenbank::AusBeispiel("UPDATE TabWerte SET Wert = '12a' WHERE EigOID = 1600612 AND Seq = 2;"
+                                      "UPDATE TabWerte SET Wert = 'x' WHERE OaOID = 40099 AND EigOID IS NULL "
+                                      "AND Seq = 1;");
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     Objektart const* ganz = SchemaPruefer::Lies("Testtabelle_Ganz", v2019.get());
     Liste<int> zahlen;
     ErwarteAusnahme<SchluesseltabelleGanzErforderlich>(
-        [&] { SchemaDBAdapter::GibSchluesselwerte(ganz, SchemaPruefer::Eigene(ganz, "Kennung"), &zahlen, nullptr); },
+        [&] {
+            SchemaDBAdapter::GibSchluesselwerte(ganz, SchemaPruefer::Eigene(ganz, "Kennung"), &zahlen,
+                                                nullptr);
+        },
         0xA0492004u,
         "Fehler beim Zugriff auf Wert=\"12a\" (nicht ganzzahlig interpretierbar), Eigenschaft: Kennung, "
         "Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019");
@@ -490,10 +503,11 @@ TEST_F(SchemaDBAdapterTest, Uebersetze_RefusesColumnsOfDifferentLength)
     Text ergebnis;
     ErwarteAusnahme<AbbruchFehler>(
         [&] {
-            SchemaDBAdapter::Uebersetze(SchemaPruefer::Eigene(ganz, "Kennung"), SchemaPruefer::Eigene(ganz, "Langtext"),
-                                        Text("1"), ergebnis);
+            SchemaDBAdapter::Uebersetze(SchemaPruefer::Eigene(ganz, "Kennung"),
+                                        SchemaPruefer::Eigene(ganz, "Langtext"), Text("1"), ergebnis);
         },
         0xA0490001u,
         "Liste der Schlüssel und Langtexte passen nicht zueinander, Eigenschaften: Kennung, Objektart: "
-        "Testtabelle_Ganz, Version: VIAKAT-2.019 und Langtext, Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019");
+        "Testtabelle_Ganz, Version: VIAKAT-2.019 und Langtext, Objektart: Testtabelle_Ganz, Version: "
+        "VIAKAT-2.019");
 }

@@ -67,7 +67,8 @@ struct Typfall {
     int wertformat;
 };
 
-class SchemaDBElementtypTest : public SchemaDBEigenschaftenTest, public ::testing::WithParamInterface<Typfall> {};
+class SchemaDBElementtypTest : public SchemaDBEigenschaftenTest,
+                               public ::testing::WithParamInterface<Typfall> {};
 
 TEST_P(SchemaDBElementtypTest, TheDataTypeDecidesTheElementType)
 {
@@ -80,17 +81,17 @@ TEST_P(SchemaDBElementtypTest, TheDataTypeDecidesTheElementType)
 
 INSTANTIATE_TEST_SUITE_P(
     Wertetest, SchemaDBElementtypTest,
-    ::testing::Values(Typfall{"Ganz", typ_integer, agg_ohne, 0}, Typfall{"Reell", typ_double, agg_ohne, 0},
-                      Typfall{"Einfach", typ_float, agg_ohne, 0}, Typfall{"Lang", typ_longinteger, agg_ohne, 0},
-                      Typfall{"Wahr", typ_boolean, agg_ohne, 0}, Typfall{"Tag", typ_datum, agg_ohne, 4},
-                      Typfall{"Zeit", typ_datum, agg_ohne, 5}, Typfall{"Lage", typ_koordinate, agg_ohne, 0},
-                      Typfall{"Form", typ_geometrie, agg_ohne, 0}, Typfall{"Daten", typ_binaerdaten, agg_ohne, 0},
-                      Typfall{"Text_fix", typ_string, agg_ohne, 0},
-                      // Ableitung_A and Ableitung_B are derived; Zeichenkette above them decides.
-                      Typfall{"Text_abgeleitet", typ_string, agg_ohne, 0},
-                      Typfall{"Menge", typ_integer, agg_menge, 0}, Typfall{"Liste", typ_double, agg_liste, 0},
-                      Typfall{"r", typ_fachobjekt, agg_menge, 0}, Typfall{"Tabelle", typ_fachobjekt, agg_ohne, 0},
-                      Typfall{"Sortiert", typ_fachobjekt, agg_liste, 0}));
+    ::testing::Values(
+        Typfall{"Ganz", typ_integer, agg_ohne, 0}, Typfall{"Reell", typ_double, agg_ohne, 0},
+        Typfall{"Einfach", typ_float, agg_ohne, 0}, Typfall{"Lang", typ_longinteger, agg_ohne, 0},
+        Typfall{"Wahr", typ_boolean, agg_ohne, 0}, Typfall{"Tag", typ_datum, agg_ohne, 4},
+        Typfall{"Zeit", typ_datum, agg_ohne, 5}, Typfall{"Lage", typ_koordinate, agg_ohne, 0},
+        Typfall{"Form", typ_geometrie, agg_ohne, 0}, Typfall{"Daten", typ_binaerdaten, agg_ohne, 0},
+        Typfall{"Text_fix", typ_string, agg_ohne, 0},
+        // Ableitung_A and Ableitung_B are derived; Zeichenkette above them decides.
+        Typfall{"Text_abgeleitet", typ_string, agg_ohne, 0}, Typfall{"Menge", typ_integer, agg_menge, 0},
+        Typfall{"Liste", typ_double, agg_liste, 0}, Typfall{"r", typ_fachobjekt, agg_menge, 0},
+        Typfall{"Tabelle", typ_fachobjekt, agg_ohne, 0}, Typfall{"Sortiert", typ_fachobjekt, agg_liste, 0}));
 
 TEST_F(SchemaDBEigenschaftenTest, ColumnsOfAPropertyRowReachTheDefinition)
 {
@@ -162,10 +163,12 @@ TEST_F(SchemaDBEigenschaftenTest, RelationsLinkNameListsAndGetGeneratedInverses)
 
     // A relation with an inverse to an ordinary type adds nothing to list 3.
     EXPECT_EQ(D("Wertetest", "r").inverse, "s");
-    SchemaPruefer::Artdaten const ziel = SchemaPruefer::Daten(SchemaPruefer::Lies("Wertetest_Ziel", v2019.get()));
+    SchemaPruefer::Artdaten const ziel =
+        SchemaPruefer::Daten(SchemaPruefer::Lies("Wertetest_Ziel", v2019.get()));
     EXPECT_FALSE(Enthaelt(ziel.liste3, "Wertetest__r"));
     EXPECT_TRUE(Enthaelt(ziel.liste2, "Wertetest"));
-    SchemaPruefer::Artdaten const wertetest = SchemaPruefer::Daten(SchemaPruefer::Lies("Wertetest", v2019.get()));
+    SchemaPruefer::Artdaten const wertetest =
+        SchemaPruefer::Daten(SchemaPruefer::Lies("Wertetest", v2019.get()));
     EXPECT_TRUE(Enthaelt(wertetest.liste2, "Wertetest_Ziel"));
     EXPECT_TRUE(Enthaelt(wertetest.liste2, "Sortierziel"));
 }
@@ -184,10 +187,11 @@ TEST_F(SchemaDBEigenschaftenTest, UnitsComeFromTheDataTypesName)
 
 TEST_F(SchemaDBEigenschaftenTest, WithoutTheBoundColumnsTheShortFormIsRead)
 {
-    auto db = Katalogdatenbank::AusBeispiel(
-        "CREATE TABLE Kurz AS SELECT OID, ObjartOID, Name, Inverse, Kategorie, Kmin, Kmax, Laenge, IstVar, IstRO, "
-        "IstOpt, IstInv, IstEin, HatFB, AssoOID, Seq FROM Eigenschaft;"
-        "DROP TABLE Eigenschaft; ALTER TABLE Kurz RENAME TO Eigenschaft;");
+    auto db =
+        Katalogdatenbank::AusBeispiel("CREATE TABLE Kurz AS SELECT OID, ObjartOID, Name, Inverse, Kategorie, "
+                                      "Kmin, Kmax, Laenge, IstVar, IstRO, "
+                                      "IstOpt, IstInv, IstEin, HatFB, AssoOID, Seq FROM Eigenschaft;"
+                                      "DROP TABLE Eigenschaft; ALTER TABLE Kurz RENAME TO Eigenschaft;");
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     SchemaPruefer::Eigenschaftsdaten const ganz = D("Wertetest", "Ganz");
@@ -200,9 +204,9 @@ TEST_F(SchemaDBEigenschaftenTest, WithoutTheBoundColumnsTheShortFormIsRead)
 TEST_F(SchemaDBEigenschaftenTest, BlankBoundsCountAsNoneAndValuesAreTrimmed)
 {
     auto db = Katalogdatenbank::AusBeispiel(
-        "UPDATE Eigenschaft SET Minimum = '  5 ' WHERE OID = 1600505;"          // Ganz, flags 0x09
-        "UPDATE Eigenschaft SET Minimum = '   ' WHERE OID = 1600507;"   // Ganz100, no minimum flag
-        "UPDATE Eigenschaft SET Flagge = 2, Minimum = '5' WHERE OID = 1600512;");  // Lang_offen
+        "UPDATE Eigenschaft SET Minimum = '  5 ' WHERE OID = 1600505;"            // Ganz, flags 0x09
+        "UPDATE Eigenschaft SET Minimum = '   ' WHERE OID = 1600507;"             // Ganz100, no minimum flag
+        "UPDATE Eigenschaft SET Flagge = 2, Minimum = '5' WHERE OID = 1600512;"); // Lang_offen
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(SchemaPruefer::MinimumGanz(E("Wertetest", "Ganz")), 5);
@@ -218,18 +222,20 @@ namespace {
 // test's own types and properties.
 std::string Minikatalog(std::string const& zeilen)
 {
-    return "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm'), (1, 'VIAKAT', 'viakat', 'u', 'm');"
+    return "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm'), (1, 'VIAKAT', 'viakat', 'u', "
+           "'m');"
            "INSERT INTO Version VALUES (1, 1, 15, 0, 0, NULL), (2, 2, 19, 0, 1, 1);"
            "INSERT INTO Schemata VALUES (101, 'S', 1), (201, 'S', 2);" +
-           zeilen;
+        zeilen;
 }
 
 std::string Art(int oid, std::string const& name, int kategorie, int typ, int genauigkeit = 0)
 {
     int const version = oid / 10000;
     return "INSERT INTO Objektart VALUES (" + std::to_string(oid) + ", '" + name + "', " +
-           std::to_string(version * 100 + 1) + ", " + std::to_string(kategorie) + ", 0, NULL, 1, " +
-           std::to_string(typ) + ", " + std::to_string(genauigkeit) + ", NULL, NULL, " + std::to_string(version) + ");";
+        std::to_string(version * 100 + 1) + ", " + std::to_string(kategorie) + ", 0, NULL, 1, " +
+        std::to_string(typ) + ", " + std::to_string(genauigkeit) + ", NULL, NULL, " +
+        std::to_string(version) + ");";
 }
 
 // A property row: OID, owner, name, category, associated type, Seq; inverse NULL,
@@ -237,19 +243,20 @@ std::string Art(int oid, std::string const& name, int kategorie, int typ, int ge
 std::string Eig(int oid, int besitzer, std::string const& name, int kategorie, int asso, int seq,
                 std::string const& inverse = "NULL")
 {
-    return "INSERT INTO Eigenschaft VALUES (" + std::to_string(oid) + ", " + std::to_string(besitzer) + ", '" + name +
-           "', " + inverse + ", " + std::to_string(kategorie) + ", 0, 1, 0, 1, 0, 1, 0, 0, 0, " + std::to_string(asso) +
-           ", " + std::to_string(seq) + ", NULL, NULL, NULL, NULL);";
+    return "INSERT INTO Eigenschaft VALUES (" + std::to_string(oid) + ", " + std::to_string(besitzer) +
+        ", '" + name + "', " + inverse + ", " + std::to_string(kategorie) + ", 0, 1, 0, 1, 0, 1, 0, 0, 0, " +
+        std::to_string(asso) + ", " + std::to_string(seq) + ", NULL, NULL, NULL, NULL);";
 }
 
 } // namespace
 
 TEST_F(SchemaDBEigenschaftenTest, LongTextIndexesCountPerOwner)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(20001, "Zeichenkette", 8, 4) + Art(20010, "A", 0, 0) + Art(20011, "B", 0, 0) +
-        Eig(1, 20010, "l1", 1, 20001, 1) + Eig(2, 20010, "x", 0, 20001, 2) + Eig(3, 20010, "l2", 1, 20001, 3) +
-        Eig(4, 20010, "l3", 1, 20001, 4) + Eig(5, 20011, "m1", 1, 20001, 1)));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(20001, "Zeichenkette", 8, 4) + Art(20010, "A", 0, 0) + Art(20011, "B", 0, 0) +
+                    Eig(1, 20010, "l1", 1, 20001, 1) + Eig(2, 20010, "x", 0, 20001, 2) +
+                    Eig(3, 20010, "l2", 1, 20001, 3) + Eig(4, 20010, "l3", 1, 20001, 4) +
+                    Eig(5, 20011, "m1", 1, 20001, 1)));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "l1").langtextIndex, 1);
@@ -267,16 +274,18 @@ TEST_F(SchemaDBEigenschaftenTest, DerivedDataTypesAreFollowedTwentyStepsAtMost)
     for (int i = 0; i <= 21; ++i) {
         arten += Art(20010 + i, "D" + std::to_string(i), 8, i == 21 ? 4 : 7);
         if (i < 21)
-            arten += "INSERT INTO Vererbung VALUES (" + std::to_string(20010 + i) + ", " + std::to_string(20011 + i) + ", 1);";
+            arten += "INSERT INTO Vererbung VALUES (" + std::to_string(20010 + i) + ", " +
+                std::to_string(20011 + i) + ", 1);";
     }
-    auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1) + Eig(2, 20100, "einundzwanzig", 0, 20010, 2)));
+    auto db = Katalogdatenbank::AusTabellen(Minikatalog(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1) +
+                                                        Eig(2, 20100, "einundzwanzig", 0, 20010, 2)));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     VerdilTest::Gefangen const g =
         Fange<FehlerInitialisierung>([&] { SchemaPruefer::Lies("A", v2019.get()); });
     EXPECT_EQ(g.code, 0xA0492000u);
-    EXPECT_EQ(g.text, "Finaler Obertyp zu Datentyp D0 konnte nicht gefunden werden für die Version VIAKAT-2.019");
+    EXPECT_EQ(g.text,
+              "Finaler Obertyp zu Datentyp D0 konnte nicht gefunden werden für die Version VIAKAT-2.019");
     ASSERT_NE(g.objekt, nullptr);
     EXPECT_EQ(dynamic_cast<Objektart*>(g.objekt)->GibName().AlsString(), "D20");
 
@@ -290,12 +299,13 @@ TEST_F(SchemaDBEigenschaftenTest, DerivedDataTypesAreFollowedTwentyStepsAtMost)
 TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersionsOnly)
 {
     auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(10001, "Tag", 8, 1) + Art(10002, "Monat", 8, 1) + Art(10003, "Jahr", 8, 1) + Art(10004, "Datum", 8, 6, 10) +
-        Art(10005, "Date", 8, 6, 10) + Art(10010, "A", 0, 0) + Eig(1, 10010, "t", 0, 10001, 1) +
-        Eig(2, 10010, "m", 0, 10002, 2) + Eig(3, 10010, "j", 0, 10003, 3) + Eig(4, 10010, "d", 0, 10004, 4) +
-        Eig(5, 10010, "e", 0, 10005, 5) + Art(20001, "Tag", 8, 1) + Art(20004, "Datum", 8, 6, 10) +
-        Art(20005, "Date", 8, 6, 10) + Art(20010, "A", 0, 0) + Eig(11, 20010, "t", 0, 20001, 1) +
-        Eig(14, 20010, "d", 0, 20004, 2) + Eig(15, 20010, "e", 0, 20005, 3)));
+        Art(10001, "Tag", 8, 1) + Art(10002, "Monat", 8, 1) + Art(10003, "Jahr", 8, 1) +
+        Art(10004, "Datum", 8, 6, 10) + Art(10005, "Date", 8, 6, 10) + Art(10010, "A", 0, 0) +
+        Eig(1, 10010, "t", 0, 10001, 1) + Eig(2, 10010, "m", 0, 10002, 2) + Eig(3, 10010, "j", 0, 10003, 3) +
+        Eig(4, 10010, "d", 0, 10004, 4) + Eig(5, 10010, "e", 0, 10005, 5) + Art(20001, "Tag", 8, 1) +
+        Art(20004, "Datum", 8, 6, 10) + Art(20005, "Date", 8, 6, 10) + Art(20010, "A", 0, 0) +
+        Eig(11, 20010, "t", 0, 20001, 1) + Eig(14, 20010, "d", 0, 20004, 2) +
+        Eig(15, 20010, "e", 0, 20005, 3)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v1015(Version::Erzeuge(1, 15, 0));
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
@@ -327,10 +337,10 @@ TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersions
 
 TEST_F(SchemaDBEigenschaftenTest, RelationsBetweenAbstraktTypesNameTheirSymbolsAndBases)
 {
-    auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(10010, "A_abstrakt", 5, 0) + Art(10011, "B_abstrakt", 5, 0) + Art(10012, "C", 0, 0) +
-                    Art(10013, "Tabelle", 10, 20) + Eig(1, 10010, "zu_B", 2, 10011, 1, "'von_A'") +
-                    Eig(2, 10012, "selbst", 2, 10012, 1) + Eig(3, 10012, "zur_Tabelle", 2, 10013, 2, "'Rueck'")));
+    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
+        Art(10010, "A_abstrakt", 5, 0) + Art(10011, "B_abstrakt", 5, 0) + Art(10012, "C", 0, 0) +
+        Art(10013, "Tabelle", 10, 20) + Eig(1, 10010, "zu_B", 2, 10011, 1, "'von_A'") +
+        Eig(2, 10012, "selbst", 2, 10012, 1) + Eig(3, 10012, "zur_Tabelle", 2, 10013, 2, "'Rueck'")));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v1015(Version::Erzeuge(1, 15, 0));
     auto art = [&](char const* name) { return SchemaPruefer::Daten(SchemaPruefer::Lies(name, v1015.get())); };
@@ -347,17 +357,18 @@ TEST_F(SchemaDBEigenschaftenTest, RelationsBetweenAbstraktTypesNameTheirSymbolsA
 
 TEST_F(SchemaDBEigenschaftenTest, EuroKeepsItsUnitUnlessTheUnitTableNamesOne)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(20001, "Euro", 8, 2) + Art(20002, "Meter", 8, 2) + Art(20010, "A", 0, 0) + Eig(1, 20010, "preis", 0, 20001, 1) +
-        Eig(2, 20010, "weg", 0, 20002, 2) + "INSERT INTO eEinheitTyp VALUES (202, 'Meter');"));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(20001, "Euro", 8, 2) + Art(20002, "Meter", 8, 2) + Art(20010, "A", 0, 0) +
+                    Eig(1, 20010, "preis", 0, 20001, 1) + Eig(2, 20010, "weg", 0, 20002, 2) +
+                    "INSERT INTO eEinheitTyp VALUES (202, 'Meter');"));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "preis").einheit, einh_EURO);
     EXPECT_EQ(D("A", "weg").einheit, einh_Meter);
 
-    auto ueberschrieben = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(20001, "Euro", 8, 2) + Art(20010, "A", 0, 0) + Eig(1, 20010, "preis", 0, 20001, 1) +
-        "INSERT INTO eEinheitTyp VALUES (303, 'Euro');"));
+    auto ueberschrieben = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(20001, "Euro", 8, 2) + Art(20010, "A", 0, 0) + Eig(1, 20010, "preis", 0, 20001, 1) +
+                    "INSERT INTO eEinheitTyp VALUES (303, 'Euro');"));
     Katalogwechsel zweiter(ueberschrieben.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "preis").einheit, einh_DM);
@@ -369,9 +380,9 @@ namespace {
 
 struct Zeilenfehler {
     char const* beschreibung;
-    std::string sql;   // applied to a copy of the sample database
+    std::string sql; // applied to a copy of the sample database
     std::string meldung;
-    bool anfang = false;   // the message only begins so
+    bool anfang = false; // the message only begins so
 };
 
 // Wertetest of 2.019: Ganz 1600505 (flags 0x09), Ganz_inkl 1600506 (0x04),
@@ -385,21 +396,29 @@ std::vector<Zeilenfehler> Zeilenfehlerfaelle()
     std::string const text = ", Eigenschaft: Text_laenge, Objektart: Wertetest, Version: VIAKAT-2.019";
     auto m = [](std::string const& a, std::string const& b) { return a + b; };
     return {
-        {"Name", setze("Name = x'41'", 1600505), "Eigenschaftname muss vom Typ Text sein, Eigenschaft-OID: 1600505, "
-                                                 "Version: VIAKAT-2.019"},
+        {"Name", setze("Name = x'41'", 1600505),
+         "Eigenschaftname muss vom Typ Text sein, Eigenschaft-OID: 1600505, "
+         "Version: VIAKAT-2.019"},
         {"Inverse", setze("Inverse = x'41'", 1600505), m("Fehler beim Zugriff auf Inverse", ganz)},
-        {"Kategorie", setze("Kategorie = 'x'", 1600505), m("Eigenschaftkategorie muss vom Typ Integer sein", ganz)},
-        {"Kategorie_8", setze("Kategorie = 8", 1600505), m("Eigenschaftkategorie hat ungültigen Wert: 8", ganz)},
+        {"Kategorie", setze("Kategorie = 'x'", 1600505),
+         m("Eigenschaftkategorie muss vom Typ Integer sein", ganz)},
+        {"Kategorie_8", setze("Kategorie = 8", 1600505),
+         m("Eigenschaftkategorie hat ungültigen Wert: 8", ganz)},
         {"Kmin", setze("Kmin = 'x'", 1600505), m("Minimale Kardinalität muss vom Typ Integer sein", ganz)},
         {"Kmax", setze("Kmax = 'x'", 1600505), m("Maximale Kardinalität muss vom Typ Integer sein", ganz)},
         {"Laenge", setze("Laenge = 'x'", 1600505), m("Länge muss vom Typ Integer sein", ganz)},
-        {"IstVar", setze("IstVar = 'x'", 1600505), m("Indikator für variable Länge muss vom Typ Integer sein", ganz)},
-        {"IstRO", setze("IstRO = 'x'", 1600505), m("Indikator für Schreibschutz muss vom Typ Integer sein", ganz)},
-        {"IstOpt", setze("IstOpt = 'x'", 1600505), m("Indikator für Optional muss vom Typ Integer sein", ganz)},
-        {"IstInv", setze("IstInv = 'x'", 1600505), m("Indikator für inverse Relation muss vom Typ Integer sein", ganz)},
+        {"IstVar", setze("IstVar = 'x'", 1600505),
+         m("Indikator für variable Länge muss vom Typ Integer sein", ganz)},
+        {"IstRO", setze("IstRO = 'x'", 1600505),
+         m("Indikator für Schreibschutz muss vom Typ Integer sein", ganz)},
+        {"IstOpt", setze("IstOpt = 'x'", 1600505),
+         m("Indikator für Optional muss vom Typ Integer sein", ganz)},
+        {"IstInv", setze("IstInv = 'x'", 1600505),
+         m("Indikator für inverse Relation muss vom Typ Integer sein", ganz)},
         {"IstEin", setze("IstEin = 'x'", 1600505),
          m("Indikator für konzeptionelle Eindeutigkeit muss vom Typ Integer sein", ganz)},
-        {"HatFB", setze("HatFB = 'x'", 1600505), m("Indikator für Fachbedeutung muss vom Typ Integer sein", ganz)},
+        {"HatFB", setze("HatFB = 'x'", 1600505),
+         m("Indikator für Fachbedeutung muss vom Typ Integer sein", ganz)},
         {"AssoOID", setze("AssoOID = 'x'", 1600505),
          m("Fehler beim Zugriff auf assozierte Objektart oder Datentyp", ganz)},
         {"AssoOID_unbekannt", setze("AssoOID = 999", 1600505),
@@ -417,9 +436,11 @@ std::vector<Zeilenfehler> Zeilenfehlerfaelle()
          "Version: VIAKAT-2.019"},
         {"Minimum_fehlt", setze("Minimum = NULL", 1600505),
          m("Angabe von Minimum ist gekennzeichnet, Wert fehlt", ganz)},
-        {"Minimum_Typ", setze("Minimum = x'33'", 1600505), m("Minimum muss vom Typ Text oder unbelegt sein", ganz)},
+        {"Minimum_Typ", setze("Minimum = x'33'", 1600505),
+         m("Minimum muss vom Typ Text oder unbelegt sein", ganz)},
         {"Minimum_Logisch", setze("Minimum = '1', Flagge = 1", 1600513),
-         "Angabe von Minimum ist nicht erlaubt, Eigenschaft: Wahr, Objektart: Wertetest, Version: VIAKAT-2.019"},
+         "Angabe von Minimum ist nicht erlaubt, Eigenschaft: Wahr, Objektart: Wertetest, Version: "
+         "VIAKAT-2.019"},
         {"Intervall", setze("Minimum = '3', Maximum = '2'", 1600505),
          m("Intervallgrenzen nicht plausibel, untere Grenze größer als obere Grenze", ganz)},
         // Below the minimum and without its flag: the bounds are reported.
@@ -429,9 +450,11 @@ std::vector<Zeilenfehler> Zeilenfehlerfaelle()
          m("Angabe von Maximum ist nicht gekennzeichnet", ganz)},
         {"Maximum_fehlt", setze("Maximum = NULL", 1600505),
          m("Angabe von Maximum ist gekennzeichnet, Wert fehlt", ganz)},
-        {"Maximum_Typ", setze("Maximum = x'33'", 1600505), m("Maximum muss vom Typ Text oder unbelegt sein", ganz)},
+        {"Maximum_Typ", setze("Maximum = x'33'", 1600505),
+         m("Maximum muss vom Typ Text oder unbelegt sein", ganz)},
         {"Maximum_Logisch", setze("Maximum = '1', Flagge = 4", 1600513),
-         "Angabe von Maximum ist nicht erlaubt, Eigenschaft: Wahr, Objektart: Wertetest, Version: VIAKAT-2.019"},
+         "Angabe von Maximum ist nicht erlaubt, Eigenschaft: Wahr, Objektart: Wertetest, Version: "
+         "VIAKAT-2.019"},
         {"Minlaenge_negativ", setze("Minimum = '-1'", 1600520),
          m("Längenangaben nicht plausibel, minimale Länge kleiner als Null", text)},
         {"Minlaenge_zu_gross", setze("Minimum = '11'", 1600520),
@@ -440,7 +463,8 @@ std::vector<Zeilenfehler> Zeilenfehlerfaelle()
          m("Längenangaben nicht plausibel, maximale Länge kleiner als Null", text)},
         {"Maxlaenge_zu_klein", setze("Maximum = '1'", 1600520),
          m("Längenangaben nicht plausibel, maximale Länge kleiner als minimale Länge", text)},
-        {"Muster_Ganz", setze("Muster = 'x', Flagge = 41", 1600505), m("Angabe von Muster ist nicht erlaubt", ganz)},
+        {"Muster_Ganz", setze("Muster = 'x', Flagge = 41", 1600505),
+         m("Angabe von Muster ist nicht erlaubt", ganz)},
         {"Muster_ohne_Flagge", setze("Flagge = 0", 1600521),
          "Angabe von Muster ist nicht gekennzeichnet, Eigenschaft: Text_muster, Objektart: Wertetest, "
          "Version: VIAKAT-2.019"},
@@ -467,7 +491,8 @@ TEST_P(SchemaDBEigenschaftenFehlerTest, ABrokenPropertyRowLeavesNothingOfTheVers
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v(Version::Erzeuge(2, 19, 0));
     for (int versuch = 0; versuch < 2; ++versuch) {
-        VerdilTest::Gefangen const g = Fange<AbbruchFehler>([&] { SchemaPruefer::Lies("Wertetest", v.get()); });
+        VerdilTest::Gefangen const g =
+            Fange<AbbruchFehler>([&] { SchemaPruefer::Lies("Wertetest", v.get()); });
         ASSERT_TRUE(g.gefangen);
         EXPECT_EQ(g.code, 0xA0490001u);
         if (f.anfang)
@@ -477,12 +502,14 @@ TEST_P(SchemaDBEigenschaftenFehlerTest, ABrokenPropertyRowLeavesNothingOfTheVers
     }
     EXPECT_EQ(SchemaPruefer::Lesemarke(v.get()), 0u);
     EXPECT_EQ(SchemaPruefer::Vorbereitet(), 0u);
-    SchemaPruefer::Artdaten const wertetest = SchemaPruefer::Daten(Objektart::Gib(Text("Wertetest"), v.get()));
+    SchemaPruefer::Artdaten const wertetest =
+        SchemaPruefer::Daten(Objektart::Gib(Text("Wertetest"), v.get()));
     EXPECT_TRUE(wertetest.eigenschaften.empty());
     EXPECT_EQ(wertetest.oid, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispielkatalog, SchemaDBEigenschaftenFehlerTest, ::testing::ValuesIn(Zeilenfehlerfaelle()),
+INSTANTIATE_TEST_SUITE_P(Beispielkatalog, SchemaDBEigenschaftenFehlerTest,
+                         ::testing::ValuesIn(Zeilenfehlerfaelle()),
                          [](auto const& info) { return std::string(info.param.beschreibung); });
 
 TEST_F(SchemaDBEigenschaftenTest, ADataTypeOfNoValueCategoryIsRefused)
@@ -491,10 +518,12 @@ TEST_F(SchemaDBEigenschaftenTest, ADataTypeOfNoValueCategoryIsRefused)
     auto db = Katalogdatenbank::AusBeispiel("UPDATE Eigenschaft SET AssoOID = 160095 WHERE OID = 1600505;");
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
-    VerdilTest::Gefangen const g = Fange<FehlerInitialisierung>([&] { SchemaPruefer::Lies("Wertetest", v2019.get()); });
+    VerdilTest::Gefangen const g =
+        Fange<FehlerInitialisierung>([&] { SchemaPruefer::Lies("Wertetest", v2019.get()); });
     EXPECT_EQ(g.code, 0xA0492000u);
-    EXPECT_EQ(g.text, "Kategorie Objektart zu Datentyp Strasse konnte nicht interpretiert werden für die Version "
-                      "VIAKAT-2.019");
+    EXPECT_EQ(g.text,
+              "Kategorie Objektart zu Datentyp Strasse konnte nicht interpretiert werden für die Version "
+              "VIAKAT-2.019");
 }
 
 TEST_F(SchemaDBEigenschaftenTest, ADerivedDataTypeWithoutSupertypeIsRefused)
@@ -502,8 +531,10 @@ TEST_F(SchemaDBEigenschaftenTest, ADerivedDataTypeWithoutSupertypeIsRefused)
     auto db = Katalogdatenbank::AusBeispiel("DELETE FROM Vererbung WHERE SubOID = 160039;");
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
-    VerdilTest::Gefangen const g = Fange<FehlerInitialisierung>([&] { SchemaPruefer::Lies("Wertetest", v2019.get()); });
+    VerdilTest::Gefangen const g =
+        Fange<FehlerInitialisierung>([&] { SchemaPruefer::Lies("Wertetest", v2019.get()); });
     EXPECT_EQ(g.code, 0xA0492000u);
-    EXPECT_EQ(g.text, "Obertyp zu Datentyp Ableitung_B konnte nicht gefunden werden für die Version VIAKAT-2.019");
+    EXPECT_EQ(g.text,
+              "Obertyp zu Datentyp Ableitung_B konnte nicht gefunden werden für die Version VIAKAT-2.019");
     EXPECT_EQ(g.objekt, nullptr);
 }

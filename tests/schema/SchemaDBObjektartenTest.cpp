@@ -57,7 +57,8 @@ bool Enthaelt(std::vector<std::string> const& liste, char const* name)
 // of each; the test adds its types (OIDs from 10010 in 1.015, 20010 in 2.019).
 std::string Minikatalog(std::string const& zeilen)
 {
-    return "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'http://schema.example.org', 'VIAKATMetaDaten'),"
+    return "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'http://schema.example.org', "
+           "'VIAKATMetaDaten'),"
            " (1, 'VIAKAT', 'viakat', 'http://schema.example.org', 'VIAKATMetaDaten');"
            "INSERT INTO Version VALUES (1, 1, 15, 0, 0, NULL), (2, 2, 19, 0, 1, 1);"
            "INSERT INTO Schemata VALUES (101, 'Fachschema', 1), (201, 'Fachschema', 2);"
@@ -65,22 +66,23 @@ std::string Minikatalog(std::string const& zeilen)
            " (10002, 'Zeichenkette', 101, 8, 0, NULL, 1, 4, 0, NULL, NULL, 1),"
            " (20001, 'Ganzzahl', 201, 8, 0, NULL, 1, 1, 0, NULL, NULL, 2),"
            " (20002, 'Zeichenkette', 201, 8, 0, NULL, 1, 4, 0, NULL, NULL, 2);" +
-           zeilen;
+        zeilen;
 }
 
 // A type row of the tiny catalogue: OID, name, category, IstInst, type category,
 // version OID; schema, HatFb, network reference and condition as the columns need.
 std::string Art(int oid, char const* name, int kategorie, int inst, int typ, int version)
 {
-    return "INSERT INTO Objektart VALUES (" + std::to_string(oid) + ", '" + name + "', " + std::to_string(version * 100 + 1) +
-           ", " + std::to_string(kategorie) + ", 0, NULL, " + std::to_string(inst) + ", " + std::to_string(typ) +
-           ", 0, NULL, NULL, " + std::to_string(version) + ");";
+    return "INSERT INTO Objektart VALUES (" + std::to_string(oid) + ", '" + name + "', " +
+        std::to_string(version * 100 + 1) + ", " + std::to_string(kategorie) + ", 0, NULL, " +
+        std::to_string(inst) + ", " + std::to_string(typ) + ", 0, NULL, NULL, " + std::to_string(version) +
+        ");";
 }
 
 std::string Erbe(int sub, int super, int seq)
 {
     return "INSERT INTO Vererbung VALUES (" + std::to_string(sub) + ", " + std::to_string(super) + ", " +
-           std::to_string(seq) + ");";
+        std::to_string(seq) + ");";
 }
 
 } // namespace
@@ -146,7 +148,8 @@ TEST_F(SchemaDBObjektartenTest, SubtypesAndSupertypesAreLinkedBothWays)
     VersionHalter v = V(2, 19);
     SchemaPruefer::Artdaten const teilabschnitt = Lies("Teilabschnitt", v.get());
     EXPECT_EQ(Namen(teilabschnitt.basis),
-              (std::vector<std::string>{"historisches_Objekt", "verallgemeinerte_Strecke", "Netzbereichskomponente"}));
+              (std::vector<std::string>{"historisches_Objekt", "verallgemeinerte_Strecke",
+                                        "Netzbereichskomponente"}));
     SchemaPruefer::Artdaten const strecke = Lies("verallgemeinerte_Strecke", v.get());
     EXPECT_TRUE(Enthaelt(Namen(strecke.unterarten), "Teilabschnitt"));
     SchemaPruefer::Artdaten const punktobjekt = Lies("Punktobjekt", v.get());
@@ -226,9 +229,9 @@ TEST_F(SchemaDBObjektartenTest, ExpressAbstractAndSymbolTypesCarryTheRelationsOf
 TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 {
     // The rows stand in reverse Seq order: the supertype list must still follow Seq.
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Art(20010, "Oben1", 0, 1, 0, 2) + Art(20011, "Oben2", 0, 1, 0, 2) +
-                                                        Art(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) +
-                                                        Erbe(20012, 20010, 1)));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(20010, "Oben1", 0, 1, 0, 2) + Art(20011, "Oben2", 0, 1, 0, 2) +
+                    Art(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) + Erbe(20012, 20010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
     EXPECT_EQ(Namen(Lies("Unten", v.get()).basis), (std::vector<std::string>{"Oben1", "Oben2"}));
@@ -236,7 +239,8 @@ TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 
 TEST_F(SchemaDBObjektartenTest, ATypeTwiceSupertypeOfOneSubtypeListsItOnce)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Art(20010, "Oben", 0, 1, 0, 2) + Art(20012, "Unten", 0, 1, 0, 2) +
+    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Art(20010, "Oben", 0, 1, 0, 2) +
+                                                        Art(20012, "Unten", 0, 1, 0, 2) +
                                                         Erbe(20012, 20010, 1) + Erbe(20012, 20010, 2)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
@@ -271,9 +275,10 @@ TEST_F(SchemaDBObjektartenTest, EightSupertypesAreAcceptedANinthIsRefused)
 
 TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupertype)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(10010, "historisches_Objekt", 5, 0, 0, 1) + Art(10011, "A_abstrakt", 5, 0, 0, 1) + Art(10012, "A", 0, 1, 0, 1) +
-        Art(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) + Erbe(10012, 10011, 1) + Erbe(10013, 10010, 1)));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(10010, "historisches_Objekt", 5, 0, 0, 1) + Art(10011, "A_abstrakt", 5, 0, 0, 1) +
+                    Art(10012, "A", 0, 1, 0, 1) + Art(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) +
+                    Erbe(10012, 10011, 1) + Erbe(10013, 10010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(1, 15);
     for (char const* name : {"A_abstrakt", "A"}) {
@@ -289,10 +294,10 @@ TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupe
 
 TEST_F(SchemaDBObjektartenTest, InstantiabilityOverridesTheAbstractCategory)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(20010, "Geometriemodell", 105, 1, 0, 2) + Art(20011, "Abstrakt", 0, 0, 0, 2) +
-        Art(20012, "Zwei", 0, 2, 0, 2) + Art(20013, "Aufzaehlung", 4, 1, 21, 2) +
-        "UPDATE Objektart SET HatFb = 2 WHERE OID = 20012;"));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minikatalog(Art(20010, "Geometriemodell", 105, 1, 0, 2) + Art(20011, "Abstrakt", 0, 0, 0, 2) +
+                    Art(20012, "Zwei", 0, 2, 0, 2) + Art(20013, "Aufzaehlung", 4, 1, 21, 2) +
+                    "UPDATE Objektart SET HatFb = 2 WHERE OID = 20012;"));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
     SchemaPruefer::Artdaten const modell = Lies("Geometriemodell", v.get());
@@ -323,7 +328,11 @@ TEST_F(SchemaDBObjektartenTest, NamesOfTheCatalogueAreConvertedFromUtf8)
 {
     // "Brücke" and "Maß" as the database stores them, in UTF-8.
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20010, "Br\xC3\xBC" "cke", 0, 1, 0, 2) + "UPDATE Objektart SET Bedingung = 'Ma\xC3\x9F' WHERE OID = 20010;"));
+        Minikatalog(Art(20010,
+                        "Br\xC3\xBC"
+                        "cke",
+                        0, 1, 0, 2) +
+                    "UPDATE Objektart SET Bedingung = 'Ma\xC3\x9F' WHERE OID = 20010;"));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
     SchemaPruefer::Artdaten const bruecke = Lies("Brücke", v.get());
@@ -348,8 +357,8 @@ namespace {
 
 struct Fehlerfall {
     char const* beschreibung;
-    std::string sql;   // applied to a copy of the sample database
-    bool ende;         // EndeErreicht instead of AbbruchFehler
+    std::string sql; // applied to a copy of the sample database
+    bool ende;       // EndeErreicht instead of AbbruchFehler
     char const* meldung;
 };
 
@@ -390,8 +399,10 @@ std::vector<Fehlerfall> Fehlerfaelle()
          "Bedingung muss vom Typ Text sein, Objektart: Strasse, Version: VIAKAT-2.019"},
         {"Uom kein Text", "UPDATE Objektart SET Uom = x'00'" + strasse, false,
          "Uom muss vom Typ Text sein, Objektart: Strasse, Version: VIAKAT-2.019"},
-        {"Name zweimal", "INSERT INTO Objektart SELECT 169999, 'strasse', SchemaOID, Kategorie, HatFb, NetzOID, IstInst, "
-                         "Typ, Genauigkeit, Bedingung, Uom, VersOID FROM Objektart" + strasse,
+        {"Name zweimal",
+         "INSERT INTO Objektart SELECT 169999, 'strasse', SchemaOID, Kategorie, HatFb, NetzOID, IstInst, "
+         "Typ, Genauigkeit, Bedingung, Uom, VersOID FROM Objektart" +
+             strasse,
          false, "Objektart ist mehrfach angegeben: strasse, Version: VIAKAT-2.019"},
         {"Netzbezug unbekannt", "UPDATE Objektart SET NetzOID = 999999" + strasse, true,
          "XML-Netzbezug für Objektart: Strasse nicht gefunden, Version: VIAKAT-2.019"},

@@ -37,23 +37,27 @@ TEST_F(SchemaDBTabellenwerteTest, ValuesGoToTheirPropertyOrTypeWithTheirKind)
 {
     VersionHalter v(Version::Erzeuge(2, 19, 0));
     Objektart const* ganz = SchemaPruefer::Lies("Testtabelle_Ganz", v.get());
-    SchemaPruefer::Eigenschaftsdaten const kennung = SchemaPruefer::Daten(SchemaPruefer::Eigene(ganz, "Kennung"));
+    SchemaPruefer::Eigenschaftsdaten const kennung =
+        SchemaPruefer::Daten(SchemaPruefer::Eigene(ganz, "Kennung"));
     EXPECT_EQ(kennung.schluessel, (std::vector<std::string>{"1", "12", "007"}));
     EXPECT_EQ(kennung.schluesselart, 2);
-    SchemaPruefer::Eigenschaftsdaten const langtext = SchemaPruefer::Daten(SchemaPruefer::Eigene(ganz, "Langtext"));
+    SchemaPruefer::Eigenschaftsdaten const langtext =
+        SchemaPruefer::Daten(SchemaPruefer::Eigene(ganz, "Langtext"));
     EXPECT_EQ(langtext.schluessel, (std::vector<std::string>{"Eins", "A", "Sieben"}));
     EXPECT_EQ(langtext.schluesselart, 3);
     EXPECT_EQ(SchemaPruefer::Daten(ganz).schluesselart, -1);
 
     // Strassenklasse of 1.007 carries its keys on the type as well.
     VersionHalter v1007(Version::Erzeuge(1, 7, 0));
-    SchemaPruefer::Artdaten const klasse = SchemaPruefer::Daten(SchemaPruefer::Lies("Strassenklasse", v1007.get()));
+    SchemaPruefer::Artdaten const klasse =
+        SchemaPruefer::Daten(SchemaPruefer::Lies("Strassenklasse", v1007.get()));
     EXPECT_EQ(klasse.schluessel, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(klasse.schluesselart, 2);
     // Non-ASCII values arrive in the kernel's form.
     VersionHalter v2017(Version::Erzeuge(2, 17, 0));
     Objektart const* art = SchemaPruefer::Lies("Art_Baudienststelle", v2017.get());
-    std::vector<std::string> const texte = SchemaPruefer::Daten(SchemaPruefer::Eigene(art, "Langtext")).schluessel;
+    std::vector<std::string> const texte =
+        SchemaPruefer::Daten(SchemaPruefer::Eigene(art, "Langtext")).schluessel;
     EXPECT_NE(std::find(texte.begin(), texte.end(), "Regierungspräsidium"), texte.end());
 }
 
@@ -75,28 +79,34 @@ TEST_F(SchemaDBTabellenwerteTest, BrokenRowsAreRefusedAndLeaveNoValuesBehind)
         std::string sql;
         char const* meldung;
     };
-    for (Fall const& f :
-         {Fall{"UPDATE TabWerte SET EigOID = 'x' WHERE EigOID = 1600612 AND Seq = 2;",
-               "Eigenschaft-OID muss vom Typ Integer sein, Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019"},
-          // A property of another type.
-          Fall{"UPDATE TabWerte SET EigOID = 1600505 WHERE EigOID = 1600612;",
-               "Eigenschaft zu OID=1600505 nicht gefunden, Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019"},
-          Fall{"UPDATE TabWerte SET Kategorie = 1 WHERE EigOID = 1600612 AND Seq = 3;",
-               "Kategorie wechselt Typ, Objektart: Testtabelle_Ganz, Eigenschaft-OID=1600612, Version: VIAKAT-2.019"},
-          Fall{"UPDATE TabWerte SET Wert = x'41' WHERE EigOID = 1600612 AND Seq = 2;",
-               "Wert muss vom Typ Text sein, Objektart: Testtabelle_Ganz, Eigenschaft-OID=1600612, Version: "
-               "VIAKAT-2.019"},
-          Fall{"INSERT INTO TabWerte VALUES (160363, NULL, 1, 'A', 1), (160363, NULL, 1, 'B', 2), "
-               "(160363, NULL, 2, 'C', 3);",
-               "Kategorie wechselt Typ, Objektart: Testtabelle_Ganz, Eigenschaft-OID=-1, Version: VIAKAT-2.019"},
-          Fall{"DROP TABLE TabWerte;", "SQL-Abfrage kann nicht initialisiert werden."}}) {
+    for (
+        Fall const& f :
+        {Fall{
+             "UPDATE TabWerte SET EigOID = 'x' WHERE EigOID = 1600612 AND Seq = 2;",
+             "Eigenschaft-OID muss vom Typ Integer sein, Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019"},
+         // A property of another type.
+         Fall{
+             "UPDATE TabWerte SET EigOID = 1600505 WHERE EigOID = 1600612;",
+             "Eigenschaft zu OID=1600505 nicht gefunden, Objektart: Testtabelle_Ganz, Version: VIAKAT-2.019"},
+         Fall{"UPDATE TabWerte SET Kategorie = 1 WHERE EigOID = 1600612 AND Seq = 3;",
+              "Kategorie wechselt Typ, Objektart: Testtabelle_Ganz, Eigenschaft-OID=1600612, Version: "
+              "VIAKAT-2.019"},
+         Fall{"UPDATE TabWerte SET Wert = x'41' WHERE EigOID = 1600612 AND Seq = 2;",
+              "Wert muss vom Typ Text sein, Objektart: Testtabelle_Ganz, Eigenschaft-OID=1600612, Version: "
+              "VIAKAT-2.019"},
+         Fall{"INSERT INTO TabWerte VALUES (160363, NULL, 1, 'A', 1), (160363, NULL, 1, 'B', 2), "
+              "(160363, NULL, 2, 'C', 3);",
+              "Kategorie wechselt Typ, Objektart: Testtabelle_Ganz, Eigenschaft-OID=-1, Version: "
+              "VIAKAT-2.019"},
+         Fall{"DROP TABLE TabWerte;", "SQL-Abfrage kann nicht initialisiert werden."}}) {
         SCOPED_TRACE(f.sql);
         auto db = Katalogdatenbank::AusBeispiel(f.sql);
         Katalogwechsel wechsel(db.Pfad());
         VersionHalter v(Version::Erzeuge(2, 19, 0));
         ErwarteAusnahme<AbbruchFehler>([&] { SchemaPruefer::Lies("Testtabelle_Ganz", v.get()); }, 0xA0490001u,
                                        f.meldung);
-        SchemaPruefer::Artdaten const d = SchemaPruefer::Daten(Objektart::Gib(Text("Testtabelle_Ganz"), v.get()));
+        SchemaPruefer::Artdaten const d =
+            SchemaPruefer::Daten(Objektart::Gib(Text("Testtabelle_Ganz"), v.get()));
         EXPECT_TRUE(d.schluessel.empty());
         EXPECT_TRUE(d.eigenschaften.empty());
         EXPECT_EQ(SchemaPruefer::Lesemarke(v.get()), 0u);
@@ -113,8 +123,8 @@ std::string Bedingungen(std::vector<std::vector<std::string>> const& zeilen)
 {
     std::string sql = "DELETE FROM EigenschaftBedingung;";
     for (auto const& z : zeilen)
-        sql += "INSERT INTO EigenschaftBedingung VALUES (16, '" + z[0] + "', '" + z[1] + "', '" + z[2] + "', '" +
-               z[3] + "', '" + z[4] + "');";
+        sql += "INSERT INTO EigenschaftBedingung VALUES (16, '" + z[0] + "', '" + z[1] + "', '" + z[2] +
+            "', '" + z[3] + "', '" + z[4] + "');";
     return sql;
 }
 
@@ -158,7 +168,8 @@ TEST_F(SchemaDBTabellenwerteTest, TheSamplesConditionsLinkTheirProperties)
     Mitschrift mitschrift;
     SchemaPruefer::LadeBedingungen(lauf.wertetest);
     SchemaPruefer::LadeBedingungen(lauf.test);
-    Eigenschaft const* wert = SchemaPruefer::Eigene(Objektart::Gib(Text("Sortierziel"), lauf.v.get()), "Wert");
+    Eigenschaft const* wert =
+        SchemaPruefer::Eigene(Objektart::Gib(Text("Sortierziel"), lauf.v.get()), "Wert");
     EXPECT_EQ(lauf.D(lauf.wertetest, "Sortiert").sortierung, wert);
     SchemaPruefer::Eigenschaftsdaten const a = lauf.D(lauf.test, "a");
     EXPECT_EQ(a.bedingungsTyp, bed_oder);
@@ -166,22 +177,24 @@ TEST_F(SchemaDBTabellenwerteTest, TheSamplesConditionsLinkTheirProperties)
     EXPECT_EQ(lauf.Namen(a.verbundene), (std::vector<std::string>{"b", "c"}));
     // Only the first property of a row changes.
     EXPECT_EQ(lauf.D(lauf.test, "b").bedingungsTyp, bed_ohne);
-    EXPECT_EQ(mitschrift->m_vZeilen, std::vector<std::string>{"warnung: Bedingungstyp verschieden angegeben: a "
-                                                              "exklusiv oder:oder" + kTest});
+    EXPECT_EQ(mitschrift->m_vZeilen,
+              std::vector<std::string>{"warnung: Bedingungstyp verschieden angegeben: a "
+                                       "exklusiv oder:oder" +
+                                       kTest});
 }
 
 TEST_F(SchemaDBTabellenwerteTest, InconsistentConditionsAreReportedAndAppliedAsFarAsTheyGo)
 {
     Bedingungslauf lauf(Bedingungen({{"Wertetest", "sort", "", "Ungeordnet", "Wert"},
-                                      {"Wertetest", "sort", "", "Sortiert", "Stichtag"},
-                                      {"Wertetest", "sort", "", "Sortiert", "Wert"},
-                                      {"Wertetest", "sort", "", "Sortiert", "fehlt"},
-                                      {"Wertetest", "sort", "", "fehlt", "Wert"},
-                                      {"Bedingungstest", "xor", "AB", "a", "b"},
-                                      {"Bedingungstest", "xor", "AB", "a", "c"},
-                                      {"Bedingungstest", "xor", "AB", "a", "b"},
-                                      {"Bedingungstest", "und", "X", "b", "c"},
-                                      {"Bedingungstest", "or", "Y", "b", "fehlt"}}));
+                                     {"Wertetest", "sort", "", "Sortiert", "Stichtag"},
+                                     {"Wertetest", "sort", "", "Sortiert", "Wert"},
+                                     {"Wertetest", "sort", "", "Sortiert", "fehlt"},
+                                     {"Wertetest", "sort", "", "fehlt", "Wert"},
+                                     {"Bedingungstest", "xor", "AB", "a", "b"},
+                                     {"Bedingungstest", "xor", "AB", "a", "c"},
+                                     {"Bedingungstest", "xor", "AB", "a", "b"},
+                                     {"Bedingungstest", "und", "X", "b", "c"},
+                                     {"Bedingungstest", "or", "Y", "b", "fehlt"}}));
     Mitschrift mitschrift;
     SchemaPruefer::LadeBedingungen(lauf.wertetest);
     SchemaPruefer::LadeBedingungen(lauf.test);
@@ -198,7 +211,8 @@ TEST_F(SchemaDBTabellenwerteTest, InconsistentConditionsAreReportedAndAppliedAsF
     };
     EXPECT_EQ(mitschrift->m_vZeilen, erwartet);
     // The last sort row that named an existing property wins.
-    Eigenschaft const* wert = SchemaPruefer::Eigene(Objektart::Gib(Text("Sortierziel"), lauf.v.get()), "Wert");
+    Eigenschaft const* wert =
+        SchemaPruefer::Eigene(Objektart::Gib(Text("Sortierziel"), lauf.v.get()), "Wert");
     EXPECT_EQ(lauf.D(lauf.wertetest, "Sortiert").sortierung, wert);
     EXPECT_EQ(lauf.D(lauf.wertetest, "Ungeordnet").sortierung, nullptr);
     SchemaPruefer::Eigenschaftsdaten const a = lauf.D(lauf.test, "a");
@@ -232,8 +246,9 @@ TEST_F(SchemaDBTabellenwerteTest, AConditionColumnOfAWrongKindIsRefusedBeforeAny
         SCOPED_TRACE(f.spalte);
         // The first row is sound, the second broken.
         Bedingungslauf lauf(Bedingungen({{"Bedingungstest", "xor", "AB", "a", "b"},
-                                          {"Bedingungstest", "xor", "AB", "a", "c"}}) +
-                            "UPDATE EigenschaftBedingung SET " + f.spalte + " = x'41' WHERE Eigenschaft2 = 'c';");
+                                         {"Bedingungstest", "xor", "AB", "a", "c"}}) +
+                            "UPDATE EigenschaftBedingung SET " + f.spalte +
+                            " = x'41' WHERE Eigenschaft2 = 'c';");
         ErwarteAusnahme<AbbruchFehler>([&] { SchemaPruefer::LadeBedingungen(lauf.test); }, 0xA0490001u,
                                        f.meldung + kTest);
         EXPECT_EQ(lauf.D(lauf.test, "a").bedingungsTyp, bed_ohne);

@@ -89,11 +89,12 @@ TEST_F(SchluesseltabelleTest, KeysComeAsAListValueOfTheirKind)
     EXPECT_EQ(text->GibTyp(), typ_string);
     EXPECT_EQ(Vektor(text->Gib<Liste<Text>>()), (std::vector<Text>{Text("A"), Text("99")}));
 
-    ErwarteAusnahme<SchluesseltabelleErforderlich>([&] { WertHalter w(Art("Wertetest")->GibKennungen()); },
-                                                   0xA0492006u,
-                                                   "Objektart Wertetest ist keine Schlüsseltabelle in der Version 2.019");
-    ErwarteAusnahme<NichtInVIAKATVersion>([&] { WertHalter w(Art("Gibtsnicht")->GibKennungen()); }, 0xA0492002u,
-                                          "Objektart Gibtsnicht ist nicht konfiguriert für die Version 2.019");
+    ErwarteAusnahme<SchluesseltabelleErforderlich>(
+        [&] { WertHalter w(Art("Wertetest")->GibKennungen()); }, 0xA0492006u,
+        "Objektart Wertetest ist keine Schlüsseltabelle in der Version 2.019");
+    ErwarteAusnahme<NichtInVIAKATVersion>(
+        [&] { WertHalter w(Art("Gibtsnicht")->GibKennungen()); }, 0xA0492002u,
+        "Objektart Gibtsnicht ist nicht konfiguriert für die Version 2.019");
 }
 
 TEST_F(SchluesseltabelleTest, AnEntryCarriesItsKeyAndLongText)
@@ -132,10 +133,18 @@ TEST_F(SchluesseltabelleTest, EntriesAreRefusedForWrongKindsAndMissingKeys)
     };
     for (Fall const& f : faelle) {
         switch (f.art) {
-        case 0: ErwarteAusnahme<SchluesseltabelleErforderlich>(f.aufruf, f.code, f.meldung); break;
-        case 1: ErwarteAusnahme<SchluesseltabelleGanzErforderlich>(f.aufruf, f.code, f.meldung); break;
-        case 2: ErwarteAusnahme<SchluesseltabelleTextErforderlich>(f.aufruf, f.code, f.meldung); break;
-        default: ErwarteAusnahme<NichtInVIAKATVersion>(f.aufruf, f.code, f.meldung); break;
+        case 0:
+            ErwarteAusnahme<SchluesseltabelleErforderlich>(f.aufruf, f.code, f.meldung);
+            break;
+        case 1:
+            ErwarteAusnahme<SchluesseltabelleGanzErforderlich>(f.aufruf, f.code, f.meldung);
+            break;
+        case 2:
+            ErwarteAusnahme<SchluesseltabelleTextErforderlich>(f.aufruf, f.code, f.meldung);
+            break;
+        default:
+            ErwarteAusnahme<NichtInVIAKATVersion>(f.aufruf, f.code, f.meldung);
+            break;
         }
     }
     EXPECT_EQ(g_nErzeugt, 0);
@@ -167,15 +176,17 @@ TEST_F(SchluesseltabelleTest, InstancesAreNewFreeObjects)
     ObjektHalter b(Art("Wertetest")->GibInstanz());
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(a->GibDatenbestand(), nullptr);
-    ErwarteAusnahme<NichtInVIAKATVersion>([&] { ObjektHalter o(Art("Gibtsnicht")->GibInstanz()); }, 0xA0492002u,
-                                          "Objektart Gibtsnicht ist nicht konfiguriert für die Version VIAKAT-2.019");
+    ErwarteAusnahme<NichtInVIAKATVersion>(
+        [&] { ObjektHalter o(Art("Gibtsnicht")->GibInstanz()); }, 0xA0492002u,
+        "Objektart Gibtsnicht ist nicht konfiguriert für die Version VIAKAT-2.019");
 }
 
 TEST_F(SchluesseltabelleTest, WithoutTheDomainObjectsEntriesAreAClearError)
 {
     GibEintragsdienste().Setze(nullptr);
-    EXPECT_TRUE(VerdilTest::Fange<AbbruchFehler>([&] { ObjektHalter o(Art("Testtabelle_Ganz")->GibEintrag(1)); })
-                    .gefangen);
+    EXPECT_TRUE(VerdilTest::Fange<AbbruchFehler>([&] {
+                    ObjektHalter o(Art("Testtabelle_Ganz")->GibEintrag(1));
+                }).gefangen);
 }
 
 } // namespace

@@ -30,9 +30,10 @@ TEST(UmgebungSchemaTest, TheSchemaDatabaseTextsComeFromItsRecord)
     EXPECT_EQ(Umgebung::GibXmlNs().AlsString(), "viakat");
     EXPECT_EQ(Umgebung::GibXmlUri().AlsString(), "http://schema.example.org");
     EXPECT_EQ(Umgebung::GibMetadatenKnoten().AlsString(), "VIAKATMetaDaten");
-    ErwarteAusnahme<FehlerSchreiben>([] { Umgebung::SetzeEinstellung<Text>(es_SchemaDBVersion, Text("3.0")); },
-                                     0xA0490008u, "Die Konfigurationseigenschaft SchemaDBVersion kann nicht zur "
-                                                "Laufzeit geändert werden");
+    ErwarteAusnahme<FehlerSchreiben>(
+        [] { Umgebung::SetzeEinstellung<Text>(es_SchemaDBVersion, Text("3.0")); }, 0xA0490008u,
+        "Die Konfigurationseigenschaft SchemaDBVersion kann nicht zur "
+        "Laufzeit geändert werden");
 }
 
 TEST(UmgebungSchemaTest, GibExpressVersion_NamesEachRuleSetVersionOnce)
@@ -54,8 +55,9 @@ TEST(UmgebungSchemaTest, GibExpressVersion_NamesEachRuleSetVersionOnce)
                                                [] { return aktuell.dienststelle; }};
     GibRegelsatzdienste().Setze(&kTabelle);
     char const* gleich = "2011-01-13, VIAKAT 1.000-1.015";
-    for (Fall const& f : {Fall{gleich, gleich, gleich, gleich}, Fall{"A", "B", "C", "A, B, C"},
-                          Fall{"A", "A", "B", "A, B"}, Fall{"A", "B", "A", "A, B"}, Fall{"A", "B", "B", "A, B"}}) {
+    for (Fall const& f :
+         {Fall{gleich, gleich, gleich, gleich}, Fall{"A", "B", "C", "A, B, C"}, Fall{"A", "A", "B", "A, B"},
+          Fall{"A", "B", "A", "A, B"}, Fall{"A", "B", "B", "A, B"}}) {
         aktuell = f;
         EXPECT_EQ(Umgebung::GibExpressVersion().AlsString(), f.ergebnis);
     }
@@ -68,10 +70,10 @@ TEST(UmgebungSchemaTest, TheResourceDirectoryStaysOnceTheCatalogueIsRead)
     ASSERT_TRUE(SchemaDBAdapter::IstSchemaGelesen());
     Text const vorher = Umgebung::GibEinstellung<Text>(es_Ressourcen);
     Ordner anderes;
-    ErwarteAusnahme<AbbruchFehler>([&] { Umgebung::SetzeRessourcenVerzeichnis(Text(anderes.Pfad().c_str())); },
-                                   0xA0499001u,
-                                   "Umsetzung des Ressourcenverzeichnis ist nicht erlaubt wenn das Datenschema "
-                                   "bereits gelesen wurde.");
+    ErwarteAusnahme<AbbruchFehler>(
+        [&] { Umgebung::SetzeRessourcenVerzeichnis(Text(anderes.Pfad().c_str())); }, 0xA0499001u,
+        "Umsetzung des Ressourcenverzeichnis ist nicht erlaubt wenn das Datenschema "
+        "bereits gelesen wurde.");
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_Ressourcen).AlsString(), vorher.AlsString());
 
     // Before the catalogue is read the directory may change.
@@ -84,7 +86,8 @@ TEST(UmgebungSchemaTest, TheResourceDirectoryStaysOnceTheCatalogueIsRead)
 TEST(UmgebungSchemaTest, TheCleanUpDiscardsTheCatalogueAndItIsReadAnew)
 {
     Umgebung::Starte();
-    std::unique_ptr<Version, void (*)(Version*)> v(Version::Erzeuge(2, 19, 0), [](Version* x) { x->Vernichte(); });
+    std::unique_ptr<Version, void (*)(Version*)> v(Version::Erzeuge(2, 19, 0),
+                                                   [](Version* x) { x->Vernichte(); });
     EXPECT_TRUE(SchemaPruefer::Lies("Strasse", v.get())->IstKonfiguriert());
     v.reset();
     ASSERT_TRUE(SchemaDBAdapter::IstSchemaGelesen());

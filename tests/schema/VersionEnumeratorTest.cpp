@@ -32,10 +32,11 @@ std::vector<std::string> Laufe(Version::VersionEnumerator& e)
     return texte;
 }
 
-std::vector<std::string> const kAlle = {
-    "VIAKAT-1.000", "VIAKAT-1.003", "VIAKAT-1.006", "VIAKAT-1.007",   "VIAKAT-1.008", "VIAKAT-1.009", "VIAKAT-1.010",
-    "VIAKAT-1.010.1", "VIAKAT-1.011", "VIAKAT-1.012", "VIAKAT-1.013", "VIAKAT-1.014", "VIAKAT-1.015", "VIAKAT-2.016",
-    "VIAKAT-2.017", "VIAKAT-2.019", "VIAKAT-2.019.1", "VIAKAT-2.020", "BEISPIEL-2.005"};
+std::vector<std::string> const kAlle = {"VIAKAT-1.000",   "VIAKAT-1.003", "VIAKAT-1.006",  "VIAKAT-1.007",
+                                        "VIAKAT-1.008",   "VIAKAT-1.009", "VIAKAT-1.010",  "VIAKAT-1.010.1",
+                                        "VIAKAT-1.011",   "VIAKAT-1.012", "VIAKAT-1.013",  "VIAKAT-1.014",
+                                        "VIAKAT-1.015",   "VIAKAT-2.016", "VIAKAT-2.017",  "VIAKAT-2.019",
+                                        "VIAKAT-2.019.1", "VIAKAT-2.020", "BEISPIEL-2.005"};
 
 } // namespace
 
@@ -79,9 +80,10 @@ TEST(VersionEnumeratorTest, ZumAnfangStartsAgainAndTheEndRefusesAVersion)
 
 TEST(VersionEnumeratorTest, ATableOfThreeVersionsIsWalkedOnce)
 {
-    auto db = Katalogdatenbank::AusTabellen("INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm');"
-                                            "INSERT INTO Version VALUES (1, 1, 1, 0, 0, NULL), (2, 1, 2, 0, 0, 1), "
-                                            "(3, 1, 3, 0, 0, 2);");
+    auto db =
+        Katalogdatenbank::AusTabellen("INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm');"
+                                      "INSERT INTO Version VALUES (1, 1, 1, 0, 0, NULL), (2, 1, 2, 0, 0, 1), "
+                                      "(3, 1, 3, 0, 0, 2);");
     Katalogwechsel wechsel(db.Pfad());
     Halter<Version::VersionEnumerator> e(Version::GibEnumerator(nullptr));
     EXPECT_EQ(Laufe(*e), (std::vector<std::string>{"VIAKAT-1.001", "VIAKAT-1.002", "VIAKAT-1.003"}));
@@ -102,7 +104,7 @@ TEST(VersionEnumeratorTest, RefusesEveryElementTypeButVersions)
 namespace {
 
 std::vector<std::string> const kSchemata = {"Geometrieschema", "Datentypen", "Netzschema", "Fachschema",
-                                             "Testschema"};
+                                            "Testschema"};
 
 } // namespace
 
@@ -155,6 +157,7 @@ TEST(SchemaEnumeratorTest, RefusesEveryElementTypeButTextAndVersionsOutsideTheTa
     ErwarteAusnahme<TypUngueltig>([&] { e->GibObjekt<Version*>(); }, 0xA0493000u,
                                   "SchemaEnumerator: Datentyp wird nicht unterstützt.");
     Halter<Version> unbekannt(Version::Erzeuge(2, 99, 0));
-    ErwarteAusnahme<VersionUngueltig>([&] { Halter<Version::SchemaEnumerator> s(unbekannt->GibSchemaEnumerator()); },
-                                      0xA0492010u, "Ungültige Versionsnummerangaben");
+    ErwarteAusnahme<VersionUngueltig>(
+        [&] { Halter<Version::SchemaEnumerator> s(unbekannt->GibSchemaEnumerator()); }, 0xA0492010u,
+        "Ungültige Versionsnummerangaben");
 }

@@ -26,16 +26,20 @@ VersionHalter Mache(int haupt, int unter, int entwicklung, Fachmodell const* mod
     return VersionHalter(Version::Erzeuge(haupt, unter, entwicklung, modell));
 }
 
-std::string Textform(Version const* v) { return v ? v->GibText(true).AlsString() : std::string("null"); }
+std::string Textform(Version const* v)
+{
+    return v ? v->GibText(true).AlsString() : std::string("null");
+}
 
 // The model rows of a tiny catalogue and versions 1.001, 1.002, ... of model 0;
 // vorgaenger gives each row's predecessor OID ("NULL" for none).
 std::string Versionskatalog(std::vector<std::string> const& vorgaenger)
 {
-    std::string sql = "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'http://schema.example.org', 'M');";
+    std::string sql =
+        "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'http://schema.example.org', 'M');";
     for (std::size_t i = 0; i < vorgaenger.size(); ++i)
-        sql += "INSERT INTO Version VALUES (" + std::to_string(i + 1) + ", 1, " + std::to_string(i + 1) + ", 0, 0, " +
-               vorgaenger[i] + ");";
+        sql += "INSERT INTO Version VALUES (" + std::to_string(i + 1) + ", 1, " + std::to_string(i + 1) +
+            ", 0, 0, " + vorgaenger[i] + ");";
     return sql;
 }
 
@@ -91,8 +95,10 @@ TEST(VersionTest, Erzeuge_TakesModelAndModellingKindFromTheTable)
 
 TEST(VersionTest, Erzeuge_RefusesNumbersOutsideTheirBytes)
 {
-    for (auto [h, u, e] : {std::tuple{256, 0, 0}, {2, 256, 0}, {2, 19, 10}, {-1, 0, 0}, {2, -1, 0}, {2, 19, -1}})
-        ErwarteAusnahme<VersionUngueltig>([&] { Mache(h, u, e); }, 0xA0492010u, "Ungültige Versionsnummerangaben");
+    for (auto [h, u, e] :
+         {std::tuple{256, 0, 0}, {2, 256, 0}, {2, 19, 10}, {-1, 0, 0}, {2, -1, 0}, {2, 19, -1}})
+        ErwarteAusnahme<VersionUngueltig>([&] { Mache(h, u, e); }, 0xA0492010u,
+                                          "Ungültige Versionsnummerangaben");
 }
 
 TEST(VersionTest, GibOID_RefusesAVersionOutsideTheTable)
@@ -200,18 +206,18 @@ TEST_P(VersionZerlegeTest, Zerlege_ReadsBothNumberingsAndRefusesAnythingAround)
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, VersionZerlegeTest,
-    ::testing::Values(Parsefall{"2.019", true, 2, 19, 0, 20190}, Parsefall{" \t 2.019", true, 2, 19, 0, 20190},
-                      Parsefall{"2.19", true, 2, 19, 0, 20190}, Parsefall{"02.019", true, 2, 19, 0, 20190},
-                      Parsefall{"1.007.3", true, 1, 7, 3, 10073}, Parsefall{"2019", true, 2, 19, 0, 20190},
-                      Parsefall{"20191", true, 2, 19, 1, 20191}, Parsefall{"9.999.9", true, 9, 999, 9, 99999},
-                      Parsefall{"2.019 ", false, 0, 0, 0, 0}, Parsefall{"VIAKAT-2.019", false, 0, 0, 0, 0},
-                      Parsefall{"0.500", false, 0, 0, 0, 0}, Parsefall{"2.1234", false, 0, 0, 0, 0},
-                      Parsefall{"12345678", false, 0, 0, 0, 0}, Parsefall{"201", false, 0, 0, 0, 0},
-                      Parsefall{"2.019.1.2", false, 0, 0, 0, 0}, Parsefall{"1234.5", false, 0, 0, 0, 0},
-                      Parsefall{"2.", false, 0, 0, 0, 0}, Parsefall{".019", false, 0, 0, 0, 0},
-                      Parsefall{"2.0190000000", false, 0, 0, 0, 0}, Parsefall{"2.019.10", false, 0, 0, 0, 0},
-                      Parsefall{"", false, 0, 0, 0, 0}, Parsefall{" \t", false, 0, 0, 0, 0},
-                      Parsefall{"2,019", false, 0, 0, 0, 0}));
+    ::testing::Values(Parsefall{"2.019", true, 2, 19, 0, 20190},
+                      Parsefall{" \t 2.019", true, 2, 19, 0, 20190}, Parsefall{"2.19", true, 2, 19, 0, 20190},
+                      Parsefall{"02.019", true, 2, 19, 0, 20190}, Parsefall{"1.007.3", true, 1, 7, 3, 10073},
+                      Parsefall{"2019", true, 2, 19, 0, 20190}, Parsefall{"20191", true, 2, 19, 1, 20191},
+                      Parsefall{"9.999.9", true, 9, 999, 9, 99999}, Parsefall{"2.019 ", false, 0, 0, 0, 0},
+                      Parsefall{"VIAKAT-2.019", false, 0, 0, 0, 0}, Parsefall{"0.500", false, 0, 0, 0, 0},
+                      Parsefall{"2.1234", false, 0, 0, 0, 0}, Parsefall{"12345678", false, 0, 0, 0, 0},
+                      Parsefall{"201", false, 0, 0, 0, 0}, Parsefall{"2.019.1.2", false, 0, 0, 0, 0},
+                      Parsefall{"1234.5", false, 0, 0, 0, 0}, Parsefall{"2.", false, 0, 0, 0, 0},
+                      Parsefall{".019", false, 0, 0, 0, 0}, Parsefall{"2.0190000000", false, 0, 0, 0, 0},
+                      Parsefall{"2.019.10", false, 0, 0, 0, 0}, Parsefall{"", false, 0, 0, 0, 0},
+                      Parsefall{" \t", false, 0, 0, 0, 0}, Parsefall{"2,019", false, 0, 0, 0, 0}));
 
 // ------------------------------------------------------------ predecessor and successor
 
@@ -222,10 +228,11 @@ TEST(VersionTest, VorlaeuferUndNachfolger_FollowTheChainOfTheSample)
         char const* vorgaenger;
         char const* nachfolger;
     };
-    for (Fall const& f : {Fall{2, 19, 0, "VIAKAT-2.017", "VIAKAT-2.020"}, Fall{1, 10, 0, "VIAKAT-1.009", "VIAKAT-1.011"},
-                          Fall{1, 11, 0, "VIAKAT-1.010", "VIAKAT-1.012"}, Fall{1, 0, 0, "null", "VIAKAT-1.003"},
-                          Fall{2, 20, 0, "VIAKAT-2.019", "null"}, Fall{2, 5, 0, "null", "null"},
-                          Fall{1, 10, 1, "null", "null"}, Fall{2, 99, 0, "null", "null"}}) {
+    for (Fall const& f :
+         {Fall{2, 19, 0, "VIAKAT-2.017", "VIAKAT-2.020"}, Fall{1, 10, 0, "VIAKAT-1.009", "VIAKAT-1.011"},
+          Fall{1, 11, 0, "VIAKAT-1.010", "VIAKAT-1.012"}, Fall{1, 0, 0, "null", "VIAKAT-1.003"},
+          Fall{2, 20, 0, "VIAKAT-2.019", "null"}, Fall{2, 5, 0, "null", "null"},
+          Fall{1, 10, 1, "null", "null"}, Fall{2, 99, 0, "null", "null"}}) {
         SCOPED_TRACE(std::to_string(f.h) + "." + std::to_string(f.u) + "." + std::to_string(f.e));
         VersionHalter v = Mache(f.h, f.u, f.e);
         VersionHalter vorher(v->GibVorlaeuferversion());
@@ -260,8 +267,8 @@ TEST(VersionTest, LazyInit_RefusesMoreVersionsThanTheIndexByteHolds)
 {
     std::string sql = "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm');";
     for (int i = 1; i <= 256; ++i)
-        sql += "INSERT INTO Version VALUES (" + std::to_string(i) + ", " + std::to_string(1 + i / 200) + ", " +
-               std::to_string(i % 200) + ", 0, 0, NULL);";
+        sql += "INSERT INTO Version VALUES (" + std::to_string(i) + ", " + std::to_string(1 + i / 200) +
+            ", " + std::to_string(i % 200) + ", 0, 0, NULL);";
     auto db = Katalogdatenbank::AusTabellen(sql);
     Katalogwechsel wechsel(db.Pfad());
     std::string const meldung = "Die Schemadatenbank enthält 256 Versionen, höchstens 255 sind möglich.";
@@ -273,10 +280,12 @@ TEST(VersionTest, LazyInit_RefusesMoreVersionsThanTheIndexByteHolds)
 
 TEST(VersionTest, LazyInit_AFailedBuildIsNotTakenForAnEmptyTable)
 {
-    auto db = Katalogdatenbank::AusTabellen(Versionskatalog({"NULL"}) + "INSERT INTO Version VALUES (2, 1, 2, 0, 7, NULL);");
+    auto db = Katalogdatenbank::AusTabellen(Versionskatalog({"NULL"}) +
+                                            "INSERT INTO Version VALUES (2, 1, 2, 0, 7, NULL);");
     Katalogwechsel wechsel(db.Pfad());
     for (int versuch = 0; versuch < 2; ++versuch)
-        ErwarteAusnahme<AbbruchFehler>([] { Mache(1, 1, 0); }, 0xA0490001u, "Modellart 7 wurde nicht gefunden.");
+        ErwarteAusnahme<AbbruchFehler>([] { Mache(1, 1, 0); }, 0xA0490001u,
+                                       "Modellart 7 wurde nicht gefunden.");
 }
 
 TEST(VersionTest, LazyInit_RefusesAVersionColumnThatIsNoInteger)

@@ -53,20 +53,39 @@ TEST_F(WertformatTest, ElementTextsAreNormalisedOrRefused)
         char const* ergebnis;
         bool ok;
     } const faelle[] = {
-        {kTag, "---07", "07", true},    {kTag, "7", "07", true},      {kTag, "---31", "31", true},
-        {kTag, "---32", "", false},     {kTag, "0", "", false},       {kTag, "---", "", false},
-        {kTag, "---7a", "", false},     {kTag, "", "", false},        {kTag, nullptr, "", false},
-        {kMonat, "--03", "03", true},   {kMonat, "12", "12", true},   {kMonat, "--13", "", false},
-        {kMonat, "--", "", false},      {kMonat, nullptr, "", false}, {kJahr, "99", "1999", true},
-        {kJahr, "100", "2000", true},   {kJahr, "101", "0101", true}, {kJahr, "2019", "2019", true},
-        {kJahr, "0", "1900", true},     {kJahr, "10000", "", false},  {kJahr, "19a", "", false},
-        {kJahr, "-1", "", false},       {kJahr, "", "", false},       {kJahr, nullptr, "", false},
-        {kDatum, "2019-01-02", "2019-01-02", true}, {kDatum, nullptr, "", false},
-        {kUhrzeit, "12:30:00", "12:30:00", true},   {kUhrzeit, nullptr, "", false},
+        {kTag, "---07", "07", true},
+        {kTag, "7", "07", true},
+        {kTag, "---31", "31", true},
+        {kTag, "---32", "", false},
+        {kTag, "0", "", false},
+        {kTag, "---", "", false},
+        {kTag, "---7a", "", false},
+        {kTag, "", "", false},
+        {kTag, nullptr, "", false},
+        {kMonat, "--03", "03", true},
+        {kMonat, "12", "12", true},
+        {kMonat, "--13", "", false},
+        {kMonat, "--", "", false},
+        {kMonat, nullptr, "", false},
+        {kJahr, "99", "1999", true},
+        {kJahr, "100", "2000", true},
+        {kJahr, "101", "0101", true},
+        {kJahr, "2019", "2019", true},
+        {kJahr, "0", "1900", true},
+        {kJahr, "10000", "", false},
+        {kJahr, "19a", "", false},
+        {kJahr, "-1", "", false},
+        {kJahr, "", "", false},
+        {kJahr, nullptr, "", false},
+        {kDatum, "2019-01-02", "2019-01-02", true},
+        {kDatum, nullptr, "", false},
+        {kUhrzeit, "12:30:00", "12:30:00", true},
+        {kUhrzeit, nullptr, "", false},
     };
     for (Fall const& f : faelle) {
         bool ok = !f.ok;
-        EXPECT_EQ(F(f.art).Lies(f.eingabe, ok), Text(f.ergebnis)) << f.art << " " << (f.eingabe ? f.eingabe : "null");
+        EXPECT_EQ(F(f.art).Lies(f.eingabe, ok), Text(f.ergebnis))
+            << f.art << " " << (f.eingabe ? f.eingabe : "null");
         EXPECT_EQ(ok, f.ok) << f.art << " " << (f.eingabe ? f.eingabe : "null");
     }
 }

@@ -35,8 +35,12 @@ TEST(AlsText, UnsignedHex)
         char const* text;
     };
     Fall const faelle[] = {
-        {31, true, "0x1f"}, {0, true, "0x0"}, {0xA0493000u, true, "0xa0493000"},
-        {0xFFFFFFFFu, true, "0xffffffff"}, {31, false, "31"}, {4294967295u, false, "4294967295"},
+        {31, true, "0x1f"},
+        {0, true, "0x0"},
+        {0xA0493000u, true, "0xa0493000"},
+        {0xFFFFFFFFu, true, "0xffffffff"},
+        {31, false, "31"},
+        {4294967295u, false, "4294967295"},
     };
     for (auto const& f : faelle)
         EXPECT_EQ(Txt(AlsText(f.wert, f.hex)), f.text);
@@ -76,7 +80,7 @@ TEST(AlsText, Doubles)
         {-0.5, 0, 1, true, false, "-0.5"},
         {1234567.0, 0, keine, false, false, "1.23457e+06"},
         {0.1, 0, keine, false, false, "0.1"},
-        {100.0, 0, 3, false, true, "100"},       // general form: nothing trimmed
+        {100.0, 0, 3, false, true, "100"}, // general form: nothing trimmed
         {1e10, 0, 3, false, true, "1e+10"},
         {0.1, 0, 9, true, true, "0.1"},
         {1e-9, 0, 9, true, true, "0.000000001"},
@@ -95,8 +99,8 @@ TEST(AlsText, DoublesOutsideTheFiniteNumbers)
         char const* text;
     };
     Fall const faelle[] = {
-        {unendlich, false, "inf"}, {-unendlich, false, "-inf"}, {unendlich, true, "inf"},
-        {-0.0, false, "-0"},       {-0.0, true, "-0.000000"},   {1e-5, false, "1e-05"},
+        {unendlich, false, "inf"},   {-unendlich, false, "-inf"}, {unendlich, true, "inf"},
+        {-0.0, false, "-0"},         {-0.0, true, "-0.000000"},   {1e-5, false, "1e-05"},
         {123456.0, false, "123456"}, {-1e300, false, "-1e+300"},
     };
     for (auto const& f : faelle)

@@ -113,8 +113,8 @@ TEST_F(Aufrufprotokoll, LevelsAboveTheThresholdAreNotTraced)
         int ebene;
         bool verfolgt;
     };
-    for (Fall f : {Fall{1, 1, true}, Fall{1, 2, false}, Fall{1, 4, false}, Fall{4, 1, true},
-                   Fall{4, 2, true}, Fall{4, 4, true}, Fall{0, 1, false}}) {
+    for (Fall f : {Fall{1, 1, true}, Fall{1, 2, false}, Fall{1, 4, false}, Fall{4, 1, true}, Fall{4, 2, true},
+                   Fall{4, 4, true}, Fall{0, 1, false}}) {
         Schalte(true, f.schwelle);
         hoerer->zeilen.clear();
         {
@@ -195,8 +195,8 @@ TEST_F(Aufrufprotokoll, TracersMadeByTheLoggerAreTracedOneLevelDeep)
     }
     hoerer->beiZeile = nullptr;
     ASSERT_GE(aktiv.size(), 2u);
-    EXPECT_TRUE(aktiv[0]);    // made while the outer entry line is reported
-    EXPECT_FALSE(aktiv[1]);   // made while that one's entry line is reported
+    EXPECT_TRUE(aktiv[0]);  // made while the outer entry line is reported
+    EXPECT_FALSE(aktiv[1]); // made while that one's entry line is reported
 }
 
 TEST_F(Aufrufprotokoll, ThrowingLoggerOnEntryKeepsNoRecordAndNoIndentation)

@@ -111,7 +111,8 @@ TEST(TempDateiname, TwoFilesGetDifferentNames)
 {
     std::unique_ptr<Plattform::TempDatei> a;
     std::unique_ptr<Plattform::TempDatei> b;
-    EXPECT_NE(getTempFileName(Text("VikKomm"), a).AlsString(), getTempFileName(Text("VikKomm"), b).AlsString());
+    EXPECT_NE(getTempFileName(Text("VikKomm"), a).AlsString(),
+              getTempFileName(Text("VikKomm"), b).AlsString());
 }
 
 TEST(TempDateiname, RefusesAPrefixWithADirectory)

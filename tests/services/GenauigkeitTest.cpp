@@ -82,19 +82,23 @@ TEST_F(Genauigkeit, ChangesAndRefusalsAreReportedAtInformationLevel)
     ASSERT_EQ(hoerer->meldungen.size(), 4u);
     auto const& m = hoerer->meldungen;
     EXPECT_EQ(m[0].nummer, 400004);
-    EXPECT_EQ(m[0].text, "Die Genauigkeitsschranke fuer Vergleiche von Gleitkommazahlen 1e-08 "
-                         "wird veraendert in 1e-10");
+    EXPECT_EQ(m[0].text,
+              "Die Genauigkeitsschranke fuer Vergleiche von Gleitkommazahlen 1e-08 "
+              "wird veraendert in 1e-10");
     EXPECT_EQ(m[1].nummer, 400003);
-    EXPECT_EQ(m[1].text, "Die Genauigkeitsschranke 2e-05 fuer Vergleiche von Gleitkommazahlen  "
-                         "wird nicht unterstuetzt. Erlaubt ist minimal 1e-15 und maximal 1e-05. "
-                         "Die Schranke verbleibt bei 1e-10");
+    EXPECT_EQ(m[1].text,
+              "Die Genauigkeitsschranke 2e-05 fuer Vergleiche von Gleitkommazahlen  "
+              "wird nicht unterstuetzt. Erlaubt ist minimal 1e-15 und maximal 1e-05. "
+              "Die Schranke verbleibt bei 1e-10");
     EXPECT_EQ(m[2].nummer, 400004);
-    EXPECT_EQ(m[2].text, "Die Genauigkeitsschranke fuer Vergleiche von Koordinaten 0.01 "
-                         "wird veraendert in 0.001");
+    EXPECT_EQ(m[2].text,
+              "Die Genauigkeitsschranke fuer Vergleiche von Koordinaten 0.01 "
+              "wird veraendert in 0.001");
     EXPECT_EQ(m[3].nummer, 400003);
-    EXPECT_EQ(m[3].text, "Die Genauigkeitsschranke 1.5 fuer Vergleiche von Koordinaten  "
-                         "wird nicht unterstuetzt. Erlaubt ist minimal 1e-15 und maximal 1. "
-                         "Die Schranke verbleibt bei 0.001");
+    EXPECT_EQ(m[3].text,
+              "Die Genauigkeitsschranke 1.5 fuer Vergleiche von Koordinaten  "
+              "wird nicht unterstuetzt. Erlaubt ist minimal 1e-15 und maximal 1. "
+              "Die Schranke verbleibt bei 0.001");
     for (auto const& e : m)
         EXPECT_EQ(e.typ, mt_info);
 }
@@ -108,8 +112,8 @@ TEST(Runden, DoubleHalfAwayFromZero)
     };
     double const x = 0.1234;
     Fall const faelle[] = {
-        {2.675, 2, 2.68},       // 267.5 exactly
-        {1.005, 2, 1.0},        // just below 100.5
+        {2.675, 2, 2.68}, // 267.5 exactly
+        {1.005, 2, 1.0},  // just below 100.5
         {0.125, 2, 0.13},
         {2.5, 0, 3.0},
         {-2.5, 0, -3.0},
@@ -118,7 +122,7 @@ TEST(Runden, DoubleHalfAwayFromZero)
         {x, 16, x},
         {x, -1, x},
         {0.0, 3, 0.0},
-        {1e300, 10, 1e300},     // scaled beyond 64 bits: unchanged
+        {1e300, 10, 1e300}, // scaled beyond 64 bits: unchanged
     };
     for (auto const& f : faelle)
         EXPECT_EQ(_round(f.x, f.n), f.ergebnis) << f.x << " " << f.n;

@@ -7,9 +7,7 @@
 namespace Verdil::Test {
 namespace {
 
-class MeldekernTest : public PasTest
-{
-};
+class MeldekernTest : public PasTest {};
 
 TEST_F(MeldekernTest, Meldekern_FormatsLineFromFacilitySeverityKeyAndFilledText)
 {
@@ -17,9 +15,10 @@ TEST_F(MeldekernTest, Meldekern_FormatsLineFromFacilitySeverityKeyAndFilledText)
     emsg_report1(&pas_module, 20, pstr_from_int(8));
     emsg_report2(&pas_module, 18, pstr_from_text("/tmp/tmpAbc123"), pstr_from_int(28));
 
-    EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-        "pas-F-ppdpl - page pool depleted (pages allocated: 8)",
-        "pas-E-pfioe - io error on page file /tmp/tmpAbc123, system error code 28"}));
+    EXPECT_EQ(Zeilen(),
+              (std::vector<std::string>{
+                  "pas-F-ppdpl - page pool depleted (pages allocated: 8)",
+                  "pas-E-pfioe - io error on page file /tmp/tmpAbc123, system error code 28"}));
 }
 
 TEST_F(MeldekernTest, Meldekern_ReportsIllegalCodeForNumbersOutsideTheModule)
@@ -28,7 +27,8 @@ TEST_F(MeldekernTest, Meldekern_ReportsIllegalCodeForNumbersOutsideTheModule)
     for (int16_t nummer : {0, -1, 23}) {
         Zeilen().clear();
         emsg_report0(&pas_module, nummer);
-        EXPECT_EQ(Zeilen(), std::vector<std::string>{"msg-F-ilcod - illegal error code detected [process aborted]"})
+        EXPECT_EQ(Zeilen(),
+                  std::vector<std::string>{"msg-F-ilcod - illegal error code detected [process aborted]"})
             << nummer;
     }
 }
@@ -39,20 +39,24 @@ TEST_F(MeldekernTest, Meldekern_ReplacesMessageReferenceByTheReferencedText)
     emsg_report1(&pas_module, 20, emsg_reference(&mmem_module, 2));
     emsg_report1(&pas_module, 20, emsg_reference(&mmem_module, 3));
 
-    EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-        "pas-F-ppdpl - page pool depleted (pages allocated: out of dynamic memory)",
-        "msg-F-ilarg - illegal indirect argument detected [process aborted]",
-        "pas-F-ppdpl - page pool depleted (pages allocated: )"}));
+    EXPECT_EQ(
+        Zeilen(),
+        (std::vector<std::string>{"pas-F-ppdpl - page pool depleted (pages allocated: out of dynamic memory)",
+                                  "msg-F-ilarg - illegal indirect argument detected [process aborted]",
+                                  "pas-F-ppdpl - page pool depleted (pages allocated: )"}));
 }
 
 TEST_F(MeldekernTest, Meldekern_TakesOrdinaryTextStartingWith0xFFForText)
 {
     SammleZeilen();
-    PasStringHalter text(pstr_from_text("\xFF" "abc"));
+    PasStringHalter text(pstr_from_text("\xFF"
+                                        "abc"));
     EXPECT_FALSE(emsg_is_reference(text.Gib(), nullptr, nullptr));
 
     emsg_report1(&pas_module, 20, text.Gib());
-    EXPECT_EQ(Zeilen(), std::vector<std::string>{"pas-F-ppdpl - page pool depleted (pages allocated: \xFF" "abc)"});
+    EXPECT_EQ(Zeilen(),
+              std::vector<std::string>{"pas-F-ppdpl - page pool depleted (pages allocated: \xFF"
+                                       "abc)"});
 
     const EmsgModule* modul = nullptr;
     int16_t nummer = 0;
@@ -65,8 +69,7 @@ TEST_F(MeldekernTest, Meldekern_TakesOrdinaryTextStartingWith0xFFForText)
 TEST_F(MeldekernTest, Meldekern_WithPageStoreHookEveryLineThrowsAndNothingIsCollected)
 {
     emsg_set_hook(&emsg_throwing_hook, false);
-    struct Fall
-    {
+    struct Fall {
         const EmsgModule* modul;
         int16_t nummer;
         const char* zeile;
@@ -92,7 +95,7 @@ TEST_F(MeldekernTest, Meldekern_WithPageStoreHookEveryLineThrowsAndNothingIsColl
 
 TEST_F(MeldekernTest, Meldekern_FatalLineWithoutHookThrowsAfterStatisticsInsteadOfEndingProcess)
 {
-    emsg_report0(&pas_module, 3);   // a warning: collected, nothing thrown
+    emsg_report0(&pas_module, 3); // a warning: collected, nothing thrown
     try {
         emsg_report0(&pas_module, 19);
         FAIL() << "a fatal line must leave as an exception";
@@ -101,14 +104,14 @@ TEST_F(MeldekernTest, Meldekern_FatalLineWithoutHookThrowsAfterStatisticsInstead
         EXPECT_EQ(fehler.GibNummer(), 19);
     }
     ASSERT_EQ(Boxen().size(), 1u);
-    EXPECT_EQ(Boxen()[0], "The application issued some messages:\n  0 information(s)\n  1 warning(s)\n"
-                          "  0 error(s)\n  1 fatal error(s)\n\nDo you want to read them?");
+    EXPECT_EQ(Boxen()[0],
+              "The application issued some messages:\n  0 information(s)\n  1 warning(s)\n"
+              "  0 error(s)\n  1 fatal error(s)\n\nDo you want to read them?");
 }
 
 TEST_F(MeldekernTest, Meldekern_ThrowsThroughTheInstalledThrower)
 {
-    struct EigenerFehler
-    {
+    struct EigenerFehler {
         std::string zeile;
     };
     emsg_set_thrower([](const char* zeile, int) { throw EigenerFehler{zeile}; });
@@ -121,7 +124,7 @@ TEST_F(MeldekernTest, Meldekern_ThrowsThroughTheInstalledThrower)
 
 TEST_F(MeldekernTest, Meldekern_CollectsLinesWithCrLfAndStartsOverOnRequest)
 {
-    emsg_report0(&pas_module, 3);   // without arguments the text stands as it is
+    emsg_report0(&pas_module, 3); // without arguments the text stands as it is
     emsg_report1(&pas_module, 6, pstr_from_text("x"));
     EXPECT_STREQ(emsg_text(),
                  "pas-W-delma - cannot delete multiply accessed page frame for page file &0\r\n"
@@ -149,9 +152,9 @@ TEST_F(MeldekernTest, Meldekern_SuppressesLowerSeveritiesUntilUnsuppressed)
 {
     SammleZeilen();
     emsg_suppress(1);
-    emsg_report0(&pas_module, 12);   // information
-    emsg_report0(&pas_module, 3);    // warning
-    emsg_report0(&mmem_module, 2);   // error
+    emsg_report0(&pas_module, 12); // information
+    emsg_report0(&pas_module, 3);  // warning
+    emsg_report0(&mmem_module, 2); // error
     EXPECT_EQ(Zeilen(), std::vector<std::string>{"mem-E-overe - out of dynamic memory"});
 
     emsg_unsuppress();

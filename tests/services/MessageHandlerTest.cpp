@@ -24,12 +24,11 @@ protected:
     // Definitions must outlive the handler's use of them; a deque keeps addresses.
     std::deque<std::string> texte;
 
-    std::unique_ptr<MessageDefinition> Definiere(int nummer, short schwere, short sprache,
-                                                 char const* domain, char const* key,
-                                                 char const* text, bool check = true)
+    std::unique_ptr<MessageDefinition> Definiere(int nummer, short schwere, short sprache, char const* domain,
+                                                 char const* key, char const* text, bool check = true)
     {
-        return std::make_unique<MessageDefinition>(nummer, schwere, sprache, domain, key, text,
-                                                   &handler, check);
+        return std::make_unique<MessageDefinition>(nummer, schwere, sprache, domain, key, text, &handler,
+                                                   check);
     }
 
     std::unique_ptr<Message> Finde(char const* domain, char const* key)
@@ -41,7 +40,9 @@ protected:
 class ZaehlenderKanal : public MessageChannel {
 public:
     explicit ZaehlenderKanal(int* zaehler, std::string* letzter = nullptr)
-        : zaehler_(zaehler), letzter_(letzter) {}
+        : zaehler_(zaehler), letzter_(letzter)
+    {
+    }
     ~ZaehlenderKanal() override { *zaehler_ += 1000; }
     void Output(Message* m) override
     {
@@ -49,6 +50,7 @@ public:
         if (letzter_)
             *letzter_ = m->GetText();
     }
+
 private:
     int* zaehler_;
     std::string* letzter_;
@@ -116,7 +118,7 @@ TEST_F(MessageHandlerTest, DuplicateWithoutCheckReplacesInPlace)
     ASSERT_EQ(MessageTable::Hash("D", A), MessageTable::Hash("D", C));
     auto a = Definiere(1, 0, 2, "D", A, "a");
     auto b = Definiere(2, 0, 2, "D", B, "b");
-    auto c = Definiere(3, 0, 2, "D", C, "c");   // heads the chain
+    auto c = Definiere(3, 0, 2, "D", C, "c"); // heads the chain
     auto neu = Definiere(20, 1, 2, "D", B, "b neu", false);
     EXPECT_EQ(handler.GetTable(2)->GetEntryCount(), 3u);
     EXPECT_EQ(Finde("D", B)->GetNumber(), 20);

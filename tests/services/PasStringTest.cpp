@@ -18,21 +18,20 @@ std::string Fuelle(const char* vorlage, std::initializer_list<const char*> argum
 
 TEST(PasStringTest, PasString_SubstitutesPlaceholders)
 {
-    struct Fall
-    {
+    struct Fall {
         const char* vorlage;
         std::initializer_list<const char*> argumente;
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"a && b", {"x"}, "a & b"},                       // doubled marker
-        {"[&1.]", {"x"}, "[]"},                           // no argument 1; its full stop goes
-        {"&0 bleibt", {"x"}, "x bleibt"},                 // the blank after it stays
-        {"&x", {"a"}, "ax"},                              // no digits: argument 0
+        {"a && b", {"x"}, "a & b"},       // doubled marker
+        {"[&1.]", {"x"}, "[]"},           // no argument 1; its full stop goes
+        {"&0 bleibt", {"x"}, "x bleibt"}, // the blank after it stays
+        {"&x", {"a"}, "ax"},              // no digits: argument 0
         {"&0.&1", {"a", "b"}, "ab"},
-        {"&12", {"a"}, ""},                               // index beyond the arguments
-        {"&1", {"a", nullptr}, ""},                       // null argument
-        {"&99999999999999999999", {"a"}, ""},             // huge index does not wrap round
+        {"&12", {"a"}, ""},                   // index beyond the arguments
+        {"&1", {"a", nullptr}, ""},           // null argument
+        {"&99999999999999999999", {"a"}, ""}, // huge index does not wrap round
         {"ohne", {}, "ohne"},
         {"ende &", {"z"}, "ende z"},
     };

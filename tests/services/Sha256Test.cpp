@@ -5,8 +5,8 @@
 
 #include <string>
 
-using Verdil::sha256::Hash;
 using Verdil::sha256::calculate;
+using Verdil::sha256::Hash;
 
 namespace {
 

@@ -48,8 +48,13 @@ TEST(Textwerkzeuge, AppendUsesThePlainDecimalForm)
         char const* text;
     };
     Fall const faelle[] = {
-        {0.1, false, "0.1"}, {0.1, true, "0.1"}, {3.0, false, "3.0"}, {-2.25, false, "-2.25"},
-        {1e-9, false, "0.000000001"}, {1e-10, false, "0.0"}, {12345.678, false, "12345.678"},
+        {0.1, false, "0.1"},
+        {0.1, true, "0.1"},
+        {3.0, false, "3.0"},
+        {-2.25, false, "-2.25"},
+        {1e-9, false, "0.000000001"},
+        {1e-10, false, "0.0"},
+        {12345.678, false, "12345.678"},
     };
     for (auto const& f : faelle) {
         Text t("x=");
@@ -81,10 +86,22 @@ TEST(Textwerkzeuge, AtofReadsEveryFormOfTheCLibrary)
         double wert;
     };
     Fall const faelle[] = {
-        {"+5", 5.0},         {"+-5", 0.0},          {".5", 0.5},          {"5.", 5.0},
-        {"1e", 1.0},         {"1e+", 1.0},          {"\t\n 7", 7.0},      {"0x1A", 26.0},
-        {"0x1p3", 8.0},      {"0xg", 0.0},          {"inf", unendlich},   {"-Infinity", -unendlich},
-        {"1e400", unendlich}, {"-1e400", -unendlich}, {"1e-400", 0.0},    {"-1e-400", -0.0},
+        {"+5", 5.0},
+        {"+-5", 0.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"\t\n 7", 7.0},
+        {"0x1A", 26.0},
+        {"0x1p3", 8.0},
+        {"0xg", 0.0},
+        {"inf", unendlich},
+        {"-Infinity", -unendlich},
+        {"1e400", unendlich},
+        {"-1e400", -unendlich},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
         {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
         {"1,5", 1.0},
     };
@@ -104,8 +121,13 @@ TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
         long wert;
     };
     Fall const faelle[] = {
-        {"42", 42},  {"  -17abc", -17}, {"+8", 8},  {"abc", 0}, {"", 0},
-        {"1,234", 1}, {"9223372036854775807", std::numeric_limits<long>::max()},
+        {"42", 42},
+        {"  -17abc", -17},
+        {"+8", 8},
+        {"abc", 0},
+        {"", 0},
+        {"1,234", 1},
+        {"9223372036854775807", std::numeric_limits<long>::max()},
         {"99999999999999999999", std::numeric_limits<long>::max()},
         {"-99999999999999999999", std::numeric_limits<long>::min()},
     };
@@ -113,8 +135,7 @@ TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
         EXPECT_EQ(_atoNum<long>(f.text), f.wert) << f.text;
     EXPECT_EQ(_atoNum<long>(nullptr), 0);
     EXPECT_EQ(_atoNum<unsigned long>("4294967296"), 4294967296UL);
-    EXPECT_EQ(_atoNum<unsigned long>("99999999999999999999"),
-              std::numeric_limits<unsigned long>::max());
+    EXPECT_EQ(_atoNum<unsigned long>("99999999999999999999"), std::numeric_limits<unsigned long>::max());
     EXPECT_EQ(_atoNum<unsigned long>(nullptr), 0UL);
     // float: the digits read as far as they go, 0 for nothing readable, and a
     // value beyond its range at the limit.
@@ -129,7 +150,11 @@ TEST(Textwerkzeuge, AtoNumReadsLikeAClassicStream)
         unsigned long wert;
     };
     FallVorzeichenlos const vorzeichenlos[] = {
-        {"010", 10UL}, {"0x10", 0UL}, {"+-5", 0UL}, {"- 5", 0UL}, {"\n 12", 12UL},
+        {"010", 10UL},
+        {"0x10", 0UL},
+        {"+-5", 0UL},
+        {"- 5", 0UL},
+        {"\n 12", 12UL},
         {"-1", std::numeric_limits<unsigned long>::max()},
         {"-99999999999999999999", std::numeric_limits<unsigned long>::max()},
     };
@@ -146,7 +171,7 @@ TEST(Textwerkzeuge, FindGivesTheFirstEqualElementOrTheEnd)
 
     std::list<double> doppel{0.1, 0.2};
     EXPECT_EQ(find(doppel, 2.0 / 10), std::next(doppel.begin()));
-    EXPECT_EQ(find(doppel, 0.2 + 1e-16), doppel.end());   // no tolerance
+    EXPECT_EQ(find(doppel, 0.2 + 1e-16), doppel.end()); // no tolerance
 
     int a = 0, b = 0;
     std::list<Fachobjekt*> zeiger{reinterpret_cast<Fachobjekt*>(&a), reinterpret_cast<Fachobjekt*>(&b)};
@@ -167,15 +192,9 @@ TEST(Textwerkzeuge, SplitKeepsEmptyPieces)
         char const* trenner;
         std::list<std::string> teile;
     } const faelle[] = {
-        {"a,b", ",", {"a", "b"}},
-        {"a,", ",", {"a", ""}},
-        {",a", ",", {"", "a"}},
-        {",", ",", {"", ""}},
-        {"a,,b", ",", {"a", "", "b"}},
-        {"", ",", {""}},
-        {"abc", "", {"abc"}},
-        {"abc", ";", {"abc"}},
-        {"a::b::", "::", {"a", "b", ""}},
+        {"a,b", ",", {"a", "b"}}, {"a,", ",", {"a", ""}},        {",a", ",", {"", "a"}},
+        {",", ",", {"", ""}},     {"a,,b", ",", {"a", "", "b"}}, {"", ",", {""}},
+        {"abc", "", {"abc"}},     {"abc", ";", {"abc"}},         {"a::b::", "::", {"a", "b", ""}},
     };
     for (auto const& f : faelle) {
         Liste<Text> teile = split(Text(f.text), Text(f.trenner));

@@ -57,12 +57,12 @@ TEST_F(TimerTest, ShortStretchesAndDestructionReportNothing)
 {
     {
         Prueftimer timer(7, "a.cpp");
-        timer.Melde();   // well under 1500 microseconds
+        timer.Melde(); // well under 1500 microseconds
     }
     {
         Prueftimer timer(8, "b.cpp");
         timer.StarteVor(1000000);
-    }   // the destructor does not report
+    } // the destructor does not report
     EXPECT_TRUE(hoerer->meldungen.empty());
 }
 

@@ -26,7 +26,7 @@ TEST(Zeichenketten, WhitespaceTrimTakesOneKindAfterAnother)
 {
     // Spaces that reach the ends only once the tabs are gone stay.
     EXPECT_EQ(basic_trim(" \t x \t "s, '\0'), " x ");
-    EXPECT_EQ(basic_trim("\r\n x\r\n"s, '\0'), " x\r");   // the CR is inside the LF
+    EXPECT_EQ(basic_trim("\r\n x\r\n"s, '\0'), " x\r"); // the CR is inside the LF
     EXPECT_EQ(basic_trim("  a b  "s, '\0'), "a b");
     EXPECT_EQ(basic_trim(" \t\r\n"s, '\0'), "");
     EXPECT_EQ(basic_trim_left("\t x "s, '\0'), " x ");
@@ -43,8 +43,8 @@ TEST(Zeichenketten, ReplaceAllWithoutOverlapsOrRescan)
         char const* ergebnis;
     };
     Fall const faelle[] = {
-        {"aaa", "aa", "b", "ba"},    {"abcabc", "bc", "", "aa"},   {"xay", "a", "aa", "xaay"},
-        {"abc", "abc", "abc", "abc"}, {"abc", "", "x", "abc"},     {"", "a", "b", ""},
+        {"aaa", "aa", "b", "ba"},       {"abcabc", "bc", "", "aa"}, {"xay", "a", "aa", "xaay"},
+        {"abc", "abc", "abc", "abc"},   {"abc", "", "x", "abc"},    {"", "a", "b", ""},
         {"a,b,,c", ",", ";", "a;b;;c"}, {"abc", "x", "y", "abc"},   {"abc", "c", "cc", "abcc"},
     };
     for (auto const& f : faelle)
@@ -84,9 +84,9 @@ TEST(Zeichenketten, UnescapePercentSequences)
         std::string aus;
     };
     Fall const faelle[] = {
-        {"a%20b", "a b"},   {"100%%", "100%"},  {"%zz", "%zz"}, {"%4g", "%4g"},
-        {"%00", "%00"},     {"abc%", "abc"},    {"abc%4", "abc"}, {"%41%42", "AB"},
-        {"%e4", "\xE4"},    {"%E4", "\xE4"},    {"%%41", "%41"}, {"", ""},
+        {"a%20b", "a b"}, {"100%%", "100%"}, {"%zz", "%zz"},   {"%4g", "%4g"},
+        {"%00", "%00"},   {"abc%", "abc"},   {"abc%4", "abc"}, {"%41%42", "AB"},
+        {"%e4", "\xE4"},  {"%E4", "\xE4"},   {"%%41", "%41"},  {"", ""},
     };
     for (auto const& f : faelle)
         EXPECT_EQ(basic_unescape(f.ein), f.aus) << f.ein;
@@ -117,11 +117,12 @@ TEST_F(Transkription, NarrowToUtf8)
 
 TEST_F(Transkription, AllNineteenCharactersRoundTrip)
 {
-    std::string const alle = "äöüÄÖÜß§€²³¦¨´¸¼½¾‰";   // Windows-1252 bytes
+    std::string const alle = "äöüÄÖÜß§€²³¦¨´¸¼½¾‰"; // Windows-1252 bytes
     ASSERT_EQ(alle.size(), 19u);
     std::string const utf8 = basic_transscript(alle, false);
-    EXPECT_EQ(utf8, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC2\xA7\xE2\x82\xAC"
-                    "\xC2\xB2\xC2\xB3\xC2\xA6\xC2\xA8\xC2\xB4\xC2\xB8\xC2\xBC\xC2\xBD\xC2\xBE\xE2\x80\xB0");
+    EXPECT_EQ(utf8,
+              "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC2\xA7\xE2\x82\xAC"
+              "\xC2\xB2\xC2\xB3\xC2\xA6\xC2\xA8\xC2\xB4\xC2\xB8\xC2\xBC\xC2\xBD\xC2\xBE\xE2\x80\xB0");
     EXPECT_EQ(basic_transscript(utf8, true), alle);
     EXPECT_TRUE(hoerer->meldungen.empty());
 }
@@ -167,12 +168,11 @@ TEST_F(Transkription, MalformedUtf8Throws)
         unsigned position;
     };
     Fall const faelle[] = {
-        {"\x9F", 0},            // stray continuation byte
-        {"ab\xF8\x80", 2},      // lead byte above 0xF7
-        {"\xC1\x81", 0},        // overlong form of 'A'
-        {"ok\xC3", 2},          // cut off by the end of the text
-        {"ok\xE2\x82", 2},
-        {"\xF0\x9F\x98", 0},
+        {"\x9F", 0},       // stray continuation byte
+        {"ab\xF8\x80", 2}, // lead byte above 0xF7
+        {"\xC1\x81", 0},   // overlong form of 'A'
+        {"ok\xC3", 2},     // cut off by the end of the text
+        {"ok\xE2\x82", 2}, {"\xF0\x9F\x98", 0},
     };
     for (auto const& f : faelle) {
         try {

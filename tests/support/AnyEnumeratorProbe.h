@@ -11,15 +11,30 @@ namespace Verdil {
 
 struct AnyEnumeratorPruefer {
     template <class T>
-    static uint32_t Rest(AnyType::AnyEnumerator<T> const& e) { return e.m_nRest; }
+    static uint32_t Rest(AnyType::AnyEnumerator<T> const& e)
+    {
+        return e.m_nRest;
+    }
     template <class T>
-    static void SetzeTyp(AnyType::AnyEnumerator<T>& e, eTyp typ) { e.m_eTyp = typ; }
+    static void SetzeTyp(AnyType::AnyEnumerator<T>& e, eTyp typ)
+    {
+        e.m_eTyp = typ;
+    }
     template <class T>
-    static eEnumeratorTyp Art(AnyType::AnyEnumerator<T> const& e) { return e.GibEnumeratorTyp(); }
+    static eEnumeratorTyp Art(AnyType::AnyEnumerator<T> const& e)
+    {
+        return e.GibEnumeratorTyp();
+    }
     template <class T>
-    static void const* Speicher(AnyType::AnyEnumerator<T> const& e) { return e.m_Position; }
+    static void const* Speicher(AnyType::AnyEnumerator<T> const& e)
+    {
+        return e.m_Position;
+    }
     template <class T>
-    static AnyType const* Wert(AnyType::AnyEnumerator<T> const& e) { return e.m_pWert; }
+    static AnyType const* Wert(AnyType::AnyEnumerator<T> const& e)
+    {
+        return e.m_pWert;
+    }
 
     // Fills an iterator as the factory would, also one of a class the factory
     // never makes (the geometry subtypes): type, aggregation, value copy, start.

@@ -60,15 +60,16 @@ template <class T>
 void ErwarteEnde(AnyType::AnyEnumerator<T>& e)
 {
     EXPECT_TRUE(e.IstBeendet());
-    ErwarteAusnahme<EndeErreicht>([&] { *e; }, 0xA0493002,
-                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
+    ErwarteAusnahme<EndeErreicht>(
+        [&] { *e; }, 0xA0493002,
+        "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
 }
 
 // The shapes of value every test walks: what is built, what the walk gives, and
 // whether the iterator is of the list kind.
 struct Form {
     char const* name;
-    std::vector<int> eingabe;   // elements added, -1: a single value of element 1
+    std::vector<int> eingabe; // elements added, -1: a single value of element 1
     std::vector<int> erwartet;
     bool liste;
 };
@@ -89,10 +90,8 @@ AnyType* Baue(Form const& f)
 }
 
 inline std::vector<Form> const kFormen = {
-    {"einzeln", {-1}, {1}, false},
-    {"Menge", {1, 0, 1}, {0, 1}, false},
-    {"Liste", {1, 0, 1}, {1, 0, 1}, true},
-    {"leere Menge", {}, {}, false},
+    {"einzeln", {-1}, {1}, false},         {"Menge", {1, 0, 1}, {0, 1}, false},
+    {"Liste", {1, 0, 1}, {1, 0, 1}, true}, {"leere Menge", {}, {}, false},
     {"leere Liste", {}, {}, true},
 };
 
@@ -147,7 +146,7 @@ TYPED_TEST_P(AnyIteratorTabelle, WalksToTheEndAndRestartsOnItsOwnCopy)
 
         ErwarteWerte(Walk(*e), f.erwartet);
         ErwarteEnde(*e);
-        e->Weiter();   // at the end nothing happens
+        e->Weiter(); // at the end nothing happens
         ++*e;
         EXPECT_EQ(P_::Rest(*e), 0u);
 
@@ -239,7 +238,7 @@ TYPED_TEST_P(AnyIteratorTabelle, AnAssignmentInTheMiddleOfAWalkTakesTheSourcesSt
 
         Weise(ziel.get(), quelle);
         EXPECT_EQ(P_::Rest(*ziel), P_::Rest(*quelle));
-        Weise(ziel.get(), ziel.get());   // itself: nothing changes
+        Weise(ziel.get(), ziel.get()); // itself: nothing changes
         EXPECT_EQ(P_::Rest(*ziel), P_::Rest(*quelle));
 
         quelle->Vernichte();
@@ -254,7 +253,8 @@ TYPED_TEST_P(AnyIteratorTabelle, AnAssignmentInTheMiddleOfAWalkTakesTheSourcesSt
         Weise(ziel.get(), leer);
         leer->Vernichte();
         EXPECT_TRUE(ziel->IstBeendet());
-        ErwarteAusnahme<TypUngueltig>([&] { ziel->GibObjekt(); }, 0xA0493001, "Das Enumerator-Objekt ist nicht belegt.");
+        ErwarteAusnahme<TypUngueltig>([&] { ziel->GibObjekt(); }, 0xA0493001,
+                                      "Das Enumerator-Objekt ist nicht belegt.");
         ziel->ZumAnfang();
         EXPECT_TRUE(ziel->IstBeendet());
     }

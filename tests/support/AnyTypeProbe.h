@@ -23,17 +23,19 @@ namespace VerdilTest {
 
 using namespace Verdil;
 
-template <class T> struct Probe;
+template <class T>
+struct Probe;
 
 template <class T, int N = 3>
 struct ProbeBasis {
-    static constexpr int kAnzahl = N;   // distinct values
+    static constexpr int kAnzahl = N; // distinct values
     static bool Gleich(T const& a, T const& b) { return a == b; }
     // The element text inside a set or list; for most types the single text.
     static std::string Elementtext(int i) { return Probe<T>::Text(i); }
 };
 
-template <> struct Probe<int> : ProbeBasis<int> {
+template <>
+struct Probe<int> : ProbeBasis<int> {
     static constexpr char const* kName = "Integer";
     static constexpr char const* kMenge = "IntMenge[";
     static constexpr char const* kListe = "IntListe[";
@@ -41,7 +43,8 @@ template <> struct Probe<int> : ProbeBasis<int> {
     static std::string Text(int i) { return std::to_string(i + 1); }
 };
 
-template <> struct Probe<double> : ProbeBasis<double> {
+template <>
+struct Probe<double> : ProbeBasis<double> {
     static constexpr char const* kName = "Double";
     static constexpr char const* kMenge = "DoubleMenge[";
     static constexpr char const* kListe = "DoubleListe[";
@@ -49,7 +52,8 @@ template <> struct Probe<double> : ProbeBasis<double> {
     static std::string Text(int i) { return std::to_string(i + 1) + ".500000"; }
 };
 
-template <> struct Probe<float> : ProbeBasis<float> {
+template <>
+struct Probe<float> : ProbeBasis<float> {
     static constexpr char const* kName = "Float";
     static constexpr char const* kMenge = "FloatMenge[";
     static constexpr char const* kListe = "FloatListe[";
@@ -57,7 +61,8 @@ template <> struct Probe<float> : ProbeBasis<float> {
     static std::string Text(int i) { return std::to_string(i + 1) + ".5"; }
 };
 
-template <> struct Probe<bool> : ProbeBasis<bool, 2> {
+template <>
+struct Probe<bool> : ProbeBasis<bool, 2> {
     static constexpr char const* kName = "Boolean";
     static constexpr char const* kMenge = "BoolMenge[";
     static constexpr char const* kListe = "BoolListe[";
@@ -65,7 +70,8 @@ template <> struct Probe<bool> : ProbeBasis<bool, 2> {
     static std::string Text(int i) { return i > 0 ? "Ja" : "Nein"; }
 };
 
-template <> struct Probe<unsigned long long> : ProbeBasis<unsigned long long> {
+template <>
+struct Probe<unsigned long long> : ProbeBasis<unsigned long long> {
     static constexpr char const* kName = "Long Integer";
     static constexpr char const* kMenge = "LongIntMenge[";
     static constexpr char const* kListe = "LongIntListe[";
@@ -73,7 +79,8 @@ template <> struct Probe<unsigned long long> : ProbeBasis<unsigned long long> {
     static std::string Text(int i) { return std::to_string(10000000000ULL + i); }
 };
 
-template <> struct Probe<Verdil::Text> : ProbeBasis<Verdil::Text> {
+template <>
+struct Probe<Verdil::Text> : ProbeBasis<Verdil::Text> {
     static constexpr char const* kName = "String";
     static constexpr char const* kMenge = "TextMenge[";
     static constexpr char const* kListe = "TextListe[";
@@ -81,7 +88,8 @@ template <> struct Probe<Verdil::Text> : ProbeBasis<Verdil::Text> {
     static std::string Text(int i) { return "\"" + std::string(1, static_cast<char>('a' + i)) + "\""; }
 };
 
-template <> struct Probe<Datum> : ProbeBasis<Datum> {
+template <>
+struct Probe<Datum> : ProbeBasis<Datum> {
     static constexpr char const* kName = "Datum";
     static constexpr char const* kMenge = "DatumMenge[";
     static constexpr char const* kListe = "DatumListe[";
@@ -89,17 +97,25 @@ template <> struct Probe<Datum> : ProbeBasis<Datum> {
     static std::string Text(int i) { return "0" + std::to_string(i + 1) + ".01.2000"; }
 };
 
-template <> struct Probe<Koordinate> : ProbeBasis<Koordinate> {
+template <>
+struct Probe<Koordinate> : ProbeBasis<Koordinate> {
     static constexpr char const* kName = "Koordinate";
     static constexpr char const* kMenge = "KoordinatenMenge[";
     static constexpr char const* kListe = "KoordinatenListe[";
-    static Koordinate Wert(int i) { return Koordinate::Gib(2 * i + 1, 2 * i + 2, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert); }
-    static std::string Text(int i) { return "(" + std::to_string(2 * i + 1) + ".0," + std::to_string(2 * i + 2) + ".0)"; }
+    static Koordinate Wert(int i)
+    {
+        return Koordinate::Gib(2 * i + 1, 2 * i + 2, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+    }
+    static std::string Text(int i)
+    {
+        return "(" + std::to_string(2 * i + 1) + ".0," + std::to_string(2 * i + 2) + ".0)";
+    }
 };
 
 // Three binary values of 1, 2 and 3 bytes, made in this order so that their
 // object numbers ascend; BinaerProben makes and frees them around each test.
-template <> struct Probe<Binaerdaten*> : ProbeBasis<Binaerdaten*> {
+template <>
+struct Probe<Binaerdaten*> : ProbeBasis<Binaerdaten*> {
     static constexpr char const* kName = "Binaerdaten";
     static constexpr char const* kMenge = "BinaerMenge[";
     static constexpr char const* kListe = "BinaerListe[";
@@ -133,7 +149,8 @@ struct BinaerProben {
 // Three points, made in this order so that their object numbers ascend;
 // GeoProben makes and frees them around each test. The element text is the
 // geometry's own.
-template <> struct Probe<Geometrie*> : ProbeBasis<Geometrie*> {
+template <>
+struct Probe<Geometrie*> : ProbeBasis<Geometrie*> {
     static constexpr char const* kName = "Geometrie";
     static constexpr char const* kMenge = "GeometrieMenge[";
     static constexpr char const* kListe = "GeometrieListe[";
@@ -146,8 +163,8 @@ struct GeoProben {
     GeoProben()
     {
         for (int i = 0; i < 3; ++i)
-            Probe<Geometrie*>::s_aWerte[i] = GeoPunkt::Erzeuge(i + 1.0, i + 2.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3,
-                                                                krs_undefiniert);
+            Probe<Geometrie*>::s_aWerte[i] =
+                GeoPunkt::Erzeuge(i + 1.0, i + 2.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
     }
     ~GeoProben()
     {
@@ -163,7 +180,8 @@ struct GeoProben {
 // freed slots, so it need not be the order of making); FachobjektProben makes
 // and frees them around each test. A reference prints as the object's
 // identifier text.
-template <> struct Probe<Fachobjekt*> : ProbeBasis<Fachobjekt*> {
+template <>
+struct Probe<Fachobjekt*> : ProbeBasis<Fachobjekt*> {
     static constexpr char const* kName = "Zeiger auf Fachobjekt";
     static constexpr char const* kMenge = "FachobjektMenge[";
     static constexpr char const* kListe = "FachobjektListe[";
@@ -200,7 +218,7 @@ struct FachobjektProben {
         return f;
     }
 
-    KatalogPruefer katalog;   // first made, last freed: the objects go before their type
+    KatalogPruefer katalog; // first made, last freed: the objects go before their type
     Objektart* art = nullptr;
 };
 
@@ -214,8 +232,8 @@ struct ObjektProben {
 // Frees a value when the test leaves.
 using WertPtr = Halter<AnyType>;
 
-using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum, Koordinate,
-                                      Binaerdaten*>;
+using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
+                                      Koordinate, Binaerdaten*>;
 // Every element type, with geometry and domain objects (whose samples need
 // ObjektProben), in two parts: the tables over all of them run each part from a
 // file of its own, so that the parts compile in parallel.

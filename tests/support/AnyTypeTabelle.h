@@ -138,7 +138,7 @@ TYPED_TEST_P(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
 {
     using T = TypeParam;
     WertPtr liste(AnyType::Erzeuge(true));
-    EXPECT_EQ(Txt(liste->GibText()), "");   // still of type 10
+    EXPECT_EQ(Txt(liste->GibText()), ""); // still of type 10
     liste->template Setze<Liste<T>>(Liste<T>());
     EXPECT_EQ(liste->GibTyp(), AnyType::TypVon<T>());
     EXPECT_EQ(Txt(liste->GibText()), std::string(Probe<T>::kListe) + "]");
@@ -158,8 +158,8 @@ TYPED_TEST_P(AnyTypeTabelle, InsertsIntoListsAtAPosition)
     liste->template FuegeHinzuBei<T>(this->W(1), 0);
     liste->template FuegeHinzuBei<T>(this->W(0), 4);
     this->ErwarteElemente(*liste, {1, 0, 2, 1, 0});
-    ErwarteAusnahme<UnerlaubterBereich>([&] { liste->template FuegeHinzuBei<T>(this->W(0), 6); }, kIndexFalsch,
-                                        "Index ist zu gross.");
+    ErwarteAusnahme<UnerlaubterBereich>([&] { liste->template FuegeHinzuBei<T>(this->W(0), 6); },
+                                        kIndexFalsch, "Index ist zu gross.");
     EXPECT_EQ(liste->GibAnzahl(), 5u);
 
     WertPtr menge = this->Container(false, {0});
@@ -188,7 +188,7 @@ TYPED_TEST_P(AnyTypeTabelle, RemovesByValueAndByPosition)
     this->ErwarteElemente(*menge, {1});
     menge->template Loesche<T>(this->W(1));
     EXPECT_EQ(menge->GibAnzahl(), 0u);
-    EXPECT_TRUE(menge->IstMehrwertig());   // an empty container of the same type stays
+    EXPECT_TRUE(menge->IstMehrwertig()); // an empty container of the same type stays
     EXPECT_EQ(menge->GibTyp(), AnyType::TypVon<T>());
 
     WertPtr liste = this->Container(true, {0, 1, 0});
@@ -213,7 +213,7 @@ TYPED_TEST_P(AnyTypeTabelle, ComparesContentNotPositions)
     WertPtr m1 = this->Container(false, {0, 1});
     WertPtr m2 = this->Container(false, {1, 0});
     EXPECT_TRUE(m1->IstGleich(m2.get()));
-    EXPECT_FALSE(m1->IstGleich(a.get()));   // a set is no list
+    EXPECT_FALSE(m1->IstGleich(a.get())); // a set is no list
     WertPtr e1(AnyType::Erzeuge<T>(this->W(0)));
     WertPtr e2(AnyType::Erzeuge<T>(this->W(0)));
     WertPtr e3(AnyType::Erzeuge<T>(this->W(1)));
@@ -263,8 +263,10 @@ TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertAggregations)
     WertPtr menge = this->Container(false, {0, 1});
     ErwarteAusnahme<UnerlaubterBereich>([&] { menge->template GibBei<T>(1); }, kIndexFalsch,
                                         "Menge ist ungeordnet, Zugriff per Index ist nicht möglich.");
-    ErwarteAusnahme<UnerlaubterBereich>([&] { menge->template GibBei<T>(2); }, kIndexFalsch, "Index ist zu gross.");
-    ErwarteAusnahme<UnerlaubterBereich>([&] { einzeln->template GibBei<T>(1); }, kIndexFalsch, "Index ist zu gross.");
+    ErwarteAusnahme<UnerlaubterBereich>([&] { menge->template GibBei<T>(2); }, kIndexFalsch,
+                                        "Index ist zu gross.");
+    ErwarteAusnahme<UnerlaubterBereich>([&] { einzeln->template GibBei<T>(1); }, kIndexFalsch,
+                                        "Index ist zu gross.");
 }
 
 TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertElementTypes)
@@ -279,10 +281,10 @@ TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertElementTypes)
                                   this->Unpassend(vorhanden, this->Name(agg_ohne)));
     ErwarteAusnahme<TypUngueltig>([&] { fremd->template Loesche<T>(this->W(0)); }, kTypUnpassend,
                                   this->Unpassend(vorhanden, this->Name(agg_ohne)));
-    ErwarteAusnahme<TypUngueltig>(
-        [&] { fremd->template IstEnthalten<T>(this->W(0)); }, kTypUnpassend,
-        this->Unpassend(vorhanden, this->Name(agg_ohne) + " oder " + this->Name(agg_liste) + " oder " +
-                                       this->Name(agg_menge)));
+    ErwarteAusnahme<TypUngueltig>([&] { fremd->template IstEnthalten<T>(this->W(0)); }, kTypUnpassend,
+                                  this->Unpassend(vorhanden,
+                                                  this->Name(agg_ohne) + " oder " + this->Name(agg_liste) +
+                                                      " oder " + this->Name(agg_menge)));
     EXPECT_EQ(fremd->GibAnzahl(), 1u);
 }
 
@@ -302,9 +304,9 @@ TYPED_TEST_P(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
     EXPECT_TRUE(AnyTypePruefer::IstLeer(*menge));
 
     WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
-    ErwarteAusnahme<TypUngueltig>([&] { einzeln->template Setze<T>(werte, 3); }, kTypUnpassend,
-                                  this->Unpassend(this->Name(agg_ohne),
-                                                  this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { einzeln->template Setze<T>(werte, 3); }, kTypUnpassend,
+        this->Unpassend(this->Name(agg_ohne), this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
     EXPECT_TRUE(Probe<T>::Gleich(einzeln->template Gib<T>(), this->W(0)));
 }
 
@@ -335,11 +337,12 @@ TYPED_TEST_P(AnyTypeTabelle, FactoriesMakeSingleValuesSetsAndLists)
     EXPECT_EQ(Txt(liste->GibText()), this->Containertext(true, {0}));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted, SetsMergeAndOrderListsKeepEverything,
-                            EmptyContainersPrintTheirOpeningWord, InsertsIntoListsAtAPosition,
-                            RemovesByValueAndByPosition, ComparesContentNotPositions,
-                            CopiesAreIndependentOfTheSource, ReadersNeverConvertAggregations,
-                            ReadersNeverConvertElementTypes, ArraySettersRefillSetsAndLists,
-                            ReadsAllValuesIntoAnArray, FactoriesMakeSingleValuesSetsAndLists);
+REGISTER_TYPED_TEST_SUITE_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted,
+                            SetsMergeAndOrderListsKeepEverything, EmptyContainersPrintTheirOpeningWord,
+                            InsertsIntoListsAtAPosition, RemovesByValueAndByPosition,
+                            ComparesContentNotPositions, CopiesAreIndependentOfTheSource,
+                            ReadersNeverConvertAggregations, ReadersNeverConvertElementTypes,
+                            ArraySettersRefillSetsAndLists, ReadsAllValuesIntoAnArray,
+                            FactoriesMakeSingleValuesSetsAndLists);
 
 } // namespace VerdilTest::Tabelle

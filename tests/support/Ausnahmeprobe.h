@@ -47,7 +47,8 @@ Gefangen Fange(F&& aufruf)
 // Runs the call and checks that it throws E with the code and the message (and
 // the severity, where given).
 template <class E, class F>
-void ErwarteAusnahme(F&& aufruf, uint32_t code, std::optional<Verdil::eMeldTyp> schwere, std::string const& meldung)
+void ErwarteAusnahme(F&& aufruf, uint32_t code, std::optional<Verdil::eMeldTyp> schwere,
+                     std::string const& meldung)
 {
     SCOPED_TRACE(meldung);
     Gefangen const g = Fange<E>(std::forward<F>(aufruf));

@@ -15,7 +15,10 @@ namespace Verdil {
 struct FblVersionPruefer {
     // Version 1.6 without state, as a converter starts; freed with Vernichte.
     static FblVersion* ErzeugeLeer() { return new FblVersion(); }
-    static int Lies(FblVersion& version, Text const& text, bool warnungen) { return version.Lies(text, warnungen); }
+    static int Lies(FblVersion& version, Text const& text, bool warnungen)
+    {
+        return version.Lies(text, warnungen);
+    }
     static void SetzeBundesland(FblVersion& version, Text const& land) { version.m_strBundesland = land; }
     static Text GibEingabe(FblVersion const& version) { return version.m_strEingabe; }
     static int GibStatus(FblVersion const& version) { return version.m_nStatus; }
@@ -56,7 +59,8 @@ private:
 // The code lists the build copies beside the kernel library.
 inline std::string AusgelieferteFblisten()
 {
-    return Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::GibFbVerzeichnis)) + "/fbliste";
+    return Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::GibFbVerzeichnis)) +
+        "/fbliste";
 }
 
 } // namespace Testhilfe

@@ -48,7 +48,10 @@ struct GeometriePruefer {
                 return *it;
         return nullptr;
     }
-    static unsigned int AnzahlHalter(Geometrie const& g) { return g.m_pHalter != nullptr ? g.m_pHalter->size() : 0; }
+    static unsigned int AnzahlHalter(Geometrie const& g)
+    {
+        return g.m_pHalter != nullptr ? g.m_pHalter->size() : 0;
+    }
     static bool IstGebunden(Geometrie const& g) { return g.IstGebunden(); }
     static Geometrie* Referenz(Geometrie const& g) { return g.GibReferenz(); }
     static OGRGeometry* Ogr(Geometrie const& g) { return g.m_pGeometrie; }
@@ -56,8 +59,8 @@ struct GeometriePruefer {
     static Text GmlId(Geometrie const& g, char const* praefix) { return g.GibGMLId(praefix); }
     static Text Wkt(Geometrie const& g) { return g.WandleWKT(); }
     static Text Gml(Geometrie const& g, Text const& id) { return g.WandleGML(id); }
-    static OGRGeometry* Komponentenziel(Geometrie& g, eGeoTyp typ, eLinientyp linientyp, bool letzte, bool anlegen,
-                                        bool neu)
+    static OGRGeometry* Komponentenziel(Geometrie& g, eGeoTyp typ, eLinientyp linientyp, bool letzte,
+                                        bool anlegen, bool neu)
     {
         return g.GibKomponente(typ, linientyp, letzte, anlegen, neu);
     }
@@ -80,7 +83,8 @@ inline Halter<GeoPunkt> Punkt(double x, double y, int krs = 25832, float z = -99
 }
 
 // A geometry of the type from WKT, in 25832 without height system.
-inline Halter<Geometrie> AusWkt(eGeoTyp typ, char const* wkt, eLinientyp linientyp = lt_gerade, int krs = 25832)
+inline Halter<Geometrie> AusWkt(eGeoTyp typ, char const* wkt, eLinientyp linientyp = lt_gerade,
+                                int krs = 25832)
 {
     return Halter<Geometrie>(Geometrie::Erzeuge(typ, Krs(krs), krs_undefiniert, Text(wkt), linientyp));
 }

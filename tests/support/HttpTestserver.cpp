@@ -46,12 +46,18 @@ bool SendeGanz(int verbindung, std::string const& text)
 char const* Grund(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -204,8 +210,7 @@ void HttpTestserver::Bediene(int verbindung)
     ::shutdown(verbindung, SHUT_WR);
     // Let the client read to the end before the socket closes.
     pollfd warte{verbindung, POLLIN, 0};
-    while (::poll(&warte, 1, 2000) > 0 && ::recv(verbindung, puffer, sizeof puffer, 0) > 0) {
-    }
+    while (::poll(&warte, 1, 2000) > 0 && ::recv(verbindung, puffer, sizeof puffer, 0) > 0) {}
 }
 
 } // namespace Verdil::Testhilfe

@@ -99,7 +99,10 @@ struct KatalogPruefer {
     static void FuegeLueckeHinzu(Objektart* art) { art->m_vecEigenschaften.push_back(nullptr); }
 
     // Sets the related type afterwards (for two types that point at each other).
-    static void SetzeBezug(Eigenschaft* eigenschaft, Objektart const* bezug) { eigenschaft->m_pDatentyp = bezug; }
+    static void SetzeBezug(Eigenschaft* eigenschaft, Objektart const* bezug)
+    {
+        eigenschaft->m_pDatentyp = bezug;
+    }
 
     // Enters the supertype into the first free of the eight slots.
     static void SetzeBasis(Objektart* art, Objektart const* basis)
@@ -126,7 +129,10 @@ struct KatalogPruefer {
     static void SetzeGeometriemodell(Objektart* art, bool an) { art->m_bGeometriemodell = an; }
 
     // The raw property table, slots and empty slots alike.
-    static std::vector<Eigenschaft*> const& GibTabelle(Objektart const* art) { return art->m_vecEigenschaften.Lies(); }
+    static std::vector<Eigenschaft*> const& GibTabelle(Objektart const* art)
+    {
+        return art->m_vecEigenschaften.Lies();
+    }
     // The private lookup of the type (own, then inherited).
     static Eigenschaft const* Finde(Objektart const* art, Text const& name, unsigned int& index)
     {
@@ -188,22 +194,28 @@ struct FachobjektPruefer {
     }
     static unsigned int GibSpeicherplatz(Fachobjekt const* objekt) { return objekt->GibSpeicherplatz(); }
     // The value by definition (private form of Gib).
-    static AnyType const* Gib(Fachobjekt const* objekt, Eigenschaft const* definition) { return objekt->Gib(definition); }
+    static AnyType const* Gib(Fachobjekt const* objekt, Eigenschaft const* definition)
+    {
+        return objekt->Gib(definition);
+    }
 
     // The base's protection against destruction.
     static void Schuetze(Fachobjekt const* objekt, bool an) { objekt->Schuetze(an); }
 
     static uint16_t GibFlaggen(Fachobjekt const* objekt) { return objekt->m_nFlaggen; }
     static void SetzeFlaggen(Fachobjekt const* objekt, uint16_t flaggen) { objekt->m_nFlaggen = flaggen; }
-    static bool SetzeFlagge(Fachobjekt const* objekt, uint16_t maske, bool an) { return objekt->SetzeFlagge(maske, an); }
+    static bool SetzeFlagge(Fachobjekt const* objekt, uint16_t maske, bool an)
+    {
+        return objekt->SetzeFlagge(maske, an);
+    }
     static uint32_t GibPins(Fachobjekt const* objekt) { return objekt->m_nPins; }
     static void SetzePins(Fachobjekt const* objekt, uint32_t pins) { objekt->m_nPins = pins; }
     static uint64_t GibPasNummer(Fachobjekt const* objekt) { return objekt->m_nPasNummer; }
 
     static WertType* GibWerte(Fachobjekt const* objekt) { return objekt->m_pWerte; }
     static unsigned int GibAnzahlWerte(Fachobjekt const* objekt) { return objekt->m_nWerte; }
-    static unsigned int GibWert(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, bool anlegen,
-                                bool& angelegt)
+    static unsigned int GibWert(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index,
+                                bool anlegen, bool& angelegt)
     {
         return objekt->GibWert(definition, index, anlegen, angelegt);
     }
@@ -211,7 +223,10 @@ struct FachobjektPruefer {
     static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
 
     // Identifiers, validity and the value splits of the rules.
-    static Text NormIdErfragen(Fachobjekt const* objekt, Datum const& datum) { return objekt->NormIdErfragen(datum); }
+    static Text NormIdErfragen(Fachobjekt const* objekt, Datum const& datum)
+    {
+        return objekt->NormIdErfragen(datum);
+    }
     static Text Gueltigkeitsintervall(Fachobjekt const* objekt) { return objekt->Gueltigkeitsintervall(); }
     static bool Zeitfilter(Datum const& a, Datum const& b, Datum const& c, Datum const& d)
     {
@@ -227,14 +242,29 @@ struct FachobjektPruefer {
     {
         Fachobjekt::P_Eigenschaft(objekt, name, wert, gesetzt, von, bis);
     }
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& name) { return Fachobjekt::PruefeTyp(objekt, name); }
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* art) { return Fachobjekt::PruefeTyp(objekt, art); }
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& name)
+    {
+        return Fachobjekt::PruefeTyp(objekt, name);
+    }
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* art)
+    {
+        return Fachobjekt::PruefeTyp(objekt, art);
+    }
     template <class C, class E>
-    static void GibMenge(AnyType const* wert, C const*& menge, E& einzeln) { Fachobjekt::GibMenge(wert, menge, einzeln); }
+    static void GibMenge(AnyType const* wert, C const*& menge, E& einzeln)
+    {
+        Fachobjekt::GibMenge(wert, menge, einzeln);
+    }
     template <class C, class E>
-    static void GibListe(AnyType const* wert, C const*& liste, E& einzeln) { Fachobjekt::GibListe(wert, liste, einzeln); }
+    static void GibListe(AnyType const* wert, C const*& liste, E& einzeln)
+    {
+        Fachobjekt::GibListe(wert, liste, einzeln);
+    }
     static Text GibGUID(bool ohneBindestriche) { return Fachobjekt::GibGUID(ohneBindestriche); }
-    static Text GibLokaleDatei(Text const& url, Text const& datendatei) { return Fachobjekt::GibLokaleDatei(url, datendatei); }
+    static Text GibLokaleDatei(Text const& url, Text const& datendatei)
+    {
+        return Fachobjekt::GibLokaleDatei(url, datendatei);
+    }
     template <class T>
     static void MeldeWertebereich(Fachobjekt const* objekt, Eigenschaft const* eigenschaft, T const& wert)
     {
@@ -250,7 +280,7 @@ struct FachobjektPruefer {
         unsigned int index = 0;
         Eigenschaft const* definition = KatalogPruefer::Finde(objekt->m_pObjektart, name, index);
         if (!definition)
-            objekt->Gib(name);   // throws the lookup's own failure
+            objekt->Gib(name); // throws the lookup's own failure
         bool angelegt = false;
         unsigned int position = objekt->GibWert(definition, index, true, angelegt);
         WertType& satz = objekt->m_pWerte[position];

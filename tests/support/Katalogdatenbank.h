@@ -100,7 +100,8 @@ public:
         }
         // One transaction without a journal: the files are scratch, and a test
         // database of some hundred rows is made in milliseconds.
-        std::string const alles = "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;\n" + sql + "\nCOMMIT;";
+        std::string const alles =
+            "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;\n" + sql + "\nCOMMIT;";
         char* fehler = nullptr;
         if (sqlite3_exec(verbindung, alles.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
             std::string meldung = fehler != nullptr ? fehler : "?";

@@ -34,13 +34,17 @@ protected:
     // A free object of the type of 2.019, or of the version given.
     Verdil::Fachobjekt* Neu(char const* art, Verdil::Version const* version = nullptr)
     {
-        Verdil::Objektart const* typ = Verdil::Objektart::Gib(Verdil::Text(art), version ? version : m_Version.get());
+        Verdil::Objektart const* typ =
+            Verdil::Objektart::Gib(Verdil::Text(art), version ? version : m_Version.get());
         Verdil::Fachobjekt* f = Verdil::FachobjektPruefer::Erzeuge(typ);
         m_vObjekte.push_back(f);
         return f;
     }
     // A single reference, and a set or list of references.
-    static WertPtr Bezug(Verdil::Fachobjekt* f) { return WertPtr(Verdil::AnyType::Erzeuge<Verdil::Fachobjekt*>(f)); }
+    static WertPtr Bezug(Verdil::Fachobjekt* f)
+    {
+        return WertPtr(Verdil::AnyType::Erzeuge<Verdil::Fachobjekt*>(f));
+    }
     static WertPtr Bezuege(bool liste, std::vector<Verdil::Fachobjekt*> const& objekte)
     {
         WertPtr v(Verdil::AnyType::Erzeuge(liste));

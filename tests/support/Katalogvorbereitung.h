@@ -19,8 +19,8 @@ public:
 
 } // namespace Verdil::Testhilfe
 
-#define VERDIL_MIT_BEISPIELKATALOG                                                                   \
-    namespace {                                                                                      \
-    [[maybe_unused]] ::testing::Environment* const g_pKatalogvorbereitung =                          \
-        ::testing::AddGlobalTestEnvironment(new ::Verdil::Testhilfe::Katalogvorbereitung);           \
+#define VERDIL_MIT_BEISPIELKATALOG                                                                           \
+    namespace {                                                                                              \
+    [[maybe_unused]] ::testing::Environment* const g_pKatalogvorbereitung =                                  \
+        ::testing::AddGlobalTestEnvironment(new ::Verdil::Testhilfe::Katalogvorbereitung);                   \
     }

@@ -43,7 +43,10 @@ public:
     Lauscher& operator=(Lauscher const&) = delete;
 
     // "http://127.0.0.1:<port>" followed by the path ("/a.xsd").
-    std::string Url(std::string const& pfad) const { return "http://127.0.0.1:" + std::to_string(m_nPort) + pfad; }
+    std::string Url(std::string const& pfad) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_nPort) + pfad;
+    }
     // Connections accepted so far.
     int Verbindungen() const { return m_nVerbindungen; }
 

@@ -178,7 +178,7 @@ TYPED_TEST_P(ListeTyp, RemoveDropsEveryEqualElementAndKeepsTheOrder)
 {
     using T = TypeParam;
     Liste<T> liste = this->Aus({1, 0, 1, 2, 1});
-    liste.remove(liste.front());   // an element of the list itself
+    liste.remove(liste.front()); // an element of the list itself
     EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({0, 2}));
     liste.remove(W<T>(9));
     EXPECT_EQ(liste.size(), 2u);
@@ -235,6 +235,16 @@ TYPED_TEST_P(ListeTyp, ReleasedListCanBeDestroyedCleanedAndAssignedAgain)
     EXPECT_EQ(Vorwaerts(liste), Erwartet<T>({2}));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ListeTyp, NewListIsEmptyAndCountConstructorGivesDefaults, WalksForwardAndBackInInsertionOrder, InsertBeforePositionKeepsThePositionOnItsElement, EraseReturnsTheFollowingPositionAndEndAfterTheLast, EraseAtTheEndRemovesNothingAndAnswersTheFirstElement, StepsRunAroundTheRingThroughTheEndPosition, FindReturnsTheFirstEqualElementOrLast, ComparesByLengthAndElementsInOrder, CopiesAndAssignmentsAreIndependent, SelfAssignmentKeepsContainerAndIterators, ClearEmptiesAndTheListCanBeFilledAgain, RemoveDropsEveryEqualElementAndKeepsTheOrder, PoppingEndsAndAnEmptyListStaysEmpty, EndsOfAnEmptyListAndTheEndPositionAreNotRead, PositionsOfAnotherListAreRefused, ReleasedListCanBeDestroyedCleanedAndAssignedAgain);
+REGISTER_TYPED_TEST_SUITE_P(ListeTyp, NewListIsEmptyAndCountConstructorGivesDefaults,
+                            WalksForwardAndBackInInsertionOrder,
+                            InsertBeforePositionKeepsThePositionOnItsElement,
+                            EraseReturnsTheFollowingPositionAndEndAfterTheLast,
+                            EraseAtTheEndRemovesNothingAndAnswersTheFirstElement,
+                            StepsRunAroundTheRingThroughTheEndPosition, FindReturnsTheFirstEqualElementOrLast,
+                            ComparesByLengthAndElementsInOrder, CopiesAndAssignmentsAreIndependent,
+                            SelfAssignmentKeepsContainerAndIterators, ClearEmptiesAndTheListCanBeFilledAgain,
+                            RemoveDropsEveryEqualElementAndKeepsTheOrder, PoppingEndsAndAnEmptyListStaysEmpty,
+                            EndsOfAnEmptyListAndTheEndPositionAreNotRead, PositionsOfAnotherListAreRefused,
+                            ReleasedListCanBeDestroyedCleanedAndAssignedAgain);
 
 } // namespace AggregatTest

@@ -181,6 +181,12 @@ TYPED_TEST_P(MengeTyp, RangeAndHintedInsertsTakeOnlyNewValues)
     EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2, 3, 4, 7}));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(MengeTyp, NewSetIsEmpty, KeepsEachValueOnceInAscendingOrder, FindAnswersTheElementOrTheEnd, EraseByValueCountsWhatItRemoved, EraseByPositionAnswersTheNextElementOrTheEnd, EraseOfTheEndIsOutOfRangeAndChangesNothing, PositionsOfAnotherSetAndUnsetOnesAreRefused, StepsStopAtBothEndsAndTheEndIsNotRead, CopiesAndAssignmentsAreIndependent, ClearEmptiesAndTheSetCanBeFilledAgain, RangeAndHintedInsertsTakeOnlyNewValues);
+REGISTER_TYPED_TEST_SUITE_P(MengeTyp, NewSetIsEmpty, KeepsEachValueOnceInAscendingOrder,
+                            FindAnswersTheElementOrTheEnd, EraseByValueCountsWhatItRemoved,
+                            EraseByPositionAnswersTheNextElementOrTheEnd,
+                            EraseOfTheEndIsOutOfRangeAndChangesNothing,
+                            PositionsOfAnotherSetAndUnsetOnesAreRefused,
+                            StepsStopAtBothEndsAndTheEndIsNotRead, CopiesAndAssignmentsAreIndependent,
+                            ClearEmptiesAndTheSetCanBeFilledAgain, RangeAndHintedInsertsTakeOnlyNewValues);
 
 } // namespace AggregatTest

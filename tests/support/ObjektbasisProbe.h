@@ -14,7 +14,8 @@ namespace VerdilTest {
 
 class ProbeObjekt : public Verdil::VerdilObjekt {
 public:
-    static ProbeObjekt* Erzeuge(bool kannVernichten = true, std::string name = "ProbeObjekt") {
+    static ProbeObjekt* Erzeuge(bool kannVernichten = true, std::string name = "ProbeObjekt")
+    {
         return new ProbeObjekt(kannVernichten, std::move(name));
     }
     // An object rebuilt with a given number.
@@ -32,20 +33,22 @@ public:
     bool GibKannVernichten() const { return KannVernichten(); }
     uint32_t GibZaehler() const { return GibZustand() & kZaehlerMaske; }
 
+    using VerdilObjekt::EntferneEintrag;
+    using VerdilObjekt::GibEintragsanzahl;
+    using VerdilObjekt::GibTabellengroesse;
+    using VerdilObjekt::GibZaehlerstand;
     using VerdilObjekt::Schuetze;
     using VerdilObjekt::SetzeGeloescht;
     using VerdilObjekt::SetzeImplizit;
     using VerdilObjekt::SetzeVernichtbar;
-    using VerdilObjekt::TrageEin;
-    using VerdilObjekt::EntferneEintrag;
-    using VerdilObjekt::GibZaehlerstand;
     using VerdilObjekt::SetzeZaehlerstand;
-    using VerdilObjekt::GibTabellengroesse;
-    using VerdilObjekt::GibEintragsanzahl;
+    using VerdilObjekt::TrageEin;
 
 protected:
     ProbeObjekt(bool kannVernichten, std::string name)
-        : m_bKannVernichten(kannVernichten), m_strName(std::move(name)) {}
+        : m_bKannVernichten(kannVernichten), m_strName(std::move(name))
+    {
+    }
     explicit ProbeObjekt(uint64_t nummer) : VerdilObjekt(nummer), m_strName("ProbeObjekt") {}
 
     bool KannVernichten() const override { return m_bKannVernichten; }

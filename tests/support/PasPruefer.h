@@ -108,23 +108,24 @@ struct PasKatalog {
     PasKatalog()
     {
         ziel = katalog.ErzeugeArt("Ziel");
-        art = katalog.ErzeugeArt("Probe", {
-                                              {"Zahl", typ_integer},
-                                              {"Kommazahl", typ_double},
-                                              {"Kurz", typ_float},
-                                              {"Schalter", typ_boolean, agg_liste},
-                                              {"Datum", typ_datum},
-                                              {"Ort", typ_koordinate},
-                                              {"Name", typ_string},
-                                              {"Nachbar", typ_fachobjekt, agg_ohne, imp_schema, Text(), nullptr},
-                                              {"Teile", typ_fachobjekt, agg_menge, imp_schema, Text(), nullptr},
-                                              {"Folge", typ_fachobjekt, agg_liste, imp_schema, Text(), nullptr},
-                                              {"Form", typ_geometrie},
-                                              {"Daten", typ_binaerdaten},
-                                              {"Gross", typ_longinteger, agg_menge},
-                                              {"Abgeleitet", typ_integer, agg_ohne, imp_internid},
-                                              {"Leer", typ_string},
-                                          });
+        art = katalog.ErzeugeArt("Probe",
+                                 {
+                                     {"Zahl", typ_integer},
+                                     {"Kommazahl", typ_double},
+                                     {"Kurz", typ_float},
+                                     {"Schalter", typ_boolean, agg_liste},
+                                     {"Datum", typ_datum},
+                                     {"Ort", typ_koordinate},
+                                     {"Name", typ_string},
+                                     {"Nachbar", typ_fachobjekt, agg_ohne, imp_schema, Text(), nullptr},
+                                     {"Teile", typ_fachobjekt, agg_menge, imp_schema, Text(), nullptr},
+                                     {"Folge", typ_fachobjekt, agg_liste, imp_schema, Text(), nullptr},
+                                     {"Form", typ_geometrie},
+                                     {"Daten", typ_binaerdaten},
+                                     {"Gross", typ_longinteger, agg_menge},
+                                     {"Abgeleitet", typ_integer, agg_ohne, imp_internid},
+                                     {"Leer", typ_string},
+                                 });
         leer = katalog.ErzeugeArt("Fueller");
     }
 

@@ -27,7 +27,10 @@ std::string Zahl(T wert)
     return s;
 }
 
-inline std::string Wort64(uint64_t w) { return Zahl<uint64_t>(w); }
+inline std::string Wort64(uint64_t w)
+{
+    return Zahl<uint64_t>(w);
+}
 
 inline std::string Double(double wert)
 {
@@ -51,8 +54,8 @@ inline std::string MitLaenge(std::string const& bytes)
 
 // One value record: property index, state byte, type, aggregation, element
 // count, then the element encodings as given.
-inline std::string Satz(uint16_t index, uint8_t typ, uint8_t aggregation, std::vector<std::string> const& elemente,
-                        char zustand = '1')
+inline std::string Satz(uint16_t index, uint8_t typ, uint8_t aggregation,
+                        std::vector<std::string> const& elemente, char zustand = '1')
 {
     std::string s = Zahl(index);
     s += zustand;
@@ -69,7 +72,8 @@ inline std::vector<std::string> Referenzen(unsigned int n)
 {
     std::vector<std::string> ids;
     for (unsigned int i = 1; i <= n; ++i)
-        ids.push_back(Wort64(PasIdentifiziererPruefer::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
+        ids.push_back(
+            Wort64(PasIdentifiziererPruefer::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
     return ids;
 }
 

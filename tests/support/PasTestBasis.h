@@ -16,8 +16,7 @@
 
 namespace Verdil::Test {
 
-class PasTest : public ::testing::Test
-{
+class PasTest : public ::testing::Test {
 protected:
     static std::vector<std::string>& Zeilen()
     {

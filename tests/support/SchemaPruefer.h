@@ -199,29 +199,48 @@ struct SchemaPruefer {
     // The object-type enumerator of a profile (the profiles' private factory).
     static Enumerator* ProfilEnumerator(Profil const* profil) { return Objektart::GibEnumerator(profil); }
     // The value-format rules by their code (1 day, 2 month, 3 year, 4 date, 5 time).
-    static void SetzeWertformat(Eigenschaft* e, int art) { e->m_eWertformat = static_cast<Eigenschaft::eWertformat>(art); }
+    static void SetzeWertformat(Eigenschaft* e, int art)
+    {
+        e->m_eWertformat = static_cast<Eigenschaft::eWertformat>(art);
+    }
 
     // A version of the standard's model that neither builds nor consults the
     // table, owned by the caller.
-    static Version* OhneTabelle(int haupt, int unter, int entwicklung) { return new Version(haupt, unter, entwicklung); }
+    static Version* OhneTabelle(int haupt, int unter, int entwicklung)
+    {
+        return new Version(haupt, unter, entwicklung);
+    }
     // The version of a table entry (the enumerator's constructor), owned by the caller.
-    static Version* Eintrag(unsigned int index, Fachmodell const* modell) { return new Version(index, modell); }
+    static Version* Eintrag(unsigned int index, Fachmodell const* modell)
+    {
+        return new Version(index, modell);
+    }
     // A model by number (the protected factory) and a model's own texts.
     static Fachmodell* Modell(int nummer) { return Fachmodell::Gib(nummer); }
-    static Text Formatiere(Fachmodell const* m, Version const* v, bool kompakt) { return m->Formatiere(v, kompakt); }
+    static Text Formatiere(Fachmodell const* m, Version const* v, bool kompakt)
+    {
+        return m->Formatiere(v, kompakt);
+    }
     static void SetzeName(Fachmodell* m, Text const& name) { m->SetzeName(name); }
     static int Nummer(Fachmodell const* m) { return m->m_nNummer; }
 
     // The connection is open read-only.
-    static bool NurLesend() { return SchemaDBAdapter::s_pVerbindung != nullptr &&
-                                     sqlite3_db_readonly(SchemaDBAdapter::s_pVerbindung, "main") == 1; }
+    static bool NurLesend()
+    {
+        return SchemaDBAdapter::s_pVerbindung != nullptr &&
+            sqlite3_db_readonly(SchemaDBAdapter::s_pVerbindung, "main") == 1;
+    }
     static unsigned int Lesemarke(Version const* v)
     {
-        return SchemaDBAdapter::s_pLesemarken != nullptr && v->GibIndex() < SchemaDBAdapter::s_pLesemarken->size()
-                   ? (*SchemaDBAdapter::s_pLesemarken)[v->GibIndex()]
-                   : 0;
+        return SchemaDBAdapter::s_pLesemarken != nullptr &&
+                v->GibIndex() < SchemaDBAdapter::s_pLesemarken->size()
+            ? (*SchemaDBAdapter::s_pLesemarken)[v->GibIndex()]
+            : 0;
     }
-    static std::size_t Vorbereitet() { return SchemaDBAdapter::s_pVorbereitet ? SchemaDBAdapter::s_pVorbereitet->size() : 0; }
+    static std::size_t Vorbereitet()
+    {
+        return SchemaDBAdapter::s_pVorbereitet ? SchemaDBAdapter::s_pVorbereitet->size() : 0;
+    }
 
     // Discards the whole catalogue (types, reflection, database, versions), as the
     // environment's clean-up does; the next use reads the database anew.

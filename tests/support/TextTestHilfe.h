@@ -13,16 +13,28 @@
 namespace Verdil::TextTest {
 
 // Texts whose kind does not depend on the process-wide kind.
-inline Text Schmal(std::string const& s) { return Text(s); }
-inline Text Breit(std::wstring const& s) { return Text(s); }
+inline Text Schmal(std::string const& s)
+{
+    return Text(s);
+}
+inline Text Breit(std::wstring const& s)
+{
+    return Text(s);
+}
 inline Text Bytes(std::string const& s)
 {
     return Text(Text::ustring(reinterpret_cast<unsigned char const*>(s.data()), s.size()));
 }
 
 // The characters of a text of the expected kind, read without converting it.
-inline std::string SchmalerInhalt(Text const& t) { return t.TextTyp() == Text::eString ? *t : "<kein narrow>"; }
-inline std::wstring BreiterInhalt(Text const& t) { return t.TextTyp() == Text::eWString ? t.w_str() : L"<kein wide>"; }
+inline std::string SchmalerInhalt(Text const& t)
+{
+    return t.TextTyp() == Text::eString ? *t : "<kein narrow>";
+}
+inline std::wstring BreiterInhalt(Text const& t)
+{
+    return t.TextTyp() == Text::eWString ? t.w_str() : L"<kein wide>";
+}
 
 // Runs f and checks that it throws the text failure with exactly this message:
 // AbbruchFehler, code 0xA0493000, severity 0, no object.
@@ -34,7 +46,8 @@ template <class F>
     } catch (AbbruchFehler const& e) {
         std::string const text = e.GibMeldungstext().AlsString();
         if (text != meldung)
-            return ::testing::AssertionFailure() << "Meldung \"" << text << "\", erwartet \"" << meldung << "\"";
+            return ::testing::AssertionFailure()
+                << "Meldung \"" << text << "\", erwartet \"" << meldung << "\"";
         if (e.GibCode() != at_TypUnbekannt)
             return ::testing::AssertionFailure() << "Code " << std::hex << static_cast<uint32_t>(e.GibCode());
         if (e.GibSchwere() != mt_fehler)

@@ -86,7 +86,7 @@ inline Koordinate K(double x, double y, eKoordRefSys krs, float z = Koordinate::
 inline std::string Transformationstext(eKoordRefSys quelle, eKoordRefSys ziel, std::string const& ende)
 {
     return "Die Transformation von Koordinatenreferenzsystem " + AlsText(quelle).AlsString() + " in " +
-           AlsText(ziel).AlsString() + ende;
+        AlsText(ziel).AlsString() + ende;
 }
 
 // The transformation fails with KoordinatensystemUngueltig 0xA0490102, severity

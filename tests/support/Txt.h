@@ -7,6 +7,9 @@
 
 namespace VerdilTest {
 
-inline std::string Txt(Verdil::Text const& t) { return t.AlsString(); }
+inline std::string Txt(Verdil::Text const& t)
+{
+    return t.AlsString();
+}
 
 } // namespace VerdilTest

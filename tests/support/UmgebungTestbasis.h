@@ -41,14 +41,19 @@ struct UmgebungPruefer {
     static char const* S_Text(char const* s, bool statisch) { return Umgebung::S_Text(s, statisch); }
     static void L_Text(char const* s) { Umgebung::L_Text(s); }
     static UmgebungIntern::Stringpool& Pool() { return UmgebungIntern::Pool(); }
-    static void WandleSrsName(Text const& t, eKoordRefSys& h, eKoordRefSys& v) { Umgebung::WandleSrsName(t, h, v); }
+    static void WandleSrsName(Text const& t, eKoordRefSys& h, eKoordRefSys& v)
+    {
+        Umgebung::WandleSrsName(t, h, v);
+    }
     static void SpeichereKompakteGeometrie(bool k) { Umgebung::SpeichereKompakteGeometrie(k); }
     static void EntferneProtokollant(Protokollant* p) { Umgebung::EntferneProtokollant(p); }
-    static bool Gib_Langtexte_FbListe(Fachobjekt const* objekt, Fachbedeutungsliste const* liste, char const* kennung,
-                                      eFbVersion version, eFbGeoTyp symbolart, eBundesland land, Liste<Text>* texte,
-                                      Liste<Text>* proLand = nullptr, Liste<Text>* zweite = nullptr)
+    static bool Gib_Langtexte_FbListe(Fachobjekt const* objekt, Fachbedeutungsliste const* liste,
+                                      char const* kennung, eFbVersion version, eFbGeoTyp symbolart,
+                                      eBundesland land, Liste<Text>* texte, Liste<Text>* proLand = nullptr,
+                                      Liste<Text>* zweite = nullptr)
     {
-        return Umgebung::Gib_Langtexte_FbListe(objekt, liste, kennung, version, symbolart, land, texte, proLand, zweite);
+        return Umgebung::Gib_Langtexte_FbListe(objekt, liste, kennung, version, symbolart, land, texte,
+                                               proLand, zweite);
     }
 };
 
@@ -61,11 +66,20 @@ inline std::string Zeilenform(int nummer, Text const& text, eMeldTyp typ)
 {
     std::string zeile;
     switch (typ) {
-    case mt_abbruch: zeile = "abbruch: "; break;
-    case mt_fehler: zeile = "fehler: "; break;
-    case mt_warnung: zeile = "warnung: "; break;
-    case mt_debug: zeile = "debug: "; break;
-    default: break;
+    case mt_abbruch:
+        zeile = "abbruch: ";
+        break;
+    case mt_fehler:
+        zeile = "fehler: ";
+        break;
+    case mt_warnung:
+        zeile = "warnung: ";
+        break;
+    case mt_debug:
+        zeile = "debug: ";
+        break;
+    default:
+        break;
     }
     if (Umgebung::m_bWriteMessageNumbers && nummer != -1)
         zeile += "(" + std::to_string(nummer) + ") ";
@@ -116,7 +130,8 @@ protected:
 // Registers a test logger on a channel for the time of a scope.
 class Mitschrift {
 public:
-    explicit Mitschrift(eProtokollTyp kanal = pt_meldungen) : m_eKanal(kanal), m_p(TestProtokollant::Erzeuge())
+    explicit Mitschrift(eProtokollTyp kanal = pt_meldungen)
+        : m_eKanal(kanal), m_p(TestProtokollant::Erzeuge())
     {
         m_pVorher = Umgebung::Registriere(m_p, kanal);
     }

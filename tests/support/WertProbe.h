@@ -19,7 +19,10 @@ namespace Verdil {
 
 struct DatumPruefer {
     static Datum AusDeutsch(char const* text) { return Datum(Text(text)); }
-    static Datum AusIso(char const* text, bool leerzeichen) { return Datum(Datum::DatumAusIso(Text(text), leerzeichen)); }
+    static Datum AusIso(char const* text, bool leerzeichen)
+    {
+        return Datum(Datum::DatumAusIso(Text(text), leerzeichen));
+    }
     static Datum AusWorten(int datum, int zeit) { return Datum(datum, zeit); }
     static int Zeitwort(Datum const& d) { return d.m_Wert.m_nZeit; }
     static int Datumswort(Datum const& d) { return d.m_Wert.m_nDatum; }
@@ -44,11 +47,17 @@ struct KoordinatePruefer {
         int const c = k.m_Wert.m_nKoordRefSys;
         return c >= 0xFFF0 ? c - 0x10000 : c;
     }
-    static void SetzeKoordRefSys(Koordinate& k, int krs) { k.SetzeKoordRefSys(static_cast<eKoordRefSys>(krs)); }
+    static void SetzeKoordRefSys(Koordinate& k, int krs)
+    {
+        k.SetzeKoordRefSys(static_cast<eKoordRefSys>(krs));
+    }
     static double Distanz(Koordinate const& a, Koordinate const& b) { return a.GibDistanz(b); }
     static void Pos(Koordinate const& k, char const* t) { k.S_in_pos_ref_system(Text(t)); }
     static void Koord(Koordinate const& k, char const* t) { k.S_in_coordinate_system(Text(t)); }
-    static bool PruefePos(Koordinate const& k, char const* t, bool setzen) { return k.Pruefe_pos_ref_system(Text(t), setzen); }
+    static bool PruefePos(Koordinate const& k, char const* t, bool setzen)
+    {
+        return k.Pruefe_pos_ref_system(Text(t), setzen);
+    }
     static Text EPos(Koordinate const& k) { return k.E_in_pos_ref_system(); }
     static Text EKoord(Koordinate const& k) { return k.E_in_coordinate_system(); }
 };
@@ -69,7 +78,10 @@ struct AnyTypePruefer {
     static void Zuweisen(AnyType& ziel, AnyType const& quelle) { ziel = quelle; }
     static Text Zustand(AnyType const& v) { return v.ZustandAlsText(); }
     static void Leere(AnyType& v, bool loeschend) { v.clear(loeschend); }
-    static Koordinate::KoordType* Koordinatenzelle(AnyType const& v) { return v.Fach<Koordinate::KoordType*>(); }
+    static Koordinate::KoordType* Koordinatenzelle(AnyType const& v)
+    {
+        return v.Fach<Koordinate::KoordType*>();
+    }
     static void const* Slot(AnyType const& v) { return v.m_aSlot; }
     // Relabels the elements, as a multi-geometry reader would.
     static void SetzeTyp(AnyType& v, eTyp typ) { v.SetzeTypUndAggregation(typ, v.GibAggregation()); }

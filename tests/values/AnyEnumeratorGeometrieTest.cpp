@@ -26,7 +26,6 @@ namespace {
 
 using P_ = AnyEnumeratorPruefer;
 
-
 // A point and a line, released when the test leaves; the values only refer to them.
 class GeometrieWerte : public ::testing::Test {
 protected:
@@ -132,15 +131,17 @@ TEST_F(GeometrieWerte, SubtypeEnumeratorsTestTheCodeThenTheEndThenTheClass)
         EXPECT_EQ(basis.GibObjekt<GeoPunkt*>(), m_pPunkt);
     }
 
-    std::string const wandeln = "Die enthaltenen Objekte lassen sich nicht in den Typ Punkt oder MultiPunkt wandeln.";
+    std::string const wandeln =
+        "Die enthaltenen Objekte lassen sich nicht in den Typ Punkt oder MultiPunkt wandeln.";
     ErwarteAusnahme<TypUngueltig>([&] { Subtyp<GeoPunkt>(*allgemein)->GibObjekt(); }, 0xA0493003, wandeln);
     ErwarteAusnahme<TypUngueltig>([&] { Subtyp<GeoPunkt>(*nichts)->GibObjekt(); }, 0xA0493003, wandeln);
 
     // The code is tested before the end: a finished enumerator reports it too.
     EnumPtr<GeoPunkt*> falsch = Subtyp<GeoPunkt>(*allgemein, typ_linie);
     for (int k = 0; k < 2; ++k) {
-        ErwarteAusnahme<TypUngueltig>([&] { **falsch; }, 0xA0493003,
-                                      "Die enthaltenen Objekte haben den Typ Linie, erwartet wird Punkt oder MultiPunkt");
+        ErwarteAusnahme<TypUngueltig>(
+            [&] { **falsch; }, 0xA0493003,
+            "Die enthaltenen Objekte haben den Typ Linie, erwartet wird Punkt oder MultiPunkt");
         falsch->Weiter();
     }
     ErwarteAusnahme<TypUngueltig>([&] { Subtyp<GeoSpline>(*punkt, typ_punkt)->GibWert(); }, 0xA0493003,
@@ -148,8 +149,9 @@ TEST_F(GeometrieWerte, SubtypeEnumeratorsTestTheCodeThenTheEndThenTheClass)
 
     // At the end of a walk of the right code the end is reported.
     pfad->Weiter();
-    ErwarteAusnahme<EndeErreicht>([&] { pfad->GibObjekt(); }, 0xA0493002,
-                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
+    ErwarteAusnahme<EndeErreicht>(
+        [&] { pfad->GibObjekt(); }, 0xA0493002,
+        "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
 }
 
 // A restart compares the own copy's code exactly: 19 does not match a recorded
@@ -158,8 +160,9 @@ TEST_F(GeometrieWerte, ARestartUnderASubtypeCodeIsRefused)
 {
     WertPtr allgemein(AnyType::Erzeuge<Geometrie*>(m_pPunkt, true));
     EnumPtr<GeoPunkt*> p = Subtyp<GeoPunkt>(*allgemein, typ_punkt);
-    ErwarteAusnahme<TypUngueltig>([&] { p->ZumAnfang(); }, 0xA0493003,
-                                  "Datentyp unpassend, vorhanden ist Liste von Punkt verlangt wird Liste von Geometrie");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { p->ZumAnfang(); }, 0xA0493003,
+        "Datentyp unpassend, vorhanden ist Liste von Punkt verlangt wird Liste von Geometrie");
 }
 
 // Geometry enumerators (kind 8) are read through the base as well.

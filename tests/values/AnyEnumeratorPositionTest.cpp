@@ -16,7 +16,8 @@ using namespace VerdilTest;
 namespace {
 
 template <class C>
-class AnyPositionArten : public ::testing::Test {};
+class AnyPositionArten : public ::testing::Test {
+};
 
 using Container = ::testing::Types<Liste<int>, Menge<int>>;
 TYPED_TEST_SUITE(AnyPositionArten, Container);
@@ -42,20 +43,20 @@ TYPED_TEST(AnyPositionArten, CopiesStepAloneAndReleasesGiveBackOnce)
     EXPECT_EQ(*a.GibIterator(), 1);
     EXPECT_EQ(*b.GibIterator(), 2);
 
-    b = b;   // itself: nothing is given back
+    b = b; // itself: nothing is given back
     EXPECT_EQ(*b.GibIterator(), 2);
 
     a.Freigeben();
     a.Freigeben();
     ErwarteUnbelegt(a.GibIterator());
-    EXPECT_EQ(*b.GibIterator(), 2);   // releasing one leaves the other bound
+    EXPECT_EQ(*b.GibIterator(), 2); // releasing one leaves the other bound
 
-    Position c2(a);   // a copy of an unbound position is unbound
+    Position c2(a); // a copy of an unbound position is unbound
     ErwarteUnbelegt(c2.GibIterator());
     a = b;
     EXPECT_EQ(*a.GibIterator(), 2);
 
-    TypeParam const leer;   // an empty container: the position stands on its end
+    TypeParam const leer; // an empty container: the position stands on its end
     Position ende(leer);
     EXPECT_TRUE(ende.GibIterator() == leer.end());
 }

@@ -32,8 +32,9 @@ TEST(AnyIterator, RefusesAnotherElementType)
     double const werte[] = {1.0, 2.0};
     WertPtr menge(AnyType::Erzeuge(false));
     menge->Setze<double>(werte, 2);
-    ErwarteAusnahme<TypUngueltig>([&] { menge->GibEnumerator<int>(); }, 0xA0493003,
-                                  "Datentyp unpassend, vorhanden ist Menge von Double verlangt wird Menge von Integer");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { menge->GibEnumerator<int>(); }, 0xA0493003,
+        "Datentyp unpassend, vorhanden ist Menge von Double verlangt wird Menge von Integer");
     WertPtr leer(AnyType::Erzeuge());
     ErwarteAusnahme<TypUngueltig>([&] { leer->GibEnumerator<Text>(); }, 0xA0493003,
                                   "Datentyp unpassend, vorhanden ist leerer Typ verlangt wird String");
@@ -54,7 +55,8 @@ TEST(AnyIterator, TheUntypedFactoryPicksTheElementType)
     e->ZumAnfang();
     ErwarteAusnahme<TypUngueltig>(
         [&] { e->GibObjekt<int>(); }, 0xA0493000,
-        "Enumerator hat nicht unterstützten Typ: AnyEnumerator<Text>. Bitte prüfen Sie, ob sich die Dereferenzierung "
+        "Enumerator hat nicht unterstützten Typ: AnyEnumerator<Text>. Bitte prüfen Sie, ob sich die "
+        "Dereferenzierung "
         "in einer const-Deklaration von der Definition des Enumerators unterscheidet.");
     e->Vernichte();
 }
@@ -69,20 +71,26 @@ TEST(AnyIterator, ClassNameAndKindFollowTheRecordedTypeCode)
         eEnumeratorTyp art;
     };
     Fall const faelle[] = {
-        {typ_integer, "AnyEnumerator<int>", et_any},          {typ_double, "AnyEnumerator<double>", et_any},
-        {typ_float, "AnyEnumerator<float>", et_any},          {typ_boolean, "AnyEnumerator<bool>", et_any},
-        {typ_datum, "AnyEnumerator<Datum>", et_any},          {typ_koordinate, "AnyEnumerator<Koordinate>", et_any},
-        {typ_string, "AnyEnumerator<Text>", et_any},          {typ_fachobjekt, "AnyEnumerator<Fachobjekt*>", et_any},
-        {typ_geometrie, "AnyEnumerator<Geometrie*>", et_any}, {typ_binaerdaten, "AnyEnumerator<Binaerdaten*>", et_any},
-        {typ_longinteger, "AnyEnumerator<long long>", et_any}, {typ_punkt, "AnyEnumerator<Geometrie*>", et_anygeometrie},
+        {typ_integer, "AnyEnumerator<int>", et_any},
+        {typ_double, "AnyEnumerator<double>", et_any},
+        {typ_float, "AnyEnumerator<float>", et_any},
+        {typ_boolean, "AnyEnumerator<bool>", et_any},
+        {typ_datum, "AnyEnumerator<Datum>", et_any},
+        {typ_koordinate, "AnyEnumerator<Koordinate>", et_any},
+        {typ_string, "AnyEnumerator<Text>", et_any},
+        {typ_fachobjekt, "AnyEnumerator<Fachobjekt*>", et_any},
+        {typ_geometrie, "AnyEnumerator<Geometrie*>", et_any},
+        {typ_binaerdaten, "AnyEnumerator<Binaerdaten*>", et_any},
+        {typ_longinteger, "AnyEnumerator<long long>", et_any},
+        {typ_punkt, "AnyEnumerator<Geometrie*>", et_anygeometrie},
         {typ_flaeche, "AnyEnumerator<Geometrie*>", et_anygeometrie},
         {typ_multivolumen, "AnyEnumerator<Geometrie*>", et_anygeometrie},
     };
     for (Fall const& f : faelle) {
         for (bool liste : {false, true}) {
-            AnyType::AnyEnumerator<int>* e = liste ? static_cast<AnyType::AnyEnumerator<int>*>(
-                                                         new AnyType::AnyIterator<int, Liste<int>>())
-                                                   : new AnyType::AnyIterator<int, Menge<int>>();
+            AnyType::AnyEnumerator<int>* e = liste
+                ? static_cast<AnyType::AnyEnumerator<int>*>(new AnyType::AnyIterator<int, Liste<int>>())
+                : new AnyType::AnyIterator<int, Menge<int>>();
             P_::SetzeTyp(*e, f.typ);
             EXPECT_EQ(Txt(e->GibKlassenname()), f.name);
             EXPECT_EQ(P_::Art(*e), f.art);
@@ -100,11 +108,12 @@ TEST(AnyIterator, AnIteratorOverNothingIsEndedAndUnreadable)
     EXPECT_TRUE(e->IstBeendet());
     e->Weiter();
     auto* kopie = new AnyType::AnyIterator<Text, Liste<Text>>(*e);
-    for (AnyType::AnyEnumerator<Text>* x : {static_cast<AnyType::AnyEnumerator<Text>*>(e),
-                                           static_cast<AnyType::AnyEnumerator<Text>*>(kopie)}) {
+    for (AnyType::AnyEnumerator<Text>* x :
+         {static_cast<AnyType::AnyEnumerator<Text>*>(e), static_cast<AnyType::AnyEnumerator<Text>*>(kopie)}) {
         EXPECT_TRUE(x->IstBeendet());
         EXPECT_EQ(P_::Wert(*x)->GibTyp(), typ_leer);
-        ErwarteAusnahme<TypUngueltig>([&] { x->GibWert(); }, 0xA0493001, "Das Enumerator-Objekt ist nicht belegt.");
+        ErwarteAusnahme<TypUngueltig>([&] { x->GibWert(); }, 0xA0493001,
+                                      "Das Enumerator-Objekt ist nicht belegt.");
         ErwarteAusnahme<TypUngueltig>([&] { x->GibKlassenname(); }, 0xA0493000,
                                       "AnyEnumerator hat nicht unterstützten Wirtsdatentyp.");
         // The base builds its refusal from the class name, which refuses first.
@@ -125,23 +134,26 @@ TEST(AnyIterator, AFailedRestartLeavesADestroyableIterator)
     AnyType::AnyEnumerator<Text>* e = texte->GibEnumerator<Text>();
     e->Weiter();
     P_::SetzeTyp(*e, typ_double);
-    ErwarteAusnahme<TypUngueltig>([&] { e->ZumAnfang(); }, 0xA0493003,
-                                  "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { e->ZumAnfang(); }, 0xA0493003,
+        "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
     EXPECT_EQ(P_::Rest(*e), 1u);
     ErwarteAusnahme<AusnahmeBehaelter>([&] { e->GibWert(); }, 0xA0499002, "Iterator ist unbelegt.");
     ErwarteAusnahme<AusnahmeBehaelter>([&] { e->Weiter(); }, 0xA0499002, "Iterator ist unbelegt.");
     EXPECT_EQ(P_::Rest(*e), 1u);
-    ErwarteAusnahme<TypUngueltig>([&] { e->ZumAnfang(); }, 0xA0493003,
-                                  "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { e->ZumAnfang(); }, 0xA0493003,
+        "Datentyp unpassend, vorhanden ist Liste von Double verlangt wird Liste von String");
     e->Vernichte();
 
     WertPtr einzeln(AnyType::Erzeuge<Text>(Text("eins")));
     e = einzeln->GibEnumerator<Text>();
     P_::SetzeTyp(*e, typ_integer);
     EXPECT_THROW(e->ZumAnfang(), TypUngueltig);
-    ErwarteAusnahme<EndeErreicht>([&] { e->GibWert(); }, 0xA0493002,
-                                  "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
-    e->Vernichte();   // the released text is not released twice
+    ErwarteAusnahme<EndeErreicht>(
+        [&] { e->GibWert(); }, 0xA0493002,
+        "Auslesen beendet oder Enumerator-Objekt ist leer, keine Dereferenzierung möglich.");
+    e->Vernichte(); // the released text is not released twice
 }
 
 // The in-place Datum and Koordinate copies are kernel objects: each restart and
@@ -172,7 +184,7 @@ TEST(AnyIterator, CopiesOfSingleValuesOutliveTheirSource)
     AnyType::AnyEnumerator<Binaerdaten*>* quelle = binaer->GibEnumerator<Binaerdaten*>();
     EnumPtr<Binaerdaten*> kopie(Kopie(quelle));
     quelle->Vernichte();
-    EXPECT_EQ(**kopie, bytes);   // the same object, shared
+    EXPECT_EQ(**kopie, bytes); // the same object, shared
     kopie.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(bytes)));
     binaer.reset();

@@ -19,11 +19,23 @@ using namespace VerdilTest;
 
 namespace {
 
-bool Lebt(VerdilObjekt const* objekt) { return VerdilObjekt::IstLebend(objekt); }
+bool Lebt(VerdilObjekt const* objekt)
+{
+    return VerdilObjekt::IstLebend(objekt);
+}
 
-template <class T> T Neu();
-template <> Binaerdaten* Neu<Binaerdaten*>() { return Binaerdaten::Erzeuge(); }
-template <> Geometrie* Neu<Geometrie*>() { return GeoPunkt::Erzeuge(); }
+template <class T>
+T Neu();
+template <>
+Binaerdaten* Neu<Binaerdaten*>()
+{
+    return Binaerdaten::Erzeuge();
+}
+template <>
+Geometrie* Neu<Geometrie*>()
+{
+    return GeoPunkt::Erzeuge();
+}
 
 // A value that owns the given objects: a list, or a single value for one.
 template <class T>
@@ -40,7 +52,8 @@ WertPtr Besitzend(std::initializer_list<T> objekte, bool liste = true)
 }
 
 template <class T>
-class AnyTypeBesitz : public ::testing::Test {};
+class AnyTypeBesitz : public ::testing::Test {
+};
 
 using Objekttypen = ::testing::Types<Binaerdaten*, Geometrie*>;
 TYPED_TEST_SUITE(AnyTypeBesitz, Objekttypen);
@@ -57,7 +70,7 @@ TYPED_TEST(AnyTypeBesitz, ClearingDestroysOwnedObjectsOnce)
     EXPECT_FALSE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
     EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
-    v->Loesche();   // nothing left to destroy
+    v->Loesche(); // nothing left to destroy
 }
 
 TYPED_TEST(AnyTypeBesitz, NotOwningValuesNeverDestroy)
@@ -123,7 +136,7 @@ TYPED_TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
     AnyTypePruefer::UebernimmInhalt(*v, true);
     Menge<T> menge;
     menge.insert(c);
-    v->template Setze<Menge<T>>(menge);   // list to set: another shape
+    v->template Setze<Menge<T>>(menge); // list to set: another shape
     EXPECT_TRUE(Lebt(c));
     EXPECT_FALSE(Lebt(a));
     c->Vernichte();
@@ -135,7 +148,7 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     T alt = Neu<T>();
     T neu = Neu<T>();
     WertPtr v = Besitzend<T>({alt}, false);
-    v->template FuegeHinzu<T>(alt);   // the same object: nothing changes
+    v->template FuegeHinzu<T>(alt); // the same object: nothing changes
     EXPECT_TRUE(Lebt(alt));
     EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
     v->template FuegeHinzu<T>(neu);
@@ -157,7 +170,7 @@ TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
     EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*kopie));
     kopie->Loesche();
     EXPECT_TRUE(Lebt(a));
-    AnyTypePruefer::Zuweisen(*v, *v);   // assigning to itself changes nothing
+    AnyTypePruefer::Zuweisen(*v, *v); // assigning to itself changes nothing
     EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
@@ -210,7 +223,7 @@ TEST(AnyTypeBesitzGeometrie, ASubtypeAdderDiscardsOwnedGeometryButSparesItsEleme
     GeoPunkt* p = GeoPunkt::Erzeuge();
     GeoLinie* l = GeoLinie::Erzeuge();
     WertPtr v = Besitzend<Geometrie*>({p, l});
-    v->FuegeHinzu<GeoPunkt*>(p);   // code 19 content is discarded for code 22
+    v->FuegeHinzu<GeoPunkt*>(p); // code 19 content is discarded for code 22
     EXPECT_FALSE(Lebt(l));
     EXPECT_TRUE(Lebt(p));
     EXPECT_EQ(v->GibTyp(), typ_punkt);

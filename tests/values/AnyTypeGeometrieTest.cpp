@@ -29,7 +29,6 @@ namespace {
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 constexpr uint32_t kTypUnbekannt = 0xA0493000;
 
-
 std::string Unpassend(std::string const& vorhanden, std::string const& verlangt)
 {
     return "Datentyp unpassend, vorhanden ist " + vorhanden + " verlangt wird " + verlangt;
@@ -51,16 +50,31 @@ struct UnterartVon {
     static Geometrie* Fremd() { return Andere::Erzeuge(); }
 };
 
-template <class S> struct Unterart;
-template <> struct Unterart<GeoPunkt*> : UnterartVon<typ_punkt, typ_multipunkt, true, GeoPunkt, GeoFlaeche> {};
+template <class S>
+struct Unterart;
+template <>
+struct Unterart<GeoPunkt*> : UnterartVon<typ_punkt, typ_multipunkt, true, GeoPunkt, GeoFlaeche> {
+};
 // A circular arc is a path twice over.
-template <> struct Unterart<GeoPfad*> : UnterartVon<typ_pfad, typ_leer, false, GeoKreisbogen, GeoPunkt> {};
-template <> struct Unterart<GeoLinie*> : UnterartVon<typ_linie, typ_multilinie, false, GeoLinie, GeoPunkt> {};
+template <>
+struct Unterart<GeoPfad*> : UnterartVon<typ_pfad, typ_leer, false, GeoKreisbogen, GeoPunkt> {
+};
+template <>
+struct Unterart<GeoLinie*> : UnterartVon<typ_linie, typ_multilinie, false, GeoLinie, GeoPunkt> {
+};
 // A sibling class and a base class are foreign.
-template <> struct Unterart<GeoSpline*> : UnterartVon<typ_spline, typ_leer, false, GeoSpline, GeoKreisbogen> {};
-template <> struct Unterart<GeoKreisbogen*> : UnterartVon<typ_kreisbogen, typ_leer, false, GeoKreisbogen, GeoLinie> {};
-template <> struct Unterart<GeoFlaeche*> : UnterartVon<typ_flaeche, typ_multiflaeche, true, GeoFlaeche, GeoPunkt> {};
-template <> struct Unterart<GeoVolumen*> : UnterartVon<typ_volumen, typ_multivolumen, false, GeoVolumen, GeoFlaeche> {};
+template <>
+struct Unterart<GeoSpline*> : UnterartVon<typ_spline, typ_leer, false, GeoSpline, GeoKreisbogen> {
+};
+template <>
+struct Unterart<GeoKreisbogen*> : UnterartVon<typ_kreisbogen, typ_leer, false, GeoKreisbogen, GeoLinie> {
+};
+template <>
+struct Unterart<GeoFlaeche*> : UnterartVon<typ_flaeche, typ_multiflaeche, true, GeoFlaeche, GeoPunkt> {
+};
+template <>
+struct Unterart<GeoVolumen*> : UnterartVon<typ_volumen, typ_multivolumen, false, GeoVolumen, GeoFlaeche> {
+};
 
 // Frees the geometries a test made, after its values (declared first, so
 // destroyed last).
@@ -140,9 +154,9 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeCodesComeOnlyFromAdders)
     EXPECT_EQ(liste->GibTyp(), U::kTyp);
     EXPECT_EQ(liste->GibAnzahl(), 2u);
     WertPtr neunzehn(AnyType::Erzeuge<Geometrie*>(g, true));
-    ErwarteAusnahme<TypUngueltig>([&] { neunzehn->template Setze<S>(feld, 2); }, kTypUnpassend,
-                                  Unpassend("Liste von Geometrie", this->Name(agg_liste) + " oder " +
-                                                                        this->Name(agg_menge)));
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { neunzehn->template Setze<S>(feld, 2); }, kTypUnpassend,
+        Unpassend("Liste von Geometrie", this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
     EXPECT_EQ(neunzehn->GibAnzahl(), 1u);
 }
 
@@ -161,17 +175,23 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeContentIsReadAsGeometrieOnlyWholeOrByAdder
 
     // The first-value and position readers of Geometrie* want code 19 exactly.
     std::string const geometrie = Unpassend(vorhanden, "Liste von Geometrie");
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); }, kTypUnpassend, geometrie);
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); }, kTypUnpassend,
+                                  geometrie);
     ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<Geometrie*>(0); }, kTypUnpassend, geometrie);
     ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<S>(0); }, kTypUnpassend, geometrie);
     Geometrie* feld[1] = {};
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAlle<Geometrie*>(feld); }, kTypUnpassend, geometrie);
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAlle<Geometrie*>(feld); }, kTypUnpassend,
+                                  geometrie);
     EXPECT_EQ(feld[0], nullptr);
     ErwarteAusnahme<TypUngueltig>(
         [&] { liste->template IstEnthalten<S>(g); }, kTypUnpassend,
         Unpassend(vorhanden, "Geometrie oder Liste von Geometrie oder Menge von Geometrie"));
-    ErwarteAusnahme<TypUngueltig>([&] { Enumerator* e = liste->GibEnumerator(); e->Vernichte(); }, kTypUnpassend,
-                                  geometrie);
+    ErwarteAusnahme<TypUngueltig>(
+        [&] {
+            Enumerator* e = liste->GibEnumerator();
+            e->Vernichte();
+        },
+        kTypUnpassend, geometrie);
 
     // A copy has code 19 and so differs from its source.
     WertPtr kopiert(liste->Kopiere());
@@ -323,8 +343,10 @@ TEST(AnyTypeGeometrie, TypeFitRelates19WithEverySubtypeCode)
     for (int code = typ_leer; code <= typ_multivolumen; ++code) {
         bool const geo = code >= typ_punkt;
         EXPECT_EQ(passt(static_cast<Geometrie**>(nullptr), code), code == typ_geometrie || geo) << code;
-        EXPECT_EQ(passt(static_cast<GeoPunkt**>(nullptr), code), code == typ_geometrie || code == typ_punkt) << code;
-        EXPECT_EQ(passt(static_cast<GeoVolumen**>(nullptr), code), code == typ_geometrie || code == typ_volumen)
+        EXPECT_EQ(passt(static_cast<GeoPunkt**>(nullptr), code), code == typ_geometrie || code == typ_punkt)
+            << code;
+        EXPECT_EQ(passt(static_cast<GeoVolumen**>(nullptr), code),
+                  code == typ_geometrie || code == typ_volumen)
             << code;
         EXPECT_EQ(passt(static_cast<int*>(nullptr), code), code == typ_integer) << code;
     }
@@ -338,14 +360,17 @@ TEST(AnyTypeGeometrie, RefusalsNameTheSubtypeAndItsMultiCode)
     Geometrien objekte;
     GeoLinie* l = objekte(GeoLinie::Erzeuge());
     WertPtr pfade(AnyType::Erzeuge<GeoPfad*>(l, true));
-    ErwarteAusnahme<TypUngueltig>([&] { pfade->FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, kTypUnpassend,
-                                  "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Punkt "
-                                  "oder Liste von MultiPunkt");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { pfade->FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, kTypUnpassend,
+        "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Punkt "
+        "oder Liste von MultiPunkt");
     WertPtr linie(AnyType::Erzeuge<Geometrie*>(l));
-    ErwarteAusnahme<TypUngueltig>([&] { linie->Gib<GeoFlaeche*>(); }, kTypUnpassend,
-                                  "Nullzeiger gefunden, vorhanden ist Geometrie verlangt wird Fläche oder MultiFläche");
-    ErwarteAusnahme<TypUngueltig>([&] { pfade->GibAnfangswert<GeoVolumen*>(); }, kTypUnpassend,
-                                  "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Volumen");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { linie->Gib<GeoFlaeche*>(); }, kTypUnpassend,
+        "Nullzeiger gefunden, vorhanden ist Geometrie verlangt wird Fläche oder MultiFläche");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { pfade->GibAnfangswert<GeoVolumen*>(); }, kTypUnpassend,
+        "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Volumen");
 }
 
 TEST(AnyTypeGeometrie, SetsOfSubtypeAndCode19AreUnequal)
@@ -397,8 +422,8 @@ TEST(AnyTypeGeometrie, TextAndMemoryAreTheGeometrysOwn)
 
     WertPtr punkte(AnyType::Erzeuge<GeoPunkt*>(static_cast<GeoPunkt*>(p), true));
     punkte->FuegeHinzu<GeoPunkt*>(static_cast<GeoPunkt*>(Probe<Geometrie*>::Wert(1)));
-    EXPECT_EQ(Txt(punkte->GibText()), "GeometrieListe[" + Txt(p->GibText()) + "," +
-                                          Txt(Probe<Geometrie*>::Wert(1)->GibText()) + "]");
+    EXPECT_EQ(Txt(punkte->GibText()),
+              "GeometrieListe[" + Txt(p->GibText()) + "," + Txt(Probe<Geometrie*>::Wert(1)->GibText()) + "]");
     EXPECT_EQ(punkte->GibSekundaerSpeicherplatz(), 4u);
     EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*punkte)), "Liste von Punkt");
 }

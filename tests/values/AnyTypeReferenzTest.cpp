@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 
-
 // The elements of a set or list, in its order.
 template <class C>
 auto Inhalt(C const& c)
@@ -216,7 +215,7 @@ TEST_F(AnyTypeReferenz, ComparisonResolvesSingleValuesAndMatchesElementsByIdenti
     EXPECT_FALSE(einzelnA->IstGleich(einzelnB.get()));
     a->Vernichte();
     b->Vernichte();
-    EXPECT_TRUE(einzelnA->IstGleich(einzelnB.get()));   // both resolve to nothing
+    EXPECT_TRUE(einzelnA->IstGleich(einzelnB.get())); // both resolve to nothing
     EXPECT_FALSE(listeA->IstGleich(listeB.get()));
     EXPECT_FALSE(mengeA->IstGleich(mengeB.get()));
     EXPECT_TRUE(listeA->IstGleich(listeA.get()));
@@ -230,17 +229,18 @@ TEST_F(AnyTypeReferenz, ComparisonResolvesSingleValuesAndMatchesElementsByIdenti
 TEST_F(AnyTypeReferenz, IdentifierReadersRefuseOtherShapesAndTypes)
 {
     WertPtr liste = Container(true, {F(0)});
-    ErwarteAusnahme<TypUngueltig>(
-        [&] { liste->Gib<PasIdentifizierer>(); }, kTypUnpassend,
-        "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt verlangt wird Zeiger auf Fachobjekt");
-    ErwarteAusnahme<TypUngueltig>(
-        [&] { liste->Gib<Menge<PasIdentifizierer>>(); }, kTypUnpassend,
-        "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt verlangt wird Menge von Zeiger auf "
-        "Fachobjekt");
-    WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
-    ErwarteAusnahme<TypUngueltig>([&] { text->Gib<Liste<Fachobjekt*>>(); }, kTypUnpassend,
-                                  "Datentyp unpassend, vorhanden ist String verlangt wird Liste von Zeiger auf "
+    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<PasIdentifizierer>(); }, kTypUnpassend,
+                                  "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt "
+                                  "verlangt wird Zeiger auf Fachobjekt");
+    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<Menge<PasIdentifizierer>>(); }, kTypUnpassend,
+                                  "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt "
+                                  "verlangt wird Menge von Zeiger auf "
                                   "Fachobjekt");
+    WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { text->Gib<Liste<Fachobjekt*>>(); }, kTypUnpassend,
+        "Datentyp unpassend, vorhanden ist String verlangt wird Liste von Zeiger auf "
+        "Fachobjekt");
     EXPECT_EQ(AnyType::TypVon<PasIdentifizierer>(), typ_fachobjekt);
     EXPECT_EQ(AnyType::AggregationVon<Menge<PasIdentifizierer>>(), agg_menge);
     EXPECT_TRUE(liste->IstTypPassend<PasIdentifizierer>());
@@ -293,10 +293,10 @@ TEST_F(AnyTypeReferenz, ClearingAnOwningValueDestroysTheReferencedObjects)
 {
     struct Fall {
         char const* name;
-        int aggregation;   // -1 single, 0 set, 1 list
+        int aggregation; // -1 single, 0 set, 1 list
         bool besitzt;
-        bool markiert;     // the value is marked deleting
-        bool loeschend;    // the argument of clear: its domain object goes
+        bool markiert;  // the value is marked deleting
+        bool loeschend; // the argument of clear: its domain object goes
         bool vernichtet;
     };
     Fall const faelle[] = {
@@ -315,7 +315,7 @@ TEST_F(AnyTypeReferenz, ClearingAnOwningValueDestroysTheReferencedObjects)
         Fachobjekt* weg = Neu("weg");
         WertPtr v(f.aggregation < 0 ? AnyType::Erzeuge<Fachobjekt*>(ziel)
                                     : Container(f.aggregation == 1, {ziel, weg}).release());
-        weg->Vernichte();   // an element that resolves to nothing is passed over
+        weg->Vernichte(); // an element that resolves to nothing is passed over
         AnyTypePruefer::UebernimmInhalt(*v, f.besitzt);
         AnyTypePruefer::SetzeLoeschend(*v, f.markiert);
         AnyTypePruefer::Leere(*v, f.loeschend);
@@ -428,10 +428,12 @@ TEST(AnyTypeReferenzRelation, ClearingAnOwningRelationSurvivesPartnersLeavingIt)
         KatalogPruefer katalog;
         Objektart* strasse = katalog.ErzeugeArt(Text("Strasse"));
         Objektart* abschnitt = katalog.ErzeugeArt(Text("Abschnitt"));
-        KatalogPruefer::FuegeHinzu(strasse, {Text("hat_Abschnitt"), typ_fachobjekt, aggregation, imp_schema,
-                                             Text("gehoert_zu"), abschnitt});
-        KatalogPruefer::FuegeHinzu(abschnitt, {Text("gehoert_zu"), typ_fachobjekt, agg_ohne, imp_schema,
-                                               Text("hat_Abschnitt"), strasse});
+        KatalogPruefer::FuegeHinzu(
+            strasse,
+            {Text("hat_Abschnitt"), typ_fachobjekt, aggregation, imp_schema, Text("gehoert_zu"), abschnitt});
+        KatalogPruefer::FuegeHinzu(
+            abschnitt,
+            {Text("gehoert_zu"), typ_fachobjekt, agg_ohne, imp_schema, Text("hat_Abschnitt"), strasse});
         Fachobjekt* s = FachobjektPruefer::Erzeuge(strasse);
         Fachobjekt* a1 = FachobjektPruefer::Erzeuge(abschnitt);
         Fachobjekt* a2 = FachobjektPruefer::Erzeuge(abschnitt);

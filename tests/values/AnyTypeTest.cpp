@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint32_t kTypUnpassend = 0xA0493003;
 
-
 // Restores the precision bound a test changed.
 class Schranke {
 public:
@@ -116,9 +115,9 @@ TEST(AnyType, ArraySetterRefusesAnotherElementType)
 {
     WertPtr texte(AnyType::Erzeuge<Text>(Text("a"), true));
     int const werte[] = {1};
-    ErwarteAusnahme<TypUngueltig>(
-        [&] { texte->Setze<int>(werte, 1); }, kTypUnpassend,
-        "Datentyp unpassend, vorhanden ist Liste von String verlangt wird Liste von Integer oder Menge von Integer");
+    ErwarteAusnahme<TypUngueltig>([&] { texte->Setze<int>(werte, 1); }, kTypUnpassend,
+                                  "Datentyp unpassend, vorhanden ist Liste von String verlangt wird Liste "
+                                  "von Integer oder Menge von Integer");
     EXPECT_EQ(Txt(texte->GibText()), "TextListe[\"a\"]");
 }
 
@@ -152,12 +151,12 @@ TEST(AnyType, SetsMergeWithinTheBoundButListsRemoveExactly)
     EXPECT_EQ(menge->GibAnzahl(), 1u);
     menge->FuegeHinzu<double>(1.1);
     EXPECT_EQ(menge->GibAnzahl(), 2u);
-    menge->Loesche<double>(1.0 + 5e-9);   // within the bound: found
+    menge->Loesche<double>(1.0 + 5e-9); // within the bound: found
     EXPECT_EQ(menge->GibAnzahl(), 1u);
     EXPECT_TRUE(menge->IstEnthalten<double>(1.1 + 5e-9));
 
     WertPtr liste(AnyType::Erzeuge<double>(1.0, true));
-    liste->Loesche<double>(1.0 + 5e-9);   // not exactly equal: stays
+    liste->Loesche<double>(1.0 + 5e-9); // not exactly equal: stays
     EXPECT_EQ(liste->GibAnzahl(), 1u);
     float const nan = std::numeric_limits<float>::quiet_NaN();
     WertPtr fl(AnyType::Erzeuge<float>(nan, true));
@@ -171,8 +170,9 @@ TEST(AnyType, ReadersRefuseAFloatAsDouble)
     ErwarteAusnahme<TypUngueltig>([&] { f->Gib<double>(); }, kTypUnpassend,
                                   "Datentyp unpassend, vorhanden ist Float verlangt wird Double");
     WertPtr liste(AnyType::Erzeuge<int>(1, true));
-    ErwarteAusnahme<TypUngueltig>([&] { liste->GibBei<double>(0); }, kTypUnpassend,
-                                  "Datentyp unpassend, vorhanden ist Liste von Integer verlangt wird Liste von Double");
+    ErwarteAusnahme<TypUngueltig>(
+        [&] { liste->GibBei<double>(0); }, kTypUnpassend,
+        "Datentyp unpassend, vorhanden ist Liste von Integer verlangt wird Liste von Double");
 }
 
 TEST(AnyType, FirstValueOfNothingIsAWarning)
@@ -219,7 +219,9 @@ TEST(AnyType, MemoryAccountingUsesTheStoredFigures)
 {
     BinaerProben proben;
     EXPECT_EQ(WertPtr(AnyType::Erzeuge<Text>(Text("abc")))->GibSekundaerSpeicherplatz(), 8u);
-    EXPECT_EQ(WertPtr(AnyType::Erzeuge<Binaerdaten*>(Probe<Binaerdaten*>::Wert(0)))->GibSekundaerSpeicherplatz(), 64u);
+    EXPECT_EQ(
+        WertPtr(AnyType::Erzeuge<Binaerdaten*>(Probe<Binaerdaten*>::Wert(0)))->GibSekundaerSpeicherplatz(),
+        64u);
     EXPECT_EQ(WertPtr(AnyType::Erzeuge<Binaerdaten*>(nullptr))->GibSekundaerSpeicherplatz(), 0u);
     EXPECT_EQ(WertPtr(AnyType::Erzeuge<double>(1.0))->GibSekundaerSpeicherplatz(), 0u);
     std::vector<int> tausend(1000, 7);

@@ -13,8 +13,8 @@
 #include <string>
 
 using namespace Verdil;
-using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
+using VerdilTest::Txt;
 
 namespace {
 
@@ -23,7 +23,6 @@ constexpr uint32_t kSchreiben = 0xA0490008;
 constexpr uint32_t kLesen = 0xA0490009;
 
 using VerdilTest::Halter;
-
 
 void Schreibe(Ausgabe& aus, std::initializer_list<int> zeichen)
 {
@@ -53,7 +52,7 @@ TEST(Binaerdaten, WritesAndReadsBytesThroughItsChannels)
         EXPECT_EQ(Txt(aus->GibBeschreibung()), "BinaerdatenAusgabe");
     }
     ASSERT_EQ(b->GibAnzahl(), 4u);
-    EXPECT_EQ(b->GibPuffer()[3], 0xE4);   // the low 8 bits only
+    EXPECT_EQ(b->GibPuffer()[3], 0xE4); // the low 8 bits only
     EXPECT_EQ(Txt(b->GibText()), "Binaerdaten: \"0007FFFE4\"");
 
     Halter<Eingabe> ein(b->GibEingabe());
@@ -75,20 +74,23 @@ TEST(Binaerdaten, OneWriterOrManyReaders)
     Halter<Ausgabe> aus(b->GibAusgabe());
     Halter<Eingabe> ein(b->GibEingabe());
     Schreibe(*aus, {1});
-    ErwarteAusnahme<FehlerOeffnen>([&] { ein->LiesZeichen(); }, kOeffnen,
-                                   "Binaerdaten wird schreibend genutzt und kann nicht gleichzeitig gelesen werden");
+    ErwarteAusnahme<FehlerOeffnen>(
+        [&] { ein->LiesZeichen(); }, kOeffnen,
+        "Binaerdaten wird schreibend genutzt und kann nicht gleichzeitig gelesen werden");
     Halter<Ausgabe> zweiter(b->GibAusgabe());
-    ErwarteAusnahme<FehlerOeffnen>([&] { Schreibe(*zweiter, {2}); }, kOeffnen, "Binaerdaten wird bereits beschrieben");
-    aus->Oeffne();   // the active writer may open again
+    ErwarteAusnahme<FehlerOeffnen>([&] { Schreibe(*zweiter, {2}); }, kOeffnen,
+                                   "Binaerdaten wird bereits beschrieben");
+    aus->Oeffne(); // the active writer may open again
     aus->Schliesse();
 
-    ein->Oeffne();   // after the writer has closed, the reader opens
+    ein->Oeffne(); // after the writer has closed, the reader opens
     EXPECT_EQ(ein->LiesZeichen(), 1);
     Halter<Eingabe> ein2(b->GibEingabe());
     EXPECT_FALSE(ein2->IstBeendet());
     Halter<Ausgabe> dritter(b->GibAusgabe());
-    ErwarteAusnahme<FehlerOeffnen>([&] { Schreibe(*dritter, {3}); }, kOeffnen,
-                                   "Binaerdaten wird lesend genutzt und kann nicht gleichzeitig beschrieben werden");
+    ErwarteAusnahme<FehlerOeffnen>(
+        [&] { Schreibe(*dritter, {3}); }, kOeffnen,
+        "Binaerdaten wird lesend genutzt und kann nicht gleichzeitig beschrieben werden");
     EXPECT_EQ(b->GibAnzahl(), 1u);
 }
 
@@ -96,7 +98,8 @@ TEST(Binaerdaten, ClosingWhatIsNotOpenIsRefused)
 {
     Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
     Halter<Eingabe> ein(b->GibEingabe());
-    ErwarteAusnahme<FehlerLesen>([&] { ein->Schliesse(); }, kLesen, "Binaerdaten wurde nicht korrekt zum Lesen geöffnet");
+    ErwarteAusnahme<FehlerLesen>([&] { ein->Schliesse(); }, kLesen,
+                                 "Binaerdaten wurde nicht korrekt zum Lesen geöffnet");
     Halter<Ausgabe> aus(b->GibAusgabe());
     ErwarteAusnahme<FehlerSchreiben>([&] { aus->Schliesse(); }, kSchreiben,
                                      "Binaerdaten wurde nicht korrekt zum Schreiben geöffnet");
@@ -131,10 +134,10 @@ TEST(Binaerdaten, CopiesAreIdleAndCompareByBytes)
     Halter<Eingabe> offen(b->GibEingabe());
     offen->LiesZeichen();
     Halter<Binaerdaten> kopie(b->Kopiere());
-    EXPECT_EQ(kopie->GibAnzahl(), 4u);   // a zero byte is a byte like any other
+    EXPECT_EQ(kopie->GibAnzahl(), 4u); // a zero byte is a byte like any other
     EXPECT_TRUE(BinaerdatenPruefer::Gleich(*kopie, *b));
     Halter<Ausgabe> aus(kopie->GibAusgabe());
-    Schreibe(*aus, {1});   // the copy is idle: no reader is open on it
+    Schreibe(*aus, {1}); // the copy is idle: no reader is open on it
     EXPECT_FALSE(BinaerdatenPruefer::Gleich(*kopie, *b));
 }
 
@@ -156,7 +159,8 @@ TEST(Binaerdaten, ChannelsThatOutliveTheirValueAreRefused)
     Halter<Eingabe> ein(b->GibEingabe());
     Schreibe(*aus, {1, 2});
     b->Vernichte();
-    ErwarteAusnahme<FehlerSchreiben>([&] { Schreibe(*aus, {3}); }, kSchreiben, "Binaerdaten ist nicht mehr vorhanden");
+    ErwarteAusnahme<FehlerSchreiben>([&] { Schreibe(*aus, {3}); }, kSchreiben,
+                                     "Binaerdaten ist nicht mehr vorhanden");
     ErwarteAusnahme<FehlerLesen>([&] { ein->LiesZeichen(); }, kLesen, "Binaerdaten ist nicht mehr vorhanden");
     ErwarteAusnahme<FehlerLesen>([&] { ein->IstBeendet(); }, kLesen, "Binaerdaten ist nicht mehr vorhanden");
     // Destroying the channels afterwards is safe.

@@ -11,8 +11,8 @@
 #include <string>
 
 using namespace Verdil;
-using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
+using VerdilTest::Txt;
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr uint32_t kDatumFalsch = 0xA0490101;
 constexpr uint32_t kAufbau = 0xA0499011;
 
 using DatumPtr = VerdilTest::Halter<Datum>;
-
 
 } // namespace
 
@@ -73,10 +72,13 @@ TEST(Datum, PrintsGermanAndIsoForms)
 
 struct Kalenderfall {
     int jahr, monat, tag;
-    char const* meldung;   // null: accepted
+    char const* meldung; // null: accepted
 };
 
-void PrintTo(Kalenderfall const& f, std::ostream* os) { *os << f.jahr << "-" << f.monat << "-" << f.tag; }
+void PrintTo(Kalenderfall const& f, std::ostream* os)
+{
+    *os << f.jahr << "-" << f.monat << "-" << f.tag;
+}
 
 class DatumKalender : public ::testing::TestWithParam<Kalenderfall> {};
 
@@ -97,21 +99,20 @@ TEST_P(DatumKalender, ChecksTheCalendar)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DatumKalender,
-    ::testing::Values(
-        Kalenderfall{2000, 2, 29, nullptr},   // Gregorian leap year (divisible by 400)
-        Kalenderfall{2004, 2, 29, nullptr},
-        Kalenderfall{1500, 2, 29, nullptr},   // Julian rule before the reform
-        Kalenderfall{1900, 2, 29, "Ungültige Tagesangabe, erlaubt ist 1 bis 28."},
-        Kalenderfall{2003, 2, 29, "Ungültige Tagesangabe, erlaubt ist 1 bis 28."},
-        Kalenderfall{2003, 4, 31, "Ungültige Tagesangabe, erlaubt ist 1 bis 30."},
-        Kalenderfall{2003, 1, 0, "Ungültige Tagesangabe, erlaubt ist 1 bis 31."},
-        Kalenderfall{2003, 13, 1, "Ungültige Monatsangabe, erlaubt ist 1 bis 12."},
-        Kalenderfall{2003, 0, 1, "Ungültige Monatsangabe, erlaubt ist 1 bis 12."},
-        Kalenderfall{9999, 1, 1, "Ungültige Jahresangabe, erlaubt ist 1 bis 9998."},
-        Kalenderfall{1582, 10, 4, nullptr},
-        Kalenderfall{1582, 10, 15, nullptr},
-        Kalenderfall{1582, 10, 5, "Ungültige Datumsangabe nach dem Gregorianischen Kalender."},
-        Kalenderfall{1582, 10, 14, "Ungültige Datumsangabe nach dem Gregorianischen Kalender."}));
+    ::testing::Values(Kalenderfall{2000, 2, 29, nullptr}, // Gregorian leap year (divisible by 400)
+                      Kalenderfall{2004, 2, 29, nullptr},
+                      Kalenderfall{1500, 2, 29, nullptr}, // Julian rule before the reform
+                      Kalenderfall{1900, 2, 29, "Ungültige Tagesangabe, erlaubt ist 1 bis 28."},
+                      Kalenderfall{2003, 2, 29, "Ungültige Tagesangabe, erlaubt ist 1 bis 28."},
+                      Kalenderfall{2003, 4, 31, "Ungültige Tagesangabe, erlaubt ist 1 bis 30."},
+                      Kalenderfall{2003, 1, 0, "Ungültige Tagesangabe, erlaubt ist 1 bis 31."},
+                      Kalenderfall{2003, 13, 1, "Ungültige Monatsangabe, erlaubt ist 1 bis 12."},
+                      Kalenderfall{2003, 0, 1, "Ungültige Monatsangabe, erlaubt ist 1 bis 12."},
+                      Kalenderfall{9999, 1, 1, "Ungültige Jahresangabe, erlaubt ist 1 bis 9998."},
+                      Kalenderfall{1582, 10, 4, nullptr}, Kalenderfall{1582, 10, 15, nullptr},
+                      Kalenderfall{1582, 10, 5, "Ungültige Datumsangabe nach dem Gregorianischen Kalender."},
+                      Kalenderfall{1582, 10, 14,
+                                   "Ungültige Datumsangabe nach dem Gregorianischen Kalender."}));
 
 TEST(Datum, TimeIsCheckedBeforeTheDate)
 {
@@ -143,7 +144,10 @@ void Zeige(char const* text, std::ostream* os)
     *os << s;
 }
 
-void PrintTo(Deutschfall const& f, std::ostream* os) { Zeige(f.text, os); }
+void PrintTo(Deutschfall const& f, std::ostream* os)
+{
+    Zeige(f.text, os);
+}
 
 class DatumDeutsch : public ::testing::TestWithParam<Deutschfall> {};
 
@@ -155,25 +159,26 @@ TEST_P(DatumDeutsch, ParsesTheGermanForm)
     EXPECT_EQ(DatumPruefer::Zeitwort(d), f.zeit) << f.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, DatumDeutsch,
-                         ::testing::Values(Deutschfall{"unbekannt", 0, -1}, Deutschfall{"offen", 99990000, -1},
-                                           Deutschfall{"1.5.2003", 20030501, 0},
-                                           Deutschfall{"01/05/2003", 20030501, 0},
-                                           Deutschfall{"01-05-2003", 20030501, 0},
-                                           Deutschfall{"01 05 2003", 20030501, 0},
-                                           Deutschfall{"29.02.2000", 20000229, 0},
-                                           Deutschfall{"01.05.2003T12:30", 20030501, 123000000},
-                                           Deutschfall{"01.05.2003:12:30:45.1234", 20030501, 123045123},
-                                           Deutschfall{"12:30:45.5", 0, 123045500},
-                                           Deutschfall{"31.12.9999", 99991231, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DatumDeutsch,
+    ::testing::Values(Deutschfall{"unbekannt", 0, -1}, Deutschfall{"offen", 99990000, -1},
+                      Deutschfall{"1.5.2003", 20030501, 0}, Deutschfall{"01/05/2003", 20030501, 0},
+                      Deutschfall{"01-05-2003", 20030501, 0}, Deutschfall{"01 05 2003", 20030501, 0},
+                      Deutschfall{"29.02.2000", 20000229, 0},
+                      Deutschfall{"01.05.2003T12:30", 20030501, 123000000},
+                      Deutschfall{"01.05.2003:12:30:45.1234", 20030501, 123045123},
+                      Deutschfall{"12:30:45.5", 0, 123045500}, Deutschfall{"31.12.9999", 99991231, 0}));
 
 struct Fehlerfall {
     char const* text;
-    bool konversion;   // DateConversionError rather than DatumUngueltig
+    bool konversion; // DateConversionError rather than DatumUngueltig
     char const* anfang;
 };
 
-void PrintTo(Fehlerfall const& f, std::ostream* os) { Zeige(f.text, os); }
+void PrintTo(Fehlerfall const& f, std::ostream* os)
+{
+    Zeige(f.text, os);
+}
 
 class DatumDeutschFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
@@ -233,21 +238,23 @@ class DatumIsoFehler : public ::testing::TestWithParam<Fehlerfall> {};
 TEST_P(DatumIsoFehler, RefusesBadIsoTexts)
 {
     Fehlerfall const& f = GetParam();
-    ErwarteAusnahme<DateConversionError>([&] { Datum::Gib(Text(f.text)); }, kAufbau, f.anfang + std::string(f.text));
+    ErwarteAusnahme<DateConversionError>([&] { Datum::Gib(Text(f.text)); }, kAufbau,
+                                         f.anfang + std::string(f.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DatumIsoFehler,
-    ::testing::Values(Fehlerfall{"2003-02-29", true, "Die Tages-Angabe ist fehlerhaft: "},
-                      Fehlerfall{"2000-02-30", true, "Die Tages-Angabe ist fehlerhaft: "},
-                      Fehlerfall{"2003-13-01", true, "Die Monats-Angabe ist fehlerhaft: "},
-                      Fehlerfall{"0000-01-01", true, "Die Jahres-Angabe ist fehlerhaft: "},
-                      Fehlerfall{"unbekannt", true, "Der DateTime-String enthält unzulässige Zeichen: "},
-                      Fehlerfall{"offen", true, "Der DateTime-String enthält unzulässige Zeichen: "},
-                      Fehlerfall{"2003-05-01 12:30:00", true, "Der DateTime-String enthält unzulässige Zeichen: "},
-                      Fehlerfall{"2003-05-01T12:30:00Zx", true, "Es folgen mehr als 8 Zeichen nach dem 'Z': "},
-                      Fehlerfall{"2003-05-01T25:00", true, "Die Stunden-Angabe ist fehlerhaft: "},
-                      Fehlerfall{"123456789", true, "Zuviele Dezimalstellen in Komponente eines Datums: "}));
+    ::testing::Values(
+        Fehlerfall{"2003-02-29", true, "Die Tages-Angabe ist fehlerhaft: "},
+        Fehlerfall{"2000-02-30", true, "Die Tages-Angabe ist fehlerhaft: "},
+        Fehlerfall{"2003-13-01", true, "Die Monats-Angabe ist fehlerhaft: "},
+        Fehlerfall{"0000-01-01", true, "Die Jahres-Angabe ist fehlerhaft: "},
+        Fehlerfall{"unbekannt", true, "Der DateTime-String enthält unzulässige Zeichen: "},
+        Fehlerfall{"offen", true, "Der DateTime-String enthält unzulässige Zeichen: "},
+        Fehlerfall{"2003-05-01 12:30:00", true, "Der DateTime-String enthält unzulässige Zeichen: "},
+        Fehlerfall{"2003-05-01T12:30:00Zx", true, "Es folgen mehr als 8 Zeichen nach dem 'Z': "},
+        Fehlerfall{"2003-05-01T25:00", true, "Die Stunden-Angabe ist fehlerhaft: "},
+        Fehlerfall{"123456789", true, "Zuviele Dezimalstellen in Komponente eines Datums: "}));
 
 TEST(Datum, ParsedAndPrintedFormsRoundTrip)
 {
@@ -288,11 +295,14 @@ TEST(Datum, StepsOverMonthsYearsAndTheReform)
 // Steps stay within the years that Erzeuge accepts: 1.1.0001 minus one day gave
 // 31.12.0000, minus 367 days the word -8769, which Minus could not count back.
 struct Randfall {
-    int datum;   // start date word (31.12.9999 and 01.01.0000 come from the German parser)
+    int datum; // start date word (31.12.9999 and 01.01.0000 come from the German parser)
     int tage;
 };
 
-void PrintTo(Randfall const& f, std::ostream* os) { *os << f.datum << " + " << f.tage; }
+void PrintTo(Randfall const& f, std::ostream* os)
+{
+    *os << f.datum << " + " << f.tage;
+}
 
 class DatumRand : public ::testing::TestWithParam<Randfall> {};
 
@@ -305,10 +315,11 @@ TEST_P(DatumRand, PlusRefusesStepsOutOfTheCalendar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, DatumRand,
-                         ::testing::Values(Randfall{10101, -1}, Randfall{10101, -367}, Randfall{10102, -2000000000},
-                                           Randfall{99981231, 1}, Randfall{99981230, 2000000000},
-                                           Randfall{10101, 2147483647}, Randfall{99991231, -1},
-                                           Randfall{99991231, 1}, Randfall{101, 1}, Randfall{101, -1}));
+                         ::testing::Values(Randfall{10101, -1}, Randfall{10101, -367},
+                                           Randfall{10102, -2000000000}, Randfall{99981231, 1},
+                                           Randfall{99981230, 2000000000}, Randfall{10101, 2147483647},
+                                           Randfall{99991231, -1}, Randfall{99991231, 1}, Randfall{101, 1},
+                                           Randfall{101, -1}));
 
 // Within the calendar, Minus counts back the steps Plus took, and Plus with the
 // negated count returns to the start.
@@ -339,10 +350,12 @@ TEST_P(DatumSchritte, MinusReturnsTheStepOfPlus)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DatumSchritte,
     ::testing::Values(Schrittfall{1, 1, 2, -1, "01.01.0001"}, Schrittfall{1, 1, 1, 365, "01.01.0002"},
-                      Schrittfall{9998, 12, 30, 1, "31.12.9998"}, Schrittfall{9998, 12, 31, -366, "30.12.9997"},
-                      Schrittfall{1582, 10, 1, 20, "31.10.1582"}, Schrittfall{1582, 10, 15, -11, "24.09.1582"},
-                      Schrittfall{1500, 2, 28, 1, "29.02.1500"}, Schrittfall{1700, 2, 28, 1, "01.03.1700"},
-                      Schrittfall{2000, 2, 28, 366, "28.02.2001"}, Schrittfall{1, 1, 1, 3651695, "31.12.9998"}));
+                      Schrittfall{9998, 12, 30, 1, "31.12.9998"},
+                      Schrittfall{9998, 12, 31, -366, "30.12.9997"},
+                      Schrittfall{1582, 10, 1, 20, "31.10.1582"},
+                      Schrittfall{1582, 10, 15, -11, "24.09.1582"}, Schrittfall{1500, 2, 28, 1, "29.02.1500"},
+                      Schrittfall{1700, 2, 28, 1, "01.03.1700"}, Schrittfall{2000, 2, 28, 366, "28.02.2001"},
+                      Schrittfall{1, 1, 1, 3651695, "31.12.9998"}));
 
 TEST(Datum, MinusCountsDays)
 {
@@ -395,12 +408,13 @@ TEST(Datum, OrdersByDateThenTime)
 TEST(Datum, SettersChangeOnePartEach)
 {
     Datum d = Datum::Gib(2003, 1, 31);
-    d.Monat(2);   // the day is not checked again
+    d.Monat(2); // the day is not checked again
     EXPECT_EQ(DatumPruefer::Datumswort(d), 20030231);
     d.Stunde(5);
     EXPECT_EQ(DatumPruefer::Zeitwort(d), 50000000);
     EXPECT_EQ(Txt(d.GibUhrzeit()), "05:00:00");
-    ErwarteAusnahme<DatumUngueltig>([&] { d.Monat(13); }, kDatumFalsch, "Ungültige Monatsangabe, erlaubt ist 1 bis 12.");
+    ErwarteAusnahme<DatumUngueltig>([&] { d.Monat(13); }, kDatumFalsch,
+                                    "Ungültige Monatsangabe, erlaubt ist 1 bis 12.");
     EXPECT_EQ(d.Monat(), 2);
     ErwarteAusnahme<DatumUngueltig>([&] { d.Sekunde(60); }, kDatumFalsch,
                                     "Ungültige Sekundenangabe, erlaubt ist 0 bis 59.");
@@ -410,7 +424,7 @@ TEST(Datum, SettersChangeOnePartEach)
 TEST(Datum, ByValueCopiesStayInPlaceOnVernichte)
 {
     Datum d = Datum::Gib(2003, 5, 1);
-    d.Vernichte();   // not destroyable: nothing happens
+    d.Vernichte(); // not destroyable: nothing happens
     EXPECT_EQ(Txt(d.GibText()), "01.05.2003");
     DatumPtr heap(Datum::Erzeuge(2003, 5, 1));
     DatumPtr kopie(heap->Kopiere());

@@ -18,13 +18,12 @@
 #include <vector>
 
 using namespace Verdil;
-using VerdilTest::Txt;
 using VerdilTest::ErwarteAusnahme;
+using VerdilTest::Txt;
 
 namespace {
 
 constexpr uint32_t kSrsUnbekannt = 0xA0490102;
-
 
 Koordinate K(double x, double y, float z = Koordinate::kOhneHoehe, int krs = 0, int hoehe = 0)
 {
@@ -138,10 +137,13 @@ struct Attributfall {
     char const* erstes;
     bool erstesIstPos;
     char const* zweites;
-    int code;   // signed, provisional codes negative
+    int code; // signed, provisional codes negative
 };
 
-void PrintTo(Attributfall const& f, std::ostream* os) { *os << f.erstes << "+" << f.zweites; }
+void PrintTo(Attributfall const& f, std::ostream* os)
+{
+    *os << f.erstes << "+" << f.zweites;
+}
 
 class KoordinateAttribute : public ::testing::TestWithParam<Attributfall> {};
 
@@ -164,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, KoordinateAttribute,
     ::testing::Values(Attributfall{"DHDN", true, "3GK3", 31467}, Attributfall{"3GK3", false, "DHDN", 31467},
                       Attributfall{"42-83", true, "3GK3", 2397}, Attributfall{"40-83", true, "3GK4", 31468},
-                      Attributfall{"LatLon", false, "WGS84", 4326}, Attributfall{"ETRS89", true, "UTM33", 25833},
-                      Attributfall{"RD", true, "Amersfoort", 28992}, Attributfall{"ETRS89", true, "6GK2", -11},
-                      Attributfall{"UTM32", false, "DHDN", -1}));
+                      Attributfall{"LatLon", false, "WGS84", 4326},
+                      Attributfall{"ETRS89", true, "UTM33", 25833},
+                      Attributfall{"RD", true, "Amersfoort", 28992},
+                      Attributfall{"ETRS89", true, "6GK2", -11}, Attributfall{"UTM32", false, "DHDN", -1}));
 
 TEST(Koordinate, AttributeTextsOfTheCode)
 {
@@ -197,17 +200,19 @@ TEST(Koordinate, UnknownAttributeTextsAreRefused)
     EXPECT_FALSE(KoordinatePruefer::PruefePos(k, "Bessel", false));
     EXPECT_TRUE(KoordinatePruefer::PruefePos(k, "WGS84", false));
     EXPECT_EQ(k.GibKoordRefSys(), 31467);
-    ErwarteAusnahme<KoordinatensystemUngueltig>([&] { KoordinatePruefer::Pos(k, "Bessel"); }, kSrsUnbekannt,
-                                                "Der Wert Bessel wird für in_pos_ref_system nicht unerstützt.");
-    ErwarteAusnahme<KoordinatensystemUngueltig>([&] { KoordinatePruefer::Koord(k, "GK9"); }, kSrsUnbekannt,
-                                                "Der Wert GK9 wird für in_coordinate_system nicht unerstützt.");
+    ErwarteAusnahme<KoordinatensystemUngueltig>(
+        [&] { KoordinatePruefer::Pos(k, "Bessel"); }, kSrsUnbekannt,
+        "Der Wert Bessel wird für in_pos_ref_system nicht unerstützt.");
+    ErwarteAusnahme<KoordinatensystemUngueltig>(
+        [&] { KoordinatePruefer::Koord(k, "GK9"); }, kSrsUnbekannt,
+        "Der Wert GK9 wird für in_coordinate_system nicht unerstützt.");
     EXPECT_EQ(k.GibKoordRefSys(), 31467);
 }
 
 TEST(Koordinate, CopiesKeepTheDestroyableFlag)
 {
     Koordinate g = Koordinate::Gib(1, 2, 3, krs_DHDN_3GK3, krs_DHHN92_NH);
-    g.Vernichte();   // not destroyable: stays
+    g.Vernichte(); // not destroyable: stays
     EXPECT_EQ(g.GibKoordRefSys(), krs_DHDN_3GK3);
     Koordinate* e = Koordinate::Erzeuge(1, 2, 3, krs_DHDN_3GK3, krs_DHHN92_NH);
     Koordinate* kopie = e->Kopiere();
@@ -247,9 +252,9 @@ TEST(Koordinate, TransformsThroughTheRegisteredTransformer)
     k.Transformiere(krs_WGS84_LatLon);
     EXPECT_EQ(k.X(), 2.0);
     EXPECT_EQ(k.GibKoordRefSys(), krs_WGS84_LatLon);
-    ErwarteAusnahme<KoordinatensystemUngueltig>(
-        [&] { k.Transformiere(krs_ETRS89_UTM32); }, kSrsUnbekannt,
-        "In das Koordinatensytem " + Txt(AlsText(krs_ETRS89_UTM32)) + " kann nicht transformiert werden.");
+    ErwarteAusnahme<KoordinatensystemUngueltig>([&] { k.Transformiere(krs_ETRS89_UTM32); }, kSrsUnbekannt,
+                                                "In das Koordinatensytem " + Txt(AlsText(krs_ETRS89_UTM32)) +
+                                                    " kann nicht transformiert werden.");
     EXPECT_EQ(k.X(), 2.0);
     Umgebung::Registriere(vorher);
     t->Vernichte();

@@ -50,7 +50,7 @@ TEST(TextEnumerator, DescribesAValueAndOutlivesIt)
 {
     AnyType* v = AnyType::Erzeuge<int>(1, true);
     Enumerator* e = VerdilObjekt::GibEnumerator(v);
-    v->Vernichte();   // the lines were read when the enumerator was made
+    v->Vernichte(); // the lines were read when the enumerator was made
     EXPECT_EQ(Zeilen(*e), std::vector<std::string>{"AnyType Liste von Integer"});
     e->ZumAnfang();
     EXPECT_EQ(Txt(e->GibObjekt<Text>()), "AnyType Liste von Integer");

@@ -40,7 +40,7 @@ class Koordinaten : public MitToolkit, public ::testing::WithParamInterface<Lese
 TEST_P(Koordinaten, ReadsEveryPositionInDocumentOrder)
 {
     Lesefall const& fall = GetParam();
-    std::vector<double> aus{99.0};   // emptied first
+    std::vector<double> aus{99.0}; // emptied first
     Geometrie(fall.kinder).getCoordinates(fall.dimension, aus);
     EXPECT_EQ(aus, fall.erwartet) << fall.was;
 }
@@ -49,29 +49,44 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Koordinaten,
     ::testing::Values(
         Lesefall{"tuples", "<gml:coordinates>1,2 3,4</gml:coordinates>", 2, {1, 2, 3, 4}},
-        Lesefall{"line break as tuple separator, blanks after commas", "<gml:coordinates>1, 2\n3, 4</gml:coordinates>",
-                 2, {1, 2, 3, 4}},
-        Lesefall{"decimal comma, semicolon between values",
-                 "<gml:coordinates decimal=\",\" cs=\";\">1,5;2 3;4</gml:coordinates>", 2, {1.5, 2, 3, 4}},
-        Lesefall{"blanks beside the tuple separator", "<gml:coordinates ts=\";\">1,2 ; 3,4</gml:coordinates>", 2,
+        Lesefall{"line break as tuple separator, blanks after commas",
+                 "<gml:coordinates>1, 2\n3, 4</gml:coordinates>",
+                 2,
                  {1, 2, 3, 4}},
-        Lesefall{"a leading separator ends the text at once", "<gml:coordinates>\n1,2 3,4</gml:coordinates>", 2, {}},
+        Lesefall{"decimal comma, semicolon between values",
+                 "<gml:coordinates decimal=\",\" cs=\";\">1,5;2 3;4</gml:coordinates>",
+                 2,
+                 {1.5, 2, 3, 4}},
+        Lesefall{"blanks beside the tuple separator",
+                 "<gml:coordinates ts=\";\">1,2 ; 3,4</gml:coordinates>",
+                 2,
+                 {1, 2, 3, 4}},
+        Lesefall{"a leading separator ends the text at once",
+                 "<gml:coordinates>\n1,2 3,4</gml:coordinates>",
+                 2,
+                 {}},
         Lesefall{"trailing blanks", "<gml:coordinates>1,2 3,4\n  </gml:coordinates>", 2, {1, 2, 3, 4}},
         Lesefall{"three dimensions, signs and exponents",
-                 "<gml:coordinates>+1.5e3,-2,.5 4.,5,6</gml:coordinates>", 3, {1500, -2, 0.5, 4, 5, 6}},
+                 "<gml:coordinates>+1.5e3,-2,.5 4.,5,6</gml:coordinates>",
+                 3,
+                 {1500, -2, 0.5, 4, 5, 6}},
         Lesefall{"one dimension", "<gml:coordinates>5 6</gml:coordinates>", 1, {5, 6}},
         Lesefall{"coord elements, values between blanks and line breaks",
                  "<gml:coord><gml:X>1</gml:X><gml:Y>2</gml:Y></gml:coord>"
                  "<gml:coord><gml:Y>8</gml:Y><gml:X>\n 7 \n</gml:X></gml:coord>",
-                 2, {1, 2, 7, 8}},
+                 2,
+                 {1, 2, 7, 8}},
         Lesefall{"coord and coordinates in document order",
                  "<gml:coord><gml:X>1</gml:X></gml:coord><!-- c --><gml:coordinates>2</gml:coordinates>"
                  "<gml:coord><gml:X>3</gml:X></gml:coord>",
-                 1, {1, 2, 3}},
-        Lesefall{"pos", "<gml:pos>1 2</gml:pos><gml:pos srsDimension=\"2\">\t3\n4 </gml:pos>", 2, {1, 2, 3, 4}},
+                 1,
+                 {1, 2, 3}},
+        Lesefall{
+            "pos", "<gml:pos>1 2</gml:pos><gml:pos srsDimension=\"2\">\t3\n4 </gml:pos>", 2, {1, 2, 3, 4}},
         Lesefall{"posList", "<gml:posList>1 2 3\n\t4 5 6</gml:posList>", 3, {1, 2, 3, 4, 5, 6}},
         Lesefall{"empty posList", "<gml:posList> </gml:posList>", 2, {}},
-        Lesefall{"other children are skipped", "<gml:name>1,2</gml:name><?coord 1?><gml:pos>3</gml:pos>", 1, {3}}),
+        Lesefall{
+            "other children are skipped", "<gml:name>1,2</gml:name><?coord 1?><gml:pos>3</gml:pos>", 1, {3}}),
     [](auto const& info) { return "Fall" + std::to_string(info.index); });
 
 namespace {
@@ -79,7 +94,7 @@ namespace {
 struct Fehlerfall {
     char const* kinder;
     unsigned dimension;
-    bool umwandlung;   // ConversionError, else FormatError
+    bool umwandlung; // ConversionError, else FormatError
     char const* meldung;
 };
 
@@ -110,11 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"<gml:coordinates>1,2,3</gml:coordinates>", 2, false, "Too many coordinates in tuple."},
         Fehlerfall{"<gml:coordinates>1</gml:coordinates>", 2, false,
                    "Not each coordinate value for dimension specified."},
-        Fehlerfall{"<gml:coordinates>1,a</gml:coordinates>", 2, true, "Coordinate \"a\" was expected to be numeric."},
+        Fehlerfall{"<gml:coordinates>1,a</gml:coordinates>", 2, true,
+                   "Coordinate \"a\" was expected to be numeric."},
         // The numeric check comes before the count.
         Fehlerfall{"<gml:coordinates>1,2,a</gml:coordinates>", 2, true,
                    "Coordinate \"a\" was expected to be numeric."},
-        Fehlerfall{"<gml:coordinates>1,,2</gml:coordinates>", 2, true, "Coordinate \"\" was expected to be numeric."},
+        Fehlerfall{"<gml:coordinates>1,,2</gml:coordinates>", 2, true,
+                   "Coordinate \"\" was expected to be numeric."},
         Fehlerfall{"<gml:coordinates decimal=\",\" cs=\";\">1,5,5;2</gml:coordinates>", 2, true,
                    "Coordinate \"1.5,5\" was expected to be numeric."},
         Fehlerfall{"<gml:coord><gml:X>1</gml:X><gml:Z>2</gml:Z></gml:coord>", 2, false,
@@ -127,12 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"<gml:pos>1</gml:pos>", 2, false, "Not each coordinate value for dimension specified."},
         Fehlerfall{"<gml:posList>1 2 3</gml:posList>", 2, false,
                    "Not each coordinate value for dimension specified."},
-        Fehlerfall{"<gml:posList>1 inf</gml:posList>", 2, true, "Coordinate \"inf\" was expected to be numeric."},
-        Fehlerfall{"<gml:posList>nan 1</gml:posList>", 2, true, "Coordinate \"nan\" was expected to be numeric."},
+        Fehlerfall{"<gml:posList>1 inf</gml:posList>", 2, true,
+                   "Coordinate \"inf\" was expected to be numeric."},
+        Fehlerfall{"<gml:posList>nan 1</gml:posList>", 2, true,
+                   "Coordinate \"nan\" was expected to be numeric."},
         Fehlerfall{"<gml:posList>1e999 1</gml:posList>", 2, true,
                    "Coordinate \"1e999\" was expected to be numeric."},
-        Fehlerfall{"<gml:posList>1 0x10</gml:posList>", 2, true, "Coordinate \"0x10\" was expected to be numeric."},
-        Fehlerfall{"<gml:posList>1 +-2</gml:posList>", 2, true, "Coordinate \"+-2\" was expected to be numeric."},
+        Fehlerfall{"<gml:posList>1 0x10</gml:posList>", 2, true,
+                   "Coordinate \"0x10\" was expected to be numeric."},
+        Fehlerfall{"<gml:posList>1 +-2</gml:posList>", 2, true,
+                   "Coordinate \"+-2\" was expected to be numeric."},
         Fehlerfall{"<gml:posList srsDimension=\"3\">1 2 3</gml:posList>", 2, false,
                    "srsDimension \"3\" does not match the dimension 2."},
         Fehlerfall{"<gml:coordinates>1</gml:coordinates>", 0, false, "Dimension 0 permits no coordinates."}),
@@ -143,7 +164,8 @@ class KoordinatenGrenzen : public MitToolkit {};
 TEST_F(KoordinatenGrenzen, AFailureLeavesWhatWasReadAndThePlacesOfThePosition)
 {
     std::vector<double> aus;
-    EXPECT_THROW(Geometrie("<gml:coordinates>1,2 3,a</gml:coordinates>").getCoordinates(2, aus), ConversionError);
+    EXPECT_THROW(Geometrie("<gml:coordinates>1,2 3,a</gml:coordinates>").getCoordinates(2, aus),
+                 ConversionError);
     EXPECT_EQ(aus, (std::vector<double>{1, 2, 3, 0}));
 }
 

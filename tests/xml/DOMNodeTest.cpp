@@ -144,8 +144,9 @@ TEST_F(DOMNodeTest, RemovingAnAttribute)
 
 TEST_F(DOMNodeTest, NamespacesInScope)
 {
-    DOMNode const innen = Wurzel("<r xmlns='urn:alt' xmlns:p='urn:P'><i xmlns='urn:neu' href='urn:z' xmlns:q='urn:Q'/></r>")
-                              .getFirstElementChild();
+    DOMNode const innen =
+        Wurzel("<r xmlns='urn:alt' xmlns:p='urn:P'><i xmlns='urn:neu' href='urn:z' xmlns:q='urn:Q'/></r>")
+            .getFirstElementChild();
     std::vector<std::string> praefixe, uris;
     innen.getInScopeNamespaces(praefixe, uris);
     EXPECT_EQ(praefixe, (std::vector<std::string>{"", "q", "p"}));
@@ -161,7 +162,7 @@ TEST_F(DOMNodeTest, NamespacesInScope)
     EXPECT_EQ(uri, "unberuehrt");
 
     std::string praefix;
-    EXPECT_TRUE(innen.getNamespacePrefix("URN:p", praefix));   // without regard to case
+    EXPECT_TRUE(innen.getNamespacePrefix("URN:p", praefix)); // without regard to case
     EXPECT_EQ(praefix, "p");
     EXPECT_TRUE(innen.getNamespacePrefix("urn:neu", praefix));
     EXPECT_EQ(praefix, "");
@@ -187,11 +188,11 @@ TEST_F(DOMNodeTest, ANullHandle)
     EXPECT_EQ(leer, DOMNode());
 
     std::vector<std::function<void()>> const zugriffe = {
-        [&] { leer.getFirstChild(); },     [&] { leer.getFirstElementChild(); },
-        [&] { leer.getNextSibling(); },    [&] { leer.getNextElementSibling(); },
-        [&] { leer.getParentNode(); },     [&] { leer.getNodeName(); },
-        [&] { leer.getNamespacePrefix(); }, [&] { leer.getNamespaceUri(); },
-        [&] { leer.getNodeValue(); },      [&] { leer.getContentText(); },
+        [&] { leer.getFirstChild(); },         [&] { leer.getFirstElementChild(); },
+        [&] { leer.getNextSibling(); },        [&] { leer.getNextElementSibling(); },
+        [&] { leer.getParentNode(); },         [&] { leer.getNodeName(); },
+        [&] { leer.getNamespacePrefix(); },    [&] { leer.getNamespaceUri(); },
+        [&] { leer.getNodeValue(); },          [&] { leer.getContentText(); },
         [&] { leer.getAttributeByName("a"); }, [&] { DOMNode(leer).removeAttributeByName("a"); },
         [&] { leer.getDocumentUri(); },
     };
@@ -258,7 +259,7 @@ TEST_F(DOMNodeTest, FileRoundTripsInBothEncodingsKeepUmlauts)
     struct Fall {
         char const* quelle;
         char const* kodierung;
-        char const* koeln;   // "Köln" as the file holds it
+        char const* koeln; // "Köln" as the file holds it
     } const faelle[] = {
         {"umlaute-utf8.xml", "ISO-8859-1", "K\xF6ln"},
         {"umlaute-latin1.xml", "UTF-8", "K\xC3\xB6ln"},
@@ -305,7 +306,8 @@ TEST_F(DOMNodeTest, SchemaTypesWithSchemaInformation)
     EXPECT_FALSE(ort.getFirstChild().getFirstChild().getSchemaType(name, ns));
 
     Parser ohne(true, false);
-    EXPECT_FALSE(ohne.parse(Testdatei("strassen-gueltig.xml")).findFirstNodeByName("Ort").getSchemaType(name, ns));
+    EXPECT_FALSE(
+        ohne.parse(Testdatei("strassen-gueltig.xml")).findFirstNodeByName("Ort").getSchemaType(name, ns));
 }
 
 TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
@@ -324,8 +326,9 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
     parser.parseString(verschachtelt(kMaxNodeDepth), "tief.xml").serialize(text, "UTF-8");
     EXPECT_FALSE(text.isEmpty());
 
-    std::string const erwartet = "XercesXML - The tree is nested too deeply to be written or copied: more than " +
-                                 std::to_string(kMaxNodeDepth) + " levels.";
+    std::string const erwartet =
+        "XercesXML - The tree is nested too deeply to be written or copied: more than " +
+        std::to_string(kMaxNodeDepth) + " levels.";
     // Three times the bound: refused before Xerces' writer recurses level by level.
     // (Xerces itself takes time quadratic in the depth to build such a tree, so the
     // test stays well below the depth at which that recursion overflows the stack.)

@@ -75,15 +75,15 @@ TEST_F(DocumentHolderTest, TheLastReleaseFreesTheTreeOnce)
     holder->release();
     EXPECT_EQ(holder->GibAnzahl(), 1);
     ASSERT_EQ(holder->GibBaum(), dokument);
-    EXPECT_GT(speicher.m_nBloecke, 0);   // still held
+    EXPECT_GT(speicher.m_nBloecke, 0); // still held
     holder->release();
-    EXPECT_EQ(speicher.m_nBloecke, 0);   // freed, and freed once
+    EXPECT_EQ(speicher.m_nBloecke, 0); // freed, and freed once
 }
 
 TEST_F(DocumentHolderTest, AChildHolderGivesBackItsParentsReference)
 {
     auto* eltern = new DocumentHolder(NeuesDokument());
-    eltern->addRef();   // taken over by the child
+    eltern->addRef(); // taken over by the child
     DocumentHolder* kind = DocumentHolder::MitEltern(eltern);
     EXPECT_EQ(kind->GibBaum(), nullptr);
     kind->release();

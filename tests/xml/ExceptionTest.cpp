@@ -14,10 +14,11 @@ namespace {
 struct Klasse {
     char const* name;
     std::function<Exception*(std::string const&)> mache;
-    char const* deutsch;   // null: no catalogue entry
+    char const* deutsch; // null: no catalogue entry
 };
 
-template <class E> std::function<Exception*(std::string const&)> Macher()
+template <class E>
+std::function<Exception*(std::string const&)> Macher()
 {
     return [](std::string const& m) -> Exception* { return new E(m); };
 }
@@ -25,7 +26,8 @@ template <class E> std::function<Exception*(std::string const&)> Macher()
 Klasse const kKlassen[] = {
     {"ParsingError", Macher<ParsingError>(), "Fehler bei der Analyse einer XML-Datei."},
     {"NotInitialized", Macher<NotInitialized>(), "Das Xerces-Subsystem wurde nicht initialisiert."},
-    {"InitializationFailure", Macher<InitializationFailure>(), "Fehler bei der Initialisierung des Xerces-Subsystems."},
+    {"InitializationFailure", Macher<InitializationFailure>(),
+     "Fehler bei der Initialisierung des Xerces-Subsystems."},
     {"NullPointer", Macher<NullPointer>(), "Abbruch der Aktion aufgrund eines ungültigen Null-Zeigers."},
     {"NavigationError", Macher<NavigationError>(), "Fehler bei der Navigation in einem XML-Dokument."},
     {"ConversionError", Macher<ConversionError>(), "Es ist ein Umwandlungsfehler aufgetreten."},

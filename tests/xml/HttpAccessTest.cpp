@@ -31,7 +31,8 @@ std::string Lies(std::string const& pfad)
 
 std::string Fehlertext(std::string const& url, std::string const& grund)
 {
-    return "XercesXML - Abort: error reading the file at URL: " + url + ". The error message is: " + grund + "\n";
+    return "XercesXML - Abort: error reading the file at URL: " + url + ". The error message is: " + grund +
+        "\n";
 }
 
 class HttpTest : public MitToolkit {
@@ -68,8 +69,10 @@ TEST_P(HttpAdresse, ComposesTheUrlWithoutCredentials)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, HttpAdresse,
     ::testing::Values(
-        Adressfall{"HTTP://Host/Pfad", "u", "p", "x", true, "http://Host/Pfad/x", "http://u:****@Host/Pfad/x"},
-        Adressfall{"hTTpS://host", "u", "p:a@s/s", "?a=1", true, "https://host?a=1", "https://u:****@host?a=1"},
+        Adressfall{"HTTP://Host/Pfad", "u", "p", "x", true, "http://Host/Pfad/x",
+                   "http://u:****@Host/Pfad/x"},
+        Adressfall{"hTTpS://host", "u", "p:a@s/s", "?a=1", true, "https://host?a=1",
+                   "https://u:****@host?a=1"},
         Adressfall{"http://host", "u", "", "x", true, "http://host/x", "http://host/x"},
         Adressfall{"http://host", "a@b c", "p", "x", true, "http://host/x", "http://a%40b%20c:****@host/x"},
         Adressfall{"http://host", nullptr, "p", "x", true, "http://host/x", "http://host/x"},
@@ -108,7 +111,8 @@ TEST_F(HttpTest, UrlsAreCheckedBeforeAnythingIsSent)
             get.execute(0, "");
             FAIL() << url;
         } catch (GetError const& e) {
-            EXPECT_EQ(e.getMessage(), Fehlertext(url, "Only the http and https schemes are supported.")) << url;
+            EXPECT_EQ(e.getMessage(), Fehlertext(url, "Only the http and https schemes are supported."))
+                << url;
         }
     }
     EXPECT_TRUE(m_Server.Anfragen().empty());
@@ -206,7 +210,7 @@ TEST_F(HttpTest, CredentialsTravelAsBasicAuthorizationAndNeverShowTheirPassword)
     auto const anfragen = m_Server.Anfragen();
     ASSERT_EQ(anfragen.size(), 2u);
     for (auto const& anfrage : anfragen) {
-        EXPECT_EQ(anfrage.kopf.at("authorization"), "Basic bnV0emVyOnA6YUBzL3M=");   // nutzer:p:a@s/s
+        EXPECT_EQ(anfrage.kopf.at("authorization"), "Basic bnV0emVyOnA6YUBzL3M="); // nutzer:p:a@s/s
         EXPECT_EQ(anfrage.ziel, "/geschuetzt");
     }
 
@@ -234,7 +238,8 @@ TEST_F(HttpTest, AnswersOtherThanSuccessAreNoData)
         get.execute(0, datei);
         FAIL();
     } catch (GetError const& e) {
-        EXPECT_EQ(e.getMessage(), Fehlertext(m_Server.Url("/kaputt"), "The server answered with HTTP status 500."));
+        EXPECT_EQ(e.getMessage(),
+                  Fehlertext(m_Server.Url("/kaputt"), "The server answered with HTTP status 500."));
         EXPECT_STREQ(e.message(), "Fehler beim Abruf einer Datei aus dem Internet.");
     }
     EXPECT_EQ(Lies(datei), "");
@@ -276,8 +281,9 @@ TEST_F(HttpTest, TheByteLimitStopsTheTransferBeforeAByteTooMuchIsKept)
             get.execute(100, datei);
             FAIL() << pfad;
         } catch (SafetyException const& e) {
-            EXPECT_EQ(e.getMessage(),
-                      Fehlertext(m_Server.Url(pfad), "HttpGet result exceeds maxBytes limit of application."));
+            EXPECT_EQ(
+                e.getMessage(),
+                Fehlertext(m_Server.Url(pfad), "HttpGet result exceeds maxBytes limit of application."));
         }
         EXPECT_EQ(Lies(datei), "") << pfad;
         EXPECT_EQ(get.execute(150, ""), inhalt) << pfad;
@@ -300,8 +306,9 @@ TEST_F(HttpTest, ASilentServerEndsInATimeOut)
         get.execute(0, "");
         FAIL();
     } catch (GetError const& e) {
-        EXPECT_EQ(e.getMessage(),
-                  Fehlertext(m_Server.Url("/still"), "No connection or no data within 1 seconds (time-out)."));
+        EXPECT_EQ(
+            e.getMessage(),
+            Fehlertext(m_Server.Url("/still"), "No connection or no data within 1 seconds (time-out)."));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
 }
@@ -315,8 +322,9 @@ TEST_F(HttpTest, AnOutputFileThatCannotBeOpenedFailsBeforeTheRequest)
         get.execute(0, datei);
         FAIL();
     } catch (GetError const& e) {
-        EXPECT_EQ(e.getMessage(), Fehlertext(m_Server.Url("/daten"), "The output file cannot be written: " + datei +
-                                                                         ": No such file or directory"));
+        EXPECT_EQ(e.getMessage(),
+                  Fehlertext(m_Server.Url("/daten"),
+                             "The output file cannot be written: " + datei + ": No such file or directory"));
     }
     EXPECT_TRUE(m_Server.Anfragen().empty());
 }

@@ -46,18 +46,23 @@ void SchreibeGzip(std::string const& pfad, std::string const& inhalt)
 // The SAX events of a parse as lines of text.
 class Ereignisse : public DefaultHandler {
 public:
-    void startElement(XMLCh const* uri, XMLCh const* local, XMLCh const*, Attributes const& attribute) override
+    void startElement(XMLCh const* uri, XMLCh const* local, XMLCh const*,
+                      Attributes const& attribute) override
     {
         m_text += "<" + transcodeFromXMLCh(uri) + "|" + transcodeFromXMLCh(local);
         for (XMLSize_t i = 0; i < attribute.getLength(); ++i)
-            m_text += " " + transcodeFromXMLCh(attribute.getQName(i)) + "=" + transcodeFromXMLCh(attribute.getValue(i));
+            m_text += " " + transcodeFromXMLCh(attribute.getQName(i)) + "=" +
+                transcodeFromXMLCh(attribute.getValue(i));
         m_text += ">\n";
     }
     void endElement(XMLCh const*, XMLCh const* local, XMLCh const*) override
     {
         m_text += "</" + transcodeFromXMLCh(local) + ">\n";
     }
-    void characters(XMLCh const* text, XMLSize_t laenge) override { m_text += transcodeFromXMLCh(text, laenge); }
+    void characters(XMLCh const* text, XMLSize_t laenge) override
+    {
+        m_text += transcodeFromXMLCh(text, laenge);
+    }
     void fatalError(SAXParseException const& e) override { throw e; }
 
     std::string m_text;
@@ -76,7 +81,10 @@ std::string SaxEreignisse(XERCES_CPP_NAMESPACE::InputSource const& quelle)
 // Bytes of a string; counts its rewinds.
 class Speicherquelle : public AbstractInputSource {
 public:
-    explicit Speicherquelle(std::string daten, bool gueltig = true) : m_daten(std::move(daten)), m_bGueltig(gueltig) {}
+    explicit Speicherquelle(std::string daten, bool gueltig = true)
+        : m_daten(std::move(daten)), m_bGueltig(gueltig)
+    {
+    }
     bool isFinished() override { return m_nPos >= m_daten.size(); }
     bool isValid() override { return m_bGueltig; }
     char readChar() override { return m_daten[m_nPos++]; }
@@ -171,7 +179,9 @@ TEST_F(InputSourceTest, AMissingFileGivesNoStream)
 TEST_F(InputSourceTest, FileNamesAreTheKernelsBytes)
 {
     // "ä" is one byte, 0xE4, as the kernel's texts hold it.
-    std::string const pfad = m_ordner.Schreibe("Stra\xDF" "e-\xE4.xml", "<a>\xE4</a>");
+    std::string const pfad = m_ordner.Schreibe("Stra\xDF"
+                                               "e-\xE4.xml",
+                                               "<a>\xE4</a>");
     GZFileInputSource quelle(pfad);
     EXPECT_EQ(transcodeFromXMLCh(quelle.getSystemId()), pfad);
     std::unique_ptr<BinInputStream> strom(quelle.makeStream());

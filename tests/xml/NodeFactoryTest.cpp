@@ -74,7 +74,8 @@ TEST_F(NodeFactoryTest, BelongsToAReader)
         FAIL() << "no exception";
     } catch (NotInitialized const& e) {
         EXPECT_STREQ(e.what(),
-                     "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created without parameters.\n");
+                     "NodeFactory::NodeFactory() - Error while parsing: \nNodeFactory may not be created "
+                     "without parameters.\n");
     }
 }
 
@@ -143,7 +144,7 @@ TEST_F(NodeFactoryTest, WhatIsBuiltWithNothingOpenStaysOut)
     fabrik.setAttribute(nullptr, u"lose", u"x");
     fabrik.createElementNode(nullptr, u"lose");
     fabrik.endElement();
-    fabrik.endElement();   // nothing open: nothing happens
+    fabrik.endElement(); // nothing open: nothing happens
     DOMNode const behaelter = fabrik.getNode();
     EXPECT_EQ(Namen(behaelter), "e1 ");
     EXPECT_EQ(behaelter.getContentText(), "");
@@ -197,15 +198,15 @@ TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)
             std::u16string const wert(u"Wert");
             fabrik.initialize();
             switch (i % 3) {
-            case 0:   // found and rejected
+            case 0: // found and rejected
                 BaueFund(fabrik, wert + char16_t(u'0' + i % 10));
                 fabrik.discardNode();
                 break;
-            case 1:   // found, handed out and let go
+            case 1: // found, handed out and let go
                 BaueFund(fabrik, wert);
                 fabrik.getNode();
                 break;
-            default:   // nothing found
+            default: // nothing found
                 EXPECT_FALSE(fabrik.getNode().isValid());
                 break;
             }

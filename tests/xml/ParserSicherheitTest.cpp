@@ -68,7 +68,8 @@ TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
         char const* name;
         std::string xml;
     } const faelle[] = {
-        {"file URL", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'file://" + m_strGeheim + "'>]>\n<a>&e;</a>"},
+        {"file URL",
+         "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'file://" + m_strGeheim + "'>]>\n<a>&e;</a>"},
         {"path", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM '" + m_strGeheim + "'>]>\n<a>&e;</a>"},
         {"relative", "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'>]>\n<a>&e;</a>"},
         {"parameter entity", "<!DOCTYPE a [" + element + "<!ENTITY % p SYSTEM 'geheim.txt'> %p;]>\n<a/>"},
@@ -77,7 +78,8 @@ TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
     for (auto const& f : faelle) {
         Parser parser(true, false);
         std::string const text = Fehlertext(parser, f.xml, m_ordner.Unter("doc.xml"));
-        EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"" + m_ordner.Unter("doc.xml") + "\", line ")) << f.name;
+        EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"" + m_ordner.Unter("doc.xml") + "\", line "))
+            << f.name;
         EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"")) << f.name << ": " << text;
         EXPECT_TRUE(Enthaelt(text, "external entities are not resolved")) << f.name << ": " << text;
         EXPECT_FALSE(Enthaelt(text, kGeheim)) << f.name;
@@ -88,7 +90,8 @@ TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
     // Xerces-C itself refuses an external entity in an attribute value.
     Parser parser(true, false);
     std::string const attribut = Fehlertext(
-        parser, "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'><!ATTLIST a x CDATA '&e;'>]>\n<a/>",
+        parser,
+        "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'><!ATTLIST a x CDATA '&e;'>]>\n<a/>",
         m_ordner.Unter("doc.xml"));
     EXPECT_FALSE(Enthaelt(attribut, kGeheim)) << attribut;
 }
@@ -98,19 +101,23 @@ TEST_F(ParserSicherheitTest, TheExternalDtdSubsetIsSkippedAndTheInternalOneExpan
     // Were it read, this subset would end the parse.
     m_ordner.Schreibe("boese.dtd", "<!ENTITY e 'aus der DTD'> kaputt <<<");
     Parser parser(true, false);
-    DOMNode const a = parser
-                          .parseString("<?xml version='1.0' encoding='ISO-8859-1'?>"
-                                       "<!DOCTYPE a SYSTEM 'boese.dtd' [<!ELEMENT a (#PCDATA)><!ENTITY i 'K\xF6ln'>]><a>&i;</a>",
-                                       m_ordner.Unter("doc.xml"))
-                          .getFirstElementChild();
+    DOMNode const a =
+        parser
+            .parseString(
+                "<?xml version='1.0' encoding='ISO-8859-1'?>"
+                "<!DOCTYPE a SYSTEM 'boese.dtd' [<!ELEMENT a (#PCDATA)><!ENTITY i 'K\xF6ln'>]><a>&i;</a>",
+                m_ordner.Unter("doc.xml"))
+            .getFirstElementChild();
     EXPECT_EQ(a.getContentText(), "K\xF6ln");
 
     // The exception report of a web map service names its DTD on the network.
     Lauscher lauscher;
     DOMNode const bericht =
-        parser.parseString("<?xml version='1.0' encoding='ISO-8859-1' standalone='no' ?>\n<!DOCTYPE ServiceExceptionReport SYSTEM \"" +
+        parser.parseString("<?xml version='1.0' encoding='ISO-8859-1' standalone='no' ?>\n<!DOCTYPE "
+                           "ServiceExceptionReport SYSTEM \"" +
                                lauscher.Url("/exception_1_1_1.dtd") +
-                               "\">\n<ServiceExceptionReport version=\"1.1.1\"><ServiceException code=\"x\">Text</ServiceException></ServiceExceptionReport>",
+                               "\">\n<ServiceExceptionReport version=\"1.1.1\"><ServiceException "
+                               "code=\"x\">Text</ServiceException></ServiceExceptionReport>",
                            "bericht.xml");
     EXPECT_EQ(bericht.findFirstNodeByName("ServiceException").getContentText(), "Text");
     EXPECT_EQ(lauscher.Verbindungen(), 0);
@@ -127,19 +134,24 @@ TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
     Variable ohneProxy("no_proxy", "*");
     Lauscher lauscher;
     std::string const xml = "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
-                            "xsi:schemaLocation='urn:x " + lauscher.Url("/x.xsd") + "'/>";
+                            "xsi:schemaLocation='urn:x " +
+        lauscher.Url("/x.xsd") + "'/>";
     Parser parser(false, false);
     std::string const text = Fehlertext(parser, xml, "netz.xml");
     EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"netz.xml\", line 1, column ")) << text;
-    EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"" + lauscher.Url("/x.xsd") +
-                                   "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff."))
+    EXPECT_TRUE(
+        Enthaelt(text,
+                 "XercesXML - Refused to read \"" + lauscher.Url("/x.xsd") +
+                     "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff."))
         << text;
     EXPECT_EQ(lauscher.Verbindungen(), 0);
 
     // Other schemes never.
-    std::string const ftp = Fehlertext(
-        parser, "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:schemaLocation='urn:x ftp://127.0.0.1/x.xsd'/>",
-        "ftp.xml");
+    std::string const ftp =
+        Fehlertext(parser,
+                   "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                   "xsi:schemaLocation='urn:x ftp://127.0.0.1/x.xsd'/>",
+                   "ftp.xml");
     EXPECT_TRUE(Enthaelt(ftp, "only local files and http or https addresses are read")) << ftp;
 
     // With the setting the schema is asked for (and not found here).
@@ -185,8 +197,9 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
     }
 
     // 10 x 10 x 10 expansions: within the default, beyond a bound of 500.
-    std::string const tausend = "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
-                                "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><a>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</a>";
+    std::string const tausend =
+        "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+        "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><a>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</a>";
     Parser parser(true, false);
     EXPECT_EQ(parser.parseString(tausend, "t.xml").getFirstElementChild().getContentText().size(), 1000u);
     parser.setEntityExpansionLimit(500);
@@ -200,8 +213,8 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
 TEST_F(ParserSicherheitTest, IncludedDocumentsAreGuardedToo)
 {
     m_ordner.Schreibe("teil.xml", "<!DOCTYPE t [<!ENTITY e SYSTEM 'geheim.txt'>]><t>&e;</t>");
-    std::string const haupt =
-        m_ordner.Schreibe("haupt.xml", "<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='teil.xml'/></r>");
+    std::string const haupt = m_ordner.Schreibe(
+        "haupt.xml", "<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='teil.xml'/></r>");
     Parser parser(true, false);
     parser.setXIncludeProcessing(true, "");
     try {

@@ -47,7 +47,8 @@ bool Enthaelt(std::string const& text, std::string const& teil)
 }
 
 // The ParsingError text of a parse that must fail.
-template <class F> std::string Fehlertext(F&& parse)
+template <class F>
+std::string Fehlertext(F&& parse)
 {
     try {
         parse();
@@ -70,7 +71,9 @@ TEST_F(ParserTest, WithoutAGrammarTheStrictParserStopsAtTheFirstValidityError)
 {
     Parser parser(false, false);
     std::string const text = Fehlertext([&] { parser.parseString("<a><b/><c/></a>", "ohne.xml"); });
-    EXPECT_EQ(text.rfind("Error in file \"ohne.xml\", line 1, column 4\n" + std::string(35, ' ') + "Message: ", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("Error in file \"ohne.xml\", line 1, column 4\n" + std::string(35, ' ') + "Message: ", 0),
+        0u)
         << text;
     EXPECT_EQ(text.find("Error in file", 1), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.size() - std::string(kFertig).size()), kFertig);
@@ -90,10 +93,12 @@ TEST_F(ParserTest, AutoValidationReadsADocumentWithoutGrammar)
 TEST_F(ParserTest, WhiteSpaceBetweenDeclaredElementsIsDropped)
 {
     Parser parser(true, false);
-    DOMNode const a = parser
-                          .parseString("<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b (#PCDATA)>]>\n<a>\n  <b> x </b>\n  <b/>\n</a>",
-                                       "leer.xml")
-                          .getFirstElementChild();
+    DOMNode const a =
+        parser
+            .parseString(
+                "<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b (#PCDATA)>]>\n<a>\n  <b> x </b>\n  <b/>\n</a>",
+                "leer.xml")
+            .getFirstElementChild();
     DOMNode const b = a.getFirstChild();
     EXPECT_TRUE(b.isElement());
     EXPECT_TRUE(b.getNextSibling().isElement());
@@ -110,8 +115,10 @@ TEST_F(ParserTest, ACallersHandlerGetsTheTextsAndTheExceptionTheLastLine)
     std::string const text = Fehlertext([&] { parser.parseString("<a>\n  <b></a>", "zeile2.xml"); });
     EXPECT_EQ(text, kFertig);
     ASSERT_EQ(sammler.m_fatal.size(), 1u);
-    EXPECT_EQ(sammler.m_fatal[0].rfind("Fatal error in file \"zeile2.xml\", line 2, column ", 0), 0u) << sammler.m_fatal[0];
-    EXPECT_TRUE(Enthaelt(sammler.m_fatal[0], "\n" + std::string(35, ' ') + "Message: ")) << sammler.m_fatal[0];
+    EXPECT_EQ(sammler.m_fatal[0].rfind("Fatal error in file \"zeile2.xml\", line 2, column ", 0), 0u)
+        << sammler.m_fatal[0];
+    EXPECT_TRUE(Enthaelt(sammler.m_fatal[0], "\n" + std::string(35, ' ') + "Message: "))
+        << sammler.m_fatal[0];
 }
 
 TEST_F(ParserTest, WarningsReachNoHandler)
@@ -120,8 +127,9 @@ TEST_F(ParserTest, WarningsReachNoHandler)
     Parser parser(true, false);
     Sammler sammler;
     parser.setErrorHandler(&sammler);
-    parser.parseString("<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
-                       "warnung.xml");
+    parser.parseString(
+        "<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
+        "warnung.xml");
     EXPECT_TRUE(sammler.m_warnungen.empty() && sammler.m_fehler.empty() && sammler.m_fatal.empty());
 }
 
@@ -129,7 +137,9 @@ TEST_F(ParserTest, ValidatesAgainstALocalSchemaNamedByTheDocument)
 {
     Parser parser(false, false);
     DOMNode const dokument = parser.parse(Testdatei("strassen-gueltig.xml"));
-    EXPECT_EQ(dokument.findFirstNodeByName("Strasse").getAttributeByName("name"), "Hauptstra\xDF" "e");
+    EXPECT_EQ(dokument.findFirstNodeByName("Strasse").getAttributeByName("name"),
+              "Hauptstra\xDF"
+              "e");
 }
 
 TEST_F(ParserTest, AValidationReportNamesEachErrorWithFileLineAndColumn)
@@ -156,9 +166,10 @@ TEST_F(ParserTest, AnExternalSchemaLocationValidatesAnyDocument)
     std::string const ort = "urn:verdil:strasse " + Testdatei("strasse.xsd");
     parser.setExternalSchemaLocation(ort);
     EXPECT_EQ(parser.getExternalSchemaLocation(), ort);
-    EXPECT_NO_THROW(parser.parseString(
-        "<Strassen xmlns='urn:verdil:strasse'><Strasse name='a'><Laenge>1</Laenge><Ort><Name>x</Name></Ort></Strasse></Strassen>",
-        m_ordner.Unter("irgendwo.xml")));
+    EXPECT_NO_THROW(
+        parser.parseString("<Strassen xmlns='urn:verdil:strasse'><Strasse "
+                           "name='a'><Laenge>1</Laenge><Ort><Name>x</Name></Ort></Strasse></Strassen>",
+                           m_ordner.Unter("irgendwo.xml")));
     std::string const text = Fehlertext([&] {
         parser.parseString("<Strassen xmlns='urn:verdil:strasse'><Strasse/></Strassen>", "kurz.xml");
     });
@@ -199,12 +210,14 @@ TEST_F(ParserTest, BadInputIsAParsingErrorThatNamesTheFile)
     struct Fall {
         char const* name;
         std::string datei;
-        char const* stelle;   // the place the text must name, or null
+        char const* stelle; // the place the text must name, or null
     } const faelle[] = {
         {"malformed", m_ordner.Schreibe("kaputt.xml", "<a>\n<b></a>"), "line 2, column "},
-        {"wrong encoding declaration", m_ordner.Schreibe("kodierung.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<a>K\xF6ln</a>"),
+        {"wrong encoding declaration",
+         m_ordner.Schreibe("kodierung.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<a>K\xF6ln</a>"),
          "line 1, column 39"},
-        {"unknown encoding", m_ordner.Schreibe("unbekannt.xml", "<?xml version='1.0' encoding='KLINGONISCH'?><a/>"), nullptr},
+        {"unknown encoding",
+         m_ordner.Schreibe("unbekannt.xml", "<?xml version='1.0' encoding='KLINGONISCH'?><a/>"), nullptr},
         {"empty", m_ordner.Schreibe("leer.xml", ""), nullptr},
         {"cut gzip", gepackt, nullptr},
         {"missing", m_ordner.Unter("fehlt.xml"), nullptr},
@@ -224,7 +237,8 @@ TEST_F(ParserTest, BadInputIsAParsingErrorThatNamesTheFile)
 TEST_F(ParserTest, ParseStringNamesItsIdentifierLineAndColumn)
 {
     Parser parser(true, false);
-    std::string const text = Fehlertext([&] { parser.parseString("<a>\n <b x='1' x='2'/></a>", "speicher.xml"); });
+    std::string const text =
+        Fehlertext([&] { parser.parseString("<a>\n <b x='1' x='2'/></a>", "speicher.xml"); });
     EXPECT_EQ(text.rfind("Fatal error in file \"speicher.xml\", line 2, column ", 0), 0u) << text;
 }
 
@@ -286,7 +300,8 @@ TEST_F(ParserTest, XIncludeFailuresWithoutFallback)
     } const faelle[] = {
         {"missing", "<xi:include href='fehlt.xml'/>", "XInclude - Cannot read the included file: "},
         {"itself", "<xi:include href='selbst.xml'/>", "XInclude - The document includes itself: "},
-        {"network", "<xi:include href='http://127.0.0.1:9/x.xml'/>", "XInclude - Only local files are included: "},
+        {"network", "<xi:include href='http://127.0.0.1:9/x.xml'/>",
+         "XInclude - Only local files are included: "},
         {"xpointer", "<xi:include href='a.xml' xpointer='x'/>", "XInclude - xpointer is not supported: "},
         {"no href", "<xi:include/>", "XInclude - An include element has no href attribute."},
     };
@@ -310,5 +325,6 @@ TEST_F(ParserTest, AnXIncludeOutputFileThatCannotBeOpened)
     EXPECT_FALSE(parser.isXIncludeProcessing());
     EXPECT_EQ(parser.getXIncludeOutputFile(), "/gibt/es/nicht/aus.xml");
     std::string const text = Fehlertext([&] { parser.parseString("<a/>", "a.xml"); });
-    EXPECT_EQ(text, "XercesXML - Abort: error while parsing: File /gibt/es/nicht/aus.xml could not be opened\n\n");
+    EXPECT_EQ(text,
+              "XercesXML - Abort: error while parsing: File /gibt/es/nicht/aus.xml could not be opened\n\n");
 }

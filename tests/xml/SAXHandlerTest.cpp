@@ -44,13 +44,15 @@ TEST_F(SAXHandlerTest, Reports_CollectEveryMessageAndCountErrorsOnly)
     handler.error(Meldung(u"Fehler"));
     handler.fatalError(Meldung(u""));
     EXPECT_EQ(handler.getErrorCount(), 2);
-    std::string const fehler = "An error has occurred while parsing/validating the file 'datei.xml', in line 7, "
-                               "column 12\nMessage: \nFehler\n";
+    std::string const fehler =
+        "An error has occurred while parsing/validating the file 'datei.xml', in line 7, "
+        "column 12\nMessage: \nFehler\n";
     std::string const schwer = "A fatal error has occurred while parsing/validating the file 'datei.xml', in "
                                "line 7, column 12\nMessage: \n<no message available>\n";
-    EXPECT_EQ(handler.getErrorMessages(), "A warning has occurred while parsing/validating the file'datei.xml', in "
-                                          "line 7, column 12\nMessage: \nVorsicht\n" +
-                                              fehler + schwer);
+    EXPECT_EQ(handler.getErrorMessages(),
+              "A warning has occurred while parsing/validating the file'datei.xml', in "
+              "line 7, column 12\nMessage: \nVorsicht\n" +
+                  fehler + schwer);
     EXPECT_EQ(zuhoerer.m_text, "E:" + fehler + "F:" + schwer);
     handler.reset();
     EXPECT_EQ(handler.getErrorCount(), 0);
@@ -61,7 +63,7 @@ TEST_F(SAXHandlerTest, Construction_WithoutSettingsIsRefused)
 {
     EXPECT_EQ(Testhilfe::Ausnahmetext<NotInitialized>([] { SAXCommonHandler handler; }),
               "SAXCommonHandler::SAXCommonHandler() - Error while parsing: \n"
-                    "A SAXCommonHandler may not be created without parameters.\n");
+              "A SAXCommonHandler may not be created without parameters.\n");
 }
 
 TEST_F(SAXHandlerTest, PrefixMappings_EndRemovesTheNewestOfItsPrefixAndRefusesAnUnknownOne)

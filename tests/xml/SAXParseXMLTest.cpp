@@ -91,8 +91,7 @@ TEST_F(SAXParseXMLTest, Scan_GzipFileGivesTheSameEventsAsThePlainOne)
         m_Handler.m_vNamen.clear();
         m_Handler.m_strHalt.clear();
         m_Parser.parseStart(&m_Handler, pfad, gzip);
-        while (m_Parser.parseContinue()) {
-        }
+        while (m_Parser.parseContinue()) {}
         return m_Handler.m_vNamen;
     };
     std::vector<std::string> const erwartet{"a", "b", "c", "b", "b"};
@@ -106,8 +105,9 @@ TEST_F(SAXParseXMLTest, Continue_WithoutStartNamesWhatIsMissing)
     EXPECT_EQ(Fehlertext([&] { m_Parser.parseContinue(); }),
               "SAXParseXML - Error continuing to parse:\nXerces parser not initialized (any more).\n");
     m_Parser.parse(&m_Handler, kDrei, kName, kOhneSchema);
-    EXPECT_EQ(Fehlertext([&] { m_Parser.parseContinue(); }),
-              "SAXParseXML - Error continuing to parse:\nProgressiveScan token not initialized (any more).\n");
+    EXPECT_EQ(
+        Fehlertext([&] { m_Parser.parseContinue(); }),
+        "SAXParseXML - Error continuing to parse:\nProgressiveScan token not initialized (any more).\n");
 }
 
 TEST_F(SAXParseXMLTest, Failures_OfTheDocumentNameFileLineAndColumn)
@@ -119,7 +119,8 @@ TEST_F(SAXParseXMLTest, Failures_OfTheDocumentNameFileLineAndColumn)
     } const faelle[] = {
         // In the prolog: the scan does not start.
         {"prolog", "<?xml version=\"1.0\" encoding=\"KEINE\"?>\n<a/>", "'kaputt.xml', in line 1, column 39"},
-        {"deklaration", "<?xml version=\"1.0\"?><?xml version=\"1.0\"?><a/>", "'kaputt.xml', in line 1, column 28"},
+        {"deklaration", "<?xml version=\"1.0\"?><?xml version=\"1.0\"?><a/>",
+         "'kaputt.xml', in line 1, column 28"},
         // In the content: the step that reaches it fails.
         {"ende", "<a>\n<b>\n</a>", "'kaputt.xml', in line 3, column 3"},
         // A byte that is no UTF-8 is found where the parser decodes its block.
@@ -133,8 +134,7 @@ TEST_F(SAXParseXMLTest, Failures_OfTheDocumentNameFileLineAndColumn)
         handler.m_strHalt.clear();
         std::string const text = Fehlertext([&] {
             parser.parseStart(&handler, fall.text, std::string("kaputt.xml"));
-            while (parser.parseContinue()) {
-            }
+            while (parser.parseContinue()) {}
         });
         EXPECT_EQ(text.rfind("A fatal error has occurred while parsing/validating the file ", 0), 0u) << text;
         EXPECT_NE(text.find(fall.ort), std::string::npos) << text;
@@ -143,7 +143,8 @@ TEST_F(SAXParseXMLTest, Failures_OfTheDocumentNameFileLineAndColumn)
 
 TEST_F(SAXParseXMLTest, Failures_AMissingFileIsNamed)
 {
-    std::string const text = Fehlertext([&] { m_Parser.parseStart(&m_Handler, "/gibt/es/nicht.xml", false); });
+    std::string const text =
+        Fehlertext([&] { m_Parser.parseStart(&m_Handler, "/gibt/es/nicht.xml", false); });
     EXPECT_EQ(text.rfind("SAXParseXML - Error while parsing: \n", 0), 0u) << text;
     EXPECT_NE(text.find("/gibt/es/nicht.xml"), std::string::npos) << text;
 }

@@ -33,7 +33,8 @@ protected:
     static std::string Alles(SAXReader& leser)
     {
         std::string text;
-        for (DOMNode b = leser.getManyNodes("b", 0).getFirstElementChild(); b.isValid(); b = b.getNextElementSibling())
+        for (DOMNode b = leser.getManyNodes("b", 0).getFirstElementChild(); b.isValid();
+             b = b.getNextElementSibling())
             text += b.getContentText() + ";";
         return text;
     }
@@ -41,7 +42,8 @@ protected:
     Ordner m_Ordner;
 };
 
-std::string const kDokument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>eins</b>\n<b>zwei</b>\n</a>\n";
+std::string const kDokument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>eins</b>\n<b>zwei</b>\n</a>\n";
 
 } // namespace
 
@@ -69,12 +71,30 @@ TEST_F(SAXReaderEingabeTest, Malformed_EachQueryNamesFileLineAndColumn)
         char const* name;
         std::function<void(SAXReader&)> lies;
     } const faelle[] = {
-        {"getOneNode", [](SAXReader& l) { while (l.getOneNode("b", 0).isValid()) { l.getOneNode(); } }},
+        {"getOneNode",
+         [](SAXReader& l) {
+             while (l.getOneNode("b", 0).isValid()) {
+                 l.getOneNode();
+             }
+         }},
         {"getManyNodes", [](SAXReader& l) { l.getManyNodes("b", 0); }},
-        {"getAttributeContentByName", [](SAXReader& l) { std::string e, w; while (l.getAttributeContentByName(e, w, "x", 0)) {} }},
+        {"getAttributeContentByName",
+         [](SAXReader& l) {
+             std::string e, w;
+             while (l.getAttributeContentByName(e, w, "x", 0)) {}
+         }},
         {"getFirstElementChildName", [](SAXReader& l) { l.getFirstElementChildName("b", 0, {}); }},
-        {"getNextElementName", [&](SAXReader& l) { while (!l.getNextElementName(b, 0, {}).empty()) { l.getCurrentNode(); } }},
-        {"getTopElementNameToAttribute", [](SAXReader& l) { std::string o, e, a, w; l.getTopElementNameToAttribute(o, e, a, w, {"x"}, 0); }},
+        {"getNextElementName",
+         [&](SAXReader& l) {
+             while (!l.getNextElementName(b, 0, {}).empty()) {
+                 l.getCurrentNode();
+             }
+         }},
+        {"getTopElementNameToAttribute",
+         [](SAXReader& l) {
+             std::string o, e, a, w;
+             l.getTopElementNameToAttribute(o, e, a, w, {"x"}, 0);
+         }},
     };
     for (auto const& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -99,7 +119,8 @@ TEST_F(SAXReaderEingabeTest, Malformed_AFailedQueryLeavesNothingForTheNext)
     } const faelle[] = {
         {"getOneNode", [&] { leser.getOneNode("a", 0); }},
         {"getManyNodes", [&] { leser.getManyNodes("a", 0); }},
-        {"getCurrentNode", [&] {
+        {"getCurrentNode",
+         [&] {
              ASSERT_EQ(leser.getNextElementName(std::set<std::string>{"a"}, 0, {}), "a");
              leser.getCurrentNode();
          }},
@@ -122,7 +143,10 @@ TEST_F(SAXReaderEingabeTest, Encoding_DeclarationsThatDoNotFitAreReported)
         char const* erwartet;
     } const faelle[] = {
         {"unbekannt", "<?xml version=\"1.0\" encoding=\"KLINGONISCH\"?><a><b>x</b></a>", "line 1, column"},
-        {"latin1 als utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>Stra\xDF" "e</b></a>", "invalid byte"},
+        {"latin1 als utf8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>Stra\xDF"
+         "e</b></a>",
+         "invalid byte"},
     };
     for (auto const& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -135,8 +159,12 @@ TEST_F(SAXReaderEingabeTest, Encoding_DeclarationsThatDoNotFitAreReported)
 
 TEST_F(SAXReaderEingabeTest, Encoding_Latin1DocumentGivesTheKernelsText)
 {
-    SAXReader leser("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>Stra\xDF" "e \xE4\xF6\xFC</b></a>", "latin1.xml");
-    EXPECT_EQ(Alles(leser), "Stra\xDF" "e \xE4\xF6\xFC;");
+    SAXReader leser("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>Stra\xDF"
+                    "e \xE4\xF6\xFC</b></a>",
+                    "latin1.xml");
+    EXPECT_EQ(Alles(leser),
+              "Stra\xDF"
+              "e \xE4\xF6\xFC;");
 }
 
 TEST_F(SAXReaderEingabeTest, Gzip_EqualsThePlainFile)
@@ -172,8 +200,10 @@ TEST_F(SAXReaderEingabeTest, Safety_ExternalEntityIsNotRead)
     EXPECT_NE(fehler.find(geheim), std::string::npos) << fehler;
     EXPECT_EQ(fehler.find("GEHEIM"), std::string::npos) << fehler;
     leser.reset();
-    std::string const modus6 =
-        Fehlertext([&] { leser.getNextElementName(std::set<std::string>{"b"}, 0, {}); leser.getCurrentNode(); });
+    std::string const modus6 = Fehlertext([&] {
+        leser.getNextElementName(std::set<std::string>{"b"}, 0, {});
+        leser.getCurrentNode();
+    });
     EXPECT_EQ(modus6.rfind(fehler.substr(0, fehler.size() - 1), 0), 0u) << modus6;
 }
 
@@ -188,8 +218,8 @@ TEST_F(SAXReaderEingabeTest, Safety_ExternalDtdIsNotLoaded)
 TEST_F(SAXReaderEingabeTest, Safety_NothingIsFetchedFromTheNetwork)
 {
     Lauscher lauscher;
-    std::string const text =
-        "<!DOCTYPE a SYSTEM \"" + lauscher.Url("/a.dtd") + "\">\n"
+    std::string const text = "<!DOCTYPE a SYSTEM \"" + lauscher.Url("/a.dtd") +
+        "\">\n"
         "<a xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"" +
         lauscher.Url("/a.xsd") + "\"><b>x</b></a>";
     SAXReader leser(text, "netz.xml");

@@ -89,8 +89,9 @@ TEST_F(SAXReaderModiTest, AttributeContent_PausesAtEachAttributeAndKeepsTheLastH
     std::string wert;
     while (m_Leser.getAttributeContentByName(element, wert, "g:id", 0))
         treffer.emplace_back(element, wert);
-    EXPECT_EQ(treffer, (std::vector<std::pair<std::string, std::string>>{
-                           {"Objekt", "o1"}, {"teil", "t1"}, {"Objekt", "o2"}, {"Objekt", "o3"}}));
+    EXPECT_EQ(treffer,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Objekt", "o1"}, {"teil", "t1"}, {"Objekt", "o2"}, {"Objekt", "o3"}}));
     EXPECT_EQ(element, "Objekt");
     EXPECT_EQ(wert, "o3");
     EXPECT_FALSE(m_Leser.isStarted());
@@ -244,7 +245,8 @@ TEST_F(SAXReaderModiTest, Reset_StartsTheNextQueryAtTheBeginningWithFreshLevels)
 
 TEST_F(SAXReaderModiTest, Text_WhiteSpaceBetweenElementsIsDroppedAndTextKeptWhole)
 {
-    SAXReader leser("<a>\n <b>  </b>\n <b> <c/> </b>\n <b> x &amp; y </b>\n <b>  &lt;z&gt;  </b></a>", "text.xml");
+    SAXReader leser("<a>\n <b>  </b>\n <b> <c/> </b>\n <b> x &amp; y </b>\n <b>  &lt;z&gt;  </b></a>",
+                    "text.xml");
     EXPECT_EQ(Gefunden(leser.getOneNode("b", 0)).getContentText(), "  ");
     DOMNode zweites = Gefunden(leser.getOneNode());
     EXPECT_EQ(Kinder(zweites), (std::vector<std::string>{"c"}));
@@ -292,10 +294,21 @@ TEST_F(SAXReaderModiTest, Levels_LimitWhereANodeMayBegin)
 TEST_F(SAXReaderModiTest, Encodings_UmlautsMatchInBothEncodingsAndOthersMatchNothing)
 {
     // The document is UTF-8; the searched name is given in both encodings.
-    SAXReader leser("<a><Stra\xC3\x9F" "e>1</Stra\xC3\x9F" "e></a>", "umlaut.xml");
-    EXPECT_EQ(Gefunden(leser.getOneNode("Stra\xDF" "e", 0)).getContentText(), "1");
+    SAXReader leser("<a><Stra\xC3\x9F"
+                    "e>1</Stra\xC3\x9F"
+                    "e></a>",
+                    "umlaut.xml");
+    EXPECT_EQ(Gefunden(leser.getOneNode("Stra\xDF"
+                                        "e",
+                                        0))
+                  .getContentText(),
+              "1");
     leser.reset();
-    EXPECT_EQ(Gefunden(leser.getOneNode("Stra\xC3\x9F" "e", 1)).getContentText(), "1");
+    EXPECT_EQ(Gefunden(leser.getOneNode("Stra\xC3\x9F"
+                                        "e",
+                                        1))
+                  .getContentText(),
+              "1");
     leser.reset();
     EXPECT_EQ(leser.getNextElementName(std::set<std::string>{"a"}, 2, kAlle), "");
 }

@@ -12,8 +12,8 @@
 using namespace XercesXML;
 using Verdil::Testhilfe::Ordner;
 using XercesXML::Testhilfe::Fehlertext;
-using XercesXML::Testhilfe::Speicherquelle;
 using XercesXML::Testhilfe::Gefunden;
+using XercesXML::Testhilfe::Speicherquelle;
 
 namespace {
 
@@ -29,7 +29,8 @@ protected:
 class Zaehler : public SAXCommonHandler {
 public:
     Zaehler() : SAXCommonHandler(kSuchEinstellungen) {}
-    void startElement(XMLCh const*, XMLCh const*, XMLCh const*, XERCES_CPP_NAMESPACE::Attributes const&) override
+    void startElement(XMLCh const*, XMLCh const*, XMLCh const*,
+                      XERCES_CPP_NAMESPACE::Attributes const&) override
     {
         ++m_nElemente;
     }
@@ -67,7 +68,8 @@ TEST_F(SAXReaderTest, Input_CannotChangeWhileAScanRunsAndTheScanGoesOn)
         {[&] { m_Leser.setXmlFile("andere.xml"); },
          "SAXReader::setXmlFile - Error while parsing: \nThe XML file may not be changed while parsing.\n"},
         {[&] { m_Leser.setXmlString("<c/>", "c.xml"); },
-         "SAXReader::setXmlString - Error while parsing: \nThe XML file/string may not be changed while parsing.\n"},
+         "SAXReader::setXmlString - Error while parsing: \nThe XML file/string may not be changed while "
+         "parsing.\n"},
         {[&] { m_Leser.setXmlSource(&quelle); },
          "SAXReader::setXmlSource - Error while parsing: \nThe XML file may not be changed while parsing.\n"},
     };
@@ -96,8 +98,9 @@ TEST_F(SAXReaderTest, Reset_PreparesAParserThatHoldsTheInputUntilTheNextEnd)
     m_Leser.reset();
     EXPECT_TRUE(m_Leser.hasParser());
     EXPECT_EQ(m_Leser.getReadingMode(), 0);
-    EXPECT_EQ(Fehlertext([&] { m_Leser.setXmlFile("andere.xml"); }),
-              "SAXReader::setXmlFile - Error while parsing: \nThe XML file may not be changed while parsing.\n");
+    EXPECT_EQ(
+        Fehlertext([&] { m_Leser.setXmlFile("andere.xml"); }),
+        "SAXReader::setXmlFile - Error while parsing: \nThe XML file may not be changed while parsing.\n");
     EXPECT_TRUE(m_Leser.getManyNodes("b", 0).isValid());
     EXPECT_FALSE(m_Leser.hasParser());
     m_Leser.setXmlString("<c/>", "c.xml");
@@ -124,12 +127,14 @@ TEST_F(SAXReaderTest, CallSequence_ErrorsNameWhatIsMissing)
     EXPECT_EQ(Fehlertext([&] { m_Leser.getOneNode(); }),
               "SAXReader::getOneNode: Invalid Reader-State - no SAX-Reader.\n");
     EXPECT_EQ(Fehlertext([&] { m_Leser.changeNodeReading(7); }),
-              "SAXReader::changeNodeReading - Error while parsing: \nInvalid specification of name search method.\n");
+              "SAXReader::changeNodeReading - Error while parsing: \nInvalid specification of name search "
+              "method.\n");
     EXPECT_EQ(m_Leser.getReadingMode(), 0);
 
     m_Leser.getOneNode("b", 0);
     EXPECT_EQ(Fehlertext([&] { m_Leser.getCurrentNode(); }), "SAXReader::getCurrentNode" + nichtErlaubt);
-    EXPECT_EQ(Fehlertext([&] { m_Leser.rejectCurrentNode(); }), "SAXReader::rejectCurrentNode" + nichtErlaubt);
+    EXPECT_EQ(Fehlertext([&] { m_Leser.rejectCurrentNode(); }),
+              "SAXReader::rejectCurrentNode" + nichtErlaubt);
     EXPECT_EQ(Fehlertext([&] { m_Leser.changeNodeReading(0); }).empty(), false);
     EXPECT_EQ(m_Leser.getReadingMode(), 1);
     // The failures leave the scan where it was.
@@ -223,8 +228,9 @@ TEST_F(SAXReaderTest, WholeInput_DuringAScanEndsTheScanFirst)
 
 TEST_F(SAXReaderTest, Validate_AWarningAloneDoesNotFail)
 {
-    SAXReader leser("<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
-                    "warnung.xml");
+    SAXReader leser(
+        "<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
+        "warnung.xml");
     Zuhoerer zuhoerer;
     leser.setErrorHandler(&zuhoerer);
     EXPECT_TRUE(leser.Validate(std::string()));

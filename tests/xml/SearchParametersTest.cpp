@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using XercesXML::SearchParameters;
 using XercesXML::kLocalCodePage;
 using XercesXML::kUtf8;
+using XercesXML::SearchParameters;
 
 TEST(SearchParameters, EmptyFindsNothingAndAdmitsEveryLevel)
 {
@@ -21,21 +21,26 @@ TEST(SearchParameters, EmptyFindsNothingAndAdmitsEveryLevel)
 TEST(SearchParameters, NamesAreExactInBothEncodingsAndNoOther)
 {
     SearchParameters suche;
-    suche.setNames({"Stra\xDF" "e", "gml:id"}, kLocalCodePage);
+    suche.setNames({"Stra\xDF"
+                    "e",
+                    "gml:id"},
+                   kLocalCodePage);
     EXPECT_TRUE(suche.hasName(u"Straße"));
     EXPECT_TRUE(suche.hasName(u"gml:id"));
     EXPECT_FALSE(suche.hasName(u"id"));
     EXPECT_FALSE(suche.hasName(u"STRASSE"));
     EXPECT_FALSE(suche.hasName(u"straße"));
 
-    suche.setName("Stra\xC3\x9F" "e", kUtf8);
+    suche.setName("Stra\xC3\x9F"
+                  "e",
+                  kUtf8);
     EXPECT_TRUE(suche.hasName(u"Straße"));
     EXPECT_FALSE(suche.hasName(u"gml:id"));
 
     suche.setName("x", 2);
     EXPECT_FALSE(suche.hasName(u"x"));
     suche.addName("", kLocalCodePage);
-    EXPECT_TRUE(suche.hasName(nullptr));   // null counts as empty
+    EXPECT_TRUE(suche.hasName(nullptr)); // null counts as empty
 }
 
 TEST(SearchParameters, PairsNeedBothPartsAndReplaceNames)
@@ -47,7 +52,7 @@ TEST(SearchParameters, PairsNeedBothPartsAndReplaceNames)
     EXPECT_TRUE(suche.matchesElement(u"urn:x", u"a"));
     EXPECT_FALSE(suche.matchesElement(u"urn:y", u"a"));
     EXPECT_FALSE(suche.matchesElement(nullptr, u"a"));
-    EXPECT_TRUE(suche.matchesElement(nullptr, u"b"));   // no namespace: the empty URI
+    EXPECT_TRUE(suche.matchesElement(nullptr, u"b")); // no namespace: the empty URI
     EXPECT_TRUE(suche.matchesElement(u"", u"b"));
 
     suche.addName("c", kLocalCodePage);

@@ -76,7 +76,8 @@ protected:
     // A document with one include element of this attribute text, resolved.
     std::string Haupt(std::string const& include)
     {
-        return m_ordner.Schreibe("haupt.xml", "<r xmlns:xi='http://www.w3.org/2001/XInclude'>" + include + "</r>");
+        return m_ordner.Schreibe("haupt.xml",
+                                 "<r xmlns:xi='http://www.w3.org/2001/XInclude'>" + include + "</r>");
     }
     // The document of the file, its inclusions replaced (without the validating
     // second parse of the parser's XInclude step, which needs a schema).
@@ -113,10 +114,8 @@ TEST_F(XIncludeResolverTest, ANamedPipeOrADeviceIsNeverRead)
         std::string href;
         char const* parse;
     } const faelle[] = {
-        {"pipe as xml", rohr.Pfad(), "xml"},
-        {"pipe as text", rohr.Pfad(), "text"},
-        {"/dev/zero as text", "/dev/zero", "text"},
-        {"/dev/zero as xml", "/dev/zero", "xml"},
+        {"pipe as xml", rohr.Pfad(), "xml"},        {"pipe as text", rohr.Pfad(), "text"},
+        {"/dev/zero as text", "/dev/zero", "text"}, {"/dev/zero as xml", "/dev/zero", "xml"},
         {"a folder", m_ordner.Pfad(), "text"},
     };
     for (auto const& f : faelle) {
@@ -124,8 +123,9 @@ TEST_F(XIncludeResolverTest, ANamedPipeOrADeviceIsNeverRead)
         Parser parser(true, false);
         parser.setXIncludeProcessing(true, "");
         std::string const text = Fehlertext(parser, datei);
-        EXPECT_EQ(text, "XercesXML - Abort: error while parsing: XInclude - Only regular files are included: " +
-                            f.href + "\n")
+        EXPECT_EQ(text,
+                  "XercesXML - Abort: error while parsing: XInclude - Only regular files are included: " +
+                      f.href + "\n")
             << f.name;
     }
 }
@@ -133,19 +133,21 @@ TEST_F(XIncludeResolverTest, ANamedPipeOrADeviceIsNeverRead)
 TEST_F(XIncludeResolverTest, ARefusedPartGivesWayToTheFallback)
 {
     Rohr const rohr(m_ordner.Unter("rohr"));
-    std::string const datei = Haupt("<xi:include href='rohr' parse='text'><xi:fallback>ersatz</xi:fallback></xi:include>");
+    std::string const datei =
+        Haupt("<xi:include href='rohr' parse='text'><xi:fallback>ersatz</xi:fallback></xi:include>");
     EXPECT_EQ(Aufgeloest(datei).getFirstElementChild().getContentText(), "ersatz");
 }
 
 TEST_F(XIncludeResolverTest, RegularFilesAreIncludedWithinTheBound)
 {
     m_ordner.Schreibe("teil.txt", std::string(30, 't'));
-    m_ordner.Schreibe("teil.xml", "<teil>" + std::string(20, 'x') + "</teil>");   // 33 bytes
-    std::string const haupt = Haupt("<xi:include href='teil.txt' parse='text'/><xi:include href='teil.xml'/>");
+    m_ordner.Schreibe("teil.xml", "<teil>" + std::string(20, 'x') + "</teil>"); // 33 bytes
+    std::string const haupt =
+        Haupt("<xi:include href='teil.txt' parse='text'/><xi:include href='teil.xml'/>");
     struct Fall {
         char const* name;
         std::uint64_t grenze;
-        char const* fehlt;   // the part that no longer fits, or null
+        char const* fehlt; // the part that no longer fits, or null
     } const faelle[] = {
         {"default bound", XIncludeResolver::kMaxSize, nullptr},
         {"both fit", 63, nullptr},
@@ -163,7 +165,8 @@ TEST_F(XIncludeResolverTest, RegularFilesAreIncludedWithinTheBound)
             Aufgeloest(haupt, f.grenze);
             ADD_FAILURE() << f.name << ": no ParsingError";
         } catch (ParsingError const& e) {
-            EXPECT_EQ(e.getMessage(), "XInclude - The included files exceed the size limit: " + m_ordner.Unter(f.fehlt))
+            EXPECT_EQ(e.getMessage(),
+                      "XInclude - The included files exceed the size limit: " + m_ordner.Unter(f.fehlt))
                 << f.name;
         }
     }
@@ -179,8 +182,10 @@ TEST_F(XIncludeResolverTest, TheBoundCountsDecompressedBytes)
         gzwrite(datei, inhalt.data(), unsigned(inhalt.size()));
         gzclose(datei);
     }
-    DOMNode const dokument = Parser(true, false).parseString(
-        "<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='gross.xml'/></r>", m_ordner.Unter("haupt.xml"));
+    DOMNode const dokument =
+        Parser(true, false)
+            .parseString("<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='gross.xml'/></r>",
+                         m_ordner.Unter("haupt.xml"));
     try {
         XIncludeResolver(50000, 64 * 1024).resolve(dokument.getXercesNode());
         ADD_FAILURE() << "no ParsingError";
@@ -189,14 +194,17 @@ TEST_F(XIncludeResolverTest, TheBoundCountsDecompressedBytes)
     }
     // Within the bound, the part is read decompressed.
     XIncludeResolver(50000, 2 << 20).resolve(dokument.getXercesNode());
-    EXPECT_EQ(dokument.getFirstElementChild().getFirstElementChild().getContentText().size(), std::size_t(1) << 20);
+    EXPECT_EQ(dokument.getFirstElementChild().getFirstElementChild().getContentText().size(),
+              std::size_t(1) << 20);
 }
 
 TEST_F(XIncludeResolverTest, ASchemaLocationNamingAPipeIsNotRead)
 {
     Rohr const rohr(m_ordner.Unter("rohr.xsd"));
-    std::string const datei = m_ordner.Schreibe(
-        "a.xml", "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:schemaLocation='urn:x rohr.xsd'/>");
+    std::string const datei =
+        m_ordner.Schreibe("a.xml",
+                          "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                          "xsi:schemaLocation='urn:x rohr.xsd'/>");
     Parser parser(false, false);
     // Without its schema the element is undeclared: a ParsingError, not a wait.
     std::string const text = Fehlertext(parser, datei);
@@ -206,8 +214,8 @@ TEST_F(XIncludeResolverTest, ASchemaLocationNamingAPipeIsNotRead)
 TEST_F(XIncludeResolverTest, AnIncludeAsTheDocumentElementGivesWayToThePart)
 {
     m_ordner.Schreibe("teil.xml", "<teil><a/></teil>");
-    std::string const datei =
-        m_ordner.Schreibe("haupt.xml", "<xi:include xmlns:xi='http://www.w3.org/2001/XInclude' href='teil.xml'/>");
+    std::string const datei = m_ordner.Schreibe(
+        "haupt.xml", "<xi:include xmlns:xi='http://www.w3.org/2001/XInclude' href='teil.xml'/>");
     DOMNode const teil = Aufgeloest(datei).getFirstElementChild();
     EXPECT_EQ(teil.getNodeName(), "teil");
     EXPECT_EQ(teil.getFirstElementChild().getNodeName(), "a");
@@ -226,7 +234,8 @@ TEST_F(XIncludeResolverTest, APartTooDeepToCopyIsRefused)
         Aufgeloest(Haupt("<xi:include href='tief.xml'/>"));
         ADD_FAILURE() << "no ParsingError";
     } catch (ParsingError const& e) {
-        EXPECT_EQ(e.getMessage(), "XercesXML - The tree is nested too deeply to be written or copied: more than " +
-                                      std::to_string(kMaxNodeDepth) + " levels.");
+        EXPECT_EQ(e.getMessage(),
+                  "XercesXML - The tree is nested too deeply to be written or copied: more than " +
+                      std::to_string(kMaxNodeDepth) + " levels.");
     }
 }

@@ -45,7 +45,9 @@ TEST_F(XercesXMLTest, AStartWithAnotherEncodingIsRefusedAndNotCounted)
         initializeSystem(kUtf8);
         FAIL() << "no exception";
     } catch (InitializationFailure const& e) {
-        EXPECT_STREQ(e.what(), "XercesXML - Error on initialization: No Modification allowed for Xerces-OutputEncoding");
+        EXPECT_STREQ(
+            e.what(),
+            "XercesXML - Error on initialization: No Modification allowed for Xerces-OutputEncoding");
     }
     EXPECT_EQ(getOutputEncoding(), kLocalCodePage);
     terminateSystem();
@@ -67,7 +69,9 @@ TEST_F(XercesXMLTest, ConversionNeedsAStartedToolkitExceptForNull)
 TEST_F(XercesXMLTest, LocalCodePageIsWindows1252)
 {
     initializeSystem(kLocalCodePage);
-    EXPECT_EQ(transcodeFromXMLCh(u"Straße 5 € ‰ Ä"), "Stra\xDF" "e 5 \x80 \x89 \xC4");
+    EXPECT_EQ(transcodeFromXMLCh(u"Straße 5 € ‰ Ä"),
+              "Stra\xDF"
+              "e 5 \x80 \x89 \xC4");
     // Characters the code page lacks, one beyond the first plane among them.
     EXPECT_EQ(transcodeFromXMLCh(u"a\u0416b\U0001F600c"), "a?b?c");
     // Every byte comes back unchanged.
@@ -110,10 +114,12 @@ TEST_F(XercesXMLTest, MalformedUtf8BecomesReplacementCharacters)
         char const* utf8;
         std::u16string erwartet;
     } const faelle[] = {
-        {"a\xC3", u"a\uFFFD"},                     // cut off
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},             // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},   // a surrogate
-        {"\xFF" "b", u"\uFFFDb"},
+        {"a\xC3", u"a\uFFFD"},                   // cut off
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},           // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"\xFF"
+         "b",
+         u"\uFFFDb"},
     };
     for (auto const& f : faelle)
         EXPECT_EQ(transcodeToXMLCh(f.utf8, kUtf8), f.erwartet) << f.utf8;

@@ -33,11 +33,11 @@ TEST(XmlTagStore, ChunksDoubleAndFreedSlotsComeBackFirst)
     for (int i = 1; i < 100; ++i)
         slots.push_back(store.allocate());
     EXPECT_EQ(store.getChunkCount(), 1u);
-    slots.push_back(store.allocate());   // the 101st
+    slots.push_back(store.allocate()); // the 101st
     ASSERT_EQ(store.getChunkCount(), 2u);
     EXPECT_EQ(store.getChunkSize(1), 200);
     for (int i = 101; i < 301; ++i)
-        slots.push_back(store.allocate());   // the 301st is the last one
+        slots.push_back(store.allocate()); // the 301st is the last one
     ASSERT_EQ(store.getChunkCount(), 3u);
     EXPECT_EQ(store.getChunkSize(2), 400);
     EXPECT_EQ(XmlTagStore::gibStore(slots[7]), &store);
@@ -80,7 +80,7 @@ TEST(XmlTagStore, TheDestructorEndsTagsStillInUse)
     XmlTag* gespoolt = Neu(*store, "gespoolt", "x");
     wurzel->adoptChild(gespoolt);
     gespoolt->spool(2, ' ', 2);
-    store->openFile();   // a second call keeps the file
+    store->openFile(); // a second call keeps the file
     std::string const datei = store->getFileName();
     EXPECT_TRUE(std::filesystem::exists(datei));
     store.reset();
@@ -118,7 +118,8 @@ TEST_F(XmlTagStoreSpool, NeighboursMergeIntoOnePlaceholder)
     EXPECT_EQ(m_pWurzel->getChildCount(), 2u);
     EXPECT_EQ(m_pWurzel->toString(0, ' ', 2), vorher);
     // Indentation given to the parent does not reach the spooled text.
-    EXPECT_EQ(m_pWurzel->toString(8, ' ', 2), "\n        <a>\n          <b>1</b>\n  <c>2</c>\n  <d>3</d>\n        </a>");
+    EXPECT_EQ(m_pWurzel->toString(8, ' ', 2),
+              "\n        <a>\n          <b>1</b>\n  <c>2</c>\n  <d>3</d>\n        </a>");
     std::ostringstream strom;
     m_pWurzel->render(strom, 0, ' ', 2, 0);
     EXPECT_EQ(strom.str(), vorher);
@@ -129,7 +130,7 @@ TEST_F(XmlTagStoreSpool, AChildAfterATextGetsItsOwnPlaceholder)
     XmlTag* b = Kind("b", "1");
     m_pWurzel->addText("mitte");
     XmlTag* c = Kind("c", "2");
-    b->spool(2, ' ', 2);   // the first entry has no neighbour to merge with
+    b->spool(2, ' ', 2); // the first entry has no neighbour to merge with
     c->spool(2, ' ', 2);
     EXPECT_EQ(m_pWurzel->getChildCount(), 3u);
     EXPECT_EQ(m_pWurzel->toString(0, ' ', 2), "\n<a>\n  <b>1</b>\n  mitte\n  <c>2</c>\n</a>");
@@ -160,7 +161,7 @@ TEST(XmlTagStore, SpoolWithoutParentThrowsAndWithoutFileChangesNothing)
     EXPECT_THROW(a->spool(0, ' ', 2), XmlGen::Unexpected);
     XmlTag* b = Neu(store, "b");
     a->adoptChild(b);
-    b->spool(2, ' ', 2);   // no spool file: the child stays
+    b->spool(2, ' ', 2); // no spool file: the child stays
     EXPECT_EQ(a->toString(0, ' ', 2), "\n<a>\n  <b/>\n</a>");
     delete a;
 }

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                              a.adoptChild(new XmlTag("b", "t"));
                          },
                          0, 2, 0, "\n<a x=\"1\">\n  <b>t</b>\n</a>"},
-        Darstellungsfall{"empty tag, attributes before />", [](XmlTag& a) { a.addAttribute("y", "2"); }, 0, 2, 0,
-                         "\n<a y=\"2\"/>"},
+        Darstellungsfall{"empty tag, attributes before />", [](XmlTag& a) { a.addAttribute("y", "2"); }, 0, 2,
+                         0, "\n<a y=\"2\"/>"},
         Darstellungsfall{"text, element, text",
                          [](XmlTag& a) {
                              a.addText("x");
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Darstellungsfall{"comment node at its indentation",
                          [](XmlTag& a) { a.adoptChild(new XmlTag("", "c")); }, 2, 2, 0,
                          "\n  <a>\n    <!-- c -->\n  </a>"},
-        Darstellungsfall{"comment line before the tag, not indented", [](XmlTag& a) { a.addComment("note"); }, 4,
-                         2, 0, "\n<!-- note -->\n    <a/>"},
+        Darstellungsfall{"comment line before the tag, not indented", [](XmlTag& a) { a.addComment("note"); },
+                         4, 2, 0, "\n<!-- note -->\n    <a/>"},
         Darstellungsfall{"comments joined by a line break",
                          [](XmlTag& a) {
                              a.addComment("eins");
@@ -132,11 +132,11 @@ TEST(XmlTag, TagValueKeepsItsTextsInEveryForm)
     XmlGen::TagValue werte;
     EXPECT_EQ(werte.count(), 0u);
     EXPECT_EQ(werte.get(0), nullptr);
-    werte.append("zwoelf......");   // 12 characters: inside the object
+    werte.append("zwoelf......"); // 12 characters: inside the object
     EXPECT_EQ(werte.count(), 1u);
     EXPECT_STREQ(werte.get(0), "zwoelf......");
     werte.clear();
-    werte.append("dreizehn.....");   // 13: on the heap
+    werte.append("dreizehn....."); // 13: on the heap
     EXPECT_STREQ(werte.get(0), "dreizehn.....");
     EXPECT_EQ(werte.get(1), nullptr);
     werte.append("zweiter");
@@ -240,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Das Zeichen 0x01 ist in XML nicht erlaubt: Text des Elements \"a\"."},
         Verbotsfall{"zero byte inside a text", [](XmlTag& a) { a.addText(std::string("x\0y", 3)); },
                     "Das Zeichen 0x00 ist in XML nicht erlaubt: Text des Elements \"a\"."},
-        Verbotsfall{"control character in an attribute value", [](XmlTag& a) { a.addAttribute("w", "\x0B"); },
-                    "Das Zeichen 0x0B ist in XML nicht erlaubt: Wert des Attributs \"w\" des Elements \"a\"."},
+        Verbotsfall{
+            "control character in an attribute value", [](XmlTag& a) { a.addAttribute("w", "\x0B"); },
+            "Das Zeichen 0x0B ist in XML nicht erlaubt: Wert des Attributs \"w\" des Elements \"a\"."},
         Verbotsfall{"control character in a comment", [](XmlTag& a) { a.addComment("\x1F"); },
                     "Das Zeichen 0x1F ist in XML nicht erlaubt: Kommentar des Elements \"a\"."},
         Verbotsfall{"attribute name with a blank", [](XmlTag& a) { a.addAttribute("x y", "1"); },
@@ -258,8 +259,11 @@ TEST(XmlTag, NamesWithPrefixesAndUmlautsAreAccepted)
 {
     XmlTag a("gml:pos");
     a.addAttribute("xlink:href", "#x");
-    XmlTag b("Fl\xE4" "che_2.a-b");
-    EXPECT_EQ(b.toString(0, ' ', 0), "\n<Fl\xE4" "che_2.a-b/>");
+    XmlTag b("Fl\xE4"
+             "che_2.a-b");
+    EXPECT_EQ(b.toString(0, ' ', 0),
+              "\n<Fl\xE4"
+              "che_2.a-b/>");
 }
 
 TEST(XmlTag, AdoptingATagTwiceOrInACircleThrowsUnexpected)
