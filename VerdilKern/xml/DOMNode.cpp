@@ -7,6 +7,8 @@
 #include "xml/XercesXML.h"
 #include "xml/XercesXMLTexte.h"
 
+#include <algorithm>
+
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/XMLFormatter.hpp>
