@@ -75,6 +75,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class Transaktion;
     friend class AnyType;
     friend struct FachobjektPruefer; // white-box access of the tests
+    friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
 
 public:
     // The flag word. 0x0010 is not used.
