@@ -93,9 +93,12 @@ Datenbestand* CTEEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 
 Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektartfilter const* symbol)
 {
-    HeaderLaden(true);
-    m_K.m_Metadaten.Uebernimm(&m_K);
     Eingabe* eingabe = m_Tok.GibEingabe();
+    // A missing file is no empty dataset.
+    if (!HeaderLaden(true))
+        throw FehlerLesen(Text(M::kDatei) + eingabe->GibBeschreibung() + Text(M::kDateiNichtGefunden),
+                          at_LesenVerboten, mt_fehler, &m_K);
+    m_K.m_Metadaten.Uebernimm(&m_K);
     if (eingabe != nullptr)
         m_K.m_Metadaten.SetzeDateiname(eingabe->GibBeschreibung());
 

@@ -108,8 +108,9 @@ public:
     // the schema version, code-list version and profile of the base; false
     // after a fault in one of the three entities or without a version.
     bool ReadHeader(bool melden);
-    // Reopens the channel at its start and reads the header; r: report.
-    void HeaderLaden(bool r);
+    // Reopens the channel at its start and reads the header; r: report. False
+    // when the channel names a file that is not there (reported).
+    bool HeaderLaden(bool r);
     bool E_FDDescription(Liste<Text>& liste) const;
     bool E_FDImplementationLevel(Text& text) const;
     bool E_FNName(Text& text) const;

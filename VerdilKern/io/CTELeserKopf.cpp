@@ -3,6 +3,7 @@
 // accessors through which the fields are served as metadata.
 #include "Ausnahme.h"
 #include "CTEEingabeKonverter.h"
+#include "Dateihilfen.h"
 #include "Eingabe.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
@@ -150,20 +151,27 @@ bool CTELeser::ReadHeader(bool)
     return gueltig;
 }
 
-void CTELeser::HeaderLaden(bool r)
+bool CTELeser::HeaderLaden(bool r)
 {
     Eingabe* eingabe = m_Tok.GibEingabe();
     if (eingabe == nullptr)
-        return;
+        return true;
     Text const beschreibung = eingabe->GibBeschreibung();
-    // A channel that cannot be opened (a missing file) has no header to read.
+    // A channel that cannot be opened, or a file channel over no file, has no
+    // header to read; other channels (text buffers) describe themselves by
+    // their class and are read all the same.
+    bool offen = true;
     try {
         eingabe->Schliesse();
         eingabe->Oeffne();
+        offen = file_exists(beschreibung) || !eingabe->IstBeendet();
     } catch (Ausnahme const&) {
+        offen = false;
+    }
+    if (!offen) {
         Umgebung::Melde(-1, Text(M::kDatei) + beschreibung + Text(M::kDateiNichtGefunden), mt_warnung,
                         pt_meldungen);
-        return;
+        return false;
     }
     if (r) {
         Umgebung::Melde(-1, Text(), mt_info, pt_meldungen);
@@ -173,6 +181,7 @@ void CTELeser::HeaderLaden(bool r)
     m_Tok.Zuruecksetzen();
     ReadHeader(r);
     eingabe->Schliesse();
+    return true;
 }
 
 bool CTELeser::E_FDDescription(Liste<Text>& liste) const
