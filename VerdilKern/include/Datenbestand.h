@@ -57,6 +57,7 @@ class Datenbestand : public VerdilObjekt {
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
+    friend class CTELeser;               // load state, code-list text and loading reader
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
