@@ -12,11 +12,13 @@ struct XMLAdapterPruefer {
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
+    static void SetzeBestand(XMLAdapter& a, Datenbestand* d) { a.m_pDatenbestand = d; }
     static XMLAdapter::Symboltabelle const& Symbole(XMLAdapter const& a) { return a.m_SymbolischeTabelle; }
     static bool HatNamespace(XMLAdapter const& a, XmlNamespace ns)
     {
         return a.m_NamespaceNamen.count(ns) != 0;
     }
+    static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
     static VerdilObjekt* Pos(XMLAdapter& a, XercesXML::DOMNode const& e, Text& srs)
