@@ -31,6 +31,7 @@ class DOMNode;
 namespace Verdil {
 
 class Datenbestand;
+class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
@@ -39,6 +40,8 @@ class Objektart;
 class Objektartfilter;
 class Umgebung;
 class XMLEingabeKonverter;
+template <class T>
+class Menge;
 enum eElementtyp : int;
 
 // The namespaces the adapter tells apart.
@@ -330,6 +333,50 @@ private:
     ~XMLAdapter() override;
     XMLAdapter(XMLAdapter const&) = delete;
     XMLAdapter& operator=(XMLAdapter const&) = delete;
+
+    // ------------------------------------- property access in document terms
+    // Set, add and remove a value under a document name: the GML identifier
+    // attributes, "fid" and "kid" set the object identifier (set only); a base
+    // name is mapped onto the older network model below 1.012 and through the
+    // topology names; a GML name through the GML property names; every other
+    // namespace is ignored. What the object refuses passes through.
+    void S_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void H_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void L_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // The value as a document shows it under the name, and whether one is
+    // given in the interval. EigenschaftFehlt for a base name the type lacks
+    // (from 1.012 on).
+    void E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& gefunden, Datum const& von,
+                       Datum const& bis) const;
+    // Whether the property holds the value under the name.
+    void P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& ergebnis, Datum const& von,
+                       Datum const& bis) const;
+    // The key and the long text of a key-table entry; nothing for other objects.
+    void S_Kennung(Fachobjekt* objekt, Text const& kennung);
+    void S_Langtext(Fachobjekt* objekt, Text const& text);
+
+    enum Schreibart : int { sw_setzen, sw_hinzufuegen, sw_loeschen };
+    void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // The GML identifier attributes, "fid" and "kid": names of the object identifier.
+    bool IstKennungsname(Text const& name) const;
+    // The property a topology element name stands for; other names unchanged.
+    Text Topologiename(Text const& lokal) const;
+    // The text of a derived name ("fid", "kid", "Kennung", "Objektklasse", the
+    // GML identifier attributes); abgeleitet false for any other name.
+    Text AbgeleiteterText(Fachobjekt* objekt, Text const& name, bool& abgeleitet) const;
+    // The object's type has a property of that name.
+    static bool KenntEigenschaft(Fachobjekt const* objekt, Text const& name);
+    // The objects of a relation value that is not a list (a single value gives
+    // its one object, when it resolves); false for any other value.
+    static bool Mitglieder(AnyType const* wert, Menge<PasIdentifizierer>& mitglieder);
+    // The object is of the cached type or one of its subtypes.
+    bool IstSonderart(Fachobjekt const* objekt, Sonderart art) const;
+    // The held version is older than the network model of 1.012.
+    bool VorNeuenNetzklassen() const;
+    // The station name of a section ("beginnt_…", "endet_…") as the name of the
+    // property of the road point its begin or end relation names, with that
+    // point; false when the name is none or the relation names no point.
+    bool Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobjekt*& punkt, Text& eigenschaft) const;
 
     // The switches of the reader that owns the adapter: objects that are only
     // referenced are made; the document writes each relation on one side.

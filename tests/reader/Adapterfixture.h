@@ -3,6 +3,7 @@
 // messages of the message channel, and small XML documents parsed into DOM
 // elements. The program runs with the sample catalogue.
 
+#include "AnyType.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
@@ -34,6 +35,18 @@ protected:
         m_Bestand.reset(Verdil::Datenbestand::Erzeuge(m_Version.get()));
         P::SetzeBestand(*m_Adapter, m_Bestand.get());
     }
+    // The bindings a document reader registers for a document whose default
+    // namespace is the base namespace and that binds GML to "gml" and XLink to
+    // "xlink".
+    void Namensraeume()
+    {
+        Verdil::Liste<Verdil::Text> keine, gml, xlink;
+        gml.push_back(Verdil::Text("gml"));
+        xlink.push_back(Verdil::Text("xlink"));
+        m_Adapter->NamespaceSetzen(Verdil::ns_viakat, true, keine, static_cast<char const*>(nullptr));
+        m_Adapter->NamespaceSetzen(Verdil::ns_gml, false, gml, "gml");
+        m_Adapter->NamespaceSetzen(Verdil::ns_xlink, false, xlink, "xlink");
+    }
     void TearDown() override
     {
         m_Bestand.reset();
@@ -55,6 +68,13 @@ protected:
             f->SetzeObjektId(Verdil::Text(id));
         return f;
     }
+    // A new value; owned by the caller.
+    template <class T>
+    static Halter<Verdil::AnyType> Wert(T const& wert)
+    {
+        return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge<T>(wert));
+    }
+    static Halter<Verdil::AnyType> Leer() { return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge()); }
     // The root element of a small document.
     XercesXML::DOMNode Element(std::string const& xml)
     {
