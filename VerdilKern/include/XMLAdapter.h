@@ -357,6 +357,9 @@ private:
 
     enum Schreibart : int { sw_setzen, sw_hinzufuegen, sw_loeschen };
     void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // Renames the newer relation names of stretch objects and network areas
+    // to the one relation of the older model; false for any other name.
+    bool AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const;
     // The GML identifier attributes, "fid" and "kid": names of the object identifier.
     bool IstKennungsname(Text const& name) const;
     // The property a topology element name stands for; other names unchanged.

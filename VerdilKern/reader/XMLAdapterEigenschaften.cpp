@@ -139,14 +139,10 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
     }
     if (ns != ns_viakat)
         return;
-    if (VorNeuenNetzklassen()) {
-        if (IstSonderart(objekt, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
-            lokal = m_str_hat_Strecke;
-        } else if (IstSonderart(objekt, sa_Netzbereich) &&
-                   (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
-                    lokal == m_str_enthaelt_Teilabschnitt)) {
-            lokal = m_str_enthaelt_Netzbereichskomp;
-        } else if (IstSonderart(objekt, sa_Teilabschnitt)) {
+    // Below 1.012 the relation names move to the older model's; a section and
+    // a Strecke_SO take some names their own way.
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+        if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal == m_str_auf_Abschnitt_oder_Ast) {
                 wende(objekt, lokal);
                 return;
@@ -165,6 +161,22 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
         }
     }
     wende(objekt, Topologiename(lokal));
+}
+
+bool XMLAdapter::AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const
+{
+    if (IstSonderart(objekt, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
+        lokal = m_str_hat_Strecke;
+        return true;
+    }
+    if (IstSonderart(objekt, sa_Netzbereich) &&
+        (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
+         lokal == m_str_enthaelt_Teilabschnitt)) {
+        // The older model keeps every component of an area in one relation.
+        lokal = m_str_enthaelt_Netzbereichskomp;
+        return true;
+    }
+    return false;
 }
 
 bool XMLAdapter::IstKennungsname(Text const& name) const
@@ -381,14 +393,8 @@ void XMLAdapter::P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     if (ns != ns_viakat)
         return;
     Fachobjekt* ziel = objekt;
-    if (VorNeuenNetzklassen()) {
-        if (IstSonderart(objekt, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
-            lokal = m_str_hat_Strecke;
-        } else if (IstSonderart(objekt, sa_Netzbereich) &&
-                   (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
-                    lokal == m_str_enthaelt_Teilabschnitt)) {
-            lokal = m_str_enthaelt_Netzbereichskomp;
-        } else if (IstSonderart(objekt, sa_Teilabschnitt)) {
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+        if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal != m_str_auf_Abschnitt_oder_Ast) {
                 Text eigenschaft;
                 if (!Stationspunkt(objekt, lokal, ziel, eigenschaft) || ziel == nullptr || eigenschaft.size() == 0)
