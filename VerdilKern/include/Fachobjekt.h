@@ -74,6 +74,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class Datenbestand;
     friend class Transaktion;
     friend class AnyType;
+    friend class XMLAdapter;         // reads documents into objects
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
 
