@@ -312,6 +312,9 @@ private:
     // not hold the object.
     bool Lokalisiere(PasIdentifizierer const& handle, ObjectCollection::Typkarte::const_iterator& typ,
                      Handlemenge::const_iterator& stelle) const;
+    // The notices of the grid-based transformer go to the messages channel,
+    // once per source system.
+    static void InstalliereMeldungen(Transformierer* transformierer);
     // Fachobjekt reaches these when it enters, leaves and is destroyed.
     bool IstLeerend() const { return m_bLeerend; }
     Transaktion* m_pTransaktion = nullptr;

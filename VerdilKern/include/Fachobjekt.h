@@ -451,13 +451,27 @@ private:
     // a geometry or coordinate (operation 1 only ever sets it).
     eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
                              bool istKoordRefSys, bool& gefunden);
+    // The parts of the traversal for the point objects of EXPRESS-modelled
+    // versions: the compact position of a "Punkt", the position of a
+    // "direct_position".
+    void TraversierePunkt(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                          bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    void TraversierePosition(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    // Transforms or labels one position of a point object (operations 0 and 1),
+    // normalising zone-prefixed eastings; true when it changed. A position the
+    // transformer fails on stays as it was and is reported.
+    bool SetzeSystem(Transformierer const* transformierer, Koordinate& koordinate, eKoordRefSys code,
+                     GeoOperation operation, bool istKoordRefSys) const;
+    // Reports as a warning that a position of this object could not be transformed.
+    void MeldeNichtTransformiert(eKoordRefSys quelle, eKoordRefSys ziel) const;
     // Marks the object changed for export and in the object file.
     void MarkiereGeaendert();
     // The key object of the type and code in the dataset, made with the long
     // text when there is none (Setze_Datum and its kin).
     static Fachobjekt* GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
-                                           Text const& code, Text const& kennungsname, Text const& langtextname,
-                                           Text const& langtext, AnyType& traeger);
+                                           Text const& code, Text const& kennungsname,
+                                           Text const& langtextname, Text const& langtext, AnyType& traeger);
     // The datum or coordinate-system value of a point: a plain text before
     // 1.015, else a reference to the key object of the code.
     static void Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
