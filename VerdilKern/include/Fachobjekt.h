@@ -32,6 +32,7 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Sync {
@@ -54,6 +55,9 @@ class Version;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
+class Fremdobjekt;
+class Objektartfilter;
+class Version;
 class PasIdentifizierer;
 struct FachobjektPruefer;
 
@@ -129,7 +133,17 @@ public:
     Text KennungErfragen(Datum const& datum, unsigned int nummer) const;
 
     Objektart const* GibObjektart() const { return m_pObjektart; }
+    // The schema version of the object's type.
+    Version const* GibVersion() const;
     Datenbestand* GibDatenbestand() const { return m_pDatenbestand; }
+    // The filter admits the object's type itself (HatObjektart) or through the
+    // type hierarchy (HatTyp); false for null.
+    bool HatObjektart(Objektartfilter const* filter) const;
+    bool HatTyp(Objektartfilter const* filter) const;
+
+    // Gives "VIAKAT_ID" a new GUID text (32 digits) unless it holds a single
+    // text already; a type without that property is left alone.
+    void SetzeVIAKATID();
 
     // ------------------------------------------------------------ flags
     bool IstNeu() const { return PruefeFlagge(kNeu); }
@@ -183,6 +197,18 @@ public:
     // aggregation: a single value never matches a set holding it).
     // EigenschaftFehlt for a name the type lacks.
     bool IstEnthalten(Text const& name, AnyType const* wert) const;
+
+    // ------------------------------------------------------------ pseudo-properties
+    // The free 64-bit user attribute. Every value set is kept; the smallest
+    // answers. AbbruchFehler 0xA0490001 when the catalogue lacks version 1.015,
+    // whose "VIAKAT_Objekt" the pseudo-property belongs to.
+    void SetzeBenutzerattribut(unsigned long long wert);
+    // 0xFFFFFFFFFFFFFFFF when none was set.
+    unsigned long long GibBenutzerattribut() const;
+    // Links to foreign objects, kept by their address; false for null.
+    // AbbruchFehler 0xA0490001 as for the user attribute.
+    bool Verknuepfe(Fremdobjekt* fremd);
+    bool Loese(Fremdobjekt* fremd);
 
     // ------------------------------------------------------------ validity
     // The object lies within the query interval from von to bis (bounds
@@ -283,6 +309,10 @@ private:
     // Adds every reference of the other object's relations to this one; true
     // when there was one.
     bool ReferenzEinsetzen(Fachobjekt* anderes);
+    // Writes the other object's values of the relations that this object's
+    // (symbol or abstract) type lists again, so that the partners take the
+    // other object into their inverse relations.
+    void FachobjektEinsetzen(Fachobjekt* anderes);
     // The other object lies in this object's dataset (both may be free).
     bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
     // Empties the property's record without a log entry and without touching
@@ -345,6 +375,15 @@ private:
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
     static AnyType const* GibNullwert();
+    // The pseudo-properties "{Fremdreferenz}" (index 0xFFFE) and
+    // "{Benutzerattribut}" (0xFFFD), made on first use; null when the catalogue
+    // lacks version 1.015 (and, for the links, once the environment ends).
+    Eigenschaft const* ForeignInit() const;
+    Eigenschaft const* UserAttributeInit() const;
+    // A pseudo-property of that implicit kind and index; null as above.
+    static Eigenschaft* ErzeugePseudoeigenschaft(char const* name, int art, int index);
+    // Frees both; at shut-down.
+    static void GibPseudoeigenschaftenFrei();
     // Frees the shared empty value and the retired ones; at shut-down.
     static void GibNullwerteFrei();
     // The local copy of the file the URL names, beside the dataset's data file:
@@ -483,6 +522,14 @@ private:
     // The handles a reference value (type 18) holds, in order, as a copy.
     static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
 
+    // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
+    static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;
+    static constexpr uint16_t kIndexBenutzerattribut = 0xFFFD;
+    static bool IstPseudoindex(unsigned int index)
+    {
+        return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
+    }
+
     // GibWert's answer when there is no record.
     static constexpr unsigned int kKeinePosition = 0xFFFFFFFFu;
     // The highest record position and vector size.
@@ -502,6 +549,8 @@ private:
     mutable uint32_t m_nPins = 0;
 
     static AnyType* m_pNullValue;
+    static std::atomic<Eigenschaft*> m_pForeignReference;
+    static std::atomic<Eigenschaft*> m_pUserAttribute;
     static unsigned int m_nWertVector;
     static unsigned int m_nWertResize;
 };
