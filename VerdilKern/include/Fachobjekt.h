@@ -197,6 +197,23 @@ public:
     static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
 
+    // ------------------------------------------------------------ services of the rule sets
+    // A catalogue message about this object: &0 the type name, &1.. the texts,
+    // &9 the identifier text (the object identifier when that holds "?").
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // The property's value and whether it is set and the object valid in the
+    // query interval (see the private overload by definition).
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
+
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
     static unsigned int GibWertVektoren();
@@ -342,10 +359,6 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
-    void Fehlermeldung(char const* schluessel, char const* p1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -369,15 +382,9 @@ private:
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
     static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                              Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
     static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
-    // The object's type is the type (of that name in the object's version) or
-    // derives from it.
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.
