@@ -173,7 +173,8 @@ public:
     // comes (reported as information). Refuses as Setze.
     void FuegeHinzu(Text const& name, AnyType const* wert);
     // Takes one single value out of the property (every equal element of a
-    // list); with no value the property is emptied. A name the type lacks, and
+    // list); with no value the property is emptied (a derived geometry too,
+    // without a transaction record: it is derived anew). A name the type lacks, and
     // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.

@@ -45,6 +45,19 @@ std::optional<Text> TextOderZahl(Fachobjekt const* objekt, char const* name)
     return std::nullopt;
 }
 
+// The identifier of a referenced object: its single "Kennung" (a text, or an
+// integer in decimal); else, in the standard's model, its "Fachkennung", so
+// that its own rule runs and the texts nest; else what the object answers.
+Text Kennung(Fachobjekt const* objekt, Datum const& datum)
+{
+    if (std::optional<Text> kennung = TextOderZahl(objekt, "Kennung"))
+        return *kennung;
+    if (objekt->GibObjektart()->GibVersion()->IstVIAKATFachmodell())
+        if (std::optional<Text> fach = EinText(objekt, "Fachkennung"); fach && fach->size() != 0)
+            return *fach;
+    return objekt->KennungErfragen(datum, 0);
+}
+
 // The identifier of the object referenced by the single reference, or the
 // placeholder.
 Text KennungVon(Fachobjekt const* objekt, char const* relation, Datum const& datum, char const* platzhalter)
@@ -53,7 +66,7 @@ Text KennungVon(Fachobjekt const* objekt, char const* relation, Datum const& dat
     if (bezogen == nullptr)
         return Text(platzhalter);
     FixMe fix(bezogen);
-    return bezogen->KennungErfragen(datum, 0);
+    return Kennung(bezogen, datum);
 }
 
 // The common frame: the empty text for another model, the placeholder for an
@@ -137,7 +150,7 @@ Text Flurstueck(Fachobjekt const* objekt, Datum const& datum)
                 bezirkswert != nullptr && bezirkswert->GibAnzahl() == 1 ? W::ErstesObjekt(bezirkswert) : nullptr;
             if (bezirk != nullptr) {
                 FixMe fixB(bezirk);
-                Text const kennung = bezirk->KennungErfragen(W::Heute(), 0);
+                Text const kennung = Kennung(bezirk, W::Heute());
                 if (kennung.size() >= 3)
                     land = kennung.substr(0, 2);
             }

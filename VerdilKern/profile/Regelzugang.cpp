@@ -1,12 +1,13 @@
-// Stand-ins for the operations of domain objects that the rules lean on and
-// that the domain objects do not offer yet: each says so with the kernel's
-// "not implemented" error, which the rules report like any other failure of a
-// related object.
+// The operations of domain objects that the rules lean on. Those the domain
+// objects do not offer yet say so with the kernel's "not implemented" error,
+// which the rules treat like any other failure of a related object.
 
 #include "profile/Regelzugang.h"
 
 #include "Ausnahmen.h"
+#include "Fachobjekt.h"
 #include "Geometrie.h"
+#include "Koordinate.h"
 
 namespace Verdil::Regelzugang {
 
@@ -19,9 +20,9 @@ namespace {
 
 } // namespace
 
-bool LiesKoordinate(Fachobjekt const*, Koordinate&)
+bool LiesKoordinate(Fachobjekt const* objekt, Koordinate& koordinate)
 {
-    Fehlt("Fachobjekt::LiesKoordinate");
+    return objekt != nullptr && Fachobjekt::LiesKoordinate(const_cast<Fachobjekt*>(objekt), koordinate);
 }
 
 void BoundingBoxErfragen(Fachobjekt*, BoundingBox&, Datum const&, Menge<PasIdentifizierer>*)

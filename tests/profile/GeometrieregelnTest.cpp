@@ -4,7 +4,11 @@
 
 #include "AnyType.h"
 #include "Fachobjekt.h"
+#include "GeoFlaeche.h"
+#include "GeoKreisbogen.h"
 #include "GeoLinie.h"
+#include "GeoSpline.h"
+#include "Koordinate.h"
 #include "GeoPunkt.h"
 #include "Geometrie.h"
 #include "Objektart.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -379,4 +384,326 @@ TEST_F(Regelobjekte, ParcelIdentifierHasTwentyCharacters)
 
     Fachobjekt* alt = Neu("Flurstueck", Gib(1, 10));
     EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Flurstueck", alt, Datum())), "???");
+}
+
+// ------------------------------------------------------------ geometry worked out by hand
+
+namespace {
+
+class Ableitung : public Regelobjekte {
+protected:
+    void SetUp() override { v = Gib(1, 9); }
+
+    // A point object at a place: a Punkt with its position stored compactly.
+    Fachobjekt* Ort(double x, double y)
+    {
+        Fachobjekt* punkt = Neu("Punkt", v);
+        Fachobjekt::SetzeKoordinate(punkt, Koordinate::Gib(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32,
+                                                              krs_undefiniert));
+        return punkt;
+    }
+    // A point object of the model type represented by one Punkt.
+    Fachobjekt* Punktobjekt(char const* art, double x, double y)
+    {
+        Fachobjekt* objekt = Neu(art, v);
+        Bezuege(objekt, "dargestellt_von_Punkt", {Ort(x, y)}, false);
+        return objekt;
+    }
+    Fachobjekt* Schluessel(char const* art, int kennung)
+    {
+        Fachobjekt* k = Neu(art, v);
+        SetzeWert<int>(k, "Kennung", kennung);
+        return k;
+    }
+    Fachobjekt* Linie(char const* wkt)
+    {
+        Fachobjekt* linie = Neu("Linie", v);
+        Lege(linie, "GeoLinie", Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text(wkt)));
+        return linie;
+    }
+    template <class G>
+    static G* Abgeleitet(Fachobjekt* objekt, char const* eigenschaft)
+    {
+        AnyType const* wert = objekt->Gib(Text(eigenschaft));
+        if (wert->GibTyp() != typ_geometrie)
+            return nullptr;
+        return dynamic_cast<G*>(wert->Gib<Geometrie*>());
+    }
+
+    Version const* v = nullptr;
+    Datum const heute;
+};
+
+} // namespace
+
+TEST_F(Ableitung, PointObjectTakesThePositionOfItsPoint)
+{
+    Fachobjekt* objekt = Punktobjekt("allgemeines_Punktobjekt", 3512345.5, 5678901.25);
+    auto* punkt = Abgeleitet<GeoPunkt>(objekt, "GeoPunkt");
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_NEAR(punkt->X(), 3512345.5, 1e-3);
+    EXPECT_NEAR(punkt->Y(), 5678901.25, 1e-3);
+    EXPECT_EQ(punkt->GibKoordRefSys(), krs_ETRS89_UTM32);
+}
+
+TEST_F(Ableitung, TriangleIsAClosedRingOfItsThreePoints)
+{
+    Fachobjekt* dreieck = Neu("Dreieck", v);
+    Bezuege(dreieck, "hat_Punkte",
+            {Punktobjekt("allgemeines_Punktobjekt", 0, 0), Punktobjekt("allgemeines_Punktobjekt", 4, 0),
+             Punktobjekt("allgemeines_Punktobjekt", 0, 3)},
+            true);
+    auto* ring = Abgeleitet<GeoLinie>(dreieck, "GeoLinie");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->GibAnzahlPunkte(), 4u);
+    EXPECT_NEAR(ring->GibLaenge(), 12.0, 1e-3);
+
+    Fachobjekt* zwei = Neu("Dreieck", v);
+    Bezuege(zwei, "hat_Punkte",
+            {Punktobjekt("allgemeines_Punktobjekt", 0, 0), Punktobjekt("allgemeines_Punktobjekt", 4, 0)}, true);
+    Mitschrift m;
+    auto* linie = Abgeleitet<GeoLinie>(zwei, "GeoLinie");
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
+    ASSERT_EQ(Texte(m).size(), 1u);
+    EXPECT_EQ(Texte(m)[0].rfind("E_GeoLinie: Klasse Dreieck, Objekt besitzt die ungültige Anzahl von 2 Punkten.", 0),
+              0u)
+        << Texte(m)[0];
+}
+
+TEST_F(Ableitung, AreaFromBoundaryLinesPutsTheOuterRingFirst)
+{
+    // Element 1 is an inner ring (function 1), element 2 the outer one (0).
+    Fachobjekt* innen = Neu("Linie_Flaechenelement", v);
+    Bezuege(innen, "Linie", {Linie("LINESTRING (2 2,4 2,4 4,2 4,2 2)")}, false);
+    Bezug(innen, "bei_Linienfunktion", Schluessel("Linienfunktion", 1));
+    Fachobjekt* aussen = Neu("Linie_Flaechenelement", v);
+    Bezuege(aussen, "Linie", {Linie("LINESTRING (0 0,10 0,10 10,0 10,0 0)")}, false);
+    Bezug(aussen, "bei_Linienfunktion", Schluessel("Linienfunktion", 0));
+    Fachobjekt* flaeche = Neu("Flaechenelement", v);
+    Bezuege(flaeche, "beschrieben_durch_Linien", {innen, aussen}, false);
+    Fachobjekt* gebaeude = Neu("Gebaeude", v);
+    Bezuege(gebaeude, "dargestellt_von_Flaeche", {flaeche}, false);
+
+    auto* ergebnis = Abgeleitet<GeoFlaeche>(gebaeude, "GeoFlaeche");
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_EQ(VerdilTest::Txt(ergebnis->GibWKT()).find("POLYGON ((0 0"), 0u) << VerdilTest::Txt(ergebnis->GibWKT());
+    EXPECT_NE(VerdilTest::Txt(ergebnis->GibWKT()).find("),(2 2"), std::string::npos)
+        << VerdilTest::Txt(ergebnis->GibWKT());
+}
+
+TEST_F(Ableitung, AxisElementsOfTheThreeKinds)
+{
+    auto element = [&](int typ, double x1, double y1, double x2, double y2) {
+        Fachobjekt* e = Neu("Achselement", v);
+        Bezug(e, "Elementtyp", Schluessel("Achselementtyp", typ));
+        Fachobjekt* a = Neu("Achshauptpunkt", v);
+        Fachobjekt* b = Neu("Achshauptpunkt", v);
+        Lege(a, "GeoPunkt", Punkt(x1, y1));
+        Lege(b, "GeoPunkt", Punkt(x2, y2));
+        Bezug(e, "beginnt_bei_Achshauptpunkt", a);
+        Bezug(e, "endet_bei_Achshauptpunkt", b);
+        return e;
+    };
+
+    Fachobjekt* gerade = element(1, 0, 0, 30, 40);
+    auto* linie = Abgeleitet<GeoLinie>(gerade, "GeoLinie");
+    ASSERT_NE(linie, nullptr);
+    EXPECT_NEAR(linie->GibLaenge(), 50.0, 1e-3);
+
+    Fachobjekt* bogen = element(2, 0, 0, 100, 0);
+    SetzeWert<double>(bogen, "Radius_zu_Beginn", 100.0);
+    SetzeWert<double>(bogen, "Radius_am_Ende", 100.5);
+    {
+        Mitschrift m;
+        auto* kreis = Abgeleitet<GeoKreisbogen>(bogen, "GeoLinie");
+        ASSERT_NE(kreis, nullptr);
+        EXPECT_DOUBLE_EQ(kreis->GibRadius(), 100.0);
+        EXPECT_EQ(kreis->GibTyp(), kt_radius);
+        EXPECT_TRUE(kreis->GibRichtung());
+        ASSERT_EQ(Texte(m).size(), 1u);
+        EXPECT_NE(Texte(m)[0].find("verschiedene Radien"), std::string::npos) << Texte(m)[0];
+    }
+
+    Fachobjekt* klothoide = element(12, 0, 0, 100, 0);
+    SetzeWert<double>(klothoide, "Laenge", 100.0);
+    SetzeWert<double>(klothoide, "Richtung", 0.0);
+    SetzeWert<double>(klothoide, "Radius_zu_Beginn", 200.0);
+    SetzeWert<double>(klothoide, "Radius_am_Ende", 100.0);
+    auto* spline = Abgeleitet<GeoSpline>(klothoide, "GeoLinie");
+    ASSERT_NE(spline, nullptr);
+    RandbedingungSpline const start = spline->GibStartbedingung();
+    RandbedingungSpline const ende = spline->GibEndebedingung();
+    EXPECT_EQ(start.GibTyp(), rb_zusatzpunkt);
+    EXPECT_DOUBLE_EQ(start.GibParameter(), -0.005);
+    EXPECT_DOUBLE_EQ(start.GibVektor().X(), 1.0);
+    EXPECT_DOUBLE_EQ(ende.GibParameter(), -0.01);
+    EXPECT_NEAR(ende.GibVektor().X(), std::cos(-0.75), 1e-12);
+    EXPECT_NEAR(ende.GibVektor().Y(), std::sin(-0.75), 1e-12);
+
+    // The clothoid code of the older versions is no element type from 1.007 on.
+    Fachobjekt* alt = element(11, 0, 0, 100, 0);
+    Mitschrift m;
+    EXPECT_EQ(Abgeleitet<Geometrie>(alt, "GeoLinie"), nullptr);
+    ASSERT_EQ(Texte(m).size(), 1u);
+    EXPECT_NE(Texte(m)[0].find("keinen gültigen Achselementtyp"), std::string::npos) << Texte(m)[0];
+}
+
+TEST_F(Ableitung, SplineElementTakesItsOwnTangentAndCurvature)
+{
+    Fachobjekt* spline = Neu("Linienelement_Spline", v);
+    Fachobjekt* a = Neu("Punkt", v);
+    Fachobjekt* m1 = Neu("Punkt", v);
+    Fachobjekt* b = Neu("Punkt", v);
+    Lege(a, "GeoPunkt", Punkt(0, 0));
+    Lege(m1, "GeoPunkt", Punkt(5, 2));
+    Lege(b, "GeoPunkt", Punkt(10, 0));
+    Bezug(spline, "beginnt_bei_Punkt", a);
+    Bezuege(spline, "hat_Stuetzpunkte", {m1}, true);
+    Bezug(spline, "endet_bei_Punkt", b);
+    SetzeWert<double>(spline, "Tangente_am_Anfang", 0.5);
+    SetzeWert<double>(spline, "Kruemmung_am_Anfang", 0.01);
+    auto* g = Abgeleitet<GeoSpline>(spline, "GeoLinie");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GibAnzahlPunkte(), 3u);
+    EXPECT_EQ(g->GibStartbedingung().GibTyp(), rb_zusatzpunkt);
+    EXPECT_DOUBLE_EQ(g->GibStartbedingung().GibParameter(), 0.01);
+    EXPECT_NEAR(g->GibStartbedingung().GibVektor().X(), std::cos(0.5), 1e-12);
+    EXPECT_EQ(g->GibEndebedingung().GibTyp(), rb_keine);
+    EXPECT_DOUBLE_EQ(g->GibEndebedingung().GibVektor().X(), 1.0);
+}
+
+TEST_F(Ableitung, RoadPointAndPartialSectionLieAtTheirStations)
+{
+    Fachobjekt* abschnitt = Neu("Abschnitt", v);
+    SetzeWert<double>(abschnitt, "Laenge", 1.0); // kilometres from 1.009 on
+    Lege(abschnitt, "GeoLinie",
+         Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text("LINESTRING (0 0,1000 0)")));
+    auto punkt = [&](double station) {
+        Fachobjekt* p = Neu("Strassenpunkt", v);
+        Bezuege(p, "auf_Abschnitt_oder_Ast", {abschnitt}, false);
+        SetzeWert<double>(p, "Station", station);
+        return p;
+    };
+    Fachobjekt* sp = punkt(0.25);
+    auto* ort = Abgeleitet<GeoPunkt>(sp, "GeoPunkt");
+    ASSERT_NE(ort, nullptr);
+    EXPECT_NEAR(ort->X(), 250.0, 1e-3);
+    EXPECT_NEAR(ort->Y(), 0.0, 1e-3);
+
+    // Up to 1.011 a partial section is bounded by road points of their own type.
+    auto grenze = [&](double station) {
+        Fachobjekt* p = Neu("Strassenpunkt_TA", v);
+        SetzeWert<double>(p, "Station", station);
+        return p;
+    };
+    Fachobjekt* teil = Neu("Teilabschnitt", v);
+    Bezug(teil, "auf_Abschnitt_oder_Ast", abschnitt);
+    Bezug(teil, "beginnt_bei_SP", grenze(0.2));
+    Bezug(teil, "endet_bei_SP", grenze(0.6));
+    auto* stueck = Abgeleitet<GeoLinie>(teil, "GeoLinie");
+    ASSERT_NE(stueck, nullptr);
+    EXPECT_NEAR(stueck->GibLaenge(), 400.0, 1e-3);
+    EXPECT_NEAR(stueck->GibAnfangsPunkt().X(), 200.0, 1e-3);
+
+    // Past the end: the correction reports, the point is refused and reported.
+    Fachobjekt* weit = punkt(1.5);
+    Mitschrift m;
+    EXPECT_EQ(Abgeleitet<GeoPunkt>(weit, "GeoPunkt"), nullptr);
+    std::vector<std::string> const texte = Texte(m);
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_NE(texte[0].find("ungeeignet für die vorhandene Geometrie"), std::string::npos) << texte[0];
+    EXPECT_EQ(texte[1].rfind("Geometrie: Klasse Strassenpunkt, Objekt hat fehlerhafte Stationsangaben:", 0), 0u)
+        << texte[1];
+}
+
+TEST_F(Ableitung, RouteWalkEndsOnACycleAndReportsIt)
+{
+    Fachobjekt* route = Neu("Route", v);
+    Fachobjekt* a = Neu("Routenkomponente", v);
+    Fachobjekt* b = Neu("Routenkomponente", v);
+    Bezuege(a, "hat_Nachfolger", {b}, false);
+    Bezuege(b, "hat_Nachfolger", {a}, false);
+    Bezuege(a, "hat_Vorgaenger", {b}, false);
+    Bezuege(b, "hat_Vorgaenger", {a}, false);
+    Bezuege(route, "entlang_Routenkomponente", {a, b}, true);
+    Mitschrift m;
+    try {
+        Halter<Geometrie> linie(Schema::GibRegistriert(Text("Route"))->linie(route, &heute));
+    } catch (Ausnahme const&) {
+        // The line join of the ordered components may not be at hand.
+    }
+    ASSERT_FALSE(Texte(m).empty());
+    EXPECT_NE(Texte(m)[0].find("Zyklus"), std::string::npos) << Texte(m)[0];
+}
+
+TEST_F(Ableitung, ZeroPointsAndBranchesNestTheirTexts)
+{
+    auto nullpunkt = [&](char const* bezirk, char const* nummer, char const* zusatz) {
+        Fachobjekt* knoten = Neu("Netzknoten", v);
+        SetzeText(knoten, "Numerierungsbezirk", bezirk);
+        SetzeText(knoten, "Nummer", nummer);
+        Fachobjekt* np = Neu("Nullpunkt", v);
+        Bezug(np, "in_Netzknoten", knoten);
+        SetzeText(np, "Zusatz", zusatz);
+        return np;
+    };
+    Fachobjekt* r = nullpunkt("5607", "12", "R");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Nullpunkt", r, Datum())), "5607012R");
+    Fachobjekt* ast = Neu("Ast", v);
+    Bezug(ast, "beginnt_bei_NP", r);
+    Bezug(ast, "endet_bei_NP", nullpunkt("5607", "12", "S"));
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Ast", ast, Datum())), "5607012RS");
+    Fachobjekt* abschnitt = Neu("Abschnitt", v);
+    Bezug(abschnitt, "beginnt_bei_NP", r);
+    Bezug(abschnitt, "endet_bei_NP", nullpunkt("5608", "3", "O"));
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Abschnitt", abschnitt, Datum())), "5607012R5608003O");
+}
+
+TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
+{
+    Fachobjekt* objekt = Neu("allgemeines_Punktobjekt", v);
+    Fachobjekt* punkt = Ort(10.0, 20.0);
+    Bezuege(objekt, "dargestellt_von_Punkt", {punkt}, false);
+    ASSERT_NE(Abgeleitet<GeoPunkt>(punkt, "GeoPunkt"), nullptr);
+
+    bool const vorher = Umgebung::m_bGeometrieDelete;
+    Umgebung::m_bGeometrieDelete = true;
+    Halter<GeoPunkt> ergebnis(ErzeugeDargestelltenPunkt(objekt, heute, nullptr));
+    Umgebung::m_bGeometrieDelete = vorher;
+    ASSERT_NE(ergebnis.get(), nullptr);
+    EXPECT_NEAR(ergebnis->X(), 10.0, 1e-9);
+    EXPECT_TRUE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    // Asked again, the point derives it anew.
+    EXPECT_NE(Abgeleitet<GeoPunkt>(punkt, "GeoPunkt"), nullptr);
+
+    // A given value releases nothing.
+    Umgebung::m_bGeometrieDelete = true;
+    Halter<GeoPunkt> gegeben(ErzeugeDargestelltenPunkt(objekt, heute, objekt->Gib(Text("dargestellt_von_Punkt"))));
+    Umgebung::m_bGeometrieDelete = vorher;
+    EXPECT_FALSE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+}
+
+TEST_F(Ableitung, TypesWhoseRuleGivesNothingStaySilent)
+{
+    for (char const* art : {"Verkehrslage", "Verkehrsstau", "Deckenbuch"}) {
+        Fachobjekt* objekt = Neu(art, v);
+        Mitschrift m;
+        EXPECT_TRUE(objekt->Gib(Text("GeoLinie"))->IstUnbelegt()) << art;
+        EXPECT_TRUE(Texte(m).empty()) << art;
+    }
+    Fachobjekt* bauwerk = Neu("Bauwerk", v);
+    Mitschrift m;
+    EXPECT_TRUE(bauwerk->Gib(Text("GeoPunkt"))->IstUnbelegt());
+    EXPECT_TRUE(Texte(m).empty());
+}
+
+TEST_F(Ableitung, CountingStationNotValidAtTheDateIsReported)
+{
+    Fachobjekt* zaehlstelle = Neu("Telematik_Zaehlstelle", v);
+    SetzeWert<Datum>(zaehlstelle, "gueltig_bis", Datum::Gib(2001, 1, 1));
+    Mitschrift m;
+    EXPECT_TRUE(zaehlstelle->Gib(Text("GeoLinie"))->IstUnbelegt());
+    ASSERT_EQ(Texte(m).size(), 1u);
+    EXPECT_EQ(Texte(m)[0], "E_GeoLinie: Klasse Telematik_Zaehlstelle, Objekt ist am Stichtag nicht gültig.");
 }
