@@ -187,7 +187,8 @@ public:
     // comes (reported as information). Refuses as Setze.
     void FuegeHinzu(Text const& name, AnyType const* wert);
     // Takes one single value out of the property (every equal element of a
-    // list); with no value the property is emptied. A name the type lacks, and
+    // list); with no value the property is emptied (a derived geometry too,
+    // without a transaction record: it is derived anew). A name the type lacks, and
     // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.
@@ -276,6 +277,23 @@ public:
     static bool WandleAusText(Text const& text, double& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
+
+    // ------------------------------------------------------------ services of the rule sets
+    // A catalogue message about this object: &0 the type name, &1.. the texts,
+    // &9 the identifier text (the object identifier when that holds "?").
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // The property's value and whether it is set and the object valid in the
+    // query interval (see the private overload by definition).
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
 
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
@@ -435,10 +453,6 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
-    void Fehlermeldung(char const* schluessel, char const* p1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -462,15 +476,9 @@ private:
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
     static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                              Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
     static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
-    // The object's type is the type (of that name in the object's version) or
-    // derives from it.
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.

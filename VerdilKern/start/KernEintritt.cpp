@@ -22,6 +22,7 @@
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
+#include "profile/Regeldienste.h"
 #include "reader/AdapterDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
@@ -63,6 +64,7 @@ __attribute__((constructor)) void KernEintritt()
         RegistriereSeitenspeicherumgebung();
     });
     Fuehre([] { RegistriereProfildienste(); });
+    Fuehre([] { RegistriereRegeldienste(); });
     Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { RegistriereAdapterdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
