@@ -65,6 +65,8 @@ class Fachobjekt : public VerdilObjekt {
     friend class Transaktion;
     friend class AnyType;
     friend struct FachobjektPruefer; // white-box access of the tests
+    friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
     // The flag word. 0x0010 is not used.

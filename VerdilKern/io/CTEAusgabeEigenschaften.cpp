@@ -1,0 +1,372 @@
+// The CTE writer's records: one attribute per written property of the object's
+// type, each value encoded as the format prescribes, the checks of count and
+// class of the values, and the auxiliary "direct_position" records that
+// coordinate values are written through.
+
+#include "CTEAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "AnyEnumerator.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Koordinate.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "io/CTEAusgabeLauf.h"
+#include "io/CTEAusgabemeldungen.h"
+
+#include <memory>
+#include <set>
+#include <type_traits>
+
+namespace Verdil {
+
+namespace M = CTEAusgabemeldung;
+
+namespace {
+
+constexpr unsigned int kUnbegrenzt = 2147483647u;
+
+struct Vernichter {
+    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+};
+
+// Hands each element of the value to f, a single value as its one element;
+// f answers whether to go on.
+template <class T, class F>
+void JedesElement(AnyType const* wert, F&& f)
+{
+    if (!wert->IstMehrwertig()) {
+        f(wert->Gib<T>());
+        return;
+    }
+    std::unique_ptr<AnyType::AnyEnumerator<T>, Vernichter> e(wert->GibEnumerator<T>());
+    for (; !e->IstBeendet(); ++*e)
+        if (!f(e->GibWert()))
+            return;
+}
+
+// The catalogue's key codes of the reference-system texts of "direct_position".
+char const* Datumscode(std::string const& text)
+{
+    static char const* const kTabelle[][2] = {
+        {"DHDN", "1"}, {"42-83", "2"}, {"40-83", "3"}, {"WGS84", "4"}, {"ETRS89", "5"}};
+    for (auto const& zeile : kTabelle)
+        if (text == zeile[0])
+            return zeile[1];
+    return "99";
+}
+
+char const* Systemcode(std::string const& text)
+{
+    static char const* const kTabelle[][2] = {
+        {"3GK2", "1"}, {"3GK3", "2"},  {"3GK4", "3"},  {"3GK5", "4"},      {"6GK2", "5"},
+        {"6GK3", "6"}, {"UTM32", "7"}, {"UTM33", "8"}, {"Lat-Lon-h", "9"}, {"X-Y-Z", "10"}};
+    for (auto const& zeile : kTabelle)
+        if (text == zeile[0])
+            return zeile[1];
+    return "99";
+}
+
+} // namespace
+
+std::vector<Eigenschaft const*> const& CTEAusgabeKonverter::Lauf::Attribute(Objektart const* art)
+{
+    auto const gefunden = m_Attribute.find(art);
+    if (gefunden != m_Attribute.end())
+        return gefunden->second;
+    // Inverse, artificial and implicit properties and switched-off extensions
+    // give no attribute; a name that occurs twice is written at its first place.
+    std::vector<Eigenschaft const*> attribute;
+    std::set<Text> namen;
+    bool const erweiterungen = Umgebung::GibErweiterungen();
+    Liste<Eigenschaft const*> const alle = art->GibEigenschaften(true);
+    for (Eigenschaft const* e : alle) {
+        if (e == nullptr || !namen.insert(e->GibName()).second)
+            continue;
+        if (e->IstInvers() || e->IstKuenstlich() || e->IstImplizit() ||
+            (e->IstErweiterung() && !erweiterungen))
+            continue;
+        attribute.push_back(e);
+    }
+    return m_Attribute.emplace(art, std::move(attribute)).first->second;
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
+{
+    m_Satz.Beginne(static_cast<unsigned>(nummer), objekt->KlassennamenErfragen(true));
+    for (Eigenschaft const* e : Attribute(objekt->GibObjektart())) {
+        bool optional = false;
+        unsigned anzahl = 0;
+        if (addProperty(objekt, e, optional, anzahl))
+            continue;
+        Text const name = e->GibName();
+        if (optional || anzahl > 0)
+            m_Schreiber.Fehler(Text(M::kSchreibfehler) + name + Text("."), mt_fehler);
+        else
+            m_Schreiber.Fehler(Text(M::kVerlangteEigenschaft) + name + Text(M::kNichtGesetzt), mt_fehler);
+    }
+    Ausgabe(m_Satz.Ende());
+}
+
+bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Eigenschaft const* e, bool& optional,
+                                            unsigned& anzahl)
+{
+    optional = e->IstOptional();
+    anzahl = 0;
+    Text const name = e->GibName();
+    auto const [minimum, maximum] = e->GibKardinalitaet();
+    bool const mehrwertig = e->IstMehrwertig();
+    auto fehler = [&](char const* ende) {
+        m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(ende), mt_fehler);
+    };
+
+    AnyType const* wert = nullptr;
+    if (e->GibTyp() == typ_leer) {
+        Objektart const* art = objekt->GibObjektart();
+        if (art == nullptr || !art->IstKonfiguriert()) {
+            fehler(M::kNichtErkannt);
+            return false;
+        }
+    } else {
+        wert = objekt->Gib(e);
+    }
+
+    m_Satz.BeginneAttribut(mehrwertig);
+    eTyp const typ = wert == nullptr ? typ_leer : wert->GibTyp();
+    if (typ == typ_leer) {
+        // No value: "$", with the comment unless the property may stay empty.
+        bool const darfFehlen = optional && (!mehrwertig || minimum == 0);
+        m_Satz.Leer(darfFehlen ? std::string_view("$") : std::string_view(*CTEFormat::Fehlt(name)));
+        m_Satz.SchliesseAttribut();
+        return optional || (mehrwertig && minimum == 0);
+    }
+
+    bool ergebnis = true;
+    // Before each element: no more than the maximum.
+    auto platz = [&]() {
+        if (maximum != kUnbegrenzt && anzahl >= maximum) {
+            fehler(M::kZuViele);
+            ergebnis = false;
+            return false;
+        }
+        return true;
+    };
+    auto schreibe = [&](bool gut) {
+        if (gut) {
+            m_Satz.WertAusPuffer();
+        } else {
+            m_Satz.Puffer().clear();
+            fehler(M::kFehlerhaft);
+            ergebnis = false;
+        }
+        ++anzahl;
+        return true;
+    };
+    std::string& puffer = m_Satz.Puffer();
+    // Every element of the value through its encoding, which appends to the
+    // buffer and answers whether the value has a form.
+    auto alle = [&](auto typ, auto&& kodiere) {
+        using T = typename decltype(typ)::type;
+        JedesElement<T>(wert, [&](T const& w) { return platz() && schreibe(kodiere(w)); });
+    };
+    switch (typ) {
+    case typ_integer:
+        alle(std::type_identity<int>{}, [&](int w) {
+            CTEFormat::addInteger(puffer, w);
+            return true;
+        });
+        break;
+    case typ_double: {
+        bool const koordinate =
+            objekt->GibObjektartname() == Text(M::kDirectPosition) && name == Text(M::kKoordinate);
+        int const stellen = koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
+        alle(std::type_identity<double>{}, [&](double w) { return CTEFormat::addReal(puffer, w, stellen); });
+        break;
+    }
+    case typ_float:
+        alle(std::type_identity<float>{}, [&](float w) {
+            return CTEFormat::addReal(puffer, static_cast<double>(w), CTEFormat::GibWertstellen());
+        });
+        break;
+    case typ_boolean:
+        alle(std::type_identity<bool>{}, [&](bool w) {
+            CTEFormat::addBool(puffer, w);
+            return true;
+        });
+        break;
+    case typ_datum:
+        alle(std::type_identity<Datum>{}, [&](Datum const& w) {
+            CTEFormat::addDate(puffer, w);
+            return true;
+        });
+        break;
+    case typ_string:
+        alle(std::type_identity<Text>{}, [&](Text const& w) {
+            CTEFormat::addStringL(puffer, w);
+            return true;
+        });
+        break;
+    case typ_binaerdaten:
+        alle(std::type_identity<Binaerdaten*>{}, [&](Binaerdaten* w) {
+            CTEFormat::addBinary(puffer, w != nullptr ? w->GibPuffer() : nullptr,
+                                 w != nullptr ? w->GibAnzahl() : 0);
+            return true;
+        });
+        break;
+    case typ_koordinate:
+        alle(std::type_identity<Koordinate>{}, [&](Koordinate const& w) {
+            Fachobjekt* punkt = Hilfsobjekt(w);
+            return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name);
+        });
+        break;
+    case typ_fachobjekt: {
+        Objektart const* ziel = e->GibAssoziation();
+        JedesElement<Fachobjekt*>(wert, [&](Fachobjekt* partner) {
+            if (partner == nullptr)
+                return true;
+            Objektart const* art = partner->GibObjektart();
+            bool zulaessig = false;
+            if (ziel != nullptr && art != nullptr) {
+                try {
+                    zulaessig = Fachobjekt::PruefeTyp(partner, ziel);
+                } catch (Ausnahme const&) {
+                    // A partner of another version is not of the type.
+                }
+            }
+            if (!zulaessig && art != nullptr && art->IstGeometriemodell() && e->GibTyp() == typ_geometrie &&
+                Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
+                zulaessig = true;
+            if (!zulaessig) {
+                m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kUnzulaessigeKlasse) +
+                                       partner->KlassennamenErfragen(false) + Text(M::kVerlangt) +
+                                       (ziel != nullptr ? ziel->GibName() : Text(M::kKlasseUnbekannt)) +
+                                       Text(M::kAusgelassen),
+                                   mt_info);
+                return true;
+            }
+            if (!art->IstInstanzierbar())
+                return true;
+            return platz() && schreibe(Verweis(FindeId(partner), name));
+        });
+        break;
+    }
+    default:
+        // Geometry and long integers have no form in this format.
+        break;
+    }
+
+    if (!optional && anzahl > 0 && anzahl < minimum) {
+        fehler(M::kZuWenige);
+        ergebnis = false;
+    }
+    // A value that gave no element (all of it left out) is no value.
+    if (m_Satz.GibElementanzahl() == 0)
+        m_Satz.Leer("$");
+    m_Satz.SchliesseAttribut();
+    return ergebnis;
+}
+
+bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name)
+{
+    if (nummer == 0) {
+        m_Schreiber.Fehler(Text(M::kKeineNummer) + name + Text(M::kKeineNummerEnde), mt_fehler);
+        return false;
+    }
+    m_Satz.Puffer() += '#';
+    CTEFormat::addInteger(m_Satz.Puffer(), nummer);
+    return true;
+}
+
+// ------------------------------------------------------------------ coordinates
+
+Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
+{
+    if (m_pPunkte == nullptr) {
+        m_pPunkte = Datenbestand::Erzeuge(&m_Version);
+        m_pSchluessel = Datenbestand::Erzeuge(&m_Version);
+        m_pPunktart = Objektart::Gib(Text(M::kDirectPosition), &m_Version);
+    }
+    if (m_pPunktart == nullptr || !m_pPunktart->IstKonfiguriert() || !m_pPunktart->IstInstanzierbar())
+        return nullptr;
+    Fachobjekt* punkt = m_pPunkte->FuegeHinzu(m_pPunktart);
+    m_Hilfsobjekte.push_back(punkt);
+    // The number comes before the key objects' numbers: the records follow in
+    // that order.
+    m_Nummern[punkt->GibIdentifizierer()] = NeueNummer();
+
+    std::unique_ptr<AnyType, Vernichter> lage(AnyType::Erzeuge(true));
+    lage->FuegeHinzu<double>(koordinate.X());
+    lage->FuegeHinzu<double>(koordinate.Y());
+    if (koordinate.Z() != -99999.0f)
+        lage->FuegeHinzu<double>(static_cast<double>(koordinate.Z()));
+    punkt->Setze(Text(M::kKoordinate), lage.get());
+
+    for (Eigenschaft const* e : Attribute(m_pPunktart)) {
+        Text const name = e->GibName();
+        if (name == Text(M::kInPosRefSystem))
+            SetzeBezugssystem(punkt, e, koordinate.E_in_pos_ref_system(), true);
+        else if (name == Text(M::kInCoordinateSystem))
+            SetzeBezugssystem(punkt, e, koordinate.E_in_coordinate_system(), false);
+    }
+    return punkt;
+}
+
+void CTEAusgabeKonverter::Lauf::SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* e, Text const& text,
+                                                  bool datum)
+{
+    if (text.size() == 0)
+        return;
+    std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
+    if (e->GibTyp() == typ_string) {
+        wert->Setze<Text>(text);
+        punkt->Setze(e->GibName(), wert.get());
+        return;
+    }
+    Objektart const* tabelle = e->GibAssoziation();
+    if (e->GibTyp() != typ_fachobjekt || tabelle == nullptr || !tabelle->IstKonfiguriert())
+        return;
+    // One key object per code and table for the whole write.
+    std::string const code = datum ? Datumscode(text.AlsString()) : Systemcode(text.AlsString());
+    Text const schluessel = tabelle->GibName() + Text("/") + Text(code);
+    Fachobjekt*& objekt = m_Schluesselobjekte[schluessel];
+    if (objekt == nullptr) {
+        objekt = m_pSchluessel->FuegeHinzu(tabelle);
+        std::unique_ptr<AnyType, Vernichter> kennung(AnyType::Erzeuge<Text>(Text(code)));
+        objekt->Setze(Text(M::kKennung), kennung.get());
+        std::unique_ptr<AnyType, Vernichter> langtext(AnyType::Erzeuge<Text>(text));
+        objekt->Setze(Text(M::kLangtext), langtext.get());
+        m_Nummern[objekt->GibIdentifizierer()] = NeueNummer();
+        m_Hilfsobjekte.push_back(objekt);
+    }
+    wert->Setze<Fachobjekt*>(objekt);
+    punkt->Setze(e->GibName(), wert.get());
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
+{
+    // Making order: each "direct_position" before the key objects it made.
+    std::vector<Fachobjekt*> objekte;
+    objekte.swap(m_Hilfsobjekte);
+    for (Fachobjekt* objekt : objekte) {
+        FixMe fixiert(objekt);
+        int const nummer = FindeId(objekt);
+        m_Schreiber.m_strNummer = AlsText(nummer);
+        m_Schreiber.m_strKlasse = objekt->KlassennamenErfragen(false);
+        SchreibeSatz(objekt, nummer);
+        m_Schreiber.m_strNummer.clear();
+        m_Schreiber.m_strKlasse.clear();
+        if (objekt->GibObjektart() == m_pPunktart) {
+            m_Nummern.erase(objekt->GibIdentifizierer());
+            fixiert = FixMe(nullptr);
+            objekt->Vernichte();
+        }
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,642 @@
+// The CTE writer: the course of one write, the header, the entity numbers, the
+// output orders, the concordance list and the statistics. How one object's
+// properties become attributes is in CTEAusgabeEigenschaften.cpp.
+
+#include "CTEAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "Ausgabe.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Fachobjekt.h"
+#include "FblVersion.h"
+#include "Objektart.h"
+#include "Profil.h"
+#include "Textwerkzeuge.h"
+#include "Umgebung.h"
+#include "io/CTEAusgabeLauf.h"
+#include "io/CTEAusgabemeldungen.h"
+#include "io/CTEMeldungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Verdil {
+
+namespace M = CTEAusgabemeldung;
+
+namespace {
+
+// Removes the first identifier whose lower-case form begins with the prefix.
+void EntferneErste(Liste<Text>& kennungen, char const* praefix)
+{
+    std::string const p(praefix);
+    for (Liste<Text>::iterator it = kennungen.begin(); it != kennungen.end(); ++it) {
+        if (lower(*it).AlsString().rfind(p, 0) == 0) {
+            kennungen.erase(it);
+            return;
+        }
+    }
+}
+
+// The extensions switch of the process holds the writer's flag for the write
+// and its previous value afterwards, on every way out.
+class Erweiterungsschalter {
+public:
+    explicit Erweiterungsschalter(bool an) : m_bVorher(Umgebung::GibErweiterungen()) { Setze(an); }
+    ~Erweiterungsschalter() { Setze(m_bVorher); }
+    Erweiterungsschalter(Erweiterungsschalter const&) = delete;
+    Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
+
+private:
+    static void Setze(bool an)
+    {
+        if (an)
+            Umgebung::AktiviereErweiterungen();
+        else
+            Umgebung::DeaktiviereErweiterungen();
+    }
+    bool m_bVorher;
+};
+
+// A walk over every object of a dataset in its own order.
+class Durchlauf {
+public:
+    explicit Durchlauf(Datenbestand const* bestand) : m_p(bestand->GibEnumerator(nullptr)) {}
+    ~Durchlauf() { m_p->Vernichte(); }
+    Durchlauf(Durchlauf const&) = delete;
+    Durchlauf& operator=(Durchlauf const&) = delete;
+    Datenbestand::FachobjektEnumerator* operator->() const { return m_p; }
+
+private:
+    Datenbestand::FachobjektEnumerator* m_p;
+};
+
+Datum Heute()
+{
+    Datum* heute = Datum::Heute();
+    Datum const kopie = *heute;
+    heute->Vernichte();
+    return kopie;
+}
+
+// The padded column of the statistics table (a longer text is not cut).
+Text Spalte(Text const& text, std::size_t breite, bool rechts)
+{
+    std::string s = text.AlsString();
+    if (s.size() < breite)
+        s.insert(rechts ? 0 : s.size(), breite - s.size(), ' ');
+    return Text(std::move(s));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ making
+
+CTEAusgabeKonverter::CTEAusgabeKonverter() : m_bNummernAusKennung(false)
+{
+    Umgebung::Objekt();
+}
+
+CTEAusgabeKonverter::~CTEAusgabeKonverter() = default;
+
+CTEAusgabeKonverter* CTEAusgabeKonverter::Erzeuge(Ausgabe* ausgabe)
+{
+    CTEAusgabeKonverter* schreiber = new CTEAusgabeKonverter();
+    schreiber->AusgabedateiSetzen(ausgabe);
+    return schreiber;
+}
+
+Text CTEAusgabeKonverter::GibKlassenname() const
+{
+    return Text(M::kOrt);
+}
+
+// ------------------------------------------------------------------ settings
+
+void CTEAusgabeKonverter::SetzeSortierung(eSort sortierung)
+{
+    m_eSortierung = sortierung;
+    if (sortierung == sort_numerisch)
+        m_bNummernAusKennung = true;
+}
+
+void CTEAusgabeKonverter::TransportiereErweiterungen(bool an)
+{
+    m_bErweiterungen = an;
+}
+
+void CTEAusgabeKonverter::SetzeMetadaten(eMetadaten art, Text const& text)
+{
+    switch (art) {
+    case md_description:
+        H_FDDescription(text);
+        break;
+    case md_author:
+        H_FNAuthor(text);
+        break;
+    case md_organization:
+        H_FNOrganization(text);
+        break;
+    case md_originating_system:
+        S_FNOriginatingSystem(text);
+        break;
+    case md_authorization:
+        S_FNAuthorization(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTEAusgabeKonverter::SetzeFblVersion(FblVersion const* version)
+{
+    if (version != nullptr)
+        m_FblVersion = *version;
+}
+
+void CTEAusgabeKonverter::Komprimiere(bool an)
+{
+    m_bKomprimieren = an;
+}
+
+void CTEAusgabeKonverter::SetzeProfilerkennung(bool an)
+{
+    m_bProfilPruefen = an;
+}
+
+void CTEAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                                           char const* praefix)
+{
+    m_pKonkordanz = ausgabe;
+    m_strKonkordanzTrenner = Text(trenner);
+    m_strKonkordanzQuote = Text(quote);
+    m_strKonkordanzPraefix = Text(praefix);
+}
+
+void CTEAusgabeKonverter::HeaderLoeschen()
+{
+    m_Beschreibungen.clear();
+    m_strDateiname.clear();
+    m_Autoren.clear();
+    m_Organisationen.clear();
+    m_strSystem.clear();
+    m_strAutorisierung.clear();
+}
+
+void CTEAusgabeKonverter::Fehler(Text const& meldung, eMeldTyp typ)
+{
+    if (m_strNummer.size() == 0) {
+        Umgebung::Melde(-1, meldung, typ, pt_meldungen);
+        return;
+    }
+    Text text = meldung + Text(" - Entity #") + m_strNummer;
+    if (m_strKlasse.size() != 0)
+        text += Text(" - Klasse ") + m_strKlasse;
+    Umgebung::Melde(-1, text, typ, pt_meldungen);
+}
+
+// ------------------------------------------------------------------ the write
+
+void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
+{
+    Erweiterungsschalter schalter(m_bErweiterungen);
+    if (m_pAusgabe != nullptr)
+        m_pAusgabe->Komprimiere(m_bKomprimieren);
+    // A failed write is reported here and thrown on: the caller must not take a
+    // file without its end for a written dataset. The output is closed, so that
+    // what was written is on disk and the file is free again.
+    auto schliesse = [this] {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        if (m_pAusgabe == nullptr)
+            return;
+        try {
+            m_pAusgabe->Schliesse();
+        } catch (structured_exception const&) {
+            // The write has failed already; that is what the caller hears of.
+        }
+    };
+    auto melde = [this](Text const& meldung, eAusnTyp code, char const* stapel, eMeldTyp letzte) {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        Fehler(Text(M::kSchwererFehler), mt_fehler);
+        Text text = meldung + Text(M::kCode) + AlsText(static_cast<unsigned int>(code), true);
+        if (stapel != nullptr && *stapel != '\0')
+            text += Umgebung::GibZeilenumbruch() + Text(stapel);
+        Fehler(text, mt_fehler);
+        Fehler(Text(M::kAbgebrochen), letzte);
+    };
+    bool abgebrochen = false;
+    try {
+        abgebrochen = !EntladenIntern(bestand);
+        Nachbehandlung();
+    } catch (AusnahmeBehaelter const& b) {
+        melde(b.GibMeldungstext(), b.GibCode(), b.trace(), mt_abbruch);
+        schliesse();
+        throw;
+    } catch (Ausnahme const& a) {
+        if (a.GibCode() == at_SchreibenVerboten && a.GibKlassenname() == Text("FehlerSchreiben") &&
+            a.GibMeldungstext() == Text(M::kProfilVerletzt)) {
+            Fehler(a.GibMeldungstext(), mt_fehler);
+            Fehler(Text(M::kAbgebrochen), mt_warnung);
+        } else {
+            melde(a.GibMeldungstext(), a.GibCode(), a.trace(), mt_abbruch);
+        }
+        schliesse();
+        throw;
+    } catch (structured_exception const& e) {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        Fehler(Umgebung::GibFehlermeldung(e, "", M::kSchwererFehler, M::kOrt), mt_fehler);
+        Fehler(Text(M::kAbgebrochen), mt_abbruch);
+        schliesse();
+        throw;
+    }
+    if (abgebrochen)
+        throw FehlerSchreiben(Text(M::kAbbruchBenutzer), at_SchreibenVerboten, mt_fehler, this);
+}
+
+bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
+{
+    if (bestand == nullptr) {
+        Fehler(Text(M::kKeinBestand), mt_fehler);
+        return true;
+    }
+    m_Version = bestand->GibVersion();
+    if (!Vorbehandlung(bestand))
+        throw FehlerSchreiben(Text(M::kProfilVerletzt), at_SchreibenVerboten, mt_fehler, this);
+
+    // The schema identifiers of the code list and the profile come from the dataset.
+    EntferneErste(m_Schemakennungen, M::kFachbedeutungKennung);
+    if (m_Version.HatFachbedeutung()) {
+        if (FblVersion* fbl = bestand->GibFblVersion()) {
+            m_Schemakennungen.push_back(fbl->GibText());
+            fbl->Vernichte();
+        }
+    }
+    Profil const* profil = bestand->GibProfil();
+    if (m_bProfilPruefen && profil != nullptr && !profil->IstStandardprofil()) {
+        EntferneErste(m_Schemakennungen, M::kProfilKennung);
+        m_Schemakennungen.push_back(Text(M::kProfil) + profil->GibName());
+    }
+
+    m_strNummer.clear();
+    m_strKlasse.clear();
+    if (m_pAusgabe == nullptr) {
+        Fehler(Text(M::kKeineAusgabe), mt_fehler);
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        return true;
+    }
+
+    m_pAusgabe->Oeffne();
+    Startmeldung();
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileData));
+    Fehler(Text(), mt_info);
+    Fehler(Text(M::kLogBeginn) + m_strDateiname, mt_info);
+    Fehler(Datum::Zeitstempel(), mt_info);
+
+    Lauf lauf(*this, bestand);
+    lauf.InitEntityId();
+
+    m_nObjekte = 0;
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    unsigned int const anzahl = bestand->GibAnzahl();
+    float const schritt = anzahl == 0 ? 100.0f : 100.0f / static_cast<float>(anzahl);
+    float summe = 0.0f;
+
+    bool const normiertOderChronologisch =
+        m_eSortierung == sort_normiert || m_eSortierung == sort_chronologisch;
+    lauf.AusgabeInitialisieren(!(normiertOderChronologisch && !m_bNummernAusKennung));
+
+    Text schluessel;
+    while (Fachobjekt* objekt = lauf.AusgabeNaechstesObjekt(schluessel)) {
+        FixMe fixiert(objekt);
+        if (Umgebung::AbbruchstatusErfragen()) {
+            m_strNummer.clear();
+            m_strKlasse.clear();
+            Fehler(Text(M::kAbbruchBenutzer), mt_fehler);
+            m_pAusgabe->Schliesse();
+            Umgebung::Fortschrittsmeldung(0, ft_ende);
+            return false;
+        }
+        int nummer = lauf.FindeId(objekt);
+        if (nummer == 0)
+            lauf.m_Nummern.emplace(objekt->GibIdentifizierer(), 0);
+        m_strNummer = AlsText(nummer);
+        m_strKlasse = objekt->KlassennamenErfragen(false);
+
+        Objektart const* art = objekt->GibObjektart();
+        auto eintrag = lauf.m_Statistik.find(m_strKlasse);
+        bool const neu = eintrag == lauf.m_Statistik.end();
+        if (neu)
+            eintrag = lauf.m_Statistik.emplace(m_strKlasse, std::make_pair(art, 0)).first;
+        bool schreiben = false;
+        if (art == nullptr || !art->IstKonfiguriert()) {
+            if (neu) {
+                eintrag->second.second = -1;
+                Fehler(Text(M::kKlasse) + m_strKlasse +
+                           Text(art == nullptr ? M::kUnbekannt : M::kDeaktiviert),
+                       mt_fehler);
+            } else {
+                --eintrag->second.second;
+            }
+        } else {
+            ++eintrag->second.second;
+            schreiben = art->IstInstanzierbar();
+            if (!schreiben && neu)
+                Fehler(Text(M::kKlasse) + m_strKlasse + Text(M::kNichtDefiniert) +
+                           art->GibVersion()->GibText(true) + Text(M::kNichtDefiniertEnde),
+                       mt_fehler);
+        }
+        if (schreiben) {
+            lauf.SchreibeSatz(objekt, nummer);
+            lauf.Konkordanz(objekt, nummer, schluessel);
+        }
+
+        summe += schritt;
+        while (summe >= 1.0f) {
+            Umgebung::Fortschrittsmeldung(++m_nObjekte, ft_schritt);
+            summe -= 1.0f;
+        }
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        lauf.SchreibeHilfssaetze();
+    }
+
+    lauf.AusgabeAbschliessen();
+    m_strNummer.clear();
+    m_strKlasse.clear();
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEnde));
+    m_pAusgabe->SchreibeZeile(CTEFormat::Pruefsummenzeile(m_pAusgabe->GibHash()));
+    if (!lauf.m_Statistik.empty())
+        lauf.SchreibeStatistik();
+    Fehler(Text(M::kLogEnde) + m_strDateiname, mt_info);
+    Fehler(Datum::Zeitstempel(), mt_info);
+    m_pAusgabe->Schliesse();
+    m_pAusgabe = nullptr;
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    return true;
+}
+
+void CTEAusgabeKonverter::Startmeldung()
+{
+    Text const zeitstempel = Datum::Zeitstempel();
+    Fehler(zeitstempel, mt_info);
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileAnfang));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileHeader));
+    if (m_strDateiname.size() == 0)
+        m_strDateiname = m_pAusgabe->GibBeschreibung();
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileDescription(m_Beschreibungen));
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileName(m_strDateiname, zeitstempel, m_Autoren, m_Organisationen,
+                                                  Umgebung::GibVERDILReleaseVersion(), m_strSystem,
+                                                  m_strAutorisierung));
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileSchema(m_Schemakennungen, m_Version.GibText(false)));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
+}
+
+// ------------------------------------------------------------------ one write's state
+
+CTEAusgabeKonverter::Lauf::Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand)
+    : m_Schreiber(schreiber),
+      m_pBestand(bestand),
+      m_Version(bestand->GibVersion()),
+      m_Satz(Umgebung::m_nCharPerCTELine, Umgebung::GibZeilenumbruch())
+{
+}
+
+CTEAusgabeKonverter::Lauf::~Lauf()
+{
+    // The auxiliary objects go with their datasets; nothing of the dataset
+    // refers to them.
+    if (m_pPunkte != nullptr)
+        m_pPunkte->Vernichte();
+    if (m_pSchluessel != nullptr)
+        m_pSchluessel->Vernichte();
+}
+
+int CTEAusgabeKonverter::Lauf::NeueNummer()
+{
+    return ++m_nHoechste;
+}
+
+void CTEAusgabeKonverter::Lauf::InitEntityId()
+{
+    m_Nummern.clear();
+    m_nHoechste = 0;
+    Durchlauf alle(m_pBestand);
+    if (m_Schreiber.m_bNummernAusKennung) {
+        // The digits at the end of the identifier. Objects without (key tables,
+        // identifiers without digits) and objects whose number an earlier one
+        // holds already are numbered above the highest afterwards.
+        std::vector<Fachobjekt*> beiseite;
+        std::unordered_map<int, Fachobjekt*> vergeben;
+        std::vector<std::pair<Fachobjekt*, int>> doppelt;
+        for (; !alle->IstBeendet(); alle->Weiter()) {
+            Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+            Objektart const* art = objekt->GibObjektart();
+            if (art != nullptr && art->IstSchluesseltabelle()) {
+                beiseite.push_back(objekt);
+                continue;
+            }
+            std::string const id = objekt->ObjektIdErfragen().AlsString();
+            std::size_t anfang = id.size();
+            while (anfang > 0 && id[anfang - 1] >= '0' && id[anfang - 1] <= '9')
+                --anfang;
+            long long zahl = 0;
+            for (std::size_t i = anfang; i < id.size() && zahl <= 0x7FFFFFFF; ++i)
+                zahl = zahl * 10 + (id[i] - '0');
+            if (zahl == 0 || zahl > 0x7FFFFFFF) {
+                beiseite.push_back(objekt);
+                continue;
+            }
+            int const nummer = static_cast<int>(zahl);
+            if (!vergeben.emplace(nummer, objekt).second) {
+                doppelt.emplace_back(objekt, nummer);
+                continue;
+            }
+            m_Nummern[objekt->GibIdentifizierer()] = nummer;
+            m_nHoechste = std::max(m_nHoechste, nummer);
+        }
+        for (Fachobjekt* objekt : beiseite)
+            m_Nummern[objekt->GibIdentifizierer()] = NeueNummer();
+        for (auto const& [objekt, alt] : doppelt) {
+            int const nummer = NeueNummer();
+            m_Nummern[objekt->GibIdentifizierer()] = nummer;
+            m_Schreiber.Fehler(Text(M::kNummerDoppelt) + AlsText(alt) + Text(M::kNummerDoppeltObjekt) +
+                                   objekt->ObjektIdErfragen() + Text(M::kNummerDoppeltNeu) + AlsText(nummer) +
+                                   Text("."),
+                               mt_warnung);
+        }
+        return;
+    }
+    m_nZaehler = 1;
+    if (m_Schreiber.m_eSortierung == sort_normiert || m_Schreiber.m_eSortierung == sort_chronologisch) {
+        AusgabeInitialisieren(true);
+        Text schluessel;
+        while (Fachobjekt* objekt = AusgabeNaechstesObjekt(schluessel))
+            m_Nummern[objekt->GibIdentifizierer()] = m_nZaehler++;
+    } else {
+        for (; !alle->IstBeendet(); alle->Weiter())
+            m_Nummern[alle->GibObjekt<Fachobjekt const*>()->GibIdentifizierer()] = m_nZaehler++;
+    }
+    m_nHoechste = m_nZaehler - 1;
+    m_nZaehler = 0;
+}
+
+int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
+{
+    if (objekt == nullptr)
+        return 0;
+    auto const it = m_Nummern.find(objekt->GibIdentifizierer());
+    if (it != m_Nummern.end())
+        return it->second;
+    if (!Umgebung::GibKompakteGeometrie())
+        return 0;
+    Text const art = objekt->GibObjektartname();
+    if (art != Text(M::kDirectPosition) && art != Text(M::kGeodaetischesDatum) &&
+        art != Text(M::kKoordinatensystem))
+        return 0;
+    // A late number, above every number given so far.
+    int const nummer = NeueNummer();
+    m_Nummern[objekt->GibIdentifizierer()] = nummer;
+    return nummer;
+}
+
+void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
+{
+    m_nPosition = 0;
+    eSort const sortierung = m_Schreiber.m_eSortierung;
+    if (!neu)
+        return;
+    m_Reihe.clear();
+    m_TextReihe.clear();
+    m_ZahlReihe.clear();
+    m_Zurueckgehalten.clear();
+    Durchlauf alle(m_pBestand);
+    Datum const heute = Heute();
+    for (; !alle->IstBeendet(); alle->Weiter()) {
+        Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+        PasIdentifizierer const kennung(objekt);
+        switch (sortierung) {
+        case sort_alphanumerisch:
+            m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), kennung);
+            break;
+        case sort_normiert:
+            m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), kennung);
+            break;
+        case sort_numerisch: {
+            auto const it = m_Nummern.find(objekt->GibIdentifizierer());
+            m_ZahlReihe.emplace_back(it == m_Nummern.end() ? 0 : it->second, kennung);
+            break;
+        }
+        case sort_chronologisch:
+            m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), kennung);
+            break;
+        default:
+            m_Reihe.push_back(kennung);
+            break;
+        }
+    }
+    // Equal keys keep the dataset's order.
+    auto const nachSchluessel = [](auto const& a, auto const& b) { return a.first < b.first; };
+    std::stable_sort(m_TextReihe.begin(), m_TextReihe.end(), nachSchluessel);
+    std::stable_sort(m_ZahlReihe.begin(), m_ZahlReihe.end(), nachSchluessel);
+}
+
+Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel)
+{
+    schluessel.clear();
+    switch (m_Schreiber.m_eSortierung) {
+    case sort_alphanumerisch:
+    case sort_normiert:
+        if (m_nPosition >= m_TextReihe.size())
+            return nullptr;
+        schluessel = m_TextReihe[m_nPosition].first;
+        return m_TextReihe[m_nPosition++].second;
+    case sort_numerisch:
+    case sort_chronologisch:
+        if (m_nPosition >= m_ZahlReihe.size())
+            return nullptr;
+        schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
+        return m_ZahlReihe[m_nPosition++].second;
+    default:
+        if (m_nPosition >= m_Reihe.size())
+            return nullptr;
+        return m_Reihe[m_nPosition++];
+    }
+}
+
+void CTEAusgabeKonverter::Lauf::Ausgabe(Text const& satz)
+{
+    if (m_Schreiber.m_eSortierung == sort_klassenweise)
+        m_Zurueckgehalten.push_back(satz);
+    else
+        m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
+}
+
+void CTEAusgabeKonverter::Lauf::AusgabeAbschliessen()
+{
+    if (m_Schreiber.m_eSortierung == sort_klassenweise)
+        for (Text const& satz : m_Zurueckgehalten)
+            m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
+    m_Nummern.clear();
+    m_Reihe.clear();
+    m_TextReihe.clear();
+    m_ZahlReihe.clear();
+    m_Zurueckgehalten.clear();
+}
+
+void CTEAusgabeKonverter::Lauf::Konkordanz(Fachobjekt const* objekt, int nummer, Text const& schluessel)
+{
+    Verdil::Ausgabe* konkordanz = m_Schreiber.m_pKonkordanz;
+    if (m_Schreiber.m_eSortierung != sort_normiert || objekt == nullptr || konkordanz == nullptr)
+        return;
+    konkordanz->SchreibeZeile(
+        CTEFormat::KonkordanzZeile(objekt->ObjektIdErfragen(), static_cast<unsigned>(nummer), schluessel,
+                                   m_Schreiber.m_strKonkordanzTrenner, m_Schreiber.m_strKonkordanzQuote,
+                                   m_Schreiber.m_strKonkordanzPraefix));
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeStatistik()
+{
+    Text const linie(93u, '-');
+    auto info = [this](Text const& zeile) { m_Schreiber.Fehler(zeile, mt_info); };
+    info(Text());
+    info(linie);
+    info(Text(M::kInsgesamt) + AlsText(static_cast<int>(m_Statistik.size())) + Text(M::kInsgesamtEnde));
+    info(Text(M::kKopf));
+    int exportiert = 0, ignoriert = 0, unbekannt = 0, deaktiviert = 0;
+    for (auto const& [klasse, eintrag] : m_Statistik) {
+        auto const& [art, anzahl] = eintrag;
+        char const* diagnose;
+        if (anzahl < 0 && art != nullptr) {
+            diagnose = M::kDiagDeaktiviert;
+            ++deaktiviert;
+        } else if (anzahl < 0) {
+            diagnose = M::kDiagUnbekannt;
+            ++unbekannt;
+        } else if (art != nullptr && art->IstInstanzierbar()) {
+            diagnose = M::kDiagExportiert;
+            ++exportiert;
+        } else {
+            diagnose = M::kDiagIgnoriert;
+            ++ignoriert;
+        }
+        info(Spalte(klasse, 39, false) + Spalte(Text(diagnose), 19, false) +
+             Spalte(AlsText(std::abs(anzahl)), 9, true));
+    }
+    info(Text(M::kBekannte) + AlsText(exportiert + ignoriert));
+    info(Text(M::kIgnorierte) + AlsText(ignoriert));
+    info(Text(M::kUnbekannte) + AlsText(unbekannt));
+    info(Text(M::kDeaktivierte) + AlsText(deaktiviert));
+    info(Text(M::kEinmalig));
+    info(linie);
+    info(Text());
+}
+
+} // namespace Verdil

@@ -1,0 +1,109 @@
+#pragma once
+// The state of one write of the CTE writer: entity numbers, output order, the
+// record being built, the auxiliary objects of coordinate values and the
+// statistics. It lives from the start to the end of Entlade, so that every way
+// out of a write (an exception included) frees the auxiliary datasets and
+// leaves the written objects as they were: the writer never changes an object
+// of the dataset, a coordinate is written through an auxiliary object of its
+// own.
+
+#include "CTEAusgabeKonverter.h"
+#include "PasIdentifizierer.h"
+#include "io/CTEFormat.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Verdil {
+
+class Datenbestand;
+class Eigenschaft;
+class Fachobjekt;
+class Koordinate;
+class Objektart;
+
+struct CTEAusgabeKonverter::Lauf {
+    Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand);
+    ~Lauf();
+    Lauf(Lauf const&) = delete;
+    Lauf& operator=(Lauf const&) = delete;
+
+    // ------------------------------------------------------------ numbers
+    // Numbers every object of the dataset (from 1 in writing order, or from
+    // the identifiers).
+    void InitEntityId();
+    // The object's entity number, 0 when it has none; the auxiliary types of
+    // compact geometry get a late number.
+    int FindeId(Fachobjekt const* objekt);
+    // The next number above every number given so far.
+    int NeueNummer();
+
+    // ------------------------------------------------------------ order
+    // Fills the order table of the sort order (or the dataset walk).
+    void AusgabeInitialisieren(bool neu);
+    // The next object and its sort key; null at the end.
+    Fachobjekt* AusgabeNaechstesObjekt(Text& schluessel);
+    // Writes the record, or holds it back in the class-wise order.
+    void Ausgabe(Text const& satz);
+    void AusgabeAbschliessen();
+    void Konkordanz(Fachobjekt const* objekt, int nummer, Text const& schluessel);
+
+    // ------------------------------------------------------------ records
+    // The record of the object with its number and class in the writer's context.
+    void SchreibeSatz(Fachobjekt* objekt, int nummer);
+    // Appends the property's attribute to the record; false when it was not
+    // written correctly (optional and anzahl tell how).
+    bool addProperty(Fachobjekt* objekt, Eigenschaft const* eigenschaft, bool& optional, unsigned& anzahl);
+    // "#" and the entity number into the value buffer; a number of 0 (none) is
+    // reported for the property and gives no value.
+    bool Verweis(int nummer, Text const& name);
+    // The properties that give attributes, in the type's order, each name once.
+    std::vector<Eigenschaft const*> const& Attribute(Objektart const* art);
+    // The records of the auxiliary objects the last record made, then they go.
+    void SchreibeHilfssaetze();
+    // A new "direct_position" object for the coordinate, numbered, with its
+    // reference-system key objects; null when the version has no such type.
+    Fachobjekt* Hilfsobjekt(Koordinate const& koordinate);
+    // The value of a reference-system property of "direct_position" for a
+    // catalogue text: the text, or a key object of the second auxiliary dataset.
+    void SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* eigenschaft, Text const& text, bool datum);
+
+    // ------------------------------------------------------------ statistics
+    void SchreibeStatistik();
+
+    CTEAusgabeKonverter& m_Schreiber;
+    Datenbestand* m_pBestand;
+    Version const& m_Version;
+
+    // Entity numbers by object number (stable while objects are paged out).
+    std::unordered_map<uint64_t, int> m_Nummern;
+    int m_nHoechste = 0; // the highest number given
+    int m_nZaehler = 0;
+
+    // The output order: the dataset walk, or a table sorted by key.
+    std::vector<PasIdentifizierer> m_Reihe;
+    std::vector<std::pair<Text, PasIdentifizierer>> m_TextReihe;
+    std::vector<std::pair<long long, PasIdentifizierer>> m_ZahlReihe;
+    std::size_t m_nPosition = 0;
+    std::vector<Text> m_Zurueckgehalten; // class-wise order: records held back
+
+    // class name -> (type, count); a negative count for classes not written.
+    std::map<Text, std::pair<Objektart const*, int>> m_Statistik;
+
+    CTEFormat::Satz m_Satz;
+    std::unordered_map<Objektart const*, std::vector<Eigenschaft const*>> m_Attribute;
+
+    // The auxiliary datasets (owned): the "direct_position" objects of the
+    // coordinates of the current record, and the key objects they refer to.
+    Datenbestand* m_pPunkte = nullptr;
+    Datenbestand* m_pSchluessel = nullptr;
+    Objektart const* m_pPunktart = nullptr;
+    std::vector<Fachobjekt*> m_Hilfsobjekte;         // of the current record, in making order
+    std::map<Text, Fachobjekt*> m_Schluesselobjekte; // by type and key text
+};
+
+} // namespace Verdil
