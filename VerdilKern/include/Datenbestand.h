@@ -230,6 +230,13 @@ public:
     // A new enumerator (the caller releases it); the filter is copied.
     FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
 
+    // ------------------------------------------------------------ symbolic objects
+    // Matches every object that only stands for a key object (a symbol type, or
+    // a reader's reference object) with the real object of the same key text,
+    // hands its object references over to it and destroys it; one without a
+    // counterpart stays. kennungKorrektur also tries variant spellings of road
+    // section, district and road keys. Every step is logged.
+    void VerschmelzeSymbolischeObjekte(bool kennungKorrektur);
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 
