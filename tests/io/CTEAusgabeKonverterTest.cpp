@@ -20,6 +20,7 @@
 #include "Textpuffer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "io/Konverterdienste.h"
 #include "sha256.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
@@ -486,6 +487,130 @@ TEST_F(CTESchreiber, ClassesThatCannotBeWrittenAreReportedOnceAndCounted)
     EXPECT_TRUE(Gemeldet(m, "Ignorierte Objektarten:   1", mt_info));
     KatalogPruefer::SetzeInstanzierbar(still, true);
     bestand->Leere();
+}
+
+TEST_F(CTESchreiber, ProfileRefusalIsReportedThrownAndNothingIsWritten)
+{
+    static Konverterdienste const kAblehnend = {
+        [](Datenbestand*) { return false; },
+        [](Datenbestand*, bool) {},
+    };
+    Konverterdienste const* vorher = GibKonverterdienste().Setze(&kAblehnend);
+    Neu(probe);
+    Mitschrift m;
+    EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+    GibKonverterdienste().Setze(vorher);
+    EXPECT_EQ(puffer->GibPuffer(), Text());
+    EXPECT_TRUE(
+        Gemeldet(m, "Datenbestand entspricht nicht dem zugeordneten Profil und kann nicht entladen werden.",
+                 mt_fehler));
+    EXPECT_TRUE(Gemeldet(m, "Der Entladevorgang wird abgebrochen.", mt_warnung));
+    EXPECT_FALSE(Gemeldet(m, "Abbruch des Entladens aufgrund eines schweren Fehlers.", mt_fehler));
+}
+
+TEST_F(CTESchreiber, NormalisedOrderWritesTheConcordanceList)
+{
+    Neu(ziel, "Z1");
+    Neu(probe, "P1");
+    Halter<Textpuffer> liste(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> konkordanz(liste->GibAusgabe());
+    schreiber->SetzeSortierung(sort_normiert);
+    schreiber->SetzeKonkordanz(konkordanz.get(), Text(";"), Text("\""), Text("#"));
+    std::vector<std::string> const saetze = Saetze();
+    // The normalised identifier is type name, "_" and key (here the
+    // identifier); records are numbered 1, 2 in that order.
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0].substr(0, 11), "#1 = PROBE(");
+    EXPECT_EQ(saetze[1], "#2 = ZIEL($);");
+    EXPECT_EQ(Zeilen(liste->GibPuffer().AlsString()),
+              (std::vector<std::string>{"P1;#1;;\"Probe_P1\"", "Z1;#2;;\"Ziel_Z1\""}));
+}
+
+TEST_F(CTESchreiber, ClassWiseOrderHoldsTheRecordsBackInWritingOrder)
+{
+    Neu(probe);
+    Neu(ziel);
+    schreiber->SetzeSortierung(sort_klassenweise);
+    std::vector<std::string> const saetze = Saetze();
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0].substr(0, 4), "#1 =");
+    EXPECT_EQ(saetze[1].substr(0, 4), "#2 =");
+}
+
+// ------------------------------------------------------------------ coordinates
+
+// A coordinate value is written through a "direct_position" record of its own,
+// whose reference systems are key objects written once; the object keeps its
+// coordinate.
+class CTESchreiberKoordinaten : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        version.reset(Version::Erzeuge(1, 15, 0));
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        puffer.reset(Textpuffer::Erzeuge(Text()));
+        ausgabe.reset(puffer->GibAusgabe());
+        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+    }
+    Fachobjekt* MitLage(double x, double y)
+    {
+        Fachobjekt* o = bestand->FuegeHinzu(Objektart::Gib(Text("Wertetest"), version.get()));
+        WertPtr lage(
+            AnyType::Erzeuge<Koordinate>(Koordinate::Gib(x, y, -99999.0f, krs_DHDN_3GK3, krs_undefiniert)));
+        o->Setze(Text("Lage"), lage.get());
+        return o;
+    }
+
+    Halter<Version> version;
+    Halter<Datenbestand> bestand;
+    Halter<Textpuffer> puffer;
+    Halter<Ausgabe> ausgabe;
+    Halter<CTEAusgabeKonverter> schreiber;
+};
+
+TEST_F(CTESchreiberKoordinaten, CoordinatesBecomeDirectPositionRecordsWithSharedKeyObjects)
+{
+    Fachobjekt* a = MitLage(3456789.12345, 5432109.5);
+    Fachobjekt* b = MitLage(3456790.0, 5432110.25);
+    schreiber->Entlade(bestand.get());
+    std::vector<std::string> const saetze = Datensaetze(Zeilen(puffer->GibPuffer().AlsString()));
+    std::string alles;
+    for (std::string const& s : saetze)
+        alles += s + "\n";
+    // Two objects (1, 2), then per object its position and, the first time, the
+    // two key objects.
+    EXPECT_NE(alles.find("#3 = DIRECT_POSITION((3456789.123,5432109.5),#4,#5);"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("#4 = GEODAETISCHES_DATUM('1','DHDN');"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("#5 = KOORDINATENSYSTEM('2','3GK3');"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("#6 = DIRECT_POSITION((3456790.0,5432110.25),#4,#5);"), std::string::npos) << alles;
+    EXPECT_EQ(saetze.size(), 6u) << alles;
+    for (Fachobjekt* o : {a, b})
+        EXPECT_EQ(o->Gib(Text("Lage"))->GibTyp(), typ_koordinate);
+    EXPECT_EQ(bestand->GibAnzahl(), 2u);
+}
+
+TEST_F(CTESchreiberKoordinaten, ObjectsKeepTheirCoordinatesWhenTheWriteFails)
+{
+    struct Bruechig : Ausgabe {
+        int zeilen = 0;
+        Text GibKlassenname() const override { return Text("Bruechig"); }
+        void SchreibeZeichen(int const&) override {}
+        // Fails on the first auxiliary record.
+        void SchreibeZeile(Text const& zeile) override
+        {
+            if (zeile.AlsString().find("DIRECT_POSITION") != std::string::npos)
+                throw FehlerSchreiben(Text("Platte voll"), at_SchreibenVerboten, mt_fehler, this);
+        }
+    };
+    Bruechig* kanal = new Bruechig;
+    Halter<Ausgabe> halter(kanal);
+    Halter<CTEAusgabeKonverter> s(CTEAusgabeKonverter::Erzeuge(kanal));
+    Fachobjekt* a = MitLage(1.0, 2.0);
+    EXPECT_THROW(s->Entlade(bestand.get()), FehlerSchreiben);
+    AnyType const* lage = a->Gib(Text("Lage"));
+    ASSERT_EQ(lage->GibTyp(), typ_koordinate);
+    EXPECT_EQ(lage->Gib<Koordinate>().X(), 1.0);
+    EXPECT_EQ(bestand->GibAnzahl(), 1u);
 }
 
 } // namespace
