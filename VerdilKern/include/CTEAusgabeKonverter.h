@@ -15,10 +15,13 @@
 #include "Liste.h"
 #include "Text.h"
 
+#include <cstdint>
+
 namespace Verdil {
 
 class Fachobjekt;
 class Eigenschaft;
+class PasIdentifizierer;
 
 class CTEAusgabeKonverter : public AusgabeKonverter {
 public:
@@ -66,6 +69,9 @@ private:
     CTEAusgabeKonverter& operator=(CTEAusgabeKonverter const&) = delete;
 
     void AusgabedateiSetzen(Ausgabe* ausgabe) { m_pAusgabe = ausgabe; }
+    // The key of an object's handle (page and slot), by which a write knows its
+    // objects without loading them.
+    static uint64_t Schluessel(PasIdentifizierer const& handle);
     // The write; false when the user cancelled it.
     bool EntladenIntern(Datenbestand* bestand);
     // The header lines up to "DATA;".

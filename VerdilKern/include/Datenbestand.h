@@ -54,6 +54,7 @@ class Datenbestand : public VerdilObjekt {
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
+    friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's

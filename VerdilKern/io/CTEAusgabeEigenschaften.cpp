@@ -298,7 +298,7 @@ Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
     m_Hilfsobjekte.push_back(punkt);
     // The number comes before the key objects' numbers: the records follow in
     // that order.
-    m_Nummern[punkt->GibIdentifizierer()] = NeueNummer();
+    Nummeriere(PasIdentifizierer(punkt), NeueNummer());
 
     std::unique_ptr<AnyType, Vernichter> lage(AnyType::Erzeuge(true));
     lage->FuegeHinzu<double>(koordinate.X());
@@ -341,7 +341,7 @@ void CTEAusgabeKonverter::Lauf::SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft
         objekt->Setze(Text(M::kKennung), kennung.get());
         std::unique_ptr<AnyType, Vernichter> langtext(AnyType::Erzeuge<Text>(text));
         objekt->Setze(Text(M::kLangtext), langtext.get());
-        m_Nummern[objekt->GibIdentifizierer()] = NeueNummer();
+        Nummeriere(PasIdentifizierer(objekt), NeueNummer());
         m_Hilfsobjekte.push_back(objekt);
     }
     wert->Setze<Fachobjekt*>(objekt);
@@ -362,7 +362,7 @@ void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
         m_Schreiber.m_strNummer.clear();
         m_Schreiber.m_strKlasse.clear();
         if (objekt->GibObjektart() == m_pPunktart) {
-            m_Nummern.erase(objekt->GibIdentifizierer());
+            m_Nummern.erase(Schluessel(PasIdentifizierer(objekt)));
             fixiert = FixMe(nullptr);
             objekt->Vernichte();
         }

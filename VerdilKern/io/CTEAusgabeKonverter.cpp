@@ -323,9 +323,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
             Umgebung::Fortschrittsmeldung(0, ft_ende);
             return false;
         }
-        int nummer = lauf.FindeId(objekt);
-        if (nummer == 0)
-            lauf.m_Nummern.emplace(objekt->GibIdentifizierer(), 0);
+        int const nummer = lauf.FindeId(objekt);
         m_strNummer = AlsText(nummer);
         m_strKlasse = objekt->KlassennamenErfragen(false);
 
@@ -424,23 +422,34 @@ int CTEAusgabeKonverter::Lauf::NeueNummer()
     return ++m_nHoechste;
 }
 
+uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
+{
+    return handle.Schluessel();
+}
+
+void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
+{
+    m_Nummern[Schluessel(handle)] = nummer;
+}
+
 void CTEAusgabeKonverter::Lauf::InitEntityId()
 {
     m_Nummern.clear();
     m_nHoechste = 0;
-    Durchlauf alle(m_pBestand);
     if (m_Schreiber.m_bNummernAusKennung) {
         // The digits at the end of the identifier. Objects without (key tables,
         // identifiers without digits) and objects whose number an earlier one
         // holds already are numbered above the highest afterwards.
-        std::vector<Fachobjekt*> beiseite;
-        std::unordered_map<int, Fachobjekt*> vergeben;
-        std::vector<std::pair<Fachobjekt*, int>> doppelt;
+        std::vector<PasIdentifizierer> beiseite;
+        std::unordered_map<int, bool> vergeben;
+        std::vector<std::pair<PasIdentifizierer, int>> doppelt;
+        Durchlauf alle(m_pBestand);
         for (; !alle->IstBeendet(); alle->Weiter()) {
             Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+            PasIdentifizierer const handle(objekt);
             Objektart const* art = objekt->GibObjektart();
             if (art != nullptr && art->IstSchluesseltabelle()) {
-                beiseite.push_back(objekt);
+                beiseite.push_back(handle);
                 continue;
             }
             std::string const id = objekt->ObjektIdErfragen().AlsString();
@@ -451,22 +460,23 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
             for (std::size_t i = anfang; i < id.size() && zahl <= 0x7FFFFFFF; ++i)
                 zahl = zahl * 10 + (id[i] - '0');
             if (zahl == 0 || zahl > 0x7FFFFFFF) {
-                beiseite.push_back(objekt);
+                beiseite.push_back(handle);
                 continue;
             }
             int const nummer = static_cast<int>(zahl);
-            if (!vergeben.emplace(nummer, objekt).second) {
-                doppelt.emplace_back(objekt, nummer);
+            if (!vergeben.emplace(nummer, true).second) {
+                doppelt.emplace_back(handle, nummer);
                 continue;
             }
-            m_Nummern[objekt->GibIdentifizierer()] = nummer;
+            Nummeriere(handle, nummer);
             m_nHoechste = std::max(m_nHoechste, nummer);
         }
-        for (Fachobjekt* objekt : beiseite)
-            m_Nummern[objekt->GibIdentifizierer()] = NeueNummer();
-        for (auto const& [objekt, alt] : doppelt) {
+        for (PasIdentifizierer const& handle : beiseite)
+            Nummeriere(handle, NeueNummer());
+        for (auto const& [handle, alt] : doppelt) {
             int const nummer = NeueNummer();
-            m_Nummern[objekt->GibIdentifizierer()] = nummer;
+            Nummeriere(handle, nummer);
+            Fachobjekt const* objekt = handle;
             m_Schreiber.Fehler(Text(M::kNummerDoppelt) + AlsText(alt) + Text(M::kNummerDoppeltObjekt) +
                                    objekt->ObjektIdErfragen() + Text(M::kNummerDoppeltNeu) + AlsText(nummer) +
                                    Text("."),
@@ -478,11 +488,13 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
     if (m_Schreiber.m_eSortierung == sort_normiert || m_Schreiber.m_eSortierung == sort_chronologisch) {
         AusgabeInitialisieren(true);
         Text schluessel;
-        while (Fachobjekt* objekt = AusgabeNaechstesObjekt(schluessel))
-            m_Nummern[objekt->GibIdentifizierer()] = m_nZaehler++;
+        PasIdentifizierer handle;
+        while (NaechsterHandle(handle, schluessel))
+            Nummeriere(handle, m_nZaehler++);
     } else {
-        for (; !alle->IstBeendet(); alle->Weiter())
-            m_Nummern[alle->GibObjekt<Fachobjekt const*>()->GibIdentifizierer()] = m_nZaehler++;
+        // The dataset's order, by the handles alone: no object is loaded.
+        for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it)
+            Nummeriere(*it, m_nZaehler++);
     }
     m_nHoechste = m_nZaehler - 1;
     m_nZaehler = 0;
@@ -492,7 +504,8 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
 {
     if (objekt == nullptr)
         return 0;
-    auto const it = m_Nummern.find(objekt->GibIdentifizierer());
+    PasIdentifizierer const handle(objekt);
+    auto const it = m_Nummern.find(Schluessel(handle));
     if (it != m_Nummern.end())
         return it->second;
     if (!Umgebung::GibKompakteGeometrie())
@@ -503,7 +516,7 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
         return 0;
     // A late number, above every number given so far.
     int const nummer = NeueNummer();
-    m_Nummern[objekt->GibIdentifizierer()] = nummer;
+    Nummeriere(handle, nummer);
     return nummer;
 }
 
@@ -517,29 +530,30 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
     m_TextReihe.clear();
     m_ZahlReihe.clear();
     m_Zurueckgehalten.clear();
-    Durchlauf alle(m_pBestand);
-    Datum const heute = Heute();
-    for (; !alle->IstBeendet(); alle->Weiter()) {
-        Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
-        PasIdentifizierer const kennung(objekt);
-        switch (sortierung) {
-        case sort_alphanumerisch:
-            m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), kennung);
-            break;
-        case sort_normiert:
-            m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), kennung);
-            break;
-        case sort_numerisch: {
-            auto const it = m_Nummern.find(objekt->GibIdentifizierer());
-            m_ZahlReihe.emplace_back(it == m_Nummern.end() ? 0 : it->second, kennung);
-            break;
+    if (sortierung == sort_alphanumerisch || sortierung == sort_normiert ||
+        sortierung == sort_chronologisch) {
+        // The keys are the objects' own: each is loaded once.
+        Durchlauf alle(m_pBestand);
+        Datum const heute = Heute();
+        for (; !alle->IstBeendet(); alle->Weiter()) {
+            Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+            PasIdentifizierer const handle(objekt);
+            if (sortierung == sort_alphanumerisch)
+                m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), handle);
+            else if (sortierung == sort_normiert)
+                m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), handle);
+            else
+                m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), handle);
         }
-        case sort_chronologisch:
-            m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), kennung);
-            break;
-        default:
-            m_Reihe.push_back(kennung);
-            break;
+    } else {
+        for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it) {
+            PasIdentifizierer const handle = *it;
+            if (sortierung == sort_numerisch) {
+                auto const nummer = m_Nummern.find(Schluessel(handle));
+                m_ZahlReihe.emplace_back(nummer == m_Nummern.end() ? 0 : nummer->second, handle);
+            } else {
+                m_Reihe.push_back(handle);
+            }
         }
     }
     // Equal keys keep the dataset's order.
@@ -548,27 +562,43 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
     std::stable_sort(m_ZahlReihe.begin(), m_ZahlReihe.end(), nachSchluessel);
 }
 
-Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel)
+bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text& schluessel)
 {
     schluessel.clear();
     switch (m_Schreiber.m_eSortierung) {
     case sort_alphanumerisch:
     case sort_normiert:
         if (m_nPosition >= m_TextReihe.size())
-            return nullptr;
+            return false;
         schluessel = m_TextReihe[m_nPosition].first;
-        return m_TextReihe[m_nPosition++].second;
+        handle = m_TextReihe[m_nPosition++].second;
+        return true;
     case sort_numerisch:
     case sort_chronologisch:
         if (m_nPosition >= m_ZahlReihe.size())
-            return nullptr;
+            return false;
         schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
-        return m_ZahlReihe[m_nPosition++].second;
+        handle = m_ZahlReihe[m_nPosition++].second;
+        return true;
     default:
         if (m_nPosition >= m_Reihe.size())
-            return nullptr;
-        return m_Reihe[m_nPosition++];
+            return false;
+        handle = m_Reihe[m_nPosition++];
+        return true;
     }
+}
+
+Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel)
+{
+    // Objects marked deleted are left out, as every walk of a dataset does.
+    PasIdentifizierer handle;
+    while (NaechsterHandle(handle, schluessel)) {
+        Fachobjekt* objekt = handle;
+        if (objekt != nullptr && !objekt->IstGeloescht())
+            return objekt;
+    }
+    schluessel.clear();
+    return nullptr;
 }
 
 void CTEAusgabeKonverter::Lauf::Ausgabe(Text const& satz)

@@ -41,10 +41,13 @@ struct CTEAusgabeKonverter::Lauf {
     int FindeId(Fachobjekt const* objekt);
     // The next number above every number given so far.
     int NeueNummer();
+    void Nummeriere(PasIdentifizierer const& handle, int nummer);
 
     // ------------------------------------------------------------ order
     // Fills the order table of the sort order (or the dataset walk).
     void AusgabeInitialisieren(bool neu);
+    // The next handle of the order and its sort key; false at the end.
+    bool NaechsterHandle(PasIdentifizierer& handle, Text& schluessel);
     // The next object and its sort key; null at the end.
     Fachobjekt* AusgabeNaechstesObjekt(Text& schluessel);
     // Writes the record, or holds it back in the class-wise order.
@@ -79,7 +82,7 @@ struct CTEAusgabeKonverter::Lauf {
     Datenbestand* m_pBestand;
     Version const& m_Version;
 
-    // Entity numbers by object number (stable while objects are paged out).
+    // Entity numbers by the key of the object's handle.
     std::unordered_map<uint64_t, int> m_Nummern;
     int m_nHoechste = 0; // the highest number given
     int m_nZaehler = 0;
