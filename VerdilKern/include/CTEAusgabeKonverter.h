@@ -70,8 +70,10 @@ private:
 
     void AusgabedateiSetzen(Ausgabe* ausgabe) { m_pAusgabe = ausgabe; }
     // The key of an object's handle (page and slot), by which a write knows its
-    // objects without loading them.
+    // objects without loading them; the handle's raw value and back.
     static uint64_t Schluessel(PasIdentifizierer const& handle);
+    static uint64_t Rohwert(PasIdentifizierer const& handle);
+    static PasIdentifizierer AusRohwert(uint64_t wert);
     // The write; false when the user cancelled it.
     bool EntladenIntern(Datenbestand* bestand);
     // The header lines up to "DATA;".

@@ -75,16 +75,18 @@ char const* Systemcode(std::string const& text)
 
 } // namespace
 
-std::vector<Eigenschaft const*> const& CTEAusgabeKonverter::Lauf::Attribute(Objektart const* art)
+std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lauf::Attribute(
+    Objektart const* art)
 {
     auto const gefunden = m_Attribute.find(art);
     if (gefunden != m_Attribute.end())
         return gefunden->second;
     // Inverse, artificial and implicit properties and switched-off extensions
     // give no attribute; a name that occurs twice is written at its first place.
-    std::vector<Eigenschaft const*> attribute;
+    std::vector<Attribut> attribute;
     std::set<Text> namen;
     bool const erweiterungen = Umgebung::GibErweiterungen();
+    bool const punkt = art->GibName() == Text(M::kDirectPosition);
     Liste<Eigenschaft const*> const alle = art->GibEigenschaften(true);
     for (Eigenschaft const* e : alle) {
         if (e == nullptr || !namen.insert(e->GibName()).second)
@@ -92,7 +94,10 @@ std::vector<Eigenschaft const*> const& CTEAusgabeKonverter::Lauf::Attribute(Obje
         if (e->IstInvers() || e->IstKuenstlich() || e->IstImplizit() ||
             (e->IstErweiterung() && !erweiterungen))
             continue;
-        attribute.push_back(e);
+        auto const [minimum, maximum] = e->GibKardinalitaet();
+        Text const name = e->GibName();
+        attribute.push_back({e, name, e->GibAssoziation(), minimum, maximum, e->GibTyp(), e->IstOptional(),
+                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate)});
     }
     return m_Attribute.emplace(art, std::move(attribute)).first->second;
 }
@@ -100,12 +105,12 @@ std::vector<Eigenschaft const*> const& CTEAusgabeKonverter::Lauf::Attribute(Obje
 void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
 {
     m_Satz.Beginne(static_cast<unsigned>(nummer), objekt->KlassennamenErfragen(true));
-    for (Eigenschaft const* e : Attribute(objekt->GibObjektart())) {
+    for (Attribut const& attribut : Attribute(objekt->GibObjektart())) {
         bool optional = false;
         unsigned anzahl = 0;
-        if (addProperty(objekt, e, optional, anzahl))
+        if (addProperty(objekt, attribut, optional, anzahl))
             continue;
-        Text const name = e->GibName();
+        Text const& name = attribut.name;
         if (optional || anzahl > 0)
             m_Schreiber.Fehler(Text(M::kSchreibfehler) + name + Text("."), mt_fehler);
         else
@@ -114,27 +119,27 @@ void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
     Ausgabe(m_Satz.Ende());
 }
 
-bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Eigenschaft const* e, bool& optional,
+bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& attribut, bool& optional,
                                             unsigned& anzahl)
 {
-    optional = e->IstOptional();
+    optional = attribut.optional;
     anzahl = 0;
-    Text const name = e->GibName();
-    auto const [minimum, maximum] = e->GibKardinalitaet();
-    bool const mehrwertig = e->IstMehrwertig();
+    Text const& name = attribut.name;
+    unsigned const minimum = attribut.minimum, maximum = attribut.maximum;
+    bool const mehrwertig = attribut.mehrwertig;
     auto fehler = [&](char const* ende) {
         m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(ende), mt_fehler);
     };
 
     AnyType const* wert = nullptr;
-    if (e->GibTyp() == typ_leer) {
+    if (attribut.typ == typ_leer) {
         Objektart const* art = objekt->GibObjektart();
         if (art == nullptr || !art->IstKonfiguriert()) {
             fehler(M::kNichtErkannt);
             return false;
         }
     } else {
-        wert = objekt->Gib(e);
+        wert = objekt->Gib(attribut.eigenschaft);
     }
 
     m_Satz.BeginneAttribut(mehrwertig);
@@ -183,9 +188,8 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Eigenschaft cons
         });
         break;
     case typ_double: {
-        bool const koordinate =
-            objekt->GibObjektartname() == Text(M::kDirectPosition) && name == Text(M::kKoordinate);
-        int const stellen = koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
+        int const stellen =
+            attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
         alle(std::type_identity<double>{}, [&](double w) { return CTEFormat::addReal(puffer, w, stellen); });
         break;
     }
@@ -226,7 +230,7 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Eigenschaft cons
         });
         break;
     case typ_fachobjekt: {
-        Objektart const* ziel = e->GibAssoziation();
+        Objektart const* ziel = attribut.ziel;
         JedesElement<Fachobjekt*>(wert, [&](Fachobjekt* partner) {
             if (partner == nullptr)
                 return true;
@@ -239,7 +243,7 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Eigenschaft cons
                     // A partner of another version is not of the type.
                 }
             }
-            if (!zulaessig && art != nullptr && art->IstGeometriemodell() && e->GibTyp() == typ_geometrie &&
+            if (!zulaessig && art != nullptr && art->IstGeometriemodell() && attribut.typ == typ_geometrie &&
                 Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
                 zulaessig = true;
             if (!zulaessig) {
@@ -307,12 +311,11 @@ Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
         lage->FuegeHinzu<double>(static_cast<double>(koordinate.Z()));
     punkt->Setze(Text(M::kKoordinate), lage.get());
 
-    for (Eigenschaft const* e : Attribute(m_pPunktart)) {
-        Text const name = e->GibName();
-        if (name == Text(M::kInPosRefSystem))
-            SetzeBezugssystem(punkt, e, koordinate.E_in_pos_ref_system(), true);
-        else if (name == Text(M::kInCoordinateSystem))
-            SetzeBezugssystem(punkt, e, koordinate.E_in_coordinate_system(), false);
+    for (Attribut const& attribut : Attribute(m_pPunktart)) {
+        if (attribut.name == Text(M::kInPosRefSystem))
+            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_pos_ref_system(), true);
+        else if (attribut.name == Text(M::kInCoordinateSystem))
+            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_coordinate_system(), false);
     }
     return punkt;
 }

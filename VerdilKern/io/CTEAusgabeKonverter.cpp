@@ -427,6 +427,26 @@ uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
     return handle.Schluessel();
 }
 
+uint64_t CTEAusgabeKonverter::Rohwert(PasIdentifizierer const& handle)
+{
+    return handle.GibWert();
+}
+
+PasIdentifizierer CTEAusgabeKonverter::AusRohwert(uint64_t wert)
+{
+    return PasIdentifizierer(wert);
+}
+
+uint64_t CTEAusgabeKonverter::Lauf::Wert(PasIdentifizierer const& handle)
+{
+    return Rohwert(handle);
+}
+
+PasIdentifizierer CTEAusgabeKonverter::Lauf::Handle(uint64_t wert)
+{
+    return AusRohwert(wert);
+}
+
 void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
 {
     m_Nummern[Schluessel(handle)] = nummer;
@@ -435,6 +455,7 @@ void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int 
 void CTEAusgabeKonverter::Lauf::InitEntityId()
 {
     m_Nummern.clear();
+    m_Nummern.reserve(m_pBestand->GibAnzahl());
     m_nHoechste = 0;
     if (m_Schreiber.m_bNummernAusKennung) {
         // The digits at the end of the identifier. Objects without (key tables,
@@ -530,6 +551,7 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
     m_TextReihe.clear();
     m_ZahlReihe.clear();
     m_Zurueckgehalten.clear();
+    std::size_t const anzahl = m_pBestand->GibAnzahl();
     if (sortierung == sort_alphanumerisch || sortierung == sort_normiert ||
         sortierung == sort_chronologisch) {
         // The keys are the objects' own: each is loaded once.
@@ -539,20 +561,24 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
             Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
             PasIdentifizierer const handle(objekt);
             if (sortierung == sort_alphanumerisch)
-                m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), handle);
+                m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), Wert(handle));
             else if (sortierung == sort_normiert)
-                m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), handle);
+                m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), Wert(handle));
             else
-                m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), handle);
+                m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), Wert(handle));
         }
     } else {
+        if (sortierung == sort_numerisch)
+            m_ZahlReihe.reserve(anzahl);
+        else
+            m_Reihe.reserve(anzahl);
         for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it) {
             PasIdentifizierer const handle = *it;
             if (sortierung == sort_numerisch) {
                 auto const nummer = m_Nummern.find(Schluessel(handle));
-                m_ZahlReihe.emplace_back(nummer == m_Nummern.end() ? 0 : nummer->second, handle);
+                m_ZahlReihe.emplace_back(nummer == m_Nummern.end() ? 0 : nummer->second, Wert(handle));
             } else {
-                m_Reihe.push_back(handle);
+                m_Reihe.push_back(Wert(handle));
             }
         }
     }
@@ -571,19 +597,19 @@ bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text&
         if (m_nPosition >= m_TextReihe.size())
             return false;
         schluessel = m_TextReihe[m_nPosition].first;
-        handle = m_TextReihe[m_nPosition++].second;
+        handle = Handle(m_TextReihe[m_nPosition++].second);
         return true;
     case sort_numerisch:
     case sort_chronologisch:
         if (m_nPosition >= m_ZahlReihe.size())
             return false;
         schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
-        handle = m_ZahlReihe[m_nPosition++].second;
+        handle = Handle(m_ZahlReihe[m_nPosition++].second);
         return true;
     default:
         if (m_nPosition >= m_Reihe.size())
             return false;
-        handle = m_Reihe[m_nPosition++];
+        handle = Handle(m_Reihe[m_nPosition++]);
         return true;
     }
 }

@@ -27,6 +27,20 @@ class Koordinate;
 class Objektart;
 
 struct CTEAusgabeKonverter::Lauf {
+    // What a record needs of a property that gives an attribute, read once per
+    // write and type.
+    struct Attribut {
+        Eigenschaft const* eigenschaft;
+        Text name;
+        Objektart const* ziel; // the related type of a relation
+        unsigned minimum;
+        unsigned maximum;
+        eTyp typ;
+        bool optional;
+        bool mehrwertig;
+        bool koordinate; // the "Koordinate" of a "direct_position"
+    };
+
     Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand);
     ~Lauf();
     Lauf(Lauf const&) = delete;
@@ -42,6 +56,9 @@ struct CTEAusgabeKonverter::Lauf {
     // The next number above every number given so far.
     int NeueNummer();
     void Nummeriere(PasIdentifizierer const& handle, int nummer);
+    // The handle's raw value and back.
+    static uint64_t Wert(PasIdentifizierer const& handle);
+    static PasIdentifizierer Handle(uint64_t wert);
 
     // ------------------------------------------------------------ order
     // Fills the order table of the sort order (or the dataset walk).
@@ -60,12 +77,12 @@ struct CTEAusgabeKonverter::Lauf {
     void SchreibeSatz(Fachobjekt* objekt, int nummer);
     // Appends the property's attribute to the record; false when it was not
     // written correctly (optional and anzahl tell how).
-    bool addProperty(Fachobjekt* objekt, Eigenschaft const* eigenschaft, bool& optional, unsigned& anzahl);
+    bool addProperty(Fachobjekt* objekt, Attribut const& attribut, bool& optional, unsigned& anzahl);
     // "#" and the entity number into the value buffer; a number of 0 (none) is
     // reported for the property and gives no value.
     bool Verweis(int nummer, Text const& name);
     // The properties that give attributes, in the type's order, each name once.
-    std::vector<Eigenschaft const*> const& Attribute(Objektart const* art);
+    std::vector<Attribut> const& Attribute(Objektart const* art);
     // The records of the auxiliary objects the last record made, then they go.
     void SchreibeHilfssaetze();
     // A new "direct_position" object for the coordinate, numbered, with its
@@ -87,10 +104,12 @@ struct CTEAusgabeKonverter::Lauf {
     int m_nHoechste = 0; // the highest number given
     int m_nZaehler = 0;
 
-    // The output order: the dataset walk, or a table sorted by key.
-    std::vector<PasIdentifizierer> m_Reihe;
-    std::vector<std::pair<Text, PasIdentifizierer>> m_TextReihe;
-    std::vector<std::pair<long long, PasIdentifizierer>> m_ZahlReihe;
+    // The output order: the dataset walk, or a table sorted by key; handles as
+    // their raw values (a handle object per element costs a start check of
+    // the page store each time it is copied).
+    std::vector<uint64_t> m_Reihe;
+    std::vector<std::pair<Text, uint64_t>> m_TextReihe;
+    std::vector<std::pair<long long, uint64_t>> m_ZahlReihe;
     std::size_t m_nPosition = 0;
     std::vector<Text> m_Zurueckgehalten; // class-wise order: records held back
 
@@ -98,7 +117,7 @@ struct CTEAusgabeKonverter::Lauf {
     std::map<Text, std::pair<Objektart const*, int>> m_Statistik;
 
     CTEFormat::Satz m_Satz;
-    std::unordered_map<Objektart const*, std::vector<Eigenschaft const*>> m_Attribute;
+    std::unordered_map<Objektart const*, std::vector<Attribut>> m_Attribute;
 
     // The auxiliary datasets (owned): the "direct_position" objects of the
     // coordinates of the current record, and the key objects they refer to.
