@@ -104,7 +104,7 @@ std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lau
 
 void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
 {
-    m_Satz.Beginne(static_cast<unsigned>(nummer), objekt->KlassennamenErfragen(true));
+    m_Satz.Beginne(static_cast<unsigned>(nummer), Klassennamen(objekt).second);
     for (Attribut const& attribut : Attribute(objekt->GibObjektart())) {
         bool optional = false;
         unsigned anzahl = 0;
@@ -360,12 +360,12 @@ void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
         FixMe fixiert(objekt);
         int const nummer = FindeId(objekt);
         m_Schreiber.m_strNummer = AlsText(nummer);
-        m_Schreiber.m_strKlasse = objekt->KlassennamenErfragen(false);
+        m_Schreiber.m_strKlasse = Klassennamen(objekt).first;
         SchreibeSatz(objekt, nummer);
         m_Schreiber.m_strNummer.clear();
         m_Schreiber.m_strKlasse.clear();
         if (objekt->GibObjektart() == m_pPunktart) {
-            m_Nummern.erase(Schluessel(PasIdentifizierer(objekt)));
+            m_Nummern.Entferne(Schluessel(PasIdentifizierer(objekt)));
             fixiert = FixMe(nullptr);
             objekt->Vernichte();
         }

@@ -325,7 +325,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
         }
         int const nummer = lauf.FindeId(objekt);
         m_strNummer = AlsText(nummer);
-        m_strKlasse = objekt->KlassennamenErfragen(false);
+        m_strKlasse = lauf.Klassennamen(objekt).first;
 
         Objektart const* art = objekt->GibObjektart();
         auto eintrag = lauf.m_Statistik.find(m_strKlasse);
@@ -427,6 +427,64 @@ uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
     return handle.Schluessel();
 }
 
+void CTENummerntafel::Leere(std::size_t erwartet)
+{
+    std::size_t groesse = 16;
+    while (groesse < 2 * erwartet)
+        groesse *= 2;
+    m_Plaetze.assign(erwartet == 0 ? 0 : groesse, {0, 0});
+    m_nBelegt = 0;
+}
+
+std::size_t CTENummerntafel::Platz(uint64_t schluessel) const
+{
+    std::size_t const maske = m_Plaetze.size() - 1;
+    std::size_t i = static_cast<std::size_t>(schluessel * 0x9E3779B97F4A7C15ull >> 20) & maske;
+    while (m_Plaetze[i].first != 0 && m_Plaetze[i].first != schluessel)
+        i = (i + 1) & maske;
+    return i;
+}
+
+void CTENummerntafel::Setze(uint64_t schluessel, int nummer)
+{
+    if (2 * (m_nBelegt + 1) > m_Plaetze.size()) {
+        std::vector<std::pair<uint64_t, int>> alt;
+        alt.swap(m_Plaetze);
+        Leere(m_nBelegt + 1);
+        for (auto const& [k, n] : alt)
+            if (k != 0)
+                m_Plaetze[Platz(k)] = {k, n};
+        m_nBelegt = 0;
+        for (auto const& [k, n] : m_Plaetze)
+            m_nBelegt += k != 0;
+    }
+    std::pair<uint64_t, int>& platz = m_Plaetze[Platz(schluessel)];
+    if (platz.first == 0) {
+        platz.first = schluessel;
+        ++m_nBelegt;
+    }
+    platz.second = nummer;
+}
+
+int CTENummerntafel::Gib(uint64_t schluessel) const
+{
+    if (m_Plaetze.empty())
+        return 0;
+    return m_Plaetze[Platz(schluessel)].second;
+}
+
+std::pair<Text, Text> const& CTEAusgabeKonverter::Lauf::Klassennamen(Fachobjekt const* objekt)
+{
+    auto gefunden = m_Klassennamen.find(objekt->GibObjektart());
+    if (gefunden == m_Klassennamen.end())
+        gefunden = m_Klassennamen
+                       .emplace(objekt->GibObjektart(),
+                                std::make_pair(objekt->KlassennamenErfragen(false),
+                                               objekt->KlassennamenErfragen(true)))
+                       .first;
+    return gefunden->second;
+}
+
 uint64_t CTEAusgabeKonverter::Rohwert(PasIdentifizierer const& handle)
 {
     return handle.GibWert();
@@ -449,13 +507,12 @@ PasIdentifizierer CTEAusgabeKonverter::Lauf::Handle(uint64_t wert)
 
 void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
 {
-    m_Nummern[Schluessel(handle)] = nummer;
+    m_Nummern.Setze(Schluessel(handle), nummer);
 }
 
 void CTEAusgabeKonverter::Lauf::InitEntityId()
 {
-    m_Nummern.clear();
-    m_Nummern.reserve(m_pBestand->GibAnzahl());
+    m_Nummern.Leere(m_pBestand->GibAnzahl());
     m_nHoechste = 0;
     if (m_Schreiber.m_bNummernAusKennung) {
         // The digits at the end of the identifier. Objects without (key tables,
@@ -526,9 +583,8 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
     if (objekt == nullptr)
         return 0;
     PasIdentifizierer const handle(objekt);
-    auto const it = m_Nummern.find(Schluessel(handle));
-    if (it != m_Nummern.end())
-        return it->second;
+    if (int const nummer = m_Nummern.Gib(Schluessel(handle)))
+        return nummer;
     if (!Umgebung::GibKompakteGeometrie())
         return 0;
     Text const art = objekt->GibObjektartname();
@@ -575,8 +631,7 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
         for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it) {
             PasIdentifizierer const handle = *it;
             if (sortierung == sort_numerisch) {
-                auto const nummer = m_Nummern.find(Schluessel(handle));
-                m_ZahlReihe.emplace_back(nummer == m_Nummern.end() ? 0 : nummer->second, Wert(handle));
+                m_ZahlReihe.emplace_back(m_Nummern.Gib(Schluessel(handle)), Wert(handle));
             } else {
                 m_Reihe.push_back(Wert(handle));
             }
@@ -640,7 +695,7 @@ void CTEAusgabeKonverter::Lauf::AusgabeAbschliessen()
     if (m_Schreiber.m_eSortierung == sort_klassenweise)
         for (Text const& satz : m_Zurueckgehalten)
             m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
-    m_Nummern.clear();
+    m_Nummern.Leere(0);
     m_Reihe.clear();
     m_TextReihe.clear();
     m_ZahlReihe.clear();

@@ -26,6 +26,24 @@ class Fachobjekt;
 class Koordinate;
 class Objektart;
 
+// Entity numbers by handle key: an open-addressed table, since a write of a
+// million objects would otherwise allocate a node per object. Key 0 is no
+// handle (slots count from 1) and marks a free place; a number of 0 is none.
+class CTENummerntafel {
+public:
+    void Leere(std::size_t erwartet);
+    void Setze(uint64_t schluessel, int nummer);
+    // 0 when the key has no number.
+    int Gib(uint64_t schluessel) const;
+    void Entferne(uint64_t schluessel) { Setze(schluessel, 0); }
+
+private:
+    std::size_t Platz(uint64_t schluessel) const;
+
+    std::vector<std::pair<uint64_t, int>> m_Plaetze;
+    std::size_t m_nBelegt = 0;
+};
+
 struct CTEAusgabeKonverter::Lauf {
     // What a record needs of a property that gives an attribute, read once per
     // write and type.
@@ -100,7 +118,7 @@ struct CTEAusgabeKonverter::Lauf {
     Version const& m_Version;
 
     // Entity numbers by the key of the object's handle.
-    std::unordered_map<uint64_t, int> m_Nummern;
+    CTENummerntafel m_Nummern;
     int m_nHoechste = 0; // the highest number given
     int m_nZaehler = 0;
 
@@ -118,6 +136,9 @@ struct CTEAusgabeKonverter::Lauf {
 
     CTEFormat::Satz m_Satz;
     std::unordered_map<Objektart const*, std::vector<Attribut>> m_Attribute;
+    // The class name and its upper-case form per type.
+    std::unordered_map<Objektart const*, std::pair<Text, Text>> m_Klassennamen;
+    std::pair<Text, Text> const& Klassennamen(Fachobjekt const* objekt);
 
     // The auxiliary datasets (owned): the "direct_position" objects of the
     // coordinates of the current record, and the key objects they refer to.
