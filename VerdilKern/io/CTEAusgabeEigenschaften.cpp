@@ -51,28 +51,6 @@ void JedesElement(AnyType const* wert, F&& f)
             return;
 }
 
-// The catalogue's key codes of the reference-system texts of "direct_position".
-char const* Datumscode(std::string const& text)
-{
-    static char const* const kTabelle[][2] = {
-        {"DHDN", "1"}, {"42-83", "2"}, {"40-83", "3"}, {"WGS84", "4"}, {"ETRS89", "5"}};
-    for (auto const& zeile : kTabelle)
-        if (text == zeile[0])
-            return zeile[1];
-    return "99";
-}
-
-char const* Systemcode(std::string const& text)
-{
-    static char const* const kTabelle[][2] = {
-        {"3GK2", "1"}, {"3GK3", "2"},  {"3GK4", "3"},  {"3GK5", "4"},      {"6GK2", "5"},
-        {"6GK3", "6"}, {"UTM32", "7"}, {"UTM33", "8"}, {"Lat-Lon-h", "9"}, {"X-Y-Z", "10"}};
-    for (auto const& zeile : kTabelle)
-        if (text == zeile[0])
-            return zeile[1];
-    return "99";
-}
-
 } // namespace
 
 std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lauf::Attribute(
@@ -323,32 +301,23 @@ Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
 void CTEAusgabeKonverter::Lauf::SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* e, Text const& text,
                                                   bool datum)
 {
-    if (text.size() == 0)
-        return;
+    // The key objects live in the second auxiliary dataset, one per system for
+    // the whole write; each is numbered and written when it is first met.
     std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
-    if (e->GibTyp() == typ_string) {
-        wert->Setze<Text>(text);
-        punkt->Setze(e->GibName(), wert.get());
+    if (datum)
+        Fachobjekt::Setze_Datum(m_Version, m_pSchluessel, text, *wert);
+    else
+        Fachobjekt::Setze_Koordinatensystem(m_Version, m_pSchluessel, text, *wert);
+    if (wert->IstUnbelegt())
         return;
-    }
-    Objektart const* tabelle = e->GibAssoziation();
-    if (e->GibTyp() != typ_fachobjekt || tabelle == nullptr || !tabelle->IstKonfiguriert())
-        return;
-    // One key object per code and table for the whole write.
-    std::string const code = datum ? Datumscode(text.AlsString()) : Systemcode(text.AlsString());
-    Text const schluessel = tabelle->GibName() + Text("/") + Text(code);
-    Fachobjekt*& objekt = m_Schluesselobjekte[schluessel];
-    if (objekt == nullptr) {
-        objekt = m_pSchluessel->FuegeHinzu(tabelle);
-        std::unique_ptr<AnyType, Vernichter> kennung(AnyType::Erzeuge<Text>(Text(code)));
-        objekt->Setze(Text(M::kKennung), kennung.get());
-        std::unique_ptr<AnyType, Vernichter> langtext(AnyType::Erzeuge<Text>(text));
-        objekt->Setze(Text(M::kLangtext), langtext.get());
-        Nummeriere(PasIdentifizierer(objekt), NeueNummer());
-        m_Hilfsobjekte.push_back(objekt);
-    }
-    wert->Setze<Fachobjekt*>(objekt);
     punkt->Setze(e->GibName(), wert.get());
+    if (wert->GibTyp() != typ_fachobjekt)
+        return;
+    Fachobjekt* schluessel = wert->GibAnfangswert<Fachobjekt*>();
+    if (schluessel != nullptr && FindeId(schluessel) == 0) {
+        Nummeriere(PasIdentifizierer(schluessel), NeueNummer());
+        m_Hilfsobjekte.push_back(schluessel);
+    }
 }
 
 void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()

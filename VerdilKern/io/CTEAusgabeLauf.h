@@ -146,7 +146,6 @@ struct CTEAusgabeKonverter::Lauf {
     Datenbestand* m_pSchluessel = nullptr;
     Objektart const* m_pPunktart = nullptr;
     std::vector<Fachobjekt*> m_Hilfsobjekte;         // of the current record, in making order
-    std::map<Text, Fachobjekt*> m_Schluesselobjekte; // by type and key text
 };
 
 } // namespace Verdil

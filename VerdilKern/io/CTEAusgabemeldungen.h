@@ -71,8 +71,6 @@ inline constexpr char kKoordinatensystem[] = "Koordinatensystem";
 inline constexpr char kKoordinate[] = "Koordinate";
 inline constexpr char kInPosRefSystem[] = "in_pos_ref_system";
 inline constexpr char kInCoordinateSystem[] = "in_coordinate_system";
-inline constexpr char kKennung[] = "Kennung";
-inline constexpr char kLangtext[] = "Langtext";
 // The schema identifiers the writer manages, compared in lower case.
 inline constexpr char kFachbedeutungKennung[] = "fachbedeutung";
 inline constexpr char kProfilKennung[] = "profil";
