@@ -60,6 +60,7 @@ class Datenbestand : public VerdilObjekt {
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
     friend class CTELeser;               // load state, code-list text and loading reader
+    friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
@@ -259,6 +260,13 @@ public:
     // A new enumerator (the caller releases it); the filter is copied.
     FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
 
+    // ------------------------------------------------------------ symbolic objects
+    // Matches every object that only stands for a key object (a symbol type, or
+    // a reader's reference object) with the real object of the same key text,
+    // hands its object references over to it and destroys it; one without a
+    // counterpart stays. kennungKorrektur also tries variant spellings of road
+    // section, district and road keys. Every step is logged.
+    void VerschmelzeSymbolischeObjekte(bool kennungKorrektur);
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 

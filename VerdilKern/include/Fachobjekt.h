@@ -81,6 +81,8 @@ class Fachobjekt : public VerdilObjekt {
     friend class XMLAdapter;         // reads documents into objects
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
+    friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
     // The flag word. 0x0010 is not used.
