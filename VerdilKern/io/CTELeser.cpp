@@ -50,16 +50,6 @@ Text Kennung(Text const& klasse, int n, int basis)
     return klasse + Text(".") + AlsText(static_cast<long long>(n) + basis);
 }
 
-// The type of the name in the version; null when the catalogue refuses it.
-Objektart const* GibArt(Text const& name, Version const& version)
-{
-    try {
-        return Objektart::Gib(name, &version);
-    } catch (Ausnahme const&) {
-        return nullptr;
-    }
-}
-
 bool IstKonfiguriert(Objektart const* art)
 {
     try {
@@ -117,6 +107,22 @@ CTELeser::~CTELeser()
 void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 {
     m_K.Fehler(meldung, typ);
+}
+
+Objektart const* CTELeser::GibArt(Text const& name)
+{
+    std::string schluessel = name.AlsString();
+    auto const gefunden = m_Arten.find(schluessel);
+    if (gefunden != m_Arten.end())
+        return gefunden->second;
+    Objektart const* art = nullptr;
+    try {
+        art = Objektart::Gib(name, &m_K.m_Version);
+    } catch (Ausnahme const&) {
+        art = nullptr;
+    }
+    m_Arten.emplace(std::move(schluessel), art);
+    return art;
 }
 
 void CTELeser::LeereEntitaeten()
@@ -214,6 +220,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         return;
     }
     bool const zaehlen = m_K.m_bZaehlen;
+    m_Arten.clear();
+    m_Plaene.clear();
+    m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     // No entry of an earlier load is ever used again.
     if (!zaehlen)
         LeereEntitaeten();
@@ -371,7 +380,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         Status(Text(M::kPraefixDurchgang));
         m_bKompaktPunkt = false;
         bool const weiter = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname, m_K.m_Version);
+            Objektart const* art = GibArt(typname);
             m_bKompaktPunkt = false;
             if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
                 m_Tok.ReadUpTo(";");
@@ -411,7 +420,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
     bool const weiter = durchlaufe([&](int n, Text const& typname) {
-        Objektart const* art = GibArt(typname, m_K.m_Version);
+        Objektart const* art = GibArt(typname);
         if (Zaehle(typname, art, n, true) || zaehlen) {
             m_Tok.ReadUpTo(";");
             return;
@@ -490,7 +499,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             return;
         }
         bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname, m_K.m_Version);
+            Objektart const* art = GibArt(typname);
             VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? art->GibName() : typname, false);
             if (gefunden == nullptr) {
                 m_Tok.ReadUpTo(";");
