@@ -13,12 +13,12 @@
 // (VERDIL_HOME, or the library's own res/).
 
 #include "CTEEingabeKonverter.h"
+#include "CteScan.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Protokollant.h"
 #include "Text.h"
 #include "Umgebung.h"
-#include "io/CTETokenizer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,30 +136,8 @@ void CteLeser_Tokenizer(benchmark::State& state)
 {
     std::string const& pfad = Datei();
     unsigned long saetze = 0;
-    for (auto _ : state) {
-        DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad.c_str()));
-        eingabe->Oeffne();
-        CTETokenizer tok;
-        tok.SetzeEingabe(eingabe);
-        saetze = 0;
-        tok.ReadUpTo("DATA;");
-        for (;;) {
-            tok.SetzeInString(false);
-            if (!tok.Extract('#'))
-                break;
-            tok.ExtractEntityInstanceName();
-            tok.Extract('=');
-            tok.ExtractUpTo('(');
-            unsigned laenge = 0;
-            char const* text = tok.ExtractUpTo(';', &laenge);
-            unsigned first = 0, last = laenge - 1, ef, el;
-            while (tok.nibble(text, first, last, ef, el))
-                benchmark::DoNotOptimize(ef);
-            ++saetze;
-        }
-        eingabe->Schliesse();
-        eingabe->Vernichte();
-    }
+    for (auto _ : state)
+        saetze = VerdilBench::TokenizerScan(pfad);
     Abschluss(state, saetze);
 }
 BENCHMARK(CteLeser_Tokenizer)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -169,25 +147,8 @@ void CteLeser_Zeilenscan(benchmark::State& state)
 {
     std::string const& pfad = Datei();
     unsigned long saetze = 0;
-    for (auto _ : state) {
-        FILE* f = std::fopen(pfad.c_str(), "r");
-        static char block[1 << 16];
-        saetze = 0;
-        bool zeilenanfang = true;
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) {
-            std::string_view const sicht(block, n);
-            for (std::size_t i = 0; i < sicht.size();) {
-                if (zeilenanfang && sicht[i] == '#')
-                    ++saetze;
-                std::size_t const ende = sicht.find('\n', i);
-                zeilenanfang = ende != std::string_view::npos;
-                if (!zeilenanfang)
-                    break;
-                i = ende + 1;
-            }
-        }
-        std::fclose(f);
-    }
+    for (auto _ : state)
+        saetze = VerdilBench::Zeilenscan(pfad);
     Abschluss(state, saetze);
 }
 BENCHMARK(CteLeser_Zeilenscan)->Unit(benchmark::kMillisecond)->Iterations(2);
