@@ -28,6 +28,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 namespace Verdil {
 
@@ -240,9 +241,13 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 
     Wiederoeffne();
     Status(Text(M::kUntersucheHeader));
+    // A header that cannot be read ends the load as a failure: an empty
+    // dataset would pass for the file's content.
     auto kopfFehler = [&] {
         Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
         eingabe->Schliesse();
+        m_bSchwererFehler = true;
+        m_strAbbruchgrund = Text(M::kHeaderFehlerhaft);
     };
     if (!ReadHeader(true)) {
         kopfFehler();
@@ -350,7 +355,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };
     // A new object of the type in the dataset with its identifier, or null.
+    // A record whose identifier another record of the type holds already is a
+    // duplicate: it is reported and dropped (doppelt), since its values would
+    // otherwise go into the first record's object.
+    bool doppelt = false;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
+        doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
         Fachobjekt* objekt = nullptr;
@@ -359,8 +369,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         } catch (Ausnahme const&) {
             return nullptr;
         }
-        if (objekt != nullptr)
-            objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis));
+        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis))) {
+            Fehler(Text(M::kMehrfach), mt_warnung);
+            objekt->Vernichte();
+            objekt = nullptr;
+            doppelt = true;
+        }
         return objekt;
     };
     auto merke = [&](int n) {
@@ -386,12 +400,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Tok.ReadUpTo(";");
                 return;
             }
+            m_K.m_strKlasse = typname;
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            m_K.m_strKlasse = typname;
             if (m_Entitaeten.count(n) != 0) {
                 Fehler(Text(M::kMehrfach), mt_warnung);
                 objekt->Vernichte();
@@ -437,6 +451,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
+        m_K.m_strKlasse = typname;
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && artname == Text(M::kDirectPosition)) {
@@ -456,7 +471,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_bKompaktPunkt = m_bKompakt && artname == Text(M::kPunkt);
         }
         if (koordinate == nullptr && objekt == nullptr) {
-            Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
+            if (!doppelt)
+                Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
             m_Tok.ReadUpTo(";");
             return;
         }
@@ -498,7 +514,14 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             kopfFehler();
             return;
         }
+        // Each record number is read once: a later record of the same number
+        // was reported as a duplicate and must not overwrite the first.
+        std::unordered_set<int> gelesen;
         bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
+            if (!gelesen.insert(n).second) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
             Objektart const* art = GibArt(typname);
             VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? art->GibName() : typname, false);
             if (gefunden == nullptr) {
