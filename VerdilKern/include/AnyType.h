@@ -77,6 +77,7 @@ class AnyType : public VerdilObjekt {
     friend class Datenbestand;
     friend class Objektart;
     friend class Eigenschaft;
+    friend class XMLAdapter; // marks the geometry components it hands to objects
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).

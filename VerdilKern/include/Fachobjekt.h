@@ -65,6 +65,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class Transaktion;
     friend class AnyType;
     friend struct FachobjektPruefer; // white-box access of the tests
+    friend class XMLAdapter;         // the type tests and filtered reads of the readers
 
 public:
     // The flag word. 0x0010 is not used.
