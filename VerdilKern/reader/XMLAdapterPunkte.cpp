@@ -260,8 +260,10 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
         if (wertmodus) {
             // Value mode holds no position objects: the numbers become a
             // compact position.
-            position.reset(AlsKoordinate(objekt, m_str_Koordinate));
+            position.release();
+            Koordinate* kompakt = AlsKoordinate(objekt, m_str_Koordinate);
             objekt->Vernichte();
+            position.reset(kompakt);
         } else {
             position.release();
             if (punkt->GibDatenbestand() != nullptr && objekt->GibDatenbestand() != punkt->GibDatenbestand())

@@ -563,3 +563,20 @@ TEST_F(GmlGeometrieTest, SrsEintragen_EntersCodesIntoEveryPointOfALine)
         EXPECT_EQ(Textwert(position, "in_coordinate_system").AlsString(), "UTM32");
     }
 }
+
+TEST_F(GmlGeometrieTest, ValueMode_PointBecomesThePropertysGeometry)
+{
+    // A UML-modelled version whose geometry mode is undecided reads points as
+    // values; the position object of the full format becomes a compact one.
+    Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
+    P::SetzeVersion(*m_Adapter, *v2019);
+    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(v2019.get()));
+    Fachobjekt* eigner = bestand->FuegeHinzu(Objektart::Gib(Text("allgemeines_Punktobjekt"), v2019.get()));
+    Fachobjekt* gelesen = eigner;
+    P::Gml(*m_Adapter, gelesen, Text("viakat:dargestellt_von_Punkt"),
+           Element("<gml:Point srsName=\"EPSG:25832\"><gml:pos>7 8</gml:pos></gml:Point>"));
+    EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Punkt")), 0u);
+    AnyType const* wert = eigner->Gib(Text("dargestellt_von_Punkt"));
+    ASSERT_NE(wert, nullptr);
+    EXPECT_FALSE(wert->IstUnbelegt());
+}
