@@ -336,8 +336,9 @@ private:
     VerdilObjekt* initCoo(Text text, Statistik& statistik, Objektartfilter const* filter, Text const& cs,
                           Text const& dezimal, int erwartet);
     // The same over a text in place, with the separators as characters.
+    // A position object is made in ziel when given.
     VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
-                               Statistik& statistik, Objektartfilter const* filter);
+                               Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);

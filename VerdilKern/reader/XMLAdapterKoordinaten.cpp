@@ -108,7 +108,7 @@ VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik& statistik, Objektartfilt
 }
 
 VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
-                                       Statistik& statistik, Objektartfilter const* filter)
+                                       Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel)
 {
     std::string inhalt(OhneRand(text));
     if (inhalt.empty())
@@ -152,7 +152,7 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
         return Koordinate::Erzeuge(werte[0], werte[1],
                                    anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe,
                                    krs_undefiniert, krs_undefiniert);
-    Fachobjekt* position = GmlErzeuge(positionsart, nullptr, statistik, filter);
+    Fachobjekt* position = GmlErzeuge(positionsart, ziel, statistik, filter);
     if (position == nullptr)
         return nullptr;
     try {
@@ -233,15 +233,14 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
     std::size_t const vorher = aus.size();
     try {
         auto lies = [&](std::string_view token) {
-            VerdilObjekt* gelesen = LiesPosition(token, cs, komma, tupel, statistik, filter);
+            // A position object is made in the target dataset at once: moving
+            // it there afterwards costs as much again.
+            VerdilObjekt* gelesen = LiesPosition(token, cs, komma, tupel, statistik, filter, ziel);
             aus.push_back(gelesen);
-            if (auto* k = dynamic_cast<Koordinate*>(gelesen)) {
+            if (auto* k = dynamic_cast<Koordinate*>(gelesen))
                 TrageSystemeEin(*k, systeme);
-            } else if (auto* p = dynamic_cast<Fachobjekt*>(gelesen)) {
-                if (ziel != nullptr)
-                    ziel->Verschiebe(p);
+            else if (auto* p = dynamic_cast<Fachobjekt*>(gelesen))
                 SrsAnPosition(p, systeme);
-            }
         };
         std::string inhalt = element.getContentText();
         // Line breaks and tabs separate like blanks, so that a line break alone
