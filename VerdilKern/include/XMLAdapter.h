@@ -11,6 +11,7 @@
 
 #include "Liste.h"
 #include "PasIdentifizierer.h"
+#include "Sync.h"
 #include "Text.h"
 #include "VerdilExport.h"
 #include "VerdilObjekt.h"
@@ -359,7 +360,7 @@ private:
     void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
     // Renames the newer relation names of stretch objects and network areas
     // to the one relation of the older model; false for any other name.
-    bool AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const;
+    bool AlteNetzrelation(Objektart const* art, Text& lokal) const;
     // The GML identifier attributes, "fid" and "kid": names of the object identifier.
     bool IstKennungsname(Text const& name) const;
     // The property a topology element name stands for; other names unchanged.
@@ -380,6 +381,24 @@ private:
     // property of the road point its begin or end relation names, with that
     // point; false when the name is none or the relation names no point.
     bool Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobjekt*& punkt, Text& eigenschaft) const;
+
+    // -------------------------------------------------- property descriptions
+    // The description of the property a document name stands for: the type's
+    // own, or one the adapter makes once per name for the derived, GML and
+    // XLink names and for elements named after key tables; null for a name of
+    // another namespace. EigenschaftFehlt for a base name the type lacks. The
+    // adapter's descriptions live as long as it does.
+    void E_Eigenschaftsinfo(Objektart const* art, Text const& name, Text const& praefix, Text const& lokal,
+                            Eigenschaft const*& eigenschaft);
+    // Appends the names under which the type's properties appear in a document.
+    void E_Eigenschaftsnamen(Objektart const* art, Liste<Text>& namen) const;
+
+    // The kinds of description the adapter makes.
+    enum Beschreibungsart : int { ba_kennung, ba_text, ba_verweis, ba_leer };
+    // The description made for the name, made on first request.
+    Eigenschaft const* Beschreibung(Text const& name, Beschreibungsart art, Objektart const* typ,
+                                    Objektart const* ziel);
+    bool IstSonderart(Objektart const* art, Sonderart sonderart) const;
 
     // The switches of the reader that owns the adapter: objects that are only
     // referenced are made; the document writes each relation on one side.
@@ -467,6 +486,10 @@ private:
     };
     using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
     LokaleIds m_mapLokaleIds;
+
+    // Guards the caches that the reader's worker threads fill: the adapter's
+    // descriptions and the long-text properties of key tables.
+    mutable Sync::CriticalRegion m_Cachesperre;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;

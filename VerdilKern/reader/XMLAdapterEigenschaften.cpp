@@ -141,7 +141,7 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
         return;
     // Below 1.012 the relation names move to the older model's; a section and
     // a Strecke_SO take some names their own way.
-    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt->GibObjektart(), lokal)) {
         if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal == m_str_auf_Abschnitt_oder_Ast) {
                 wende(objekt, lokal);
@@ -163,13 +163,13 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
     wende(objekt, Topologiename(lokal));
 }
 
-bool XMLAdapter::AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const
+bool XMLAdapter::AlteNetzrelation(Objektart const* art, Text& lokal) const
 {
-    if (IstSonderart(objekt, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
+    if (IstSonderart(art, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
         lokal = m_str_hat_Strecke;
         return true;
     }
-    if (IstSonderart(objekt, sa_Netzbereich) &&
+    if (IstSonderart(art, sa_Netzbereich) &&
         (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
          lokal == m_str_enthaelt_Teilabschnitt)) {
         // The older model keeps every component of an area in one relation.
@@ -393,7 +393,7 @@ void XMLAdapter::P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     if (ns != ns_viakat)
         return;
     Fachobjekt* ziel = objekt;
-    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt->GibObjektart(), lokal)) {
         if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal != m_str_auf_Abschnitt_oder_Ast) {
                 Text eigenschaft;

@@ -38,6 +38,19 @@ struct XMLAdapterPruefer {
     }
     static void Kennung(XMLAdapter& a, Fachobjekt* f, char const* k) { a.S_Kennung(f, Text(k)); }
     static void Langtext(XMLAdapter& a, Fachobjekt* f, char const* t) { a.S_Langtext(f, Text(t)); }
+    // The description of the document name for the type.
+    static Eigenschaft const* Info(XMLAdapter& a, Objektart const* art, char const* name)
+    {
+        Text lokal(name);
+        Text const praefix = XMLAdapter::Split(lokal);
+        Eigenschaft const* e = nullptr;
+        a.E_Eigenschaftsinfo(art, Text(name), praefix, lokal, e);
+        return e;
+    }
+    static void Namen(XMLAdapter const& a, Objektart const* art, Liste<Text>& namen)
+    {
+        a.E_Eigenschaftsnamen(art, namen);
+    }
     static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
