@@ -5,27 +5,12 @@
 
 #include "Eigenschaft.h"
 #include "Objektart.h"
+#include "reader/Stationsnamen.h"
 #include "schema/Schema.h"
 
 namespace Verdil {
 
 namespace {
-
-// The station names of a section and the road-point property answering each.
-struct Stationsantwort {
-    Text const* name;
-    Text const* punkteigenschaft;
-};
-
-Stationsantwort const kStationsantworten[] = {
-    {&XMLAdapter::m_str_beginnt_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Fahrbahnoberkante,
-     &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-    {&XMLAdapter::m_str_endet_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Fahrbahnoberkante, &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-};
 
 bool IstVerweisziel(Objektart const* art)
 {
@@ -147,11 +132,9 @@ void XMLAdapter::E_Eigenschaftsinfo(Objektart const* art, Text const& name, Text
     if (AlteNetzrelation(art, abgebildet)) {
         // in every version: the catalogue describes only the older relation
     } else if (IstSonderart(art, sa_Teilabschnitt) && m_Sonderarten[sa_Strassenpunkt] != nullptr) {
-        for (Stationsantwort const& s : kStationsantworten) {
-            if (*s.name == lokal) {
-                eigenschaft = Eigenschaft::Gib(*s.punkteigenschaft, m_Sonderarten[sa_Strassenpunkt]);
-                return;
-            }
+        if (Text const* punkteigenschaft = Punkteigenschaft(lokal)) {
+            eigenschaft = Eigenschaft::Gib(*punkteigenschaft, m_Sonderarten[sa_Strassenpunkt]);
+            return;
         }
     } else if (art->GibName() == m_str_Strecke_SO && lokal == m_str_zu_Streckenobjekt) {
         eigenschaft = Beschreibung(name, ba_leer, art, nullptr);
@@ -173,8 +156,8 @@ void XMLAdapter::E_Eigenschaftsnamen(Objektart const* art, Liste<Text>& namen) c
     } else if (IstSonderart(art, sa_Teilabschnitt)) {
         namen.push_back(m_str_Teilabschnitt);
         FuegeEinVor(namen, m_str_beginnt_bei_SP,
-                    {kStationsantworten[0].name, kStationsantworten[1].name, kStationsantworten[2].name,
-                     kStationsantworten[3].name, kStationsantworten[4].name, kStationsantworten[5].name});
+                    {kStationsnamen[0].name, kStationsnamen[1].name, kStationsnamen[2].name, kStationsnamen[3].name,
+                     kStationsnamen[4].name, kStationsnamen[5].name});
         entferne(m_str_beginnt_bei_SP);
         entferne(m_str_endet_bei_SP);
     } else if (art->GibName() == m_str_Strecke_SO) {

@@ -9,6 +9,7 @@
 #include "Fachobjekt.h"
 #include "Menge.h"
 #include "Objektart.h"
+#include "reader/Stationsnamen.h"
 #include "Textwerkzeuge.h"
 
 #include <climits>
@@ -17,30 +18,6 @@
 namespace Verdil {
 
 namespace {
-
-// The station names of a section and the road-point property each stands for.
-struct Stationsname {
-    Text const* name;
-    Text const* punkteigenschaft;
-};
-
-Stationsname const kStationsnamen[] = {
-    {&XMLAdapter::m_str_beginnt_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_endet_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Fahrbahnoberkante,
-     &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Fahrbahnoberkante, &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-};
-
-Text const* Punkteigenschaft(Text const& lokal)
-{
-    for (Stationsname const& s : kStationsnamen)
-        if (*s.name == lokal)
-            return s.punkteigenschaft;
-    return nullptr;
-}
 
 bool IstStationsname(Text const& lokal)
 {
