@@ -400,6 +400,36 @@ private:
                                     Objektart const* ziel);
     bool IstSonderart(Objektart const* art, Sonderart sonderart) const;
 
+    // ------------------------------------------------- property values
+    // Reads one property element of a member into a value of the object: finds
+    // the property the element names, converts its content by the property's
+    // element type and stores it through the document-name setters.
+    // References and geometry go to their readers. PropertyNotAvailable
+    // (0xA0499001) for a name that describes no property; what the catalogue,
+    // the value parsers and the setters refuse passes through.
+    void EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                                     Statistik* statistik, Objektartfilter const* filter);
+
+    // One property element while it is read, as its readers share it.
+    struct Eigenschaftselement {
+        Fachobjekt* objekt;
+        Text const& name;
+        XercesXML::DOMNode const& element;
+        Statistik* statistik;
+        Objektartfilter const* filter;
+        Eigenschaft const* eigenschaft; // null for an entry element of the object itself
+        Objektart const* ziel;          // the related type of a relation
+        Text lokal;                     // the name without its prefix
+    };
+    // The readers of relation values (element type 18): references to domain
+    // objects, and to entries of key tables and enumerations.
+    void VerweisLesen(Eigenschaftselement const& e);
+    void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // The reader of geometry values (element type 19).
+    void GeometrieLesen(Eigenschaftselement const& e);
+    // The content text of an element in the kernel's text form.
+    static Text Inhalt(XercesXML::DOMNode const& element);
+
     // The switches of the reader that owns the adapter: objects that are only
     // referenced are made; the document writes each relation on one side.
     // Both false without a reader.

@@ -90,3 +90,21 @@ namespace Verdil::Adaptername {
 inline constexpr char kFragment = '#';
 
 } // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Property values.
+inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
+inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
+inline constexpr char kPunktEnde[] = ".";
+inline constexpr char kXMLInputConv[] = "XMLInputConv";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Geometry property values.
+inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
+inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+
+} // namespace Verdil::Adaptermeldung

@@ -51,6 +51,15 @@ struct XMLAdapterPruefer {
     {
         a.E_Eigenschaftsnamen(art, namen);
     }
+    // Reads the property element into the object.
+    static void Wert(XMLAdapter& a, Fachobjekt* f, XercesXML::DOMNode const& e)
+    {
+        Text name(e.getNamespacePrefix());
+        if (name.size() != 0)
+            name += Text(":");
+        name += Text(e.getNodeName());
+        a.EigenschaftswertHinzufuegen(f, name, e, nullptr, nullptr);
+    }
     static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
