@@ -400,6 +400,36 @@ private:
                                     Objektart const* ziel);
     bool IstSonderart(Objektart const* art, Sonderart sonderart) const;
 
+    // ------------------------------------------------- objects from members
+    // A new object of the type (Strecke_SO for Strecke below 1.012), moved into
+    // ziel when given, counted in the statistics; null for a type the filter
+    // excludes and while only counting. Owned by its dataset, or by the caller
+    // when it is in none (Vernichte). What the type refuses passes through.
+    Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter) const;
+    // The same by type name (without the namespace prefix when praefixWeg);
+    // art, when given, is taken instead of the name.
+    Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool praefixWeg) const;
+    // The object of a member element, made and filled, or the object its
+    // wrapped child names by identifier; null when the element makes none.
+    // umhuellt: the element is a member wrapper whose first child is the
+    // object. A member that fails to fill is destroyed and its
+    // InitializationError thrown on.
+    Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool umhuellt);
+    // Counts one creation (or one member the filter skipped) of the type.
+    void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
+                    Objektartfilter const* filter) const;
+    // Fills the object from the child elements of its member element, each one
+    // property; a failing property is reported and collected, and the walk goes
+    // on. InitializationError (0xA0499001) when any failed. sperre, when given,
+    // guards the step from one child to the next.
+    bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                              Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
+    // The reader's post-load treatment of one object; a text names a problem.
+    Text Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel);
+
     // ------------------------------------------------- property values
     // Reads one property element of a member into a value of the object: finds
     // the property the element names, converts its content by the property's

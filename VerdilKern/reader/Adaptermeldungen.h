@@ -108,3 +108,19 @@ inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird 
 inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
 
 } // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Objects from members.
+inline constexpr char kFilterVorn[] = "Objektart \"";
+inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
+inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
+inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
+inline constexpr char kInitObjektId[] = ", ObjektId: '";
+inline constexpr char kInitHinten[] = "'.";
+inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
+// The catalogue keys under which XML exceptions are reported.
+inline constexpr char kInitializationError[] = "InitializationError";
+inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
+
+} // namespace Verdil::Adaptermeldung

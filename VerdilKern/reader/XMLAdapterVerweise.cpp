@@ -4,6 +4,8 @@
 #include "XMLAdapter.h"
 
 #include "Ausnahmen.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
 
 namespace Verdil {
 
@@ -14,6 +16,13 @@ void XMLAdapter::VerweisLesen(Eigenschaftselement const& e)
 
 void XMLAdapter::SchluesselverweisLesen(Eigenschaftselement const& e)
 {
+    // An element of a key table or enumeration entry itself: its children are
+    // further properties of the entry.
+    Objektart const* eigene = e.objekt->GibObjektart();
+    if (eigene->IstSchluesseltabelle() || eigene->IstAufzaehlung()) {
+        ObjektInitialisieren(e.objekt, e.element, nullptr, e.statistik, e.filter, nullptr);
+        return;
+    }
     throw NichtImplementiert(Text("Verweise werden noch nicht gelesen: ") + e.name, at_NichtImpl, mt_fehler, this);
 }
 

@@ -60,6 +60,17 @@ struct XMLAdapterPruefer {
         name += Text(e.getNodeName());
         a.EigenschaftswertHinzufuegen(f, name, e, nullptr, nullptr);
     }
+    static Fachobjekt* Mitglied(XMLAdapter& a, XercesXML::DOMNode const& e, Datenbestand* ziel,
+                                XMLAdapter::Statistik* statistik, Objektartfilter const* filter, bool umhuellt)
+    {
+        return a.ObjektErzeugen(e, ziel, statistik, filter, umhuellt);
+    }
+    static bool Fuelle(XMLAdapter& a, Fachobjekt* f, XercesXML::DOMNode const& e, Datenbestand* ziel)
+    {
+        return a.ObjektInitialisieren(f, e, ziel, nullptr, nullptr, nullptr);
+    }
+    static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
+    static void Eltern(XMLAdapter& geo, XMLAdapter* eltern) { geo.m_pElternAdapter = eltern; }
     static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
