@@ -79,6 +79,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class Transaktion;
     friend class AnyType;
     friend class XMLAdapter;         // reads documents into objects
+    friend struct Eintragsanschluss; // the key tables make their entries as free objects
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition

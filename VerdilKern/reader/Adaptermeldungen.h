@@ -189,3 +189,37 @@ namespace Verdil::Adaptername {
 inline constexpr char kFragment = '#';
 
 } // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Property values.
+inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
+inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
+inline constexpr char kPunktEnde[] = ".";
+inline constexpr char kXMLInputConv[] = "XMLInputConv";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Geometry property values.
+inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
+inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Objects from members.
+inline constexpr char kFilterVorn[] = "Objektart \"";
+inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
+inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
+inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
+inline constexpr char kInitObjektId[] = ", ObjektId: '";
+inline constexpr char kInitHinten[] = "'.";
+inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
+// The catalogue keys under which XML exceptions are reported.
+inline constexpr char kInitializationError[] = "InitializationError";
+inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
+
+} // namespace Verdil::Adaptermeldung
