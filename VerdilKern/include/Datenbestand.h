@@ -229,6 +229,13 @@ public:
     void Verschiebe(Fachobjekt* objekt);
     void Verschiebe(AnyType const* objekte);
 
+    // ------------------------------------------------------------ validation
+    // Checks the profile's code-list version and object counts, then every
+    // object (Fachobjekt::IstGueltig) and, with fachbedeutungen, its key meaning
+    // against the dataset's code list. weiter: go on after the first failure
+    // (false returns at once). Findings are reported, never thrown.
+    bool IstGueltig(bool const& weiter, bool const& fachbedeutungen) const;
+
     // ------------------------------------------------------------ coordinates
     // The common reference (height) system of all geometries and coordinates:
     // 0 none, 1 several. Heights count from 2.016 on.

@@ -42,6 +42,9 @@ namespace Verdil {
 
 enum eAktion : int;
 enum eKoordRefSys : int;
+enum eFbVersion : int;
+enum eBundesland : int;
+class Fachbedeutungsliste;
 // The operation of one traversal over the geometries and coordinates of objects.
 enum GeoOperation : int {
     Transformieren = 0,       // into the target system
@@ -187,6 +190,15 @@ public:
     // inclusive; an unknown bound is open). A type that is not historised is
     // valid at all times; null is never valid.
     static bool Zeitfilter(Fachobjekt const* objekt, Datum const& von, Datum const& bis);
+
+    // ------------------------------------------------------------ validation
+    // Checks the object against its type's definitions, the key tables and the
+    // profile of its dataset; every finding is reported as a catalogue message,
+    // none is thrown. A reference object is valid unchecked.
+    bool IstGueltig() const;
+    // The object's key-meaning code is in the code list for the state (a name
+    // Fachbedeutungsliste::GibBundesland knows; another name gives false).
+    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, Text const& land) const;
 
     // ------------------------------------------------------------ coordinates
     // The common reference (height) system of the object's geometries and
@@ -394,10 +406,40 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
+    // A catalogue message about this object: &0 the type name, &1.. the texts
+    // and then the numbers (decimal), &9 the identifier text valid today (the
+    // object identifier when that holds "?"). The Text forms pass the same.
+    using Zahl = unsigned int;
     void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
+                       char const* p4) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3,
+                       Text const& p4) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    // The one path behind them all.
+    template <class... A>
+    void Melde(char const* schluessel, A const&... argumente) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -444,6 +486,20 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
+    // ------------------------------------------------------------ validation
+    // The findings of a key table or enumeration object as bits: 0x01 key
+    // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
+    // for several long-text properties, 0x40 key not admitted by the profile.
+    int SchluesselobjektPruefen() const;
+    // Reports the bits as catalogue messages; false when they make the object
+    // invalid.
+    bool MeldeSchluesselobjekt(int bits) const;
+    // The order of a list relation by the partners' sort property.
+    bool PruefeAnordnung(Eigenschaft const* eigenschaft, AnyType const* wert) const;
+    // The property condition with its linked properties.
+    bool PruefeBedingung(Eigenschaft const* eigenschaft) const;
+    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbVersion version, eBundesland land) const;
+
     // The one traversal over the object's geometries and coordinates: the
     // collected code for operations 2 and 3, else 0. gefunden: the object holds
     // a geometry or coordinate (operation 1 only ever sets it).

@@ -228,23 +228,6 @@ void Fachobjekt::MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert
     Fehlermeldung(kAttValueRange, eigenschaft->GibName().c_str(), Zahltext(wert).c_str(), bereich.c_str());
 }
 
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1) const
-{
-    Text kennung = KennungErfragen(Datum::today(), 0);
-    if (kennung.find("?") != Text::npos)
-        kennung = ObjektIdErfragen();
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, kennung.c_str(), nullptr);
-}
-
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const
-{
-    Text kennung = KennungErfragen(Datum::today(), 0);
-    if (kennung.find("?") != Text::npos)
-        kennung = ObjektIdErfragen();
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, kennung.c_str(),
-                            nullptr);
-}
-
 #define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyType&, T const&);
 VERDIL_LOESCHEWERT(int)
 VERDIL_LOESCHEWERT(double)
