@@ -38,6 +38,7 @@ class Fortschrittswaechter;
 class Fachobjekt;
 class Fachbedeutungsliste;
 class FblVersion;
+class GeoRechteck;
 class Objektart;
 class Objektartfilter;
 class Profil;
@@ -235,6 +236,12 @@ public:
     // against the dataset's code list. weiter: go on after the first failure
     // (false returns at once). Findings are reported, never thrown.
     bool IstGueltig(bool const& weiter, bool const& fachbedeutungen) const;
+
+    // The extent of all objects as a rectangle from the lower-left to the
+    // upper-right corner, without systems; null when nothing has a place. The
+    // caller owns it (Vernichte). Objects whose measuring throws a kernel
+    // exception are left out.
+    GeoRechteck* GibAusdehnung() const;
 
     // ------------------------------------------------------------ coordinates
     // The common reference (height) system of all geometries and coordinates:

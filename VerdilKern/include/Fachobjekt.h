@@ -45,6 +45,7 @@ enum eKoordRefSys : int;
 enum eFbVersion : int;
 enum eBundesland : int;
 class Fachbedeutungsliste;
+class BoundingBox;
 // The operation of one traversal over the geometries and coordinates of objects.
 enum GeoOperation : int {
     Transformieren = 0,       // into the target system
@@ -486,6 +487,12 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
+    // Grows the box by the object's geometry and by what its type's
+    // related-objects rule adds; the visited set keeps the rule from visiting an
+    // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
+    // configured.
+    void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
+
     // ------------------------------------------------------------ validation
     // The findings of a key table or enumeration object as bits: 0x01 key
     // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
@@ -498,7 +505,8 @@ private:
     bool PruefeAnordnung(Eigenschaft const* eigenschaft, AnyType const* wert) const;
     // The property condition with its linked properties.
     bool PruefeBedingung(Eigenschaft const* eigenschaft) const;
-    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbVersion version, eBundesland land) const;
+    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbVersion version,
+                                  eBundesland land) const;
 
     // The one traversal over the object's geometries and coordinates: the
     // collected code for operations 2 and 3, else 0. gefunden: the object holds
