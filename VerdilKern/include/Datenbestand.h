@@ -39,6 +39,7 @@ class Fortschrittswaechter;
 class Fachobjekt;
 class Fachbedeutungsliste;
 class FblVersion;
+class GeoRechteck;
 class Metadaten;
 class Objektart;
 class Objektartfilter;
@@ -238,6 +239,19 @@ public:
     // hold it.
     void Verschiebe(Fachobjekt* objekt);
     void Verschiebe(AnyType const* objekte);
+
+    // ------------------------------------------------------------ validation
+    // Checks the profile's code-list version and object counts, then every
+    // object (Fachobjekt::IstGueltig) and, with fachbedeutungen, its key meaning
+    // against the dataset's code list. weiter: go on after the first failure
+    // (false returns at once). Findings are reported, never thrown.
+    bool IstGueltig(bool const& weiter, bool const& fachbedeutungen) const;
+
+    // The extent of all objects as a rectangle from the lower-left to the
+    // upper-right corner, without systems; null when nothing has a place. The
+    // caller owns it (Vernichte). Objects whose measuring throws a kernel
+    // exception are left out.
+    GeoRechteck* GibAusdehnung() const;
 
     // ------------------------------------------------------------ coordinates
     // The common reference (height) system of all geometries and coordinates:

@@ -43,6 +43,10 @@ namespace Verdil {
 
 enum eAktion : int;
 enum eKoordRefSys : int;
+enum eFbVersion : int;
+enum eBundesland : int;
+class Fachbedeutungsliste;
+class BoundingBox;
 // The operation of one traversal over the geometries and coordinates of objects.
 enum GeoOperation : int {
     Transformieren = 0,       // into the target system
@@ -220,6 +224,15 @@ public:
     // valid at all times; null is never valid.
     static bool Zeitfilter(Fachobjekt const* objekt, Datum const& von, Datum const& bis);
 
+    // ------------------------------------------------------------ validation
+    // Checks the object against its type's definitions, the key tables and the
+    // profile of its dataset; every finding is reported as a catalogue message,
+    // none is thrown. A reference object is valid unchecked.
+    bool IstGueltig() const;
+    // The object's key-meaning code is in the code list for the state (a name
+    // Fachbedeutungsliste::GibBundesland knows; another name gives false).
+    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, Text const& land) const;
+
     // ------------------------------------------------------------ coordinates
     // The common reference (height) system of the object's geometries and
     // coordinates: 0 none, 1 several. Heights count from 2.017 on.
@@ -282,13 +295,40 @@ public:
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
 
     // ------------------------------------------------------------ services of the rule sets
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
+    // A catalogue message about this object: &0 the type name, &1.. the texts
+    // and then the numbers (decimal), &9 the identifier text valid today (the
+    // object identifier when that holds "?"). The Text forms pass the same.
+    using Zahl = unsigned int;
     void Fehlermeldung(char const* schluessel, char const* p1) const;
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
+                       char const* p4) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5) const;
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
                        char const* p5, char const* p6) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3,
+                       Text const& p4) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    // The one path behind them all.
+    template <class... A>
+    void Melde(char const* schluessel, A const&... argumente) const;
     // The object's type is the type (of that name in the object's version) or
     // derives from it.
     static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
@@ -496,6 +536,27 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
+    // Grows the box by the object's geometry and by what its type's
+    // related-objects rule adds; the visited set keeps the rule from visiting an
+    // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
+    // configured.
+    void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
+
+    // ------------------------------------------------------------ validation
+    // The findings of a key table or enumeration object as bits: 0x01 key
+    // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
+    // for several long-text properties, 0x40 key not admitted by the profile.
+    int SchluesselobjektPruefen() const;
+    // Reports the bits as catalogue messages; false when they make the object
+    // invalid.
+    bool MeldeSchluesselobjekt(int bits) const;
+    // The order of a list relation by the partners' sort property.
+    bool PruefeAnordnung(Eigenschaft const* eigenschaft, AnyType const* wert) const;
+    // The property condition with its linked properties.
+    bool PruefeBedingung(Eigenschaft const* eigenschaft) const;
+    bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbVersion version,
+                                  eBundesland land) const;
+
     // The one traversal over the object's geometries and coordinates: the
     // collected code for operations 2 and 3, else 0. gefunden: the object holds
     // a geometry or coordinate (operation 1 only ever sets it).

@@ -116,6 +116,8 @@ eKoordRefSys Datenbestand::Traversiere(Transformierer const* transformierer, eKo
         GibEnumerator(nullptr), [](FachobjektEnumerator* x) { x->Vernichte(); });
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt* objekt = e->GibObjekt<Fachobjekt*>();
+        // Pinned while visited: the page store may swap out unpinned objects.
+        FixMe halt(objekt);
         Text const art = objekt->GibObjektart()->GibName();
         bool const zugelassen = !express || art == punkt || art == position;
         bool gefunden = false;
@@ -142,7 +144,6 @@ eKoordRefSys Datenbestand::Traversiere(Transformierer const* transformierer, eKo
                 objekt->Traversiere(transformierer, code, operation, true, gefunden);
             if (!express)
                 break;
-            FixMe halt(objekt);
             Objektart const* typ = objekt->GibObjektart();
             // Derived values are read-only to callers; their records are
             // emptied directly, to be derived afresh.

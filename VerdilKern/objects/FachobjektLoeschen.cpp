@@ -238,45 +238,6 @@ void Fachobjekt::MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert
     Fehlermeldung(kAttValueRange, eigenschaft->GibName().c_str(), Zahltext(wert).c_str(), bereich.c_str());
 }
 
-namespace {
-
-// &9 of a message about the object: its identifier text, or its object
-// identifier when the text holds "?".
-Text Meldekennung(Fachobjekt const* objekt, Datum const& heute)
-{
-    Text kennung = objekt->KennungErfragen(heute, 0);
-    if (kennung.find("?") != Text::npos)
-        kennung = objekt->GibObjektId();
-    return kennung;
-}
-
-} // namespace
-
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1) const
-{
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, Meldekennung(this, Datum::today()).c_str(),
-                            nullptr);
-}
-
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const
-{
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2,
-                            Meldekennung(this, Datum::today()).c_str(), nullptr);
-}
-
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const
-{
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3,
-                            Meldekennung(this, Datum::today()).c_str(), nullptr);
-}
-
-void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
-                               char const* p4, char const* p5, char const* p6) const
-{
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, p4, p5, p6,
-                            Meldekennung(this, Datum::today()).c_str(), nullptr);
-}
-
 #define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyType&, T const&);
 VERDIL_LOESCHEWERT(int)
 VERDIL_LOESCHEWERT(double)

@@ -110,6 +110,42 @@ inline constexpr char const* kGitterdatei = " Gitterdatei: [";
 inline constexpr char const* kPunktNichtTransformiert = "Punkt konnte nicht transformiert werden: Objektart ";
 inline constexpr char const* kVon = " von [";
 
+// Validation: the catalogue keys of the findings.
+inline constexpr char const* kPropMissing = "PropMissing";
+inline constexpr char const* kPropEmpty = "PropEmpty";
+inline constexpr char const* kPropEmptyWarning = "PropEmptyWarning";
+inline constexpr char const* kPropUnion = "PropUnion";
+inline constexpr char const* kPropCard = "PropCard";
+inline constexpr char const* kProfileDomainCard = "ProfileDomainCard";
+inline constexpr char const* kFbAccessError = "FbAccessError";
+inline constexpr char const* kFbKeyValueMissing = "FbKeyValueMissing";
+inline constexpr char const* kFbKeyValueMissingAlle = "FbKeyValueMissingAlle";
+inline constexpr char const* kKeyValueMissing = "KeyValueMissing";
+inline constexpr char const* kKeyIs = "KeyIs";
+inline constexpr char const* kValueMissing = "ValueMissing";
+inline constexpr char const* kMultipleValue = "MultipleValue";
+inline constexpr char const* kValueIs = "ValueIs";
+inline constexpr char const* kEnumMissing = "EnumMissing";
+inline constexpr char const* kEnumNotInProfile = "EnumNotInProfile";
+inline constexpr char const* kAttFixed = "AttFixed";
+inline constexpr char const* kAttTooLong = "AttTooLong";
+inline constexpr char const* kAttTooShort = "AttTooShort";
+inline constexpr char const* kAttPattern = "AttPattern";
+inline constexpr char const* kAttOrderedType = "AttOrderedType";
+inline constexpr char const* kAttOrderedName = "AttOrderedName";
+inline constexpr char const* kAttOrderedEmpty = "AttOrderedEmpty";
+inline constexpr char const* kAttOrderedValue = "AttOrderedValue";
+inline constexpr char const* kAttNotOrdered = "AttNotOrdered";
+inline constexpr char const* kAttConditionType = "AttConditionType";
+inline constexpr char const* kAttConditionHurt = "AttConditionHurt";
+inline constexpr char const* kUnbekannt = "<unbekannt>";
+inline constexpr char const* kUnbegrenzt = "*";
+inline constexpr char const* kFblNichtZugelassen1 = "Die Fachbedeutungsliste mit der Version [";
+inline constexpr char const* kFblNichtZugelassen2 = "] ist im gewählten Profil nicht zugelassen.";
+inline constexpr char const* kBundeslandVerschieden1 = "Bundesland in Fachbedeutungsliste ";
+inline constexpr char const* kBundeslandVerschieden2 = " ist verschieden vom angefragten Bundesland ";
+inline constexpr char const* kProfilpruefung = "Profilpruefung";
+
 // Description.
 inline constexpr char const* kZuObjektart = " zu Objektart ";
 inline constexpr char const* kKennung = " Kennung: ";

@@ -9,6 +9,7 @@
 #include "ProfilEnumerator.h"
 #include "environment/Profilpfaddienste.h"
 #include "profile/Profilmeldungen.h"
+#include "objects/Profilpruefdienste.h"
 #include "schema/Profildienste.h"
 #include "schema/Enumeratortypen.h"
 #include "values/Katalogenumeratoren.h"
@@ -38,6 +39,18 @@ constexpr Profildienste kFuerKatalogUndBestaende{
     },
 };
 
+constexpr Profilpruefdienste kFuerPruefung{
+    [](Profil const* profil) { return profil->GibName(); },
+    [](Profil const* profil, Objektart const* art) { return profil->GibKardinalitaet(art); },
+    [](Profil const* profil, FblVersion* version) { return profil->IstZugelassen<FblVersion*>(version); },
+    [](Profil const* profil, Fachobjekt const* objekt) {
+        return profil->IstZugelassen<Fachobjekt const*>(objekt);
+    },
+    [](Profil const* profil, Fachobjekt const* objekt, Eigenschaft const* schluessel) {
+        return profil->IstZugelassen<Fachobjekt const*>(objekt, schluessel);
+    },
+};
+
 // The current element of one of the profile enumerators.
 template <class T>
 T LiesProfilenumerator(Enumerator const* enumerator)
@@ -56,6 +69,7 @@ void RegistriereProfildienste()
 {
     GibProfilpfaddienste().Setze(&kFuerUmgebung);
     GibProfildienste().Setze(&kFuerKatalogUndBestaende);
+    GibProfilpruefdienste().Setze(&kFuerPruefung);
 #define VERDIL_PROFILLESER(T) SetzeProfilEnumeratorLeser<T>(&LiesProfilenumerator<T>);
     VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_PROFILLESER)
 #undef VERDIL_PROFILLESER

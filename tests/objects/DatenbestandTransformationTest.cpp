@@ -9,6 +9,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Objektart.h"
@@ -248,4 +249,30 @@ TEST_F(DatenbestandTransformationTest, AnEasternPointOfTheGridTransformerIsMoved
     EXPECT_EQ(Lage(p).GibKoordRefSys(), krs_ETRS89_LatLon);
     EXPECT_NEAR(Lage(p).X(), 50.5, 0.5);
     EXPECT_NEAR(Lage(p).Y(), 9.0, 0.1);
+}
+
+TEST_F(DatenbestandTransformationTest, TheExtentEnclosesEveryGeometryOrIsNone)
+{
+    Bestand(2, 19);
+    EXPECT_EQ(bestand->GibAusdehnung(), nullptr);
+    Neu("Wertetest");
+    EXPECT_EQ(bestand->GibAusdehnung(), nullptr);
+
+    MitForm(10.0, 20.0, krs_DHDN_3GK3);
+    VerdilTest::Halter<GeoRechteck> eins(bestand->GibAusdehnung());
+    ASSERT_NE(eins, nullptr);
+    GeoPunkt unten, oben;
+    eins->BoundingBox(unten, oben);
+    EXPECT_EQ(unten.X(), 10.0);
+    EXPECT_EQ(oben.Y(), 20.0);
+
+    MitForm(-5.0, 40.0, krs_DHDN_3GK3);
+    VerdilTest::Halter<GeoRechteck> zwei(bestand->GibAusdehnung());
+    ASSERT_NE(zwei, nullptr);
+    zwei->BoundingBox(unten, oben);
+    EXPECT_EQ(unten.X(), -5.0);
+    EXPECT_EQ(unten.Y(), 20.0);
+    EXPECT_EQ(oben.X(), 10.0);
+    EXPECT_EQ(oben.Y(), 40.0);
+    EXPECT_EQ(zwei->GibKoordRefSys(false), krs_undefiniert);
 }
