@@ -1,12 +1,11 @@
-// The domain objects' side of the catalogue's hooks: the entries of key tables
-// are free domain objects (schema/Eintragsdienste.h), and the default text
-// rules that every configured type carries in slots 5 and 6 of its rule record
-// read a domain object (schema/Regelsatz.h).
+// The domain objects' side of the catalogue's rule records: the default text
+// rules that every configured type carries in slots 5 and 6 read a domain
+// object (schema/Regelsatz.h). The key tables' entries are registered with the
+// other object services (ObjektDienste.cpp).
 
 #include "objects/ObjektDienste.h"
 
 #include "Fachobjekt.h"
-#include "schema/Eintragsdienste.h"
 #include "schema/Regelsatz.h"
 
 namespace Verdil {
@@ -20,19 +19,8 @@ struct ObjektKatalogAnschluss {
     static Text ObjektId(Fachobjekt const* objekt) { return objekt ? objekt->ObjektIdErfragen() : Text(); }
 };
 
-namespace {
-
-constexpr Eintragsdienste kFuerSchluesseltabellen{
-    [](Objektart const* art) { return Fachobjekt::Erzeuge(art); },
-    [](Fachobjekt* objekt, Text const& name, AnyType const* wert) { objekt->Setze(name, wert); },
-    [](Fachobjekt* objekt) { objekt->Vernichte(); },
-};
-
-} // namespace
-
 void RegistriereKatalogobjektdienste()
 {
-    GibEintragsdienste().Setze(&kFuerSchluesseltabellen);
     Schema::SetzeTextregeln(&ObjektKatalogAnschluss::NormId, &ObjektKatalogAnschluss::ObjektId);
 }
 

@@ -747,6 +747,14 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
             });
         }
     }
+    if (art->GibName() == Text(M::kDirectPosition)) {
+        Koordinate lage;
+        Fachobjekt::LiesKoordinate(const_cast<Fachobjekt*>(objekt), lage);
+        if (!profil.IstZugelassen<eKoordRefSys>(lage.GibKoordRefSys())) {
+            Melde(objekt, M::kProfileSrsType, {profilname, AlsText(lage.GibKoordRefSys())});
+            ok = false;
+        }
+    }
     if (vereinigung && belegt != 1) {
         Melde(objekt, M::kPropUnion, {art->GibName(), AlsText(belegt)});
         ok = false;

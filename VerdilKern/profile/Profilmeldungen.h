@@ -186,6 +186,9 @@ inline constexpr char kAnzahlKeineRelation[] =
 inline constexpr char kFachobjektUngueltig1[] = "Fachobjekt ungültig, Objektart: ";
 inline constexpr char kFachobjektUngueltig2[] = ", Kennung: ";
 
+// The type whose objects carry a position with its reference system.
+inline constexpr char kDirectPosition[] = "direct_position";
+
 // The catalogue keys of the findings on objects.
 inline constexpr char kPropUnion[] = "PropUnion";
 inline constexpr char kProfileCard[] = "ProfileCard";

@@ -3,7 +3,6 @@
 // configured type's rule record names an object by its identifier texts.
 
 #include "AnyType.h"
-#include "Datenbestand.h"
 #include "Datum.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
@@ -32,10 +31,6 @@ using WertHalter = VerdilTest::Halter<AnyType>;
 class KatalogobjekteTest : public ::testing::Test {
 protected:
     Objektart const* Art(char const* name) const { return Objektart::Gib(Text(name), version.get()); }
-    unsigned int ImStandardbestand(char const* name) const
-    {
-        return Datenbestand::GibStandardbestand(version.get())->GibAnzahlObjekte(Text(name));
-    }
     static std::string TextVon(Fachobjekt const* objekt, char const* name)
     {
         AnyType const* wert = objekt->Gib(Text(name));
@@ -53,8 +48,7 @@ TEST_F(KatalogobjekteTest, TheKeyTablesReachTheDomainObjectsFromTheStart)
 }
 
 // The entry of one key carries the key and the key's long text, set through
-// the object's own setter, and is an object of the version's standard dataset
-// until it is destroyed.
+// the object's own setter; it is a free object of no dataset.
 TEST_F(KatalogobjekteTest, AnEntryCarriesItsKeyAndLongText)
 {
     struct Fall {
@@ -73,17 +67,13 @@ TEST_F(KatalogobjekteTest, AnEntryCarriesItsKeyAndLongText)
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(std::string(f.tabelle) + " " + f.kennung);
-        unsigned int const vorher = ImStandardbestand(f.tabelle);
-        {
-            ObjektHalter eintrag(f.ganz ? Art(f.tabelle)->GibEintrag(f.ganzKennung)
-                                        : Art(f.tabelle)->GibEintrag(Text(f.textKennung)));
-            ASSERT_NE(eintrag, nullptr);
-            EXPECT_EQ(eintrag->GibObjektart(), Art(f.tabelle));
-            EXPECT_EQ(TextVon(eintrag.get(), "Kennung"), f.kennung);
-            EXPECT_EQ(TextVon(eintrag.get(), "Langtext"), f.langtext);
-            EXPECT_EQ(ImStandardbestand(f.tabelle), vorher + 1);
-        }
-        EXPECT_EQ(ImStandardbestand(f.tabelle), vorher);
+        ObjektHalter eintrag(f.ganz ? Art(f.tabelle)->GibEintrag(f.ganzKennung)
+                                    : Art(f.tabelle)->GibEintrag(Text(f.textKennung)));
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_EQ(eintrag->GibObjektart(), Art(f.tabelle));
+        EXPECT_EQ(eintrag->GibDatenbestand(), nullptr);
+        EXPECT_EQ(TextVon(eintrag.get(), "Kennung"), f.kennung);
+        EXPECT_EQ(TextVon(eintrag.get(), "Langtext"), f.langtext);
     }
 }
 

@@ -278,3 +278,39 @@ TEST_F(ProfilBestand, TheStandardProfileAdmitsAnyDataset)
     EXPECT_TRUE(standard->IstZugelassen<Datenbestand*>(bestand.get()));
     EXPECT_TRUE(meldungen->m_vZeilen.empty());
 }
+
+// ------------------------------------------------------------ positions
+
+// The position of a "direct_position" object is checked against the
+// profile's reference systems, as a coordinate value would be.
+TEST_F(ProfilBestand, APositionObjectNeedsAReferenceSystemOfTheProfile)
+{
+    auto profilMit = [](char const* name, char const* system) {
+        return std::string("<profil name=\"") + name +
+            "\" modellversion=\"1.014\"><paket name=\"Geometrieschema\"><objektarten auswahl=\"einige\">"
+            "<objektart name=\"direct_position\"/></objektarten></paket><koordrefsys name=\"" +
+            system + "\"/></profil>";
+    };
+    Schreibe("lage.xml",
+             Profildokument(profilMit("Gauss-Krueger", "31467") + profilMit("UTM", "EPSG:25833")));
+    VerdilTest::Halter<Version> v1014(Version::Erzeuge(1, 14, 0));
+    VerdilTest::Halter<Datenbestand> alt(Datenbestand::Erzeuge(v1014.get()));
+    Fachobjekt* lage = alt->FuegeHinzu(Objektart::Gib(Text("direct_position"), v1014.get()));
+    AnyType* zahlen = AnyType::Erzeuge(true);
+    ObjektFreigabe zahlenFrei(zahlen);
+    zahlen->FuegeHinzu<double>(3500000.5);
+    zahlen->FuegeHinzu<double>(5600000.25);
+    lage->Setze(Text("Koordinate"), zahlen);
+    Setze(lage, "in_pos_ref_system", Text("DHDN"));
+    Setze(lage, "in_coordinate_system", Text("3GK3"));
+
+    VerdilTest::Halter<Profil> gk(Profil::Erzeuge(Text("Gauss-Krueger"), v1014.get()));
+    VerdilTest::Halter<Profil> utm(Profil::Erzeuge(Text("UTM"), v1014.get()));
+    meldungen->m_vZeilen.clear();
+    EXPECT_TRUE(gk->IstZugelassen<Fachobjekt*>(lage));
+    EXPECT_TRUE(meldungen->m_vZeilen.empty());
+    EXPECT_FALSE(utm->IstZugelassen<Fachobjekt*>(lage));
+    EXPECT_EQ(Anzahl("Validieren: Klasse direct_position, Profil [UTM] - das Koordinatenreferenzsystem ["),
+              1);
+    EXPECT_EQ(meldungen->m_vZeilen.size(), 1u);
+}
