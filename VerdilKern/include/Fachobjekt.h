@@ -260,6 +260,9 @@ public:
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
     void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
                        char const* p5, char const* p6) const;
+    // The value of the first record with that property index, or null; derives
+    // nothing.
+    AnyType const* Suche(unsigned int const& index) const;
     // The object's type is the type (of that name in the object's version) or
     // derives from it.
     static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
@@ -342,8 +345,6 @@ private:
     // derivation. No lock.
     AnyType const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                        bool const& erzwungen) const;
-    // The value of the first record with that property index, or null.
-    AnyType const* Suche(unsigned int const& index) const;
     // The position of the property's record; without anlegen 0xFFFFFFFF when
     // there is none. angelegt tells whether this call made the vector.
     unsigned int GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt);
