@@ -808,3 +808,47 @@ TEST_F(Ableitung, ARuleThatFailsOnOneObjectIsReportedAndTheNextObjectIsServed)
               0u)
         << Texte(m)[0];
 }
+
+TEST_F(Regelobjekte, IdentifierTextsFollowTheVersionOfTheirObject)
+{
+    struct Fall {
+        char const* art;
+        int unter;
+        std::vector<std::pair<char const*, char const*>> texte;
+        char const* erwartet;
+    };
+    for (Fall const& f : {
+             Fall{"Dokument", 10, {{"URI", "http://a/b"}}, "http://a/b"},
+             Fall{"Dokument", 8, {}, "???"},
+             Fall{"Dokument", 10, {{"Kennzeichen_Aktenzeichen", "AZ 1"}, {"URI", "http://a/b"}}, "AZ 1"},
+             Fall{"Meisterei", 14, {{"Schluessel_Meisterei", "M7"}}, "M7"},
+             Fall{"Meisterei", 15, {{"Schluessel", "M8"}}, "M8"},
+             Fall{"Bauwerk", 9, {}, "???????"},
+             Fall{"Staat", 9, {{"Kennung_Staat", "D"}}, "D"},
+             Fall{"Flurstueck_Symbol", 11, {{"Kennung", "F1"}}, "F1"},
+             Fall{"Baudienststelle", 16, {}, ""},
+         }) {
+        Fachobjekt* objekt = Neu(f.art, Gib(f.unter < 16 ? 1 : 2, f.unter));
+        for (auto const& [name, text] : f.texte)
+            SetzeText(objekt, name, text);
+        EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung(f.art, objekt, Datum())), f.erwartet) << f.art << " " << f.unter;
+    }
+}
+
+TEST_F(Regelobjekte, AnObjectNotValidAtTheDateGetsTheQuestionMarks)
+{
+    Version const* v = Gib(1, 9);
+    Fachobjekt* staat = Neu("Staat", v);
+    Fachobjekt* knoten = Neu("Netzknoten", v);
+    for (Fachobjekt* f : {staat, knoten})
+        SetzeWert<Datum>(f, "gueltig_bis", Datum::Gib(2001, 1, 1));
+    Datum const spaeter = Datum::Gib(2020, 6, 1);
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Staat", staat, spaeter)), "??");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Netzknoten", knoten, spaeter)), "??????");
+
+    Fachobjekt* bab = Neu("BAB_Knotennummer", v);
+    SetzeWert<int>(bab, "Knotennummer", 12);
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "???");
+    SetzeText(bab, "Buchstabe", "a");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "??? - 12a (???????)");
+}
