@@ -19,6 +19,7 @@
 #include "environment/UmgebungSeitenspeicher.h"
 #include "geometry/GeometrieDienste.h"
 #include "io/KanalDienste.h"
+#include "io/Konverterdienste.h"
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
@@ -66,6 +67,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereProfildienste(); });
     Fuehre([] { RegistriereRegeldienste(); });
     Fuehre([] { RegistriereKanaldienste(); });
+    Fuehre([] { RegistriereKonverterdienste(); });
     Fuehre([] { RegistriereAdapterdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
