@@ -329,6 +329,9 @@ public:
     // The one path behind them all.
     template <class... A>
     void Melde(char const* schluessel, A const&... argumente) const;
+    // The value of the first record with that property index, or null; derives
+    // nothing.
+    AnyType const* Suche(unsigned int const& index) const;
     // The object's type is the type (of that name in the object's version) or
     // derives from it.
     static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
@@ -415,8 +418,6 @@ private:
     // derivation. No lock.
     AnyType const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                        bool const& erzwungen) const;
-    // The value of the first record with that property index, or null.
-    AnyType const* Suche(unsigned int const& index) const;
     // The position of the property's record; without anlegen 0xFFFFFFFF when
     // there is none. angelegt tells whether this call made the vector.
     unsigned int GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt);

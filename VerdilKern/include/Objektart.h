@@ -176,6 +176,10 @@ public:
     // the caller's; each is freed with Vernichte.
     AnyType* GibEintraege() const;
 
+    // By exact name, own properties first, then each supertype's, which is
+    // copied into this type's table on first use. index receives the slot.
+    Eigenschaft const* FindeEigenschaft(Text const& name, unsigned int& index) const;
+
 protected:
     Objektart();
     ~Objektart() override;
@@ -207,9 +211,6 @@ private:
     void LeereKatalogdaten();
     // The same without freeing the definitions.
     void SetzeKatalogdatenZurueck();
-    // By exact name, own properties first, then each supertype's, which is
-    // copied into this type's table on first use. index receives the slot.
-    Eigenschaft const* FindeEigenschaft(Text const& name, unsigned int& index) const;
     // The first slot whose definition has exactly that name, or -1.
     static long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name);
     // The definition in that slot of the table, or null (also past its end).

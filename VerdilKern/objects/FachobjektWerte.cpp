@@ -267,6 +267,8 @@ constexpr Geometrieart kGeometriearten[] = {
 };
 
 constexpr char const* kGeoRekursion = "GeoRekursion";
+constexpr char const* kGeoFehlerhaft = "GeoFehlerhaft";
+constexpr char const* kGeometrie = "Geometrie";
 
 } // namespace
 
@@ -312,6 +314,12 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     Geometrie* geometrie = nullptr;
     try {
         geometrie = (regeln->*gewaehlt->regel)(this, &heute);
+    } catch (Ausnahme const& fehler) {
+        // A rule that fails on one object is reported on that object and gives
+        // nothing: whoever walks many objects goes on with the next.
+        SetzeFlagge(gewaehlt->marke, false);
+        Fehlermeldung(kGeoFehlerhaft, kGeometrie, (Text(" ") + fehler.GibMeldungstext()).c_str());
+        return nullptr;
     } catch (...) {
         SetzeFlagge(gewaehlt->marke, false);
         throw;

@@ -77,10 +77,11 @@ unsigned int SucheReferenzGeometrie(Fachobjekt const* punkt, Fachobjekt const* f
                 if (ergebnis == nullptr) {
                     // Only a stored value counts: nothing is derived here.
                     Geometrie* g = nullptr;
-                    if (r->HatEigenschaft(Text("GeoPunkt"))) {
-                        AnyType const* gespeichert = r->Gib(Text("GeoPunkt"));
-                        if (gespeichert->GibTyp() == typ_geometrie && !gespeichert->IstMehrwertig() &&
-                            gespeichert->GibAnzahl() == 1)
+                    unsigned int index = 0;
+                    if (r->GibObjektart()->FindeEigenschaft(Text("GeoPunkt"), index) != nullptr) {
+                        AnyType const* gespeichert = r->Suche(index);
+                        if (gespeichert != nullptr && gespeichert->GibTyp() == typ_geometrie &&
+                            !gespeichert->IstMehrwertig() && gespeichert->GibAnzahl() == 1)
                             g = gespeichert->Gib<Geometrie*>();
                     }
                     if (g != nullptr && !g->IstGebunden())

@@ -101,6 +101,12 @@ std::vector<Fachobjekt*> Objekte(AnyType const* wert)
     std::vector<Fachobjekt*> objekte;
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->GibAnzahl() == 0)
         return objekte;
+    // One reference, the common case, without the enumerator's copy of the value.
+    if (wert->GibAnzahl() == 1) {
+        if (Fachobjekt* objekt = wert->GibAnfangswert<Fachobjekt*>())
+            objekte.push_back(objekt);
+        return objekte;
+    }
     objekte.reserve(wert->GibAnzahl());
     AnyType::AnyEnumerator<Fachobjekt*>* e = wert->GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(e);

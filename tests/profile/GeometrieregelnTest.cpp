@@ -707,3 +707,148 @@ TEST_F(Ableitung, CountingStationNotValidAtTheDateIsReported)
     ASSERT_EQ(Texte(m).size(), 1u);
     EXPECT_EQ(Texte(m)[0], "E_GeoLinie: Klasse Telematik_Zaehlstelle, Objekt ist am Stichtag nicht gültig.");
 }
+
+// ------------------------------------------------------------ geometry taken over from one related object
+
+TEST_F(Ableitung, CountingStationTakesTheLineOfItsOneSurvey)
+{
+    auto erfassung = [&](char const* wkt) {
+        Fachobjekt* e = Neu("Erfassung_Gesamtverkehr", v);
+        if (wkt != nullptr)
+            Lege(e, "GeoLinie", Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text(wkt)));
+        return e;
+    };
+    struct Fall {
+        char const* erste;  // line of the first survey, null: none
+        char const* zweite; // of a second one, null: no second survey
+        double laenge;      // of the result, < 0: none
+        char const* meldung;
+    };
+    for (Fall const& f : {
+             Fall{"LINESTRING (0 0,30 40)", nullptr, 50.0, nullptr},
+             Fall{"LINESTRING (0 0,30 40)", "LINESTRING (0 0,3 4)", -1.0, "Erfassung_Gesamtverkehr ist nicht eindeutig"},
+             Fall{"LINESTRING EMPTY", nullptr, -1.0, "keine Geometrie aus Strecken"},
+         }) {
+        Fachobjekt* zaehlstelle = Neu("manuelle_Zaehlstelle", v);
+        std::vector<Fachobjekt*> erfassungen{erfassung(f.erste)};
+        if (f.zweite != nullptr)
+            erfassungen.push_back(erfassung(f.zweite));
+        Bezuege(zaehlstelle, "hat_Erfassung_Gesamtverkehr", erfassungen, false);
+        Mitschrift m;
+        auto* linie = Abgeleitet<GeoLinie>(zaehlstelle, "GeoLinie");
+        if (f.laenge < 0) {
+            EXPECT_EQ(linie, nullptr) << f.erste;
+        } else {
+            ASSERT_NE(linie, nullptr) << f.erste;
+            EXPECT_NEAR(linie->GibLaenge(), f.laenge, 1e-3);
+        }
+        if (f.meldung == nullptr) {
+            EXPECT_TRUE(Texte(m).empty()) << f.erste;
+        } else {
+            ASSERT_EQ(Texte(m).size(), 1u) << f.erste;
+            EXPECT_NE(Texte(m)[0].find(f.meldung), std::string::npos) << Texte(m)[0];
+        }
+    }
+}
+
+TEST_F(Ableitung, PointObjectInsistsOnOneRoadPoint)
+{
+    auto strassenpunkt = [&](double x) {
+        Fachobjekt* sp = Neu("Strassenpunkt_PO", v);
+        Lege(sp, "GeoPunkt", Punkt(x, 1.0));
+        return sp;
+    };
+    Fachobjekt* eins = Neu("Durchlass", v);
+    Bezuege(eins, "bei_Strassenpunkt", {strassenpunkt(7.0)}, false);
+    auto* punkt = Abgeleitet<GeoPunkt>(eins, "GeoPunkt");
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_DOUBLE_EQ(punkt->X(), 7.0);
+
+    Fachobjekt* drei = Neu("Durchlass", v);
+    Bezuege(drei, "bei_Strassenpunkt", {strassenpunkt(1), strassenpunkt(2), strassenpunkt(3)}, false);
+    Fachobjekt* keiner = Neu("Durchlass", v);
+    Mitschrift m;
+    EXPECT_EQ(Abgeleitet<GeoPunkt>(drei, "GeoPunkt"), nullptr);
+    EXPECT_EQ(Abgeleitet<GeoPunkt>(keiner, "GeoPunkt"), nullptr);
+    ASSERT_EQ(Texte(m).size(), 2u);
+    EXPECT_NE(Texte(m)[0].find("keine Geometrie aus eindeutigen Strassenpunkten (3 Punkte)"), std::string::npos)
+        << Texte(m)[0];
+    EXPECT_NE(Texte(m)[1].find("besitzt keine Strassenpunkte."), std::string::npos) << Texte(m)[1];
+}
+
+TEST_F(Ableitung, ARuleThatFailsOnOneObjectIsReportedAndTheNextObjectIsServed)
+{
+    // With ReferenzGeometrie a point object takes the geometry stored by another
+    // object that refers to its point; a line there is refused by the rule.
+    Fachobjekt* schlecht = Neu("allgemeines_Punktobjekt", v);
+    Fachobjekt* punkt = Ort(1.0, 2.0);
+    Bezuege(schlecht, "dargestellt_von_Punkt", {punkt}, false);
+    Fachobjekt* andere = Neu("allgemeines_Punktobjekt", v);
+    Bezuege(andere, "dargestellt_von_Punkt", {punkt}, false);
+    Lege(andere, "GeoPunkt",
+         Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text("LINESTRING (0 0,1 1)")));
+    Fachobjekt* gut = Punktobjekt("allgemeines_Punktobjekt", 5.0, 6.0);
+
+    bool const vorher = Umgebung::m_bReferenzGeometrie;
+    Umgebung::m_bReferenzGeometrie = true;
+    Mitschrift m;
+    AnyType const* ohne = nullptr;
+    EXPECT_NO_THROW(ohne = schlecht->Gib(Text("GeoPunkt")));
+    auto* punktGut = Abgeleitet<GeoPunkt>(gut, "GeoPunkt");
+    Umgebung::m_bReferenzGeometrie = vorher;
+
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_TRUE(ohne->IstUnbelegt());
+    ASSERT_NE(punktGut, nullptr);
+    EXPECT_DOUBLE_EQ(punktGut->X(), 5.0);
+    ASSERT_EQ(Texte(m).size(), 1u);
+    EXPECT_EQ(Texte(m)[0].rfind("Geometrie: Klasse allgemeines_Punktobjekt, Objekt besitzt fehlerhafte Geometrie. Ein "
+                                "Punkt kann nur Punkte referenzieren.",
+                                0),
+              0u)
+        << Texte(m)[0];
+}
+
+TEST_F(Regelobjekte, IdentifierTextsFollowTheVersionOfTheirObject)
+{
+    struct Fall {
+        char const* art;
+        int unter;
+        std::vector<std::pair<char const*, char const*>> texte;
+        char const* erwartet;
+    };
+    for (Fall const& f : {
+             Fall{"Dokument", 10, {{"URI", "http://a/b"}}, "http://a/b"},
+             Fall{"Dokument", 8, {}, "???"},
+             Fall{"Dokument", 10, {{"Kennzeichen_Aktenzeichen", "AZ 1"}, {"URI", "http://a/b"}}, "AZ 1"},
+             Fall{"Meisterei", 14, {{"Schluessel_Meisterei", "M7"}}, "M7"},
+             Fall{"Meisterei", 15, {{"Schluessel", "M8"}}, "M8"},
+             Fall{"Bauwerk", 9, {}, "???????"},
+             Fall{"Staat", 9, {{"Kennung_Staat", "D"}}, "D"},
+             Fall{"Flurstueck_Symbol", 11, {{"Kennung", "F1"}}, "F1"},
+             Fall{"Baudienststelle", 16, {}, ""},
+         }) {
+        Fachobjekt* objekt = Neu(f.art, Gib(f.unter < 16 ? 1 : 2, f.unter));
+        for (auto const& [name, text] : f.texte)
+            SetzeText(objekt, name, text);
+        EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung(f.art, objekt, Datum())), f.erwartet) << f.art << " " << f.unter;
+    }
+}
+
+TEST_F(Regelobjekte, AnObjectNotValidAtTheDateGetsTheQuestionMarks)
+{
+    Version const* v = Gib(1, 9);
+    Fachobjekt* staat = Neu("Staat", v);
+    Fachobjekt* knoten = Neu("Netzknoten", v);
+    for (Fachobjekt* f : {staat, knoten})
+        SetzeWert<Datum>(f, "gueltig_bis", Datum::Gib(2001, 1, 1));
+    Datum const spaeter = Datum::Gib(2020, 6, 1);
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Staat", staat, spaeter)), "??");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("Netzknoten", knoten, spaeter)), "??????");
+
+    Fachobjekt* bab = Neu("BAB_Knotennummer", v);
+    SetzeWert<int>(bab, "Knotennummer", 12);
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "???");
+    SetzeText(bab, "Buchstabe", "a");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "??? - 12a (???????)");
+}
