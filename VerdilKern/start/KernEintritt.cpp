@@ -23,6 +23,7 @@
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
+#include "profile/Regeldienste.h"
 #include "reader/AdapterDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
@@ -64,6 +65,7 @@ __attribute__((constructor)) void KernEintritt()
         RegistriereSeitenspeicherumgebung();
     });
     Fuehre([] { RegistriereProfildienste(); });
+    Fuehre([] { RegistriereRegeldienste(); });
     Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { RegistriereKonverterdienste(); });
     Fuehre([] { RegistriereAdapterdienste(); });

@@ -272,6 +272,11 @@ struct FachobjektPruefer {
         Fachobjekt::GibListe(wert, liste, einzeln);
     }
     static Text GibGUID(bool ohneBindestriche) { return Fachobjekt::GibGUID(ohneBindestriche); }
+    static void FachobjektEinsetzen(Fachobjekt* objekt, Fachobjekt* anderes)
+    {
+        objekt->FachobjektEinsetzen(anderes);
+    }
+    static Text GibDatendatei(Fachobjekt const* objekt) { return objekt->GibDatendatei(); }
     static Text GibLokaleDatei(Text const& url, Text const& datendatei)
     {
         return Fachobjekt::GibLokaleDatei(url, datendatei);
