@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,6 +169,18 @@ TEST_P(CTEDatenbestandRundreise, ReadBackGivesTheSameObjectsValuesAndRelations)
         Text gefunden, berechnet;
         EXPECT_TRUE(pruefung->VergleichePruefsumme(gefunden, berechnet));
         EXPECT_EQ(gefunden, berechnet);
+    }
+    if (!v.gzip) {
+        // One byte changed in a copy: the trailer no longer checks.
+        std::string const kopie = pfad + ".geaendert";
+        std::filesystem::copy_file(pfad, kopie, std::filesystem::copy_options::overwrite_existing);
+        std::fstream f(kopie, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(20);
+        f.put('#');
+        f.close();
+        Halter<DateiEingabe> pruefung(DateiEingabe::Erzeuge(Text(kopie)));
+        Text gefunden, berechnet;
+        EXPECT_FALSE(pruefung->VergleichePruefsumme(gefunden, berechnet));
     }
     Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(gelesen)));
     eingabe->SetzeKodierung(v.kodierung);
