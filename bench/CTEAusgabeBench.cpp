@@ -14,6 +14,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Seitenpool.h"
+#include "Umgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,6 +107,8 @@ Datenbestand* Fuelle(long anzahl)
 void Schreibe(benchmark::State& state, bool unbegrenzt)
 {
     long const anzahl = state.range(0);
+    // Started first: its start reads the configured limit over one set before.
+    Umgebung::Objekt();
     unsigned int const grenze = GibSeitenpoolgrenze();
     if (unbegrenzt)
         SetzeSeitenpoolgrenze(0);
