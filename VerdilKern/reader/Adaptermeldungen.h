@@ -194,7 +194,6 @@ namespace Verdil::Adaptermeldung {
 
 // Property values.
 inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
-inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
 inline constexpr char kPunktEnde[] = ".";
 inline constexpr char kXMLInputConv[] = "XMLInputConv";
 
