@@ -14,6 +14,7 @@
 #include "Eigenschaft.h"
 #include "Eingabe.h"
 #include "Fachobjekt.h"
+#include "Metadaten.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
 #include "Umgebung.h"
@@ -125,6 +126,10 @@ TEST_F(CTELeserTest, LoadsEveryValueKindOfTheSampleFile)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GibVersion().GibText(false), Text("2.019"));
     EXPECT_EQ(b->GibAnzahl(), 4u);
+    Liste<Text> const beschreibung = b->GibMetadaten().Gib(md_description);
+    ASSERT_EQ(beschreibung.size(), 2u) << "the dataset keeps the header";
+    EXPECT_EQ(beschreibung.front(), Text("Beispiel"));
+    EXPECT_EQ(b->GibMetadaten().GibDateiname(), Text(Datei("netz-2019.cte")));
 
     Fachobjekt* strasse = Objekt("Strasse.2");
     ASSERT_NE(strasse, nullptr);
