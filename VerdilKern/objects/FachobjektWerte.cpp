@@ -49,17 +49,8 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (!m_pWerte) {
         if (!anlegen)
             return kKeinePosition;
-        // Sized once for every property of the type: an object that is
-        // filled value by value would otherwise move its records three or
-        // four times, and the freed vectors fragment the heap of a large
-        // dataset.
-        unsigned int anzahl = m_pObjektart->GibAnzahlEigenschaften(true);
-        if (anzahl == 0)
-            anzahl = 1;
-        if (anzahl > kMaxWerte)
-            anzahl = kMaxWerte;
-        m_pWerte = new WertType[anzahl];
-        m_nWerte = anzahl;
+        m_pWerte = new WertType[1];
+        m_nWerte = 1;
         ++m_nWertVector;
         angelegt = true;
         return 0;

@@ -193,7 +193,6 @@ inline constexpr char kFragment = '#';
 namespace Verdil::Adaptermeldung {
 
 // Property values.
-inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
 inline constexpr char kPunktEnde[] = ".";
 inline constexpr char kXMLInputConv[] = "XMLInputConv";
 
