@@ -10,6 +10,7 @@
 #include "Datenbestand.h"
 #include "Eingabe.h"
 #include "Fachbedeutungsliste.h"
+#include "Metadaten.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
@@ -120,6 +121,7 @@ Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektart
         throw FehlerLesen(grund, at_LesenVerboten, mt_fehler, &m_K);
     }
 
+    bestand->SetzeMetadaten(m_K.m_Metadaten);
     Text const fbl = m_K.m_FblVersion.GibText();
     bestand->SetzeImportFblDefinition(fbl);
     if (fbl.size() != 0) {

@@ -530,31 +530,41 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
             m_K.m_strEntity = AlsText(n);
-            FixMe fixiert(objekt);
             bool eigenerTyp = false;
-            if (objekt != nullptr) {
-                if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                    m_K.m_strKlasse = art->GibName();
-                    eigenerTyp = true;
-                } else {
-                    // A record whose number now names a point object: its
-                    // position is all the record adds.
-                    m_K.m_strKlasse = typname;
-                    AnyType const* lage = nullptr;
-                    try {
-                        lage = objekt->Gib(Text(M::kHatLage));
-                    } catch (Ausnahme const&) {
-                        lage = nullptr;
+            {
+                // Pinned while the record is read; the symbolic treatment below
+                // may replace and destroy the object.
+                FixMe fixiert(objekt);
+                if (objekt != nullptr) {
+                    if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
+                        m_K.m_strKlasse = art->GibName();
+                        eigenerTyp = true;
+                    } else {
+                        // A record whose number now names a point object: its
+                        // position is all the record adds.
+                        m_K.m_strKlasse = typname;
+                        AnyType const* lage = nullptr;
+                        try {
+                            lage = objekt->Gib(Text(M::kHatLage));
+                        } catch (Ausnahme const&) {
+                            lage = nullptr;
+                        }
+                        if (lage == nullptr || lage->GibTyp() != typ_koordinate) {
+                            Fehler(Text(M::kFehlerInEntity) + AlsText(n), mt_fehler);
+                            m_Tok.ReadUpTo(";");
+                            return;
+                        }
+                        halter.m_Koordinate = lage->Gib<Koordinate>();
                     }
-                    if (lage == nullptr || lage->GibTyp() != typ_koordinate) {
-                        Fehler(Text(M::kFehlerInEntity) + AlsText(n), mt_fehler);
-                        m_Tok.ReadUpTo(";");
-                        return;
-                    }
-                    halter.m_Koordinate = lage->Gib<Koordinate>();
                 }
+                lies(eigenerTyp ? objekt : nullptr);
             }
-            lies(eigenerTyp ? objekt : nullptr);
+            if (!eigenerTyp)
+                return;
+            bool erledigt = false;
+            Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);
+            if (ergebnis.size() != 0)
+                Fehler(ergebnis, mt_fehler);
         });
         if (!gefuellt)
             return;
@@ -563,6 +573,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         m_nDurchgang = 3;
         if (m_pSymbol != nullptr)
             Status(Text(M::kSymbolisch));
+        if (!m_K.Aufraeumen(bestand, m_pSymbol))
+            Info(Text(M::kSymbolischUnvollstaendig));
         Statistikmeldung(bestand, vorher);
     }
 

@@ -30,10 +30,10 @@
 #include <vector>
 #include <utility>
 
-VERDIL_PRIVAT_BEGINN
-
+// Declared outside the hidden region: a declaration inside it would hide
+// these public classes in the whole library (the linker keeps the most
+// restrictive visibility of a symbol).
 namespace Verdil {
-
 class Binaerdaten;
 class CTEEingabeKonverter;
 class Datenbestand;
@@ -43,6 +43,12 @@ class Fachobjekt;
 class Objektart;
 class Objektartfilter;
 class VerdilObjekt;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
 
 // The converted values of one attribute, one slot per element type for a single
 // value, a set and a list. A conversion writes only the slots of its element

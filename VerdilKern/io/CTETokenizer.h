@@ -20,12 +20,16 @@
 
 #include <string>
 
+// Declared outside the hidden region, which would hide these public classes
+// in the whole library.
+namespace Verdil {
+class Datum;
+class Eingabe;
+} // namespace Verdil
+
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
-
-class Datum;
-class Eingabe;
 
 // Where the tokenizer's findings go: the reader adds the entity number and class
 // of the record being read.

@@ -6,12 +6,15 @@
 #include "AufzaehlungenDienste.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
+#include "CTEAusgabeKonverter.h"
 #include "CTEEingabeKonverter.h"
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
+#include "Eigenschaft.h"
 #include "Eingabe.h"
 #include "Fachobjekt.h"
+#include "Metadaten.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
 #include "Umgebung.h"
@@ -123,6 +126,10 @@ TEST_F(CTELeserTest, LoadsEveryValueKindOfTheSampleFile)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GibVersion().GibText(false), Text("2.019"));
     EXPECT_EQ(b->GibAnzahl(), 4u);
+    Liste<Text> const beschreibung = b->GibMetadaten().Gib(md_description);
+    ASSERT_EQ(beschreibung.size(), 2u) << "the dataset keeps the header";
+    EXPECT_EQ(beschreibung.front(), Text("Beispiel"));
+    EXPECT_EQ(b->GibMetadaten().GibDateiname(), Text(Datei("netz-2019.cte")));
 
     Fachobjekt* strasse = Objekt("Strasse.2");
     ASSERT_NE(strasse, nullptr);
@@ -560,5 +567,74 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
     m_Leser->Identitaetswechsel(neu, alt, Text("ohne Nummer"));
     EXPECT_EQ(leser.FindeObjekt(1, Text(), false), alt) << "searched through the whole table";
 }
+
+// The one object of the type in the dataset.
+Fachobjekt* Einziges(Datenbestand* b, char const* art)
+{
+    Halter<Datenbestand::FachobjektEnumerator> lauf(b->GibEnumerator(nullptr));
+    for (; !lauf->IstBeendet(); lauf->Weiter()) {
+        Fachobjekt* o = lauf->GibObjekt<Fachobjekt*>();
+        if (o != nullptr && o->GibObjektartname() == Text(art))
+            return o;
+    }
+    return nullptr;
+}
+
+struct Rundreise {
+    char const* datei;
+    bool komprimiert;
+};
+
+class CTERundreiseLeserTest : public CTELeserTest, public ::testing::WithParamInterface<Rundreise> {};
+
+// What the writer writes, the reader reads back to the same objects and values.
+TEST_P(CTERundreiseLeserTest, WrittenDatasetReadsBackEqual)
+{
+    UeberDatei(GetParam().datei);
+    Datenbestand* erster = Lade();
+    ASSERT_NE(erster, nullptr);
+    Testhilfe::Ordner ordner;
+    std::string pfad = ordner.Unter("rundreise.cte");
+    {
+        Halter<DateiAusgabe> aus(DateiAusgabe::Erzeuge(Text(pfad)));
+        aus->Komprimiere(GetParam().komprimiert);
+        Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(aus.get()));
+        schreiber->Entlade(erster);
+    }
+    if (!std::filesystem::exists(pfad))
+        pfad += ".gz";
+    Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
+    Halter<CTEEingabeKonverter> leser(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+    Halter<Datenbestand> zweiter(leser->Lade(nullptr, nullptr));
+    ASSERT_EQ(zweiter->GibAnzahl(), erster->GibAnzahl());
+    for (Text const& art : erster->GibObjektarten())
+        EXPECT_EQ(zweiter->GibAnzahlObjekte(art), erster->GibAnzahlObjekte(art)) << art.AlsString();
+    Fachobjekt* a = Einziges(erster, "Wertetest");
+    Fachobjekt* b = Einziges(zweiter.get(), "Wertetest");
+    if (a == nullptr)
+        return;
+    ASSERT_NE(b, nullptr);
+    for (Eigenschaft const* e : a->GibObjektart()->GibEigenschaften(false)) {
+        AnyType const* x = a->Gib(e->GibName());
+        AnyType const* y = b->Gib(e->GibName());
+        if (x->GibTyp() == typ_fachobjekt)
+            EXPECT_EQ(x->GibAnzahl(), y->GibAnzahl()) << e->GibName().AlsString();
+        else if (x->GibTyp() != typ_binaerdaten)
+            EXPECT_TRUE(x->IstGleich(y)) << e->GibName().AlsString();
+    }
+    Binaerdaten* bx =
+        a->Gib(Text("Daten"))->IstUnbelegt() ? nullptr : a->Gib(Text("Daten"))->Gib<Binaerdaten*>();
+    if (bx != nullptr) {
+        Binaerdaten* by = b->Gib(Text("Daten"))->Gib<Binaerdaten*>();
+        ASSERT_NE(by, nullptr);
+        ASSERT_EQ(by->GibAnzahl(), bx->GibAnzahl());
+        EXPECT_TRUE(std::equal(bx->GibPuffer(), bx->GibPuffer() + bx->GibAnzahl(), by->GibPuffer()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, CTERundreiseLeserTest,
+                         ::testing::Values(Rundreise{"netz-2019.cte", false},
+                                           Rundreise{"netz-2019.cte", true},
+                                           Rundreise{"beispiel-1015.cte", false}));
 
 } // namespace
