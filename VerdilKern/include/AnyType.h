@@ -77,7 +77,7 @@ class AnyType : public VerdilObjekt {
     friend class Datenbestand;
     friend class Objektart;
     friend class Eigenschaft;
-    friend class XMLAdapter; // marks the geometry components it hands to objects
+    friend class XMLAdapter; // builds the values it reads from documents
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).

@@ -42,7 +42,10 @@ class Objektart;
 class Objektartfilter;
 class Profil;
 class Transaktion;
+class Transformierer;
 struct DatenbestandPruefer;
+enum eKoordRefSys : int;
+enum GeoOperation : int;
 
 // Which reader is filling a dataset: 0 none, 1 the CTE reader, 2 the XML reader.
 enum DomainState : int { ds_normal = 0, ds_cte = 1, ds_xml = 2 };
@@ -54,6 +57,7 @@ class Datenbestand : public VerdilObjekt {
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
+    friend class CTELeser;               // load state, code-list text and loading reader
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
@@ -226,6 +230,23 @@ public:
     void Verschiebe(Fachobjekt* objekt);
     void Verschiebe(AnyType const* objekte);
 
+    // ------------------------------------------------------------ coordinates
+    // The common reference (height) system of all geometries and coordinates:
+    // 0 none, 1 several. Heights count from 2.016 on.
+    eKoordRefSys GibKoordRefSys() const;
+    eKoordRefSys GibHoehensystem() const;
+    // Labels every geometry and coordinate with the system without moving it.
+    // KoordinatensystemUngueltig 0xA0490102 for a code of the other kind and for
+    // 1, before anything changed.
+    void InitialisiereKoordRefSys(eKoordRefSys krs);
+    void InitialisiereHoehensystem(eKoordRefSys hoehe);
+    // Transforms every geometry and coordinate into the target. AbbruchFehler
+    // 0xA0490001 without a transformer, KoordinatensystemUngueltig 0xA0490102
+    // for a target it does not support, both before anything changed. A point
+    // that cannot be transformed keeps its coordinates and system and is
+    // reported as a warning.
+    void Transformiere(eKoordRefSys ziel);
+
     // ------------------------------------------------------------ walking
     // A new enumerator (the caller releases it); the filter is copied.
     FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
@@ -264,6 +285,11 @@ protected:
     ObjectCollection::const_iterator cbegin() const;
     ObjectCollection::const_iterator cend() const;
     ObjectCollection::const_iterator cfind(PasIdentifizierer const& handle) const;
+
+    // The one traversal over the geometries and coordinates of all objects: the
+    // collected code for operations 2 and 3, else 0.
+    eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys) const;
 
     // ------------------------------------------------------------ values of the readers
     DomainState SetzeStatus(DomainState status);

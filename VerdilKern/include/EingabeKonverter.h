@@ -77,6 +77,9 @@ protected:
     ~EingabeKonverter() override;
     bool KannVernichten() const override { return true; }
 
+    // The empty version (all numbers 0, no model), which a reader holds until a
+    // header sets one.
+    static Version GibLeereVersion() { return Version(Version::Leer()); }
     // Splits a version text as Version::Zerlege does; false when malformed.
     bool GetVersion(int& haupt, int& unter, int& entwicklung, int& code, Text& text);
     // Sets the schema version; a version the catalogue refuses is reported and

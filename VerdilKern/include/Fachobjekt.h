@@ -41,6 +41,16 @@ class CriticalRegion;
 namespace Verdil {
 
 enum eAktion : int;
+enum eKoordRefSys : int;
+// The operation of one traversal over the geometries and coordinates of objects.
+enum GeoOperation : int {
+    Transformieren = 0,       // into the target system
+    Initialisieren = 1,       // label with a system without moving
+    KoordRefSysErfragen = 2,  // collect the reference systems
+    HoehensystemErfragen = 3, // collect the height systems
+};
+class Transformierer;
+class Version;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
@@ -64,8 +74,9 @@ class Fachobjekt : public VerdilObjekt {
     friend class Datenbestand;
     friend class Transaktion;
     friend class AnyType;
+    friend class XMLAdapter;         // reads documents into objects
     friend struct FachobjektPruefer; // white-box access of the tests
-    friend class XMLAdapter;         // the type tests and filtered reads of the readers
+    friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
 
 public:
     // The flag word. 0x0010 is not used.
@@ -178,6 +189,48 @@ public:
     // inclusive; an unknown bound is open). A type that is not historised is
     // valid at all times; null is never valid.
     static bool Zeitfilter(Fachobjekt const* objekt, Datum const& von, Datum const& bis);
+
+    // ------------------------------------------------------------ coordinates
+    // The common reference (height) system of the object's geometries and
+    // coordinates: 0 none, 1 several. Heights count from 2.017 on.
+    eKoordRefSys GibKoordRefSys() const;
+    eKoordRefSys GibHoehensystem() const;
+    // Transforms every geometry and coordinate of the object into the target.
+    // AbbruchFehler 0xA0490001 without a transformer; KoordinatensystemUngueltig
+    // 0xA0490102 for a target it does not support; both before anything changed.
+    void Transformiere(eKoordRefSys ziel);
+
+    // The catalogue's code text of a horizontal system ("300" for 31467), empty
+    // for a system without one.
+    static Text wandleKoordinatensystem(eKoordRefSys krs);
+    // The system of a code text (read as atoi reads it); 0 for an unknown one.
+    // zweiD tells whether the system is two-dimensional.
+    static eKoordRefSys wandleKoordinatensystem(Text const& code, bool& zweiD);
+    // The code text and catalogue name of a height system; both empty for any
+    // other code.
+    static Text wandleHoehensystem(eKoordRefSys krs, Text& name);
+    // The height system of an exact code text; 0 for any other text.
+    static eKoordRefSys wandleHoehensystem(Text const& code);
+    // The position of a "direct_position" object with its systems; true when at
+    // least easting and northing were there. ObjektartVerschieden 0xA0492001 for
+    // an object of another type.
+    static bool LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate);
+    // Stores the position compactly in the point's "hat_Lage". Separate
+    // position objects it referred to are destroyed when no one else refers to
+    // them or holds them pinned. ObjektartVerschieden 0xA0492001 for an object
+    // that is not a point type.
+    static void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
+    // The value of a point's datum, coordinate system or reference system: a
+    // reference to the dataset's key object for it, made on first use (owned by
+    // the dataset); before the catalogue had key tables for it, the plain text.
+    // The value is emptied without a dataset or a text, and for a reference
+    // system without a code text.
+    static void Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyType& wert);
+    static void Setze_Koordinatensystem(Version const& version, Datenbestand* bestand, Text const& system,
+                                        AnyType& wert);
+    static void Setze_Koordinatenreferenzsystem(Version const& version, Datenbestand* bestand,
+                                                eKoordRefSys const& krs, eKoordRefSys const& hoehe,
+                                                AnyType& wert);
 
     // ------------------------------------------------------------ conversions
     // Numbers and truth values to text, in the classic locale and the stream's
@@ -393,6 +446,24 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
+    // The one traversal over the object's geometries and coordinates: the
+    // collected code for operations 2 and 3, else 0. gefunden: the object holds
+    // a geometry or coordinate (operation 1 only ever sets it).
+    eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys, bool& gefunden);
+    // Marks the object changed for export and in the object file.
+    void MarkiereGeaendert();
+    // The key object of the type and code in the dataset, made with the long
+    // text when there is none (Setze_Datum and its kin).
+    static Fachobjekt* GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
+                                           Text const& code, Text const& kennungsname, Text const& langtextname,
+                                           Text const& langtext, AnyType& traeger);
+    // The datum or coordinate-system value of a point: a plain text before
+    // 1.015, else a reference to the key object of the code.
+    static void Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
+                                     Text const& art, Text const& code, AnyType& wert);
+    // No object but the holder refers to this one, and no one pins it.
+    bool IstNurVerwiesenVon(Fachobjekt const* halter) const;
     // Takes this object out of the inverse relations its partners hold.
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.

@@ -10,6 +10,7 @@
 // and filled once by InitialisiereKonstanten; see XMLAdapterVokabular.h.
 
 #include "Liste.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 #include "VerdilExport.h"
 #include "VerdilObjekt.h"
@@ -30,6 +31,7 @@ class DOMNode;
 namespace Verdil {
 
 class Datenbestand;
+class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
@@ -38,6 +40,9 @@ class Objektart;
 class Objektartfilter;
 class AnyType;
 class Umgebung;
+class XMLEingabeKonverter;
+template <class T>
+class Menge;
 enum eElementtyp : int;
 
 // The namespaces the adapter tells apart.
@@ -71,8 +76,9 @@ class XMLAdapter : public VerdilObjekt {
 
 public:
     using Symboltabelle = std::map<Objektart const*, Objektart const*>;
-    // The objects made while reading, counted per class name.
-    using Statistik = std::map<Text, std::pair<Objektart const*, unsigned int>>;
+    // The objects made while reading, counted per class name: positive the
+    // objects made, negative the members a filter skipped.
+    using Statistik = std::map<Text, std::pair<Objektart const*, int>>;
 
     // The qualified property names, in the order of the adapter's table.
     enum QName : int {
@@ -101,10 +107,6 @@ public:
     static Text m_str_whitespace;            // blank, tab, line feed, carriage return
     static Text m_str_einschliessende_Linie; // "einschließende Linie"
     static Text m_str_ausschliessende_Linie; // "ausschließende Linie"
-    // The qualified GML identifier attributes of the adapter that derived them
-    // last (older form and 3.2 form).
-    static std::string m_stl_GmlId;
-    static std::string m_stl_Gml32Id;
 
     // The configurable element names of the exchange document (kinds 1 to 9) and
     // the four names of web-service exception reports.
@@ -176,6 +178,16 @@ public:
     {
         return m_strGml32IdAttribut;
     }
+    // The same two attribute names as 8-bit strings, for the toolkit's
+    // comparisons.
+    std::string const& GibGmlId() const
+    {
+        return m_stl_GmlId;
+    }
+    std::string const& GibGml32Id() const
+    {
+        return m_stl_Gml32Id;
+    }
     std::string const& GibGmlName() const
     {
         return m_stlGmlName;
@@ -214,6 +226,35 @@ public:
     {
         m_UrnNamespaces.clear();
     }
+
+    // -------------------------------------- local identifiers and references
+    // Enters the object under its document-local identifier. The identifier of
+    // another object is taken over only with ersetzen; otherwise
+    // MultipleLocalXmlId (0xA0499020) and the table stays. With the setting
+    // XmlIdCaseInsensitive, identifiers that differ only in letter case share
+    // one entry, and a request in other letter case is reported
+    // ("XmlIdCollision").
+    void LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen);
+    // The object entered under the identifier (read back from the page store
+    // when it was swapped out), or null. Lent, not owned.
+    Fachobjekt* ObjektNachLokalerIdSuchen(Text const& id) const;
+    // The object of that object identifier in the adapter's dataset, or null.
+    Fachobjekt* ObjektNachIdSuchen(Text const& id) const;
+    // Empties the table; only while no task of this adapter runs.
+    void LokaleXmlIdsLoeschen();
+    // The object a reference names: "#id" (of this resource), or a URN of a
+    // registered URN namespace. Strict: UriNotResolved for a fragment of another
+    // resource, ObjectToUriNotAvailable for a reference that names no object;
+    // otherwise null.
+    Fachobjekt* UriAufloesen(Text const& verweis, bool streng) const;
+    // Checks the target of a relation against the relation's type and the
+    // reference's declared class (klasse, else the element's "Objektklasse");
+    // returns that class name. A target of the wrong type gives FehlerLesen
+    // (0xA0492001); a doubtful declared class a warning.
+    Text PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation,
+                        XercesXML::DOMNode const& element, Text const& verweis, Text const& klasse) const;
+    // "urn:", the URN namespace and the object's identifier.
+    Text UrnErfragen(Fachobjekt const* objekt) const;
 
     // ------------------------------------------------------------ version
     Version const& GibVersion() const
@@ -293,6 +334,59 @@ private:
     ~XMLAdapter() override;
     XMLAdapter(XMLAdapter const&) = delete;
     XMLAdapter& operator=(XMLAdapter const&) = delete;
+
+    // ------------------------------------- property access in document terms
+    // Set, add and remove a value under a document name: the GML identifier
+    // attributes, "fid" and "kid" set the object identifier (set only); a base
+    // name is mapped onto the older network model below 1.012 and through the
+    // topology names; a GML name through the GML property names; every other
+    // namespace is ignored. What the object refuses passes through.
+    void S_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void H_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void L_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // The value as a document shows it under the name, and whether one is
+    // given in the interval. EigenschaftFehlt for a base name the type lacks
+    // (from 1.012 on).
+    void E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& gefunden, Datum const& von,
+                       Datum const& bis) const;
+    // Whether the property holds the value under the name.
+    void P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& ergebnis, Datum const& von,
+                       Datum const& bis) const;
+    // The key and the long text of a key-table entry; nothing for other objects.
+    void S_Kennung(Fachobjekt* objekt, Text const& kennung);
+    void S_Langtext(Fachobjekt* objekt, Text const& text);
+
+    enum Schreibart : int { sw_setzen, sw_hinzufuegen, sw_loeschen };
+    void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // Renames the newer relation names of stretch objects and network areas
+    // to the one relation of the older model; false for any other name.
+    bool AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const;
+    // The GML identifier attributes, "fid" and "kid": names of the object identifier.
+    bool IstKennungsname(Text const& name) const;
+    // The property a topology element name stands for; other names unchanged.
+    Text Topologiename(Text const& lokal) const;
+    // The text of a derived name ("fid", "kid", "Kennung", "Objektklasse", the
+    // GML identifier attributes); abgeleitet false for any other name.
+    Text AbgeleiteterText(Fachobjekt* objekt, Text const& name, bool& abgeleitet) const;
+    // The object's type has a property of that name.
+    static bool KenntEigenschaft(Fachobjekt const* objekt, Text const& name);
+    // The objects of a relation value that is not a list (a single value gives
+    // its one object, when it resolves); false for any other value.
+    static bool Mitglieder(AnyType const* wert, Menge<PasIdentifizierer>& mitglieder);
+    // The object is of the cached type or one of its subtypes.
+    bool IstSonderart(Fachobjekt const* objekt, Sonderart art) const;
+    // The held version is older than the network model of 1.012.
+    bool VorNeuenNetzklassen() const;
+    // The station name of a section ("beginnt_…", "endet_…") as the name of the
+    // property of the road point its begin or end relation names, with that
+    // point; false when the name is none or the relation names no point.
+    bool Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobjekt*& punkt, Text& eigenschaft) const;
+
+    // The switches of the reader that owns the adapter: objects that are only
+    // referenced are made; the document writes each relation on one side.
+    // Both false without a reader.
+    bool LeserErzeugtReferenzierte() const;
+    bool LeserRelationenEinseitig() const;
 
     // Fills the fixed vocabulary once per process; force fills it again.
     static void InitialisiereKonstanten(bool force);
@@ -566,11 +660,24 @@ private:
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
-    EingabeKonverter* m_pEingabeKonverter; // not owned
+    XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
+
+    // The document-local identifiers. The order ignores letter case when the
+    // setting XmlIdCaseInsensitive was on as the table began to fill: a
+    // comparison that changed under a filled map would break it.
+    struct Kennungsordnung {
+        bool ohneFall = false;
+        bool operator()(Text const& a, Text const& b) const;
+    };
+    using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
+    LokaleIds m_mapLokaleIds;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;
     Text m_strGmlIdAttribut, m_strGml32IdAttribut;
+    // Per adapter, so that two documents read at once on two threads each see
+    // the identifier attributes of their own GML prefix.
+    std::string m_stl_GmlId, m_stl_Gml32Id;
     std::string m_stlGmlName, m_stlGml32Name;
     Text m_strPrefixXlink;
     std::string m_stlXlinkHref;
@@ -589,9 +696,6 @@ private:
     bool m_bNurZaehlen;
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
-    // Document-local ids of the GML objects read, until the reader's own
-    // table of local ids serves them; the objects belong to their datasets.
-    std::map<Text, Fachobjekt*> m_GmlLokaleIds;
 };
 
 } // namespace Verdil

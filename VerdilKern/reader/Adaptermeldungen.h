@@ -18,10 +18,6 @@ inline constexpr char kImElement[] = " im Element ";
 inline constexpr char kAnzahlGenannt[] = "posList element nennt Anzahl von ";
 inline constexpr char kEnthaeltJedoch[] = ", enthält jedoch ";
 inline constexpr char kPunkt[] = " Punkt";
-inline constexpr char kKompaktePunkte[] =
-    "Kompakte Punktkoordinaten können in diesem Stand noch nicht in Punktobjekte geschrieben werden.";
-inline constexpr char kSchluesselobjekte[] =
-    "Bezugssysteme als Schlüsselobjekte können in diesem Stand noch nicht angelegt werden.";
 // Points given by reference or by pos.
 inline constexpr char kWederHrefNochPoint[] =
     " element enthält weder ein href attribute noch ein Point element.";
@@ -155,5 +151,37 @@ inline constexpr char kPraefixViakat[] = "viakat";
 inline constexpr char kPraefixGml[] = "gml";
 inline constexpr char kPraefixGml32[] = "gml32";
 inline constexpr char kPraefixXlink[] = "xlink";
+
+} // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Local identifiers and references.
+inline constexpr char kLokaleIdVorn[] = "Die lokale XML-ID ";
+inline constexpr char kLokaleIdHinten[] = " ist für mehrere Objekte vergeben.";
+inline constexpr char kUriVorn[] = "Die URI ";
+inline constexpr char kUriHinten[] = " kann nicht aufgelöst werden.";
+inline constexpr char kObjektZuUriVorn[] = "Das Objekt zu URI ";
+inline constexpr char kObjektZuUriHinten[] = " konnte nicht gefunden werden.";
+inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
+inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
+inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
+inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
+inline constexpr char kVerweisZuUri[] = "Der Verweis zu URI ";
+inline constexpr char kBenenntObjektart[] = " benennt als Objektklasse die Objektart ";
+inline constexpr char kBenenntNichtInstanzierbar[] = " benennt als Objektklasse die nicht instanzierbare Objektart ";
+inline constexpr char kBenenntUnbekannt[] = " benennt als Objektklasse die unbekannte Objektart ";
+inline constexpr char kVorhandenIst[] = ". Vorhanden ist ein Fachobjekt der Objektart ";
+inline constexpr char kSatztrenner[] = ". ";
+
+// Catalogue keys.
+inline constexpr char kXmlIdCollision[] = "XmlIdCollision";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptername {
+
+// The fragment separator of references.
+inline constexpr char kFragment = '#';
 
 } // namespace Verdil::Adaptername

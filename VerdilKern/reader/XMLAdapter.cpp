@@ -217,6 +217,17 @@ void XMLAdapter::SetzeVIAKATVersion(Version const& version)
     InitialisiereSymbolischeTabelle(m_SymbolischeTabelle, m_Version);
 }
 
+bool XMLAdapter::VorNeuenNetzklassen() const
+{
+    return m_Version.ToInt() < kNeueNetzklassen;
+}
+
+bool XMLAdapter::IstSonderart(Fachobjekt const* objekt, Sonderart art) const
+{
+    Objektart const* typ = m_Sonderarten[art];
+    return typ != nullptr && objekt->GibObjektart()->HatTyp(*typ, m_Version);
+}
+
 void XMLAdapter::FuelleSonderarten()
 {
     auto gib = [this](char const* name) {
@@ -228,7 +239,7 @@ void XMLAdapter::FuelleSonderarten()
     // A UML-modelled version keeps its geometry in objects only while it has
     // the position type; otherwise its geometry is compact.
     bool const geometrie = express || gib(kSonderarten[sa_direct_position].name)->IstKonfiguriert();
-    bool const alt = m_Version.ToInt() < kNeueNetzklassen;
+    bool const alt = VorNeuenNetzklassen();
     for (int i = 0; i < sa_Anzahl; ++i) {
         bool verwendet = false;
         switch (kSonderarten[i].gruppe) {

@@ -57,6 +57,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereFachbedeutungsdienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
+    Fuehre([] { RegistriereKatalogobjektdienste(); });
     Fuehre([] {
         RegistriereSeitenspeicher();
         RegistriereSeitenspeicherumgebung();

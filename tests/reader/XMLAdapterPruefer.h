@@ -1,6 +1,8 @@
 #pragma once
 // White-box access of the reader's tests to the XML adapter.
 
+#include "AnyType.h"
+#include "Datum.h"
 #include "Liste.h"
 #include "XMLAdapter.h"
 #include "xml/DOMNode.h"
@@ -13,11 +15,31 @@ struct XMLAdapterPruefer {
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
+    static void SetzeBestand(XMLAdapter& a, Datenbestand* d) { a.m_pDatenbestand = d; }
     static XMLAdapter::Symboltabelle const& Symbole(XMLAdapter const& a) { return a.m_SymbolischeTabelle; }
     static bool HatNamespace(XMLAdapter const& a, XmlNamespace ns)
     {
         return a.m_NamespaceNamen.count(ns) != 0;
     }
+    static void S(XMLAdapter& a, Fachobjekt* f, char const* n, AnyType& w) { a.S_Eigenschaft(f, Text(n), w); }
+    static void H(XMLAdapter& a, Fachobjekt* f, char const* n, AnyType& w) { a.H_Eigenschaft(f, Text(n), w); }
+    static void L(XMLAdapter& a, Fachobjekt* f, char const* n, AnyType& w) { a.L_Eigenschaft(f, Text(n), w); }
+    // The value under the name (read from and to the unknown dates); found in gefunden.
+    static bool E(XMLAdapter& a, Fachobjekt* f, char const* n, AnyType& w)
+    {
+        bool gefunden = false;
+        a.E_Eigenschaft(f, Text(n), w, gefunden, Datum(), Datum());
+        return gefunden;
+    }
+    static bool Pr(XMLAdapter& a, Fachobjekt* f, char const* n, AnyType& w)
+    {
+        bool ergebnis = false;
+        a.P_Eigenschaft(f, Text(n), w, ergebnis, Datum(), Datum());
+        return ergebnis;
+    }
+    static void Kennung(XMLAdapter& a, Fachobjekt* f, char const* k) { a.S_Kennung(f, Text(k)); }
+    static void Langtext(XMLAdapter& a, Fachobjekt* f, char const* t) { a.S_Langtext(f, Text(t)); }
+    static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
     static VerdilObjekt* Pos(XMLAdapter& a, XercesXML::DOMNode const& e, Text& srs)
@@ -45,7 +67,7 @@ struct XMLAdapterPruefer {
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
     static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
-    static void LokaleLoeschen(XMLAdapter& a) { a.m_GmlLokaleIds.clear(); }
+    static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
                     Objektartfilter const* filter = nullptr)
     {

@@ -117,6 +117,8 @@ struct KatalogPruefer {
     // The rule record the type's derived values come from; the caller keeps it
     // and takes it back (null) before the type goes.
     static void SetzeRegelsatz(Objektart* art, Regelsatz* regeln) { art->m_pRegelsatz = regeln; }
+    // The record of a type, configured first.
+    static Regelsatz const* GibRegelsatz(Objektart const* art) { return art->GibRegelsatz(); }
     static void SetzeInstanzierbar(Objektart* art, bool an) { art->m_bInstanzierbar = an; }
     static void SetzeVorhanden(Objektart* art, bool an) { art->m_bVorhanden = an; }
     // The abstract flag together with the name-derived class bit it needs.
