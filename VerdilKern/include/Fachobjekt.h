@@ -32,6 +32,7 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Sync {
@@ -54,6 +55,9 @@ class Version;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
+class Fremdobjekt;
+class Objektartfilter;
+class Version;
 class PasIdentifizierer;
 struct FachobjektPruefer;
 
@@ -75,8 +79,11 @@ class Fachobjekt : public VerdilObjekt {
     friend class Transaktion;
     friend class AnyType;
     friend class XMLAdapter;         // reads documents into objects
+    friend struct Eintragsanschluss; // the key tables make their entries as free objects
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
+    friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
     // The flag word. 0x0010 is not used.
@@ -129,7 +136,17 @@ public:
     Text KennungErfragen(Datum const& datum, unsigned int nummer) const;
 
     Objektart const* GibObjektart() const { return m_pObjektart; }
+    // The schema version of the object's type.
+    Version const* GibVersion() const;
     Datenbestand* GibDatenbestand() const { return m_pDatenbestand; }
+    // The filter admits the object's type itself (HatObjektart) or through the
+    // type hierarchy (HatTyp); false for null.
+    bool HatObjektart(Objektartfilter const* filter) const;
+    bool HatTyp(Objektartfilter const* filter) const;
+
+    // Gives "VIAKAT_ID" a new GUID text (32 digits) unless it holds a single
+    // text already; a type without that property is left alone.
+    void SetzeVIAKATID();
 
     // ------------------------------------------------------------ flags
     bool IstNeu() const { return PruefeFlagge(kNeu); }
@@ -173,7 +190,8 @@ public:
     // comes (reported as information). Refuses as Setze.
     void FuegeHinzu(Text const& name, AnyType const* wert);
     // Takes one single value out of the property (every equal element of a
-    // list); with no value the property is emptied. A name the type lacks, and
+    // list); with no value the property is emptied (a derived geometry too,
+    // without a transaction record: it is derived anew). A name the type lacks, and
     // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.
@@ -183,6 +201,18 @@ public:
     // aggregation: a single value never matches a set holding it).
     // EigenschaftFehlt for a name the type lacks.
     bool IstEnthalten(Text const& name, AnyType const* wert) const;
+
+    // ------------------------------------------------------------ pseudo-properties
+    // The free 64-bit user attribute. Every value set is kept; the smallest
+    // answers. AbbruchFehler 0xA0490001 when the catalogue lacks version 1.015,
+    // whose "VIAKAT_Objekt" the pseudo-property belongs to.
+    void SetzeBenutzerattribut(unsigned long long wert);
+    // 0xFFFFFFFFFFFFFFFF when none was set.
+    unsigned long long GibBenutzerattribut() const;
+    // Links to foreign objects, kept by their address; false for null.
+    // AbbruchFehler 0xA0490001 as for the user attribute.
+    bool Verknuepfe(Fremdobjekt* fremd);
+    bool Loese(Fremdobjekt* fremd);
 
     // ------------------------------------------------------------ validity
     // The object lies within the query interval from von to bis (bounds
@@ -251,6 +281,23 @@ public:
     static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
 
+    // ------------------------------------------------------------ services of the rule sets
+    // A catalogue message about this object: &0 the type name, &1.. the texts,
+    // &9 the identifier text (the object identifier when that holds "?").
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // The property's value and whether it is set and the object valid in the
+    // query interval (see the private overload by definition).
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
+
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
     static unsigned int GibWertVektoren();
@@ -283,6 +330,10 @@ private:
     // Adds every reference of the other object's relations to this one; true
     // when there was one.
     bool ReferenzEinsetzen(Fachobjekt* anderes);
+    // Writes the other object's values of the relations that this object's
+    // (symbol or abstract) type lists again, so that the partners take the
+    // other object into their inverse relations.
+    void FachobjektEinsetzen(Fachobjekt* anderes);
     // The other object lies in this object's dataset (both may be free).
     bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
     // Empties the property's record without a log entry and without touching
@@ -345,6 +396,15 @@ private:
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
     static AnyType const* GibNullwert();
+    // The pseudo-properties "{Fremdreferenz}" (index 0xFFFE) and
+    // "{Benutzerattribut}" (0xFFFD), made on first use; null when the catalogue
+    // lacks version 1.015 (and, for the links, once the environment ends).
+    Eigenschaft const* ForeignInit() const;
+    Eigenschaft const* UserAttributeInit() const;
+    // A pseudo-property of that implicit kind and index; null as above.
+    static Eigenschaft* ErzeugePseudoeigenschaft(char const* name, int art, int index);
+    // Frees both; at shut-down.
+    static void GibPseudoeigenschaftenFrei();
     // Frees the shared empty value and the retired ones; at shut-down.
     static void GibNullwerteFrei();
     // The local copy of the file the URL names, beside the dataset's data file:
@@ -396,10 +456,6 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
-    void Fehlermeldung(char const* schluessel, char const* p1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -423,15 +479,9 @@ private:
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
     static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                              Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
     static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
-    // The object's type is the type (of that name in the object's version) or
-    // derives from it.
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.
@@ -451,13 +501,27 @@ private:
     // a geometry or coordinate (operation 1 only ever sets it).
     eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
                              bool istKoordRefSys, bool& gefunden);
+    // The parts of the traversal for the point objects of EXPRESS-modelled
+    // versions: the compact position of a "Punkt", the position of a
+    // "direct_position".
+    void TraversierePunkt(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                          bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    void TraversierePosition(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    // Transforms or labels one position of a point object (operations 0 and 1),
+    // normalising zone-prefixed eastings; true when it changed. A position the
+    // transformer fails on stays as it was and is reported.
+    bool SetzeSystem(Transformierer const* transformierer, Koordinate& koordinate, eKoordRefSys code,
+                     GeoOperation operation, bool istKoordRefSys) const;
+    // Reports as a warning that a position of this object could not be transformed.
+    void MeldeNichtTransformiert(eKoordRefSys quelle, eKoordRefSys ziel) const;
     // Marks the object changed for export and in the object file.
     void MarkiereGeaendert();
     // The key object of the type and code in the dataset, made with the long
     // text when there is none (Setze_Datum and its kin).
     static Fachobjekt* GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
-                                           Text const& code, Text const& kennungsname, Text const& langtextname,
-                                           Text const& langtext, AnyType& traeger);
+                                           Text const& code, Text const& kennungsname,
+                                           Text const& langtextname, Text const& langtext, AnyType& traeger);
     // The datum or coordinate-system value of a point: a plain text before
     // 1.015, else a reference to the key object of the code.
     static void Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
@@ -468,6 +532,14 @@ private:
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.
     static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
+
+    // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
+    static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;
+    static constexpr uint16_t kIndexBenutzerattribut = 0xFFFD;
+    static bool IstPseudoindex(unsigned int index)
+    {
+        return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
+    }
 
     // GibWert's answer when there is no record.
     static constexpr unsigned int kKeinePosition = 0xFFFFFFFFu;
@@ -488,6 +560,8 @@ private:
     mutable uint32_t m_nPins = 0;
 
     static AnyType* m_pNullValue;
+    static std::atomic<Eigenschaft*> m_pForeignReference;
+    static std::atomic<Eigenschaft*> m_pUserAttribute;
     static unsigned int m_nWertVector;
     static unsigned int m_nWertResize;
 };

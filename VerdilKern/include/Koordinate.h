@@ -39,6 +39,7 @@ class Koordinate : public VerdilObjekt {
     friend class XMLAdapter;         // reads positions with their systems
     friend class Fachobjekt;         // reads and writes the positions of point objects
     friend class CTELeser;           // reads positions with their systems
+    friend class CTEAusgabeKonverter; // writes positions with their systems
 
 public:
     static constexpr float kOhneHoehe = -99999.0f;

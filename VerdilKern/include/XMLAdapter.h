@@ -11,6 +11,7 @@
 
 #include "Liste.h"
 #include "PasIdentifizierer.h"
+#include "Sync.h"
 #include "Text.h"
 #include "VerdilExport.h"
 #include "VerdilObjekt.h"
@@ -360,7 +361,7 @@ private:
     void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
     // Renames the newer relation names of stretch objects and network areas
     // to the one relation of the older model; false for any other name.
-    bool AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const;
+    bool AlteNetzrelation(Objektart const* art, Text& lokal) const;
     // The GML identifier attributes, "fid" and "kid": names of the object identifier.
     bool IstKennungsname(Text const& name) const;
     // The property a topology element name stands for; other names unchanged.
@@ -381,6 +382,84 @@ private:
     // property of the road point its begin or end relation names, with that
     // point; false when the name is none or the relation names no point.
     bool Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobjekt*& punkt, Text& eigenschaft) const;
+
+    // -------------------------------------------------- property descriptions
+    // The description of the property a document name stands for: the type's
+    // own, or one the adapter makes once per name for the derived, GML and
+    // XLink names and for elements named after key tables; null for a name of
+    // another namespace. EigenschaftFehlt for a base name the type lacks. The
+    // adapter's descriptions live as long as it does.
+    void E_Eigenschaftsinfo(Objektart const* art, Text const& name, Text const& praefix, Text const& lokal,
+                            Eigenschaft const*& eigenschaft);
+    // Appends the names under which the type's properties appear in a document.
+    void E_Eigenschaftsnamen(Objektart const* art, Liste<Text>& namen) const;
+
+    // The kinds of description the adapter makes.
+    enum Beschreibungsart : int { ba_kennung, ba_text, ba_verweis, ba_leer };
+    // The description made for the name, made on first request.
+    Eigenschaft const* Beschreibung(Text const& name, Beschreibungsart art, Objektart const* typ,
+                                    Objektart const* ziel);
+    bool IstSonderart(Objektart const* art, Sonderart sonderart) const;
+
+    // ------------------------------------------------- objects from members
+    // A new object of the type (Strecke_SO for Strecke below 1.012), moved into
+    // ziel when given, counted in the statistics; null for a type the filter
+    // excludes and while only counting. Owned by its dataset, or by the caller
+    // when it is in none (Vernichte). What the type refuses passes through.
+    Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter) const;
+    // The same by type name (without the namespace prefix when praefixWeg);
+    // art, when given, is taken instead of the name.
+    Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool praefixWeg) const;
+    // The object of a member element, made and filled, or the object its
+    // wrapped child names by identifier; null when the element makes none.
+    // umhuellt: the element is a member wrapper whose first child is the
+    // object. A member that fails to fill is destroyed and its
+    // InitializationError thrown on.
+    Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool umhuellt);
+    // Counts one creation (or one member the filter skipped) of the type.
+    void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
+                    Objektartfilter const* filter) const;
+    // Fills the object from the child elements of its member element, each one
+    // property; a failing property is reported and collected, and the walk goes
+    // on. InitializationError (0xA0499001) when any failed. sperre, when given,
+    // guards the step from one child to the next.
+    bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                              Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
+    // The reader's post-load treatment of one object; a text names a problem.
+    Text Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel);
+
+    // ------------------------------------------------- property values
+    // Reads one property element of a member into a value of the object: finds
+    // the property the element names, converts its content by the property's
+    // element type and stores it through the document-name setters.
+    // References and geometry go to their readers. PropertyNotAvailable
+    // (0xA0499001) for a name that describes no property; what the catalogue,
+    // the value parsers and the setters refuse passes through.
+    void EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                                     Statistik* statistik, Objektartfilter const* filter);
+
+    // One property element while it is read, as its readers share it.
+    struct Eigenschaftselement {
+        Fachobjekt* objekt;
+        Text const& name;
+        XercesXML::DOMNode const& element;
+        Statistik* statistik;
+        Objektartfilter const* filter;
+        Eigenschaft const* eigenschaft; // null for an entry element of the object itself
+        Objektart const* ziel;          // the related type of a relation
+        Text lokal;                     // the name without its prefix
+    };
+    // The readers of relation values (element type 18): references to domain
+    // objects, and to entries of key tables and enumerations.
+    void VerweisLesen(Eigenschaftselement const& e);
+    void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // The reader of geometry values (element type 19).
+    void GeometrieLesen(Eigenschaftselement const& e);
+    // The content text of an element in the kernel's text form.
+    static Text Inhalt(XercesXML::DOMNode const& element);
 
     // The switches of the reader that owns the adapter: objects that are only
     // referenced are made; the document writes each relation on one side.
@@ -671,6 +750,10 @@ private:
     };
     using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
     LokaleIds m_mapLokaleIds;
+
+    // Guards the caches that the reader's worker threads fill: the adapter's
+    // descriptions and the long-text properties of key tables.
+    mutable Sync::CriticalRegion m_Cachesperre;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;

@@ -28,6 +28,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 namespace Verdil {
 
@@ -48,16 +49,6 @@ void Status(Text const& text, eMeldTyp typ = mt_info)
 Text Kennung(Text const& klasse, int n, int basis)
 {
     return klasse + Text(".") + AlsText(static_cast<long long>(n) + basis);
-}
-
-// The type of the name in the version; null when the catalogue refuses it.
-Objektart const* GibArt(Text const& name, Version const& version)
-{
-    try {
-        return Objektart::Gib(name, &version);
-    } catch (Ausnahme const&) {
-        return nullptr;
-    }
 }
 
 bool IstKonfiguriert(Objektart const* art)
@@ -117,6 +108,22 @@ CTELeser::~CTELeser()
 void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 {
     m_K.Fehler(meldung, typ);
+}
+
+Objektart const* CTELeser::GibArt(Text const& name)
+{
+    std::string schluessel = name.AlsString();
+    auto const gefunden = m_Arten.find(schluessel);
+    if (gefunden != m_Arten.end())
+        return gefunden->second;
+    Objektart const* art = nullptr;
+    try {
+        art = Objektart::Gib(name, &m_K.m_Version);
+    } catch (Ausnahme const&) {
+        art = nullptr;
+    }
+    m_Arten.emplace(std::move(schluessel), art);
+    return art;
 }
 
 void CTELeser::LeereEntitaeten()
@@ -214,6 +221,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         return;
     }
     bool const zaehlen = m_K.m_bZaehlen;
+    m_Arten.clear();
+    m_Plaene.clear();
+    m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     // No entry of an earlier load is ever used again.
     if (!zaehlen)
         LeereEntitaeten();
@@ -231,9 +241,13 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 
     Wiederoeffne();
     Status(Text(M::kUntersucheHeader));
+    // A header that cannot be read ends the load as a failure: an empty
+    // dataset would pass for the file's content.
     auto kopfFehler = [&] {
         Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
         eingabe->Schliesse();
+        m_bSchwererFehler = true;
+        m_strAbbruchgrund = Text(M::kHeaderFehlerhaft);
     };
     if (!ReadHeader(true)) {
         kopfFehler();
@@ -341,7 +355,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };
     // A new object of the type in the dataset with its identifier, or null.
+    // A record whose identifier another record of the type holds already is a
+    // duplicate: it is reported and dropped (doppelt), since its values would
+    // otherwise go into the first record's object.
+    bool doppelt = false;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
+        doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
         Fachobjekt* objekt = nullptr;
@@ -350,8 +369,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         } catch (Ausnahme const&) {
             return nullptr;
         }
-        if (objekt != nullptr)
-            objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis));
+        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis))) {
+            Fehler(Text(M::kMehrfach), mt_warnung);
+            objekt->Vernichte();
+            objekt = nullptr;
+            doppelt = true;
+        }
         return objekt;
     };
     auto merke = [&](int n) {
@@ -371,18 +394,18 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         Status(Text(M::kPraefixDurchgang));
         m_bKompaktPunkt = false;
         bool const weiter = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname, m_K.m_Version);
+            Objektart const* art = GibArt(typname);
             m_bKompaktPunkt = false;
             if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
+            m_K.m_strKlasse = typname;
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            m_K.m_strKlasse = typname;
             if (m_Entitaeten.count(n) != 0) {
                 Fehler(Text(M::kMehrfach), mt_warnung);
                 objekt->Vernichte();
@@ -411,7 +434,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
     bool const weiter = durchlaufe([&](int n, Text const& typname) {
-        Objektart const* art = GibArt(typname, m_K.m_Version);
+        Objektart const* art = GibArt(typname);
         if (Zaehle(typname, art, n, true) || zaehlen) {
             m_Tok.ReadUpTo(";");
             return;
@@ -428,6 +451,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
+        m_K.m_strKlasse = typname;
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && artname == Text(M::kDirectPosition)) {
@@ -447,7 +471,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_bKompaktPunkt = m_bKompakt && artname == Text(M::kPunkt);
         }
         if (koordinate == nullptr && objekt == nullptr) {
-            Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
+            if (!doppelt)
+                Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
             m_Tok.ReadUpTo(";");
             return;
         }
@@ -489,8 +514,15 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             kopfFehler();
             return;
         }
+        // Each record number is read once: a later record of the same number
+        // was reported as a duplicate and must not overwrite the first.
+        std::unordered_set<int> gelesen;
         bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname, m_K.m_Version);
+            if (!gelesen.insert(n).second) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            Objektart const* art = GibArt(typname);
             VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? art->GibName() : typname, false);
             if (gefunden == nullptr) {
                 m_Tok.ReadUpTo(";");

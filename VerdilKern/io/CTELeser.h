@@ -23,7 +23,11 @@
 #include "Version.h"
 #include "io/CTETokenizer.h"
 
+#include <cstring>
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 #include <utility>
 
 VERDIL_PRIVAT_BEGINN
@@ -197,6 +201,13 @@ public:
     Objektartfilter const* m_pIgnorieren = nullptr;
     Objektartfilter const* m_pSymbol = nullptr;
 
+    // Per load: the object type of each type name as written, and the
+    // properties each type's records carry, in record order.
+    std::unordered_map<std::string, Objektart const*> m_Arten;
+    std::map<Objektart const*, std::vector<Eigenschaft const*>> m_Plaene;
+    // Geometry is read as references (setting ExpressGeometrieformat).
+    bool m_bGeometrieAlsBezug = false;
+
     // How the last inner load ended: broken off by a severe error (with its
     // text) or cancelled by the user.
     bool m_bAbgebrochen = false;
@@ -219,6 +230,11 @@ private:
     // Sets the value into the target; a refusal is reported as a warning.
     void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType* wert,
                    valCTEType& halter);
+    // The type of the name in the file's version (cached per load); null when
+    // the catalogue refuses the name.
+    Objektart const* GibArt(Text const& name);
+    // The properties that take an attribute in a record of the type.
+    std::vector<Eigenschaft const*> const& Plan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
@@ -229,6 +245,12 @@ private:
     bool Erwarte(char c, Text const& meldung, bool& gueltig);
     bool FindeEntity(char const* name);
 };
+
+// The text is the catalogue name.
+inline bool IstName(Text const& text, char const* name)
+{
+    return std::strcmp(text.c_str(), name) == 0;
+}
 
 // The object type is typ or derives from it (in the type's version).
 VERDIL_EXPORT bool IstArtOderUnterart(Objektart const* art, Objektart const* typ);

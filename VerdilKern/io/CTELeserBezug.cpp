@@ -47,25 +47,21 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
     if (m_pBestand == nullptr)
         return nullptr;
     if (klasse.size() != 0) {
+        if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n, m_nIdBasis)))
+            return objekt;
         // Breadth-first through the subtypes, each class searched once.
         std::set<Text> gesucht;
         Liste<Text> offen;
         offen.push_back(klasse);
-        while (offen.size() != 0) {
+        while (unterarten && offen.size() != 0) {
             Text const name = offen.front();
             offen.pop_front();
             if (!gesucht.insert(name).second)
                 continue;
-            if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n, m_nIdBasis)))
-                return objekt;
-            if (!unterarten)
-                break;
-            Objektart const* art = nullptr;
-            try {
-                art = Objektart::Gib(name, &m_K.m_Version);
-            } catch (Ausnahme const&) {
-                art = nullptr;
-            }
+            if (gesucht.size() > 1)
+                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n, m_nIdBasis)))
+                    return objekt;
+            Objektart const* art = GibArt(name);
             if (art != nullptr && art->IstKonfiguriert())
                 for (Objektart const* unterart : art->GibUnterobjektarten())
                     if (unterart != nullptr)
@@ -98,22 +94,25 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
     halter.m_nZahl = n;
     halter.m_pObjekt = nullptr;
     halter.m_pKoordinate = nullptr;
-    Text const nichtGefunden = Text(M::kPartnerNichtGefunden) + AlsText(n) + Text(M::kZurEigenschaft) + name +
-        Text(M::kNichtGefunden);
+    auto nichtGefunden = [&] {
+        Fehler(Text(M::kPartnerNichtGefunden) + AlsText(n) + Text(M::kZurEigenschaft) + name +
+                   Text(M::kNichtGefunden),
+               mt_fehler);
+    };
 
     if (VerdilObjekt* gefunden = FindeObjekt(n, klasse, true)) {
         auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
         if (objekt == nullptr) {
             auto* koordinate = dynamic_cast<Koordinate*>(gefunden);
             if (koordinate == nullptr) {
-                Fehler(nichtGefunden, mt_fehler);
+                nichtGefunden();
                 return false;
             }
             halter.m_pKoordinate = koordinate;
             return true;
         }
         Objektart const* art = objekt->GibObjektart();
-        if (name != Text(M::kHatLage) || (art != nullptr && art->GibName() == Text(M::kDirectPosition))) {
+        if (!IstName(name, M::kHatLage) || (art != nullptr && IstName(art->GibName(), M::kDirectPosition))) {
             halter.m_pObjekt = objekt;
             return true;
         }
@@ -121,7 +120,7 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
         // taken over, and the point's record no longer stands in the table.
         AnyType const* lage = objekt->Gib(Text(M::kHatLage));
         if (lage == nullptr || lage->IstUnbelegt()) {
-            Fehler(nichtGefunden, mt_fehler);
+            nichtGefunden();
             return false;
         }
         halter.m_Koordinate = lage->Gib<Koordinate>();
@@ -136,12 +135,12 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
 
     // Files of 1.015 name their reference systems by records that may be missing:
     // the key objects are made on the fly.
-    bool const datum = name == Text(M::kInPosRefSystem);
-    bool const system = name == Text(M::kInCoordinateSystem);
+    bool const datum = IstName(name, M::kInPosRefSystem);
+    bool const system = IstName(name, M::kInCoordinateSystem);
     if (m_pBestand != nullptr && (datum || system) && m_K.m_Version.GibHauptversion() == 1 &&
         m_K.m_Version.GibUnterversion() == 15) {
         Text const klassenname(datum ? M::kGeodaetischesDatum : M::kKoordinatensystem);
-        Objektart const* art = Objektart::Gib(klassenname, &m_K.m_Version);
+        Objektart const* art = GibArt(klassenname);
         if (!Zaehle(klassenname, art, n, false)) {
             Fachobjekt* objekt = nullptr;
             try {
@@ -160,7 +159,7 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
     // The target may come later in the creation pass of a compact point.
     if (m_nDurchgang == 1 && m_bKompaktPunkt)
         return true;
-    Fehler(nichtGefunden, mt_fehler);
+    nichtGefunden();
     return true;
 }
 

@@ -49,12 +49,10 @@ eAggreg Aggregation(Eigenschaft const* e)
 
 // The element type the reader works with: geometry counts as a reference while
 // geometry is read in the EXPRESS form.
-eTyp Elementtyp(Eigenschaft const* e)
+eTyp Elementtyp(Eigenschaft const* e, bool geometrieAlsBezug)
 {
     eTyp const typ = e->GibTyp();
-    if (typ == typ_geometrie && Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
-        return typ_fachobjekt;
-    return typ;
+    return typ == typ_geometrie && geometrieAlsBezug ? typ_fachobjekt : typ;
 }
 
 bool IstPflicht(Eigenschaft const* e)
@@ -256,7 +254,7 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
         return false;
     Stutze(text, start, end);
     eAggreg const agg = Aggregation(eigenschaft);
-    eTyp const typ = Elementtyp(eigenschaft);
+    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
     if (agg != agg_ohne) {
         Text const anfang(agg == agg_menge ? M::kMenge : M::kListe);
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
@@ -308,7 +306,7 @@ AnyType* CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h)
     eAggreg const agg = Aggregation(eigenschaft);
     AnyType* wert = AnyType::Erzeuge();
     try {
-        eTyp const typ = Elementtyp(eigenschaft);
+        eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
         if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
             if (h.m_pKoordinate != nullptr)
                 wert->Setze(Koordinate(*h.m_pKoordinate));
@@ -350,7 +348,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
         auto* koordinate = dynamic_cast<Koordinate*>(ziel);
         if (koordinate == nullptr)
             return;
-        if (name == Text(M::kKoordinate)) {
+        if (IstName(name, M::kKoordinate)) {
             if (wert->GibTyp() == typ_double && wert->IstGeordnet() && wert->GibAnzahl() > 1) {
                 koordinate->X(wert->GibBei<double>(0));
                 koordinate->Y(wert->GibBei<double>(1));
@@ -359,8 +357,8 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
             }
             return;
         }
-        bool const datum = name == Text(M::kInPosRefSystem);
-        if (!datum && name != Text(M::kInCoordinateSystem))
+        bool const datum = IstName(name, M::kInPosRefSystem);
+        if (!datum && !IstName(name, M::kInCoordinateSystem))
             return;
         Text system;
         if (!wert->IstMehrwertig() && wert->GibTyp() == typ_string)
@@ -388,7 +386,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
 void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
 {
     Objektart const* art = objekt->GibObjektart();
-    if (art != nullptr && art->GibName() == Text(M::kDirectPosition)) {
+    if (art != nullptr && IstName(art->GibName(), M::kDirectPosition)) {
         Liste<double> zahlen;
         zahlen.push_back(koordinate.X());
         zahlen.push_back(koordinate.Y());
@@ -416,6 +414,38 @@ void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
     wert->Vernichte();
 }
 
+std::vector<Eigenschaft const*> const& CTELeser::Plan(Objektart const* art)
+{
+    auto const gefunden = m_Plaene.find(art);
+    if (gefunden != m_Plaene.end())
+        return gefunden->second;
+    Liste<Eigenschaft const*> eigenschaften = art->GibEigenschaften(true);
+    // Files of 1.010 from one producer carry bei_Strassenpunkt as the first
+    // attribute of every Teilbauwerk record.
+    if (Umgebung::m_bCTE1010Error &&
+        m_strPraeprozessor.upper().AlsString().find(M::kXtra) != std::string::npos &&
+        ZwischenVersionen(art->GibVersion(), 1, 10, 1, 11) &&
+        IstArtOderUnterart(art, Objektart::Gib(Text(M::kTeilbauwerk), art->GibVersion()))) {
+        Liste<Eigenschaft const*> umgestellt;
+        for (Eigenschaft const* e : eigenschaften)
+            if (e != nullptr && IstName(e->GibName(), M::kBeiStrassenpunkt))
+                umgestellt.push_back(e);
+        for (Eigenschaft const* e : eigenschaften)
+            if (e == nullptr || !IstName(e->GibName(), M::kBeiStrassenpunkt))
+                umgestellt.push_back(e);
+        eigenschaften = umgestellt;
+    }
+    // Inverse, artificial and implicit properties take no attribute, and a
+    // name takes one only once.
+    std::vector<Eigenschaft const*> plan;
+    std::set<Text> gesehen;
+    for (Eigenschaft const* e : eigenschaften)
+        if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
+            gesehen.insert(e->GibName()).second)
+            plan.push_back(e);
+    return m_Plaene.emplace(art, std::move(plan)).first->second;
+}
+
 bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
                           unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
                           valCTEType& halter)
@@ -426,32 +456,9 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (art == nullptr || text == nullptr)
         return false;
     bool ergebnis = true;
-    std::set<Text> gesehen;
-
-    Liste<Eigenschaft const*> eigenschaften = art->GibEigenschaften(true);
-    // Files of 1.010 from one producer carry bei_Strassenpunkt as the first
-    // attribute of every Teilbauwerk record.
-    if (Umgebung::m_bCTE1010Error &&
-        m_strPraeprozessor.upper().AlsString().find(M::kXtra) != std::string::npos &&
-        ZwischenVersionen(art->GibVersion(), 1, 10, 1, 11) &&
-        IstArtOderUnterart(art, Objektart::Gib(Text(M::kTeilbauwerk), art->GibVersion()))) {
-        Liste<Eigenschaft const*> umgestellt;
-        for (Eigenschaft const* e : eigenschaften)
-            if (e != nullptr && e->GibName() == Text(M::kBeiStrassenpunkt))
-                umgestellt.push_back(e);
-        for (Eigenschaft const* e : eigenschaften)
-            if (e == nullptr || e->GibName() != Text(M::kBeiStrassenpunkt))
-                umgestellt.push_back(e);
-        eigenschaften = umgestellt;
-    }
-
-    for (Eigenschaft const* e : eigenschaften) {
-        if (e == nullptr || e->IstInvers() || e->IstKuenstlich() || e->IstImplizit())
-            continue;
+    for (Eigenschaft const* e : Plan(art)) {
         Text const name = e->GibName();
         eigenschaftsname = name;
-        if (!gesehen.insert(name).second)
-            continue;
         if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
                        Text(M::kKeineInformationEnde),

@@ -15,6 +15,7 @@
 #include "PasIdentifizierer.h"
 #include "Version.h"
 #include "objects/Koordinatennamen.h"
+#include "objects/Koordinatentraversierung.h"
 #include "objects/Objektmeldungen.h"
 
 #include <cctype>
@@ -34,13 +35,11 @@ struct Codetext {
 
 // The catalogue's code texts of horizontal systems.
 constexpr Codetext kKoordinatensysteme[] = {
-    {"100", krs_WGS84_LatLon, false},     {"110", krs_ETRS89_LatLon, false},
-    {"120", krs_ETRS89_LatLonH, false},   {"131", krs_ETRS89_LatLon, true},
-    {"132", krs_ETRS89_UTM32, true},      {"133", krs_ETRS89_UTM33, true},
-    {"200", krs_DHDN_3GK2, true},         {"300", krs_DHDN_3GK3, true},
-    {"400", krs_DHDN_3GK4, true},         {"500", krs_DHDN_3GK5, true},
-    {"734", krs_42_83_3GK4, true},        {"735", krs_42_83_3GK5, true},
-    {"762", krs_42_83_6GK2, true},        {"763", krs_42_83_6GK3, true},
+    {"100", krs_WGS84_LatLon, false}, {"110", krs_ETRS89_LatLon, false}, {"120", krs_ETRS89_LatLonH, false},
+    {"131", krs_ETRS89_LatLon, true}, {"132", krs_ETRS89_UTM32, true},   {"133", krs_ETRS89_UTM33, true},
+    {"200", krs_DHDN_3GK2, true},     {"300", krs_DHDN_3GK3, true},      {"400", krs_DHDN_3GK4, true},
+    {"500", krs_DHDN_3GK5, true},     {"734", krs_42_83_3GK4, true},     {"735", krs_42_83_3GK5, true},
+    {"762", krs_42_83_6GK2, true},    {"763", krs_42_83_6GK3, true},
 };
 
 struct Hoehentext {
@@ -74,8 +73,8 @@ constexpr Schluesseltext kDaten[] = {
     {"DHDN", "1"}, {"42-83", "2"}, {"40-83", "3"}, {"WGS84", "4"}, {"ETRS89", "5"},
 };
 constexpr Schluesseltext kSysteme[] = {
-    {"3GK2", "1"},  {"3GK3", "2"},  {"3GK4", "3"}, {"3GK5", "4"},      {"6GK2", "5"},
-    {"6GK3", "6"},  {"UTM32", "7"}, {"UTM33", "8"}, {"Lat-Lon-h", "9"}, {"X-Y-Z", "10"},
+    {"3GK2", "1"}, {"3GK3", "2"},  {"3GK4", "3"},  {"3GK5", "4"},      {"6GK2", "5"},
+    {"6GK3", "6"}, {"UTM32", "7"}, {"UTM33", "8"}, {"Lat-Lon-h", "9"}, {"X-Y-Z", "10"},
 };
 constexpr char const* kSonstigerCode = "99";
 
@@ -107,12 +106,6 @@ long Ganzzahl(Text const& text)
     return negativ ? -wert : wert;
 }
 
-bool AbVersion(Version const& version, int haupt, int unter)
-{
-    return version.GibHauptversion() > haupt ||
-           (version.GibHauptversion() == haupt && version.GibUnterversion() >= unter);
-}
-
 // The value of the property when the object's type has it, else null.
 AnyType const* WertFalls(Fachobjekt const* objekt, char const* name)
 {
@@ -124,7 +117,8 @@ AnyType const* WertFalls(Fachobjekt const* objekt, char const* name)
 Fachobjekt* EinzelBezug(Fachobjekt const* objekt, char const* name)
 {
     AnyType const* wert = WertFalls(objekt, name);
-    if (wert == nullptr || wert->IstMehrwertig() || wert->GibAnzahl() != 1 || wert->GibTyp() != typ_fachobjekt)
+    if (wert == nullptr || wert->IstMehrwertig() || wert->GibAnzahl() != 1 ||
+        wert->GibTyp() != typ_fachobjekt)
         return nullptr;
     return wert->Gib<Fachobjekt*>();
 }
@@ -211,15 +205,15 @@ bool Fachobjekt::LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate)
     FixMe halt(objekt);
     Objektart const* art = objekt->GibObjektart();
     if (!(art->GibName() == Text(K::kDirectPosition)))
-        throw ObjektartVerschieden(kObjektartIst + art->GibName() + kVerlangtDirectPosition, at_ObjektartVersch,
-                                   mt_warnung, objekt);
+        throw ObjektartVerschieden(kObjektartIst + art->GibName() + kVerlangtDirectPosition,
+                                   at_ObjektartVersch, mt_warnung, objekt);
     Version const& version = *art->GibVersion();
     if (version.GibModellierung() == mod_uml) {
         Fachobjekt* system = EinzelBezug(objekt, K::kInCoordRefSystem);
         Fachobjekt* hoehe = nullptr;
         Fachmodell const* modell = version.GibFachdatenmodell();
         if (system != nullptr && modell != nullptr && modell->GibName() == Text(K::kVIAKAT) &&
-            AbVersion(version, 2, 17)) {
+            Koordinatentraversierung::AbVersion(version, 2, 17)) {
             hoehe = EinzelBezug(system, K::kSystemHoehe);
             if (Fachobjekt* zweiD = EinzelBezug(system, K::kSystem2D))
                 system = zweiD;
@@ -347,19 +341,20 @@ Fachobjekt* Fachobjekt::GibSchluesselobjekt(Version const& version, Datenbestand
 }
 
 void Fachobjekt::Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
-                                     Text const& art, Text const& code, AnyType& wert)
+                                      Text const& art, Text const& code, AnyType& wert)
 {
     if (bestand == nullptr || text.size() == 0) {
         wert.Loesche();
         return;
     }
-    if (!AbVersion(version, 1, 15)) {
+    if (!Koordinatentraversierung::AbVersion(version, 1, 15)) {
         wert.Loesche();
         wert.Setze<Text>(text);
         return;
     }
-    Bezug(wert, GibSchluesselobjekt(version, bestand, art, code, Text(K::kKennung), Text(K::kLangtext), text,
-                                    wert));
+    Bezug(
+        wert,
+        GibSchluesselobjekt(version, bestand, art, code, Text(K::kKennung), Text(K::kLangtext), text, wert));
 }
 
 void Fachobjekt::Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyType& wert)
@@ -371,15 +366,16 @@ void Fachobjekt::Setze_Datum(Version const& version, Datenbestand* bestand, Text
 void Fachobjekt::Setze_Koordinatensystem(Version const& version, Datenbestand* bestand, Text const& system,
                                          AnyType& wert)
 {
-    Setze_Schluesselwert(version, bestand, system, Text(K::kKoordinatensystem), Schluesselcode(kSysteme, system),
-                         wert);
+    Setze_Schluesselwert(version, bestand, system, Text(K::kKoordinatensystem),
+                         Schluesselcode(kSysteme, system), wert);
 }
 
 void Fachobjekt::Setze_Koordinatenreferenzsystem(Version const& version, Datenbestand* bestand,
                                                  eKoordRefSys const& krs, eKoordRefSys const& hoehe,
                                                  AnyType& wert)
 {
-    if (bestand == nullptr || krs == krs_undefiniert || !AbVersion(version, 2, 16)) {
+    if (bestand == nullptr || krs == krs_undefiniert ||
+        !Koordinatentraversierung::AbVersion(version, 2, 16)) {
         wert.Loesche();
         return;
     }
@@ -389,7 +385,7 @@ void Fachobjekt::Setze_Koordinatenreferenzsystem(Version const& version, Datenbe
         wert.Loesche();
         return;
     }
-    bool const mitTeilen = AbVersion(version, 2, 17);
+    bool const mitTeilen = Koordinatentraversierung::AbVersion(version, 2, 17);
     bool zweiD = true;
     if (mitTeilen)
         wandleKoordinatensystem(code, zweiD);

@@ -30,7 +30,8 @@ constexpr Profildienste kFuerKatalogUndBestaende{
         return profil->IstZugelassen<Eigenschaft const*>(eigenschaft);
     },
     [](Profil const* profil, Eigenschaft const* eigenschaft, std::vector<Eigenschaft const*>& ziel) {
-        if (Profil::Eigenschaftsvorgabe const* satz = ProfilIntern::Vorgabe(*profil, eigenschaft); satz && satz->unter)
+        if (Profil::Eigenschaftsvorgabe const* satz = ProfilIntern::Vorgabe(*profil, eigenschaft);
+            satz && satz->unter)
             for (Profil::Eigenschaftsvorgabe const& mitglied : *satz->unter)
                 if (mitglied.eigenschaft != nullptr)
                     ziel.push_back(mitglied.eigenschaft);

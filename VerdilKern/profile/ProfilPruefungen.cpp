@@ -557,7 +557,7 @@ void MeldeWertebereich(Profil const& profil, Fachobjekt const* objekt, Satz cons
     }
     auto text = [](T x) {
         if constexpr (std::is_same_v<T, double>)
-            return AlsText(x, 0, 0xFFFFFFFFu, true, false);
+            return AlsText(x, 0u, 0xFFFFFFFFu, true, false);
         else
             return AlsText(x);
     };

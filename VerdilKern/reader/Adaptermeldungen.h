@@ -113,10 +113,6 @@ inline constexpr char kZuTief[] = "Die GML-Geometrie ist zu tief verschachtelt."
 // Topology.
 inline constexpr char kKnotenart[] = "Knoten ist weder isolierter noch nicht isolierter Knoten.";
 
-// Nested objects.
-inline constexpr char kDieEigenschaft[] = "Die Eigenschaft ";
-inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
-
 // Keys of the validation findings.
 inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";
 inline constexpr char kSchluesselFehler[] = "XMLValidateError";
@@ -185,3 +181,37 @@ namespace Verdil::Adaptername {
 inline constexpr char kFragment = '#';
 
 } // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Property values.
+inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
+inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
+inline constexpr char kPunktEnde[] = ".";
+inline constexpr char kXMLInputConv[] = "XMLInputConv";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Geometry property values.
+inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
+inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Objects from members.
+inline constexpr char kFilterVorn[] = "Objektart \"";
+inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
+inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
+inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
+inline constexpr char kInitObjektId[] = ", ObjektId: '";
+inline constexpr char kInitHinten[] = "'.";
+inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
+// The catalogue keys under which XML exceptions are reported.
+inline constexpr char kInitializationError[] = "InitializationError";
+inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
+
+} // namespace Verdil::Adaptermeldung

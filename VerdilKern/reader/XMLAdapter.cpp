@@ -224,8 +224,13 @@ bool XMLAdapter::VorNeuenNetzklassen() const
 
 bool XMLAdapter::IstSonderart(Fachobjekt const* objekt, Sonderart art) const
 {
-    Objektart const* typ = m_Sonderarten[art];
-    return typ != nullptr && objekt->GibObjektart()->HatTyp(*typ, m_Version);
+    return IstSonderart(objekt->GibObjektart(), art);
+}
+
+bool XMLAdapter::IstSonderart(Objektart const* art, Sonderart sonderart) const
+{
+    Objektart const* typ = m_Sonderarten[sonderart];
+    return typ != nullptr && art->HatTyp(*typ, m_Version);
 }
 
 void XMLAdapter::FuelleSonderarten()
@@ -274,9 +279,14 @@ Text XMLAdapter::LangtextPropZuKeytable(Fachobjekt const* objekt)
 
 Text XMLAdapter::LangtextPropZuKeytable(Objektart const* art)
 {
-    auto gefunden = m_LangtextEigenschaften.find(art);
-    if (gefunden != m_LangtextEigenschaften.end())
-        return gefunden->second;
+    {
+        Sync::RegionLock sperre(&m_Cachesperre);
+        auto gefunden = m_LangtextEigenschaften.find(art);
+        if (gefunden != m_LangtextEigenschaften.end())
+            return gefunden->second;
+    }
+    // Worked out outside the lock: it configures the type. Two threads may both
+    // work it out; they come to the same name.
     Text const langtext = m_str_Langtext.size() == 0 ? Text("Langtext") : m_str_Langtext;
     Text name = art->GibLangtextname();
     if (name.size() == 0 || !HatEigenschaft(art, name)) {
@@ -298,7 +308,8 @@ Text XMLAdapter::LangtextPropZuKeytable(Objektart const* art)
         if (name.size() == 0)
             name = langtext;
     }
-    m_LangtextEigenschaften[art] = name;
+    Sync::RegionLock sperre(&m_Cachesperre);
+    m_LangtextEigenschaften.emplace(art, name);
     return name;
 }
 

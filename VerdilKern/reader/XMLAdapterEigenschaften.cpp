@@ -9,6 +9,7 @@
 #include "Fachobjekt.h"
 #include "Menge.h"
 #include "Objektart.h"
+#include "reader/Stationsnamen.h"
 #include "Textwerkzeuge.h"
 
 #include <climits>
@@ -17,30 +18,6 @@
 namespace Verdil {
 
 namespace {
-
-// The station names of a section and the road-point property each stands for.
-struct Stationsname {
-    Text const* name;
-    Text const* punkteigenschaft;
-};
-
-Stationsname const kStationsnamen[] = {
-    {&XMLAdapter::m_str_beginnt_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_endet_bei_Station, &XMLAdapter::m_str_Station},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Bestandsachse, &XMLAdapter::m_str_Abstand_zur_Bestandsachse},
-    {&XMLAdapter::m_str_beginnt_mit_Abstand_zur_Fahrbahnoberkante,
-     &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-    {&XMLAdapter::m_str_endet_mit_Abstand_zur_Fahrbahnoberkante, &XMLAdapter::m_str_Abstand_zur_Fahrbahnoberkante},
-};
-
-Text const* Punkteigenschaft(Text const& lokal)
-{
-    for (Stationsname const& s : kStationsnamen)
-        if (*s.name == lokal)
-            return s.punkteigenschaft;
-    return nullptr;
-}
 
 bool IstStationsname(Text const& lokal)
 {
@@ -141,7 +118,7 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
         return;
     // Below 1.012 the relation names move to the older model's; a section and
     // a Strecke_SO take some names their own way.
-    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt->GibObjektart(), lokal)) {
         if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal == m_str_auf_Abschnitt_oder_Ast) {
                 wende(objekt, lokal);
@@ -163,13 +140,13 @@ void XMLAdapter::Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, 
     wende(objekt, Topologiename(lokal));
 }
 
-bool XMLAdapter::AlteNetzrelation(Fachobjekt const* objekt, Text& lokal) const
+bool XMLAdapter::AlteNetzrelation(Objektart const* art, Text& lokal) const
 {
-    if (IstSonderart(objekt, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
+    if (IstSonderart(art, sa_Streckenobjekt) && lokal == m_str_hat_Teilabschnitt) {
         lokal = m_str_hat_Strecke;
         return true;
     }
-    if (IstSonderart(objekt, sa_Netzbereich) &&
+    if (IstSonderart(art, sa_Netzbereich) &&
         (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
          lokal == m_str_enthaelt_Teilabschnitt)) {
         // The older model keeps every component of an area in one relation.
@@ -393,7 +370,7 @@ void XMLAdapter::P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     if (ns != ns_viakat)
         return;
     Fachobjekt* ziel = objekt;
-    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt, lokal)) {
+    if (VorNeuenNetzklassen() && !AlteNetzrelation(objekt->GibObjektart(), lokal)) {
         if (IstSonderart(objekt, sa_Teilabschnitt)) {
             if (lokal != m_str_auf_Abschnitt_oder_Ast) {
                 Text eigenschaft;

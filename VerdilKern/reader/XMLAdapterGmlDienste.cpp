@@ -23,35 +23,10 @@
 
 namespace Verdil {
 
-namespace {
-
-// Guards the statistics: the reader's worker tasks read geometry of several
-// objects at once.
-std::mutex& Zaehlsperre()
-{
-    static std::mutex sperre;
-    return sperre;
-}
-
-} // namespace
-
 Fachobjekt* XMLAdapter::GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
                                    Objektartfilter const* filter)
 {
-    Fachobjekt* objekt = nullptr;
-    if (!m_bNurZaehlen && (filter == nullptr || !filter->IstEnthalten(art)))
-        objekt = ziel != nullptr ? Fachobjekt::Erzeuge(art, ziel, false) : Fachobjekt::Erzeuge(art);
-    if (m_pElternAdapter == nullptr) {
-        std::lock_guard<std::mutex> sperre(Zaehlsperre());
-        auto [eintrag, neu] = statistik.try_emplace(art->GibName(), art, 0);
-        (void)neu;
-        // Made objects count up; a type the filter holds is counted apart.
-        if (objekt != nullptr || m_bNurZaehlen)
-            ++eintrag->second.second;
-    }
-    if (objekt != nullptr && ziel != nullptr && objekt->GibDatenbestand() != ziel)
-        ziel->Verschiebe(objekt);
-    return objekt;
+    return ObjektErzeugen(art, ziel, &statistik, filter);
 }
 
 Fachobjekt* XMLAdapter::GmlLokal(Text const& id)
@@ -89,13 +64,10 @@ void XMLAdapter::GmlLangtext(Fachobjekt* objekt, Text const& text)
     S_Langtext(objekt, text);
 }
 
-void XMLAdapter::GmlInitialisiere(Fachobjekt* objekt, XercesXML::DOMNode const&, Datenbestand* ziel,
-                                  Statistik&, Objektartfilter const*)
+void XMLAdapter::GmlInitialisiere(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                                  Statistik& statistik, Objektartfilter const* filter)
 {
-    // The nested object joins the owner's dataset; its member properties are
-    // read by the object initialisation of the document reader.
-    if (ziel != nullptr && objekt->GibDatenbestand() != ziel)
-        ziel->Verschiebe(objekt);
+    ObjektInitialisieren(objekt, element, ziel, &statistik, filter, nullptr);
 }
 
 void XMLAdapter::GmlSetzeKoordinate(Fachobjekt* punkt, Koordinate const& position)

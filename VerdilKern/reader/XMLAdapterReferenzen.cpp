@@ -220,4 +220,9 @@ bool XMLAdapter::LeserRelationenEinseitig() const
     return false;
 }
 
+Text XMLAdapter::Nachbehandeln(Fachobjekt*, Datenbestand*)
+{
+    return Text();
+}
+
 } // namespace Verdil

@@ -1160,6 +1160,12 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
   ('Datentyptest', 'Baustein',  'r', 'Konzept', NULL),
   ('Datentyptest', 'Bausteine', 'l', 'Konzept', NULL);
 
+-- Traffic situations along a stretch: the geometry rules give them no line of
+-- their own (placed last, so that the numbers of the types above stay).
+INSERT INTO stg_typ (Name, Vers, Art, Ober, Schema, Schluessel) VALUES
+  ('Verkehrslage', 'E', '', 'Streckenobjekt', 'Fachschema', NULL),
+  ('Verkehrsstau', 'E', '', 'Streckenobjekt', 'Fachschema', NULL);
+
 -- Expansion ----------------------------------------------------------------------
 
 CREATE TABLE stg_v AS

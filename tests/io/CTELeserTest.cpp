@@ -7,6 +7,7 @@
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "CTEEingabeKonverter.h"
+#include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Eingabe.h"
@@ -19,10 +20,13 @@
 #include "support/Katalogpfade.h"
 #include "support/Katalogvorbereitung.h"
 #include "support/Mithoerer.h"
+#include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -256,6 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
             "numerischen", 0, 1}),
     [](::testing::TestParamInfo<Fehlerfall> const& info) { return std::string(info.param.name); });
 
+TEST_F(CTELeserTest, DuplicateRecordNeitherOverwritesNorLeavesAnEmptyObject)
+{
+    Ueber(Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n#2 = STRASSE($,$,$,$,$,'T',$,#1,$);\n" +
+          Ende());
+    Datenbestand* b = Lade();
+    EXPECT_EQ(b->GibAnzahlObjekte(Text("Strasse")), 1u);
+    EXPECT_EQ(Objekt("Strasse.2")->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text("S")) << "the first record wins";
+}
+
 TEST_F(CTELeserTest, RealBeyondTheIntRangeIsRead)
 {
     Ueber(Kopf() + "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +
@@ -367,6 +380,185 @@ TEST_F(CTELeserTest, IdentifiersWithoutClassTakeThePrefix)
               Text("Strassenklasse.A"))
         << "a key table is named by its key";
     EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("x"), 0), Text("x"));
+}
+
+// The 1.015 sample: reference-system key tables made in the prefix pass, a
+// position with its systems, a point object and a value-test object.
+void PruefeBeispiel1015(Datenbestand* b)
+{
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GibVersion().GibText(false), Text("1.015"));
+    EXPECT_EQ(b->GibAnzahl(), 6u);
+    Fachobjekt* datum = b->Suche(Text("geodaetisches_Datum.1"));
+    ASSERT_NE(datum, nullptr) << "key tables are named by their key";
+    EXPECT_EQ(datum->Gib(Text("Langtext"))->Gib<Text>(), Text("DHDN"));
+    Fachobjekt* position = b->Suche(Text("direct_position.3"));
+    ASSERT_NE(position, nullptr);
+    Liste<double> const koordinate = position->Gib(Text("Koordinate"))->Gib<Liste<double>>();
+    ASSERT_EQ(koordinate.size(), 3u);
+    EXPECT_EQ(koordinate.front(), 3500000.5);
+    EXPECT_EQ(position->Gib(Text("in_pos_ref_system"))->Gib<Fachobjekt*>(), datum);
+    Fachobjekt* punkt = b->Suche(Text("Punkt.4"));
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(punkt->Gib(Text("hat_Lage"))->Gib<Fachobjekt*>(), position);
+    Fachobjekt* po = b->Suche(Text("allgemeines_Punktobjekt.5"));
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->Gib(Text("fachliche_Bedeutung"))->Gib<Text>(), Text("99999.9999"));
+    EXPECT_EQ(b->Suche(Text("Wertetest.6"))->Gib(Text("Kard"))->GibAnzahl(), 3u);
+}
+
+TEST_F(CTELeserTest, Sample1015LoadsWithItsReferenceSystems)
+{
+    UeberDatei("beispiel-1015.cte");
+    PruefeBeispiel1015(Lade());
+    EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, Sample1015WrappedLoadsAlike)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    std::string umbrochen;
+    bool daten = false;
+    for (char c : text) {
+        umbrochen += c;
+        daten = daten || umbrochen.size() > 8 && umbrochen.compare(umbrochen.size() - 5, 5, "DATA;") == 0;
+        if (daten && c == ',')
+            umbrochen += "\r\n  ";
+    }
+    Ueber(umbrochen);
+    PruefeBeispiel1015(Lade());
+}
+
+TEST_F(CTELeserTest, Sample1015CompressedLoadsAlike)
+{
+    Testhilfe::Ordner ordner;
+    std::string const pfad = ordner.Unter("beispiel-1015.cte");
+    {
+        Halter<DateiAusgabe> aus(DateiAusgabe::Erzeuge(Text(pfad)));
+        aus->Komprimiere(true);
+        aus->Oeffne();
+        std::istringstream zeilen(Inhalt("beispiel-1015.cte"));
+        for (std::string zeile; std::getline(zeilen, zeile);)
+            aus->SchreibeZeile(Text(zeile));
+        aus->Schliesse();
+    }
+    std::string gepackt = pfad;
+    if (!std::filesystem::exists(gepackt))
+        gepackt += ".gz";
+    m_Eingabe.reset(DateiEingabe::Erzeuge(Text(gepackt)));
+    m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+    PruefeBeispiel1015(Lade());
+}
+
+TEST_F(CTELeserTest, Sample1015DuplicateKeyTableIsDroppedAndLeavesTheFirstAlone)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("#2 ="), "#1 = GEODAETISCHES_DATUM('5','ETRS89');\n");
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_TRUE(Gemeldet("Entity kommt mehrfach vor."));
+}
+
+TEST_F(CTELeserTest, Sample1015BadHeaderLoadsNothing)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.replace(text.find("FILE_NAME('"), 11, "FILE_NAME(");
+    Ueber(text);
+    EXPECT_THROW(Lade(), FehlerLesen) << "a broken header gives no dataset";
+    EXPECT_TRUE(Gemeldet("Der Header der CTE-Datei ist syntaktisch fehlerhaft."));
+}
+
+TEST_F(CTELeserTest, Sample1015WithoutEndMarkerReportsOncePerCreatingPass)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.erase(text.find("END-ISO"));
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_EQ(Anzahl("Das Dateiende ist syntaktisch fehlerhaft."), 2) << "prefix and creation pass";
+}
+
+TEST_F(CTELeserTest, Sample1015UnknownTypeIsCountedAndSkipped)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("ENDSEC;", text.find("DATA;")), "#7 = BEISPIEL('x');\n");
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_EQ(
+        Anzahl("Objektart \"BEISPIEL\" ist in der verwendeten Fachdatenmodell-Version nicht definiert."), 1);
+}
+
+TEST_F(CTELeserTest, ReferenceSystemsOf1015AreMadeForMissingRecords)
+{
+    Ueber(Kopf("VIAKAT 1.015") + "#3 = DIRECT_POSITION((1.0,2.0),#8,#9);\n" + Ende());
+    Datenbestand* b = Lade();
+    Fachobjekt* datum = b->Suche(Text("geodaetisches_Datum.8"));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(b->Suche(Text("direct_position.3"))->Gib(Text("in_pos_ref_system"))->Gib<Fachobjekt*>(), datum);
+    EXPECT_NE(b->Suche(Text("Koordinatensystem.9")), nullptr);
+}
+
+TEST_F(CTELeserTest, XtraFilesOf1010CarryTheRoadPointFirst)
+{
+    UeberDatei("xtra-1010.cte");
+    Datenbestand* b = Lade();
+    Fachobjekt* teil = b->Suche(Text("Teilbauwerk.3"));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_EQ(teil->Gib(Text("Teilbauwerksnummer"))->Gib<Text>(), Text("TBW 7"));
+    EXPECT_EQ(teil->Gib(Text("gehoert_zu_Bauwerk"))->Gib<Fachobjekt*>(), b->Suche(Text("Bauwerk.1")));
+    EXPECT_EQ(teil->Gib(Text("bei_Strassenpunkt"))->GibAnzahl(), 1u);
+    EXPECT_EQ(teil->Gib(Text("gueltig_von"))->Gib<Datum>(), Datum::Gib(2009, 1, 1));
+    EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, XtraCorrectionCanBeSwitchedOff)
+{
+    bool const vorher = Umgebung::m_bCTE1010Error;
+    Umgebung::m_bCTE1010Error = false;
+    UeberDatei("xtra-1010.cte");
+    Datenbestand* b = Lade();
+    Umgebung::m_bCTE1010Error = vorher;
+    Fachobjekt* teil = b->Suche(Text("Teilbauwerk.3"));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_TRUE(teil->Gib(Text("bei_Strassenpunkt"))->IstUnbelegt()) << "read in index order";
+    EXPECT_EQ(teil->Gib(Text("gueltig_bis"))->Gib<Datum>(), Datum::Gib(2009, 1, 1));
+    EXPECT_TRUE(
+        Gemeldet("Die CTE-Darstellung eines Datums (String) zur Eigenschaft gueltig_von ist fehlerhaft."));
+}
+
+TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
+{
+    Ueber(Kopf("VIAKAT 1.015") + Ende());
+    Halter<Version> v(m_Leser->GibVersion(true));
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    valCTEType halter;
+    for (auto const& [text, x, y, z] :
+         {std::tuple<char const*, double, double, float>{"(1.5,2.5),$,$)", 1.5, 2.5, Koordinate::kOhneHoehe},
+          {"(1.5,2.5,3.0),$,$)", 1.5, 2.5, 3.0f},
+          {"(7.0),$,$)", 0.0, 0.0, Koordinate::kOhneHoehe}}) {
+        Koordinate k;
+        std::string const satz(text);
+        unsigned start = 0, ende = static_cast<unsigned>(satz.size() - 1), a = 0, e = 0xFFFFFFFFu;
+        Text name;
+        leser.CTEInitObj(&k, satz.c_str(), start, ende, a, e, name, halter);
+        EXPECT_EQ(k.X(), x) << text;
+        EXPECT_EQ(k.Y(), y) << text;
+        EXPECT_EQ(k.Z(), z) << text;
+    }
+}
+
+TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
+{
+    Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n" + Ende());
+    Datenbestand* b = Lade();
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    Fachobjekt* alt = b->Suche(Text("Strassenklasse.A"));
+    Fachobjekt* neu = b->Suche(Text("Strassenklasse.B"));
+    ASSERT_NE(alt, nullptr);
+    ASSERT_NE(neu, nullptr);
+    m_Leser->Identitaetswechsel(alt, neu, Text("Strassenklasse.1"));
+    EXPECT_EQ(leser.FindeObjekt(1, Text(), false), neu);
+    m_Leser->Identitaetswechsel(neu, alt, Text("ohne Nummer"));
+    EXPECT_EQ(leser.FindeObjekt(1, Text(), false), alt) << "searched through the whole table";
 }
 
 } // namespace

@@ -63,10 +63,12 @@ TEST(FachobjektKoordinatensystemTexte, CodeTextsGiveTheirSystemAndDimension)
         eKoordRefSys krs;
         bool zweiD;
     } const faelle[] = {
-        {"131", krs_ETRS89_LatLon, true},  {"110", krs_ETRS89_LatLon, false}, {"100", krs_WGS84_LatLon, false},
-        {"132", krs_ETRS89_UTM32, true},   {"300", krs_DHDN_3GK3, true},       {" 300", krs_DHDN_3GK3, true},
-        {"763", krs_42_83_6GK3, true},     {"0", krs_undefiniert, true},       {"", krs_undefiniert, true},
-        {"abc", krs_undefiniert, true},    {"999", krs_undefiniert, true},     {"99999999999", krs_undefiniert, true},
+        {"131", krs_ETRS89_LatLon, true}, {"110", krs_ETRS89_LatLon, false},
+        {"100", krs_WGS84_LatLon, false}, {"132", krs_ETRS89_UTM32, true},
+        {"300", krs_DHDN_3GK3, true},     {" 300", krs_DHDN_3GK3, true},
+        {"763", krs_42_83_6GK3, true},    {"0", krs_undefiniert, true},
+        {"", krs_undefiniert, true},      {"abc", krs_undefiniert, true},
+        {"999", krs_undefiniert, true},   {"99999999999", krs_undefiniert, true},
     };
     for (Fall const& f : faelle) {
         bool zweiD = false;
@@ -126,9 +128,9 @@ TEST_F(FachobjektKoordinatenTest, ReadingAnotherTypeIsRefused)
 {
     Datenbestand* b = Bestand(1, 14);
     Koordinate k;
-    VerdilTest::ErwarteAusnahme<ObjektartVerschieden>([&] { Fachobjekt::LiesKoordinate(Neu(b, "Punkt"), k); },
-                                                      0xA0492001u, mt_warnung,
-                                                      "Objektart ist Punkt, verlangt wird aber direct_position");
+    VerdilTest::ErwarteAusnahme<ObjektartVerschieden>(
+        [&] { Fachobjekt::LiesKoordinate(Neu(b, "Punkt"), k); }, 0xA0492001u, mt_warnung,
+        "Objektart ist Punkt, verlangt wird aber direct_position");
 }
 
 TEST_F(FachobjektKoordinatenTest, DatumKeyObjectsAreSharedAndUnknownTextsGo99)

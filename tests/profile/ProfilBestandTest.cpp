@@ -190,8 +190,9 @@ TEST_F(ProfilBestand, DataTypeObjectsAreCheckedMemberByMember)
         {"a", 3, "Minimale Stringlaenge im Profil 2 wird unterschritten durch vorhandene Länge 1"},
         {"abcde", 3, "Maximale Stringlaenge im Profil 4 wird überschritten durch vorhandene Länge 5"},
         // The second member's own bounds, not only the first member's.
-        {"abc", 10, "Attribut [zweites] - Der zulässige Wertebereich im Profil [0 10) wird verletzt durch "
-                    "vorhandenen Wert 10"},
+        {"abc", 10,
+         "Attribut [zweites] - Der zulässige Wertebereich im Profil [0 10) wird verletzt durch "
+         "vorhandenen Wert 10"},
         {"abc", -1, "Der zulässige Wertebereich im Profil [0 10) wird verletzt durch vorhandenen Wert -1"},
     };
     for (Fall const& f : faelle) {
@@ -206,9 +207,10 @@ TEST_F(ProfilBestand, DataTypeObjectsAreCheckedMemberByMember)
             continue;
         }
         EXPECT_EQ(Anzahl(f.befund), 1);
-        EXPECT_EQ(Anzahl("Klasse Konzept, der Wert zum Datentyp [Konzept] in der Eigenschaft [Baustein] ist im "
-                         "verwendeten Profil nicht erlaubt."),
-                  1);
+        EXPECT_EQ(
+            Anzahl("Klasse Konzept, der Wert zum Datentyp [Konzept] in der Eigenschaft [Baustein] ist im "
+                   "verwendeten Profil nicht erlaubt."),
+            1);
     }
 }
 
@@ -239,9 +241,10 @@ TEST_F(ProfilBestand, TheTypesCountInTheObjectsDatasetIsChecked)
     for (Fachobjekt* strasse : strassen) {
         meldungen->m_vZeilen.clear();
         EXPECT_FALSE(profil->IstZugelassen<Fachobjekt*>(strasse));
-        EXPECT_EQ(Anzahl("Validieren: Klasse Strasse, Profil [Testprofil 2.019] - die Kardinalität (1...3) ist im "
-                         "Datenbestand nicht eingehalten. Die vorhandene Anzahl ist 4"),
-                  1);
+        EXPECT_EQ(
+            Anzahl("Validieren: Klasse Strasse, Profil [Testprofil 2.019] - die Kardinalität (1...3) ist im "
+                   "Datenbestand nicht eingehalten. Die vorhandene Anzahl ist 4"),
+            1);
         EXPECT_EQ(meldungen->m_vZeilen.size(), 1u);
     }
 }

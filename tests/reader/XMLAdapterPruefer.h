@@ -39,6 +39,39 @@ struct XMLAdapterPruefer {
     }
     static void Kennung(XMLAdapter& a, Fachobjekt* f, char const* k) { a.S_Kennung(f, Text(k)); }
     static void Langtext(XMLAdapter& a, Fachobjekt* f, char const* t) { a.S_Langtext(f, Text(t)); }
+    // The description of the document name for the type.
+    static Eigenschaft const* Info(XMLAdapter& a, Objektart const* art, char const* name)
+    {
+        Text lokal(name);
+        Text const praefix = XMLAdapter::Split(lokal);
+        Eigenschaft const* e = nullptr;
+        a.E_Eigenschaftsinfo(art, Text(name), praefix, lokal, e);
+        return e;
+    }
+    static void Namen(XMLAdapter const& a, Objektart const* art, Liste<Text>& namen)
+    {
+        a.E_Eigenschaftsnamen(art, namen);
+    }
+    // Reads the property element into the object.
+    static void Wert(XMLAdapter& a, Fachobjekt* f, XercesXML::DOMNode const& e)
+    {
+        Text name(e.getNamespacePrefix());
+        if (name.size() != 0)
+            name += Text(":");
+        name += Text(e.getNodeName());
+        a.EigenschaftswertHinzufuegen(f, name, e, nullptr, nullptr);
+    }
+    static Fachobjekt* Mitglied(XMLAdapter& a, XercesXML::DOMNode const& e, Datenbestand* ziel,
+                                XMLAdapter::Statistik* statistik, Objektartfilter const* filter, bool umhuellt)
+    {
+        return a.ObjektErzeugen(e, ziel, statistik, filter, umhuellt);
+    }
+    static bool Fuelle(XMLAdapter& a, Fachobjekt* f, XercesXML::DOMNode const& e, Datenbestand* ziel)
+    {
+        return a.ObjektInitialisieren(f, e, ziel, nullptr, nullptr, nullptr);
+    }
+    static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
+    static void Eltern(XMLAdapter& geo, XMLAdapter* eltern) { geo.m_pElternAdapter = eltern; }
     static void FuelleVokabular(bool erzwingen) { XMLAdapter::InitialisiereKonstanten(erzwingen); }
     static Text Langtext(XMLAdapter& a, Objektart const* o) { return a.LangtextPropZuKeytable(o); }
 
@@ -65,7 +98,6 @@ struct XMLAdapterPruefer {
         a.InitPrefix();
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
-    static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
     static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
