@@ -628,3 +628,30 @@ TEST_F(GmlGeometrieTest, KeyTableVersion_PositionsReferToSharedKeyObjects)
     EXPECT_EQ(Anzahl("geodaetisches_Datum"), 1u);
     EXPECT_EQ(Anzahl("Koordinatensystem"), 1u);
 }
+
+TEST_F(GmlGeometrieTest, GeometryAdapter_MakesACarrierForGeometryWithoutOwner)
+{
+    Halter<XMLAdapter> geo(P::ErzeugeGeo());
+    P::SetzeVersion(*geo, *m_Version);
+    P::Praefixe(*geo);
+    P::Modus(*geo, 2);
+    Fachobjekt* traeger = nullptr;
+    P::Gml(*geo, traeger, Text("viakat:dargestellt_von_Punkt"),
+           Element("<gml:Point gml:id=\"x\"><gml:pos>1 2</gml:pos></gml:Point>"));
+    ASSERT_NE(traeger, nullptr);
+    EXPECT_EQ(traeger->GibObjektartname().AlsString(), "allgemeines_Punktobjekt");
+    // A geometry adapter ignores GML ids and makes a point of its own.
+    Fachobjekt* punkt = Einer(traeger, "dargestellt_von_Punkt");
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(punkt->GibDatenbestand(), traeger->GibDatenbestand());
+    EXPECT_EQ(Lage(punkt), (std::vector<double>{1, 2}));
+}
+
+TEST_F(GmlGeometrieTest, ModeZero_ResultGoesUnderThePropertyRead)
+{
+    P::Modus(*m_Adapter, 0);
+    Fachobjekt* eigner = Neu("allgemeines_Punktobjekt");
+    P::Gml(*m_Adapter, eigner, Text("viakat:dargestellt_von_Punkt"),
+           Element("<gml:Point><gml:pos>1 2</gml:pos></gml:Point>"));
+    EXPECT_EQ(Bezuege(eigner, "dargestellt_von_Punkt").size(), 1u);
+}
