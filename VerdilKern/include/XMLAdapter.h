@@ -779,9 +779,6 @@ private:
     bool m_bNurZaehlen;
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
-    // Document-local ids of the GML objects read, until the reader's own
-    // table of local ids serves them; the objects belong to their datasets.
-    std::map<Text, Fachobjekt*> m_GmlLokaleIds;
 };
 
 } // namespace Verdil

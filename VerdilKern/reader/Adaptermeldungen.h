@@ -18,10 +18,6 @@ inline constexpr char kImElement[] = " im Element ";
 inline constexpr char kAnzahlGenannt[] = "posList element nennt Anzahl von ";
 inline constexpr char kEnthaeltJedoch[] = ", enthält jedoch ";
 inline constexpr char kPunkt[] = " Punkt";
-inline constexpr char kKompaktePunkte[] =
-    "Kompakte Punktkoordinaten können in diesem Stand noch nicht in Punktobjekte geschrieben werden.";
-inline constexpr char kSchluesselobjekte[] =
-    "Bezugssysteme als Schlüsselobjekte können in diesem Stand noch nicht angelegt werden.";
 // Points given by reference or by pos.
 inline constexpr char kWederHrefNochPoint[] =
     " element enthält weder ein href attribute noch ein Point element.";
@@ -116,10 +112,6 @@ inline constexpr char kZuTief[] = "Die GML-Geometrie ist zu tief verschachtelt."
 
 // Topology.
 inline constexpr char kKnotenart[] = "Knoten ist weder isolierter noch nicht isolierter Knoten.";
-
-// Nested objects.
-inline constexpr char kDieEigenschaft[] = "Die Eigenschaft ";
-inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
 
 // Keys of the validation findings.
 inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";

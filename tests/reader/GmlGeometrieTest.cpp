@@ -6,7 +6,9 @@
 #include "AnyType.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Fachobjekt.h"
+#include "Koordinate.h"
 #include "Liste.h"
 #include "Menge.h"
 #include "Objektart.h"
@@ -579,4 +581,77 @@ TEST_F(GmlGeometrieTest, ValueMode_PointBecomesThePropertysGeometry)
     AnyType const* wert = eigner->Gib(Text("dargestellt_von_Punkt"));
     ASSERT_NE(wert, nullptr);
     EXPECT_FALSE(wert->IstUnbelegt());
+}
+
+TEST_F(GmlGeometrieTest, CompactGeometry_PointHoldsItsCoordinate)
+{
+    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    Lies("<gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos>5 6 7</gml:pos></gml:Point>");
+    Fachobjekt* punkt = Einer(E("dargestellt_von_Punkt"), "dargestellt_von_Punkt");
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(Anzahl("direct_position"), 0u);
+    AnyType const* lage = punkt->Gib(Text("hat_Lage"));
+    ASSERT_EQ(lage->GibTyp(), typ_koordinate);
+    Koordinate const k = lage->Gib<Koordinate>();
+    EXPECT_EQ(k.X(), 5);
+    EXPECT_EQ(k.Y(), 6);
+    EXPECT_EQ(k.Z(), 7.0f);
+    EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+}
+
+TEST_F(GmlGeometrieTest, KeyTableVersion_PositionsReferToSharedKeyObjects)
+{
+    // From 1.015 on the datum and the coordinate system are key objects of the
+    // dataset, one per code, shared by every position.
+    m_Version.reset(Version::Erzeuge(1, 15, 0));
+    P::SetzeVersion(*m_Adapter, *m_Version);
+    m_Bestand.reset(Datenbestand::Erzeuge(m_Version.get()));
+    m_Eigner.clear();
+    Lies("<gml:MultiPoint srsName=\"EPSG:31467\"><gml:pointMember><gml:Point><gml:pos>1 "
+         "2</gml:pos></gml:Point>"
+         "</gml:pointMember><gml:pointMember><gml:Point><gml:pos>3 4</gml:pos></gml:Point></gml:pointMember>"
+         "</gml:MultiPoint>");
+    std::vector<Fachobjekt*> const punkte = Bezuege(E("dargestellt_von_Punkt"), "dargestellt_von_Punkt");
+    ASSERT_EQ(punkte.size(), 2u);
+    std::vector<Fachobjekt*> daten, systeme;
+    for (Fachobjekt* p : punkte) {
+        Fachobjekt* position = Einer(p, "hat_Lage");
+        ASSERT_NE(position, nullptr);
+        daten.push_back(Einer(position, "in_pos_ref_system"));
+        systeme.push_back(Einer(position, "in_coordinate_system"));
+    }
+    ASSERT_NE(daten[0], nullptr);
+    EXPECT_EQ(daten[0], daten[1]);
+    EXPECT_EQ(daten[0]->GibObjektartname().AlsString(), "geodaetisches_Datum");
+    ASSERT_NE(systeme[0], nullptr);
+    EXPECT_EQ(systeme[0], systeme[1]);
+    EXPECT_EQ(Anzahl("geodaetisches_Datum"), 1u);
+    EXPECT_EQ(Anzahl("Koordinatensystem"), 1u);
+}
+
+TEST_F(GmlGeometrieTest, GeometryAdapter_MakesACarrierForGeometryWithoutOwner)
+{
+    Halter<XMLAdapter> geo(P::ErzeugeGeo());
+    P::SetzeVersion(*geo, *m_Version);
+    P::Praefixe(*geo);
+    P::Modus(*geo, 2);
+    Fachobjekt* traeger = nullptr;
+    P::Gml(*geo, traeger, Text("viakat:dargestellt_von_Punkt"),
+           Element("<gml:Point gml:id=\"x\"><gml:pos>1 2</gml:pos></gml:Point>"));
+    ASSERT_NE(traeger, nullptr);
+    EXPECT_EQ(traeger->GibObjektartname().AlsString(), "allgemeines_Punktobjekt");
+    // A geometry adapter ignores GML ids and makes a point of its own.
+    Fachobjekt* punkt = Einer(traeger, "dargestellt_von_Punkt");
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(punkt->GibDatenbestand(), traeger->GibDatenbestand());
+    EXPECT_EQ(Lage(punkt), (std::vector<double>{1, 2}));
+}
+
+TEST_F(GmlGeometrieTest, ModeZero_ResultGoesUnderThePropertyRead)
+{
+    P::Modus(*m_Adapter, 0);
+    Fachobjekt* eigner = Neu("allgemeines_Punktobjekt");
+    P::Gml(*m_Adapter, eigner, Text("viakat:dargestellt_von_Punkt"),
+           Element("<gml:Point><gml:pos>1 2</gml:pos></gml:Point>"));
+    EXPECT_EQ(Bezuege(eigner, "dargestellt_von_Punkt").size(), 1u);
 }

@@ -99,7 +99,7 @@ struct XMLAdapterPruefer {
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
-    static void LokaleLoeschen(XMLAdapter& a) { a.m_GmlLokaleIds.clear(); }
+    static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
                     Objektartfilter const* filter = nullptr)
     {
