@@ -455,6 +455,17 @@ private:
     // objects, and to entries of key tables and enumerations.
     void VerweisLesen(Eigenschaftselement const& e);
     void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // The three forms of a reference to a domain object.
+    void VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis);
+    void VerweisEingebettet(Eigenschaftselement const& e, XercesXML::DOMNode const& kind);
+    void VerweisPerInhalt(Eigenschaftselement const& e);
+    // Attaches the referenced object, one-sided or both-sided.
+    void HaengeVerweisAn(Eigenschaftselement const& e, Fachobjekt* ziel);
+    // The symbol object a URN names ("Klasse.Kennung" behind its namespace),
+    // found or made; false when the URN names none.
+    bool SymbolPerUrn(Eigenschaftselement const& e, Text const& verweis);
+    // Begins with "urn:" (in any letter case) and has more behind it.
+    static bool IstUrn(Text const& verweis);
     // The reader of geometry values (element type 19).
     void GeometrieLesen(Eigenschaftselement const& e);
     // The content text of an element in the kernel's text form.

@@ -124,3 +124,32 @@ inline constexpr char kInitializationError[] = "InitializationError";
 inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
 
 } // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// References to domain objects.
+inline constexpr char kLokalOhneRaute[] = "\" bezeichnet ein lokal vorhandenes Fachobjekt und enthält kein #-Zeichen.";
+inline constexpr char kDieKennung[] = "Die Kennung \"";
+inline constexpr char kInverseVorn[] = "Die inverse Eigenschaft ";
+inline constexpr char kInverseNichtGefunden[] = " wurde nicht gefunden für Objektart ";
+inline constexpr char kInVersion[] = " in Version ";
+inline constexpr char kFalschAngegeben[] = ". Die Objektart ist falsch angegeben.";
+inline constexpr char kDerVerweis[] = "Der Verweis ";
+inline constexpr char kZuUri[] = " zu URI ";
+inline constexpr char kNichtAufgeloest[] = " konnte nicht aufgelöst werden.";
+inline constexpr char kKannNichtAufgeloest[] = " kann nicht aufgelöst werden.";
+inline constexpr char kEingebettetVorn[] = "Ein eingebettetes Objekt zur Eigenschaft ";
+inline constexpr char kObjektDerKlasse[] = "Ein Objekt der Klasse ";
+inline constexpr char kNichtErzeugt[] = " konnte nicht erzeugt werden.";
+inline constexpr char kFachkennungVorn[] = "Für das Objekt zur Fachkennung ";
+inline constexpr char kKeineObjektklasse[] = " ist keine Objektklasse angegeben.";
+inline constexpr char kDieObjektart[] = "Die Objektart ";
+inline constexpr char kZurFachkennung[] = " zur Fachkennung ";
+inline constexpr char kNichtInstanzierbar[] = " ist nicht instanzierbar und daher ungültig.";
+inline constexpr char kKeineFachkennung[] = " besitzt keine Fachkennung (";
+inline constexpr char kDaherUngueltig[] = ") und ist daher ungültig.";
+inline constexpr char kEingebettetNochNicht[] = "Eingebettetes Element wird noch nicht gelesen: ";
+inline constexpr char kInEigenschaft[] = " in Eigenschaft ";
+inline constexpr char kSchluesselNochNicht[] = "Schlüsseltabellen-Verweise werden noch nicht gelesen: ";
+
+} // namespace Verdil::Adaptermeldung

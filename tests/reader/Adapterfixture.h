@@ -6,6 +6,7 @@
 #include "AnyType.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "Menge.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace VerdilTest {
 
@@ -75,6 +77,19 @@ protected:
         return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge<T>(wert));
     }
     static Halter<Verdil::AnyType> Leer() { return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge()); }
+    // The objects of a relation value, in the order of the value.
+    static std::vector<Verdil::Fachobjekt*> Objekte(Verdil::AnyType const* wert)
+    {
+        std::vector<Verdil::Fachobjekt*> objekte;
+        if (wert->GibTyp() != Verdil::typ_fachobjekt)
+            return objekte;
+        if (!wert->IstMehrwertig())
+            return {wert->Gib<Verdil::Fachobjekt*>()};
+        Verdil::Menge<Verdil::PasIdentifizierer> const menge = wert->Gib<Verdil::Menge<Verdil::PasIdentifizierer>>();
+        for (auto it = menge.begin(); it != menge.end(); ++it)
+            objekte.push_back(*it);
+        return objekte;
+    }
     // The root element of a small document.
     XercesXML::DOMNode Element(std::string const& xml)
     {
