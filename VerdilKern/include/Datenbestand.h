@@ -5,7 +5,8 @@
 // their identifier text (Suche, the readers' resolution of references).
 //
 // Besides its objects it carries its schema version, key-meaning list, profile,
-// current transaction, load state and the xlink:href table the readers fill.
+// metadata, current transaction, load state and the xlink:href table the readers
+// fill.
 //
 // Locks: the operations that lock take the dataset section of SyncContainer at
 // level 1 ("Datenbestand"); the section admits re-entry by its holder. The
@@ -38,11 +39,15 @@ class Fortschrittswaechter;
 class Fachobjekt;
 class Fachbedeutungsliste;
 class FblVersion;
+class Metadaten;
 class Objektart;
 class Objektartfilter;
 class Profil;
 class Transaktion;
+class Transformierer;
 struct DatenbestandPruefer;
+enum eKoordRefSys : int;
+enum GeoOperation : int;
 
 // Which reader is filling a dataset: 0 none, 1 the CTE reader, 2 the XML reader.
 enum DomainState : int { ds_normal = 0, ds_cte = 1, ds_xml = 2 };
@@ -54,6 +59,8 @@ class Datenbestand : public VerdilObjekt {
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
+    friend class CTELeser;               // load state, code-list text and loading reader
+    friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
@@ -196,6 +203,12 @@ public:
     // Holds a copy of the list (none for null); the caller keeps its own.
     void SetzeFbl(Fachbedeutungsliste const* liste);
     Profil const* GibProfil() const { return m_pProfil; }
+    // The dataset's own metadata record (empty at first), lent for the
+    // dataset's lifetime.
+    Metadaten const& GibMetadaten() const { return *m_pMetadaten; }
+    // Copies the record into the dataset's own (the readers give theirs after
+    // a load); the caller keeps its record.
+    void SetzeMetadaten(Metadaten const& metadaten);
     // VersionVerschieden 0xA0492010 for a profile of another version.
     void SetzeProfil(Profil const* profil);
     Transaktion* GibTransaktion() const { return m_pTransaktion; }
@@ -226,10 +239,34 @@ public:
     void Verschiebe(Fachobjekt* objekt);
     void Verschiebe(AnyType const* objekte);
 
+    // ------------------------------------------------------------ coordinates
+    // The common reference (height) system of all geometries and coordinates:
+    // 0 none, 1 several. Heights count from 2.016 on.
+    eKoordRefSys GibKoordRefSys() const;
+    eKoordRefSys GibHoehensystem() const;
+    // Labels every geometry and coordinate with the system without moving it.
+    // KoordinatensystemUngueltig 0xA0490102 for a code of the other kind and for
+    // 1, before anything changed.
+    void InitialisiereKoordRefSys(eKoordRefSys krs);
+    void InitialisiereHoehensystem(eKoordRefSys hoehe);
+    // Transforms every geometry and coordinate into the target. AbbruchFehler
+    // 0xA0490001 without a transformer, KoordinatensystemUngueltig 0xA0490102
+    // for a target it does not support, both before anything changed. A point
+    // that cannot be transformed keeps its coordinates and system and is
+    // reported as a warning.
+    void Transformiere(eKoordRefSys ziel);
+
     // ------------------------------------------------------------ walking
     // A new enumerator (the caller releases it); the filter is copied.
     FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
 
+    // ------------------------------------------------------------ symbolic objects
+    // Matches every object that only stands for a key object (a symbol type, or
+    // a reader's reference object) with the real object of the same key text,
+    // hands its object references over to it and destroys it; one without a
+    // counterpart stays. kennungKorrektur also tries variant spellings of road
+    // section, district and road keys. Every step is logged.
+    void VerschmelzeSymbolischeObjekte(bool kennungKorrektur);
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 
@@ -265,6 +302,11 @@ protected:
     ObjectCollection::const_iterator cend() const;
     ObjectCollection::const_iterator cfind(PasIdentifizierer const& handle) const;
 
+    // The one traversal over the geometries and coordinates of all objects: the
+    // collected code for operations 2 and 3, else 0.
+    eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys) const;
+
     // ------------------------------------------------------------ values of the readers
     DomainState SetzeStatus(DomainState status);
     DomainState ErfrageStatus() const;
@@ -286,11 +328,20 @@ private:
     // not hold the object.
     bool Lokalisiere(PasIdentifizierer const& handle, ObjectCollection::Typkarte::const_iterator& typ,
                      Handlemenge::const_iterator& stelle) const;
+    // The notices of the grid-based transformer go to the messages channel,
+    // once per source system.
+    static void InstalliereMeldungen(Transformierer* transformierer);
     // Fachobjekt reaches these when it enters, leaves and is destroyed.
     bool IstLeerend() const { return m_bLeerend; }
     Transaktion* m_pTransaktion = nullptr;
 
+    // Frees the record through the I/O area that made it.
+    struct MetadatenFreigabe {
+        void operator()(Metadaten* metadaten) const;
+    };
+
     ObjectCollection m_Sammlung;
+    std::unique_ptr<Metadaten, MetadatenFreigabe> m_pMetadaten;
     AxisOrder m_eAchsen = ao_standard;
     Text m_strKoordRefSys;
     DomainState m_eStatus = ds_normal;

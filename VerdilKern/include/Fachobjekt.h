@@ -32,6 +32,7 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Sync {
@@ -41,9 +42,22 @@ class CriticalRegion;
 namespace Verdil {
 
 enum eAktion : int;
+enum eKoordRefSys : int;
+// The operation of one traversal over the geometries and coordinates of objects.
+enum GeoOperation : int {
+    Transformieren = 0,       // into the target system
+    Initialisieren = 1,       // label with a system without moving
+    KoordRefSysErfragen = 2,  // collect the reference systems
+    HoehensystemErfragen = 3, // collect the height systems
+};
+class Transformierer;
+class Version;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
+class Fremdobjekt;
+class Objektartfilter;
+class Version;
 class PasIdentifizierer;
 struct FachobjektPruefer;
 
@@ -67,6 +81,9 @@ class Fachobjekt : public VerdilObjekt {
     friend class XMLAdapter;         // reads documents into objects
     friend struct Eintragsanschluss; // the key tables make their entries as free objects
     friend struct FachobjektPruefer; // white-box access of the tests
+    friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
+    friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
     // The flag word. 0x0010 is not used.
@@ -119,7 +136,17 @@ public:
     Text KennungErfragen(Datum const& datum, unsigned int nummer) const;
 
     Objektart const* GibObjektart() const { return m_pObjektart; }
+    // The schema version of the object's type.
+    Version const* GibVersion() const;
     Datenbestand* GibDatenbestand() const { return m_pDatenbestand; }
+    // The filter admits the object's type itself (HatObjektart) or through the
+    // type hierarchy (HatTyp); false for null.
+    bool HatObjektart(Objektartfilter const* filter) const;
+    bool HatTyp(Objektartfilter const* filter) const;
+
+    // Gives "VIAKAT_ID" a new GUID text (32 digits) unless it holds a single
+    // text already; a type without that property is left alone.
+    void SetzeVIAKATID();
 
     // ------------------------------------------------------------ flags
     bool IstNeu() const { return PruefeFlagge(kNeu); }
@@ -163,7 +190,8 @@ public:
     // comes (reported as information). Refuses as Setze.
     void FuegeHinzu(Text const& name, AnyType const* wert);
     // Takes one single value out of the property (every equal element of a
-    // list); with no value the property is emptied. A name the type lacks, and
+    // list); with no value the property is emptied (a derived geometry too,
+    // without a transaction record: it is derived anew). A name the type lacks, and
     // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.
@@ -174,11 +202,65 @@ public:
     // EigenschaftFehlt for a name the type lacks.
     bool IstEnthalten(Text const& name, AnyType const* wert) const;
 
+    // ------------------------------------------------------------ pseudo-properties
+    // The free 64-bit user attribute. Every value set is kept; the smallest
+    // answers. AbbruchFehler 0xA0490001 when the catalogue lacks version 1.015,
+    // whose "VIAKAT_Objekt" the pseudo-property belongs to.
+    void SetzeBenutzerattribut(unsigned long long wert);
+    // 0xFFFFFFFFFFFFFFFF when none was set.
+    unsigned long long GibBenutzerattribut() const;
+    // Links to foreign objects, kept by their address; false for null.
+    // AbbruchFehler 0xA0490001 as for the user attribute.
+    bool Verknuepfe(Fremdobjekt* fremd);
+    bool Loese(Fremdobjekt* fremd);
+
     // ------------------------------------------------------------ validity
     // The object lies within the query interval from von to bis (bounds
     // inclusive; an unknown bound is open). A type that is not historised is
     // valid at all times; null is never valid.
     static bool Zeitfilter(Fachobjekt const* objekt, Datum const& von, Datum const& bis);
+
+    // ------------------------------------------------------------ coordinates
+    // The common reference (height) system of the object's geometries and
+    // coordinates: 0 none, 1 several. Heights count from 2.017 on.
+    eKoordRefSys GibKoordRefSys() const;
+    eKoordRefSys GibHoehensystem() const;
+    // Transforms every geometry and coordinate of the object into the target.
+    // AbbruchFehler 0xA0490001 without a transformer; KoordinatensystemUngueltig
+    // 0xA0490102 for a target it does not support; both before anything changed.
+    void Transformiere(eKoordRefSys ziel);
+
+    // The catalogue's code text of a horizontal system ("300" for 31467), empty
+    // for a system without one.
+    static Text wandleKoordinatensystem(eKoordRefSys krs);
+    // The system of a code text (read as atoi reads it); 0 for an unknown one.
+    // zweiD tells whether the system is two-dimensional.
+    static eKoordRefSys wandleKoordinatensystem(Text const& code, bool& zweiD);
+    // The code text and catalogue name of a height system; both empty for any
+    // other code.
+    static Text wandleHoehensystem(eKoordRefSys krs, Text& name);
+    // The height system of an exact code text; 0 for any other text.
+    static eKoordRefSys wandleHoehensystem(Text const& code);
+    // The position of a "direct_position" object with its systems; true when at
+    // least easting and northing were there. ObjektartVerschieden 0xA0492001 for
+    // an object of another type.
+    static bool LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate);
+    // Stores the position compactly in the point's "hat_Lage". Separate
+    // position objects it referred to are destroyed when no one else refers to
+    // them or holds them pinned. ObjektartVerschieden 0xA0492001 for an object
+    // that is not a point type.
+    static void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
+    // The value of a point's datum, coordinate system or reference system: a
+    // reference to the dataset's key object for it, made on first use (owned by
+    // the dataset); before the catalogue had key tables for it, the plain text.
+    // The value is emptied without a dataset or a text, and for a reference
+    // system without a code text.
+    static void Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyType& wert);
+    static void Setze_Koordinatensystem(Version const& version, Datenbestand* bestand, Text const& system,
+                                        AnyType& wert);
+    static void Setze_Koordinatenreferenzsystem(Version const& version, Datenbestand* bestand,
+                                                eKoordRefSys const& krs, eKoordRefSys const& hoehe,
+                                                AnyType& wert);
 
     // ------------------------------------------------------------ conversions
     // Numbers and truth values to text, in the classic locale and the stream's
@@ -198,6 +280,23 @@ public:
     static bool WandleAusText(Text const& text, double& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
+
+    // ------------------------------------------------------------ services of the rule sets
+    // A catalogue message about this object: &0 the type name, &1.. the texts,
+    // &9 the identifier text (the object identifier when that holds "?").
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // The property's value and whether it is set and the object valid in the
+    // query interval (see the private overload by definition).
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
 
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
@@ -231,6 +330,10 @@ private:
     // Adds every reference of the other object's relations to this one; true
     // when there was one.
     bool ReferenzEinsetzen(Fachobjekt* anderes);
+    // Writes the other object's values of the relations that this object's
+    // (symbol or abstract) type lists again, so that the partners take the
+    // other object into their inverse relations.
+    void FachobjektEinsetzen(Fachobjekt* anderes);
     // The other object lies in this object's dataset (both may be free).
     bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
     // Empties the property's record without a log entry and without touching
@@ -293,6 +396,15 @@ private:
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
     static AnyType const* GibNullwert();
+    // The pseudo-properties "{Fremdreferenz}" (index 0xFFFE) and
+    // "{Benutzerattribut}" (0xFFFD), made on first use; null when the catalogue
+    // lacks version 1.015 (and, for the links, once the environment ends).
+    Eigenschaft const* ForeignInit() const;
+    Eigenschaft const* UserAttributeInit() const;
+    // A pseudo-property of that implicit kind and index; null as above.
+    static Eigenschaft* ErzeugePseudoeigenschaft(char const* name, int art, int index);
+    // Frees both; at shut-down.
+    static void GibPseudoeigenschaftenFrei();
     // Frees the shared empty value and the retired ones; at shut-down.
     static void GibNullwerteFrei();
     // The local copy of the file the URL names, beside the dataset's data file:
@@ -344,10 +456,6 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts,
-    // &9 the identifier text (the object identifier when that holds "?").
-    void Fehlermeldung(char const* schluessel, char const* p1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -371,15 +479,9 @@ private:
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
     static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                              Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
     static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
-    // The object's type is the type (of that name in the object's version) or
-    // derives from it.
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.
@@ -394,10 +496,50 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
+    // The one traversal over the object's geometries and coordinates: the
+    // collected code for operations 2 and 3, else 0. gefunden: the object holds
+    // a geometry or coordinate (operation 1 only ever sets it).
+    eKoordRefSys Traversiere(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys, bool& gefunden);
+    // The parts of the traversal for the point objects of EXPRESS-modelled
+    // versions: the compact position of a "Punkt", the position of a
+    // "direct_position".
+    void TraversierePunkt(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                          bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    void TraversierePosition(Transformierer const* transformierer, eKoordRefSys code, GeoOperation operation,
+                             bool istKoordRefSys, bool& gefunden, eKoordRefSys& gesammelt);
+    // Transforms or labels one position of a point object (operations 0 and 1),
+    // normalising zone-prefixed eastings; true when it changed. A position the
+    // transformer fails on stays as it was and is reported.
+    bool SetzeSystem(Transformierer const* transformierer, Koordinate& koordinate, eKoordRefSys code,
+                     GeoOperation operation, bool istKoordRefSys) const;
+    // Reports as a warning that a position of this object could not be transformed.
+    void MeldeNichtTransformiert(eKoordRefSys quelle, eKoordRefSys ziel) const;
+    // Marks the object changed for export and in the object file.
+    void MarkiereGeaendert();
+    // The key object of the type and code in the dataset, made with the long
+    // text when there is none (Setze_Datum and its kin).
+    static Fachobjekt* GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
+                                           Text const& code, Text const& kennungsname,
+                                           Text const& langtextname, Text const& langtext, AnyType& traeger);
+    // The datum or coordinate-system value of a point: a plain text before
+    // 1.015, else a reference to the key object of the code.
+    static void Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
+                                     Text const& art, Text const& code, AnyType& wert);
+    // No object but the holder refers to this one, and no one pins it.
+    bool IstNurVerwiesenVon(Fachobjekt const* halter) const;
     // Takes this object out of the inverse relations its partners hold.
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.
     static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
+
+    // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
+    static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;
+    static constexpr uint16_t kIndexBenutzerattribut = 0xFFFD;
+    static bool IstPseudoindex(unsigned int index)
+    {
+        return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
+    }
 
     // GibWert's answer when there is no record.
     static constexpr unsigned int kKeinePosition = 0xFFFFFFFFu;
@@ -418,6 +560,8 @@ private:
     mutable uint32_t m_nPins = 0;
 
     static AnyType* m_pNullValue;
+    static std::atomic<Eigenschaft*> m_pForeignReference;
+    static std::atomic<Eigenschaft*> m_pUserAttribute;
     static unsigned int m_nWertVector;
     static unsigned int m_nWertResize;
 };

@@ -22,6 +22,8 @@ class Koordinate;
 class Text;
 
 class Transformierer : public VerdilObjekt {
+    friend class Datenbestand; // installs its notice function for a dataset's transformation
+
 public:
     // Receiver of notices: source system, target system, notice.
     using Meldungskanal = void (*)(eKoordRefSys quelle, eKoordRefSys ziel, Text const& meldung);

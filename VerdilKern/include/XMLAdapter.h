@@ -39,6 +39,7 @@ class Fachobjekt;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
+class AnyType;
 class Umgebung;
 class XMLEingabeKonverter;
 template <class T>
@@ -519,7 +520,9 @@ private:
     VerdilObjekt* initCoo(Text text, Statistik& statistik, Objektartfilter const* filter, Text const& cs,
                           Text const& dezimal, int erwartet);
     // The same over a text in place, with the separators as characters.
-    Koordinate* LiesPosition(std::string_view text, char trenner, char komma, int erwartet);
+    // A position object is made in ziel when given.
+    VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
+                               Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -534,6 +537,207 @@ private:
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
                         Datenbestand* ziel, bool posList);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
+
+    // ------------------------------------------------- GML geometry
+    // The readers of embedded GML geometry and topology. Every object they make
+    // goes into the dataset of the object it belongs to; what they read is
+    // attached to the owner by the readers themselves. Failures are
+    // InitializationError: 0xA0499009 an element the dispatch does not take,
+    // 0xA0499010 faulty GML, 0xA0499001 a reference of the wrong type or an
+    // object that cannot be made. Objects made before a failure stay.
+
+    // Chooses the reader by the element's local name. A geometry adapter
+    // without owner makes a carrier object in its scratch dataset and hands it
+    // back through eigner. statistik may be null.
+    void EigenschaftswertGMLHinzufuegen(Fachobjekt*& eigner, Text const& eigenschaft, Text const& name,
+                                        XercesXML::DOMNode const& element, Statistik* statistik,
+                                        Objektartfilter const* filter, char const* standardSrs,
+                                        char const* ersatzname);
+    // Point or MultiPoint; the Punkt of a single Point (lent by its dataset),
+    // null in value mode or when the filter holds Punkt.
+    Fachobjekt* EigenschaftswertPointHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, Datenbestand* ziel,
+                                                 bool anhaengen);
+    // One Point element; srsMulti is the srsName of its MultiPoint.
+    Fachobjekt* LiesPoint(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel,
+                          bool anhaengen, Text const& srsMulti);
+    Fachobjekt* EigenschaftswertNodeHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter, bool isoliert);
+    // Curve or MultiCurve; the Linie of a single Curve, or null.
+    Fachobjekt* EigenschaftswertCurveHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, char const* standardSrs,
+                                                 char const* ersatzname, bool anhaengen);
+    Fachobjekt* EigenschaftswertLineStringHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                      XercesXML::DOMNode const& element, Statistik& statistik,
+                                                      Objektartfilter const* filter, char const* standardSrs,
+                                                      char const* ersatzname, bool anhaengen);
+    // The three segment readers read one segment into the Linie linie.
+    void EigenschaftswertLineStringSegmentHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                                      XercesXML::DOMNode const& element, Statistik& statistik,
+                                                      Objektartfilter const* filter, Text const& srsName);
+    void EigenschaftswertArcHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                        XercesXML::DOMNode const& element, Statistik& statistik,
+                                        Objektartfilter const* filter, Text const& srsName);
+    void EigenschaftswertCubicSplineHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter, Text const& srsName);
+    Fachobjekt* EigenschaftswertEdgeHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter);
+    // Polygon or MultiSurface; the last Flaechenelement of a single Polygon.
+    Fachobjekt* EigenschaftswertPolygonHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                   XercesXML::DOMNode const& element, Statistik& statistik,
+                                                   Objektartfilter const* filter, char const* standardSrs,
+                                                   char const* ersatzname, bool anhaengen);
+    Fachobjekt* EigenschaftswertFaceHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter);
+    Fachobjekt* EigenschaftswertSolidHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, char const* standardSrs);
+    Fachobjekt* EigenschaftswertTopoSolidHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                     XercesXML::DOMNode const& element, Statistik& statistik,
+                                                     Objektartfilter const* filter);
+    // A point from a pointProperty or pointRep (reference or inline Point) or a
+    // bare pos; lent by its dataset.
+    Fachobjekt* getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, Text& srsName, Datenbestand* ziel);
+    // A straight element from a to b, appended to the Linie linie.
+    void appLineStringSegment(Fachobjekt* linie, Fachobjekt* a, Fachobjekt* b, Statistik& statistik,
+                              Objektartfilter const* filter);
+    // Enters the two catalogue codes into every position of the object's points.
+    void SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const& system);
+
+    // The six properties whose element holds the object it points to.
+    void EigenschaftswertObjekt_IDHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                              XercesXML::DOMNode const& kind, Statistik& statistik,
+                                              Objektartfilter const* filter);
+    void EigenschaftswertStrassenbezeichnungHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                        XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                        Objektartfilter const* filter);
+    void EigenschaftswertStrassenpunktHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                  XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                  Objektartfilter const* filter);
+    void EigenschaftswertTeilabschnittHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                  XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                  Objektartfilter const* filter);
+    void EigenschaftswertIdentischesNetzteilHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                        XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                        Objektartfilter const* filter);
+    void EigenschaftswertPunktvermarkungHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                    XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                    Objektartfilter const* filter);
+
+    // Shared rules of the GML readers (XMLAdapterGeometrie.cpp).
+    [[noreturn]] void WirfGmlFehler(Text const& meldung, unsigned int code);
+    // Value mode: the version is UML-modelled and the geometry mode is not 0.
+    bool IstWertmodus() const;
+    // The element's GML id (either form); empty for a geometry adapter.
+    Text GmlIdVon(XercesXML::DOMNode const& element) const;
+    Text HrefVon(XercesXML::DOMNode const& element) const;
+    // The element's own srsName, else its multi element's, else the default.
+    Text SrsVon(XercesXML::DOMNode const& element, Text const& srsMulti, char const* standardSrs) const;
+    // The object a reference names, which must be of the cached type (else the
+    // wrong-type failure with the phrase); null when nothing was found and
+    // streng is false.
+    Fachobjekt* GmlVerweis(Text const& verweis, Sonderart art, char const* phrase);
+    // The object the element's GML id names, or null without id.
+    Fachobjekt* GmlIdentitaet(XercesXML::DOMNode const& element, Sonderart art, char const* phrase);
+    // A new object of the cached type, moved into ziel when given; null when
+    // the filter or the counting mode suppresses it.
+    Fachobjekt* GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
+                       Objektartfilter const* filter);
+    // Adds ergebnis to the owner: under the override, else under dargestellt
+    // when the geometry mode is not 0, else under the property read; marked as
+    // a geometry component in mode 0 when markieren is set.
+    void GmlAnhaengen(Fachobjekt* eigner, Fachobjekt* ergebnis, Text const& eigenschaft,
+                      char const* ersatzname, QName dargestellt, bool markieren);
+    // One Curve element; alsGlied: a member of a MultiCurve, whose missing
+    // segments are only reported.
+    Fachobjekt* LiesCurve(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                          char const* ersatzname, bool anhaengen, Text const& srsMulti, bool alsGlied);
+    // The Linie of a curve or line string, found by id or made in the owner's
+    // dataset; null with unterdrueckt set when the filter holds Linie.
+    Fachobjekt* GmlLinie(Fachobjekt* eigner, XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, bool& unterdrueckt);
+    // One new Punkt per position of a posList or coordinates element, between
+    // mindestens and hoechstens of them (else the message).
+    std::vector<Fachobjekt*> LiesPunktliste(Fachobjekt* linie, Text const& eigenschaft,
+                                            XercesXML::DOMNode const& liste, Statistik& statistik,
+                                            Objektartfilter const* filter, Text const& srsName,
+                                            std::size_t mindestens, std::size_t hoechstens,
+                                            char const* meldung);
+    // A new segment object of the type, appended to the Linie.
+    Fachobjekt* GmlSegment(Fachobjekt* linie, Sonderart art, char const* klasse, Statistik& statistik,
+                           Objektartfilter const* filter);
+    void GmlSetzeBezug(Fachobjekt* objekt, QName name, Fachobjekt* ziel);
+    Fachobjekt* LiesPolygon(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                            Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                            char const* ersatzname, bool anhaengen, Text const& srsMulti);
+    // One exterior (index 0) or interior (1) ring into the surface element.
+    void LiesRing(Fachobjekt* flaeche, Text const& eigenschaft, XercesXML::DOMNode const& rand, int index,
+                  Datenbestand* bestand, Statistik& statistik, Objektartfilter const* filter,
+                  Text const& srsName);
+    Fachobjekt* LiesSolid(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                          Text const& srsMulti);
+    // A new part object (ring lines, line function); the class message when
+    // none can be made.
+    Fachobjekt* GmlTeil(Sonderart art, char const* klasse, Datenbestand* bestand, Statistik& statistik,
+                        Objektartfilter const* filter);
+    void GmlSetzeBezugHinzu(Fachobjekt* objekt, QName name, Fachobjekt* ziel);
+    // Topology: the object found by id or made, the links of one kind (the
+    // first element of that name in the subtree and its like-named siblings),
+    // and the attachment to the owner.
+    Fachobjekt* TopologieObjekt(Fachobjekt* eigner, XercesXML::DOMNode const& element, Sonderart art,
+                                char const* phrase, char const* meldung, Statistik& statistik,
+                                Objektartfilter const* filter);
+    template <class Lies>
+    void GmlVerknuepfe(Fachobjekt* objekt, XercesXML::DOMNode const& element, std::string const& link,
+                       Sonderart zielart, char const* phrase, std::string const& eingebettet, Lies lies,
+                       QName relation, QName alternativ);
+    void TopologieAnhaengen(Fachobjekt* eigner, Fachobjekt* objekt, QName dargestellt);
+    // A nested object of the cached type; PropertyNotAvailable 0xA0499005 with
+    // the class message when none can be made.
+    Fachobjekt* NeuesTeilobjekt(Sonderart art, char const* klasse, Statistik& statistik,
+                                Objektartfilter const* filter);
+    // Bounds the nesting of GML readers on one thread: nested topology could
+    // otherwise exhaust the stack.
+    class Verschachtelung {
+    public:
+        explicit Verschachtelung(XMLAdapter& adapter);
+        ~Verschachtelung();
+        Verschachtelung(Verschachtelung const&) = delete;
+        Verschachtelung& operator=(Verschachtelung const&) = delete;
+    };
+    // Reference systems of a position object (non-compact positions).
+    void SrsAnPosition(Fachobjekt* position, Bezugssysteme const& systeme);
+    // A new Punkt for a position read from a list, in the Linie's dataset.
+    Fachobjekt* PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
+                                 Objektartfilter const* filter);
+
+    // The services of the property reader the GML readers use
+    // (XMLAdapterGmlDienste.cpp).
+    Fachobjekt* GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
+                           Objektartfilter const* filter);
+    Fachobjekt* GmlLokal(Text const& id);
+    void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
+    Fachobjekt* GmlUri(Text const& verweis);
+    void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void GmlHinzu(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void GmlKennung(Fachobjekt* objekt, Text const& kennung);
+    void GmlLangtext(Fachobjekt* objekt, Text const& text);
+    void GmlInitialisiere(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                          Statistik& statistik, Objektartfilter const* filter);
+    void GmlSetzeKoordinate(Fachobjekt* punkt, Koordinate const& position);
+    void GmlDatum(Datenbestand* bestand, Text const& datum, AnyType& wert);
+    void GmlSystem(Datenbestand* bestand, Text const& system, AnyType& wert);
+    void GmlReferenzsystem(Datenbestand* bestand, eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert);
 
     XmlNamespace m_eDefaultNamespace;
     std::map<XmlNamespace, Liste<Text>> m_NamespacePrefixe;
@@ -586,6 +790,9 @@ private:
     bool m_bNurZaehlen;
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
+    // Document-local ids of the GML objects read, until the reader's own
+    // table of local ids serves them; the objects belong to their datasets.
+    std::map<Text, Fachobjekt*> m_GmlLokaleIds;
 };
 
 } // namespace Verdil

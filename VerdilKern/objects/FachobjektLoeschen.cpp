@@ -32,8 +32,18 @@ void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyType& aktuell, Fa
 void Fachobjekt::Loesche(Text const& name, AnyType const* wert)
 {
     unsigned int index = 0;
-    if (m_pObjektart->FindeEigenschaft(name, index) == nullptr)
+    Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
+    if (definition == nullptr)
         return;
+    // A derived geometry only caches what the type's rules give; the rules
+    // release it from the objects they took it from, so that it is held once.
+    // It takes no transaction record: the next read derives it anew.
+    eImplizit const art = definition->GibImplizit();
+    if (wert == nullptr && art >= imp_geometrie && art <= imp_geovolumen) {
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+        LoescheWertOhneProtokoll(definition);
+        return;
+    }
     if (wert != nullptr) {
         Loesche(name, wert, true, nullptr);
     } else {
@@ -228,21 +238,43 @@ void Fachobjekt::MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert
     Fehlermeldung(kAttValueRange, eigenschaft->GibName().c_str(), Zahltext(wert).c_str(), bereich.c_str());
 }
 
+namespace {
+
+// &9 of a message about the object: its identifier text, or its object
+// identifier when the text holds "?".
+Text Meldekennung(Fachobjekt const* objekt, Datum const& heute)
+{
+    Text kennung = objekt->KennungErfragen(heute, 0);
+    if (kennung.find("?") != Text::npos)
+        kennung = objekt->GibObjektId();
+    return kennung;
+}
+
+} // namespace
+
 void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1) const
 {
-    Text kennung = KennungErfragen(Datum::today(), 0);
-    if (kennung.find("?") != Text::npos)
-        kennung = ObjektIdErfragen();
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, kennung.c_str(), nullptr);
+    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, Meldekennung(this, Datum::today()).c_str(),
+                            nullptr);
+}
+
+void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const
+{
+    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2,
+                            Meldekennung(this, Datum::today()).c_str(), nullptr);
 }
 
 void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const
 {
-    Text kennung = KennungErfragen(Datum::today(), 0);
-    if (kennung.find("?") != Text::npos)
-        kennung = ObjektIdErfragen();
-    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, kennung.c_str(),
-                            nullptr);
+    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3,
+                            Meldekennung(this, Datum::today()).c_str(), nullptr);
+}
+
+void Fachobjekt::Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
+                               char const* p4, char const* p5, char const* p6) const
+{
+    Umgebung::Fehlermeldung(KlassennamenErfragen(false).c_str(), schluessel, p1, p2, p3, p4, p5, p6,
+                            Meldekennung(this, Datum::today()).c_str(), nullptr);
 }
 
 #define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyType&, T const&);

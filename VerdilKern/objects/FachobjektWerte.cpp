@@ -4,6 +4,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "AufzaehlungenSchema.h"
 #include "Ausnahmen.h"
+#include "Datenbestand.h"
 #include "Datum.h"
 #include "Geometrie.h"
 #include "Eigenschaft.h"
@@ -13,6 +14,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Regelsatz.h"
 
@@ -47,8 +49,17 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (!m_pWerte) {
         if (!anlegen)
             return kKeinePosition;
-        m_pWerte = new WertType[1];
-        m_nWerte = 1;
+        // Sized once for every property of the type: an object that is
+        // filled value by value would otherwise move its records three or
+        // four times, and the freed vectors fragment the heap of a large
+        // dataset.
+        unsigned int anzahl = m_pObjektart->GibAnzahlEigenschaften(true);
+        if (anzahl == 0)
+            anzahl = 1;
+        if (anzahl > kMaxWerte)
+            anzahl = kMaxWerte;
+        m_pWerte = new WertType[anzahl];
+        m_nWerte = anzahl;
         ++m_nWertVector;
         angelegt = true;
         return 0;
@@ -343,8 +354,9 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
 
 Text Fachobjekt::GibDatendatei() const
 {
-    // Datasets keep no metadata yet, so no object knows its data file.
-    return Text("");
+    if (!m_pDatenbestand)
+        return Text("");
+    return GibMetadatendienste()->GibDateiname(m_pDatenbestand->GibMetadaten());
 }
 
 Text Fachobjekt::GibLokaleDatei(Text const& url, Text const& datendatei)

@@ -66,6 +66,16 @@ inline constexpr char const* kOhneObergrenze = "INF";
 inline constexpr char const* kUmwandlungsfehler = "Umwandlungsfehler";
 inline constexpr char const* kGuidFehler = "GUID konnte nicht initialisiert werden";
 
+// Pseudo-properties: their names, their owner type and the refusals when the
+// catalogue lacks it.
+inline constexpr char const* kFremdreferenz = "{Fremdreferenz}";
+inline constexpr char const* kBenutzerattribut = "{Benutzerattribut}";
+inline constexpr char const* kPseudoHerkunft = "VIAKAT_Objekt";
+inline constexpr char const* kViakatId = "VIAKAT_ID";
+inline constexpr char const* kBenutzerattributFehlt = "Setzen des Benutzerattributs ist nicht möglich";
+inline constexpr char const* kVerknuepfungFehlt = "Verknüpfung mit Fremdobjekt ist nicht möglich";
+inline constexpr char const* kAufloesungFehlt = "Auflösung der Verknüpfung mit Fremdobjekt ist nicht möglich";
+
 // Inverse-relation clean-up (warnings).
 inline constexpr char const* kPartnerZurEigenschaft = "Der Relationspartner zur Eigenschaft ";
 inline constexpr char const* kBeiFachobjektMitObjektart = " bei Fachobjekt mit Objektart ";
@@ -77,6 +87,28 @@ inline constexpr char const* kNichtGefunden = " nicht gefunden.";
 inline constexpr char const* kDatentypZurEigenschaft = "Datentyp zur Eigenschaft ";
 inline constexpr char const* kHatFalschenTyp = " hat den falschen Typ ";
 inline constexpr char const* kErwartetWird = ", erwartet wird ";
+
+// Points and reference systems.
+inline constexpr char const* kObjektartIst = "Objektart ist ";
+inline constexpr char const* kVerlangtDirectPosition = ", verlangt wird aber direct_position";
+inline constexpr char const* kVerlangtPunkt = ", verlangt wird aber Punkt";
+inline constexpr char const* kDasKoordinatensystem = "Das Koordinatensytem ";
+inline constexpr char const* kDasHoehensystem = "Das Höhensystem ";
+inline constexpr char const* kKeineGueltigeAngabe = " ist keine gültige Angabe.";
+inline constexpr char const* kTransformiererFehlt = "Transformierer fehlt";
+inline constexpr char const* kInDasKoordinatensystem = "In das Koordinatensytem ";
+inline constexpr char const* kNichtTransformierbar = " kann nicht transformiert werden.";
+// Notices of a dataset's transformation.
+inline constexpr char const* kInitialisiereKrs = "Initialisiere Koordinatenreferenzsystem mit [";
+inline constexpr char const* kInitialisiereHoehe = "Initialisiere Höhensystem mit [";
+inline constexpr char const* kAendereHoehe = "Ändere Höhensystem von [";
+inline constexpr char const* kTransformiereKrs = "Transformiere Koordinatenreferenzsystem von [";
+inline constexpr char const* kNachKlammer = "] nach [";
+inline constexpr char const* kKlammerZu = "]";
+inline constexpr char const* kGitterdatei = " Gitterdatei: [";
+// A point that could not be transformed (warning): type, identifier, systems.
+inline constexpr char const* kPunktNichtTransformiert = "Punkt konnte nicht transformiert werden: Objektart ";
+inline constexpr char const* kVon = " von [";
 
 // Description.
 inline constexpr char const* kZuObjektart = " zu Objektart ";

@@ -48,19 +48,19 @@ protected:
 
 } // namespace
 
-TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne)
+TEST_F(FachobjektWerteTest, GibWert_FirstWriteSizesForEveryPropertyThenGrowsByOne)
 {
     unsigned int const vektoren = Fachobjekt::GibWertVektoren();
     unsigned int const kopien = Fachobjekt::GibWertKopien();
     // Index 0xFFFE holds the foreign links, which every type may carry.
     std::vector<unsigned int> const indizes = {0, 1, 2, 3, 4, 0xFFFE};
-    std::vector<unsigned int> const groessen = {1, 2, 4, 4, 5, 6};
+    std::vector<unsigned int> const groessen = {5, 5, 5, 5, 5, 6};
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         Schreibe(indizes[i], static_cast<int>(10 * i));
         EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), groessen[i]) << "record " << i;
     }
     EXPECT_EQ(Fachobjekt::GibWertVektoren(), vektoren + 1);
-    EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 4);
+    EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 1);
     // Every value moved with its record.
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         AnyType const* wert = FachobjektPruefer::Suche(objekt, indizes[i]);
@@ -91,7 +91,7 @@ TEST_F(FachobjektWerteTest, GibWert_ReusesAFreeRecordBeforeGrowing)
     FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
     bool angelegt = false;
     EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 4, true, angelegt), 0u);
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 2u);
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 5u);
 }
 
 TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
@@ -215,7 +215,8 @@ TEST_F(FachobjektWerteTest, Gib_ObjectNumberIsDerivedAsUnsigned64OnEveryRead)
         EXPECT_FALSE(wert->IstMehrwertig());
         EXPECT_EQ(wert->Gib<unsigned long long>(), nummer);
     }
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(geladen), 1u);
+    // One vector for every property of the type, made by the first read.
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(geladen), 6u);
     FachobjektPruefer::Loesche(geladen);
 }
 

@@ -3,6 +3,7 @@
 
 #include "AnyType.h"
 #include "Datum.h"
+#include "Liste.h"
 #include "XMLAdapter.h"
 #include "xml/DOMNode.h"
 
@@ -83,6 +84,52 @@ struct XMLAdapterPruefer {
     {
         XMLAdapter::Statistik statistik;
         return a.getCoo(e, statistik, nullptr, posList);
+    }
+    // The prefixes of a document of the standard: viakat, gml, xlink.
+    static void Praefixe(XMLAdapter& a)
+    {
+        Verdil::Liste<Text> viakat, gml, xlink;
+        viakat.push_back(Text("viakat"));
+        gml.push_back(Text("gml"));
+        xlink.push_back(Text("xlink"));
+        a.NamespaceSetzen(ns_viakat, false, viakat, static_cast<char const*>(nullptr));
+        a.NamespaceSetzen(ns_gml, false, gml, static_cast<char const*>(nullptr));
+        a.NamespaceSetzen(ns_xlink, false, xlink, static_cast<char const*>(nullptr));
+        a.InitPrefix();
+    }
+    static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
+    static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
+    static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
+    static void LokaleLoeschen(XMLAdapter& a) { a.m_GmlLokaleIds.clear(); }
+    static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
+                    Objektartfilter const* filter = nullptr)
+    {
+        XMLAdapter::Statistik statistik;
+        a.EigenschaftswertGMLHinzufuegen(eigner, eigenschaft, Text(e.getNodeName()), e, &statistik, filter,
+                                         nullptr, nullptr);
+    }
+    // The nested-object reader chosen by the child element's name.
+    static void Verschachtelt(XMLAdapter& a, Fachobjekt* eigner, Text const& eigenschaft,
+                              XercesXML::DOMNode const& kind, Objektartfilter const* filter = nullptr)
+    {
+        XMLAdapter::Statistik s;
+        std::string const n = kind.getNodeName();
+        if (n == "Objekt_ID")
+            a.EigenschaftswertObjekt_IDHinzufuegen(eigner, eigenschaft, kind, s, filter);
+        else if (n == "Strassenbezeichnung")
+            a.EigenschaftswertStrassenbezeichnungHinzufuegen(eigner, eigenschaft, kind, s, filter);
+        else if (n == "Strassenpunkt")
+            a.EigenschaftswertStrassenpunktHinzufuegen(eigner, eigenschaft, kind, s, filter);
+        else if (n == "Teilabschnitt")
+            a.EigenschaftswertTeilabschnittHinzufuegen(eigner, eigenschaft, kind, s, filter);
+        else if (n == "identisches_Netzteil")
+            a.EigenschaftswertIdentischesNetzteilHinzufuegen(eigner, eigenschaft, kind, s, filter);
+        else
+            a.EigenschaftswertPunktvermarkungHinzufuegen(eigner, eigenschaft, kind, s, filter);
+    }
+    static void SrsEintragen(XMLAdapter& a, Fachobjekt* o, Text const& d, Text const& s)
+    {
+        a.SrsEintragen(o, d, s);
     }
     static void Liste(XMLAdapter& a, std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& e, Text& srs,
                       bool posList)
