@@ -148,8 +148,6 @@ inline constexpr char kSatztrenner[] = ". ";
 inline constexpr char kXmlIdCollision[] = "XmlIdCollision";
 
 // Property values.
-inline constexpr char kEigenschaftVorn[] = "Die Eigenschaft ";
-inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
 inline constexpr char kPunktEnde[] = ".";
 inline constexpr char kXMLInputConv[] = "XMLInputConv";
 

@@ -92,7 +92,7 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         ziel = eigenschaft->GibFachdatentyp();
     }
     if (typ == typ_leer)
-        throw PropertyNotAvailable(M::kEigenschaftVorn + (arbeitsname.size() != 0 ? arbeitsname : name) +
+        throw PropertyNotAvailable(M::kDieEigenschaft + (arbeitsname.size() != 0 ? arbeitsname : name) +
                                        M::kFehltInKlasse + objekt->KlassennamenErfragen(false) + M::kPunktEnde,
                                    at_FehlerInit, mt_fehler, objekt);
 

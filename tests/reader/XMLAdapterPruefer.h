@@ -98,7 +98,6 @@ struct XMLAdapterPruefer {
         a.InitPrefix();
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
-    static void Zaehlmodus(XMLAdapter& a, bool an) { a.m_bNurZaehlen = an; }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
     static void LokaleLoeschen(XMLAdapter& a) { a.m_GmlLokaleIds.clear(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
