@@ -188,8 +188,6 @@ inline constexpr char kZurFachkennung[] = " zur Fachkennung ";
 inline constexpr char kNichtInstanzierbar[] = " ist nicht instanzierbar und daher ungültig.";
 inline constexpr char kKeineFachkennung[] = " besitzt keine Fachkennung (";
 inline constexpr char kDaherUngueltig[] = ") und ist daher ungültig.";
-inline constexpr char kEingebettetNochNicht[] = "Eingebettetes Element wird noch nicht gelesen: ";
-inline constexpr char kInEigenschaft[] = " in Eigenschaft ";
 inline constexpr char kSchluesselNochNicht[] = "Schlüsseltabellen-Verweise werden noch nicht gelesen: ";
 
 } // namespace Verdil::Adaptermeldung

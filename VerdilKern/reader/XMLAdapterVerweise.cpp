@@ -227,11 +227,32 @@ void XMLAdapter::VerweisEingebettet(Eigenschaftselement const& e, XercesXML::DOM
     bool const netz = (kindname == m_str_Objekt_ID && neu) || kindname == m_str_Strassenbezeichnung ||
                       kindname == m_str_Strassenpunkt || kindname == m_str_Teilabschnitt ||
                       kindname == m_str_identisches_Netzteil || (kindname == m_str_Punktvermarkung && !neu);
-    if (gml || netz) {
-        // The GML readers and the readers of the road-network structures are
-        // not bound to the adapter yet: the element is left out and the load
-        // goes on.
-        Warne(M::kEingebettetNochNicht + kindname + M::kInEigenschaft + e.name);
+    if (gml) {
+        Fachobjekt* eigner = e.objekt;
+        EigenschaftswertGMLHinzufuegen(eigner, e.name, kindname, kind, e.statistik, e.filter, nullptr, nullptr);
+        return;
+    }
+    if (netz) {
+        // The readers of the road-network structures take the statistics by
+        // reference; a call without any counts into a map of its own.
+        Statistik ohne;
+        Statistik& statistik = e.statistik != nullptr ? *e.statistik : ohne;
+        if (kindname == m_str_Objekt_ID) {
+            EigenschaftswertObjekt_IDHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        } else if (kindname == m_str_Strassenbezeichnung) {
+            EigenschaftswertStrassenbezeichnungHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        } else if (kindname == m_str_Strassenpunkt) {
+            EigenschaftswertStrassenpunktHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        } else if (kindname == m_str_Teilabschnitt) {
+            // These two change objects other than the one being filled.
+            Sync::RegionLock sperre(&Referenzsperre());
+            EigenschaftswertTeilabschnittHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        } else if (kindname == m_str_identisches_Netzteil) {
+            Sync::RegionLock sperre(&Referenzsperre());
+            EigenschaftswertIdentischesNetzteilHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        } else {
+            EigenschaftswertPunktvermarkungHinzufuegen(e.objekt, e.name, kind, statistik, e.filter);
+        }
         return;
     }
     if (e.ziel == nullptr || !e.ziel->IstKonzeptionell())

@@ -120,3 +120,17 @@ TEST_F(XMLVerweiseTest, AnEmbeddedObjectNeedsAConceptualTarget)
                                           mt_fehler,
                                           "Ein eingebettetes Objekt zur Eigenschaft r konnte nicht erzeugt werden.");
 }
+
+TEST_F(XMLVerweiseTest, AnEmbeddedGmlPointBecomesTheRelatedPointObject)
+{
+    OeffneDokument(1, 14);
+    Fachobjekt* objekt = Neu("allgemeines_Punktobjekt", "P");
+    P::Wert(*m_Adapter, objekt,
+            Element("<w xmlns:gml=\"http://www.opengis.net/gml\"><dargestellt_von_Punkt><gml:Point>"
+                    "<gml:pos>3500000 5400000 12</gml:pos></gml:Point>"
+                    "</dargestellt_von_Punkt></w>")
+                .getFirstElementChild());
+    std::vector<Fachobjekt*> const punkte = Objekte(objekt->Gib(Text("dargestellt_von_Punkt")));
+    ASSERT_EQ(punkte.size(), 1u);
+    EXPECT_EQ(punkte[0]->GibObjektart()->GibName().AlsString(), "Punkt");
+}
