@@ -469,6 +469,13 @@ private:
     static bool IstUrn(Text const& verweis);
     // The reader of geometry values (element type 19).
     void GeometrieLesen(Eigenschaftselement const& e);
+    // The geometry mode of the adapter, decided at the first embedded geometry
+    // (0 read into the attribute, 1 through the geometry adapter, which is
+    // then made).
+    int Geometriemodus();
+    // The geometry of the object's attribute the property's unit names,
+    // copied, reduced and set as the property's value.
+    void UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle);
     // The content text of an element in the kernel's text form.
     static Text Inhalt(XercesXML::DOMNode const& element);
 
@@ -765,6 +772,10 @@ private:
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.
     mutable Sync::CriticalRegion m_Cachesperre;
+    // Guards the decision of the geometry mode, the making of the geometry
+    // adapter and each read through it: the geometry adapter holds one scratch
+    // dataset at a time, made and destroyed for each value it reads.
+    Sync::CriticalRegion m_Geometriesperre;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;

@@ -152,8 +152,17 @@ inline constexpr char kPunktEnde[] = ".";
 inline constexpr char kXMLInputConv[] = "XMLInputConv";
 
 // Geometry property values.
-inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
+inline constexpr char kAttribut[] = "Attribut ";
 inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+inline constexpr char kObjektartKlammer[] = " (Objektart ";
+inline constexpr char kKlammerZu[] = "): ";
+inline constexpr char kKeinElementKeinVerweis[] =
+    "es ist kein eingebettetes Element und kein Verweis vorhanden. Erwartet wird eine Geometrie.";
+inline constexpr char kDerVerweisAnf[] = "der Verweis \"";
+inline constexpr char kKeinGueltigesZiel[] = "\" benennt kein gültiges Ziel. Erwartet wird eine Geometrie.";
+inline constexpr char kBenenntFachobjekt[] = "\" benennt ein Fachobjekt vom Typ ";
+inline constexpr char kErwartetGeometrie[] = ". Erwartet wird eine Geometrie.";
+inline constexpr char kGeometrieschema[] = "Geometrieschema";
 
 // Objects from members.
 inline constexpr char kFilterVorn[] = "Objektart \"";
@@ -219,6 +228,8 @@ inline constexpr char kPraefixViakat[] = "viakat";
 inline constexpr char kPraefixGml[] = "gml";
 inline constexpr char kPraefixGml32[] = "gml32";
 inline constexpr char kPraefixXlink[] = "xlink";
+// The area attribute of the geometry objects.
+inline constexpr char kGeoFlaeche[] = "GeoFlaeche";
 
 // The fragment separator of references.
 inline constexpr char kFragment = '#';
