@@ -467,6 +467,14 @@ private:
     bool SymbolPerUrn(Eigenschaftselement const& e, Text const& verweis);
     // Begins with "urn:" (in any letter case) and has more behind it.
     static bool IstUrn(Text const& verweis);
+    // The entry of a key table named by a URN, an embedded entry element, or
+    // (UML-modelled versions) the bare key; found or made, or null.
+    Fachobjekt* EintragPerUrn(Eigenschaftselement const& e, Text const& verweis);
+    Fachobjekt* EintragEingebettet(Eigenschaftselement const& e);
+    Fachobjekt* EintragPerSchluessel(Eigenschaftselement const& e);
+    // Held around the readers that change objects other than the one being
+    // filled, and around the key-table references; process-wide.
+    static Sync::CriticalRegion& Referenzsperre();
     // The reader of geometry values (element type 19).
     void GeometrieLesen(Eigenschaftselement const& e);
     // The geometry mode of the adapter, decided at the first embedded geometry

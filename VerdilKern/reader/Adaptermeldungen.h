@@ -197,7 +197,16 @@ inline constexpr char kZurFachkennung[] = " zur Fachkennung ";
 inline constexpr char kNichtInstanzierbar[] = " ist nicht instanzierbar und daher ungültig.";
 inline constexpr char kKeineFachkennung[] = " besitzt keine Fachkennung (";
 inline constexpr char kDaherUngueltig[] = ") und ist daher ungültig.";
-inline constexpr char kSchluesselNochNicht[] = "Schlüsseltabellen-Verweise werden noch nicht gelesen: ";
+inline constexpr char kLokalesSchluesselobjekt[] =
+    "\" bezeichnet ein lokal vorhandenes Schlüsseltabellenobjekt und enthält kein #-Zeichen.";
+inline constexpr char kSchluesselverweis[] = "Der Schlüsseltabellen-Verweis ";
+inline constexpr char kObjektartVorn[] = "Objektart ";
+inline constexpr char kNichtGefunden[] = " wurde nicht gefunden.";
+inline constexpr char kEigenschaftKomma[] = ", Eigenschaft ";
+inline constexpr char kAlsKennungMarkiert[] = " ist als Kennung markiert. Die Kennung wird ausschliesslich in der Eigenschaft ";
+inline constexpr char kErwartet[] = " erwartet.";
+inline constexpr char kKeineKennungseigenschaft[] = ": es wurde keine Kennungs-Eigenschaft gefunden.";
+inline constexpr char kKeineLangtexteigenschaft[] = ": es wurde keine Langtext-Eigenschaft gefunden.";
 
 } // namespace Verdil::Adaptermeldung
 

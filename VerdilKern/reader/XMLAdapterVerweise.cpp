@@ -30,14 +30,6 @@ Sync::CriticalRegion& Referenzobjektsperre()
     return region;
 }
 
-// Held around the readers that change objects other than the one being filled,
-// and around the key-table references.
-Sync::CriticalRegion& Referenzsperre()
-{
-    static Sync::CriticalRegion region;
-    return region;
-}
-
 void Warne(Text const& text)
 {
     Umgebung::Melde(-1, text, mt_warnung, pt_meldungen);
@@ -68,6 +60,12 @@ void ZumBestand(Fachobjekt* objekt, Fachobjekt* ziel)
 }
 
 } // namespace
+
+Sync::CriticalRegion& XMLAdapter::Referenzsperre()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
 
 void XMLAdapter::VerweisLesen(Eigenschaftselement const& e)
 {
@@ -327,23 +325,6 @@ void XMLAdapter::VerweisPerInhalt(Eigenschaftselement const& e)
     AnyType wert;
     wert.Setze<Fachobjekt*>(ziel);
     H_Eigenschaft(e.objekt, e.name, wert);
-}
-
-// ------------------------------------------------------------------ key tables
-
-void XMLAdapter::SchluesselverweisLesen(Eigenschaftselement const& e)
-{
-    // An element of a key table or enumeration entry itself: its children are
-    // further properties of the entry.
-    Objektart const* eigene = e.objekt->GibObjektart();
-    if (eigene->IstSchluesseltabelle() || eigene->IstAufzaehlung()) {
-        ObjektInitialisieren(e.objekt, e.element, nullptr, e.statistik, e.filter, nullptr);
-        return;
-    }
-    Sync::RegionLock sperre(&Referenzsperre());
-    // References to other key-table entries are not read yet: the element is
-    // left out and the load goes on.
-    Warne(M::kSchluesselNochNicht + e.name);
 }
 
 } // namespace Verdil
