@@ -49,6 +49,18 @@ protected:
         m_Adapter->NamespaceSetzen(Verdil::ns_gml, false, gml, "gml");
         m_Adapter->NamespaceSetzen(Verdil::ns_xlink, false, xlink, "xlink");
     }
+    // An adapter of the version with the bindings of such a document.
+    void OeffneDokument(int haupt, int unter)
+    {
+        Oeffne(haupt, unter);
+        Namensraeume();
+    }
+    // Reads one property element, written with XLink bound to "xlink".
+    void LiesEigenschaft(Verdil::Fachobjekt* objekt, std::string const& xml)
+    {
+        P::Wert(*m_Adapter, objekt,
+                Element("<w xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + xml + "</w>").getFirstElementChild());
+    }
     void TearDown() override
     {
         m_Bestand.reset();

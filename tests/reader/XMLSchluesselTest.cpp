@@ -15,16 +15,7 @@ namespace {
 
 class XMLSchluesselTest : public VerdilTest::Adapterfixture {
 protected:
-    void OeffneDokument(int haupt, int unter)
-    {
-        Oeffne(haupt, unter);
-        Namensraeume();
-    }
-    void Lies(Fachobjekt* objekt, std::string const& xml)
-    {
-        P::Wert(*m_Adapter, objekt,
-                Element("<w xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + xml + "</w>").getFirstElementChild());
-    }
+    void Lies(Fachobjekt* objekt, std::string const& xml) { LiesEigenschaft(objekt, xml); }
     Fachobjekt* Eintrag(Fachobjekt* objekt, char const* name)
     {
         std::vector<Fachobjekt*> const eintraege = Objekte(objekt->Gib(Text(name)));
