@@ -456,8 +456,34 @@ private:
     // objects, and to entries of key tables and enumerations.
     void VerweisLesen(Eigenschaftselement const& e);
     void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // The three forms of a reference to a domain object.
+    void VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis);
+    void VerweisEingebettet(Eigenschaftselement const& e, XercesXML::DOMNode const& kind);
+    void VerweisPerInhalt(Eigenschaftselement const& e);
+    // Attaches the referenced object, one-sided or both-sided.
+    void HaengeVerweisAn(Eigenschaftselement const& e, Fachobjekt* ziel);
+    // The symbol object a URN names ("Klasse.Kennung" behind its namespace),
+    // found or made; false when the URN names none.
+    bool SymbolPerUrn(Eigenschaftselement const& e, Text const& verweis);
+    // Begins with "urn:" (in any letter case) and has more behind it.
+    static bool IstUrn(Text const& verweis);
+    // The entry of a key table named by a URN, an embedded entry element, or
+    // (UML-modelled versions) the bare key; found or made, or null.
+    Fachobjekt* EintragPerUrn(Eigenschaftselement const& e, Text const& verweis);
+    Fachobjekt* EintragEingebettet(Eigenschaftselement const& e);
+    Fachobjekt* EintragPerSchluessel(Eigenschaftselement const& e);
+    // Held around the readers that change objects other than the one being
+    // filled, and around the key-table references; process-wide.
+    static Sync::CriticalRegion& Referenzsperre();
     // The reader of geometry values (element type 19).
     void GeometrieLesen(Eigenschaftselement const& e);
+    // The geometry mode of the adapter, decided at the first embedded geometry
+    // (0 read into the attribute, 1 through the geometry adapter, which is
+    // then made).
+    int Geometriemodus();
+    // The geometry of the object's attribute the property's unit names,
+    // copied, reduced and set as the property's value.
+    void UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle);
     // The content text of an element in the kernel's text form.
     static Text Inhalt(XercesXML::DOMNode const& element);
 
@@ -754,6 +780,10 @@ private:
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.
     mutable Sync::CriticalRegion m_Cachesperre;
+    // Guards the decision of the geometry mode, the making of the geometry
+    // adapter and each read through it: the geometry adapter holds one scratch
+    // dataset at a time, made and destroyed for each value it reads.
+    Sync::CriticalRegion m_Geometriesperre;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;

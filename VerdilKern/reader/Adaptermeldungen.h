@@ -118,6 +118,90 @@ inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";
 inline constexpr char kSchluesselFehler[] = "XMLValidateError";
 inline constexpr char kSchluesselAbbruch[] = "XMLValidateAbort";
 
+// Local identifiers and references.
+inline constexpr char kLokaleIdVorn[] = "Die lokale XML-ID ";
+inline constexpr char kLokaleIdHinten[] = " ist für mehrere Objekte vergeben.";
+inline constexpr char kUriVorn[] = "Die URI ";
+inline constexpr char kUriHinten[] = " kann nicht aufgelöst werden.";
+inline constexpr char kObjektZuUriVorn[] = "Das Objekt zu URI ";
+inline constexpr char kObjektZuUriHinten[] = " konnte nicht gefunden werden.";
+inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
+inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
+inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
+inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
+inline constexpr char kVerweisZuUri[] = "Der Verweis zu URI ";
+inline constexpr char kBenenntObjektart[] = " benennt als Objektklasse die Objektart ";
+inline constexpr char kBenenntNichtInstanzierbar[] = " benennt als Objektklasse die nicht instanzierbare Objektart ";
+inline constexpr char kBenenntUnbekannt[] = " benennt als Objektklasse die unbekannte Objektart ";
+inline constexpr char kVorhandenIst[] = ". Vorhanden ist ein Fachobjekt der Objektart ";
+inline constexpr char kSatztrenner[] = ". ";
+
+// Catalogue keys.
+inline constexpr char kXmlIdCollision[] = "XmlIdCollision";
+
+// Property values and nested objects.
+inline constexpr char kDieEigenschaft[] = "Die Eigenschaft ";
+inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
+inline constexpr char kPunktEnde[] = ".";
+inline constexpr char kXMLInputConv[] = "XMLInputConv";
+
+// Geometry property values.
+inline constexpr char kAttribut[] = "Attribut ";
+inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+inline constexpr char kObjektartKlammer[] = " (Objektart ";
+inline constexpr char kKlammerZu[] = "): ";
+inline constexpr char kKeinElementKeinVerweis[] =
+    "es ist kein eingebettetes Element und kein Verweis vorhanden. Erwartet wird eine Geometrie.";
+inline constexpr char kDerVerweisAnf[] = "der Verweis \"";
+inline constexpr char kKeinGueltigesZiel[] = "\" benennt kein gültiges Ziel. Erwartet wird eine Geometrie.";
+inline constexpr char kBenenntFachobjekt[] = "\" benennt ein Fachobjekt vom Typ ";
+inline constexpr char kErwartetGeometrie[] = ". Erwartet wird eine Geometrie.";
+inline constexpr char kGeometrieschema[] = "Geometrieschema";
+
+// Objects from members.
+inline constexpr char kFilterVorn[] = "Objektart \"";
+inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
+inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
+inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
+inline constexpr char kInitObjektId[] = ", ObjektId: '";
+inline constexpr char kInitHinten[] = "'.";
+inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
+// The catalogue keys under which XML exceptions are reported.
+inline constexpr char kInitializationError[] = "InitializationError";
+inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
+
+// References to domain objects.
+inline constexpr char kLokalOhneRaute[] = "\" bezeichnet ein lokal vorhandenes Fachobjekt und enthält kein #-Zeichen.";
+inline constexpr char kDieKennung[] = "Die Kennung \"";
+inline constexpr char kInverseVorn[] = "Die inverse Eigenschaft ";
+inline constexpr char kInverseNichtGefunden[] = " wurde nicht gefunden für Objektart ";
+inline constexpr char kInVersion[] = " in Version ";
+inline constexpr char kFalschAngegeben[] = ". Die Objektart ist falsch angegeben.";
+inline constexpr char kDerVerweis[] = "Der Verweis ";
+inline constexpr char kZuUri[] = " zu URI ";
+inline constexpr char kNichtAufgeloest[] = " konnte nicht aufgelöst werden.";
+inline constexpr char kKannNichtAufgeloest[] = " kann nicht aufgelöst werden.";
+inline constexpr char kEingebettetVorn[] = "Ein eingebettetes Objekt zur Eigenschaft ";
+inline constexpr char kObjektDerKlasse[] = "Ein Objekt der Klasse ";
+inline constexpr char kNichtErzeugt[] = " konnte nicht erzeugt werden.";
+inline constexpr char kFachkennungVorn[] = "Für das Objekt zur Fachkennung ";
+inline constexpr char kKeineObjektklasse[] = " ist keine Objektklasse angegeben.";
+inline constexpr char kDieObjektart[] = "Die Objektart ";
+inline constexpr char kZurFachkennung[] = " zur Fachkennung ";
+inline constexpr char kNichtInstanzierbar[] = " ist nicht instanzierbar und daher ungültig.";
+inline constexpr char kKeineFachkennung[] = " besitzt keine Fachkennung (";
+inline constexpr char kDaherUngueltig[] = ") und ist daher ungültig.";
+inline constexpr char kLokalesSchluesselobjekt[] =
+    "\" bezeichnet ein lokal vorhandenes Schlüsseltabellenobjekt und enthält kein #-Zeichen.";
+inline constexpr char kSchluesselverweis[] = "Der Schlüsseltabellen-Verweis ";
+inline constexpr char kObjektartVorn[] = "Objektart ";
+inline constexpr char kNichtGefunden[] = " wurde nicht gefunden.";
+inline constexpr char kEigenschaftKomma[] = ", Eigenschaft ";
+inline constexpr char kAlsKennungMarkiert[] = " ist als Kennung markiert. Die Kennung wird ausschliesslich in der Eigenschaft ";
+inline constexpr char kErwartet[] = " erwartet.";
+inline constexpr char kKeineKennungseigenschaft[] = ": es wurde keine Kennungs-Eigenschaft gefunden.";
+inline constexpr char kKeineLangtexteigenschaft[] = ": es wurde keine Langtext-Eigenschaft gefunden.";
+
 } // namespace Verdil::Adaptermeldung
 
 namespace Verdil::Adaptername {
@@ -147,69 +231,10 @@ inline constexpr char kPraefixViakat[] = "viakat";
 inline constexpr char kPraefixGml[] = "gml";
 inline constexpr char kPraefixGml32[] = "gml32";
 inline constexpr char kPraefixXlink[] = "xlink";
-
-} // namespace Verdil::Adaptername
-
-namespace Verdil::Adaptermeldung {
-
-// Local identifiers and references.
-inline constexpr char kLokaleIdVorn[] = "Die lokale XML-ID ";
-inline constexpr char kLokaleIdHinten[] = " ist für mehrere Objekte vergeben.";
-inline constexpr char kUriVorn[] = "Die URI ";
-inline constexpr char kUriHinten[] = " kann nicht aufgelöst werden.";
-inline constexpr char kObjektZuUriVorn[] = "Das Objekt zu URI ";
-inline constexpr char kObjektZuUriHinten[] = " konnte nicht gefunden werden.";
-inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
-inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
-inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
-inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
-inline constexpr char kVerweisZuUri[] = "Der Verweis zu URI ";
-inline constexpr char kBenenntObjektart[] = " benennt als Objektklasse die Objektart ";
-inline constexpr char kBenenntNichtInstanzierbar[] = " benennt als Objektklasse die nicht instanzierbare Objektart ";
-inline constexpr char kBenenntUnbekannt[] = " benennt als Objektklasse die unbekannte Objektart ";
-inline constexpr char kVorhandenIst[] = ". Vorhanden ist ein Fachobjekt der Objektart ";
-inline constexpr char kSatztrenner[] = ". ";
-
-// Catalogue keys.
-inline constexpr char kXmlIdCollision[] = "XmlIdCollision";
-
-} // namespace Verdil::Adaptermeldung
-
-namespace Verdil::Adaptername {
+// The area attribute of the geometry objects.
+inline constexpr char kGeoFlaeche[] = "GeoFlaeche";
 
 // The fragment separator of references.
 inline constexpr char kFragment = '#';
 
 } // namespace Verdil::Adaptername
-
-namespace Verdil::Adaptermeldung {
-
-// Property values.
-inline constexpr char kPunktEnde[] = ".";
-inline constexpr char kXMLInputConv[] = "XMLInputConv";
-
-} // namespace Verdil::Adaptermeldung
-
-namespace Verdil::Adaptermeldung {
-
-// Geometry property values.
-inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
-inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
-
-} // namespace Verdil::Adaptermeldung
-
-namespace Verdil::Adaptermeldung {
-
-// Objects from members.
-inline constexpr char kFilterVorn[] = "Objektart \"";
-inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
-inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
-inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
-inline constexpr char kInitObjektId[] = ", ObjektId: '";
-inline constexpr char kInitHinten[] = "'.";
-inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
-// The catalogue keys under which XML exceptions are reported.
-inline constexpr char kInitializationError[] = "InitializationError";
-inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
-
-} // namespace Verdil::Adaptermeldung

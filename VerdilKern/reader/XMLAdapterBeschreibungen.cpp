@@ -102,20 +102,14 @@ void XMLAdapter::E_Eigenschaftsinfo(Objektart const* art, Text const& name, Text
     // to an ordinary object type, which an element named after a key table may
     // still stand for.
     Eigenschaft const* kandidat = nullptr;
-    if (art->IstKonfiguriert()) {
-        Liste<Eigenschaft const*> const alle = art->GibEigenschaften(true);
-        for (auto it = alle.begin(); it != alle.end(); ++it) {
-            Eigenschaft const* e = *it;
-            if (e->GibName() != lokal)
-                continue;
-            if (e->GibTyp() == typ_fachobjekt)
-                kandidat = e;
-            Objektart const* ziel = e->GibAssoziation();
-            if (ziel == nullptr || IstVerweisziel(ziel)) {
-                eigenschaft = e;
-                return;
-            }
-            break;
+    unsigned int index = 0;
+    if (Eigenschaft const* e = art->IstKonfiguriert() ? art->FindeEigenschaft(lokal, index) : nullptr) {
+        if (e->GibTyp() == typ_fachobjekt)
+            kandidat = e;
+        Objektart const* ziel = e->GibAssoziation();
+        if (ziel == nullptr || IstVerweisziel(ziel)) {
+            eigenschaft = e;
+            return;
         }
     }
     Text schreibweise;

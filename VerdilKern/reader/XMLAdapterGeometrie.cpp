@@ -208,16 +208,5 @@ void XMLAdapter::EigenschaftswertGMLHinzufuegen(Fachobjekt*& eigner, Text const&
     }
 }
 
-void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
-{
-    // Geometry reaches EXPRESS-modelled versions through references to
-    // geometry objects; an element of this type carries nothing there.
-    if (m_Version.GibModellierung() != mod_uml)
-        return;
-    // The GML geometry readers are not bound to the adapter yet: the value is
-    // left out and the load goes on.
-    Umgebung::Melde(-1, M::kGeometrieNochNicht + e.name + M::kBeiFachobjekt + e.objekt->ObjektIdErfragen(),
-                    mt_warnung, pt_meldungen);
-}
 
 } // namespace Verdil

@@ -49,12 +49,12 @@ uint32_t UrnNamespaceEnde(Text const& r)
     return letzter != Text::npos && letzter >= 4 ? letzter : Text::npos;
 }
 
-bool BeginntMitUrn(Text const& r)
-{
-    return r.size() >= 5 && r.substr(0, 4).stricmp(XMLAdapter::m_strUrn) == 0;
-}
-
 } // namespace
+
+bool XMLAdapter::IstUrn(Text const& verweis)
+{
+    return verweis.size() >= 5 && verweis.substr(0, 4).stricmp(m_strUrn) == 0;
+}
 
 bool XMLAdapter::Kennungsordnung::operator()(Text const& a, Text const& b) const
 {
@@ -117,7 +117,7 @@ Fachobjekt* XMLAdapter::UriAufloesen(Text const& verweis, bool streng) const
             return nullptr;
         }
         ergebnis = ObjektNachLokalerIdSuchen(r.substr(raute + 1));
-    } else if (BeginntMitUrn(r)) {
+    } else if (IstUrn(r)) {
         uint32_t const ende = UrnNamespaceEnde(r);
         if (ende != Text::npos && ende + 1 < r.size() && UrnNamespaceVorhanden(r.substr(4, ende - 4)))
             ergebnis = ObjektNachLokalerIdSuchen(r.substr(ende + 1));

@@ -121,7 +121,7 @@ void XMLAdapter::EigenschaftswertStrassenpunktHinzufuegen(Fachobjekt* eigner, Te
             Verknuepfe(eigner, lokal, punkt);
     }
     if (punkt == nullptr)
-        throw PropertyNotAvailable(Text(M::kEigenschaftVorn) + eigenschaft + Text(M::kFehltInKlasse) +
+        throw PropertyNotAvailable(Text(M::kDieEigenschaft) + eigenschaft + Text(M::kFehltInKlasse) +
                                        eigner->GibObjektartname() + Text("."),
                                    at_NichtGefunden, mt_fehler, this);
     GmlInitialisiere(punkt, kind, eigner->GibDatenbestand(), statistik, filter);
@@ -153,7 +153,7 @@ void XMLAdapter::EigenschaftswertTeilabschnittHinzufuegen(Fachobjekt* eigner, Te
         if (lokal == *z.name)
             zeile = &z;
     if (zeile == nullptr)
-        throw PropertyNotAvailable(Text(M::kEigenschaftVorn) + eigenschaft + Text(M::kFehltInKlasse) +
+        throw PropertyNotAvailable(Text(M::kDieEigenschaft) + eigenschaft + Text(M::kFehltInKlasse) +
                                        eigner->GibObjektartname() + Text("."),
                                    at_ObjektAnlegen, mt_fehler, this);
     // From 1.012 on the split section classes are not cached: the class

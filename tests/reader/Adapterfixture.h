@@ -6,6 +6,7 @@
 #include "AnyType.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "Menge.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace VerdilTest {
 
@@ -46,6 +48,18 @@ protected:
         m_Adapter->NamespaceSetzen(Verdil::ns_viakat, true, keine, static_cast<char const*>(nullptr));
         m_Adapter->NamespaceSetzen(Verdil::ns_gml, false, gml, "gml");
         m_Adapter->NamespaceSetzen(Verdil::ns_xlink, false, xlink, "xlink");
+    }
+    // An adapter of the version with the bindings of such a document.
+    void OeffneDokument(int haupt, int unter)
+    {
+        Oeffne(haupt, unter);
+        Namensraeume();
+    }
+    // Reads one property element, written with XLink bound to "xlink".
+    void LiesEigenschaft(Verdil::Fachobjekt* objekt, std::string const& xml)
+    {
+        P::Wert(*m_Adapter, objekt,
+                Element("<w xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + xml + "</w>").getFirstElementChild());
     }
     void TearDown() override
     {
@@ -75,6 +89,19 @@ protected:
         return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge<T>(wert));
     }
     static Halter<Verdil::AnyType> Leer() { return Halter<Verdil::AnyType>(Verdil::AnyType::Erzeuge()); }
+    // The objects of a relation value, in the order of the value.
+    static std::vector<Verdil::Fachobjekt*> Objekte(Verdil::AnyType const* wert)
+    {
+        std::vector<Verdil::Fachobjekt*> objekte;
+        if (wert->GibTyp() != Verdil::typ_fachobjekt)
+            return objekte;
+        if (!wert->IstMehrwertig())
+            return {wert->Gib<Verdil::Fachobjekt*>()};
+        Verdil::Menge<Verdil::PasIdentifizierer> const menge = wert->Gib<Verdil::Menge<Verdil::PasIdentifizierer>>();
+        for (auto it = menge.begin(); it != menge.end(); ++it)
+            objekte.push_back(*it);
+        return objekte;
+    }
     // The root element of a small document.
     XercesXML::DOMNode Element(std::string const& xml)
     {

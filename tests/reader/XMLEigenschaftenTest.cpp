@@ -24,21 +24,6 @@ protected:
         Oeffne(haupt, unter);
         Namensraeume();
     }
-    // The objects of a relation value.
-    static std::vector<Fachobjekt*> Objekte(AnyType const* wert)
-    {
-        std::vector<Fachobjekt*> objekte;
-        if (wert->GibTyp() != typ_fachobjekt)
-            return objekte;
-        if (!wert->IstMehrwertig()) {
-            objekte.push_back(wert->Gib<Fachobjekt*>());
-            return objekte;
-        }
-        Menge<PasIdentifizierer> const menge = wert->Gib<Menge<PasIdentifizierer>>();
-        for (auto it = menge.begin(); it != menge.end(); ++it)
-            objekte.push_back(*it);
-        return objekte;
-    }
 };
 
 } // namespace
