@@ -136,7 +136,10 @@ Fachobjekt* XMLAdapter::EintragEingebettet(Eigenschaftselement const& e)
     eintrag = ObjektErzeugen(klasse, nullptr, nullptr, e.statistik, e.filter, true);
     if (eintrag == nullptr)
         return nullptr;
-    if (!eintrag->ObjektIdSetzen(s)) {
+    // A free entry always takes the identifier; only a dataset can refuse it
+    // (taken by another object).
+    bool const frei = eintrag->GibDatenbestand() == nullptr;
+    if (!eintrag->ObjektIdSetzen(s) && !frei) {
         eintrag->Vernichte();
         return m_pDatenbestand != nullptr ? m_pDatenbestand->Suche(s) : nullptr;
     }
