@@ -43,6 +43,7 @@ public:
     uint32_t GibId() const { return m_nId; }
 
     struct Zustand;
+    struct Weckruf;
 
 private:
     TaskControl(int faktor, int anfang, int threads, int limit, bool pool);

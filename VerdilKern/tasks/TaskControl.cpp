@@ -14,6 +14,8 @@
 #include "xml/Exception.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <deque>
 #include <string>
 #include <thread>
@@ -46,10 +48,37 @@ void MeldeAbschluss(std::string const& text, eMeldTyp typ)
 
 } // namespace
 
+// Wakes idle workers when a request is queued or rundown is set, so that an idle
+// worker need not sleep out its 5 ms poll. Workers hold it themselves: it
+// outlives a dispatcher that is destroyed while they wait.
+struct TaskControl::Weckruf {
+    void Wecke()
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        ++m_nStand;
+        m_Signal.notify_all();
+    }
+    uint64_t GibStand()
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        return m_nStand;
+    }
+    // Waits at most millisekunden for a change after stand.
+    void Warte(uint64_t stand, int millisekunden)
+    {
+        std::unique_lock<std::mutex> sperre(m_Sperre);
+        m_Signal.wait_for(sperre, std::chrono::milliseconds(millisekunden), [&] { return m_nStand != stand; });
+    }
+
+    std::mutex m_Sperre;
+    std::condition_variable m_Signal;
+    uint64_t m_nStand = 0;
+};
+
 // The queues and threads of one dispatcher. Queues hold request ids; a request is
 // looked up in the request table when it is taken out.
 struct TaskControl::Zustand {
-    Zustand(int anfang, int hoechst) : m_Semaphore(anfang, hoechst) {}
+    Zustand(int anfang, int hoechst) : m_Semaphore(anfang, hoechst), m_pWeckruf(std::make_shared<Weckruf>()) {}
 
     Sync::Semaphore m_Semaphore;
     std::deque<uint32_t> m_Warten;
@@ -57,6 +86,7 @@ struct TaskControl::Zustand {
     std::deque<uint32_t> m_Fehlgeschlagen;
     std::vector<std::shared_ptr<TaskFaden>> m_Threads;
     std::shared_ptr<TaskFaden> m_Aufraeumer;
+    std::shared_ptr<Weckruf> m_pWeckruf;
 };
 
 TaskControl* TaskControl::Erzeuge(int faktor, int anfang, int threads, int limit, bool pool)
@@ -105,9 +135,12 @@ void TaskControl::Verarbeite(TaskRequest* request)
                     TaskFaden::Starte(faden, [id] { startThread(id); });
                 }
             }
-            Sync::RegionLock sperre(&tabellen.m_WarteSperre);
-            request->m_nOwner = m_nId;
-            m_pZustand->m_Warten.push_back(request->m_nId);
+            {
+                Sync::RegionLock sperre(&tabellen.m_WarteSperre);
+                request->m_nOwner = m_nId;
+                m_pZustand->m_Warten.push_back(request->m_nId);
+            }
+            m_pZustand->m_pWeckruf->Wecke();
         } else {
             if (!m_pZustand->m_Aufraeumer) {
                 m_pZustand->m_Aufraeumer = TaskFaden::Erzeuge();
@@ -204,6 +237,7 @@ void TaskControl::Beende(bool rundown)
 {
     LoggingConditional trace(2, __LINE__, "Beende", this);
     m_bRundown = rundown;
+    m_pZustand->m_pWeckruf->Wecke();
     if (!m_bPool) {
         clearThreads();
         return;
@@ -215,6 +249,7 @@ void TaskControl::Vernichte()
 {
     LoggingConditional trace(1, __LINE__, "Vernichte", this);
     m_bRundown = true;
+    m_pZustand->m_pWeckruf->Wecke();
     bool const zeitAus = WarteAufRequests(true);
     if (m_bPool) {
         // A worker stuck in a request is given up after 5 s; it ends on its own
@@ -362,9 +397,11 @@ void TaskControl::startThread(uint32_t controlId)
     LoggingConditional trace(2, __LINE__, "startThread", nullptr);
     install_se_translator();
     auto& tabellen = TaskTabellen::Instanz();
+    std::shared_ptr<Weckruf> weckruf;
     for (;;) {
         TaskRequest* request = nullptr;
         bool rundown = false;
+        uint64_t stand = weckruf ? weckruf->GibStand() : 0;
         {
             // The dispatcher is touched only under the table lock: it may be
             // destroyed whenever this thread does not hold it.
@@ -372,6 +409,10 @@ void TaskControl::startThread(uint32_t controlId)
             TaskControl* control = tabellen.GibControl(controlId);
             if (control == nullptr)
                 break;
+            if (!weckruf) {
+                weckruf = control->m_pZustand->m_pWeckruf;
+                stand = weckruf->GibStand();
+            }
             rundown = control->m_bRundown;
             Sync::RegionLock warten(&tabellen.m_WarteSperre);
             auto& schlange = control->m_pZustand->m_Warten;
@@ -383,7 +424,7 @@ void TaskControl::startThread(uint32_t controlId)
         if (request == nullptr) {
             if (rundown)
                 break;
-            Schlafe(5);
+            weckruf->Warte(stand, 5);
             continue;
         }
         if (rundown) {
