@@ -10,6 +10,7 @@
 //   verdil_bench --benchmark_filter=CteTokenizer_Datei
 //   verdil_bench --benchmark_filter=CteZeilenscan_Datei
 
+#include "CteScan.h"
 #include "DateiEingabe.h"
 #include "Text.h"
 #include "io/CTEFormat.h"
@@ -101,30 +102,8 @@ void CteTokenizer_Datei(benchmark::State& state)
     std::string const& pfad = Datei();
     auto const groesse = std::filesystem::file_size(pfad);
     unsigned long saetze = 0, attribute = 0;
-    for (auto _ : state) {
-        DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad.c_str()));
-        eingabe->Oeffne();
-        CTETokenizer tok;
-        tok.SetzeEingabe(eingabe);
-        saetze = attribute = 0;
-        tok.ReadUpTo("DATA;");
-        for (;;) {
-            tok.SetzeInString(false);
-            if (!tok.Extract('#'))
-                break;
-            tok.ExtractEntityInstanceName();
-            tok.Extract('=');
-            tok.ExtractUpTo('(');
-            unsigned laenge = 0;
-            char const* text = tok.ExtractUpTo(';', &laenge);
-            unsigned first = 0, last = laenge - 1, ef, el;
-            while (tok.nibble(text, first, last, ef, el))
-                ++attribute;
-            ++saetze;
-        }
-        eingabe->Schliesse();
-        eingabe->Vernichte();
-    }
+    for (auto _ : state)
+        saetze = VerdilBench::TokenizerScan(pfad, &attribute);
     if (saetze != kSaetze)
         state.SkipWithError("Satzanzahl falsch");
     state.counters["Saetze"] = static_cast<double>(saetze);
@@ -139,27 +118,8 @@ void CteZeilenscan_Datei(benchmark::State& state)
     std::string const& pfad = Datei();
     auto const groesse = std::filesystem::file_size(pfad);
     unsigned long saetze = 0;
-    for (auto _ : state) {
-        FILE* f = std::fopen(pfad.c_str(), "r");
-        static char block[1 << 16];
-        saetze = 0;
-        bool zeilenanfang = true;
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) {
-            std::string_view const sicht(block, n);
-            for (std::size_t i = 0; i < sicht.size();) {
-                if (zeilenanfang && sicht[i] == '#')
-                    ++saetze;
-                std::size_t const ende = sicht.find('\n', i);
-                if (ende == std::string_view::npos) {
-                    zeilenanfang = false;
-                    break;
-                }
-                zeilenanfang = true;
-                i = ende + 1;
-            }
-        }
-        std::fclose(f);
-    }
+    for (auto _ : state)
+        saetze = VerdilBench::Zeilenscan(pfad);
     if (saetze != kSaetze)
         state.SkipWithError("Satzanzahl falsch");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * groesse));

@@ -6,7 +6,9 @@
 
 #include "Koordinate.h"
 #include "Umgebung.h"
+#include "Umgebungszugang.h"
 #include "XMLAdapter.h"
+#include "reader/XMLAdapterPruefer.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 #include "xml/XercesXML.h"
@@ -16,24 +18,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-namespace Verdil {
-
-// The bench's access to what the adapter keeps for its readers.
-struct XMLAdapterPruefer {
-    static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
-    static void Liste(XMLAdapter& a, std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& e, Text& srs)
-    {
-        XMLAdapter::Statistik statistik;
-        a.getCoordinates(aus, e, statistik, nullptr, srs, nullptr, true);
-    }
-};
-
-struct UmgebungPruefer {
-    static void SpeichereKompakteGeometrie(bool k) { Umgebung::SpeichereKompakteGeometrie(k); }
-};
-
-} // namespace Verdil
 
 namespace {
 
@@ -78,7 +62,7 @@ void GmlPositionen_Adapter(benchmark::State& state)
         std::vector<Verdil::VerdilObjekt*> aus;
         aus.reserve(kPositionen);
         Verdil::Text srs("urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH");
-        Verdil::XMLAdapterPruefer::Liste(*v.adapter, aus, v.liste, srs);
+        Verdil::XMLAdapterPruefer::Liste(*v.adapter, aus, v.liste, srs, true);
         benchmark::DoNotOptimize(aus.data());
         for (Verdil::VerdilObjekt* o : aus)
             o->Vernichte();

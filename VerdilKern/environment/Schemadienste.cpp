@@ -16,6 +16,7 @@ constexpr Schemadienste kUnangeschlossen{
     []() -> Text { WirfNichtAngeschlossen("Schema::GibXmlUri"); },
     []() -> Text { WirfNichtAngeschlossen("Schema::GibMetadatenKnoten"); },
     [](Objektart const*, ObjektWandler*) { WirfNichtAngeschlossen("Objektart::Registriere"); },
+    [] {},
 };
 
 } // namespace

@@ -32,6 +32,9 @@ struct Schemadienste {
     // Umgebung::Registriere of an object converter: refuses key tables and
     // conceptual types (TypUngueltig), else enters the converter for the type.
     void (*RegistriereObjektWandler)(Objektart const* art, ObjektWandler* wandler);
+    // Schema::RegistriereRegelsaetze: the built-in rule sets enter the
+    // environment's initialisers again. Unconnected: there are none.
+    void (*RegistriereRegelsaetze)();
 };
 
 // The catalogue as the environment reaches it.

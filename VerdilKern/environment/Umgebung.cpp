@@ -213,6 +213,9 @@ Umgebung* Umgebung::Objekt()
         std::atexit(&Umgebung::Finalize);
     }
     if (m_nExitFlag == 1) {
+        // The clean-up of an earlier environment emptied the list and the rule
+        // registry: the rule sets enter the list again before it runs.
+        GibSchemadienste()->RegistriereRegelsaetze();
         // Initialisers may register further ones while they run.
         std::vector<bool (*)()>* liste = UmgebungIntern::Initialisiererliste();
         for (std::size_t i = 0; liste != nullptr && i < liste->size(); ++i) {

@@ -10,6 +10,7 @@
 namespace Verdil {
 class AnyType;
 class Binaerdaten;
+class Datenbestand;
 class Datum;
 class Eigenschaft;
 class Fachobjekt;
@@ -44,6 +45,7 @@ enum eKoordRefSys : int;
     X(Verdil::AnyType const*)                                                                                \
     X(Verdil::Fachobjekt*)                                                                                   \
     X(Verdil::Fachobjekt const*)                                                                             \
+    X(Verdil::Datenbestand*)                                                                                 \
     X(Verdil::Eigenschaft const*)                                                                            \
     X(Verdil::Objektart const*)                                                                              \
     X(Verdil::FblVersion const*)                                                                             \

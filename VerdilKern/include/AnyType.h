@@ -77,6 +77,7 @@ class AnyType : public VerdilObjekt {
     friend class Datenbestand;
     friend class Objektart;
     friend class Eigenschaft;
+    friend class XMLAdapter; // builds the values it reads from documents and marks geometry components
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).

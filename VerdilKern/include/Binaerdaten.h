@@ -31,6 +31,7 @@ class Binaerdaten : public VerdilObjekt {
     friend class AnyType;
     friend class TextpufferEingabe;
     friend class TextpufferAusgabe;
+    friend class XMLAdapter; // fills the bytes it decodes from XML documents
     friend struct Elementsatz;        // fills a value read back from the object file
     friend struct BinaerdatenPruefer; // white-box access of the tests
 

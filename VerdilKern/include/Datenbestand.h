@@ -5,7 +5,8 @@
 // their identifier text (Suche, the readers' resolution of references).
 //
 // Besides its objects it carries its schema version, key-meaning list, profile,
-// current transaction, load state and the xlink:href table the readers fill.
+// metadata, current transaction, load state and the xlink:href table the readers
+// fill.
 //
 // Locks: the operations that lock take the dataset section of SyncContainer at
 // level 1 ("Datenbestand"); the section admits re-entry by its holder. The
@@ -39,6 +40,7 @@ class Fachobjekt;
 class Fachbedeutungsliste;
 class FblVersion;
 class GeoRechteck;
+class Metadaten;
 class Objektart;
 class Objektartfilter;
 class Profil;
@@ -58,6 +60,8 @@ class Datenbestand : public VerdilObjekt {
     friend class Transaktion;
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
+    friend class CTELeser;               // load state, code-list text and loading reader
+    friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's
@@ -200,6 +204,12 @@ public:
     // Holds a copy of the list (none for null); the caller keeps its own.
     void SetzeFbl(Fachbedeutungsliste const* liste);
     Profil const* GibProfil() const { return m_pProfil; }
+    // The dataset's own metadata record (empty at first), lent for the
+    // dataset's lifetime.
+    Metadaten const& GibMetadaten() const { return *m_pMetadaten; }
+    // Copies the record into the dataset's own (the readers give theirs after
+    // a load); the caller keeps its record.
+    void SetzeMetadaten(Metadaten const& metadaten);
     // VersionVerschieden 0xA0492010 for a profile of another version.
     void SetzeProfil(Profil const* profil);
     Transaktion* GibTransaktion() const { return m_pTransaktion; }
@@ -264,6 +274,13 @@ public:
     // A new enumerator (the caller releases it); the filter is copied.
     FachobjektEnumerator* GibEnumerator(Objektartfilter const* filter) const;
 
+    // ------------------------------------------------------------ symbolic objects
+    // Matches every object that only stands for a key object (a symbol type, or
+    // a reader's reference object) with the real object of the same key text,
+    // hands its object references over to it and destroys it; one without a
+    // counterpart stays. kennungKorrektur also tries variant spellings of road
+    // section, district and road keys. Every step is logged.
+    void VerschmelzeSymbolischeObjekte(bool kennungKorrektur);
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 
@@ -332,7 +349,13 @@ private:
     bool IstLeerend() const { return m_bLeerend; }
     Transaktion* m_pTransaktion = nullptr;
 
+    // Frees the record through the I/O area that made it.
+    struct MetadatenFreigabe {
+        void operator()(Metadaten* metadaten) const;
+    };
+
     ObjectCollection m_Sammlung;
+    std::unique_ptr<Metadaten, MetadatenFreigabe> m_pMetadaten;
     AxisOrder m_eAchsen = ao_standard;
     Text m_strKoordRefSys;
     DomainState m_eStatus = ds_normal;

@@ -29,6 +29,7 @@ class Datum : public VerdilObjekt {
     friend class Fachobjekt;
     friend class Umgebung;
     friend class CTETokenizer;  // reads the date texts of exchange files
+    friend class XMLAdapter;    // reads the date texts of XML documents
     friend struct Elementsatz;  // builds a date from its two words read back from the object file
     friend struct DatumPruefer; // white-box access of the tests
 

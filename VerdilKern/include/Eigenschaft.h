@@ -34,6 +34,7 @@ class Eigenschaft : public VerdilObjekt {
     friend struct KatalogPruefer;     // builds definitions for the tests
     friend struct SchemaPruefer;      // white-box access of the catalogue's tests
     friend struct SchemaKonfigurator; // completes the definitions of a type
+    friend class XMLAdapter;          // describes the names of documents
 
 public:
     class EigenschaftEnumerator;

@@ -1,9 +1,10 @@
 #pragma once
 // Eigenschaft::EigenschaftEnumerator: walks a fixed list of property
-// definitions, taken when the enumerator is made (the type's definitions in
-// slot order, artificial and implicit ones included). Later changes of the
-// type's table do not reach it; the definitions belong to their type and stay
-// valid until the catalogue's shut-down.
+// definitions, taken when the enumerator is made: the type's definitions in
+// slot order, artificial and implicit ones included; those of them a profile
+// keeps; or the members a profile lists for a data-type property. Later
+// changes of the type's table do not reach it; the definitions belong to their
+// type and stay valid until the catalogue's shut-down.
 //
 // After construction or ZumAnfang it stands on the first definition, and the
 // first Weiter leaves it there: "Weiter, then GibObjekt while not IstBeendet"
@@ -23,7 +24,8 @@ struct ProfilIntern;
 
 class Eigenschaft::EigenschaftEnumerator : public Enumerator {
     friend class Objektart;
-    friend struct ProfilIntern; // the walks over a profile's properties and member records
+    friend class Profil;
+    friend struct ProfilIntern; // the member record at a walk's position
 
 public:
     EigenschaftEnumerator(EigenschaftEnumerator const& andere);
@@ -50,6 +52,13 @@ private:
     EigenschaftEnumerator();
     // Every definition of the type (none for null). The type must be configured.
     explicit EigenschaftEnumerator(Objektart const* objektart);
+    // The non-null definitions of the type the profile keeps; every definition
+    // without a profile, none without a type.
+    EigenschaftEnumerator(Profil const* profil, Objektart const* objektart);
+    // The properties of the member records the profile holds for the data-type
+    // property, in the profile's order; empty without profile, property or
+    // members. The property is the walk's root.
+    EigenschaftEnumerator(Profil const* profil, Eigenschaft const* eltern);
 
     std::vector<Eigenschaft const*> m_vecEigenschaften;
     Objektart const* m_pObjektart;

@@ -68,6 +68,19 @@ public:
     Text GibProfilname() const { return m_strProfilname; }
     bool IstProfilBenannt() const { return !m_bKeinProfil; }
 
+    // The treatment of an object the reader has filled, when the symbolic filter
+    // selects its type: once its key text is complete the object is replaced by
+    // an object of the symbol type of its type, which takes over its key, its
+    // identifier and its relations (the old object is destroyed, Identitaetswechsel
+    // tells the reader); an incomplete key ("??") puts it on the waiting list.
+    // erledigt: the object was replaced. The text is always empty.
+    Text NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand, Objektartfilter const* filter,
+                             bool& erledigt, bool ausAufraeumen);
+    // One more try for every waiting object; true when none waits any longer.
+    bool Aufraeumen(Datenbestand* bestand, Objektartfilter const* filter);
+    // The objects still waiting, in the order they were first met.
+    Liste<PasIdentifizierer> const& GibWartende() const { return m_Wartende; }
+
 protected:
     EingabeKonverter();
     // Copies every setting; the symbolic bookkeeping starts empty. A copy would
@@ -77,6 +90,9 @@ protected:
     ~EingabeKonverter() override;
     bool KannVernichten() const override { return true; }
 
+    // The empty version (all numbers 0, no model), which a reader holds until a
+    // header sets one.
+    static Version GibLeereVersion() { return Version(Version::Leer()); }
     // Splits a version text as Version::Zerlege does; false when malformed.
     bool GetVersion(int& haupt, int& unter, int& entwicklung, int& code, Text& text);
     // Sets the schema version; a version the catalogue refuses is reported and

@@ -32,6 +32,7 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Sync {
@@ -58,6 +59,9 @@ class Version;
 class Objektart;
 class Datenbestand;
 class Eigenschaft;
+class Fremdobjekt;
+class Objektartfilter;
+class Version;
 class PasIdentifizierer;
 struct FachobjektPruefer;
 
@@ -78,7 +82,12 @@ class Fachobjekt : public VerdilObjekt {
     friend class Datenbestand;
     friend class Transaktion;
     friend class AnyType;
+    friend class XMLAdapter;         // reads documents into objects
+    friend struct Eintragsanschluss; // the key tables make their entries as free objects
     friend struct FachobjektPruefer; // white-box access of the tests
+    friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
+    friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
     // The flag word. 0x0010 is not used.
@@ -131,7 +140,17 @@ public:
     Text KennungErfragen(Datum const& datum, unsigned int nummer) const;
 
     Objektart const* GibObjektart() const { return m_pObjektart; }
+    // The schema version of the object's type.
+    Version const* GibVersion() const;
     Datenbestand* GibDatenbestand() const { return m_pDatenbestand; }
+    // The filter admits the object's type itself (HatObjektart) or through the
+    // type hierarchy (HatTyp); false for null.
+    bool HatObjektart(Objektartfilter const* filter) const;
+    bool HatTyp(Objektartfilter const* filter) const;
+
+    // Gives "VIAKAT_ID" a new GUID text (32 digits) unless it holds a single
+    // text already; a type without that property is left alone.
+    void SetzeVIAKATID();
 
     // ------------------------------------------------------------ flags
     bool IstNeu() const { return PruefeFlagge(kNeu); }
@@ -175,7 +194,8 @@ public:
     // comes (reported as information). Refuses as Setze.
     void FuegeHinzu(Text const& name, AnyType const* wert);
     // Takes one single value out of the property (every equal element of a
-    // list); with no value the property is emptied. A name the type lacks, and
+    // list); with no value the property is emptied (a derived geometry too,
+    // without a transaction record: it is derived anew). A name the type lacks, and
     // a property that holds nothing, change nothing. TypUngueltig 0xA0493003
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.
@@ -185,6 +205,18 @@ public:
     // aggregation: a single value never matches a set holding it).
     // EigenschaftFehlt for a name the type lacks.
     bool IstEnthalten(Text const& name, AnyType const* wert) const;
+
+    // ------------------------------------------------------------ pseudo-properties
+    // The free 64-bit user attribute. Every value set is kept; the smallest
+    // answers. AbbruchFehler 0xA0490001 when the catalogue lacks version 1.015,
+    // whose "VIAKAT_Objekt" the pseudo-property belongs to.
+    void SetzeBenutzerattribut(unsigned long long wert);
+    // 0xFFFFFFFFFFFFFFFF when none was set.
+    unsigned long long GibBenutzerattribut() const;
+    // Links to foreign objects, kept by their address; false for null.
+    // AbbruchFehler 0xA0490001 as for the user attribute.
+    bool Verknuepfe(Fremdobjekt* fremd);
+    bool Loese(Fremdobjekt* fremd);
 
     // ------------------------------------------------------------ validity
     // The object lies within the query interval from von to bis (bounds
@@ -262,6 +294,47 @@ public:
     static bool WandleAusText(Text const& text, unsigned long long& ergebnis, Text& fehler);
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
 
+    // ------------------------------------------------------------ services of the rule sets
+    using Zahl = unsigned int;
+    // A catalogue message about this object: &0 the type name, &1.. the texts
+    // and then the numbers (decimal), &9 the identifier text valid today (the
+    // object identifier when that holds "?"). The Text forms pass the same.
+    void Fehlermeldung(char const* schluessel, char const* p1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
+                       char const* p4) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
+                       char const* p5, char const* p6) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3,
+                       Text const& p4) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Zahl const& n1, Zahl const& n2,
+                       Zahl const& n3) const;
+    // The object's type is the type (of that name in the object's version) or
+    // derives from it.
+    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
+    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
+    // The property's value and whether it is set and the object valid in the
+    // query interval (see the private overload by definition).
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+                              Datum const& von, Datum const& bis);
+
     // Estimated bytes of the object.
     unsigned int GibSpeicherplatz() const;
     static unsigned int GibWertVektoren();
@@ -294,6 +367,10 @@ private:
     // Adds every reference of the other object's relations to this one; true
     // when there was one.
     bool ReferenzEinsetzen(Fachobjekt* anderes);
+    // Writes the other object's values of the relations that this object's
+    // (symbol or abstract) type lists again, so that the partners take the
+    // other object into their inverse relations.
+    void FachobjektEinsetzen(Fachobjekt* anderes);
     // The other object lies in this object's dataset (both may be free).
     bool DatenbestandVergleichen(Fachobjekt const* anderes) const;
     // Empties the property's record without a log entry and without touching
@@ -356,6 +433,15 @@ private:
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
     static AnyType const* GibNullwert();
+    // The pseudo-properties "{Fremdreferenz}" (index 0xFFFE) and
+    // "{Benutzerattribut}" (0xFFFD), made on first use; null when the catalogue
+    // lacks version 1.015 (and, for the links, once the environment ends).
+    Eigenschaft const* ForeignInit() const;
+    Eigenschaft const* UserAttributeInit() const;
+    // A pseudo-property of that implicit kind and index; null as above.
+    static Eigenschaft* ErzeugePseudoeigenschaft(char const* name, int art, int index);
+    // Frees both; at shut-down.
+    static void GibPseudoeigenschaftenFrei();
     // Frees the shared empty value and the retired ones; at shut-down.
     static void GibNullwerteFrei();
     // The local copy of the file the URL names, beside the dataset's data file:
@@ -407,37 +493,6 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
-    // A catalogue message about this object: &0 the type name, &1.. the texts
-    // and then the numbers (decimal), &9 the identifier text valid today (the
-    // object identifier when that holds "?"). The Text forms pass the same.
-    using Zahl = unsigned int;
-    void Fehlermeldung(char const* schluessel, char const* p1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3,
-                       char const* p4) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
-                       char const* p5) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, char const* p3, char const* p4,
-                       char const* p5, char const* p6) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, Zahl const& n1, Zahl const& n2,
-                       Zahl const& n3) const;
-    void Fehlermeldung(char const* schluessel, char const* p1, char const* p2, Zahl const& n1, Zahl const& n2,
-                       Zahl const& n3) const;
-    void Fehlermeldung(char const* schluessel, Zahl const& n1) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Text const& p3,
-                       Text const& p4) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Zahl const& n1, Zahl const& n2,
-                       Zahl const& n3) const;
-    void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Zahl const& n1, Zahl const& n2,
-                       Zahl const& n3) const;
     // The one path behind them all.
     template <class... A>
     void Melde(char const* schluessel, A const&... argumente) const;
@@ -464,15 +519,9 @@ private:
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
     static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
-                              Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
     static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
-    // The object's type is the type (of that name in the object's version) or
-    // derives from it.
-    static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
-    static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.
@@ -545,6 +594,14 @@ private:
     // The handles a reference value (type 18) holds, in order, as a copy.
     static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
 
+    // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
+    static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;
+    static constexpr uint16_t kIndexBenutzerattribut = 0xFFFD;
+    static bool IstPseudoindex(unsigned int index)
+    {
+        return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
+    }
+
     // GibWert's answer when there is no record.
     static constexpr unsigned int kKeinePosition = 0xFFFFFFFFu;
     // The highest record position and vector size.
@@ -564,6 +621,8 @@ private:
     mutable uint32_t m_nPins = 0;
 
     static AnyType* m_pNullValue;
+    static std::atomic<Eigenschaft*> m_pForeignReference;
+    static std::atomic<Eigenschaft*> m_pUserAttribute;
     static unsigned int m_nWertVector;
     static unsigned int m_nWertResize;
 };

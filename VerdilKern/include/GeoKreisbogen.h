@@ -71,7 +71,8 @@ protected:
     GeoKreisbogen(GeoKreisbogen const& quelle, Kopiertabelle* tabelle);
     GeoKreisbogen& operator=(GeoKreisbogen const& quelle);
 
-    // Set by the factories and by the readers' object-type rules.
+public:
+    // Set by the factories and by the object-type rules that build arcs.
     void SetzeZentrum(GeoPunkt const& zentrum);
     void SetzeRadius(double const& radius);
     void SetzeRichtung(bool const& richtung);

@@ -162,8 +162,11 @@ protected:
     Geometrie(Geometrie const& quelle, Kopiertabelle* tabelle);
     Geometrie& operator=(Geometrie const& quelle);
 
+public:
     // True when a geometry other than this one holds this one.
     bool IstGebunden() const;
+
+protected:
     // The first holder other than this one, or null.
     Geometrie* GibReferenz() const;
     // Records this geometry as a holder of g; the caller enters g into the

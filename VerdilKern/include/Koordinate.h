@@ -38,6 +38,8 @@ class Koordinate : public VerdilObjekt {
     friend struct KoordinatePruefer; // white-box access of the tests
     friend class XMLAdapter;         // reads positions with their systems
     friend class Fachobjekt;         // reads and writes the positions of point objects
+    friend class CTELeser;           // reads positions with their systems
+    friend class CTEAusgabeKonverter; // writes positions with their systems
 
 public:
     static constexpr float kOhneHoehe = -99999.0f;

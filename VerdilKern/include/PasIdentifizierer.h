@@ -57,6 +57,7 @@ class PasIdentifizierer : public Identifizierer {
     friend class Umgebung;
     friend struct Elementsatz;              // writes and reads the identifiers of references
     friend struct PasIdentifiziererPruefer; // white-box access of the tests
+    friend class CTEAusgabeKonverter;       // numbers the objects by their handles
 
 public:
     // Each constructor starts the store on first use.

@@ -10,6 +10,8 @@
 // and filled once by InitialisiereKonstanten; see XMLAdapterVokabular.h.
 
 #include "Liste.h"
+#include "PasIdentifizierer.h"
+#include "Sync.h"
 #include "Text.h"
 #include "VerdilExport.h"
 #include "VerdilObjekt.h"
@@ -30,13 +32,18 @@ class DOMNode;
 namespace Verdil {
 
 class Datenbestand;
+class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
+class AnyType;
 class Umgebung;
+class XMLEingabeKonverter;
+template <class T>
+class Menge;
 enum eElementtyp : int;
 
 // The namespaces the adapter tells apart.
@@ -70,8 +77,9 @@ class XMLAdapter : public VerdilObjekt {
 
 public:
     using Symboltabelle = std::map<Objektart const*, Objektart const*>;
-    // The objects made while reading, counted per class name.
-    using Statistik = std::map<Text, std::pair<Objektart const*, unsigned int>>;
+    // The objects made while reading, counted per class name: positive the
+    // objects made, negative the members a filter skipped.
+    using Statistik = std::map<Text, std::pair<Objektart const*, int>>;
 
     // The qualified property names, in the order of the adapter's table.
     enum QName : int {
@@ -100,10 +108,6 @@ public:
     static Text m_str_whitespace;            // blank, tab, line feed, carriage return
     static Text m_str_einschliessende_Linie; // "einschließende Linie"
     static Text m_str_ausschliessende_Linie; // "ausschließende Linie"
-    // The qualified GML identifier attributes of the adapter that derived them
-    // last (older form and 3.2 form).
-    static std::string m_stl_GmlId;
-    static std::string m_stl_Gml32Id;
 
     // The configurable element names of the exchange document (kinds 1 to 9) and
     // the four names of web-service exception reports.
@@ -175,6 +179,16 @@ public:
     {
         return m_strGml32IdAttribut;
     }
+    // The same two attribute names as 8-bit strings, for the toolkit's
+    // comparisons.
+    std::string const& GibGmlId() const
+    {
+        return m_stl_GmlId;
+    }
+    std::string const& GibGml32Id() const
+    {
+        return m_stl_Gml32Id;
+    }
     std::string const& GibGmlName() const
     {
         return m_stlGmlName;
@@ -213,6 +227,35 @@ public:
     {
         m_UrnNamespaces.clear();
     }
+
+    // -------------------------------------- local identifiers and references
+    // Enters the object under its document-local identifier. The identifier of
+    // another object is taken over only with ersetzen; otherwise
+    // MultipleLocalXmlId (0xA0499020) and the table stays. With the setting
+    // XmlIdCaseInsensitive, identifiers that differ only in letter case share
+    // one entry, and a request in other letter case is reported
+    // ("XmlIdCollision").
+    void LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen);
+    // The object entered under the identifier (read back from the page store
+    // when it was swapped out), or null. Lent, not owned.
+    Fachobjekt* ObjektNachLokalerIdSuchen(Text const& id) const;
+    // The object of that object identifier in the adapter's dataset, or null.
+    Fachobjekt* ObjektNachIdSuchen(Text const& id) const;
+    // Empties the table; only while no task of this adapter runs.
+    void LokaleXmlIdsLoeschen();
+    // The object a reference names: "#id" (of this resource), or a URN of a
+    // registered URN namespace. Strict: UriNotResolved for a fragment of another
+    // resource, ObjectToUriNotAvailable for a reference that names no object;
+    // otherwise null.
+    Fachobjekt* UriAufloesen(Text const& verweis, bool streng) const;
+    // Checks the target of a relation against the relation's type and the
+    // reference's declared class (klasse, else the element's "Objektklasse");
+    // returns that class name. A target of the wrong type gives FehlerLesen
+    // (0xA0492001); a doubtful declared class a warning.
+    Text PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation,
+                        XercesXML::DOMNode const& element, Text const& verweis, Text const& klasse) const;
+    // "urn:", the URN namespace and the object's identifier.
+    Text UrnErfragen(Fachobjekt const* objekt) const;
 
     // ------------------------------------------------------------ version
     Version const& GibVersion() const
@@ -293,6 +336,137 @@ private:
     XMLAdapter(XMLAdapter const&) = delete;
     XMLAdapter& operator=(XMLAdapter const&) = delete;
 
+    // ------------------------------------- property access in document terms
+    // Set, add and remove a value under a document name: the GML identifier
+    // attributes, "fid" and "kid" set the object identifier (set only); a base
+    // name is mapped onto the older network model below 1.012 and through the
+    // topology names; a GML name through the GML property names; every other
+    // namespace is ignored. What the object refuses passes through.
+    void S_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void H_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void L_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // The value as a document shows it under the name, and whether one is
+    // given in the interval. EigenschaftFehlt for a base name the type lacks
+    // (from 1.012 on).
+    void E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& gefunden, Datum const& von,
+                       Datum const& bis) const;
+    // Whether the property holds the value under the name.
+    void P_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& wert, bool& ergebnis, Datum const& von,
+                       Datum const& bis) const;
+    // The key and the long text of a key-table entry; nothing for other objects.
+    void S_Kennung(Fachobjekt* objekt, Text const& kennung);
+    void S_Langtext(Fachobjekt* objekt, Text const& text);
+
+    enum Schreibart : int { sw_setzen, sw_hinzufuegen, sw_loeschen };
+    void Schreibe(Schreibart art, Fachobjekt* objekt, Text const& name, AnyType& wert);
+    // Renames the newer relation names of stretch objects and network areas
+    // to the one relation of the older model; false for any other name.
+    bool AlteNetzrelation(Objektart const* art, Text& lokal) const;
+    // The GML identifier attributes, "fid" and "kid": names of the object identifier.
+    bool IstKennungsname(Text const& name) const;
+    // The property a topology element name stands for; other names unchanged.
+    Text Topologiename(Text const& lokal) const;
+    // The text of a derived name ("fid", "kid", "Kennung", "Objektklasse", the
+    // GML identifier attributes); abgeleitet false for any other name.
+    Text AbgeleiteterText(Fachobjekt* objekt, Text const& name, bool& abgeleitet) const;
+    // The object's type has a property of that name.
+    static bool KenntEigenschaft(Fachobjekt const* objekt, Text const& name);
+    // The objects of a relation value that is not a list (a single value gives
+    // its one object, when it resolves); false for any other value.
+    static bool Mitglieder(AnyType const* wert, Menge<PasIdentifizierer>& mitglieder);
+    // The object is of the cached type or one of its subtypes.
+    bool IstSonderart(Fachobjekt const* objekt, Sonderart art) const;
+    // The held version is older than the network model of 1.012.
+    bool VorNeuenNetzklassen() const;
+    // The station name of a section ("beginnt_…", "endet_…") as the name of the
+    // property of the road point its begin or end relation names, with that
+    // point; false when the name is none or the relation names no point.
+    bool Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobjekt*& punkt, Text& eigenschaft) const;
+
+    // -------------------------------------------------- property descriptions
+    // The description of the property a document name stands for: the type's
+    // own, or one the adapter makes once per name for the derived, GML and
+    // XLink names and for elements named after key tables; null for a name of
+    // another namespace. EigenschaftFehlt for a base name the type lacks. The
+    // adapter's descriptions live as long as it does.
+    void E_Eigenschaftsinfo(Objektart const* art, Text const& name, Text const& praefix, Text const& lokal,
+                            Eigenschaft const*& eigenschaft);
+    // Appends the names under which the type's properties appear in a document.
+    void E_Eigenschaftsnamen(Objektart const* art, Liste<Text>& namen) const;
+
+    // The kinds of description the adapter makes.
+    enum Beschreibungsart : int { ba_kennung, ba_text, ba_verweis, ba_leer };
+    // The description made for the name, made on first request.
+    Eigenschaft const* Beschreibung(Text const& name, Beschreibungsart art, Objektart const* typ,
+                                    Objektart const* ziel);
+    bool IstSonderart(Objektart const* art, Sonderart sonderart) const;
+
+    // ------------------------------------------------- objects from members
+    // A new object of the type (Strecke_SO for Strecke below 1.012), moved into
+    // ziel when given, counted in the statistics; null for a type the filter
+    // excludes and while only counting. Owned by its dataset, or by the caller
+    // when it is in none (Vernichte). What the type refuses passes through.
+    Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter) const;
+    // The same by type name (without the namespace prefix when praefixWeg);
+    // art, when given, is taken instead of the name.
+    Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool praefixWeg) const;
+    // The object of a member element, made and filled, or the object its
+    // wrapped child names by identifier; null when the element makes none.
+    // umhuellt: the element is a member wrapper whose first child is the
+    // object. A member that fails to fill is destroyed and its
+    // InitializationError thrown on.
+    Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
+                               Objektartfilter const* filter, bool umhuellt);
+    // Counts one creation (or one member the filter skipped) of the type.
+    void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
+                    Objektartfilter const* filter) const;
+    // Fills the object from the child elements of its member element, each one
+    // property; a failing property is reported and collected, and the walk goes
+    // on. InitializationError (0xA0499001) when any failed. sperre, when given,
+    // guards the step from one child to the next.
+    bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                              Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
+    // The reader's post-load treatment of one object; a text names a problem.
+    Text Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel);
+
+    // ------------------------------------------------- property values
+    // Reads one property element of a member into a value of the object: finds
+    // the property the element names, converts its content by the property's
+    // element type and stores it through the document-name setters.
+    // References and geometry go to their readers. PropertyNotAvailable
+    // (0xA0499001) for a name that describes no property; what the catalogue,
+    // the value parsers and the setters refuse passes through.
+    void EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                                     Statistik* statistik, Objektartfilter const* filter);
+
+    // One property element while it is read, as its readers share it.
+    struct Eigenschaftselement {
+        Fachobjekt* objekt;
+        Text const& name;
+        XercesXML::DOMNode const& element;
+        Statistik* statistik;
+        Objektartfilter const* filter;
+        Eigenschaft const* eigenschaft; // null for an entry element of the object itself
+        Objektart const* ziel;          // the related type of a relation
+        Text lokal;                     // the name without its prefix
+    };
+    // The readers of relation values (element type 18): references to domain
+    // objects, and to entries of key tables and enumerations.
+    void VerweisLesen(Eigenschaftselement const& e);
+    void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // The reader of geometry values (element type 19).
+    void GeometrieLesen(Eigenschaftselement const& e);
+    // The content text of an element in the kernel's text form.
+    static Text Inhalt(XercesXML::DOMNode const& element);
+
+    // The switches of the reader that owns the adapter: objects that are only
+    // referenced are made; the document writes each relation on one side.
+    // Both false without a reader.
+    bool LeserErzeugtReferenzierte() const;
+    bool LeserRelationenEinseitig() const;
+
     // Fills the fixed vocabulary once per process; force fills it again.
     static void InitialisiereKonstanten(bool force);
     // The 36 qualified property names from the base prefix.
@@ -335,7 +509,9 @@ private:
     VerdilObjekt* initCoo(Text text, Statistik& statistik, Objektartfilter const* filter, Text const& cs,
                           Text const& dezimal, int erwartet);
     // The same over a text in place, with the separators as characters.
-    Koordinate* LiesPosition(std::string_view text, char trenner, char komma, int erwartet);
+    // A position object is made in ziel when given.
+    VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
+                               Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -351,6 +527,207 @@ private:
                         Datenbestand* ziel, bool posList);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
+    // ------------------------------------------------- GML geometry
+    // The readers of embedded GML geometry and topology. Every object they make
+    // goes into the dataset of the object it belongs to; what they read is
+    // attached to the owner by the readers themselves. Failures are
+    // InitializationError: 0xA0499009 an element the dispatch does not take,
+    // 0xA0499010 faulty GML, 0xA0499001 a reference of the wrong type or an
+    // object that cannot be made. Objects made before a failure stay.
+
+    // Chooses the reader by the element's local name. A geometry adapter
+    // without owner makes a carrier object in its scratch dataset and hands it
+    // back through eigner. statistik may be null.
+    void EigenschaftswertGMLHinzufuegen(Fachobjekt*& eigner, Text const& eigenschaft, Text const& name,
+                                        XercesXML::DOMNode const& element, Statistik* statistik,
+                                        Objektartfilter const* filter, char const* standardSrs,
+                                        char const* ersatzname);
+    // Point or MultiPoint; the Punkt of a single Point (lent by its dataset),
+    // null in value mode or when the filter holds Punkt.
+    Fachobjekt* EigenschaftswertPointHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, Datenbestand* ziel,
+                                                 bool anhaengen);
+    // One Point element; srsMulti is the srsName of its MultiPoint.
+    Fachobjekt* LiesPoint(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel,
+                          bool anhaengen, Text const& srsMulti);
+    Fachobjekt* EigenschaftswertNodeHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter, bool isoliert);
+    // Curve or MultiCurve; the Linie of a single Curve, or null.
+    Fachobjekt* EigenschaftswertCurveHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, char const* standardSrs,
+                                                 char const* ersatzname, bool anhaengen);
+    Fachobjekt* EigenschaftswertLineStringHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                      XercesXML::DOMNode const& element, Statistik& statistik,
+                                                      Objektartfilter const* filter, char const* standardSrs,
+                                                      char const* ersatzname, bool anhaengen);
+    // The three segment readers read one segment into the Linie linie.
+    void EigenschaftswertLineStringSegmentHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                                      XercesXML::DOMNode const& element, Statistik& statistik,
+                                                      Objektartfilter const* filter, Text const& srsName);
+    void EigenschaftswertArcHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                        XercesXML::DOMNode const& element, Statistik& statistik,
+                                        Objektartfilter const* filter, Text const& srsName);
+    void EigenschaftswertCubicSplineHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter, Text const& srsName);
+    Fachobjekt* EigenschaftswertEdgeHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter);
+    // Polygon or MultiSurface; the last Flaechenelement of a single Polygon.
+    Fachobjekt* EigenschaftswertPolygonHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                   XercesXML::DOMNode const& element, Statistik& statistik,
+                                                   Objektartfilter const* filter, char const* standardSrs,
+                                                   char const* ersatzname, bool anhaengen);
+    Fachobjekt* EigenschaftswertFaceHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                XercesXML::DOMNode const& element, Statistik& statistik,
+                                                Objektartfilter const* filter);
+    Fachobjekt* EigenschaftswertSolidHinzufuegen(bool multi, Fachobjekt* eigner, Text const& eigenschaft,
+                                                 XercesXML::DOMNode const& element, Statistik& statistik,
+                                                 Objektartfilter const* filter, char const* standardSrs);
+    Fachobjekt* EigenschaftswertTopoSolidHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                     XercesXML::DOMNode const& element, Statistik& statistik,
+                                                     Objektartfilter const* filter);
+    // A point from a pointProperty or pointRep (reference or inline Point) or a
+    // bare pos; lent by its dataset.
+    Fachobjekt* getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, Text& srsName, Datenbestand* ziel);
+    // A straight element from a to b, appended to the Linie linie.
+    void appLineStringSegment(Fachobjekt* linie, Fachobjekt* a, Fachobjekt* b, Statistik& statistik,
+                              Objektartfilter const* filter);
+    // Enters the two catalogue codes into every position of the object's points.
+    void SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const& system);
+
+    // The six properties whose element holds the object it points to.
+    void EigenschaftswertObjekt_IDHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                              XercesXML::DOMNode const& kind, Statistik& statistik,
+                                              Objektartfilter const* filter);
+    void EigenschaftswertStrassenbezeichnungHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                        XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                        Objektartfilter const* filter);
+    void EigenschaftswertStrassenpunktHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                  XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                  Objektartfilter const* filter);
+    void EigenschaftswertTeilabschnittHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                  XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                  Objektartfilter const* filter);
+    void EigenschaftswertIdentischesNetzteilHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                        XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                        Objektartfilter const* filter);
+    void EigenschaftswertPunktvermarkungHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
+                                                    XercesXML::DOMNode const& kind, Statistik& statistik,
+                                                    Objektartfilter const* filter);
+
+    // Shared rules of the GML readers (XMLAdapterGeometrie.cpp).
+    [[noreturn]] void WirfGmlFehler(Text const& meldung, unsigned int code);
+    // Value mode: the version is UML-modelled and the geometry mode is not 0.
+    bool IstWertmodus() const;
+    // The element's GML id (either form); empty for a geometry adapter.
+    Text GmlIdVon(XercesXML::DOMNode const& element) const;
+    Text HrefVon(XercesXML::DOMNode const& element) const;
+    // The element's own srsName, else its multi element's, else the default.
+    Text SrsVon(XercesXML::DOMNode const& element, Text const& srsMulti, char const* standardSrs) const;
+    // The object a reference names, which must be of the cached type (else the
+    // wrong-type failure with the phrase); null when nothing was found and
+    // streng is false.
+    Fachobjekt* GmlVerweis(Text const& verweis, Sonderart art, char const* phrase);
+    // The object the element's GML id names, or null without id.
+    Fachobjekt* GmlIdentitaet(XercesXML::DOMNode const& element, Sonderart art, char const* phrase);
+    // A new object of the cached type, moved into ziel when given; null when
+    // the filter or the counting mode suppresses it.
+    Fachobjekt* GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
+                       Objektartfilter const* filter);
+    // Adds ergebnis to the owner: under the override, else under dargestellt
+    // when the geometry mode is not 0, else under the property read; marked as
+    // a geometry component in mode 0 when markieren is set.
+    void GmlAnhaengen(Fachobjekt* eigner, Fachobjekt* ergebnis, Text const& eigenschaft,
+                      char const* ersatzname, QName dargestellt, bool markieren);
+    // One Curve element; alsGlied: a member of a MultiCurve, whose missing
+    // segments are only reported.
+    Fachobjekt* LiesCurve(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                          char const* ersatzname, bool anhaengen, Text const& srsMulti, bool alsGlied);
+    // The Linie of a curve or line string, found by id or made in the owner's
+    // dataset; null with unterdrueckt set when the filter holds Linie.
+    Fachobjekt* GmlLinie(Fachobjekt* eigner, XercesXML::DOMNode const& element, Statistik& statistik,
+                         Objektartfilter const* filter, bool& unterdrueckt);
+    // One new Punkt per position of a posList or coordinates element, between
+    // mindestens and hoechstens of them (else the message).
+    std::vector<Fachobjekt*> LiesPunktliste(Fachobjekt* linie, Text const& eigenschaft,
+                                            XercesXML::DOMNode const& liste, Statistik& statistik,
+                                            Objektartfilter const* filter, Text const& srsName,
+                                            std::size_t mindestens, std::size_t hoechstens,
+                                            char const* meldung);
+    // A new segment object of the type, appended to the Linie.
+    Fachobjekt* GmlSegment(Fachobjekt* linie, Sonderart art, char const* klasse, Statistik& statistik,
+                           Objektartfilter const* filter);
+    void GmlSetzeBezug(Fachobjekt* objekt, QName name, Fachobjekt* ziel);
+    Fachobjekt* LiesPolygon(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                            Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                            char const* ersatzname, bool anhaengen, Text const& srsMulti);
+    // One exterior (index 0) or interior (1) ring into the surface element.
+    void LiesRing(Fachobjekt* flaeche, Text const& eigenschaft, XercesXML::DOMNode const& rand, int index,
+                  Datenbestand* bestand, Statistik& statistik, Objektartfilter const* filter,
+                  Text const& srsName);
+    Fachobjekt* LiesSolid(Fachobjekt* eigner, Text const& eigenschaft, XercesXML::DOMNode const& element,
+                          Statistik& statistik, Objektartfilter const* filter, char const* standardSrs,
+                          Text const& srsMulti);
+    // A new part object (ring lines, line function); the class message when
+    // none can be made.
+    Fachobjekt* GmlTeil(Sonderart art, char const* klasse, Datenbestand* bestand, Statistik& statistik,
+                        Objektartfilter const* filter);
+    void GmlSetzeBezugHinzu(Fachobjekt* objekt, QName name, Fachobjekt* ziel);
+    // Topology: the object found by id or made, the links of one kind (the
+    // first element of that name in the subtree and its like-named siblings),
+    // and the attachment to the owner.
+    Fachobjekt* TopologieObjekt(Fachobjekt* eigner, XercesXML::DOMNode const& element, Sonderart art,
+                                char const* phrase, char const* meldung, Statistik& statistik,
+                                Objektartfilter const* filter);
+    template <class Lies>
+    void GmlVerknuepfe(Fachobjekt* objekt, XercesXML::DOMNode const& element, std::string const& link,
+                       Sonderart zielart, char const* phrase, std::string const& eingebettet, Lies lies,
+                       QName relation, QName alternativ);
+    void TopologieAnhaengen(Fachobjekt* eigner, Fachobjekt* objekt, QName dargestellt);
+    // A nested object of the cached type; PropertyNotAvailable 0xA0499005 with
+    // the class message when none can be made.
+    Fachobjekt* NeuesTeilobjekt(Sonderart art, char const* klasse, Statistik& statistik,
+                                Objektartfilter const* filter);
+    // Bounds the nesting of GML readers on one thread: nested topology could
+    // otherwise exhaust the stack.
+    class Verschachtelung {
+    public:
+        explicit Verschachtelung(XMLAdapter& adapter);
+        ~Verschachtelung();
+        Verschachtelung(Verschachtelung const&) = delete;
+        Verschachtelung& operator=(Verschachtelung const&) = delete;
+    };
+    // Reference systems of a position object (non-compact positions).
+    void SrsAnPosition(Fachobjekt* position, Bezugssysteme const& systeme);
+    // A new Punkt for a position read from a list, in the Linie's dataset.
+    Fachobjekt* PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
+                                 Objektartfilter const* filter);
+
+    // The services of the property reader the GML readers use
+    // (XMLAdapterGmlDienste.cpp).
+    Fachobjekt* GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
+                           Objektartfilter const* filter);
+    Fachobjekt* GmlLokal(Text const& id);
+    void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
+    Fachobjekt* GmlUri(Text const& verweis);
+    void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void GmlHinzu(Fachobjekt* objekt, Text const& name, AnyType& wert);
+    void GmlKennung(Fachobjekt* objekt, Text const& kennung);
+    void GmlLangtext(Fachobjekt* objekt, Text const& text);
+    void GmlInitialisiere(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                          Statistik& statistik, Objektartfilter const* filter);
+    void GmlSetzeKoordinate(Fachobjekt* punkt, Koordinate const& position);
+    void GmlDatum(Datenbestand* bestand, Text const& datum, AnyType& wert);
+    void GmlSystem(Datenbestand* bestand, Text const& system, AnyType& wert);
+    void GmlReferenzsystem(Datenbestand* bestand, eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert);
+
     XmlNamespace m_eDefaultNamespace;
     std::map<XmlNamespace, Liste<Text>> m_NamespacePrefixe;
     std::map<Text, XmlNamespace> m_PrefixNamespaces;
@@ -362,11 +739,28 @@ private:
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
-    EingabeKonverter* m_pEingabeKonverter; // not owned
+    XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
+
+    // The document-local identifiers. The order ignores letter case when the
+    // setting XmlIdCaseInsensitive was on as the table began to fill: a
+    // comparison that changed under a filled map would break it.
+    struct Kennungsordnung {
+        bool ohneFall = false;
+        bool operator()(Text const& a, Text const& b) const;
+    };
+    using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
+    LokaleIds m_mapLokaleIds;
+
+    // Guards the caches that the reader's worker threads fill: the adapter's
+    // descriptions and the long-text properties of key tables.
+    mutable Sync::CriticalRegion m_Cachesperre;
 
     Text m_strResourceIdentifier;
     Text m_strPrefix0, m_strPrefix1, m_strPrefix2, m_strPrefixGml, m_strPrefixGml32;
     Text m_strGmlIdAttribut, m_strGml32IdAttribut;
+    // Per adapter, so that two documents read at once on two threads each see
+    // the identifier attributes of their own GML prefix.
+    std::string m_stl_GmlId, m_stl_Gml32Id;
     std::string m_stlGmlName, m_stlGml32Name;
     Text m_strPrefixXlink;
     std::string m_stlXlinkHref;
@@ -385,6 +779,9 @@ private:
     bool m_bNurZaehlen;
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
+    // Document-local ids of the GML objects read, until the reader's own
+    // table of local ids serves them; the objects belong to their datasets.
+    std::map<Text, Fachobjekt*> m_GmlLokaleIds;
 };
 
 } // namespace Verdil

@@ -43,7 +43,7 @@
             X(graphisches_Symbol) /* GML element names compared by the geometry dispatch */                  \
         X(Point) X(MultiPoint) X(Node) X(Curve) X(MultiCurve) X(LineString) X(Edge) X(Polygon)               \
             X(MultiSurface) X(Face) X(Solid) X(MultiSolid) X(TopoSolid) X(Ring) X(LinearRing)                \
-                VERDIL_XML_QUALIFIZIERTE(X)
+                VERDIL_XML_GML_TRAEGER(X) VERDIL_XML_QUALIFIZIERTE(X)
 
 // The geometry and topology property names whose base-namespace-qualified
 // forms each adapter keeps, in the order of its table (they are texts too).
@@ -70,4 +70,13 @@
                 X(Edge) X(Face) X(directedFace) X(directedTopoSolid) X(srsName) X(srsDimension) X(count)     \
                     X(segments) X(LineStringSegment) X(Arc) X(CubicSpline) X(curveProperty) X(exterior)      \
                         X(interior) X(Ring) X(curveMember) X(LinearRing) X(TopoSolid) X(surfaceProperty)     \
-                            X(Polygon) X(cs) X(decimal) X(ts)
+                            X(Polygon) X(cs) X(decimal) X(ts) VERDIL_XML_GML_GLIEDER(X)
+
+// The members, shells and multi elements the GML geometry readers walk.
+#define VERDIL_XML_GML_GLIEDER(X)                                                                            \
+    X(pointMember) X(surfaceMember) X(solidMember) X(Shell) X(Curve) X(LineString) X(Solid) X(MultiPoint)    \
+        X(MultiCurve) X(MultiSurface) X(MultiSolid)
+
+// The carrier types a geometry adapter makes for geometry read without owner.
+#define VERDIL_XML_GML_TRAEGER(X)                                                                            \
+    X(allgemeines_Punktobjekt) X(allgemeines_Linienobjekt) X(allgemeines_Flaechenobjekt) X(Aufbauschicht)

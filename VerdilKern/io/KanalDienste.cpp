@@ -1,15 +1,18 @@
-// The channels' side of the hooks through which lower areas reach them.
+// The I/O area's side of the hooks through which lower areas reach it: the
+// channels and the datasets' metadata.
 
 #include "io/KanalDienste.h"
 
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "IconvTranskodierer.h"
+#include "Metadaten.h"
 #include "Textpuffer.h"
 #include "TextpufferAusgabe.h"
 #include "TextpufferEingabe.h"
 #include "base/Kanaldienste.h"
 #include "environment/Transkodierdienste.h"
+#include "objects/Metadatendienste.h"
 
 namespace Verdil {
 
@@ -64,12 +67,23 @@ constexpr Transkodierdienste kFuerUmgebung{
     [] { IconvTranskodierer::SchliesseKonverter(); },
 };
 
+constexpr Metadatendienste kFuerBestaende{
+    []() { return Metadaten::Erzeuge(); },
+    [](Metadaten* metadaten) {
+        if (metadaten)
+            metadaten->Vernichte();
+    },
+    [](Metadaten& ziel, Metadaten const& quelle) { ziel = quelle; },
+    [](Metadaten const& metadaten) { return metadaten.GibDateiname(); },
+};
+
 } // namespace
 
 void RegistriereKanaldienste()
 {
     GibKanaldienste().Setze(&kDienste);
     GibTranskodierdienste().Setze(&kFuerUmgebung);
+    GibMetadatendienste().Setze(&kFuerBestaende);
 }
 
 } // namespace Verdil

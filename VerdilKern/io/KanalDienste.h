@@ -5,7 +5,8 @@
 namespace Verdil {
 
 // The channels of the text buffer and the exception report (base/Kanaldienste.h),
-// and the default transcoder of the environment (environment/Transkodierdienste.h).
+// the default transcoder of the environment (environment/Transkodierdienste.h)
+// and the metadata of the datasets (objects/Metadatendienste.h).
 void RegistriereKanaldienste();
 
 } // namespace Verdil

@@ -1,5 +1,8 @@
 #include "io/Konverterdienste.h"
 
+#include "Datenbestand.h"
+#include "Profil.h"
+
 namespace Verdil {
 
 namespace {
@@ -9,7 +12,23 @@ Konverterdienste const kOhne = {
     [](Datenbestand*, bool) { WirfNichtAngeschlossen("Konverterdienste::VerschmelzeSymbolischeObjekte"); },
 };
 
+Konverterdienste const kKern = {
+    [](Datenbestand* bestand) -> bool {
+        Profil const* profil = bestand->GibProfil();
+        return profil == nullptr || profil->IstStandardprofil() ||
+            profil->IstZugelassen<Datenbestand*>(bestand);
+    },
+    [](Datenbestand* bestand, bool kennungKorrektur) {
+        bestand->VerschmelzeSymbolischeObjekte(kennungKorrektur);
+    },
+};
+
 } // namespace
+
+void RegistriereKonverterdienste()
+{
+    GibKonverterdienste().Setze(&kKern);
+}
 
 Anschluss<Konverterdienste>& GibKonverterdienste()
 {

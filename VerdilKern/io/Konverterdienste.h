@@ -1,9 +1,9 @@
 #pragma once
-// What the converter bases need of profiles and datasets that they cannot reach
-// themselves yet: the profile check of a dataset and the merge of its symbolic
-// objects. The areas that own them register their table at load; until then
-// both services throw the kernel's error (AbbruchFehler), so that a check is
-// never taken as passed.
+// What the converter bases need of profiles and datasets: the profile check of a
+// dataset and the merge of its symbolic objects. The load initialiser registers
+// the kernel's table (RegistriereKonverterdienste); tests may put their own in
+// place. Unregistered, both services throw the kernel's error (AbbruchFehler),
+// so that a check is never taken as passed.
 
 #include "base/Anschluss.h"
 
@@ -20,6 +20,11 @@ struct Konverterdienste {
 };
 
 Anschluss<Konverterdienste>& GibKonverterdienste();
+
+// Registers the kernel's table: the dataset's profile, unless it is the
+// standard profile, must admit every object; the merge is the dataset's own.
+// Called once by the load initialiser.
+void RegistriereKonverterdienste();
 
 // The profile check of readers and writers: true when checking is off or no
 // dataset is given, else the registered check.

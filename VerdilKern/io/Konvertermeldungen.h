@@ -12,4 +12,14 @@ inline constexpr char kProfilUngueltig[] = "\" ist ungültig angegeben.";
 // The header identifier that names a profile, compared in lower case.
 inline constexpr char kProfilKennung[] = "profil ";
 
+// The symbolic treatment: a key text that is not yet complete, and the key
+// properties of a symbolic object.
+inline constexpr char kUnvollstaendig[] = "??";
+inline constexpr char kKennung[] = "Kennung";
+inline constexpr char kDokument[] = "Dokument";
+inline constexpr char kKennzeichenAktenzeichen[] = "Kennzeichen_Aktenzeichen";
+inline constexpr char kKennungAktenzeichen[] = "Kennung_Aktenzeichen";
+inline constexpr char kUri[] = "URI";
+inline constexpr char kKennungUri[] = "Kennung_URI";
+
 } // namespace Verdil::Konvertermeldung

@@ -50,6 +50,27 @@ inline constexpr char const* kReferenzEinsetzen =
 inline constexpr char const* kTransaktionOhneBestand =
     "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
 
+// The merge of symbolic objects (\" stands for one double quote).
+inline constexpr char kFachobjektVomTyp[] = "Fachobjekt vom Typ ";
+inline constexpr char kKennung[] = ", Kennung \"";
+inline constexpr char kNichtIdentifiziert[] = "\" kann nicht identifiziert werden.";
+inline constexpr char kIdentifiziert[] = "\" wird identifiziert mit ";
+inline constexpr char kMehrfach[] = "Fachkennung \"";
+inline constexpr char kMehrfachMitte[] = "\" wird mehrfach verwendet bei verschiedenen Fachobjekten (";
+// The catalogue entry whose text is the message itself, reported as a warning.
+inline constexpr char kSchluesselWarnung[] = "Warnung";
+inline constexpr char kAendereAoA[] = "Ändere AoA-Kennung \"";
+inline constexpr char kAendereBezirk[] = "Ändere Verwaltungsbezirk-Kennung \"";
+inline constexpr char kAendereStrasse[] = "Ändere Strassen-Kennung \"";
+inline constexpr char kAuf[] = "\" auf \"";
+inline constexpr char kAoASymbol[] = "Abschnitt_oder_Ast_Symbol";
+inline constexpr char kAbschnitt[] = "Abschnitt";
+inline constexpr char kAst[] = "Ast";
+inline constexpr char kBezirkSymbol[] = "Verwaltungsbezirk_Symbol";
+inline constexpr char kBezirk[] = "Verwaltungsbezirk";
+inline constexpr char kStrasseSymbol[] = "Strasse_Symbol";
+inline constexpr char kStrasse[] = "Strasse";
+
 } // namespace Verdil::Bestandsmeldung
 
 VERDIL_PRIVAT_ENDE

@@ -18,6 +18,7 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Metadatendienste.h"
 #include "schema/Profildienste.h"
 
 namespace Verdil {
@@ -69,7 +70,8 @@ private:
 // ------------------------------------------------------------------ making and ending
 
 Datenbestand::Datenbestand(Version const& version)
-    : m_Version(version),
+    : m_pMetadaten(GibMetadatendienste()->Erzeuge()),
+      m_Version(version),
       m_pKennungen(std::make_unique<Kennungskarte>()),
       m_strImportFbl(kStandardFblDefinition)
 {
@@ -81,6 +83,17 @@ Datenbestand::Datenbestand(Version const& version)
         throw;
     }
     standard->Vernichte();
+}
+
+void Datenbestand::MetadatenFreigabe::operator()(Metadaten* metadaten) const
+{
+    GibMetadatendienste()->Vernichte(metadaten);
+}
+
+void Datenbestand::SetzeMetadaten(Metadaten const& metadaten)
+{
+    if (&metadaten != m_pMetadaten.get())
+        GibMetadatendienste()->Kopiere(*m_pMetadaten, metadaten);
 }
 
 Datenbestand* Datenbestand::Erzeuge(Version const* version)
@@ -161,12 +174,13 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     if (alt)
         alt->ObjektEntfernen(objekt);
 
-    Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->GibObjektartname()];
+    // The type's own name: a copy for every object entered would cost an
+    // allocation each.
+    Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->m_pObjektart->m_strName];
     eingetragen = menge.insert(objekt->m_nPasNummer).second;
     if (eingetragen) {
-        Text const kennung = objekt->ObjektIdErfragen();
-        if (kennung.size() != 0)
-            ObjektEintragen(kennung, objekt);
+        if (objekt->m_strObjektId.size() != 0)
+            ObjektEintragen(objekt->m_strObjektId, objekt);
         objekt->m_pDatenbestand = this;
     }
 }
@@ -176,7 +190,7 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
     anzahl = 0;
     if (!objekt)
         return;
-    auto typ = m_Sammlung.m_mapTypen.find(objekt->GibObjektartname());
+    auto typ = m_Sammlung.m_mapTypen.find(objekt->m_pObjektart->m_strName);
     if (typ != m_Sammlung.m_mapTypen.end())
         anzahl = static_cast<unsigned int>(typ->second.erase(objekt->m_nPasNummer));
     if (anzahl == 0)

@@ -55,7 +55,7 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
             return;
         Regelsatz const* regeln = objekt->GibObjektart()->GibRegelsatz();
         if (regeln != nullptr && regeln->bezug != nullptr)
-            regeln->bezug(objekt, &box, &datum, besucht);
+            regeln->bezug(objekt, box, datum, besucht);
     };
     Version const& version = *m_pObjektart->GibVersion();
     if (version.GibModellierung() == mod_uml) {
@@ -88,7 +88,7 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
     if (regeln == nullptr || regeln->bezug == nullptr)
         return;
     BoundingBox eigene;
-    regeln->bezug(this, &eigene, &datum, besucht);
+    regeln->bezug(this, eigene, datum, besucht);
     if (!eigene.IstGueltig()) {
         for (Eigenschaft const* e : m_pObjektart->GibEigenschaften(true)) {
             if (e->GibTyp() != typ_geometrie || e->IstMehrwertig())

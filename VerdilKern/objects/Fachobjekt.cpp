@@ -1,6 +1,5 @@
 #include "Fachobjekt.h"
 
-#include "AlsText.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
@@ -13,6 +12,8 @@
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
 #include "objects/Objektmeldungen.h"
+
+#include <string>
 
 namespace Verdil {
 
@@ -62,9 +63,13 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
             if (Transaktion* transaktion = bestand->GibTransaktion())
                 transaktion->OperationAnfuegen(objekt, akt_erzeugen, Text(), AnyType(), nullptr);
         }
-        if (!kraft)
-            objekt->ObjektIdSetzen(art->GibName() + ":" +
-                                   AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())));
+        if (!kraft) {
+            // Built in one string: this runs for every object a reader makes.
+            std::string kennung = art->m_strName.AlsString();
+            kennung += ':';
+            kennung += std::to_string(static_cast<unsigned long long>(objekt->GibIdentifizierer()));
+            objekt->ObjektIdSetzen(Text(std::move(kennung)));
+        }
     } catch (...) {
         objekt->Vernichte();
         throw;
@@ -304,6 +309,7 @@ void Fachobjekt::Finalisiere()
 {
     Sync::RegionLock sperre(&FachobjektExclusive());
     GibNullwerteFrei();
+    GibPseudoeigenschaftenFrei();
 }
 
 } // namespace Verdil

@@ -180,4 +180,23 @@ bool Fachobjekt::ReferenzEinsetzen(Fachobjekt* anderes)
     return ergebnis;
 }
 
+void Fachobjekt::FachobjektEinsetzen(Fachobjekt* anderes)
+{
+    if (!anderes)
+        return;
+    // Only symbol and abstract types list relations: those of the type they
+    // stand for and of its subtypes.
+    m_pObjektart->Konfiguriere();
+    Liste<Text> const namen = m_pObjektart->m_lNamensliste1;
+    for (Text const& name : namen) {
+        AnyType const* wert = anderes->Gib(name);
+        if (wert->size() == 0)
+            continue;
+        // A copy: the write replaces the value the pointer shows.
+        AnyType* kopie = wert->Kopiere();
+        Wertelemente::Einzelwert halter(kopie);
+        anderes->Setze(name, kopie);
+    }
+}
+
 } // namespace Verdil

@@ -32,8 +32,18 @@ void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyType& aktuell, Fa
 void Fachobjekt::Loesche(Text const& name, AnyType const* wert)
 {
     unsigned int index = 0;
-    if (m_pObjektart->FindeEigenschaft(name, index) == nullptr)
+    Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
+    if (definition == nullptr)
         return;
+    // A derived geometry only caches what the type's rules give; the rules
+    // release it from the objects they took it from, so that it is held once.
+    // It takes no transaction record: the next read derives it anew.
+    eImplizit const art = definition->GibImplizit();
+    if (wert == nullptr && art >= imp_geometrie && art <= imp_geovolumen) {
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+        LoescheWertOhneProtokoll(definition);
+        return;
+    }
     if (wert != nullptr) {
         Loesche(name, wert, true, nullptr);
     } else {

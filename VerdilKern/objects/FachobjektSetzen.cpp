@@ -9,6 +9,7 @@
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
+#include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
 #include "Menge.h"
@@ -354,13 +355,21 @@ constexpr Relationspaar kWiederholbareListen[] = {
 
 } // namespace
 
-bool Fachobjekt::testElementInListe(Eigenschaft const*, Text const& artname, Text const& name,
+bool Fachobjekt::testElementInListe(Eigenschaft const* definition, Text const& artname, Text const& name,
                                     Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const
 {
-    // Lists of a UML-modelled dataset keep every entry. (The load states in
-    // which an EXPRESS dataset keeps them too are the dataset's to tell.)
-    if (m_pDatenbestand != nullptr && m_pObjektart->GibVersion()->GibModellierung() == mod_uml)
-        return false;
+    // Lists of a UML-modelled dataset keep every entry. While a reader fills
+    // an EXPRESS dataset, its own writes keep them too (the file holds each
+    // entry as meant); the inverse updates they cause still take an object
+    // once.
+    if (m_pDatenbestand != nullptr) {
+        eModellierung const modell = m_pObjektart->GibVersion()->GibModellierung();
+        if (modell == mod_uml)
+            return false;
+        DomainState const status = m_pDatenbestand->ErfrageStatus();
+        if (modell == mod_express && definition == nullptr && status >= ds_cte && status <= 3)
+            return false;
+    }
     for (Relationspaar const& paar : kWiederholbareListen)
         if (artname == paar.art && name == paar.eigenschaft)
             return false;

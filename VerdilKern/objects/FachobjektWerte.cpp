@@ -4,6 +4,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "AufzaehlungenSchema.h"
 #include "Ausnahmen.h"
+#include "Datenbestand.h"
 #include "Datum.h"
 #include "Geometrie.h"
 #include "Eigenschaft.h"
@@ -13,6 +14,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Regelsatz.h"
 
@@ -343,8 +345,9 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
 
 Text Fachobjekt::GibDatendatei() const
 {
-    // Datasets keep no metadata yet, so no object knows its data file.
-    return Text("");
+    if (!m_pDatenbestand)
+        return Text("");
+    return GibMetadatendienste()->GibDateiname(m_pDatenbestand->GibMetadaten());
 }
 
 Text Fachobjekt::GibLokaleDatei(Text const& url, Text const& datendatei)

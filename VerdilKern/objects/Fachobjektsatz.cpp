@@ -238,12 +238,17 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
     schreiber.Bytes(id.data(), id.size());
 
     // Empty values and values of implicit properties are derived again and
-    // not kept.
+    // not kept; the pseudo-properties hold what nothing derives again (the
+    // user attribute, the foreign links), so they are kept.
     std::vector<WertType const*> werte;
     for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
         WertType const* wert = &objekt->m_pWerte[i];
         if (wert->m_Wert.IstUnbelegt() || !art)
             continue;
+        if (Fachobjekt::IstPseudoindex(wert->m_nIndex)) {
+            werte.push_back(wert);
+            continue;
+        }
         Eigenschaft const* eigenschaft = art->GibEigenschaft(wert->m_nIndex);
         if (eigenschaft && !eigenschaft->IstImplizit())
             werte.push_back(wert);

@@ -6,6 +6,7 @@
 #include "PasIdentifizierer.h"
 #include "base/Objektdienste.h"
 #include "environment/Fachbedeutungsdienste.h"
+#include "schema/Eintragsdienste.h"
 
 namespace Verdil {
 
@@ -29,7 +30,20 @@ struct FachobjektAnschluss {
     }
 };
 
+// How the key tables make, fill and free their entries.
+struct Eintragsanschluss {
+    static Fachobjekt* Erzeuge(Objektart const* art) { return Fachobjekt::Erzeuge(art, nullptr, false); }
+    static void Setze(Fachobjekt* objekt, Text const& name, AnyType const* wert) { objekt->Setze(name, wert); }
+    static void Vernichte(Fachobjekt* objekt) { objekt->Vernichte(); }
+};
+
 namespace {
+
+constexpr Eintragsdienste kEintraege{
+    &Eintragsanschluss::Erzeuge,
+    &Eintragsanschluss::Setze,
+    &Eintragsanschluss::Vernichte,
+};
 
 constexpr Fachobjektdienste kDienste{
     &FachobjektAnschluss::GibSeitenId,
@@ -49,6 +63,7 @@ void RegistriereFachobjektdienste()
 {
     GibFachobjektdienste().Setze(&kDienste);
     GibFachbedeutungsobjekte().Setze(&kFuerFachbedeutungen);
+    GibEintragsdienste().Setze(&kEintraege);
     RegistriereBestandsdienste();
 }
 

@@ -10,5 +10,8 @@ void RegistriereFachobjektdienste();
 // The ending of the environment's standard datasets (environment/Bestandsdienste.h);
 // registered by RegistriereFachobjektdienste.
 void RegistriereBestandsdienste();
+// The entries of key tables (schema/Eintragsdienste.h) and the default text
+// rules of the catalogue's rule records (Schema::SetzeTextregeln).
+void RegistriereKatalogobjektdienste();
 
 } // namespace Verdil

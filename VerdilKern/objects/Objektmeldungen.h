@@ -66,6 +66,16 @@ inline constexpr char const* kOhneObergrenze = "INF";
 inline constexpr char const* kUmwandlungsfehler = "Umwandlungsfehler";
 inline constexpr char const* kGuidFehler = "GUID konnte nicht initialisiert werden";
 
+// Pseudo-properties: their names, their owner type and the refusals when the
+// catalogue lacks it.
+inline constexpr char const* kFremdreferenz = "{Fremdreferenz}";
+inline constexpr char const* kBenutzerattribut = "{Benutzerattribut}";
+inline constexpr char const* kPseudoHerkunft = "VIAKAT_Objekt";
+inline constexpr char const* kViakatId = "VIAKAT_ID";
+inline constexpr char const* kBenutzerattributFehlt = "Setzen des Benutzerattributs ist nicht möglich";
+inline constexpr char const* kVerknuepfungFehlt = "Verknüpfung mit Fremdobjekt ist nicht möglich";
+inline constexpr char const* kAufloesungFehlt = "Auflösung der Verknüpfung mit Fremdobjekt ist nicht möglich";
+
 // Inverse-relation clean-up (warnings).
 inline constexpr char const* kPartnerZurEigenschaft = "Der Relationspartner zur Eigenschaft ";
 inline constexpr char const* kBeiFachobjektMitObjektart = " bei Fachobjekt mit Objektart ";

@@ -104,6 +104,23 @@ Satz const* ProfilIntern::SucheVorgabe(Profil const& profil, Enumerator* enumera
     return kandidat->eigenschaft == gesucht ? &*kandidat : nullptr;
 }
 
+Satz const* ProfilIntern::SucheMitglied(Profil const& profil, Enumerator* enumerator,
+                                        Eigenschaft const* eigenschaft)
+{
+    auto* e = dynamic_cast<Eigenschaft::EigenschaftEnumerator*>(enumerator);
+    if (e == nullptr || eigenschaft == nullptr)
+        return SucheVorgabe(profil, enumerator, eigenschaft);
+    // A copy placed on the member, so that the caller's walk keeps its place.
+    for (std::size_t i = 0; i < e->m_vecEigenschaften.size(); ++i)
+        if (e->m_vecEigenschaften[i] == eigenschaft) {
+            Eigenschaft::EigenschaftEnumerator stelle(*e);
+            stelle.m_nPosition = i;
+            stelle.m_bAmAnfang = false;
+            return SucheVorgabe(profil, &stelle, eigenschaft);
+        }
+    return SucheVorgabe(profil, enumerator, eigenschaft);
+}
+
 // ---------------------------------------------------------------- cardinalities
 
 std::pair<unsigned int, unsigned int> Profil::GibKardinalitaet(Eigenschaft const* eigenschaft) const
@@ -591,51 +608,30 @@ VERDIL_PROFILGRENZEN(double)
 
 // ---------------------------------------------------------------- properties
 
-Enumerator* ProfilIntern::NeuerEigenschaftsEnumerator(Profil const& profil, Objektart const* art,
-                                                      Eigenschaft const* wurzel,
-                                                      std::vector<Eigenschaft const*> const& eigenschaften)
-{
-    auto* enumerator = new Eigenschaft::EigenschaftEnumerator();
-    enumerator->m_pObjektart = art;
-    enumerator->m_pEltern = wurzel;
-    enumerator->m_pProfil = &profil;
-    enumerator->m_vecEigenschaften = eigenschaften;
-    return enumerator;
-}
-
 Enumerator* Profil::GibEigenschaften(Objektart const* art) const
 {
     PruefeBenutzbar();
-    std::vector<Eigenschaft const*> eigenschaften;
-    if (art)
-        for (Eigenschaft const* e : art->GibEigenschaften(true))
-            if (IstZugelassen<Eigenschaft const*>(e))
-                eigenschaften.push_back(e);
-    return ProfilIntern::NeuerEigenschaftsEnumerator(*this, art, nullptr, eigenschaften);
+    return new Eigenschaft::EigenschaftEnumerator(this, art);
 }
 
 Enumerator* Profil::GibEigenschaften(Eigenschaft const* eigenschaft) const
 {
     PruefeBenutzbar();
-    std::vector<Eigenschaft const*> eigenschaften;
-    Satz const* satz = ProfilIntern::Vorgabe(*this, eigenschaft);
-    if (satz && satz->unter)
-        for (Satz const& u : *satz->unter)
-            eigenschaften.push_back(u.eigenschaft);
-    return ProfilIntern::NeuerEigenschaftsEnumerator(*this, nullptr, eigenschaft, eigenschaften);
+    return new Eigenschaft::EigenschaftEnumerator(this, eigenschaft);
 }
 
 unsigned int Profil::GibAnzahlEigenschaften(Objektart const* art) const
 {
     PruefeBenutzbar();
-    return art ? art->GibAnzahlEigenschaften(true) : 0;
+    Eigenschaft::EigenschaftEnumerator const liste(this, art);
+    return static_cast<unsigned int>(liste.m_vecEigenschaften.size());
 }
 
 unsigned int Profil::GibAnzahlEigenschaften(Eigenschaft const* eigenschaft) const
 {
     PruefeBenutzbar();
-    Satz const* satz = ProfilIntern::Vorgabe(*this, eigenschaft);
-    return satz && satz->unter ? static_cast<unsigned int>(satz->unter->size()) : 0;
+    Eigenschaft::EigenschaftEnumerator const liste(this, eigenschaft);
+    return static_cast<unsigned int>(liste.m_vecEigenschaften.size());
 }
 
 // ---------------------------------------------------------------- lists

@@ -1,5 +1,8 @@
 #include "profile/ProfilDienste.h"
 
+#include "Eigenschaft.h"
+#include "profile/ProfilIntern.h"
+
 #include "Ausnahmen.h"
 #include "Datum.h"
 #include "Koordinate.h"
@@ -24,6 +27,16 @@ constexpr Profildienste kFuerKatalogUndBestaende{
     [](Profil const* profil, Objektart const* art) { return profil->IstZugelassen(art); },
     [](Profil const* profil, Datenbestand* bestand) { profil->TrageBenutzerEin(bestand); },
     [](Profil const* profil, Datenbestand* bestand) { profil->TrageBenutzerAus(bestand); },
+    [](Profil const* profil, Eigenschaft const* eigenschaft) {
+        return profil->IstZugelassen<Eigenschaft const*>(eigenschaft);
+    },
+    [](Profil const* profil, Eigenschaft const* eigenschaft, std::vector<Eigenschaft const*>& ziel) {
+        if (Profil::Eigenschaftsvorgabe const* satz = ProfilIntern::Vorgabe(*profil, eigenschaft);
+            satz && satz->unter)
+            for (Profil::Eigenschaftsvorgabe const& mitglied : *satz->unter)
+                if (mitglied.eigenschaft != nullptr)
+                    ziel.push_back(mitglied.eigenschaft);
+    },
 };
 
 constexpr Profilpruefdienste kFuerPruefung{

@@ -74,6 +74,10 @@ struct ProfilIntern {
     // The member record at the enumerator's position (Profil::SucheVorgabe).
     static Profil::Eigenschaftsvorgabe const* SucheVorgabe(Profil const& profil, Enumerator* enumerator,
                                                            Eigenschaft const* eigenschaft);
+    // The member record of the property within the walk, wherever the walk
+    // stands: a data-type object's check needs the record of each member.
+    static Profil::Eigenschaftsvorgabe const* SucheMitglied(Profil const& profil, Enumerator* enumerator,
+                                                            Eigenschaft const* eigenschaft);
     static bool IstKennungZugelassen(Objektart const* art, Text const& kennung, Wertemap const* ein,
                                      Wertemap const* aus);
     // The allowed identifiers from the pair of maps (null maps: the catalogue's).
@@ -93,11 +97,6 @@ struct ProfilIntern {
     // target type and all its subtypes, filtered by the relation's record).
     static std::vector<Objektart const*> SammleZiele(Profil const& profil, Eigenschaft const* relation,
                                                      bool nurInstanzierbar);
-    // A new property enumerator of the profile over the definitions; root: the
-    // data-type property whose members it lists, or null.
-    static Enumerator* NeuerEigenschaftsEnumerator(Profil const& profil, Objektart const* art,
-                                                   Eigenschaft const* wurzel,
-                                                   std::vector<Eigenschaft const*> const& eigenschaften);
     static eKoordRefSys Referenzsystem(Text const& name);
     // The type is the target or derives from it (through every supertype).
     static bool IstUntertyp(Objektart const* art, Objektart const* ziel);

@@ -557,7 +557,7 @@ void MeldeWertebereich(Profil const& profil, Fachobjekt const* objekt, Satz cons
     }
     auto text = [](T x) {
         if constexpr (std::is_same_v<T, double>)
-            return AlsText(x, 0, 0xFFFFFFFFu, true, false);
+            return AlsText(x, 0u, 0xFFFFFFFFu, true, false);
         else
             return AlsText(x);
     };
@@ -602,9 +602,14 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
     if (anzahl.second == 0) {
         Melde(objekt, M::kProfileObjectCard, {profilname});
         ok = false;
+    } else if (Datenbestand const* bestand = objekt->GibDatenbestand()) {
+        unsigned int const vorhanden = bestand->GibAnzahlObjekte(art->GibName());
+        if (vorhanden < anzahl.first || (anzahl.second != kUnbegrenzt && vorhanden > anzahl.second)) {
+            Melde(objekt, M::kProfileDomainCard,
+                  {profilname, AlsText(anzahl.first), Maximum(anzahl.second), AlsText(vorhanden)});
+            ok = false;
+        }
     }
-    // The count of the type's objects in the dataset is checked once objects
-    // enter datasets; a free object is counted by no dataset.
     if (!profil.IstZugelassen<Objektart const*>(art)) {
         Melde(objekt, M::kProfileObjectType, {profilname});
         ok = false;
@@ -624,7 +629,7 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
         Satz const* satz = nullptr;
         std::pair<unsigned int, unsigned int> grenzen(0, 0);
         if (enumerator)
-            satz = SucheVorgabe(profil, enumerator, e);
+            satz = SucheMitglied(profil, enumerator, e);
         if (satz) {
             grenzen = {satz->kardMin, satz->kardMax};
         } else {
@@ -730,8 +735,6 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
                 mitglieder = eigene;
             }
             ObjektFreigabe frei(eigene);
-            auto* walk = static_cast<Eigenschaft::EigenschaftEnumerator*>(nullptr);
-            (void)walk;
             if (mitglieder->IstBeendet())
                 continue;
             Jedes<Fachobjekt*>(wert, [&](Fachobjekt* teil) {
@@ -813,8 +816,27 @@ bool Profil::IstZugelassen<Datenbestand*>(Datenbestand* const& bestand) const
     if (m_bStandardprofil)
         return true;
     PruefeBenutzbar();
-    // A dataset takes no objects yet, so there is nothing in it to refuse.
-    return bestand != nullptr;
+    if (bestand == nullptr)
+        return false;
+    Datenbestand::FachobjektEnumerator* objekte = bestand->GibEnumerator(nullptr);
+    ObjektFreigabe frei(objekte);
+    for (; !objekte->IstBeendet(); objekte->Weiter()) {
+        Fachobjekt* objekt = objekte->GibObjekt<Fachobjekt*>();
+        if (objekt == nullptr)
+            continue;
+        // Kept in memory while its values are read.
+        FixMe fest(objekt);
+        if (ProfilIntern::PruefeFachobjekt(*this, objekt, nullptr))
+            continue;
+        Datum* heute = Datum::Heute();
+        ObjektFreigabe heuteFrei(heute);
+        Umgebung::Melde(-1,
+                        Text(M::kFachobjektUngueltig1) + objekt->GibObjektartname() +
+                            Text(M::kFachobjektUngueltig2) + objekt->KennungErfragen(*heute, 0),
+                        mt_warnung, pt_meldungen);
+        return false;
+    }
+    return true;
 }
 
 } // namespace Verdil

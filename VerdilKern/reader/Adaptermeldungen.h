@@ -18,9 +18,108 @@ inline constexpr char kImElement[] = " im Element ";
 inline constexpr char kAnzahlGenannt[] = "posList element nennt Anzahl von ";
 inline constexpr char kEnthaeltJedoch[] = ", enthält jedoch ";
 inline constexpr char kPunkt[] = " Punkt";
-inline constexpr char kPositionsobjekte[] =
-    "Positionsobjekte (direct_position) werden beim Lesen von GML noch nicht angelegt; "
-    "GML-Koordinaten werden nur als kompakte Geometrie gelesen.";
+inline constexpr char kKompaktePunkte[] =
+    "Kompakte Punktkoordinaten können in diesem Stand noch nicht in Punktobjekte geschrieben werden.";
+inline constexpr char kSchluesselobjekte[] =
+    "Bezugssysteme als Schlüsselobjekte können in diesem Stand noch nicht angelegt werden.";
+// Points given by reference or by pos.
+inline constexpr char kWederHrefNochPoint[] =
+    " element enthält weder ein href attribute noch ein Point element.";
+inline constexpr char kUnzulaessigesElement[] = "Unzulässiges element ";
+inline constexpr char kInRepraesentierung[] = " in Repräsentierung für Punkt gefunden.";
+
+// GML geometry: the dispatch and the shared rules.
+inline constexpr char kEingebettet[] = "Ein eingebettetes Geometrie/Topologie element ";
+inline constexpr char kNichtUnterstuetzt[] = " wird nicht unterstützt.";
+inline constexpr char kUri[] = "Uri ";
+inline constexpr char kEsKonnte[] = ": Es konnte ";
+inline constexpr char kBestimmtWerden[] = " bestimmt werden.";
+inline constexpr char kGefundenKlasse[] = "Gefunden wurde ein Objekt der Klasse ";
+inline constexpr char kKeinPunkt[] = "kein Punkt";
+inline constexpr char kKeineLinie[] = "keine Linie";
+inline constexpr char kKeinFlaechenelement[] = "kein Flaechenelement";
+inline constexpr char kKeineFlaeche[] = "keine Flaeche";
+inline constexpr char kKeinVolumen[] = "kein Volumen";
+inline constexpr char kKeinKnoten[] = "kein Knoten";
+inline constexpr char kKeineKante[] = "keine Kante";
+inline constexpr char kKeineMasche[] = "keine Masche";
+inline constexpr char kKeinKoerper[] = "kein Koerper";
+inline constexpr char kPunktNichtErzeugt[] = "Es konnte kein Punkt erzeugt werden.";
+inline constexpr char kLinieNichtErzeugt[] = "Es konnte keine Linie erzeugt werden.";
+inline constexpr char kFlaechenelementNichtErzeugt[] = "Es konnte kein Flaechenelement erzeugt werden.";
+inline constexpr char kVolumenNichtErzeugt[] = "Es konnte kein Volumen erzeugt werden.";
+inline constexpr char kKnotenNichtErzeugt[] = "Es konnte kein Knoten erzeugt werden.";
+inline constexpr char kKanteNichtErzeugt[] = "Es konnte keine Kante erzeugt werden.";
+inline constexpr char kMascheNichtErzeugt[] = "Es konnte keine Masche erzeugt werden.";
+inline constexpr char kKoerperNichtErzeugt[] = "Es konnte kein Körper erzeugt werden.";
+inline constexpr char kTeilNichtErzeugt[] = "Ein Objekt der Klasse ";
+inline constexpr char kTeilNichtErzeugtEnde[] = " konnte nicht erzeugt werden.";
+
+// Points.
+inline constexpr char kKeinPointMember[] =
+    "Das GML MultiPoint element enthält keine eingebettete Darstellung eines pointMember.";
+inline constexpr char kPointMemberLeer[] =
+    "Das GML pointMember element enthält keine eingebettete Darstellung eines Punktes.";
+inline constexpr char kPointOhneKoordinaten[] =
+    "Das GML Point element enthält keine eingebettete Darstellung der Koordinaten.";
+
+// Curves and their segments.
+inline constexpr char kKeinCurveMember[] =
+    "Das GML MultiCurve element enthält keine eingebettete Darstellung eines curveMember.";
+inline constexpr char kCurveMemberLeer[] =
+    "Das GML curveMember element enthält keine eingebettete Darstellung eines Curve.";
+inline constexpr char kKeinSegments[] = "Curve element enthält kein segments element.";
+inline constexpr char kAttributnameCurve[] = "Attributname ist bei Curve nicht bekannt.";
+inline constexpr char kKeinSegment[] = "Curve enthält kein _CurveSegment element.";
+inline constexpr char kSegmentTyp[] = "Ein _CurveSegment vom Typ ";
+inline constexpr char kLineStringLeer[] = "LineString(Segment) enthält keine Punkte.";
+inline constexpr char kZweiPunkte[] =
+    "Die Anzahl der Stützpunkte für ein gerades Linienelement muss mindestens zwei betragen.";
+inline constexpr char kArcLeer[] = "Arc enthält keine Punkte.";
+inline constexpr char kDreiPunkte[] =
+    "Die Anzahl der Stützpunkte für einen Kreisbogen muss exakt drei betragen.";
+inline constexpr char kArcZwischenpunkt[] =
+    "Das Arc element enthält kein pos/pointRep/pointProperty element für den Zwischenpunkt.";
+inline constexpr char kArcEndpunkt[] =
+    "Das Arc element enthält kein pos/pointRep/pointProperty element für den Endpunkt.";
+inline constexpr char kSplineLeer[] = "CubicSpline enthält keine Punkte.";
+inline constexpr char kSplineZweiPunkte[] =
+    "Die Anzahl der Stützpunkte für einen Spline muss mindestens zwei betragen.";
+inline constexpr char kDerWertFuer[] = "Der Wert für das element ";
+inline constexpr char kKeinEinheitsvektor[] = " stellt keinen gültigen Einheitsvektor dar.";
+
+// Surfaces and solids.
+inline constexpr char kKeinSurfaceMember[] =
+    "Das GML MultiSurface element enthält keine eingebettete Darstellung eines surfaceMember.";
+inline constexpr char kSurfaceMemberLeer[] =
+    "Das GML surfaceMember element enthält keine eingebettete Darstellung eines Polygon.";
+inline constexpr char kPolygonLeer[] = "Polygon enthält keine exterior/interior elements.";
+inline constexpr char kRingFehlt[] = "Es fehlt ein Ring/LinearRing im exterior/interior element.";
+inline constexpr char kCurveMemberOhneInhalt[] =
+    "Ein curveMember element enthält weder ein href attribute noch ein Curve/LineString child element.";
+inline constexpr char kEinElement[] = "Ein element ";
+inline constexpr char kImRandNichtUnterstuetzt[] = " wird im exterior/interior element nicht unterstützt.";
+inline constexpr char kKeinSolidMember[] =
+    "Das GML MultiSolid element enthält keine eingebettete Darstellung eines solidMember.";
+inline constexpr char kSolidMemberLeer[] =
+    "Das GML solidMember element enthält keine eingebettete Darstellung eines Solid.";
+inline constexpr char kSolidLeer[] = "Solid enthält keine exterior/interior elements.";
+inline constexpr char kRandOhneInhalt[] = "Das exterior/interior element besitzt keinen Inhalt.";
+inline constexpr char kShellVerlangt[] = "Das exterior/interior element muss ein Shell element enthalten.";
+inline constexpr char kKeinSurfaceMemberImShell[] = "Es fehlt das surfaceMember element im Shell element.";
+inline constexpr char kKeinPolygonImSurfaceMember[] =
+    "Es fehlt das Polygon element im surfaceMember element.";
+// The document-local id of the shared line-function key objects.
+inline constexpr char kLinienfunktionId[] = "Linienfunktion.";
+
+inline constexpr char kZuTief[] = "Die GML-Geometrie ist zu tief verschachtelt.";
+
+// Topology.
+inline constexpr char kKnotenart[] = "Knoten ist weder isolierter noch nicht isolierter Knoten.";
+
+// Nested objects.
+inline constexpr char kDieEigenschaft[] = "Die Eigenschaft ";
+inline constexpr char kFehltInKlasse[] = " fehlt in der Klasse ";
 
 // Keys of the validation findings.
 inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";
@@ -58,3 +157,67 @@ inline constexpr char kPraefixGml32[] = "gml32";
 inline constexpr char kPraefixXlink[] = "xlink";
 
 } // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Local identifiers and references.
+inline constexpr char kLokaleIdVorn[] = "Die lokale XML-ID ";
+inline constexpr char kLokaleIdHinten[] = " ist für mehrere Objekte vergeben.";
+inline constexpr char kUriVorn[] = "Die URI ";
+inline constexpr char kUriHinten[] = " kann nicht aufgelöst werden.";
+inline constexpr char kObjektZuUriVorn[] = "Das Objekt zu URI ";
+inline constexpr char kObjektZuUriHinten[] = " konnte nicht gefunden werden.";
+inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
+inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
+inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
+inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
+inline constexpr char kVerweisZuUri[] = "Der Verweis zu URI ";
+inline constexpr char kBenenntObjektart[] = " benennt als Objektklasse die Objektart ";
+inline constexpr char kBenenntNichtInstanzierbar[] = " benennt als Objektklasse die nicht instanzierbare Objektart ";
+inline constexpr char kBenenntUnbekannt[] = " benennt als Objektklasse die unbekannte Objektart ";
+inline constexpr char kVorhandenIst[] = ". Vorhanden ist ein Fachobjekt der Objektart ";
+inline constexpr char kSatztrenner[] = ". ";
+
+// Catalogue keys.
+inline constexpr char kXmlIdCollision[] = "XmlIdCollision";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptername {
+
+// The fragment separator of references.
+inline constexpr char kFragment = '#';
+
+} // namespace Verdil::Adaptername
+
+namespace Verdil::Adaptermeldung {
+
+// Property values.
+inline constexpr char kPunktEnde[] = ".";
+inline constexpr char kXMLInputConv[] = "XMLInputConv";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Geometry property values.
+inline constexpr char kGeometrieNochNicht[] = "GML-Geometrie in Attributen wird noch nicht gelesen: Attribut ";
+inline constexpr char kBeiFachobjekt[] = " bei Fachobjekt ";
+
+} // namespace Verdil::Adaptermeldung
+
+namespace Verdil::Adaptermeldung {
+
+// Objects from members.
+inline constexpr char kFilterVorn[] = "Objektart \"";
+inline constexpr char kFilterHinten[] = "\" wird wegen einer Filterangabe ignoriert.";
+inline constexpr char kAusnahmefehler[] = "Ausnahmefehler beim Setzen einer Eigenschaft: ";
+inline constexpr char kInitVorn[] = "Fehler bei Initialisierung, Klasse ";
+inline constexpr char kInitObjektId[] = ", ObjektId: '";
+inline constexpr char kInitHinten[] = "'.";
+inline constexpr char kNichtGesetzt[] = "nicht gesetzt";
+// The catalogue keys under which XML exceptions are reported.
+inline constexpr char kInitializationError[] = "InitializationError";
+inline constexpr char kMultipleLocalXmlId[] = "MultipleLocalXmlId";
+
+} // namespace Verdil::Adaptermeldung

@@ -217,6 +217,22 @@ void XMLAdapter::SetzeVIAKATVersion(Version const& version)
     InitialisiereSymbolischeTabelle(m_SymbolischeTabelle, m_Version);
 }
 
+bool XMLAdapter::VorNeuenNetzklassen() const
+{
+    return m_Version.ToInt() < kNeueNetzklassen;
+}
+
+bool XMLAdapter::IstSonderart(Fachobjekt const* objekt, Sonderart art) const
+{
+    return IstSonderart(objekt->GibObjektart(), art);
+}
+
+bool XMLAdapter::IstSonderart(Objektart const* art, Sonderart sonderart) const
+{
+    Objektart const* typ = m_Sonderarten[sonderart];
+    return typ != nullptr && art->HatTyp(*typ, m_Version);
+}
+
 void XMLAdapter::FuelleSonderarten()
 {
     auto gib = [this](char const* name) {
@@ -228,7 +244,7 @@ void XMLAdapter::FuelleSonderarten()
     // A UML-modelled version keeps its geometry in objects only while it has
     // the position type; otherwise its geometry is compact.
     bool const geometrie = express || gib(kSonderarten[sa_direct_position].name)->IstKonfiguriert();
-    bool const alt = m_Version.ToInt() < kNeueNetzklassen;
+    bool const alt = VorNeuenNetzklassen();
     for (int i = 0; i < sa_Anzahl; ++i) {
         bool verwendet = false;
         switch (kSonderarten[i].gruppe) {
@@ -263,9 +279,14 @@ Text XMLAdapter::LangtextPropZuKeytable(Fachobjekt const* objekt)
 
 Text XMLAdapter::LangtextPropZuKeytable(Objektart const* art)
 {
-    auto gefunden = m_LangtextEigenschaften.find(art);
-    if (gefunden != m_LangtextEigenschaften.end())
-        return gefunden->second;
+    {
+        Sync::RegionLock sperre(&m_Cachesperre);
+        auto gefunden = m_LangtextEigenschaften.find(art);
+        if (gefunden != m_LangtextEigenschaften.end())
+            return gefunden->second;
+    }
+    // Worked out outside the lock: it configures the type. Two threads may both
+    // work it out; they come to the same name.
     Text const langtext = m_str_Langtext.size() == 0 ? Text("Langtext") : m_str_Langtext;
     Text name = art->GibLangtextname();
     if (name.size() == 0 || !HatEigenschaft(art, name)) {
@@ -287,7 +308,8 @@ Text XMLAdapter::LangtextPropZuKeytable(Objektart const* art)
         if (name.size() == 0)
             name = langtext;
     }
-    m_LangtextEigenschaften[art] = name;
+    Sync::RegionLock sperre(&m_Cachesperre);
+    m_LangtextEigenschaften.emplace(art, name);
     return name;
 }
 

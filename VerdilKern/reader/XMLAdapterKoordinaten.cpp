@@ -4,10 +4,14 @@
 #include "XMLAdapter.h"
 
 #include "AufzaehlungenBasis.h"
+#include "AnyType.h"
 #include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/GmlGlieder.h"
 #include "xml/DOMNode.h"
 
 #include <charconv>
@@ -21,6 +25,7 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
+using Gml::Vernichter;
 
 namespace {
 
@@ -59,14 +64,6 @@ char Trenner(XercesXML::DOMNode const& element, std::string const& name, char st
     return wert.empty() ? standard : wert[0];
 }
 
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const
-    {
-        if (objekt != nullptr)
-            objekt->Vernichte();
-    }
-};
-
 } // namespace
 
 void XMLAdapter::WirfInhaltsfehler(Text const& meldung)
@@ -102,15 +99,16 @@ void XMLAdapter::TrageSystemeEin(Koordinate& position, Bezugssysteme const& s)
     }
 }
 
-VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik&, Objektartfilter const*, Text const& cs,
-                                  Text const& dezimal, int erwartet)
+VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik& statistik, Objektartfilter const* filter,
+                                  Text const& cs, Text const& dezimal, int erwartet)
 {
     char const trenner = cs.size() != 0 ? cs.c_str()[0] : ' ';
     char const komma = dezimal.size() != 0 ? dezimal.c_str()[0] : '.';
-    return LiesPosition(std::string_view(text.c_str()), trenner, komma, erwartet);
+    return LiesPosition(std::string_view(text.c_str()), trenner, komma, erwartet, statistik, filter);
 }
 
-Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet)
+VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
+                                       Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel)
 {
     std::string inhalt(OhneRand(text));
     if (inhalt.empty())
@@ -124,12 +122,7 @@ Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char k
         for (char& c : inhalt)
             if (c == komma)
                 c = '.';
-    // Positions as objects need the dataset's value setters.
-    if (!Umgebung::GibKompakteGeometrie())
-        throw NichtImplementiert(Text(M::kPositionsobjekte), NichtImplementiert::GibStandardcode(), mt_fehler,
-                                 this);
-    std::unique_ptr<Koordinate, Vernichter> position(
-        Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert));
+    double werte[3] = {0.0, 0.0, 0.0};
     std::string_view rest(inhalt);
     int anzahl = 0;
     while (!rest.empty() && anzahl < 3) {
@@ -148,22 +141,30 @@ Koordinate* XMLAdapter::LiesPosition(std::string_view text, char trenner, char k
             gut = std::isfinite(static_cast<float>(wert));
         if (!gut)
             WirfInhaltsfehler(Text(M::kUngueltigeZahl) + Text("\"") + Text(std::string(zahl)) + Text("\""));
-        switch (anzahl) {
-        case 0:
-            position->X(wert);
-            break;
-        case 1:
-            position->Y(wert);
-            break;
-        default:
-            position->Z(static_cast<float>(wert));
-            break;
-        }
-        ++anzahl;
+        werte[anzahl++] = wert;
     }
     if ((erwartet != -1 && erwartet != anzahl) || anzahl < 2)
         WirfInhaltsfehler(Text(M::kFalscheAnzahl));
-    return position.release();
+
+    // A version without position objects keeps its positions compact.
+    Objektart const* positionsart = m_Sonderarten[sa_direct_position];
+    if (Umgebung::GibKompakteGeometrie() || positionsart == nullptr)
+        return Koordinate::Erzeuge(werte[0], werte[1],
+                                   anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe,
+                                   krs_undefiniert, krs_undefiniert);
+    Fachobjekt* position = GmlErzeuge(positionsart, ziel, statistik, filter);
+    if (position == nullptr)
+        return nullptr;
+    try {
+        std::unique_ptr<AnyType, Vernichter> liste(AnyType::Erzeuge(true));
+        for (int i = 0; i < anzahl; ++i)
+            liste->FuegeHinzu<double>(werte[i]);
+        position->Setze(m_str_Koordinate, liste.get());
+    } catch (...) {
+        position->Vernichte();
+        throw;
+    }
+    return position;
 }
 
 VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& statistik,
@@ -198,7 +199,7 @@ VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& s
 
 void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                                 Statistik& statistik, Objektartfilter const* filter, Text& srsName,
-                                Datenbestand*, bool posList)
+                                Datenbestand* ziel, bool posList)
 {
     Text srs = srsName;
     int tupel = -1; // numbers per position; -1 unset
@@ -231,15 +232,15 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
     // What this call made goes again when a later tuple fails.
     std::size_t const vorher = aus.size();
     try {
-        // The statistics and the filter concern position objects, which this
-        // reading does not make.
-        (void)statistik;
-        (void)filter;
         auto lies = [&](std::string_view token) {
-            std::unique_ptr<Koordinate, Vernichter> position(LiesPosition(token, cs, komma, tupel));
-            TrageSystemeEin(*position, systeme);
-            aus.push_back(position.get());
-            position.release();
+            // A position object is made in the target dataset at once: moving
+            // it there afterwards costs as much again.
+            VerdilObjekt* gelesen = LiesPosition(token, cs, komma, tupel, statistik, filter, ziel);
+            aus.push_back(gelesen);
+            if (auto* k = dynamic_cast<Koordinate*>(gelesen))
+                TrageSystemeEin(*k, systeme);
+            else if (auto* p = dynamic_cast<Fachobjekt*>(gelesen))
+                SrsAnPosition(p, systeme);
         };
         std::string inhalt = element.getContentText();
         // Line breaks and tabs separate like blanks, so that a line break alone
@@ -277,7 +278,8 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
             lies(text.substr(anfang));
     } catch (...) {
         for (std::size_t i = vorher; i < aus.size(); ++i)
-            aus[i]->Vernichte();
+            if (aus[i] != nullptr)
+                aus[i]->Vernichte();
         aus.resize(vorher);
         throw;
     }

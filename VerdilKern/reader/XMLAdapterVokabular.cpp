@@ -24,8 +24,6 @@ Text XMLAdapter::m_str_viakat_object;
 Text XMLAdapter::m_str_whitespace;
 Text XMLAdapter::m_str_einschliessende_Linie;
 Text XMLAdapter::m_str_ausschliessende_Linie;
-std::string XMLAdapter::m_stl_GmlId;
-std::string XMLAdapter::m_stl_Gml32Id;
 
 Text XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue, XMLAdapter::m_strObjectSet,
     XMLAdapter::m_strMetaData, XMLAdapter::m_strExcReport, XMLAdapter::m_strException,

@@ -5,6 +5,7 @@
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "schema/Enumeratortypen.h"
+#include "schema/Profildienste.h"
 #include "schema/Schemameldungen.h"
 
 namespace Verdil {
@@ -21,6 +22,27 @@ Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Objektart const* objek
     if (objektart)
         for (Eigenschaft const* eigenschaft : objektart->GibEigenschaften(true))
             m_vecEigenschaften.push_back(eigenschaft);
+}
+
+Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Profil const* profil, Objektart const* objektart)
+    : EigenschaftEnumerator(objektart)
+{
+    m_pProfil = profil;
+    if (profil == nullptr)
+        return;
+    Profildienste const& profile = *GibProfildienste();
+    std::erase_if(m_vecEigenschaften, [&](Eigenschaft const* eigenschaft) {
+        return eigenschaft == nullptr || !profile.IstEigenschaftZugelassen(profil, eigenschaft);
+    });
+}
+
+Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(Profil const* profil, Eigenschaft const* eltern)
+    : EigenschaftEnumerator()
+{
+    m_pEltern = eltern;
+    m_pProfil = profil;
+    if (profil != nullptr && eltern != nullptr)
+        GibProfildienste()->GibBestandteile(profil, eltern, m_vecEigenschaften);
 }
 
 Eigenschaft::EigenschaftEnumerator::EigenschaftEnumerator(EigenschaftEnumerator const& andere)

@@ -23,6 +23,12 @@ constexpr Profildienste kOhneProfile{
     [](Profil const*, Datenbestand*) { WirfNichtAngeschlossen("Profil::Eintragen"); },
     // Leaving a profile that was never entered is no failure.
     [](Profil const*, Datenbestand*) {},
+    [](Profil const*, Eigenschaft const*) -> bool {
+        WirfNichtAngeschlossen(Schemameldung::kProfileEigenschaften);
+    },
+    [](Profil const*, Eigenschaft const*, std::vector<Eigenschaft const*>&) {
+        WirfNichtAngeschlossen(Schemameldung::kProfileEigenschaften);
+    },
 };
 
 } // namespace

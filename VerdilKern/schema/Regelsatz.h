@@ -28,9 +28,10 @@ VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
-// Collects the objects the derived geometry of an object depends on, restricted
-// by box and date (both may be null).
-using Bezugsregel = void (*)(Fachobjekt*, BoundingBox const*, Datum const*, Menge<PasIdentifizierer>*);
+// Grows the box by the extent of the objects the object's geometry is derived
+// from, as valid at the date; enters each object it visits into the set (may be
+// null) and leaves an object already there alone. Box and set are the caller's.
+using Bezugsregel = void (*)(Fachobjekt*, BoundingBox&, Datum const&, Menge<PasIdentifizierer>*);
 // Derives a point, line, area or volume geometry of an object at a date; the
 // caller owns the result (null: none).
 using Geometrieregel = Geometrie* (*)(Fachobjekt const*, Datum const*);
@@ -72,6 +73,11 @@ VERDIL_EXPORT Regelsatz const* GibRegistriert(Text const& objektart);
 // Empties the registry (the environment's clean-up; the rule sets register
 // again through the environment's initialisers).
 VERDIL_EXPORT void LeereRegeln();
+// Hands the registration functions of the built-in rule sets (parcel, network
+// and building-authority identifier texts, then geometry) to the environment's
+// initialisers, which keep each once and run them whenever an environment is
+// made.
+VERDIL_EXPORT void RegistriereRegelsaetze();
 
 // Slot 0 of the type's own entry, else the first found for its supertypes,
 // depth first in stored order; null when none.

@@ -8,6 +8,10 @@ constexpr Regelsatzdienste kUnangeschlossen{
     []() -> char const* { WirfNichtAngeschlossen("GibVersionKennungsregelnFlurstueck"); },
     []() -> char const* { WirfNichtAngeschlossen("GibVersionKennungsregelnNetz"); },
     []() -> char const* { WirfNichtAngeschlossen("GibVersionKennungsregelnDienststelle"); },
+    [] { return false; },
+    [] { return false; },
+    [] { return false; },
+    [] { return false; },
 };
 
 } // namespace

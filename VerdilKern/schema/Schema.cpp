@@ -66,6 +66,10 @@ void Initialisiere()
     tabellen->klein.assign(anzahl, nullptr);
     tabellen->namen.assign(anzahl, nullptr);
     g_pTabellen = tabellen.release();
+    // The registry is made with the reflection state: the geometry rules are
+    // in it before the first type takes its rules.
+    if (bool (*registriere)() = GibRegelsatzdienste()->RegistriereGeometrie)
+        registriere();
 }
 
 bool Bereinige()

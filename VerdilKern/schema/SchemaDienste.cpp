@@ -14,6 +14,7 @@
 #include "schema/Enumeratortypen.h"
 #include "schema/Schemameldungen.h"
 #include "values/Katalogenumeratoren.h"
+#include "schema/Regelsatz.h"
 #include "schema/Schema.h"
 #include "schema/SchemaDBAdapter.h"
 
@@ -51,6 +52,7 @@ constexpr Schemadienste kFuerUmgebung{
     &Schema::GibXmlUri,
     &Schema::GibMetadatenKnoten,
     &SchemaAnschluss::RegistriereObjektWandler,
+    &Schema::RegistriereRegelsaetze,
 };
 
 // The current element of one of the catalogue's enumerators.

@@ -5,7 +5,9 @@
 #include "schema/Regelsatz.h"
 
 #include "Objektart.h"
+#include "Umgebung.h"
 #include "VerdilObjekt.h"
+#include "schema/Regelsatzdienste.h"
 
 #include <cstring>
 #include <map>
@@ -82,6 +84,17 @@ Regelsatz const* GibRegistriert(Text const& objektart)
 void LeereRegeln()
 {
     Registry().clear();
+}
+
+void RegistriereRegelsaetze()
+{
+    Regelsatzdienste const& regeln = *GibRegelsatzdienste();
+    if (!GibRegelsatzdienste().IstAngeschlossen())
+        return;
+    for (bool (*registriere)() : {regeln.RegistriereFlurstueck, regeln.RegistriereNetz,
+                                  regeln.RegistriereDienststelle, regeln.RegistriereGeometrie})
+        if (registriere != nullptr)
+            Umgebung::Initialisierer(registriere);
 }
 
 Bezugsregel GibBezugsregel(Objektart const* objektart)

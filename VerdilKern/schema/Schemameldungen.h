@@ -206,6 +206,7 @@ inline constexpr char kSchluesselFuerDieVersion[] = "\" für die Version ";
 inline constexpr char kKeineSchluesselwerte[] = " besitzt keine Schlüsselwerte für die Version ";
 inline constexpr char kEintraege[] = "Fachobjekte der Schlüsseltabellen";
 inline constexpr char kProfile[] = "Profile der Objektartenaufzählung";
+inline constexpr char kProfileEigenschaften[] = "Profile der Eigenschaftsaufzählung";
 
 // Properties.
 inline constexpr char kEigenschaftOhneObjektart[] = "Eigenschaft ohne Objektartbezug: ";

@@ -19,9 +19,11 @@
 #include "environment/UmgebungSeitenspeicher.h"
 #include "geometry/GeometrieDienste.h"
 #include "io/KanalDienste.h"
+#include "io/Konverterdienste.h"
 #include "objects/Fachobjektsatz.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
+#include "profile/Regeldienste.h"
 #include "reader/AdapterDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
@@ -57,12 +59,15 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereFachbedeutungsdienste(); });
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
+    Fuehre([] { RegistriereKatalogobjektdienste(); });
     Fuehre([] {
         RegistriereSeitenspeicher();
         RegistriereSeitenspeicherumgebung();
     });
     Fuehre([] { RegistriereProfildienste(); });
+    Fuehre([] { RegistriereRegeldienste(); });
     Fuehre([] { RegistriereKanaldienste(); });
+    Fuehre([] { RegistriereKonverterdienste(); });
     Fuehre([] { RegistriereAdapterdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {

@@ -1152,6 +1152,20 @@ WHERE ' ' || t.Art || ' ' LIKE '% HF %'
                   WHERE ' ' || p.Art || ' ' LIKE '% HF %' AND ',' || t.Ober || ',' LIKE '%,' || p.Name || ',%')
 ORDER BY t.n;
 
+-- Relations to a data type, whose members a profile restricts. Last, so that
+-- the rows before keep their numbers.
+INSERT INTO stg_typ (Name, Vers, Art, Schema, Schluessel) VALUES
+  ('Datentyptest', '2019', '', 'Testschema', NULL);
+INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
+  ('Datentyptest', 'Baustein',  'r', 'Konzept', NULL),
+  ('Datentyptest', 'Bausteine', 'l', 'Konzept', NULL);
+
+-- Traffic situations along a stretch: the geometry rules give them no line of
+-- their own (placed last, so that the numbers of the types above stay).
+INSERT INTO stg_typ (Name, Vers, Art, Ober, Schema, Schluessel) VALUES
+  ('Verkehrslage', 'E', '', 'Streckenobjekt', 'Fachschema', NULL),
+  ('Verkehrsstau', 'E', '', 'Streckenobjekt', 'Fachschema', NULL);
+
 -- Expansion ----------------------------------------------------------------------
 
 CREATE TABLE stg_v AS

@@ -7,6 +7,7 @@
 
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahme.h"
+#include "Eigenschaft.h"
 #include "Enumerator.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
@@ -70,6 +71,15 @@ void Befrage(Profil* profil)
         for (int i = 0; i < 3 && !arten->IstBeendet(); ++i)
             arten->Weiter();
         arten->Vernichte();
+    }
+    // The members a profile lists for a data-type property (a type of 2.019:
+    // other versions throw here).
+    Objektart const* datentyptest = Objektart::Gib(Text("Datentyptest"), v);
+    if (Eigenschaft const* baustein = Eigenschaft::Gib(Text("Baustein"), datentyptest)) {
+        Enumerator* mitglieder = profil->GibEigenschaften(baustein);
+        ObjektFreigabe frei(mitglieder);
+        for (mitglieder->Weiter(); !mitglieder->IstBeendet(); mitglieder->Weiter())
+            profil->GibKardinalitaet(mitglieder);
     }
 }
 

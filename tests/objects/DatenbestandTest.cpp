@@ -1,10 +1,13 @@
 #include "support/FachobjektProbe.h"
+#include "support/DatenbestandPruefer.h"
 #include "support/KatalogPruefer.h"
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "FblVersion.h"
+#include "Liste.h"
+#include "Menge.h"
 #include "Objektartfilter.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
@@ -19,57 +22,6 @@
 
 using namespace Verdil;
 using VerdilTest::Fange;
-
-namespace Verdil {
-
-// White-box access to the dataset's protected registry and walks.
-struct DatenbestandPruefer {
-    using iterator = Datenbestand::ObjectCollection::iterator;
-    using const_iterator = Datenbestand::ObjectCollection::const_iterator;
-
-    static iterator Anfang(Datenbestand* b) { return b->begin(); }
-    static iterator Ende(Datenbestand* b) { return b->end(); }
-    static iterator Finde(Datenbestand* b, PasIdentifizierer const& h) { return b->find(h); }
-    static const_iterator KAnfang(Datenbestand const* b) { return b->cbegin(); }
-    static bool Eintragen(Datenbestand* b, Text const& kennung, Fachobjekt const* o)
-    {
-        return b->ObjektEintragen(kennung, o);
-    }
-    static Fachobjekt* Finden(Datenbestand const* b, Text const& kennung) { return b->ObjektFinden(kennung); }
-    static bool Austragen(Datenbestand* b, Text const& kennung, Fachobjekt const* o)
-    {
-        return b->ObjektAustragen(kennung, o);
-    }
-    static void Entfernen(Datenbestand* b, Fachobjekt* o) { b->ObjektEntfernen(o); }
-    static void Hinzu(Datenbestand* b, Fachobjekt* o) { b->FuegeHinzu(static_cast<Fachobjekt const*>(o)); }
-    static Liste<Text> FindeHref(Datenbestand const* b, Fachobjekt const* o, Text const& k)
-    {
-        return b->Finde_XlinkHref(o, k);
-    }
-    static bool TrageHrefEin(Datenbestand* b, Fachobjekt const* o, Text const& k, Text const& h)
-    {
-        return b->Trage_XlinkHrefEin(o, k, h);
-    }
-    static bool LoescheHref(Datenbestand* b, Fachobjekt const* o, Text const& k, Text const& h)
-    {
-        return b->Loesche_XlinkHref(o, k, h);
-    }
-    static void VergissHandle(Datenbestand* b, Fachobjekt const* o)
-    {
-        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].erase(FachobjektPruefer::GibPasNummer(o));
-    }
-    static void StelleHandleWiederHer(Datenbestand* b, Fachobjekt const* o)
-    {
-        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
-    }
-    static DomainState SetzeStatus(Datenbestand* b, DomainState s) { return b->SetzeStatus(s); }
-    static std::size_t Iteratoren(Datenbestand const* b)
-    {
-        return b->m_Sammlung.m_setIteratoren.size() + b->m_Sammlung.m_setKonstIteratoren.size();
-    }
-};
-
-} // namespace Verdil
 
 namespace {
 
@@ -461,4 +413,30 @@ TEST_F(DatenbestandTest, Transaktion_DatasetDestroyedFirstDetachesItsTransaction
     EXPECT_EQ(t->GibDatenbestand(), nullptr);
     t->Verwirf(true);
     Transaktion::Deaktiviere();
+}
+
+TEST_F(DatenbestandTest, DatasetsInListsAndSets_SetsOrderByObjectNumberListsKeepTheirOrder)
+{
+    BestandHalter zweiter(Datenbestand::Erzeuge(strasse->GibVersion()));
+    Datenbestand* frueher = bestand;
+    Datenbestand* spaeter = zweiter;
+    ASSERT_LT(frueher->GibIdentifizierer(), spaeter->GibIdentifizierer());
+
+    auto alle = [](auto const& behaelter) {
+        std::vector<Datenbestand*> reihe;
+        for (Datenbestand* b : behaelter)
+            reihe.push_back(b);
+        return reihe;
+    };
+    Menge<Datenbestand*> menge;
+    Liste<Datenbestand*> liste;
+    for (Datenbestand* b : {spaeter, frueher, spaeter}) {
+        menge.insert(b);
+        liste.push_back(b);
+    }
+    EXPECT_EQ(alle(menge), (std::vector<Datenbestand*>{frueher, spaeter}));
+    EXPECT_EQ(alle(liste), (std::vector<Datenbestand*>{spaeter, frueher, spaeter}));
+    // The containers hold the datasets, they do not own them.
+    liste.clear();
+    EXPECT_TRUE(VerdilObjekt::IstLebend(spaeter));
 }

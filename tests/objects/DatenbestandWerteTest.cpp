@@ -4,13 +4,16 @@
 // relations; assimilation merges element by element.
 
 #include "support/Ausnahmeprobe.h"
+#include "support/DatenbestandPruefer.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Transaktion.h"
+#include "Version.h"
 
 #include <gtest/gtest.h>
 
@@ -244,4 +247,29 @@ TEST_F(DatenbestandWerteTest, Assimiliere_SingleValueStaysAndNearDoublesCountAsO
     VerdilTest::ErwarteAusnahme<ObjektartVerschieden>(
         [&] { hier->Assimiliere(p); }, 0xA0492001u, mt_fehler,
         "Objektart Strecke kann nicht mit Punkt assimiliert werden.");
+}
+
+TEST_F(DatenbestandWerteTest, ListRelationOfAnExpressDatasetTakesAnObjectTwiceOnlyWhileAReaderFillsIt)
+{
+    // Linie.besteht_aus (list) <-> Punkt.in_Linie (set); the catalogue's
+    // default version is EXPRESS-modelled.
+    Objektart* linie = katalog.ErzeugeArt("Linie");
+    KatalogPruefer::FuegeHinzu(linie, {"besteht_aus", typ_fachobjekt, agg_liste, imp_schema, Text("in_Linie"), punkt});
+    KatalogPruefer::FuegeHinzu(punkt, {"in_Linie", typ_fachobjekt, agg_menge, imp_schema, Text("besteht_aus"), linie});
+    ASSERT_EQ(linie->GibVersion()->GibModellierung(), mod_express);
+    struct Fall {
+        DomainState status;
+        unsigned int eintraege;
+    };
+    for (Fall f : {Fall{ds_normal, 1}, Fall{ds_cte, 2}, Fall{ds_xml, 2}}) {
+        DomainState const vorher = DatenbestandPruefer::SetzeStatus(bestand, f.status);
+        Fachobjekt* l = bestand->FuegeHinzu(linie);
+        Fachobjekt* p = bestand->FuegeHinzu(punkt);
+        l->FuegeHinzu(Text("besteht_aus"), Bezug(p).get());
+        l->FuegeHinzu(Text("besteht_aus"), Bezug(p).get());
+        EXPECT_EQ(l->Gib(Text("besteht_aus"))->GibAnzahl(), f.eintraege) << f.status;
+        // The partner's inverse set holds the line once either way.
+        EXPECT_EQ(p->Gib(Text("in_Linie"))->GibAnzahl(), 1u) << f.status;
+        DatenbestandPruefer::SetzeStatus(bestand, vorher);
+    }
 }

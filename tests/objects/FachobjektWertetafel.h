@@ -1,11 +1,12 @@
 #pragma once
 // One table over the element types and the three aggregations of a property:
-// setting, adding, removing, testing and reading back values of a domain object,
-// and the refusals that leave the object as it was. The FachobjektWertetafel*
+// setting, adding, removing, testing and reading back values of a domain object
+// of a dataset, and the refusals that leave the object as it was. The FachobjektWertetafel*
 // test files run it over parts of the element types. Geometry, which the record
 // takes over, has tests of its own (FachobjektGeometriewerteTest.cpp).
 
 #include "AnyType.h"
+#include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Version.h"
 #include "support/AnyTypeProbe.h"
@@ -42,9 +43,11 @@ protected:
                                  {{"einzeln", typ, agg_ohne, imp_schema, Verdil::Text(), bezug},
                                   {"menge", typ, agg_menge, imp_schema, Verdil::Text(), bezug},
                                   {"liste", typ, agg_liste, imp_schema, Verdil::Text(), bezug}});
-        objekt = FachobjektPruefer::Erzeuge(art);
+        bestand = Datenbestand::Erzeuge(art->GibVersion());
+        objekt = bestand->FuegeHinzu(art);
     }
-    void TearDown() override { objekt->Vernichte(); }
+    // The dataset takes its object along.
+    void TearDown() override { bestand->Vernichte(); }
 
     static char const* Name(eAggreg a)
     {
@@ -113,6 +116,7 @@ protected:
     ObjektProben m_Proben;
     KatalogPruefer katalog;
     Objektart* art = nullptr;
+    Datenbestand* bestand = nullptr;
     Fachobjekt* objekt = nullptr;
 };
 

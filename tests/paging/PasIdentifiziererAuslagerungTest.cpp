@@ -526,3 +526,32 @@ TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
     zweites->Vernichte();
     katalog.fueller.clear();
 }
+
+TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)
+{
+    Fachobjekt* objekt = Neu(katalog.art);
+    PasIdentifizierer h(objekt);
+    for (unsigned int index : {0xFFFDu, 0xFFFEu}) {
+        bool angelegt = false;
+        unsigned int const position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        Menge<unsigned long long> werte;
+        werte.insert(index - 0xFFF0u);
+        satz.m_Wert.Setze(werte);
+        satz.m_nIndex = static_cast<uint16_t>(index);
+        satz.m_cZustand = WertType::kMitWert;
+    }
+
+    Verdraenge();
+    ASSERT_EQ(P::Resident(h), nullptr);
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    for (unsigned int index : {0xFFFDu, 0xFFFEu}) {
+        AnyType const* wert = FachobjektPruefer::Suche(zurueck, index);
+        ASSERT_NE(wert, nullptr) << index;
+        Menge<unsigned long long> const werte = wert->Gib<Menge<unsigned long long>>();
+        ASSERT_EQ(werte.size(), 1u) << index;
+        EXPECT_EQ(*werte.begin(), index - 0xFFF0u);
+    }
+    zurueck->Vernichte();
+}

@@ -68,8 +68,9 @@ inline std::string Profildokument(std::string const& profile, std::string const&
         version + "\">\n" + profile + "\n</profile>\n";
 }
 
-// The domain objects' setters are not in the kernel yet: the tests give the key
-// tables and themselves a setter of their own, as the catalogue's tests do.
+// Most profile tests check free objects that belong to no dataset, filled
+// unchecked: the key tables and the tests get a setter of their own here, as
+// the catalogue's tests do. Tests over datasets put the real one back.
 inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
 {
     AnyType& ziel = FachobjektPruefer::GibSatz(objekt, name).m_Wert;

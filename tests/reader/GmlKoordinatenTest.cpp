@@ -3,7 +3,9 @@
 
 #include "AufzaehlungenKoordRefSys.h"
 #include "Ausnahmen.h"
+#include "Fachobjekt.h"
 #include "Koordinate.h"
+#include "Version.h"
 #include "XMLAdapter.h"
 #include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
@@ -268,8 +270,25 @@ TEST_F(GmlKoordinatenTest, ListContentAsOnePosition)
     EXPECT_EQ(dynamic_cast<Koordinate*>(c.get())->Y(), 8.0);
 }
 
-TEST_F(GmlKoordinatenTest, PositionObjectsAreRefusedOutsideCompactGeometry)
+TEST_F(GmlKoordinatenTest, PositionsAreObjectsOutsideCompactGeometry)
 {
     UmgebungPruefer::SpeichereKompakteGeometrie(false);
-    EXPECT_THROW(Lies("<gml:posList srsDimension=\"2\">1 2</gml:posList>", true), NichtImplementiert);
+    // A version without position objects keeps its positions compact.
+    EXPECT_EQ(Lies("<gml:posList srsDimension=\"2\">1 2</gml:posList>", true), (Positionen{{1, 2, ohne}}));
+
+    Halter<Version> v1014(Version::Erzeuge(1, 14, 0));
+    P::SetzeVersion(*m_Adapter, *v1014);
+    Text srs("EPSG:31467");
+    std::vector<VerdilObjekt*> aus;
+    P::Liste(*m_Adapter, aus, Element("<gml:posList srsDimension=\"3\">1 2 3 4 5 6</gml:posList>"), srs,
+             true);
+    ASSERT_EQ(aus.size(), 2u);
+    for (VerdilObjekt* o : aus) {
+        m_Positionen.push_back(o);
+        auto* position = dynamic_cast<Fachobjekt*>(o);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->GibObjektartname().AlsString(), "direct_position");
+        EXPECT_EQ(position->Gib(Text("Koordinate"))->GibAnzahl(), 3u);
+    }
+    EXPECT_EQ(dynamic_cast<Fachobjekt*>(aus[1])->Gib(Text("Koordinate"))->GibBei<double>(2), 6.0);
 }

@@ -281,7 +281,8 @@ TEST(XMLAdapterTest, GmlPrefixGivesBothIdentifierForms)
         EXPECT_EQ(a->GibGmlIdAttribut().AlsString(), f.id);
         EXPECT_EQ(a->GibGml32IdAttribut().AlsString(), f.id32);
         EXPECT_EQ(a->GibGml32Name(), f.name32);
-        EXPECT_EQ(XMLAdapter::m_stl_GmlId, f.id);
+        EXPECT_EQ(a->GibGmlId(), f.id);
+        EXPECT_EQ(a->GibGml32Id(), f.id32);
         EXPECT_EQ(a->NameMitPrefix(ns_gml, Text("gml:id")).AlsString(), "gml:id");
         EXPECT_EQ(a->NameMitPrefix(ns_gml, Text("id")).AlsString(), std::string(f.praefix) + ":id");
     }
@@ -327,4 +328,36 @@ TEST(XMLAdapterTest, OnlyOrdinaryAdaptersHoldTheXmlToolkit)
     EXPECT_TRUE(XercesXML::isSystemInitialized());
     a.reset();
     EXPECT_FALSE(XercesXML::isSystemInitialized());
+}
+
+TEST(XMLAdapterTest, EachAdapterKeepsTheGmlIdentifierNamesOfItsOwnPrefix)
+{
+    auto a = NeuerAdapter();
+    auto b = NeuerAdapter();
+    Liste<Text> g;
+    g.push_back(Text("g"));
+    a->NamespaceSetzen(ns_gml, false, g, "g");
+    Liste<Text> gml32;
+    gml32.push_back(Text("gml32"));
+    b->NamespaceSetzen(ns_gml, false, gml32, "gml32");
+    // The second registration must not change what the first adapter compares.
+    EXPECT_EQ(a->GibGmlId(), "g:id");
+    EXPECT_EQ(a->GibGml32Id(), "g32:id");
+    EXPECT_EQ(b->GibGmlId(), "gml:id");
+    EXPECT_EQ(b->GibGml32Id(), "gml32:id");
+}
+
+TEST(XMLAdapterTest, GmlAsDefaultNamespaceKeepsThe32FormsOfThePreviousRegistration)
+{
+    auto a = NeuerAdapter();
+    Liste<Text> gml;
+    gml.push_back(Text("gml"));
+    a->NamespaceSetzen(ns_gml, false, gml, "gml");
+    a->NamespaceSetzen(ns_gml, true, gml, "gml");
+    EXPECT_EQ(a->GibGmlIdAttribut().AlsString(), "id");
+    EXPECT_EQ(a->GibGmlName(), "name");
+    EXPECT_EQ(a->GibGml32IdAttribut().AlsString(), "gml32:id");
+    // A document that writes GML unprefixed but also binds a prefix writes the
+    // attribute with that prefix.
+    EXPECT_EQ(a->NameMitPrefix(ns_gml, Text("id")).AlsString(), "gml:id");
 }

@@ -89,9 +89,11 @@ TEST_F(KonfigurationTest, OnlyTheForeignDatasetCarriesTheFileName)
     VersionHalter v = V(2, 19);
     EXPECT_EQ(Anzahl(Objektart::Gib(Text("Fremddatenbestand"), v.get()), "FileName"), 1);
     EXPECT_EQ(Anzahl(Objektart::Gib(Text("Strasse"), v.get()), "FileName"), 0);
-    // Without rules of the standard's geometry, an EXPRESS version has no box.
+    // In an EXPRESS version the box comes with a related-objects rule, which
+    // the built-in geometry rules give Strasse (and nothing gives Wertetest).
     VersionHalter e = V(1, 15);
-    EXPECT_EQ(Anzahl(Objektart::Gib(Text("Strasse"), e.get()), "BoundingBox"), 0);
+    EXPECT_EQ(Anzahl(Objektart::Gib(Text("Strasse"), e.get()), "BoundingBox"), 1);
+    EXPECT_EQ(Anzahl(Objektart::Gib(Text("Wertetest"), e.get()), "BoundingBox"), 0);
 }
 
 TEST_F(KonfigurationTest, TypeLookupIgnoresCaseAndGivesOneInstance)

@@ -140,6 +140,8 @@ constexpr Profildienste kTestprofile{
     },
     [](Profil const*, Datenbestand*) {},
     [](Profil const*, Datenbestand*) {},
+    [](Profil const*, Eigenschaft const*) { return true; },
+    [](Profil const*, Eigenschaft const*, std::vector<Eigenschaft const*>&) {},
 };
 
 TEST_F(ObjektartEnumeratorTest, AProfileWalksOnlyTheTypesItAllowsInItsVersion)

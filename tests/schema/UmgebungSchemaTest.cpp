@@ -52,7 +52,11 @@ TEST(UmgebungSchemaTest, GibExpressVersion_NamesEachRuleSetVersionOnce)
     };
     static Fall aktuell{};
     static constexpr Regelsatzdienste kTabelle{[] { return aktuell.flurstueck; }, [] { return aktuell.netz; },
-                                               [] { return aktuell.dienststelle; }};
+                                               [] { return aktuell.dienststelle; },
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr};
     GibRegelsatzdienste().Setze(&kTabelle);
     char const* gleich = "2011-01-13, VIAKAT 1.000-1.015";
     for (Fall const& f :

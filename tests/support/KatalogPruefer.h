@@ -95,6 +95,15 @@ struct KatalogPruefer {
         return e;
     }
 
+    // The number of values a property takes (an unbounded maximum is
+    // 2147483647) and whether it may stay without value.
+    static void SetzeKardinalitaet(Eigenschaft* eigenschaft, unsigned int minimum, unsigned int maximum,
+                                   bool optional)
+    {
+        eigenschaft->m_nMinKard = minimum;
+        eigenschaft->m_nMaxKard = maximum;
+        eigenschaft->m_bOptional = optional;
+    }
     // An empty slot at the end of the type's table.
     static void FuegeLueckeHinzu(Objektart* art) { art->m_vecEigenschaften.push_back(nullptr); }
 
@@ -117,6 +126,8 @@ struct KatalogPruefer {
     // The rule record the type's derived values come from; the caller keeps it
     // and takes it back (null) before the type goes.
     static void SetzeRegelsatz(Objektart* art, Regelsatz* regeln) { art->m_pRegelsatz = regeln; }
+    // The record of a type, configured first.
+    static Regelsatz const* GibRegelsatz(Objektart const* art) { return art->GibRegelsatz(); }
     static void SetzeInstanzierbar(Objektart* art, bool an) { art->m_bInstanzierbar = an; }
     static void SetzeVorhanden(Objektart* art, bool an) { art->m_bVorhanden = an; }
     // The abstract flag together with the name-derived class bit it needs.
@@ -261,6 +272,11 @@ struct FachobjektPruefer {
         Fachobjekt::GibListe(wert, liste, einzeln);
     }
     static Text GibGUID(bool ohneBindestriche) { return Fachobjekt::GibGUID(ohneBindestriche); }
+    static void FachobjektEinsetzen(Fachobjekt* objekt, Fachobjekt* anderes)
+    {
+        objekt->FachobjektEinsetzen(anderes);
+    }
+    static Text GibDatendatei(Fachobjekt const* objekt) { return objekt->GibDatendatei(); }
     static Text GibLokaleDatei(Text const& url, Text const& datendatei)
     {
         return Fachobjekt::GibLokaleDatei(url, datendatei);

@@ -1,10 +1,11 @@
 #pragma once
-// A test fixture for domain objects of the sample catalogue: free objects of the
-// types of version 2.019 (or of another version), destroyed after the test
-// unless the test destroyed them itself. The program must run with the sample
-// catalogue (support/Katalogvorbereitung.h).
+// A test fixture for domain objects of the sample catalogue: objects of the
+// types of version 2.019 (or of another version), free or in a dataset of their
+// version, destroyed after the test unless the test destroyed them itself. The
+// program must run with the sample catalogue (support/Katalogvorbereitung.h).
 
 #include "AnyType.h"
+#include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace VerdilTest {
@@ -29,6 +32,8 @@ protected:
         for (Verdil::Fachobjekt* f : m_vObjekte)
             if (Verdil::VerdilObjekt::IstLebend(f))
                 f->Vernichte();
+        for (auto& [version, bestand] : m_mapBestaende)
+            bestand->Vernichte();
     }
 
     // A free object of the type of 2.019, or of the version given.
@@ -39,6 +44,21 @@ protected:
         Verdil::Fachobjekt* f = Verdil::FachobjektPruefer::Erzeuge(typ);
         m_vObjekte.push_back(f);
         return f;
+    }
+    // An object of the type in the dataset of its version that the fixture
+    // keeps (one per version, made on first use).
+    Verdil::Fachobjekt* NeuImBestand(char const* art, Verdil::Version const* version = nullptr)
+    {
+        return Bestand(version)->FuegeHinzu(
+            Verdil::Objektart::Gib(Verdil::Text(art), version ? version : m_Version.get()));
+    }
+    Verdil::Datenbestand* Bestand(Verdil::Version const* version = nullptr)
+    {
+        Verdil::Version const* v = version ? version : m_Version.get();
+        Verdil::Datenbestand*& bestand = m_mapBestaende[v->GibText(true).AlsString()];
+        if (!bestand)
+            bestand = Verdil::Datenbestand::Erzeuge(v);
+        return bestand;
     }
     // A single reference, and a set or list of references.
     static WertPtr Bezug(Verdil::Fachobjekt* f)
@@ -55,6 +75,7 @@ protected:
 
     VersionHalter m_Version;
     std::vector<Verdil::Fachobjekt*> m_vObjekte;
+    std::map<std::string, Verdil::Datenbestand*> m_mapBestaende;
 };
 
 } // namespace VerdilTest

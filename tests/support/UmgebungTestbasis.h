@@ -41,6 +41,10 @@ struct UmgebungPruefer {
     static char const* S_Text(char const* s, bool statisch) { return Umgebung::S_Text(s, statisch); }
     static void L_Text(char const* s) { Umgebung::L_Text(s); }
     static UmgebungIntern::Stringpool& Pool() { return UmgebungIntern::Pool(); }
+    static void CODEnachSRS(Text const& name, Text& datum, Text& system)
+    {
+        Umgebung::CODEnachSRS(name, datum, system);
+    }
     static void WandleSrsName(Text const& t, eKoordRefSys& h, eKoordRefSys& v)
     {
         Umgebung::WandleSrsName(t, h, v);

@@ -1,0 +1,344 @@
+// The CTE writer's records: one attribute per written property of the object's
+// type, each value encoded as the format prescribes, the checks of count and
+// class of the values, and the auxiliary "direct_position" records that
+// coordinate values are written through.
+
+#include "CTEAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "AnyEnumerator.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Koordinate.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "io/CTEAusgabeLauf.h"
+#include "io/CTEAusgabemeldungen.h"
+
+#include <memory>
+#include <set>
+#include <type_traits>
+
+namespace Verdil {
+
+namespace M = CTEAusgabemeldung;
+
+namespace {
+
+constexpr unsigned int kUnbegrenzt = 2147483647u;
+
+struct Vernichter {
+    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+};
+
+// Hands each element of the value to f, a single value as its one element;
+// f answers whether to go on.
+template <class T, class F>
+void JedesElement(AnyType const* wert, F&& f)
+{
+    if (!wert->IstMehrwertig()) {
+        f(wert->Gib<T>());
+        return;
+    }
+    std::unique_ptr<AnyType::AnyEnumerator<T>, Vernichter> e(wert->GibEnumerator<T>());
+    for (; !e->IstBeendet(); ++*e)
+        if (!f(e->GibWert()))
+            return;
+}
+
+} // namespace
+
+std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lauf::Attribute(
+    Objektart const* art)
+{
+    auto const gefunden = m_Attribute.find(art);
+    if (gefunden != m_Attribute.end())
+        return gefunden->second;
+    // Inverse, artificial and implicit properties and switched-off extensions
+    // give no attribute; a name that occurs twice is written at its first place.
+    std::vector<Attribut> attribute;
+    std::set<Text> namen;
+    bool const erweiterungen = Umgebung::GibErweiterungen();
+    bool const punkt = art->GibName() == Text(M::kDirectPosition);
+    Liste<Eigenschaft const*> const alle = art->GibEigenschaften(true);
+    for (Eigenschaft const* e : alle) {
+        if (e == nullptr || !namen.insert(e->GibName()).second)
+            continue;
+        if (e->IstInvers() || e->IstKuenstlich() || e->IstImplizit() ||
+            (e->IstErweiterung() && !erweiterungen))
+            continue;
+        auto const [minimum, maximum] = e->GibKardinalitaet();
+        Text const name = e->GibName();
+        attribute.push_back({e, name, e->GibAssoziation(), minimum, maximum, e->GibTyp(), e->IstOptional(),
+                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate)});
+    }
+    return m_Attribute.emplace(art, std::move(attribute)).first->second;
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
+{
+    m_Satz.Beginne(static_cast<unsigned>(nummer), Klassennamen(objekt).second);
+    for (Attribut const& attribut : Attribute(objekt->GibObjektart())) {
+        bool optional = false;
+        unsigned anzahl = 0;
+        if (addProperty(objekt, attribut, optional, anzahl))
+            continue;
+        Text const& name = attribut.name;
+        if (optional || anzahl > 0)
+            m_Schreiber.Fehler(Text(M::kSchreibfehler) + name + Text("."), mt_fehler);
+        else
+            m_Schreiber.Fehler(Text(M::kVerlangteEigenschaft) + name + Text(M::kNichtGesetzt), mt_fehler);
+    }
+    Ausgabe(m_Satz.Ende());
+}
+
+bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& attribut, bool& optional,
+                                            unsigned& anzahl)
+{
+    optional = attribut.optional;
+    anzahl = 0;
+    Text const& name = attribut.name;
+    unsigned const minimum = attribut.minimum, maximum = attribut.maximum;
+    bool const mehrwertig = attribut.mehrwertig;
+    auto fehler = [&](char const* ende) {
+        m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(ende), mt_fehler);
+    };
+
+    AnyType const* wert = nullptr;
+    if (attribut.typ == typ_leer) {
+        Objektart const* art = objekt->GibObjektart();
+        if (art == nullptr || !art->IstKonfiguriert()) {
+            fehler(M::kNichtErkannt);
+            return false;
+        }
+    } else {
+        wert = objekt->Gib(attribut.eigenschaft);
+    }
+
+    m_Satz.BeginneAttribut(mehrwertig);
+    eTyp const typ = wert == nullptr ? typ_leer : wert->GibTyp();
+    if (typ == typ_leer) {
+        // No value: "$", with the comment unless the property may stay empty.
+        bool const darfFehlen = optional && (!mehrwertig || minimum == 0);
+        m_Satz.Leer(darfFehlen ? std::string_view("$") : std::string_view(*CTEFormat::Fehlt(name)));
+        m_Satz.SchliesseAttribut();
+        return optional || (mehrwertig && minimum == 0);
+    }
+
+    bool ergebnis = true;
+    // Before each element: no more than the maximum.
+    auto platz = [&]() {
+        if (maximum != kUnbegrenzt && anzahl >= maximum) {
+            fehler(M::kZuViele);
+            ergebnis = false;
+            return false;
+        }
+        return true;
+    };
+    auto schreibe = [&](bool gut) {
+        if (gut) {
+            m_Satz.WertAusPuffer();
+        } else {
+            m_Satz.Puffer().clear();
+            fehler(M::kFehlerhaft);
+            ergebnis = false;
+        }
+        ++anzahl;
+        return true;
+    };
+    std::string& puffer = m_Satz.Puffer();
+    // Every element of the value through its encoding, which appends to the
+    // buffer and answers whether the value has a form.
+    auto alle = [&](auto typ, auto&& kodiere) {
+        using T = typename decltype(typ)::type;
+        JedesElement<T>(wert, [&](T const& w) { return platz() && schreibe(kodiere(w)); });
+    };
+    switch (typ) {
+    case typ_integer:
+        alle(std::type_identity<int>{}, [&](int w) {
+            CTEFormat::addInteger(puffer, w);
+            return true;
+        });
+        break;
+    case typ_double: {
+        int const stellen =
+            attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
+        alle(std::type_identity<double>{}, [&](double w) { return CTEFormat::addReal(puffer, w, stellen); });
+        break;
+    }
+    case typ_float:
+        alle(std::type_identity<float>{}, [&](float w) {
+            return CTEFormat::addReal(puffer, static_cast<double>(w), CTEFormat::GibWertstellen());
+        });
+        break;
+    case typ_boolean:
+        alle(std::type_identity<bool>{}, [&](bool w) {
+            CTEFormat::addBool(puffer, w);
+            return true;
+        });
+        break;
+    case typ_datum:
+        alle(std::type_identity<Datum>{}, [&](Datum const& w) {
+            CTEFormat::addDate(puffer, w);
+            return true;
+        });
+        break;
+    case typ_string:
+        alle(std::type_identity<Text>{}, [&](Text const& w) {
+            CTEFormat::addStringL(puffer, w);
+            return true;
+        });
+        break;
+    case typ_binaerdaten:
+        alle(std::type_identity<Binaerdaten*>{}, [&](Binaerdaten* w) {
+            CTEFormat::addBinary(puffer, w != nullptr ? w->GibPuffer() : nullptr,
+                                 w != nullptr ? w->GibAnzahl() : 0);
+            return true;
+        });
+        break;
+    case typ_koordinate:
+        alle(std::type_identity<Koordinate>{}, [&](Koordinate const& w) {
+            Fachobjekt* punkt = Hilfsobjekt(w);
+            return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name);
+        });
+        break;
+    case typ_fachobjekt: {
+        Objektart const* ziel = attribut.ziel;
+        JedesElement<Fachobjekt*>(wert, [&](Fachobjekt* partner) {
+            if (partner == nullptr)
+                return true;
+            Objektart const* art = partner->GibObjektart();
+            bool zulaessig = false;
+            if (ziel != nullptr && art != nullptr) {
+                try {
+                    zulaessig = Fachobjekt::PruefeTyp(partner, ziel);
+                } catch (Ausnahme const&) {
+                    // A partner of another version is not of the type.
+                }
+            }
+            if (!zulaessig && art != nullptr && art->IstGeometriemodell() && attribut.typ == typ_geometrie &&
+                Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
+                zulaessig = true;
+            if (!zulaessig) {
+                m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kUnzulaessigeKlasse) +
+                                       partner->KlassennamenErfragen(false) + Text(M::kVerlangt) +
+                                       (ziel != nullptr ? ziel->GibName() : Text(M::kKlasseUnbekannt)) +
+                                       Text(M::kAusgelassen),
+                                   mt_info);
+                return true;
+            }
+            if (!art->IstInstanzierbar())
+                return true;
+            return platz() && schreibe(Verweis(FindeId(partner), name));
+        });
+        break;
+    }
+    default:
+        // Geometry and long integers have no form in this format.
+        break;
+    }
+
+    if (!optional && anzahl > 0 && anzahl < minimum) {
+        fehler(M::kZuWenige);
+        ergebnis = false;
+    }
+    // A value that gave no element (all of it left out) is no value.
+    if (m_Satz.GibElementanzahl() == 0)
+        m_Satz.Leer("$");
+    m_Satz.SchliesseAttribut();
+    return ergebnis;
+}
+
+bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name)
+{
+    if (nummer == 0) {
+        m_Schreiber.Fehler(Text(M::kKeineNummer) + name + Text(M::kKeineNummerEnde), mt_fehler);
+        return false;
+    }
+    m_Satz.Puffer() += '#';
+    CTEFormat::addInteger(m_Satz.Puffer(), nummer);
+    return true;
+}
+
+// ------------------------------------------------------------------ coordinates
+
+Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
+{
+    if (m_pPunkte == nullptr) {
+        m_pPunkte = Datenbestand::Erzeuge(&m_Version);
+        m_pSchluessel = Datenbestand::Erzeuge(&m_Version);
+        m_pPunktart = Objektart::Gib(Text(M::kDirectPosition), &m_Version);
+    }
+    if (m_pPunktart == nullptr || !m_pPunktart->IstKonfiguriert() || !m_pPunktart->IstInstanzierbar())
+        return nullptr;
+    Fachobjekt* punkt = m_pPunkte->FuegeHinzu(m_pPunktart);
+    m_Hilfsobjekte.push_back(punkt);
+    // The number comes before the key objects' numbers: the records follow in
+    // that order.
+    Nummeriere(PasIdentifizierer(punkt), NeueNummer());
+
+    std::unique_ptr<AnyType, Vernichter> lage(AnyType::Erzeuge(true));
+    lage->FuegeHinzu<double>(koordinate.X());
+    lage->FuegeHinzu<double>(koordinate.Y());
+    if (koordinate.Z() != -99999.0f)
+        lage->FuegeHinzu<double>(static_cast<double>(koordinate.Z()));
+    punkt->Setze(Text(M::kKoordinate), lage.get());
+
+    for (Attribut const& attribut : Attribute(m_pPunktart)) {
+        if (attribut.name == Text(M::kInPosRefSystem))
+            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_pos_ref_system(), true);
+        else if (attribut.name == Text(M::kInCoordinateSystem))
+            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_coordinate_system(), false);
+    }
+    return punkt;
+}
+
+void CTEAusgabeKonverter::Lauf::SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* e, Text const& text,
+                                                  bool datum)
+{
+    // The key objects live in the second auxiliary dataset, one per system for
+    // the whole write; each is numbered and written when it is first met.
+    std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
+    if (datum)
+        Fachobjekt::Setze_Datum(m_Version, m_pSchluessel, text, *wert);
+    else
+        Fachobjekt::Setze_Koordinatensystem(m_Version, m_pSchluessel, text, *wert);
+    if (wert->IstUnbelegt())
+        return;
+    punkt->Setze(e->GibName(), wert.get());
+    if (wert->GibTyp() != typ_fachobjekt)
+        return;
+    Fachobjekt* schluessel = wert->GibAnfangswert<Fachobjekt*>();
+    if (schluessel != nullptr && FindeId(schluessel) == 0) {
+        Nummeriere(PasIdentifizierer(schluessel), NeueNummer());
+        m_Hilfsobjekte.push_back(schluessel);
+    }
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
+{
+    // Making order: each "direct_position" before the key objects it made.
+    std::vector<Fachobjekt*> objekte;
+    objekte.swap(m_Hilfsobjekte);
+    for (Fachobjekt* objekt : objekte) {
+        FixMe fixiert(objekt);
+        int const nummer = FindeId(objekt);
+        m_Schreiber.m_strNummer = AlsText(nummer);
+        m_Schreiber.m_strKlasse = Klassennamen(objekt).first;
+        SchreibeSatz(objekt, nummer);
+        m_Schreiber.m_strNummer.clear();
+        m_Schreiber.m_strKlasse.clear();
+        if (objekt->GibObjektart() == m_pPunktart) {
+            m_Nummern.Entferne(Schluessel(PasIdentifizierer(objekt)));
+            fixiert = FixMe(nullptr);
+            objekt->Vernichte();
+        }
+    }
+}
+
+} // namespace Verdil

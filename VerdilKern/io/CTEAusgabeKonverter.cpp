@@ -1,0 +1,753 @@
+// The CTE writer: the course of one write, the header, the entity numbers, the
+// output orders, the concordance list and the statistics. How one object's
+// properties become attributes is in CTEAusgabeEigenschaften.cpp.
+
+#include "CTEAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "Ausgabe.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Fachobjekt.h"
+#include "FblVersion.h"
+#include "Objektart.h"
+#include "Profil.h"
+#include "Textwerkzeuge.h"
+#include "Umgebung.h"
+#include "io/CTEAusgabeLauf.h"
+#include "io/CTEAusgabemeldungen.h"
+#include "io/CTEMeldungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Verdil {
+
+namespace M = CTEAusgabemeldung;
+
+namespace {
+
+// Removes the first identifier whose lower-case form begins with the prefix.
+void EntferneErste(Liste<Text>& kennungen, char const* praefix)
+{
+    std::string const p(praefix);
+    for (Liste<Text>::iterator it = kennungen.begin(); it != kennungen.end(); ++it) {
+        if (lower(*it).AlsString().rfind(p, 0) == 0) {
+            kennungen.erase(it);
+            return;
+        }
+    }
+}
+
+// The extensions switch of the process holds the writer's flag for the write
+// and its previous value afterwards, on every way out.
+class Erweiterungsschalter {
+public:
+    explicit Erweiterungsschalter(bool an) : m_bVorher(Umgebung::GibErweiterungen()) { Setze(an); }
+    ~Erweiterungsschalter() { Setze(m_bVorher); }
+    Erweiterungsschalter(Erweiterungsschalter const&) = delete;
+    Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
+
+private:
+    static void Setze(bool an)
+    {
+        if (an)
+            Umgebung::AktiviereErweiterungen();
+        else
+            Umgebung::DeaktiviereErweiterungen();
+    }
+    bool m_bVorher;
+};
+
+// A walk over every object of a dataset in its own order.
+class Durchlauf {
+public:
+    explicit Durchlauf(Datenbestand const* bestand) : m_p(bestand->GibEnumerator(nullptr)) {}
+    ~Durchlauf() { m_p->Vernichte(); }
+    Durchlauf(Durchlauf const&) = delete;
+    Durchlauf& operator=(Durchlauf const&) = delete;
+    Datenbestand::FachobjektEnumerator* operator->() const { return m_p; }
+
+private:
+    Datenbestand::FachobjektEnumerator* m_p;
+};
+
+Datum Heute()
+{
+    Datum* heute = Datum::Heute();
+    Datum const kopie = *heute;
+    heute->Vernichte();
+    return kopie;
+}
+
+// The padded column of the statistics table (a longer text is not cut).
+Text Spalte(Text const& text, std::size_t breite, bool rechts)
+{
+    std::string s = text.AlsString();
+    if (s.size() < breite)
+        s.insert(rechts ? 0 : s.size(), breite - s.size(), ' ');
+    return Text(std::move(s));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ making
+
+CTEAusgabeKonverter::CTEAusgabeKonverter() : m_bNummernAusKennung(false)
+{
+    Umgebung::Objekt();
+}
+
+CTEAusgabeKonverter::~CTEAusgabeKonverter() = default;
+
+CTEAusgabeKonverter* CTEAusgabeKonverter::Erzeuge(Ausgabe* ausgabe)
+{
+    CTEAusgabeKonverter* schreiber = new CTEAusgabeKonverter();
+    schreiber->AusgabedateiSetzen(ausgabe);
+    return schreiber;
+}
+
+Text CTEAusgabeKonverter::GibKlassenname() const
+{
+    return Text(M::kOrt);
+}
+
+// ------------------------------------------------------------------ settings
+
+void CTEAusgabeKonverter::SetzeSortierung(eSort sortierung)
+{
+    m_eSortierung = sortierung;
+    if (sortierung == sort_numerisch)
+        m_bNummernAusKennung = true;
+}
+
+void CTEAusgabeKonverter::TransportiereErweiterungen(bool an)
+{
+    m_bErweiterungen = an;
+}
+
+void CTEAusgabeKonverter::SetzeMetadaten(eMetadaten art, Text const& text)
+{
+    switch (art) {
+    case md_description:
+        H_FDDescription(text);
+        break;
+    case md_author:
+        H_FNAuthor(text);
+        break;
+    case md_organization:
+        H_FNOrganization(text);
+        break;
+    case md_originating_system:
+        S_FNOriginatingSystem(text);
+        break;
+    case md_authorization:
+        S_FNAuthorization(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTEAusgabeKonverter::SetzeFblVersion(FblVersion const* version)
+{
+    if (version != nullptr)
+        m_FblVersion = *version;
+}
+
+void CTEAusgabeKonverter::Komprimiere(bool an)
+{
+    m_bKomprimieren = an;
+}
+
+void CTEAusgabeKonverter::SetzeProfilerkennung(bool an)
+{
+    m_bProfilPruefen = an;
+}
+
+void CTEAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                                           char const* praefix)
+{
+    m_pKonkordanz = ausgabe;
+    m_strKonkordanzTrenner = Text(trenner);
+    m_strKonkordanzQuote = Text(quote);
+    m_strKonkordanzPraefix = Text(praefix);
+}
+
+void CTEAusgabeKonverter::HeaderLoeschen()
+{
+    m_Beschreibungen.clear();
+    m_strDateiname.clear();
+    m_Autoren.clear();
+    m_Organisationen.clear();
+    m_strSystem.clear();
+    m_strAutorisierung.clear();
+}
+
+void CTEAusgabeKonverter::Fehler(Text const& meldung, eMeldTyp typ)
+{
+    if (m_strNummer.size() == 0) {
+        Umgebung::Melde(-1, meldung, typ, pt_meldungen);
+        return;
+    }
+    Text text = meldung + Text(" - Entity #") + m_strNummer;
+    if (m_strKlasse.size() != 0)
+        text += Text(" - Klasse ") + m_strKlasse;
+    Umgebung::Melde(-1, text, typ, pt_meldungen);
+}
+
+// ------------------------------------------------------------------ the write
+
+void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
+{
+    Erweiterungsschalter schalter(m_bErweiterungen);
+    if (m_pAusgabe != nullptr)
+        m_pAusgabe->Komprimiere(m_bKomprimieren);
+    // A failed write is reported here and thrown on: the caller must not take a
+    // file without its end for a written dataset. The output is closed, so that
+    // what was written is on disk and the file is free again.
+    auto schliesse = [this] {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        if (m_pAusgabe == nullptr)
+            return;
+        try {
+            m_pAusgabe->Schliesse();
+        } catch (structured_exception const&) {
+            // The write has failed already; that is what the caller hears of.
+        }
+    };
+    auto melde = [this](Text const& meldung, eAusnTyp code, char const* stapel, eMeldTyp letzte) {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        Fehler(Text(M::kSchwererFehler), mt_fehler);
+        Text text = meldung + Text(M::kCode) + AlsText(static_cast<unsigned int>(code), true);
+        if (stapel != nullptr && *stapel != '\0')
+            text += Umgebung::GibZeilenumbruch() + Text(stapel);
+        Fehler(text, mt_fehler);
+        Fehler(Text(M::kAbgebrochen), letzte);
+    };
+    bool abgebrochen = false;
+    try {
+        abgebrochen = !EntladenIntern(bestand);
+        Nachbehandlung();
+    } catch (AusnahmeBehaelter const& b) {
+        melde(b.GibMeldungstext(), b.GibCode(), b.trace(), mt_abbruch);
+        schliesse();
+        throw;
+    } catch (Ausnahme const& a) {
+        if (a.GibCode() == at_SchreibenVerboten && a.GibKlassenname() == Text("FehlerSchreiben") &&
+            a.GibMeldungstext() == Text(M::kProfilVerletzt)) {
+            Fehler(a.GibMeldungstext(), mt_fehler);
+            Fehler(Text(M::kAbgebrochen), mt_warnung);
+        } else {
+            melde(a.GibMeldungstext(), a.GibCode(), a.trace(), mt_abbruch);
+        }
+        schliesse();
+        throw;
+    } catch (structured_exception const& e) {
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        Fehler(Umgebung::GibFehlermeldung(e, "", M::kSchwererFehler, M::kOrt), mt_fehler);
+        Fehler(Text(M::kAbgebrochen), mt_abbruch);
+        schliesse();
+        throw;
+    }
+    if (abgebrochen)
+        throw FehlerSchreiben(Text(M::kAbbruchBenutzer), at_SchreibenVerboten, mt_fehler, this);
+}
+
+bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
+{
+    if (bestand == nullptr) {
+        Fehler(Text(M::kKeinBestand), mt_fehler);
+        return true;
+    }
+    m_Version = bestand->GibVersion();
+    if (!Vorbehandlung(bestand))
+        throw FehlerSchreiben(Text(M::kProfilVerletzt), at_SchreibenVerboten, mt_fehler, this);
+
+    // The schema identifiers of the code list and the profile come from the dataset.
+    EntferneErste(m_Schemakennungen, M::kFachbedeutungKennung);
+    if (m_Version.HatFachbedeutung()) {
+        if (FblVersion* fbl = bestand->GibFblVersion()) {
+            m_Schemakennungen.push_back(fbl->GibText());
+            fbl->Vernichte();
+        }
+    }
+    Profil const* profil = bestand->GibProfil();
+    if (m_bProfilPruefen && profil != nullptr && !profil->IstStandardprofil()) {
+        EntferneErste(m_Schemakennungen, M::kProfilKennung);
+        m_Schemakennungen.push_back(Text(M::kProfil) + profil->GibName());
+    }
+
+    m_strNummer.clear();
+    m_strKlasse.clear();
+    if (m_pAusgabe == nullptr) {
+        Fehler(Text(M::kKeineAusgabe), mt_fehler);
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        return true;
+    }
+
+    m_pAusgabe->Oeffne();
+    Startmeldung();
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileData));
+    Fehler(Text(), mt_info);
+    Fehler(Text(M::kLogBeginn) + m_strDateiname, mt_info);
+    Fehler(Datum::Zeitstempel(), mt_info);
+
+    Lauf lauf(*this, bestand);
+    lauf.InitEntityId();
+
+    m_nObjekte = 0;
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    unsigned int const anzahl = bestand->GibAnzahl();
+    float const schritt = anzahl == 0 ? 100.0f : 100.0f / static_cast<float>(anzahl);
+    float summe = 0.0f;
+
+    bool const normiertOderChronologisch =
+        m_eSortierung == sort_normiert || m_eSortierung == sort_chronologisch;
+    lauf.AusgabeInitialisieren(!(normiertOderChronologisch && !m_bNummernAusKennung));
+
+    Text schluessel;
+    while (Fachobjekt* objekt = lauf.AusgabeNaechstesObjekt(schluessel)) {
+        FixMe fixiert(objekt);
+        if (Umgebung::AbbruchstatusErfragen()) {
+            m_strNummer.clear();
+            m_strKlasse.clear();
+            Fehler(Text(M::kAbbruchBenutzer), mt_fehler);
+            m_pAusgabe->Schliesse();
+            Umgebung::Fortschrittsmeldung(0, ft_ende);
+            return false;
+        }
+        int const nummer = lauf.FindeId(objekt);
+        m_strNummer = AlsText(nummer);
+        m_strKlasse = lauf.Klassennamen(objekt).first;
+
+        Objektart const* art = objekt->GibObjektart();
+        auto eintrag = lauf.m_Statistik.find(m_strKlasse);
+        bool const neu = eintrag == lauf.m_Statistik.end();
+        if (neu)
+            eintrag = lauf.m_Statistik.emplace(m_strKlasse, std::make_pair(art, 0)).first;
+        bool schreiben = false;
+        if (art == nullptr || !art->IstKonfiguriert()) {
+            if (neu) {
+                eintrag->second.second = -1;
+                Fehler(Text(M::kKlasse) + m_strKlasse +
+                           Text(art == nullptr ? M::kUnbekannt : M::kDeaktiviert),
+                       mt_fehler);
+            } else {
+                --eintrag->second.second;
+            }
+        } else {
+            ++eintrag->second.second;
+            schreiben = art->IstInstanzierbar();
+            if (!schreiben && neu)
+                Fehler(Text(M::kKlasse) + m_strKlasse + Text(M::kNichtDefiniert) +
+                           art->GibVersion()->GibText(true) + Text(M::kNichtDefiniertEnde),
+                       mt_fehler);
+        }
+        if (schreiben) {
+            lauf.SchreibeSatz(objekt, nummer);
+            lauf.Konkordanz(objekt, nummer, schluessel);
+        }
+
+        summe += schritt;
+        while (summe >= 1.0f) {
+            Umgebung::Fortschrittsmeldung(++m_nObjekte, ft_schritt);
+            summe -= 1.0f;
+        }
+        m_strNummer.clear();
+        m_strKlasse.clear();
+        lauf.SchreibeHilfssaetze();
+    }
+
+    lauf.AusgabeAbschliessen();
+    m_strNummer.clear();
+    m_strKlasse.clear();
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEnde));
+    m_pAusgabe->SchreibeZeile(CTEFormat::Pruefsummenzeile(m_pAusgabe->GibHash()));
+    if (!lauf.m_Statistik.empty())
+        lauf.SchreibeStatistik();
+    Fehler(Text(M::kLogEnde) + m_strDateiname, mt_info);
+    Fehler(Datum::Zeitstempel(), mt_info);
+    m_pAusgabe->Schliesse();
+    m_pAusgabe = nullptr;
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    return true;
+}
+
+void CTEAusgabeKonverter::Startmeldung()
+{
+    Text const zeitstempel = Datum::Zeitstempel();
+    Fehler(zeitstempel, mt_info);
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileAnfang));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileHeader));
+    if (m_strDateiname.size() == 0)
+        m_strDateiname = m_pAusgabe->GibBeschreibung();
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileDescription(m_Beschreibungen));
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileName(m_strDateiname, zeitstempel, m_Autoren, m_Organisationen,
+                                                  Umgebung::GibVERDILReleaseVersion(), m_strSystem,
+                                                  m_strAutorisierung));
+    m_pAusgabe->SchreibeZeile(CTEFormat::FileSchema(m_Schemakennungen, m_Version.GibText(false)));
+    m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
+}
+
+// ------------------------------------------------------------------ one write's state
+
+CTEAusgabeKonverter::Lauf::Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand)
+    : m_Schreiber(schreiber),
+      m_pBestand(bestand),
+      m_Version(bestand->GibVersion()),
+      m_Satz(Umgebung::m_nCharPerCTELine, Umgebung::GibZeilenumbruch())
+{
+}
+
+CTEAusgabeKonverter::Lauf::~Lauf()
+{
+    // The auxiliary objects go with their datasets; nothing of the dataset
+    // refers to them.
+    if (m_pPunkte != nullptr)
+        m_pPunkte->Vernichte();
+    if (m_pSchluessel != nullptr)
+        m_pSchluessel->Vernichte();
+}
+
+int CTEAusgabeKonverter::Lauf::NeueNummer()
+{
+    return ++m_nHoechste;
+}
+
+uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
+{
+    return handle.Schluessel();
+}
+
+void CTENummerntafel::Leere(std::size_t erwartet)
+{
+    std::size_t groesse = 16;
+    while (groesse < 2 * erwartet)
+        groesse *= 2;
+    m_Plaetze.assign(erwartet == 0 ? 0 : groesse, {0, 0});
+    m_nBelegt = 0;
+}
+
+std::size_t CTENummerntafel::Platz(uint64_t schluessel) const
+{
+    std::size_t const maske = m_Plaetze.size() - 1;
+    std::size_t i = static_cast<std::size_t>(schluessel * 0x9E3779B97F4A7C15ull >> 20) & maske;
+    while (m_Plaetze[i].first != 0 && m_Plaetze[i].first != schluessel)
+        i = (i + 1) & maske;
+    return i;
+}
+
+void CTENummerntafel::Setze(uint64_t schluessel, int nummer)
+{
+    if (2 * (m_nBelegt + 1) > m_Plaetze.size()) {
+        std::vector<std::pair<uint64_t, int>> alt;
+        alt.swap(m_Plaetze);
+        Leere(m_nBelegt + 1);
+        for (auto const& [k, n] : alt)
+            if (k != 0)
+                m_Plaetze[Platz(k)] = {k, n};
+        m_nBelegt = 0;
+        for (auto const& [k, n] : m_Plaetze)
+            m_nBelegt += k != 0;
+    }
+    std::pair<uint64_t, int>& platz = m_Plaetze[Platz(schluessel)];
+    if (platz.first == 0) {
+        platz.first = schluessel;
+        ++m_nBelegt;
+    }
+    platz.second = nummer;
+}
+
+int CTENummerntafel::Gib(uint64_t schluessel) const
+{
+    if (m_Plaetze.empty())
+        return 0;
+    return m_Plaetze[Platz(schluessel)].second;
+}
+
+std::pair<Text, Text> const& CTEAusgabeKonverter::Lauf::Klassennamen(Fachobjekt const* objekt)
+{
+    auto gefunden = m_Klassennamen.find(objekt->GibObjektart());
+    if (gefunden == m_Klassennamen.end())
+        gefunden = m_Klassennamen
+                       .emplace(objekt->GibObjektart(),
+                                std::make_pair(objekt->KlassennamenErfragen(false),
+                                               objekt->KlassennamenErfragen(true)))
+                       .first;
+    return gefunden->second;
+}
+
+uint64_t CTEAusgabeKonverter::Rohwert(PasIdentifizierer const& handle)
+{
+    return handle.GibWert();
+}
+
+PasIdentifizierer CTEAusgabeKonverter::AusRohwert(uint64_t wert)
+{
+    return PasIdentifizierer(wert);
+}
+
+uint64_t CTEAusgabeKonverter::Lauf::Wert(PasIdentifizierer const& handle)
+{
+    return Rohwert(handle);
+}
+
+PasIdentifizierer CTEAusgabeKonverter::Lauf::Handle(uint64_t wert)
+{
+    return AusRohwert(wert);
+}
+
+void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
+{
+    m_Nummern.Setze(Schluessel(handle), nummer);
+}
+
+void CTEAusgabeKonverter::Lauf::InitEntityId()
+{
+    m_Nummern.Leere(m_pBestand->GibAnzahl());
+    m_nHoechste = 0;
+    if (m_Schreiber.m_bNummernAusKennung) {
+        // The digits at the end of the identifier. Objects without (key tables,
+        // identifiers without digits) and objects whose number an earlier one
+        // holds already are numbered above the highest afterwards.
+        std::vector<PasIdentifizierer> beiseite;
+        std::unordered_map<int, bool> vergeben;
+        std::vector<std::pair<PasIdentifizierer, int>> doppelt;
+        Durchlauf alle(m_pBestand);
+        for (; !alle->IstBeendet(); alle->Weiter()) {
+            Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+            PasIdentifizierer const handle(objekt);
+            Objektart const* art = objekt->GibObjektart();
+            if (art != nullptr && art->IstSchluesseltabelle()) {
+                beiseite.push_back(handle);
+                continue;
+            }
+            std::string const id = objekt->ObjektIdErfragen().AlsString();
+            std::size_t anfang = id.size();
+            while (anfang > 0 && id[anfang - 1] >= '0' && id[anfang - 1] <= '9')
+                --anfang;
+            long long zahl = 0;
+            for (std::size_t i = anfang; i < id.size() && zahl <= 0x7FFFFFFF; ++i)
+                zahl = zahl * 10 + (id[i] - '0');
+            if (zahl == 0 || zahl > 0x7FFFFFFF) {
+                beiseite.push_back(handle);
+                continue;
+            }
+            int const nummer = static_cast<int>(zahl);
+            if (!vergeben.emplace(nummer, true).second) {
+                doppelt.emplace_back(handle, nummer);
+                continue;
+            }
+            Nummeriere(handle, nummer);
+            m_nHoechste = std::max(m_nHoechste, nummer);
+        }
+        for (PasIdentifizierer const& handle : beiseite)
+            Nummeriere(handle, NeueNummer());
+        for (auto const& [handle, alt] : doppelt) {
+            int const nummer = NeueNummer();
+            Nummeriere(handle, nummer);
+            Fachobjekt const* objekt = handle;
+            m_Schreiber.Fehler(Text(M::kNummerDoppelt) + AlsText(alt) + Text(M::kNummerDoppeltObjekt) +
+                                   objekt->ObjektIdErfragen() + Text(M::kNummerDoppeltNeu) + AlsText(nummer) +
+                                   Text("."),
+                               mt_warnung);
+        }
+        return;
+    }
+    m_nZaehler = 1;
+    if (m_Schreiber.m_eSortierung == sort_normiert || m_Schreiber.m_eSortierung == sort_chronologisch) {
+        AusgabeInitialisieren(true);
+        Text schluessel;
+        PasIdentifizierer handle;
+        while (NaechsterHandle(handle, schluessel))
+            Nummeriere(handle, m_nZaehler++);
+    } else {
+        // The dataset's order, by the handles alone: no object is loaded.
+        for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it)
+            Nummeriere(*it, m_nZaehler++);
+    }
+    m_nHoechste = m_nZaehler - 1;
+    m_nZaehler = 0;
+}
+
+int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
+{
+    if (objekt == nullptr)
+        return 0;
+    PasIdentifizierer const handle(objekt);
+    if (int const nummer = m_Nummern.Gib(Schluessel(handle)))
+        return nummer;
+    if (!Umgebung::GibKompakteGeometrie())
+        return 0;
+    Text const art = objekt->GibObjektartname();
+    if (art != Text(M::kDirectPosition) && art != Text(M::kGeodaetischesDatum) &&
+        art != Text(M::kKoordinatensystem))
+        return 0;
+    // A late number, above every number given so far.
+    int const nummer = NeueNummer();
+    Nummeriere(handle, nummer);
+    return nummer;
+}
+
+void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
+{
+    m_nPosition = 0;
+    eSort const sortierung = m_Schreiber.m_eSortierung;
+    if (!neu)
+        return;
+    m_Reihe.clear();
+    m_TextReihe.clear();
+    m_ZahlReihe.clear();
+    m_Zurueckgehalten.clear();
+    std::size_t const anzahl = m_pBestand->GibAnzahl();
+    if (sortierung == sort_alphanumerisch || sortierung == sort_normiert ||
+        sortierung == sort_chronologisch) {
+        // The keys are the objects' own: each is loaded once.
+        Durchlauf alle(m_pBestand);
+        Datum const heute = Heute();
+        for (; !alle->IstBeendet(); alle->Weiter()) {
+            Fachobjekt* objekt = alle->GibObjekt<Fachobjekt*>();
+            PasIdentifizierer const handle(objekt);
+            if (sortierung == sort_alphanumerisch)
+                m_TextReihe.emplace_back(objekt->ObjektIdErfragen(), Wert(handle));
+            else if (sortierung == sort_normiert)
+                m_TextReihe.emplace_back(objekt->NormIdErfragen(heute), Wert(handle));
+            else
+                m_ZahlReihe.emplace_back(static_cast<long long>(objekt->GibIdentifizierer()), Wert(handle));
+        }
+    } else {
+        if (sortierung == sort_numerisch)
+            m_ZahlReihe.reserve(anzahl);
+        else
+            m_Reihe.reserve(anzahl);
+        for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it) {
+            PasIdentifizierer const handle = *it;
+            if (sortierung == sort_numerisch) {
+                m_ZahlReihe.emplace_back(m_Nummern.Gib(Schluessel(handle)), Wert(handle));
+            } else {
+                m_Reihe.push_back(Wert(handle));
+            }
+        }
+    }
+    // Equal keys keep the dataset's order.
+    auto const nachSchluessel = [](auto const& a, auto const& b) { return a.first < b.first; };
+    std::stable_sort(m_TextReihe.begin(), m_TextReihe.end(), nachSchluessel);
+    std::stable_sort(m_ZahlReihe.begin(), m_ZahlReihe.end(), nachSchluessel);
+}
+
+bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text& schluessel)
+{
+    schluessel.clear();
+    switch (m_Schreiber.m_eSortierung) {
+    case sort_alphanumerisch:
+    case sort_normiert:
+        if (m_nPosition >= m_TextReihe.size())
+            return false;
+        schluessel = m_TextReihe[m_nPosition].first;
+        handle = Handle(m_TextReihe[m_nPosition++].second);
+        return true;
+    case sort_numerisch:
+    case sort_chronologisch:
+        if (m_nPosition >= m_ZahlReihe.size())
+            return false;
+        schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
+        handle = Handle(m_ZahlReihe[m_nPosition++].second);
+        return true;
+    default:
+        if (m_nPosition >= m_Reihe.size())
+            return false;
+        handle = Handle(m_Reihe[m_nPosition++]);
+        return true;
+    }
+}
+
+Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel)
+{
+    // Objects marked deleted are left out, as every walk of a dataset does.
+    PasIdentifizierer handle;
+    while (NaechsterHandle(handle, schluessel)) {
+        Fachobjekt* objekt = handle;
+        if (objekt != nullptr && !objekt->IstGeloescht())
+            return objekt;
+    }
+    schluessel.clear();
+    return nullptr;
+}
+
+void CTEAusgabeKonverter::Lauf::Ausgabe(Text const& satz)
+{
+    if (m_Schreiber.m_eSortierung == sort_klassenweise)
+        m_Zurueckgehalten.push_back(satz);
+    else
+        m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
+}
+
+void CTEAusgabeKonverter::Lauf::AusgabeAbschliessen()
+{
+    if (m_Schreiber.m_eSortierung == sort_klassenweise)
+        for (Text const& satz : m_Zurueckgehalten)
+            m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
+    m_Nummern.Leere(0);
+    m_Reihe.clear();
+    m_TextReihe.clear();
+    m_ZahlReihe.clear();
+    m_Zurueckgehalten.clear();
+}
+
+void CTEAusgabeKonverter::Lauf::Konkordanz(Fachobjekt const* objekt, int nummer, Text const& schluessel)
+{
+    Verdil::Ausgabe* konkordanz = m_Schreiber.m_pKonkordanz;
+    if (m_Schreiber.m_eSortierung != sort_normiert || objekt == nullptr || konkordanz == nullptr)
+        return;
+    konkordanz->SchreibeZeile(
+        CTEFormat::KonkordanzZeile(objekt->ObjektIdErfragen(), static_cast<unsigned>(nummer), schluessel,
+                                   m_Schreiber.m_strKonkordanzTrenner, m_Schreiber.m_strKonkordanzQuote,
+                                   m_Schreiber.m_strKonkordanzPraefix));
+}
+
+void CTEAusgabeKonverter::Lauf::SchreibeStatistik()
+{
+    Text const linie(93u, '-');
+    auto info = [this](Text const& zeile) { m_Schreiber.Fehler(zeile, mt_info); };
+    info(Text());
+    info(linie);
+    info(Text(M::kInsgesamt) + AlsText(static_cast<int>(m_Statistik.size())) + Text(M::kInsgesamtEnde));
+    info(Text(M::kKopf));
+    int exportiert = 0, ignoriert = 0, unbekannt = 0, deaktiviert = 0;
+    for (auto const& [klasse, eintrag] : m_Statistik) {
+        auto const& [art, anzahl] = eintrag;
+        char const* diagnose;
+        if (anzahl < 0 && art != nullptr) {
+            diagnose = M::kDiagDeaktiviert;
+            ++deaktiviert;
+        } else if (anzahl < 0) {
+            diagnose = M::kDiagUnbekannt;
+            ++unbekannt;
+        } else if (art != nullptr && art->IstInstanzierbar()) {
+            diagnose = M::kDiagExportiert;
+            ++exportiert;
+        } else {
+            diagnose = M::kDiagIgnoriert;
+            ++ignoriert;
+        }
+        info(Spalte(klasse, 39, false) + Spalte(Text(diagnose), 19, false) +
+             Spalte(AlsText(std::abs(anzahl)), 9, true));
+    }
+    info(Text(M::kBekannte) + AlsText(exportiert + ignoriert));
+    info(Text(M::kIgnorierte) + AlsText(ignoriert));
+    info(Text(M::kUnbekannte) + AlsText(unbekannt));
+    info(Text(M::kDeaktivierte) + AlsText(deaktiviert));
+    info(Text(M::kEinmalig));
+    info(linie);
+    info(Text());
+}
+
+} // namespace Verdil

@@ -1,0 +1,237 @@
+// The outward face of the CTE reader: creation, options, the load that returns
+// the dataset with its code list, the header queries and the object-type
+// queries with their counting run.
+#include "CTEEingabeKonverter.h"
+
+#include "AufzaehlungenDienste.h"
+#include "Ausnahme.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Eingabe.h"
+#include "Fachbedeutungsliste.h"
+#include "Umgebung.h"
+#include "io/CTELeser.h"
+#include "io/CTELesermeldungen.h"
+
+namespace Verdil {
+
+namespace M = CTELesermeldung;
+
+CTEEingabeKonverter* CTEEingabeKonverter::Erzeuge(Eingabe* eingabe)
+{
+    return new CTEEingabeKonverter(eingabe);
+}
+
+CTEEingabeKonverter::CTEEingabeKonverter(Eingabe* eingabe) : m_pLeser(std::make_unique<CTELeser>(*this))
+{
+    m_pLeser->m_Tok.SetzeEingabe(eingabe);
+    m_pLeser->m_strVersionstext.clear();
+}
+
+CTEEingabeKonverter::~CTEEingabeKonverter() = default;
+
+Text CTEEingabeKonverter::GibKlassenname() const
+{
+    return Text(M::kOrt);
+}
+
+void CTEEingabeKonverter::TransportiereErweiterungen(bool an)
+{
+    m_pLeser->m_bErweiterungen = an;
+}
+
+void CTEEingabeKonverter::VerschmelzeSymbolischeObjekte(bool an)
+{
+    m_bVerschmelzen = an;
+}
+
+void CTEEingabeKonverter::SetzeProfilerkennung(bool an)
+{
+    m_bProfilPruefen = an;
+}
+
+void CTEEingabeKonverter::Transformiere(eKoordRefSys ziel)
+{
+    m_eZielsystem = ziel;
+}
+
+Eingabe* CTEEingabeKonverter::GibEingabe()
+{
+    return m_pLeser->m_Tok.GibEingabe();
+}
+
+void CTEEingabeKonverter::ErlaubeFormatfehler(bool erlaubt)
+{
+    m_pLeser->m_bStreng = !erlaubt;
+}
+
+bool CTEEingabeKonverter::E_FSSchemaIdentifiers(Liste<Text>& kennungen)
+{
+    return m_pLeser->E_FSSchemaIdentifiers(kennungen);
+}
+
+Version CTEEingabeKonverter::ErfrageVIAKATVersion()
+{
+    return m_pLeser->ErfrageVIAKATVersion();
+}
+
+Text CTEEingabeKonverter::ErfrageVIAKATVersionString()
+{
+    return m_pLeser->ErfrageVIAKATVersionString();
+}
+
+void CTEEingabeKonverter::Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id)
+{
+    m_pLeser->Identitaetswechsel(alt, neu, id);
+}
+
+Datenbestand* CTEEingabeKonverter::Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch)
+{
+    return m_pLeser->LadeBestand(auslassen, symbolisch);
+}
+
+Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektartfilter const* symbol)
+{
+    Eingabe* eingabe = m_Tok.GibEingabe();
+    // A missing file is no empty dataset.
+    if (!HeaderLaden(true))
+        throw FehlerLesen(Text(M::kDatei) + eingabe->GibBeschreibung() + Text(M::kDateiNichtGefunden),
+                          at_LesenVerboten, mt_fehler, &m_K);
+    m_K.m_Metadaten.Uebernimm(&m_K);
+    if (eingabe != nullptr)
+        m_K.m_Metadaten.SetzeDateiname(eingabe->GibBeschreibung());
+
+    Datenbestand* bestand = Datenbestand::Erzeuge(&m_K.m_Version);
+    bestand->m_pCteLeser = &m_K;
+    try {
+        Lade(bestand, ignorieren, symbol);
+    } catch (...) {
+        bestand->m_pCteLeser = nullptr;
+        bestand->Vernichte();
+        throw;
+    }
+    bestand->m_pCteLeser = nullptr;
+    // A load that did not run to its end gives no dataset: half a file taken
+    // for the whole would lose the rest without a word.
+    if (m_bAbgebrochen || m_bSchwererFehler) {
+        bestand->Vernichte();
+        Text const grund = m_bAbgebrochen ? Text(M::kAbgebrochen) : m_strAbbruchgrund;
+        throw FehlerLesen(grund, at_LesenVerboten, mt_fehler, &m_K);
+    }
+
+    Text const fbl = m_K.m_FblVersion.GibText();
+    bestand->SetzeImportFblDefinition(fbl);
+    if (fbl.size() != 0) {
+        try {
+            FblVersion* version = FblVersion::Erzeuge(fbl);
+            Text const status = version->GibStatus();
+            version->Vernichte();
+            if (status.size() != 0 && status != Text(M::kFblTransient) && status != Text(M::kFblKeineAngabe))
+                Umgebung::Melde(-1, Text(M::kFblStatus) + status, mt_warnung, pt_meldungen);
+        } catch (Ausnahme const& a) {
+            Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+        }
+    }
+    Umgebung::Melde(-1, Text(M::kLadeFbl) + m_K.m_FblVersion.GibText() + Text(M::kPunkte), mt_info,
+                    pt_statuszeilen);
+    Fachbedeutungsliste* liste = nullptr;
+    try {
+        liste = Fachbedeutungsliste::Erzeuge(&m_K.m_FblVersion);
+        bestand->SetzeFbl(liste);
+        liste->Vernichte();
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+    } catch (AusnahmeBehaelter const& a) {
+        if (liste != nullptr)
+            liste->Vernichte();
+        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+    } catch (Ausnahme const& a) {
+        if (liste != nullptr)
+            liste->Vernichte();
+        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+    }
+    return bestand;
+}
+
+Version* CTEEingabeKonverter::GibVersion(bool)
+{
+    Eingabe* eingabe = m_pLeser->m_Tok.GibEingabe();
+    if (eingabe != nullptr)
+        eingabe->Oeffne();
+    m_pLeser->m_Tok.Zuruecksetzen();
+    if (!m_pLeser->ReadHeader(true))
+        Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
+    if (eingabe != nullptr)
+        eingabe->Schliesse();
+    return m_Version.Kopiere();
+}
+
+FblVersion* CTEEingabeKonverter::GibFblVersion()
+{
+    Version* version = GibVersion(true);
+    version->Vernichte();
+    return m_FblVersion.Kopiere();
+}
+
+Liste<Text> CTEEingabeKonverter::GibMetadaten(eMetadaten art)
+{
+    Liste<Text> liste;
+    Text text;
+    switch (art) {
+    case md_description:
+        m_pLeser->E_FDDescription(liste);
+        break;
+    case md_author:
+        m_pLeser->E_FNAuthor(liste);
+        break;
+    case md_organization:
+        m_pLeser->E_FNOrganization(liste);
+        break;
+    case md_schema_identifiers:
+        m_pLeser->E_FSSchemaIdentifiers(liste);
+        break;
+    case md_originating_system:
+        if (m_pLeser->E_FNOriginatingSystem(text))
+            liste.push_back(text);
+        break;
+    case md_authorization:
+        if (m_pLeser->E_FNAuthorization(text))
+            liste.push_back(text);
+        break;
+    case md_preprocessor_version:
+        if (m_pLeser->E_FNPreprocessorVersion(text))
+            liste.push_back(text);
+        break;
+    case md_time_stamp:
+        if (m_pLeser->E_FNTimeStamp(text))
+            liste.push_back(text);
+        break;
+    default:
+        break;
+    }
+    return liste;
+}
+
+Liste<Text> CTEEingabeKonverter::GibObjektarten()
+{
+    if (m_pLeser->m_Statistik.empty())
+        m_pLeser->Zaehle();
+    Liste<Text> namen;
+    for (auto const& [name, eintrag] : m_pLeser->m_Statistik)
+        if (eintrag.second > 0)
+            namen.push_back(name);
+    return namen;
+}
+
+unsigned int CTEEingabeKonverter::GibAnzahlObjekte(Text const& objektart)
+{
+    if (m_pLeser->m_Statistik.empty())
+        m_pLeser->Zaehle();
+    auto const eintrag = m_pLeser->m_Statistik.find(objektart);
+    if (eintrag == m_pLeser->m_Statistik.end() || eintrag->second.second <= 0)
+        return 0;
+    return static_cast<unsigned>(eintrag->second.second);
+}
+
+} // namespace Verdil

@@ -1,0 +1,820 @@
+// The load passes of the CTE reader: a prefix pass for the key tables of
+// reference systems (1.015 files, EXPRESS geometry), the creation pass that
+// makes one object per record, the filling pass that reads the records into
+// them, the statistics, the identifier adjustment and the profile check, with
+// the log frame, progress and cancel handling around them.
+#include "AlsText.h"
+#include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahme.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "CTEEingabeKonverter.h"
+#include "Datenbestand.h"
+#include "Eingabe.h"
+#include "Fachbedeutungsliste.h"
+#include "Fachmodell.h"
+#include "Fachobjekt.h"
+#include "ObjektFreigabe.h"
+#include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Profil.h"
+#include "Umgebung.h"
+#include "io/CTELeser.h"
+#include "io/CTELesermeldungen.h"
+#include "io/CTEMeldungen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+
+namespace Verdil {
+
+namespace M = CTELesermeldung;
+
+namespace {
+
+void Info(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_info, pt_meldungen);
+}
+
+void Status(Text const& text, eMeldTyp typ = mt_info)
+{
+    Umgebung::Melde(-1, text, typ, pt_statuszeilen);
+}
+
+Text Kennung(Text const& klasse, int n, int basis)
+{
+    return klasse + Text(".") + AlsText(static_cast<long long>(n) + basis);
+}
+
+bool IstKonfiguriert(Objektart const* art)
+{
+    try {
+        return art->IstKonfiguriert();
+    } catch (Ausnahme const&) {
+        return false;
+    }
+}
+
+bool IstVersion(Version const& version, int haupt, int unter)
+{
+    Version* v = nullptr;
+    try {
+        v = Version::Erzeuge(haupt, unter, 0);
+    } catch (Ausnahme const&) {
+        return false;
+    }
+    bool const gleich = v != nullptr && version == *v;
+    if (v != nullptr)
+        v->Vernichte();
+    return gleich;
+}
+
+// Pads with blanks to the width (bytes of the 8-bit text); longer texts stay.
+std::string Links(Text const& text, std::size_t breite)
+{
+    std::string s = text.AlsString();
+    if (s.size() < breite)
+        s.append(breite - s.size(), ' ');
+    return s;
+}
+
+std::string Rechts(std::string s, std::size_t breite)
+{
+    if (s.size() < breite)
+        s.insert(0, breite - s.size(), ' ');
+    return s;
+}
+
+} // namespace
+
+CTELeser::CTELeser(CTEEingabeKonverter& konverter)
+    : m_K(konverter), m_Tok(this), m_bErweiterungen(Umgebung::GibErweiterungen())
+{
+    Datum* heute = Datum::Heute();
+    m_Stichtag = *heute;
+    heute->Vernichte();
+}
+
+CTELeser::~CTELeser()
+{
+    LeereEntitaeten();
+}
+
+void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
+{
+    m_K.Fehler(meldung, typ);
+}
+
+Objektart const* CTELeser::GibArt(Text const& name)
+{
+    std::string schluessel = name.AlsString();
+    auto const gefunden = m_Arten.find(schluessel);
+    if (gefunden != m_Arten.end())
+        return gefunden->second;
+    Objektart const* art = nullptr;
+    try {
+        art = Objektart::Gib(name, &m_K.m_Version);
+    } catch (Ausnahme const&) {
+        art = nullptr;
+    }
+    m_Arten.emplace(std::move(schluessel), art);
+    return art;
+}
+
+void CTELeser::LeereEntitaeten()
+{
+    for (auto& eintrag : m_Entitaeten)
+        if (eintrag.second.koordinate != nullptr)
+            eintrag.second.koordinate->Vernichte();
+    m_Entitaeten.clear();
+}
+
+void CTELeser::Wiederoeffne()
+{
+    Eingabe* eingabe = m_Tok.GibEingabe();
+    eingabe->Schliesse();
+    eingabe->Oeffne();
+    m_Tok.Zuruecksetzen();
+}
+
+// ------------------------------------------------------------------ inner load
+
+void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Objektartfilter const* symbol)
+{
+    m_pIgnorieren = ignorieren;
+    m_pSymbol = symbol;
+    bool const verschmelzen = m_K.m_bVerschmelzen;
+    if (verschmelzen && symbol != nullptr)
+        m_K.m_bVerschmelzen = false;
+    DomainState vorher = ds_normal;
+    if (bestand != nullptr)
+        vorher = bestand->SetzeStatus(ds_cte);
+    bool const erweiterungen = Umgebung::GibErweiterungen();
+    if (m_bErweiterungen)
+        Umgebung::AktiviereErweiterungen();
+    else
+        Umgebung::DeaktiviereErweiterungen();
+    m_bAbgebrochen = false;
+    m_bSchwererFehler = false;
+    m_strAbbruchgrund.clear();
+
+    // A failure reported as the load's end; the channel is closed so that the
+    // caller can reuse or release it.
+    auto beende = [&](Text const& grund) {
+        m_bSchwererFehler = true;
+        m_strAbbruchgrund = grund;
+        try {
+            if (Eingabe* eingabe = m_Tok.GibEingabe())
+                eingabe->Schliesse();
+        } catch (Ausnahme const&) {
+        }
+    };
+    auto berichte = [&](Text const& text, eMeldTyp schwere, eAusnTyp code, char const* stapel) {
+        Status(Text(M::kLadefehler), mt_warnung);
+        if (schwere >= mt_info)
+            return;
+        Fehler(Text(M::kAbbruchSchwer), mt_fehler);
+        Text bericht = text + Text(M::kCode) + Text("0x") + AlsText(static_cast<unsigned>(code), true);
+        if (stapel != nullptr && (schwere == mt_abbruch || schwere == mt_fehler))
+            bericht += Umgebung::GibZeilenumbruch() + Text(stapel);
+        Fehler(bericht, mt_fehler);
+        Fehler(Text(M::kLadenBeendet), mt_abbruch);
+        beende(text);
+    };
+    try {
+        LadenIntern(bestand);
+        m_K.VerschmelzeFachobjekte(bestand);
+    } catch (AusnahmeBehaelter const& a) {
+        Ausnahme const* innen = a.GibAusnahme();
+        berichte(a.GibMeldungstext(), a.GibSchwere(), a.GibCode(), innen ? innen->trace() : nullptr);
+    } catch (Ausnahme const& a) {
+        berichte(a.GibMeldungstext(), a.GibSchwere(), a.GibCode(), a.trace());
+    } catch (structured_exception const& s) {
+        Status(Text(M::kLadefehler), mt_warnung);
+        Fehler(Umgebung::GibFehlermeldung(s, "", M::kAbbruchSchwer, M::kOrt), mt_fehler);
+        Fehler(Text(M::kLadenBeendet), mt_abbruch);
+        beende(Text(s.what()));
+    }
+
+    m_K.m_bVerschmelzen = verschmelzen;
+    if (bestand != nullptr) {
+        bestand->SetzeStatus(vorher);
+        Info(Text(M::kDatenbestandMit) + AlsText(bestand->GibAnzahl()) + Text(M::kFachobjekten));
+    }
+    if (erweiterungen)
+        Umgebung::AktiviereErweiterungen();
+    else
+        Umgebung::DeaktiviereErweiterungen();
+    Status(Text());
+}
+
+void CTELeser::LadenIntern(Datenbestand* bestand)
+{
+    Eingabe* eingabe = m_Tok.GibEingabe();
+    if (eingabe == nullptr) {
+        Fehler(Text(M::kKeineEingabe), mt_warnung);
+        return;
+    }
+    bool const zaehlen = m_K.m_bZaehlen;
+    m_Arten.clear();
+    m_Plaene.clear();
+    m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
+    // No entry of an earlier load is ever used again.
+    if (!zaehlen)
+        LeereEntitaeten();
+    eingabe->Oeffne();
+    m_pBestand = bestand;
+    unsigned const vorher = bestand != nullptr ? bestand->GibAnzahl() : 0;
+    m_bKompakt = Umgebung::GibKompakteGeometrie();
+    m_K.m_strEntity.clear();
+    m_K.m_strKlasse.clear();
+    Lograhmen(true);
+    m_K.m_nFortschritt = 0;
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    long long hoechste = 0;
+    m_nIdBasis = m_nIdOffset;
+
+    Wiederoeffne();
+    Status(Text(M::kUntersucheHeader));
+    // A header that cannot be read ends the load as a failure: an empty
+    // dataset would pass for the file's content.
+    auto kopfFehler = [&] {
+        Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
+        eingabe->Schliesse();
+        m_bSchwererFehler = true;
+        m_strAbbruchgrund = Text(M::kHeaderFehlerhaft);
+    };
+    if (!ReadHeader(true)) {
+        kopfFehler();
+        return;
+    }
+    // The version is known once the header is read.
+    bool const v1015 = IstVersion(m_K.m_Version, 1, 15);
+    int const durchgaenge = zaehlen ? 1 : (m_bKompakt && v1015 ? 3 : 2);
+    unsigned const zeilen = std::max(1u, eingabe->GibZeilen());
+    float schritt = 100.0f / (static_cast<float>(zeilen) * static_cast<float>(durchgaenge));
+    float akku = 0.0f;
+
+    valCTEType halter;
+    Liste<Objektart const*> anpassung;
+    unsigned anpassungsSaetze = 0;
+    Wiederoeffne();
+    m_Statistik.clear();
+    if (!ReadHeader(false)) {
+        kopfFehler();
+        return;
+    }
+    if (zaehlen)
+        Status(Text(M::kZaehlen));
+    bool endeGemeldet = false;
+    Fachmodell const* modell = m_K.m_Version.GibFachdatenmodell();
+    m_bExpressGeometrie = m_K.m_Version.GibModellierung() == 1 && modell != nullptr &&
+        modell->GibName() == Text(M::kViakat) && Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
+    bool const praefixDurchgang = !zaehlen && (v1015 || m_bExpressGeometrie);
+
+    // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
+    // the rest of the record through its ";". False: leave the load.
+    auto durchlaufe = [&](auto&& behandle) -> bool {
+        for (;;) {
+            char const c = m_Tok.Read();
+            if (c == 0)
+                return true;
+            akku += schritt;
+            while (akku >= 1.0f) {
+                ++m_K.m_nFortschritt;
+                Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
+                akku -= 1.0f;
+            }
+            m_K.m_strEntity.clear();
+            m_K.m_strKlasse.clear();
+            m_Tok.SetzeInString(false);
+            if (abgebrochen()) {
+                m_bAbgebrochen = true;
+                return false;
+            }
+            m_Tok.UnRead(c);
+            if (!m_Tok.Extract('#')) {
+                if (eingabe->IstBeendet()) {
+                    Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                    eingabe->Schliesse();
+                    return false;
+                }
+                m_Tok.UnRead(c);
+                if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
+                    if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
+                        return true;
+                    if (m_nDurchgang != 2 || !endeGemeldet)
+                        Fehler(Text(M::kDateiende), mt_fehler);
+                    endeGemeldet = true;
+                } else {
+                    Fehler(Text(M::kKeineRaute), mt_fehler);
+                }
+                m_Tok.ReadUpTo(";");
+                continue;
+            }
+            int const n = m_Tok.ExtractEntityInstanceName();
+            if (n < 0) {
+                m_Tok.ReadUpTo(";");
+                continue;
+            }
+            if (m_nDurchgang != 2)
+                m_K.m_strEntity = AlsText(n);
+            if (!m_Tok.Extract('=')) {
+                Fehler(Text(M::kKeinGleich), mt_fehler);
+                m_Tok.ReadUpTo(";");
+                continue;
+            }
+            Text const typname(m_Tok.ExtractUpTo('('));
+            if (typname.size() == 0) {
+                Fehler(Text(M::kKeinName), mt_fehler);
+                m_Tok.ReadUpTo(";");
+                continue;
+            }
+            behandle(n, typname);
+        }
+    };
+    // Reads the record's attribute text into the target.
+    auto lies = [&](VerdilObjekt* ziel) {
+        unsigned laenge = 0;
+        char const* text = m_Tok.ExtractUpTo(';', &laenge);
+        if (laenge == 0) {
+            // The ";" is read already; skipping to the next one would lose a record.
+            Fehler(Text(M::kLeer), mt_fehler);
+            return;
+        }
+        if (ziel == nullptr)
+            return;
+        unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
+        Text eigenschaft;
+        if (!CTEInitObj(ziel, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
+            Fehler(Text(M::kInitialisierung), mt_fehler);
+    };
+    // A new object of the type in the dataset with its identifier, or null.
+    // A record whose identifier another record of the type holds already is a
+    // duplicate: it is reported and dropped (doppelt), since its values would
+    // otherwise go into the first record's object.
+    bool doppelt = false;
+    auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
+        doppelt = false;
+        if (bestand == nullptr || art == nullptr)
+            return nullptr;
+        Fachobjekt* objekt = nullptr;
+        try {
+            objekt = bestand->FuegeHinzu(art);
+        } catch (Ausnahme const&) {
+            return nullptr;
+        }
+        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis))) {
+            Fehler(Text(M::kMehrfach), mt_warnung);
+            objekt->Vernichte();
+            objekt = nullptr;
+            doppelt = true;
+        }
+        return objekt;
+    };
+    auto merke = [&](int n) {
+        if (m_bIdGen)
+            hoechste = std::max(hoechste, static_cast<long long>(n) + m_nIdOffset);
+    };
+    auto istBezugssystem = [&](Text const& name) {
+        return name == Text(M::kGeodaetischesDatum) || name == Text(M::kKoordinatensystem);
+    };
+    auto istExpressGeometrie = [&](Objektart const* art) {
+        return m_bExpressGeometrie && art->IstGeometriemodell() && art->GibName() != Text(M::kDirectPosition);
+    };
+
+    // ------------------------------------------------------------- prefix pass
+    if (praefixDurchgang) {
+        m_nDurchgang = 0;
+        Status(Text(M::kPraefixDurchgang));
+        m_bKompaktPunkt = false;
+        bool const weiter = durchlaufe([&](int n, Text const& typname) {
+            Objektart const* art = GibArt(typname);
+            m_bKompaktPunkt = false;
+            if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            m_K.m_strKlasse = typname;
+            Fachobjekt* objekt = neu(art, n);
+            if (objekt == nullptr) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            if (m_Entitaeten.count(n) != 0) {
+                Fehler(Text(M::kMehrfach), mt_warnung);
+                objekt->Vernichte();
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            m_Entitaeten[n].objekt = objekt;
+            if (m_bExpressGeometrie) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            merke(n);
+            lies(objekt);
+        });
+        if (!weiter)
+            return;
+        Wiederoeffne();
+        if (!ReadHeader(false)) {
+            kopfFehler();
+            return;
+        }
+    }
+
+    // ------------------------------------------------------------- creation pass
+    m_nDurchgang = 1;
+    if (!zaehlen)
+        Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
+    bool const weiter = durchlaufe([&](int n, Text const& typname) {
+        Objektart const* art = GibArt(typname);
+        if (Zaehle(typname, art, n, true) || zaehlen) {
+            m_Tok.ReadUpTo(";");
+            return;
+        }
+        Text const artname = art->GibName();
+        if (!m_bIdMitKlasse || art->IstSymbol() || art->IstSchluesseltabelle() ||
+            artname == Text(M::kStreckeSO)) {
+            bool bekannt = false;
+            for (Objektart const* a : anpassung)
+                bekannt = bekannt || a == art;
+            if (!bekannt)
+                anpassung.push_back(art);
+            ++anpassungsSaetze;
+        }
+        bool registrieren = true;
+        m_bKompaktPunkt = false;
+        m_K.m_strKlasse = typname;
+        Koordinate* koordinate = nullptr;
+        Fachobjekt* objekt = nullptr;
+        if (m_bKompakt && artname == Text(M::kDirectPosition)) {
+            koordinate =
+                Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
+        } else {
+            if (istBezugssystem(artname) || istExpressGeometrie(art)) {
+                objekt = dynamic_cast<Fachobjekt*>(FindeObjekt(n, artname, false));
+                if (objekt != nullptr)
+                    registrieren = false;
+                else
+                    objekt = neu(art, n);
+            } else {
+                objekt = neu(art, n);
+                registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
+            }
+            m_bKompaktPunkt = m_bKompakt && artname == Text(M::kPunkt);
+        }
+        if (koordinate == nullptr && objekt == nullptr) {
+            if (!doppelt)
+                Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
+            m_Tok.ReadUpTo(";");
+            return;
+        }
+        m_K.m_strKlasse = typname;
+        if (registrieren && m_Entitaeten.count(n) != 0) {
+            Fehler(Text(M::kMehrfach), mt_warnung);
+            if (koordinate != nullptr)
+                koordinate->Vernichte();
+            else
+                objekt->Vernichte();
+            m_Tok.ReadUpTo(";");
+            return;
+        }
+        if (registrieren) {
+            if (koordinate != nullptr)
+                m_Entitaeten[n].koordinate = koordinate;
+            else
+                m_Entitaeten[n].objekt = objekt;
+        }
+        merke(n);
+        if (koordinate == nullptr && !m_bKompaktPunkt) {
+            m_Tok.ReadUpTo(";");
+            return;
+        }
+        m_K.m_strKlasse.clear();
+        lies(koordinate != nullptr ? static_cast<VerdilObjekt*>(koordinate) : objekt);
+    });
+    if (!weiter)
+        return;
+
+    if (!zaehlen) {
+        // ------------------------------------------------------- filling pass
+        m_nIdOffset = static_cast<int>(std::min<long long>(hoechste, 0x7FFFFFFF));
+        m_nDurchgang = 2;
+        Status(Text(durchgaenge == 3 ? M::kDritter : M::kZweiter) + Text(M::kBefuellen));
+        Info(Text(M::kBeginne) + Text(durchgaenge == 3 ? M::kDritten : M::kZweiten) + Text(M::kDurchgang));
+        Wiederoeffne();
+        if (!ReadHeader(false)) {
+            kopfFehler();
+            return;
+        }
+        // Each record number is read once: a later record of the same number
+        // was reported as a duplicate and must not overwrite the first.
+        std::unordered_set<int> gelesen;
+        bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
+            if (!gelesen.insert(n).second) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            Objektart const* art = GibArt(typname);
+            VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? art->GibName() : typname, false);
+            if (gefunden == nullptr) {
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
+            m_K.m_strEntity = AlsText(n);
+            FixMe fixiert(objekt);
+            bool eigenerTyp = false;
+            if (objekt != nullptr) {
+                if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
+                    m_K.m_strKlasse = art->GibName();
+                    eigenerTyp = true;
+                } else {
+                    // A record whose number now names a point object: its
+                    // position is all the record adds.
+                    m_K.m_strKlasse = typname;
+                    AnyType const* lage = nullptr;
+                    try {
+                        lage = objekt->Gib(Text(M::kHatLage));
+                    } catch (Ausnahme const&) {
+                        lage = nullptr;
+                    }
+                    if (lage == nullptr || lage->GibTyp() != typ_koordinate) {
+                        Fehler(Text(M::kFehlerInEntity) + AlsText(n), mt_fehler);
+                        m_Tok.ReadUpTo(";");
+                        return;
+                    }
+                    halter.m_Koordinate = lage->Gib<Koordinate>();
+                }
+            }
+            lies(eigenerTyp ? objekt : nullptr);
+        });
+        if (!gefuellt)
+            return;
+
+        // ------------------------------------------------------- post-processing
+        m_nDurchgang = 3;
+        if (m_pSymbol != nullptr)
+            Status(Text(M::kSymbolisch));
+        Statistikmeldung(bestand, vorher);
+    }
+
+    eingabe->Schliesse();
+    if (!zaehlen) {
+        m_nIdOffset = static_cast<int>(std::min<long long>(hoechste, 0x7FFFFFFF));
+        if (m_bKompakt)
+            LeereEntitaeten();
+        Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_start);
+        Identitaetsanpassung(bestand, anpassung, anpassungsSaetze);
+    }
+    Lograhmen(false);
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    if (!zaehlen)
+        Profilpruefung(bestand);
+}
+
+void CTELeser::Statistikmeldung(Datenbestand* bestand, unsigned vorher)
+{
+    Info(Text());
+    Info(Text(std::string(90, '-')));
+    Info(Text(M::kInsgesamt) + AlsText(static_cast<unsigned>(m_Statistik.size())) + Text(M::kVerschiedene));
+    Info(Text(M::kKopfzeile));
+    unsigned erzeugt = 0, ignoriert = 0, unbekannt = 0, undefiniert = 0;
+    for (auto const& [name, eintrag] : m_Statistik) {
+        int const anzahl = eintrag.second;
+        if (anzahl == 0)
+            continue;
+        char const* diagnose = M::kErzeugt;
+        if (anzahl < 0 && eintrag.first != nullptr) {
+            diagnose = M::kNichtDefiniert;
+            ++undefiniert;
+        } else if (anzahl < 0) {
+            diagnose = M::kUnbekannt;
+            ++unbekannt;
+        } else if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(eintrag.first)) {
+            diagnose = M::kIgnoriert;
+            ++ignoriert;
+        } else {
+            ++erzeugt;
+        }
+        Info(Text(Links(name, 39) + Links(Text(diagnose), 19) + Rechts(std::to_string(std::abs(anzahl)), 9)));
+    }
+    Info(Text(M::kVersion) + m_K.m_Version.GibText(true));
+    unsigned const jetzt = bestand != nullptr ? bestand->GibAnzahl() : 0;
+    Info(Text(M::kErzeugteObjekte) + AlsText(jetzt >= vorher ? jetzt - vorher : 0u));
+    Info(Text(M::kBekannte) + AlsText(erzeugt + ignoriert));
+    Info(Text(M::kUnbekannte) + AlsText(unbekannt));
+    Info(Text(M::kIgnorierte) + AlsText(ignoriert));
+    Info(Text(M::kNichtDefinierte) + AlsText(undefiniert));
+    Info(Text(M::kEinmalig));
+    Info(Text(std::string(90, '-')));
+    Info(Text());
+}
+
+void CTELeser::Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten,
+                                    unsigned saetze)
+{
+    float const schritt = 100.0f / static_cast<float>(std::max(1u, saetze));
+    float akku = 0.0f;
+    m_K.m_nFortschritt = 0;
+    m_nDurchgang = 4;
+    Status(Text(M::kAnpassung));
+    if (bestand == nullptr || arten.size() == 0)
+        return;
+    Text const praefix = IdPraefixBestimmen();
+    Objektartfilter* filter = Objektartfilter::Erzeuge(&arten);
+    ObjektFreigabe filterFreigabe(filter);
+    Datenbestand::FachobjektEnumerator* lauf = bestand->GibEnumerator(filter);
+    ObjektFreigabe laufFreigabe(lauf);
+    for (; !lauf->IstBeendet(); lauf->Weiter()) {
+        akku += schritt;
+        while (akku >= 1.0f) {
+            ++m_K.m_nFortschritt;
+            Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
+            akku -= 1.0f;
+        }
+        Fachobjekt* objekt = lauf->GibObjekt<Fachobjekt*>();
+        if (objekt == nullptr)
+            continue;
+        FixMe fixiert(objekt);
+        Text const id = GibObjektId(objekt->GibObjektart(), objekt, praefix, objekt->GibObjektId(), 1);
+        if (id.size() != 0)
+            objekt->SetzeObjektId(id);
+    }
+}
+
+void CTELeser::Profilpruefung(Datenbestand* bestand)
+{
+    if (bestand == nullptr || !m_K.SetProfil(m_K.m_nProfilSetups == 0))
+        return;
+    Text const name = m_K.m_strProfilname;
+    Profil const* vorher = bestand->GibProfil();
+    Profil* profil = nullptr;
+    Text zusatz;
+    try {
+        profil = Profil::Erzeuge(name, &bestand->GibVersion());
+        if (profil != nullptr && !profil->IstGueltig()) {
+            profil->Vernichte();
+            profil = nullptr;
+        }
+    } catch (Ausnahme const& a) {
+        profil = nullptr;
+        zusatz = Text(M::kProfilMeldung) + a.GibMeldungstext();
+    }
+    if (profil == nullptr) {
+        Text const text = Text(M::kProfil) + name + Text(M::kProfilFehlt) + zusatz;
+        Fehler(text, mt_warnung);
+        if (m_K.m_bProfilPruefen) {
+            Fehler(Text(M::kEntsprichtNicht), mt_warnung);
+            Status(Text(M::kProfilLesefehler), mt_warnung);
+            throw FehlerLesen(text, at_LesenVerboten, mt_warnung, &m_K);
+        }
+        return;
+    }
+    if (!m_K.m_bProfilPruefen) {
+        profil->Vernichte();
+        return;
+    }
+    bestand->SetzeProfil(profil);
+    bool passt = false;
+    try {
+        passt = m_K.PruefeProfil(bestand);
+    } catch (...) {
+        // The dataset never keeps a profile that is destroyed.
+        bestand->SetzeProfil(vorher);
+        profil->Vernichte();
+        throw;
+    }
+    if (!passt || vorher != nullptr) {
+        bestand->SetzeProfil(vorher);
+        profil->Vernichte();
+    }
+    if (!passt) {
+        Status(Text(M::kProfilPruefungsfehler), mt_warnung);
+        Fehler(Text(M::kEntsprichtNicht), mt_warnung);
+        throw FehlerLesen(Text(M::kEntsprichtNicht), at_LesenVerboten, mt_warnung, &m_K);
+    }
+}
+
+void CTELeser::Lograhmen(bool anfang)
+{
+    Eingabe* eingabe = m_Tok.GibEingabe();
+    char const* text = anfang ? (m_K.m_bZaehlen ? M::kLogAnfangZaehlen : M::kLogAnfang)
+                              : (m_K.m_bZaehlen ? M::kLogEndeZaehlen : M::kLogEnde);
+    Info(Text());
+    Info(Text(text) + (eingabe != nullptr ? eingabe->GibBeschreibung() : Text()));
+    Info(Datum::Zeitstempel());
+}
+
+bool CTELeser::abgebrochen()
+{
+    if (!Umgebung::AbbruchstatusErfragen())
+        return false;
+    if (Eingabe* eingabe = m_Tok.GibEingabe())
+        eingabe->Schliesse();
+    Fehler(Text(M::kAbgebrochen), mt_fehler);
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    return true;
+}
+
+// ------------------------------------------------------------- statistics
+
+void CTELeser::Zaehle()
+{
+    m_K.m_bZaehlen = true;
+    try {
+        Lade(nullptr, nullptr, nullptr);
+    } catch (...) {
+        m_K.m_bZaehlen = false;
+        throw;
+    }
+    m_K.m_bZaehlen = false;
+}
+
+bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehlen)
+{
+    (void)n;
+    auto eintrag = m_Statistik.find(name);
+    bool const neu = eintrag == m_Statistik.end();
+    auto melde = [&](char const* ende, eMeldTyp typ) {
+        Fehler(Text(M::kObjektart) + name + Text(ende), typ);
+    };
+    // New names are entered with their sign: negative for types the version
+    // does not know.
+    auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ) {
+        if (neu) {
+            m_Statistik.emplace(name, std::make_pair(art, zaehlen ? richtung : 0));
+            if (ende != nullptr)
+                melde(ende, typ);
+        } else if (zaehlen) {
+            eintrag->second.second += richtung;
+        }
+    };
+    if (art == nullptr) {
+        zaehle(-1, M::kIstUnbekannt, mt_fehler);
+        return true;
+    }
+    if (!IstKonfiguriert(art)) {
+        zaehle(-1, M::kNichtInVersion, mt_fehler);
+        return true;
+    }
+    if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(art)) {
+        zaehle(1, M::kWegenFilter, mt_info);
+        return true;
+    }
+    zaehle(1, nullptr, mt_info);
+    return false;
+}
+
+Text CTELeser::IdPraefixBestimmen()
+{
+    if (m_strIdPraefix.size() != 0 || m_bPraefixErzwungen)
+        return m_strIdPraefix;
+    Eingabe* eingabe = m_Tok.GibEingabe();
+    std::string pfad = eingabe != nullptr ? eingabe->GibBeschreibung().AlsString() : std::string();
+    // Only the file name's extension is cut: a point in a folder name stays.
+    std::size_t const trenner = pfad.find_last_of("/\\");
+    if (trenner != std::string::npos && trenner + 1 < pfad.size())
+        pfad.erase(0, trenner + 1);
+    std::size_t const punkt = pfad.find('.');
+    if (punkt != std::string::npos)
+        pfad.erase(punkt);
+    return pfad.empty() ? Text("#") : Text(pfad + "-");
+}
+
+void CTELeser::Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id)
+{
+    auto ersetze = [&](Eintrag& eintrag) {
+        if (eintrag.koordinate != nullptr || !(eintrag.objekt == alt))
+            return false;
+        eintrag.objekt = neu;
+        return true;
+    };
+    std::string const kennung = id.AlsString();
+    std::size_t trenner = kennung.find('#');
+    if (trenner == std::string::npos)
+        trenner = kennung.find('.');
+    if (trenner != std::string::npos && trenner + 1 < kennung.size()) {
+        int n = 0;
+        char const* anfang = kennung.data() + trenner + 1;
+        auto const [ende, fehler] = std::from_chars(anfang, kennung.data() + kennung.size(), n);
+        auto const eintrag =
+            fehler == std::errc() && ende != anfang ? m_Entitaeten.find(n) : m_Entitaeten.end();
+        if (eintrag != m_Entitaeten.end()) {
+            ersetze(eintrag->second);
+            return;
+        }
+    }
+    for (auto& eintrag : m_Entitaeten)
+        if (ersetze(eintrag.second))
+            return;
+}
+
+} // namespace Verdil

@@ -1,0 +1,260 @@
+#pragma once
+// The working part of the CTE reader (CTEEingabeKonverter): the header reading
+// with its version detection, the load passes, the record walk that turns the
+// attribute text of one record into property values, the conversion of one
+// attribute and the resolution of references, and the statistics. It sits on
+// the tokenizer (CTETokenizer), and reports through the converter base, which
+// adds the entity number and class of the record being read.
+//
+// The entity table maps an entity number to what stands for the record: the
+// page handle of its domain object (which reads as null once the object is
+// gone, so no load ever reaches an object of an earlier one) or a coordinate
+// the reader owns (compact geometry). The table is emptied at the start of
+// every load.
+
+#include "AufzaehlungenBasis.h"
+#include "Datum.h"
+#include "Koordinate.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "PasIdentifizierer.h"
+#include "Text.h"
+#include "VerdilExport.h"
+#include "Version.h"
+#include "io/CTETokenizer.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include <utility>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class Binaerdaten;
+class CTEEingabeKonverter;
+class Datenbestand;
+class Eigenschaft;
+class Eingabe;
+class Fachobjekt;
+class Objektart;
+class Objektartfilter;
+class VerdilObjekt;
+
+// The converted values of one attribute, one slot per element type for a single
+// value, a set and a list. A conversion writes only the slots of its element
+// type. The pointers name objects the holder does not own; binary values made
+// by the conversion are kept in `neueBinaer` until a domain object takes them.
+struct VERDIL_EXPORT valCTEType {
+    Fachobjekt* m_pObjekt = nullptr;
+    Menge<Fachobjekt*> m_setObjekte;
+    Liste<Fachobjekt*> m_lstObjekte;
+    Text m_strText;
+    Menge<Text> m_setTexte;
+    Liste<Text> m_lstTexte;
+    int m_nZahl = 0; // also the entity number of the last reference read
+    Menge<int> m_setZahlen;
+    Liste<int> m_lstZahlen;
+    double m_dReell = 0.0;
+    Menge<double> m_setReell;
+    Liste<double> m_lstReell;
+    Datum m_Datum;
+    Menge<Datum> m_setDaten;
+    Liste<Datum> m_lstDaten;
+    bool m_bWahr = false;
+    Menge<bool> m_setWahr;
+    Liste<bool> m_lstWahr;
+    float m_fEinfach = 0.0f;
+    Menge<float> m_setEinfach;
+    Liste<float> m_lstEinfach;
+    Binaerdaten* m_pBinaer = nullptr;
+    Menge<Binaerdaten*> m_setBinaer;
+    Liste<Binaerdaten*> m_lstBinaer;
+    Koordinate const* m_pKoordinate = nullptr;
+    Menge<Koordinate> m_setKoordinaten;
+    Liste<Koordinate> m_lstKoordinaten;
+    // A coordinate taken over from a referenced point object.
+    Koordinate m_Koordinate;
+    // Binary values made for the current attribute and not yet handed on.
+    Liste<Binaerdaten*> m_lstNeueBinaer;
+
+    valCTEType() = default;
+    ~valCTEType();
+    valCTEType(valCTEType const&) = delete;
+    valCTEType& operator=(valCTEType const&) = delete;
+    // Destroys the binary values no object took.
+    void VerwirfBinaer();
+};
+
+class VERDIL_EXPORT CTELeser : public CTEMeldeziel {
+public:
+    // What stands for one record in the entity table.
+    struct Eintrag {
+        PasIdentifizierer objekt;
+        Koordinate* koordinate = nullptr; // owned by the reader
+    };
+    // One line of the statistics: the type (null: unknown) and the signed count.
+    using Statistik = std::map<Text, std::pair<Objektart const*, int>>;
+
+    explicit CTELeser(CTEEingabeKonverter& konverter);
+    ~CTELeser();
+    CTELeser(CTELeser const&) = delete;
+    CTELeser& operator=(CTELeser const&) = delete;
+
+    // Through the converter base, with the record's entity number and class.
+    void Fehler(Text const& meldung, eMeldTyp typ) override;
+
+    // ------------------------------------------------------------ header
+    // Reads from "ISO-10303-21;" through "DATA;" into the header fields, sets
+    // the schema version, code-list version and profile of the base; false
+    // after a fault in one of the three entities or without a version.
+    bool ReadHeader(bool melden);
+    // Reopens the channel at its start and reads the header; r: report. False
+    // when the channel names a file that is not there (reported).
+    bool HeaderLaden(bool r);
+    bool E_FDDescription(Liste<Text>& liste) const;
+    bool E_FDImplementationLevel(Text& text) const;
+    bool E_FNName(Text& text) const;
+    bool E_FNTimeStamp(Text& text) const;
+    bool E_FNAuthor(Liste<Text>& liste) const;
+    bool E_FNOrganization(Liste<Text>& liste) const;
+    bool E_FNPreprocessorVersion(Text& text) const;
+    bool E_FNOriginatingSystem(Text& text) const;
+    bool E_FNAuthorization(Text& text) const;
+    bool E_FSSchemaIdentifiers(Liste<Text>& liste) const;
+    Version ErfrageVIAKATVersion();
+    Text ErfrageVIAKATVersionString();
+
+    // ------------------------------------------------------------ records
+    // Walks the properties of the target's type (a domain object, or a
+    // coordinate standing for a direct_position record), converts one attribute
+    // per property and sets the values; false when the record is faulty.
+    bool CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
+                    unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
+    // One attribute into the holder; true when it holds at least one element
+    // and every element converted.
+    bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
+                   unsigned& end, valCTEType& halter);
+    // One reference element "#n" into the holder.
+    bool CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end, valCTEType& halter,
+                  Text const& klasse);
+    // What stands for the entity number: a domain object, a coordinate, or null.
+    VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
+    // The identifier the object is to bear after the load; empty: no change.
+    Text GibObjektId(Objektart const* art, Fachobjekt* objekt, Text const& praefix, Text const& id,
+                     int schalter);
+
+    // ------------------------------------------------------------ loading
+    // The public load: header, a new dataset of its version, the passes, the
+    // code list. The dataset is the caller's; FehlerLesen when the load was
+    // cancelled or broken off (the dataset is then destroyed).
+    Datenbestand* LadeBestand(Objektartfilter const* ignorieren, Objektartfilter const* symbol);
+    // The inner load into bestand (null: a counting run).
+    void Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Objektartfilter const* symbol);
+    // The counting run: fills the statistics only.
+    void Zaehle();
+    // The statistics entry of a record; true: the record is not to be created.
+    bool Zaehle(Text const& name, Objektart const* art, int n, bool zaehlen);
+    Text IdPraefixBestimmen();
+    void Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id);
+    // Destroys the coordinates of the entity table and empties it.
+    void LeereEntitaeten();
+
+    CTEEingabeKonverter& m_K;
+    CTETokenizer m_Tok;
+
+    std::map<int, Eintrag> m_Entitaeten;
+    Statistik m_Statistik;
+
+    bool m_bIdGen = true;
+    int m_nIdOffset = 0;
+    int m_nIdBasis = 0;
+    int m_nDurchgang = 0;
+    bool m_bIdMitKlasse = true;
+    bool m_bErweiterungen;
+    bool m_bStreng = true;
+    bool m_bKompaktPunkt = false;
+    bool m_bRelationen = true;
+    bool m_bExpressGeometrie = false;
+    // Compact geometry for the current load.
+    bool m_bKompakt = false;
+    Datenbestand* m_pBestand = nullptr;
+
+    Liste<Text> m_Beschreibung;
+    Text m_strImplementierung;
+    Text m_strName;
+    Text m_strZeitstempel;
+    Liste<Text> m_Autoren;
+    Liste<Text> m_Organisationen;
+    Text m_strPraeprozessor;
+    Text m_strSystem;
+    Text m_strAutorisierung;
+    Liste<Text> m_SchemaKennungen;
+
+    Text m_strIdPraefix;
+    bool m_bPraefixErzwungen = false;
+    Text m_strVersionstext;
+    Datum m_Stichtag;
+    Objektartfilter const* m_pIgnorieren = nullptr;
+    Objektartfilter const* m_pSymbol = nullptr;
+
+    // Per load: the object type of each type name as written, and the
+    // properties each type's records carry, in record order.
+    std::unordered_map<std::string, Objektart const*> m_Arten;
+    std::map<Objektart const*, std::vector<Eigenschaft const*>> m_Plaene;
+    // Geometry is read as references (setting ExpressGeometrieformat).
+    bool m_bGeometrieAlsBezug = false;
+
+    // How the last inner load ended: broken off by a severe error (with its
+    // text) or cancelled by the user.
+    bool m_bAbgebrochen = false;
+    bool m_bSchwererFehler = false;
+    Text m_strAbbruchgrund;
+
+private:
+    // The passes; false when the load ended early (cancel, broken file).
+    void LadenIntern(Datenbestand* bestand);
+    // The log frame of a load or counting run: its start or its end.
+    void Lograhmen(bool anfang);
+    bool abgebrochen();
+    void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
+    void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
+    void Profilpruefung(Datenbestand* bestand);
+    // Reopens the channel at its start and clears the tokenizer state.
+    void Wiederoeffne();
+    // The value of the property from the holder, or null for none.
+    AnyType* BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter);
+    // Sets the value into the target; a refusal is reported as a warning.
+    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType* wert,
+                   valCTEType& halter);
+    // The type of the name in the file's version (cached per load); null when
+    // the catalogue refuses the name.
+    Objektart const* GibArt(Text const& name);
+    // The properties that take an attribute in a record of the type.
+    std::vector<Eigenschaft const*> const& Plan(Objektart const* art);
+    // Writes a position into a point-like object: the "Koordinate" of a
+    // direct_position, else the compact "hat_Lage" value.
+    void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
+    // One element of an attribute by the element type.
+    bool Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, char const* text,
+                 unsigned& start, unsigned& end, valCTEType& halter);
+    // The header entity steps.
+    bool Erwarte(char c, Text const& meldung, bool& gueltig);
+    bool FindeEntity(char const* name);
+};
+
+// The text is the catalogue name.
+inline bool IstName(Text const& text, char const* name)
+{
+    return std::strcmp(text.c_str(), name) == 0;
+}
+
+// The object type is typ or derives from it (in the type's version).
+VERDIL_EXPORT bool IstArtOderUnterart(Objektart const* art, Objektart const* typ);
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,195 @@
+// References between the records of a CTE file: a reference "#n" resolved to
+// the domain object or coordinate that stands for record n, the lookup of an
+// entity number, and the identifiers of the objects read.
+#include "AlsText.h"
+#include "AnyType.h"
+#include "Ausnahme.h"
+#include "CTEEingabeKonverter.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "io/CTELeser.h"
+#include "io/CTELesermeldungen.h"
+
+#include <set>
+
+namespace Verdil {
+
+namespace M = CTELesermeldung;
+
+namespace {
+
+bool Leer(unsigned first, unsigned last)
+{
+    return last < first || last == 0xFFFFFFFFu;
+}
+
+// The identifier of record n: the number with the identifier base, in 64 bits
+// so that no entity number wraps.
+Text Kennung(Text const& klasse, int n, int basis)
+{
+    Text const nummer = AlsText(static_cast<long long>(n) + basis);
+    return klasse.size() == 0 ? nummer : klasse + Text(".") + nummer;
+}
+
+} // namespace
+
+VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
+{
+    auto const eintrag = m_Entitaeten.find(n);
+    if (eintrag != m_Entitaeten.end()) {
+        if (eintrag->second.koordinate != nullptr)
+            return eintrag->second.koordinate;
+        // An object that is gone no longer stands for the record.
+        if (Fachobjekt* objekt = eintrag->second.objekt)
+            return objekt;
+    }
+    if (m_pBestand == nullptr)
+        return nullptr;
+    if (klasse.size() != 0) {
+        if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n, m_nIdBasis)))
+            return objekt;
+        // Breadth-first through the subtypes, each class searched once.
+        std::set<Text> gesucht;
+        Liste<Text> offen;
+        offen.push_back(klasse);
+        while (unterarten && offen.size() != 0) {
+            Text const name = offen.front();
+            offen.pop_front();
+            if (!gesucht.insert(name).second)
+                continue;
+            if (gesucht.size() > 1)
+                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n, m_nIdBasis)))
+                    return objekt;
+            Objektart const* art = GibArt(name);
+            if (art != nullptr && art->IstKonfiguriert())
+                for (Objektart const* unterart : art->GibUnterobjektarten())
+                    if (unterart != nullptr)
+                        offen.push_back(unterart->GibName());
+        }
+    }
+    return m_pBestand->Suche(Kennung(Text(), n, m_nIdBasis));
+}
+
+bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end,
+                        valCTEType& halter, Text const& klasse)
+{
+    CTETokenizer::Trim(text, start, end, ' ', '\t');
+    bool const leer = Leer(start, end) || text[start] == 0;
+    if (!leer && text[start] == '$') {
+        if (m_bStreng)
+            Fehler(Text(M::kPartner) + name + Text(M::kLeeresElement), mt_fehler);
+        return false;
+    }
+    if (leer || text[start] != '#') {
+        Fehler(Text(M::kPartner) + name + Text(M::kNichtRaute), mt_fehler);
+        return false;
+    }
+    ++start;
+    int n = 0;
+    if (!m_Tok.CTEToNumber(name, text, start, end, n)) {
+        Fehler(Text(M::kPartnerNummer) + name + Text(M::kIstFehlerhaft), mt_fehler);
+        return false;
+    }
+    halter.m_nZahl = n;
+    halter.m_pObjekt = nullptr;
+    halter.m_pKoordinate = nullptr;
+    auto nichtGefunden = [&] {
+        Fehler(Text(M::kPartnerNichtGefunden) + AlsText(n) + Text(M::kZurEigenschaft) + name +
+                   Text(M::kNichtGefunden),
+               mt_fehler);
+    };
+
+    if (VerdilObjekt* gefunden = FindeObjekt(n, klasse, true)) {
+        auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
+        if (objekt == nullptr) {
+            auto* koordinate = dynamic_cast<Koordinate*>(gefunden);
+            if (koordinate == nullptr) {
+                nichtGefunden();
+                return false;
+            }
+            halter.m_pKoordinate = koordinate;
+            return true;
+        }
+        Objektart const* art = objekt->GibObjektart();
+        if (!IstName(name, M::kHatLage) || (art != nullptr && IstName(art->GibName(), M::kDirectPosition))) {
+            halter.m_pObjekt = objekt;
+            return true;
+        }
+        // A position named through a point object: the point's own position is
+        // taken over, and the point's record no longer stands in the table.
+        AnyType const* lage = objekt->Gib(Text(M::kHatLage));
+        if (lage == nullptr || lage->IstUnbelegt()) {
+            nichtGefunden();
+            return false;
+        }
+        halter.m_Koordinate = lage->Gib<Koordinate>();
+        halter.m_pKoordinate = &halter.m_Koordinate;
+        if (m_bRelationen) {
+            auto const eintrag = m_Entitaeten.find(n);
+            if (eintrag != m_Entitaeten.end() && eintrag->second.koordinate == nullptr)
+                m_Entitaeten.erase(eintrag);
+        }
+        return true;
+    }
+
+    // Files of 1.015 name their reference systems by records that may be missing:
+    // the key objects are made on the fly.
+    bool const datum = IstName(name, M::kInPosRefSystem);
+    bool const system = IstName(name, M::kInCoordinateSystem);
+    if (m_pBestand != nullptr && (datum || system) && m_K.m_Version.GibHauptversion() == 1 &&
+        m_K.m_Version.GibUnterversion() == 15) {
+        Text const klassenname(datum ? M::kGeodaetischesDatum : M::kKoordinatensystem);
+        Objektart const* art = GibArt(klassenname);
+        if (!Zaehle(klassenname, art, n, false)) {
+            Fachobjekt* objekt = nullptr;
+            try {
+                objekt = m_pBestand->FuegeHinzu(art);
+            } catch (Ausnahme const&) {
+                objekt = nullptr;
+            }
+            if (objekt != nullptr) {
+                m_Entitaeten[n].objekt = objekt;
+                objekt->SetzeObjektId(Kennung(klassenname, n, m_nIdBasis));
+                halter.m_pObjekt = objekt;
+                return true;
+            }
+        }
+    }
+    // The target may come later in the creation pass of a compact point.
+    if (m_nDurchgang == 1 && m_bKompaktPunkt)
+        return true;
+    nichtGefunden();
+    return true;
+}
+
+Text CTELeser::GibObjektId(Objektart const* art, Fachobjekt* objekt, Text const& praefix, Text const& id,
+                           int schalter)
+{
+    if (objekt == nullptr)
+        return Text();
+    if (schalter == 0)
+        return id;
+    if (art == nullptr)
+        return Text();
+    if (art->IstSymbol())
+        return objekt->KennungErfragen(m_Stichtag, 0);
+    std::string const kennung = id.AlsString();
+    std::size_t const punkt = kennung.find('.');
+    if (m_bIdMitKlasse) {
+        Text const name = art->GibName();
+        if (name == Text(M::kStreckeSO))
+            return Text(M::kStrecke) + Text(".") +
+                (punkt == std::string::npos ? id : Text(kennung.substr(punkt + 1)));
+        if (art->IstSchluesseltabelle())
+            return name + Text(".") + objekt->KennungErfragen(m_Stichtag, 0);
+        std::string const anfang = name.AlsString() + ".";
+        if (kennung.compare(0, anfang.size(), anfang) == 0)
+            return id;
+        return name + Text(".") + id;
+    }
+    std::size_t const letzter = kennung.rfind('.');
+    return praefix + (letzter == std::string::npos ? id : Text(kennung.substr(letzter + 1)));
+}
+
+} // namespace Verdil

@@ -1,0 +1,522 @@
+// One record of a CTE file into its target: the walk over the properties of the
+// target's type, the conversion of one attribute into the value holder, the
+// value built from the holder and its setting into the domain object (or, for a
+// direct_position record read with compact geometry, into a coordinate).
+#include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausgabe.h"
+#include "Ausnahme.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "CTEEingabeKonverter.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "io/CTELeser.h"
+#include "io/CTELesermeldungen.h"
+
+#include <set>
+#include <string>
+
+namespace Verdil {
+
+namespace M = CTELesermeldung;
+
+namespace {
+
+constexpr unsigned kUnbegrenzt = 2147483647u;
+
+// An inclusive range is empty when last < first; 0xFFFFFFFF is the empty range
+// before index 0.
+bool Leer(unsigned first, unsigned last)
+{
+    return last < first || last == 0xFFFFFFFFu;
+}
+
+void Stutze(char const* text, unsigned& start, unsigned& end)
+{
+    CTETokenizer::Trim(text, start, end, ' ', '\t');
+}
+
+eAggreg Aggregation(Eigenschaft const* e)
+{
+    if (!e->IstMehrwertig())
+        return agg_ohne;
+    return e->IstGeordnet() ? agg_liste : agg_menge;
+}
+
+// The element type the reader works with: geometry counts as a reference while
+// geometry is read in the EXPRESS form.
+eTyp Elementtyp(Eigenschaft const* e, bool geometrieAlsBezug)
+{
+    eTyp const typ = e->GibTyp();
+    return typ == typ_geometrie && geometrieAlsBezug ? typ_fachobjekt : typ;
+}
+
+bool IstPflicht(Eigenschaft const* e)
+{
+    return !e->IstOptional() && (!e->IstMehrwertig() || e->GibKardinalitaet().first > 0);
+}
+
+template <class T>
+void Nimm(eAggreg agg, T const& wert, Menge<T>& menge, Liste<T>& liste)
+{
+    if (agg == agg_menge)
+        menge.insert(wert);
+    else if (agg == agg_liste)
+        liste.push_back(wert);
+}
+
+template <class T>
+void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T> const& menge, Liste<T> const& liste)
+{
+    if (agg == agg_ohne)
+        wert.Setze(einzeln);
+    else if (agg == agg_menge)
+        wert.Setze(menge);
+    else
+        wert.Setze(liste);
+}
+
+// Calls f with the single slot, the set and the list of the element type.
+template <class F>
+void ProTyp(eTyp typ, valCTEType& h, F&& f)
+{
+    switch (typ) {
+    case typ_integer:
+        f(h.m_nZahl, h.m_setZahlen, h.m_lstZahlen);
+        break;
+    case typ_double:
+        f(h.m_dReell, h.m_setReell, h.m_lstReell);
+        break;
+    case typ_float:
+        f(h.m_fEinfach, h.m_setEinfach, h.m_lstEinfach);
+        break;
+    case typ_boolean:
+        f(h.m_bWahr, h.m_setWahr, h.m_lstWahr);
+        break;
+    case typ_datum:
+        f(h.m_Datum, h.m_setDaten, h.m_lstDaten);
+        break;
+    case typ_string:
+        f(h.m_strText, h.m_setTexte, h.m_lstTexte);
+        break;
+    case typ_binaerdaten:
+        f(h.m_pBinaer, h.m_setBinaer, h.m_lstBinaer);
+        break;
+    case typ_fachobjekt:
+        f(h.m_pObjekt, h.m_setObjekte, h.m_lstObjekte);
+        break;
+    default:
+        break;
+    }
+}
+
+// The first single text of a long-text property of the object, or empty.
+Text Langtext(Fachobjekt* objekt)
+{
+    Objektart const* art = objekt->GibObjektart();
+    if (art == nullptr)
+        return Text();
+    for (Eigenschaft const* e : art->GibEigenschaften(true)) {
+        if (e == nullptr || !e->IstLangtext())
+            continue;
+        AnyType const* wert = objekt->Gib(e->GibName());
+        if (wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt())
+            return wert->Gib<Text>();
+    }
+    return Text();
+}
+
+// The version lies from a (inclusive) to b (exclusive).
+bool ZwischenVersionen(Version const* v, int hauptA, int unterA, int hauptB, int unterB)
+{
+    Version* a = Version::Erzeuge(hauptA, unterA, 0);
+    Version* b = Version::Erzeuge(hauptB, unterB, 0);
+    bool const ergebnis = a != nullptr && b != nullptr && *v >= *a && *v < *b;
+    if (a != nullptr)
+        a->Vernichte();
+    if (b != nullptr)
+        b->Vernichte();
+    return ergebnis;
+}
+
+} // namespace
+
+valCTEType::~valCTEType()
+{
+    VerwirfBinaer();
+}
+
+void valCTEType::VerwirfBinaer()
+{
+    for (Binaerdaten* b : m_lstNeueBinaer)
+        b->Vernichte();
+    m_lstNeueBinaer.clear();
+    m_pBinaer = nullptr;
+    m_setBinaer.clear();
+    m_lstBinaer.clear();
+}
+
+bool IstArtOderUnterart(Objektart const* art, Objektart const* typ)
+{
+    if (art == nullptr || typ == nullptr)
+        return false;
+    // A walk over the supertypes; the inheritance is acyclic, the set only
+    // keeps a diamond from being walked twice.
+    std::set<Objektart const*> gesehen;
+    Liste<Objektart const*> offen;
+    offen.push_back(art);
+    while (offen.size() != 0) {
+        Objektart const* a = offen.front();
+        offen.pop_front();
+        if (a == nullptr || !gesehen.insert(a).second)
+            continue;
+        if (a == typ || a->IstGleich(typ))
+            return true;
+        for (Objektart const* basis : a->GibBasisobjektarten())
+            offen.push_back(basis);
+    }
+    return false;
+}
+
+bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, char const* text,
+                       unsigned& start, unsigned& end, valCTEType& halter)
+{
+    switch (typ) {
+    case typ_integer:
+        return m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl);
+    case typ_double:
+        return m_Tok.CTEToNumber(name, text, start, end, halter.m_dReell);
+    case typ_float:
+        return m_Tok.CTEToNumber(name, text, start, end, halter.m_fEinfach);
+    case typ_boolean:
+        return m_Tok.CTEToBool(name, text, start, end, halter.m_bWahr);
+    case typ_datum:
+        return m_Tok.CTEToDate(name, text, start, end, halter.m_Datum);
+    case typ_string:
+        return m_Tok.CTEToStr(Aggregation(eigenschaft), name, text, start, end, halter.m_strText, true);
+    case typ_binaerdaten: {
+        Text bytes;
+        bool leer = false;
+        halter.m_pBinaer = nullptr;
+        if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))
+            return false;
+        if (!leer) {
+            Binaerdaten* binaer = Binaerdaten::Erzeuge();
+            halter.m_lstNeueBinaer.push_back(binaer);
+            Ausgabe* ausgabe = binaer->GibAusgabe();
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                ausgabe->SchreibeZeichen(static_cast<unsigned char>(bytes.c_str()[i]));
+            ausgabe->Schliesse();
+            ausgabe->Vernichte();
+            halter.m_pBinaer = binaer;
+        }
+        return true;
+    }
+    case typ_fachobjekt: {
+        Objektart const* ziel = eigenschaft->GibAssoziation();
+        Text const klasse = ziel != nullptr ? ziel->GibName() : Text(M::kAttrappe);
+        if (!CTEToRel(name, text, start, end, halter, klasse))
+            return false;
+        Fachobjekt* objekt = halter.m_pObjekt;
+        if (objekt == nullptr)
+            return true;
+        Objektart const* art = objekt->GibObjektart();
+        bool passt = ziel != nullptr && IstArtOderUnterart(art, ziel);
+        if (!passt && eigenschaft->GibTyp() == typ_geometrie && art != nullptr && art->IstGeometriemodell())
+            passt = true;
+        if (!passt) {
+            Text const erwartet =
+                ziel != nullptr && ziel->GibName().size() != 0 ? ziel->GibName() : Text(M::kKlasseUnbestimmt);
+            Fehler(Text(M::kKlasse) + name + Text(M::kVorliegend) + (art ? art->GibName() : Text()) +
+                       Text(M::kErwartet) + erwartet,
+                   mt_fehler);
+            // The element is dropped; the attribute goes on.
+            halter.m_pObjekt = nullptr;
+            halter.m_pKoordinate = nullptr;
+        }
+        return true;
+    }
+    default:
+        // No element form for this type (geometry outside the EXPRESS form,
+        // long integers, coordinates): the attribute fails.
+        return false;
+    }
+}
+
+bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
+                         unsigned& end, valCTEType& halter)
+{
+    if (text == nullptr)
+        return false;
+    Stutze(text, start, end);
+    eAggreg const agg = Aggregation(eigenschaft);
+    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+    if (agg != agg_ohne) {
+        Text const anfang(agg == agg_menge ? M::kMenge : M::kListe);
+        if (!CTETokenizer::prefixWas(text, start, end, '(')) {
+            Fehler(anfang + name + Text(M::kBeginntNichtKlammer), mt_fehler);
+            return false;
+        }
+        if (!CTETokenizer::suffixWas(text, start, end, ')')) {
+            Fehler(anfang + name + Text(M::kEndetNichtKlammer), mt_fehler);
+            return false;
+        }
+        ProTyp(typ, halter, [](auto&, auto& menge, auto& liste) {
+            menge.clear();
+            liste.clear();
+        });
+        halter.m_setKoordinaten.clear();
+        halter.m_lstKoordinaten.clear();
+    }
+    for (;;) {
+        if (Leer(start, end) || text[start] == 0)
+            return false;
+        Stutze(text, start, end);
+        if (!Element(name, eigenschaft, typ, text, start, end, halter))
+            return false;
+        if (typ == typ_fachobjekt && halter.m_pObjekt == nullptr) {
+            if (halter.m_pKoordinate != nullptr)
+                Nimm(agg, Koordinate(*halter.m_pKoordinate), halter.m_setKoordinaten,
+                     halter.m_lstKoordinaten);
+        } else if (typ != typ_binaerdaten || halter.m_pBinaer != nullptr) {
+            ProTyp(typ, halter,
+                   [agg](auto& einzeln, auto& menge, auto& liste) { Nimm(agg, einzeln, menge, liste); });
+        }
+        Stutze(text, start, end);
+        if (Leer(start, end) || text[start] == 0)
+            return true;
+        if (agg == agg_ohne) {
+            Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
+            return false;
+        }
+        if (text[start] != ',') {
+            Fehler(Text(agg == agg_menge ? M::kMenge : M::kListe) + name + Text(M::kTrennzeichen), mt_fehler);
+            return false;
+        }
+        ++start;
+    }
+}
+
+AnyType* CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h)
+{
+    eAggreg const agg = Aggregation(eigenschaft);
+    AnyType* wert = AnyType::Erzeuge();
+    try {
+        eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+        if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
+            if (h.m_pKoordinate != nullptr)
+                wert->Setze(Koordinate(*h.m_pKoordinate));
+        } else if (typ != typ_binaerdaten || agg != agg_ohne || h.m_pBinaer != nullptr) {
+            ProTyp(typ, h, [&](auto& einzeln, auto& menge, auto& liste) {
+                Fuelle(*wert, agg, einzeln, menge, liste);
+            });
+        }
+    } catch (...) {
+        wert->Vernichte();
+        throw;
+    }
+    return wert;
+}
+
+void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft,
+                         AnyType* wert, valCTEType& halter)
+{
+    Text const name = eigenschaft->GibName();
+    try {
+        if (objekt != nullptr) {
+            if (wert->GibTyp() == typ_koordinate && !wert->IstMehrwertig()) {
+                SetzeKoordinate(objekt, wert->Gib<Koordinate>());
+                // References to the coordinate's record reach the object from now on.
+                auto const eintrag = m_Entitaeten.find(halter.m_nZahl);
+                if (eintrag != m_Entitaeten.end() && eintrag->second.koordinate != nullptr) {
+                    eintrag->second.koordinate->Vernichte();
+                    eintrag->second.koordinate = nullptr;
+                    eintrag->second.objekt = objekt;
+                }
+            } else {
+                objekt->Setze(name, wert);
+                // The object keeps the binary values it took.
+                if (wert->GibTyp() == typ_binaerdaten)
+                    halter.m_lstNeueBinaer.clear();
+            }
+            return;
+        }
+        auto* koordinate = dynamic_cast<Koordinate*>(ziel);
+        if (koordinate == nullptr)
+            return;
+        if (IstName(name, M::kKoordinate)) {
+            if (wert->GibTyp() == typ_double && wert->IstGeordnet() && wert->GibAnzahl() > 1) {
+                koordinate->X(wert->GibBei<double>(0));
+                koordinate->Y(wert->GibBei<double>(1));
+                if (wert->GibAnzahl() > 2)
+                    koordinate->Z(static_cast<float>(wert->GibBei<double>(2)));
+            }
+            return;
+        }
+        bool const datum = IstName(name, M::kInPosRefSystem);
+        if (!datum && !IstName(name, M::kInCoordinateSystem))
+            return;
+        Text system;
+        if (!wert->IstMehrwertig() && wert->GibTyp() == typ_string)
+            system = wert->Gib<Text>();
+        else if (!wert->IstMehrwertig() && wert->GibTyp() == typ_fachobjekt) {
+            Fachobjekt* bezug = wert->Gib<Fachobjekt*>();
+            if (bezug != nullptr)
+                system = Langtext(bezug);
+        }
+        try {
+            if (datum && koordinate->Pruefe_pos_ref_system(system, false))
+                koordinate->S_in_pos_ref_system(system);
+            else if (!datum && koordinate->Pruefe_coordinate_system(system, false))
+                koordinate->S_in_coordinate_system(system);
+        } catch (KoordinatensystemUngueltig const&) {
+            // A system the coordinate cannot hold leaves it as it was.
+        }
+    } catch (AusnahmeBehaelter const& a) {
+        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
+    } catch (Ausnahme const& a) {
+        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
+    }
+}
+
+void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
+{
+    Objektart const* art = objekt->GibObjektart();
+    if (art != nullptr && IstName(art->GibName(), M::kDirectPosition)) {
+        Liste<double> zahlen;
+        zahlen.push_back(koordinate.X());
+        zahlen.push_back(koordinate.Y());
+        if (koordinate.GibDimension() == 3)
+            zahlen.push_back(koordinate.Z());
+        AnyType* wert = AnyType::Erzeuge();
+        try {
+            wert->Setze(zahlen);
+            objekt->Setze(Text(M::kKoordinate), wert);
+        } catch (...) {
+            wert->Vernichte();
+            throw;
+        }
+        wert->Vernichte();
+        return;
+    }
+    // A point-like object keeps its position as its compact "hat_Lage" value.
+    AnyType* wert = AnyType::Erzeuge(koordinate);
+    try {
+        objekt->Setze(Text(M::kHatLage), wert);
+    } catch (...) {
+        wert->Vernichte();
+        throw;
+    }
+    wert->Vernichte();
+}
+
+std::vector<Eigenschaft const*> const& CTELeser::Plan(Objektart const* art)
+{
+    auto const gefunden = m_Plaene.find(art);
+    if (gefunden != m_Plaene.end())
+        return gefunden->second;
+    Liste<Eigenschaft const*> eigenschaften = art->GibEigenschaften(true);
+    // Files of 1.010 from one producer carry bei_Strassenpunkt as the first
+    // attribute of every Teilbauwerk record.
+    if (Umgebung::m_bCTE1010Error &&
+        m_strPraeprozessor.upper().AlsString().find(M::kXtra) != std::string::npos &&
+        ZwischenVersionen(art->GibVersion(), 1, 10, 1, 11) &&
+        IstArtOderUnterart(art, Objektart::Gib(Text(M::kTeilbauwerk), art->GibVersion()))) {
+        Liste<Eigenschaft const*> umgestellt;
+        for (Eigenschaft const* e : eigenschaften)
+            if (e != nullptr && IstName(e->GibName(), M::kBeiStrassenpunkt))
+                umgestellt.push_back(e);
+        for (Eigenschaft const* e : eigenschaften)
+            if (e == nullptr || !IstName(e->GibName(), M::kBeiStrassenpunkt))
+                umgestellt.push_back(e);
+        eigenschaften = umgestellt;
+    }
+    // Inverse, artificial and implicit properties take no attribute, and a
+    // name takes one only once.
+    std::vector<Eigenschaft const*> plan;
+    std::set<Text> gesehen;
+    for (Eigenschaft const* e : eigenschaften)
+        if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
+            gesehen.insert(e->GibName()).second)
+            plan.push_back(e);
+    return m_Plaene.emplace(art, std::move(plan)).first->second;
+}
+
+bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
+                          unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
+                          valCTEType& halter)
+{
+    auto* objekt = dynamic_cast<Fachobjekt*>(ziel);
+    Objektart const* art =
+        objekt != nullptr ? objekt->GibObjektart() : Objektart::Gib(Text(M::kDirectPosition), &m_K.m_Version);
+    if (art == nullptr || text == nullptr)
+        return false;
+    bool ergebnis = true;
+    for (Eigenschaft const* e : Plan(art)) {
+        Text const name = e->GibName();
+        eigenschaftsname = name;
+        if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
+            Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
+                       Text(M::kKeineInformationEnde),
+                   mt_fehler);
+            ergebnis = false;
+            continue;
+        }
+        if (e->IstErweiterung() && !Umgebung::GibErweiterungen())
+            continue;
+        if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
+            Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
+            ergebnis = false;
+            break;
+        }
+        unsigned a = attributStart, b = attributEnde;
+        Stutze(text, a, b);
+        bool const pflicht = IstPflicht(e);
+        if (!Leer(a, b) && text[a] == '$') {
+            if (pflicht) {
+                Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
+                ergebnis = false;
+            }
+            continue;
+        }
+        AnyType* wert = nullptr;
+        try {
+            if (CTEToProp(name, e, text, a, b, halter))
+                wert = BaueWert(e, halter);
+        } catch (structured_exception const& x) {
+            Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
+                       Text(x.what()),
+                   mt_fehler);
+        } catch (AusnahmeBehaelter const& x) {
+            Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
+                       Text(x.what()),
+                   mt_fehler);
+        }
+        if (wert != nullptr && !wert->IstUnbelegt()) {
+            SetzeWert(ziel, objekt, e, wert, halter);
+            unsigned const anzahl = wert->GibAnzahl();
+            std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
+            if (!e->IstOptional() && anzahl < kard.first)
+                Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
+            if (kard.second != kUnbegrenzt && anzahl > kard.second)
+                Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
+        } else if (pflicht && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
+            Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
+            ergebnis = false;
+        }
+        if (wert != nullptr)
+            wert->Vernichte();
+        halter.VerwirfBinaer();
+    }
+    if (!Leer(start, end) && text[start] != 0) {
+        Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);
+        ergebnis = false;
+    }
+    return ergebnis;
+}
+
+} // namespace Verdil

@@ -1,0 +1,229 @@
+// Domain objects from the member elements of a document: creation with filters
+// and per-type statistics, and filling from the property elements.
+
+#include "XMLAdapter.h"
+
+#include "AufzaehlungenUmgebung.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Umgebung.h"
+#include "reader/Adaptermeldungen.h"
+#include "schema/Schema.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
+
+#include <string>
+
+namespace Verdil {
+
+namespace M = Adaptermeldung;
+
+namespace {
+
+// The one region of every adapter's statistics: the reader's creation tasks
+// share one map.
+Sync::CriticalRegion& Statistiksperre()
+{
+    static Sync::CriticalRegion region;
+    return region;
+}
+
+// Reports a failed property and appends its text to the object's error text.
+void Sammle(Text& fehler, Text const& meldung)
+{
+    Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
+    fehler += meldung + Umgebung::GibZeilenumbruch();
+}
+
+// XML exceptions go under their catalogue entries where they have one.
+void SammleXml(Text& fehler, Text const& klasse, Text const& meldung, eMeldTyp schwere)
+{
+    if (klasse == Text(M::kInitializationError))
+        Umgebung::Meldung(meldung, schwere, M::kInitializationError);
+    else if (klasse == Text(M::kMultipleLocalXmlId))
+        Umgebung::Meldung(meldung, schwere, M::kMultipleLocalXmlId);
+    else
+        Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
+    fehler += meldung + Umgebung::GibZeilenumbruch();
+}
+
+// A kernel exception, held or not (an empty carrier has no class).
+void SammleAusnahme(Text& fehler, Ausnahme const* ausnahme, Text const& meldung)
+{
+    if (dynamic_cast<XmlAusnahme const*>(ausnahme) != nullptr)
+        SammleXml(fehler, ausnahme->GibKlassenname(), meldung, ausnahme->GibSchwere());
+    else
+        Sammle(fehler, M::kAusnahmefehler + meldung);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ creation
+
+Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                                       Objektartfilter const* filter) const
+{
+    if (art->GibName() == m_str_Strecke && VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr)
+        art = m_Sonderarten[sa_Strecke_SO];
+    Fachobjekt* objekt = nullptr;
+    if (!m_bNurZaehlen && (filter == nullptr || !filter->IstEnthalten(art)))
+        objekt = art->GibInstanz();
+    _Statistik(art, art->GibName(), objekt, statistik, filter);
+    if (ziel != nullptr && objekt != nullptr && objekt->GibDatenbestand() != ziel)
+        ziel->Verschiebe(objekt);
+    return objekt;
+}
+
+Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel,
+                                       Statistik* statistik, Objektartfilter const* filter, bool praefixWeg) const
+{
+    if (art == nullptr) {
+        Text typname = name;
+        if (praefixWeg)
+            Split(typname);
+        art = Objektart::Gib(typname, &m_Version);
+    }
+    return ObjektErzeugen(art, ziel, statistik, filter);
+}
+
+Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel,
+                                       Statistik* statistik, Objektartfilter const* filter, bool umhuellt)
+{
+    Text name(element.getNodeName());
+    Split(name);
+    Text const& mitglied = m_Version.GibModellierung() == mod_uml ? m_strGmlFeatMem : m_strElmtName;
+    Fachobjekt* objekt = nullptr;
+    if (name != m_strKeyValue && !(umhuellt && name == mitglied)) {
+        if (umhuellt || name.size() == 0)
+            return nullptr;
+        objekt = ObjektErzeugen(name, nullptr, nullptr, statistik, filter, false);
+    } else {
+        XercesXML::DOMNode const kind = element.getFirstElementChild();
+        if (!kind.isValid())
+            return nullptr;
+        auto attribut = [&kind](Text const& n) { return Text(kind.getAttributeByName(n.AlsString())); };
+        Text id = attribut(umhuellt ? m_strGmlIdAttribut : m_str_id);
+        if (umhuellt && id.size() == 0) {
+            // The document may write the identifier attribute with the prefix it
+            // binds GML to, and in its GML 3.2 form.
+            auto mitPraefix = [&](Text const& attributname) {
+                Text const q = NameMitPrefix(ns_gml, attributname);
+                return q.size() != 0 && q != attributname ? attribut(q) : Text();
+            };
+            id = mitPraefix(m_strGmlIdAttribut);
+            if (id.size() == 0 && m_strGml32IdAttribut.size() != 0 && m_strGml32IdAttribut != m_strGmlIdAttribut) {
+                id = attribut(m_strGml32IdAttribut);
+                if (id.size() == 0)
+                    id = mitPraefix(m_strGml32IdAttribut);
+            }
+        }
+        if (id.size() != 0) {
+            try {
+                if (Fachobjekt* vorhanden = UriAufloesen(id, !umhuellt))
+                    return vorhanden;
+            } catch (ObjectToUriNotAvailable const&) {
+                // made by its class name below
+            }
+        }
+        Text const klasse(kind.getNodeName());
+        if (klasse.size() == 0)
+            return nullptr;
+        if (!umhuellt) {
+            objekt = ObjektErzeugen(klasse, nullptr, nullptr, statistik, filter, false);
+        } else {
+            // A member wrapper makes only key-table entries here; the reader's
+            // passes make every other member.
+            Text schreibweise;
+            if (Schema::GibObjektartname(klasse, &m_Version, schreibweise)) {
+                Objektart const* art = Objektart::Gib(klasse, &m_Version);
+                if (art->IstSchluesseltabelle())
+                    objekt = ObjektErzeugen(klasse, art, nullptr, statistik, filter, false);
+            }
+        }
+    }
+    if (objekt == nullptr)
+        return nullptr;
+    try {
+        ObjektInitialisieren(objekt, element, ziel, statistik, filter, nullptr);
+    } catch (InitializationError const& fehler) {
+        objekt->Vernichte();
+        throw InitializationError(fehler);
+    }
+    return objekt;
+}
+
+void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
+                            Objektartfilter const*) const
+{
+    // A geometry adapter reads for another adapter, whose statistics count.
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    auto eintrag = statistik->find(name);
+    if (objekt != nullptr || m_bNurZaehlen) {
+        if (eintrag == statistik->end())
+            statistik->emplace(name, std::make_pair(art, 1));
+        else
+            ++eintrag->second.second;
+        return;
+    }
+    if (eintrag != statistik->end()) {
+        --eintrag->second.second;
+        return;
+    }
+    statistik->emplace(name, std::make_pair(art, -1));
+    Umgebung::Melde(-1, M::kFilterVorn + name + M::kFilterHinten, mt_info, pt_meldungen);
+}
+
+// ------------------------------------------------------------------ filling
+
+bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
+                                      Statistik* statistik, Objektartfilter const* filter,
+                                      Sync::CriticalRegion* sperre)
+{
+    if (ziel != nullptr)
+        ziel->Verschiebe(objekt);
+    Text fehler;
+    XercesXML::DOMNode kind = element.getFirstElementChild();
+    while (kind.isValid()) {
+        Text name(kind.getNamespacePrefix());
+        if (name.size() != 0)
+            name += Text(":");
+        name += Text(kind.getNodeName());
+        try {
+            EigenschaftswertHinzufuegen(objekt, name, kind, statistik, filter);
+        } catch (XercesXML::Exception const& e) {
+            Sammle(fehler, Text(e.getMessage()));
+        } catch (TypUngueltig const& e) {
+            Sammle(fehler, e.GibMeldungstext());
+        } catch (AusnahmeBehaelter const& e) {
+            SammleAusnahme(fehler, e.GibAusnahme(), e.GibMeldungstext());
+        } catch (Ausnahme const& e) {
+            SammleAusnahme(fehler, &e, e.GibMeldungstext());
+        }
+        if (sperre != nullptr) {
+            Sync::RegionLock schritt(sperre);
+            kind = kind.getNextElementSibling();
+        } else {
+            kind = kind.getNextElementSibling();
+        }
+    }
+    Text const nachbehandlung = Nachbehandeln(objekt, ziel);
+    if (nachbehandlung.size() != 0) {
+        if (fehler.size() != 0)
+            fehler += Umgebung::GibZeilenumbruch();
+        fehler += nachbehandlung;
+    }
+    if (fehler.size() == 0)
+        return true;
+    Text const id = objekt->ObjektIdErfragen();
+    throw InitializationError(M::kInitVorn + objekt->KlassennamenErfragen(false) + M::kInitObjektId +
+                                  (id.size() != 0 ? id : Text(M::kNichtGesetzt)) + M::kInitHinten,
+                              at_FehlerInit, mt_fehler, objekt);
+}
+
+} // namespace Verdil

@@ -1,0 +1,367 @@
+// GML points: Point and MultiPoint elements, the points of segments (pos,
+// pointProperty, pointRep), straight elements between two points, and the
+// reference systems of position objects.
+
+#include "XMLAdapter.h"
+
+#include "AnyType.h"
+#include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "GeoPunkt.h"
+#include "Koordinate.h"
+#include "Liste.h"
+#include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Umgebung.h"
+#include "reader/Adaptermeldungen.h"
+#include "reader/GmlGlieder.h"
+#include "xml/DOMNode.h"
+
+#include <memory>
+#include <mutex>
+
+namespace Verdil {
+
+namespace M = Adaptermeldung;
+using Gml::Vernichter;
+
+namespace {
+
+// Guards the adapter's key dataset and the reference-system key objects made
+// in it: the reader's worker tasks read positions of several objects at once.
+std::mutex& Bezugssperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+// The compact form of a position object's numbers.
+Koordinate* AlsKoordinate(Fachobjekt const* position, Text const& name)
+{
+    AnyType const* zahlen = position->Gib(name);
+    double w[3] = {0.0, 0.0, 0.0};
+    unsigned int const n = zahlen->IstUnbelegt() ? 0 : zahlen->GibAnzahl();
+    for (unsigned int i = 0; i < n && i < 3; ++i)
+        w[i] = zahlen->GibBei<double>(i);
+    return Koordinate::Erzeuge(w[0], w[1], n > 2 ? static_cast<float>(w[2]) : Koordinate::kOhneHoehe,
+                               krs_undefiniert, krs_undefiniert);
+}
+
+} // namespace
+
+void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
+{
+    bool const uml = m_Version.GibModellierung() == mod_uml;
+    Datenbestand* bestand = position->GibDatenbestand();
+    // Without a dataset there are no key objects to refer to: the codes stay texts.
+    bool const alsText = bestand == nullptr || Umgebung::GibKompakteGeometrie();
+    if (!uml && s.datum.size() != 0) {
+        AnyType wert;
+        if (alsText)
+            wert.Setze<Text>(s.datum);
+        else
+            GmlDatum(bestand, s.datum, wert);
+        GmlSetze(position, m_QNamen[q_in_pos_ref_system], wert);
+    }
+    if (uml ? s.horizontal != krs_undefiniert : s.system.size() != 0) {
+        AnyType wert;
+        if (alsText) {
+            // A UML-modelled version names its systems by codes only: an empty
+            // code text has nothing to say.
+            if (s.system.size() == 0)
+                return;
+            wert.Setze<Text>(s.system);
+        } else if (uml) {
+            std::lock_guard<std::mutex> sperre(Bezugssperre());
+            Datenbestand* schluessel = bestand;
+            if (m_nGeometrieModus == 0) {
+                if (m_pSchluesselDatenbestand == nullptr)
+                    m_pSchluesselDatenbestand = Datenbestand::Erzeuge(&m_Version);
+                schluessel = m_pSchluesselDatenbestand;
+            }
+            GmlReferenzsystem(schluessel, s.horizontal, s.hoehe, wert);
+        } else {
+            GmlSystem(bestand, s.system, wert);
+        }
+        GmlSetze(position, m_QNamen[uml ? q_in_coord_ref_system : q_in_coordinate_system], wert);
+    }
+}
+
+Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element,
+                                 Statistik& statistik, Objektartfilter const* filter, Text& srsName,
+                                 Datenbestand* ziel)
+{
+    std::string const name = element.getNodeName();
+    // A reference that finds no point, or finds another object, is the same
+    // failure of the point.
+    auto aufloesen = [this](Text const& verweis) -> Fachobjekt* {
+        try {
+            return GmlVerweis(verweis, sa_Punkt, M::kKeinPunkt);
+        } catch (ObjectToUriNotAvailable const&) {
+            WirfGmlFehler(Text(M::kUri) + Text("\"") + verweis + Text("\"") + Text(M::kEsKonnte) +
+                              Text(M::kKeinPunkt) + Text(M::kBestimmtWerden),
+                          at_FehlerInit);
+        }
+    };
+    if (name == m_stl_pointProperty || name == m_stl_pointRep) {
+        Text const href = HrefVon(element);
+        if (href.size() != 0)
+            return aufloesen(href);
+        XercesXML::DOMNode const kind = element.getFirstElementChild();
+        if (kind.isValid() && kind.getNodeName() == m_stl_Point)
+            return EigenschaftswertPointHinzufuegen(false, nullptr, eigenschaft, kind, statistik, filter,
+                                                    ziel, true);
+        WirfInhaltsfehler(Text(name) + Text(M::kWederHrefNochPoint));
+    }
+    if (name != m_stl_pos)
+        WirfInhaltsfehler(Text(M::kUnzulaessigesElement) + Text(name) + Text(M::kInRepraesentierung));
+
+    Fachobjekt* punkt = nullptr;
+    Text const id = GmlIdVon(element);
+    if (id.size() != 0) {
+        punkt = aufloesen(Text("#") + id);
+    } else {
+        punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
+        if (punkt == nullptr)
+            WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    }
+    FixMe fixiert(punkt);
+    Bezugssysteme systeme = LeiteBezugssystemeAb(srsName);
+    Text eigenesSrs = srsName;
+    std::unique_ptr<VerdilObjekt, Vernichter> position(getPos(element, statistik, filter, eigenesSrs));
+    // The pos element's own srsName names the catalogue codes anew; the
+    // horizontal and height systems stay those of the geometry.
+    if (eigenesSrs != srsName) {
+        Bezugssysteme const eigene = LeiteBezugssystemeAb(eigenesSrs);
+        systeme.datum = eigene.datum;
+        systeme.system = eigene.system;
+    }
+    if (auto* objekt = dynamic_cast<Fachobjekt*>(position.get())) {
+        position.release();
+        Datenbestand* standard = m_pUmgebung->GibStandardbestand(objekt->GibObjektart()->GibVersion());
+        if (ziel != nullptr &&
+            (objekt->GibDatenbestand() == nullptr || objekt->GibDatenbestand() == standard))
+            ziel->Verschiebe(objekt);
+        SrsAnPosition(objekt, systeme);
+        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+    } else if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
+        TrageSystemeEin(*k, systeme);
+        GmlSetzeKoordinate(punkt, *k);
+    }
+    return punkt;
+}
+
+void XMLAdapter::appLineStringSegment(Fachobjekt* linie, Fachobjekt* a, Fachobjekt* b, Statistik& statistik,
+                                      Objektartfilter const* filter)
+{
+    Fachobjekt* segment = GmlNeu(sa_gerades_Linienelement, linie->GibDatenbestand(), statistik, filter);
+    if (segment == nullptr)
+        WirfGmlFehler(Text(M::kTeilNichtErzeugt) + Text("gerades_Linienelement") +
+                          Text(M::kTeilNichtErzeugtEnde),
+                      at_FehlerInit);
+    Gml::Halter<AnyType> wert = Gml::Bezug(a);
+    GmlHinzu(segment, m_QNamen[q_beginnt_bei_Punkt], *wert);
+    wert->Setze<Fachobjekt*>(b);
+    GmlHinzu(segment, m_QNamen[q_endet_bei_Punkt], *wert);
+    wert->Setze<Fachobjekt*>(segment);
+    GmlHinzu(linie, m_QNamen[q_besteht_aus_Linienelementen], *wert);
+}
+
+Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
+                                         Objektartfilter const* filter)
+{
+    std::unique_ptr<VerdilObjekt, Vernichter> halter(dynamic_cast<Koordinate*>(position));
+    Fachobjekt* punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
+    if (punkt == nullptr)
+        WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
+        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+    } else if (auto* k = dynamic_cast<Koordinate*>(position)) {
+        GmlSetzeKoordinate(punkt, *k);
+    }
+    return punkt;
+}
+
+Fachobjekt* XMLAdapter::EigenschaftswertPointHinzufuegen(bool multi, Fachobjekt* eigner,
+                                                         Text const& eigenschaft,
+                                                         XercesXML::DOMNode const& element,
+                                                         Statistik& statistik, Objektartfilter const* filter,
+                                                         Datenbestand* ziel, bool anhaengen)
+{
+    if (multi) {
+        Text const srsMulti(element.getAttributeByName(m_stl_srsName));
+        XercesXML::DOMNode glied = element.getFirstElementChild();
+        if (!glied.isValid())
+            WirfInhaltsfehler(Text(M::kKeinPointMember));
+        for (; glied.isValid(); glied = glied.getNextElementSibling()) {
+            XercesXML::DOMNode const punkt = glied.getFirstElementChild();
+            if (punkt.isValid()) {
+                LiesPoint(eigner, eigenschaft, punkt, statistik, filter, ziel, anhaengen, srsMulti);
+                continue;
+            }
+            Text const href = HrefVon(glied);
+            if (href.size() == 0)
+                WirfInhaltsfehler(Text(M::kPointMemberLeer));
+            Fachobjekt* punktobjekt = GmlVerweis(href, sa_Punkt, M::kKeinPunkt);
+            if (anhaengen)
+                GmlAnhaengen(eigner, punktobjekt, eigenschaft, nullptr, q_dargestellt_von_Punkt, true);
+        }
+        return nullptr;
+    }
+    return LiesPoint(eigner, eigenschaft, element, statistik, filter, ziel, anhaengen, Text());
+}
+
+Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
+                                  XercesXML::DOMNode const& element, Statistik& statistik,
+                                  Objektartfilter const* filter, Datenbestand* ziel, bool anhaengen,
+                                  Text const& srsMulti)
+{
+    bool const wertmodus = IstWertmodus();
+    Fachobjekt* punkt = nullptr;
+    if (!wertmodus) {
+        punkt = GmlIdentitaet(element, sa_Punkt, M::kKeinPunkt);
+        if (punkt == nullptr) {
+            Datenbestand* bestand =
+                ziel != nullptr ? ziel : (eigner != nullptr ? eigner->GibDatenbestand() : nullptr);
+            punkt = GmlNeu(sa_Punkt, bestand, statistik, filter);
+            if (punkt == nullptr) {
+                if (filter != nullptr && m_Sonderarten[sa_Punkt] != nullptr &&
+                    filter->IstEnthalten(m_Sonderarten[sa_Punkt]))
+                    return nullptr;
+                WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+            }
+        }
+    }
+    FixMe fixiert(punkt);
+    Text srsName = SrsVon(element, srsMulti, nullptr);
+
+    XercesXML::DOMNode lage;
+    for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling()) {
+        std::string const n = k.getNodeName();
+        if (n == m_stl_pos || n == m_stl_coordinates || n == m_stl_posList) {
+            lage = k;
+            break;
+        }
+    }
+    if (!lage.isValid())
+        WirfInhaltsfehler(Text(M::kPointOhneKoordinaten));
+    std::string const art = lage.getNodeName();
+    std::unique_ptr<VerdilObjekt, Vernichter> position(
+        art == m_stl_pos ? getPos(lage, statistik, filter, srsName)
+                         : getCoo(lage, statistik, filter, art == m_stl_posList));
+    Bezugssysteme const systeme = LeiteBezugssystemeAb(srsName);
+
+    if (auto* objekt = dynamic_cast<Fachobjekt*>(position.get())) {
+        if (wertmodus) {
+            // Value mode holds no position objects: the numbers become a
+            // compact position.
+            position.release();
+            Koordinate* kompakt = AlsKoordinate(objekt, m_str_Koordinate);
+            objekt->Vernichte();
+            position.reset(kompakt);
+        } else {
+            position.release();
+            if (punkt->GibDatenbestand() != nullptr && objekt->GibDatenbestand() != punkt->GibDatenbestand())
+                punkt->GibDatenbestand()->Verschiebe(objekt);
+            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+            SrsAnPosition(objekt, systeme);
+        }
+    }
+    if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
+        TrageSystemeEin(*k, systeme);
+        if (wertmodus) {
+            if (eigner != nullptr && anhaengen) {
+                // The owner's value takes the point over.
+                GeoPunkt* geo = GeoPunkt::Erzeuge(*k);
+                std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Geometrie*>(geo));
+                try {
+                    GmlHinzu(eigner, eigenschaft, *wert);
+                } catch (...) {
+                    geo->Vernichte();
+                    throw;
+                }
+            }
+            return nullptr;
+        }
+        GmlSetzeKoordinate(punkt, *k);
+    }
+    if (anhaengen)
+        GmlAnhaengen(eigner, punkt, eigenschaft, nullptr, q_dargestellt_von_Punkt, true);
+    return punkt;
+}
+
+void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const& system)
+{
+    if (objekt == nullptr)
+        return;
+    FixMe fixiert(objekt);
+    // The referenced objects of a relation that holds references.
+    auto bezuege = [](Fachobjekt const* o, Text const& name) {
+        std::vector<Fachobjekt*> aus;
+        if (!o->HatEigenschaft(name))
+            return aus;
+        AnyType const* wert = o->Gib(name);
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+            return aus;
+        if (!wert->IstMehrwertig())
+            aus.push_back(wert->Gib<Fachobjekt*>());
+        else if (wert->IstGeordnet())
+            for (Fachobjekt* f : wert->Gib<Liste<Fachobjekt*>>())
+                aus.push_back(f);
+        else
+            for (Fachobjekt* f : wert->Gib<Menge<Fachobjekt*>>())
+                aus.push_back(f);
+        return aus;
+    };
+    std::vector<Fachobjekt*> punkte;
+    auto sammle = [&](std::vector<Fachobjekt*> const& neu) {
+        punkte.insert(punkte.end(), neu.begin(), neu.end());
+    };
+    Objektart const* punktobjekt = m_Sonderarten[sa_Punktobjekt_Modell];
+    Objektart const* linienobjekt = m_Sonderarten[sa_Linienobjekt_Modell];
+    if (punktobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, punktobjekt)) {
+        sammle(bezuege(objekt, m_str_dargestellt_von_Punkt));
+    } else if (linienobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, linienobjekt)) {
+        for (Fachobjekt* linie : bezuege(objekt, m_str_dargestellt_von_Linie)) {
+            FixMe l(linie);
+            for (Fachobjekt* element : bezuege(linie, m_str_besteht_aus_Linienelementen)) {
+                FixMe e(element);
+                sammle(bezuege(element, m_str_beginnt_bei_Punkt));
+                sammle(bezuege(element, m_str_endet_bei_Punkt));
+                if (m_Sonderarten[sa_Kreisbogen] &&
+                    Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Kreisbogen]))
+                    sammle(bezuege(element, m_str_hat_Zwischenpunkt));
+                if (m_Sonderarten[sa_Linienelement_Spline] &&
+                    Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Linienelement_Spline]))
+                    sammle(bezuege(element, m_str_hat_Stuetzpunkte));
+            }
+        }
+    }
+    if (punkte.empty())
+        return;
+    Datenbestand* bestand = objekt->GibDatenbestand();
+    AnyType datumswert, systemwert;
+    if (bestand == nullptr || Umgebung::GibKompakteGeometrie()) {
+        datumswert.Setze<Text>(datum);
+        systemwert.Setze<Text>(system);
+    } else {
+        GmlDatum(bestand, datum, datumswert);
+        GmlSystem(bestand, system, systemwert);
+    }
+    for (Fachobjekt* punkt : punkte) {
+        FixMe p(punkt);
+        for (Fachobjekt* position : bezuege(punkt, m_str_hat_Lage)) {
+            FixMe q(position);
+            position->Setze(m_str_in_pos_ref_system, &datumswert);
+            position->Setze(m_str_in_coordinate_system, &systemwert);
+        }
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,175 @@
+// Property values from the property elements of a member: the lookup of the
+// property and the conversion of every plain element type.
+
+#include "XMLAdapter.h"
+
+#include "AnyType.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "EingabeKonverter.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Textwerkzeuge.h"
+#include "Zeichenketten.h"
+#include "reader/Adaptermeldungen.h"
+#include "xml/DOMNode.h"
+
+#include <climits>
+#include <string>
+
+namespace Verdil {
+
+namespace M = Adaptermeldung;
+
+namespace {
+
+constexpr eEinheitTyp kUhrzeit = static_cast<eEinheitTyp>(137);
+
+// C's atoi without its undefined overflow: held at the int's limits.
+int Ganzzahl(Text const& text)
+{
+    long const zahl = _atoNum<long>(text.c_str());
+    return zahl > INT_MAX ? INT_MAX : zahl < INT_MIN ? INT_MIN : static_cast<int>(zahl);
+}
+
+} // namespace
+
+Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
+{
+    return Text(basic_to_file_encoding(element.getContentText(), true));
+}
+
+void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name,
+                                             XercesXML::DOMNode const& element, Statistik* statistik,
+                                             Objektartfilter const* filter)
+{
+    Text lokal = name;
+    Text praefix = Split(lokal);
+    Text arbeitsname;
+    Eigenschaft const* eigenschaft = nullptr;
+    eTyp typ = typ_leer;
+    Objektart const* ziel = nullptr;
+    Objektart const* klasse = objekt->GibObjektart();
+
+    // A key table's "Langtext" element lands in the table's own long-text property.
+    auto langtext = [&]() {
+        Text const echt = LangtextPropZuKeytable(objekt);
+        arbeitsname = praefix.size() != 0 ? praefix + Text(":") + echt : echt;
+        lokal = arbeitsname;
+        Split(lokal);
+        eigenschaft = Eigenschaft::Gib(lokal, klasse);
+    };
+    if (klasse->IstSchluesseltabelle()) {
+        bool const leer = Inhalt(element).size() == 0;
+        if (!leer && (lokal == klasse->GibLangtextname() || lokal == klasse->GibKennungsname())) {
+            eigenschaft = Eigenschaft::Gib(lokal, klasse);
+        } else if (lokal == m_str_Langtext) {
+            langtext();
+        } else if (lokal == m_str_Kennung) {
+            eigenschaft = Eigenschaft::Gib(lokal, klasse);
+        } else if (lokal != klasse->GibName()) {
+            E_Eigenschaftsinfo(klasse, name, praefix, lokal, eigenschaft);
+        } else {
+            typ = typ_fachobjekt;
+            ziel = klasse;
+        }
+    } else if (klasse->IstAufzaehlung()) {
+        if (lokal == m_str_Langtext) {
+            langtext();
+        } else if (lokal == m_str_Kennung) {
+            return;
+        } else {
+            typ = typ_fachobjekt;
+            ziel = klasse;
+        }
+    } else {
+        E_Eigenschaftsinfo(klasse, name, praefix, lokal, eigenschaft);
+    }
+    if (eigenschaft != nullptr) {
+        typ = eigenschaft->GibTyp();
+        ziel = eigenschaft->GibFachdatentyp();
+    }
+    if (typ == typ_leer)
+        throw PropertyNotAvailable(M::kDieEigenschaft + (arbeitsname.size() != 0 ? arbeitsname : name) +
+                                       M::kFehltInKlasse + objekt->KlassennamenErfragen(false) + M::kPunktEnde,
+                                   at_FehlerInit, mt_fehler, objekt);
+
+    if (typ == typ_fachobjekt) {
+        Eigenschaftselement const e{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal};
+        if (ziel != nullptr && (ziel->IstSchluesseltabelle() || ziel->IstAufzaehlung()))
+            SchluesselverweisLesen(e);
+        else
+            VerweisLesen(e);
+        return;
+    }
+    if (typ == typ_geometrie) {
+        GeometrieLesen(Eigenschaftselement{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal});
+        return;
+    }
+    if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean && typ != typ_datum &&
+        typ != typ_string && typ != typ_binaerdaten)
+        return; // coordinates and the geometry subtypes carry nothing here
+
+    Text text = typ == typ_string ? Inhalt(element) : Text(element.getContentText());
+    // The property's input converter turns the document's form into the stored one.
+    if (Eigenschaft::Wertformat const* format = eigenschaft->GibWertformat()) {
+        bool passt = true;
+        text = format->Lies(text.c_str(), passt);
+        if (!passt && !eigenschaft->IstOptional())
+            objekt->Fehlermeldung(M::kXMLInputConv, name.c_str(), "", "");
+    }
+    bool const mehrwertig = eigenschaft->GibAggregation() != agg_ohne;
+    AnyType wert;
+    auto setzeOderFuegeHinzu = [&]() {
+        if (mehrwertig)
+            H_Eigenschaft(objekt, name, wert);
+        else
+            S_Eigenschaft(objekt, name, wert);
+    };
+    switch (typ) {
+    case typ_integer:
+        wert.Setze<int>(Ganzzahl(text));
+        setzeOderFuegeHinzu();
+        break;
+    case typ_double:
+        wert.Setze<double>(_atof(text.c_str()));
+        setzeOderFuegeHinzu();
+        break;
+    case typ_float:
+        wert.Setze<float>(_atoNum<float>(text.c_str()));
+        S_Eigenschaft(objekt, name, wert);
+        break;
+    case typ_boolean:
+        // Only "1" is true: "true" is not a value the documents use.
+        wert.Setze<bool>(text.trim(' ') == Text("1"));
+        S_Eigenschaft(objekt, name, wert);
+        break;
+    case typ_datum:
+        wert.Setze<Datum>(eigenschaft->GibEinheit() == kUhrzeit ? Datum(text) : Datum::Gib(text));
+        S_Eigenschaft(objekt, name, wert);
+        break;
+    case typ_string:
+        wert.Setze<Text>(text);
+        if (mehrwertig)
+            H_Eigenschaft(objekt, name, wert);
+        else
+            S_Eigenschaft(objekt, arbeitsname.size() != 0 ? arbeitsname : name, wert);
+        break;
+    case typ_binaerdaten: {
+        Text bytes;
+        Text fehler;
+        if (EingabeKonverter::Dekodiere(name, text.c_str(), text.size(), bytes, fehler))
+            wert.Setze<Binaerdaten*>(new Binaerdaten(bytes));
+        else
+            objekt->Fehlermeldung(M::kXMLInputConv, name.c_str(), "", "");
+        setzeOderFuegeHinzu();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace Verdil

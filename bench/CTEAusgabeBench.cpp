@@ -1,0 +1,196 @@
+// Writing a dataset to a CTE file, side by side with its floor: the same records
+// written by a plain fprintf loop from an array. Each object has a name, a
+// number, a length and a relation to the next object, so a record reads
+// #n = MESSPUNKT('Messpunkt',i,l,#m); in both.
+//
+// Counters: MB/s of the file written, the file's size, and the process's peak
+// resident memory after the run (the dataset's filling is not timed).
+
+#include "support/KatalogPruefer.h"
+
+#include "AnyType.h"
+#include "CTEAusgabeKonverter.h"
+#include "DateiAusgabe.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "Seitenpool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+double Spitze()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return static_cast<double>(nutzung.ru_maxrss) * 1024.0;
+}
+
+std::string Zieldatei(char const* name)
+{
+    char const* tmp = std::getenv("TMPDIR");
+    return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + name;
+}
+
+void Berichte(benchmark::State& state, std::string const& pfad, double sekunden)
+{
+    double const bytes = static_cast<double>(std::filesystem::file_size(pfad));
+    state.counters["MB_s"] = bytes / 1e6 / sekunden;
+    state.counters["datei_MB"] = bytes / 1e6;
+    state.counters["spitze_MB"] = Spitze() / 1e6;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove(pfad);
+}
+
+struct Katalog {
+    KatalogPruefer katalog;
+    Objektart* art = nullptr;
+    Katalog()
+    {
+        art = katalog.ErzeugeArt("Messpunkt",
+                                 {{"Name", typ_string}, {"Nummer", typ_integer}, {"Laenge", typ_double}});
+        KatalogPruefer::FuegeHinzu(art, {"naechster", typ_fachobjekt, agg_ohne, imp_schema, Text(), art});
+    }
+};
+
+Katalog& GibKatalog()
+{
+    static Katalog* katalog = new Katalog;
+    return *katalog;
+}
+
+Datenbestand* Fuelle(long anzahl)
+{
+    Objektart const* art = GibKatalog().art;
+    Datenbestand* bestand = Datenbestand::Erzeuge(art->GibVersion());
+    Text const name("Name"), nummer("Nummer"), laenge("Laenge"), naechster("naechster");
+    AnyType* t = AnyType::Erzeuge<Text>(Text("Messpunkt"));
+    AnyType* n = AnyType::Erzeuge<int>(0);
+    AnyType* l = AnyType::Erzeuge<double>(0.0);
+    AnyType* r = AnyType::Erzeuge();
+    Fachobjekt* voriges = nullptr;
+    for (long i = 0; i < anzahl; ++i) {
+        Fachobjekt* o = bestand->FuegeHinzu(art);
+        FixMe halt(o);
+        n->Setze<int>(static_cast<int>(i));
+        l->Setze<double>(static_cast<double>(i) * 0.25);
+        o->Setze(name, t);
+        o->Setze(nummer, n);
+        o->Setze(laenge, l);
+        if (voriges) {
+            r->Setze<Fachobjekt*>(o);
+            voriges->Setze(naechster, r);
+        }
+        voriges = o;
+    }
+    for (AnyType* w : {t, n, l, r})
+        w->Vernichte();
+    return bestand;
+}
+
+// With the page store's default pool a million objects do not all stay in
+// memory: the write then reads swapped objects back (pool 0: unlimited).
+void Schreibe(benchmark::State& state, bool unbegrenzt)
+{
+    long const anzahl = state.range(0);
+    unsigned int const grenze = GibSeitenpoolgrenze();
+    if (unbegrenzt)
+        SetzeSeitenpoolgrenze(0);
+    std::string const pfad = Zieldatei("verdil_bench.cte");
+    double sekunden = 0;
+    for (auto _ : state) {
+        Datenbestand* bestand = Fuelle(anzahl);
+        DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(pfad));
+        CTEAusgabeKonverter* schreiber = CTEAusgabeKonverter::Erzeuge(datei);
+        auto const start = Uhr::now();
+        schreiber->Entlade(bestand);
+        double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        sekunden += dauer;
+        state.SetIterationTime(dauer);
+        schreiber->Vernichte();
+        datei->Vernichte();
+        bestand->Vernichte();
+    }
+    SetzeSeitenpoolgrenze(grenze);
+    Berichte(state, pfad, sekunden / static_cast<double>(state.iterations()));
+}
+
+void CTE_Schreiben(benchmark::State& state)
+{
+    Schreibe(state, false);
+}
+BENCHMARK(CTE_Schreiben)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+void CTE_Schreiben_Poolgrenze0(benchmark::State& state)
+{
+    Schreibe(state, true);
+}
+BENCHMARK(CTE_Schreiben_Poolgrenze0)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The floor: the same lines from plain records through fprintf.
+struct Messpunkt {
+    std::string name;
+    int nummer;
+    double laenge;
+    long naechster;
+};
+
+void Fprintf_Schreiben(benchmark::State& state)
+{
+    long const anzahl = state.range(0);
+    std::string const pfad = Zieldatei("verdil_bench_fprintf.cte");
+    double sekunden = 0;
+    for (auto _ : state) {
+        std::vector<Messpunkt> punkte(static_cast<std::size_t>(anzahl));
+        for (long i = 0; i < anzahl; ++i)
+            punkte[static_cast<std::size_t>(i)] = {"Messpunkt", static_cast<int>(i),
+                                                   static_cast<double>(i) * 0.25, i + 1 < anzahl ? i + 2 : 0};
+        auto const start = Uhr::now();
+        std::FILE* f = std::fopen(pfad.c_str(), "w");
+        for (long i = 0; i < anzahl; ++i) {
+            Messpunkt const& p = punkte[static_cast<std::size_t>(i)];
+            if (p.naechster != 0)
+                std::fprintf(f, "#%ld = MESSPUNKT('%s',%d,%.9g,#%ld);\n", i + 1, p.name.c_str(), p.nummer,
+                             p.laenge, p.naechster);
+            else
+                std::fprintf(f, "#%ld = MESSPUNKT('%s',%d,%.9g,$);\n", i + 1, p.name.c_str(), p.nummer,
+                             p.laenge);
+        }
+        std::fclose(f);
+        double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        sekunden += dauer;
+        state.SetIterationTime(dauer);
+    }
+    Berichte(state, pfad, sekunden / static_cast<double>(state.iterations()));
+}
+BENCHMARK(Fprintf_Schreiben)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+} // namespace

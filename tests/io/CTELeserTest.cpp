@@ -1,0 +1,564 @@
+// The CTE reader over small files written by hand: a whole load into a dataset,
+// the header queries, the statistics, references and identifiers, and the
+// faults a file can carry.
+#include "Abbruchsignal.h"
+#include "AnyType.h"
+#include "AufzaehlungenDienste.h"
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "CTEEingabeKonverter.h"
+#include "DateiAusgabe.h"
+#include "DateiEingabe.h"
+#include "Datenbestand.h"
+#include "Eingabe.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Textpuffer.h"
+#include "Umgebung.h"
+#include "io/CTELeser.h"
+#include "support/Halter.h"
+#include "support/Katalogpfade.h"
+#include "support/Katalogvorbereitung.h"
+#include "support/Mithoerer.h"
+#include "support/Ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+VERDIL_MIT_BEISPIELKATALOG
+
+namespace Verdil {
+
+struct CTELeserPruefer {
+    static CTELeser& Leser(CTEEingabeKonverter* k) { return *k->m_pLeser; }
+};
+
+} // namespace Verdil
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+std::string Datei(char const* name)
+{
+    return std::string(Testhilfe::kCTEDaten) + "/" + name;
+}
+
+std::string Inhalt(char const* name)
+{
+    std::ifstream f(Datei(name), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Kopf(char const* version = "VIAKAT 2.019")
+{
+    return std::string("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('T'),'1');\n"
+                       "FILE_NAME('t.cte','2026-12-17T10:00:00',('Ute'),('Tevo'),'VERDIL 1','Verdil','');\n"
+                       "FILE_SCHEMA(('") +
+        version + "'));\nENDSEC;\nDATA;\n";
+}
+
+std::string Ende()
+{
+    return "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+class CTELeserTest : public MitMithoerer {
+protected:
+    // A reader over the text held in memory.
+    CTEEingabeKonverter* Ueber(std::string const& text)
+    {
+        m_Puffer.reset(Textpuffer::Erzeuge(Text(text)));
+        m_Eingabe.reset(m_Puffer->GibEingabe());
+        m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+        return m_Leser.get();
+    }
+    CTEEingabeKonverter* UeberDatei(char const* name)
+    {
+        m_Eingabe.reset(DateiEingabe::Erzeuge(Text(Datei(name))));
+        m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+        return m_Leser.get();
+    }
+    Datenbestand* Lade()
+    {
+        m_Bestand.reset(m_Leser->Lade(nullptr, nullptr));
+        return m_Bestand.get();
+    }
+    bool Gemeldet(std::string const& teil) const
+    {
+        return std::any_of(
+            hoerer->meldungen.begin(), hoerer->meldungen.end(),
+            [&](Mithoerer::Eintrag const& e) { return e.text.find(teil) != std::string::npos; });
+    }
+    int Anzahl(std::string const& teil) const
+    {
+        return static_cast<int>(std::count_if(
+            hoerer->meldungen.begin(), hoerer->meldungen.end(),
+            [&](Mithoerer::Eintrag const& e) { return e.text.find(teil) != std::string::npos; }));
+    }
+    Fachobjekt* Objekt(char const* id) const { return m_Bestand->Suche(Text(id)); }
+
+    // Declared so that the reader goes before its input and the input before
+    // the buffer.
+    Halter<Textpuffer> m_Puffer;
+    Halter<Eingabe> m_Eingabe;
+    Halter<CTEEingabeKonverter> m_Leser;
+    Halter<Datenbestand> m_Bestand;
+};
+
+TEST_F(CTELeserTest, LoadsEveryValueKindOfTheSampleFile)
+{
+    UeberDatei("netz-2019.cte");
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GibVersion().GibText(false), Text("2.019"));
+    EXPECT_EQ(b->GibAnzahl(), 4u);
+
+    Fachobjekt* strasse = Objekt("Strasse.2");
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_EQ(strasse->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text("S-1"));
+    EXPECT_EQ(strasse->Gib(Text("Bezeichnung"))->Gib<Text>(), Text("A 7"));
+    EXPECT_EQ(strasse->Gib(Text("gueltig_von"))->Gib<Datum>(), Datum::Gib(2020, 1, 1));
+    Fachobjekt* klasse = strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>();
+    ASSERT_NE(klasse, nullptr);
+    EXPECT_EQ(klasse->Gib(Text("Langtext"))->Gib<Text>(), Text("Bundesautobahn"));
+
+    Fachobjekt* w = Objekt("Wertetest.3");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Gib(Text("Ganz"))->Gib<int>(), 5);
+    EXPECT_EQ(w->Gib(Text("Reell"))->Gib<double>(), 2.5);
+    EXPECT_EQ(w->Gib(Text("Einfach"))->Gib<float>(), 0.25f);
+    EXPECT_TRUE(w->Gib(Text("Wahr"))->Gib<bool>());
+    EXPECT_EQ(w->Gib(Text("Tag"))->Gib<Datum>(), Datum::Gib(2020, 2, 1));
+    Binaerdaten* daten = w->Gib(Text("Daten"))->Gib<Binaerdaten*>();
+    ASSERT_NE(daten, nullptr);
+    ASSERT_EQ(daten->GibAnzahl(), 2u);
+    EXPECT_EQ(daten->GibPuffer()[0], 0x0A);
+    EXPECT_EQ(daten->GibPuffer()[1], 0xFF);
+    EXPECT_EQ(w->Gib(Text("Text_laenge"))->Gib<Text>(), Text("M\xFCnchen"));
+    EXPECT_EQ(w->Gib(Text("Pflicht"))->Gib<Text>(), Text("O'Neil"));
+    EXPECT_EQ(w->Gib(Text("Menge"))->GibAnzahl(), 3u);
+    Liste<double> const liste = w->Gib(Text("Liste"))->Gib<Liste<double>>();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste.front(), 1.5);
+    EXPECT_EQ(w->Gib(Text("r"))->GibAnzahl(), 1u);
+    Fachobjekt* ziel = Objekt("Wertetest_Ziel.4");
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->Gib(Text("s"))->GibAnzahl(), 1u) << "the inverse relation is kept in step";
+    EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, HeaderSetsTheLastVersionWhileTheQueryTakesTheFirst)
+{
+    CTEEingabeKonverter* k = Ueber(Kopf("PROFIL X','VIAKAT 1.015','VIAKAT 2.019") + Ende());
+    Halter<Version> v(k->GibVersion(true));
+    EXPECT_EQ(v->GibText(false), Text("2.019"));
+    EXPECT_EQ(k->ErfrageVIAKATVersion().GibText(false), Text("1.015"));
+    EXPECT_EQ(k->ErfrageVIAKATVersionString(), Text("VIAKAT 1.015"));
+    Liste<Text> const autoren = k->GibMetadaten(md_author);
+    ASSERT_EQ(autoren.size(), 1u);
+    EXPECT_EQ(autoren.front(), Text("Ute"));
+    EXPECT_EQ(k->GibMetadaten(md_authorization).size(), 0u) << "an empty field gives no entry";
+    EXPECT_EQ(k->GibMetadaten(static_cast<eMetadaten>(3)).size(), 0u);
+    EXPECT_EQ(k->GibProfilname(), Text("X"));
+}
+
+TEST_F(CTELeserTest, HeaderWithoutVersionIsReportedAndFaulty)
+{
+    CTEEingabeKonverter* k = Ueber(Kopf("PROFIL X") + Ende());
+    Halter<Version> v(k->GibVersion(true));
+    EXPECT_TRUE(Gemeldet("Im Header der CTE-Datei fehlt eine Versionsangabe."));
+    EXPECT_TRUE(Gemeldet("Der Header der CTE-Datei ist syntaktisch fehlerhaft."));
+    EXPECT_EQ(k->ErfrageVIAKATVersionString(), Text("PROFIL X"));
+}
+
+TEST_F(CTELeserTest, MissingCommaInFileNameStopsTheHeader)
+{
+    Ueber("ISO-10303-21;HEADER;FILE_DESCRIPTION(('T'),'1');"
+          "FILE_NAME('t','2026' ('Ute'),(),'V','S','A');FILE_SCHEMA(('VIAKAT 2.019'));ENDSEC;DATA;" +
+          Ende());
+    Halter<Version> v(m_Leser->GibVersion(true));
+    EXPECT_TRUE(Gemeldet("Trennendes Komma fehlt nach FILE_NAME.TIME_STAMP im Header der CTE-Datei."));
+    EXPECT_FALSE(Gemeldet("Versionsangabe")) << "FILE_SCHEMA is not read after the fault";
+}
+
+// A faulty file loads what can be loaded and reports the rest.
+struct Fehlerfall {
+    char const* name;
+    std::string daten;
+    char const* meldung;
+    int meldungen; // how often the message comes (each pass reports); -1: at least once
+    unsigned objekte;
+};
+
+class CTELeserFehlerTest : public CTELeserTest, public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(CTELeserFehlerTest, ReportsAndLoadsTheRest)
+{
+    Fehlerfall const& fall = GetParam();
+    Ueber(fall.daten);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    if (fall.meldungen < 0)
+        EXPECT_TRUE(Gemeldet(fall.meldung)) << fall.meldung;
+    else
+        EXPECT_EQ(Anzahl(fall.meldung), fall.meldungen) << fall.meldung;
+    EXPECT_EQ(b->GibAnzahl(), fall.objekte);
+}
+
+std::string const kKlasse = "#1 = STRASSENKLASSE('A','Bundesautobahn');\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, CTELeserFehlerTest,
+    ::testing::Values(
+        Fehlerfall{"OhneEndmarke", Kopf() + kKlasse + "ENDSEC;\n",
+                   "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" "
+                   "erwartet.",
+                   1, 1},
+        Fehlerfall{"DoppelteSchluesseltabelle", Kopf() + kKlasse + kKlasse + Ende(),
+                   "Entity kommt mehrfach vor.", 1, 1},
+        Fehlerfall{
+            "UnbekannteArt", Kopf() + kKlasse + "#2 = GIBTSNICHT('x');\n#3 = GIBTSNICHT('y');\n" + Ende(),
+            "Objektart \"GIBTSNICHT\" ist in der verwendeten Fachdatenmodell-Version nicht definiert.", 1, 1},
+        Fehlerfall{"FehlenderPartner", Kopf() + "#2 = STRASSE($,$,$,$,$,'S',$,#99,$);\n" + Ende(),
+                   "Der Relationspartner #99 zur Eigenschaft Strassenklasse wurde nicht gefunden.", 1, 1},
+        Fehlerfall{"FehlenderPflichtwert", Kopf() + "#2 = STRASSE($,$,$,$,$,'S',$,$,$);\n" + Ende(),
+                   "Die verlangte Eigenschaft Strassenklasse fehlt im CTE-String.", 1, 1},
+        Fehlerfall{"ZuWenigeAttribute", Kopf() + kKlasse + "#2 = STRASSE($,$,$);\n" + Ende(),
+                   "Der CTE-String endet vorzeitig bei der Eigenschaft hat_Strassenbezeichnung", 1, 2},
+        Fehlerfall{"ZuVieleAttribute", Kopf() + "#1 = STRASSENKLASSE('A','B','C');\n" + Ende(),
+                   "Der CTE-String enthält überzählige Zeichen bei 'C')", 1, 1},
+        Fehlerfall{"OffenerString",
+                   Kopf() + "#1 = STRASSENKLASSE('A,'B);\n#2 = STRASSENKLASSE('C','D');\n" + Ende(),
+                   "Es gab Fehler bei der Initialisierung des Objekts.", -1, 2},
+        Fehlerfall{
+            "FalscheKlasse",
+            Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#3,$);\n#3 = AUFZAEHLUNG('r','rot');\n" + Ende(),
+            "Die Klasse eines Relationspartners zur Eigenschaft Strassenklasse ist fehlerhaft. Vorliegende "
+            "Klasse: Aufzaehlung Erwartete Klasse: Strassenklasse",
+            1, 3},
+        Fehlerfall{"OhneRaute", Kopf() + "1 = STRASSENKLASSE('A','B');\n" + kKlasse + Ende(),
+                   "Einführendes # nicht gefunden", 2, 1},
+        Fehlerfall{"KeinGleich",
+                   Kopf() + "#1 STRASSENKLASSE('A','B');\n#2 = STRASSENKLASSE('C','D');\n" + Ende(),
+                   "'='-Zeichen nicht gefunden", 2, 1},
+        Fehlerfall{
+            "GrosseReelleZahl",
+            Kopf() +
+                "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +
+                Ende(),
+            "numerischen", 0, 1}),
+    [](::testing::TestParamInfo<Fehlerfall> const& info) { return std::string(info.param.name); });
+
+TEST_F(CTELeserTest, DuplicateRecordNeitherOverwritesNorLeavesAnEmptyObject)
+{
+    Ueber(Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n#2 = STRASSE($,$,$,$,$,'T',$,#1,$);\n" +
+          Ende());
+    Datenbestand* b = Lade();
+    EXPECT_EQ(b->GibAnzahlObjekte(Text("Strasse")), 1u);
+    EXPECT_EQ(Objekt("Strasse.2")->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text("S")) << "the first record wins";
+}
+
+TEST_F(CTELeserTest, RealBeyondTheIntRangeIsRead)
+{
+    Ueber(Kopf() + "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +
+          Ende());
+    Lade();
+    EXPECT_EQ(Objekt("Wertetest.3")->Gib(Text("Reell"))->Gib<double>(), 3000000000.0);
+}
+
+TEST_F(CTELeserTest, StatisticsCountRecordsPerTypeWithTheirSign)
+{
+    CTEEingabeKonverter* k =
+        Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n#3 = GIBTSNICHT();\n" + Ende());
+    Liste<Text> const arten = k->GibObjektarten();
+    ASSERT_EQ(arten.size(), 1u);
+    EXPECT_EQ(arten.front(), Text("STRASSENKLASSE"));
+    EXPECT_EQ(k->GibAnzahlObjekte(Text("STRASSENKLASSE")), 2u);
+    EXPECT_EQ(k->GibAnzahlObjekte(Text("GIBTSNICHT")), 0u);
+    EXPECT_EQ(k->GibAnzahlObjekte(Text("FEHLT")), 0u);
+    EXPECT_TRUE(Gemeldet("Beginn des Logs fuer Zaehlung der Objekte aus der CTE-Datei "));
+}
+
+TEST_F(CTELeserTest, StatisticsLinesAreAlignedInColumns)
+{
+    Ueber(Kopf() + kKlasse + "#3 = GIBTSNICHT();\n" + Ende());
+    Lade();
+    std::string zeile =
+        std::string("GIBTSNICHT") + std::string(29, ' ') + " nicht definiert   " + std::string(8, ' ') + "1";
+    EXPECT_TRUE(Gemeldet(zeile)) << zeile;
+    EXPECT_TRUE(Gemeldet("Erzeugte Objekte:             1"));
+}
+
+TEST_F(CTELeserTest, SecondLoadNumbersAboveTheFirstAndReachesOnlyItsOwnObjects)
+{
+    std::string const datei = Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n" + Ende();
+    Ueber(datei);
+    Lade();
+    ASSERT_NE(Objekt("Strasse.2"), nullptr);
+    // The first dataset is gone before the second load begins.
+    m_Bestand.reset();
+    Datenbestand* zweiter = Lade();
+    Fachobjekt* strasse = zweiter->Suche(Text("Strasse.4"));
+    ASSERT_NE(strasse, nullptr);
+    Fachobjekt* klasse = strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>();
+    ASSERT_NE(klasse, nullptr);
+    EXPECT_EQ(klasse->GibDatenbestand(), zweiter);
+}
+
+TEST_F(CTELeserTest, MissingFileEndsWithAnExceptionAndNoDataset)
+{
+    m_Eingabe.reset(DateiEingabe::Erzeuge(Text(Datei("gibt-es-nicht.cte"))));
+    m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+    bool const erweiterungen = Umgebung::GibErweiterungen();
+    m_Leser->TransportiereErweiterungen(!erweiterungen);
+    EXPECT_THROW(m_Leser->Lade(nullptr, nullptr), FehlerLesen);
+    EXPECT_TRUE(Gemeldet("wurde nicht gefunden."));
+    EXPECT_EQ(Umgebung::GibErweiterungen(), erweiterungen) << "the extensions switch is restored";
+}
+
+class Abbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return true; }
+};
+
+TEST_F(CTELeserTest, CancelledLoadGivesNoDataset)
+{
+    Ueber(Kopf() + kKlasse + Ende());
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    EXPECT_THROW(m_Leser->Lade(nullptr, nullptr), FehlerLesen);
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_TRUE(Gemeldet("Der CTE-Import wurde durch den Benutzer abgebrochen."));
+}
+
+struct Praefixfall {
+    char const* beschreibung;
+    char const* praefix;
+};
+
+class CTELeserPraefixTest : public ::testing::TestWithParam<Praefixfall> {};
+
+TEST_P(CTELeserPraefixTest, IsTheFileNameWithoutItsExtension)
+{
+    Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(GetParam().beschreibung)));
+    Halter<CTEEingabeKonverter> k(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+    EXPECT_EQ(CTELeserPruefer::Leser(k.get()).IdPraefixBestimmen(), Text(GetParam().praefix));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pfade, CTELeserPraefixTest,
+                         ::testing::Values(Praefixfall{"/daten/netz.cte", "netz-"},
+                                           Praefixfall{"/daten.alt/netz.cte", "netz-"},
+                                           Praefixfall{"C:\\daten\\netz.cte.gz", "netz-"},
+                                           Praefixfall{".cte", "#"}, Praefixfall{"netz", "netz-"}));
+
+TEST_F(CTELeserTest, IdentifiersWithoutClassTakeThePrefix)
+{
+    Ueber(Kopf() + kKlasse + Ende());
+    Datenbestand* b = Lade();
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    EXPECT_EQ(b->Suche(Text("Strassenklasse.1")), nullptr) << "key tables are renamed after the load";
+    Fachobjekt* klasse = b->Suche(Text("Strassenklasse.A"));
+    ASSERT_NE(klasse, nullptr);
+    leser.m_bIdMitKlasse = false;
+    EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("Strasse.12"), 1),
+              Text("p-12"));
+    EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("12"), 1), Text("p-12"));
+    leser.m_bIdMitKlasse = true;
+    EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("x"), 1),
+              Text("Strassenklasse.A"))
+        << "a key table is named by its key";
+    EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("x"), 0), Text("x"));
+}
+
+// The 1.015 sample: reference-system key tables made in the prefix pass, a
+// position with its systems, a point object and a value-test object.
+void PruefeBeispiel1015(Datenbestand* b)
+{
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GibVersion().GibText(false), Text("1.015"));
+    EXPECT_EQ(b->GibAnzahl(), 6u);
+    Fachobjekt* datum = b->Suche(Text("geodaetisches_Datum.1"));
+    ASSERT_NE(datum, nullptr) << "key tables are named by their key";
+    EXPECT_EQ(datum->Gib(Text("Langtext"))->Gib<Text>(), Text("DHDN"));
+    Fachobjekt* position = b->Suche(Text("direct_position.3"));
+    ASSERT_NE(position, nullptr);
+    Liste<double> const koordinate = position->Gib(Text("Koordinate"))->Gib<Liste<double>>();
+    ASSERT_EQ(koordinate.size(), 3u);
+    EXPECT_EQ(koordinate.front(), 3500000.5);
+    EXPECT_EQ(position->Gib(Text("in_pos_ref_system"))->Gib<Fachobjekt*>(), datum);
+    Fachobjekt* punkt = b->Suche(Text("Punkt.4"));
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(punkt->Gib(Text("hat_Lage"))->Gib<Fachobjekt*>(), position);
+    Fachobjekt* po = b->Suche(Text("allgemeines_Punktobjekt.5"));
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->Gib(Text("fachliche_Bedeutung"))->Gib<Text>(), Text("99999.9999"));
+    EXPECT_EQ(b->Suche(Text("Wertetest.6"))->Gib(Text("Kard"))->GibAnzahl(), 3u);
+}
+
+TEST_F(CTELeserTest, Sample1015LoadsWithItsReferenceSystems)
+{
+    UeberDatei("beispiel-1015.cte");
+    PruefeBeispiel1015(Lade());
+    EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, Sample1015WrappedLoadsAlike)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    std::string umbrochen;
+    bool daten = false;
+    for (char c : text) {
+        umbrochen += c;
+        daten = daten || umbrochen.size() > 8 && umbrochen.compare(umbrochen.size() - 5, 5, "DATA;") == 0;
+        if (daten && c == ',')
+            umbrochen += "\r\n  ";
+    }
+    Ueber(umbrochen);
+    PruefeBeispiel1015(Lade());
+}
+
+TEST_F(CTELeserTest, Sample1015CompressedLoadsAlike)
+{
+    Testhilfe::Ordner ordner;
+    std::string const pfad = ordner.Unter("beispiel-1015.cte");
+    {
+        Halter<DateiAusgabe> aus(DateiAusgabe::Erzeuge(Text(pfad)));
+        aus->Komprimiere(true);
+        aus->Oeffne();
+        std::istringstream zeilen(Inhalt("beispiel-1015.cte"));
+        for (std::string zeile; std::getline(zeilen, zeile);)
+            aus->SchreibeZeile(Text(zeile));
+        aus->Schliesse();
+    }
+    std::string gepackt = pfad;
+    if (!std::filesystem::exists(gepackt))
+        gepackt += ".gz";
+    m_Eingabe.reset(DateiEingabe::Erzeuge(Text(gepackt)));
+    m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+    PruefeBeispiel1015(Lade());
+}
+
+TEST_F(CTELeserTest, Sample1015DuplicateKeyTableIsDroppedAndLeavesTheFirstAlone)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("#2 ="), "#1 = GEODAETISCHES_DATUM('5','ETRS89');\n");
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_TRUE(Gemeldet("Entity kommt mehrfach vor."));
+}
+
+TEST_F(CTELeserTest, Sample1015BadHeaderLoadsNothing)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.replace(text.find("FILE_NAME('"), 11, "FILE_NAME(");
+    Ueber(text);
+    EXPECT_THROW(Lade(), FehlerLesen) << "a broken header gives no dataset";
+    EXPECT_TRUE(Gemeldet("Der Header der CTE-Datei ist syntaktisch fehlerhaft."));
+}
+
+TEST_F(CTELeserTest, Sample1015WithoutEndMarkerReportsOncePerCreatingPass)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.erase(text.find("END-ISO"));
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_EQ(Anzahl("Das Dateiende ist syntaktisch fehlerhaft."), 2) << "prefix and creation pass";
+}
+
+TEST_F(CTELeserTest, Sample1015UnknownTypeIsCountedAndSkipped)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("ENDSEC;", text.find("DATA;")), "#7 = BEISPIEL('x');\n");
+    Ueber(text);
+    PruefeBeispiel1015(Lade());
+    EXPECT_EQ(
+        Anzahl("Objektart \"BEISPIEL\" ist in der verwendeten Fachdatenmodell-Version nicht definiert."), 1);
+}
+
+TEST_F(CTELeserTest, ReferenceSystemsOf1015AreMadeForMissingRecords)
+{
+    Ueber(Kopf("VIAKAT 1.015") + "#3 = DIRECT_POSITION((1.0,2.0),#8,#9);\n" + Ende());
+    Datenbestand* b = Lade();
+    Fachobjekt* datum = b->Suche(Text("geodaetisches_Datum.8"));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(b->Suche(Text("direct_position.3"))->Gib(Text("in_pos_ref_system"))->Gib<Fachobjekt*>(), datum);
+    EXPECT_NE(b->Suche(Text("Koordinatensystem.9")), nullptr);
+}
+
+TEST_F(CTELeserTest, XtraFilesOf1010CarryTheRoadPointFirst)
+{
+    UeberDatei("xtra-1010.cte");
+    Datenbestand* b = Lade();
+    Fachobjekt* teil = b->Suche(Text("Teilbauwerk.3"));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_EQ(teil->Gib(Text("Teilbauwerksnummer"))->Gib<Text>(), Text("TBW 7"));
+    EXPECT_EQ(teil->Gib(Text("gehoert_zu_Bauwerk"))->Gib<Fachobjekt*>(), b->Suche(Text("Bauwerk.1")));
+    EXPECT_EQ(teil->Gib(Text("bei_Strassenpunkt"))->GibAnzahl(), 1u);
+    EXPECT_EQ(teil->Gib(Text("gueltig_von"))->Gib<Datum>(), Datum::Gib(2009, 1, 1));
+    EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, XtraCorrectionCanBeSwitchedOff)
+{
+    bool const vorher = Umgebung::m_bCTE1010Error;
+    Umgebung::m_bCTE1010Error = false;
+    UeberDatei("xtra-1010.cte");
+    Datenbestand* b = Lade();
+    Umgebung::m_bCTE1010Error = vorher;
+    Fachobjekt* teil = b->Suche(Text("Teilbauwerk.3"));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_TRUE(teil->Gib(Text("bei_Strassenpunkt"))->IstUnbelegt()) << "read in index order";
+    EXPECT_EQ(teil->Gib(Text("gueltig_bis"))->Gib<Datum>(), Datum::Gib(2009, 1, 1));
+    EXPECT_TRUE(
+        Gemeldet("Die CTE-Darstellung eines Datums (String) zur Eigenschaft gueltig_von ist fehlerhaft."));
+}
+
+TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
+{
+    Ueber(Kopf("VIAKAT 1.015") + Ende());
+    Halter<Version> v(m_Leser->GibVersion(true));
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    valCTEType halter;
+    for (auto const& [text, x, y, z] :
+         {std::tuple<char const*, double, double, float>{"(1.5,2.5),$,$)", 1.5, 2.5, Koordinate::kOhneHoehe},
+          {"(1.5,2.5,3.0),$,$)", 1.5, 2.5, 3.0f},
+          {"(7.0),$,$)", 0.0, 0.0, Koordinate::kOhneHoehe}}) {
+        Koordinate k;
+        std::string const satz(text);
+        unsigned start = 0, ende = static_cast<unsigned>(satz.size() - 1), a = 0, e = 0xFFFFFFFFu;
+        Text name;
+        leser.CTEInitObj(&k, satz.c_str(), start, ende, a, e, name, halter);
+        EXPECT_EQ(k.X(), x) << text;
+        EXPECT_EQ(k.Y(), y) << text;
+        EXPECT_EQ(k.Z(), z) << text;
+    }
+}
+
+TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
+{
+    Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n" + Ende());
+    Datenbestand* b = Lade();
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    Fachobjekt* alt = b->Suche(Text("Strassenklasse.A"));
+    Fachobjekt* neu = b->Suche(Text("Strassenklasse.B"));
+    ASSERT_NE(alt, nullptr);
+    ASSERT_NE(neu, nullptr);
+    m_Leser->Identitaetswechsel(alt, neu, Text("Strassenklasse.1"));
+    EXPECT_EQ(leser.FindeObjekt(1, Text(), false), neu);
+    m_Leser->Identitaetswechsel(neu, alt, Text("ohne Nummer"));
+    EXPECT_EQ(leser.FindeObjekt(1, Text(), false), alt) << "searched through the whole table";
+}
+
+} // namespace

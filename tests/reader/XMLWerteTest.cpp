@@ -1,0 +1,132 @@
+// Plain property values from property elements.
+
+#include "Ausnahmen.h"
+#include "Binaerdaten.h"
+#include "Datum.h"
+#include "reader/Adapterfixture.h"
+#include "support/Ausnahmeprobe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Verdil;
+using VerdilTest::ErwarteAusnahme;
+using VerdilTest::Fange;
+
+namespace {
+
+class XMLWerteTest : public VerdilTest::Adapterfixture {
+protected:
+    void SetUp() override
+    {
+        Adapterfixture::SetUp();
+        Oeffne(2, 19);
+        Namensraeume();
+        m_pObjekt = Neu("Wertetest", "W");
+    }
+    // Reads the element (written without namespace, or with its own) into the object.
+    void Lies(std::string const& xml, Fachobjekt* objekt = nullptr)
+    {
+        P::Wert(*m_Adapter, objekt != nullptr ? objekt : m_pObjekt, Element(xml));
+    }
+    AnyType const* Gelesen(char const* name) const { return m_pObjekt->Gib(Text(name)); }
+
+    Fachobjekt* m_pObjekt = nullptr;
+};
+
+} // namespace
+
+TEST_F(XMLWerteTest, BooleansAreTrueOnlyForTheDigitOneWithBlanksAround)
+{
+    struct Fall {
+        char const* inhalt;
+        bool wahr;
+    } const faelle[] = {{"1", true}, {"  1 ", true}, {"true", false}, {"0", false}, {"\n1\n", false}, {"", false}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        Lies(std::string("<Wahr>") + f.inhalt + "</Wahr>");
+        EXPECT_EQ(Gelesen("Wahr")->Gib<bool>(), f.wahr);
+    }
+}
+
+TEST_F(XMLWerteTest, NumbersReadTheirLongestLeadingNumber)
+{
+    struct Fall {
+        char const* element;
+        char const* inhalt;
+        double wert;
+    } const faelle[] = {
+        {"Ganz100", "12abc", 12}, {"Ganz100", "abc", 0},  {"Ganz100", "1e3", 1},   {"Ganz100", " 7", 7},
+        {"Reell", "1e3", 1000},   {"Reell", "2.5x", 2.5}, {"Einfach", "0.25", 0.25}, {"Einfach", "x", 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.inhalt);
+        Lies(std::string("<") + f.element + ">" + f.inhalt + "</" + f.element + ">");
+        AnyType const* wert = Gelesen(f.element);
+        double const gelesen = wert->GibTyp() == typ_integer ? wert->Gib<int>()
+                               : wert->GibTyp() == typ_float ? wert->Gib<float>()
+                                                             : wert->Gib<double>();
+        EXPECT_EQ(gelesen, f.wert);
+    }
+}
+
+TEST_F(XMLWerteTest, SetsAndListsReceiveEveryElement)
+{
+    for (char const* zahl : {"3", "5", "3"})
+        Lies(std::string("<Menge>") + zahl + "</Menge>");
+    EXPECT_EQ(Gelesen("Menge")->GibAnzahl(), 2u);
+    for (char const* zahl : {"1.5", "2.5", "1.5"})
+        Lies(std::string("<Liste>") + zahl + "</Liste>");
+    EXPECT_EQ(Gelesen("Liste")->GibAnzahl(), 3u);
+    EXPECT_EQ(Gelesen("Liste")->GibBei<double>(1), 2.5);
+}
+
+TEST_F(XMLWerteTest, TextsDatesAndIgnoredTypes)
+{
+    Lies("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Pflicht>Bundesstraße 7</Pflicht>");
+    EXPECT_EQ(Gelesen("Pflicht")->Gib<Text>().AlsString(), "Bundesstraße 7");
+    Lies("<Tag>2003-05-01</Tag>");
+    Datum const tag = Gelesen("Tag")->Gib<Datum>();
+    EXPECT_EQ(tag.Jahr(), 2003);
+    EXPECT_EQ(tag.Monat(), 5);
+    // An ISO time needs its "T".
+    EXPECT_TRUE(Fange<Ausnahme>([&] { Lies("<Tag>2003-05-01 12:00:00</Tag>"); }).gefangen);
+    // Coordinates carry nothing in a property element.
+    Lies("<Lage>1 2 3</Lage>");
+    EXPECT_TRUE(Gelesen("Lage")->IstUnbelegt());
+}
+
+TEST_F(XMLWerteTest, BinaryValuesAreDecodedOrReportedAndLeftEmpty)
+{
+    Lies("<Daten>0ABFF</Daten>");
+    Binaerdaten* daten = Gelesen("Daten")->Gib<Binaerdaten*>();
+    ASSERT_NE(daten, nullptr);
+    ASSERT_EQ(daten->GibAnzahl(), 2u);
+    EXPECT_EQ(daten->GibPuffer()[0], 0xAB);
+    EXPECT_EQ(daten->GibPuffer()[1], 0xFF);
+    Lies("<Daten>xyz</Daten>");
+    EXPECT_TRUE(Gelesen("Daten")->IstUnbelegt());
+    EXPECT_EQ(Meldungen("Daten hat ein ungültiges Format in der XML-Quelle"), 1);
+}
+
+TEST_F(XMLWerteTest, NamesThatDescribeNoPropertyAreRefused)
+{
+    ErwarteAusnahme<PropertyNotAvailable>([&] { Lies("<x:Ganz xmlns:x=\"urn:x\">1</x:Ganz>"); }, 0xA0499001u,
+                                          mt_fehler, "Die Eigenschaft x:Ganz fehlt in der Klasse Wertetest.");
+    EXPECT_EQ(Fange<EigenschaftFehlt>([&] { Lies("<Gibtsnicht>1</Gibtsnicht>"); }).code, 0xA0492003u);
+    EXPECT_TRUE(Gelesen("Ganz")->IstUnbelegt());
+}
+
+TEST_F(XMLWerteTest, KeyTableLongTextsLandInTheTablesOwnProperty)
+{
+    Fachobjekt* baum = Neu("Baumgattung", "Baumgattung.000");
+    Lies("<Langtext>Baum (allgemein)</Langtext>", baum);
+    EXPECT_EQ(baum->Gib(Text("deutscher_Name"))->Gib<Text>().AlsString(), "Baum (allgemein)");
+    Lies("<Kennung>000</Kennung>", baum);
+    EXPECT_EQ(baum->Gib(Text("Kennung"))->Gib<Text>().AlsString(), "000");
+    // An enumeration skips its key element.
+    Fachobjekt* auswahl = Neu("Aufzaehlung", "Aufzaehlung.r");
+    Lies("<Kennung>r</Kennung>", auswahl);
+    EXPECT_TRUE(auswahl->Gib(Text("Kennung"))->IstUnbelegt());
+}
