@@ -326,9 +326,6 @@ public:
                        Zahl const& n3) const;
     void Fehlermeldung(char const* schluessel, Text const& p1, Text const& p2, Zahl const& n1, Zahl const& n2,
                        Zahl const& n3) const;
-    // The one path behind them all.
-    template <class... A>
-    void Melde(char const* schluessel, A const&... argumente) const;
     // The value of the first record with that property index, or null; derives
     // nothing.
     AnyType const* Suche(unsigned int const& index) const;
@@ -497,6 +494,9 @@ private:
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
+    // The one path behind them all.
+    template <class... A>
+    void Melde(char const* schluessel, A const&... argumente) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
