@@ -655,3 +655,15 @@ TEST_F(GmlGeometrieTest, ModeZero_ResultGoesUnderThePropertyRead)
            Element("<gml:Point><gml:pos>1 2</gml:pos></gml:Point>"));
     EXPECT_EQ(Bezuege(eigner, "dargestellt_von_Punkt").size(), 1u);
 }
+
+TEST_F(GmlGeometrieTest, DeeplyNestedTopologyIsRefusedNotOverflowed)
+{
+    std::string xml;
+    for (int i = 0; i < 100; ++i)
+        xml += "<gml:Face><gml:directedEdge><gml:Edge><gml:directedFace>";
+    xml += "<gml:Face/>";
+    for (int i = 0; i < 100; ++i)
+        xml += "</gml:directedFace></gml:Edge></gml:directedEdge></gml:Face>";
+    ErwarteFehler([&] { Lies(xml, "viakat:dargestellt_von_Masche"); }, 0xA0499010u,
+                  "Die GML-Geometrie ist zu tief verschachtelt.");
+}
