@@ -35,10 +35,15 @@ template <>
 void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
                                         unsigned int position, AnyType const& wert);
 
-// Each partner of a relation write with the name of the inverse relation it
-// receives this object in.
+// Each partner of a relation write with the definition and index of the
+// inverse relation it receives this object in, found once by the check.
 struct Fachobjekt::Partnerschreiben {
-    std::vector<std::pair<PasIdentifizierer, Text>> partner;
+    struct Eintrag {
+        PasIdentifizierer handle;
+        Eigenschaft const* definition;
+        unsigned int index;
+    };
+    std::vector<Eintrag> partner;
 };
 
 namespace {
@@ -281,14 +286,15 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     if (partner.partner.empty())
         return;
     PasIdentifizierer const selbst(this);
-    for (auto const& [handle, inverse] : partner.partner) {
-        Fachobjekt* anderes = handle;
+    for (Partnerschreiben::Eintrag const& eintrag : partner.partner) {
+        Fachobjekt* anderes = eintrag.handle;
         if (anderes == nullptr)
             continue;
         FixMe anderesFixiert(anderes);
         AnyType bezug;
         bezug.SetzeId(selbst);
-        anderes->Setze(inverse, bezug, false, true, false);
+        anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false, true,
+                       false);
     }
 }
 
@@ -328,7 +334,7 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
-        ergebnis.partner.emplace_back(handle, inverse);
+        ergebnis.partner.push_back({handle, gegenstueck, index});
     }
 }
 

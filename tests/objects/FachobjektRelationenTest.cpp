@@ -1,6 +1,6 @@
-// Relations between domain objects of the sample catalogue (version 2.019): the
-// inverse relation of each partner through setting, adding, removing and
-// destroying, for set, single and list relations in both directions; and the
+// Relations between domain objects of datasets of the sample catalogue (version
+// 2.019): the inverse relation of each partner through setting, adding, removing
+// and destroying, for set, single and list relations in both directions; and the
 // writes the catalogue refuses (read-only and derived properties, reference
 // objects, objects of another version), which leave object and partners as
 // they were.
@@ -34,6 +34,9 @@ using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
 class FachobjektRelationenTest : public VerdilTest::Katalogobjekte {
 protected:
+    // Every object of these tests lies in the dataset of its version.
+    Fachobjekt* Neu(char const* art, Version const* version = nullptr) { return NeuImBestand(art, version); }
+
     // The objects a relation holds: a list in order, a set or single value sorted.
     static std::vector<Fachobjekt*> Partner(Fachobjekt const* f, char const* name)
     {
@@ -183,13 +186,18 @@ TEST_F(FachobjektRelationenTest, ListRelation_KeepsOrderAndRepeatsAndItsElements
     EXPECT_TRUE(Partner(e3, "zu_Linie").empty());
 }
 
-TEST_F(FachobjektRelationenTest, ListRelation_OtherListsTakeAnObjectOnce)
+TEST_F(FachobjektRelationenTest, ListRelation_AFreeObjectTakesAnObjectOnceAUmlDatasetKeepsEvery)
 {
     Fachobjekt* test = Neu("Wertetest");
     Fachobjekt* ziel = Neu("Sortierziel");
     test->FuegeHinzu(Text("Sortiert"), Bezug(ziel).get());
     test->FuegeHinzu(Text("Sortiert"), Bezug(ziel).get());
-    EXPECT_EQ(Partner(test, "Sortiert"), std::vector<Fachobjekt*>{ziel});
+    EXPECT_EQ(Partner(test, "Sortiert"), (std::vector<Fachobjekt*>{ziel, ziel}));
+
+    Fachobjekt* frei = Katalogobjekte::Neu("Wertetest");
+    frei->FuegeHinzu(Text("Sortiert"), Bezug(ziel).get());
+    frei->FuegeHinzu(Text("Sortiert"), Bezug(ziel).get());
+    EXPECT_EQ(Partner(frei, "Sortiert"), std::vector<Fachobjekt*>{ziel});
 }
 
 // ------------------------------------------------------------ relations without a named inverse
