@@ -295,6 +295,11 @@ public:
     static bool WandleAusText(Text const& text, bool& ergebnis, Text& fehler);
 
     // ------------------------------------------------------------ services of the rule sets
+    // Grows the box by the object's geometry and by what its type's
+    // related-objects rule adds; the visited set keeps the rule from visiting an
+    // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
+    // configured.
+    void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
     // A catalogue message about this object: &0 the type name, &1.. the texts
     // and then the numbers (decimal), &9 the identifier text valid today (the
     // object identifier when that holds "?"). The Text forms pass the same.
@@ -537,11 +542,6 @@ private:
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
     static Text GibGUID(bool ohneBindestriche);
-    // Grows the box by the object's geometry and by what its type's
-    // related-objects rule adds; the visited set keeps the rule from visiting an
-    // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
-    // configured.
-    void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
 
     // ------------------------------------------------------------ validation
     // The findings of a key table or enumeration object as bits: 0x01 key

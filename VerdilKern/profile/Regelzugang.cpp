@@ -25,9 +25,10 @@ bool LiesKoordinate(Fachobjekt const* objekt, Koordinate& koordinate)
     return objekt != nullptr && Fachobjekt::LiesKoordinate(const_cast<Fachobjekt*>(objekt), koordinate);
 }
 
-void BoundingBoxErfragen(Fachobjekt*, BoundingBox&, Datum const&, Menge<PasIdentifizierer>*)
+void BoundingBoxErfragen(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht)
 {
-    Fehlt("Fachobjekt::BoundingBoxErfragen");
+    if (objekt != nullptr)
+        objekt->BoundingBoxErfragen(box, datum, besucht);
 }
 
 void LinienGeometrienAnordnen(Datum const&, AnyType::AnyEnumerator<Fachobjekt*>*, Geometrie*&)
