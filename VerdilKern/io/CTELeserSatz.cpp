@@ -404,14 +404,7 @@ void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
         return;
     }
     // A point-like object keeps its position as its compact "hat_Lage" value.
-    AnyType* wert = AnyType::Erzeuge(koordinate);
-    try {
-        objekt->Setze(Text(M::kHatLage), wert);
-    } catch (...) {
-        wert->Vernichte();
-        throw;
-    }
-    wert->Vernichte();
+    Fachobjekt::SetzeKoordinate(objekt, koordinate);
 }
 
 std::vector<Eigenschaft const*> const& CTELeser::Plan(Objektart const* art)

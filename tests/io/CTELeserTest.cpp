@@ -4,6 +4,7 @@
 #include "Abbruchsignal.h"
 #include "AnyType.h"
 #include "AufzaehlungenDienste.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "CTEAusgabeKonverter.h"
@@ -14,6 +15,7 @@
 #include "Eigenschaft.h"
 #include "Eingabe.h"
 #include "Fachobjekt.h"
+#include "Koordinate.h"
 #include "Metadaten.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
@@ -419,6 +421,27 @@ TEST_F(CTELeserTest, Sample1015LoadsWithItsReferenceSystems)
     UeberDatei("beispiel-1015.cte");
     PruefeBeispiel1015(Lade());
     EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+TEST_F(CTELeserTest, Sample1015InCompactModeKeepsThePointsPositionInItself)
+{
+    Umgebung::SetzeEinstellung<Text>(es_Geometrieformat, Text("Kompakt"));
+    UeberDatei("beispiel-1015.cte");
+    Datenbestand* b = nullptr;
+    try {
+        b = Lade();
+    } catch (...) {
+        Umgebung::SetzeEinstellung<Text>(es_Geometrieformat, Text("VIAKAT"));
+        throw;
+    }
+    Umgebung::SetzeEinstellung<Text>(es_Geometrieformat, Text("VIAKAT"));
+    ASSERT_NE(b, nullptr);
+    Fachobjekt* punkt = b->Suche(Text("Punkt.4"));
+    ASSERT_NE(punkt, nullptr);
+    AnyType const* lage = punkt->Gib(Text("hat_Lage"));
+    ASSERT_EQ(lage->GibTyp(), typ_koordinate);
+    EXPECT_EQ(lage->Gib<Koordinate>().X(), 3500000.5);
+    EXPECT_FALSE(Gemeldet("Setzung fehlgeschlagen"));
 }
 
 TEST_F(CTELeserTest, Sample1015WrappedLoadsAlike)
