@@ -189,6 +189,8 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
     try {
         LadenIntern(bestand);
         m_K.VerschmelzeFachobjekte(bestand);
+        if (bestand != nullptr && m_K.m_bTransformieren && m_K.m_eZielsystem != 0)
+            bestand->Transformiere(m_K.m_eZielsystem);
     } catch (AusnahmeBehaelter const& a) {
         Ausnahme const* innen = a.GibAusnahme();
         berichte(a.GibMeldungstext(), a.GibSchwere(), a.GibCode(), innen ? innen->trace() : nullptr);

@@ -444,6 +444,21 @@ TEST_F(CTELeserTest, Sample1015InCompactModeKeepsThePointsPositionInItself)
     EXPECT_FALSE(Gemeldet("Setzung fehlgeschlagen"));
 }
 
+TEST_F(CTELeserTest, Sample1015IsTransformedToTheTargetSystemAfterLoading)
+{
+    UeberDatei("beispiel-1015.cte")->Transformiere(krs_ETRS89_UTM32);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    Fachobjekt* position = b->Suche(Text("direct_position.3"));
+    ASSERT_NE(position, nullptr);
+    Koordinate k;
+    ASSERT_TRUE(Fachobjekt::LiesKoordinate(position, k));
+    EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+    // Both zones share the central meridian 9 degrees east: the easting moves
+    // by the false-easting difference and the datum shift only.
+    EXPECT_NEAR(k.X(), 500000.0, 300.0);
+}
+
 TEST_F(CTELeserTest, Sample1015WrappedLoadsAlike)
 {
     std::string text = Inhalt("beispiel-1015.cte");
