@@ -229,8 +229,8 @@ VerdilObjekt::VerdilObjekt()
     : m_nMarke(kObjektmarke),
       m_nMarke2(0),
       m_pNaechster(nullptr),
-      m_nZustand(kUnreferenziert),
-      m_nNummer(kUngueltigeNummer)
+      m_nNummer(kUngueltigeNummer),
+      m_nZustand(kUnreferenziert)
 {
     ArmeUebersetzer();
     StarteUmgebung();
@@ -241,8 +241,8 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
     : m_nMarke(kObjektmarke),
       m_nMarke2(0),
       m_pNaechster(nullptr),
-      m_nZustand(kUnreferenziert),
-      m_nNummer(nummer)
+      m_nNummer(nummer),
+      m_nZustand(kUnreferenziert)
 {
     ArmeUebersetzer();
     if (nummer == kUngueltigeNummer)
@@ -260,8 +260,8 @@ VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)
       m_nMarke2(andere.m_nMarke2),
       // The copy is not in the identifier table, so it gets no place in a chain.
       m_pNaechster(nullptr),
-      m_nZustand(andere.m_nZustand),
-      m_nNummer(andere.m_nNummer)
+      m_nNummer(andere.m_nNummer),
+      m_nZustand(andere.m_nZustand)
 {
     TrageLebendEin();
 }

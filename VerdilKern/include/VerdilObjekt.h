@@ -168,11 +168,15 @@ private:
     static Sync::CriticalRegion* Objektsperre();
     static Sync::CriticalRegion* Tabellensperre();
 
+    // The markers stay right behind the table pointer, where the marker test
+    // looks. The state comes last: the object then ends in four bytes of
+    // padding that a derived class's small fields fill (a value's type bytes),
+    // which keeps every value 16 bytes smaller.
     uint32_t m_nMarke;
     uint32_t m_nMarke2;
     VerdilObjekt* m_pNaechster;
-    mutable uint32_t m_nZustand;
     uint64_t m_nNummer;
+    mutable uint32_t m_nZustand;
 };
 
 // Largest prime not above n (trial division); 1 for 1 and 0 for 0.
