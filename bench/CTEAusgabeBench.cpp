@@ -8,6 +8,8 @@
 
 #include "support/KatalogPruefer.h"
 
+#include "Kettenfuellung.h"
+
 #include "AnyType.h"
 #include "CTEAusgabeKonverter.h"
 #include "DateiAusgabe.h"
@@ -77,28 +79,7 @@ Datenbestand* Fuelle(long anzahl)
 {
     Objektart const* art = GibKatalog().art;
     Datenbestand* bestand = Datenbestand::Erzeuge(art->GibVersion());
-    Text const name("Name"), nummer("Nummer"), laenge("Laenge"), naechster("naechster");
-    AnyType* t = AnyType::Erzeuge<Text>(Text("Messpunkt"));
-    AnyType* n = AnyType::Erzeuge<int>(0);
-    AnyType* l = AnyType::Erzeuge<double>(0.0);
-    AnyType* r = AnyType::Erzeuge();
-    Fachobjekt* voriges = nullptr;
-    for (long i = 0; i < anzahl; ++i) {
-        Fachobjekt* o = bestand->FuegeHinzu(art);
-        FixMe halt(o);
-        n->Setze<int>(static_cast<int>(i));
-        l->Setze<double>(static_cast<double>(i) * 0.25);
-        o->Setze(name, t);
-        o->Setze(nummer, n);
-        o->Setze(laenge, l);
-        if (voriges) {
-            r->Setze<Fachobjekt*>(o);
-            voriges->Setze(naechster, r);
-        }
-        voriges = o;
-    }
-    for (AnyType* w : {t, n, l, r})
-        w->Vernichte();
+    FuelleKette(bestand, art, anzahl, "Messpunkt", 0.25);
     return bestand;
 }
 

@@ -9,6 +9,8 @@
 
 #include "support/KatalogPruefer.h"
 
+#include "Kettenfuellung.h"
+
 #include "AnyType.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
@@ -93,32 +95,14 @@ void Bestand(benchmark::State& state, unsigned int pool)
 {
     long const anzahl = state.range(0);
     Objektart const* art = GibKatalog().knoten;
-    Text const name("Name"), nummer("Nummer"), laenge("Laenge"), naechster("naechster");
+    Text const nummer("Nummer");
     double fuellen = 0, laufen = 0, ende = 0, proObjekt = 0;
     for (auto _ : state) {
         SetzeSeitenpoolgrenze(pool);
         double const vorher = Resident();
         auto start = Uhr::now();
         Datenbestand* bestand = Datenbestand::Erzeuge(art->GibVersion());
-        AnyType* t = AnyType::Erzeuge<Text>(Text("Knoten"));
-        AnyType* n = AnyType::Erzeuge<int>(0);
-        AnyType* l = AnyType::Erzeuge<double>(0.0);
-        AnyType* r = AnyType::Erzeuge();
-        Fachobjekt* voriges = nullptr;
-        for (long i = 0; i < anzahl; ++i) {
-            Fachobjekt* o = bestand->FuegeHinzu(art);
-            FixMe halt(o);
-            n->Setze<int>(static_cast<int>(i));
-            l->Setze<double>(static_cast<double>(i) * 0.5);
-            o->Setze(name, t);
-            o->Setze(nummer, n);
-            o->Setze(laenge, l);
-            if (voriges) {
-                r->Setze<Fachobjekt*>(o);
-                voriges->Setze(naechster, r);
-            }
-            voriges = o;
-        }
+        FuelleKette(bestand, art, anzahl, "Knoten", 0.5);
         fuellen += Sekunden(start);
         proObjekt = (Resident() - vorher) / static_cast<double>(anzahl);
 
@@ -137,8 +121,6 @@ void Bestand(benchmark::State& state, unsigned int pool)
         start = Uhr::now();
         bestand->Vernichte();
         ende += Sekunden(start);
-        for (AnyType* w : {t, n, l, r})
-            w->Vernichte();
         SetzeSeitenpoolgrenze(0);
     }
     Berichte(state, anzahl, fuellen, laufen, ende, proObjekt);
