@@ -300,6 +300,14 @@ public:
     // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
     // configured.
     void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
+    // The value under a virtual geometry name ("GeoPunkt", "GeoLinie",
+    // "GeoFlaeche", "GeoVolumen"; null for any other): in an EXPRESS-modelled
+    // version the object's own value of that name; in a UML-modelled one the
+    // value of the first geometry property whose unit is of that kind (through
+    // a reference, the referenced object's geometry of that kind), else the
+    // value derived by the type's rules. The value belongs to the object (or to
+    // the referenced one). EigenschaftFehlt 0xA0492003 as Gib.
+    AnyType const* GibGeometrie(Text const& name, Eigenschaft const* definition, unsigned int& index) const;
     // The lines ("GeoLinie") of the enumerated objects chained in enumeration
     // order, each turned to continue its predecessor where their ends allow.
     // A result handed in is destroyed first; the new one (null when no object
@@ -515,6 +523,14 @@ private:
     // The one path behind them all.
     template <class... A>
     void Melde(char const* schluessel, A const&... argumente) const;
+
+    // With compact geometry configured, a property declared for it that refers
+    // to "direct_position" objects holds their coordinates instead (at the
+    // record's position); the position objects go unless the CTE reader is
+    // filling the dataset or someone else refers to them or holds them pinned.
+    void KomprimiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
+    // The way back is not taken: does nothing.
+    void ExpandiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value

@@ -283,19 +283,20 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
-    if (partner.partner.empty())
-        return;
-    PasIdentifizierer const selbst(this);
-    for (Partnerschreiben::Eintrag const& eintrag : partner.partner) {
-        Fachobjekt* anderes = eintrag.handle;
-        if (anderes == nullptr)
-            continue;
-        FixMe anderesFixiert(anderes);
-        AnyType bezug;
-        bezug.SetzeId(selbst);
-        anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false, true,
-                       false);
+    if (!partner.partner.empty()) {
+        PasIdentifizierer const selbst(this);
+        for (Partnerschreiben::Eintrag const& eintrag : partner.partner) {
+            Fachobjekt* anderes = eintrag.handle;
+            if (anderes == nullptr)
+                continue;
+            FixMe anderesFixiert(anderes);
+            AnyType bezug;
+            bezug.SetzeId(selbst);
+            anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false,
+                           true, false);
+        }
     }
+    KomprimiereGeometrie(definition, position);
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,

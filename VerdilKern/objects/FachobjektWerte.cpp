@@ -14,6 +14,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Koordinatennamen.h"
 #include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Regelsatz.h"
@@ -136,6 +137,11 @@ AnyType const* Fachobjekt::Gib(Text const& name) const
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     unsigned int index = 0;
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
+    // A UML-modelled type answers the virtual geometry names from its own
+    // geometry properties.
+    if (definition == nullptr && m_pObjektart->GibVersion()->GibModellierung() == mod_uml)
+        if (AnyType const* geometrie = GibGeometrie(name, nullptr, index))
+            return geometrie;
     bool const erzwungen = false;
     return Gib(name, definition, index, erzwungen);
 }
@@ -257,13 +263,14 @@ struct Geometrieart {
     Geometrieregel Regelsatz::*regel;
     uint16_t marke;
     char const* text;
+    char const* name; // the virtual geometry name of the kind
 };
 
 constexpr Geometrieart kGeometriearten[] = {
-    {&Regelsatz::punkt, Fachobjekt::kLeitePunktAb, "Geometrietyp Punkt"},
-    {&Regelsatz::linie, Fachobjekt::kLeiteLinieAb, "Geometrietyp Linie"},
-    {&Regelsatz::flaeche, Fachobjekt::kLeiteFlaecheAb, "Geometrietyp Fläche"},
-    {&Regelsatz::volumen, Fachobjekt::kLeiteVolumenAb, "Geometrietyp Volumen"},
+    {&Regelsatz::punkt, Fachobjekt::kLeitePunktAb, "Geometrietyp Punkt", Koordinatenname::kGeoPunkt},
+    {&Regelsatz::linie, Fachobjekt::kLeiteLinieAb, "Geometrietyp Linie", Koordinatenname::kGeoLinie},
+    {&Regelsatz::flaeche, Fachobjekt::kLeiteFlaecheAb, "Geometrietyp Fläche", Koordinatenname::kGeoFlaeche},
+    {&Regelsatz::volumen, Fachobjekt::kLeiteVolumenAb, "Geometrietyp Volumen", Koordinatenname::kGeoVolumen},
 };
 
 constexpr char const* kGeoRekursion = "GeoRekursion";
@@ -277,8 +284,15 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
 {
     eImplizit const art = definition->GibImplizit();
     // In a UML-modelled version the geometry lies in the type's own geometry
-    // properties, not behind rules.
-    if (!erzwungen && m_pObjektart->GibVersion()->GibModellierung() != mod_express)
+    // properties, not behind rules: an artificial property of a kind answers
+    // from them.
+    eModellierung const modellierung = m_pObjektart->GibVersion()->GibModellierung();
+    if (!erzwungen && art != imp_geometrie && modellierung == mod_uml) {
+        if (!definition->IstKuenstlich())
+            return nullptr;
+        return GibGeometrie(Text(kGeometriearten[art - imp_geopunkt].name), definition, index);
+    }
+    if (!erzwungen && modellierung != mod_express)
         return nullptr;
     AnyType const* vorhanden = Suche(index);
     bool const behalten = (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie &&

@@ -49,6 +49,8 @@ struct DatenbestandPruefer {
         b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
     }
     static DomainState SetzeStatus(Datenbestand* b, DomainState s) { return b->SetzeStatus(s); }
+    // The reader that is filling the dataset (null: none).
+    static void SetzeCteLeser(Datenbestand* b, void* leser) { b->m_pCteLeser = leser; }
     static std::size_t Iteratoren(Datenbestand const* b)
     {
         return b->m_Sammlung.m_setIteratoren.size() + b->m_Sammlung.m_setKonstIteratoren.size();
