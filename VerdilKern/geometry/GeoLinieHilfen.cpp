@@ -1,7 +1,11 @@
 #include "geometry/GeoLinieHilfen.h"
 
-#include "Ausnahme.h"
+#include "AlsText.h"
+#include "Ausnahmen.h"
+#include "Aufzaehlungstexte.h"
+#include "Transformierer.h"
 #include "Umgebung.h"
+#include "geometry/GeometrieMeldungen.h"
 
 #include <ogr_geometry.h>
 
@@ -33,8 +37,27 @@ Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoo
                              eKoordRefSys ziel)
 {
     Koordinate k = Koordinate::Gib(OhneZone(krs, x), y, z, krs, hoehe);
-    Umgebung::Transformiere(k, ziel, false);
+    Koordinate const vorher(k);
+    bool const ok = Umgebung::Transformiere(k, ziel, false);
+    bool const unberuehrt = k.GibKoordRefSys() != ziel && k.X() == vorher.X() && k.Y() == vorher.Y();
+    if (!ok || unberuehrt || !ImZielbereich(Umgebung::GibTransformierer(), ziel, k.X(), k.Y()))
+        throw KoordinatensystemUngueltig(
+            Geometriemeldung::kLageNichtTransformiert1 + AlsText(vorher.X(), 0, 3, true, true) + " " +
+                AlsText(vorher.Y(), 0, 3, true, true) + Geometriemeldung::kLageNichtTransformiert2 +
+                AlsText(krs) + Geometriemeldung::kTransformation3 + AlsText(ziel) +
+                Geometriemeldung::kLageNichtTransformiert3,
+            at_SRSUnbekannt, mt_warnung, nullptr);
     return k;
+}
+
+bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    // Geographic coordinates hold the latitude first.
+    if (transformierer != nullptr && transformierer->IstLatLong(ziel))
+        return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
+    return true;
 }
 
 Text Textform(Geometrie const& g)

@@ -14,6 +14,10 @@
 class OGRGeometry;
 class OGRGeometryCollection;
 
+namespace Verdil {
+class Transformierer;
+}
+
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil::GeoHilfe {
@@ -38,9 +42,16 @@ Text WKTVon(OGRGeometry const* g);
 double OhneZone(eKoordRefSys krs, double x);
 
 // The position (x without zone prefix, y, z) in the system krs/hoehe transformed
-// to ziel through the environment's transformer; its failures pass through.
+// to ziel through the environment's transformer. A position the transformer
+// gives up on (a false result, or the position handed back untouched and not
+// in the target), or one outside the target's range, is refused with
+// KoordinatensystemUngueltig 0xA0490102, so that no geometry is labelled with a
+// system its points are not in.
 Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoordRefSys hoehe,
                              eKoordRefSys ziel);
+// A transformed position lies where the target's axes reach: finite, and for a
+// geographic target a latitude within 90 degrees and a longitude within 180.
+bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, double x, double y);
 
 // The text form of a geometry: the class name, then its WKT in brackets; a WKT of
 // more than 500 characters is cut to 496 and marked " ...". A WKT that fails

@@ -25,6 +25,12 @@ inline constexpr char const* kTransformation2 = " von Koordinatenreferenzsystem 
 inline constexpr char const* kTransformation3 = " in ";
 inline constexpr char const* kTransformation4 = " wird nicht unterstützt.";
 
+// A position the transformer failed on, or moved where the target's axes do
+// not reach: x, y, then the two systems.
+inline constexpr char const* kLageNichtTransformiert1 = "Die Lage (";
+inline constexpr char const* kLageNichtTransformiert2 = ") konnte nicht von Koordinatenreferenzsystem ";
+inline constexpr char const* kLageNichtTransformiert3 = " transformiert werden.";
+
 // Height system check.
 inline constexpr char const* kHoehensystem1 = "Der Wert ";
 inline constexpr char const* kHoehensystem2 = " bezeichnet kein gültiges Höhensystem.";

@@ -55,12 +55,7 @@ bool Koordinatentraversierung::IstZonensystem(eKoordRefSys krs)
 bool Koordinatentraversierung::ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel,
                                              double x, double y)
 {
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return false;
-    // Geographic coordinates hold the latitude first.
-    if (transformierer != nullptr && transformierer->IstLatLong(ziel))
-        return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
-    return true;
+    return GeoHilfe::ImZielbereich(transformierer, ziel, x, y);
 }
 
 Transformierer* Koordinatentraversierung::GibZieltransformierer(eKoordRefSys ziel, VerdilObjekt* herkunft)
@@ -244,12 +239,16 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
             }
             FixMe halterHalt(halter);
             // The record of the geometry takes the new one; the old one goes with it.
+            // A geometry one of whose positions fails keeps all of them and its
+            // system: labelled is only what was transformed.
             auto ersetze = [&](eKoordRefSys ziel) {
-                std::unique_ptr<Geometrie, void (*)(Geometrie*)> neu(g->Transformiere(ziel),
-                                                                     [](Geometrie* x) {
-                                                                         if (x)
-                                                                             x->Vernichte();
-                                                                     });
+                GeoHilfe::Halter<> neu;
+                try {
+                    neu.reset(g->Transformiere(ziel));
+                } catch (KoordinatensystemUngueltig const&) {
+                    MeldeNichtTransformiert(s, ziel);
+                    return false;
+                }
                 if (!neu || !GeometrieImZielbereich(transformierer, *neu, ziel)) {
                     MeldeNichtTransformiert(s, ziel);
                     return false;

@@ -18,6 +18,7 @@
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/TransformiererProbe.h"
+#include "support/Txt.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,67 @@ TEST_F(DatenbestandTransformationTest, APointTheTransformerFailsOnKeepsItsSystem
         EXPECT_EQ(gemeldet, 1) << meldet;
         p->Vernichte();
     }
+}
+
+namespace {
+
+// Gives up on every position east of 3505000 and moves the others as the
+// shifting transformer does.
+class Teilversager : public VerdilTest::Verschieber {
+public:
+    Text GibKlassenname() const override { return Text("Teilversager"); }
+    bool Transformiere(Koordinate& k, eKoordRefSys ziel, bool option) const override
+    {
+        if (k.X() > 3505000.0)
+            return false;
+        return Verschieber::Transformiere(k, ziel, option);
+    }
+};
+
+} // namespace
+
+// A line of which one position fails is neither moved in part nor labelled
+// with the target: it keeps every position and its system, and is reported.
+TEST_F(DatenbestandTransformationTest, AUmlGeometryWithAPositionThatFailsKeepsItsSystemAndIsReported)
+{
+    Bestand(2, 19);
+    Fachobjekt* punkt = MitForm(3500000.0, 5600000.0, krs_DHDN_3GK3);
+    Fachobjekt* linie = Neu("Wertetest");
+    WertPtr w(AnyType::Erzeuge<Geometrie*>(Geometrie::Erzeuge(
+        geo_linie, krs_DHDN_3GK3, krs_undefiniert, Text("LINESTRING (3500000 5600000,3510000 5610000)"))));
+    linie->Setze(Text("Form"), w.get());
+    FachobjektPruefer::SetzeFlaggen(linie, 0);
+
+    VerdilTest::Mitschrift mitschrift;
+    Teilversager versager;
+    bestand->Transformiere(krs_ETRS89_UTM32);
+
+    EXPECT_EQ(Form(punkt)->GibKoordRefSys(), krs_ETRS89_UTM32);
+    EXPECT_EQ(dynamic_cast<GeoPunkt const*>(Form(punkt))->X(), 3501000.0);
+    EXPECT_EQ(Form(linie)->GibKoordRefSys(), krs_DHDN_3GK3);
+    EXPECT_EQ(VerdilTest::Txt(Form(linie)->GibWKT()), "LINESTRING (3500000 5600000,3510000 5610000)");
+    EXPECT_FALSE(linie->IstGeaendert());
+    int gemeldet = 0;
+    for (auto const& e : mitschrift.m_vEintraege)
+        gemeldet += e.typ == mt_warnung && e.text.find("Punkt konnte nicht transformiert werden") == 0;
+    EXPECT_EQ(gemeldet, 1);
+}
+
+// The geometry's own transformation refuses a position the transformer gives up on.
+TEST_F(DatenbestandTransformationTest, AGeometryRefusesToTransformWhatTheTransformerGivesUpOn)
+{
+    Teilversager versager;
+    VerdilTest::Halter<Geometrie> linie(Geometrie::Erzeuge(
+        geo_linie, krs_DHDN_3GK3, krs_undefiniert, Text("LINESTRING (3500000 5600000,3510000 5610000)")));
+    VerdilTest::Gefangen const g = VerdilTest::Fange<KoordinatensystemUngueltig>(
+        [&] { VerdilTest::Halter<Geometrie> t(linie->Transformiere(krs_ETRS89_UTM32)); });
+    EXPECT_EQ(g.text,
+              "Die Lage (3510000.0 5610000.0) konnte nicht von Koordinatenreferenzsystem "
+              "Gauß-Krüger Streifen 3 (DHDN) in UTM 32 Nord (ETRS89) transformiert werden.");
+    VerdilTest::Halter<Geometrie> punkt(
+        GeoPunkt::Erzeuge(3500000.0, 5600000.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert));
+    VerdilTest::Halter<Geometrie> t(punkt->Transformiere(krs_ETRS89_UTM32));
+    EXPECT_EQ(t->GibKoordRefSys(), krs_ETRS89_UTM32);
 }
 
 TEST_F(DatenbestandTransformationTest, AnEasternPointOfTheGridTransformerIsMovedIntoRange)
