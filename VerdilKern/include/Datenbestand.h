@@ -281,6 +281,18 @@ public:
     // counterpart stays. kennungKorrektur also tries variant spellings of road
     // section, district and road keys. Every step is logged.
     void VerschmelzeSymbolischeObjekte(bool kennungKorrektur);
+    // ------------------------------------------------------------ merging
+    // Joins the other dataset into this one and leaves it empty: objects with
+    // equal "VIAKAT_ID", and key objects with equal key text, are fused
+    // (ObjekteVerschmelzen); the rest moves over, under its identifier or,
+    // where that is taken here, the first free one of the identifier with ".0",
+    // ".1", ...; symbol and reference objects give their references to the
+    // objects they stand for and go. FehlerBewegen 0xA0499002 for null or this
+    // dataset, VersionVerschieden 0xA0492010 for a dataset of another version
+    // (both before anything changed), FehlerBewegen 0xA0499002 when an object
+    // does not leave the other dataset; a failure part-way leaves what was done.
+    void Vereinige(Datenbestand const* anderer);
+
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 
@@ -308,6 +320,15 @@ protected:
     void IndexAufbauen(Text const& eigenschaft, std::map<Text, std::multimap<Text, PasIdentifizierer>>& index,
                        Menge<Text> const* klassen) const;
     static bool SubKlasse(Objektart const* a, Objektart const* b);
+    // Fuses a group of objects that stand for the same thing (of this dataset
+    // and of one merged in), historised ones per validity period: objects are
+    // cut at the others' boundaries, pieces with equal start fused into the
+    // first of this dataset (else the last), the rest chained through
+    // "hat_Vorgaenger_hist_Objekt". The group afterwards holds the survivors,
+    // the untouched objects and the pieces. Objects of the other dataset fused
+    // into a survivor are destroyed, those of this one stay. Key tables and
+    // groups of mixed classes (reported) are left alone.
+    void ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe);
 
     ObjectCollection::iterator begin();
     ObjectCollection::iterator end();

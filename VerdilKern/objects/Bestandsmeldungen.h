@@ -15,6 +15,7 @@ inline constexpr char const* kBestandVersion = "Datenbestand-Version ";
 inline constexpr char const* kZurFachobjektVersion = ", unpassend zur Fachobjekt-Version ";
 inline constexpr char const* kZurObjektartVersion = ", unpassend zur Objektart-Version ";
 inline constexpr char const* kZurProfilVersion = ", unpassend zur Profil-Version ";
+inline constexpr char const* kZurBestandVersion = ", unpassend zur Datenbestand-Version ";
 inline constexpr char const* kEntfernen =
     "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.";
 inline constexpr char const* kVerschieben =
@@ -45,6 +46,23 @@ inline constexpr char const* kKannNichtMit = " kann nicht mit ";
 inline constexpr char const* kAssimiliertWerden = " assimiliert werden.";
 inline constexpr char const* kReferenzEinsetzen =
     "ReferenzEinsetzen: Fehler beim Übertragen von Eigenschaft ";
+
+// The fusion of duplicate objects (errors) and the properties it works on.
+inline constexpr char const* kVerschiedeneKlassen =
+    "Verschmelzung von Objekten aufgrund verschiedener Klassen fehlgeschlagen";
+inline constexpr char const* kVerkettungMehrdeutig =
+    "Verkettung von Objekten nach Verschmelzung mehrdeutig, Klasse ";
+inline constexpr char const* kKennungText = ", Kennung ";
+inline constexpr char const* kGueltigVon = "gueltig_von";
+inline constexpr char const* kGueltigBis = "gueltig_bis";
+inline constexpr char const* kHatVorgaengerHistObjekt = "hat_Vorgaenger_hist_Objekt";
+
+// The merge of datasets.
+inline constexpr char const* kVereinigenFehlgeschlagen =
+    "Das Verschmelzen eines Fachobjektes in einen anderen Datenbestand ist fehlgeschlagen.";
+inline constexpr char const* kVereinigenOhneBestand =
+    "Ein Datenbestand kann nur mit einem anderen, vorhandenen Datenbestand vereinigt werden.";
+inline constexpr char const* kVIAKATID = "VIAKAT_ID";
 
 // The transaction log.
 inline constexpr char const* kTransaktionOhneBestand =

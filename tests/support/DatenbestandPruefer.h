@@ -49,6 +49,10 @@ struct DatenbestandPruefer {
         b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
     }
     static DomainState SetzeStatus(Datenbestand* b, DomainState s) { return b->SetzeStatus(s); }
+    static void ObjekteVerschmelzen(Datenbestand* b, Menge<PasIdentifizierer>& gruppe)
+    {
+        b->ObjekteVerschmelzen(gruppe);
+    }
     // The reader that is filling the dataset (null: none).
     static void SetzeCteLeser(Datenbestand* b, void* leser) { b->m_pCteLeser = leser; }
     static std::size_t Iteratoren(Datenbestand const* b)

@@ -1,0 +1,240 @@
+// Datenbestand::ObjekteVerschmelzen: a group of objects that stand for the same
+// real thing (found by the merge) becomes one object per validity period.
+// Historised objects are first cut at the boundaries of all the others, so that
+// pieces valid over the same period can be fused; the pieces left are chained
+// as predecessor and successor.
+
+#include "Datenbestand.h"
+
+#include "AnyType.h"
+#include "AlsText.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Datum.h"
+#include "Fachobjekt.h"
+#include "LockingConditional.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
+#include "SyncContainer.h"
+#include "Umgebung.h"
+#include "objects/Bestandsmeldungen.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace Verdil {
+
+namespace M = Bestandsmeldung;
+
+namespace {
+
+struct Vernichter {
+    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+};
+
+// The date that many days away; none (false) where that leaves the calendar.
+bool Tagesschritt(Datum const& datum, int tage, Datum& ergebnis)
+{
+    try {
+        std::unique_ptr<Datum, Vernichter> d(datum.Plus(tage));
+        ergebnis = *d;
+        return true;
+    } catch (DatumUngueltig const&) {
+        return false;
+    }
+}
+
+// The single date of the property, else the fallback.
+Datum Einzeldatum(Fachobjekt const* objekt, char const* name, Datum const& sonst)
+{
+    Text const eigenschaft(name);
+    if (!objekt->HatEigenschaft(eigenschaft))
+        return sonst;
+    AnyType const* wert = objekt->Gib(eigenschaft);
+    if (wert->GibTyp() != typ_datum || wert->IstMehrwertig() || wert->GibAnzahl() != 1)
+        return sonst;
+    return wert->Gib<Datum>();
+}
+
+Datum Beginn(Fachobjekt const* objekt)
+{
+    return Einzeldatum(objekt, M::kGueltigVon, Datum());
+}
+
+Datum Ende(Fachobjekt const* objekt)
+{
+    return Einzeldatum(objekt, M::kGueltigBis, Datum::Gib(9999, 0, 0));
+}
+
+void SetzeDatum(Fachobjekt* objekt, char const* name, Datum const& datum)
+{
+    std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Datum>(datum));
+    objekt->Setze(Text(name), wert.get());
+}
+
+void Melde(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+}
+
+// Objects by start date; entries under one date keep the order they came in.
+using Startindex = std::multimap<Datum, PasIdentifizierer>;
+
+} // namespace
+
+void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Datenbestand");
+    if (gruppe.empty())
+        return;
+    {
+        Fachobjekt const* erstes = *gruppe.begin();
+        if (erstes != nullptr && erstes->GibObjektart()->IstSchluesseltabelle())
+            return;
+    }
+
+    // One class only; the boundaries where some object begins or after which
+    // it ends.
+    Text klasse;
+    bool erstes = true;
+    std::set<Datum> grenzen;
+    for (PasIdentifizierer const& handle : gruppe) {
+        Fachobjekt* objekt = handle;
+        if (objekt == nullptr)
+            continue;
+        FixMe halt(objekt);
+        Text const eigene = objekt->KlassennamenErfragen(false);
+        if (erstes) {
+            klasse = eigene;
+            erstes = false;
+        } else if (!(eigene == klasse)) {
+            Melde(Text(M::kVerschiedeneKlassen));
+            return;
+        }
+        if (!objekt->GibObjektart()->IstHistorisierend())
+            continue;
+        Datum const von = Beginn(objekt);
+        if (!von.IstUnbekannt())
+            grenzen.insert(von);
+        Datum const bis = Ende(objekt);
+        Datum danach;
+        if (!bis.IstOffen() && Tagesschritt(bis, 1, danach))
+            grenzen.insert(danach);
+    }
+
+    // Cutting: each historised object is cut at every boundary inside its
+    // interval; the pieces are new objects of this dataset.
+    Startindex index;
+    bool historisiert = false;
+    Menge<PasIdentifizierer> arbeit = gruppe;
+    while (!arbeit.empty()) {
+        PasIdentifizierer const handle = *arbeit.begin();
+        arbeit.erase(handle);
+        Fachobjekt* objekt = handle;
+        if (objekt == nullptr)
+            continue;
+        FixMe halt(objekt);
+        historisiert = objekt->GibObjektart()->IstHistorisierend();
+        if (!historisiert) {
+            index.emplace(Datum(), handle);
+            continue;
+        }
+        Datum u = Beginn(objekt);
+        Datum const t = Ende(objekt);
+        index.emplace(u, handle);
+        Text const basis = objekt->ObjektIdErfragen();
+        unsigned int zaehler = 1;
+        Fachobjekt* stueck = objekt;
+        for (Datum const& b : grenzen) {
+            if (!(u < b) || t < b)
+                continue;
+            Fachobjekt* kopie = stueck->Kopiere(this);
+            FixMe kopieHalt(kopie);
+            Datum vorher;
+            Tagesschritt(b, -1, vorher);
+            SetzeDatum(stueck, M::kGueltigBis, vorher);
+            SetzeDatum(kopie, M::kGueltigVon, b);
+            u = b;
+            PasIdentifizierer const neu(kopie);
+            index.emplace(b, neu);
+            gruppe.insert(neu);
+            stueck = kopie;
+            if (basis.size() != 0) {
+                ++zaehler;
+                kopie->ObjektIdSetzen(basis + "-" + AlsText(zaehler));
+            }
+        }
+    }
+
+    // Fusion of equal starts: the first object of this dataset survives (else
+    // the last one) and takes over the others' values; the others of the
+    // dataset merged in go, those of this dataset stay beside the survivor.
+    for (auto von = index.begin(); von != index.end();) {
+        auto const bis = index.upper_bound(von->first);
+        Menge<PasIdentifizierer> gleiche;
+        for (auto it = von; it != bis; ++it)
+            gleiche.insert(it->second);
+        von = bis;
+        if (gleiche.size() < 2)
+            continue;
+        PasIdentifizierer ueberlebend;
+        bool eigener = false;
+        for (PasIdentifizierer const& handle : gleiche) {
+            Fachobjekt const* objekt = handle;
+            if (!eigener)
+                ueberlebend = handle;
+            if (!eigener && objekt != nullptr && objekt->GibDatenbestand() == this)
+                eigener = true;
+        }
+        gleiche.erase(ueberlebend);
+        Fachobjekt* s = ueberlebend;
+        if (s == nullptr)
+            continue;
+        FixMe halt(s);
+        if (s->IstReferenz())
+            s->SetzeReferenz(false);
+        while (!gleiche.empty()) {
+            PasIdentifizierer const handle = *gleiche.begin();
+            gleiche.erase(handle);
+            gruppe.erase(handle);
+            Fachobjekt* x = handle;
+            if (x == nullptr)
+                continue;
+            s->Assimiliere(x);
+            if (x->GibDatenbestand() != this)
+                x->Vernichte();
+        }
+    }
+    if (!historisiert)
+        return;
+
+    // Chaining: by start date, each object gets the one before as predecessor.
+    index.clear();
+    for (PasIdentifizierer const& handle : gruppe)
+        if (Fachobjekt const* objekt = handle)
+            index.emplace(Beginn(objekt), handle);
+    Fachobjekt* vorgaenger = nullptr;
+    std::unique_ptr<Datum, Vernichter> heute(Datum::Heute());
+    for (auto von = index.begin(); von != index.end();) {
+        auto const bis = index.upper_bound(von->first);
+        if (std::next(von) != bis) {
+            Fachobjekt const* erster = von->second;
+            Melde(M::kVerkettungMehrdeutig + erster->KlassennamenErfragen(false) + M::kKennungText +
+                  erster->KennungErfragen(*heute, 0));
+        }
+        for (; von != bis; ++von) {
+            Fachobjekt* objekt = von->second;
+            if (vorgaenger != nullptr) {
+                FixMe halt(objekt);
+                if (objekt->IstReferenz())
+                    objekt->SetzeReferenz(false);
+                std::unique_ptr<AnyType, Vernichter> bezug(AnyType::Erzeuge<Fachobjekt*>(vorgaenger));
+                objekt->FuegeHinzu(Text(M::kHatVorgaengerHistObjekt), bezug.get());
+            }
+            vorgaenger = objekt;
+        }
+    }
+}
+
+} // namespace Verdil
