@@ -509,6 +509,9 @@ private:
     // property through the public Setze.
     template <class T>
     void LoescheWert(Text const& name, AnyType& aktuell, T const& wert);
+    // Settles the shares a record holds of its binary values around a write or
+    // removal (objects/Binaeranteile.h).
+    struct Binaeranteile;
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
