@@ -87,6 +87,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
