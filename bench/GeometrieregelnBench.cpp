@@ -17,10 +17,10 @@
 #include "GeoPunkt.h"
 #include "profile/Geometrieregeln.h"
 
-#include "Spitzenspeicher.h"
-
 #include <benchmark/benchmark.h>
 #include <ogr_geometry.h>
+
+#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -31,6 +31,13 @@ namespace {
 
 constexpr long kObjekte = 100000;
 
+double SpitzeMB()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return static_cast<double>(nutzung.ru_maxrss) * 1024.0 / 1e6;
+}
+
 // A point type holding its position as a stored point geometry, and a model
 // type represented by it.
 struct Punktbestand {
@@ -39,15 +46,12 @@ struct Punktbestand {
     std::vector<Fachobjekt*> punkte;
     Punktbestand()
     {
-        Objektart* punkt =
-            katalog.ErzeugeArt(Text("Punkt"), {{"GeoPunkt", typ_geometrie, agg_ohne, imp_geopunkt}});
+        Objektart* punkt = katalog.ErzeugeArt(Text("Punkt"), {{"GeoPunkt", typ_geometrie, agg_ohne, imp_geopunkt}});
         Objektart* modell = katalog.ErzeugeArt(Text("Punktobjekt_Modell"));
-        KatalogPruefer::FuegeHinzu(modell,
-                                   {"dargestellt_von_Punkt", typ_fachobjekt, agg_menge, imp_schema,
-                                    Text("stellt_Punktobjekt_dar"), punkt});
-        KatalogPruefer::FuegeHinzu(punkt,
-                                   {"stellt_Punktobjekt_dar", typ_fachobjekt, agg_menge, imp_schema,
-                                    Text("dargestellt_von_Punkt"), modell});
+        KatalogPruefer::FuegeHinzu(modell, {"dargestellt_von_Punkt", typ_fachobjekt, agg_menge, imp_schema,
+                                            Text("stellt_Punktobjekt_dar"), punkt});
+        KatalogPruefer::FuegeHinzu(
+            punkt, {"stellt_Punktobjekt_dar", typ_fachobjekt, agg_menge, imp_schema, Text("dargestellt_von_Punkt"), modell});
         objekte.reserve(kObjekte);
         punkte.reserve(kObjekte);
         AnyType* bezug = AnyType::Erzeuge(false);
@@ -55,8 +59,7 @@ struct Punktbestand {
             Fachobjekt* p = FachobjektPruefer::Erzeuge(punkt);
             AnyType& wert = FachobjektPruefer::GibSatz(p, Text("GeoPunkt")).m_Wert;
             wert.Setze<Geometrie*>(GeoPunkt::Erzeuge(3500000.0 + static_cast<double>(i), 5600000.0 + 0.5 * i,
-                                                     GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32,
-                                                     krs_undefiniert));
+                                                    GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
             AnyTypePruefer::UebernimmInhalt(wert, true);
             Fachobjekt* o = FachobjektPruefer::Erzeuge(modell);
             bezug->Loesche();

@@ -6,7 +6,8 @@
 //
 //   verdil_bench --benchmark_filter='Linien'
 //
-// Counters: pieces per second, and the process's peak resident memory.
+// Counters: pieces per second, and the peak resident memory of the run beyond
+// the pieces and objects built before it.
 
 #include "support/KatalogPruefer.h"
 #include "support/WertProbe.h"
@@ -117,6 +118,8 @@ void Linien_Zusammenfassen(benchmark::State& state)
     Umgebung::SetzeEinstellung<bool>(es_DoppelpunkteVermeiden, true);
     Datum const datum;
     unsigned int punkte = 0;
+    double const vorher = VerdilBench::RssMiB();
+    VerdilBench::SetzeSpitzeZurueck();
     for (auto _ : state) {
         AnyType::AnyEnumerator<Fachobjekt*>* e = bestand.liste->GibEnumerator<Fachobjekt*>();
         Geometrie* linie = GeoLinie::Erzeuge();
@@ -127,7 +130,7 @@ void Linien_Zusammenfassen(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kStuecke);
     state.counters["punkte"] = punkte;
-    state.counters["spitze_MB"] = SpitzeMB();
+    state.counters["zusatz_MiB"] = VerdilBench::SpitzeMiB() - vorher;
 }
 BENCHMARK(Linien_Zusammenfassen)->Unit(benchmark::kMillisecond);
 
@@ -150,6 +153,8 @@ void Linien_UnorderedMapBoden(benchmark::State& state)
                           static_cast<int64_t>(std::llround(y * 1000.0))};
     };
     std::size_t punkte = 0;
+    double const vorher = VerdilBench::RssMiB();
+    VerdilBench::SetzeSpitzeZurueck();
     for (auto _ : state) {
         std::unordered_map<Schluessel, std::vector<uint32_t>, Streuung> enden;
         enden.reserve(2 * stuecke.size());
@@ -194,7 +199,7 @@ void Linien_UnorderedMapBoden(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kStuecke);
     state.counters["punkte"] = static_cast<double>(punkte);
-    state.counters["spitze_MB"] = SpitzeMB();
+    state.counters["zusatz_MiB"] = VerdilBench::SpitzeMiB() - vorher;
 }
 BENCHMARK(Linien_UnorderedMapBoden)->Unit(benchmark::kMillisecond);
 

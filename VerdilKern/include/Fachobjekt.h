@@ -87,6 +87,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
@@ -517,6 +518,9 @@ private:
     // property through the public Setze.
     template <class T>
     void LoescheWert(Text const& name, AnyType& aktuell, T const& wert);
+    // Settles the shares a record holds of its binary values around a write or
+    // removal (objects/Binaeranteile.h).
+    struct Binaeranteile;
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;
