@@ -202,10 +202,15 @@ bool GeoPunkt::operator==(GeoPunkt const& andere) const
     OGRPoint const* b = GibLage(andere);
     if (!a || !b)
         WirfLeer(Linienmeldung::kPunktLeer);
-    double const t = Umgebung::GibLaengengenauigkeit(m_eKoordRefSys);
     // Heights compare as the floats they are read back as.
-    double const dz = static_cast<float>(a->getZ()) - static_cast<float>(b->getZ());
-    return std::fabs(a->getX() - b->getX()) < t && std::fabs(a->getY() - b->getY()) < t && std::fabs(dz) < t;
+    return Gleich(a->getX(), a->getY(), static_cast<float>(a->getZ()), b->getX(), b->getY(),
+                  static_cast<float>(b->getZ()), Umgebung::GibLaengengenauigkeit(m_eKoordRefSys));
+}
+
+bool GeoPunkt::Gleich(double x1, double y1, float z1, double x2, double y2, float z2, double genauigkeit)
+{
+    double const dz = static_cast<double>(z1) - static_cast<double>(z2);
+    return std::fabs(x1 - x2) < genauigkeit && std::fabs(y1 - y2) < genauigkeit && std::fabs(dz) < genauigkeit;
 }
 
 double GeoPunkt::Abstand(GeoPunkt const& a, GeoPunkt const& b, bool dreidimensional)

@@ -55,6 +55,8 @@ public:
     using Geometrie::operator!=;
     bool operator==(GeoPunkt const& andere) const;
     bool operator!=(GeoPunkt const& andere) const { return !(*this == andere); }
+    // The same test on bare positions of one system, with its length tolerance.
+    static bool Gleich(double x1, double y1, float z1, double x2, double y2, float z2, double genauigkeit);
 
     // Planar (or with dreidimensional spatial) distance. Throws FehlerLesen for an
     // empty point or different systems.

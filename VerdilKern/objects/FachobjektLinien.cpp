@@ -166,9 +166,18 @@ private:
     std::vector<uint32_t> m_vecMehr; // all of them, once there are more than two
 };
 
+// An end point as GeoPunkt compares it: position, height and both systems.
+struct Lagepunkt {
+    double x;
+    double y;
+    float z;
+    eKoordRefSys krs;
+    eKoordRefSys hoehe;
+};
+
 struct Endpunkt {
-    explicit Endpunkt(GeoPunkt const& p) : punkt(p) {}
-    GeoPunkt punkt;
+    explicit Endpunkt(Lagepunkt const& p) : punkt(p) {}
+    Lagepunkt punkt;
     int anzahl = 0;     // line ends entered here and not yet walked
     bool innen = false; // exactly two ends at the end of indexing
     bool entfernt = false;
@@ -300,11 +309,12 @@ private:
     // leaves the end out of the index.
     Index::iterator Trage(GeoPunkt const& p, uint32_t nr, bool anfang)
     {
-        Lage const lage{p.X(), p.Y(), Genauigkeit(p.GibKoordRefSys())};
+        Lagepunkt const punkt{p.X(), p.Y(), p.Z(), p.GibKoordRefSys(), p.GibHoehensystem()};
+        Lage const lage{punkt.x, punkt.y, Genauigkeit(punkt.krs)};
         auto it = m_Index.find(lage);
         if (it == m_Index.end()) {
-            it = m_Index.emplace(lage, Endpunkt(p)).first;
-        } else if (!(it->second.punkt == p)) {
+            it = m_Index.emplace(lage, Endpunkt(punkt)).first;
+        } else if (!Gleich(it->second.punkt, punkt)) {
             return m_Index.end();
         }
         Endpunkt& eintrag = it->second;
@@ -313,6 +323,14 @@ private:
         auto vor = [this](uint32_t a, uint32_t b) { return m_vecStuecke[a].nummer < m_vecStuecke[b].nummer; };
         (anfang ? eintrag.anfaenge : eintrag.enden).insert(nr, vor);
         return it;
+    }
+
+    // GeoPunkt's equality: the same systems, and positions and heights within
+    // the length precision of the entry's system.
+    bool Gleich(Lagepunkt const& a, Lagepunkt const& b)
+    {
+        return a.krs == b.krs && a.hoehe == b.hoehe &&
+            GeoPunkt::Gleich(a.x, a.y, a.z, b.x, b.y, b.z, Genauigkeit(a.krs));
     }
 
     double Genauigkeit(eKoordRefSys krs)
