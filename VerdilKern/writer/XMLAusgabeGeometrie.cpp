@@ -626,7 +626,8 @@ void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* g
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
     Text id;
-    if (w.m_bGeometrieReferenzieren || uml) {
+    // A geometry value carries an identifier only where others may refer to it.
+    if (w.m_bGeometrieReferenzieren) {
         char const* praefix = geometrie->GibGeometrietyp() == geo_punkt   ? "Point."
                               : geometrie->GibGeometrietyp() == geo_linie ? "Curve."
                                                                           : "Polygon.";
