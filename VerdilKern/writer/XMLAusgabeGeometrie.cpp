@@ -251,12 +251,9 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
             offen = new Tag(P + "dargestellt_von_Punkt");
             parent->adoptChild(offen);
         }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(p, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(p->GibIdentifizierer()));
         if (!Vollstaendig(p, ersteEbene)) {
             if (w.m_bGeometrieReferenzieren) {
-                std::string const ref = idPraefix.size() == 0 ? getXMLId(p, '#').AlsString() : "#" + id.AlsString();
+                std::string const ref = GeoId(p, idPraefix, '#').AlsString();
                 if (multi) {
                     Tag* glied = new Tag(G + "pointMember");
                     offen->adoptChild(glied);
@@ -276,7 +273,7 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
                 offen->adoptChild(punkt);
             }
             if (w.m_bGeometrieReferenzieren)
-                punkt->addAttribute(gmlId, id.AlsString());
+                punkt->addAttribute(gmlId, GeoId(p, idPraefix, 0).AlsString());
             if (gelesen) {
                 Text const srs = Srs(k);
                 if (srs.size() != 0)
@@ -302,6 +299,43 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
         if (!multi)
             offen = nullptr;
     }
+}
+
+// ------------------------------------------------------------------ write or reference
+
+Text XMLAusgabeKonverter::Lauf::GeoId(Fachobjekt* objekt, Text const& idPraefix, char marker)
+{
+    if (idPraefix.size() == 0)
+        return getXMLId(objekt, marker);
+    Text const id = idPraefix + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer()));
+    return marker == 0 ? id : Text("#") + id;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft,
+                                                     char const* relation, Text const& idPraefix, bool ersteEbene)
+{
+    Tag* offen = eigenschaft;
+    if (offen == nullptr) {
+        offen = new Tag(P + relation);
+        parent->adoptChild(offen);
+    }
+    if (Vollstaendig(objekt, ersteEbene)) {
+        setGeoWritten(objekt, true);
+        return offen;
+    }
+    if (w.m_bGeometrieReferenzieren)
+        offen->addAttribute(href, GeoId(objekt, idPraefix, '#').AlsString());
+    return nullptr;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offen, char const* name,
+                                                    Text const& idPraefix)
+{
+    Tag* element = new Tag(G + name);
+    offen->adoptChild(element);
+    if (w.m_bGeometrieReferenzieren)
+        element->addAttribute(gmlId, GeoId(objekt, idPraefix, 0).AlsString());
+    return element;
 }
 
 // ------------------------------------------------------------------ lines
@@ -411,25 +445,10 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
             Kommentar(parent, M::kKeineLinie, l, true);
             continue;
         }
-        Tag* offen = eigenschaft;
-        if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Linie");
-            parent->adoptChild(offen);
-        }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(l, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(l->GibIdentifizierer()));
-        if (!Vollstaendig(l, ersteEbene)) {
-            if (w.m_bGeometrieReferenzieren)
-                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(l, '#').AlsString()
-                                                                : "#" + id.AlsString());
+        Tag* offen = Eroeffne(l, parent, eigenschaft, "dargestellt_von_Linie", idPraefix, ersteEbene);
+        if (offen == nullptr)
             continue;
-        }
-        setGeoWritten(l, true);
-        Tag* curve = new Tag(G + "Curve");
-        offen->adoptChild(curve);
-        if (w.m_bGeometrieReferenzieren)
-            curve->addAttribute(gmlId, id.AlsString());
+        Tag* curve = Element(l, offen, "Curve", idPraefix);
         if (!Kurve(l, curve))
             Kommentar(curve, M::kLinieOhneElemente, l, true);
         if (!w.m_bGeometrieReferenzieren)
@@ -451,25 +470,10 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Kommentar(parent, M::kKeineFlaeche, f, true);
             continue;
         }
-        Tag* offen = eigenschaft;
-        if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Flaeche");
-            parent->adoptChild(offen);
-        }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(f, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(f->GibIdentifizierer()));
-        if (!Vollstaendig(f, ersteEbene)) {
-            if (w.m_bGeometrieReferenzieren)
-                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(f, '#').AlsString()
-                                                                : "#" + id.AlsString());
+        Tag* offen = Eroeffne(f, parent, eigenschaft, "dargestellt_von_Flaeche", idPraefix, ersteEbene);
+        if (offen == nullptr)
             continue;
-        }
-        setGeoWritten(f, true);
-        Tag* polygon = new Tag(G + "Polygon");
-        offen->adoptChild(polygon);
-        if (w.m_bGeometrieReferenzieren)
-            polygon->addAttribute(gmlId, id.AlsString());
+        Tag* polygon = Element(f, offen, "Polygon", idPraefix);
         std::vector<PasIdentifizierer> raender;
         AlleZiele(Wert(f, "beschrieben_durch_Linien"), raender);
         bool aussen = false;
@@ -537,10 +541,7 @@ void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const&
         Tag* solid = new Tag(G + "Solid");
         offen->adoptChild(solid);
         if (w.m_bGeometrieReferenzieren)
-            solid->addAttribute(gmlId, (idPraefix.size() == 0 ? getXMLId(v, 0)
-                                                               : idPraefix + AlsText(static_cast<unsigned long long>(
-                                                                                 v->GibIdentifizierer())))
-                                           .AlsString());
+            solid->addAttribute(gmlId, GeoId(v, idPraefix, 0).AlsString());
         Tag* aussen = new Tag(G + "exterior");
         solid->adoptChild(aussen);
         Tag* schale = new Tag(G + "Shell");

@@ -20,58 +20,19 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 #include "XMLAdapter.h"
+#include "io/Ausgabeschalter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
 #include "xml/XmlTag.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 namespace Verdil {
 
 namespace M = XMLAusgabemeldung;
 
 namespace {
-
-// Removes the first identifier whose lower-case form begins with the prefix.
-void EntferneErste(Liste<Text>& kennungen, char const* praefix)
-{
-    std::string const p(praefix);
-    for (Liste<Text>::iterator it = kennungen.begin(); it != kennungen.end(); ++it) {
-        if (lower(*it).AlsString().rfind(p, 0) == 0) {
-            kennungen.erase(it);
-            return;
-        }
-    }
-}
-
-// The extensions switch is process-wide: a run holds it, under one lock for all
-// writers, and gives it its previous value back on every way out.
-std::recursive_mutex& Erweiterungssperre()
-{
-    static std::recursive_mutex sperre;
-    return sperre;
-}
-
-class Erweiterungsschalter {
-public:
-    Erweiterungsschalter() : m_Sperre(Erweiterungssperre()), m_bVorher(Umgebung::GibErweiterungen()) {}
-    ~Erweiterungsschalter() { Setze(m_bVorher); }
-    Erweiterungsschalter(Erweiterungsschalter const&) = delete;
-    Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
-    static void Setze(bool an)
-    {
-        if (an)
-            Umgebung::AktiviereErweiterungen();
-        else
-            Umgebung::DeaktiviereErweiterungen();
-    }
-
-private:
-    std::lock_guard<std::recursive_mutex> m_Sperre;
-    bool m_bVorher;
-};
 
 // The channel writes in the declared encoding during a run and gets its own
 // back on every way out.
@@ -379,7 +340,7 @@ void XMLAusgabeKonverter::BeginneEntladen(Datenbestand* bestand, Datum const& vo
     if (!Vorbehandlung(bestand))
         throw FehlerSchreiben(Text(M::kProfilVerletzt), at_SchreibenVerboten, mt_fehler, this);
 
-    EntferneErste(m_lstSchemaIdentifiers, M::kFachbedeutungKennung);
+    EntferneErsteKennung(m_lstSchemaIdentifiers, M::kFachbedeutungKennung);
     if (m_Version.HatFachbedeutung()) {
         if (FblVersion* fbl = bestand->GibFblVersion()) {
             m_lstSchemaIdentifiers.push_back(fbl->GibText());
@@ -388,7 +349,7 @@ void XMLAusgabeKonverter::BeginneEntladen(Datenbestand* bestand, Datum const& vo
     }
     Profil const* profil = bestand->GibProfil();
     if (m_bProfilPruefen && profil != nullptr && !profil->IstStandardprofil()) {
-        EntferneErste(m_lstSchemaIdentifiers, M::kProfilKennung);
+        EntferneErsteKennung(m_lstSchemaIdentifiers, M::kProfilKennung);
         m_lstSchemaIdentifiers.push_back(Text(M::kProfil) + profil->GibName());
     }
     Erweiterungsschalter::Setze(m_bErweiterungen);
@@ -407,7 +368,7 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         Fehler(Text(M::kAbgebrochen), mt_abbruch);
         throw FehlerOeffnen(Text(M::kKeineAusgabe), at_OeffnenVerboten, mt_fehler, this);
     }
-    Erweiterungsschalter erweiterungen;
+    Erweiterungsschalter erweiterungen(Umgebung::GibErweiterungen());
     Kodierungsschalter kodierung(m_pAusgabe);
     if (!(m_bGenerator && m_nAusgabeBegonnen != 0))
         BeginneEntladen(bestand, von, bis);

@@ -93,6 +93,15 @@ struct XMLAusgabeKonverter::Lauf {
     bool isGeoWritten(Fachobjekt const* objekt) const;
     // Full write (true) or reference under the write-or-reference rule.
     bool Vollstaendig(Fachobjekt const* objekt, bool ersteEbene);
+    // The identifier of a geometry object: its document identifier, or the
+    // prefix and its object number; with the marker its reference form.
+    Text GeoId(Fachobjekt* objekt, Text const& idPraefix, char marker);
+    // The property element to fill (opened under the parent when none is
+    // given) when the object is written in full, else null after the reference.
+    Tag* Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft, char const* relation, Text const& idPraefix,
+                  bool ersteEbene);
+    // The GML element of a geometry object written in full, with its identifier.
+    Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
     // The position of a point (its "hat_Lage"); false when it has none.
