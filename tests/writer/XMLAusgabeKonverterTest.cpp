@@ -2,6 +2,7 @@
 // member holds the same objects, values and relations; the document's head,
 // escaping, digest and failures.
 
+#include "Abbruchsignal.h"
 #include "AnyEnumerator.h"
 #include "AnyType.h"
 #include "Ausgabe.h"
@@ -351,4 +352,98 @@ TEST_F(XMLAusgabeTest, AnExpressPointObjectWritesItsPointInItsRelation)
     ASSERT_NE(relation, std::string::npos) << text;
     EXPECT_NE(text.find("<gml:pos srsDimension=\"2\">3500000.0 5800000.25</gml:pos>", relation), std::string::npos)
         << text;
+}
+
+namespace {
+
+// A channel that fails after a number of characters and counts its closings.
+class Bruchkanal : public Ausgabe {
+public:
+    explicit Bruchkanal(std::size_t grenze) : m_nGrenze(grenze) {}
+    Text GibKlassenname() const override { return Text("Bruchkanal"); }
+    void SchreibeZeichen(int const&) override
+    {
+        if (++m_nZeichen > m_nGrenze)
+            throw FehlerSchreiben(Text("Datenträger voll"));
+    }
+    void Schliesse() override { ++schliessungen; }
+    int schliessungen = 0;
+
+private:
+    std::size_t m_nGrenze;
+    std::size_t m_nZeichen = 0;
+};
+
+class Abbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return true; }
+};
+
+} // namespace
+
+TEST_F(XMLAusgabeTest, AFailingChannelFailsTheRunClosesItAndLeavesTheDatasetAsItWas)
+{
+    Oeffne(2, 19);
+    Fachobjekt* z = Neu("Wertetest_Ziel");
+    z->SetzeObjektId(Text());
+    // Early in the head, and in the digest line at the end.
+    std::size_t const laenge = Schreibe().size();
+    z->SetzeObjektId(Text());
+    for (std::size_t grenze : {std::size_t(100), laenge - 40}) {
+        SCOPED_TRACE(grenze);
+        Halter<Bruchkanal> kanal(new Bruchkanal(grenze));
+        kanal->SetzeKodierung(kod_windows1252);
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(kanal.get()));
+        ASSERT_TRUE(schreiber->SetzeZeichensatz(Text("UTF-8")));
+        bool const vorher = Umgebung::GibErweiterungen();
+        EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+        EXPECT_EQ(kanal->schliessungen, 1);
+        EXPECT_EQ(kanal->GibKodierung(), kod_windows1252) << "the channel's encoding is restored";
+        EXPECT_EQ(Umgebung::GibErweiterungen(), vorher);
+        EXPECT_EQ(z->GibObjektId().AlsString(), "") << "a failed document changes no identifier";
+    }
+}
+
+TEST_F(XMLAusgabeTest, ACancelFailsTheRunWithoutTheDocumentEnd)
+{
+    Oeffne(2, 19);
+    FuelleWertetest();
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_EQ(puffer->GibPuffer().AlsString().find("Hash-Summe"), std::string::npos);
+}
+
+TEST_F(XMLAusgabeTest, AProfileThatRefusesTheDatasetLeavesTheChannelUntouched)
+{
+    Oeffne(2, 19);
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    ausgabe->SetzeKodierung(kod_isolatin1);
+    Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    schreiber->SetzeZeichensatz(Text("utf-8"));
+    Halter<Datenbestand> leer;
+    EXPECT_THROW(schreiber->Entlade(leer.get()), FehlerSchreiben);
+    EXPECT_EQ(ausgabe->GibKodierung(), kod_isolatin1);
+    EXPECT_EQ(puffer->GibPuffer().AlsString(), "");
+}
+
+TEST_F(XMLAusgabeTest, OldKeyTablesAreWrittenAgainWhenTheDocumentIsRewritten)
+{
+    Oeffne(1, 7);
+    Fachobjekt* k = Neu("Strassenklasse");
+    Setze(k, "Kennung", AnyType::Erzeuge<int>(1));
+    Setze(k, "Langtext", AnyType::Erzeuge<Text>(Text("Bundesautobahn & Co")));
+    std::string const erste = Schreibe();
+    ASSERT_NE(erste.find("id=\"Strassenklasse.1\""), std::string::npos) << erste;
+    EXPECT_NE(erste.find("Bundesautobahn &amp; Co"), std::string::npos);
+    EXPECT_EQ(k->GibObjektId().AlsString(), "Strassenklasse.1");
+    // The entry holds its derived identifier now; a second document still has it.
+    std::string const zweite = Schreibe();
+    EXPECT_NE(zweite.find("id=\"Strassenklasse.1\""), std::string::npos) << zweite;
 }
