@@ -61,18 +61,6 @@ private:
     bool m_bGesetzt = false;
 };
 
-// The channel encoding that writes the kernel's Windows-1252 texts as the
-// declared encoding.
-eKodierung KodierungZu(Text const& zeichensatz)
-{
-    std::string const n = upper(zeichensatz).AlsString();
-    if (n == "UTF-8")
-        return kod_utf8;
-    if (n == "WINDOWS-1252")
-        return kod_windows1252;
-    return kod_isolatin1;
-}
-
 } // namespace
 
 Datum XMLAusgabeKonverter::Lauf::Heute()
@@ -374,7 +362,7 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         BeginneEntladen(bestand, von, bis);
     // Only now, when the dataset may be written: a refused profile leaves the
     // channel as it was.
-    kodierung.Setze(KodierungZu(m_strZeichensatz));
+    kodierung.Setze(Lauf::KodierungZu(m_strZeichensatz));
     m_pLauf->AusgabeInitialisieren();
 
     auto schliesse = [this] {
@@ -427,10 +415,7 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         throw FehlerSchreiben(Text(M::kAbbruchBenutzer), at_SchreibenVerboten, mt_fehler, this);
     }
     // The document is complete: only now does writing change the dataset.
-    for (auto const& [handle, id] : m_pLauf->neueIds) {
-        if (Fachobjekt* objekt = handle)
-            objekt->ObjektIdSetzen(id);
-    }
+    m_pLauf->IdsUebernehmen();
     for (auto const& [handle, id] : m_pLauf->schluesselIds) {
         if (Fachobjekt* objekt = handle)
             objekt->ObjektIdSetzen(id);
@@ -439,8 +424,6 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         if (Fachobjekt* objekt = handle)
             objekt->Loesche(name, nullptr);
     }
-    m_pLauf->neueIds.clear();
-    m_pLauf->neueIdTexte.clear();
     m_pLauf->schluesselIds.clear();
     m_pLauf->freigaben.clear();
     if (!m_bGenerator)
@@ -450,6 +433,16 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
 // ------------------------------------------------------------------ order and walks
 
 XMLAusgabeKonverter::Lauf::Lauf(XMLAusgabeKonverter& schreiber) : w(schreiber) {}
+
+eKodierung XMLAusgabeKonverter::Lauf::KodierungZu(Text const& zeichensatz)
+{
+    std::string const n = upper(zeichensatz).AlsString();
+    if (n == "UTF-8")
+        return kod_utf8;
+    if (n == "WINDOWS-1252")
+        return kod_windows1252;
+    return kod_isolatin1;
+}
 
 int XMLAusgabeKonverter::Lauf::Vergleiche(Version const& v, int haupt, int unter)
 {
@@ -542,23 +535,39 @@ bool XMLAusgabeKonverter::Lauf::Schritt(float schritt, float& summe)
     return true;
 }
 
+std::string XMLAusgabeKonverter::Lauf::Mitgliedname() const
+{
+    return uml ? G + XMLAdapter::m_strGmlFeatMem.AlsString() : P + XMLAdapter::m_strElmtName.AlsString();
+}
+
+void XMLAusgabeKonverter::Lauf::Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz)
+{
+    Tag tag(name);
+    putXML(objekt, &tag, false, nullptr);
+    if (tag.getChildCount() > 0)
+        Schreibe(tag);
+    if (konkordanz)
+        Konkordanz(objekt, objekt->KlassennamenErfragen(false), Text());
+}
+
+void XMLAusgabeKonverter::Lauf::IdsUebernehmen()
+{
+    for (auto const& [handle, id] : neueIds)
+        if (Fachobjekt* objekt = handle)
+            objekt->ObjektIdSetzen(id);
+    neueIds.clear();
+    neueIdTexte.clear();
+}
+
 bool XMLAusgabeKonverter::Lauf::putXML()
 {
     BeginneAusgabe();
     std::vector<PasIdentifizierer> const objekte = Reihenfolge();
     float const schritt = 100.0f / static_cast<float>(objekte.empty() ? 1 : objekte.size());
     float summe = 0.0f;
-    std::string const mitglied =
-        uml ? G + XMLAdapter::m_strGmlFeatMem.AlsString() : P + XMLAdapter::m_strElmtName.AlsString();
+    std::string const mitglied = Mitgliedname();
     if (w.m_nAusgabeBegonnen == 1)
         Umgebung::Melde(-1, Text(M::kFachobjekte), mt_info, pt_statuszeilen);
-
-    auto schreibeMitglied = [this](Fachobjekt* objekt, std::string const& name) {
-        Tag tag(name);
-        putXML(objekt, &tag, false, nullptr);
-        if (tag.getChildCount() > 0)
-            Schreibe(tag);
-    };
 
     for (PasIdentifizierer const& handle : objekte) {
         {
@@ -569,8 +578,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             Objektart const* art = objekt->GibObjektart();
             if (!objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() &&
                 art->IstKonfiguriert()) {
-                schreibeMitglied(objekt, mitglied);
-                Konkordanz(objekt, objekt->KlassennamenErfragen(false), Text());
+                Mitglied(objekt, mitglied, true);
             }
         }
         if (!Schritt(schritt, summe))
@@ -605,7 +613,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
                                 name = tv.GibModellierung() != 0 ? G + XMLAdapter::m_strGmlFeatMem.AlsString()
                                        : Vergleiche(tv, 1, 15) < 0 ? P + XMLAdapter::m_strKeyValue.AlsString()
                                                              : P + XMLAdapter::m_strElmtName.AlsString();
-                            schreibeMitglied(objekt, name);
+                            Mitglied(objekt, name, false);
                         }
                     } else {
                         putXMLK(objekt);

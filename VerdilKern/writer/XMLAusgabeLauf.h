@@ -40,6 +40,9 @@ struct XMLAusgabeKonverter::Lauf {
     // after; a development number orders after the version without one.
     static int Vergleiche(Version const& v, int haupt, int unter);
     static Datum Heute();
+    // The channel encoding that writes the kernel's Windows-1252 texts in the
+    // declared encoding.
+    static eKodierung KodierungZu(Text const& zeichensatz);
     Lauf(Lauf const&) = delete;
     Lauf& operator=(Lauf const&) = delete;
 
@@ -51,6 +54,13 @@ struct XMLAusgabeKonverter::Lauf {
     std::vector<PasIdentifizierer> Reihenfolge() const;
     // The member walks; false after a cancel by the user.
     bool putXML();
+    // The member element of the document's modelling.
+    std::string Mitgliedname() const;
+    // One member, rendered and written when it has content; with the
+    // concordance line when asked.
+    void Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz);
+    // The identifiers made for objects without one become theirs.
+    void IdsUebernehmen();
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
