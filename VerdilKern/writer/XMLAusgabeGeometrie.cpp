@@ -13,6 +13,7 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Geometrie.h"
+#include "GeometrieEnumerator.h"
 #include "Koordinate.h"
 #include "Liste.h"
 #include "Menge.h"
@@ -25,6 +26,8 @@
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 #include "xml/XmlTag.h"
+
+#include <memory>
 
 
 namespace Verdil {
@@ -579,6 +582,34 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         Tag* pos = new Tag(G + "pos", getXMLKoo(lage, ' ', -1).AlsString());
         punkt->adoptChild(pos);
         pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
+        return;
+    }
+    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
+        // A straight line, the common case, straight from its points.
+        std::string text;
+        int dimension = 2;
+        for (GeometrieEnumerator e(*g); !e.IstBeendet(); e.Weiter()) {
+            std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(),
+                                                             [](GeoPunkt* q) { q->Vernichte(); });
+            Koordinate const lage = Koordinate::Gib(p->X(), p->Y(), p->Z(), krs, hoehe);
+            dimension = lage.GibDimension();
+            if (!text.empty())
+                text += ' ';
+            text += getXMLKoo(lage, ' ', -1).AlsString();
+        }
+        Tag* kurve = new Tag(G + "Curve");
+        ziel->adoptChild(kurve);
+        if (id.size() != 0)
+            kurve->addAttribute(gmlId, id.AlsString());
+        if (srs.size() != 0)
+            kurve->addAttribute("srsName", srs.AlsString());
+        Tag* segmente = new Tag(G + "segments");
+        kurve->adoptChild(segmente);
+        Tag* segment = new Tag(G + "LineStringSegment");
+        segmente->adoptChild(segment);
+        Tag* liste = new Tag(G + "posList", text);
+        segment->adoptChild(liste);
+        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
         return;
     }
     // Every other kind through its GML form, re-read into the tag tree so that

@@ -14,6 +14,7 @@
 #include "Eigenschaft.h"
 #include "Fachmodell.h"
 #include "Fachobjekt.h"
+#include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
@@ -446,4 +447,32 @@ TEST_F(XMLAusgabeTest, OldKeyTablesAreWrittenAgainWhenTheDocumentIsRewritten)
     // The entry holds its derived identifier now; a second document still has it.
     std::string const zweite = Schreibe();
     EXPECT_NE(zweite.find("id=\"Strassenklasse.1\""), std::string::npos) << zweite;
+}
+
+TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
+    AnyType* kard = AnyType::Erzeuge(true);
+    for (int i : {3, 4})
+        kard->FuegeHinzu<int>(i);
+    Setze(o, "Kard", kard);
+    eKoordRefSys const utm = static_cast<eKoordRefSys>(25832);
+    GeoLinie* linie = GeoLinie::Erzeuge(*Halter<GeoPunkt>(GeoPunkt::Erzeuge(0.0, 0.0, GeoPunkt::kOhneHoehe, utm,
+                                                                              krs_undefiniert)),
+                                        false);
+    for (double x : {10.0, 20.5})
+        linie->FuegeHinzu(*Halter<GeoPunkt>(GeoPunkt::Erzeuge(x, x / 2, GeoPunkt::kOhneHoehe, utm, krs_undefiniert)),
+                          true);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(linie));
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find("<gml:posList srsDimension=\"2\">0.0 0.0 10.0 5.0 20.5 10.25</gml:posList>"),
+              std::string::npos)
+        << text;
+    Lies(text);
+    std::size_t punkte = 0;
+    for (std::string const& zeile : Abzug(gelesen.get()))
+        punkte += zeile.rfind("Punkt ", 0) == 0;
+    EXPECT_EQ(punkte, 3u);
 }
