@@ -183,6 +183,16 @@ protected:
         return zeilen;
     }
 
+    // The mandatory values of a Wertetest object.
+    static void Pflichtwerte(Fachobjekt* o)
+    {
+        Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
+        AnyType* kard = AnyType::Erzeuge(true);
+        for (int i : {3, 4})
+            kard->FuegeHinzu<int>(i);
+        Setze(o, "Kard", kard);
+    }
+
     void FuelleWertetest()
     {
         Fachobjekt* ziel = Neu("Wertetest_Ziel", "Z1");
@@ -322,11 +332,7 @@ TEST_F(XMLAusgabeTest, APointGeometryValueIsWrittenAsGmlPoint)
 {
     Oeffne(2, 19);
     Fachobjekt* o = Neu("Wertetest", "W1");
-    Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
-    AnyType* kard = AnyType::Erzeuge(true);
-    for (int i : {3, 4})
-        kard->FuegeHinzu<int>(i);
-    Setze(o, "Kard", kard);
+    Pflichtwerte(o);
     Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(3500000.0, 5800000.25, GeoPunkt::kOhneHoehe,
                                                                     static_cast<eKoordRefSys>(25832),
                                                                     krs_undefiniert)));
@@ -453,11 +459,7 @@ TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
 {
     Oeffne(2, 19);
     Fachobjekt* o = Neu("Wertetest", "W1");
-    Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
-    AnyType* kard = AnyType::Erzeuge(true);
-    for (int i : {3, 4})
-        kard->FuegeHinzu<int>(i);
-    Setze(o, "Kard", kard);
+    Pflichtwerte(o);
     eKoordRefSys const utm = static_cast<eKoordRefSys>(25832);
     GeoLinie* linie = GeoLinie::Erzeuge(*Halter<GeoPunkt>(GeoPunkt::Erzeuge(0.0, 0.0, GeoPunkt::kOhneHoehe, utm,
                                                                               krs_undefiniert)),
