@@ -27,7 +27,9 @@
 #include "xml/Parser.h"
 #include "xml/XmlTag.h"
 
+#include <charconv>
 #include <memory>
+#include <system_error>
 
 
 namespace Verdil {
@@ -192,14 +194,40 @@ bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdenti
 
 // ------------------------------------------------------------------ coordinates
 
+namespace {
+
+// Fixed notation with d decimals, trailing zeros dropped down to one decimal;
+// the same digits as the kernel's AlsText, without the formatted-output path.
+void HaengeZahlAn(std::string& ziel, double x, unsigned d)
+{
+    char puffer[400];
+    auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, static_cast<int>(d));
+    char* ende = ergebnis.ptr;
+    if (ergebnis.ec != std::errc()) {
+        ziel += AlsText(x, 0, d, true, d > 0).AlsString();
+        return;
+    }
+    if (d > 0) {
+        while (ende[-1] == '0' && ende[-2] != '.')
+            --ende;
+    }
+    ziel.append(puffer, ende);
+}
+
+} // namespace
+
 Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int stellen) const
 {
     unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten);
-    auto zahl = [d](double x) { return AlsText(x, 0, d, true, d > 0).AlsString(); };
-    std::string text = w.m_bKoordinatenVertauschen ? zahl(k.Y()) + trenner + zahl(k.X())
-                                                     : zahl(k.X()) + trenner + zahl(k.Y());
-    if (k.GibDimension() == 3)
-        text += trenner + zahl(static_cast<double>(k.Z()));
+    std::string text;
+    text.reserve(48);
+    HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.Y() : k.X(), d);
+    text += trenner;
+    HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.X() : k.Y(), d);
+    if (k.GibDimension() == 3) {
+        text += trenner;
+        HaengeZahlAn(text, static_cast<double>(k.Z()), d);
+    }
     return Text(text);
 }
 
