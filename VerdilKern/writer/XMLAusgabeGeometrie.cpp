@@ -179,12 +179,20 @@ bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdenti
         geoGeschrieben.clear();
     bool const umlTyp = objekt->GibObjektart()->GibVersion()->GibModellierung() != 0;
     std::string const& n = *eigenschaft;
-    if (n == "dargestellt_von_Punkt")
+    if (n == "dargestellt_von_Knoten")
+        putKnoten(ziele, element, nullptr, true);
+    else if (n == "dargestellt_von_Punkt")
         putPunkt(ziele, element, nullptr, Text(umlTyp ? "Point." : ""), true);
+    else if (n == "dargestellt_von_Kante")
+        putKante(ziele, element, nullptr, true);
     else if (n == "dargestellt_von_Linie")
         putLinie(ziele, element, nullptr, Text(umlTyp ? "Curve." : ""), true);
+    else if (n == "dargestellt_von_Masche")
+        putMasche(ziele, element, nullptr, true);
     else if (n == "dargestellt_von_Flaeche")
         putFlaeche(ziele, element, nullptr, Text(umlTyp ? "Polygon." : ""), true);
+    else if (n == "dargestellt_von_Koerper")
+        putKoerper(ziele, element, true);
     else if (n == "dargestellt_von_Volumen")
         putVolumen(ziele, element, Text(umlTyp ? "Solid." : ""), true);
     else

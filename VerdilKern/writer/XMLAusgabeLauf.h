@@ -124,6 +124,17 @@ struct XMLAusgabeKonverter::Lauf {
                     Text const& idPraefix, bool ersteEbene);
     void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
                     bool ersteEbene);
+    // Topology: nodes, edges, faces and solids with their directed and
+    // containment children, each object written in full or referenced.
+    void putKnoten(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putKante(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putMasche(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putKoerper(std::vector<PasIdentifizierer> const& ziele, Tag* parent, bool ersteEbene);
+    // The frame the node, edge and face writers share; kinder writes the
+    // element's children.
+    template <class Kinder>
+    void Topologie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene,
+                   int sonderart, char const* relation, char const* element, char const* falsch, Kinder kinder);
     // The curve element of a Linie (segments) into the tag; false when it has none.
     bool Kurve(Fachobjekt* linie, Tag* curve);
     // A geometry value of a property (UML-modelled versions, and the own

@@ -478,3 +478,21 @@ TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
         punkte += zeile.rfind("Punkt ", 0) == 0;
     EXPECT_EQ(punkte, 3u);
 }
+
+TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
+{
+    Oeffne(1, 15);
+    Fachobjekt* o = Neu("allgemeines_Punktobjekt", "P1");
+    Fachobjekt* a = Neu("nicht_isolierter_Knoten", "A");
+    Fachobjekt* b = Neu("nicht_isolierter_Knoten", "B");
+    Fachobjekt* e = Neu("Kante", "E");
+    Setze(e, "beginnt_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    Setze(e, "endet_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(b));
+    Setze(o, "dargestellt_von_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    std::string const text = Schreibe();
+    std::size_t const relation = text.find(":dargestellt_von_Knoten>");
+    ASSERT_NE(relation, std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:Node>", relation), std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:Edge>", relation), std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:directedNode orientation=\"+\">", relation), std::string::npos) << text;
+}
