@@ -27,6 +27,7 @@
 #include "xml/Parser.h"
 #include "xml/XmlTag.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <system_error>
@@ -219,7 +220,11 @@ void HaengeZahlAn(std::string& ziel, double x, unsigned d)
         while (ende[-1] == '0' && ende[-2] != '.')
             --ende;
     }
-    ziel.append(puffer, ende);
+    // A tiny negative value rounds to zero, which has no sign.
+    char const* anfang = puffer;
+    if (*anfang == '-' && std::all_of(anfang + 1, static_cast<char const*>(ende), [](char c) { return c == '0' || c == '.'; }))
+        ++anfang;
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Datenbestand.h"
 #include "EingabeKonverter.h"
 #include "Fachobjekt.h"
+#include "Metadaten.h"
 #include "FblVersion.h"
 #include "Objektart.h"
 #include "Profil.h"
@@ -391,6 +392,8 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
     try {
         vollstaendig = m_pLauf->putXML();
         Nachbehandlung();
+        if (vollstaendig)
+            Verpacke(bestand);
     } catch (AusnahmeBehaelter const& b) {
         melde(b.GibMeldungstext(), b.GibCode(), b.trace());
         schliesse();
@@ -428,6 +431,34 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
     m_pLauf->freigaben.clear();
     if (!m_bGenerator)
         Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+}
+
+void XMLAusgabeKonverter::Verpacke(Datenbestand* bestand)
+{
+    if (!Umgebung::GibEinstellung<bool>(es_FremddatenVerpacken) || m_pAusgabe == nullptr ||
+        m_pAusgabe->GibKlassenname() != Text("DateiAusgabe"))
+        return;
+    auto status = [this](char const* text) {
+        if (!m_bGenerator)
+            Umgebung::Melde(-1, Text(text), mt_info, pt_statuszeilen);
+    };
+    status(M::kFremddaten);
+    Text const pfad = m_pAusgabe->GibBeschreibung();
+    Metadaten metadaten(bestand->GibMetadaten());
+    metadaten.SetzeDateiname(pfad);
+    // Only files inside the document's directory are taken (the metadata's own
+    // rule): names from data never reach outside it.
+    Liste<Text> fremd;
+    metadaten.GibFremddatenbestaende(bestand, fremd, pfad);
+    if (fremd.empty())
+        return;
+    status(M::kVerpacke);
+    Text const archiv = metadaten.Verpacke(bestand, pfad);
+    std::string const a = archiv.AlsString();
+    if (m_bKomprimieren && a.size() >= 4 && a.compare(a.size() - 4, 4, ".tar") == 0) {
+        status(M::kKomprimiere);
+        metadaten.Komprimiere(archiv, archiv + Text(".gz"));
+    }
 }
 
 // ------------------------------------------------------------------ order and walks

@@ -76,8 +76,9 @@ protected:
         Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
         Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
         Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
-        if (zeichensatz != nullptr)
+        if (zeichensatz != nullptr) {
             EXPECT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
+        }
         schreiber->Entlade(bestand.get());
         return puffer->GibPuffer().AlsString();
     }
@@ -495,4 +496,53 @@ TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
     EXPECT_NE(text.find("<gml:Node>", relation), std::string::npos) << text;
     EXPECT_NE(text.find("<gml:Edge>", relation), std::string::npos) << text;
     EXPECT_NE(text.find("<gml:directedNode orientation=\"+\">", relation), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
+{
+    Oeffne(1, 15);
+    auto punkt = [this](char const* id, double x, double y) {
+        Fachobjekt* p = Neu("Punkt", id);
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
+                                                       krs_undefiniert));
+        return p;
+    };
+    Fachobjekt* p1 = punkt("P1", 0.0, 0.0);
+    Fachobjekt* p2 = punkt("P2", 10.0, 0.0);
+    Fachobjekt* p3 = punkt("P3", 20.0, 10.0);
+    Fachobjekt* p4 = punkt("P4", 30.0, 0.0);
+    Fachobjekt* gerade = Neu("gerades_Linienelement", "G1");
+    Setze(gerade, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p1));
+    Setze(gerade, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
+    Fachobjekt* bogen = Neu("Kreisbogen", "K1");
+    Setze(bogen, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
+    Setze(bogen, "hat_Zwischenpunkt", AnyType::Erzeuge<Fachobjekt*>(p3));
+    Setze(bogen, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p4));
+    Fachobjekt* linie = Neu("Linie", "L1");
+    AnyType* elemente = AnyType::Erzeuge(true);
+    elemente->FuegeHinzu<Fachobjekt*>(gerade);
+    elemente->FuegeHinzu<Fachobjekt*>(bogen);
+    Setze(linie, "besteht_aus_Linienelementen", elemente);
+    Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
+    Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
+    std::string const text = Schreibe();
+    std::size_t const relation = text.find(":dargestellt_von_Linie>");
+    ASSERT_NE(relation, std::string::npos) << text;
+    std::size_t const segment = text.find("<gml:LineStringSegment>", relation);
+    ASSERT_NE(segment, std::string::npos) << text;
+    EXPECT_NE(text.find("0.0 0.0 10.0 0.0</gml:posList>", segment), std::string::npos) << text;
+    std::size_t const arc = text.find("<gml:Arc>", segment);
+    ASSERT_NE(arc, std::string::npos) << text;
+    EXPECT_NE(text.find("10.0 0.0 20.0 10.0 30.0 0.0</gml:posList>", arc), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, ATinyNegativeCoordinateIsWrittenWithoutSign)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(-0.0001, -2.5, GeoPunkt::kOhneHoehe,
+                                                                    krs_undefiniert, krs_undefiniert)));
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find(">0.0 -2.5</gml:pos>"), std::string::npos) << text;
 }
