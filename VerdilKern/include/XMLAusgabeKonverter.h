@@ -137,6 +137,9 @@ private:
     // Dataset, window, version, profile check, schema identifiers, extensions
     // switch and compression of a run.
     void BeginneEntladen(Datenbestand* bestand, Datum const& von, Datum const& bis);
+    // Packs the written file with the dataset's foreign-data files when the
+    // setting asks for it and the channel is a file.
+    void Verpacke(Datenbestand* bestand);
     // Reports without key on the message channel, else the catalogue entry.
     void Fehler(Text const& text, eMeldTyp typ, char const* schluessel = nullptr);
     void Fehler(Text const& text, Fachobjekt* objekt, eMeldTyp typ, char const* schluessel);

@@ -13,6 +13,7 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Geometrie.h"
+#include "GeometrieEnumerator.h"
 #include "Koordinate.h"
 #include "Liste.h"
 #include "Menge.h"
@@ -25,6 +26,11 @@
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 #include "xml/XmlTag.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <system_error>
 
 
 namespace Verdil {
@@ -174,12 +180,20 @@ bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdenti
         geoGeschrieben.clear();
     bool const umlTyp = objekt->GibObjektart()->GibVersion()->GibModellierung() != 0;
     std::string const& n = *eigenschaft;
-    if (n == "dargestellt_von_Punkt")
+    if (n == "dargestellt_von_Knoten")
+        putKnoten(ziele, element, nullptr, true);
+    else if (n == "dargestellt_von_Punkt")
         putPunkt(ziele, element, nullptr, Text(umlTyp ? "Point." : ""), true);
+    else if (n == "dargestellt_von_Kante")
+        putKante(ziele, element, nullptr, true);
     else if (n == "dargestellt_von_Linie")
         putLinie(ziele, element, nullptr, Text(umlTyp ? "Curve." : ""), true);
+    else if (n == "dargestellt_von_Masche")
+        putMasche(ziele, element, nullptr, true);
     else if (n == "dargestellt_von_Flaeche")
         putFlaeche(ziele, element, nullptr, Text(umlTyp ? "Polygon." : ""), true);
+    else if (n == "dargestellt_von_Koerper")
+        putKoerper(ziele, element, true);
     else if (n == "dargestellt_von_Volumen")
         putVolumen(ziele, element, Text(umlTyp ? "Solid." : ""), true);
     else
@@ -189,14 +203,44 @@ bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdenti
 
 // ------------------------------------------------------------------ coordinates
 
+namespace {
+
+// Fixed notation with d decimals, trailing zeros dropped down to one decimal;
+// the same digits as the kernel's AlsText, without the formatted-output path.
+void HaengeZahlAn(std::string& ziel, double x, unsigned d)
+{
+    char puffer[400];
+    auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, static_cast<int>(d));
+    char* ende = ergebnis.ptr;
+    if (ergebnis.ec != std::errc()) {
+        ziel += AlsText(x, 0, d, true, d > 0).AlsString();
+        return;
+    }
+    if (d > 0) {
+        while (ende[-1] == '0' && ende[-2] != '.')
+            --ende;
+    }
+    // A tiny negative value rounds to zero, which has no sign.
+    char const* anfang = puffer;
+    if (*anfang == '-' && std::all_of(anfang + 1, static_cast<char const*>(ende), [](char c) { return c == '0' || c == '.'; }))
+        ++anfang;
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
+}
+
+} // namespace
+
 Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int stellen) const
 {
     unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten);
-    auto zahl = [d](double x) { return AlsText(x, 0, d, true, d > 0).AlsString(); };
-    std::string text = w.m_bKoordinatenVertauschen ? zahl(k.Y()) + trenner + zahl(k.X())
-                                                     : zahl(k.X()) + trenner + zahl(k.Y());
-    if (k.GibDimension() == 3)
-        text += trenner + zahl(static_cast<double>(k.Z()));
+    std::string text;
+    text.reserve(48);
+    HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.Y() : k.X(), d);
+    text += trenner;
+    HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.X() : k.Y(), d);
+    if (k.GibDimension() == 3) {
+        text += trenner;
+        HaengeZahlAn(text, static_cast<double>(k.Z()), d);
+    }
     return Text(text);
 }
 
@@ -251,12 +295,9 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
             offen = new Tag(P + "dargestellt_von_Punkt");
             parent->adoptChild(offen);
         }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(p, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(p->GibIdentifizierer()));
         if (!Vollstaendig(p, ersteEbene)) {
             if (w.m_bGeometrieReferenzieren) {
-                std::string const ref = idPraefix.size() == 0 ? getXMLId(p, '#').AlsString() : "#" + id.AlsString();
+                std::string const ref = GeoId(p, idPraefix, '#').AlsString();
                 if (multi) {
                     Tag* glied = new Tag(G + "pointMember");
                     offen->adoptChild(glied);
@@ -276,7 +317,7 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
                 offen->adoptChild(punkt);
             }
             if (w.m_bGeometrieReferenzieren)
-                punkt->addAttribute(gmlId, id.AlsString());
+                punkt->addAttribute(gmlId, GeoId(p, idPraefix, 0).AlsString());
             if (gelesen) {
                 Text const srs = Srs(k);
                 if (srs.size() != 0)
@@ -302,6 +343,43 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
         if (!multi)
             offen = nullptr;
     }
+}
+
+// ------------------------------------------------------------------ write or reference
+
+Text XMLAusgabeKonverter::Lauf::GeoId(Fachobjekt* objekt, Text const& idPraefix, char marker)
+{
+    if (idPraefix.size() == 0)
+        return getXMLId(objekt, marker);
+    Text const id = idPraefix + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer()));
+    return marker == 0 ? id : Text("#") + id;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft,
+                                                     char const* relation, Text const& idPraefix, bool ersteEbene)
+{
+    Tag* offen = eigenschaft;
+    if (offen == nullptr) {
+        offen = new Tag(P + relation);
+        parent->adoptChild(offen);
+    }
+    if (Vollstaendig(objekt, ersteEbene)) {
+        setGeoWritten(objekt, true);
+        return offen;
+    }
+    if (w.m_bGeometrieReferenzieren)
+        offen->addAttribute(href, GeoId(objekt, idPraefix, '#').AlsString());
+    return nullptr;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offen, char const* name,
+                                                    Text const& idPraefix)
+{
+    Tag* element = new Tag(G + name);
+    offen->adoptChild(element);
+    if (w.m_bGeometrieReferenzieren)
+        element->addAttribute(gmlId, GeoId(objekt, idPraefix, 0).AlsString());
+    return element;
 }
 
 // ------------------------------------------------------------------ lines
@@ -411,25 +489,10 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
             Kommentar(parent, M::kKeineLinie, l, true);
             continue;
         }
-        Tag* offen = eigenschaft;
-        if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Linie");
-            parent->adoptChild(offen);
-        }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(l, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(l->GibIdentifizierer()));
-        if (!Vollstaendig(l, ersteEbene)) {
-            if (w.m_bGeometrieReferenzieren)
-                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(l, '#').AlsString()
-                                                                : "#" + id.AlsString());
+        Tag* offen = Eroeffne(l, parent, eigenschaft, "dargestellt_von_Linie", idPraefix, ersteEbene);
+        if (offen == nullptr)
             continue;
-        }
-        setGeoWritten(l, true);
-        Tag* curve = new Tag(G + "Curve");
-        offen->adoptChild(curve);
-        if (w.m_bGeometrieReferenzieren)
-            curve->addAttribute(gmlId, id.AlsString());
+        Tag* curve = Element(l, offen, "Curve", idPraefix);
         if (!Kurve(l, curve))
             Kommentar(curve, M::kLinieOhneElemente, l, true);
         if (!w.m_bGeometrieReferenzieren)
@@ -451,25 +514,10 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Kommentar(parent, M::kKeineFlaeche, f, true);
             continue;
         }
-        Tag* offen = eigenschaft;
-        if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Flaeche");
-            parent->adoptChild(offen);
-        }
-        Text const id = idPraefix.size() == 0
-                            ? getXMLId(f, 0)
-                            : idPraefix + AlsText(static_cast<unsigned long long>(f->GibIdentifizierer()));
-        if (!Vollstaendig(f, ersteEbene)) {
-            if (w.m_bGeometrieReferenzieren)
-                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(f, '#').AlsString()
-                                                                : "#" + id.AlsString());
+        Tag* offen = Eroeffne(f, parent, eigenschaft, "dargestellt_von_Flaeche", idPraefix, ersteEbene);
+        if (offen == nullptr)
             continue;
-        }
-        setGeoWritten(f, true);
-        Tag* polygon = new Tag(G + "Polygon");
-        offen->adoptChild(polygon);
-        if (w.m_bGeometrieReferenzieren)
-            polygon->addAttribute(gmlId, id.AlsString());
+        Tag* polygon = Element(f, offen, "Polygon", idPraefix);
         std::vector<PasIdentifizierer> raender;
         AlleZiele(Wert(f, "beschrieben_durch_Linien"), raender);
         bool aussen = false;
@@ -537,10 +585,7 @@ void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const&
         Tag* solid = new Tag(G + "Solid");
         offen->adoptChild(solid);
         if (w.m_bGeometrieReferenzieren)
-            solid->addAttribute(gmlId, (idPraefix.size() == 0 ? getXMLId(v, 0)
-                                                               : idPraefix + AlsText(static_cast<unsigned long long>(
-                                                                                 v->GibIdentifizierer())))
-                                           .AlsString());
+            solid->addAttribute(gmlId, GeoId(v, idPraefix, 0).AlsString());
         Tag* aussen = new Tag(G + "exterior");
         solid->adoptChild(aussen);
         Tag* schale = new Tag(G + "Shell");
@@ -578,6 +623,34 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         Tag* pos = new Tag(G + "pos", getXMLKoo(lage, ' ', -1).AlsString());
         punkt->adoptChild(pos);
         pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
+        return;
+    }
+    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
+        // A straight line, the common case, straight from its points.
+        std::string text;
+        int dimension = 2;
+        for (GeometrieEnumerator e(*g); !e.IstBeendet(); e.Weiter()) {
+            std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(),
+                                                             [](GeoPunkt* q) { q->Vernichte(); });
+            Koordinate const lage = Koordinate::Gib(p->X(), p->Y(), p->Z(), krs, hoehe);
+            dimension = lage.GibDimension();
+            if (!text.empty())
+                text += ' ';
+            text += getXMLKoo(lage, ' ', -1).AlsString();
+        }
+        Tag* kurve = new Tag(G + "Curve");
+        ziel->adoptChild(kurve);
+        if (id.size() != 0)
+            kurve->addAttribute(gmlId, id.AlsString());
+        if (srs.size() != 0)
+            kurve->addAttribute("srsName", srs.AlsString());
+        Tag* segmente = new Tag(G + "segments");
+        kurve->adoptChild(segmente);
+        Tag* segment = new Tag(G + "LineStringSegment");
+        segmente->adoptChild(segment);
+        Tag* liste = new Tag(G + "posList", text);
+        segment->adoptChild(liste);
+        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
         return;
     }
     // Every other kind through its GML form, re-read into the tag tree so that
@@ -626,7 +699,8 @@ void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* g
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
     Text id;
-    if (w.m_bGeometrieReferenzieren || uml) {
+    // A geometry value carries an identifier only where others may refer to it.
+    if (w.m_bGeometrieReferenzieren) {
         char const* praefix = geometrie->GibGeometrietyp() == geo_punkt   ? "Point."
                               : geometrie->GibGeometrietyp() == geo_linie ? "Curve."
                                                                           : "Polygon.";

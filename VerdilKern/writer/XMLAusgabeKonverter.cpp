@@ -13,6 +13,7 @@
 #include "Datenbestand.h"
 #include "EingabeKonverter.h"
 #include "Fachobjekt.h"
+#include "Metadaten.h"
 #include "FblVersion.h"
 #include "Objektart.h"
 #include "Profil.h"
@@ -20,58 +21,19 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 #include "XMLAdapter.h"
+#include "io/Ausgabeschalter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
 #include "xml/XmlTag.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 namespace Verdil {
 
 namespace M = XMLAusgabemeldung;
 
 namespace {
-
-// Removes the first identifier whose lower-case form begins with the prefix.
-void EntferneErste(Liste<Text>& kennungen, char const* praefix)
-{
-    std::string const p(praefix);
-    for (Liste<Text>::iterator it = kennungen.begin(); it != kennungen.end(); ++it) {
-        if (lower(*it).AlsString().rfind(p, 0) == 0) {
-            kennungen.erase(it);
-            return;
-        }
-    }
-}
-
-// The extensions switch is process-wide: a run holds it, under one lock for all
-// writers, and gives it its previous value back on every way out.
-std::recursive_mutex& Erweiterungssperre()
-{
-    static std::recursive_mutex sperre;
-    return sperre;
-}
-
-class Erweiterungsschalter {
-public:
-    Erweiterungsschalter() : m_Sperre(Erweiterungssperre()), m_bVorher(Umgebung::GibErweiterungen()) {}
-    ~Erweiterungsschalter() { Setze(m_bVorher); }
-    Erweiterungsschalter(Erweiterungsschalter const&) = delete;
-    Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
-    static void Setze(bool an)
-    {
-        if (an)
-            Umgebung::AktiviereErweiterungen();
-        else
-            Umgebung::DeaktiviereErweiterungen();
-    }
-
-private:
-    std::lock_guard<std::recursive_mutex> m_Sperre;
-    bool m_bVorher;
-};
 
 // The channel writes in the declared encoding during a run and gets its own
 // back on every way out.
@@ -99,18 +61,6 @@ private:
     eKodierung m_eVorher = kod_isolatin1;
     bool m_bGesetzt = false;
 };
-
-// The channel encoding that writes the kernel's Windows-1252 texts as the
-// declared encoding.
-eKodierung KodierungZu(Text const& zeichensatz)
-{
-    std::string const n = upper(zeichensatz).AlsString();
-    if (n == "UTF-8")
-        return kod_utf8;
-    if (n == "WINDOWS-1252")
-        return kod_windows1252;
-    return kod_isolatin1;
-}
 
 } // namespace
 
@@ -379,7 +329,7 @@ void XMLAusgabeKonverter::BeginneEntladen(Datenbestand* bestand, Datum const& vo
     if (!Vorbehandlung(bestand))
         throw FehlerSchreiben(Text(M::kProfilVerletzt), at_SchreibenVerboten, mt_fehler, this);
 
-    EntferneErste(m_lstSchemaIdentifiers, M::kFachbedeutungKennung);
+    EntferneErsteKennung(m_lstSchemaIdentifiers, M::kFachbedeutungKennung);
     if (m_Version.HatFachbedeutung()) {
         if (FblVersion* fbl = bestand->GibFblVersion()) {
             m_lstSchemaIdentifiers.push_back(fbl->GibText());
@@ -388,7 +338,7 @@ void XMLAusgabeKonverter::BeginneEntladen(Datenbestand* bestand, Datum const& vo
     }
     Profil const* profil = bestand->GibProfil();
     if (m_bProfilPruefen && profil != nullptr && !profil->IstStandardprofil()) {
-        EntferneErste(m_lstSchemaIdentifiers, M::kProfilKennung);
+        EntferneErsteKennung(m_lstSchemaIdentifiers, M::kProfilKennung);
         m_lstSchemaIdentifiers.push_back(Text(M::kProfil) + profil->GibName());
     }
     Erweiterungsschalter::Setze(m_bErweiterungen);
@@ -407,13 +357,13 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         Fehler(Text(M::kAbgebrochen), mt_abbruch);
         throw FehlerOeffnen(Text(M::kKeineAusgabe), at_OeffnenVerboten, mt_fehler, this);
     }
-    Erweiterungsschalter erweiterungen;
+    Erweiterungsschalter erweiterungen(Umgebung::GibErweiterungen());
     Kodierungsschalter kodierung(m_pAusgabe);
     if (!(m_bGenerator && m_nAusgabeBegonnen != 0))
         BeginneEntladen(bestand, von, bis);
     // Only now, when the dataset may be written: a refused profile leaves the
     // channel as it was.
-    kodierung.Setze(KodierungZu(m_strZeichensatz));
+    kodierung.Setze(Lauf::KodierungZu(m_strZeichensatz));
     m_pLauf->AusgabeInitialisieren();
 
     auto schliesse = [this] {
@@ -442,6 +392,8 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
     try {
         vollstaendig = m_pLauf->putXML();
         Nachbehandlung();
+        if (vollstaendig)
+            Verpacke(bestand);
     } catch (AusnahmeBehaelter const& b) {
         melde(b.GibMeldungstext(), b.GibCode(), b.trace());
         schliesse();
@@ -466,10 +418,7 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         throw FehlerSchreiben(Text(M::kAbbruchBenutzer), at_SchreibenVerboten, mt_fehler, this);
     }
     // The document is complete: only now does writing change the dataset.
-    for (auto const& [handle, id] : m_pLauf->neueIds) {
-        if (Fachobjekt* objekt = handle)
-            objekt->ObjektIdSetzen(id);
-    }
+    m_pLauf->IdsUebernehmen();
     for (auto const& [handle, id] : m_pLauf->schluesselIds) {
         if (Fachobjekt* objekt = handle)
             objekt->ObjektIdSetzen(id);
@@ -478,17 +427,53 @@ void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
         if (Fachobjekt* objekt = handle)
             objekt->Loesche(name, nullptr);
     }
-    m_pLauf->neueIds.clear();
-    m_pLauf->neueIdTexte.clear();
     m_pLauf->schluesselIds.clear();
     m_pLauf->freigaben.clear();
     if (!m_bGenerator)
         Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
 }
 
+void XMLAusgabeKonverter::Verpacke(Datenbestand* bestand)
+{
+    if (!Umgebung::GibEinstellung<bool>(es_FremddatenVerpacken) || m_pAusgabe == nullptr ||
+        m_pAusgabe->GibKlassenname() != Text("DateiAusgabe"))
+        return;
+    auto status = [this](char const* text) {
+        if (!m_bGenerator)
+            Umgebung::Melde(-1, Text(text), mt_info, pt_statuszeilen);
+    };
+    status(M::kFremddaten);
+    Text const pfad = m_pAusgabe->GibBeschreibung();
+    Metadaten metadaten(bestand->GibMetadaten());
+    metadaten.SetzeDateiname(pfad);
+    // Only files inside the document's directory are taken (the metadata's own
+    // rule): names from data never reach outside it.
+    Liste<Text> fremd;
+    metadaten.GibFremddatenbestaende(bestand, fremd, pfad);
+    if (fremd.empty())
+        return;
+    status(M::kVerpacke);
+    Text const archiv = metadaten.Verpacke(bestand, pfad);
+    std::string const a = archiv.AlsString();
+    if (m_bKomprimieren && a.size() >= 4 && a.compare(a.size() - 4, 4, ".tar") == 0) {
+        status(M::kKomprimiere);
+        metadaten.Komprimiere(archiv, archiv + Text(".gz"));
+    }
+}
+
 // ------------------------------------------------------------------ order and walks
 
 XMLAusgabeKonverter::Lauf::Lauf(XMLAusgabeKonverter& schreiber) : w(schreiber) {}
+
+eKodierung XMLAusgabeKonverter::Lauf::KodierungZu(Text const& zeichensatz)
+{
+    std::string const n = upper(zeichensatz).AlsString();
+    if (n == "UTF-8")
+        return kod_utf8;
+    if (n == "WINDOWS-1252")
+        return kod_windows1252;
+    return kod_isolatin1;
+}
 
 int XMLAusgabeKonverter::Lauf::Vergleiche(Version const& v, int haupt, int unter)
 {
@@ -581,23 +566,39 @@ bool XMLAusgabeKonverter::Lauf::Schritt(float schritt, float& summe)
     return true;
 }
 
+std::string XMLAusgabeKonverter::Lauf::Mitgliedname() const
+{
+    return uml ? G + XMLAdapter::m_strGmlFeatMem.AlsString() : P + XMLAdapter::m_strElmtName.AlsString();
+}
+
+void XMLAusgabeKonverter::Lauf::Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz)
+{
+    Tag tag(name);
+    putXML(objekt, &tag, false, nullptr);
+    if (tag.getChildCount() > 0)
+        Schreibe(tag);
+    if (konkordanz)
+        Konkordanz(objekt, objekt->KlassennamenErfragen(false), Text());
+}
+
+void XMLAusgabeKonverter::Lauf::IdsUebernehmen()
+{
+    for (auto const& [handle, id] : neueIds)
+        if (Fachobjekt* objekt = handle)
+            objekt->ObjektIdSetzen(id);
+    neueIds.clear();
+    neueIdTexte.clear();
+}
+
 bool XMLAusgabeKonverter::Lauf::putXML()
 {
     BeginneAusgabe();
     std::vector<PasIdentifizierer> const objekte = Reihenfolge();
     float const schritt = 100.0f / static_cast<float>(objekte.empty() ? 1 : objekte.size());
     float summe = 0.0f;
-    std::string const mitglied =
-        uml ? G + XMLAdapter::m_strGmlFeatMem.AlsString() : P + XMLAdapter::m_strElmtName.AlsString();
+    std::string const mitglied = Mitgliedname();
     if (w.m_nAusgabeBegonnen == 1)
         Umgebung::Melde(-1, Text(M::kFachobjekte), mt_info, pt_statuszeilen);
-
-    auto schreibeMitglied = [this](Fachobjekt* objekt, std::string const& name) {
-        Tag tag(name);
-        putXML(objekt, &tag, false, nullptr);
-        if (tag.getChildCount() > 0)
-            Schreibe(tag);
-    };
 
     for (PasIdentifizierer const& handle : objekte) {
         {
@@ -608,8 +609,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             Objektart const* art = objekt->GibObjektart();
             if (!objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() &&
                 art->IstKonfiguriert()) {
-                schreibeMitglied(objekt, mitglied);
-                Konkordanz(objekt, objekt->KlassennamenErfragen(false), Text());
+                Mitglied(objekt, mitglied, true);
             }
         }
         if (!Schritt(schritt, summe))
@@ -644,7 +644,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
                                 name = tv.GibModellierung() != 0 ? G + XMLAdapter::m_strGmlFeatMem.AlsString()
                                        : Vergleiche(tv, 1, 15) < 0 ? P + XMLAdapter::m_strKeyValue.AlsString()
                                                              : P + XMLAdapter::m_strElmtName.AlsString();
-                            schreibeMitglied(objekt, name);
+                            Mitglied(objekt, name, false);
                         }
                     } else {
                         putXMLK(objekt);

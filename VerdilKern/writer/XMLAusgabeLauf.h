@@ -40,6 +40,9 @@ struct XMLAusgabeKonverter::Lauf {
     // after; a development number orders after the version without one.
     static int Vergleiche(Version const& v, int haupt, int unter);
     static Datum Heute();
+    // The channel encoding that writes the kernel's Windows-1252 texts in the
+    // declared encoding.
+    static eKodierung KodierungZu(Text const& zeichensatz);
     Lauf(Lauf const&) = delete;
     Lauf& operator=(Lauf const&) = delete;
 
@@ -51,6 +54,13 @@ struct XMLAusgabeKonverter::Lauf {
     std::vector<PasIdentifizierer> Reihenfolge() const;
     // The member walks; false after a cancel by the user.
     bool putXML();
+    // The member element of the document's modelling.
+    std::string Mitgliedname() const;
+    // One member, rendered and written when it has content; with the
+    // concordance line when asked.
+    void Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz);
+    // The identifiers made for objects without one become theirs.
+    void IdsUebernehmen();
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
@@ -93,6 +103,15 @@ struct XMLAusgabeKonverter::Lauf {
     bool isGeoWritten(Fachobjekt const* objekt) const;
     // Full write (true) or reference under the write-or-reference rule.
     bool Vollstaendig(Fachobjekt const* objekt, bool ersteEbene);
+    // The identifier of a geometry object: its document identifier, or the
+    // prefix and its object number; with the marker its reference form.
+    Text GeoId(Fachobjekt* objekt, Text const& idPraefix, char marker);
+    // The property element to fill (opened under the parent when none is
+    // given) when the object is written in full, else null after the reference.
+    Tag* Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft, char const* relation, Text const& idPraefix,
+                  bool ersteEbene);
+    // The GML element of a geometry object written in full, with its identifier.
+    Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
     // The position of a point (its "hat_Lage"); false when it has none.
@@ -105,6 +124,17 @@ struct XMLAusgabeKonverter::Lauf {
                     Text const& idPraefix, bool ersteEbene);
     void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
                     bool ersteEbene);
+    // Topology: nodes, edges, faces and solids with their directed and
+    // containment children, each object written in full or referenced.
+    void putKnoten(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putKante(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putMasche(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
+    void putKoerper(std::vector<PasIdentifizierer> const& ziele, Tag* parent, bool ersteEbene);
+    // The frame the node, edge and face writers share; kinder writes the
+    // element's children.
+    template <class Kinder>
+    void Topologie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene,
+                   int sonderart, char const* relation, char const* element, char const* falsch, Kinder kinder);
     // The curve element of a Linie (segments) into the tag; false when it has none.
     bool Kurve(Fachobjekt* linie, Tag* curve);
     // A geometry value of a property (UML-modelled versions, and the own

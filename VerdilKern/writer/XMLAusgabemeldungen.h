@@ -96,4 +96,15 @@ inline constexpr char kFlaecheOhneRand[] = "Fläche hat keine Begrenzung.";
 inline constexpr char kKeinVolumen[] = "Übergebenes Objekt ist kein Volumen.";
 inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben werden: ";
 
+// ------------------------------------------------------------ the generator
+inline constexpr char kVorVersion[] = "Ungültige Version, vor Version 1.007 wird das XML-Datenformat nicht unterstützt.";
+inline constexpr char kGeschlossen[] = "XMLAusgabeGenerator ist geschlossen und kann nicht wieder geöffnet werden.";
+inline constexpr char kNichtGeoeffnet[] = "XMLAusgabeGenerator wurde nicht geöffnet und kann nicht geschlossen werden.";
+inline constexpr char kVersion[] = "XMLAusgabeGenerator-Version ";
+inline constexpr char kUnpassendAngegeben[] = ", unpassend zur angegebenen Version ";
+inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbestandes ";
+inline constexpr char kUnpassendObjekt[] = ", unpassend zur Fachobjekt-Version ";
+inline constexpr char kVernichtung[] = "Ausnahmefehler bei Vernichtung von XMLAusgabeGenerator";
+inline constexpr char kMeldung[] = ". Meldung: ";
+
 } // namespace Verdil::XMLAusgabemeldung

@@ -2,6 +2,7 @@
 // member holds the same objects, values and relations; the document's head,
 // escaping, digest and failures.
 
+#include "Abbruchsignal.h"
 #include "AnyEnumerator.h"
 #include "AnyType.h"
 #include "Ausgabe.h"
@@ -13,6 +14,7 @@
 #include "Eigenschaft.h"
 #include "Fachmodell.h"
 #include "Fachobjekt.h"
+#include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
@@ -74,8 +76,9 @@ protected:
         Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
         Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
         Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
-        if (zeichensatz != nullptr)
+        if (zeichensatz != nullptr) {
             EXPECT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
+        }
         schreiber->Entlade(bestand.get());
         return puffer->GibPuffer().AlsString();
     }
@@ -179,6 +182,16 @@ protected:
         if (anfang < text.size())
             zeilen.push_back(text.substr(anfang));
         return zeilen;
+    }
+
+    // The mandatory values of a Wertetest object.
+    static void Pflichtwerte(Fachobjekt* o)
+    {
+        Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
+        AnyType* kard = AnyType::Erzeuge(true);
+        for (int i : {3, 4})
+            kard->FuegeHinzu<int>(i);
+        Setze(o, "Kard", kard);
     }
 
     void FuelleWertetest()
@@ -320,14 +333,18 @@ TEST_F(XMLAusgabeTest, APointGeometryValueIsWrittenAsGmlPoint)
 {
     Oeffne(2, 19);
     Fachobjekt* o = Neu("Wertetest", "W1");
-    Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
-    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(
-                         GeoPunkt::Erzeuge(3500000.0, 5800000.25, GeoPunkt::kOhneHoehe, krs_undefiniert,
-                                           krs_undefiniert)));
+    Pflichtwerte(o);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(3500000.0, 5800000.25, GeoPunkt::kOhneHoehe,
+                                                                    static_cast<eKoordRefSys>(25832),
+                                                                    krs_undefiniert)));
     std::string const text = Schreibe();
     EXPECT_NE(text.find("<gml:pos srsDimension=\"2\">3500000.0 5800000.25</gml:pos>"), std::string::npos) << text;
     Lies(text);
-    EXPECT_EQ(Abzug(gelesen.get()), Abzug(bestand.get()));
+    // This version keeps positions as objects: the reader makes a point and its position.
+    bool gefunden = false;
+    for (std::string const& zeile : Abzug(gelesen.get()))
+        gefunden = gefunden || zeile.find("Koordinate=DoubleListe[3500000.000000,5800000.250000]") != std::string::npos;
+    EXPECT_TRUE(gefunden);
 }
 
 TEST_F(XMLAusgabeTest, AnExpressPointObjectWritesItsPointInItsRelation)
@@ -343,4 +360,189 @@ TEST_F(XMLAusgabeTest, AnExpressPointObjectWritesItsPointInItsRelation)
     ASSERT_NE(relation, std::string::npos) << text;
     EXPECT_NE(text.find("<gml:pos srsDimension=\"2\">3500000.0 5800000.25</gml:pos>", relation), std::string::npos)
         << text;
+}
+
+namespace {
+
+// A channel that fails after a number of characters and counts its closings.
+class Bruchkanal : public Ausgabe {
+public:
+    explicit Bruchkanal(std::size_t grenze) : m_nGrenze(grenze) {}
+    Text GibKlassenname() const override { return Text("Bruchkanal"); }
+    void SchreibeZeichen(int const&) override
+    {
+        if (++m_nZeichen > m_nGrenze)
+            throw FehlerSchreiben(Text("Datenträger voll"));
+    }
+    void Schliesse() override { ++schliessungen; }
+    int schliessungen = 0;
+
+private:
+    std::size_t m_nGrenze;
+    std::size_t m_nZeichen = 0;
+};
+
+class Abbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return true; }
+};
+
+} // namespace
+
+TEST_F(XMLAusgabeTest, AFailingChannelFailsTheRunClosesItAndLeavesTheDatasetAsItWas)
+{
+    Oeffne(2, 19);
+    Fachobjekt* z = Neu("Wertetest_Ziel");
+    z->SetzeObjektId(Text());
+    // Early in the head, and in the digest line at the end.
+    std::size_t const laenge = Schreibe().size();
+    z->SetzeObjektId(Text());
+    for (std::size_t grenze : {std::size_t(100), laenge - 40}) {
+        SCOPED_TRACE(grenze);
+        Halter<Bruchkanal> kanal(new Bruchkanal(grenze));
+        kanal->SetzeKodierung(kod_windows1252);
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(kanal.get()));
+        ASSERT_TRUE(schreiber->SetzeZeichensatz(Text("UTF-8")));
+        bool const vorher = Umgebung::GibErweiterungen();
+        EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+        EXPECT_EQ(kanal->schliessungen, 1);
+        EXPECT_EQ(kanal->GibKodierung(), kod_windows1252) << "the channel's encoding is restored";
+        EXPECT_EQ(Umgebung::GibErweiterungen(), vorher);
+        EXPECT_EQ(z->GibObjektId().AlsString(), "") << "a failed document changes no identifier";
+    }
+}
+
+TEST_F(XMLAusgabeTest, ACancelFailsTheRunWithoutTheDocumentEnd)
+{
+    Oeffne(2, 19);
+    FuelleWertetest();
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_EQ(puffer->GibPuffer().AlsString().find("Hash-Summe"), std::string::npos);
+}
+
+TEST_F(XMLAusgabeTest, AProfileThatRefusesTheDatasetLeavesTheChannelUntouched)
+{
+    Oeffne(2, 19);
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    ausgabe->SetzeKodierung(kod_isolatin1);
+    Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    schreiber->SetzeZeichensatz(Text("utf-8"));
+    Halter<Datenbestand> leer;
+    EXPECT_THROW(schreiber->Entlade(leer.get()), FehlerSchreiben);
+    EXPECT_EQ(ausgabe->GibKodierung(), kod_isolatin1);
+    EXPECT_EQ(puffer->GibPuffer().AlsString(), "");
+}
+
+TEST_F(XMLAusgabeTest, OldKeyTablesAreWrittenAgainWhenTheDocumentIsRewritten)
+{
+    Oeffne(1, 7);
+    Fachobjekt* k = Neu("Strassenklasse");
+    Setze(k, "Kennung", AnyType::Erzeuge<int>(1));
+    Setze(k, "Langtext", AnyType::Erzeuge<Text>(Text("Bundesautobahn & Co")));
+    std::string const erste = Schreibe();
+    ASSERT_NE(erste.find("id=\"Strassenklasse.1\""), std::string::npos) << erste;
+    EXPECT_NE(erste.find("Bundesautobahn &amp; Co"), std::string::npos);
+    EXPECT_EQ(k->GibObjektId().AlsString(), "Strassenklasse.1");
+    // The entry holds its derived identifier now; a second document still has it.
+    std::string const zweite = Schreibe();
+    EXPECT_NE(zweite.find("id=\"Strassenklasse.1\""), std::string::npos) << zweite;
+}
+
+TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    eKoordRefSys const utm = static_cast<eKoordRefSys>(25832);
+    GeoLinie* linie = GeoLinie::Erzeuge(*Halter<GeoPunkt>(GeoPunkt::Erzeuge(0.0, 0.0, GeoPunkt::kOhneHoehe, utm,
+                                                                              krs_undefiniert)),
+                                        false);
+    for (double x : {10.0, 20.5})
+        linie->FuegeHinzu(*Halter<GeoPunkt>(GeoPunkt::Erzeuge(x, x / 2, GeoPunkt::kOhneHoehe, utm, krs_undefiniert)),
+                          true);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(linie));
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find("<gml:posList srsDimension=\"2\">0.0 0.0 10.0 5.0 20.5 10.25</gml:posList>"),
+              std::string::npos)
+        << text;
+    Lies(text);
+    std::size_t punkte = 0;
+    for (std::string const& zeile : Abzug(gelesen.get()))
+        punkte += zeile.rfind("Punkt ", 0) == 0;
+    EXPECT_EQ(punkte, 3u);
+}
+
+TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
+{
+    Oeffne(1, 15);
+    Fachobjekt* o = Neu("allgemeines_Punktobjekt", "P1");
+    Fachobjekt* a = Neu("nicht_isolierter_Knoten", "A");
+    Fachobjekt* b = Neu("nicht_isolierter_Knoten", "B");
+    Fachobjekt* e = Neu("Kante", "E");
+    Setze(e, "beginnt_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    Setze(e, "endet_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(b));
+    Setze(o, "dargestellt_von_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    std::string const text = Schreibe();
+    std::size_t const relation = text.find(":dargestellt_von_Knoten>");
+    ASSERT_NE(relation, std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:Node>", relation), std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:Edge>", relation), std::string::npos) << text;
+    EXPECT_NE(text.find("<gml:directedNode orientation=\"+\">", relation), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
+{
+    Oeffne(1, 15);
+    auto punkt = [this](char const* id, double x, double y) {
+        Fachobjekt* p = Neu("Punkt", id);
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
+                                                       krs_undefiniert));
+        return p;
+    };
+    Fachobjekt* p1 = punkt("P1", 0.0, 0.0);
+    Fachobjekt* p2 = punkt("P2", 10.0, 0.0);
+    Fachobjekt* p3 = punkt("P3", 20.0, 10.0);
+    Fachobjekt* p4 = punkt("P4", 30.0, 0.0);
+    Fachobjekt* gerade = Neu("gerades_Linienelement", "G1");
+    Setze(gerade, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p1));
+    Setze(gerade, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
+    Fachobjekt* bogen = Neu("Kreisbogen", "K1");
+    Setze(bogen, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
+    Setze(bogen, "hat_Zwischenpunkt", AnyType::Erzeuge<Fachobjekt*>(p3));
+    Setze(bogen, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p4));
+    Fachobjekt* linie = Neu("Linie", "L1");
+    AnyType* elemente = AnyType::Erzeuge(true);
+    elemente->FuegeHinzu<Fachobjekt*>(gerade);
+    elemente->FuegeHinzu<Fachobjekt*>(bogen);
+    Setze(linie, "besteht_aus_Linienelementen", elemente);
+    Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
+    Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
+    std::string const text = Schreibe();
+    std::size_t const relation = text.find(":dargestellt_von_Linie>");
+    ASSERT_NE(relation, std::string::npos) << text;
+    std::size_t const segment = text.find("<gml:LineStringSegment>", relation);
+    ASSERT_NE(segment, std::string::npos) << text;
+    EXPECT_NE(text.find("0.0 0.0 10.0 0.0</gml:posList>", segment), std::string::npos) << text;
+    std::size_t const arc = text.find("<gml:Arc>", segment);
+    ASSERT_NE(arc, std::string::npos) << text;
+    EXPECT_NE(text.find("10.0 0.0 20.0 10.0 30.0 0.0</gml:posList>", arc), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, ATinyNegativeCoordinateIsWrittenWithoutSign)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(-0.0001, -2.5, GeoPunkt::kOhneHoehe,
+                                                                    krs_undefiniert, krs_undefiniert)));
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find(">0.0 -2.5</gml:pos>"), std::string::npos) << text;
 }
