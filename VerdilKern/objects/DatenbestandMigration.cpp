@@ -202,6 +202,8 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
                     zwischen.pop_front();
                 zwischen.emplace_back(Erzeuge(schritt.get()));
                 schrittziel = zwischen.back().get();
+                // Its ending belongs to the migration's own progress.
+                schrittziel->m_bFortschritt = false;
             }
             if (referenzGeometrie) {
                 if (schrittziel->m_pMigrationstabelle)

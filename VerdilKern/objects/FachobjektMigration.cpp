@@ -102,6 +102,7 @@ Fachobjekt* Fachobjekt::Migriere(Version const* version, Datenbestand* ziel, Men
             if (*schritt != *version) {
                 zwischen.emplace_back(Datenbestand::Erzeuge(schritt.get()));
                 schrittziel = zwischen.back().get();
+                schrittziel->m_bFortschritt = false;
             }
             objekt = objekt->Migriere(schrittziel, schritt.get(), richtung, gemeldet, durchgang);
             if (schrittziel == ziel)

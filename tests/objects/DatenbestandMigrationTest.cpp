@@ -11,6 +11,7 @@
 #include "Datum.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "Fortschrittswaechter.h"
 #include "GeoPunkt.h"
 #include "ObjektWandler.h"
 #include "Objektart.h"
@@ -104,6 +105,29 @@ public:
     }
     Abbruch* m_pSignal;
     Abbruchsignal* m_pVorher;
+};
+
+// Counts the progress reports of one operation.
+class Zaehler : public Fortschrittswaechter {
+public:
+    void Melde(int wert, eFortTyp typ) override
+    {
+        (typ == ft_start ? starts : typ == ft_ende ? enden : schritte) += 1;
+        letzter = typ == ft_schritt ? wert : letzter;
+    }
+    int starts = 0, schritte = 0, enden = 0, letzter = 0;
+};
+
+class Fortschrittsregistrierung {
+public:
+    Fortschrittsregistrierung() : m_pZaehler(new Zaehler) { m_pVorher = Umgebung::Registriere(m_pZaehler); }
+    ~Fortschrittsregistrierung()
+    {
+        Umgebung::Registriere(m_pVorher);
+        m_pZaehler->Vernichte();
+    }
+    Zaehler* m_pZaehler;
+    Fortschrittswaechter* m_pVorher;
 };
 
 class BestandFixture : public ::testing::Test {
@@ -338,6 +362,20 @@ TEST_F(Migration, RoundTripUpAndDownThroughTwoIntermediateVersionsKeepsEverythin
     Halter<Datenbestand> unten(Datenbestand::Erzeuge(v16.get()));
     Datenbestand::Migriere(ziel.get(), v16.get(), unten.get());
     EXPECT_EQ(Abbild(unten.get()), vorher);
+}
+
+TEST_F(Migration, EachStepReportsAboutFiftyWholeStepsPerSweep)
+{
+    Fortschrittsregistrierung fortschritt;
+    Datenbestand::Migriere(quelle.get(), v20.get(), ziel.get());
+    Zaehler const& z = *fortschritt.m_pZaehler;
+    // Three steps (2.017, 2.019, 2.020), each a start, two sweeps and an end.
+    EXPECT_EQ(z.starts, 3);
+    EXPECT_EQ(z.enden, 3);
+    // 50/3 per object in single precision: 99 or 100 whole steps per version.
+    EXPECT_GE(z.schritte, 3 * 99);
+    EXPECT_LE(z.schritte, 3 * 100);
+    EXPECT_GE(z.letzter, 99);
 }
 
 TEST_F(Migration, ObjectMigrationCarriesOneObjectAcrossTheChain)
