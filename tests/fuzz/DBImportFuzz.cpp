@@ -24,8 +24,15 @@ namespace {
 
 using namespace Verdil;
 
+// Vernichte is a member of the object base, whose type information a
+// sanitizer's type check of the call would need; the kernel may keep it to
+// itself, so that check is left out here.
 struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+    template <class T>
+    __attribute__((no_sanitize("vptr"))) void operator()(T* objekt) const
+    {
+        objekt->Vernichte();
+    }
 };
 
 struct Umfeld {
