@@ -39,6 +39,7 @@ class Fortschrittswaechter;
 class Fachobjekt;
 class Fachbedeutungsliste;
 class FblVersion;
+class Geometrie;
 class GeoRechteck;
 class Metadaten;
 class Objektart;
@@ -293,6 +294,23 @@ public:
     // (both before anything changed), FehlerBewegen 0xA0499002 when an object
     // does not leave the other dataset; a failure part-way leaves what was done.
     void Vereinige(Datenbestand const* anderer);
+    // ------------------------------------------------------------ copy, conversion, migration
+    // A new dataset of the same version (owned by the caller, Vernichte) with a
+    // copy of every object, its identifier, values and relations; key-meaning
+    // list, metadata and profile are those of a new dataset. A cancel returns
+    // what was copied so far; an exception destroys the partial copy. The source
+    // may receive object identifiers where it had none.
+    Datenbestand* Kopiere() const;
+    // Hands every object whose type has a registered converter to it.
+    // FehlerLesen 0xA0499010 for a null target and for the dataset itself.
+    void Wandle(Datenbestand* ziel) const;
+    // Carries the objects of the source step by step along the version chain
+    // into the target (null: the standard dataset of the version). Source and
+    // target stay as they were on an argument error (VersionUngueltig,
+    // VersionVerschieden 0xA0492010); a failure on the way ends the walk with
+    // AbbruchFehler carrying the failure's code, and its object only when that
+    // object outlives the walk. The source is only read.
+    static void Migriere(Datenbestand const* quelle, Version const* version, Datenbestand* ziel);
 
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
@@ -393,6 +411,9 @@ private:
     bool m_bRelationsLoeschung = false;
     bool m_bLeerend = false;
     bool m_bFortschritt = true;
+    // The migration's table of geometries copied into this dataset, by source
+    // geometry; made and emptied by the migration driver.
+    std::unique_ptr<std::map<Geometrie const*, Geometrie*>> m_pMigrationstabelle;
 };
 
 } // namespace Verdil

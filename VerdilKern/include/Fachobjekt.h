@@ -89,6 +89,8 @@ class Fachobjekt : public VerdilObjekt {
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
     friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
+    friend struct Migrationsschritte; // writes values and flags as the readers do
+    friend class DBImporteur;         // export flags, placeholders and values of database rows
 
 public:
     // The flag word. 0x0010 is not used.
@@ -276,6 +278,18 @@ public:
                                                 eKoordRefSys const& krs, eKoordRefSys const& hoehe,
                                                 AnyType& wert);
 
+    // ------------------------------------------------------------ conversion and migration
+    // Hands the object to the converter registered for its type (nothing
+    // without one). FehlerLesen 0xA0499010 for a null target and for the
+    // object's own dataset.
+    void Wandle(Datenbestand* ziel) const;
+    // The object's counterpart in the target (null: the standard dataset of the
+    // version), carried there step by step along the version chain; null when
+    // a step does not carry it over. The source may receive an object
+    // identifier. VersionUngueltig 0xA0492010 for a null version,
+    // VersionVerschieden 0xA0492010 for a target of another version.
+    Fachobjekt* Migriere(Version const* version, Datenbestand* ziel) const;
+
     // ------------------------------------------------------------ conversions
     // Numbers and truth values to text, in the classic locale and the stream's
     // default form ("1"/"0" for bool); with breite above 0 a shorter text is
@@ -392,6 +406,18 @@ private:
     Fachobjekt& operator=(Fachobjekt const&) = delete;
 
     Text ObjektIdErfragen() const { return m_strObjektId; }
+    // The base object's deleted state (false for null); the migration driver
+    // leaves such objects out.
+    bool IstGeloescht(VerdilObjekt const* objekt) const { return VerdilObjekt::IstGeloescht(objekt); }
+    // The walk along the chain to the version; intermediate datasets live for
+    // the call. durchgang: the sweep bits handed to each step.
+    Fachobjekt* Migriere(Version const* version, Datenbestand* ziel, Menge<Text>& gemeldet,
+                         int durchgang) const;
+    // One step into the target: richtung +1, -1, or 0 for a copy within one
+    // version; durchgang bit 1 makes the counterpart with its values, bit 2
+    // fills its relations. The counterpart or null.
+    Fachobjekt* Migriere(Datenbestand* ziel, Version const* version, int richtung, Menge<Text>& gemeldet,
+                         int durchgang) const;
     // The copy within one version; VersionVerschieden for a target of another.
     Fachobjekt* KopierenAusfuehren(Datenbestand* ziel) const;
     // Adds every reference of the other object's relations to this one; true

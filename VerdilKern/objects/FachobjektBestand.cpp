@@ -12,8 +12,10 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Migrationsschritte.h"
 #include "objects/Wertelemente.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace Verdil {
@@ -69,9 +71,7 @@ Fachobjekt* Fachobjekt::Kopiere(Datenbestand* ziel) const
     if (!ziel)
         ziel = Datenbestand::GibStandardbestand(m_pObjektart->GibVersion());
     if (ziel->GibVersion() != *m_pObjektart->GibVersion())
-        throw NichtImplementiert(kMigrationFehlt + m_pObjektart->GibVersionstext(true) + kNach +
-                                     ziel->GibVersion().GibText(true),
-                                 at_NichtImpl, mt_fehler, const_cast<Fachobjekt*>(this));
+        return Migriere(&ziel->GibVersion(), ziel);
     return KopierenAusfuehren(ziel);
 }
 
@@ -91,8 +91,12 @@ Fachobjekt* Fachobjekt::KopierenAusfuehren(Datenbestand* ziel) const
         if (eigenschaft->IstImplizit() || eigenschaft->IstKuenstlich())
             continue;
         AnyType const* wert = Gib(eigenschaft->GibName());
-        if (!wert->IstUnbelegt())
-            kopie->Setze(eigenschaft->GibName(), wert);
+        if (wert->IstUnbelegt())
+            continue;
+        // The copy's record adopts the geometry it is given: it gets its own.
+        std::unique_ptr<AnyType, void (*)(AnyType*)> eigene(Migrationsschritte::EigeneGeometrie(*wert),
+                                                            [](AnyType* w) { w->Vernichte(); });
+        kopie->Setze(eigenschaft->GibName(), eigene ? eigene.get() : wert);
     }
     return kopie;
 }

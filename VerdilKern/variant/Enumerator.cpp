@@ -1,6 +1,7 @@
 #include "Enumerator.h"
 
 #include "AnyEnumerator.h"
+#include "DBExporteur.h"
 #include "Datenbestand.h"
 #include "Ausnahmen.h"
 #include "GeometrieEnumerator.h"
@@ -98,6 +99,10 @@ T Enumerator::GibObjekt() const
         break;
     case et_fachobjekt:
         if (auto const* e = dynamic_cast<Datenbestand::FachobjektEnumerator const*>(this))
+            return e->GibObjekt<T>();
+        break;
+    case et_export:
+        if (auto const* e = dynamic_cast<DBExporteur::ExportEnumerator const*>(this))
             return e->GibObjekt<T>();
         break;
     case et_any:
