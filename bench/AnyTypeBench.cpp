@@ -6,6 +6,7 @@
 
 #include "AnyType.h"
 #include "Text.h"
+#include "variant/AnyTypeVorrat.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,16 @@ std::size_t Heapbelegung()
     return info.uordblks + info.hblkhd;
 }
 
+// The same for values, whose blocks come from slabs of their own store: the
+// slabs count by the blocks in use, not as heap.
+std::size_t Wertbelegung()
+{
+    return Heapbelegung() - Verdil::GibWertvorratReserviert() + Verdil::GibWertvorratBelegt();
+}
+
 template <class W, class Erzeuge, class Fuelle, class Lies, class Vernichte>
-void MillionWerte(benchmark::State& state, Erzeuge erzeuge, Fuelle fuelle, Lies lies, Vernichte vernichte)
+void MillionWerte(benchmark::State& state, Erzeuge erzeuge, Fuelle fuelle, Lies lies, Vernichte vernichte,
+                  std::size_t (*belegung)())
 {
     std::vector<W*> werte;
     werte.reserve(kAnzahl);
@@ -49,7 +58,7 @@ void MillionWerte(benchmark::State& state, Erzeuge erzeuge, Fuelle fuelle, Lies 
     for (auto _ : state) {
         // The heap count walks malloc's bins, so it stays outside the time.
         state.PauseTiming();
-        std::size_t const vorher = Heapbelegung();
+        std::size_t const vorher = belegung();
         state.ResumeTiming();
         for (int i = 0; i < kAnzahl; ++i) {
             W* wert = erzeuge();
@@ -57,7 +66,7 @@ void MillionWerte(benchmark::State& state, Erzeuge erzeuge, Fuelle fuelle, Lies 
             werte.push_back(wert);
         }
         state.PauseTiming();
-        bytes = static_cast<double>(Heapbelegung() - vorher) / kAnzahl;
+        bytes = static_cast<double>(belegung() - vorher) / kAnzahl;
         state.ResumeTiming();
         std::size_t summe = 0;
         for (W const* wert : werte)
@@ -75,14 +84,15 @@ template <class Fuelle, class Lies>
 void MillionAnyType(benchmark::State& state, Fuelle fuelle, Lies lies)
 {
     MillionWerte<AnyType>(
-        state, [] { return AnyType::Erzeuge(); }, fuelle, lies, [](AnyType* w) { w->Vernichte(); });
+        state, [] { return AnyType::Erzeuge(); }, fuelle, lies, [](AnyType* w) { w->Vernichte(); },
+        Wertbelegung);
 }
 
 template <class Fuelle, class Lies>
 void MillionVariante(benchmark::State& state, Fuelle fuelle, Lies lies)
 {
     MillionWerte<Variante>(
-        state, [] { return new Variante(); }, fuelle, lies, [](Variante* w) { delete w; });
+        state, [] { return new Variante(); }, fuelle, lies, [](Variante* w) { delete w; }, Heapbelegung);
 }
 
 Text Textwert(int i)

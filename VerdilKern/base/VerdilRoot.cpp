@@ -1,5 +1,7 @@
 #include "VerdilRoot.h"
 
+#include "base/Blockvorrat.h"
+
 #include <atomic>
 
 namespace Verdil {
@@ -74,6 +76,11 @@ void VerdilRoot::operator delete[](void* adresse, std::nothrow_t const&) noexcep
 {
     Zaehle();
     ::operator delete[](adresse);
+}
+
+void ZaehleFreigabe() noexcept
+{
+    Zaehle();
 }
 
 uint64_t VerdilRoot::GibAnzahlFreigaben()

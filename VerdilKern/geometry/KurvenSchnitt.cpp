@@ -763,7 +763,9 @@ void Allgemeinverfahren::Kreuzung(Teil const& p, Teil const& q, double u1, doubl
             v *= 4.0;
             continue;
         }
-        Ergebnis(p2.c, q2.c);
+        // The margin no longer holds the pieces' meeting: halving them is slower
+        // but never reports a point where the curves do not meet.
+        Teile(p, q);
         return;
     }
 }

@@ -210,6 +210,13 @@ public:
     // the stored formats name, so the slot is as wide as the widest content.
     static constexpr std::size_t kSlotGroesse = 16;
 
+    // Values are made and released by the million: they come from a store of
+    // blocks of their own size (AnyType.cpp), not from the heap one by one.
+    static void* operator new(std::size_t groesse);
+    static void* operator new(std::size_t, void* adresse) noexcept { return adresse; }
+    static void operator delete(void* adresse, std::size_t groesse) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+
 protected:
     // True unless the value is protected.
     bool KannVernichten() const override;

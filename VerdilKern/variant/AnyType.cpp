@@ -5,7 +5,9 @@
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
+#include "base/Blockvorrat.h"
 #include "variant/AnyTypeIntern.h"
+#include "variant/AnyTypeVorrat.h"
 
 namespace Verdil {
 
@@ -17,6 +19,41 @@ static_assert(sizeof(Datum::DateVal) <= AnyType::kSlotGroesse);
 static_assert(sizeof(Koordinate::KoordType*) <= AnyType::kSlotGroesse);
 static_assert(sizeof(Liste<Text>) <= AnyType::kSlotGroesse && sizeof(Menge<Text>) <= AnyType::kSlotGroesse);
 static_assert(sizeof(unsigned long long) <= AnyType::kSlotGroesse);
+
+// ------------------------------------------------------------ storage
+
+namespace {
+using Wertvorrat = Blockvorrat<sizeof(AnyType)>;
+}
+
+void* AnyType::operator new(std::size_t groesse)
+{
+    return groesse == sizeof(AnyType) ? Wertvorrat::Hole() : VerdilRoot::operator new(groesse);
+}
+
+void AnyType::operator delete(void* adresse, std::size_t groesse) noexcept
+{
+    if (adresse == nullptr)
+        return;
+    if (groesse != sizeof(AnyType)) {
+        VerdilRoot::operator delete(adresse);
+        return;
+    }
+    ZaehleFreigabe();
+    Wertvorrat::Gib(adresse);
+}
+
+std::size_t GibWertvorratReserviert()
+{
+    return Wertvorrat::GibReserviert();
+}
+
+std::size_t GibWertvorratBelegt()
+{
+    return Wertvorrat::GibBelegt();
+}
+
+// ------------------------------------------------------------ life cycle
 
 AnyType::AnyType() : m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
 {

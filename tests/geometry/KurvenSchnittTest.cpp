@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 using namespace Verdil;
@@ -251,4 +252,45 @@ TEST(Kurven_Schnitt, SharedStartComesLast)
     EXPECT_EQ(e.t1[1], -1.0);
     EXPECT_EQ(e.t2[1], -1.0);
     ErwarteGleichePunkte(lt_spline, spline, lt_kreisbogen, bogen, e);
+}
+
+// Every pair the general method and the root paths report is a meeting point of
+// the two segments, and no pair of kinds gives more than it can have.
+TEST(Kurven_Schnitt, ReportedPairsOfRandomCurvesMeet)
+{
+    std::mt19937 zufall(20261217);
+    std::uniform_real_distribution<double> lage(-5.0, 5.0), koeff(-2.0, 2.0);
+    auto baue = [&](eLinientyp typ, Kurvenstueck& k) {
+        if (typ == lt_spline) {
+            Spline(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), koeff(zufall), koeff(zufall),
+                   koeff(zufall), koeff(zufall));
+        } else if (typ == lt_kreisbogen) {
+            Bogen(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall));
+        } else {
+            Fuelle(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall));
+        }
+    };
+    eLinientyp const arten[] = {lt_gerade, lt_kreisbogen, lt_spline};
+    int geprueft = 0;
+    for (int runde = 0; runde < 400; ++runde)
+        for (eLinientyp a : arten)
+            for (eLinientyp b : arten) {
+                Kurvenstueck ka, kb;
+                baue(a, ka);
+                baue(b, kb);
+                Ergebnis const e = Schneide(a, ka, b, kb);
+                if (e.ueberlappung)
+                    continue;
+                int const hoechstens[3][3] = {{1, 2, 3}, {2, 2, 6}, {3, 6, 9}};
+                EXPECT_LE(e.anzahl, hoechstens[a == lt_gerade ? 0 : a == lt_kreisbogen ? 1 : 2]
+                                              [b == lt_gerade ? 0 : b == lt_kreisbogen ? 1 : 2]);
+                for (int i = 0; i < e.anzahl; ++i) {
+                    double x1, y1, x2, y2;
+                    KurvenPunkt(a, ka, e.t1[i], x1, y1);
+                    KurvenPunkt(b, kb, e.t2[i], x2, y2);
+                    EXPECT_LT(std::hypot(x1 - x2, y1 - y2), 1e-5) << runde << " " << a << "/" << b << " " << i;
+                    ++geprueft;
+                }
+            }
+    EXPECT_GT(geprueft, 100);
 }

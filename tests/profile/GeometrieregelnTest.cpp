@@ -3,6 +3,7 @@
 // hand, stations are scaled and reported, and identifier texts are composed.
 
 #include "AnyType.h"
+#include "BoundingBox.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
@@ -12,6 +13,7 @@
 #include "GeoPunkt.h"
 #include "Geometrie.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "profile/Geometrieregeln.h"
@@ -851,4 +853,87 @@ TEST_F(Regelobjekte, AnObjectNotValidAtTheDateGetsTheQuestionMarks)
     EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "???");
     SetzeText(bab, "Buchstabe", "a");
     EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "??? - 12a (???????)");
+}
+
+// ------------------------------------------------------------ joined lines and extents
+
+namespace {
+
+class Netzableitung : public Ableitung {
+protected:
+    Fachobjekt* Abschnitt(char const* wkt)
+    {
+        Fachobjekt* a = Neu("Abschnitt", v);
+        Lege(a, "GeoLinie", Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text(wkt)));
+        return a;
+    }
+    // A road whose sections A, B, C are made in the order C, A, B, so that the
+    // set hands them out against the road's course; B runs against it.
+    Fachobjekt* StrasseAusABC()
+    {
+        m_pC = Abschnitt("LINESTRING (100 50,200 50)");
+        m_pA = Abschnitt("LINESTRING (0 0,100 0)");
+        m_pB = Abschnitt("LINESTRING (100 50,100 0)");
+        Fachobjekt* strasse = Neu("Strasse", v);
+        Bezuege(strasse, "hat_Abschnitt_oder_Ast", {m_pC, m_pA, m_pB}, false);
+        for (Fachobjekt* a : {m_pA, m_pB, m_pC})
+            Bezug(a, "gehoert_zu_Strasse", strasse);
+        return strasse;
+    }
+    BoundingBox Ausdehnung(Fachobjekt* objekt) const
+    {
+        BoundingBox box;
+        Menge<PasIdentifizierer> besucht;
+        objekt->BoundingBoxErfragen(box, heute, &besucht);
+        return box;
+    }
+
+    static void ErwarteAusdehnung(BoundingBox const& box, double minX, double minY, double maxX, double maxY)
+    {
+        ASSERT_TRUE(box.IstGueltig());
+        EXPECT_NEAR(box.GibMinX(), minX, 1e-3);
+        EXPECT_NEAR(box.GibMinY(), minY, 1e-3);
+        EXPECT_NEAR(box.GibMaxX(), maxX, 1e-3);
+        EXPECT_NEAR(box.GibMaxY(), maxY, 1e-3);
+    }
+
+    Fachobjekt* m_pA = nullptr;
+    Fachobjekt* m_pB = nullptr;
+    Fachobjekt* m_pC = nullptr;
+};
+
+} // namespace
+
+TEST_F(Netzableitung, RoadLineJoinsItsSectionsInCourseAndTurnsTheReversedOne)
+{
+    Fachobjekt* strasse = StrasseAusABC();
+    Halter<Geometrie> linie(Schema::GibRegistriert(Text("Strasse"))->linie(strasse, &heute));
+    ASSERT_NE(linie.get(), nullptr);
+    Halter<Geometrie> flach(linie->Wandle2D());
+    // The pieces meet in shared points, which the line keeps twice unless the
+    // setting DoppelpunkteVermeiden drops them: the corners are read once each.
+    std::string const wkt = VerdilTest::Txt(flach->GibWKT());
+    ASSERT_EQ(wkt.rfind("LINESTRING (", 0), 0u) << wkt;
+    std::vector<std::string> ecken;
+    std::size_t von = std::string("LINESTRING (").size();
+    for (std::size_t bis; (bis = wkt.find_first_of(",)", von)) != std::string::npos; von = bis + 1)
+        if (ecken.empty() || ecken.back() != wkt.substr(von, bis - von))
+            ecken.push_back(wkt.substr(von, bis - von));
+    // The join may run the course either way; its corners are those of A, B, C.
+    std::vector<std::string> const vorwaerts = {"0 0", "100 0", "100 50", "200 50"};
+    EXPECT_TRUE(ecken == vorwaerts || ecken == std::vector<std::string>(vorwaerts.rbegin(), vorwaerts.rend()))
+        << wkt;
+    EXPECT_NEAR(linie->GibLaenge(), 250.0, 1e-3);
+}
+
+TEST_F(Netzableitung, ExtentsGrowThroughRelatedObjects)
+{
+    // A section's extent is its road's, whose line joins all three sections.
+    StrasseAusABC();
+    ErwarteAusdehnung(Ausdehnung(m_pA), 0.0, 0.0, 200.0, 50.0);
+
+    // A triangle's extent is that of its three points.
+    Fachobjekt* dreieck = Neu("Dreieck", v);
+    Bezuege(dreieck, "hat_Punkte", {Ort(10, 20), Ort(14, 20), Ort(10, 23)}, true);
+    ErwarteAusdehnung(Ausdehnung(dreieck), 10.0, 20.0, 14.0, 23.0);
 }

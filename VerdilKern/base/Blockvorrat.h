@@ -1,0 +1,269 @@
+#pragma once
+// A store of blocks of one size for the small kernel objects that are made and
+// released by the million (the values). Each thread keeps its own list of free
+// blocks, so that taking and giving back is a few plain loads and stores, where
+// the heap would walk its bins for every block. A thread with more free blocks
+// than two batches hands one batch to the shared store; a thread without free
+// blocks takes a batch from there before it cuts new blocks from a slab of its
+// own. Slabs come from malloc and stay for the process, reachable from the
+// shared store: the store keeps as many blocks as were ever in use at once. A
+// thread that ends hands its free blocks to the shared store.
+//
+// Under AddressSanitizer and ThreadSanitizer every block comes from the heap on
+// its own, so that a use after release is still found.
+
+#include "VerdilExport.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+// Counts one free in the figure of VerdilRoot::GibAnzahlFreigaben, for the
+// classes that release their objects through a store like this one.
+void ZaehleFreigabe() noexcept;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VERDIL_BLOCKVORRAT_AUS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VERDIL_BLOCKVORRAT_AUS 1
+#endif
+#endif
+
+template <std::size_t G>
+class Blockvorrat {
+    static_assert(G >= 3 * sizeof(void*) && G % alignof(void*) == 0, "a block holds the links of a batch");
+
+public:
+    // A block of G bytes (aligned as a pointer); throws std::bad_alloc.
+    static void* Hole()
+    {
+#ifdef VERDIL_BLOCKVORRAT_AUS
+        return ::operator new(G);
+#else
+        Faden& f = t_faden;
+        if (f.kopf != nullptr && !f.beendet) {
+            Frei* block = f.kopf;
+            f.kopf = block->naechster;
+            --f.anzahl;
+            return block;
+        }
+        return HoleLangsam();
+#endif
+    }
+
+    // Gives back a block that Hole handed out, on any thread.
+    static void Gib(void* block) noexcept
+    {
+#ifdef VERDIL_BLOCKVORRAT_AUS
+        ::operator delete(block);
+#else
+        Faden& f = t_faden;
+        if (f.angemeldet && !f.beendet && f.anzahl < 2 * kStapel) {
+            auto* frei = static_cast<Frei*>(block);
+            frei->naechster = f.kopf;
+            f.kopf = frei;
+            ++f.anzahl;
+            return;
+        }
+        GibLangsam(block);
+#endif
+    }
+
+    // Bytes of the slabs taken from the heap so far.
+    static std::size_t GibReserviert()
+    {
+        std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+        return s_gemeinsam.platten * kPlatte;
+    }
+
+    // Bytes in blocks handed out and not given back, as the calling thread sees
+    // it: the free blocks other threads keep count as handed out.
+    static std::size_t GibBelegt()
+    {
+        std::size_t frei = 0;
+        std::size_t geschnitten = 0;
+        {
+            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+            frei = s_gemeinsam.frei;
+            geschnitten = s_gemeinsam.platten * kJePlatte;
+        }
+        Faden const& f = t_faden;
+        frei += f.anzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
+        return (geschnitten - frei) * G;
+    }
+
+private:
+    // A free block; the first block of a batch in the shared store also holds
+    // the next batch and the batch's count.
+    struct Frei {
+        Frei* naechster;
+        Frei* naechsterStapel;
+        std::size_t anzahl;
+    };
+    struct Faden {
+        Frei* kopf;
+        std::size_t anzahl;
+        char* schnitt; // the rest of the thread's slab
+        char* ende;
+        bool angemeldet; // the thread's end hands its blocks back
+        bool beendet;    // after that, everything goes through the shared store
+    };
+    struct Gemeinsam {
+        std::mutex sperre;
+        Frei* stapel;      // batches of free blocks
+        std::size_t frei;  // blocks in them
+        std::size_t platten;
+        void** letztePlatte; // chain of the slabs, so that leak checkers see them reachable
+    };
+    struct Abmeldung {
+        ~Abmeldung()
+        {
+            Faden& f = t_faden;
+            // The rest of the slab becomes free blocks too.
+            while (f.ende - f.schnitt >= static_cast<std::ptrdiff_t>(G)) {
+                auto* frei = reinterpret_cast<Frei*>(f.schnitt);
+                f.schnitt += G;
+                frei->naechster = f.kopf;
+                f.kopf = frei;
+                ++f.anzahl;
+            }
+            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+            LegeAb(f.kopf, f.anzahl);
+            f.kopf = nullptr;
+            f.anzahl = 0;
+            f.beendet = true;
+        }
+    };
+
+    static constexpr std::size_t kStapel = 1024;
+    // Below malloc's threshold for mapping a block on its own; the first word
+    // links the slabs.
+    static constexpr std::size_t kPlatte = 64 * 1024 - 64;
+    static constexpr std::size_t kJePlatte = (kPlatte - sizeof(void*)) / G;
+
+    static void Melde()
+    {
+        thread_local Abmeldung abmeldung;
+        (void)abmeldung;
+        t_faden.angemeldet = true;
+    }
+
+    // Puts a chain of free blocks into the shared store as one batch; under its lock.
+    static void LegeAb(Frei* kopf, std::size_t anzahl)
+    {
+        if (kopf == nullptr)
+            return;
+        kopf->naechsterStapel = s_gemeinsam.stapel;
+        kopf->anzahl = anzahl;
+        s_gemeinsam.stapel = kopf;
+        s_gemeinsam.frei += anzahl;
+    }
+
+    [[gnu::noinline]] static void* HoleLangsam()
+    {
+        Faden& f = t_faden;
+        if (!f.angemeldet && !f.beendet)
+            Melde();
+        {
+            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+            if (Frei* stapel = s_gemeinsam.stapel) {
+                s_gemeinsam.stapel = stapel->naechsterStapel;
+                s_gemeinsam.frei -= stapel->anzahl;
+                if (!f.beendet) {
+                    f.kopf = stapel->naechster;
+                    f.anzahl = stapel->anzahl - 1;
+                    return stapel;
+                }
+                // After the thread's end: one block, the rest back.
+                LegeAb(stapel->naechster, stapel->anzahl - 1);
+                return stapel;
+            }
+        }
+        if (f.beendet) {
+            // Rare: a value made while the thread's own storage is gone.
+            char* platte = NeuePlatte();
+            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+            Frei* kopf = nullptr;
+            for (std::size_t i = 1; i < kJePlatte; ++i) {
+                auto* frei = reinterpret_cast<Frei*>(platte + i * G);
+                frei->naechster = kopf;
+                kopf = frei;
+            }
+            LegeAb(kopf, kJePlatte - 1);
+            return platte;
+        }
+        if (f.ende - f.schnitt < static_cast<std::ptrdiff_t>(G)) {
+            f.schnitt = NeuePlatte();
+            f.ende = f.schnitt + kJePlatte * G;
+        }
+        void* block = f.schnitt;
+        f.schnitt += G;
+        return block;
+    }
+
+    [[gnu::noinline]] static void GibLangsam(void* block) noexcept
+    {
+        Faden& f = t_faden;
+        auto* frei = static_cast<Frei*>(block);
+        if (!f.beendet && !f.angemeldet) {
+            try {
+                Melde();
+            } catch (...) {
+                // No room for the thread's registration: the block goes to the shared store.
+            }
+        }
+        if (f.angemeldet && !f.beendet) {
+            // Two batches' worth: the older blocks go to the shared store.
+            frei->naechster = f.kopf;
+            f.kopf = frei;
+            ++f.anzahl;
+            if (f.anzahl < 2 * kStapel)
+                return;
+            Frei* kopf = f.kopf;
+            Frei* ende = kopf;
+            for (std::size_t i = 1; i < kStapel; ++i)
+                ende = ende->naechster;
+            f.kopf = ende->naechster;
+            f.anzahl -= kStapel;
+            ende->naechster = nullptr;
+            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+            LegeAb(kopf, kStapel);
+            return;
+        }
+        frei->naechster = nullptr;
+        std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+        LegeAb(frei, 1);
+    }
+
+    // A new slab, entered in the chain; its blocks start behind the link word.
+    static char* NeuePlatte()
+    {
+        void** platte = static_cast<void**>(std::malloc(kPlatte));
+        if (platte == nullptr)
+            throw std::bad_alloc();
+        std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+        *platte = s_gemeinsam.letztePlatte;
+        s_gemeinsam.letztePlatte = platte;
+        ++s_gemeinsam.platten;
+        return reinterpret_cast<char*>(platte + 1);
+    }
+
+    static constinit thread_local Faden t_faden;
+    static constinit Gemeinsam s_gemeinsam;
+};
+
+template <std::size_t G>
+constinit thread_local typename Blockvorrat<G>::Faden Blockvorrat<G>::t_faden{};
+
+template <std::size_t G>
+constinit typename Blockvorrat<G>::Gemeinsam Blockvorrat<G>::s_gemeinsam{};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE
