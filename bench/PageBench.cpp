@@ -7,6 +7,8 @@
 // (what the 2,000 frames alone take).
 #include "paging/PageFile.h"
 
+#include "Spitzenspeicher.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,21 +27,8 @@ using Uhr = std::chrono::steady_clock;
 
 constexpr uint32_t kPoolRahmen = 2000;
 
-// Peak resident memory since the last reset, from the kernel's own account.
-double SpitzeMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0)
-            return std::stod(zeile.substr(6)) / 1024.0;
-    return 0;
-}
-
-void SetzeSpitzeZurueck()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using VerdilBench::SetzeSpitzeZurueck;
+using VerdilBench::SpitzeMiB;
 
 void Fuelle(void* data, int32_t seite, uint32_t runde)
 {

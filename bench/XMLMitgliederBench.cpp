@@ -19,6 +19,8 @@
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
+#include "Spitzenspeicher.h"
+
 #include <benchmark/benchmark.h>
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
@@ -60,20 +62,8 @@ std::string const& Mitgliederdatei()
     return pfad;
 }
 
-double SpitzeMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0)
-            return std::stod(zeile.substr(6)) / 1024.0;
-    return 0;
-}
-
-void SetzeSpitzeZurueck()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using VerdilBench::SetzeSpitzeZurueck;
+using VerdilBench::SpitzeMiB;
 
 void SetzeDurchsatz(benchmark::State& state)
 {

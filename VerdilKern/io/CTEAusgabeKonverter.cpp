@@ -16,6 +16,7 @@
 #include "Profil.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
+#include "io/Ausgabeschalter.h"
 #include "io/CTEAusgabeLauf.h"
 #include "io/CTEAusgabemeldungen.h"
 #include "io/CTEMeldungen.h"
@@ -29,38 +30,6 @@ namespace Verdil {
 namespace M = CTEAusgabemeldung;
 
 namespace {
-
-// Removes the first identifier whose lower-case form begins with the prefix.
-void EntferneErste(Liste<Text>& kennungen, char const* praefix)
-{
-    std::string const p(praefix);
-    for (Liste<Text>::iterator it = kennungen.begin(); it != kennungen.end(); ++it) {
-        if (lower(*it).AlsString().rfind(p, 0) == 0) {
-            kennungen.erase(it);
-            return;
-        }
-    }
-}
-
-// The extensions switch of the process holds the writer's flag for the write
-// and its previous value afterwards, on every way out.
-class Erweiterungsschalter {
-public:
-    explicit Erweiterungsschalter(bool an) : m_bVorher(Umgebung::GibErweiterungen()) { Setze(an); }
-    ~Erweiterungsschalter() { Setze(m_bVorher); }
-    Erweiterungsschalter(Erweiterungsschalter const&) = delete;
-    Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
-
-private:
-    static void Setze(bool an)
-    {
-        if (an)
-            Umgebung::AktiviereErweiterungen();
-        else
-            Umgebung::DeaktiviereErweiterungen();
-    }
-    bool m_bVorher;
-};
 
 // A walk over every object of a dataset in its own order.
 class Durchlauf {
@@ -271,7 +240,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
         throw FehlerSchreiben(Text(M::kProfilVerletzt), at_SchreibenVerboten, mt_fehler, this);
 
     // The schema identifiers of the code list and the profile come from the dataset.
-    EntferneErste(m_Schemakennungen, M::kFachbedeutungKennung);
+    EntferneErsteKennung(m_Schemakennungen, M::kFachbedeutungKennung);
     if (m_Version.HatFachbedeutung()) {
         if (FblVersion* fbl = bestand->GibFblVersion()) {
             m_Schemakennungen.push_back(fbl->GibText());
@@ -280,7 +249,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     }
     Profil const* profil = bestand->GibProfil();
     if (m_bProfilPruefen && profil != nullptr && !profil->IstStandardprofil()) {
-        EntferneErste(m_Schemakennungen, M::kProfilKennung);
+        EntferneErsteKennung(m_Schemakennungen, M::kProfilKennung);
         m_Schemakennungen.push_back(Text(M::kProfil) + profil->GibName());
     }
 

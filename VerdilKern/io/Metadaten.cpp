@@ -20,12 +20,20 @@ Metadaten* Metadaten::Erzeuge()
 }
 
 Metadaten::Metadaten()
-    : m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false)
+    : m_eKoordRefSys(krs_undefiniert),
+      m_eHoehensystem(krs_undefiniert),
+      m_bIstArchiv(false),
+      m_bIstKomprimiert(false),
+      m_bArchivGeprueft(false),
+      m_bZipGeprueft(false),
+      m_bDekomprimiert(false),
+      m_bArchivVerzeichnisAngelegt(false)
 {
 }
 
-Metadaten::Metadaten(Metadaten const& andere)
-    : VerdilObjekt(), m_eKoordRefSys(krs_undefiniert), m_eHoehensystem(krs_undefiniert), m_bIstArchiv(false)
+// The decompressed copy, the packing directory, the test results and the
+// directories this object made stay with the original.
+Metadaten::Metadaten(Metadaten const& andere) : Metadaten()
 {
     *this = andere;
 }

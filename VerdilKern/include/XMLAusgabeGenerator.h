@@ -1,0 +1,83 @@
+#pragma once
+// One XML/GML exchange document written across many calls: opened once for a
+// schema version (with its head and extent), then datasets or single domain
+// objects one after the other, then closed with the root end tag and the digest
+// comment. The document need not be held in memory: each member is rendered,
+// written and released within its call.
+//
+// The generator owns its inner XML writer and, when it was opened without a
+// dataset, the empty dataset it made for the version; the channels and the
+// datasets handed over stay the caller's.
+
+#include "AusgabeKonverter.h"
+#include "Text.h"
+
+namespace Verdil {
+
+class BoundingBox;
+class Datenbestand;
+class Fachobjekt;
+class XMLAusgabeKonverter;
+
+class XMLAusgabeGenerator : public AusgabeKonverter {
+public:
+    // A new generator onto the channel (not owned). Owned by the caller: Vernichte.
+    static XMLAusgabeGenerator* Erzeuge(Ausgabe* ausgabe);
+
+    // "XMLAusgabeGenerator".
+    Text GibKlassenname() const override;
+
+    void SetzeSortierung(eSort sortierung) override;
+    void TransportiereErweiterungen(bool an) override;
+    using AusgabeKonverter::SetzeMetadaten;
+    void SetzeMetadaten(eMetadaten art, Text const& text) override;
+    void SetzeFblVersion(FblVersion const* version) override;
+    void Komprimiere(bool an) override;
+    void SetzeProfilerkennung(bool an) override;
+    void SetzeRootTag(eRootTag art, Text const& name);
+    void SetzeSchemaLocation(Text const& ort);
+    bool SetzeZeichensatz(Text const& name);
+
+    // Opens the document for the version, with an empty extent or the extent of
+    // the two corners. VersionUngueltig before 1.007; FehlerOeffnen once closed;
+    // VersionVerschieden when open for another version.
+    void Oeffne(Version const* version);
+    void Oeffne(Version const* version, double x1, double y1, double x2, double y2);
+    // The dataset's members (opening with its extent when not open yet); with
+    // leeren the dataset is emptied afterwards. VersionVerschieden for a dataset
+    // of another version, before anything of it is written.
+    void Entlade(Datenbestand* bestand, bool leeren);
+    void Entlade(Datenbestand* bestand) override { Entlade(bestand, false); }
+    // One object as one member; with vernichten it is destroyed afterwards (not
+    // for key tables, conceptual types and references, which are skipped).
+    void Entlade(Fachobjekt* objekt, bool vernichten);
+    // The root end tag and the digest comment; closes the channel.
+    // FehlerSchreiben when never opened; nothing when closed already.
+    void Schliesse();
+    bool IstGeoeffnet() const { return m_bGeoeffnet; }
+    bool IstGeschlossen() const { return m_bGeschlossen; }
+
+protected:
+    // Closes an open document first.
+    ~XMLAusgabeGenerator() override;
+    void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                          char const* praefix) override;
+
+private:
+    XMLAusgabeGenerator() = default;
+    // One owner for the inner writer and the own dataset.
+    XMLAusgabeGenerator(XMLAusgabeGenerator const&) = delete;
+    XMLAusgabeGenerator& operator=(XMLAusgabeGenerator const&) = delete;
+
+    void Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand);
+
+    bool m_bGeoeffnet = false;
+    bool m_bGeschlossen = false;
+    bool m_bEigenerDatenbestand = false;
+    bool m_bErweiterungenVorher = false;
+    int m_eKodierungVorher = 0;
+    Datenbestand* m_pDatenbestand = nullptr;
+    XMLAusgabeKonverter* m_pKonverter = nullptr;
+};
+
+} // namespace Verdil

@@ -1,0 +1,283 @@
+// The streaming XML generator over its inner writer in generator mode.
+
+#include "XMLAusgabeGenerator.h"
+
+#include "Ausgabe.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "BoundingBox.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Fachobjekt.h"
+#include "LockingConditional.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "XMLAdapter.h"
+#include "XMLAusgabeKonverter.h"
+#include "io/Ausgabeschalter.h"
+#include "writer/XMLAusgabeLauf.h"
+#include "writer/XMLAusgabemeldungen.h"
+#include "xml/XmlTag.h"
+
+#include <algorithm>
+
+namespace Verdil {
+
+namespace M = XMLAusgabemeldung;
+
+namespace {
+
+Datum Offen()
+{
+    return Datum::Gib(9999, 0, 0);
+}
+
+} // namespace
+
+XMLAusgabeGenerator* XMLAusgabeGenerator::Erzeuge(Ausgabe* ausgabe)
+{
+    XMLAusgabeGenerator* g = new XMLAusgabeGenerator();
+    try {
+        g->m_pKonverter = XMLAusgabeKonverter::Erzeuge(ausgabe);
+    } catch (...) {
+        g->Vernichte();
+        throw;
+    }
+    g->m_pKonverter->m_bGenerator = true;
+    g->m_pKonverter->BetteSchluesseltabellenEin(true);
+    g->m_pAusgabe = ausgabe;
+    return g;
+}
+
+XMLAusgabeGenerator::~XMLAusgabeGenerator()
+{
+    auto melde = [](Text const& text) {
+        Umgebung::Melde(-1, Text(M::kVernichtung) + Text(M::kMeldung) + text, mt_fehler, pt_meldungen);
+    };
+    try {
+        if (m_bGeoeffnet && !m_bGeschlossen)
+            Schliesse();
+        if (m_pKonverter != nullptr)
+            m_pKonverter->Vernichte();
+        m_pKonverter = nullptr;
+        if (m_bEigenerDatenbestand && m_pDatenbestand != nullptr)
+            m_pDatenbestand->Vernichte();
+        m_pDatenbestand = nullptr;
+    } catch (AusnahmeBehaelter const& b) {
+        melde(b.GibMeldungstext());
+    } catch (Ausnahme const& a) {
+        melde(a.GibMeldungstext());
+    } catch (structured_exception const& e) {
+        Umgebung::Melde(-1, Umgebung::GibFehlermeldung(e, "", M::kVernichtung, M::kOrt), mt_fehler, pt_meldungen);
+    }
+}
+
+Text XMLAusgabeGenerator::GibKlassenname() const
+{
+    return Text("XMLAusgabeGenerator");
+}
+
+void XMLAusgabeGenerator::SetzeSortierung(eSort sortierung)
+{
+    m_eSortierung = sortierung;
+    m_pKonverter->SetzeSortierung(sortierung);
+}
+
+void XMLAusgabeGenerator::TransportiereErweiterungen(bool an)
+{
+    m_bErweiterungen = an;
+    m_pKonverter->TransportiereErweiterungen(an);
+}
+
+void XMLAusgabeGenerator::SetzeMetadaten(eMetadaten art, Text const& text)
+{
+    m_pKonverter->SetzeMetadaten(art, text);
+}
+
+void XMLAusgabeGenerator::SetzeFblVersion(FblVersion const* version)
+{
+    if (version != nullptr)
+        m_FblVersion = *version;
+    m_pKonverter->SetzeFblVersion(version);
+}
+
+void XMLAusgabeGenerator::Komprimiere(bool an)
+{
+    m_bKomprimieren = an;
+    m_pKonverter->Komprimiere(an);
+}
+
+void XMLAusgabeGenerator::SetzeProfilerkennung(bool an)
+{
+    m_bProfilPruefen = an;
+    m_pKonverter->SetzeProfilerkennung(an);
+}
+
+void XMLAusgabeGenerator::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                                           char const* praefix)
+{
+    m_pKonverter->KonkordanzSetzen(ausgabe, trenner, quote, praefix);
+}
+
+void XMLAusgabeGenerator::SetzeRootTag(eRootTag art, Text const& name)
+{
+    m_pKonverter->SetzeRootTag(art, name);
+}
+
+void XMLAusgabeGenerator::SetzeSchemaLocation(Text const& ort)
+{
+    m_pKonverter->SetzeSchemaLocation(ort);
+}
+
+bool XMLAusgabeGenerator::SetzeZeichensatz(Text const& name)
+{
+    return m_pKonverter->SetzeZeichensatz(name);
+}
+
+void XMLAusgabeGenerator::Oeffne(Version const* version)
+{
+    Oeffne(*version, BoundingBox(), nullptr);
+}
+
+void XMLAusgabeGenerator::Oeffne(Version const* version, double x1, double y1, double x2, double y2)
+{
+    BoundingBox const box(std::max(x1, x2), std::max(y1, y2), std::min(x1, x2), std::min(y1, y2),
+                          static_cast<eKoordRefSys>(0), static_cast<eKoordRefSys>(1));
+    Oeffne(*version, box, nullptr);
+}
+
+void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand)
+{
+    XMLAusgabeKonverter& k = *m_pKonverter;
+    if (m_bGeoeffnet) {
+        if (m_bGeschlossen)
+            throw FehlerOeffnen(Text(M::kGeschlossen), at_OeffnenVerboten, mt_warnung, this);
+        if (k.m_Version != version)
+            throw VersionVerschieden(Text(M::kVersion) + k.m_Version.GibText(false) + Text(M::kUnpassendAngegeben) +
+                                         version.GibText(false),
+                                     at_VersionFalsch, mt_fehler, this);
+        return;
+    }
+    if (XMLAusgabeKonverter::Lauf::Vergleiche(version, 1, 7) < 0)
+        throw VersionUngueltig(Text(M::kVorVersion), at_VersionFalsch, mt_fehler, const_cast<Version*>(&version));
+    if (k.m_pAusgabe == nullptr)
+        throw FehlerOeffnen(Text(M::kKeineAusgabe), at_OeffnenVerboten, mt_fehler, this);
+    k.m_Version = version;
+    delete k.m_pBBox;
+    k.m_pBBox = new BoundingBox(box);
+    Datenbestand* eigener = bestand == nullptr ? Datenbestand::Erzeuge(&version) : nullptr;
+    try {
+        m_bErweiterungenVorher = Umgebung::GibErweiterungen();
+        k.BeginneEntladen(bestand != nullptr ? bestand : eigener, Datum(), Offen());
+        // The channel writes the declared encoding from the head to the end.
+        m_eKodierungVorher = k.m_pAusgabe->GibKodierung();
+        k.m_pAusgabe->SetzeKodierung(XMLAusgabeKonverter::Lauf::KodierungZu(k.m_strZeichensatz));
+        k.m_nAusgabeBegonnen = 0;
+        k.m_pLauf->BeginneAusgabe();
+    } catch (...) {
+        Erweiterungsschalter::Setze(m_bErweiterungenVorher);
+        if (eigener != nullptr)
+            eigener->Vernichte();
+        throw;
+    }
+    m_bEigenerDatenbestand = eigener != nullptr;
+    m_pDatenbestand = bestand != nullptr ? bestand : eigener;
+    m_bGeoeffnet = true;
+}
+
+void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
+{
+    XMLAusgabeKonverter& k = *m_pKonverter;
+    if (bestand == nullptr)
+        throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);
+    if (!m_bGeoeffnet) {
+        BoundingBox box;
+        Menge<PasIdentifizierer> besucht;
+        Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+        try {
+            for (; !e->IstBeendet(); e->Weiter()) {
+                besucht.clear();
+                e->GibObjekt<Fachobjekt*>()->BoundingBoxErfragen(box, Datum(), &besucht);
+            }
+        } catch (...) {
+            e->Vernichte();
+            throw;
+        }
+        e->Vernichte();
+        Oeffne(bestand->GibVersion(), box, bestand);
+    }
+    Version const& aktuell = k.m_pDatenbestand->GibVersion();
+    if (aktuell != bestand->GibVersion())
+        throw VersionVerschieden(Text(M::kVersion) + aktuell.GibText(false) + Text(M::kUnpassendBestand) +
+                                     bestand->GibVersion().GibText(false),
+                                 at_VersionFalsch, mt_fehler, this);
+    Datenbestand* vorher = k.m_pDatenbestand;
+    k.m_pDatenbestand = bestand;
+    k.m_pAdapter->m_pDatenbestand = bestand;
+    try {
+        k.Entlade(bestand, Datum(), Offen());
+    } catch (...) {
+        k.m_pDatenbestand = vorher;
+        throw;
+    }
+    k.m_pDatenbestand = vorher;
+    if (leeren)
+        bestand->Leere();
+}
+
+void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
+{
+    if (objekt == nullptr)
+        return;
+    XMLAusgabeKonverter& k = *m_pKonverter;
+    {
+        FixMe pin(objekt);
+        Objektart const* art = objekt->GibObjektart();
+        if (art->IstSchluesseltabelle() || art->IstKonzeptionell() || objekt->IstReferenz())
+            return;
+        LockingConditional sperre(1, true, __LINE__, "XMLAusgabeGenerator");
+        Version const& version = *art->GibVersion();
+        if (!m_bGeoeffnet) {
+            k.m_nAusgabeBegonnen = 0;
+            Oeffne(version, BoundingBox(), nullptr);
+        }
+        if (k.m_Version != version)
+            throw VersionVerschieden(Text(M::kVersion) + k.m_Version.GibText(false) + Text(M::kUnpassendObjekt) +
+                                         version.GibText(false),
+                                     at_VersionFalsch, mt_fehler, this);
+        XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
+        // The member element as the writer's own walk chooses it, by modelling.
+        lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
+        lauf.IdsUebernehmen();
+    }
+    // The pin is released before the object goes.
+    if (vernichten)
+        objekt->Vernichte();
+}
+
+void XMLAusgabeGenerator::Schliesse()
+{
+    if (!m_bGeoeffnet)
+        throw FehlerSchreiben(Text(M::kNichtGeoeffnet), at_SchreibenVerboten, mt_warnung, this);
+    if (m_bGeschlossen)
+        return;
+    m_bGeschlossen = true;
+    XMLAusgabeKonverter& k = *m_pKonverter;
+    struct Wiederherstellung {
+        XMLAusgabeGenerator& g;
+        ~Wiederherstellung()
+        {
+            Erweiterungsschalter::Setze(g.m_bErweiterungenVorher);
+            g.m_pKonverter->m_pAusgabe->SetzeKodierung(static_cast<eKodierung>(g.m_eKodierungVorher));
+        }
+    } wiederherstellung{*this};
+    k.m_pLauf->putOutro();
+    k.Fehler(Text(M::kLogEnde) + k.m_pAusgabe->GibBeschreibung(), mt_info);
+    k.Fehler(Datum::Zeitstempel(), mt_info);
+    k.m_pAusgabe->Schliesse();
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+}
+
+} // namespace Verdil

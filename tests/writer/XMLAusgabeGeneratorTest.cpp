@@ -1,0 +1,116 @@
+// The streaming generator: one document across calls, opened once, members by
+// dataset and by object, closed with the digest; its failures.
+
+#include "AnyType.h"
+#include "Ausgabe.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Textpuffer.h"
+#include "Version.h"
+#include "XMLAusgabeGenerator.h"
+#include "support/Halter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+class XMLAusgabeGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        version.reset(Version::Erzeuge(2, 19, 0));
+        puffer.reset(Textpuffer::Erzeuge(Text()));
+        ausgabe.reset(puffer->GibAusgabe());
+        generator.reset(XMLAusgabeGenerator::Erzeuge(ausgabe.get()));
+    }
+    void TearDown() override
+    {
+        generator.reset();
+        ausgabe.reset();
+        puffer.reset();
+    }
+    std::string Text_() const { return puffer->GibPuffer().AlsString(); }
+    static std::size_t Anzahl(std::string const& text, std::string const& teil)
+    {
+        std::size_t n = 0;
+        for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+            ++n;
+        return n;
+    }
+
+    Halter<Version> version;
+    Halter<Textpuffer> puffer;
+    Halter<Ausgabe> ausgabe;
+    Halter<XMLAusgabeGenerator> generator;
+};
+
+} // namespace
+
+TEST_F(XMLAusgabeGeneratorTest, DatasetsAndObjectsGoIntoOneDocument)
+{
+    Halter<Datenbestand> a(Datenbestand::Erzeuge(version.get()));
+    a->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()))->SetzeObjektId(Text("A1"));
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(version.get()));
+    Fachobjekt* einzeln = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()));
+    einzeln->SetzeObjektId(Text("B1"));
+    generator->Entlade(a.get());
+    generator->Entlade(einzeln, false);
+    generator->Schliesse();
+    std::string const text = Text_();
+    EXPECT_EQ(Anzahl(text, "<gml:FeatureCollection"), 1u);
+    EXPECT_EQ(Anzahl(text, "<gml:featureMember>"), 2u) << text;
+    EXPECT_NE(text.find("gml:id=\"A1\""), std::string::npos);
+    EXPECT_NE(text.find("gml:id=\"B1\""), std::string::npos);
+    EXPECT_EQ(Anzahl(text, "</gml:FeatureCollection>"), 1u);
+    EXPECT_EQ(Anzahl(text, "<!-- Hash-Summe: "), 1u);
+    EXPECT_TRUE(generator->IstGeoeffnet());
+    EXPECT_TRUE(generator->IstGeschlossen());
+    generator->Schliesse();
+    EXPECT_EQ(Anzahl(Text_(), "<!-- Hash-Summe: "), 1u) << "a second close writes nothing";
+}
+
+TEST_F(XMLAusgabeGeneratorTest, OpeningChecksTheVersion)
+{
+    Halter<Version> alt(Version::Erzeuge(1, 6, 0));
+    EXPECT_THROW(generator->Oeffne(alt.get()), VersionUngueltig);
+    EXPECT_EQ(Text_(), "");
+    generator->Oeffne(version.get(), 350.5, 570.0, 360.25, 575.0);
+    EXPECT_NE(Text_().find("350.5 570.0"), std::string::npos);
+    Halter<Version> andere(Version::Erzeuge(2, 16, 0));
+    EXPECT_THROW(generator->Oeffne(andere.get()), VersionVerschieden);
+    generator->Oeffne(version.get());
+    generator->Schliesse();
+    EXPECT_THROW(generator->Oeffne(version.get()), FehlerOeffnen);
+}
+
+TEST_F(XMLAusgabeGeneratorTest, ClosingAGeneratorNeverOpenedFails)
+{
+    EXPECT_THROW(generator->Schliesse(), FehlerSchreiben);
+    generator.reset();
+    EXPECT_EQ(Text_(), "");
+}
+
+TEST_F(XMLAusgabeGeneratorTest, DestroyingAnOpenGeneratorEndsItsDocument)
+{
+    generator->Oeffne(version.get());
+    generator.reset();
+    EXPECT_EQ(Anzahl(Text_(), "<!-- Hash-Summe: "), 1u);
+}
+
+TEST_F(XMLAusgabeGeneratorTest, AnObjectIsDestroyedAfterItsPinIsReleased)
+{
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(version.get()));
+    Fachobjekt* o = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()));
+    o->SetzeObjektId(Text("X1"));
+    generator->Entlade(o, true);
+    EXPECT_EQ(b->GibAnzahl(), 0u);
+    generator->Schliesse();
+    EXPECT_NE(Text_().find("gml:id=\"X1\""), std::string::npos);
+}
