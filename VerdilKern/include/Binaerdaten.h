@@ -44,6 +44,8 @@ class Binaerdaten : public VerdilObjekt {
 public:
     // A new empty value; owned by the caller (Vernichte).
     static Binaerdaten* Erzeuge();
+    // A new value holding these bytes (NUL bytes included); owned by the caller.
+    static Binaerdaten* Erzeuge(unsigned char const* bytes, unsigned int anzahl);
     // A new value with a copy of the bytes, without channels; owned by the caller.
     Binaerdaten* Kopiere() const;
 

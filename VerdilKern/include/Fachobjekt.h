@@ -87,6 +87,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class CTELeser;            // sizes the value vectors of the objects it fills
     friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
     friend struct Migrationsschritte; // writes values and flags as the readers do
@@ -474,6 +475,12 @@ private:
     // Gives the object a vector of that many new records (the page store's reload);
     // records it had are freed.
     void LegeWerteAn(unsigned int anzahl);
+    // Room for at least that many records (no more than the type's properties),
+    // for a reader that knows how many values it will write: the vector then
+    // does not grow record by record. Records it has keep their place.
+    void ReserviereWerte(unsigned int anzahl);
+    // Moves the records into a new vector of that size (larger than now).
+    void VergroessereWerte(unsigned int neu);
     // Derives and stores the value of an implicit property in its record: the
     // geometry of the type's rules, the identifier texts, the object number,
     // the local file; the record's value, or null when nothing is derived.

@@ -408,7 +408,11 @@ void CTENummerntafel::Leere(std::size_t erwartet)
 std::size_t CTENummerntafel::Platz(uint64_t schluessel) const
 {
     std::size_t const maske = m_Plaetze.size() - 1;
-    std::size_t i = static_cast<std::size_t>(schluessel * 0x9E3779B97F4A7C15ull >> 20) & maske;
+    // A key is page << 16 | slot, with fewer than 512 slots to a page: packed
+    // densely, the objects of a dataset, which lie on neighbouring pages, take
+    // neighbouring places, so the walk in dataset order stays in the cache. A
+    // scattered hash made every look-up a cache miss.
+    std::size_t i = static_cast<std::size_t>((schluessel >> 16 << 9) + (schluessel & 0xFFFFu)) & maske;
     while (m_Plaetze[i].first != 0 && m_Plaetze[i].first != schluessel)
         i = (i + 1) & maske;
     return i;

@@ -182,7 +182,7 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
         if (schwere >= mt_info)
             return;
         Fehler(Text(M::kAbbruchSchwer), mt_fehler);
-        Text bericht = text + Text(M::kCode) + Text("0x") + AlsText(static_cast<unsigned>(code), true);
+        Text bericht = text + Text(M::kCode) + AlsText(static_cast<unsigned>(code), true);
         if (stapel != nullptr && (schwere == mt_abbruch || schwere == mt_fehler))
             bericht += Umgebung::GibZeilenumbruch() + Text(stapel);
         Fehler(bericht, mt_fehler);

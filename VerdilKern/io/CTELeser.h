@@ -222,7 +222,13 @@ public:
     // each type's records carry, in record order.
     std::unordered_map<std::string, Objektart const*> m_Arten;
     std::unordered_set<std::string> m_Fehlarten;
-    std::map<Objektart const*, std::vector<Eigenschaft const*>> m_Plaene;
+    struct Satzplan {
+        std::vector<Eigenschaft const*> eigenschaften;
+        // The most values one record of the type gave: its objects' value
+        // vectors are made that large at once.
+        unsigned int werte = 0;
+    };
+    std::map<Objektart const*, Satzplan> m_Plaene;
     // Geometry is read as references (setting ExpressGeometrieformat).
     bool m_bGeometrieAlsBezug = false;
 
@@ -252,7 +258,7 @@ private:
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name);
     // The properties that take an attribute in a record of the type.
-    std::vector<Eigenschaft const*> const& Plan(Objektart const* art);
+    Satzplan& Plan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);

@@ -4,7 +4,6 @@
 // direct_position record read with compact geometry, into a coordinate).
 #include "AnyType.h"
 #include "AufzaehlungenUmgebung.h"
-#include "Ausgabe.h"
 #include "Ausnahme.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
@@ -17,6 +16,7 @@
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -205,13 +205,9 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
         if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))
             return false;
         if (!leer) {
-            Binaerdaten* binaer = Binaerdaten::Erzeuge();
+            Binaerdaten* binaer =
+                Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.c_str()), bytes.size());
             halter.m_lstNeueBinaer.push_back(binaer);
-            Ausgabe* ausgabe = binaer->GibAusgabe();
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-                ausgabe->SchreibeZeichen(static_cast<unsigned char>(bytes.c_str()[i]));
-            ausgabe->Schliesse();
-            ausgabe->Vernichte();
             halter.m_pBinaer = binaer;
         }
         return true;
@@ -406,7 +402,7 @@ void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
     Fachobjekt::SetzeKoordinate(objekt, koordinate);
 }
 
-std::vector<Eigenschaft const*> const& CTELeser::Plan(Objektart const* art)
+CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
 {
     auto const gefunden = m_Plaene.find(art);
     if (gefunden != m_Plaene.end())
@@ -435,7 +431,7 @@ std::vector<Eigenschaft const*> const& CTELeser::Plan(Objektart const* art)
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
             gesehen.insert(e->GibName()).second)
             plan.push_back(e);
-    return m_Plaene.emplace(art, std::move(plan)).first->second;
+    return m_Plaene.emplace(art, Satzplan{std::move(plan), 0}).first->second;
 }
 
 bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
@@ -448,7 +444,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (art == nullptr || text == nullptr)
         return false;
     bool ergebnis = true;
-    for (Eigenschaft const* e : Plan(art)) {
+    Satzplan& plan = Plan(art);
+    if (objekt != nullptr)
+        objekt->ReserviereWerte(plan.werte);
+    unsigned int gesetzt = 0;
+    for (Eigenschaft const* e : plan.eigenschaften) {
         Text const name = e->GibName();
         eigenschaftsname = name;
         if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
@@ -490,6 +490,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         if (wert != nullptr && !wert->IstUnbelegt()) {
             SetzeWert(ziel, objekt, e, wert, halter);
+            ++gesetzt;
             unsigned const anzahl = wert->GibAnzahl();
             std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
             if (!e->IstOptional() && anzahl < kard.first)
@@ -504,6 +505,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             wert->Vernichte();
         halter.VerwirfBinaer();
     }
+    plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {
         Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);
         ergebnis = false;

@@ -19,6 +19,7 @@
 #include "objects/Objektmeldungen.h"
 #include "schema/Regelsatz.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,7 +87,28 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         neu = alt + 1;
     if (neu > kMaxWerte)
         positionsfehler();
+    VergroessereWerte(neu);
+    return alt;
+}
 
+void Fachobjekt::ReserviereWerte(unsigned int anzahl)
+{
+    unsigned int const grenze = std::min(m_pObjektart->GibAnzahlEigenschaften(true), kMaxWerte);
+    anzahl = std::min(anzahl, grenze);
+    if (anzahl <= m_nWerte)
+        return;
+    if (!m_pWerte) {
+        m_pWerte = new WertType[anzahl];
+        m_nWerte = anzahl;
+        ++m_nWertVector;
+        return;
+    }
+    VergroessereWerte(anzahl);
+}
+
+void Fachobjekt::VergroessereWerte(unsigned int neu)
+{
+    unsigned int const alt = m_nWerte;
     // Copy everything first, then move the ownership over: a failing copy
     // leaves the old vector as it was.
     std::unique_ptr<WertType[]> vektor(new WertType[neu]);
@@ -108,7 +130,6 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     delete[] m_pWerte;
     m_pWerte = vektor.release();
     m_nWerte = neu;
-    return alt;
 }
 
 AnyType const* Fachobjekt::Suche(unsigned int const& index) const

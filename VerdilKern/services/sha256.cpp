@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace Verdil {
 namespace sha256 {
 
@@ -65,7 +70,7 @@ inline void SchreibeBigEndian(unsigned char* p, uint32_t w)
     VERDIL_SHA_RUNDE(b, c, d, e, f, g, h, a, K[(i) + 7], WERT((i) + 7))
 
 // Compression function over n consecutive 64-byte blocks.
-void Komprimiere(uint32_t* state, unsigned char const* p, std::size_t n)
+void KomprimiereSkalar(uint32_t* state, unsigned char const* p, std::size_t n)
 {
     uint32_t W[16];
     for (; n > 0; --n, p += 64) {
@@ -97,6 +102,73 @@ void Komprimiere(uint32_t* state, unsigned char const* p, std::size_t n)
 #undef VERDIL_SHA_ACHT
 #undef VERDIL_SHA_PLAN
 #undef VERDIL_SHA_RUNDE
+
+#if defined(__x86_64__)
+// The same compression through the processor's SHA instructions, about ten
+// times faster: every written file is digested, so the digest would otherwise
+// cost a large part of a write. The state is held as the instructions want it,
+// ABEF and CDGH; four rounds per step, the message schedule four words ahead.
+__attribute__((target("sha,ssse3,sse4.1"))) void KomprimiereShaNi(uint32_t* state, unsigned char const* p,
+                                                                   std::size_t n)
+{
+    __m128i const umkehr = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i const*>(&state[0])), 0xB1);
+    __m128i zustand1 = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i const*>(&state[4])), 0x1B);
+    __m128i zustand0 = _mm_alignr_epi8(tmp, zustand1, 8);
+    zustand1 = _mm_blend_epi16(zustand1, tmp, 0xF0);
+    for (; n > 0; --n, p += 64) {
+        __m128i const abef = zustand0;
+        __m128i const cdgh = zustand1;
+        __m128i w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<__m128i const*>(p + 16 * i)), umkehr);
+        for (int i = 0; i < 16; ++i) {
+            __m128i m = _mm_add_epi32(w[i & 3], _mm_loadu_si128(reinterpret_cast<__m128i const*>(&K[4 * i])));
+            zustand1 = _mm_sha256rnds2_epu32(zustand1, zustand0, m);
+            m = _mm_shuffle_epi32(m, 0x0E);
+            zustand0 = _mm_sha256rnds2_epu32(zustand0, zustand1, m);
+            if (i < 12) {
+                // W[t] = s1(W[t-2]) + W[t-7] + s0(W[t-15]) + W[t-16] for the
+                // four words of step i + 4.
+                __m128i t = _mm_sha256msg1_epu32(w[i & 3], w[(i + 1) & 3]);
+                t = _mm_add_epi32(t, _mm_alignr_epi8(w[(i + 3) & 3], w[(i + 2) & 3], 4));
+                w[i & 3] = _mm_sha256msg2_epu32(t, w[(i + 3) & 3]);
+            }
+        }
+        zustand0 = _mm_add_epi32(zustand0, abef);
+        zustand1 = _mm_add_epi32(zustand1, cdgh);
+    }
+    tmp = _mm_shuffle_epi32(zustand0, 0x1B);
+    zustand1 = _mm_shuffle_epi32(zustand1, 0xB1);
+    zustand0 = _mm_blend_epi16(tmp, zustand1, 0xF0);
+    zustand1 = _mm_alignr_epi8(zustand1, tmp, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), zustand0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), zustand1);
+}
+
+bool HatShaBefehle()
+{
+    unsigned int a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d))
+        return false;
+    bool const sse = (c & bit_SSSE3) != 0 && (c & bit_SSE4_1) != 0;
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d))
+        return false;
+    return sse && (b & bit_SHA) != 0;
+}
+#endif
+
+void Komprimiere(uint32_t* state, unsigned char const* p, std::size_t n)
+{
+#if defined(__x86_64__)
+    static bool const befehle = HatShaBefehle();
+    if (befehle) {
+        KomprimiereShaNi(state, p, n);
+        return;
+    }
+#endif
+    KomprimiereSkalar(state, p, n);
+}
 
 } // namespace
 

@@ -47,6 +47,21 @@ Binaerdaten* Binaerdaten::Erzeuge()
     return new Binaerdaten();
 }
 
+Binaerdaten* Binaerdaten::Erzeuge(unsigned char const* bytes, unsigned int anzahl)
+{
+    Binaerdaten* b = new Binaerdaten();
+    try {
+        // Byte by byte, as a writer channel appends them: a text made from the
+        // whole run would end at its first zero byte.
+        for (unsigned int i = 0; i < anzahl; ++i)
+            b->m_Bytes += Text(bytes[i]);
+    } catch (...) {
+        b->Vernichte();
+        throw;
+    }
+    return b;
+}
+
 Binaerdaten* Binaerdaten::Kopiere() const
 {
     return new Binaerdaten(*this);

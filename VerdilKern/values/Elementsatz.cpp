@@ -50,17 +50,8 @@ std::string Elementsatz::Art<Binaerdaten*>::Zerlege(Binaerdaten const* e)
 
 Binaerdaten* Elementsatz::Art<Binaerdaten*>::Baue(Roh const& r)
 {
-    Binaerdaten* b = Binaerdaten::Erzeuge();
-    try {
-        // Byte by byte, as a writer channel appends them: a text made from the
-        // whole run would end at its first zero byte.
-        for (char c : r)
-            b->m_Bytes += Text(static_cast<unsigned char>(c));
-    } catch (...) {
-        b->Vernichte();
-        throw;
-    }
-    return b;
+    return Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(r.data()),
+                                static_cast<unsigned int>(r.size()));
 }
 
 } // namespace Verdil
