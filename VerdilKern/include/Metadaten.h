@@ -21,6 +21,7 @@ enum eMetadaten : int;
 class Metadaten : public VerdilObjekt {
     friend class EingabeKonverter; // hold theirs by value
     friend class AusgabeKonverter;
+    friend class XMLEingabeKonverter; // the envelope's reference systems
 
 public:
     // A new empty object. Owned by the caller, freed with Vernichte.
