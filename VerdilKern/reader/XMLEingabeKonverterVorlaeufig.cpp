@@ -62,7 +62,10 @@ __attribute__((weak)) bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbe
         std::string oben, element, attribut, wert;
         while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
                                                           std::set<int>())) {
-            m_pSAXReader->rejectCurrentNode();
+            // The root of a UML document carries a gml:id too: discarding it
+            // would discard the whole document.
+            if (!oben.empty())
+                m_pSAXReader->rejectCurrentNode();
             if (!wert.empty() && oben == mitglied)
                 RegistriereMitglied(Text(element), Text(wert));
             if (Umgebung::AbbruchstatusErfragen()) {

@@ -52,6 +52,14 @@ struct XMLEingabeKonverterPruefer {
         k.KorrigiereGeoFehler(modus, d);
     }
     static std::size_t GeoFehler(XMLEingabeKonverter const& k) { return k.m_mapGeoFehler.size(); }
+    // Loads into the dataset with the block length of the filling pass given.
+    static void LadeIn(XMLEingabeKonverter& k, Datenbestand* bestand, int32_t blockgroesse)
+    {
+        Version* v = k.GibVersion(false);
+        v->Vernichte();
+        k.m_nBlockgroesse = blockgroesse;
+        k.Lade(bestand, nullptr, nullptr);
+    }
 };
 
 } // namespace Verdil

@@ -7,6 +7,7 @@
 #include "Menge.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Abbruchsignal.h"
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ausnahmeprobe.h"
@@ -98,6 +99,8 @@ protected:
         Umgebung::m_nNumThreads = threads;
         XMLEingabeKonverter* leser = Leser(text);
         P::Fadenweise(*leser, threads != 0);
+        // References resolve through the objects of pass 2, not through stand-ins.
+        leser->ErzeugeReferenzierteObjekte(false);
         return leser;
     }
 
@@ -250,5 +253,55 @@ TEST_F(XMLLadenTest, TheRelationRepresentationOfTheHeaderIsReadInExpressVersions
         LeserMit(f.text, 0);
         Lade();
         EXPECT_EQ(P::Einseitig(*m_Leser), f.einseitig);
+    }
+}
+
+namespace {
+
+class Abbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return true; }
+};
+
+} // namespace
+
+TEST_F(XMLLadenTest, ACancelLeavesAnEmptiedDatasetAndSaysSo)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    Datenbestand* bestand = Lade();
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_TRUE(m_Leser->IstAbgebrochen());
+    EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    EXPECT_EQ(Meldungen("Abbruch des XML-Imports durch Benutzer."), 1);
+    EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "Abbruch des XML-Imports durch Benutzer.");
+    // No end block after a cancel.
+    EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML"), 0);
+}
+
+TEST_F(XMLLadenTest, TheFillingPassReadsOnAfterEachBlockRelease)
+{
+    // Block length 1 restarts the reader after every 15 members and seeks the
+    // last one read by its identifier.
+    std::string mitglieder;
+    for (int i = 0; i < 40; ++i)
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + std::to_string(i) + "\"><Ganz100>" + std::to_string(i) +
+                      "</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, mitglieder), threads);
+        Halter<Version> v(Version::Erzeuge(1, 15, 0));
+        m_Bestand.reset(Datenbestand::Erzeuge(v.get()));
+        P::LadeIn(*m_Leser, m_Bestand.get(), 1);
+        ASSERT_EQ(m_Bestand->GibAnzahl(), 40u);
+        for (int i = 0; i < 40; ++i) {
+            Fachobjekt* f = m_Bestand->Suche(Text("w" + std::to_string(i)));
+            ASSERT_NE(f, nullptr) << i;
+            EXPECT_EQ(f->Gib(Text("Ganz100"))->Gib<int>(), i);
+        }
+        EXPECT_EQ(Meldungen("Laden ist fehlgeschlagen"), 0);
+        P::Bestaende(*m_Leser).clear();
     }
 }
