@@ -40,6 +40,29 @@ void Fadenanzeige(Text const& text)
         Umgebung::Melde(-1000000, text, mt_debug, pt_statuszeilen);
 }
 
+// The kernel's dataset and catalogue locks engage only while the environment's
+// concurrency is on; workers that fill objects need them, whatever the host set.
+// Restored when the pass ends, after its workers have ended.
+class Nebenlaeufigkeit {
+public:
+    explicit Nebenlaeufigkeit(bool an) : m_bAn(an), m_bVorher(Umgebung::GibNebenlaeufigkeit())
+    {
+        if (m_bAn)
+            Umgebung::SetzeNebenlaeufigkeit(true);
+    }
+    ~Nebenlaeufigkeit()
+    {
+        if (m_bAn)
+            Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
+    }
+    Nebenlaeufigkeit(Nebenlaeufigkeit const&) = delete;
+    Nebenlaeufigkeit& operator=(Nebenlaeufigkeit const&) = delete;
+
+private:
+    bool m_bAn;
+    bool m_bVorher;
+};
+
 struct Steuerungsende {
     void operator()(TaskControl* t) const { t->Vernichte(); }
 };
@@ -98,6 +121,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                     unsigned int mitglieder, XercesXML::DOMNode const* wurzel)
 {
     unsigned int const n = std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads);
+    Nebenlaeufigkeit const nebenlaeufig(m_bMultithreading && n > 0);
     std::unique_ptr<TaskControl, Steuerungsende> steuerung;
     if (m_bMultithreading && n > 0)
         steuerung.reset(TaskControl::Erzeuge(20, static_cast<int>(n), static_cast<int>(n), 0, true));

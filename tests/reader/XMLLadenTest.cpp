@@ -305,3 +305,20 @@ TEST_F(XMLLadenTest, TheFillingPassReadsOnAfterEachBlockRelease)
         P::Bestaende(*m_Leser).clear();
     }
 }
+
+TEST_F(XMLLadenTest, ThreadedFillingLosesNoObjectWhatTheConcurrencySwitchSays)
+{
+    // Workers move their objects into the dataset at once; without the
+    // dataset's locks some of them were lost.
+    std::string mitglieder;
+    int const anzahl = 3000;
+    for (int i = 0; i < anzahl; ++i)
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + std::to_string(i) +
+                      "\"><Ganz100>1</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
+    bool const vorher = Umgebung::GibNebenlaeufigkeit();
+    Umgebung::SetzeNebenlaeufigkeit(false);
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, mitglieder), 4);
+    EXPECT_EQ(Lade()->GibAnzahl(), static_cast<unsigned>(anzahl));
+    EXPECT_FALSE(Umgebung::GibNebenlaeufigkeit()) << "the switch is restored";
+    Umgebung::SetzeNebenlaeufigkeit(vorher);
+}
