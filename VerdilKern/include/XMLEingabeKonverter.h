@@ -131,6 +131,9 @@ protected:
     // and turns an exception report into ServiceException.
     void Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,
                        VerdilObjekt* objekt);
+    // ServiceException with the message and code of the exception report the
+    // document is; nothing for any other document.
+    void WirfAusnahmebericht();
     Version ErfrageVIAKATVersion();
     Text ErfrageVIAKATVersionString();
 

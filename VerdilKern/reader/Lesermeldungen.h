@@ -180,6 +180,7 @@ inline constexpr char kGeoVolumen[] = "GeoVolumen";
 
 // Keys of the message catalogue.
 inline constexpr char kSchluesselInit[] = "InitializationError";
+inline constexpr char kSchluesselMehrfach[] = "MultipleLocalXmlId";
 inline constexpr char kSchluesselValidierung[] = "XMLValidateInfo";
 inline constexpr char kSchluesselWarnung[] = "XMLValidateWarn";
 

@@ -171,13 +171,19 @@ Version* XMLEingabeKonverter::GibVersion(bool melden)
     }
     if (m_pAdapter != nullptr && m_Version.GibFachdatenmodell() != nullptr && !(m_pAdapter->GibVersion() == m_Version))
         m_pAdapter->SetzeVIAKATVersion(m_Version);
-    if (melden && m_bAusnahmebericht) {
-        bool const ows = m_strOwsAusnahmeCode != Text(M::kNichtGeprueft);
-        Text const& text = ows ? m_strOwsAusnahmeText : m_strAusnahmeText;
-        Text const& code = ows ? m_strOwsAusnahmeCode : m_strAusnahmeCode;
-        throw ServiceException(text, VonText(code), mt_fehler, this);
-    }
+    if (melden)
+        WirfAusnahmebericht();
     return m_Version.Kopiere();
+}
+
+void XMLEingabeKonverter::WirfAusnahmebericht()
+{
+    if (!m_bAusnahmebericht)
+        return;
+    bool const ows = m_strOwsAusnahmeCode != Text(M::kNichtGeprueft);
+    Text const& text = ows ? m_strOwsAusnahmeText : m_strAusnahmeText;
+    Text const& code = ows ? m_strOwsAusnahmeCode : m_strAusnahmeCode;
+    throw ServiceException(text, VonText(code), mt_fehler, this);
 }
 
 FblVersion* XMLEingabeKonverter::GibFblVersion()

@@ -119,11 +119,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
 
     Version* kopie = GibVersion(false);
     kopie->Vernichte();
-    if (m_bAusnahmebericht) {
-        bool const ows = m_strOwsAusnahmeCode != Text(M::kNichtGeprueft);
-        throw ServiceException(ows ? m_strOwsAusnahmeText : m_strAusnahmeText,
-                               VonText(ows ? m_strOwsAusnahmeCode : m_strAusnahmeCode), mt_fehler, this);
-    }
+    WirfAusnahmebericht();
     Text const ns = GibNamespace(&m_Version);
     if (GibDatenbestand(ns, false) == nullptr && bestand != nullptr)
         m_mapDatenbestaende[ns] = bestand;

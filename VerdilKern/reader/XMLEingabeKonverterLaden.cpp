@@ -56,6 +56,9 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
     if (erkannt == nullptr)
         throw VersionUngueltig(Text(M::kVersionNull), at_VersionFalsch, mt_fehler, nullptr);
     erkannt->Vernichte();
+    // A server's exception report carries no version: the caller sees the
+    // server's message, not a version failure.
+    WirfAusnahmebericht();
     if (m_Version.GibHauptversion() == 0 && m_Version.GibUnterversion() == 0 &&
         m_Version.GibEntwicklungsversion() == 0 && m_Version.GibIndex() == 0)
         throw VersionUngueltig(Text(M::kVersionUngueltig), at_VersionFalsch, mt_fehler, nullptr);

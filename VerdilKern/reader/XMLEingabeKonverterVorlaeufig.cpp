@@ -21,7 +21,6 @@ namespace Verdil {
 
 namespace M = Lesermeldung;
 
-
 void XMLEingabeKonverter::RegistriereMitglied(Text const& art, Text const& id)
 {
     if (m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr)
@@ -41,7 +40,9 @@ void XMLEingabeKonverter::RegistriereMitglied(Text const& art, Text const& id)
         if (m_bLokaleIdAlsObjektId)
             objekt->SetzeObjektId(id);
     } catch (MultipleLocalXmlId const& m) {
-        Umgebung::Meldung(m.GibMeldungstext(), m.GibSchwere(), "MultipleLocalXmlId");
+        Umgebung::Meldung(m.GibMeldungstext(), m.GibSchwere(), M::kSchluesselMehrfach);
+        // Entered nowhere, the object could never be reached again.
+        objekt->Vernichte();
     }
 }
 

@@ -115,6 +115,8 @@ TEST_F(XMLEingabeKonverterTest, AServiceExceptionReportIsRecordedAndThrownOnRequ
         EXPECT_EQ(leer->ToInt(), 0);
         ErwarteAusnahme<ServiceException>([&] { Halter<Version> v(m_Leser->GibVersion(true)); }, f.erwarteterCode,
                                           mt_fehler, f.meldung);
+        // A load of the report gives the server's message too.
+        ErwarteAusnahme<ServiceException>([&] { Lade(); }, f.erwarteterCode, mt_fehler, f.meldung);
     }
 }
 
