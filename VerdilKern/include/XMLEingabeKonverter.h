@@ -127,6 +127,8 @@ protected:
     void Lade(Datenbestand* bestand, Objektartfilter const* auslassen, Objektartfilter const* symbolisch);
     // The version named in the header's schema identifiers; the empty version
     // when none is.
+    // Takes the dataset out of the datasets by prefix (its owner is the caller).
+    void Vergiss(Datenbestand* bestand);
     // The handler of a failed load: reports it, keeps it as the load's failure
     // and turns an exception report into ServiceException.
     void Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,
@@ -250,6 +252,8 @@ protected:
     int32_t m_nGeometriemodus;
     std::map<Text, XmlNamespace> m_mapNamespaceUris;
     std::map<Text, Version*> m_mapVersionen; // values owned
+    // The datasets of the document's versions; the one a load returns is the
+    // caller's, the others are the reader's until a taker empties the entry.
     std::map<Text, Datenbestand*> m_mapDatenbestaende;
     XMLAdapter::Statistik m_mapStatistik;
     std::map<Text, std::pair<Eigenschaft const*, Text>> m_mapGeoFehler;

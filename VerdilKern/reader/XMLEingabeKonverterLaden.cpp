@@ -92,10 +92,7 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
         try {
             Lade(bestand, auslassen, symbolisch);
         } catch (...) {
-            // The passes hand on only what the caller must see; the dataset
-            // stays theirs no longer.
-            for (auto it = m_mapDatenbestaende.begin(); it != m_mapDatenbestaende.end();)
-                it = it->second == bestand ? m_mapDatenbestaende.erase(it) : std::next(it);
+            Vergiss(bestand);
             bestand->Vernichte();
             throw;
         }
@@ -103,12 +100,14 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 
     bestand->SetzeMetadaten(m_Metadaten);
     UebergibFachbedeutungen(bestand);
-    if (m_nBlockgroesse != -1)
+    if (m_nBlockgroesse != -1) {
+        // The caller owns the dataset from here; the reader keeps only the
+        // datasets of further versions, which it destroys unless they are taken.
+        Vergiss(bestand);
         return bestand;
+    }
 
-    Text const praefix = GibNamespace(&bestand->GibVersion());
-    if (GibDatenbestand(praefix, false) == bestand)
-        m_mapDatenbestaende.erase(praefix);
+    Vergiss(bestand);
     bestand->Vernichte();
     m_nBlockgroesse = 100000;
     throw FehlerLesen(Text(M::kSchemafehlerAbbruch), at_LesenVerboten, mt_warnung, this);
@@ -193,6 +192,8 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         m_strLadefehler = text;
     }
     m_bVerschmelzen = verschmelzen;
+    // The given dataset is the caller's; the reader must not destroy it.
+    Vergiss(bestand);
     if (bestand != nullptr) {
         bestand->SetzeStatus(zustand);
         Melde(Text(M::kFertig) + Datum::Zeitstempel() + Text(M::kDatenbestandMit) + AlsText(bestand->GibAnzahl()) +
@@ -206,6 +207,12 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);
         Sync::LockStatistics::Instance().Clear();
     }
+}
+
+void XMLEingabeKonverter::Vergiss(Datenbestand* bestand)
+{
+    for (auto it = m_mapDatenbestaende.begin(); it != m_mapDatenbestaende.end();)
+        it = it->second == bestand ? m_mapDatenbestaende.erase(it) : std::next(it);
 }
 
 void XMLEingabeKonverter::Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,

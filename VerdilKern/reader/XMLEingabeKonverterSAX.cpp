@@ -4,6 +4,7 @@
 #include "XMLEingabeKonverter.h"
 
 #include "DateiEingabe.h"
+#include "Datenbestand.h"
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
 #include "Zeichenketten.h"
@@ -125,6 +126,11 @@ void XMLEingabeKonverter::cleanup()
             version->Vernichte();
         version = nullptr;
     }
+    // The datasets of further versions of a document that nobody took.
+    for (auto& [praefix, bestand] : m_mapDatenbestaende)
+        if (bestand != nullptr)
+            bestand->Vernichte();
+    m_mapDatenbestaende.clear();
 }
 
 } // namespace Verdil

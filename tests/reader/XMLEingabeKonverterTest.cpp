@@ -181,8 +181,7 @@ TEST_F(XMLEingabeKonverterTest, TheNamespacesOfTheRootNameTheDocumentsVersions)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GibVersion(), *v15);
     EXPECT_EQ(P::Bestand(*m_Leser, Text("x"), false), b);
-    b->Vernichte();
-    P::Bestaende(*m_Leser).clear();
+    // The reader destroys it with itself: nobody took it.
 }
 
 TEST_F(XMLEingabeKonverterTest, DeclaredNamespacesAreClassifiedForTheAdapter)

@@ -302,7 +302,6 @@ TEST_F(XMLLadenTest, TheFillingPassReadsOnAfterEachBlockRelease)
             EXPECT_EQ(f->Gib(Text("Ganz100"))->Gib<int>(), i);
         }
         EXPECT_EQ(Meldungen("Laden ist fehlgeschlagen"), 0);
-        P::Bestaende(*m_Leser).clear();
     }
 }
 
@@ -321,4 +320,20 @@ TEST_F(XMLLadenTest, ThreadedFillingLosesNoObjectWhatTheConcurrencySwitchSays)
     EXPECT_EQ(Lade()->GibAnzahl(), static_cast<unsigned>(anzahl));
     EXPECT_FALSE(Umgebung::GibNebenlaeufigkeit()) << "the switch is restored";
     Umgebung::SetzeNebenlaeufigkeit(vorher);
+}
+
+TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItGoes)
+{
+    // The identifiers name 1.015, the namespace 1.014: the members of the
+    // namespace's version go into a dataset of their own, which is not the
+    // caller's.
+    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015);
+    std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
+    text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
+    LeserMit(text, 0);
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), "1.015");
+    for (auto const& [praefix, weiterer] : P::Bestaende(*m_Leser))
+        EXPECT_NE(weiterer, bestand) << "the caller's dataset is not the reader's";
 }
