@@ -62,6 +62,8 @@ class Datenbestand : public VerdilObjekt {
     friend struct DatenbestandPruefer;   // white-box access of the tests
     friend struct Standardbestandpflege; // the environment protects its standard datasets
     friend class CTELeser;               // load state, code-list text and loading reader
+    friend class EingabeKonverter;       // the code-list text of a load
+    friend class XMLEingabeKonverter;    // load state
     friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
     friend class XMLAusgabeKonverter;    // looks identifiers up before it makes one
 
@@ -312,6 +314,10 @@ public:
     // object outlives the walk. The source is only read.
     static void Migriere(Datenbestand const* quelle, Version const* version, Datenbestand* ziel);
 
+    // Enters a reader's reference object under its identifier (class name, ".",
+    // key) in the register that VerschmelzeSymbolischeObjekte walks; the
+    // object must already be in this dataset. Callers serialise the entries.
+    void TrageSymbolEin(Text const& id, Fachobjekt const* objekt);
     // No database link in this kernel: NichtImplementiert 0xA0490006.
     void Schreibe(Text const& ziel, Fortschrittswaechter* waechter, Abbruchsignal* signal);
 

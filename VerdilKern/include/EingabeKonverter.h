@@ -111,6 +111,10 @@ protected:
     // True unless profile checking is on and the dataset has a profile other
     // than the standard one that does not admit all its objects.
     bool PruefeProfil(Datenbestand* bestand);
+    // Records the header's code-list definition in the loaded dataset, reports
+    // a doubtful code-list status and gives the dataset its code list; what
+    // fails here is reported and the load goes on.
+    void UebergibFachbedeutungen(Datenbestand* bestand);
     // Merges the dataset's symbolic objects with their real ones when merging
     // is on.
     void VerschmelzeFachobjekte(Datenbestand* bestand);

@@ -28,7 +28,8 @@ enum eMetadaten : int;
 class Metadaten : public VerdilObjekt {
     friend class EingabeKonverter; // hold theirs by value
     friend class AusgabeKonverter;
-    // The XML reader and writer unpack and pack their files.
+    // The XML reader and writer unpack and pack their files; the reader also
+    // sets the envelope's reference systems.
     friend class XMLEingabeKonverter;
     friend class XMLMultiEingabeKonverter;
     friend class XMLAusgabeKonverter;

@@ -266,6 +266,9 @@ public:
     {
         return m_bGeoAdapter;
     }
+    // Whether a property of a foreign data type is read as the XML text of its
+    // element: never, such properties are read like any text.
+    static bool ForeignTypeAsString(Eigenschaft const* eigenschaft);
     // Set a message switch and answer its previous value.
     bool MessageOptionalRelationMissing(bool an);
     bool MessageRelationMissing(bool an);
@@ -332,6 +335,10 @@ private:
     // with Vernichte.
     static XMLAdapter* Erzeuge();
     explicit XMLAdapter(bool geoAdapter);
+    // A new reader with this adapter, which it then owns; null when no memory
+    // could be had. Freed with XMLInputCvLoeschen (null is ignored).
+    XMLEingabeKonverter* XMLInputCvErzeugen();
+    void XMLInputCvLoeschen(XMLEingabeKonverter* leser);
     ~XMLAdapter() override;
     XMLAdapter(XMLAdapter const&) = delete;
     XMLAdapter& operator=(XMLAdapter const&) = delete;

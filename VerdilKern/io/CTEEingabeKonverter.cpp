@@ -122,37 +122,7 @@ Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektart
     }
 
     bestand->SetzeMetadaten(m_K.m_Metadaten);
-    Text const fbl = m_K.m_FblVersion.GibText();
-    bestand->SetzeImportFblDefinition(fbl);
-    if (fbl.size() != 0) {
-        try {
-            FblVersion* version = FblVersion::Erzeuge(fbl);
-            Text const status = version->GibStatus();
-            version->Vernichte();
-            if (status.size() != 0 && status != Text(M::kFblTransient) && status != Text(M::kFblKeineAngabe))
-                Umgebung::Melde(-1, Text(M::kFblStatus) + status, mt_warnung, pt_meldungen);
-        } catch (Ausnahme const& a) {
-            Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
-        }
-    }
-    Umgebung::Melde(-1, Text(M::kLadeFbl) + m_K.m_FblVersion.GibText() + Text(M::kPunkte), mt_info,
-                    pt_statuszeilen);
-    Fachbedeutungsliste* liste = nullptr;
-    try {
-        liste = Fachbedeutungsliste::Erzeuge(&m_K.m_FblVersion);
-        bestand->SetzeFbl(liste);
-        liste->Vernichte();
-        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
-    } catch (AusnahmeBehaelter const& a) {
-        if (liste != nullptr)
-            liste->Vernichte();
-        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
-        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
-    } catch (Ausnahme const& a) {
-        if (liste != nullptr)
-            liste->Vernichte();
-        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
-    }
+    m_K.UebergibFachbedeutungen(bestand);
     return bestand;
 }
 

@@ -1,6 +1,9 @@
 #include "EingabeKonverter.h"
 
+#include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Fachbedeutungsliste.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "io/CTEFormat.h"
@@ -161,6 +164,40 @@ void EingabeKonverter::Fehler(Text const& meldung, eMeldTyp typ)
 bool EingabeKonverter::PruefeProfil(Datenbestand* bestand)
 {
     return PruefeProfilFalls(m_bProfilPruefen, bestand);
+}
+
+void EingabeKonverter::UebergibFachbedeutungen(Datenbestand* bestand)
+{
+    Text const fbl = m_FblVersion.GibText();
+    bestand->SetzeImportFblDefinition(fbl);
+    if (fbl.size() != 0) {
+        try {
+            FblVersion* version = FblVersion::Erzeuge(fbl);
+            Text const status = version->GibStatus();
+            version->Vernichte();
+            if (status.size() != 0 && status != Text(M::kFblTransient) && status != Text(M::kFblKeineAngabe))
+                Umgebung::Melde(-1, Text(M::kFblStatus) + status, mt_warnung, pt_meldungen);
+        } catch (Ausnahme const& a) {
+            Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+        }
+    }
+    Umgebung::Melde(-1, Text(M::kLadeFbl) + fbl + Text(M::kPunkte), mt_info, pt_statuszeilen);
+    Fachbedeutungsliste* liste = nullptr;
+    try {
+        liste = Fachbedeutungsliste::Erzeuge(&m_FblVersion);
+        bestand->SetzeFbl(liste);
+        liste->Vernichte();
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+    } catch (AusnahmeBehaelter const& a) {
+        if (liste != nullptr)
+            liste->Vernichte();
+        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+    } catch (Ausnahme const& a) {
+        if (liste != nullptr)
+            liste->Vernichte();
+        Umgebung::Melde(-1, a.GibMeldungstext(), mt_warnung, pt_meldungen);
+    }
 }
 
 void EingabeKonverter::VerschmelzeFachobjekte(Datenbestand* bestand)

@@ -11,6 +11,12 @@ inline constexpr char kProfil[] = "Das Profil \"";
 inline constexpr char kProfilUngueltig[] = "\" ist ungültig angegeben.";
 // The header identifier that names a profile, compared in lower case.
 inline constexpr char kProfilKennung[] = "profil ";
+// The code list of a loaded dataset.
+inline constexpr char kFblStatus[] = "Status Fachbedeutungslistenversion: ";
+inline constexpr char kFblTransient[] = "transient";
+inline constexpr char kFblKeineAngabe[] = "keine Angabe";
+inline constexpr char kLadeFbl[] = "Lade Fachbedeutungsliste ";
+inline constexpr char kPunkte[] = " ...";
 
 // The symbolic treatment: a key text that is not yet complete, and the key
 // properties of a symbolic object.

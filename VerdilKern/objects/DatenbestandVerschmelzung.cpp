@@ -115,6 +115,14 @@ Fachobjekt* KorrigiereAbschnitt(std::string s, Suche const& suche)
 
 } // namespace
 
+void Datenbestand::TrageSymbolEin(Text const& id, Fachobjekt const* objekt)
+{
+    if (objekt == nullptr)
+        return;
+    m_setSymbolarten.insert(objekt->GibObjektart());
+    m_mapSymbole[id] = PasIdentifizierer(objekt).GibWert();
+}
+
 void Datenbestand::VerschmelzeSymbolischeObjekte(bool kennungKorrektur)
 {
     bool const uml = m_Version.GibModellierung() == mod_uml;

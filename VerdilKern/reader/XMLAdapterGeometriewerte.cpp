@@ -3,6 +3,7 @@
 // object.
 
 #include "XMLAdapter.h"
+#include "XMLEingabeKonverter.h"
 
 #include "AnyType.h"
 #include "AufzaehlungenUmgebung.h"
@@ -147,6 +148,12 @@ void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
     Objektart const* art = ziel->GibObjektart();
     if (art->GibSchemaname().find(M::kGeometrieschema) == Text::npos) {
         Warne(vorspann + M::kDerVerweisAnf + verweis + M::kBenenntFachobjekt + art->GibName() + M::kErwartetGeometrie);
+        // The repair after the load copies the named object's geometry.
+        if (m_pEingabeKonverter != nullptr) {
+            unsigned int anzahl = 0;
+            m_pEingabeKonverter->SammleGeoFehler(Umgebung::m_nCorrGeoError, anzahl, e.objekt->ObjektIdErfragen(),
+                                                 e.eigenschaft, ziel->ObjektIdErfragen());
+        }
         return;
     }
     if (Geometriemodus() != 0) {

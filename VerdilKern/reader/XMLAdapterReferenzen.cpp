@@ -209,20 +209,4 @@ Text XMLAdapter::UrnErfragen(Fachobjekt const* objekt) const
     return m_strUrn + UrnNamespace(benannt) + objekt->ObjektIdErfragen();
 }
 
-bool XMLAdapter::LeserErzeugtReferenzierte() const
-{
-    // No reader class binds itself to an adapter yet.
-    return false;
-}
-
-bool XMLAdapter::LeserRelationenEinseitig() const
-{
-    return false;
-}
-
-Text XMLAdapter::Nachbehandeln(Fachobjekt*, Datenbestand*)
-{
-    return Text();
-}
-
 } // namespace Verdil

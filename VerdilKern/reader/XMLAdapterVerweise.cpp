@@ -318,6 +318,9 @@ void XMLAdapter::VerweisPerInhalt(Eigenschaftselement const& e)
             ziel->ObjektIdSetzen(id);
             LokaleXmlIdSetzen(ziel, id, false);
             ZumBestand(e.objekt, ziel);
+            // The merge after the load finds the real object of the key.
+            if (Datenbestand* eigen = ziel->GibDatenbestand())
+                eigen->TrageSymbolEin(id, ziel);
         }
     }
     if (ziel == nullptr)

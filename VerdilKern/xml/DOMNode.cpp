@@ -247,6 +247,23 @@ DOMNode DOMNode::getFirstChild() const
     }
 }
 
+DOMNode DOMNode::copyToOwnDocument() const
+{
+    PruefeKnoten();
+    try {
+        DOMImplementation* umsetzung = DOMImplementationRegistry::getDOMImplementation(u"Core");
+        DOMDocument* dokument = umsetzung->createDocument();
+        Knoten* kopie = dokument->importNode(m_pKnoten, true);
+        dokument->appendChild(kopie);
+        auto* halter = new DocumentHolder(dokument);
+        DOMNode ergebnis(kopie, halter);
+        halter->release();
+        return ergebnis;
+    } catch (DOMException const& e) {
+        WirfDomFehler("copyToOwnDocument", e);
+    }
+}
+
 DOMNode DOMNode::getFirstElementChild() const
 {
     PruefeKnoten();

@@ -100,6 +100,10 @@ public:
     // equals one of the names; among nodes of one depth the earlier in document
     // order. A null handle when none does.
     DOMNode findFirstNodeByName(std::string const& name) const;
+    // A deep copy of this element in a document of its own, which the copy
+    // keeps alive; names, prefixes, namespaces and attributes come along. Other
+    // threads may read the copy while this node's document changes.
+    DOMNode copyToOwnDocument() const;
     DOMNode findFirstNodeByNameList(std::vector<std::string> const& names) const;
 
     // The XML Schema type of an element or attribute, when the parser was asked

@@ -6,7 +6,7 @@
 #include "CTEEingabeKonverter.h"
 #include "Datenbestand.h"
 #include "Eingabe.h"
-#include "Protokollant.h"
+#include "fuzz/Stumm.h"
 #include "Text.h"
 #include "Textpuffer.h"
 #include "Umgebung.h"
@@ -15,31 +15,10 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-// Keeps the findings off the terminal: a fuzz run makes millions of them.
-class Stumm : public Verdil::Protokollant {
-public:
-    void Melde(int, Verdil::Text const&, Verdil::eMeldTyp) override {}
-    Verdil::Text GibKlassenname() const override { return Verdil::Text("Stumm"); }
-};
-
-void Registriere()
-{
-    static bool fertig = false;
-    if (fertig)
-        return;
-    fertig = true;
-    for (Verdil::eProtokollTyp kanal : {Verdil::pt_meldungen, Verdil::pt_statuszeilen})
-        Verdil::Umgebung::Registriere(new Stumm, kanal);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
 {
     using namespace Verdil;
-    Registriere();
+    VerdilFuzz::Stummschalten();
     Textpuffer* puffer =
         Textpuffer::Erzeuge(Text(std::string(reinterpret_cast<char const*>(daten), groesse)));
     Eingabe* eingabe = puffer->GibEingabe();

@@ -1,0 +1,274 @@
+#pragma once
+// The reader of the XML/GML exchange encoding: a VIAKATObjektmenge document, a
+// WFS FeatureCollection of the standard's objects, or an OGC exception report a
+// server sent instead of data. It reads over one input (file, text buffer or any
+// other input), detects the schema version and the code-list version from the
+// header, and loads the document in three passes (count, create one object per
+// document-local identifier, fill) into a new dataset; afterwards it repairs
+// geometry and reports a load diagnosis.
+//
+// The reader owns its adapter, its SAX reader and the header nodes; the input
+// stays the host's. Datasets it creates are handed to the caller. A reader is
+// used by one thread at a time; its passes may hand work to worker threads.
+
+#include "EingabeKonverter.h"
+#include "XMLAdapter.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace XercesXML {
+class DOMNode;
+class SAXReader;
+class AbstractInputSource;
+} // namespace XercesXML
+
+namespace Verdil {
+
+class Eigenschaft;
+class Fachmodell;
+class TaskControl;
+class XercesXMLErrorHandler;
+enum eElementtyp : int;
+enum eMetadaten : int;
+enum eAusnTyp : uint32_t;
+
+// The comparisons of XMLEingabeKonverter::Vergleiche.
+enum ComparisonOperator : int {
+    co_kleiner = 0,
+    co_kleinergleich = 1,
+    co_gleich = 2,
+    co_groesser = 3,
+    co_groessergleich = 4,
+};
+
+class XMLEingabeKonverter : public EingabeKonverter {
+    friend class XMLAdapter; // constructs the reader; reads its switches
+    friend class Metadaten;  // takes the header over
+    friend class XMLCreateRequest;
+    friend class XMLInitRequest;
+    friend struct XMLEingabeKonverterPruefer; // white-box access of the tests
+
+public:
+    // A new reader with a new adapter over the input (null accepted: the header
+    // then holds nothing). Owned by the caller, freed with Vernichte, which also
+    // destroys the adapter; the input stays the caller's.
+    static XMLEingabeKonverter* Erzeuge(Eingabe* eingabe);
+
+    // "XMLEingabeKonverter".
+    Text GibKlassenname() const override;
+
+    // A new dataset of the document's version, owned by the caller. Throws
+    // VersionUngueltig (0xA0492010) for a document without a usable version,
+    // ServiceException for an exception report, FehlerLesen (0xA0490009) for a
+    // profile the data fail or a schema validation failure that is not
+    // allowed. Other failures inside the passes are reported and the dataset
+    // holds what could be read: GibLadefehler then says why.
+    Datenbestand* Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch) override;
+    void TransportiereErweiterungen(bool an) override;
+    void VerschmelzeSymbolischeObjekte(bool an) override;
+    // A new copy of the document's version, owned by the caller. With melden an
+    // exception report throws ServiceException.
+    Version* GibVersion(bool melden) override;
+    // A new copy, owned by the caller.
+    FblVersion* GibFblVersion() override;
+    Liste<Text> GibMetadaten(eMetadaten art) override;
+    // The types with members in the document (counted on first use).
+    Liste<Text> GibObjektarten() override;
+    unsigned int GibAnzahlObjekte(Text const& objektart) override;
+    void SetzeProfilerkennung(bool an) override;
+    void Transformiere(eKoordRefSys ziel) override;
+    Eingabe* GibEingabe() override;
+    bool E_FSSchemaIdentifiers(Liste<Text>& kennungen) override;
+    void Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id) override;
+    // Reads the document's header once per input; true when the document has a
+    // metadata element or is a WFS response. zeigen: status lines.
+    virtual bool HeaderLaden(bool zeigen);
+
+    void ErzeugeReferenzierteObjekte(bool an) { m_bErzeugeReferenzierte = an; }
+    void SetzeSchemaLocation(Text const& ort) { m_strSchemaLocation = ort; }
+    void ValidiereSchema(bool an) { m_bValidierung = an; }
+    bool GibValidierung() const { return m_bValidierung; }
+    bool IstWfsResponse();
+
+    // The configurable element names, through the adapter.
+    void SetzeElementname(eElementtyp art, Text const& name);
+    Text GibElementname(eElementtyp art) const;
+    void InitialisiereElementnamen();
+
+    // Why the last load did not read the whole document (a toolkit error, an
+    // error inside the passes, a missing profile, a cancel); empty after a load
+    // that read everything.
+    Text GibLadefehler() const { return m_strLadefehler; }
+    bool IstAbgebrochen() const { return m_bAbgebrochen; }
+
+protected:
+    explicit XMLEingabeKonverter(XMLAdapter* adapter);
+    ~XMLEingabeKonverter() override;
+    XMLEingabeKonverter(XMLEingabeKonverter const&) = delete;
+    XMLEingabeKonverter& operator=(XMLEingabeKonverter const&) = delete;
+
+    // Points the reader at another input; the header is read anew.
+    void EingabedateiSetzen(Eingabe* eingabe);
+    void LokaleIdAlsObjektId(bool an) { m_bLokaleIdAlsObjektId = an; }
+    void ParseMethode(bool sax) { m_bSAX = sax; }
+    void setzeKlassenauswahlIgnorieren(Objektartfilter const* filter) { m_pFilterIgnorieren = filter; }
+    void setzeKlassenauswahlOhneID(Objektartfilter const* filter) { m_pFilterOhneID = filter; }
+    void setzeKlassenauswahlSymbol(Objektartfilter const* filter) { m_pFilterSymbol = filter; }
+
+    // Counts the members per type into the statistics (passes 1 and 2 only).
+    void Zaehle();
+
+    // ------------------------------------------------------- load driver
+    // The passes with what follows them over a given dataset (may be null).
+    void Lade(Datenbestand* bestand, Objektartfilter const* auslassen, Objektartfilter const* symbolisch);
+    // The version named in the header's schema identifiers; the empty version
+    // when none is.
+    // Takes the dataset out of the datasets by prefix (its owner is the caller).
+    void Vergiss(Datenbestand* bestand);
+    // The handler of a failed load: reports it, keeps it as the load's failure
+    // and turns an exception report into ServiceException.
+    void Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,
+                       VerdilObjekt* objekt);
+    // ServiceException with the message and code of the exception report the
+    // document is; nothing for any other document.
+    void WirfAusnahmebericht();
+    Version ErfrageVIAKATVersion();
+    Text ErfrageVIAKATVersionString();
+
+    // ------------------------------------------------------- header
+    bool E_FDDescription(Liste<Text>& aus);
+    bool E_FDImplementationLevel(Text& aus);
+    bool E_FNName(Text& aus);
+    bool E_FNTimeStamp(Text& aus);
+    bool E_FNAuthor(Liste<Text>& aus);
+    bool E_FNOrganization(Liste<Text>& aus);
+    bool E_FNPreprocessorVersion(Text& aus);
+    bool E_FNOriginatingSystem(Text& aus);
+    bool E_FNAuthorization(Text& aus);
+    bool E_RelRep(Text& aus);
+    // The entry or the run of entries of that name in the metadata element.
+    bool Kopfeintraege(char const* name, Liste<Text>* liste, Text* text);
+    // The header is read and the document is a WFS response.
+    bool IstWfsResponseGelesen();
+    // Enters the version a namespace declaration of the root names.
+    void VersionAusNamespace(std::vector<Fachmodell const*> const& modelle, Text const& praefix, Text const& uri);
+    // The models of the catalogue, in the order of their first version.
+    static std::vector<Fachmodell const*> Modelle();
+
+    // ------------------------------------------------------- namespaces
+    void NamespaceReinit();
+    // Classifies the document's declarations (both emptied) and registers them
+    // with the adapter.
+    void NamespaceLaden(std::vector<std::string>& praefixe, std::vector<std::string>& uris);
+    Liste<Text> GibNamespaces();
+    Text GibNamespace(Version const* version);
+    // Lent: owned by the reader. (A vector: the kernel keeps no list of
+    // version pointers.)
+    std::vector<Version*> GibVersionen();
+    Version* GibVersion(Text const& praefix);
+    // The dataset of the prefix's version, made when erzeugen is set. Handed on
+    // by the load; the reader does not destroy it.
+    Datenbestand* GibDatenbestand(Text const& praefix, bool erzeugen);
+    bool Vergleiche(Version const& version, ComparisonOperator op);
+
+    // ------------------------------------------------------- SAX reader
+    bool createSAXReader(bool stumm);
+    void finalizeSAXReader();
+    void resetSAXObjects();
+    // Restarts the document; with both texts positions the reader on the
+    // element with that local id under an element of that name.
+    void resetSAXReader(Text const& umschliessend, Text const& id);
+    void cleanup();
+
+    // ------------------------------------------------------- passes
+    void LadenSD(Datenbestand* bestand);
+    // Pass 3: false when the user cancelled.
+    bool Befuellen(Datenbestand*& aktuell, std::string const& elementname, unsigned int mitglieder,
+                   XercesXML::DOMNode const* wurzel);
+    // Makes the version the reader's and the adapter's.
+    void WechsleVersion(Version const& version);
+    // Validates the document against its schema in the SAX mode (the failure
+    // passes on unless schema errors are allowed).
+    void Validiere();
+    // The profile the header names: checked against the dataset when profile
+    // detection is on; FehlerLesen when it is missing or the data fail it.
+    void Profilschritt(Datenbestand* aktuell);
+    // The load diagnosis; b: the objects the target held before.
+    void Diagnose(Datenbestand* aktuell, unsigned int b);
+    // The member's document-local id under the adapter's GML id attributes.
+    Text LokaleIdVon(XercesXML::DOMNode const& objekt) const;
+    // The attribute names that carry a member's local id.
+    std::set<std::string> IdAttributnamen() const;
+    // The member element name of the version's modelling.
+    static std::string Mitgliedsname(Version const& version);
+
+    // Fills the object on a worker thread (the adapter's filling is private).
+    static void Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
+                              Datenbestand* bestand, XMLAdapter::Statistik* statistik, Objektartfilter const* filter);
+    // Makes the member object of the type and enters it under its identifier.
+    void RegistriereMitglied(Text const& art, Text const& id);
+    // Pass 2 and the key-table values of older documents.
+    void LokaleIdsRegistrierenDOM(XercesXML::DOMNode const& wurzel, Datenbestand* bestand, double schritt);
+    void LokaleIdsRecRegistrierenDOM(XercesXML::DOMNode const& element, Datenbestand* bestand);
+    bool LokaleIdsRegistrierenSAX(Datenbestand* bestand, double schritt);
+    bool erzeugeGmlViakatNameSAX(Text const& element, Text& objektart);
+    Fachobjekt* ViakatKeyValRegistrierenSAX(Datenbestand* bestand, XercesXML::DOMNode& knoten, bool mitglied);
+
+    // ------------------------------------------------------- geometry repair
+    // Records a geometry property that names a domain object instead of a
+    // geometry, when the correction mode is on.
+    void SammleGeoFehler(unsigned int modus, unsigned int& anzahl, Text const& id, Eigenschaft const* eigenschaft,
+                         Text const& partner);
+    void KorrigiereGeoFehler(unsigned int modus, Datenbestand* bestand);
+    void BereinigeGeometrie(Datenbestand* bestand);
+
+    class Befuellungsauftrag; // the request of the filling pass on a worker thread
+
+    XMLAdapter* m_pAdapter;                                 // owned
+    Eingabe* m_pEingabe;                                    // not owned
+    XercesXML::AbstractInputSource* m_pInputSourceConnector; // owned
+    bool m_bSAX;
+    XercesXML::SAXReader* m_pSAXReader;       // owned
+    XercesXMLErrorHandler* m_pFehlerHandler;  // owned, lives as long as the SAX reader
+    bool m_bValidierung;
+    bool m_bAusnahmebericht;
+    Text m_strAusnahmeCode;
+    Text m_strAusnahmeText;
+    Text m_strOwsAusnahmeCode;
+    Text m_strOwsAusnahmeText;
+    bool m_bWfsResponse;
+    Text m_strWfsZeitstempel;
+    bool m_bErweiterungen;
+    bool m_bLokaleIdAlsObjektId;
+    Text m_strLetzteId;
+    int32_t m_nBlockgroesse;
+    Text m_strSchemaLocation;
+    Text m_strVersionstext;
+    bool m_bRelationenEinseitig;
+    int32_t m_nGeometriemodus;
+    std::map<Text, XmlNamespace> m_mapNamespaceUris;
+    std::map<Text, Version*> m_mapVersionen; // values owned
+    // The datasets of the document's versions; the one a load returns is the
+    // caller's, the others are the reader's until a taker empties the entry.
+    std::map<Text, Datenbestand*> m_mapDatenbestaende;
+    XMLAdapter::Statistik m_mapStatistik;
+    std::map<Text, std::pair<Eigenschaft const*, Text>> m_mapGeoFehler;
+    bool m_bMultithreading;
+    bool m_bAbgebrochen;
+    XercesXML::DOMNode* m_pMetadatenKnoten; // owned
+    XercesXML::DOMNode* m_pBoundingKnoten;  // owned
+    int32_t m_nNamenskodierung;
+    Objektartfilter const* m_pFilterIgnorieren;
+    Objektartfilter const* m_pFilterOhneID;
+    Objektartfilter const* m_pFilterSymbol;
+    // The first toolkit failure of the passes; why the last load failed.
+    Text m_strFehlergrund;
+    Text m_strLadefehler;
+    double m_dFortschritt; // the progress accumulator of the passes
+};
+
+} // namespace Verdil

@@ -1,0 +1,292 @@
+// Pass 3: the objects pass 2 created are filled from their member elements, on
+// the loading thread or as requests on a pool of worker threads. In the SAX
+// mode the document is read again in blocks, so that the nodes built so far
+// are given back.
+#include "XMLEingabeKonverter.h"
+
+#include "AlsText.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eingabe.h"
+#include "Fachobjekt.h"
+#include "Sync.h"
+#include "TaskControl.h"
+#include "TaskRequest.h"
+#include "Umgebung.h"
+#include "reader/Lesermeldungen.h"
+#include "structured_exception.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
+#include "xml/SAXReader.h"
+
+#include <memory>
+
+namespace Verdil {
+
+namespace M = Lesermeldung;
+
+namespace {
+
+void Status(Text const& text)
+{
+    Umgebung::Melde(-1, text, mt_info, pt_statuszeilen);
+}
+
+void Fadenanzeige(Text const& text)
+{
+    if (Umgebung::m_bShowMultithreading)
+        Umgebung::Melde(-1000000, text, mt_debug, pt_statuszeilen);
+}
+
+// The kernel's dataset and catalogue locks engage only while the environment's
+// concurrency is on; workers that fill objects need them, whatever the host set.
+// Restored when the pass ends, after its workers have ended.
+class Nebenlaeufigkeit {
+public:
+    explicit Nebenlaeufigkeit(bool an) : m_bAn(an), m_bVorher(Umgebung::GibNebenlaeufigkeit())
+    {
+        if (m_bAn)
+            Umgebung::SetzeNebenlaeufigkeit(true);
+    }
+    ~Nebenlaeufigkeit()
+    {
+        if (m_bAn)
+            Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
+    }
+    Nebenlaeufigkeit(Nebenlaeufigkeit const&) = delete;
+    Nebenlaeufigkeit& operator=(Nebenlaeufigkeit const&) = delete;
+
+private:
+    bool m_bAn;
+    bool m_bVorher;
+};
+
+struct Steuerungsende {
+    void operator()(TaskControl* t) const { t->Vernichte(); }
+};
+
+} // namespace
+
+void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
+                                        Datenbestand* bestand, XMLAdapter::Statistik* statistik,
+                                        Objektartfilter const* filter)
+{
+    adapter->ObjektInitialisieren(objekt, element, bestand, statistik, filter, nullptr);
+}
+
+// Fills one object on a worker thread from its own copy of the member, so that
+// the SAX reader may go on building nodes in its document meanwhile.
+class XMLEingabeKonverter::Befuellungsauftrag : public TaskRequest {
+public:
+    Befuellungsauftrag(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
+                       Datenbestand* bestand, XMLAdapter::Statistik* statistik, Objektartfilter const* filter)
+        : m_pAdapter(adapter), m_Objekt(objekt), m_Element(element), m_pBestand(bestand),
+          m_pStatistik(statistik), m_pFilter(filter)
+    {
+    }
+    int execute() override
+    {
+        try {
+            if (Fachobjekt* objekt = m_Objekt) {
+                FixMe halt(objekt);
+                XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m_Element, m_pBestand, m_pStatistik, m_pFilter);
+            }
+        } catch (XercesXML::Exception const& e) {
+            HalteAusnahme(e);
+        } catch (Ausnahme const& a) {
+            HalteAusnahme(a);
+        } catch (structured_exception const& e) {
+            HalteAusnahme(AbbruchFehler(Text(e.what()), at_FatalerFehler, mt_fehler, nullptr));
+        }
+        m_Element = XercesXML::DOMNode();
+        finished();
+        return 0;
+    }
+    void destroy() override { delete this; }
+    void check() override {}
+    int cycles() const override { return 10000; }
+
+private:
+    XMLAdapter* m_pAdapter;
+    PasIdentifizierer m_Objekt;
+    XercesXML::DOMNode m_Element;
+    Datenbestand* m_pBestand;
+    XMLAdapter::Statistik* m_pStatistik;
+    Objektartfilter const* m_pFilter;
+};
+
+bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& mitgliedVorher,
+                                    unsigned int mitglieder, XercesXML::DOMNode const* wurzel)
+{
+    unsigned int const n = std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads);
+    Nebenlaeufigkeit const nebenlaeufig(m_bMultithreading && n > 0);
+    std::unique_ptr<TaskControl, Steuerungsende> steuerung;
+    if (m_bMultithreading && n > 0)
+        steuerung.reset(TaskControl::Erzeuge(20, static_cast<int>(n), static_cast<int>(n), 0, true));
+    if (steuerung != nullptr) {
+        Sync::EnableLocking(true);
+        Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kBefuellungPool) +
+                   AlsText(static_cast<int>(n)) + Text(M::kBefuellungThreads) + AlsText(number_of_processors()) +
+                   Text(M::kKerneImSystem),
+               mt_info);
+    } else {
+        Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
+    }
+    Sync::CriticalRegion fuellsperre;
+    double const schritt = 68.5 / (mitglieder != 0 ? mitglieder : 1);
+    double akku = 0.0;
+    Status(Text(M::kDritter));
+    uint64_t const block = static_cast<uint64_t>(m_nBlockgroesse > 0 ? m_nBlockgroesse : 100000) * 15;
+    unsigned int freigaben = 0;
+    (void)mitgliedVorher;
+
+    Version const* ersteVersion = nullptr;
+    for (auto const& eintrag : m_mapVersionen)
+        if (ersteVersion == nullptr)
+            ersteVersion = eintrag.second;
+    for (auto const& [praefix, version] : m_mapVersionen) {
+        if (version == nullptr)
+            continue;
+        uint64_t k = 0;
+        WechsleVersion(*version);
+        aktuell = GibDatenbestand(GibNamespace(version), true);
+        std::string const mitglied = Mitgliedsname(*version);
+        XercesXML::DOMNode knoten;
+        auto erstes = [&]() {
+            Sync::RegionLock sperre(&fuellsperre);
+            XercesXML::DOMNode const gefunden = m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung);
+            return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
+        };
+        if (m_bSAX) {
+            resetSAXReader(Text(), Text());
+            m_strLetzteId.clear();
+            knoten = erstes();
+        } else if (wurzel != nullptr) {
+            knoten = wurzel->findFirstNodeByName(mitglied);
+        }
+        while (knoten.isValid()) {
+            if (knoten.getNodeName() == mitglied) {
+                try {
+                    XercesXML::DOMNode const element = knoten.getFirstElementChild();
+                    if (element.isValid()) {
+                        // A prefix that names no version of the document (the
+                        // newer namespaces carry no version number) belongs to
+                        // the first version: skipping it would lose the member.
+                        Version const* eigene = GibVersion(Text(element.getNamespacePrefix()));
+                        if (eigene == nullptr)
+                            eigene = ersteVersion;
+                        if (eigene != nullptr && *eigene == m_Version) {
+                            Text const id = LokaleIdVon(element);
+                            Fachobjekt* objekt = nullptr;
+                            if (id.size() != 0) {
+                                m_strLetzteId = id;
+                                objekt = m_pAdapter->ObjektNachLokalerIdSuchen(id);
+                            }
+                            Text const name(element.getNodeName());
+                            if (objekt == nullptr && name.size() != 0) {
+                                try {
+                                    objekt = m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_mapStatistik,
+                                                                        m_pFilterIgnorieren, true);
+                                } catch (NichtInVIAKATVersion const&) {
+                                    Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) +
+                                               m_Version.GibText(false) + Text(M::kKeinObjekt),
+                                           mt_fehler);
+                                    objekt = nullptr;
+                                }
+                            }
+                            if (objekt != nullptr) {
+                                ++k;
+                                FixMe halt(objekt);
+                                if (steuerung != nullptr) {
+                                    XercesXML::DOMNode kopie;
+                                    {
+                                        Sync::RegionLock sperre(&fuellsperre);
+                                        kopie = knoten.copyToOwnDocument().getFirstElementChild();
+                                    }
+                                    steuerung->Verarbeite(new Befuellungsauftrag(m_pAdapter, objekt, kopie, aktuell,
+                                                                                 &m_mapStatistik,
+                                                                                 m_pFilterIgnorieren));
+                                    steuerung->PruefeStatus();
+                                    Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
+                                                 Umgebung::GibZeilenumbruch() + name);
+                                } else {
+                                    unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
+                                    m_pAdapter->ObjektInitialisieren(objekt, element, aktuell, &m_mapStatistik,
+                                                                     m_pFilterIgnorieren, nullptr);
+                                    unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
+                                    if (danach > vorher)
+                                        k += danach - vorher;
+                                }
+                            }
+                        }
+                    }
+                } catch (XercesXML::Exception const& e) {
+                    Text const text(e.getMessage());
+                    Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+                    if (m_strFehlergrund.size() == 0)
+                        m_strFehlergrund = text;
+                } catch (InitializationError const& e) {
+                    Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+                }
+            }
+            if (Umgebung::AbbruchstatusErfragen()) {
+                Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+                if (steuerung != nullptr)
+                    steuerung->Beende(true);
+                Fadenanzeige(Text());
+                m_pEingabe->Schliesse();
+                Umgebung::Fortschrittsmeldung(0, ft_ende);
+                m_bAbgebrochen = true;
+                m_strLadefehler = Text(M::kAbbruchBenutzer);
+                return false;
+            }
+            akku += schritt;
+            while (akku >= 1.0) {
+                ++m_nFortschritt;
+                Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+                akku -= 1.0;
+            }
+            if (!m_bSAX) {
+                knoten = knoten.getNextElementSibling();
+            } else if (k < block) {
+                Sync::RegionLock sperre(&fuellsperre);
+                XercesXML::DOMNode const naechster = m_pSAXReader->getOneNode();
+                knoten = naechster.isValid() ? naechster.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
+            } else {
+                ++freigaben;
+                Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
+                if (steuerung != nullptr)
+                    steuerung->Beende(false);
+                Fadenanzeige(Text());
+                k -= block;
+                knoten = XercesXML::DOMNode();
+                resetSAXReader(Text(mitglied), m_strLetzteId);
+                knoten = erstes();
+                Status(Text(M::kDritter));
+            }
+        }
+        if (steuerung != nullptr)
+            steuerung->Beende(false);
+        Fadenanzeige(Text());
+        if (steuerung != nullptr) {
+            // A request that failed after the last poll is reported as well.
+            try {
+                steuerung->PruefeStatus();
+            } catch (InitializationError const& e) {
+                Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+            }
+        }
+
+        Status(Text(M::kNachbearbeitung));
+        Fehler(Datum::Zeitstempel() + Text(M::kStarteNachbearbeitung), mt_info);
+        if (m_pFilterSymbol != nullptr)
+            Status(Text(M::kSymbolisch));
+        if (!Aufraeumen(aktuell, m_pFilterSymbol))
+            Fehler(Text(M::kNichtAlle), mt_info);
+    }
+    return true;
+}
+
+} // namespace Verdil

@@ -1,0 +1,404 @@
+// The three passes over a document: count the members (and register the
+// key-table values older documents carry separately), create one object per
+// document-local identifier, fill the objects; with the framed log, progress,
+// cancel, schema validation and the check against the profile the document
+// names.
+#include "XMLEingabeKonverter.h"
+
+#include "AlsText.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Dateihilfen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eingabe.h"
+#include "Fachmodell.h"
+#include "Profil.h"
+#include "TextpufferEingabe.h"
+#include "Textwerkzeuge.h"
+#include "Umgebung.h"
+#include "Zeichenketten.h"
+#include "reader/Lesermeldungen.h"
+#include "reader/XercesXMLErrorHandler.h"
+#include "structured_exception.h"
+#include "xml/DOMNode.h"
+#include "xml/Exception.h"
+#include "xml/Parser.h"
+#include "xml/SAXReader.h"
+#include "xml/XercesXML.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Verdil {
+
+namespace M = Lesermeldung;
+
+namespace {
+
+void Status(Text const& text, eMeldTyp typ = mt_info)
+{
+    Umgebung::Melde(-1, text, typ, pt_statuszeilen);
+}
+
+Text Zeit()
+{
+    return Datum::Zeitstempel();
+}
+
+// The DOM parser of the DOM mode with its error handler and its start of the
+// toolkit, each released once on every way out.
+struct DomTeile {
+    std::unique_ptr<XercesXML::Parser> parser;
+    std::unique_ptr<XercesXMLErrorHandler> fehler;
+    bool gestartet = false;
+    ~DomTeile() { Freigeben(); }
+    void Freigeben()
+    {
+        if (parser != nullptr)
+            parser->setErrorHandler(nullptr);
+        parser.reset();
+        fehler.reset();
+        if (gestartet && XercesXML::isSystemInitialized())
+            XercesXML::terminateSystem();
+        gestartet = false;
+    }
+};
+
+} // namespace
+
+std::string XMLEingabeKonverter::Mitgliedsname(Version const& version)
+{
+    return version.GibModellierung() == mod_uml ? XMLAdapter::m_strGmlFeatMem.AlsString()
+                                                : XMLAdapter::m_strElmtName.AlsString();
+}
+
+Text XMLEingabeKonverter::LokaleIdVon(XercesXML::DOMNode const& objekt) const
+{
+    Text const& gml = m_pAdapter->GibGmlIdAttribut();
+    Text const& gml32 = m_pAdapter->GibGml32IdAttribut();
+    auto lies = [&](Text const& name) {
+        return name.size() != 0 ? Text(objekt.getAttributeByName(name.AlsString())) : Text();
+    };
+    Text id = lies(gml);
+    Text const q = m_pAdapter->NameMitPrefix(ns_gml, gml);
+    if (id.size() == 0 && q.size() != 0 && q != gml)
+        id = lies(q);
+    if (id.size() == 0 && gml32 != gml) {
+        id = lies(gml32);
+        Text const q32 = m_pAdapter->NameMitPrefix(ns_gml, gml32);
+        if (id.size() == 0 && q32.size() != 0 && q32 != gml32)
+            id = lies(q32);
+    }
+    return id;
+}
+
+void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
+{
+    bool const zaehlen = m_bZaehlen;
+    m_bAbgebrochen = false;
+    m_strFehlergrund.clear();
+    if (m_pEingabe == nullptr) {
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        if (!zaehlen)
+            Profilschritt(bestand);
+        if (!zaehlen)
+            Status(Text());
+        return;
+    }
+    m_pAdapter->m_pDatenbestand = bestand;
+    Text const beschreibung = m_pEingabe->GibBeschreibung();
+    unsigned int const vorher = bestand != nullptr ? bestand->GibAnzahl() : 0;
+    uint64_t laenge = 0;
+    if (!file_exists(beschreibung) || !file_length(beschreibung, laenge))
+        laenge = 0;
+
+    Fehler(Text(zaehlen ? M::kBeginnZaehlung : M::kBeginnImport) + beschreibung, mt_info);
+    Fehler(Text(M::kKonverterVersion), mt_info);
+
+    Version* kopie = GibVersion(false);
+    kopie->Vernichte();
+    WirfAusnahmebericht();
+    Text const ns = GibNamespace(&m_Version);
+    if (GibDatenbestand(ns, false) == nullptr && bestand != nullptr)
+        m_mapDatenbestaende[ns] = bestand;
+    Text relRep;
+    E_RelRep(relRep);
+    m_bRelationenEinseitig = relRep.stricmp(Text(M::kEinseitig)) == 0 && m_Version.GibModellierung() == mod_express;
+
+    m_nFortschritt = 0;
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    std::string mitglied = Mitgliedsname(m_Version);
+    Status(Text(zaehlen ? M::kInitZaehlung : M::kInitLaden));
+
+    Datenbestand* aktuell = bestand;
+    DomTeile dom;
+    XercesXML::DOMNode wurzel;
+    unsigned int mitglieder = 0;
+    // Leaves the passes early: the cancel of step 23.
+    auto abbruch = [&]() {
+        Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+        m_pEingabe->Schliesse();
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        m_bAbgebrochen = true;
+        m_strLadefehler = Text(M::kAbbruchBenutzer);
+    };
+    try {
+        if (m_bSAX) {
+            if (m_pSAXReader == nullptr)
+                createSAXReader(false);
+        } else {
+            XercesXML::initializeSystem(XercesXML::kLocalCodePage);
+            dom.gestartet = true;
+            // Without validation: the toolkit then checks only where the
+            // document names a grammar, and reports without failing.
+            dom.parser = std::make_unique<XercesXML::Parser>(true, false);
+            if (m_strSchemaLocation.size() != 0) {
+                dom.parser->setExternalSchemaLocation(m_strSchemaLocation.AlsString());
+                Fehler(Text(M::kExterneSchemaLocation) + m_strSchemaLocation, mt_info);
+            }
+        }
+        m_nFortschritt = zaehlen ? 12 : 6;
+        Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+        Status(Text(M::kUntersucheHeader));
+        HeaderLaden(true);
+
+        if (m_bSAX)
+            Validiere();
+        else {
+            dom.fehler = std::make_unique<XercesXMLErrorHandler>(false);
+            dom.parser->setErrorHandler(dom.fehler.get());
+            XercesXML::DOMNode dokument;
+            if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe))
+                dokument = dom.parser->parseString(puffer->GibPuffer().AlsString(), M::kTextpuffer);
+            else
+                dokument = dom.parser->parse(basic_to_platform_encoding(beschreibung.AlsString(), false));
+            if (!dokument.isValid())
+                throw XercesXML::ParsingError(std::string(M::kKeinXml) + beschreibung.AlsString() + M::kGeparsed);
+            wurzel = dokument.getFirstElementChild();
+            if (!wurzel.isValid())
+                throw XercesXML::ParsingError(std::string(M::kKeinRoot) + beschreibung.AlsString() + M::kGefunden);
+        }
+
+        // Namespaces.
+        m_pAdapter->NamespaceReinit();
+        std::vector<std::string> praefixe, uris;
+        if (m_bSAX) {
+            m_pSAXReader->reset();
+            std::set<std::string> wurzelnamen{XMLAdapter::m_strObjectSet.AlsString(),
+                                              XMLAdapter::m_strWfsFeatColl.AlsString()};
+            m_pSAXReader->getNextElementName(wurzelnamen, m_nNamenskodierung, std::set<int>());
+            m_pSAXReader->getNamespaces(praefixe, uris);
+            m_pAdapter->LokaleXmlIdsLoeschen();
+        } else {
+            wurzel.getInScopeNamespaces(praefixe, uris);
+        }
+        NamespaceLaden(praefixe, uris);
+        m_pAdapter->InitPrefix();
+
+        // Pass 1.
+        double akku = 0.0;
+        bool const geprueft = !m_bWfsResponse && Umgebung::GibXMLSchemavalidierung();
+        Text const c(geprueft ? M::kGeprueft : M::kNichtGeprueftDatei);
+        Fehler(c + Text(zaehlen ? M::kZaehlungBeginnt : M::kLadenBeginnt) + Zeit(), mt_info);
+        Status(Text(zaehlen ? M::kErsterZaehlung : M::kErsterLaden));
+        m_mapStatistik.clear();
+        if (m_bSAX) {
+            m_nFortschritt = 0;
+            Umgebung::Fortschrittsmeldung(0, ft_start);
+            double const elemente = laenge != 0 ? static_cast<double>(laenge) / 800.0 : 100000.0;
+            double schritt = 100.0 / elemente;
+            if (m_mapVersionen.size() >= 2)
+                schritt /= static_cast<double>(m_mapVersionen.size());
+            for (auto const& [praefix, version] : m_mapVersionen) {
+                if (version == nullptr)
+                    continue;
+                WechsleVersion(*version);
+                aktuell = GibDatenbestand(GibNamespace(version), !zaehlen);
+                mitglied = Mitgliedsname(*version);
+                std::set<std::string> namen{mitglied};
+                bool const schluessel = version->ToInt() < 10150;
+                if (schluessel)
+                    namen.insert(XMLAdapter::m_strKeyValue.AlsString());
+                resetSAXReader(Text(), Text());
+                std::string name = m_pSAXReader->getNextElementName(namen, m_nNamenskodierung, std::set<int>());
+                while (!name.empty()) {
+                    if (name == mitglied) {
+                        ++mitglieder;
+                        m_pSAXReader->rejectCurrentNode();
+                    } else {
+                        XercesXML::DOMNode knoten = m_pSAXReader->getCurrentNode();
+                        ViakatKeyValRegistrierenSAX(aktuell, knoten, false);
+                    }
+                    name = m_pSAXReader->getNextElementName();
+                    akku += schritt;
+                    while (akku >= 1.0) {
+                        if (m_nFortschritt >= 99)
+                            m_nFortschritt = 98;
+                        ++m_nFortschritt;
+                        Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+                        akku -= 1.0;
+                        if (Umgebung::AbbruchstatusErfragen()) {
+                            abbruch();
+                            return;
+                        }
+                    }
+                }
+            }
+        } else {
+            for (XercesXML::DOMNode k = wurzel.findFirstNodeByName(mitglied); k.isValid();
+                 k = k.getNextElementSibling())
+                if (k.getNodeName() == mitglied)
+                    ++mitglieder;
+        }
+
+        // Pass 2.
+        m_nFortschritt = 15;
+        double const schritt2 = 15.0 / (mitglieder != 0 ? mitglieder : 1);
+        Umgebung::Fortschrittsmeldung(15, ft_schritt);
+        if (zaehlen) {
+            Status(Text(M::kZweiterZaehlung));
+            Fehler(Zeit() + Text(M::kStarteAnalyse), mt_info);
+        } else {
+            Status(Text(M::kZweiterLaden));
+            Text zeile = Zeit() + Text(M::kStarteErzeugung);
+            if (m_bSAX && m_bMultithreading && Umgebung::m_nThreadFaktor != 0) {
+                unsigned int m = Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads;
+                if (m >= Umgebung::m_nMaxThreads)
+                    m = Umgebung::m_nMaxThreads;
+                zeile += Text(M::kBenutze) + AlsText(m) + Text(M::kThreadsAusPool) + AlsText(number_of_processors()) +
+                         Text(M::kKerneImSystem);
+            }
+            Fehler(zeile, mt_info);
+        }
+        if (m_bSAX) {
+            if (!LokaleIdsRegistrierenSAX(aktuell, schritt2)) {
+                m_pEingabe->Schliesse();
+                Umgebung::Fortschrittsmeldung(0, ft_ende);
+                m_bAbgebrochen = true;
+                m_strLadefehler = Text(M::kAbbruchBenutzer);
+                return;
+            }
+        } else {
+            LokaleIdsRegistrierenDOM(wurzel, aktuell, schritt2);
+        }
+
+        // Pass 3.
+        if (!zaehlen && !Befuellen(aktuell, mitglied, mitglieder, m_bSAX ? nullptr : &wurzel))
+            return;
+    } catch (XercesXML::Exception const& e) {
+        Text const text(e.getMessage());
+        Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+        if (m_strFehlergrund.size() == 0)
+            m_strFehlergrund = text;
+    }
+
+    if (m_strFehlergrund.size() != 0) {
+        Fehler(Text(M::kFehlgeschlagenGrund) + m_strFehlergrund, mt_warnung);
+        m_strLadefehler = m_strFehlergrund;
+    }
+    resetSAXObjects();
+    dom.Freigeben();
+    if (zaehlen)
+        Fehler(Text(M::kEndeZaehlung) + beschreibung, mt_info);
+    else
+        Diagnose(aktuell, vorher);
+    Fehler(Zeit(), mt_info);
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    if (!zaehlen) {
+        Profilschritt(aktuell);
+        Status(Text());
+    }
+}
+
+void XMLEingabeKonverter::WechsleVersion(Version const& version)
+{
+    m_Version = version;
+    m_pAdapter->SetzeVIAKATVersion(version);
+}
+
+void XMLEingabeKonverter::Validiere()
+{
+    bool const v = !m_bWfsResponse && m_bValidierung && Umgebung::GibXMLSchemavalidierung();
+    if (!v) {
+        Status(Text(M::kNichtValidiert), mt_warnung);
+        Umgebung::Meldung(Text(M::kNichtValidiert), mt_warnung, M::kSchluesselValidierung);
+        return;
+    }
+    Status(Text(M::kValidiere));
+    try {
+        Text const h = Zeit() + Text(M::kValidierungOrt);
+        if (m_strSchemaLocation.size() != 0) {
+            Umgebung::Meldung(h + replace(m_strSchemaLocation, Text(" "), Text("%20")), mt_info,
+                              M::kSchluesselValidierung);
+            m_pSAXReader->Validate(m_strSchemaLocation.AlsString());
+        } else {
+            Fachmodell const* modell = m_Version.GibFachdatenmodell();
+            Text const ort = modell != nullptr ? modell->GibEigenschaft(me_xmlpublicschemalocation, &m_Version) : Text();
+            Umgebung::Meldung(h + ort, mt_info, M::kSchluesselValidierung);
+            m_pSAXReader->Validate(std::string());
+        }
+        Status(Text());
+        Umgebung::Meldung(Zeit() + Text(M::kValidierungBeendet), mt_info, M::kSchluesselValidierung);
+    } catch (XercesXML::Exception const&) {
+        Status(Text(M::kValidierungFehler));
+        Umgebung::Meldung(Zeit() + Text(M::kValidierungBeendet), mt_info, M::kSchluesselValidierung);
+        if (!Umgebung::GibEinstellung<bool>(es_XMLSchemafehlerErlauben)) {
+            m_nBlockgroesse = -1;
+            throw;
+        }
+        Umgebung::Meldung(Text(M::kMoeglicherweise), mt_warnung, M::kSchluesselWarnung);
+    }
+}
+
+void XMLEingabeKonverter::Profilschritt(Datenbestand* aktuell)
+{
+    if (!SetProfil(m_nProfilSetups == 0))
+        return;
+    Profil const* vorher = aktuell != nullptr ? aktuell->GibProfil() : nullptr;
+    Profil* neu = nullptr;
+    try {
+        neu = Profil::Erzeuge(Text(basic_to_platform_encoding(m_strProfilname.AlsString(), true)),
+                              aktuell != nullptr ? &aktuell->GibVersion() : &m_Version);
+        if (neu != nullptr && !neu->IstGueltig()) {
+            neu->Vernichte();
+            neu = nullptr;
+        }
+    } catch (Ausnahme const&) {
+        neu = nullptr;
+    }
+    if (neu == nullptr) {
+        Text const zeile = Text(M::kProfilVorn) + Text("\"") + m_strProfilname + Text("\"") + Text(M::kProfilUngueltig);
+        Fehler(zeile, mt_warnung);
+        if (!m_bProfilPruefen)
+            return;
+        Fehler(Text(M::kEntsprichtNicht), mt_warnung);
+        Status(Text(M::kProfilFehler), mt_warnung);
+        m_strLadefehler = zeile;
+        throw FehlerLesen(zeile, at_LesenVerboten, mt_warnung, this);
+    }
+    if (!m_bProfilPruefen || aktuell == nullptr) {
+        neu->Vernichte();
+        return;
+    }
+    aktuell->SetzeProfil(neu);
+    Status(Text(M::kPruefungProfil));
+    Fehler(Zeit() + Text(M::kStartePruefung), mt_info);
+    if (!PruefeProfil(aktuell)) {
+        aktuell->SetzeProfil(vorher);
+        neu->Vernichte();
+        Status(Text(M::kFehlerPruefung), mt_warnung);
+        Fehler(Text(M::kEntsprichtNicht), mt_warnung);
+        Fehler(Zeit() + Text(M::kPruefungNicht), mt_warnung);
+        m_strLadefehler = Text(M::kEntsprichtNicht);
+        throw FehlerLesen(Text(M::kEntsprichtNicht), at_LesenVerboten, mt_warnung, this);
+    }
+    if (vorher != nullptr) {
+        aktuell->SetzeProfil(vorher);
+        neu->Vernichte();
+    }
+    Fehler(Zeit() + Text(M::kPruefungErfolg), mt_info);
+}
+
+} // namespace Verdil

@@ -1,0 +1,237 @@
+// Geometry repair after a load of a UML-modelled document: geometry properties
+// that refer to the object carrying the geometry get the geometry itself, the
+// geometry-model objects go; and properties that named a domain object instead
+// of a geometry get the geometry of that object.
+#include "XMLEingabeKonverter.h"
+
+#include "AlsText.h"
+#include "AnyType.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenTypen.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachmodell.h"
+#include "Fachobjekt.h"
+#include "GeoFlaeche.h"
+#include "GeoPunkt.h"
+#include "Geometrie.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "profile/Geometrieregeln.h"
+#include "reader/Lesermeldungen.h"
+#include "schema/Schemanamen.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Verdil {
+
+namespace M = Lesermeldung;
+
+namespace {
+
+// The carrier property of the geometry kind a unit names; null for other units.
+char const* Traeger(eEinheitTyp einheit)
+{
+    switch (einheit) {
+    case einh_GM_Point:
+    case einh_GM_MultiPoint:
+        return M::kGeoPunkt;
+    case einh_GM_Curve:
+    case einh_GM_MultiCurve:
+        return M::kGeoLinie;
+    case einh_GM_Surface:
+    case einh_GM_MultiSurface:
+        return M::kGeoFlaeche;
+    case einh_GM_Solid:
+    case einh_GM_MultiSolid:
+        return M::kGeoVolumen;
+    default:
+        return nullptr;
+    }
+}
+
+struct Vernichter {
+    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+};
+
+// A new value holding a copy of the geometry the value holds; null when it
+// holds none.
+std::unique_ptr<AnyType, Vernichter> GeometrieKopie(AnyType const* wert)
+{
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_geometrie)
+        return nullptr;
+    Geometrie const* geometrie = wert->Gib<Geometrie*>();
+    if (geometrie == nullptr)
+        return nullptr;
+    std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
+    neu->Setze<Geometrie*>(geometrie->Kopiere());
+    return neu;
+}
+
+void Fortschritt(std::size_t erledigt, std::size_t gesamt, int& gemeldet)
+{
+    int const wert = static_cast<int>(100 * erledigt / (gesamt != 0 ? gesamt : 1));
+    if (wert > gemeldet) {
+        gemeldet = wert;
+        Umgebung::Fortschrittsmeldung(wert, ft_schritt);
+    }
+}
+
+} // namespace
+
+void XMLEingabeKonverter::SammleGeoFehler(unsigned int modus, unsigned int&, Text const& id,
+                                          Eigenschaft const* eigenschaft, Text const& partner)
+{
+    if (!Umgebung::TesteKorrektur(modus))
+        return;
+    // One entry per object: the first one stays.
+    m_mapGeoFehler.emplace(id, std::make_pair(eigenschaft, partner));
+}
+
+void XMLEingabeKonverter::KorrigiereGeoFehler(unsigned int modus, Datenbestand* bestand)
+{
+    if (!Umgebung::TesteKorrektur(modus) || bestand == nullptr || m_mapGeoFehler.empty())
+        return;
+    Fachmodell const* modell = bestand->GibVersion().GibFachdatenmodell();
+    if (modell == nullptr || modell->GibName() != Text(Schemaname::kViakat))
+        return;
+    unsigned int bearbeitet = 0, korrigiert = 0;
+    for (auto& [id, eintrag] : m_mapGeoFehler) {
+        Eigenschaft const* eigenschaft = eintrag.first;
+        if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_geometrie)
+            continue;
+        Fachobjekt* objekt = bestand->Suche(id);
+        Fachobjekt* partner = bestand->Suche(eintrag.second);
+        char const* traeger = Traeger(eigenschaft->GibEinheit());
+        if (objekt == nullptr || partner == nullptr || traeger == nullptr)
+            continue;
+        ++bearbeitet;
+        try {
+            std::unique_ptr<AnyType, Vernichter> kopie = GeometrieKopie(partner->Gib(Text(traeger)));
+            if (kopie != nullptr) {
+                objekt->Setze(eigenschaft->GibName(), kopie.get());
+                ++korrigiert;
+            }
+            eintrag.first = nullptr;
+            partner->Vernichte();
+        } catch (Ausnahme const&) {
+            eintrag.first = nullptr;
+        }
+    }
+    if (bearbeitet == 0 && korrigiert == 0)
+        return;
+    Umgebung::Melde(-1,
+                    Text(M::kKorrekturVorn) + AlsText(korrigiert) + Text(M::kFachobjekt) +
+                        Text(korrigiert != 1 ? M::kEn : "") + Text(M::kBei) + AlsText(bearbeitet) +
+                        Text(M::kBearbeitet) + Text(bearbeitet != 1 ? M::kEn : ""),
+                    mt_warnung, pt_meldungen);
+}
+
+void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
+{
+    if (bestand == nullptr || bestand->GibVersion().GibModellierung() != mod_uml)
+        return;
+    std::unique_ptr<Datum, Vernichter> heute(Datum::Heute());
+    Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("1)"), mt_info, pt_statuszeilen);
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+
+    std::vector<PasIdentifizierer> objekte;
+    {
+        std::unique_ptr<Datenbestand::FachobjektEnumerator, Vernichter> e(bestand->GibEnumerator(nullptr));
+        for (; !e->IstBeendet(); e->Weiter())
+            objekte.emplace_back(e->GibObjekt<Fachobjekt*>());
+    }
+    std::map<Objektart const*, bool> mitGeometrie;
+    std::vector<PasIdentifizierer> modellobjekte;
+    int gemeldet = 0;
+    std::size_t erledigt = 0;
+    for (PasIdentifizierer const& kennung : objekte) {
+        Fortschritt(++erledigt, objekte.size(), gemeldet);
+        Fachobjekt* objekt = kennung;
+        if (objekt == nullptr)
+            continue;
+        FixMe halt(objekt);
+        Objektart const* art = objekt->GibObjektart();
+        if (art->IstGeometriemodell()) {
+            modellobjekte.push_back(kennung);
+            continue;
+        }
+        auto const bekannt = mitGeometrie.find(art);
+        if (bekannt != mitGeometrie.end() && !bekannt->second)
+            continue;
+        bool hat = false;
+        Liste<Eigenschaft const*> const eigenschaften = art->GibEigenschaften(true);
+        for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it) {
+            Eigenschaft const* e = *it;
+            if (e == nullptr || e->IstKuenstlich() || e->GibTyp() != typ_geometrie)
+                continue;
+            hat = true;
+            Text const name = e->GibName();
+            AnyType const* wert = objekt->Gib(name);
+            bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
+            Geometrie* abgeleitet = nullptr;
+            if (verweis) {
+                switch (e->GibEinheit()) {
+                case einh_GM_Point:
+                case einh_GM_MultiPoint:
+                    abgeleitet = ErzeugeDargestelltenPunkt(objekt, *heute, wert);
+                    break;
+                case einh_GM_Curve:
+                case einh_GM_MultiCurve:
+                    abgeleitet = ErzeugeDargestellteLinie(objekt, *heute, wert);
+                    break;
+                case einh_GM_Surface:
+                case einh_GM_MultiSurface:
+                    abgeleitet = ErzeugeDargestellteFlaeche(objekt, *heute, wert);
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (abgeleitet != nullptr) {
+                std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
+                neu->Setze<Geometrie*>(abgeleitet);
+                objekt->Setze(name, neu.get());
+                continue;
+            }
+            if (wert == nullptr || wert->IstUnbelegt())
+                continue;
+            if (verweis) {
+                char const* traeger = Traeger(e->GibEinheit());
+                wert = nullptr;
+                try {
+                    Fachobjekt* ziel = objekt->Gib(name)->GibAnfangswert<Fachobjekt*>();
+                    if (ziel != nullptr && traeger != nullptr)
+                        wert = ziel->Gib(Text(traeger));
+                } catch (Ausnahme const&) {
+                    wert = nullptr;
+                }
+            }
+            std::unique_ptr<AnyType, Vernichter> kopie = GeometrieKopie(wert);
+            if (kopie != nullptr)
+                objekt->Setze(name, kopie.get());
+            else if (verweis)
+                objekt->Loesche(name, nullptr);
+        }
+        mitGeometrie[art] = hat;
+    }
+
+    Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("2)"), mt_info, pt_statuszeilen);
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    gemeldet = 0;
+    erledigt = 0;
+    for (PasIdentifizierer const& kennung : modellobjekte) {
+        Fortschritt(++erledigt, modellobjekte.size(), gemeldet);
+        if (Fachobjekt* objekt = kennung)
+            objekt->Vernichte();
+    }
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
+}
+
+} // namespace Verdil

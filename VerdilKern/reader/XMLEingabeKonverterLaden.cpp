@@ -1,0 +1,234 @@
+// The top of a load: the version check, the profile named in the header, the
+// dataset with its metadata and code list, and around the three passes the
+// merge of symbolic objects, the transformation and the geometry repair.
+#include "XMLEingabeKonverter.h"
+
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenUmgebung.h"
+#include "AlsText.h"
+#include "Ausnahme.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Fachbedeutungsliste.h"
+#include "Profil.h"
+#include "Sync.h"
+#include "Umgebung.h"
+#include "Zeichenketten.h"
+#include "reader/Lesermeldungen.h"
+#include "structured_exception.h"
+
+namespace Verdil {
+
+namespace M = Lesermeldung;
+
+namespace {
+
+void Melde(Text const& text, eMeldTyp typ, eProtokollTyp kanal)
+{
+    Umgebung::Melde(-1, text, typ, kanal);
+}
+
+// The profile of that name can be used for the version.
+bool ProfilBrauchbar(Text const& name, Version const* version)
+{
+    Profil* profil = nullptr;
+    try {
+        profil = Profil::Erzeuge(Text(basic_to_platform_encoding(name.AlsString(), true)), version);
+    } catch (Ausnahme const&) {
+        return false;
+    }
+    bool const gueltig = profil != nullptr && profil->IstGueltig();
+    if (profil != nullptr)
+        profil->Vernichte();
+    return gueltig;
+}
+
+} // namespace
+
+Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch)
+{
+    m_nBlockgroesse = 100000;
+    m_strLadefehler.clear();
+    m_Version = GibLeereVersion();
+    Version* erkannt = GibVersion(false);
+    if (erkannt == nullptr)
+        throw VersionUngueltig(Text(M::kVersionNull), at_VersionFalsch, mt_fehler, nullptr);
+    erkannt->Vernichte();
+    // A server's exception report carries no version: the caller sees the
+    // server's message, not a version failure.
+    WirfAusnahmebericht();
+    if (m_Version.GibHauptversion() == 0 && m_Version.GibUnterversion() == 0 &&
+        m_Version.GibEntwicklungsversion() == 0 && m_Version.GibIndex() == 0)
+        throw VersionUngueltig(Text(M::kVersionUngueltig), at_VersionFalsch, mt_fehler, nullptr);
+
+    // The header's entries; the file name and the envelope's systems were read
+    // with the header and stay.
+    {
+        Text const datei = m_Metadaten.GibDateiname();
+        eKoordRefSys const krs = m_Metadaten.GibKoordRefSys();
+        eKoordRefSys const hoehe = m_Metadaten.GibHoehensystem();
+        m_Metadaten.Uebernimm(this);
+        m_Metadaten.SetzeDateiname(datei);
+        m_Metadaten.SetzeKoordRefSys(krs);
+        m_Metadaten.SetzeHoehensystem(hoehe);
+    }
+    bool laden = true;
+    if (!m_bZaehlen && m_bProfilPruefen && SetProfil(m_nProfilSetups == 0)) {
+        if (!ProfilBrauchbar(m_strProfilname, &m_Version)) {
+            Fehler(Text(M::kProfilVorn) + Text("\"") + m_strProfilname + Text("\"") + Text(M::kProfilUngueltig),
+                   mt_warnung);
+            Melde(Text(M::kProfilFehler), mt_warnung, pt_statuszeilen);
+            laden = false;
+            Fehler(Text(M::kKeineDaten), mt_warnung);
+            m_strLadefehler = Text(M::kProfilVorn) + Text("\"") + m_strProfilname + Text("\"") +
+                              Text(M::kProfilUngueltig);
+        }
+    }
+
+    Datenbestand* bestand = Datenbestand::Erzeuge(&m_Version);
+    if (laden) {
+        try {
+            Lade(bestand, auslassen, symbolisch);
+        } catch (...) {
+            Vergiss(bestand);
+            bestand->Vernichte();
+            throw;
+        }
+    }
+
+    bestand->SetzeMetadaten(m_Metadaten);
+    UebergibFachbedeutungen(bestand);
+    if (m_nBlockgroesse != -1) {
+        // The caller owns the dataset from here; the reader keeps only the
+        // datasets of further versions, which it destroys unless they are taken.
+        Vergiss(bestand);
+        return bestand;
+    }
+
+    Vergiss(bestand);
+    bestand->Vernichte();
+    m_nBlockgroesse = 100000;
+    throw FehlerLesen(Text(M::kSchemafehlerAbbruch), at_LesenVerboten, mt_warnung, this);
+}
+
+void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* auslassen,
+                               Objektartfilter const* symbolisch)
+{
+    Sync::LockStatistics::Instance().SetActive(Umgebung::m_bVerboseMultithreading);
+    setzeKlassenauswahlIgnorieren(auslassen);
+    setzeKlassenauswahlSymbol(symbolisch);
+    bool const verschmelzen = m_bVerschmelzen;
+    if (m_bVerschmelzen && symbolisch != nullptr)
+        m_bVerschmelzen = false;
+    DomainState const zustand = bestand != nullptr ? bestand->SetzeStatus(ds_xml) : ds_normal;
+    bool const erweiterungen = Umgebung::GibErweiterungen();
+
+    auto nachbearbeite = [&](Datenbestand* b, bool protokoll) {
+        if (m_bAbgebrochen) {
+            Melde(Text(M::kAbbruchBereinige), mt_info, pt_statuszeilen);
+            b->Leere();
+            return;
+        }
+        VerschmelzeFachobjekte(b);
+        if (m_bTransformieren && m_eZielsystem != krs_undefiniert) {
+            Melde(Text(M::kTransformiere), mt_info, pt_statuszeilen);
+            if (protokoll)
+                Melde(Datum::Zeitstempel() + Text(" ") + Text(M::kTransformiere), mt_info, pt_meldungen);
+            b->Transformiere(m_eZielsystem);
+        }
+        Melde(Text(M::kBereinige), mt_info, pt_statuszeilen);
+        if (protokoll)
+            Melde(Datum::Zeitstempel() + Text(" ") + Text(M::kBereinige), mt_info, pt_meldungen);
+        if (m_nGeometriemodus == 1)
+            BereinigeGeometrie(b);
+        KorrigiereGeoFehler(Umgebung::m_nCorrGeoError, b);
+    };
+
+    try {
+        if (m_bErweiterungen)
+            Umgebung::AktiviereErweiterungen();
+        else
+            Umgebung::DeaktiviereErweiterungen();
+        if (m_pAdapter != nullptr)
+            m_pAdapter->m_pUmgebung = Umgebung::Objekt();
+
+        bool profilfehler = false;
+        Text profilText;
+        eAusnTyp profilCode = at_LesenVerboten;
+        eMeldTyp profilSchwere = mt_fehler;
+        VerdilObjekt* profilObjekt = nullptr;
+        try {
+            LadenSD(bestand);
+        } catch (FehlerLesen const& f) {
+            if (f.GibCode() != at_LesenVerboten || f.GibMeldungstext().find(M::kProfilWort) == Text::npos)
+                throw;
+            profilfehler = true;
+            profilText = f.GibMeldungstext();
+            profilCode = f.GibCode();
+            profilSchwere = f.GibSchwere();
+            profilObjekt = f.GibObjekt();
+        }
+        if (bestand != nullptr)
+            nachbearbeite(bestand, true);
+        for (auto const& [praefix, weiterer] : m_mapDatenbestaende)
+            if (weiterer != nullptr && weiterer != bestand)
+                nachbearbeite(weiterer, false);
+        if (profilfehler)
+            throw FehlerLesen(profilText, profilCode, profilSchwere, profilObjekt);
+    } catch (AusnahmeBehaelter const& a) {
+        Ausnahme const* ausnahme = a.GibAusnahme();
+        Fehlerausgang(ausnahme != nullptr ? ausnahme->GibSchwere() : mt_fehler, a.GibDebugMeldung(mt_warnung),
+                      a.GibMeldungstext(), a.GibCode(), a.GibObjekt());
+    } catch (Ausnahme const& a) {
+        Fehlerausgang(a.GibSchwere(), a.GibDebugMeldung(mt_warnung), a.GibMeldungstext(), a.GibCode(),
+                      a.GibObjekt());
+    } catch (structured_exception const& e) {
+        Melde(Text(M::kFehlerLaden), mt_warnung, pt_statuszeilen);
+        Text const text = Umgebung::GibFehlermeldung(e, nullptr, M::kSchwererFehler, M::kKlassenname);
+        Melde(text, mt_fehler, pt_meldungen);
+        Melde(Text(M::kLadevorgangAbgebrochen), mt_abbruch, pt_meldungen);
+        m_strLadefehler = text;
+    }
+    m_bVerschmelzen = verschmelzen;
+    // The given dataset is the caller's; the reader must not destroy it.
+    Vergiss(bestand);
+    if (bestand != nullptr) {
+        bestand->SetzeStatus(zustand);
+        Melde(Text(M::kFertig) + Datum::Zeitstempel() + Text(M::kDatenbestandMit) + AlsText(bestand->GibAnzahl()) +
+                  Text(M::kFachobjekten),
+              mt_info, pt_meldungen);
+    }
+    if (erweiterungen && !m_bErweiterungen)
+        Umgebung::AktiviereErweiterungen();
+    Melde(Text(), mt_info, pt_statuszeilen);
+    if (Umgebung::m_bVerboseMultithreading) {
+        Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);
+        Sync::LockStatistics::Instance().Clear();
+    }
+}
+
+void XMLEingabeKonverter::Vergiss(Datenbestand* bestand)
+{
+    for (auto it = m_mapDatenbestaende.begin(); it != m_mapDatenbestaende.end();)
+        it = it->second == bestand ? m_mapDatenbestaende.erase(it) : std::next(it);
+}
+
+void XMLEingabeKonverter::Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,
+                                        VerdilObjekt* objekt)
+{
+    Melde(Text(M::kFehlerLaden), mt_warnung, pt_statuszeilen);
+    m_strLadefehler = meldung;
+    if (schwere < mt_info || m_bAusnahmebericht) {
+        Melde(Text(M::kLadenFehlgeschlagen), mt_fehler, pt_meldungen);
+        Melde(debug, mt_fehler, pt_meldungen);
+        Melde(Text(M::kLadevorgangAbgebrochen), mt_abbruch, pt_meldungen);
+        if (m_bAusnahmebericht) {
+            m_bAusnahmebericht = false;
+            throw ServiceException(debug, code, schwere, objekt);
+        }
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,339 @@
+// Whole documents loaded through the XML reader: the three passes, references
+// whatever the order of the members, the counting run, the load diagnosis, the
+// threaded filling and the failures a caller sees.
+
+#include "AnyType.h"
+#include "Fachobjekt.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Abbruchsignal.h"
+#include "Umgebung.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Ausnahmeprobe.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Verdil;
+using VerdilTest::ErwarteAusnahme;
+using VerdilTest::Fange;
+using VerdilTest::Gefangen;
+using VerdilTest::Halter;
+
+namespace {
+
+std::string const kKennung1015 = "<schema_identifiers>VIAKAT 1.015</schema_identifiers>";
+std::string const kKennung2019 = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
+
+// A member that refers forward to one read later, and the one it names.
+std::string const kMitglieder1015 =
+    "<viakatObjekt><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht><Reell>2.5</Reell>"
+    "<r xlink:href=\"#z1\"/></Wertetest></viakatObjekt>\n"
+    "<viakatObjekt><Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t></Wertetest_Ziel></viakatObjekt>\n"
+    "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht></Wertetest></viakatObjekt>\n";
+
+std::string const kMitglieder2019 =
+    "<gml:featureMember><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht><Reell>2.5</Reell>"
+    "<r xlink:href=\"#z1\"/></Wertetest></gml:featureMember>\n"
+    "<gml:featureMember><Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t><s xlink:href=\"#w1\"/></Wertetest_Ziel>"
+    "</gml:featureMember>\n"
+    "<gml:featureMember><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht></Wertetest>"
+    "</gml:featureMember>\n";
+
+// The objects of a relation value.
+std::vector<Fachobjekt*> Objekte(AnyType const* wert)
+{
+    std::vector<Fachobjekt*> objekte;
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+        return objekte;
+    if (!wert->IstMehrwertig())
+        return {wert->Gib<Fachobjekt*>()};
+    Menge<PasIdentifizierer> const menge = wert->Gib<Menge<PasIdentifizierer>>();
+    for (auto it = menge.begin(); it != menge.end(); ++it)
+        objekte.push_back(*it);
+    return objekte;
+}
+
+// What a test compares of a loaded dataset: per object identifier the type and
+// the values read.
+std::map<std::string, std::string> Inhalt(Datenbestand* bestand)
+{
+    std::map<std::string, std::string> inhalt;
+    for (char const* id : {"w1", "w2", "z1"}) {
+        Fachobjekt* f = bestand->Suche(Text(id));
+        if (f == nullptr)
+            continue;
+        std::string zeile = f->GibObjektartname().AlsString();
+        if (f->GibObjektartname() == Text("Wertetest")) {
+            zeile += " " + std::to_string(f->Gib(Text("Ganz100"))->Gib<int>());
+            zeile += " " + f->Gib(Text("Pflicht"))->Gib<Text>().AlsString();
+            for (Fachobjekt* z : Objekte(f->Gib(Text("r"))))
+                zeile += " r=" + z->GibObjektId().AlsString();
+        } else {
+            zeile += " " + f->Gib(Text("t"))->Gib<Text>().AlsString();
+            for (Fachobjekt* z : Objekte(f->Gib(Text("s"))))
+                zeile += " s=" + z->GibObjektId().AlsString();
+        }
+        inhalt[id] = zeile;
+    }
+    return inhalt;
+}
+
+class XMLLadenTest : public VerdilTest::Leserfixture {
+protected:
+    void SetUp() override
+    {
+        Leserfixture::SetUp();
+        m_nThreads = Umgebung::m_nNumThreads;
+    }
+    void TearDown() override
+    {
+        Umgebung::m_nNumThreads = m_nThreads;
+        Leserfixture::TearDown();
+    }
+    // A reader over the document with threads off (0) or n pool threads.
+    XMLEingabeKonverter* LeserMit(std::string const& text, unsigned threads)
+    {
+        Umgebung::m_nNumThreads = threads;
+        XMLEingabeKonverter* leser = Leser(text);
+        P::Fadenweise(*leser, threads != 0);
+        // References resolve through the objects of pass 2, not through stand-ins.
+        leser->ErzeugeReferenzierteObjekte(false);
+        return leser;
+    }
+
+    unsigned m_nThreads = 0;
+};
+
+} // namespace
+
+TEST_F(XMLLadenTest, ADocumentOfEachModellingLoadsWithReferencesInAnyOrder)
+{
+    struct Fall {
+        char const* name;
+        std::string text;
+        std::map<std::string, std::string> erwartet;
+    } const faelle[] = {
+        {"1.015", VerdilTest::ExpressDokument(15, kKennung1015 + "<relRep>beidseitig</relRep>", kMitglieder1015),
+         {{"w1", "Wertetest 5 p r=z1"}, {"w2", "Wertetest 7 q"}, {"z1", "Wertetest_Ziel Ziel s=w1"}}},
+        {"2.019", VerdilTest::UmlDokument(19, kKennung2019, kMitglieder2019),
+         {{"w1", "Wertetest 5 p r=z1"}, {"w2", "Wertetest 7 q"}, {"z1", "Wertetest_Ziel Ziel s=w1"}}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            LeserMit(f.text, threads);
+            Datenbestand* bestand = Lade();
+            ASSERT_NE(bestand, nullptr);
+            EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), f.name);
+            EXPECT_EQ(bestand->GibAnzahl(), 3u);
+            EXPECT_EQ(Inhalt(bestand), f.erwartet);
+            EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
+            EXPECT_FALSE(m_Leser->IstAbgebrochen());
+            // The object-type counts of the load answer the type queries.
+            EXPECT_EQ(m_Leser->GibAnzahlObjekte(Text("Wertetest")), 2u);
+            EXPECT_EQ(m_Leser->GibAnzahlObjekte(Text("Wertetest_Ziel")), 1u);
+            EXPECT_EQ(m_Leser->GibAnzahlObjekte(Text("Gibtsnicht")), 0u);
+        }
+    }
+}
+
+TEST_F(XMLLadenTest, TheDomModeLoadsTheSameAsTheSaxMode)
+{
+    std::string const text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015);
+    LeserMit(text, 0);
+    std::map<std::string, std::string> const sax = Inhalt(Lade());
+    LeserMit(text, 0);
+    P::Parsemethode(*m_Leser, false);
+    EXPECT_EQ(Inhalt(Lade()), sax) << m_Leser->GibLadefehler().AlsString();
+    EXPECT_EQ(m_Bestand->GibAnzahl(), 3u);
+}
+
+TEST_F(XMLLadenTest, CountingFillsTheTypeCountsWithoutMakingObjects)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
+    std::vector<std::string> arten;
+    for (Text const& t : m_Leser->GibObjektarten())
+        arten.push_back(t.AlsString());
+    EXPECT_EQ(arten, (std::vector<std::string>{"Wertetest", "Wertetest_Ziel"}));
+    EXPECT_EQ(m_Leser->GibAnzahlObjekte(Text("Wertetest")), 2u);
+    EXPECT_EQ(Meldungen("Ende des Logs fuer Zaehlung der Objekte aus XML-Datei "), 1);
+    EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML"), 0);
+    // The reader loads afterwards all the same.
+    EXPECT_EQ(Lade()->GibAnzahl(), 3u);
+}
+
+TEST_F(XMLLadenTest, TheLoadEndsWithItsDiagnosisTable)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
+                                         kMitglieder1015 + "<viakatObjekt><Unbekannt gml:id=\"u\"/></viakatObjekt>"),
+             0);
+    Lade();
+    std::string const striche(90, '-');
+    EXPECT_EQ(Meldungen(striche), 2);
+    // A type the version does not know makes no object and no row.
+    EXPECT_EQ(Meldungen("Es gab insgesamt 2 verschiedene Objektarten in der Importdatei."), 1);
+    EXPECT_EQ(Meldungen("Objektart Unbekannt ist nicht konfiguriert"), 1);
+    EXPECT_EQ(Meldungen("Objektart                                         Diagnose         Häufigkeit"), 1);
+    std::string wertetest = "Wertetest";
+    wertetest.resize(49, ' ');
+    std::string erzeugt = " erzeugt ";
+    erzeugt.resize(19, ' ');
+    EXPECT_EQ(Meldungen(wertetest + erzeugt + "        2"), 1);
+    EXPECT_EQ(Meldungen("Erzeugte Objekte:             3"), 1);
+    EXPECT_EQ(Meldungen("Unbekannte Objektarten:       0"), 1);
+    EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML " + m_strDatei), 1);
+}
+
+TEST_F(XMLLadenTest, AFilteredTypeIsSkippedAndCountedNegatively)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
+    Halter<Version> v(Version::Erzeuge(1, 15, 0));
+    Liste<Objektart const*> arten;
+    arten.push_back(Objektart::Gib(Text("Wertetest_Ziel"), v.get()));
+    Halter<Objektartfilter> filter(Objektartfilter::Erzeuge(&arten));
+    m_Bestand.reset(m_Leser->Lade(filter.get(), nullptr));
+    EXPECT_EQ(m_Bestand->GibAnzahl(), 2u);
+    EXPECT_EQ(Meldungen("Objektart \"Wertetest_Ziel\" wird wegen einer Filterangabe ignoriert."), 1);
+    EXPECT_EQ(Meldungen("Ignorierte Objektarten:       1"), 1);
+}
+
+TEST_F(XMLLadenTest, AMemberThatFailsIsReportedAndTheLoadGoesOn)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
+                                         "<viakatObjekt><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht>"
+                                         "<Gibtsnicht>1</Gibtsnicht></Wertetest></viakatObjekt>"
+                                         "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100>"
+                                         "<Pflicht>q</Pflicht></Wertetest></viakatObjekt>"),
+             0);
+    Datenbestand* bestand = Lade();
+    EXPECT_EQ(bestand->GibAnzahl(), 2u);
+    Fachobjekt* w1 = bestand->Suche(Text("w1"));
+    ASSERT_NE(w1, nullptr);
+    // The object keeps what it could read.
+    EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p");
+    EXPECT_EQ(Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'."), 1);
+}
+
+TEST_F(XMLLadenTest, ANonXmlFileIsARefusedRead)
+{
+    for (bool sax : {true, false}) {
+        SCOPED_TRACE(sax);
+        LeserMit("das ist kein XML", 0);
+        P::Parsemethode(*m_Leser, sax);
+        Gefangen const g = Fange<FehlerLesen>([&] { Lade(); });
+        EXPECT_EQ(g.code, 0xA0490009u);
+        EXPECT_EQ(g.text.rfind("Ausnahme beim Lesen von XML, Meldung: ", 0), 0u) << g.text;
+    }
+}
+
+TEST_F(XMLLadenTest, ABrokenDocumentGivesWhatWasReadAndTheReason)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015) + "<kaputt", 0);
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_FALSE(m_Leser->GibLadefehler().AlsString().empty());
+    EXPECT_EQ(Meldungen("Laden ist fehlgeschlagen. Grund: "), 1);
+}
+
+TEST_F(XMLLadenTest, TheRelationRepresentationOfTheHeaderIsReadInExpressVersionsOnly)
+{
+    struct Fall {
+        std::string text;
+        bool einseitig;
+    } const faelle[] = {
+        {VerdilTest::ExpressDokument(15, kKennung1015 + "<relRep>EINSEITIG</relRep>", ""), true},
+        {VerdilTest::ExpressDokument(15, kKennung1015 + "<relRep>beidseitig</relRep>", ""), false},
+        {VerdilTest::UmlDokument(19, kKennung2019 + "<relRep>einseitig</relRep>", ""), false},
+    };
+    for (Fall const& f : faelle) {
+        LeserMit(f.text, 0);
+        Lade();
+        EXPECT_EQ(P::Einseitig(*m_Leser), f.einseitig);
+    }
+}
+
+namespace {
+
+class Abbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return true; }
+};
+
+} // namespace
+
+TEST_F(XMLLadenTest, ACancelLeavesAnEmptiedDatasetAndSaysSo)
+{
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    Datenbestand* bestand = Lade();
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_TRUE(m_Leser->IstAbgebrochen());
+    EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    EXPECT_EQ(Meldungen("Abbruch des XML-Imports durch Benutzer."), 1);
+    EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "Abbruch des XML-Imports durch Benutzer.");
+    // No end block after a cancel.
+    EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML"), 0);
+}
+
+TEST_F(XMLLadenTest, TheFillingPassReadsOnAfterEachBlockRelease)
+{
+    // Block length 1 restarts the reader after every 15 members and seeks the
+    // last one read by its identifier.
+    std::string mitglieder;
+    for (int i = 0; i < 40; ++i)
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + std::to_string(i) + "\"><Ganz100>" + std::to_string(i) +
+                      "</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, mitglieder), threads);
+        Halter<Version> v(Version::Erzeuge(1, 15, 0));
+        m_Bestand.reset(Datenbestand::Erzeuge(v.get()));
+        P::LadeIn(*m_Leser, m_Bestand.get(), 1);
+        ASSERT_EQ(m_Bestand->GibAnzahl(), 40u);
+        for (int i = 0; i < 40; ++i) {
+            Fachobjekt* f = m_Bestand->Suche(Text("w" + std::to_string(i)));
+            ASSERT_NE(f, nullptr) << i;
+            EXPECT_EQ(f->Gib(Text("Ganz100"))->Gib<int>(), i);
+        }
+        EXPECT_EQ(Meldungen("Laden ist fehlgeschlagen"), 0);
+    }
+}
+
+TEST_F(XMLLadenTest, ThreadedFillingLosesNoObjectWhatTheConcurrencySwitchSays)
+{
+    // Workers move their objects into the dataset at once; without the
+    // dataset's locks some of them were lost.
+    std::string mitglieder;
+    int const anzahl = 3000;
+    for (int i = 0; i < anzahl; ++i)
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + std::to_string(i) +
+                      "\"><Ganz100>1</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
+    bool const vorher = Umgebung::GibNebenlaeufigkeit();
+    Umgebung::SetzeNebenlaeufigkeit(false);
+    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, mitglieder), 4);
+    EXPECT_EQ(Lade()->GibAnzahl(), static_cast<unsigned>(anzahl));
+    EXPECT_FALSE(Umgebung::GibNebenlaeufigkeit()) << "the switch is restored";
+    Umgebung::SetzeNebenlaeufigkeit(vorher);
+}
+
+TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItGoes)
+{
+    // The identifiers name 1.015, the namespace 1.014: the members of the
+    // namespace's version go into a dataset of their own, which is not the
+    // caller's.
+    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015);
+    std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
+    text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
+    LeserMit(text, 0);
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), "1.015");
+    for (auto const& [praefix, weiterer] : P::Bestaende(*m_Leser))
+        EXPECT_NE(weiterer, bestand) << "the caller's dataset is not the reader's";
+}
