@@ -78,6 +78,7 @@ class AnyType : public VerdilObjekt {
     friend class Objektart;
     friend class Eigenschaft;
     friend class XMLAdapter; // builds the values it reads from documents and marks geometry components
+    friend class XMLAusgabeKonverter; // tells sets from lists of the values it writes
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).

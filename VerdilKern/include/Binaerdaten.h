@@ -12,6 +12,12 @@
 // All binary values share one lock, taken while channels are handed out, opened,
 // closed and unregistered, while a byte is appended and while an end test reads
 // the byte count.
+//
+// A value may have several holders: whoever made it, and each property record
+// of a domain object that stores it (and each undo record that keeps it). Every
+// holder gives its share back with Vernichte; the value goes with the last. So
+// a reader or host frees what it made once it has handed it to an object, and
+// the object keeps the value for as long as the object holds it.
 
 #include "Text.h"
 #include "VerdilObjekt.h"
@@ -40,6 +46,18 @@ public:
     static Binaerdaten* Erzeuge();
     // A new value with a copy of the bytes, without channels; owned by the caller.
     Binaerdaten* Kopiere() const;
+
+    // One more share for a new holder, who gives it back with Vernichte.
+    // Returns this value.
+    Binaerdaten* Teile() const;
+    // Gives back one share: the value is destroyed with its last share.
+    void Vernichte() const override;
+    // Teile, or Vernichte, once for every binary value the value holds (each
+    // element of a set or list; nothing for a value of another type).
+    static void TeileAlle(AnyType const& wert);
+    static void VernichteAlle(AnyType const& wert);
+    // The number of shares held.
+    unsigned int GibAnteile() const;
 
     unsigned int GibAnzahl() const { return m_Bytes.size(); }
     // The first byte; valid until the bytes change.
@@ -104,6 +122,8 @@ private:
     [[noreturn]] static void WerfeVerwaist(Eingabe* leser);
     [[noreturn]] static void WerfeVerwaist(Ausgabe* schreiber);
 
+    // Fills the tail of the object base: the count costs no space.
+    mutable uint32_t m_nAnteile = 1;
     Text m_Bytes;
     Ausgabe* m_pSchreiber;
     std::set<Eingabe*> m_setLeser;

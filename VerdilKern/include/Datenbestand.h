@@ -62,6 +62,7 @@ class Datenbestand : public VerdilObjekt {
     friend struct Standardbestandpflege; // the environment protects its standard datasets
     friend class CTELeser;               // load state, code-list text and loading reader
     friend class CTEAusgabeKonverter;    // numbers the objects by their handles, without loading them
+    friend class XMLAusgabeKonverter;    // looks identifiers up before it makes one
 
 public:
     // The handles of one type, ordered by page and slot (PasIdentifizierer's

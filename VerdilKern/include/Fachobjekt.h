@@ -87,6 +87,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct FachobjektPruefer; // white-box access of the tests
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
+    friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
 
 public:
@@ -300,6 +301,19 @@ public:
     // object twice. FehlerInitialisierung 0xA0492000 for a type that cannot be
     // configured.
     void BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht);
+    // The lines ("GeoLinie") of the enumerated objects chained in enumeration
+    // order, each turned to continue its predecessor where their ends allow.
+    // A result handed in is destroyed first; the new one (null when no object
+    // has a line) belongs to the caller. The date takes no part.
+    static void LinienGeometrienAnordnen(Datum const& datum, AnyType::AnyEnumerator<Fachobjekt*>* objekte,
+                                         Geometrie*& ergebnis);
+    // The lines of the enumerated objects joined by their shared end points,
+    // appended to the caller's line (null: a new one); when lines come before
+    // what it held, it is destroyed and replaced by a new line. Chains that do
+    // not touch become components. FehlerLesen 0xA0499011 when an object's line
+    // is gone before it is copied (the result then holds part of the chains).
+    static void LinienZusammenfassen(Datum const& datum, AnyType::AnyEnumerator<Fachobjekt*>* objekte,
+                                     Geometrie*& ergebnis);
     // A catalogue message about this object: &0 the type name, &1.. the texts
     // and then the numbers (decimal), &9 the identifier text valid today (the
     // object identifier when that holds "?"). The Text forms pass the same.
@@ -496,6 +510,9 @@ private:
     // property through the public Setze.
     template <class T>
     void LoescheWert(Text const& name, AnyType& aktuell, T const& wert);
+    // Settles the shares a record holds of its binary values around a write or
+    // removal (objects/Binaeranteile.h).
+    struct Binaeranteile;
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>
     void MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert) const;

@@ -75,6 +75,12 @@ public:
     // not present. Throws VersionUngueltig for a null version. Owned by the
     // instance table.
     static Objektart const* Gib(Text const& name, Version const* version);
+    // For names read from input: the instance when the version's name table
+    // knows the name (made on first request, as Gib makes it) or when one was
+    // made for the name already; otherwise null, and no instance is made, so
+    // that a file naming ever new types cannot grow the table, which lives
+    // until shut-down. Throws VersionUngueltig for a null version.
+    static Objektart const* Suche(Text const& name, Version const* version);
 
     Text GibDokumentation() const override;
     // "Objektart".

@@ -58,6 +58,7 @@ class Umgebung : public VerdilObjekt {
     // Readers and writers that turn srsName texts into codes and back.
     friend class XMLAdapter;
     friend class XMLEingabeKonverter;
+    friend class XMLAusgabeKonverter; // the srsName texts of written positions
     friend class XMLAusgabeGenerator;
     friend class Profil;
     friend class AnyType;             // the text form of object references

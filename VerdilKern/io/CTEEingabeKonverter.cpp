@@ -221,7 +221,7 @@ Liste<Text> CTEEingabeKonverter::GibObjektarten()
         m_pLeser->Zaehle();
     Liste<Text> namen;
     for (auto const& [name, eintrag] : m_pLeser->m_Statistik)
-        if (eintrag.second > 0)
+        if (eintrag.anzahl > 0)
             namen.push_back(name);
     return namen;
 }
@@ -231,9 +231,9 @@ unsigned int CTEEingabeKonverter::GibAnzahlObjekte(Text const& objektart)
     if (m_pLeser->m_Statistik.empty())
         m_pLeser->Zaehle();
     auto const eintrag = m_pLeser->m_Statistik.find(objektart);
-    if (eintrag == m_pLeser->m_Statistik.end() || eintrag->second.second <= 0)
+    if (eintrag == m_pLeser->m_Statistik.end() || eintrag->second.anzahl <= 0)
         return 0;
-    return static_cast<unsigned>(eintrag->second.second);
+    return static_cast<unsigned>(eintrag->second.anzahl);
 }
 
 } // namespace Verdil

@@ -116,11 +116,14 @@ Objektart const* CTELeser::GibArt(Text const& name)
     auto const gefunden = m_Arten.find(schluessel);
     if (gefunden != m_Arten.end())
         return gefunden->second;
+    // A name the version does not know gets no type: the catalogue keeps
+    // every type it makes until shut-down, and a file may name any number.
     Objektart const* art = nullptr;
     try {
-        art = Objektart::Gib(name, &m_K.m_Version);
+        art = Objektart::Suche(name, &m_K.m_Version);
     } catch (Ausnahme const&) {
         art = nullptr;
+        m_Fehlarten.insert(schluessel);
     }
     m_Arten.emplace(std::move(schluessel), art);
     return art;
@@ -224,6 +227,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     }
     bool const zaehlen = m_K.m_bZaehlen;
     m_Arten.clear();
+    m_Fehlarten.clear();
     m_Plaene.clear();
     m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     // No entry of an earlier load is ever used again.
@@ -602,17 +606,17 @@ void CTELeser::Statistikmeldung(Datenbestand* bestand, unsigned vorher)
     Info(Text(M::kKopfzeile));
     unsigned erzeugt = 0, ignoriert = 0, unbekannt = 0, undefiniert = 0;
     for (auto const& [name, eintrag] : m_Statistik) {
-        int const anzahl = eintrag.second;
+        int const anzahl = eintrag.anzahl;
         if (anzahl == 0)
             continue;
         char const* diagnose = M::kErzeugt;
-        if (anzahl < 0 && eintrag.first != nullptr) {
+        if (anzahl < 0 && eintrag.bekannt) {
             diagnose = M::kNichtDefiniert;
             ++undefiniert;
         } else if (anzahl < 0) {
             diagnose = M::kUnbekannt;
             ++unbekannt;
-        } else if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(eintrag.first)) {
+        } else if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(eintrag.art)) {
             diagnose = M::kIgnoriert;
             ++ignoriert;
         } else {
@@ -762,20 +766,22 @@ bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehle
     };
     // New names are entered with their sign: negative for types the version
     // does not know.
+    bool const bekannt = art != nullptr || m_Fehlarten.count(name.AlsString()) == 0;
     auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ) {
         if (neu) {
-            m_Statistik.emplace(name, std::make_pair(art, zaehlen ? richtung : 0));
+            m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt});
             if (ende != nullptr)
                 melde(ende, typ);
         } else if (zaehlen) {
-            eintrag->second.second += richtung;
+            eintrag->second.anzahl += richtung;
         }
     };
-    if (art == nullptr) {
+    if (!bekannt) {
         zaehle(-1, M::kIstUnbekannt, mt_fehler);
         return true;
     }
-    if (!IstKonfiguriert(art)) {
+    // A name the version does not know is reported as one it does not define.
+    if (art == nullptr || !IstKonfiguriert(art)) {
         zaehle(-1, M::kNichtInVersion, mt_fehler);
         return true;
     }

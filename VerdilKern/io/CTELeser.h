@@ -27,6 +27,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include <utility>
 
@@ -52,8 +53,9 @@ namespace Verdil {
 
 // The converted values of one attribute, one slot per element type for a single
 // value, a set and a list. A conversion writes only the slots of its element
-// type. The pointers name objects the holder does not own; binary values made
-// by the conversion are kept in `neueBinaer` until a domain object takes them.
+// type. The pointers name objects the holder does not own, except the binary
+// values the conversion made: the holder keeps them in `m_lstNeueBinaer` and
+// frees them after the attribute, when the object has taken its own share.
 struct VERDIL_EXPORT valCTEType {
     Fachobjekt* m_pObjekt = nullptr;
     Menge<Fachobjekt*> m_setObjekte;
@@ -84,14 +86,14 @@ struct VERDIL_EXPORT valCTEType {
     Liste<Koordinate> m_lstKoordinaten;
     // A coordinate taken over from a referenced point object.
     Koordinate m_Koordinate;
-    // Binary values made for the current attribute and not yet handed on.
+    // Binary values made for the current attribute (the reader's shares).
     Liste<Binaerdaten*> m_lstNeueBinaer;
 
     valCTEType() = default;
     ~valCTEType();
     valCTEType(valCTEType const&) = delete;
     valCTEType& operator=(valCTEType const&) = delete;
-    // Destroys the binary values no object took.
+    // Gives back the reader's shares of the binary values it made.
     void VerwirfBinaer();
 };
 
@@ -102,8 +104,16 @@ public:
         PasIdentifizierer objekt;
         Koordinate* koordinate = nullptr; // owned by the reader
     };
-    // One line of the statistics: the type (null: unknown) and the signed count.
-    using Statistik = std::map<Text, std::pair<Objektart const*, int>>;
+    // One line of the statistics: the type (null when the version does not
+    // know the name or the lookup failed), the signed count (negative for
+    // records not created for want of a type) and whether the name is a type
+    // at all (false only when the lookup failed).
+    struct Statistikzeile {
+        Objektart const* art = nullptr;
+        int anzahl = 0;
+        bool bekannt = true;
+    };
+    using Statistik = std::map<Text, Statistikzeile>;
 
     explicit CTELeser(CTEEingabeKonverter& konverter);
     ~CTELeser();
@@ -207,9 +217,11 @@ public:
     Objektartfilter const* m_pIgnorieren = nullptr;
     Objektartfilter const* m_pSymbol = nullptr;
 
-    // Per load: the object type of each type name as written, and the
-    // properties each type's records carry, in record order.
+    // Per load: the object type of each type name as written (null: none;
+    // the names whose lookup failed are in m_Fehlarten), and the properties
+    // each type's records carry, in record order.
     std::unordered_map<std::string, Objektart const*> m_Arten;
+    std::unordered_set<std::string> m_Fehlarten;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> m_Plaene;
     // Geometry is read as references (setting ExpressGeometrieformat).
     bool m_bGeometrieAlsBezug = false;

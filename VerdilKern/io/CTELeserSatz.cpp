@@ -338,10 +338,9 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                     eintrag->second.objekt = objekt;
                 }
             } else {
+                // The object takes its own share of binary values; the holder
+                // gives back the reader's after the attribute.
                 objekt->Setze(name, wert);
-                // The object keeps the binary values it took.
-                if (wert->GibTyp() == typ_binaerdaten)
-                    halter.m_lstNeueBinaer.clear();
             }
             return;
         }

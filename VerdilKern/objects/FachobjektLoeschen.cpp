@@ -15,6 +15,7 @@
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
+#include "objects/Binaeranteile.h"
 #include "objects/Objektmeldungen.h"
 
 #include <limits>
@@ -119,9 +120,12 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
     case typ_fachobjekt:
         LoescheWert<Fachobjekt*>(name, gespeichert, wert->Gib<Fachobjekt*>());
         break;
-    case typ_binaerdaten:
+    case typ_binaerdaten: {
+        // The value taken out leaves with the record's share of it.
+        Binaeranteile const anteile(gespeichert, true);
         LoescheWert<Binaerdaten*>(name, gespeichert, wert->Gib<Binaerdaten*>());
         break;
+    }
     case typ_longinteger:
         LoescheWert<unsigned long long>(name, gespeichert, wert->Gib<unsigned long long>());
         break;

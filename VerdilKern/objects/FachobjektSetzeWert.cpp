@@ -13,7 +13,11 @@
 #include "Geometrie.h"
 #include "Menge.h"
 #include "Umgebung.h"
+#include "objects/Binaeranteile.h"
 #include "objects/Objektmeldungen.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Verdil {
 
@@ -42,6 +46,51 @@ void FuerJedesElement(AnyType const& wert, F&& f)
 }
 
 } // namespace
+
+Fachobjekt::Binaeranteile::Binaeranteile(AnyType& satz, bool beteiligt) : m_pSatz(beteiligt ? &satz : nullptr)
+{
+    if (m_pSatz == nullptr || satz.GibTyp() != typ_binaerdaten)
+        return;
+    if (satz.BesitztInhalt())
+        m_Vorher = Elemente(satz);
+    satz.UebernimmInhalt(false);
+}
+
+Fachobjekt::Binaeranteile::~Binaeranteile()
+{
+    if (m_pSatz == nullptr)
+        return;
+    std::vector<Binaerdaten*> nachher =
+        m_pSatz->GibTyp() == typ_binaerdaten ? Elemente(*m_pSatz) : std::vector<Binaerdaten*>();
+    std::vector<Binaerdaten*> gekommen, gegangen;
+    std::set_difference(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
+                        std::back_inserter(gekommen));
+    std::set_difference(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(),
+                        std::back_inserter(gegangen));
+    for (Binaerdaten* b : gekommen)
+        b->Teile();
+    m_pSatz->UebernimmInhalt(!nachher.empty());
+    for (Binaerdaten* b : gegangen) {
+        try {
+            b->Vernichte();
+        } catch (Ausnahme const&) {
+            // A value its maker protected stays; the record lets it go all the same.
+        }
+    }
+}
+
+std::vector<Binaerdaten*> Fachobjekt::Binaeranteile::Elemente(AnyType const& satz)
+{
+    std::vector<Binaerdaten*> elemente;
+    if (!satz.IstUnbelegt())
+        FuerJedesElement<Binaerdaten*>(satz, [&](Binaerdaten* b) {
+            if (b != nullptr)
+                elemente.push_back(b);
+        });
+    // Sorted, so that what came and what went are multiset differences.
+    std::sort(elemente.begin(), elemente.end());
+    return elemente;
+}
 
 template <class T>
 void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,

@@ -18,6 +18,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Binaeranteile.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Schemanamen.h"
 
@@ -201,6 +202,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     satz.m_cZustand = zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert;
     try {
         AnyType& gespeichert = satz.m_Wert;
+        Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
+                                                     gespeichert.GibTyp() == typ_binaerdaten);
         bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
         if (direkt && (!hinzu || zuruecksetzen)) {
             gespeichert = v;

@@ -146,6 +146,10 @@ inline constexpr char const* kBundeslandVerschieden1 = "Bundesland in Fachbedeut
 inline constexpr char const* kBundeslandVerschieden2 = " ist verschieden vom angefragten Bundesland ";
 inline constexpr char const* kProfilpruefung = "Profilpruefung";
 
+// Line assembly: the object whose line went missing, its type and version.
+inline constexpr char const* kLinienzusammenfassung = "Linienzusammenfassung bei Fachobjekt (Objektart ";
+inline constexpr char const* kKlammerInVersion = ") in Version ";
+
 // Description.
 inline constexpr char const* kZuObjektart = " zu Objektart ";
 inline constexpr char const* kKennung = " Kennung: ";

@@ -4,6 +4,7 @@
 
 #include "AnyType.h"
 #include "Ausnahmen.h"
+#include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Liste.h"
@@ -108,6 +109,8 @@ Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const
       m_pWert(wert.Kopiere()),
       m_pAdapter(adapter)
 {
+    // The record may let its binary values go before the undo needs them.
+    Binaerdaten::TeileAlle(*m_pWert);
 }
 
 Transaktion::Operation::Operation(Operation const& andere)
@@ -117,6 +120,7 @@ Transaktion::Operation::Operation(Operation const& andere)
       m_pWert(andere.m_pWert->Kopiere()),
       m_pAdapter(andere.m_pAdapter)
 {
+    Binaerdaten::TeileAlle(*m_pWert);
 }
 
 Transaktion::Operation& Transaktion::Operation::operator=(Operation const& andere)
@@ -124,6 +128,8 @@ Transaktion::Operation& Transaktion::Operation::operator=(Operation const& ander
     if (this == &andere)
         return *this;
     AnyType* neu = andere.m_pWert->Kopiere();
+    Binaerdaten::TeileAlle(*neu);
+    Binaerdaten::VernichteAlle(*m_pWert);
     m_pWert->Vernichte();
     m_pWert = neu;
     m_pObjekt = andere.m_pObjekt;
@@ -135,8 +141,10 @@ Transaktion::Operation& Transaktion::Operation::operator=(Operation const& ander
 
 Transaktion::Operation::~Operation()
 {
-    if (m_pWert)
+    if (m_pWert) {
+        Binaerdaten::VernichteAlle(*m_pWert);
         m_pWert->Vernichte();
+    }
 }
 
 // ------------------------------------------------------------------ life

@@ -1,24 +1,12 @@
-// The operations of domain objects that the rules lean on. Those the domain
-// objects do not offer yet say so with the kernel's "not implemented" error,
-// which the rules treat like any other failure of a related object.
+// The operations of domain objects that the rules lean on.
 
 #include "profile/Regelzugang.h"
 
-#include "Ausnahmen.h"
 #include "Fachobjekt.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
 
 namespace Verdil::Regelzugang {
-
-namespace {
-
-[[noreturn]] void Fehlt(char const* operation)
-{
-    throw NichtImplementiert(Text(operation) + Text(" ist nicht verfügbar."), at_NichtImpl, mt_fehler, nullptr);
-}
-
-} // namespace
 
 bool LiesKoordinate(Fachobjekt const* objekt, Koordinate& koordinate)
 {
@@ -31,14 +19,15 @@ void BoundingBoxErfragen(Fachobjekt* objekt, BoundingBox& box, Datum const& datu
         objekt->BoundingBoxErfragen(box, datum, besucht);
 }
 
-void LinienGeometrienAnordnen(Datum const&, AnyType::AnyEnumerator<Fachobjekt*>*, Geometrie*&)
+void LinienGeometrienAnordnen(Datum const& datum, AnyType::AnyEnumerator<Fachobjekt*>* objekte,
+                              Geometrie*& ergebnis)
 {
-    Fehlt("Fachobjekt::LinienGeometrienAnordnen");
+    Fachobjekt::LinienGeometrienAnordnen(datum, objekte, ergebnis);
 }
 
-void LinienZusammenfassen(Datum const&, AnyType::AnyEnumerator<Fachobjekt*>*, Geometrie*&)
+void LinienZusammenfassen(Datum const& datum, AnyType::AnyEnumerator<Fachobjekt*>* objekte, Geometrie*& ergebnis)
 {
-    Fehlt("Fachobjekt::LinienZusammenfassen");
+    Fachobjekt::LinienZusammenfassen(datum, objekte, ergebnis);
 }
 
 } // namespace Verdil::Regelzugang

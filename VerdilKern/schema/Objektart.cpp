@@ -305,6 +305,23 @@ Objektart const* Objektart::Gib(Text const& name, Version const* version)
     return Instanz(name, version);
 }
 
+Objektart const* Objektart::Suche(Text const& name, Version const* version)
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    if (version == nullptr)
+        throw VersionUngueltig(Text(Schemameldung::kObjektart) + name + Text(Schemameldung::kKeineVersion),
+                               at_VersionFalsch, mt_fehler, nullptr);
+    Text schreibweise;
+    if (Schema::GibObjektartname(name, version, schreibweise))
+        return Instanz(schreibweise, version);
+    Instanztabelle const& tabelle = GibInstanztabelle();
+    auto const eintrag = tabelle.find(name);
+    unsigned int const index = version->GibIndex();
+    if (eintrag == tabelle.end() || index >= eintrag->second.size())
+        return nullptr;
+    return eintrag->second[index];
+}
+
 Objektart* Objektart::Instanz(Text const& name, Version const* version)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");

@@ -1,6 +1,9 @@
 #include "Binaerdaten.h"
 
+#include "AnyType.h"
 #include "Ausnahmen.h"
+#include "Liste.h"
+#include "Menge.h"
 #include "values/Wertmeldungen.h"
 
 namespace Verdil {
@@ -47,6 +50,71 @@ Binaerdaten* Binaerdaten::Erzeuge()
 Binaerdaten* Binaerdaten::Kopiere() const
 {
     return new Binaerdaten(*this);
+}
+
+Binaerdaten* Binaerdaten::Teile() const
+{
+    __atomic_add_fetch(&m_nAnteile, 1, __ATOMIC_RELAXED);
+    return const_cast<Binaerdaten*>(this);
+}
+
+void Binaerdaten::Vernichte() const
+{
+    if (__atomic_sub_fetch(&m_nAnteile, 1, __ATOMIC_ACQ_REL) != 0)
+        return;
+    // A value that may not go (not destroyable, protected, deleted) keeps its
+    // last share, so that a later Vernichte finds it counted.
+    if (!IstVernichtbar(this)) {
+        __atomic_store_n(&m_nAnteile, 1, __ATOMIC_RELAXED);
+        return;
+    }
+    try {
+        VerdilObjekt::Vernichte();
+    } catch (...) {
+        __atomic_store_n(&m_nAnteile, 1, __ATOMIC_RELAXED);
+        throw;
+    }
+}
+
+unsigned int Binaerdaten::GibAnteile() const
+{
+    return __atomic_load_n(&m_nAnteile, __ATOMIC_RELAXED);
+}
+
+namespace {
+
+template <class F>
+void JedesBinaer(AnyType const& wert, F&& f)
+{
+    if (wert.GibTyp() != typ_binaerdaten || wert.IstUnbelegt())
+        return;
+    if (!wert.IstMehrwertig()) {
+        f(wert.Gib<Binaerdaten*>());
+    } else if (wert.IstGeordnet()) {
+        for (Binaerdaten* b : wert.Gib<Liste<Binaerdaten*>>())
+            f(b);
+    } else {
+        for (Binaerdaten* b : wert.Gib<Menge<Binaerdaten*>>())
+            f(b);
+    }
+}
+
+} // namespace
+
+void Binaerdaten::TeileAlle(AnyType const& wert)
+{
+    JedesBinaer(wert, [](Binaerdaten* b) {
+        if (b != nullptr)
+            b->Teile();
+    });
+}
+
+void Binaerdaten::VernichteAlle(AnyType const& wert)
+{
+    JedesBinaer(wert, [](Binaerdaten* b) {
+        if (b != nullptr)
+            b->Vernichte();
+    });
 }
 
 unsigned char const* Binaerdaten::GibPuffer() const

@@ -166,3 +166,89 @@ TEST(Kurven_Schnitt, CoincidingSplinesOverlap)
     EXPECT_TRUE(e.ueberlappung);
     EXPECT_EQ(e.anzahl, 2);
 }
+
+// Contacts where the curves only touch: the roots of the distance from a line or
+// from the radical line are double roots there.
+TEST(Kurven_Schnitt, TangentContactIsOneCrossing)
+{
+    struct Fall {
+        char const* name;
+        eLinientyp a, b;
+        double ka[10], kb[10];
+        double t1, t2;
+    };
+    // Records as start x, y, end x, y, third column x, y, then A x, y for splines.
+    Fall const faelle[] = {
+        {"arc touches arc", lt_kreisbogen, lt_kreisbogen, {0, -1, 0, 1, 1, 0}, {2, -1, 2, 1, 1, 0}, 0.0, 0.0},
+        {"line touches arc", lt_gerade, lt_kreisbogen, {-2, 1, 2, 1}, {1, 0, -1, 0, 0, 1}, 0.0, 0.0},
+        {"line touches spline", lt_gerade, lt_spline, {-2, 0, 2, 0}, {-1, 1, 1, 1, 0, 1, 0, 0}, 0.0, 0.0},
+    };
+    auto baue = [](Kurvenstueck& k, eLinientyp typ, double const* w) {
+        Fuelle(k, w[0], w[1], w[2], w[3], w[4], w[5]);
+        if (typ == lt_spline) {
+            k[0][3] = w[6];
+            k[1][3] = w[7];
+            k[0][4] = std::hypot(w[2] - w[0], w[3] - w[1]);
+        } else {
+            KurveVervollstaendigen(typ, k);
+        }
+    };
+    for (Fall const& f : faelle) {
+        Kurvenstueck a, b;
+        baue(a, f.a, f.ka);
+        baue(b, f.b, f.kb);
+        Ergebnis const e = Schneide(f.a, a, f.b, b);
+        ASSERT_EQ(e.anzahl, 1) << f.name;
+        EXPECT_FALSE(e.ueberlappung) << f.name;
+        EXPECT_NEAR(e.t1[0], f.t1, 1e-6) << f.name;
+        EXPECT_NEAR(e.t2[0], f.t2, 1e-6) << f.name;
+    }
+}
+
+TEST(Kurven_Schnitt, NearlyParallelArcsMeetAtBothCrossings)
+{
+    // Unit circles around (0, 0) and (0.001, 0) cross at a thousandth of a radian.
+    Kurvenstueck a, b;
+    Bogen(a, 0, -1, 0, 1, 1, 0);            // right half of the first
+    Bogen(b, 0.001, -1, 0.001, 1, -0.999, 0); // left half of the second
+    Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
+    ASSERT_EQ(e.anzahl, 2);
+    ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
+    double const y = std::sqrt(1.0 - 0.0005 * 0.0005);
+    for (int i = 0; i < 2; ++i) {
+        double x, yy;
+        KurvenPunkt(lt_kreisbogen, a, e.t1[i], x, yy);
+        EXPECT_NEAR(x, 0.0005, 1e-9);
+        EXPECT_NEAR(std::fabs(yy), y, 1e-9);
+    }
+}
+
+TEST(Kurven_Schnitt, ArcAndSplineMeetWhereWorkedOut)
+{
+    // y = x^2 (x = t) against the circle of radius sqrt(0.75) around the origin:
+    // x^4 + x^2 = 0.75 gives x = -sqrt(0.5) and sqrt(0.5) at y = 0.5.
+    Kurvenstueck spline, bogen;
+    Spline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
+    double const r = std::sqrt(0.75);
+    Bogen(bogen, r, 0, -r, 0, 0, r);
+    Ergebnis const e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
+    ASSERT_EQ(e.anzahl, 2);
+    EXPECT_NEAR(e.t1[0], -std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(e.t1[1], std::sqrt(0.5), 1e-9);
+    ErwarteGleichePunkte(lt_spline, spline, lt_kreisbogen, bogen, e);
+}
+
+TEST(Kurven_Schnitt, SharedStartComesLast)
+{
+    // The arc through (-1, 1), (0, -0.5) and (0.6, 1.2) leaves the parabola
+    // y = x^2 at their shared start and crosses it once more near x = 0.8556.
+    Kurvenstueck spline, bogen;
+    Spline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
+    Bogen(bogen, -1, 1, 0.6, 1.2, 0, -0.5);
+    Ergebnis const e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
+    ASSERT_EQ(e.anzahl, 2);
+    EXPECT_NEAR(e.t1[0], 0.8556, 1e-4);
+    EXPECT_EQ(e.t1[1], -1.0);
+    EXPECT_EQ(e.t2[1], -1.0);
+    ErwarteGleichePunkte(lt_spline, spline, lt_kreisbogen, bogen, e);
+}

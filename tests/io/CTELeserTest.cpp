@@ -309,6 +309,37 @@ TEST_F(CTELeserTest, StatisticsLinesAreAlignedInColumns)
     EXPECT_TRUE(Gemeldet("Erzeugte Objekte:             1"));
 }
 
+TEST_F(CTELeserTest, ManyUnknownTypeNamesAreReportedWithoutMakingTypes)
+{
+    std::string text = Kopf();
+    for (int i = 0; i < 40; ++i)
+        text += "#" + std::to_string(i + 1) + " = UNBEKANNT_" + std::to_string(i) + "('x');\n";
+    Ueber(text + Ende());
+    Lade();
+    ASSERT_NE(m_Bestand, nullptr);
+    EXPECT_EQ(m_Bestand->GibAnzahl(), 0u);
+    EXPECT_EQ(Anzahl("ist in der verwendeten Fachdatenmodell-Version nicht definiert."), 40);
+    EXPECT_TRUE(Gemeldet("Nicht definierte Objektarten: 40"));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Objektart::Suche(Text("UNBEKANNT_" + std::to_string(i)), &m_Bestand->GibVersion()), nullptr)
+            << i;
+}
+
+// The reader frees the binary values it makes once the object holds its own
+// share; a leak shows under LeakSanitizer.
+TEST_F(CTELeserTest, BinaryValuesLiveWithTheirObjectAndGoWithTheDataset)
+{
+    UeberDatei("netz-2019.cte");
+    ASSERT_NE(Lade(), nullptr);
+    Fachobjekt* w = Objekt("Wertetest.3");
+    ASSERT_NE(w, nullptr);
+    Binaerdaten* daten = w->Gib(Text("Daten"))->Gib<Binaerdaten*>();
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->GibAnteile(), 1u) << "the record's share only";
+    m_Bestand.reset();
+    EXPECT_FALSE(VerdilObjekt::IstLebend(daten));
+}
+
 TEST_F(CTELeserTest, SecondLoadNumbersAboveTheFirstAndReachesOnlyItsOwnObjects)
 {
     std::string const datei = Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n" + Ende();

@@ -178,6 +178,26 @@ TEST_F(SchemaDBObjektartenTest, Gib_FindsTheStoredSpellingAndMakesUnknownNamesNo
     EXPECT_EQ(Objektart::Gib(Text("Strasse"), v.get()), strasse);
 }
 
+TEST_F(SchemaDBObjektartenTest, Suche_GivesKnownNamesTypesAndMakesNoneForUnknownOnes)
+{
+    VersionHalter v = V(2, 19);
+    Objektart const* strasse = Objektart::Suche(Text("sTRASSE"), v.get());
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_EQ(strasse, Objektart::Gib(Text("Strasse"), v.get()));
+    EXPECT_EQ(strasse->GibName().AlsString(), "Strasse");
+
+    EXPECT_EQ(Objektart::Suche(Text("Nur_in_Eingaben"), v.get()), nullptr);
+    EXPECT_EQ(Objektart::Suche(Text("Nur_in_Eingaben"), v.get()), nullptr) << "the first look-up made none";
+    // A type the kernel made under its own name is found as it is.
+    Objektart const* eigene = Objektart::Gib(Text("Nur_im_Kern"), v.get());
+    EXPECT_EQ(Objektart::Suche(Text("Nur_im_Kern"), v.get()), eigene);
+    VersionHalter andere = V(2, 17);
+    EXPECT_EQ(Objektart::Suche(Text("Nur_im_Kern"), andere.get()), nullptr);
+
+    ErwarteAusnahme<VersionUngueltig>([] { Objektart::Suche(Text("Strasse"), nullptr); }, 0xA0492010u,
+                                      "Objektart Strasse: Keine gültige Version angegeben.");
+}
+
 TEST_F(SchemaDBObjektartenTest, ATypeOfAVersionWithoutRowsIsNotPresent)
 {
     VersionHalter v1000 = V(1, 0);

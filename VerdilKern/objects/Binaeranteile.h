@@ -1,0 +1,36 @@
+#pragma once
+// A record holds one share of each binary value it stores (Binaerdaten::Teile),
+// so that the value lives as long as the record holds it, whoever made it. The
+// maker keeps its own share and frees it when it is done.
+//
+// Around a write or removal of a binary record the record's ownership is lifted,
+// so that the value's own setters destroy nothing; afterwards the record takes a
+// share of each element that came, gives back the share of each that went
+// (counted per element: a list may hold one value twice), and owns what it
+// holds. A write that throws is settled the same way.
+
+#include "AnyType.h"
+#include "Fachobjekt.h"
+
+#include <vector>
+
+namespace Verdil {
+
+class Binaerdaten;
+
+struct Fachobjekt::Binaeranteile {
+    // satz: the record; beteiligt: whether the write concerns binary values
+    // (the property's type), else nothing is done.
+    Binaeranteile(AnyType& satz, bool beteiligt);
+    ~Binaeranteile();
+    Binaeranteile(Binaeranteile const&) = delete;
+    Binaeranteile& operator=(Binaeranteile const&) = delete;
+
+private:
+    static std::vector<Binaerdaten*> Elemente(AnyType const& satz);
+
+    AnyType* m_pSatz;
+    std::vector<Binaerdaten*> m_Vorher;
+};
+
+} // namespace Verdil

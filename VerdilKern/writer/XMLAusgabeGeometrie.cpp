@@ -1,0 +1,646 @@
+// The XML writer's GML geometry: the dispatch of the geometry relations, the
+// write-or-reference rule, coordinate texts, points, lines of straight, arc and
+// spline elements, areas, volumes, and geometry held as a property value.
+
+#include "XMLAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "Ausnahme.h"
+#include "AnyType.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Genauigkeit.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
+#include "Geometrie.h"
+#include "Koordinate.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "XMLAdapter.h"
+#include "environment/ServiceContainer.h"
+#include "writer/XMLAusgabeLauf.h"
+#include "writer/XMLAusgabemeldungen.h"
+#include "xml/DOMNode.h"
+#include "xml/Parser.h"
+#include "xml/XmlTag.h"
+
+
+namespace Verdil {
+
+namespace M = XMLAusgabemeldung;
+
+namespace {
+
+// The first object of a relation value, or null.
+Fachobjekt* Erstes(AnyType const* wert)
+{
+    std::vector<PasIdentifizierer> ziele;
+    XMLAusgabeKonverter::Lauf::AlleZiele(wert, ziele);
+    return ziele.empty() ? nullptr : static_cast<Fachobjekt*>(ziele.front());
+}
+
+AnyType const* Wert(Fachobjekt* objekt, char const* name)
+{
+    Text const n(name);
+    return objekt->HatEigenschaft(n) ? objekt->Gib(n) : nullptr;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ relation values
+
+bool XMLAusgabeKonverter::Lauf::Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele)
+{
+    ziele.clear();
+    if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->GibAggregation() == agg_liste)
+        return false;
+    AlleZiele(wert, ziele);
+    return true;
+}
+
+void XMLAusgabeKonverter::Lauf::AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele)
+{
+    ziele.clear();
+    if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->IstUnbelegt())
+        return;
+    if (wert->GibAggregation() == agg_liste) {
+        Liste<PasIdentifizierer> const* liste = nullptr;
+        Fachobjekt* eines = nullptr;
+        Fachobjekt::GibListe(wert, liste, eines);
+        if (liste != nullptr)
+            for (PasIdentifizierer const& h : *liste)
+                ziele.push_back(h);
+        else if (eines != nullptr)
+            ziele.emplace_back(eines);
+        return;
+    }
+    Menge<PasIdentifizierer> const* menge = nullptr;
+    Fachobjekt* eines = nullptr;
+    Fachobjekt::GibMenge(wert, menge, eines);
+    if (menge != nullptr)
+        for (PasIdentifizierer const& h : *menge)
+            ziele.push_back(h);
+    else if (eines != nullptr)
+        ziele.emplace_back(eines);
+}
+
+// ------------------------------------------------------------------ classification
+
+bool XMLAusgabeKonverter::Lauf::istGeo(Fachobjekt const* objekt)
+{
+    Objektart const* art = objekt->GibObjektart();
+    auto const it = istGeoCache.find(art);
+    if (it != istGeoCache.end())
+        return it->second;
+    XMLAdapter const& a = *w.m_pAdapter;
+    bool ergebnis = false;
+    for (auto s : {XMLAdapter::sa_Punktobjekt_Modell, XMLAdapter::sa_Linienobjekt_Modell,
+                   XMLAdapter::sa_Flaechenobjekt_Modell, XMLAdapter::sa_Volumenobjekt_Modell}) {
+        Objektart const* t = a.GibSonderart(s);
+        if (t != nullptr && Fachobjekt::PruefeTyp(objekt, t)) {
+            ergebnis = true;
+            break;
+        }
+    }
+    istGeoCache[art] = ergebnis;
+    return ergebnis;
+}
+
+bool XMLAusgabeKonverter::Lauf::repGeo(Fachobjekt const* objekt)
+{
+    Objektart const* art = objekt->GibObjektart();
+    auto const it = repGeoCache.find(art);
+    if (it != repGeoCache.end())
+        return it->second;
+    XMLAdapter const& a = *w.m_pAdapter;
+    bool ergebnis = false;
+    for (auto s : {XMLAdapter::sa_Punkt, XMLAdapter::sa_Linie, XMLAdapter::sa_Flaeche, XMLAdapter::sa_Volumen,
+                   XMLAdapter::sa_Knoten, XMLAdapter::sa_Kante, XMLAdapter::sa_Masche, XMLAdapter::sa_Koerper}) {
+        Objektart const* t = a.GibSonderart(s);
+        if (t != nullptr && Fachobjekt::PruefeTyp(objekt, t)) {
+            ergebnis = true;
+            break;
+        }
+    }
+    repGeoCache[art] = ergebnis;
+    return ergebnis;
+}
+
+bool XMLAusgabeKonverter::Lauf::isRepresented(Objektart const* art, Eigenschaft const* eigenschaft) const
+{
+    if (art == nullptr || eigenschaft == nullptr || !art->IstInstanzierbar())
+        return false;
+    if (w.m_bRelationenEinseitig && eigenschaft->IstInvers())
+        return art->GibVersion()->GibModellierung() != 0 && !eigenschaft->IstOptional();
+    return true;
+}
+
+void XMLAusgabeKonverter::Lauf::setGeoWritten(Fachobjekt const* objekt, bool an)
+{
+    if (an || w.m_bGeometrieReferenzieren)
+        geoGeschrieben.insert(PasIdentifizierer(objekt));
+    else
+        geoGeschrieben.erase(PasIdentifizierer(objekt));
+}
+
+bool XMLAusgabeKonverter::Lauf::isGeoWritten(Fachobjekt const* objekt) const
+{
+    return w.m_bGeometrieReferenzieren && geoGeschrieben.count(PasIdentifizierer(objekt)) != 0;
+}
+
+bool XMLAusgabeKonverter::Lauf::Vollstaendig(Fachobjekt const* objekt, bool ersteEbene)
+{
+    if (geoGeschrieben.count(PasIdentifizierer(objekt)) != 0)
+        return false;
+    if (w.m_bObjektMengeIsolieren && !contained(objekt))
+        return true;
+    if (isGeoWritten(objekt))
+        return false;
+    if (w.m_bGeometrieEinbettenFirstLevel && !ersteEbene)
+        return false;
+    return true;
+}
+
+// ------------------------------------------------------------------ dispatch
+
+bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdentifizierer> const& ziele,
+                                       Text const& eigenschaft, Tag* element)
+{
+    if (!istGeo(objekt))
+        return true;
+    if (!w.m_bGeometrieReferenzieren)
+        geoGeschrieben.clear();
+    bool const umlTyp = objekt->GibObjektart()->GibVersion()->GibModellierung() != 0;
+    std::string const& n = *eigenschaft;
+    if (n == "dargestellt_von_Punkt")
+        putPunkt(ziele, element, nullptr, Text(umlTyp ? "Point." : ""), true);
+    else if (n == "dargestellt_von_Linie")
+        putLinie(ziele, element, nullptr, Text(umlTyp ? "Curve." : ""), true);
+    else if (n == "dargestellt_von_Flaeche")
+        putFlaeche(ziele, element, nullptr, Text(umlTyp ? "Polygon." : ""), true);
+    else if (n == "dargestellt_von_Volumen")
+        putVolumen(ziele, element, Text(umlTyp ? "Solid." : ""), true);
+    else
+        return true;
+    return false;
+}
+
+// ------------------------------------------------------------------ coordinates
+
+Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int stellen) const
+{
+    unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten);
+    auto zahl = [d](double x) { return AlsText(x, 0, d, true, d > 0).AlsString(); };
+    std::string text = w.m_bKoordinatenVertauschen ? zahl(k.Y()) + trenner + zahl(k.X())
+                                                     : zahl(k.X()) + trenner + zahl(k.Y());
+    if (k.GibDimension() == 3)
+        text += trenner + zahl(static_cast<double>(k.Z()));
+    return Text(text);
+}
+
+Text XMLAusgabeKonverter::Lauf::Srs(Koordinate const& k) const
+{
+    return Umgebung::getServiceContainer().GibSrsName(k.GibKoordRefSys(), k.GibHoehensystem());
+}
+
+bool XMLAusgabeKonverter::Lauf::Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen)
+{
+    position = nullptr;
+    gelesen = false;
+    AnyType const* lage = Wert(punkt, "hat_Lage");
+    if (lage == nullptr || lage->IstUnbelegt() || lage->GibAggregation() == agg_liste)
+        return false;
+    if (lage->GibTyp() == typ_koordinate) {
+        k = lage->GibAnfangswert<Koordinate>();
+        gelesen = true;
+        return true;
+    }
+    if (lage->GibTyp() != typ_fachobjekt)
+        return false;
+    position = Erstes(lage);
+    gelesen = position != nullptr && Fachobjekt::LiesKoordinate(position, k);
+    return true;
+}
+
+// ------------------------------------------------------------------ points
+
+void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
+                                         Text const& idPraefix, bool ersteEbene)
+{
+    Objektart const* punktart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Punkt);
+    bool const multi = eigenschaft != nullptr && eigenschaft->getName() == G + "MultiPoint";
+    Tag* offen = eigenschaft;
+    for (PasIdentifizierer const& h : ziele) {
+        Fachobjekt* p = h;
+        if (p == nullptr || punktart == nullptr || !Fachobjekt::PruefeTyp(p, punktart)) {
+            parent->adoptChild(new Tag("", M::kPunktFehler));
+            w.Fehler(Text(M::kPunktFehler), p, mt_fehler, M::kSchluesselExport);
+            continue;
+        }
+        Koordinate k;
+        Fachobjekt* position = nullptr;
+        bool gelesen = false;
+        if (!Lage(p, k, position, gelesen)) {
+            parent->adoptChild(new Tag("", M::kKeineLage));
+            w.Fehler(Text(M::kPunktOhneLage), p, mt_fehler, M::kSchluesselExport);
+            continue;
+        }
+        if (offen == nullptr) {
+            offen = new Tag(P + "dargestellt_von_Punkt");
+            parent->adoptChild(offen);
+        }
+        Text const id = idPraefix.size() == 0
+                            ? getXMLId(p, 0)
+                            : idPraefix + AlsText(static_cast<unsigned long long>(p->GibIdentifizierer()));
+        if (!Vollstaendig(p, ersteEbene)) {
+            if (w.m_bGeometrieReferenzieren) {
+                std::string const ref = idPraefix.size() == 0 ? getXMLId(p, '#').AlsString() : "#" + id.AlsString();
+                if (multi) {
+                    Tag* glied = new Tag(G + "pointMember");
+                    offen->adoptChild(glied);
+                    glied->addAttribute(href, ref);
+                } else {
+                    offen->addAttribute(href, ref);
+                }
+            }
+        } else {
+            setGeoWritten(p, true);
+            Tag* punkt = new Tag(G + "Point");
+            if (multi) {
+                Tag* glied = new Tag(G + "pointMember");
+                offen->adoptChild(glied);
+                glied->adoptChild(punkt);
+            } else {
+                offen->adoptChild(punkt);
+            }
+            if (w.m_bGeometrieReferenzieren)
+                punkt->addAttribute(gmlId, id.AlsString());
+            if (gelesen) {
+                Text const srs = Srs(k);
+                if (srs.size() != 0)
+                    punkt->addAttribute("srsName", srs.AlsString());
+                Tag* pos = new Tag(G + "pos", getXMLKoo(k, ' ', -1).AlsString());
+                punkt->adoptChild(pos);
+                Version const& v = position != nullptr ? *position->GibObjektart()->GibVersion()
+                                                       : *p->GibObjektart()->GibVersion();
+                char const* dim = Vergleiche(v, 1, 0) < 0   ? nullptr
+                                  : Vergleiche(v, 1, 9) <= 0 ? "dimension"
+                                  : Vergleiche(v, 1, 10) < 0 ? nullptr
+                                                             : "srsDimension";
+                if (dim != nullptr)
+                    pos->addAttribute(dim, k.GibDimension() == 3 ? "3" : "2");
+            } else {
+                punkt->adoptChild(new Tag("", M::kKeineKoordinate));
+                w.Fehler(Text(M::kPositionOhneKoordinate), position != nullptr ? position : p, mt_fehler,
+                         M::kSchluesselExport);
+            }
+            if (!w.m_bGeometrieReferenzieren)
+                setGeoWritten(p, false);
+        }
+        if (!multi)
+            offen = nullptr;
+    }
+}
+
+// ------------------------------------------------------------------ lines
+
+bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
+{
+    std::vector<PasIdentifizierer> elemente;
+    AlleZiele(Wert(linie, "besteht_aus_Linienelementen"), elemente);
+    if (elemente.empty())
+        return false;
+    Tag* segmente = new Tag(G + "segments");
+    curve->adoptChild(segmente);
+    auto position = [this](Fachobjekt* punkt, Koordinate& k) {
+        Fachobjekt* pos = nullptr;
+        bool gelesen = false;
+        return punkt != nullptr && Lage(punkt, k, pos, gelesen) && gelesen;
+    };
+    auto posList = [this](Tag* segment, std::vector<Koordinate> const& punkte) {
+        std::string text;
+        for (Koordinate const& k : punkte) {
+            if (!text.empty())
+                text += ' ';
+            text += getXMLKoo(k, ' ', -1).AlsString();
+        }
+        Tag* liste = new Tag(G + "posList", text);
+        segment->adoptChild(liste);
+        if (!punkte.empty()) {
+            liste->addAttribute("srsDimension", punkte.front().GibDimension() == 3 ? "3" : "2");
+            Text const srs = Srs(punkte.front());
+            if (srs.size() != 0)
+                segment->addAttribute("srsName", srs.AlsString());
+        }
+    };
+    Tag* gerade = nullptr;
+    std::vector<Koordinate> geradePunkte;
+    auto schliesseGerade = [&] {
+        if (gerade != nullptr)
+            posList(gerade, geradePunkte);
+        gerade = nullptr;
+        geradePunkte.clear();
+    };
+    XMLAdapter const& a = *w.m_pAdapter;
+    for (PasIdentifizierer const& h : elemente) {
+        Fachobjekt* e = h;
+        if (e == nullptr)
+            continue;
+        Koordinate anfang, ende;
+        bool const ok = position(Erstes(Wert(e, "beginnt_bei_Punkt")), anfang) &&
+                        position(Erstes(Wert(e, "endet_bei_Punkt")), ende);
+        if (!ok) {
+            segmente->adoptChild(new Tag("", M::kLinienelementFehler));
+            w.Fehler(Text(M::kLinienelementFehler), e, mt_fehler, M::kSchluesselExport);
+            continue;
+        }
+        Objektart const* bogen = a.GibSonderart(XMLAdapter::sa_Kreisbogen);
+        Objektart const* spline = a.GibSonderart(XMLAdapter::sa_Linienelement_Spline);
+        if (bogen != nullptr && Fachobjekt::PruefeTyp(e, bogen)) {
+            schliesseGerade();
+            Koordinate mitte;
+            if (!position(Erstes(Wert(e, "hat_Zwischenpunkt")), mitte)) {
+                segmente->adoptChild(new Tag("", M::kLinienelementFehler));
+                w.Fehler(Text(M::kLinienelementFehler), e, mt_fehler, M::kSchluesselExport);
+                continue;
+            }
+            Tag* arc = new Tag(G + "Arc");
+            segmente->adoptChild(arc);
+            posList(arc, {anfang, mitte, ende});
+        } else if (spline != nullptr && Fachobjekt::PruefeTyp(e, spline)) {
+            schliesseGerade();
+            std::vector<PasIdentifizierer> stuetz;
+            AlleZiele(Wert(e, "hat_Stuetzpunkte"), stuetz);
+            std::vector<Koordinate> punkte{anfang};
+            for (PasIdentifizierer const& s : stuetz) {
+                Koordinate k;
+                if (position(s, k))
+                    punkte.push_back(k);
+            }
+            punkte.push_back(ende);
+            Tag* cs = new Tag(G + "CubicSpline");
+            segmente->adoptChild(cs);
+            posList(cs, punkte);
+        } else {
+            if (gerade == nullptr) {
+                gerade = new Tag(G + "LineStringSegment");
+                segmente->adoptChild(gerade);
+                geradePunkte.push_back(anfang);
+            } else if (geradePunkte.back().X() != anfang.X() || geradePunkte.back().Y() != anfang.Y()) {
+                schliesseGerade();
+                gerade = new Tag(G + "LineStringSegment");
+                segmente->adoptChild(gerade);
+                geradePunkte.push_back(anfang);
+            }
+            geradePunkte.push_back(ende);
+        }
+    }
+    schliesseGerade();
+    return true;
+}
+
+void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
+                                         Text const& idPraefix, bool ersteEbene)
+{
+    Objektart const* linienart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Linie);
+    for (PasIdentifizierer const& h : ziele) {
+        Fachobjekt* l = h;
+        if (l == nullptr || linienart == nullptr || !Fachobjekt::PruefeTyp(l, linienart)) {
+            Kommentar(parent, M::kKeineLinie, l, true);
+            continue;
+        }
+        Tag* offen = eigenschaft;
+        if (offen == nullptr) {
+            offen = new Tag(P + "dargestellt_von_Linie");
+            parent->adoptChild(offen);
+        }
+        Text const id = idPraefix.size() == 0
+                            ? getXMLId(l, 0)
+                            : idPraefix + AlsText(static_cast<unsigned long long>(l->GibIdentifizierer()));
+        if (!Vollstaendig(l, ersteEbene)) {
+            if (w.m_bGeometrieReferenzieren)
+                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(l, '#').AlsString()
+                                                                : "#" + id.AlsString());
+            continue;
+        }
+        setGeoWritten(l, true);
+        Tag* curve = new Tag(G + "Curve");
+        offen->adoptChild(curve);
+        if (w.m_bGeometrieReferenzieren)
+            curve->addAttribute(gmlId, id.AlsString());
+        if (!Kurve(l, curve))
+            Kommentar(curve, M::kLinieOhneElemente, l, true);
+        if (!w.m_bGeometrieReferenzieren)
+            setGeoWritten(l, false);
+        if (eigenschaft != nullptr)
+            break;
+    }
+}
+
+// ------------------------------------------------------------------ areas and volumes
+
+void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const& ziele, Tag* parent,
+                                           Tag* eigenschaft, Text const& idPraefix, bool ersteEbene)
+{
+    Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
+    for (PasIdentifizierer const& h : ziele) {
+        Fachobjekt* f = h;
+        if (f == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(f, flaechenart)) {
+            Kommentar(parent, M::kKeineFlaeche, f, true);
+            continue;
+        }
+        Tag* offen = eigenschaft;
+        if (offen == nullptr) {
+            offen = new Tag(P + "dargestellt_von_Flaeche");
+            parent->adoptChild(offen);
+        }
+        Text const id = idPraefix.size() == 0
+                            ? getXMLId(f, 0)
+                            : idPraefix + AlsText(static_cast<unsigned long long>(f->GibIdentifizierer()));
+        if (!Vollstaendig(f, ersteEbene)) {
+            if (w.m_bGeometrieReferenzieren)
+                offen->addAttribute(href, idPraefix.size() == 0 ? getXMLId(f, '#').AlsString()
+                                                                : "#" + id.AlsString());
+            continue;
+        }
+        setGeoWritten(f, true);
+        Tag* polygon = new Tag(G + "Polygon");
+        offen->adoptChild(polygon);
+        if (w.m_bGeometrieReferenzieren)
+            polygon->addAttribute(gmlId, id.AlsString());
+        std::vector<PasIdentifizierer> raender;
+        AlleZiele(Wert(f, "beschrieben_durch_Linien"), raender);
+        bool aussen = false;
+        std::vector<Tag*> innen;
+        for (PasIdentifizierer const& r : raender) {
+            Fachobjekt* rand = r;
+            if (rand == nullptr)
+                continue;
+            AnyType const* funktion = Wert(rand, "bei_Linienfunktion");
+            bool istInnen = false;
+            if (Fachobjekt* lf = Erstes(funktion)) {
+                AnyType const* k = Wert(lf, "Kennung");
+                istInnen = k != nullptr && !k->IstUnbelegt() && k->GibTyp() == typ_integer &&
+                           k->GibAnfangswert<int>() == 1;
+            } else if (funktion != nullptr && !funktion->IstUnbelegt() && funktion->GibTyp() == typ_string) {
+                istInnen = funktion->GibAnfangswert<Text>() == XMLAdapter::m_str_ausschliessende_Linie;
+            }
+            Tag* ring = new Tag(G + "Ring");
+            Tag* seite = new Tag(G + (istInnen || aussen ? "interior" : "exterior"));
+            seite->adoptChild(ring);
+            if (!istInnen && !aussen) {
+                aussen = true;
+                polygon->adoptChild(seite);
+            } else {
+                innen.push_back(seite);
+            }
+            std::vector<PasIdentifizierer> linien;
+            AlleZiele(Wert(rand, "Linie"), linien);
+            for (PasIdentifizierer const& lh : linien) {
+                Fachobjekt* linie = lh;
+                if (linie == nullptr)
+                    continue;
+                Tag* glied = new Tag(G + "curveMember");
+                ring->adoptChild(glied);
+                Tag* curve = new Tag(G + "Curve");
+                glied->adoptChild(curve);
+                if (!Kurve(linie, curve))
+                    Kommentar(curve, M::kLinieOhneElemente, linie, true);
+            }
+        }
+        for (Tag* seite : innen)
+            polygon->adoptChild(seite);
+        if (!aussen)
+            Kommentar(polygon, M::kFlaecheOhneRand, f, true);
+        if (!w.m_bGeometrieReferenzieren)
+            setGeoWritten(f, false);
+        if (eigenschaft != nullptr)
+            break;
+    }
+}
+
+void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent,
+                                           Text const& idPraefix, bool ersteEbene)
+{
+    Objektart const* volumenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Volumen);
+    for (PasIdentifizierer const& h : ziele) {
+        Fachobjekt* v = h;
+        if (v == nullptr || volumenart == nullptr || !Fachobjekt::PruefeTyp(v, volumenart)) {
+            // One wrong object does not drop the others.
+            Kommentar(parent, M::kKeinVolumen, v, true);
+            continue;
+        }
+        Tag* offen = new Tag(P + "dargestellt_von_Volumen");
+        parent->adoptChild(offen);
+        Tag* solid = new Tag(G + "Solid");
+        offen->adoptChild(solid);
+        if (w.m_bGeometrieReferenzieren)
+            solid->addAttribute(gmlId, (idPraefix.size() == 0 ? getXMLId(v, 0)
+                                                               : idPraefix + AlsText(static_cast<unsigned long long>(
+                                                                                 v->GibIdentifizierer())))
+                                           .AlsString());
+        Tag* aussen = new Tag(G + "exterior");
+        solid->adoptChild(aussen);
+        Tag* schale = new Tag(G + "Shell");
+        aussen->adoptChild(schale);
+        std::vector<PasIdentifizierer> flaechen;
+        AlleZiele(Wert(v, "hat_Flaeche"), flaechen);
+        for (PasIdentifizierer const& f : flaechen) {
+            Tag* glied = new Tag(G + "surfaceMember");
+            schale->adoptChild(glied);
+            putFlaeche({f}, schale, glied, Text(), false);
+        }
+        (void)ersteEbene;
+    }
+}
+
+// ------------------------------------------------------------------ geometry values
+
+void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, Text const& id)
+{
+    Koordinate k;
+    eKoordRefSys const krs = g->GibKoordRefSys(false);
+    eKoordRefSys const hoehe = g->GibHoehensystem(false);
+    Text const srs = Umgebung::getServiceContainer().GibSrsName(krs, hoehe);
+    if (g->GibGeometrietyp() == geo_punkt) {
+        GeoPunkt const* p = static_cast<GeoPunkt const*>(g);
+        if (p->IstLeer())
+            return;
+        Koordinate const lage = Koordinate::Gib(p->X(), p->Y(), p->Z(), krs, hoehe);
+        Tag* punkt = new Tag(G + "Point");
+        ziel->adoptChild(punkt);
+        if (id.size() != 0)
+            punkt->addAttribute(gmlId, id.AlsString());
+        if (srs.size() != 0)
+            punkt->addAttribute("srsName", srs.AlsString());
+        Tag* pos = new Tag(G + "pos", getXMLKoo(lage, ' ', -1).AlsString());
+        punkt->adoptChild(pos);
+        pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
+        return;
+    }
+    // Every other kind through its GML form, re-read into the tag tree so that
+    // its texts are escaped and its prefix is this document's.
+    Text const gml = g->GibGML(id);
+    if (gml.size() == 0) {
+        Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
+        return;
+    }
+    XercesXML::Parser parser(false, false);
+    XercesXML::DOMNode wurzel = parser.parseString(
+        "<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>", "geometrie.xml");
+    struct Kopie {
+        Lauf& lauf;
+        void operator()(XercesXML::DOMNode const& knoten, Tag* ziel) const
+        {
+            for (XercesXML::DOMNode kind = knoten.getFirstElementChild(); kind.isValid();
+                 kind = kind.getNextElementSibling()) {
+                Tag* t = new Tag(lauf.G + kind.getNodeName());
+                ziel->adoptChild(t);
+                unsigned const n = kind.getAttributeCount();
+                for (unsigned i = 0; i < n; ++i) {
+                    std::string name, wert;
+                    if (!kind.getAttributeByIndex(i, name, wert) || name.rfind("xmlns", 0) == 0)
+                        continue;
+                    if (name.rfind("gml:", 0) == 0)
+                        name = lauf.G + name.substr(4);
+                    t->addAttribute(name, wert);
+                }
+                if (!kind.getFirstElementChild().isValid()) {
+                    std::string const text = kind.getContentText();
+                    if (!text.empty())
+                        t->addText(text);
+                } else {
+                    (*this)(kind, t);
+                }
+            }
+        }
+    };
+    Kopie{*this}(wurzel, ziel);
+}
+
+void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie,
+                                          Eigenschaft const* eigenschaft, Tag* element)
+{
+    Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
+    element->adoptChild(e);
+    Text id;
+    if (w.m_bGeometrieReferenzieren || uml) {
+        char const* praefix = geometrie->GibGeometrietyp() == geo_punkt   ? "Point."
+                              : geometrie->GibGeometrietyp() == geo_linie ? "Curve."
+                                                                          : "Polygon.";
+        id = Text(praefix) + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())) + Text("_") +
+             eigenschaft->GibName();
+    }
+    try {
+        GeometrieElement(geometrie, e, id);
+    } catch (Ausnahme const& a) {
+        // One geometry that cannot be written does not stop the document.
+        Text const t = Text(M::kGeometrieUngueltig) + a.GibMeldungstext();
+        e->adoptChild(new Tag("", t.AlsString()));
+        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+    }
+}
+
+} // namespace Verdil

@@ -1,0 +1,153 @@
+#pragma once
+// The working state of the XML writer: the prepared names of the document,
+// the special object types of its version, the member order, the local and the
+// newly made identifiers, the key-table entries the members referenced, the
+// geometry written, and the changes to the dataset that wait for the document's
+// success. It lives as long as the writer; the head of each document empties
+// what belongs to one document.
+
+#include "XMLAusgabeKonverter.h"
+
+#include "PasIdentifizierer.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace XmlGen {
+class XmlTag;
+}
+
+namespace Verdil {
+
+class AnyType;
+class Eigenschaft;
+class Fachobjekt;
+class Geometrie;
+class Koordinate;
+class Objektart;
+class Version;
+
+struct XMLAusgabeKonverter::Lauf {
+    using Auswahl = std::vector<Eigenschaft const*>;
+    using Tag = XmlGen::XmlTag;
+
+    explicit Lauf(XMLAusgabeKonverter& schreiber);
+
+    // The version against major and minor number: negative before, 0 equal, positive
+    // after; a development number orders after the version without one.
+    static int Vergleiche(Version const& v, int haupt, int unter);
+    static Datum Heute();
+    Lauf(Lauf const&) = delete;
+    Lauf& operator=(Lauf const&) = delete;
+
+    XMLAusgabeKonverter& w;
+
+    // ---------------------------------------------- order (XMLAusgabeKonverter.cpp)
+    void AusgabeInitialisieren();
+    // The objects of the document in the writer's order.
+    std::vector<PasIdentifizierer> Reihenfolge() const;
+    // The member walks; false after a cancel by the user.
+    bool putXML();
+    bool contained(Fachobjekt const* objekt) const;
+    // Cancel check and progress step after one object; false on a cancel.
+    bool Schritt(float schritt, float& summe);
+
+    // ---------------------------------------------- head and end (XMLAusgabeKopf.cpp)
+    void BeginneAusgabe();
+    void putIntro();
+    Text getRootElement() const;
+    void putMeta();
+    void putBBox();
+    void putOutro();
+    // Renders the tag with its subtree and writes it as one line.
+    void Schreibe(Tag const& tag);
+    // Umlauts and signs the ASCII table spells out; markup is escaped by the
+    // tag builder.
+    void Transscript(Text& text) const;
+    std::string Transscribiert(Text const& text) const;
+
+    // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
+    void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
+    bool isInher(Fachobjekt const* objekt);
+    void Konkordanz(Fachobjekt* objekt, Text const& klasse, Text const& schluessel);
+    static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
+    Text getXMLId(Fachobjekt* objekt, char marker);
+    void putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent, Auswahl const* auswahl);
+    void putXMLK(Fachobjekt* eintrag);
+    // The long-text property of a key table.
+    Text Langtextname(Objektart const* art);
+    // The written text of one value element; false when nothing is written.
+    void Wertelement(Tag* element, std::string const& name, std::string const& text, std::string const& uom);
+
+    // ---------------------------------------------- geometry (XMLAusgabeGeometrie.cpp)
+    bool putGeo(Fachobjekt* objekt, std::vector<PasIdentifizierer> const& ziele, Text const& eigenschaft,
+                Tag* element);
+    bool istGeo(Fachobjekt const* objekt);
+    bool repGeo(Fachobjekt const* objekt);
+    bool isRepresented(Objektart const* art, Eigenschaft const* eigenschaft) const;
+    void setGeoWritten(Fachobjekt const* objekt, bool an);
+    bool isGeoWritten(Fachobjekt const* objekt) const;
+    // Full write (true) or reference under the write-or-reference rule.
+    bool Vollstaendig(Fachobjekt const* objekt, bool ersteEbene);
+    Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
+    Text Srs(Koordinate const& k) const;
+    // The position of a point (its "hat_Lage"); false when it has none.
+    bool Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen);
+    void putPunkt(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
+                  Text const& idPraefix, bool ersteEbene);
+    void putLinie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
+                  Text const& idPraefix, bool ersteEbene);
+    void putFlaeche(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
+                    Text const& idPraefix, bool ersteEbene);
+    void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
+                    bool ersteEbene);
+    // The curve element of a Linie (segments) into the tag; false when it has none.
+    bool Kurve(Fachobjekt* linie, Tag* curve);
+    // A geometry value of a property (UML-modelled versions, and the own
+    // geometry of EXPRESS-modelled objects).
+    void putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie, Eigenschaft const* eigenschaft, Tag* element);
+    void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
+    // The objects of a relation value that is not a list.
+    static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    // The objects of a relation value, lists included.
+    static void AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    Text Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden);
+
+    // ---------------------------------------------- state
+    bool uml = false;
+    std::string P, B, T, G, X, M;
+    std::string gmlId, gmlName, href, langtext, kennung, schluesselMitglied, metaElement;
+    Objektart const* historisch = nullptr;
+    Objektart const* punktobjekt = nullptr;
+    Objektart const* streckenobjekt = nullptr;
+    Objektart const* bereichsobjekt = nullptr;
+    Objektart const* teilabschnitt = nullptr;
+    Objektart const* strecke = nullptr;
+
+    // sort index: key and object, stable in dataset order
+    std::vector<std::pair<Text, PasIdentifizierer>> sortindex;
+    std::set<Text> normIds; // sort order 4: the normalised identifiers of the document
+    bool sortiert = false;
+
+    std::map<PasIdentifizierer, Text> lokaleIds;
+    // Identifiers made for objects without one: stored in the objects only
+    // when the document is complete.
+    std::map<PasIdentifizierer, Text> neueIds;
+    std::set<Text> neueIdTexte;
+    std::map<Text, int> idZaehler; // lives with the writer
+    std::set<PasIdentifizierer> schluesselwerte;
+    std::set<PasIdentifizierer> geoGeschrieben;
+    std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache;
+    // Geometry properties to release from their objects after success (setting 34).
+    std::vector<std::pair<PasIdentifizierer, Text>> freigaben;
+    // Key-table entries whose derived identifier waits for success.
+    std::vector<std::pair<PasIdentifizierer, Text>> schluesselIds;
+    std::vector<std::pair<Text, Text>> rootAttribute; // name and value
+    int fortschritt = 0;
+};
+
+} // namespace Verdil

@@ -1,0 +1,742 @@
+// The XML writer's members: one domain object as one element with its
+// properties in schema order, the written forms of values, cardinality
+// comments and placeholders, identifiers and references, and key tables.
+
+#include "XMLAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "AnyEnumerator.h"
+#include "AnyType.h"
+#include "Ausgabe.h"
+#include "Binaerdaten.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Genauigkeit.h"
+#include "Geometrie.h"
+#include "Objektart.h"
+#include "Profil.h"
+#include "Textwerkzeuge.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Umgebung.h"
+#include "XMLAdapter.h"
+#include "writer/XMLAusgabeLauf.h"
+#include "writer/XMLAusgabemeldungen.h"
+#include "xml/XmlTag.h"
+
+#include <memory>
+
+namespace Verdil {
+
+namespace M = XMLAusgabemeldung;
+
+namespace {
+
+constexpr unsigned int kUnbegrenzt = 2147483647u;
+
+struct Freigabe {
+    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
+};
+
+// Each element of a value in its order, a single value as its only element.
+template <class T, class F>
+void Elemente(AnyType const* wert, F&& f)
+{
+    if (!wert->IstMehrwertig()) {
+        f(wert->Gib<T>());
+        return;
+    }
+    std::unique_ptr<AnyType::AnyEnumerator<T>, Freigabe> e(wert->GibEnumerator<T>());
+    for (; !e->IstBeendet(); ++*e)
+        f(e->GibWert());
+}
+
+// yyyy-mm-dd of a date; the unknown date as 1900-01-01, the open one as 9999-00-00.
+std::string Datumstext(Datum const& d)
+{
+    if (d.IstUnbekannt())
+        return "1900-01-01";
+    if (d.IstOffen())
+        return "9999-00-00";
+    std::string const t = d.GibDatum(false).AlsString(); // dd.mm.yyyy
+    if (t.size() < 10)
+        return t;
+    std::string jahr = t.substr(6);
+    while (jahr.size() < 4)
+        jahr = "0" + jahr;
+    return jahr + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+}
+
+} // namespace
+
+Text XMLAusgabeKonverter::Lauf::Langtextname(Objektart const* art)
+{
+    Text const name = w.m_pAdapter->LangtextPropZuKeytable(art);
+    return name.size() != 0 ? name : XMLAdapter::m_str_Langtext;
+}
+
+void XMLAusgabeKonverter::Lauf::Wertelement(Tag* element, std::string const& name, std::string const& text,
+                                            std::string const& uom)
+{
+    Tag* kind = new Tag(name, text);
+    element->adoptChild(kind);
+    if (!uom.empty())
+        kind->addAttribute("uom", uom);
+}
+
+Text XMLAusgabeKonverter::Lauf::Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden)
+{
+    Text const t(text);
+    if (tag != nullptr)
+        tag->adoptChild(new Tag("", t.AlsString()));
+    if (melden)
+        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+    return t;
+}
+
+// ------------------------------------------------------------------ selection
+
+void XMLAusgabeKonverter::Lauf::redKonz(Objektart const* art, std::vector<Eigenschaft const*>& liste) const
+{
+    struct Zeile {
+        char const* art;
+        char const* weg[4];
+    };
+    static Zeile const zeilen[] = {
+        {"Abschnitt", {"hat_Teilabschnitt", "hat_Strassenpunkt"}},
+        {"Ast", {"hat_Teilabschnitt", "hat_Strassenpunkt"}},
+        {"Strassenbezeichnung", {"von_Strasse"}},
+        {"Strassenpunkt_PO", {"gehoert_zu_PO"}},
+        {"Strassenpunkt_TA", {"Beginn_von_TA", "Ende_von_TA", "auf_Abschnitt_oder_Ast"}},
+        {"Strassenpunkt_PoB", {"Punktobjekt_o_Bereichsobjekt"}},
+        {"Teilabschnitt_SO", {"beginnt_bei_SP", "endet_bei_SP", "zu_Streckenobjekt"}},
+        {"Teilabschnitt_NB", {"beginnt_bei_SP", "endet_bei_SP"}},
+        {"Teilabschnitt_Str", {"beginnt_bei_SP", "endet_bei_SP", "in_Strecke"}},
+        {"Strecke_SO", {"zu_Streckenobjekt"}},
+        {"identisches_Netzteil", {"Teil_von_Ereignis"}},
+        {"Teilabschnitt_IdNT", {"beginnt_bei_SP", "endet_bei_SP", "altes_Netzteil", "neues_Netzteil"}},
+        {"Punktvermarkung", {"von_Vermessungspunkt"}},
+    };
+    std::string const name = art->GibName().AlsString();
+    for (Zeile const& z : zeilen) {
+        if (name != z.art)
+            continue;
+        for (char const* weg : z.weg) {
+            if (weg == nullptr)
+                break;
+            Text const t(weg);
+            Eigenschaft const* e = nullptr;
+            for (Eigenschaft const* k : liste)
+                if (k != nullptr && k->GibName() == t) {
+                    e = k;
+                    break;
+                }
+            if (e != nullptr)
+                liste.erase(std::remove(liste.begin(), liste.end(), e), liste.end());
+        }
+        return;
+    }
+}
+
+bool XMLAusgabeKonverter::Lauf::isInher(Fachobjekt const* objekt)
+{
+    Objektart const* schluessel = objekt->GibObjektart();
+    if (schluessel->GibName() == XMLAdapter::m_str_Strecke_SO && strecke != nullptr)
+        schluessel = strecke;
+    auto const it = inherCache.find(schluessel);
+    if (it != inherCache.end())
+        return it->second;
+    bool ergebnis = false;
+    for (Objektart const* basis : {historisch, punktobjekt, streckenobjekt, bereichsobjekt})
+        if (basis != nullptr && Fachobjekt::PruefeTyp(objekt, basis)) {
+            ergebnis = true;
+            break;
+        }
+    inherCache[schluessel] = ergebnis;
+    return ergebnis;
+}
+
+void XMLAusgabeKonverter::Lauf::Konkordanz(Fachobjekt* objekt, Text const& klasse, Text const& schluessel)
+{
+    if (w.m_eSortierung != sort_normiert || objekt == nullptr || w.m_pKonkordanz == nullptr)
+        return;
+    Text const id = objekt->ObjektIdErfragen();
+    if (id.size() == 0)
+        return;
+    Text const& s = w.m_strKonkordanzTrenner;
+    Text const& q = w.m_strKonkordanzQuote;
+    w.m_pKonkordanz->SchreibeZeile(q + id + q + s + q + id + q + s + klasse + s + q + schluessel + q);
+}
+
+Text XMLAusgabeKonverter::Lauf::transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge)
+{
+    std::string ergebnis;
+    if (objekt != nullptr)
+        ergebnis = objekt->KlassennamenErfragen(false).AlsString() + ".";
+    std::string const& s = *schluessel;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char const c = static_cast<unsigned char>(s[i]);
+        if (c == '-' || c == '.')
+            ergebnis += i == 0 ? '_' : static_cast<char>(c);
+        else if (c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            ergebnis += static_cast<char>(c);
+        else if (c >= '0' && c <= '9') {
+            if (i == 0 && !flagge)
+                ergebnis += '_';
+            ergebnis += static_cast<char>(c);
+        } else if (c == 196)
+            ergebnis += "Ae";
+        else if (c == 214)
+            ergebnis += "Oe";
+        else if (c == 220)
+            ergebnis += "Ue";
+        else if (c == 228)
+            ergebnis += "ae";
+        else if (c == 246)
+            ergebnis += "oe";
+        else if (c == 252)
+            ergebnis += "ue";
+        else if (c == 223)
+            ergebnis += "ss";
+        else
+            ergebnis += '_';
+    }
+    return Text(ergebnis);
+}
+
+// ------------------------------------------------------------------ identifiers and references
+
+Text XMLAusgabeKonverter::Lauf::getXMLId(Fachobjekt* objekt, char marker)
+{
+    PasIdentifizierer const handle(objekt);
+    Text start;
+    if (w.m_bLokaleXMLIdVerwenden) {
+        auto const it = lokaleIds.find(handle);
+        if (it != lokaleIds.end())
+            start = it->second;
+    } else {
+        start = objekt->ObjektIdErfragen();
+        if (start.size() == 0) {
+            auto const it = neueIds.find(handle);
+            if (it != neueIds.end())
+                start = it->second;
+        }
+    }
+    Objektart const* art = objekt->GibObjektart();
+    Text id;
+    if (art->IstSchluesseltabelle()) {
+        Text schluessel;
+        Text const name = XMLAdapter::m_str_Kennung;
+        AnyType const* wert = objekt->HatEigenschaft(name) ? objekt->Gib(name) : nullptr;
+        if (wert != nullptr && !wert->IstUnbelegt() &&
+            (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
+            schluessel = wert->GibTyp() == typ_integer ? AlsText(wert->GibAnfangswert<int>())
+                                                       : wert->GibAnfangswert<Text>();
+            if (wert->IstMehrwertig())
+                w.Fehler(Text(M::kKennungIn) + schluessel +
+                             Text(wert->GibAggregation() == agg_menge ? M::kStecktMenge : M::kSteckListe) +
+                             AlsText(static_cast<int>(wert->GibAnzahl())) + Text(M::kElementeFuer) +
+                             art->GibName(),
+                         objekt, mt_fehler, M::kSchluesselExport);
+        }
+        id = transformKey(objekt, schluessel, true);
+    } else if (objekt->IstReferenz()) {
+        Text const praefix = Umgebung::GibURNPraefix();
+        id = start.AlsString().rfind(praefix.AlsString(), 0) == 0 ? start : praefix + start;
+    } else {
+        id = transformKey(nullptr, start, false);
+    }
+    if (id.size() == 0) {
+        Text name = objekt->KlassennamenErfragen(false);
+        if (name == XMLAdapter::m_str_Strecke_SO)
+            name = XMLAdapter::m_str_Strecke;
+        int& zaehler = idZaehler[name];
+        Text kandidat;
+        do {
+            kandidat = name + Text(".") + AlsText(++zaehler);
+        } while (w.m_pDatenbestand->ObjektFinden(kandidat) != nullptr || neueIdTexte.count(kandidat) != 0);
+        id = kandidat;
+        if (w.m_bLokaleXMLIdVerwenden) {
+            lokaleIds.emplace(handle, id);
+        } else {
+            neueIds.emplace(handle, id);
+            neueIdTexte.insert(id);
+        }
+    }
+    if (marker == 0 || objekt->IstReferenz())
+        return id;
+    if (!contained(objekt) || w.m_bUrnExtern)
+        return w.m_pAdapter->UrnErfragen(objekt);
+    return w.m_pAdapter->ResourceIdentifierErfragen() + Text(std::string(1, marker)) + id;
+}
+
+void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent,
+                                         Auswahl const* auswahl)
+{
+    std::string const name = P + eigenschaft.AlsString();
+    Objektart const* art = ziel->GibObjektart();
+    Text klasse = ziel->KlassennamenErfragen(false);
+    if (klasse == XMLAdapter::m_str_Strecke_SO)
+        klasse = XMLAdapter::m_str_Strecke;
+    bool const isoliert = w.m_bObjektMengeIsolieren && !contained(ziel);
+
+    if (art->IstSymbol() && !w.m_bUrnExtern) {
+        AnyType const* wert = ziel->HatEigenschaft(XMLAdapter::m_str_Kennung) ? ziel->Gib(XMLAdapter::m_str_Kennung)
+                                                                              : nullptr;
+        std::string k = klasse.AlsString();
+        if (k.size() > 7 && k.compare(k.size() - 7, 7, "_Symbol") == 0)
+            k.resize(k.size() - 7);
+        if (wert != nullptr && wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt()) {
+            Tag* e = new Tag(name, Transscribiert(wert->Gib<Text>()));
+            parent->adoptChild(e);
+            e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), k);
+        } else {
+            Text const t = Text(M::kKennungFehlt) + Text(k);
+            parent->adoptChild(new Tag("", t.AlsString()));
+            w.Fehler(t, ziel, mt_fehler, M::kSchluesselExport);
+        }
+        return;
+    }
+    if (art->IstSchluesseltabelle() || art->IstAufzaehlung()) {
+        Tag* e = new Tag(name);
+        parent->adoptChild(e);
+        bool verweis = !w.m_bSchluesseltabellenEinbetten;
+        if (w.m_bSchluesseltabellenEinbetten && art->GibVersion()->GibModellierung() != 0) {
+            Text const kn = XMLAdapter::m_str_Kennung;
+            AnyType const* wert = ziel->HatEigenschaft(kn) ? ziel->Gib(kn) : nullptr;
+            if (wert != nullptr && !wert->IstMehrwertig() && !wert->IstUnbelegt() &&
+                (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
+                e->addText(wert->GibTyp() == typ_integer ? AlsText(wert->Gib<int>()).AlsString()
+                                                         : Transscribiert(wert->Gib<Text>()));
+                return;
+            }
+            schluesselwerte.insert(PasIdentifizierer(ziel));
+            verweis = true;
+        }
+        if (!w.m_bSchluesseltabellenEinbetten || art->GibVersion()->GibModellierung() == 0) {
+            if (Vergleiche(*art->GibVersion(), 1, 13) >= 0) {
+                putXML(ziel, e, true, auswahl);
+            } else {
+                Tag* k = new Tag(P + art->GibName().AlsString());
+                e->adoptChild(k);
+                Text const ln = Langtextname(art);
+                AnyType const* lt = ziel->HatEigenschaft(ln) ? ziel->Gib(ln) : nullptr;
+                if (lt != nullptr && lt->GibTyp() == typ_string && !lt->IstMehrwertig() && !lt->IstUnbelegt())
+                    k->adoptChild(new Tag(langtext, Transscribiert(lt->Gib<Text>())));
+                if (art->IstSchluesseltabelle()) {
+                    AnyType const* kw = ziel->HatEigenschaft(XMLAdapter::m_str_Kennung)
+                                            ? ziel->Gib(XMLAdapter::m_str_Kennung)
+                                            : nullptr;
+                    std::string text;
+                    if (kw != nullptr && !kw->IstMehrwertig() && !kw->IstUnbelegt())
+                        text = kw->GibTyp() == typ_integer  ? AlsText(kw->Gib<int>()).AlsString()
+                               : kw->GibTyp() == typ_string ? Transscribiert(kw->Gib<Text>())
+                                                            : std::string();
+                    k->adoptChild(new Tag(kennung, text));
+                } else {
+                    k->adoptChild(new Tag("", M::kAufzaehlungOhneKennung));
+                    k->adoptChild(new Tag(kennung));
+                }
+            }
+        }
+        if (isoliert)
+            return;
+        if (verweis)
+            e->addAttribute(href, getXMLId(ziel, '#').AlsString());
+        return;
+    }
+    if (isoliert)
+        return;
+    Tag* e = new Tag(name);
+    parent->adoptChild(e);
+    e->addAttribute(href, getXMLId(ziel, '#').AlsString());
+    if (!repGeo(ziel))
+        e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), klasse.AlsString());
+}
+
+void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
+{
+    Objektart const* art = eintrag->GibObjektart();
+    Text const typ = art->GibName();
+    if (typ == Text("tangentialer_Anschluss") || typ == Text("Linienfunktion"))
+        return;
+    bool const tabelle = art->IstSchluesseltabelle();
+    Text const kn = XMLAdapter::m_str_Kennung;
+    Text const ln = Langtextname(art);
+    Text const rohname = tabelle ? kn : ln;
+    AnyType const* roh = eintrag->HatEigenschaft(rohname) ? eintrag->Gib(rohname) : nullptr;
+    Text schluessel(" ");
+    if (roh != nullptr && !roh->IstUnbelegt()) {
+        if (roh->GibTyp() == typ_string)
+            schluessel = roh->GibAnfangswert<Text>();
+        else if (roh->GibTyp() == typ_integer)
+            schluessel = AlsText(roh->GibAnfangswert<int>());
+        else
+            schluessel = AlsText(roh->Gib<int>());
+    }
+    Text const id = transformKey(eintrag, schluessel, tabelle);
+    // Written once per document: skipped only when written already or when
+    // another object holds the identifier, so that a rewritten document keeps
+    // its key tables. The entry takes the identifier when the document is done.
+    Fachobjekt const* halter = w.m_pDatenbestand->ObjektFinden(id);
+    if (halter != nullptr && halter != eintrag)
+        return;
+    for (auto const& [h, t] : schluesselIds)
+        if (t == id)
+            return;
+    schluesselIds.emplace_back(PasIdentifizierer(eintrag), id);
+
+    Tag wurzel(schluesselMitglied);
+    Tag* e = new Tag(P + typ.AlsString());
+    wurzel.adoptChild(e);
+    e->addAttribute("id", id.AlsString());
+    AnyType const* lt = eintrag->HatEigenschaft(ln) ? eintrag->Gib(ln) : nullptr;
+    if (lt != nullptr && lt->GibTyp() == typ_string && !lt->IstMehrwertig() && !lt->IstUnbelegt())
+        e->adoptChild(new Tag(langtext, Transscribiert(lt->Gib<Text>())));
+    if (tabelle) {
+        e->adoptChild(new Tag(kennung, Transscribiert(schluessel)));
+    } else {
+        e->adoptChild(new Tag("", M::kAufzaehlungOhneKennung));
+        e->adoptChild(new Tag(kennung));
+    }
+    Schreibe(wurzel);
+}
+
+// ------------------------------------------------------------------ the member
+
+void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
+{
+    Objektart const* art = objekt->GibObjektart();
+    if (art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() || art->IstAbstrakt())
+        return;
+    Version const& tv = *art->GibVersion();
+    Text klasse = objekt->KlassennamenErfragen(false);
+    if (klasse == XMLAdapter::m_str_Strecke_SO)
+        klasse = XMLAdapter::m_str_Strecke;
+    bool benannt = !art->IstKonzeptionell();
+    if (art->IstKonzeptionell() && !eingebettet) {
+        if (klasse == Text("Teilabschnitt_IdNT") && Vergleiche(tv, 1, 12) < 0)
+            benannt = true;
+        else
+            return;
+    }
+
+    Tag* element;
+    if (!benannt) {
+        std::string const n = Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
+                              : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
+                                                              : P + klasse.AlsString();
+        element = new Tag(n);
+        parent->adoptChild(element);
+    } else {
+        element = new Tag(P + klasse.AlsString());
+        parent->adoptChild(element);
+        Text id = getXMLId(objekt, 0);
+        if (id.size() != 0 && id.AlsString().back() == '?') {
+            std::string s = id.AlsString();
+            s.back() = '_';
+            id = Text(s);
+        }
+        if (art->IstSchluesseltabelle() && Vergleiche(tv, 1, 15) < 0) {
+            if (!eingebettet)
+                element->addAttribute("id", id.AlsString());
+        } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
+            element->addAttribute(gmlId, id.AlsString());
+        }
+        if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {
+            Text const k = objekt->KennungErfragen(Heute(), 0);
+            if (k.size() != 0 && k.AlsString().find('?') == std::string::npos)
+                element->adoptChild(new Tag(gmlName, Transscribiert(k)));
+        }
+    }
+
+    std::vector<Eigenschaft const*> eigenschaften;
+    for (Eigenschaft const* e : art->GibEigenschaften(true))
+        eigenschaften.push_back(e);
+    redKonz(art, eigenschaften);
+    std::set<Eigenschaft const*> offen(eigenschaften.begin(), eigenschaften.end());
+
+    int durchgaenge = 3;
+    bool erben = false;
+    bool netzPunkt = false, netzStrecke = false, netzBereich = false;
+    bool const umlTyp = tv.GibModellierung() != 0;
+    if (umlTyp) {
+        durchgaenge = 1;
+    } else {
+        erben = isInher(objekt);
+        Objektart const* netz = art->GibNetzbezug() != nullptr ? art->GibNetzbezug() : art;
+        std::string const nn = netz->GibName().AlsString();
+        netzPunkt = nn == "Punktobjekt";
+        netzStrecke = nn == "Streckenobjekt";
+        netzBereich = nn == "Bereichsobjekt";
+    }
+
+    static char const* const kGeoNamen[] = {"GeoPunkt", "GeoLinie", "GeoFlaeche", "GeoVolumen"};
+    static char const* const kDargestellt[] = {"dargestellt_von_Punkt", "dargestellt_von_Linie",
+                                               "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
+
+    for (int sweep = durchgaenge - 1; sweep >= 0; --sweep) {
+        for (Eigenschaft const* e : eigenschaften) {
+            if (e == nullptr || e->IstKuenstlich() || offen.count(e) == 0)
+                continue;
+            Text const ename = e->GibName();
+            bool geerbt = false, historischE = false;
+            if (erben) {
+                auto stammtAus = [&](Objektart const* basis) {
+                    if (basis == nullptr)
+                        return false;
+                    unsigned int index = 0;
+                    Eigenschaft const* b = basis->FindeEigenschaft(ename, index);
+                    return b != nullptr && b->GibHerkunft() == basis;
+                };
+                if (stammtAus(historisch)) {
+                    geerbt = historischE = true;
+                } else if ((netzPunkt && stammtAus(punktobjekt)) || (netzStrecke && stammtAus(streckenobjekt)) ||
+                           (netzBereich && stammtAus(bereichsobjekt))) {
+                    geerbt = true;
+                }
+            }
+            if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
+                continue;
+            offen.erase(e);
+
+            // ---- preparation
+            AnyType const* ersatz = nullptr;
+            int geoArt = -1;
+            if (!umlTyp) {
+                if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
+                    continue;
+                for (int i = 0; i < 4; ++i) {
+                    if (ename != Text(kDargestellt[i]))
+                        continue;
+                    AnyType const* wert = objekt->Gib(ename);
+                    if (wert->IstUnbelegt()) {
+                        Text const geo(kGeoNamen[i]);
+                        unsigned int index = 0;
+                        if (art->FindeEigenschaft(geo, index) != nullptr)
+                            ersatz = objekt->Gib(geo);
+                        geoArt = i;
+                    }
+                }
+            }
+            std::string const uom;
+            AnyType const* wert = nullptr;
+            bool gesetzt = false;
+            Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
+            std::string const name = P + ename.AlsString();
+            if (ersatz != nullptr && !ersatz->IstUnbelegt() && ersatz->GibTyp() == typ_geometrie) {
+                wert = ersatz;
+                gesetzt = true;
+            }
+            (void)geoArt;
+            auto const kard = e->GibKardinalitaet();
+            unsigned int const minimum = kard.first, maximum = kard.second;
+            unsigned int geschrieben = 0;
+
+            auto fehlend = [&](unsigned int anzahl) {
+                for (unsigned int i = 0; i < anzahl; ++i) {
+                    Objektart const* assoz = e->GibAssoziation();
+                    if (assoz != nullptr && assoz->IstKonzeptionell()) {
+                        Fachobjekt* instanz = assoz->GibInstanz();
+                        if (instanz != nullptr) {
+                            Tag* kind = new Tag(name);
+                            element->adoptChild(kind);
+                            putXML(instanz, kind, true, auswahl);
+                            instanz->Vernichte();
+                        } else if (assoz->IstInstanzierbar()) {
+                            w.Fehler(Text(M::kKlasseObjekt) + assoz->GibName() + Text(M::kNichtErzeugt), objekt,
+                                     mt_fehler, nullptr);
+                        }
+                        continue;
+                    }
+                    switch (e->GibTyp()) {
+                    case typ_integer:
+                    case typ_double:
+                    case typ_float:
+                        Wertelement(element, name, "-0", uom);
+                        break;
+                    case typ_boolean:
+                        Wertelement(element, name, "0", uom);
+                        break;
+                    default:
+                        element->adoptChild(new Tag(name));
+                    }
+                }
+            };
+
+            if (wert == nullptr || !gesetzt || wert->IstUnbelegt()) {
+                if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
+                    continue;
+                Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
+                element->adoptChild(new Tag("", t.AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                fehlend(minimum);
+                continue;
+            }
+
+            auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
+            eTyp const typ = wert->GibTyp();
+            bool zaehlen = true;
+            switch (typ) {
+            case typ_leer: {
+                Text const t = Text(M::kKeinTyp) + ename;
+                element->adoptChild(new Tag("", t.AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                zaehlen = false;
+                break;
+            }
+            case typ_integer:
+                Elemente<int>(wert, [&](int v) {
+                    if (darf())
+                        Wertelement(element, name, AlsText(v).AlsString(), uom);
+                    ++geschrieben;
+                });
+                break;
+            case typ_longinteger:
+                zaehlen = false;
+                break;
+            case typ_double:
+            case typ_float: {
+                unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
+                Profil const* profil = w.m_pDatenbestand->GibProfil();
+                unsigned int laenge = (profil != nullptr && w.m_bProfilPruefen) ? profil->GibLaenge(e)
+                                                                                 : e->GibLaenge();
+                if (laenge != 0)
+                    stellen = laenge;
+                if (stellen > 20)
+                    stellen = static_cast<unsigned int>(g_nNachkommastellen);
+                auto schreibe = [&](double v) {
+                    if (darf())
+                        Wertelement(element, name, AlsText(v, 0, stellen, true, true).AlsString(), uom);
+                    ++geschrieben;
+                };
+                if (typ == typ_double)
+                    Elemente<double>(wert, schreibe);
+                else
+                    Elemente<float>(wert, [&](float v) { schreibe(static_cast<double>(v)); });
+                break;
+            }
+            case typ_boolean:
+                Elemente<bool>(wert, [&](bool v) {
+                    if (darf())
+                        Wertelement(element, name, v ? "1" : "0", uom);
+                    ++geschrieben;
+                });
+                break;
+            case typ_datum: {
+                Datum const d = wert->GibAnfangswert<Datum>();
+                if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
+                    Text const zeit = d.GibUhrzeit();
+                    if (zeit.size() != 0 || !e->IstOptional())
+                        Wertelement(element, name, zeit.AlsString(), uom);
+                } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
+                    Wertelement(element, name, Datumstext(d), uom);
+                }
+                geschrieben = 1;
+                break;
+            }
+            case typ_koordinate: {
+                Text const t = Text(M::kKoordTyp) + ename;
+                element->adoptChild(new Tag("", t.AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                zaehlen = false;
+                break;
+            }
+            case typ_string:
+                Elemente<Text>(wert, [&](Text const& v) {
+                    if (darf())
+                        Wertelement(element, name, Transscribiert(v), uom);
+                    ++geschrieben;
+                });
+                break;
+            case typ_binaerdaten:
+                Elemente<Binaerdaten*>(wert, [&](Binaerdaten* b) {
+                    if (darf() && b != nullptr) {
+                        Text t;
+                        AusgabeKonverter::Enkodiere(ename, b->GibPuffer(), b->GibAnzahl(), t);
+                        element->adoptChild(new Tag(name, t.AlsString()));
+                    }
+                    ++geschrieben;
+                });
+                break;
+            case typ_fachobjekt: {
+                std::vector<PasIdentifizierer> ziele;
+                AlleZiele(wert, ziele);
+                if (ziele.empty()) {
+                    Text const t = Text(M::kEigenschaft) + ename + Text(M::kRelationNull);
+                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                    zaehlen = false;
+                    break;
+                }
+                if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
+                    zaehlen = false;
+                    break;
+                }
+                Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
+                tiefer.push_back(e);
+                for (PasIdentifizierer const& h : ziele) {
+                    if (!darf()) {
+                        ++geschrieben;
+                        continue;
+                    }
+                    ++geschrieben;
+                    Fachobjekt* ziel = h;
+                    if (ziel == nullptr)
+                        continue;
+                    Objektart const* za = ziel->GibObjektart();
+                    bool konzeptionell = za->IstKonzeptionell();
+                    if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)
+                        konzeptionell = false;
+                    if (konzeptionell) {
+                        if (za->IstInstanzierbar()) {
+                            Tag* kind = new Tag(name);
+                            element->adoptChild(kind);
+                            putXML(ziel, kind, true, &tiefer);
+                        }
+                    } else if (isRepresented(art, e)) {
+                        putXMLRef(ziel, ename, element, &tiefer);
+                    }
+                    if (element->getChildCount() > 1000)
+                        element->flushChildren(4, ' ', 8);
+                }
+                break;
+            }
+            case typ_geometrie: {
+                Geometrie const* g = wert->GibAnfangswert<Geometrie*>();
+                if (wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
+                    Text const t = Text(M::kGeoEigenschaft) + ename +
+                                   Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
+                    element->adoptChild(new Tag("", t.AlsString()));
+                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                }
+                if (g != nullptr) {
+                    putUmlGeo(objekt, g, e, element);
+                    if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+                        freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
+                }
+                geschrieben = 1;
+                break;
+            }
+            default:
+                zaehlen = false;
+            }
+            if (!zaehlen)
+                continue;
+            if (minimum > geschrieben) {
+                Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
+                               AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig);
+                element->adoptChild(new Tag("", t.AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
+                fehlend(minimum - geschrieben);
+            } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
+                Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
+                               AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel);
+                element->adoptChild(new Tag("", t.AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
+            }
+        }
+    }
+}
+
+} // namespace Verdil

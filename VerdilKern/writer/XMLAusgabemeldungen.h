@@ -1,0 +1,99 @@
+#pragma once
+// The texts of the XML writer: its reports, status lines, comments left in the
+// document and the fixed words of the document. Texts that take a value are
+// built from these pieces ("Anfang" + name + "Ende").
+
+namespace Verdil::XMLAusgabemeldung {
+
+// ------------------------------------------------------------ message keys
+inline constexpr char kSchluesselExport[] = "XMLExport";
+inline constexpr char kSchluesselKard[] = "XMLExportCard";
+inline constexpr char kSchluesselKonv[] = "XMLOutputConv";
+
+// ------------------------------------------------------------ the run
+inline constexpr char kKeineAusgabe[] =
+    "XMLAusgabeKonverter::Entladen : Ausgabe-Datei nicht gesetzt oder Ausgabe-Datei kann nicht geöffnet werden.";
+inline constexpr char kKeinBestand[] = "Der übergebene Datenbestand-Zeiger für den XML-Export ist der Null-Zeiger.";
+inline constexpr char kAbgebrochen[] = "Der Entladevorgang wird abgebrochen.";
+inline constexpr char kSchwererFehler[] = "Abbruch des Entladens aufgrund eines schweren Fehlers.";
+inline constexpr char kCode[] = " Code: ";
+inline constexpr char kOrt[] = "XMLAusgabeKonverter";
+inline constexpr char kProfilVerletzt[] =
+    "Datenbestand entspricht nicht dem zugeordneten Profil und kann nicht entladen werden.";
+inline constexpr char kAbbruchBenutzer[] = "Abbruch des XML-Exports durch Benutzer.";
+inline constexpr char kVorbereitung[] = "Bereite Entladen vor...";
+inline constexpr char kFachobjekte[] = "Entlade Fachobjekte...";
+inline constexpr char kSchluesseltabellen[] = "Entlade Schlüsseltabellen...";
+inline constexpr char kFremddaten[] = "Untersuche auf Fremddatenbestände...";
+inline constexpr char kVerpacke[] = "Verpacke VIAKAT-Daten und Fremddaten...";
+inline constexpr char kKomprimiere[] = "Komprimiere verpackte Daten...";
+inline constexpr char kLogBeginn[] = "Beginn des Logs fuer Export in die XML-Datei ";
+inline constexpr char kLogEnde[] = "Ende des Logs fuer Export in die XML-Datei ";
+inline constexpr char kEntity[] = " - Entity #";
+inline constexpr char kFachbedeutungKennung[] = "fachbedeutung";
+inline constexpr char kProfilKennung[] = "profil";
+inline constexpr char kProfil[] = "Profil ";
+inline constexpr char kFremdPfad[] = "Fremddatei liegt außerhalb des Ausgabeverzeichnisses: ";
+
+// ------------------------------------------------------------ head and end
+inline constexpr char kKommentar[] = "<!-- geschrieben mit VERDIL -->";
+inline constexpr char kHashSumme[] = "<!-- Hash-Summe: ";
+inline constexpr char kKommentarEnde[] = " -->";
+inline constexpr char kRelEinseitig[] = "einseitig";
+inline constexpr char kRelBeidseitig[] = "beidseitig";
+inline constexpr char kPraeprozessor[] = "VERDIL ";
+inline constexpr char kInapplicable[] = "inapplicable";
+inline constexpr char kFcPraefix[] = "FC_";
+
+// ------------------------------------------------------------ members
+inline constexpr char kKeinTyp[] = "kein Typ vorhanden für ";
+inline constexpr char kKoordTyp[] = "Typ koordType für ";
+inline constexpr char kEigenschaft[] = "Eigenschaft ";
+inline constexpr char kRelationNull[] = ": Fachobjekt in Relation ist NULL";
+inline constexpr char kGeoEigenschaft[] = "Geometrie-Eigenschaft ";
+inline constexpr char kIstMenge[] = " ist Menge";
+inline constexpr char kIstListe[] = " ist Liste";
+inline constexpr char kNichtVerarbeitet[] = " kann nicht verarbeitet werden.";
+inline constexpr char kZuwenig[] = " Wert(e) zuwenig";
+inline constexpr char kZuviel[] = " Wert(e) zuviel";
+inline constexpr char kFehlt[] = " fehlt";
+inline constexpr char kKlasseObjekt[] = "Ein Objekt der Klasse ";
+inline constexpr char kNichtErzeugt[] = " konnte nicht erzeugt werden.";
+inline constexpr char kUngueltigerWert[] = "ungültiger Wert übersprungen: ";
+
+// ------------------------------------------------------------ references and key tables
+inline constexpr char kKennungFehlt[] = "Kennung fehlt für ";
+inline constexpr char kAufzaehlungOhneKennung[] = "Eigenschaft Kennung ist unbelegt bei Aufzählung";
+inline constexpr char kKennungIn[] = "Kennung \"";
+inline constexpr char kStecktMenge[] = "\" steckt in Menge mit ";
+inline constexpr char kSteckListe[] = "\" steckt in Liste mit ";
+inline constexpr char kElementeFuer[] = " Elementen für ";
+
+// ------------------------------------------------------------ geometry
+inline constexpr char kPunktFehler[] = "fehlerhafte Punkt-Angabe";
+inline constexpr char kKeineLage[] = "keine Lage";
+inline constexpr char kPunktOhneLage[] = "Punkt hat keine Lage";
+inline constexpr char kKeineKoordinate[] = "keine Koordinate";
+inline constexpr char kPositionOhneKoordinate[] = "direct_position hat keine Koordinate";
+inline constexpr char kKeinKnoten[] = "Übergebenes Objekt ist kein Knoten.";
+inline constexpr char kKeineKante[] = "Übergebenes Objekt ist keine Kante.";
+inline constexpr char kKeineMasche[] = "Übergebenes Objekt ist keine Masche.";
+inline constexpr char kKeinKoerper[] = "Übergebenes Objekt ist kein Koerper.";
+inline constexpr char kKeinIsolierterKnoten[] = "Übergebenes Objekt ist kein isolierter Knoten.";
+inline constexpr char kKnotenPunkte[] = "Realisierung eines Knotens ist nur durch einen einzelnen Punkt möglich.";
+inline constexpr char kKanteMehrAnfang[] = "Die übergebene Kante hat mehr als einen begrenzenden Knoten am Anfang.";
+inline constexpr char kKanteMehrEnde[] = "Die übergebene Kante hat mehr als einen begrenzenden Knoten am Ende.";
+inline constexpr char kKanteKeinAnfang[] = "Die übergebene Kante hat keinen begrenzenden Knoten am Anfang.";
+inline constexpr char kKanteKeinEnde[] = "Die übergebene Kante hat keinen begrenzenden Knoten am Ende.";
+inline constexpr char kKanteLinien[] = "Realisierung einer Kante ist nur durch eine einzelne Linie möglich.";
+inline constexpr char kMascheOhneKanten[] = "Die übergebene Masche hat keine begrenzenden Kanten.";
+inline constexpr char kKoerperOhneMaschen[] = "Der übergebene Koerper hat keine begrenzenden Maschen.";
+inline constexpr char kKeineLinie[] = "Übergebenes Objekt ist keine Linie.";
+inline constexpr char kLinieOhneElemente[] = "Linie hat keine Linienelemente.";
+inline constexpr char kLinienelementFehler[] = "fehlerhaftes Linienelement";
+inline constexpr char kKeineFlaeche[] = "Übergebenes Objekt ist keine Fläche.";
+inline constexpr char kFlaecheOhneRand[] = "Fläche hat keine Begrenzung.";
+inline constexpr char kKeinVolumen[] = "Übergebenes Objekt ist kein Volumen.";
+inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben werden: ";
+
+} // namespace Verdil::XMLAusgabemeldung
