@@ -387,7 +387,8 @@ int Entpacke(Aufruf const& a)
                 break;
             continue;
         }
-        if (archive_entry_size(eintrag) > 0 && !LiesDaten(leser.a, schreiber)) {
+        // Read also when the size is 0: a zip entry may not know its size beforehand.
+        if (!LiesDaten(leser.a, schreiber)) {
             fehler = true;
             break;
         }

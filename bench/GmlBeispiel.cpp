@@ -2,10 +2,16 @@
 
 #include "xml/XercesXML.h"
 
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace VerdilBench {
@@ -69,6 +75,16 @@ std::string const& GmlDatei()
         return p;
     }();
     return pfad;
+}
+
+void XercesSax2Lauf(std::string const& pfad)
+{
+    std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> leser(XERCES_CPP_NAMESPACE::XMLReaderFactory::createXMLReader());
+    XERCES_CPP_NAMESPACE::DefaultHandler handler;
+    leser->setContentHandler(&handler);
+    leser->setErrorHandler(&handler);
+    std::u16string const name = XercesXML::transcodeToXMLCh(pfad);
+    leser->parse(XERCES_CPP_NAMESPACE::LocalFileInputSource(name.c_str()));
 }
 
 Toolkit::Toolkit()

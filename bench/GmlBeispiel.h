@@ -15,6 +15,10 @@ std::string const& GmlDatei();
 // The file's bytes per iteration as the benchmark's throughput.
 void SetzeDurchsatz(benchmark::State& state);
 
+// The yardstick of the XML benchmarks: Xerces-C's plain SAX2 parse of the file
+// with an empty handler.
+void XercesSax2Lauf(std::string const& pfad);
+
 // The XML toolkit started (local code page) for one benchmark.
 struct Toolkit {
     Toolkit();

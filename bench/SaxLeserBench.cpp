@@ -15,10 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 
 #include <memory>
 #include <set>
@@ -33,16 +29,8 @@ using VerdilBench::Toolkit;
 void XercesSax2_Leer(benchmark::State& state)
 {
     Toolkit toolkit;
-    std::string const& pfad = GmlDatei();
-    for (auto _ : state) {
-        std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> leser(
-            XERCES_CPP_NAMESPACE::XMLReaderFactory::createXMLReader());
-        XERCES_CPP_NAMESPACE::DefaultHandler handler;
-        leser->setContentHandler(&handler);
-        leser->setErrorHandler(&handler);
-        std::u16string const name = XercesXML::transcodeToXMLCh(pfad);
-        leser->parse(XERCES_CPP_NAMESPACE::LocalFileInputSource(name.c_str()));
-    }
+    for (auto _ : state)
+        VerdilBench::XercesSax2Lauf(GmlDatei());
     SetzeDurchsatz(state);
 }
 BENCHMARK(XercesSax2_Leer)->Unit(benchmark::kMillisecond)->Iterations(3);

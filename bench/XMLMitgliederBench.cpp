@@ -19,14 +19,11 @@
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
+#include "GmlBeispiel.h"
 #include "Spitzenspeicher.h"
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -82,15 +79,8 @@ void XercesSax2_Mitgliederdatei(benchmark::State& state)
     XercesXML::initializeSystem(XercesXML::kLocalCodePage);
     std::string const& pfad = Mitgliederdatei();
     SetzeSpitzeZurueck();
-    for (auto _ : state) {
-        std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> leser(
-            XERCES_CPP_NAMESPACE::XMLReaderFactory::createXMLReader());
-        XERCES_CPP_NAMESPACE::DefaultHandler handler;
-        leser->setContentHandler(&handler);
-        leser->setErrorHandler(&handler);
-        std::u16string const name = XercesXML::transcodeToXMLCh(pfad);
-        leser->parse(XERCES_CPP_NAMESPACE::LocalFileInputSource(name.c_str()));
-    }
+    for (auto _ : state)
+        VerdilBench::XercesSax2Lauf(pfad);
     state.counters["peak_MiB"] = SpitzeMiB();
     SetzeDurchsatz(state);
     XercesXML::terminateSystem();
