@@ -140,6 +140,18 @@ void XMLAusgabeKonverter::Lauf::redKonz(Objektart const* art, std::vector<Eigens
     }
 }
 
+std::vector<Eigenschaft const*> const& XMLAusgabeKonverter::Lauf::Eigenschaften(Objektart const* art)
+{
+    auto const it = eigenschaftenCache.find(art);
+    if (it != eigenschaftenCache.end())
+        return it->second;
+    std::vector<Eigenschaft const*> liste;
+    for (Eigenschaft const* e : art->GibEigenschaften(true))
+        liste.push_back(e);
+    redKonz(art, liste);
+    return eigenschaftenCache.emplace(art, std::move(liste)).first->second;
+}
+
 bool XMLAusgabeKonverter::Lauf::isInher(Fachobjekt const* objekt)
 {
     Objektart const* schluessel = objekt->GibObjektart();
@@ -452,11 +464,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
         }
     }
 
-    std::vector<Eigenschaft const*> eigenschaften;
-    for (Eigenschaft const* e : art->GibEigenschaften(true))
-        eigenschaften.push_back(e);
-    redKonz(art, eigenschaften);
-    std::set<Eigenschaft const*> offen(eigenschaften.begin(), eigenschaften.end());
+    std::vector<Eigenschaft const*> const& eigenschaften = Eigenschaften(art);
+    // Pending properties by position; a property listed twice is written at
+    // its first place.
+    std::vector<char> erledigt(eigenschaften.size(), 0);
 
     int durchgaenge = 3;
     bool erben = false;
@@ -478,12 +489,13 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                                "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
 
     for (int sweep = durchgaenge - 1; sweep >= 0; --sweep) {
-        for (Eigenschaft const* e : eigenschaften) {
+        for (std::size_t stelle = 0; stelle < eigenschaften.size(); ++stelle) {
+            Eigenschaft const* e = eigenschaften[stelle];
             // One value that cannot be written is reported and skipped; the
             // member and the document go on. (A 'continue' leaves the one-pass loop.)
             try {
                 do {
-                    if (e == nullptr || e->IstKuenstlich() || offen.count(e) == 0)
+                    if (e == nullptr || e->IstKuenstlich() || erledigt[stelle] != 0)
                         continue;
                     Text const ename = e->GibName();
                     bool geerbt = false, historischE = false;
@@ -504,7 +516,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     }
                     if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
                         continue;
-                    offen.erase(e);
+                    for (std::size_t k = stelle; k < eigenschaften.size(); ++k)
+                        if (eigenschaften[k] == e)
+                            erledigt[k] = 1;
 
                     // ---- preparation
                     AnyType const* ersatz = nullptr;
