@@ -164,6 +164,8 @@ struct XMLAusgabeKonverter::Lauf {
     std::vector<std::pair<Text, PasIdentifizierer>> sortindex;
     std::set<Text> normIds; // sort order 4: the normalised identifiers of the document
     bool sortiert = false;
+    // The objects of the dataset being written, in the writer's order, during putXML.
+    std::vector<PasIdentifizierer> reihenfolge;
 
     std::map<PasIdentifizierer, Text> lokaleIds;
     // Identifiers made for objects without one: stored in the objects only
