@@ -17,6 +17,7 @@ class GeoLinie : public GeoPfad {
     // The area writer reads and the enumerator walks the parts of lines.
     friend class GeoFlaeche;
     friend class GeometrieEnumerator;
+    friend class XMLAusgabeKonverter; // writes a straight line from its line string
 
 public:
     // Each factory returns a new line owned by the caller (Vernichte).

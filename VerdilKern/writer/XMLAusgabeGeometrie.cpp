@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ogr_geometry.h>
 #include <memory>
 #include <system_error>
 
@@ -626,17 +627,29 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         return;
     }
     if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
-        // A straight line, the common case, straight from its points.
+        // A straight line, the common case, straight from its line string.
         std::string text;
         int dimension = 2;
-        for (GeometrieEnumerator e(*g); !e.IstBeendet(); e.Weiter()) {
-            std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(),
-                                                             [](GeoPunkt* q) { q->Vernichte(); });
-            Koordinate const lage = Koordinate::Gib(p->X(), p->Y(), p->Z(), krs, hoehe);
+        auto haengeAn = [&](double x, double y, float z) {
+            Koordinate const lage = Koordinate::Gib(x, y, z, krs, hoehe);
             dimension = lage.GibDimension();
             if (!text.empty())
                 text += ' ';
             text += getXMLKoo(lage, ' ', -1).AlsString();
+        };
+        if (OGRLineString const* zug = static_cast<GeoLinie const*>(g)->GibLinienzug()) {
+            int const n = zug->getNumPoints();
+            text.reserve(static_cast<std::size_t>(n) * 24);
+            for (int i = 0; i < n; ++i)
+                haengeAn(zug->getX(i), zug->getY(i),
+                         zug->Is3D() ? static_cast<float>(zug->getZ(i)) : GeoPunkt::kOhneHoehe);
+        } else {
+            // A line held as parts: its points one by one.
+            for (GeometrieEnumerator e(*g); !e.IstBeendet(); e.Weiter()) {
+                std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(),
+                                                                 [](GeoPunkt* q) { q->Vernichte(); });
+                haengeAn(p->X(), p->Y(), p->Z());
+            }
         }
         Tag* kurve = new Tag(G + "Curve");
         ziel->adoptChild(kurve);

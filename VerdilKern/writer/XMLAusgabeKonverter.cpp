@@ -592,8 +592,14 @@ void XMLAusgabeKonverter::Lauf::IdsUebernehmen()
 
 bool XMLAusgabeKonverter::Lauf::putXML()
 {
+    // One walk of the dataset serves the extent in the head and the members.
+    reihenfolge = Reihenfolge();
+    struct Freigabe {
+        std::vector<PasIdentifizierer>& liste;
+        ~Freigabe() { std::vector<PasIdentifizierer>().swap(liste); }
+    } freigabe{reihenfolge};
     BeginneAusgabe();
-    std::vector<PasIdentifizierer> const objekte = Reihenfolge();
+    std::vector<PasIdentifizierer> const& objekte = reihenfolge;
     float const schritt = 100.0f / static_cast<float>(objekte.empty() ? 1 : objekte.size());
     float summe = 0.0f;
     std::string const mitglied = Mitgliedname();

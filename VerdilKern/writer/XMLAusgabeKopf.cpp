@@ -303,7 +303,7 @@ void XMLAusgabeKonverter::Lauf::putBBox()
         box = *w.m_pBBox;
     } else if (!w.m_bGenerator) {
         Menge<PasIdentifizierer> besucht;
-        for (PasIdentifizierer const& handle : Reihenfolge()) {
+        for (PasIdentifizierer const& handle : reihenfolge) {
             Fachobjekt* objekt = handle;
             if (objekt == nullptr)
                 continue;

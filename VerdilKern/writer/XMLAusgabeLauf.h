@@ -82,6 +82,8 @@ struct XMLAusgabeKonverter::Lauf {
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
+    // The type's properties in index order, reduced by redKonz; kept per type.
+    std::vector<Eigenschaft const*> const& Eigenschaften(Objektart const* art);
     bool isInher(Fachobjekt const* objekt);
     void Konkordanz(Fachobjekt* objekt, Text const& klasse, Text const& schluessel);
     static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
@@ -162,6 +164,8 @@ struct XMLAusgabeKonverter::Lauf {
     std::vector<std::pair<Text, PasIdentifizierer>> sortindex;
     std::set<Text> normIds; // sort order 4: the normalised identifiers of the document
     bool sortiert = false;
+    // The objects of the dataset being written, in the writer's order, during putXML.
+    std::vector<PasIdentifizierer> reihenfolge;
 
     std::map<PasIdentifizierer, Text> lokaleIds;
     // Identifiers made for objects without one: stored in the objects only
@@ -172,6 +176,7 @@ struct XMLAusgabeKonverter::Lauf {
     std::set<PasIdentifizierer> schluesselwerte;
     std::set<PasIdentifizierer> geoGeschrieben;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache;
+    std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).
     std::vector<std::pair<PasIdentifizierer, Text>> freigaben;
     // Key-table entries whose derived identifier waits for success.

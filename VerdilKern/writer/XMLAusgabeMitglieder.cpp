@@ -7,6 +7,7 @@
 #include "AlsText.h"
 #include "AnyEnumerator.h"
 #include "AnyType.h"
+#include "Ausnahme.h"
 #include "Ausgabe.h"
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
@@ -137,6 +138,18 @@ void XMLAusgabeKonverter::Lauf::redKonz(Objektart const* art, std::vector<Eigens
         }
         return;
     }
+}
+
+std::vector<Eigenschaft const*> const& XMLAusgabeKonverter::Lauf::Eigenschaften(Objektart const* art)
+{
+    auto const it = eigenschaftenCache.find(art);
+    if (it != eigenschaftenCache.end())
+        return it->second;
+    std::vector<Eigenschaft const*> liste;
+    for (Eigenschaft const* e : art->GibEigenschaften(true))
+        liste.push_back(e);
+    redKonz(art, liste);
+    return eigenschaftenCache.emplace(art, std::move(liste)).first->second;
 }
 
 bool XMLAusgabeKonverter::Lauf::isInher(Fachobjekt const* objekt)
@@ -451,11 +464,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
         }
     }
 
-    std::vector<Eigenschaft const*> eigenschaften;
-    for (Eigenschaft const* e : art->GibEigenschaften(true))
-        eigenschaften.push_back(e);
-    redKonz(art, eigenschaften);
-    std::set<Eigenschaft const*> offen(eigenschaften.begin(), eigenschaften.end());
+    std::vector<Eigenschaft const*> const& eigenschaften = Eigenschaften(art);
+    // Pending properties by position; a property listed twice is written at
+    // its first place.
+    std::vector<char> erledigt(eigenschaften.size(), 0);
 
     int durchgaenge = 3;
     bool erben = false;
@@ -477,263 +489,277 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                                "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
 
     for (int sweep = durchgaenge - 1; sweep >= 0; --sweep) {
-        for (Eigenschaft const* e : eigenschaften) {
-            if (e == nullptr || e->IstKuenstlich() || offen.count(e) == 0)
-                continue;
-            Text const ename = e->GibName();
-            bool geerbt = false, historischE = false;
-            if (erben) {
-                auto stammtAus = [&](Objektart const* basis) {
-                    if (basis == nullptr)
-                        return false;
-                    unsigned int index = 0;
-                    Eigenschaft const* b = basis->FindeEigenschaft(ename, index);
-                    return b != nullptr && b->GibHerkunft() == basis;
-                };
-                if (stammtAus(historisch)) {
-                    geerbt = historischE = true;
-                } else if ((netzPunkt && stammtAus(punktobjekt)) || (netzStrecke && stammtAus(streckenobjekt)) ||
-                           (netzBereich && stammtAus(bereichsobjekt))) {
-                    geerbt = true;
-                }
-            }
-            if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
-                continue;
-            offen.erase(e);
-
-            // ---- preparation
-            AnyType const* ersatz = nullptr;
-            int geoArt = -1;
-            if (!umlTyp) {
-                if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
-                    continue;
-                for (int i = 0; i < 4; ++i) {
-                    if (ename != Text(kDargestellt[i]))
+        for (std::size_t stelle = 0; stelle < eigenschaften.size(); ++stelle) {
+            Eigenschaft const* e = eigenschaften[stelle];
+            // One value that cannot be written is reported and skipped; the
+            // member and the document go on. (A 'continue' leaves the one-pass loop.)
+            try {
+                do {
+                    if (e == nullptr || e->IstKuenstlich() || erledigt[stelle] != 0)
                         continue;
-                    AnyType const* wert = objekt->Gib(ename);
-                    if (wert->IstUnbelegt()) {
-                        Text const geo(kGeoNamen[i]);
-                        unsigned int index = 0;
-                        if (art->FindeEigenschaft(geo, index) != nullptr)
-                            ersatz = objekt->Gib(geo);
-                        geoArt = i;
-                    }
-                }
-            }
-            std::string const uom;
-            AnyType const* wert = nullptr;
-            bool gesetzt = false;
-            Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
-            std::string const name = P + ename.AlsString();
-            if (ersatz != nullptr && !ersatz->IstUnbelegt() && ersatz->GibTyp() == typ_geometrie) {
-                wert = ersatz;
-                gesetzt = true;
-            }
-            (void)geoArt;
-            auto const kard = e->GibKardinalitaet();
-            unsigned int const minimum = kard.first, maximum = kard.second;
-            unsigned int geschrieben = 0;
-
-            auto fehlend = [&](unsigned int anzahl) {
-                for (unsigned int i = 0; i < anzahl; ++i) {
-                    Objektart const* assoz = e->GibAssoziation();
-                    if (assoz != nullptr && assoz->IstKonzeptionell()) {
-                        Fachobjekt* instanz = assoz->GibInstanz();
-                        if (instanz != nullptr) {
-                            Tag* kind = new Tag(name);
-                            element->adoptChild(kind);
-                            putXML(instanz, kind, true, auswahl);
-                            instanz->Vernichte();
-                        } else if (assoz->IstInstanzierbar()) {
-                            w.Fehler(Text(M::kKlasseObjekt) + assoz->GibName() + Text(M::kNichtErzeugt), objekt,
-                                     mt_fehler, nullptr);
+                    Text const ename = e->GibName();
+                    bool geerbt = false, historischE = false;
+                    if (erben) {
+                        auto stammtAus = [&](Objektart const* basis) {
+                            if (basis == nullptr)
+                                return false;
+                            unsigned int index = 0;
+                            Eigenschaft const* b = basis->FindeEigenschaft(ename, index);
+                            return b != nullptr && b->GibHerkunft() == basis;
+                        };
+                        if (stammtAus(historisch)) {
+                            geerbt = historischE = true;
+                        } else if ((netzPunkt && stammtAus(punktobjekt)) || (netzStrecke && stammtAus(streckenobjekt)) ||
+                                   (netzBereich && stammtAus(bereichsobjekt))) {
+                            geerbt = true;
                         }
+                    }
+                    if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
+                        continue;
+                    for (std::size_t k = stelle; k < eigenschaften.size(); ++k)
+                        if (eigenschaften[k] == e)
+                            erledigt[k] = 1;
+
+                    // ---- preparation
+                    AnyType const* ersatz = nullptr;
+                    int geoArt = -1;
+                    if (!umlTyp) {
+                        if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
+                            continue;
+                        for (int i = 0; i < 4; ++i) {
+                            if (ename != Text(kDargestellt[i]))
+                                continue;
+                            AnyType const* wert = objekt->Gib(ename);
+                            if (wert->IstUnbelegt()) {
+                                Text const geo(kGeoNamen[i]);
+                                unsigned int index = 0;
+                                if (art->FindeEigenschaft(geo, index) != nullptr)
+                                    ersatz = objekt->Gib(geo);
+                                geoArt = i;
+                            }
+                        }
+                    }
+                    std::string const uom;
+                    AnyType const* wert = nullptr;
+                    bool gesetzt = false;
+                    Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
+                    std::string const name = P + ename.AlsString();
+                    if (ersatz != nullptr && !ersatz->IstUnbelegt() && ersatz->GibTyp() == typ_geometrie) {
+                        wert = ersatz;
+                        gesetzt = true;
+                    }
+                    (void)geoArt;
+                    auto const kard = e->GibKardinalitaet();
+                    unsigned int const minimum = kard.first, maximum = kard.second;
+                    unsigned int geschrieben = 0;
+
+                    auto fehlend = [&](unsigned int anzahl) {
+                        for (unsigned int i = 0; i < anzahl; ++i) {
+                            Objektart const* assoz = e->GibAssoziation();
+                            if (assoz != nullptr && assoz->IstKonzeptionell()) {
+                                Fachobjekt* instanz = assoz->GibInstanz();
+                                if (instanz != nullptr) {
+                                    Tag* kind = new Tag(name);
+                                    element->adoptChild(kind);
+                                    putXML(instanz, kind, true, auswahl);
+                                    instanz->Vernichte();
+                                } else if (assoz->IstInstanzierbar()) {
+                                    w.Fehler(Text(M::kKlasseObjekt) + assoz->GibName() + Text(M::kNichtErzeugt), objekt,
+                                             mt_fehler, nullptr);
+                                }
+                                continue;
+                            }
+                            switch (e->GibTyp()) {
+                            case typ_integer:
+                            case typ_double:
+                            case typ_float:
+                                Wertelement(element, name, "-0", uom);
+                                break;
+                            case typ_boolean:
+                                Wertelement(element, name, "0", uom);
+                                break;
+                            default:
+                                element->adoptChild(new Tag(name));
+                            }
+                        }
+                    };
+
+                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt()) {
+                        if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
+                            continue;
+                        Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
+                        element->adoptChild(new Tag("", t.AlsString()));
+                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                        fehlend(minimum);
                         continue;
                     }
-                    switch (e->GibTyp()) {
+
+                    auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
+                    eTyp const typ = wert->GibTyp();
+                    bool zaehlen = true;
+                    switch (typ) {
+                    case typ_leer: {
+                        Text const t = Text(M::kKeinTyp) + ename;
+                        element->adoptChild(new Tag("", t.AlsString()));
+                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                        zaehlen = false;
+                        break;
+                    }
                     case typ_integer:
+                        Elemente<int>(wert, [&](int v) {
+                            if (darf())
+                                Wertelement(element, name, AlsText(v).AlsString(), uom);
+                            ++geschrieben;
+                        });
+                        break;
+                    case typ_longinteger:
+                        zaehlen = false;
+                        break;
                     case typ_double:
-                    case typ_float:
-                        Wertelement(element, name, "-0", uom);
+                    case typ_float: {
+                        unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
+                        Profil const* profil = w.m_pDatenbestand->GibProfil();
+                        unsigned int laenge = (profil != nullptr && w.m_bProfilPruefen) ? profil->GibLaenge(e)
+                                                                                         : e->GibLaenge();
+                        if (laenge != 0)
+                            stellen = laenge;
+                        if (stellen > 20)
+                            stellen = static_cast<unsigned int>(g_nNachkommastellen);
+                        auto schreibe = [&](double v) {
+                            if (darf())
+                                Wertelement(element, name, AlsText(v, 0, stellen, true, true).AlsString(), uom);
+                            ++geschrieben;
+                        };
+                        if (typ == typ_double)
+                            Elemente<double>(wert, schreibe);
+                        else
+                            Elemente<float>(wert, [&](float v) { schreibe(static_cast<double>(v)); });
                         break;
+                    }
                     case typ_boolean:
-                        Wertelement(element, name, "0", uom);
+                        Elemente<bool>(wert, [&](bool v) {
+                            if (darf())
+                                Wertelement(element, name, v ? "1" : "0", uom);
+                            ++geschrieben;
+                        });
                         break;
-                    default:
-                        element->adoptChild(new Tag(name));
-                    }
-                }
-            };
-
-            if (wert == nullptr || !gesetzt || wert->IstUnbelegt()) {
-                if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
-                    continue;
-                Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
-                element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                fehlend(minimum);
-                continue;
-            }
-
-            auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
-            eTyp const typ = wert->GibTyp();
-            bool zaehlen = true;
-            switch (typ) {
-            case typ_leer: {
-                Text const t = Text(M::kKeinTyp) + ename;
-                element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                zaehlen = false;
-                break;
-            }
-            case typ_integer:
-                Elemente<int>(wert, [&](int v) {
-                    if (darf())
-                        Wertelement(element, name, AlsText(v).AlsString(), uom);
-                    ++geschrieben;
-                });
-                break;
-            case typ_longinteger:
-                zaehlen = false;
-                break;
-            case typ_double:
-            case typ_float: {
-                unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                Profil const* profil = w.m_pDatenbestand->GibProfil();
-                unsigned int laenge = (profil != nullptr && w.m_bProfilPruefen) ? profil->GibLaenge(e)
-                                                                                 : e->GibLaenge();
-                if (laenge != 0)
-                    stellen = laenge;
-                if (stellen > 20)
-                    stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                auto schreibe = [&](double v) {
-                    if (darf())
-                        Wertelement(element, name, AlsText(v, 0, stellen, true, true).AlsString(), uom);
-                    ++geschrieben;
-                };
-                if (typ == typ_double)
-                    Elemente<double>(wert, schreibe);
-                else
-                    Elemente<float>(wert, [&](float v) { schreibe(static_cast<double>(v)); });
-                break;
-            }
-            case typ_boolean:
-                Elemente<bool>(wert, [&](bool v) {
-                    if (darf())
-                        Wertelement(element, name, v ? "1" : "0", uom);
-                    ++geschrieben;
-                });
-                break;
-            case typ_datum: {
-                Datum const d = wert->GibAnfangswert<Datum>();
-                if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
-                    Text const zeit = d.GibUhrzeit();
-                    if (zeit.size() != 0 || !e->IstOptional())
-                        Wertelement(element, name, zeit.AlsString(), uom);
-                } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-                    Wertelement(element, name, Datumstext(d), uom);
-                }
-                geschrieben = 1;
-                break;
-            }
-            case typ_koordinate: {
-                Text const t = Text(M::kKoordTyp) + ename;
-                element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                zaehlen = false;
-                break;
-            }
-            case typ_string:
-                Elemente<Text>(wert, [&](Text const& v) {
-                    if (darf())
-                        Wertelement(element, name, Transscribiert(v), uom);
-                    ++geschrieben;
-                });
-                break;
-            case typ_binaerdaten:
-                Elemente<Binaerdaten*>(wert, [&](Binaerdaten* b) {
-                    if (darf() && b != nullptr) {
-                        Text t;
-                        AusgabeKonverter::Enkodiere(ename, b->GibPuffer(), b->GibAnzahl(), t);
-                        element->adoptChild(new Tag(name, t.AlsString()));
-                    }
-                    ++geschrieben;
-                });
-                break;
-            case typ_fachobjekt: {
-                std::vector<PasIdentifizierer> ziele;
-                AlleZiele(wert, ziele);
-                if (ziele.empty()) {
-                    Text const t = Text(M::kEigenschaft) + ename + Text(M::kRelationNull);
-                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                    zaehlen = false;
-                    break;
-                }
-                if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
-                    zaehlen = false;
-                    break;
-                }
-                Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
-                tiefer.push_back(e);
-                for (PasIdentifizierer const& h : ziele) {
-                    if (!darf()) {
-                        ++geschrieben;
-                        continue;
-                    }
-                    ++geschrieben;
-                    Fachobjekt* ziel = h;
-                    if (ziel == nullptr)
-                        continue;
-                    Objektart const* za = ziel->GibObjektart();
-                    bool konzeptionell = za->IstKonzeptionell();
-                    if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)
-                        konzeptionell = false;
-                    if (konzeptionell) {
-                        if (za->IstInstanzierbar()) {
-                            Tag* kind = new Tag(name);
-                            element->adoptChild(kind);
-                            putXML(ziel, kind, true, &tiefer);
+                    case typ_datum: {
+                        Datum const d = wert->GibAnfangswert<Datum>();
+                        if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
+                            Text const zeit = d.GibUhrzeit();
+                            if (zeit.size() != 0 || !e->IstOptional())
+                                Wertelement(element, name, zeit.AlsString(), uom);
+                        } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
+                            Wertelement(element, name, Datumstext(d), uom);
                         }
-                    } else if (isRepresented(art, e)) {
-                        putXMLRef(ziel, ename, element, &tiefer);
+                        geschrieben = 1;
+                        break;
                     }
-                    if (element->getChildCount() > 1000)
-                        element->flushChildren(4, ' ', 8);
-                }
-                break;
-            }
-            case typ_geometrie: {
-                Geometrie const* g = wert->GibAnfangswert<Geometrie*>();
-                if (wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
-                    Text const t = Text(M::kGeoEigenschaft) + ename +
-                                   Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
-                    element->adoptChild(new Tag("", t.AlsString()));
-                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                }
-                if (g != nullptr) {
-                    putUmlGeo(objekt, g, e, element);
-                    if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
-                        freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
-                }
-                geschrieben = 1;
-                break;
-            }
-            default:
-                zaehlen = false;
-            }
-            if (!zaehlen)
-                continue;
-            if (minimum > geschrieben) {
-                Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
-                               AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig);
+                    case typ_koordinate: {
+                        Text const t = Text(M::kKoordTyp) + ename;
+                        element->adoptChild(new Tag("", t.AlsString()));
+                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                        zaehlen = false;
+                        break;
+                    }
+                    case typ_string:
+                        Elemente<Text>(wert, [&](Text const& v) {
+                            if (darf())
+                                Wertelement(element, name, Transscribiert(v), uom);
+                            ++geschrieben;
+                        });
+                        break;
+                    case typ_binaerdaten:
+                        Elemente<Binaerdaten*>(wert, [&](Binaerdaten* b) {
+                            if (darf() && b != nullptr) {
+                                Text t;
+                                AusgabeKonverter::Enkodiere(ename, b->GibPuffer(), b->GibAnzahl(), t);
+                                element->adoptChild(new Tag(name, t.AlsString()));
+                            }
+                            ++geschrieben;
+                        });
+                        break;
+                    case typ_fachobjekt: {
+                        std::vector<PasIdentifizierer> ziele;
+                        AlleZiele(wert, ziele);
+                        if (ziele.empty()) {
+                            Text const t = Text(M::kEigenschaft) + ename + Text(M::kRelationNull);
+                            w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                            zaehlen = false;
+                            break;
+                        }
+                        if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
+                            zaehlen = false;
+                            break;
+                        }
+                        Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
+                        tiefer.push_back(e);
+                        for (PasIdentifizierer const& h : ziele) {
+                            if (!darf()) {
+                                ++geschrieben;
+                                continue;
+                            }
+                            ++geschrieben;
+                            Fachobjekt* ziel = h;
+                            if (ziel == nullptr)
+                                continue;
+                            Objektart const* za = ziel->GibObjektart();
+                            bool konzeptionell = za->IstKonzeptionell();
+                            if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)
+                                konzeptionell = false;
+                            if (konzeptionell) {
+                                if (za->IstInstanzierbar()) {
+                                    Tag* kind = new Tag(name);
+                                    element->adoptChild(kind);
+                                    putXML(ziel, kind, true, &tiefer);
+                                }
+                            } else if (isRepresented(art, e)) {
+                                putXMLRef(ziel, ename, element, &tiefer);
+                            }
+                            if (element->getChildCount() > 1000)
+                                element->flushChildren(4, ' ', 8);
+                        }
+                        break;
+                    }
+                    case typ_geometrie: {
+                        Geometrie const* g = wert->GibAnfangswert<Geometrie*>();
+                        if (wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
+                            Text const t = Text(M::kGeoEigenschaft) + ename +
+                                           Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
+                            element->adoptChild(new Tag("", t.AlsString()));
+                            w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                        }
+                        if (g != nullptr) {
+                            putUmlGeo(objekt, g, e, element);
+                            if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+                                freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
+                        }
+                        geschrieben = 1;
+                        break;
+                    }
+                    default:
+                        zaehlen = false;
+                    }
+                    if (!zaehlen)
+                        continue;
+                    if (minimum > geschrieben) {
+                        Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
+                                       AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig);
+                        element->adoptChild(new Tag("", t.AlsString()));
+                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
+                        fehlend(minimum - geschrieben);
+                    } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
+                        Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
+                                       AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel);
+                        element->adoptChild(new Tag("", t.AlsString()));
+                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
+                    }
+                } while (false);
+            } catch (Ausnahme const& a) {
+                Text const t = Text(M::kUngueltigerWert) + (e != nullptr ? e->GibName() : Text()) + Text(": ") +
+                               a.GibMeldungstext();
                 element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
-                fehlend(minimum - geschrieben);
-            } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
-                Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
-                               AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel);
-                element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
             }
         }
     }
