@@ -90,6 +90,7 @@ Antworter g_Antworter;
 std::size_t LiesAus(Eingabe* eingabe)
 {
     std::size_t n = 0;
+    eingabe->ZumAnfang();
     while (!eingabe->IstBeendet()) {
         eingabe->LiesZeichen();
         ++n;

@@ -98,7 +98,10 @@ private:
             Verarbeiter* kopie = registriert->Kopiere();
             KanalIntern::SetzeVerarbeiter(*m_pKanal, kopie);
             kopie->SetzeKanal(m_pKanal);
-            antwort += kopie->FuehreAus().AlsString();
+            // Appended from the text itself: a large answer is not copied twice.
+            Text const text = kopie->FuehreAus();
+            char const* bytes = text.c_str(); // narrows a wide text first
+            antwort.append(bytes, text.length());
         } else {
             antwort += kKeinVerarbeiter;
         }

@@ -33,7 +33,10 @@ struct KanalIntern {
         TaskControl* m_pManager = nullptr;
         bool m_bFrontendManager = false;
         bool m_bBackendManager = false;
-        TaskControl* m_pWorker = nullptr;
+        // The worker dispatcher of each role (0 frontend, 1 backend): a process
+        // that takes both roles must not let the exchanges waiting for answers
+        // starve the requests that make them.
+        TaskControl* m_pWorker[2] = {nullptr, nullptr};
         std::deque<Kommunikationskanal*> m_Sendeschlange; // owned copies
         std::map<uint64_t, Text> m_Antworten;
         // Live channel objects per id: an answer is kept while one of them lives.

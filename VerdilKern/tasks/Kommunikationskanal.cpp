@@ -602,13 +602,16 @@ void Kommunikationskanal::LiesRequesttext(Text const& text)
 namespace {
 
 // The worker dispatcher, made when absent; under the channel lock.
-TaskControl* SichereWorker(KanalIntern::Zustand& z)
+constexpr int kFrontend = 0;
+constexpr int kBackend = 1;
+
+TaskControl* SichereWorker(KanalIntern::Zustand& z, int rolle)
 {
-    if (z.m_pWorker == nullptr) {
+    if (z.m_pWorker[rolle] == nullptr) {
         int const p = KanalIntern::Parallelitaet().load();
-        z.m_pWorker = TaskControl::Erzeuge(5, p, p, 0, true);
+        z.m_pWorker[rolle] = TaskControl::Erzeuge(5, p, p, 0, true);
     }
-    return z.m_pWorker;
+    return z.m_pWorker[rolle];
 }
 
 TaskControl* SichereManager(KanalIntern::Zustand& z)
@@ -631,11 +634,11 @@ void Kommunikationskanal::Sende() const
         KanalIntern::Melde(Text(kAlsFrontend), mt_info);
         Umgebung::SetzeEinstellung<bool>(es_Frontend, true);
         KanalIntern::Rundown().store(false);
-        TaskControl* worker = SichereWorker(z);
+        TaskControl* worker = SichereWorker(z, kFrontend);
         z.m_bFrontendManager = true;
         SichereManager(z)->Verarbeite(KanalIntern::ErzeugeFrontendManager(KanalIntern::Generation().load(), worker));
     }
-    SichereWorker(z);
+    SichereWorker(z, kFrontend);
     if (this != instanz) {
         z.m_Sendeschlange.push_back(KanalIntern::Kopiere(*this));
         KanalIntern::Wecke();
@@ -694,13 +697,13 @@ void Kommunikationskanal::Starte(unsigned short port)
             if (KanalIntern::Registrierter().load() == nullptr)
                 KanalIntern::Melde(Text(kKeinVerarbeiterGesetzt), mt_warnung);
             KanalIntern::Rundown().store(false);
-            TaskControl* worker = SichereWorker(z);
+            TaskControl* worker = SichereWorker(z, kBackend);
             z.m_bBackendManager = true;
             KanalIntern::SetzeLauschport(-1);
             SichereManager(z)->Verarbeite(
                 KanalIntern::ErzeugeBackendManager(KanalIntern::Generation().load(), port, worker));
         }
-        SichereWorker(z);
+        SichereWorker(z, kBackend);
     }
     // The listener binds on its own thread: wait a little, so that the port is
     // known (or its failure reported) when Starte returns.
@@ -713,7 +716,7 @@ void Kommunikationskanal::Beende()
     if (g_pInstanz.load() == nullptr)
         return;
     TaskControl* manager = nullptr;
-    TaskControl* worker = nullptr;
+    TaskControl* worker[2] = {nullptr, nullptr};
     std::deque<Kommunikationskanal*> schlange;
     {
         // Taken out at once: a Sende or Starte from now on starts anew.
@@ -722,15 +725,16 @@ void Kommunikationskanal::Beende()
         // Everything started so far sees the new generation and stops.
         ++KanalIntern::Generation();
         manager = std::exchange(z.m_pManager, nullptr);
-        worker = std::exchange(z.m_pWorker, nullptr);
+        for (int rolle : {kFrontend, kBackend})
+            worker[rolle] = std::exchange(z.m_pWorker[rolle], nullptr);
         z.m_bFrontendManager = false;
         z.m_bBackendManager = false;
         schlange.swap(z.m_Sendeschlange);
     }
     KanalIntern::Wecke();
     bool const rundown = KanalIntern::Rundown().load();
-    // The manager first: it hands work to the worker dispatcher and polls it, so
-    // it must have stopped before that dispatcher goes.
+    // The managers first: they hand work to the worker dispatchers and poll them,
+    // so they must have stopped before those go.
     if (manager != nullptr) {
         manager->Beende(rundown);
         // Its loops notice the new generation within milliseconds; a manager
@@ -738,10 +742,13 @@ void Kommunikationskanal::Beende()
         for (int i = 0; i < 6000 && manager->GibAnzahl() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (worker != nullptr) {
-        worker->Beende(rundown);
-        worker->Vernichte();
-    }
+    // Both workers are told first, so that their waits run side by side.
+    for (TaskControl* w : worker)
+        if (w != nullptr)
+            w->Beende(rundown);
+    for (TaskControl* w : worker)
+        if (w != nullptr)
+            w->Vernichte();
     if (manager != nullptr)
         manager->Vernichte();
     for (Kommunikationskanal* kopie : schlange)
