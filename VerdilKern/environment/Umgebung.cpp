@@ -18,6 +18,7 @@
 #include "base/Ausnahmebericht.h"
 #include "environment/Bestandsdienste.h"
 #include "environment/Geometriedienste.h"
+#include "environment/Kommunikationsdienste.h"
 #include "environment/Schemadienste.h"
 #include "environment/ServiceContainer.h"
 #include "environment/Transkodierdienste.h"
@@ -275,6 +276,14 @@ void Umgebung::Finalize()
 
 void Umgebung::Cleanup()
 {
+    // The channel first: its threads may still use everything below.
+    try {
+        GibKommunikationsdienste()->BeendeSofort();
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, "Umgebung::Cleanup");
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, "Umgebung::Cleanup");
+    }
     getServiceContainer().Leere();
     GibTranskodierdienste()->SchliesseKonverter();
     GibGeometriedienste()->LeereTransformiererCache();

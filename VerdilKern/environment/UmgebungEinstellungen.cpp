@@ -70,9 +70,9 @@ constexpr eTyp kTypen[] = {
     typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  // 35-41
     typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,  // 42-48
     typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer, // 49-55
-    typ_boolean, typ_boolean, typ_boolean, typ_string,                                         // 56-59
+    typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_boolean,                           // 56-60
 };
-static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 60);
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 61);
 
 Text Name(eEinstellung e)
 {
@@ -178,7 +178,7 @@ void UmgebungIntern::SichereProfil()
 eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
 {
     art = auf_eTyp;
-    if (einstellung < 0 || einstellung > es_ProfilNamensraum)
+    if (einstellung < 0 || einstellung > es_KanalAlleAdressen)
         return typ_leer;
     return kTypen[einstellung];
 }
@@ -376,6 +376,8 @@ bool* BoolMitglied(eEinstellung e)
         return &Umgebung::m_bFrontend;
     case es_XMLSchemaNetzzugriff:
         return &Umgebung::m_bXMLSchemaNetzzugriff;
+    case es_KanalAlleAdressen:
+        return &Umgebung::m_bKanalAlleAdressen;
     default:
         return nullptr;
     }

@@ -46,6 +46,7 @@ VERDIL_PRIVAT_BEGINN
     X(bool, m_bBackend, false)                                                                               \
     X(bool, m_bFrontend, false)                                                                              \
     X(bool, m_bXMLSchemaNetzzugriff, false)                                                                  \
+    X(bool, m_bKanalAlleAdressen, false)                                                                     \
     X(bool, m_bGeoKomp, false)                                                                               \
     X(eModellierung, m_eExportModel, mod_uml)                                                                \
     X(eKodierung, m_ePlattformKodierung, kod_windows1252)                                                    \

@@ -348,6 +348,10 @@ Schluessel const kSchluessel[] = {
      [](std::string const& w, Lesekontext&) {
          Setze(Umgebung::m_bXMLSchemaNetzzugriff, w, "XML-Schemata aus dem Netz laden: ");
      }},
+    {"KanalAlleAdressen", Form::JaNein,
+     [](std::string const& w, Lesekontext&) {
+         Setze(Umgebung::m_bKanalAlleAdressen, w, "Kanal auf allen Adressen: ");
+     }},
     {"Warnung", Form::JaNein, [](std::string const& w, Lesekontext&) { Umgebung::m_bWarnungen = IstJa(w); }},
 
     // words
@@ -580,8 +584,9 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout and ProfilNamensraum.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 67);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum
+// and KanalAlleAdressen.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 68);
 
 struct Altname {
     char const* alt;

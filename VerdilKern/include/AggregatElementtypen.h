@@ -15,6 +15,7 @@ class Datum;
 class Eigenschaft;
 class Fachobjekt;
 class FblVersion;
+class Fremdobjekt;
 class Geometrie;
 class Koordinate;
 class Objektart;
@@ -49,4 +50,5 @@ enum eKoordRefSys : int;
     X(Verdil::Eigenschaft const*)                                                                            \
     X(Verdil::Objektart const*)                                                                              \
     X(Verdil::FblVersion const*)                                                                             \
-    X(Verdil::FblVersion*)
+    X(Verdil::FblVersion*)                                                                                   \
+    X(Verdil::Fremdobjekt*)

@@ -109,6 +109,8 @@ enum eEinstellung : int {
     es_XMLSchemaNetzzugriff = 58,
     // The base of the profile namespaces; the format version follows it.
     es_ProfilNamensraum = 59,
+    // The channel's backend listens on every address, not only on loopback (off).
+    es_KanalAlleAdressen = 60,
 };
 
 // Kind of a property's type descriptor.

@@ -48,6 +48,9 @@ public:
     Text GibPfadname() const { return m_strPfad; }
     // The last Oeffne found gzip-compressed data.
     bool IstKomprimiert() const { return m_bKomprimiert; }
+    // With true the channel removes its file when it is destroyed (the input of a
+    // received channel answer owns its spool file).
+    void SetzeDateiBesitz(bool besitzt) { m_bBesitztDatei = besitzt; }
 
 protected:
     // Closes the file.
@@ -72,6 +75,7 @@ private:
     bool m_bStill; // IstGueltig is opening: no warning
     bool m_bKomprimiert;
     bool m_bDefekt; // a read failed: the channel counts as ended
+    bool m_bBesitztDatei;
 };
 
 } // namespace Verdil

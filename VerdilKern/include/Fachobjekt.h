@@ -221,6 +221,8 @@ public:
     // AbbruchFehler 0xA0490001 as for the user attribute.
     bool Verknuepfe(Fremdobjekt* fremd);
     bool Loese(Fremdobjekt* fremd);
+    // The linked foreign objects; empty when none was ever linked.
+    Menge<Fremdobjekt*> GibFremdobjekte() const;
 
     // ------------------------------------------------------------ validity
     // The object lies within the query interval from von to bis (bounds

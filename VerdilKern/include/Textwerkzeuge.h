@@ -50,6 +50,8 @@ template <class T>
 T _atoNum(char const* s);
 extern template long _atoNum<long>(char const*);
 extern template unsigned long _atoNum<unsigned long>(char const*);
+extern template unsigned short _atoNum<unsigned short>(char const*);
+extern template unsigned long long _atoNum<unsigned long long>(char const*);
 template <>
 float _atoNum<float>(char const*);
 

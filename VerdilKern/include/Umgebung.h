@@ -320,6 +320,7 @@ public:
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;
+    static bool m_bKanalAlleAdressen; // configuration key KanalAlleAdressen
     static bool m_bCTE1010Error;
     static bool m_bOgrTransformierer;
     static unsigned int m_nCorrGeoError;

@@ -1,5 +1,7 @@
 #include "DateiEingabe.h"
 
+#include <cstdio>
+
 #include "AlsText.h"
 #include "Ausnahmen.h"
 #include "Umgebung.h"
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -46,7 +49,8 @@ DateiEingabe::DateiEingabe(Text const& pfad)
       m_bGezaehlt(false),
       m_bStill(false),
       m_bKomprimiert(false),
-      m_bDefekt(false)
+      m_bDefekt(false),
+      m_bBesitztDatei(false)
 {
 }
 
@@ -58,6 +62,8 @@ DateiEingabe* DateiEingabe::Erzeuge(Text const& pfad)
 DateiEingabe::~DateiEingabe()
 {
     Schliesse();
+    if (m_bBesitztDatei)
+        std::remove(m_strPfad.AlsString().c_str());
 }
 
 Text DateiEingabe::GibKlassenname() const

@@ -6,11 +6,14 @@
 #include "Fachobjekt.h"
 
 #include "AufzaehlungenSchema.h"
+#include "AnyType.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Liste.h"
+#include "Menge.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
@@ -196,6 +199,32 @@ bool Fachobjekt::Loese(Fremdobjekt* fremd)
     wert.Setze<unsigned long long>(reinterpret_cast<std::uintptr_t>(fremd));
     Loesche(e->GibName(), &wert, false, e);
     return true;
+}
+
+Menge<Fremdobjekt*> Fachobjekt::GibFremdobjekte() const
+{
+    Menge<Fremdobjekt*> fremde;
+    // Not made here: without the pseudo-property nothing was ever linked, and
+    // destroying an object must not read the catalogue.
+    Eigenschaft const* e = m_pForeignReference.load(std::memory_order_acquire);
+    if (e == nullptr)
+        return fremde;
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    AnyType const* wert = Gib(e);
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_longinteger)
+        return fremde;
+    auto nimm = [&fremde](unsigned long long adresse) {
+        fremde.insert(reinterpret_cast<Fremdobjekt*>(static_cast<std::uintptr_t>(adresse)));
+    };
+    if (!wert->IstMehrwertig())
+        nimm(wert->Gib<unsigned long long>());
+    else if (wert->IstGeordnet())
+        for (unsigned long long adresse : wert->Gib<Liste<unsigned long long>>())
+            nimm(adresse);
+    else
+        for (unsigned long long adresse : wert->Gib<Menge<unsigned long long>>())
+            nimm(adresse);
+    return fremde;
 }
 
 } // namespace Verdil

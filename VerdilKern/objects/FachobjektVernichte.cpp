@@ -3,6 +3,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
+#include "Fremdobjekt.h"
 #include "Liste.h"
 #include "LockingConditional.h"
 #include "Menge.h"
@@ -88,6 +89,14 @@ void Fachobjekt::Vernichte() const
             selbst->SetzeGeloeschtExport(true);
             return;
         }
+    }
+
+    if (!ausgelagert) {
+        // Foreign objects this object was linked to forget it.
+        FixMe fixiert(this);
+        for (Fremdobjekt* fremd : GibFremdobjekte())
+            if (VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(fremd)))
+                fremd->Loese(selbst);
     }
 
     if (ausgelagert) {

@@ -71,8 +71,9 @@ char const* const kEinstellungen[] = {
     "Frontend",
     "XMLSchemaNetzzugriff",
     "ProfilNamensraum",
+    "KanalAlleAdressen",
 };
-static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 60);
+static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 61);
 
 char const* const kTypen[] = {
     "leerer Typ",  "Integer",      "Double",

@@ -77,6 +77,8 @@ T _atoNum(char const* s)
 
 template long _atoNum<long>(char const*);
 template unsigned long _atoNum<unsigned long>(char const*);
+template unsigned short _atoNum<unsigned short>(char const*);
+template unsigned long long _atoNum<unsigned long long>(char const*);
 // Read through a double, so that the digits count as the stream reads them; a
 // value beyond a float's range saturates at its limit.
 template <>

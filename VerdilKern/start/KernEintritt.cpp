@@ -28,6 +28,7 @@
 #include "reader/AdapterDienste.h"
 #include "schema/SchemaDienste.h"
 #include "schema/FachbedeutungsDienste.h"
+#include "tasks/KommunikationsDienste.h"
 #include "values/WertDienste.h"
 #include "VerdilObjekt.h"
 #include "base/Ausnahmebericht.h"
@@ -71,6 +72,7 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereKanaldienste(); });
     Fuehre([] { RegistriereKonverterdienste(); });
     Fuehre([] { RegistriereAdapterdienste(); });
+    Fuehre([] { RegistriereKommunikationsdienste(); });
     Fuehre([] { VerdilObjekt::InitialisiereSperren(); });
     Fuehre([] {
         msg::RegistriereKernkatalog();

@@ -36,7 +36,8 @@ TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
     EXPECT_EQ(AlsText(es_GDAL_DATA), Text("GDAL_DATA"));
     EXPECT_EQ(AlsText(es_Frontend), Text("Frontend"));
     EXPECT_EQ(AlsText(es_XMLSchemaNetzzugriff), Text("XMLSchemaNetzzugriff"));
-    EXPECT_EQ(AlsText(static_cast<eEinstellung>(60)), Text("<unbekannt>"));
+    EXPECT_EQ(AlsText(es_KanalAlleAdressen), Text("KanalAlleAdressen"));
+    EXPECT_EQ(AlsText(static_cast<eEinstellung>(61)), Text("<unbekannt>"));
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
 }
 
@@ -55,7 +56,8 @@ TEST_F(Einstellung, TypesOfAllSettings)
         {es_Exportmodell, typ_boolean},     {es_TimeoutFaktor, typ_integer},
         {es_Gitterdatei, typ_string},       {es_MaxThreads, typ_integer},
         {es_Frontend, typ_boolean},         {es_XMLSchemaNetzzugriff, typ_boolean},
-        {es_ProfilNamensraum, typ_string},  {static_cast<eEinstellung>(60), typ_leer},
+        {es_ProfilNamensraum, typ_string},  {es_KanalAlleAdressen, typ_boolean},
+        {static_cast<eEinstellung>(61), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -287,7 +289,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
          "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
         {es_Nebenlaeufigkeit, 3,
          "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(60), 0,
+        {static_cast<eEinstellung>(61), 0,
          "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
@@ -318,7 +320,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
     // Every setting has a text form, except a number beyond the table.
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchemavalidierung), Text());
     try {
-        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(60));
+        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(61));
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);

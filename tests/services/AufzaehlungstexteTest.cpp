@@ -468,6 +468,7 @@ TEST(Aufzaehlungstexte, SettingsAreNamedWithoutGaps)
                              {57, "Frontend"},
                              {58, "XMLSchemaNetzzugriff"},
                              {59, "ProfilNamensraum"},
+                             {60, "KanalAlleAdressen"},
                          });
 }
 
