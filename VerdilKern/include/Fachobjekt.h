@@ -92,6 +92,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class EingabeKonverter;    // identity change of symbolic objects
     friend struct Migrationsschritte; // writes values and flags as the readers do
     friend class DBImporteur;         // export flags, placeholders and values of database rows
+    friend class XMLCreateRequest;    // the reader's worker task sets the identifier
 
 public:
     // The flag word. 0x0010 is not used.

@@ -72,6 +72,8 @@ class XMLAdapter : public VerdilObjekt {
     friend class Datenbestand;
     friend class Fachobjekt;
     friend class Umgebung;
+    friend class XMLCreateRequest;           // the reader's worker tasks
+    friend class XMLInitRequest;
     friend struct XMLAdapterPruefer;         // white-box access of the tests
     friend void RegistriereAdapterdienste(); // the environment fills the vocabulary
 

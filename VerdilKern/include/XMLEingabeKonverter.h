@@ -50,7 +50,8 @@ class XMLEingabeKonverter : public EingabeKonverter {
     friend class Metadaten;  // takes the header over
     friend class XMLCreateRequest;
     friend class XMLInitRequest;
-    friend struct XMLEingabeKonverterPruefer; // white-box access of the tests
+    friend struct XMLEingabeKonverterPruefer;
+    friend struct LokaleIdsPruefer;           // the identifier scan's benchmark
 
 public:
     // A new reader with a new adapter over the input (null accepted: the header
@@ -209,13 +210,35 @@ protected:
     // Fills the object on a worker thread (the adapter's filling is private).
     static void Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
                               Datenbestand* bestand, XMLAdapter::Statistik* statistik, Objektartfilter const* filter);
-    // Makes the member object of the type and enters it under its identifier.
-    void RegistriereMitglied(Text const& art, Text const& id);
     // Pass 2 and the key-table values of older documents.
     void LokaleIdsRegistrierenDOM(XercesXML::DOMNode const& wurzel, Datenbestand* bestand, double schritt);
     void LokaleIdsRecRegistrierenDOM(XercesXML::DOMNode const& element, Datenbestand* bestand);
     bool LokaleIdsRegistrierenSAX(Datenbestand* bestand, double schritt);
     bool erzeugeGmlViakatNameSAX(Text const& element, Text& objektart);
+    // The object type of a GML geometry or topology element that becomes an
+    // object of its own; false for any other name. knoten: the element, searched
+    // for a "container" when it is a node (may be null).
+    static bool GmlObjektart(Text const& element, XercesXML::DOMNode const& knoten, Text& objektart);
+    // Enters the object under the identifier and, with alsObjektId, makes the
+    // identifier its own; a collision is reported ("MultipleLocalXmlId") and
+    // gives false.
+    bool TrageLokaleIdEin(Fachobjekt* objekt, Text const& id, bool alsObjektId);
+    // The user's cancel: reported with the severity, input closed, progress
+    // ended, the aborted flag set.
+    void AbbruchDurchBenutzer(eMeldTyp schwere);
+    // Adds the step to the accumulator and reports each whole step of progress.
+    void SchreiteFort(double& akku, double schritt);
+    // An identified element of the base namespace below a member: kept as an
+    // object of its own when it is a key-table entry, filled at once.
+    void RegistriereSchluesseltabelle(XercesXML::DOMNode const& element, Text const& objektart, Text const& id,
+                                      Datenbestand* bestand);
+    // One hit of the SAX scan: the object made here or by a task of the pool.
+    void ScanTreffer(Text const& objektart, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
+                     TaskControl* pool, Sync::CriticalRegion& scanSperre);
+    // The key-table object of a key-value element, its identifier (the "id" of
+    // eintrag) registered; failures reported. Null when none was made.
+    Fachobjekt* SchluesselwertRegistrieren(XercesXML::DOMNode const& element, XercesXML::DOMNode const& eintrag,
+                                           Datenbestand* bestand);
     Fachobjekt* ViakatKeyValRegistrierenSAX(Datenbestand* bestand, XercesXML::DOMNode& knoten, bool mitglied);
 
     // ------------------------------------------------------- geometry repair

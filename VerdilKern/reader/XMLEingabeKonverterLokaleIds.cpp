@@ -1,0 +1,328 @@
+// The second pass of the XML reader: one empty domain object for every element
+// that carries a document-local identifier, entered under it in the adapter's
+// table before any object is filled, so that references resolve whatever the
+// order of the members. Over a DOM tree, or by a progressive SAX scan version by
+// version, in parallel when threads are configured.
+
+#include "XMLEingabeKonverter.h"
+
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahme.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Eingabe.h"
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Sync.h"
+#include "TaskControl.h"
+#include "Umgebung.h"
+#include "reader/Lesermeldungen.h"
+#include "reader/XMLCreateRequest.h"
+#include "xml/DOMNode.h"
+#include "xml/SAXReader.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace Verdil {
+
+namespace M = Lesermeldung;
+
+namespace {
+
+// The GML geometry and topology elements that become objects of their own, and
+// their object types.
+std::pair<Text const*, Text const*> const* GmlTabelle(std::size_t& anzahl)
+{
+    using A = XMLAdapter;
+    static std::pair<Text const*, Text const*> const tabelle[] = {
+        {&A::m_str_Point, &A::m_str_Punkt},          {&A::m_str_Curve, &A::m_str_Linie},
+        {&A::m_str_LineString, &A::m_str_Linie},     {&A::m_str_Edge, &A::m_str_Kante},
+        {&A::m_str_Polygon, &A::m_str_Flaechenelement}, {&A::m_str_Ring, &A::m_str_Linie},
+        {&A::m_str_LinearRing, &A::m_str_Linie},     {&A::m_str_Face, &A::m_str_Masche},
+        {&A::m_str_Solid, &A::m_str_Volumen},        {&A::m_str_TopoSolid, &A::m_str_Koerper},
+    };
+    anzahl = std::size(tabelle);
+    return tabelle;
+}
+
+// Ends a pooled scan on every path: waits for the submitted tasks and releases
+// the pool before the scan lock they use goes.
+struct PoolEnde {
+    void operator()(TaskControl* pool) const { pool->Vernichte(); }
+};
+
+} // namespace
+
+bool XMLEingabeKonverter::GmlObjektart(Text const& element, XercesXML::DOMNode const& knoten, Text& objektart)
+{
+    if (element == XMLAdapter::m_str_Node) {
+        // An isolated node names the face that contains it.
+        bool const isoliert = knoten.isValid() && knoten.findFirstNodeByName(XMLAdapter::m_stl_container).isValid();
+        objektart = isoliert ? XMLAdapter::m_str_isolierter_Knoten : XMLAdapter::m_str_nicht_isolierter_Knoten;
+        return true;
+    }
+    std::size_t anzahl = 0;
+    auto const* tabelle = GmlTabelle(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (element == *tabelle[i].first) {
+            objektart = *tabelle[i].second;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XMLEingabeKonverter::TrageLokaleIdEin(Fachobjekt* objekt, Text const& id, bool alsObjektId)
+{
+    try {
+        m_pAdapter->LokaleXmlIdSetzen(objekt, id, false);
+        if (alsObjektId)
+            objekt->SetzeObjektId(id);
+        return true;
+    } catch (MultipleLocalXmlId const& e) {
+        Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselMehrfach);
+        return false;
+    }
+}
+
+void XMLEingabeKonverter::AbbruchDurchBenutzer(eMeldTyp schwere)
+{
+    Fehler(Text(M::kAbbruchBenutzer), schwere);
+    if (m_pEingabe != nullptr)
+        m_pEingabe->Schliesse();
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    m_bAbgebrochen = true;
+}
+
+void XMLEingabeKonverter::SchreiteFort(double& akku, double schritt)
+{
+    akku += schritt;
+    while (akku >= 1.0) {
+        ++m_nFortschritt;
+        Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+        akku -= 1.0;
+    }
+}
+
+void XMLEingabeKonverter::LokaleIdsRegistrierenDOM(XercesXML::DOMNode const& wurzel, Datenbestand* bestand,
+                                                   double schritt)
+{
+    m_pAdapter->LokaleXmlIdsLoeschen();
+    double akku = 0.0;
+    std::string const mitglied = Mitgliedsname(m_Version);
+    std::string const schluesselwert = XMLAdapter::m_strKeyValue.AlsString();
+    for (XercesXML::DOMNode c = wurzel.getFirstElementChild(); c.isValid(); c = c.getNextElementSibling()) {
+        std::string const name = c.getNodeName();
+        if (name == schluesselwert) {
+            SchluesselwertRegistrieren(c, c.getFirstElementChild(), bestand);
+            continue;
+        }
+        if (name != mitglied)
+            continue;
+        // Only the member's first element child is its object.
+        XercesXML::DOMNode const objekt = c.getFirstElementChild();
+        Text const id = objekt.isValid() ? LokaleIdVon(objekt) : Text();
+        Text const art = id.size() != 0 ? Text(objekt.getNodeName()) : Text();
+        if (art.size() != 0) {
+            if (Fachobjekt* neu =
+                    m_pAdapter->ObjektErzeugen(art, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true)) {
+                // Entered nowhere, the member could never be reached again.
+                if (!TrageLokaleIdEin(neu, id, m_bLokaleIdAlsObjektId))
+                    neu->Vernichte();
+                LokaleIdsRecRegistrierenDOM(objekt, bestand);
+            }
+        }
+        if (Umgebung::AbbruchstatusErfragen()) {
+            AbbruchDurchBenutzer(mt_fehler);
+            return;
+        }
+        SchreiteFort(akku, schritt);
+    }
+}
+
+void XMLEingabeKonverter::LokaleIdsRecRegistrierenDOM(XercesXML::DOMNode const& element, Datenbestand* bestand)
+{
+    Text const gml = m_pAdapter->PrefixZuNamespace(ns_gml);
+    Text const basis = m_pAdapter->PrefixZuNamespace(ns_viakat);
+    std::string const idName =
+        (gml.size() != 0 ? gml.AlsString() + ":" : std::string()) + XMLAdapter::m_stl_id;
+    for (XercesXML::DOMNode c = element.getFirstElementChild(); c.isValid(); c = c.getNextElementSibling()) {
+        Text const id(c.getAttributeByName(idName));
+        Text const lokal(c.getNodeName());
+        Text const praefix(c.getNamespacePrefix());
+        if (id.size() != 0 && lokal.size() != 0) {
+            Text art;
+            if (praefix == gml && GmlObjektart(lokal, c, art)) {
+                if (Fachobjekt* neu =
+                        m_pAdapter->ObjektErzeugen(art, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true)) {
+                    if (!TrageLokaleIdEin(neu, id, m_bLokaleIdAlsObjektId))
+                        neu->Vernichte();
+                    else if (bestand != nullptr)
+                        bestand->Verschiebe(neu);
+                }
+            } else if (praefix == basis) {
+                RegistriereSchluesseltabelle(c, lokal, id, bestand);
+            }
+        }
+        LokaleIdsRecRegistrierenDOM(c, bestand);
+    }
+}
+
+void XMLEingabeKonverter::RegistriereSchluesseltabelle(XercesXML::DOMNode const& element, Text const& art,
+                                                       Text const& id, Datenbestand* bestand)
+{
+    Fachobjekt* neu = m_pAdapter->ObjektErzeugen(art, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true);
+    if (neu == nullptr)
+        return;
+    // Only an embedded key-table entry stands on its own; any other embedded
+    // object belongs to its member and is read with it.
+    if (!neu->GibObjektart()->IstSchluesseltabelle()) {
+        neu->Vernichte();
+        return;
+    }
+    try {
+        if (TrageLokaleIdEin(neu, id, true))
+            m_pAdapter->ObjektInitialisieren(neu, element, bestand, &m_mapStatistik, m_pFilterIgnorieren, nullptr);
+    } catch (InitializationError const& e) {
+        Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+    }
+    if (bestand != nullptr)
+        bestand->Verschiebe(neu);
+}
+
+bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt)
+{
+    double const proTreffer =
+        m_mapVersionen.empty() ? 1.0 : schritt / static_cast<double>(m_mapVersionen.size());
+    // The scan lock outlives the pool: tasks still running take it.
+    Sync::CriticalRegion scanSperre;
+    std::unique_ptr<TaskControl, PoolEnde> pool;
+    if (m_bMultithreading && Umgebung::m_nThreadFaktor != 0) {
+        int const n = static_cast<int>(
+            std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads));
+        if (n > 0) {
+            pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
+            Sync::EnableLocking(true);
+        }
+    }
+    double akku = 0.0;
+    for (auto const& eintrag : m_mapVersionen) {
+        Version* version = eintrag.second;
+        if (version == nullptr)
+            continue;
+        WechsleVersion(*version);
+        Datenbestand* versionsbestand = GibDatenbestand(GibNamespace(version), !m_bZaehlen);
+        m_pSAXReader->reset();
+        std::set<std::string> const namen = IdAttributnamen();
+        std::string const mitglied = Mitgliedsname(*version);
+        bool const uml = version->GibModellierung() == mod_uml;
+        // Older EXPRESS-modelled documents carry their key tables as key-value
+        // elements, which the first pass has registered.
+        bool const schluesseltabellen = uml || version->ToInt() >= 10150;
+
+        std::string oben, element, attribut, wert;
+        while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
+                                                          std::set<int>())) {
+            bool const mitgliedstreffer = oben == mitglied;
+            // The root of a UML document carries a gml:id too; it is left to the
+            // reader, so that its content is scanned. An EXPRESS-modelled GML node
+            // stays with the reader until it is classified. Every other hit is
+            // dropped at once.
+            bool const wurzel = oben.empty();
+            bool const knotenPruefen = !wurzel && !uml && !mitgliedstreffer && element == XMLAdapter::m_stl_Node;
+            bool entschieden = wurzel || !knotenPruefen;
+            if (!wurzel && !knotenPruefen)
+                m_pSAXReader->rejectCurrentNode();
+            Text const id(wert);
+            if (id.size() != 0) {
+                bool bekannt = false;
+                {
+                    Sync::RegionLock sperre(&scanSperre);
+                    bekannt = m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
+                }
+                Text art;
+                bool gml = false;
+                if (!bekannt) {
+                    if (mitgliedstreffer) {
+                        art = Text(element);
+                    } else {
+                        gml = erzeugeGmlViakatNameSAX(Text(element), art);
+                        entschieden = entschieden || knotenPruefen;
+                    }
+                }
+                if (art.size() != 0)
+                    ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen, pool.get(), scanSperre);
+            }
+            if (!entschieden)
+                m_pSAXReader->rejectCurrentNode();
+            if (Umgebung::AbbruchstatusErfragen()) {
+                if (pool)
+                    pool->Beende(false);
+                AbbruchDurchBenutzer(mt_warnung);
+                return false;
+            }
+            if (mitgliedstreffer)
+                SchreiteFort(akku, proTreffer);
+        }
+        // The next version starts when every object of this one is made.
+        if (pool)
+            pool->Beende(false);
+    }
+    return true;
+}
+
+void XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
+                                      TaskControl* pool, Sync::CriticalRegion& scanSperre)
+{
+    Fachobjekt* objekt = nullptr;
+    try {
+        bool const schluessel = m_bZaehlen && Objektart::Gib(art, &m_Version)->IstSchluesseltabelle();
+        if (schluesseltabellen || !schluessel) {
+            if (pool != nullptr) {
+                // A failed task surfaces here, before the next one goes out.
+                pool->PruefeStatus();
+                pool->Verarbeite(new XMLCreateRequest(this, m_pAdapter, art, id, m_bLokaleIdAlsObjektId, ziel,
+                                                      &m_mapStatistik, m_pFilterIgnorieren, &scanSperre));
+            } else {
+                objekt = m_pAdapter->ObjektErzeugen(art, nullptr, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
+            }
+        }
+    } catch (AusnahmeBehaelter const& e) {
+        Umgebung::Melde(-1, e.GibMeldungstext(), mt_fehler, pt_meldungen);
+        objekt = nullptr;
+    } catch (Ausnahme const& e) {
+        Umgebung::Melde(-1, e.GibMeldungstext(), mt_fehler, pt_meldungen);
+        objekt = nullptr;
+    }
+    // A member entered nowhere could never be reached again.
+    if (objekt != nullptr && !TrageLokaleIdEin(objekt, id, m_bLokaleIdAlsObjektId) && ziel == nullptr)
+        objekt->Vernichte();
+}
+
+bool XMLEingabeKonverter::erzeugeGmlViakatNameSAX(Text const& element, Text& objektart)
+{
+    if (m_nGeometriemodus == 2) {
+        if (m_Version.GibModellierung() == mod_uml) {
+            Objektart const* position =
+                m_pAdapter != nullptr ? m_pAdapter->GibSonderart(XMLAdapter::sa_direct_position) : nullptr;
+            if (position == nullptr || !position->IstKonfiguriert())
+                return false;
+            m_nGeometriemodus = Umgebung::m_bExpressGeometrie ? 0 : 1;
+        } else {
+            m_nGeometriemodus = 0;
+        }
+    }
+    // A node of an EXPRESS-modelled document is still with the reader; in a
+    // UML-modelled one it was dropped and counts as not isolated.
+    XercesXML::DOMNode knoten;
+    if (element == XMLAdapter::m_str_Node && m_Version.GibModellierung() != mod_uml)
+        knoten = m_pSAXReader->getCurrentNode();
+    return GmlObjektart(element, knoten, objektart);
+}
+
+} // namespace Verdil

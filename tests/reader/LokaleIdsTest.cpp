@@ -1,0 +1,118 @@
+// The second pass of the XML reader through whole loads: objects made and
+// registered under their document-local identifiers over a DOM tree and by the
+// SAX scan (on the loading thread and by four pool threads), key-table values of
+// older documents, identifier collisions, GML objects of their own.
+
+#include "AnyType.h"
+#include "Fachobjekt.h"
+#include "Umgebung.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Verdil;
+
+namespace {
+
+struct Lesart {
+    char const* name;
+    bool sax;
+    unsigned threads;
+};
+
+class LokaleIdsTest : public VerdilTest::Leserfixture, public ::testing::WithParamInterface<Lesart> {
+protected:
+    void SetUp() override
+    {
+        Leserfixture::SetUp();
+        m_nThreads = Umgebung::m_nNumThreads;
+        m_nFaktor = Umgebung::m_nThreadFaktor;
+        m_nMax = Umgebung::m_nMaxThreads;
+    }
+    void TearDown() override
+    {
+        Umgebung::m_nNumThreads = m_nThreads;
+        Umgebung::m_nThreadFaktor = m_nFaktor;
+        Umgebung::m_nMaxThreads = m_nMax;
+        Leserfixture::TearDown();
+    }
+    // Loads the document the way the parameter says.
+    Datenbestand* LadeMit(std::string const& text)
+    {
+        Umgebung::m_nNumThreads = GetParam().threads;
+        Umgebung::m_nThreadFaktor = GetParam().threads != 0 ? 1 : 0;
+        Umgebung::m_nMaxThreads = std::max(m_nMax, 4u);
+        Leser(text);
+        P::Fadenweise(*m_Leser, GetParam().threads != 0);
+        P::Parsemethode(*m_Leser, GetParam().sax);
+        return Lade();
+    }
+    static Fachobjekt* Ziel(Fachobjekt* f, char const* relation)
+    {
+        AnyType const* wert = f->Gib(Text(relation));
+        return wert->IstUnbelegt() ? nullptr : wert->GibAnfangswert<Fachobjekt*>();
+    }
+
+    unsigned m_nThreads = 0, m_nFaktor = 0, m_nMax = 0;
+};
+
+std::string const kMitglieder2019 =
+    "<gml:featureMember><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht>"
+    "<r xlink:href=\"#z1\"/></Wertetest></gml:featureMember>\n"
+    "<gml:featureMember><Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t></Wertetest_Ziel></gml:featureMember>\n";
+
+TEST_P(LokaleIdsTest, TheRootOfAUmlDocumentHidesNoMember)
+{
+    // The FeatureCollection carries gml:id="FC_1" and comes first in the scan.
+    Datenbestand* bestand = LadeMit(VerdilTest::UmlDokument(
+        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", kMitglieder2019));
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(bestand->GibAnzahl(), 2u);
+    Fachobjekt* w1 = bestand->Suche(Text("w1"));
+    ASSERT_NE(w1, nullptr);
+    Fachobjekt* z1 = Ziel(w1, "r");
+    ASSERT_NE(z1, nullptr);
+    EXPECT_EQ(z1->GibObjektId().AlsString(), "z1");
+}
+
+TEST_P(LokaleIdsTest, KeyValueElementsOfOlderDocumentsBecomeRegisteredEntries)
+{
+    Datenbestand* bestand = LadeMit(VerdilTest::ExpressDokument(
+        7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>",
+        "<viakatKeyValue><Strassenklasse id=\"Strassenklasse.1\"><Kennung>1</Kennung>"
+        "<Langtext>Bundesautobahn</Langtext></Strassenklasse></viakatKeyValue>\n"
+        "<viakatObjekt><Strassenbezeichnung gml:id=\"sb1\"><Strassennummer>7</Strassennummer>"
+        "<Strassenklasse xlink:href=\"#Strassenklasse.1\"/></Strassenbezeichnung></viakatObjekt>\n"));
+    ASSERT_NE(bestand, nullptr);
+    Fachobjekt* klasse = bestand->Suche(Text("Strassenklasse.1"));
+    ASSERT_NE(klasse, nullptr);
+    EXPECT_EQ(klasse->GibObjektartname().AlsString(), "Strassenklasse");
+    Fachobjekt* sb1 = bestand->Suche(Text("sb1"));
+    ASSERT_NE(sb1, nullptr);
+    EXPECT_EQ(Ziel(sb1, "Strassenklasse"), klasse);
+}
+
+TEST_P(LokaleIdsTest, ACollidingIdentifierIsReportedAndTakenOnce)
+{
+    Datenbestand* bestand = LadeMit(VerdilTest::UmlDokument(
+        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+        kMitglieder2019 +
+            "<gml:featureMember><Wertetest_Ziel gml:id=\"w1\"><t>zwei</t></Wertetest_Ziel></gml:featureMember>\n"));
+    ASSERT_NE(bestand, nullptr);
+    Fachobjekt* w1 = bestand->Suche(Text("w1"));
+    ASSERT_NE(w1, nullptr);
+    // Without threads the first member keeps the identifier; with them either may.
+    if (GetParam().threads == 0) {
+        EXPECT_EQ(w1->GibObjektartname().AlsString(), "Wertetest");
+    }
+    EXPECT_GE(Meldungen("w1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesarten, LokaleIdsTest,
+                         ::testing::Values(Lesart{"Sax", true, 0}, Lesart{"SaxVierFaeden", true, 4},
+                                           Lesart{"Dom", false, 0}),
+                         [](::testing::TestParamInfo<Lesart> const& info) { return std::string(info.param.name); });
+
+} // namespace
