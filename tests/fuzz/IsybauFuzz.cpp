@@ -3,6 +3,7 @@
 // toolkit's exception; any other failure, a crash, a leak or a sanitizer report is
 // a finding (a dataset left behind by a failed import shows as a leak).
 
+#include "Toolkitstart.h"
 #include "Ausnahme.h"
 #include "Eingabe.h"
 #include "Fremddatenbestand.h"
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
     // Bounds the work of one input.
     if (groesse > (1u << 16))
         return 0;
+    // Started once: the import's own start then only counts.
+    StarteToolkit();
     Textpuffer* puffer = Textpuffer::Erzeuge(Text(std::string(reinterpret_cast<char const*>(daten), groesse)));
     Eingabe* eingabe = puffer->GibEingabe();
     try {

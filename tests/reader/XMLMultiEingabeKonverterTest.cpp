@@ -1,0 +1,106 @@
+// The reader that hands out every dataset of a document: one per schema version,
+// the main one first, each the caller's.
+
+#include "Datenbestand.h"
+#include "Eingabe.h"
+#include "Textpuffer.h"
+#include "Liste.h"
+#include "Version.h"
+#include "XMLMultiEingabeKonverter.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+
+namespace {
+
+std::string const kKennung1015 = "<schema_identifiers>VIAKAT 1.015</schema_identifiers>";
+std::string const kMitglieder =
+    "<viakatObjekt><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
+
+// An input of its own kind over a text: the reader can read it only through the
+// input-source connector.
+class Weiterleitung : public Eingabe {
+public:
+    explicit Weiterleitung(std::string const& text)
+        : m_pPuffer(Textpuffer::Erzeuge(Text(text))), m_pInnen(m_pPuffer->GibEingabe())
+    {
+    }
+    ~Weiterleitung() override
+    {
+        m_pInnen->Vernichte();
+        m_pPuffer->Vernichte();
+    }
+    Text GibKlassenname() const override { return Text("Weiterleitung"); }
+    void Oeffne() override { m_pInnen->Oeffne(); }
+    void Schliesse() override { m_pInnen->Schliesse(); }
+    int LiesZeichen() override { return m_pInnen->LiesZeichen(); }
+    unsigned int GibAnzahl() override { return m_pInnen->GibAnzahl(); }
+    unsigned int GibZeilen() override { return m_pInnen->GibZeilen(); }
+    bool IstBeendet() override { return m_pInnen->IstBeendet(); }
+    Text GibBeschreibung() override { return Text("Weiterleitung"); }
+    bool IstGueltig() override { return m_pInnen->IstGueltig(); }
+    void ZumAnfang() override { m_pInnen->ZumAnfang(); }
+    bool IstArchiv() const override { return false; }
+
+private:
+    Textpuffer* m_pPuffer;
+    Eingabe* m_pInnen;
+};
+
+class XMLMultiEingabeKonverterTest : public VerdilTest::Leserfixture {
+protected:
+    // The datasets LadeDaten hands out for the document, by version text.
+    std::vector<std::string> LadeVersionen(std::string const& text)
+    {
+        std::string const datei = m_Ordner.Pfad() + "/mehrfach.xml";
+        std::ofstream(datei, std::ios::binary) << text;
+        VerdilTest::Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(datei)));
+        XMLMultiEingabeKonverter* leser = XMLMultiEingabeKonverter::Erzeuge(eingabe.get());
+        EXPECT_EQ(leser->GibKlassenname().AlsString(), "XMLMultiEingabeKonverter");
+        leser->ValidiereSchema(false);
+        Liste<Datenbestand*> const bestaende = leser->LadeDaten(nullptr, nullptr);
+        // The reader goes first: the datasets are the caller's and outlive it.
+        leser->Vernichte();
+        std::vector<std::string> versionen;
+        for (Datenbestand* bestand : bestaende) {
+            versionen.push_back(bestand->GibVersion().GibText(false).AlsString());
+            bestand->Vernichte();
+        }
+        return versionen;
+    }
+};
+
+} // namespace
+
+TEST_F(XMLMultiEingabeKonverterTest, OneVersionGivesExactlyTheMainDataset)
+{
+    EXPECT_EQ(LadeVersionen(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder)),
+              std::vector<std::string>{"1.015"});
+}
+
+TEST_F(XMLMultiEingabeKonverterTest, AnInputOfAnotherKindIsReadThroughTheConnector)
+{
+    Weiterleitung* eingabe = new Weiterleitung(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder));
+    XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
+    leser->ValidiereSchema(false);
+    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+    leser->Vernichte();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_NE(bestand->Suche(Text("w1")), nullptr);
+    bestand->Vernichte();
+    eingabe->Vernichte();
+}
+
+TEST_F(XMLMultiEingabeKonverterTest, AMultiVersionDocumentGivesOneDatasetPerVersion)
+{
+    // The identifiers name 1.015, the members stand in the namespace of 1.014.
+    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder);
+    std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
+    text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
+    EXPECT_EQ(LadeVersionen(text), (std::vector<std::string>{"1.015", "1.014"}));
+}
