@@ -16,11 +16,15 @@
 #include <string>
 #include <string_view>
 
+// Declared outside the hidden region, which would hide this public class in
+// the whole library.
+namespace Verdil {
+class Datum;
+} // namespace Verdil
+
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
-
-class Datum;
 
 class VERDIL_EXPORT CTEFormat {
 public:

@@ -5,13 +5,18 @@
 #include "AufzaehlungenKoordRefSys.h"
 #include "VerdilExport.h"
 
-VERDIL_PRIVAT_BEGINN
-
+// Declared outside the hidden region: a declaration inside it would hide these
+// public classes in the whole library (the linker keeps the most restrictive
+// visibility of a symbol), which the sanitizer builds' type checks then miss.
 namespace Verdil {
-
 class Transformierer;
 class Version;
 class VerdilObjekt;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
 
 struct Koordinatentraversierung {
     // Folds one found code into the collected one: the first sets it, a
