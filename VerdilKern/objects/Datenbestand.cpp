@@ -197,8 +197,15 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
         throw FehlerEntfernen(Text(kEntfernen), at_ObjektFehlt, mt_warnung, objekt);
     objekt->m_pDatenbestand = nullptr;
     Text const kennung = objekt->ObjektIdErfragen();
-    if (kennung.size() != 0)
+    if (kennung.size() != 0) {
         ObjektAustragen(kennung, objekt);
+        // A stand-in that goes before the symbol merge must leave its register
+        // entry too: its slot may be reused by an object the merge would
+        // otherwise take for the stand-in and destroy.
+        auto symbol = m_mapSymbole.find(kennung);
+        if (symbol != m_mapSymbole.end() && PasIdentifizierer(symbol->second) == PasIdentifizierer(objekt))
+            m_mapSymbole.erase(symbol);
+    }
 }
 
 void Datenbestand::ObjektEntfernen(Fachobjekt* objekt)
@@ -301,6 +308,7 @@ void Datenbestand::ObjektmengeVernichten()
     // The identifiers of the destroyed objects would otherwise stay taken and
     // refuse a refilled dataset the same identifiers.
     m_pKennungen->clear();
+    m_mapSymbole.clear();
 }
 
 // ------------------------------------------------------------------ key index

@@ -20,6 +20,8 @@
 #include "support/TransformiererProbe.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
+#include "schema/Regelsatz.h"
+#include "structured_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,16 @@ using namespace Verdil;
 namespace {
 
 using WertPtr = VerdilTest::Halter<AnyType>;
+
+// A related-objects rule that fails: with a kernel exception, or with the
+// exception a processor fault becomes.
+bool g_bProzessorfehler = false;
+void Fehlerbezug(Fachobjekt*, BoundingBox&, Datum const&, Menge<PasIdentifizierer>*)
+{
+    if (g_bProzessorfehler)
+        throw structured_exception(0xC0000005u, nullptr, "access violation", false);
+    throw AbbruchFehler(Text("Regel"));
+}
 using VersionHalter = VerdilTest::Halter<Version>;
 
 class DatenbestandTransformationTest : public ::testing::Test {
@@ -337,4 +349,33 @@ TEST_F(DatenbestandTransformationTest, TheExtentEnclosesEveryGeometryOrIsNone)
     EXPECT_EQ(oben.X(), 10.0);
     EXPECT_EQ(oben.Y(), 40.0);
     EXPECT_EQ(zwei->GibKoordRefSys(false), krs_undefiniert);
+}
+
+TEST_F(DatenbestandTransformationTest, TheExtentSkipsKernelFailuresButPassesProcessorFaults)
+{
+    Bestand(1, 14);
+    Fachobjekt* p = Punkt(3500000.0, 5600000.0, krs_DHDN_3GK3);
+    Objektart* art = const_cast<Objektart*>(p->GibObjektart());
+    Regelsatz const* alt = KatalogPruefer::GibRegelsatz(art);
+    Regelsatz regeln = alt != nullptr ? *alt : Regelsatz();
+    regeln.bezug = &Fehlerbezug;
+    KatalogPruefer::SetzeRegelsatz(art, &regeln);
+    struct Zurueck {
+        Objektart* art;
+        Regelsatz const* alt;
+        ~Zurueck() { KatalogPruefer::SetzeRegelsatz(art, const_cast<Regelsatz*>(alt)); }
+    } zurueck{art, alt};
+
+    g_bProzessorfehler = false;
+    EXPECT_EQ(bestand->GibAusdehnung(), nullptr);
+    g_bProzessorfehler = true;
+    bool weitergereicht = false;
+    try {
+        VerdilTest::Halter<GeoRechteck> r(bestand->GibAusdehnung());
+    } catch (Ausnahme const&) {
+    } catch (structured_exception const& e) {
+        weitergereicht = e.code() == 0xC0000005u;
+    }
+    g_bProzessorfehler = false;
+    EXPECT_TRUE(weitergereicht);
 }

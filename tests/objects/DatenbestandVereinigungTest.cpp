@@ -301,4 +301,33 @@ TEST_F(Vereinigung, MergeFusesKeyObjectsAndReplacesSymbols)
     EXPECT_TRUE(dort->IstLeer());
 }
 
+// Overlapping objects: the merged dataset holds one road, the relation that
+// named the duplicate names the road that stays (through its inverse), and
+// nothing else is lost.
+TEST_F(Vereinigung, MergeRepointsReferencesToFusedObjectsAndLosesNothing)
+{
+    Beginne(2, 19);
+    Fachobjekt* hiesig = Neu(hier.get(), "Strasse", "S1");
+    SetzeText(hiesig, "VIAKAT_ID", "ID-1");
+    Fachobjekt* doppelt = Neu(dort.get(), "Strasse", "S2");
+    SetzeText(doppelt, "VIAKAT_ID", "ID-1");
+    Fachobjekt* anderer = Neu(dort.get(), "Strasse", "S3");
+    SetzeText(anderer, "VIAKAT_ID", "ID-3");
+    Fachobjekt* bezeichnung = Neu(dort.get(), "Strassenbezeichnung", "B1");
+    Halter<AnyType> bezug(AnyType::Erzeuge<Fachobjekt*>(bezeichnung));
+    doppelt->Setze(Text("hat_Strassenbezeichnung"), bezug.get());
+    ASSERT_EQ(bezeichnung->Gib(Text("von_Strasse"))->GibAnfangswert<Fachobjekt*>(), doppelt);
+
+    hier->Vereinige(dort.get());
+    EXPECT_TRUE(dort->IstLeer());
+    EXPECT_FALSE(VerdilObjekt::IstLebend(doppelt));
+    EXPECT_EQ(hier->GibAnzahl(), 3u);
+    EXPECT_EQ(hier->GibAnzahlObjekte(Text("Strasse")), 2u);
+    EXPECT_EQ(hier->Suche(Text("S3")), anderer);
+    EXPECT_EQ(Textwert(anderer, "VIAKAT_ID"), "ID-3");
+    ASSERT_EQ(hier->Suche(Text("B1")), bezeichnung);
+    EXPECT_EQ(hiesig->Gib(Text("hat_Strassenbezeichnung"))->GibAnfangswert<Fachobjekt*>(), bezeichnung);
+    EXPECT_EQ(bezeichnung->Gib(Text("von_Strasse"))->GibAnfangswert<Fachobjekt*>(), hiesig);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
+#include "support/DatenbestandPruefer.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
 
@@ -86,6 +87,47 @@ TEST_F(Symbolverschmelzung, DatasetWithoutSymbolsIsLeftAsItIs)
     bestand->VerschmelzeSymbolischeObjekte(true);
     EXPECT_EQ(bestand->GibAnzahl(), 1u);
     EXPECT_TRUE(m->m_vEintraege.empty());
+}
+
+// A reader's stand-in that goes before the merge leaves the register with it:
+// a later object in its slot must not be taken for the stand-in.
+TEST(Symbolregister, AStandInLeavesTheRegisterWhenItGoes)
+{
+    Halter<Version> uml(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(uml.get()));
+    Objektart const* art = Objektart::Gib(Text("Abschnitt"), uml.get());
+    Fachobjekt* weg = b->FuegeHinzu(art);
+    weg->SetzeObjektId(Text("Abschnitt.5"));
+    b->TrageSymbolEin(Text("Abschnitt.5"), weg);
+    Fachobjekt* bleibt = b->FuegeHinzu(art);
+    bleibt->SetzeObjektId(Text("Abschnitt.6"));
+    b->TrageSymbolEin(Text("Abschnitt.6"), bleibt);
+    ASSERT_EQ(DatenbestandPruefer::Symbole(b.get()), 2u);
+
+    weg->Vernichte();
+    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 1u);
+    // Taking an object out of the dataset ends its entry as well.
+    DatenbestandPruefer::Entfernen(b.get(), bleibt);
+    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 0u);
+    bleibt->Vernichte();
+
+    // A new object that has the identifier of a gone stand-in is no stand-in.
+    Fachobjekt* neu = b->FuegeHinzu(art);
+    neu->SetzeObjektId(Text("Abschnitt.5"));
+    b->VerschmelzeSymbolischeObjekte(false);
+    EXPECT_TRUE(VerdilObjekt::IstLebend(neu));
+    EXPECT_EQ(b->GibAnzahl(), 1u);
+}
+
+TEST(Symbolregister, EmptyingTheDatasetEmptiesTheRegister)
+{
+    Halter<Version> uml(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(uml.get()));
+    Fachobjekt* o = b->FuegeHinzu(Objektart::Gib(Text("Abschnitt"), uml.get()));
+    o->SetzeObjektId(Text("Abschnitt.5"));
+    b->TrageSymbolEin(Text("Abschnitt.5"), o);
+    b->Leere();
+    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 0u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Fachobjekt.h"
 #include "GeoPunkt.h"
 #include "Version.h"
+#include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
 #include "support/UmgebungTestbasis.h"
@@ -122,4 +123,45 @@ TEST_F(FachobjektGeometrieableitungTest, ARuleThatThrowsLeavesNoMark)
     EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt) & Fachobjekt::kLeitePunktAb, 0);
     g_bWerfen = false;
     EXPECT_EQ(objekt->Gib(Text("GeoPunkt"))->GibTyp(), typ_geometrie);
+}
+
+// In a UML-modelled version the type's own geometry properties hold the
+// geometry: an artificial property of kinds 2 to 5 answers from the explicit
+// property with its kind's unit, rules are not run, and a kind's property that
+// is not artificial derives nothing.
+TEST(GeometrieableitungUml, AnArtificialKindAnswersFromTheExplicitPropertyWithoutRules)
+{
+    g_nAufrufe = 0;
+    g_bWerfen = false;
+    KatalogPruefer katalog;
+    Objektart* art = katalog.ErzeugeArt(
+        Text("Achse"), {{"Kurve", typ_geometrie, agg_ohne, imp_schema},
+                        {"GeoLinie", typ_geometrie, agg_ohne, imp_geolinie, Text(), nullptr, true},
+                        {"GeoPunkt", typ_geometrie, agg_ohne, imp_geopunkt}});
+    VerdilTest::Halter<Version> uml(Version::Erzeuge(2, 19, 0));
+    KatalogPruefer::SetzeVersion(art, *uml);
+    ASSERT_EQ(art->GibVersion()->GibModellierung(), mod_uml);
+    unsigned int index = 0;
+    KatalogPruefer::SetzeEinheit(const_cast<Eigenschaft*>(KatalogPruefer::Finde(art, Text("Kurve"), index)),
+                                 einh_GM_Curve);
+    Regelsatz regeln;
+    regeln.punkt = &Punktprobe;
+    regeln.linie = &Linienprobe;
+    KatalogPruefer::SetzeRegelsatz(art, &regeln);
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+
+    // Nothing stored yet: the artificial kind finds nothing and no rule runs.
+    EXPECT_TRUE(objekt->Gib(Text("GeoLinie"))->IstUnbelegt());
+    VerdilTest::Halter<AnyType> kurve(AnyType::Erzeuge<Geometrie*>(
+        Geometrie::Erzeuge(geo_linie, krs_DHDN_3GK3, krs_undefiniert, Text("LINESTRING (0 0,5 0)"))));
+    objekt->Setze(Text("Kurve"), kurve.get());
+    AnyType const* linie = objekt->Gib(Text("GeoLinie"));
+    EXPECT_EQ(linie, objekt->Gib(Text("Kurve")));
+    ASSERT_EQ(linie->GibTyp(), typ_geometrie);
+    EXPECT_EQ(linie->Gib<Geometrie*>()->GibGeometrietyp(), geo_linie);
+    EXPECT_TRUE(objekt->Gib(Text("GeoPunkt"))->IstUnbelegt());
+    EXPECT_EQ(g_nAufrufe, 0);
+
+    objekt->Vernichte();
+    KatalogPruefer::SetzeRegelsatz(art, nullptr);
 }

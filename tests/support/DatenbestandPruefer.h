@@ -48,6 +48,8 @@ struct DatenbestandPruefer {
     {
         b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
     }
+    // Entries of the register of reader stand-ins that the symbol merge walks.
+    static std::size_t Symbole(Datenbestand const* b) { return b->m_mapSymbole.size(); }
     static DomainState SetzeStatus(Datenbestand* b, DomainState s) { return b->SetzeStatus(s); }
     static void ObjekteVerschmelzen(Datenbestand* b, Menge<PasIdentifizierer>& gruppe)
     {

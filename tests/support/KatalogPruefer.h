@@ -137,6 +137,9 @@ struct KatalogPruefer {
         art->m_nKlassenbits = an ? (art->m_nKlassenbits | Objektart::kAbstraktKlasse)
                                  : (art->m_nKlassenbits & ~Objektart::kAbstraktKlasse);
     }
+    // The schema version a hand-built type claims to belong to.
+    static void SetzeVersion(Objektart* art, Version const& version) { art->m_Version = version; }
+    static void SetzeEinheit(Eigenschaft* eigenschaft, eEinheitTyp einheit) { eigenschaft->m_eEinheit = einheit; }
     static void SetzeGeometriemodell(Objektart* art, bool an) { art->m_bGeometriemodell = an; }
 
     // The raw property table, slots and empty slots alike.
