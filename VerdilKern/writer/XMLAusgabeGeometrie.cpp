@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ogr_geometry.h>
 #include <memory>
 #include <system_error>
@@ -385,6 +386,40 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offe
 
 // ------------------------------------------------------------------ lines
 
+bool XMLAusgabeKonverter::Lauf::SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text)
+{
+    unsigned const d = static_cast<unsigned>(g_nNachkommastellen);
+    double x = 0, y = 0;
+    AnyType const* winkel = Wert(spline, amEnde ? "Tangente_am_Ende" : "Tangente_am_Anfang");
+    if (winkel != nullptr && !winkel->IstUnbelegt() && winkel->GibTyp() == typ_double && !winkel->IstMehrwertig()) {
+        double const a = winkel->Gib<double>();
+        if (!std::isfinite(a))
+            return false;
+        x = std::cos(a);
+        y = std::sin(a);
+    } else {
+        // Without an angle the direction comes from the spline's own line.
+        AnyType const* geo = Wert(spline, "GeoLinie");
+        if (geo == nullptr || geo->IstUnbelegt() || geo->GibTyp() != typ_geometrie || geo->IstMehrwertig())
+            return false;
+        GeoLinie const* linie = dynamic_cast<GeoLinie const*>(geo->GibAnfangswert<Geometrie*>());
+        if (linie == nullptr)
+            return false;
+        try {
+            GeoPunkt const tangente = linie->GibTangentePerBogenlaenge(0.0, amEnde);
+            x = tangente.X();
+            y = tangente.Y();
+        } catch (Ausnahme const&) {
+            return false;
+        }
+    }
+    text.clear();
+    HaengeZahlAn(text, x, d);
+    text += ' ';
+    HaengeZahlAn(text, y, d);
+    return true;
+}
+
 bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
 {
     std::vector<PasIdentifizierer> elemente;
@@ -459,9 +494,22 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
                     punkte.push_back(k);
             }
             punkte.push_back(ende);
+            // A closed spline ends at its start, unless its end lies there already.
+            AnyType const* zu = Wert(e, "geschlossen");
+            if (zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
+                zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1))
+                punkte.push_back(anfang);
+            std::string vektoren[2];
+            if (!SplineVektor(e, false, vektoren[0]) || !SplineVektor(e, true, vektoren[1])) {
+                segmente->adoptChild(new Tag("", M::kSplineFehler));
+                w.Fehler(Text(M::kSplineFehler), e, mt_fehler, M::kSchluesselExport);
+                continue;
+            }
             Tag* cs = new Tag(G + "CubicSpline");
             segmente->adoptChild(cs);
             posList(cs, punkte);
+            cs->adoptChild(new Tag(G + "vectorAtStart", vektoren[0]));
+            cs->adoptChild(new Tag(G + "vectorAtEnd", vektoren[1]));
         } else {
             if (gerade == nullptr) {
                 gerade = new Tag(G + "LineStringSegment");

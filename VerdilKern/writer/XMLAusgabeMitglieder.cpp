@@ -475,6 +475,11 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
     bool const umlTyp = tv.GibModellierung() != 0;
     if (umlTyp) {
         durchgaenge = 1;
+    } else if (teilabschnitt != nullptr && Vergleiche(tv, 1, 12) < 0 && klasse != Text("Teilabschnitt_IdNT") &&
+               Fachobjekt::PruefeTyp(objekt, teilabschnitt)) {
+        // The section's stations and distances stand for all its properties.
+        putTA(objekt, element);
+        durchgaenge = 0;
     } else {
         erben = isInher(objekt);
         Objektart const* netz = art->GibNetzbezug() != nullptr ? art->GibNetzbezug() : art;
