@@ -89,6 +89,8 @@ struct XMLAusgabeKonverter::Lauf {
     static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
     Text getXMLId(Fachobjekt* objekt, char marker);
     void putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent, Auswahl const* auswahl);
+    // The key value of a symbol object (lent by it; null when it has none).
+    static AnyType const* Symbolkennung(Fachobjekt* symbol);
     void putXMLK(Fachobjekt* eintrag);
     // The long-text property of a key table.
     Text Langtextname(Objektart const* art);

@@ -615,3 +615,35 @@ TEST_F(XMLAusgabeTest, ACubicSplineEndsWithItsTangentVectors)
         }
     }
 }
+
+TEST_F(XMLAusgabeTest, AReferenceToASymbolNamesTheClassItsKeyGives)
+{
+    struct Fall {
+        char const* kennung;
+        char const* klasse;
+    } const faelle[] = {
+        {"viakat:Abschnitt.7", "Abschnitt"}, // a type of the version
+        {"Gibtsnicht.7", "Strasse"},         // unknown: the symbol's type without "_Symbol"
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        Oeffne(1, 15);
+        Fachobjekt* symbol = Neu("Strasse_Symbol", "S1");
+        Setze(symbol, "Kennung", AnyType::Erzeuge<Text>(Text(f.kennung)));
+        Fachobjekt* abschnitt = Neu("Abschnitt", "A1");
+        Setze(abschnitt, "gehoert_zu_Strasse", AnyType::Erzeuge<Fachobjekt*>(symbol));
+        std::string const text = Schreibe();
+        EXPECT_NE(text.find(std::string(":gehoert_zu_Strasse Objektklasse=\"") + f.klasse + "\">" + f.kennung + "<"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST_F(XMLAusgabeTest, AnUnsetMandatoryRelationOfAUmlTypeNamesItsClass)
+{
+    Oeffne(2, 19);
+    Neu("Abschnitt", "A1");
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find(":Seitenarm Objektklasse=\"Seitenarm\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Eigenschaft Seitenarm fehlt"), std::string::npos) << text;
+}
