@@ -674,6 +674,22 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
         return;
     }
+    // A curve of one segment with its positions.
+    auto kurve = [&](char const* segmentart, std::string const& text, int dimension) {
+        Tag* k = new Tag(G + "Curve");
+        ziel->adoptChild(k);
+        if (id.size() != 0)
+            k->addAttribute(gmlId, id.AlsString());
+        if (srs.size() != 0)
+            k->addAttribute("srsName", srs.AlsString());
+        Tag* segmente = new Tag(G + "segments");
+        k->adoptChild(segmente);
+        Tag* segment = new Tag(G + segmentart);
+        segmente->adoptChild(segment);
+        Tag* liste = new Tag(G + "posList", text);
+        segment->adoptChild(liste);
+        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
+    };
     if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
         // A straight line, the common case, straight from its line string.
         std::string text;
@@ -699,19 +715,25 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
                 haengeAn(p->X(), p->Y(), p->Z());
             }
         }
-        Tag* kurve = new Tag(G + "Curve");
-        ziel->adoptChild(kurve);
-        if (id.size() != 0)
-            kurve->addAttribute(gmlId, id.AlsString());
-        if (srs.size() != 0)
-            kurve->addAttribute("srsName", srs.AlsString());
-        Tag* segmente = new Tag(G + "segments");
-        kurve->adoptChild(segmente);
-        Tag* segment = new Tag(G + "LineStringSegment");
-        segmente->adoptChild(segment);
-        Tag* liste = new Tag(G + "posList", text);
-        segment->adoptChild(liste);
-        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
+        kurve("LineStringSegment", text, dimension);
+        return;
+    }
+    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_kreisbogen) {
+        // An arc by start, the point halfway along it and end: the middle
+        // position of a GML arc must lie on the arc.
+        GeoLinie const* bogen = static_cast<GeoLinie const*>(g);
+        double const laenge = bogen->GibLaenge();
+        std::string text;
+        int dimension = 2;
+        for (double station : {0.0, laenge / 2, laenge}) {
+            GeoPunkt const p = bogen->GibPunktPerBogenlaenge(station);
+            Koordinate const lage = Koordinate::Gib(p.X(), p.Y(), p.Z(), krs, hoehe);
+            dimension = lage.GibDimension();
+            if (!text.empty())
+                text += ' ';
+            text += getXMLKoo(lage, ' ', -1).AlsString();
+        }
+        kurve("Arc", text, dimension);
         return;
     }
     // Every other kind through its GML form, re-read into the tag tree so that
@@ -721,9 +743,17 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
         return;
     }
-    XercesXML::Parser parser(false, false);
-    XercesXML::DOMNode wurzel = parser.parseString(
-        "<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>", "geometrie.xml");
+    // Without a schema: the fragment has none, and a validating parse refuses it.
+    XercesXML::Parser parser(true, false);
+    XercesXML::DOMNode wurzel;
+    try {
+        wurzel = parser.parseString("<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>",
+                                    "geometrie.xml");
+    } catch (Ausnahme const&) {
+        // One geometry that cannot be written leaves a comment; the document goes on.
+        Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
+        return;
+    }
     struct Kopie {
         Lauf& lauf;
         void operator()(XercesXML::DOMNode const& knoten, Tag* ziel) const
@@ -751,7 +781,8 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
             }
         }
     };
-    Kopie{*this}(wurzel, ziel);
+    // The wrapper's children, not the document node.
+    Kopie{*this}(wurzel.getFirstElementChild(), ziel);
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie,

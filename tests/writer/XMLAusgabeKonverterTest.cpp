@@ -26,6 +26,7 @@
 #include "reader/XMLAdapterPruefer.h"
 #include "sha256.h"
 #include "support/Bestandsabzug.h"
+#include "support/GeoLinieProbe.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
 #include "xml/DOMNode.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -646,4 +648,27 @@ TEST_F(XMLAusgabeTest, AnUnsetMandatoryRelationOfAUmlTypeNamesItsClass)
     std::string const text = Schreibe();
     EXPECT_NE(text.find(":Seitenarm Objektklasse=\"Seitenarm\"/>"), std::string::npos) << text;
     EXPECT_NE(text.find("Eigenschaft Seitenarm fehlt"), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, AUmlArcIsWrittenThroughAPointOnTheArc)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    // Centre (5, 0), radius 5; the given point between start and end lies off
+    // the middle of the arc.
+    Halter<GeoLinie> bogen = VerdilTest::Bogen(0.0, 0.0, 1.0, 3.0, 10.0, 0.0);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(bogen.release()));
+    std::string const text = Schreibe();
+    std::size_t const arc = text.find("Arc");
+    ASSERT_NE(arc, std::string::npos) << text;
+    std::size_t const anfang = text.find('>', text.find("pos", arc)) + 1;
+    std::istringstream zahlen(text.substr(anfang, text.find('<', anfang) - anfang));
+    std::vector<double> werte;
+    for (double x; zahlen >> x;)
+        werte.push_back(x);
+    ASSERT_GE(werte.size(), 6u) << text;
+    std::size_t const d = werte.size() / 3; // 2 or 3 values per position
+    double const mx = werte[d], my = werte[d + 1];
+    EXPECT_NEAR(std::hypot(mx - 5.0, my), 5.0, 1e-6) << text;
 }
