@@ -19,17 +19,21 @@ namespace {
 
 // Values of several kinds, text that needs escaping, a list, and relations in
 // both directions whatever the order of the members.
-std::string Mitglieder(char const* mitglied)
+std::string Mitglieder(char const* mitglied, std::string const& geometrie = std::string())
 {
     std::string const auf = std::string("<") + mitglied + ">", zu = std::string("</") + mitglied + ">\n";
     return auf +
            "<Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>a&lt;b&amp;c&gt;&quot;d'</Pflicht>"
-           "<Reell>2.5</Reell><Wahr>true</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
+           "<Reell>2.5</Reell><Wahr>1</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
            zu + auf + "<Wertetest_Ziel gml:id=\"z1\"><t>Ziel M&#252;nchen</t></Wertetest_Ziel>" + zu + auf +
            "<Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht><Kard>1</Kard><Kard>2</Kard>"
            "</Wertetest>" +
-           zu;
+           zu + (geometrie.empty() ? std::string() : auf + geometrie + zu);
 }
+
+// A member with a point geometry, of a UML-modelled version.
+std::string const kGeometrie = "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
+                               "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
 protected:
@@ -87,4 +91,24 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
         EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), f.name);
         EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher) << geschrieben;
     }
+}
+
+// Reader fault, left open: the whole-document load of a UML-modelled document
+// leaves the GML point of "Punkt" unset (the object is made, its geometry is
+// not), so there is nothing of it to carry through the writer. Enable when the
+// load keeps geometry values.
+TEST_F(XMLRundreiseTest, DISABLED_AUmlGeometryValueSurvivesTheTrip)
+{
+    std::string const text = VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                                     Mitglieder("gml:featureMember", kGeometrie));
+    Datenbestand* erster = LadeText(text, "dokument.xml");
+    ASSERT_NE(erster, nullptr);
+    std::vector<std::string> const vorher = VerdilTest::Bestandsabzug(erster);
+    std::string alles;
+    for (std::string const& z : vorher)
+        alles += z + "\n";
+    ASSERT_NE(alles.find("Punkt="), std::string::npos) << alles;
+    Datenbestand* zweiter = LadeText(Schreibe(erster), "zweites.xml");
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
 }
