@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ogr_geometry.h>
 #include <memory>
 #include <system_error>
@@ -385,6 +386,40 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offe
 
 // ------------------------------------------------------------------ lines
 
+bool XMLAusgabeKonverter::Lauf::SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text)
+{
+    unsigned const d = static_cast<unsigned>(g_nNachkommastellen);
+    double x = 0, y = 0;
+    AnyType const* winkel = Wert(spline, amEnde ? "Tangente_am_Ende" : "Tangente_am_Anfang");
+    if (winkel != nullptr && !winkel->IstUnbelegt() && winkel->GibTyp() == typ_double && !winkel->IstMehrwertig()) {
+        double const a = winkel->Gib<double>();
+        if (!std::isfinite(a))
+            return false;
+        x = std::cos(a);
+        y = std::sin(a);
+    } else {
+        // Without an angle the direction comes from the spline's own line.
+        AnyType const* geo = Wert(spline, "GeoLinie");
+        if (geo == nullptr || geo->IstUnbelegt() || geo->GibTyp() != typ_geometrie || geo->IstMehrwertig())
+            return false;
+        GeoLinie const* linie = dynamic_cast<GeoLinie const*>(geo->GibAnfangswert<Geometrie*>());
+        if (linie == nullptr)
+            return false;
+        try {
+            GeoPunkt const tangente = linie->GibTangentePerBogenlaenge(0.0, amEnde);
+            x = tangente.X();
+            y = tangente.Y();
+        } catch (Ausnahme const&) {
+            return false;
+        }
+    }
+    text.clear();
+    HaengeZahlAn(text, x, d);
+    text += ' ';
+    HaengeZahlAn(text, y, d);
+    return true;
+}
+
 bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
 {
     std::vector<PasIdentifizierer> elemente;
@@ -459,9 +494,22 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
                     punkte.push_back(k);
             }
             punkte.push_back(ende);
+            // A closed spline ends at its start, unless its end lies there already.
+            AnyType const* zu = Wert(e, "geschlossen");
+            if (zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
+                zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1))
+                punkte.push_back(anfang);
+            std::string vektoren[2];
+            if (!SplineVektor(e, false, vektoren[0]) || !SplineVektor(e, true, vektoren[1])) {
+                segmente->adoptChild(new Tag("", M::kSplineFehler));
+                w.Fehler(Text(M::kSplineFehler), e, mt_fehler, M::kSchluesselExport);
+                continue;
+            }
             Tag* cs = new Tag(G + "CubicSpline");
             segmente->adoptChild(cs);
             posList(cs, punkte);
+            cs->adoptChild(new Tag(G + "vectorAtStart", vektoren[0]));
+            cs->adoptChild(new Tag(G + "vectorAtEnd", vektoren[1]));
         } else {
             if (gerade == nullptr) {
                 gerade = new Tag(G + "LineStringSegment");
@@ -626,6 +674,22 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
         return;
     }
+    // A curve of one segment with its positions.
+    auto kurve = [&](char const* segmentart, std::string const& text, int dimension) {
+        Tag* k = new Tag(G + "Curve");
+        ziel->adoptChild(k);
+        if (id.size() != 0)
+            k->addAttribute(gmlId, id.AlsString());
+        if (srs.size() != 0)
+            k->addAttribute("srsName", srs.AlsString());
+        Tag* segmente = new Tag(G + "segments");
+        k->adoptChild(segmente);
+        Tag* segment = new Tag(G + segmentart);
+        segmente->adoptChild(segment);
+        Tag* liste = new Tag(G + "posList", text);
+        segment->adoptChild(liste);
+        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
+    };
     if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
         // A straight line, the common case, straight from its line string.
         std::string text;
@@ -651,19 +715,25 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
                 haengeAn(p->X(), p->Y(), p->Z());
             }
         }
-        Tag* kurve = new Tag(G + "Curve");
-        ziel->adoptChild(kurve);
-        if (id.size() != 0)
-            kurve->addAttribute(gmlId, id.AlsString());
-        if (srs.size() != 0)
-            kurve->addAttribute("srsName", srs.AlsString());
-        Tag* segmente = new Tag(G + "segments");
-        kurve->adoptChild(segmente);
-        Tag* segment = new Tag(G + "LineStringSegment");
-        segmente->adoptChild(segment);
-        Tag* liste = new Tag(G + "posList", text);
-        segment->adoptChild(liste);
-        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
+        kurve("LineStringSegment", text, dimension);
+        return;
+    }
+    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_kreisbogen) {
+        // An arc by start, the point halfway along it and end: the middle
+        // position of a GML arc must lie on the arc.
+        GeoLinie const* bogen = static_cast<GeoLinie const*>(g);
+        double const laenge = bogen->GibLaenge();
+        std::string text;
+        int dimension = 2;
+        for (double station : {0.0, laenge / 2, laenge}) {
+            GeoPunkt const p = bogen->GibPunktPerBogenlaenge(station);
+            Koordinate const lage = Koordinate::Gib(p.X(), p.Y(), p.Z(), krs, hoehe);
+            dimension = lage.GibDimension();
+            if (!text.empty())
+                text += ' ';
+            text += getXMLKoo(lage, ' ', -1).AlsString();
+        }
+        kurve("Arc", text, dimension);
         return;
     }
     // Every other kind through its GML form, re-read into the tag tree so that
@@ -673,9 +743,17 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
         Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
         return;
     }
-    XercesXML::Parser parser(false, false);
-    XercesXML::DOMNode wurzel = parser.parseString(
-        "<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>", "geometrie.xml");
+    // Without a schema: the fragment has none, and a validating parse refuses it.
+    XercesXML::Parser parser(true, false);
+    XercesXML::DOMNode wurzel;
+    try {
+        wurzel = parser.parseString("<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>",
+                                    "geometrie.xml");
+    } catch (Ausnahme const&) {
+        // One geometry that cannot be written leaves a comment; the document goes on.
+        Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
+        return;
+    }
     struct Kopie {
         Lauf& lauf;
         void operator()(XercesXML::DOMNode const& knoten, Tag* ziel) const
@@ -703,7 +781,8 @@ void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, 
             }
         }
     };
-    Kopie{*this}(wurzel, ziel);
+    // The wrapper's children, not the document node.
+    Kopie{*this}(wurzel.getFirstElementChild(), ziel);
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie,

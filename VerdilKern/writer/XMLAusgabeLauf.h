@@ -89,9 +89,15 @@ struct XMLAusgabeKonverter::Lauf {
     static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
     Text getXMLId(Fachobjekt* objekt, char marker);
     void putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent, Auswahl const* auswahl);
+    // The key value of a symbol object (lent by it; null when it has none).
+    static AnyType const* Symbolkennung(Fachobjekt* symbol);
     void putXMLK(Fachobjekt* eintrag);
     // The long-text property of a key table.
     Text Langtextname(Objektart const* art);
+    // A section of an EXPRESS-modelled version before 1.012: the stations and
+    // distances of its road points and its Abschnitt or Ast, in place of its
+    // properties (XMLAusgabeStrassennetz.cpp).
+    void putTA(Fachobjekt* objekt, Tag* parent);
     // The written text of one value element; false when nothing is written.
     void Wertelement(Tag* element, std::string const& name, std::string const& text, std::string const& uom);
 
@@ -137,6 +143,9 @@ struct XMLAusgabeKonverter::Lauf {
     template <class Kinder>
     void Topologie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene,
                    int sonderart, char const* relation, char const* element, char const* falsch, Kinder kinder);
+    // The tangent of a spline at its start or end as "x y": from its angle
+    // property, else from its line geometry; false when it has neither.
+    bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
     bool Kurve(Fachobjekt* linie, Tag* curve);
     // A geometry value of a property (UML-modelled versions, and the own

@@ -284,6 +284,32 @@ Text XMLAusgabeKonverter::Lauf::getXMLId(Fachobjekt* objekt, char marker)
     return w.m_pAdapter->ResourceIdentifierErfragen() + Text(std::string(1, marker)) + id;
 }
 
+namespace {
+
+// A single text value.
+bool EinText(AnyType const* wert)
+{
+    return wert != nullptr && wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt();
+}
+
+} // namespace
+
+AnyType const* XMLAusgabeKonverter::Lauf::Symbolkennung(Fachobjekt* symbol)
+{
+    auto wert = [symbol](char const* name) -> AnyType const* {
+        Text const n(name);
+        return symbol->HatEigenschaft(n) ? symbol->Gib(n) : nullptr;
+    };
+    Version const& v = *symbol->GibObjektart()->GibVersion();
+    // Document symbols of 1.009 to 1.011 carry their key as file reference or URI.
+    if (symbol->GibObjektart()->GibName() == Text("Dokument_Symbol") && Vergleiche(v, 1, 9) >= 0 &&
+        Vergleiche(v, 1, 12) < 0) {
+        AnyType const* aktenzeichen = wert("Kennung_Aktenzeichen");
+        return EinText(aktenzeichen) ? aktenzeichen : wert("Kennung_URI");
+    }
+    return wert("Kennung");
+}
+
 void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent,
                                          Auswahl const* auswahl)
 {
@@ -294,13 +320,44 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
         klasse = XMLAdapter::m_str_Strecke;
     bool const isoliert = w.m_bObjektMengeIsolieren && !contained(ziel);
 
+    AnyType const* symbolKennung = nullptr;
+    if (art->IstSymbol()) {
+        // A symbol names the class it stands for in its key ("prefix:Class.rest").
+        symbolKennung = Symbolkennung(ziel);
+        klasse = Text();
+        if (EinText(symbolKennung)) {
+            Text k = symbolKennung->Gib<Text>();
+            XMLAdapter::Split(k);
+            std::string s = k.AlsString();
+            s = s.substr(0, s.find('.'));
+            // Looked up without making a type for every name the data brings.
+            Objektart const* bekannt = s.empty() ? nullptr : Objektart::Suche(Text(s), art->GibVersion());
+            if (bekannt != nullptr && bekannt->GibOID() != -1)
+                klasse = Text(s);
+        }
+    }
+    if (art->GibVersion()->GibModellierung() != 0 && ziel->IstReferenz() && art->HatFachkennung()) {
+        AnyType const* fk = ziel->HatEigenschaft(XMLAdapter::m_str_Fachkennung) ? ziel->Gib(XMLAdapter::m_str_Fachkennung)
+                                                                                : nullptr;
+        if (EinText(fk) && fk->Gib<Text>().size() != 0 && fk->Gib<Text>().AlsString().find('?') == std::string::npos) {
+            Tag* e = new Tag(name, Transscribiert(fk->Gib<Text>()));
+            parent->adoptChild(e);
+            e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), klasse.AlsString());
+            return;
+        }
+    }
+
     if (art->IstSymbol() && !w.m_bUrnExtern) {
-        AnyType const* wert = ziel->HatEigenschaft(XMLAdapter::m_str_Kennung) ? ziel->Gib(XMLAdapter::m_str_Kennung)
-                                                                              : nullptr;
+        AnyType const* wert = symbolKennung;
         std::string k = klasse.AlsString();
-        if (k.size() > 7 && k.compare(k.size() - 7, 7, "_Symbol") == 0)
-            k.resize(k.size() - 7);
-        if (wert != nullptr && wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt()) {
+        if (k.empty()) {
+            k = art->GibName().AlsString();
+            if (k == "Dokument_Symbol")
+                k = "Dokument";
+            else if (k.size() > 7 && k.compare(k.size() - 7, 7, "_Symbol") == 0)
+                k.resize(k.size() - 7);
+        }
+        if (EinText(wert)) {
             Tag* e = new Tag(name, Transscribiert(wert->Gib<Text>()));
             parent->adoptChild(e);
             e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), k);
@@ -475,6 +532,11 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
     bool const umlTyp = tv.GibModellierung() != 0;
     if (umlTyp) {
         durchgaenge = 1;
+    } else if (teilabschnitt != nullptr && Vergleiche(tv, 1, 12) < 0 && klasse != Text("Teilabschnitt_IdNT") &&
+               Fachobjekt::PruefeTyp(objekt, teilabschnitt)) {
+        // The section's stations and distances stand for all its properties.
+        putTA(objekt, element);
+        durchgaenge = 0;
     } else {
         erben = isInher(objekt);
         Objektart const* netz = art->GibNetzbezug() != nullptr ? art->GibNetzbezug() : art;
@@ -553,7 +615,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
 
-                    auto fehlend = [&](unsigned int anzahl) {
+                    // Placeholders for missing values; unset is the case of a
+                    // property without any value (as against too few values).
+                    auto fehlend = [&](unsigned int anzahl, bool unbelegt) {
                         for (unsigned int i = 0; i < anzahl; ++i) {
                             Objektart const* assoz = e->GibAssoziation();
                             if (assoz != nullptr && assoz->IstKonzeptionell()) {
@@ -578,8 +642,15 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             case typ_boolean:
                                 Wertelement(element, name, "0", uom);
                                 break;
-                            default:
-                                element->adoptChild(new Tag(name));
+                            default: {
+                                Tag* leer = new Tag(name);
+                                element->adoptChild(leer);
+                                // An unset relation of a UML-modelled type still names the class it expects.
+                                if (unbelegt && typ_fachobjekt == e->GibTyp() && assoz != nullptr &&
+                                    assoz->GibVersion()->GibModellierung() != 0 && Vergleiche(tv, 1, 12) >= 0)
+                                    leer->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(),
+                                                       assoz->GibName().AlsString());
+                            }
                             }
                         }
                     };
@@ -590,7 +661,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
                         element->adoptChild(new Tag("", t.AlsString()));
                         w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                        fehlend(minimum);
+                        fehlend(minimum, true);
                         continue;
                     }
 
@@ -747,7 +818,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                        AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig);
                         element->adoptChild(new Tag("", t.AlsString()));
                         w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
-                        fehlend(minimum - geschrieben);
+                        fehlend(minimum - geschrieben, false);
                     } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
                         Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
                                        AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel);

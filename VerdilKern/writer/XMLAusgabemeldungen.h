@@ -91,6 +91,7 @@ inline constexpr char kKoerperOhneMaschen[] = "Der übergebene Koerper hat keine
 inline constexpr char kKeineLinie[] = "Übergebenes Objekt ist keine Linie.";
 inline constexpr char kLinieOhneElemente[] = "Linie hat keine Linienelemente.";
 inline constexpr char kLinienelementFehler[] = "fehlerhaftes Linienelement";
+inline constexpr char kSplineFehler[] = "kubischer Spline fehlerhaft";
 inline constexpr char kKeineFlaeche[] = "Übergebenes Objekt ist keine Fläche.";
 inline constexpr char kFlaecheOhneRand[] = "Fläche hat keine Begrenzung.";
 inline constexpr char kKeinVolumen[] = "Übergebenes Objekt ist kein Volumen.";
@@ -106,5 +107,12 @@ inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbe
 inline constexpr char kUnpassendObjekt[] = ", unpassend zur Fachobjekt-Version ";
 inline constexpr char kVernichtung[] = "Ausnahmefehler bei Vernichtung von XMLAusgabeGenerator";
 inline constexpr char kMeldung[] = ". Meldung: ";
+
+// ------------------------------------------------------------ road network
+inline constexpr char kSpFehlt[] = "Strassenpunkt fehlt oder multipel in Teilabschnitt.";
+inline constexpr char kSpKlasse[] = "Strassenpunkt hat falsche Klasse in Teilabschnitt.";
+inline constexpr char kStationFehlt[] = "Station fehlt in Strassenpunkt Teilabschnitt.";
+inline constexpr char kAoAFehlt[] =
+    "Abschnitt_oder_Ast_abstrakt fehlt oder multipel in Teilabschnitt.auf_Abschnitt_oder_Ast";
 
 } // namespace Verdil::XMLAusgabemeldung

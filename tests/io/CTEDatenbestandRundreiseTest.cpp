@@ -16,6 +16,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "support/Bestandsabzug.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
 
@@ -71,46 +72,15 @@ protected:
     // the "t" or "Ganz" text of their partners; sorted.
     static std::vector<std::string> Abzug(Datenbestand const* b)
     {
-        auto kennung = [](Fachobjekt const* o) {
-            for (char const* n : {"t", "Ganz"})
-                if (o->HatEigenschaft(Text(n)) && !o->Gib(Text(n))->IstUnbelegt())
-                    return o->Gib(Text(n))->GibText().AlsString();
-            return std::string("?");
-        };
-        std::vector<std::string> zeilen;
-        Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
-        for (; !e->IstBeendet(); e->Weiter()) {
-            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
-            std::string zeile = o->GibObjektartname().AlsString();
-            std::vector<std::string> teile;
-            for (Text const& name : o->GibEigenschaftsnamen()) {
-                AnyType const* wert = o->Gib(name);
-                // Derived values (numbers, identifiers) follow the objects' new identity.
-                if (wert->IstUnbelegt() || Eigenschaft::Gib(name, o->GibObjektart())->IstImplizit())
-                    continue;
-                std::string text;
-                if (wert->GibTyp() == typ_fachobjekt) {
-                    std::vector<std::string> partner;
-                    AnyType::AnyEnumerator<Fachobjekt*>* p = wert->GibEnumerator<Fachobjekt*>();
-                    for (; !p->IstBeendet(); ++*p)
-                        partner.push_back(p->GibWert() ? kennung(p->GibWert()) : "null");
-                    p->Vernichte();
-                    std::sort(partner.begin(), partner.end());
-                    for (std::string const& s : partner)
-                        text += s + ";";
-                } else {
-                    text = wert->GibText().AlsString();
-                }
-                teile.push_back(name.AlsString() + "=" + text);
-            }
-            std::sort(teile.begin(), teile.end());
-            for (std::string const& t : teile)
-                zeile += " " + t;
-            zeilen.push_back(zeile);
-        }
-        e->Vernichte();
-        std::sort(zeilen.begin(), zeilen.end());
-        return zeilen;
+        // Derived values (numbers, identifiers) follow the objects' new identity.
+        return VerdilTest::Bestandsabzug(b, Kennung, false);
+    }
+    static std::string Kennung(Fachobjekt const* o)
+    {
+        for (char const* n : {"t", "Ganz"})
+            if (o->HatEigenschaft(Text(n)) && !o->Gib(Text(n))->IstUnbelegt())
+                return o->Gib(Text(n))->GibText().AlsString();
+        return std::string("?");
     }
 
     Halter<Version> version;

@@ -25,6 +25,8 @@
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLAdapterPruefer.h"
 #include "sha256.h"
+#include "support/Bestandsabzug.h"
+#include "support/GeoLinieProbe.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
 #include "xml/DOMNode.h"
@@ -33,9 +35,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,44 +138,7 @@ protected:
             P::Fuelle(*adapter, f, inhalt, nullptr);
     }
 
-    // Every object as "TYPE id name=value ...", references as their partners'
-    // identifiers; sorted.
-    static std::vector<std::string> Abzug(Datenbestand const* b)
-    {
-        std::vector<std::string> zeilen;
-        Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
-        for (; !e->IstBeendet(); e->Weiter()) {
-            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
-            std::string zeile = o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString();
-            std::vector<std::string> teile;
-            for (Text const& name : o->GibEigenschaftsnamen()) {
-                AnyType const* wert = o->Gib(name);
-                if (wert->IstUnbelegt() || Eigenschaft::Gib(name, o->GibObjektart())->IstImplizit())
-                    continue;
-                std::string text;
-                if (wert->GibTyp() == typ_fachobjekt) {
-                    std::vector<std::string> partner;
-                    AnyType::AnyEnumerator<Fachobjekt*>* p = wert->GibEnumerator<Fachobjekt*>();
-                    for (; !p->IstBeendet(); ++*p)
-                        partner.push_back(p->GibWert() ? p->GibWert()->GibObjektId().AlsString() : "null");
-                    p->Vernichte();
-                    std::sort(partner.begin(), partner.end());
-                    for (std::string const& s : partner)
-                        text += s + ";";
-                } else {
-                    text = wert->GibText().AlsString();
-                }
-                teile.push_back(name.AlsString() + "=" + text);
-            }
-            std::sort(teile.begin(), teile.end());
-            for (std::string const& t : teile)
-                zeile += " " + t;
-            zeilen.push_back(zeile);
-        }
-        e->Vernichte();
-        std::sort(zeilen.begin(), zeilen.end());
-        return zeilen;
-    }
+    static std::vector<std::string> Abzug(Datenbestand const* b) { return VerdilTest::Bestandsabzug(b); }
 
     static std::vector<std::string> Zeilen(std::string const& text)
     {
@@ -182,6 +149,26 @@ protected:
         if (anfang < text.size())
             zeilen.push_back(text.substr(anfang));
         return zeilen;
+    }
+
+    // A point object at its position.
+    Fachobjekt* Punkt(char const* id, double x, double y)
+    {
+        Fachobjekt* p = Neu("Punkt", id);
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
+                                                       krs_undefiniert));
+        return p;
+    }
+    // A line object whose line consists of the elements.
+    void Linienobjekt(std::vector<Fachobjekt*> const& teile)
+    {
+        Fachobjekt* linie = Neu("Linie", "L1");
+        AnyType* elemente = AnyType::Erzeuge(true);
+        for (Fachobjekt* t : teile)
+            elemente->FuegeHinzu<Fachobjekt*>(t);
+        Setze(linie, "besteht_aus_Linienelementen", elemente);
+        Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
+        Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
     }
 
     // The mandatory values of a Wertetest object.
@@ -501,16 +488,10 @@ TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
 TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
 {
     Oeffne(1, 15);
-    auto punkt = [this](char const* id, double x, double y) {
-        Fachobjekt* p = Neu("Punkt", id);
-        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
-                                                       krs_undefiniert));
-        return p;
-    };
-    Fachobjekt* p1 = punkt("P1", 0.0, 0.0);
-    Fachobjekt* p2 = punkt("P2", 10.0, 0.0);
-    Fachobjekt* p3 = punkt("P3", 20.0, 10.0);
-    Fachobjekt* p4 = punkt("P4", 30.0, 0.0);
+    Fachobjekt* p1 = Punkt("P1", 0.0, 0.0);
+    Fachobjekt* p2 = Punkt("P2", 10.0, 0.0);
+    Fachobjekt* p3 = Punkt("P3", 20.0, 10.0);
+    Fachobjekt* p4 = Punkt("P4", 30.0, 0.0);
     Fachobjekt* gerade = Neu("gerades_Linienelement", "G1");
     Setze(gerade, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p1));
     Setze(gerade, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
@@ -518,13 +499,7 @@ TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
     Setze(bogen, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
     Setze(bogen, "hat_Zwischenpunkt", AnyType::Erzeuge<Fachobjekt*>(p3));
     Setze(bogen, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p4));
-    Fachobjekt* linie = Neu("Linie", "L1");
-    AnyType* elemente = AnyType::Erzeuge(true);
-    elemente->FuegeHinzu<Fachobjekt*>(gerade);
-    elemente->FuegeHinzu<Fachobjekt*>(bogen);
-    Setze(linie, "besteht_aus_Linienelementen", elemente);
-    Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
-    Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
+    Linienobjekt({gerade, bogen});
     std::string const text = Schreibe();
     std::size_t const relation = text.find(":dargestellt_von_Linie>");
     ASSERT_NE(relation, std::string::npos) << text;
@@ -545,4 +520,155 @@ TEST_F(XMLAusgabeTest, ATinyNegativeCoordinateIsWrittenWithoutSign)
                                                                     krs_undefiniert, krs_undefiniert)));
     std::string const text = Schreibe();
     EXPECT_NE(text.find(">0.0 -2.5</gml:pos>"), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, ASectionBefore1012IsWrittenAsTheStationsOfItsRoadPoints)
+{
+    Oeffne(1, 11);
+    Fachobjekt* abschnitt = Neu("Abschnitt", "A1");
+    Fachobjekt* anfang = Neu("Strassenpunkt_TA", "SP1");
+    Setze(anfang, "Station", AnyType::Erzeuge<double>(100.0));
+    Setze(anfang, "Abstand_zur_Bestandsachse", AnyType::Erzeuge<double>(1.25));
+    Fachobjekt* ta = Neu("Teilabschnitt", "TA1");
+    Setze(ta, "beginnt_bei_SP", AnyType::Erzeuge<Fachobjekt*>(anfang));
+    Setze(ta, "auf_Abschnitt_oder_Ast", AnyType::Erzeuge<Fachobjekt*>(abschnitt));
+    std::string text = Schreibe();
+    for (std::size_t p; (p = text.find("viakat:")) != std::string::npos;)
+        text.erase(p, 7);
+
+    std::size_t const von = text.find("<Teilabschnitt ");
+    ASSERT_NE(von, std::string::npos) << text;
+    std::string const mitglied = text.substr(von, text.find("</Teilabschnitt>", von) - von);
+    // Start station and its one distance, the empty end station, the reference;
+    // nothing else of the section.
+    std::vector<std::size_t> stellen;
+    for (char const* teil : {"<beginnt_bei_Station>100.0</beginnt_bei_Station>",
+                             "<beginnt_mit_Abstand_zur_Bestandsachse>1.25</beginnt_mit_Abstand_zur_Bestandsachse>",
+                             "<endet_bei_Station", "<auf_Abschnitt_oder_Ast"}) {
+        stellen.push_back(mitglied.find(teil));
+        EXPECT_NE(stellen.back(), std::string::npos) << teil << "\n" << mitglied;
+    }
+    EXPECT_TRUE(std::is_sorted(stellen.begin(), stellen.end())) << mitglied;
+    EXPECT_EQ(mitglied.find("Fahrbahnoberkante"), std::string::npos) << mitglied;
+    EXPECT_EQ(mitglied.find("<beginnt_bei_SP"), std::string::npos) << mitglied;
+    EXPECT_NE(mitglied.find("A1"), std::string::npos) << mitglied;
+    int berichte = 0;
+    for (auto const& m : hoerer->meldungen)
+        berichte += m.text.find("Strassenpunkt fehlt oder multipel in Teilabschnitt.endet_bei_SP") != std::string::npos;
+    EXPECT_EQ(berichte, 1);
+}
+
+TEST_F(XMLAusgabeTest, ASectionFrom1012OnKeepsItsOwnProperties)
+{
+    Oeffne(1, 12);
+    Fachobjekt* anfang = Neu("Strassenpunkt", "SP1");
+    Setze(anfang, "Station", AnyType::Erzeuge<double>(12.5));
+    Fachobjekt* ta = Neu("Teilabschnitt", "TA1");
+    Setze(ta, "beginnt_bei_SP", AnyType::Erzeuge<Fachobjekt*>(anfang));
+    std::string const text = Schreibe();
+    EXPECT_EQ(text.find("beginnt_bei_Station"), std::string::npos) << text;
+    EXPECT_NE(text.find("beginnt_bei_SP"), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, ACubicSplineEndsWithItsTangentVectors)
+{
+    struct Fall {
+        char const* name;
+        double anfang, ende; // angles; NaN: not set
+        bool geschlossen;
+        char const* erwartet; // the spline's text from its positions on; null: left out
+    } const faelle[] = {
+        {"angles", 0.0, 1.5707963267948966, false,
+         "0.0 0.0 5.0 5.0 10.0 0.0</gml:posList><gml:vectorAtStart>1.0 0.0</gml:vectorAtStart>"
+         "<gml:vectorAtEnd>0.0 1.0</gml:vectorAtEnd>"},
+        {"closed", 3.141592653589793, 0.0, true,
+         "0.0 0.0 5.0 5.0 10.0 0.0 0.0 0.0</gml:posList><gml:vectorAtStart>-1.0 0.0</gml:vectorAtStart>"},
+        // Without an end angle the end vector comes from the spline's own line.
+        {"from the line", 0.0, std::nan(""), false, "<gml:vectorAtStart>1.0 0.0</gml:vectorAtStart><gml:vectorAtEnd>"},
+        {"angle not finite", std::nan(""), 0.0, false, nullptr},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(1, 15);
+        Fachobjekt* spline = Neu("Linienelement_Spline", "S1");
+        Setze(spline, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(Punkt("P1", 0.0, 0.0)));
+        AnyType* stuetz = AnyType::Erzeuge(true);
+        stuetz->FuegeHinzu<Fachobjekt*>(Punkt("P2", 5.0, 5.0));
+        Setze(spline, "hat_Stuetzpunkte", stuetz);
+        Setze(spline, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(Punkt("P3", 10.0, 0.0)));
+        if (!std::isnan(f.anfang) || f.erwartet == nullptr)
+            Setze(spline, "Tangente_am_Anfang", AnyType::Erzeuge<double>(f.anfang));
+        if (!std::isnan(f.ende))
+            Setze(spline, "Tangente_am_Ende", AnyType::Erzeuge<double>(f.ende));
+        Setze(spline, "geschlossen", AnyType::Erzeuge<bool>(f.geschlossen));
+        Linienobjekt({spline});
+        std::string text = Schreibe();
+        // One line per spline makes the expected texts readable.
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n'; }), text.end());
+        for (std::size_t p; (p = text.find("  ")) != std::string::npos;)
+            text.erase(p, 1);
+        for (std::size_t p; (p = text.find("> <")) != std::string::npos;)
+            text.erase(p + 1, 1);
+        if (f.erwartet != nullptr) {
+            EXPECT_NE(text.find(f.erwartet), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("CubicSpline"), std::string::npos) << text;
+            EXPECT_NE(text.find("kubischer Spline fehlerhaft"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(XMLAusgabeTest, AReferenceToASymbolNamesTheClassItsKeyGives)
+{
+    struct Fall {
+        char const* kennung;
+        char const* klasse;
+    } const faelle[] = {
+        {"viakat:Abschnitt.7", "Abschnitt"}, // a type of the version
+        {"Gibtsnicht.7", "Strasse"},         // unknown: the symbol's type without "_Symbol"
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        Oeffne(1, 15);
+        Fachobjekt* symbol = Neu("Strasse_Symbol", "S1");
+        Setze(symbol, "Kennung", AnyType::Erzeuge<Text>(Text(f.kennung)));
+        Fachobjekt* abschnitt = Neu("Abschnitt", "A1");
+        Setze(abschnitt, "gehoert_zu_Strasse", AnyType::Erzeuge<Fachobjekt*>(symbol));
+        std::string const text = Schreibe();
+        EXPECT_NE(text.find(std::string(":gehoert_zu_Strasse Objektklasse=\"") + f.klasse + "\">" + f.kennung + "<"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST_F(XMLAusgabeTest, AnUnsetMandatoryRelationOfAUmlTypeNamesItsClass)
+{
+    Oeffne(2, 19);
+    Neu("Abschnitt", "A1");
+    std::string const text = Schreibe();
+    EXPECT_NE(text.find(":Seitenarm Objektklasse=\"Seitenarm\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Eigenschaft Seitenarm fehlt"), std::string::npos) << text;
+}
+
+TEST_F(XMLAusgabeTest, AUmlArcIsWrittenThroughAPointOnTheArc)
+{
+    Oeffne(2, 19);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    // Centre (5, 0), radius 5; the given point between start and end lies off
+    // the middle of the arc.
+    Halter<GeoLinie> bogen = VerdilTest::Bogen(0.0, 0.0, 1.0, 3.0, 10.0, 0.0);
+    Setze(o, "Form", AnyType::Erzeuge<Geometrie*>(bogen.release()));
+    std::string const text = Schreibe();
+    std::size_t const arc = text.find("Arc");
+    ASSERT_NE(arc, std::string::npos) << text;
+    std::size_t const anfang = text.find('>', text.find("pos", arc)) + 1;
+    std::istringstream zahlen(text.substr(anfang, text.find('<', anfang) - anfang));
+    std::vector<double> werte;
+    for (double x; zahlen >> x;)
+        werte.push_back(x);
+    ASSERT_GE(werte.size(), 6u) << text;
+    std::size_t const d = werte.size() / 3; // 2 or 3 values per position
+    double const mx = werte[d], my = werte[d + 1];
+    EXPECT_NEAR(std::hypot(mx - 5.0, my), 5.0, 1e-6) << text;
 }

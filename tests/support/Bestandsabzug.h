@@ -1,0 +1,64 @@
+#pragma once
+// A dataset as sorted text lines, so that two datasets compare value by value.
+
+#include "AnyEnumerator.h"
+#include "AnyType.h"
+#include "Datenbestand.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace VerdilTest {
+
+// The object identifier, the default name of an object in a dataset's lines.
+inline std::string Objektkennung(Verdil::Fachobjekt const* o) { return o->GibObjektId().AlsString(); }
+
+// Every object as "TYPE id name=value ...", references as their partners'
+// names; implicit and empty values left out; sorted. Without the identifier
+// when the objects get new ones on the way ("TYPE name=value ...").
+inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
+                                              std::string (*kennung)(Verdil::Fachobjekt const*) = Objektkennung,
+                                              bool mitId = true)
+{
+    using namespace Verdil;
+    std::vector<std::string> zeilen;
+    Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+        std::string zeile = o->GibObjektartname().AlsString();
+        if (mitId)
+            zeile += " " + o->GibObjektId().AlsString();
+        std::vector<std::string> teile;
+        for (Text const& name : o->GibEigenschaftsnamen()) {
+            AnyType const* wert = o->Gib(name);
+            if (wert->IstUnbelegt() || Eigenschaft::Gib(name, o->GibObjektart())->IstImplizit())
+                continue;
+            std::string text;
+            if (wert->GibTyp() == typ_fachobjekt) {
+                std::vector<std::string> partner;
+                AnyType::AnyEnumerator<Fachobjekt*>* p = wert->GibEnumerator<Fachobjekt*>();
+                for (; !p->IstBeendet(); ++*p)
+                    partner.push_back(p->GibWert() ? kennung(p->GibWert()) : "null");
+                p->Vernichte();
+                std::sort(partner.begin(), partner.end());
+                for (std::string const& s : partner)
+                    text += s + ";";
+            } else {
+                text = wert->GibText().AlsString();
+            }
+            teile.push_back(name.AlsString() + "=" + text);
+        }
+        std::sort(teile.begin(), teile.end());
+        for (std::string const& t : teile)
+            zeile += " " + t;
+        zeilen.push_back(zeile);
+    }
+    e->Vernichte();
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+} // namespace VerdilTest
