@@ -12,6 +12,7 @@
 
 #include "platform/LebendeObjekte.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <map>
@@ -105,19 +106,53 @@ thread_local bool t_bVorratsfehler = false;
     throw AbbruchFehler(Text(kNummernvorratVerbraucht), at_FatalerFehler, mt_fehler, nullptr);
 }
 
-// Draws the next number without a lock: one atomic step, so that making objects
-// on many threads does not meet on the object lock.
-uint64_t ZieheNummer()
+// Numbers are drawn in blocks: a thread takes kNummernblock numbers from the
+// counter in one atomic step and hands them out one by one, so that making
+// objects costs no atomic step for the number and threads do not meet on the
+// counter. Setting the counter starts a new generation, which drops every
+// thread's block; the numbers a thread leaves unused are skipped.
+constexpr uint64_t kNummernblock = 256;
+constinit std::atomic<uint64_t> g_nGeneration{0};
+
+struct Nummernblock {
+    uint64_t naechste = 0;
+    uint64_t ende = 0;
+    uint64_t generation = 0;
+};
+constinit thread_local Nummernblock t_block{};
+
+bool BlockGilt(Nummernblock const& block)
 {
+    return block.naechste < block.ende && block.generation == g_nGeneration.load(std::memory_order_acquire);
+}
+
+[[gnu::noinline]] uint64_t ZieheBlock()
+{
+    Nummernblock& block = t_block;
+    uint64_t const generation = g_nGeneration.load(std::memory_order_acquire);
     uint64_t stand = g_nZaehler.load(std::memory_order_relaxed);
+    uint64_t ende = 0;
     do {
         if (stand >= VerdilObjekt::kUngueltigeNummer) {
             if (t_bVorratsfehler)
                 return VerdilObjekt::kUngueltigeNummer;
             WirfVorratVerbraucht();
         }
-    } while (!g_nZaehler.compare_exchange_weak(stand, stand + 1, std::memory_order_relaxed));
+        ende = stand + std::min(kNummernblock, VerdilObjekt::kUngueltigeNummer - stand);
+    } while (!g_nZaehler.compare_exchange_weak(stand, ende, std::memory_order_relaxed));
+    block.naechste = stand + 1;
+    block.ende = ende;
+    block.generation = generation;
     return stand;
+}
+
+// The next number of this thread's block, or of a new block.
+uint64_t ZieheNummer()
+{
+    Nummernblock& block = t_block;
+    if (BlockGilt(block))
+        return block.naechste++;
+    return ZieheBlock();
 }
 
 void StarteUmgebung()
@@ -596,14 +631,17 @@ void VerdilObjekt::LeereObjekttabelle()
     g_pVerfolgung = nullptr;
 }
 
+// The number this thread draws next: from its block while that holds one.
 uint64_t VerdilObjekt::GibZaehlerstand()
 {
-    return g_nZaehler.load();
+    Nummernblock const& block = t_block;
+    return BlockGilt(block) ? block.naechste : g_nZaehler.load();
 }
 
 void VerdilObjekt::SetzeZaehlerstand(uint64_t stand)
 {
     g_nZaehler.store(stand);
+    g_nGeneration.fetch_add(1);
 }
 
 uint64_t VerdilObjekt::GibTabellengroesse()

@@ -8,28 +8,80 @@ namespace Verdil {
 
 namespace {
 
-// The count is kept in stripes, one cache line each, and threads spread over
-// them: frees on many threads then do not all meet on one line. The count is the
-// sum of the stripes.
+// The count is kept in stripes, one cache line each, the sum being the count.
+// A thread owns a stripe of its own while one is free and then counts with a
+// plain load and store, since no other thread writes there; further threads
+// share the stripes that are never owned, with an atomic step. A thread that
+// ends gives its stripe, count and all, to the next thread.
 constexpr unsigned int kStreifen = 64;
+constexpr unsigned int kEigene = 48;
 
 struct alignas(64) Streifen {
     std::atomic<uint64_t> anzahl{0};
+    std::atomic<bool> belegt{false};
 };
 
 constinit Streifen g_streifen[kStreifen];
 constinit std::atomic<unsigned int> g_nNaechsterStreifen{0};
-// The stripe of this thread plus one; 0 until its first free.
-thread_local unsigned int t_nStreifen = 0;
+
+struct Faden {
+    Streifen* streifen = nullptr;
+    bool eigen = false;
+};
+constinit thread_local Faden t_faden{};
+
+Streifen* GemeinsamerStreifen()
+{
+    return &g_streifen[kEigene + g_nNaechsterStreifen.fetch_add(1, std::memory_order_relaxed) % (kStreifen - kEigene)];
+}
+
+struct Rueckgabe {
+    ~Rueckgabe()
+    {
+        Faden& f = t_faden;
+        if (!f.eigen)
+            return;
+        // Frees after this point (later destructors of the thread) count shared.
+        Streifen* eigener = f.streifen;
+        f.eigen = false;
+        f.streifen = GemeinsamerStreifen();
+        eigener->belegt.store(false, std::memory_order_release);
+    }
+};
+
+[[gnu::noinline]] void WaehleStreifen(Faden& f)
+{
+    for (unsigned int i = 0; i < kEigene; ++i) {
+        Streifen& s = g_streifen[i];
+        bool frei = false;
+        if (s.belegt.load(std::memory_order_relaxed) ||
+            !s.belegt.compare_exchange_strong(frei, true, std::memory_order_acquire))
+            continue;
+        try {
+            thread_local Rueckgabe rueckgabe;
+            (void)rueckgabe;
+        } catch (...) {
+            // Without the hand-back at the thread's end the thread counts shared.
+            s.belegt.store(false, std::memory_order_release);
+            break;
+        }
+        f.streifen = &s;
+        f.eigen = true;
+        return;
+    }
+    f.streifen = GemeinsamerStreifen();
+}
 
 inline void Zaehle()
 {
-    unsigned int streifen = t_nStreifen;
-    if (streifen == 0) {
-        streifen = g_nNaechsterStreifen.fetch_add(1, std::memory_order_relaxed) % kStreifen + 1;
-        t_nStreifen = streifen;
-    }
-    g_streifen[streifen - 1].anzahl.fetch_add(1, std::memory_order_relaxed);
+    Faden& f = t_faden;
+    if (f.streifen == nullptr)
+        WaehleStreifen(f);
+    std::atomic<uint64_t>& anzahl = f.streifen->anzahl;
+    if (f.eigen)
+        anzahl.store(anzahl.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    else
+        anzahl.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace

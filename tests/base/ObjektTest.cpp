@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Verdil;
@@ -295,6 +297,72 @@ TEST(Objekt, FreesAreCountedByTheRootAllocation)
     uint64_t const vorher = VerdilRoot::GibAnzahlFreigaben();
     ProbeObjekt::Erzeuge()->Vernichte();
     EXPECT_GE(VerdilRoot::GibAnzahlFreigaben(), vorher + 1);
+}
+
+// More threads than there are stripes of their own: the frees of every thread
+// count, also after the threads have ended and handed their stripes on.
+TEST(Objekt, FreesOfEndedThreadsStayCounted)
+{
+    constexpr int kFaeden = 80;
+    constexpr int kJeFaden = 50;
+    uint64_t const vorher = VerdilRoot::GibAnzahlFreigaben();
+    for (int runde = 0; runde < 2; ++runde) {
+        std::vector<std::thread> faeden;
+        for (int i = 0; i < kFaeden; ++i)
+            faeden.emplace_back([] {
+                for (int k = 0; k < kJeFaden; ++k)
+                    ProbeObjekt::Erzeuge()->Vernichte();
+            });
+        for (std::thread& faden : faeden)
+            faden.join();
+    }
+    EXPECT_GE(VerdilRoot::GibAnzahlFreigaben(), vorher + 2u * kFaeden * kJeFaden);
+}
+
+// Threads draw their numbers in blocks: numbers stay unique across threads, and
+// setting the counter holds for the next object of every thread.
+TEST(Objekt, NumbersStayUniqueAcrossThreadsAndFollowTheSetCounter)
+{
+    constexpr int kFaeden = 4;
+    constexpr int kJeFaden = 2000;
+    std::vector<std::vector<uint64_t>> nummern(kFaeden);
+    std::vector<std::thread> faeden;
+    for (int i = 0; i < kFaeden; ++i)
+        faeden.emplace_back([&nummern, i] {
+            for (int k = 0; k < kJeFaden; ++k) {
+                ProbeObjekt* objekt = ProbeObjekt::Erzeuge();
+                nummern[i].push_back(objekt->GibIdentifizierer());
+                objekt->Vernichte();
+            }
+        });
+    for (std::thread& faden : faeden)
+        faden.join();
+    std::set<uint64_t> alle;
+    for (auto const& liste : nummern)
+        alle.insert(liste.begin(), liste.end());
+    EXPECT_EQ(alle.size(), static_cast<std::size_t>(kFaeden) * kJeFaden);
+
+    ProbeObjekt::Erzeuge()->Vernichte(); // this thread holds a block now
+    uint64_t const stand = ProbeObjekt::GibZaehlerstand();
+    ProbeObjekt* naechstes = ProbeObjekt::Erzeuge();
+    EXPECT_EQ(naechstes->GibIdentifizierer(), stand);
+    EXPECT_EQ(ProbeObjekt::GibZaehlerstand(), stand + 1);
+    naechstes->Vernichte();
+
+    uint64_t const neu = *alle.rbegin() + 100000;
+    ProbeObjekt::SetzeZaehlerstand(neu);
+    EXPECT_EQ(ProbeObjekt::GibZaehlerstand(), neu);
+    uint64_t imFaden = 0;
+    std::thread([&imFaden] {
+        ProbeObjekt* objekt = ProbeObjekt::Erzeuge();
+        imFaden = objekt->GibIdentifizierer();
+        objekt->Vernichte();
+    }).join();
+    ProbeObjekt* hier = ProbeObjekt::Erzeuge();
+    // The other thread drew first and took a block from the set counter.
+    EXPECT_EQ(imFaden, neu);
+    EXPECT_GT(hier->GibIdentifizierer(), neu);
+    hier->Vernichte();
 }
 
 TEST(Objekt, IstAusnahmeTellsExceptionsFromOtherAddresses)
