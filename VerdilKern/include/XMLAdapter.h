@@ -39,6 +39,8 @@ class Fachobjekt;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
+class XMLAusgabeKonverter;
+class XMLMultiEingabeKonverter;
 class AnyType;
 class Umgebung;
 class XMLEingabeKonverter;
@@ -341,6 +343,12 @@ private:
     // could be had. Freed with XMLInputCvLoeschen (null is ignored).
     XMLEingabeKonverter* XMLInputCvErzeugen();
     void XMLInputCvLoeschen(XMLEingabeKonverter* leser);
+    // The same for the multi-file reader and for the writer (the writer's pair
+    // is defined with the writer, writer/XMLAdapterAusgabe.cpp).
+    XMLMultiEingabeKonverter* XMLMultiInputCvErzeugen();
+    void XMLMultiInputCvLoeschen(XMLMultiEingabeKonverter* leser);
+    XMLAusgabeKonverter* XMLOutputCvErzeugen();
+    void XMLOutputCvLoeschen(XMLAusgabeKonverter* schreiber);
     ~XMLAdapter() override;
     XMLAdapter(XMLAdapter const&) = delete;
     XMLAdapter& operator=(XMLAdapter const&) = delete;

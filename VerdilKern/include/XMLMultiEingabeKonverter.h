@@ -14,6 +14,8 @@ class Eingabe;
 class Objektartfilter;
 
 class XMLMultiEingabeKonverter : public XMLEingabeKonverter {
+    friend class XMLAdapter; // makes the reader over itself
+
 public:
     // A new reader with a new adapter over the input (the input stays the
     // caller's). Owned by the caller, freed with Vernichte.

@@ -4,6 +4,7 @@
 #include "XMLAdapter.h"
 
 #include "XMLEingabeKonverter.h"
+#include "XMLMultiEingabeKonverter.h"
 
 #include "Fachobjekt.h"
 
@@ -19,6 +20,17 @@ XMLEingabeKonverter* XMLAdapter::XMLInputCvErzeugen()
 }
 
 void XMLAdapter::XMLInputCvLoeschen(XMLEingabeKonverter* leser)
+{
+    if (leser != nullptr)
+        leser->Vernichte();
+}
+
+XMLMultiEingabeKonverter* XMLAdapter::XMLMultiInputCvErzeugen()
+{
+    return new (std::nothrow) XMLMultiEingabeKonverter(this);
+}
+
+void XMLAdapter::XMLMultiInputCvLoeschen(XMLMultiEingabeKonverter* leser)
 {
     if (leser != nullptr)
         leser->Vernichte();

@@ -13,7 +13,7 @@ XMLMultiEingabeKonverter* XMLMultiEingabeKonverter::Erzeuge(Eingabe* eingabe)
     XMLAdapter* adapter = XMLAdapter::Erzeuge();
     XMLMultiEingabeKonverter* leser = nullptr;
     try {
-        leser = new (std::nothrow) XMLMultiEingabeKonverter(adapter);
+        leser = adapter->XMLMultiInputCvErzeugen();
     } catch (...) {
         adapter->Vernichte();
         throw;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace Verdil {
 
@@ -77,10 +78,14 @@ XMLAusgabeKonverter* XMLAusgabeKonverter::Erzeuge(Ausgabe* ausgabe)
     XMLAdapter* adapter = XMLAdapter::Erzeuge();
     XMLAusgabeKonverter* schreiber = nullptr;
     try {
-        schreiber = new XMLAusgabeKonverter(adapter);
+        schreiber = adapter->XMLOutputCvErzeugen();
     } catch (...) {
         adapter->Vernichte();
         throw;
+    }
+    if (schreiber == nullptr) {
+        adapter->Vernichte();
+        throw std::bad_alloc();
     }
     schreiber->AusgabedateiSetzen(ausgabe);
     return schreiber;

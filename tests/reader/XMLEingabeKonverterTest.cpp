@@ -6,6 +6,7 @@
 #include "Objektart.h"
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
+#include "XMLMultiEingabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ausnahmeprobe.h"
 #include "xml/Exception.h"
@@ -40,6 +41,13 @@ TEST_F(XMLEingabeKonverterTest, AReaderMadeThroughItsFactoryOwnsAnOrdinaryAdapte
     leser->ValidiereSchema(false);
     EXPECT_FALSE(leser->GibValidierung());
     EXPECT_FALSE(XMLAdapter::ForeignTypeAsString(nullptr));
+
+    Halter<XMLMultiEingabeKonverter> multi(XMLMultiEingabeKonverter::Erzeuge(nullptr));
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(multi->GibKlassenname().AlsString(), "XMLMultiEingabeKonverter");
+    ASSERT_NE(P::Adapter(*multi), nullptr);
+    EXPECT_NE(P::Adapter(*multi), P::Adapter(*leser));
+    EXPECT_FALSE(P::Adapter(*multi)->IsGeoAdapter());
 }
 
 TEST_F(XMLEingabeKonverterTest, AReaderWithoutInputFindsNoHeader)
