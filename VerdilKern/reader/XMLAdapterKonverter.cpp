@@ -56,8 +56,8 @@ Text XMLAdapter::Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel)
     if (m_pEingabeKonverter == nullptr)
         return Text();
     bool erledigt = false;
-    return m_pEingabeKonverter->NachbehandlungLaden(objekt, ziel, m_pEingabeKonverter->m_pFilterSymbol, erledigt,
-                                                    false);
+    return m_pEingabeKonverter->NachbehandlungLaden(objekt, ziel, m_pEingabeKonverter->m_pFilterSymbol,
+                                                    erledigt, false);
 }
 
 } // namespace Verdil

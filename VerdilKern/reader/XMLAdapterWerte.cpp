@@ -93,7 +93,8 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
     }
     if (typ == typ_leer)
         throw PropertyNotAvailable(M::kDieEigenschaft + (arbeitsname.size() != 0 ? arbeitsname : name) +
-                                       M::kFehltInKlasse + objekt->KlassennamenErfragen(false) + M::kPunktEnde,
+                                       M::kFehltInKlasse + objekt->KlassennamenErfragen(false) +
+                                       M::kPunktEnde,
                                    at_FehlerInit, mt_fehler, objekt);
 
     if (typ == typ_fachobjekt) {
@@ -105,11 +106,12 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         return;
     }
     if (typ == typ_geometrie) {
-        GeometrieLesen(Eigenschaftselement{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal});
+        GeometrieLesen(
+            Eigenschaftselement{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal});
         return;
     }
-    if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean && typ != typ_datum &&
-        typ != typ_string && typ != typ_binaerdaten)
+    if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean &&
+        typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
         return; // coordinates and the geometry subtypes carry nothing here
 
     Text text = typ == typ_string ? Inhalt(element) : Text(element.getContentText());
@@ -142,8 +144,12 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         S_Eigenschaft(objekt, name, wert);
         break;
     case typ_boolean:
-        // Only "1" is true: "true" is not a value the documents use.
-        wert.Setze<bool>(text.trim(' ') == Text("1"));
+        // The writer writes "1"; "true" is the other spelling of the schema's
+        // boolean and must not turn into false.
+        {
+            Text const blank = text.trim(' ');
+            wert.Setze<bool>(blank == Text("1") || blank == Text("true"));
+        }
         S_Eigenschaft(objekt, name, wert);
         break;
     case typ_datum:

@@ -19,12 +19,13 @@ using VerdilTest::Halter;
 
 namespace {
 
-std::string const kKopf1015 = "<description>Testdaten</description><description>zweite</description>"
-                              "<author>Anna</author><author>Bert</author><organization>Amt</organization>"
-                              "<originating_system>Prober</originating_system><time_stamp>2026-12-17</time_stamp>"
-                              "<preprocessor_version>pre 1</preprocessor_version>"
-                              "<authorization>frei</authorization><schema_identifiers>VIAKAT 1.015</schema_identifiers>"
-                              "<schema_identifiers>Fachbedeutungen 1.6</schema_identifiers><relRep>Einseitig</relRep>";
+std::string const kKopf1015 =
+    "<description>Testdaten</description><description>zweite</description>"
+    "<author>Anna</author><author>Bert</author><organization>Amt</organization>"
+    "<originating_system>Prober</originating_system><time_stamp>2026-12-17</time_stamp>"
+    "<preprocessor_version>pre 1</preprocessor_version>"
+    "<authorization>frei</authorization><schema_identifiers>VIAKAT 1.015</schema_identifiers>"
+    "<schema_identifiers>Fachbedeutungen 1.6</schema_identifiers><relRep>Einseitig</relRep>";
 
 class XMLEingabeKonverterTest : public VerdilTest::Leserfixture {};
 
@@ -99,7 +100,8 @@ TEST_F(XMLEingabeKonverterTest, WithoutIdentifiersTheRootNamespaceNamesTheVersio
 
 TEST_F(XMLEingabeKonverterTest, ADocumentWithoutAnyVersionCannotBeLoaded)
 {
-    Leser("<VIAKATObjektmenge xmlns=\"urn:x\"><VIAKATMetaDaten><schema_identifiers>Irgendwas 3</schema_identifiers>"
+    Leser("<VIAKATObjektmenge xmlns=\"urn:x\"><VIAKATMetaDaten><schema_identifiers>Irgendwas "
+          "3</schema_identifiers>"
           "</VIAKATMetaDaten></VIAKATObjektmenge>");
     ErwarteAusnahme<VersionUngueltig>([&] { Lade(); }, 0xA0492010u, mt_fehler, "Ungültige Version");
     EXPECT_EQ(Meldungen("In den Header-Daten der XML-Datei fehlt eine zulässige Versionsangabe."), 1);
@@ -121,8 +123,8 @@ TEST_F(XMLEingabeKonverterTest, AServiceExceptionReportIsRecordedAndThrownOnRequ
               "\">\nKaputt\n</ServiceException></ServiceExceptionReport>");
         Halter<Version> leer(m_Leser->GibVersion(false));
         EXPECT_EQ(leer->ToInt(), 0);
-        ErwarteAusnahme<ServiceException>([&] { Halter<Version> v(m_Leser->GibVersion(true)); }, f.erwarteterCode,
-                                          mt_fehler, f.meldung);
+        ErwarteAusnahme<ServiceException>([&] { Halter<Version> v(m_Leser->GibVersion(true)); },
+                                          f.erwarteterCode, mt_fehler, f.meldung);
         // A load of the report gives the server's message too.
         ErwarteAusnahme<ServiceException>([&] { Lade(); }, f.erwarteterCode, mt_fehler, f.meldung);
     }
@@ -130,8 +132,9 @@ TEST_F(XMLEingabeKonverterTest, AServiceExceptionReportIsRecordedAndThrownOnRequ
 
 TEST_F(XMLEingabeKonverterTest, AnOwsExceptionReportCarriesItsTextAndCode)
 {
-    Leser("<ExceptionReport xmlns=\"http://www.opengis.net/ows\"><Exception exceptionCode=\"Verdil:NichtImpl\">"
-          "<ExceptionText>\nNicht da\n</ExceptionText></Exception></ExceptionReport>");
+    Leser(
+        "<ExceptionReport xmlns=\"http://www.opengis.net/ows\"><Exception exceptionCode=\"Verdil:NichtImpl\">"
+        "<ExceptionText>\nNicht da\n</ExceptionText></Exception></ExceptionReport>");
     ErwarteAusnahme<ServiceException>([&] { Halter<Version> v(m_Leser->GibVersion(true)); }, 0xA0490006u,
                                       mt_fehler, "Nicht da");
 }
@@ -140,8 +143,9 @@ TEST_F(XMLEingabeKonverterTest, AWfsResponseWithoutMetadataAnswersForItself)
 {
     Leser("<wfs:FeatureCollection xmlns:wfs=\"http://www.opengis.net/wfs\" timeStamp=\"2026-01-02T03:04:05\" "
           "xmlns:v=\"" +
-          VerdilTest::Basisnamensraum(1, 15) + "\"><gml:featureMember xmlns:gml=\"http://www.opengis.net/gml\"/>"
-                                               "</wfs:FeatureCollection>");
+          VerdilTest::Basisnamensraum(1, 15) +
+          "\"><gml:featureMember xmlns:gml=\"http://www.opengis.net/gml\"/>"
+          "</wfs:FeatureCollection>");
     EXPECT_TRUE(m_Leser->HeaderLaden(false));
     EXPECT_TRUE(m_Leser->IstWfsResponse());
     Liste<Text> const zeit = m_Leser->GibMetadaten(md_time_stamp);
@@ -199,8 +203,9 @@ TEST_F(XMLEingabeKonverterTest, DeclaredNamespacesAreClassifiedForTheAdapter)
     Halter<Version> v(m_Leser->GibVersion(false));
     std::string const entwicklung = ns8.substr(0, ns8.find("/1008/")) + "/10081/viakat";
     std::vector<std::string> praefixe{"a", "b", "g", "m", "u", ""};
-    std::vector<std::string> uris{ns8, entwicklung, "http://www.opengis.net/gml", "http://www.isotc211.org/2005/gmd",
-                                  "urn:unbekannt", ns8};
+    std::vector<std::string> uris{
+        ns8, entwicklung, "http://www.opengis.net/gml", "http://www.isotc211.org/2005/gmd", "urn:unbekannt",
+        ns8};
     P::Namespaces(*m_Leser, praefixe, uris);
     EXPECT_TRUE(praefixe.empty());
     XMLAdapter* adapter = P::Adapter(*m_Leser);
@@ -215,8 +220,9 @@ TEST_F(XMLEingabeKonverterTest, DeclaredNamespacesAreClassifiedForTheAdapter)
 
 TEST_F(XMLEingabeKonverterTest, TheEnvelopeGivesTheReferenceSystem)
 {
-    Leser(VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",
-                                      "<gml:boundedBy><gml:Envelope srsName=\"EPSG:31467\"/></gml:boundedBy>"));
+    Leser(
+        VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",
+                                    "<gml:boundedBy><gml:Envelope srsName=\"EPSG:31467\"/></gml:boundedBy>"));
     EXPECT_TRUE(m_Leser->HeaderLaden(true));
     Liste<Text> const kennungen = m_Leser->GibMetadaten(md_schema_identifiers);
     EXPECT_EQ(kennungen.size(), 1u);

@@ -37,12 +37,13 @@ protected:
 
 } // namespace
 
-TEST_F(XMLWerteTest, BooleansAreTrueOnlyForTheDigitOneWithBlanksAround)
+TEST_F(XMLWerteTest, BooleansAreTrueForOneOrTrueWithBlanksAround)
 {
     struct Fall {
         char const* inhalt;
         bool wahr;
-    } const faelle[] = {{"1", true}, {"  1 ", true}, {"true", false}, {"0", false}, {"\n1\n", false}, {"", false}};
+    } const faelle[] = {{"1", true},     {"  1 ", true}, {"true", true},   {" true ", true}, {"false", false},
+                        {"TRUE", false}, {"0", false},   {"\n1\n", false}, {"", false}};
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.inhalt);
         Lies(std::string("<Wahr>") + f.inhalt + "</Wahr>");
@@ -57,7 +58,7 @@ TEST_F(XMLWerteTest, NumbersReadTheirLongestLeadingNumber)
         char const* inhalt;
         double wert;
     } const faelle[] = {
-        {"Ganz100", "12abc", 12}, {"Ganz100", "abc", 0},  {"Ganz100", "1e3", 1},   {"Ganz100", " 7", 7},
+        {"Ganz100", "12abc", 12}, {"Ganz100", "abc", 0},  {"Ganz100", "1e3", 1},     {"Ganz100", " 7", 7},
         {"Reell", "1e3", 1000},   {"Reell", "2.5x", 2.5}, {"Einfach", "0.25", 0.25}, {"Einfach", "x", 0},
     };
     for (Fall const& f : faelle) {
@@ -65,7 +66,7 @@ TEST_F(XMLWerteTest, NumbersReadTheirLongestLeadingNumber)
         Lies(std::string("<") + f.element + ">" + f.inhalt + "</" + f.element + ">");
         AnyType const* wert = Gelesen(f.element);
         double const gelesen = wert->GibTyp() == typ_integer ? wert->Gib<int>()
-                               : wert->GibTyp() == typ_float ? wert->Gib<float>()
+            : wert->GibTyp() == typ_float                    ? wert->Gib<float>()
                                                              : wert->Gib<double>();
         EXPECT_EQ(gelesen, f.wert);
     }
