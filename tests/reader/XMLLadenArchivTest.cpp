@@ -1,0 +1,106 @@
+// Documents that come compressed or archived: the reader unpacks them into a
+// temporary directory of its own, loads the document inside, and leaves
+// nothing behind when it goes.
+
+#include "Umgebung.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Ordner.h"
+#include "support/Tarbau.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+using namespace Verdil;
+using Verdil::Testhilfe::Belegung;
+using Verdil::Testhilfe::Ordner;
+using Verdil::Testhilfe::Tararchiv;
+using Verdil::Testhilfe::Variable;
+
+namespace {
+
+std::string const kDokument = VerdilTest::UmlDokument(
+    19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+    "<gml:featureMember><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht></Wertetest>"
+    "</gml:featureMember>\n"
+    "<gml:featureMember><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht></Wertetest>"
+    "</gml:featureMember>\n");
+
+std::string Gzip(std::string const& daten)
+{
+    z_stream strom{};
+    deflateInit2(&strom, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string aus(deflateBound(&strom, daten.size()) + 32, '\0');
+    strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
+    strom.avail_in = static_cast<uInt>(daten.size());
+    strom.next_out = reinterpret_cast<Bytef*>(aus.data());
+    strom.avail_out = static_cast<uInt>(aus.size());
+    deflate(&strom, Z_FINISH);
+    aus.resize(strom.total_out);
+    deflateEnd(&strom);
+    return aus;
+}
+
+std::string Tar(std::string const& name) { return Tararchiv({{name, '0', kDokument, ""}}); }
+
+class XMLLadenArchivTest : public VerdilTest::Leserfixture {
+protected:
+    bool TempLeer() const { return std::filesystem::is_empty(m_Temp.Pfad()); }
+
+    Ordner m_Temp;
+    Variable m_TmpDir{"TMPDIR", m_Temp.Pfad()};
+    Belegung<bool> m_Verpacken{Umgebung::m_bFremddatenVerpacken, true};
+};
+
+} // namespace
+
+TEST_F(XMLLadenArchivTest, CompressedAndArchivedFormsLoadAlikeAndLeaveNoTemporaryFiles)
+{
+    struct Fall {
+        char const* name;
+        std::string inhalt;
+    } const faelle[] = {
+        {"dokument.xml", kDokument},
+        {"dokument.xml.gz", Gzip(kDokument)},
+        {"dokument.xml.tar", Tar("dokument.xml")},
+        // An archive named otherwise: its one file at the top is the document.
+        {"lieferung.tar", Tar("daten.xml")},
+        {"dokument.xml.tgz", Gzip(Tar("dokument.xml"))},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Leser(f.inhalt, f.name);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_EQ(bestand->GibAnzahl(), 2u);
+        EXPECT_NE(bestand->Suche(Text("w2")), nullptr);
+        EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
+        // The caller's file stays where it was, unchanged.
+        EXPECT_TRUE(std::filesystem::exists(m_strDatei));
+        m_Bestand.reset();
+        m_Leser.reset();
+        EXPECT_TRUE(TempLeer());
+    }
+}
+
+TEST_F(XMLLadenArchivTest, WithoutTheSettingAnArchiveIsReadAsItIs)
+{
+    Belegung<bool> aus(Umgebung::m_bFremddatenVerpacken, false);
+    Leser(Tar("dokument.xml"), "dokument.xml.tar");
+    Datenbestand* bestand = Lade();
+    EXPECT_TRUE(bestand == nullptr || bestand->GibAnzahl() == 0u);
+    EXPECT_TRUE(TempLeer());
+}
+
+TEST_F(XMLLadenArchivTest, AnArchiveThatClimbsOutWritesNothingOutsideAndLoadsNothing)
+{
+    std::string const archiv = Tararchiv({{"../../ausbruch.xml", '0', kDokument, ""}});
+    Leser(archiv, "boese.tar");
+    Datenbestand* bestand = Lade();
+    EXPECT_TRUE(bestand == nullptr || bestand->GibAnzahl() == 0u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(m_Temp.Pfad()).parent_path() / "ausbruch.xml"));
+    m_Bestand.reset();
+    m_Leser.reset();
+    EXPECT_TRUE(TempLeer());
+}
