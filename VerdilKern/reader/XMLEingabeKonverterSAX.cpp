@@ -8,6 +8,7 @@
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
 #include "Zeichenketten.h"
+#include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
 #include "reader/XercesXMLErrorHandler.h"
 #include "xml/AbstractInputSource.h"
@@ -30,18 +31,13 @@ bool XMLEingabeKonverter::createSAXReader(bool stumm)
     } else if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe)) {
         m_pSAXReader = new XercesXML::SAXReader(puffer->GibPuffer().AlsString(), std::string(M::kTextpuffer));
     } else {
-        // Any other input (a web request, a channel's answer) is read whole
-        // into memory first.
-        std::string text;
-        m_pEingabe->Oeffne();
-        while (!m_pEingabe->IstBeendet()) {
-            int const zeichen = m_pEingabe->LiesZeichen();
-            if (m_pEingabe->IstBeendet() && zeichen == 0)
-                break;
-            text.push_back(static_cast<char>(zeichen));
-        }
-        m_pEingabe->Schliesse();
-        m_pSAXReader = new XercesXML::SAXReader(text, std::string(M::kTextpuffer));
+        // Any other input (a web request, a channel's answer) is streamed
+        // through a connector, never held whole in memory. The reader that used
+        // the previous connector is gone by now.
+        delete m_pInputSourceConnector;
+        m_pInputSourceConnector = nullptr;
+        m_pInputSourceConnector = new InputSourceConnector(m_pEingabe);
+        m_pSAXReader = new XercesXML::SAXReader(m_pInputSourceConnector);
     }
     m_pFehlerHandler = new XercesXMLErrorHandler(stumm);
     m_pSAXReader->setErrorHandler(m_pFehlerHandler);
