@@ -8,6 +8,7 @@
 #include "TextpufferEingabe.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Ordner.h"
 #include "xml/Exception.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 using namespace Verdil;
 using VerdilTest::ErwarteAusnahme;
 using VerdilTest::Halter;
+using Verdil::Testhilfe::Belegung;
 
 namespace {
 
@@ -244,12 +246,21 @@ TEST_F(XMLEingabeKonverterTest, AFastForwardToAnIdOutsideTheNamedElementFails)
 
 TEST_F(XMLEingabeKonverterTest, GeometryErrorsAreCollectedOncePerObjectWhenCorrectionIsOn)
 {
-    Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
-    unsigned const an = Umgebung::m_nCorrGeoError;
-    unsigned maske = an;
-    if (!Umgebung::TesteKorrektur(maske))
-        GTEST_SKIP() << "the automatic correction does not include geometry errors here";
-    P::SammleGeoFehler(*leser, an, Text("o1"), nullptr, Text("p1"));
-    P::SammleGeoFehler(*leser, an, Text("o1"), nullptr, Text("p2"));
-    EXPECT_EQ(P::GeoFehler(*leser), 1u);
+    unsigned const geo = Umgebung::m_nCorrGeoError;
+    struct Fall {
+        char const* name;
+        unsigned automatik;
+        std::size_t erwartet;
+    } const faelle[] = {
+        {"correction on", geo, 1u},
+        {"correction off", 0u, 0u},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Belegung<unsigned> automatik(Umgebung::m_nAutoCorrect, f.automatik);
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
+        P::SammleGeoFehler(*leser, geo, Text("o1"), nullptr, Text("p1"));
+        P::SammleGeoFehler(*leser, geo, Text("o1"), nullptr, Text("p2"));
+        EXPECT_EQ(P::GeoFehler(*leser), f.erwartet);
+    }
 }
