@@ -124,8 +124,11 @@ void XMLEingabeKonverter::Entpacke()
             if (datei.size() != 0)
                 pfad = datei;
         }
-        if (pfad.size() != 0)
+        if (pfad.size() != 0) {
             static_cast<DateiEingabe*>(m_pEingabe)->SetzePfadname(pfad);
+            // A reader made before over the packed file must not be reused.
+            finalizeSAXReader();
+        }
     } catch (Ausnahme const& a) {
         abbruch(a.GibMeldungstext());
     } catch (structured_exception const& e) {
