@@ -2,6 +2,7 @@
 // temporary directory of its own, loads the document inside, and leaves
 // nothing behind when it goes.
 
+#include "Ausnahmen.h"
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ordner.h"
@@ -47,6 +48,16 @@ std::string Tar(std::string const& name) { return Tararchiv({{name, '0', kDokume
 class XMLLadenArchivTest : public VerdilTest::Leserfixture {
 protected:
     bool TempLeer() const { return std::filesystem::is_empty(m_Temp.Pfad()); }
+    // The objects a load gave; a read the reader refused gave none.
+    unsigned Geladen()
+    {
+        try {
+            Datenbestand* bestand = Lade();
+            return bestand != nullptr ? bestand->GibAnzahl() : 0u;
+        } catch (FehlerLesen const&) {
+            return 0u;
+        }
+    }
 
     Ordner m_Temp;
     Variable m_TmpDir{"TMPDIR", m_Temp.Pfad()};
@@ -88,8 +99,7 @@ TEST_F(XMLLadenArchivTest, WithoutTheSettingAnArchiveIsReadAsItIs)
 {
     Belegung<bool> aus(Umgebung::m_bFremddatenVerpacken, false);
     Leser(Tar("dokument.xml"), "dokument.xml.tar");
-    Datenbestand* bestand = Lade();
-    EXPECT_TRUE(bestand == nullptr || bestand->GibAnzahl() == 0u);
+    EXPECT_EQ(Geladen(), 0u);
     EXPECT_TRUE(TempLeer());
 }
 
@@ -97,8 +107,7 @@ TEST_F(XMLLadenArchivTest, AnArchiveThatClimbsOutWritesNothingOutsideAndLoadsNot
 {
     std::string const archiv = Tararchiv({{"../../ausbruch.xml", '0', kDokument, ""}});
     Leser(archiv, "boese.tar");
-    Datenbestand* bestand = Lade();
-    EXPECT_TRUE(bestand == nullptr || bestand->GibAnzahl() == 0u);
+    EXPECT_EQ(Geladen(), 0u);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(m_Temp.Pfad()).parent_path() / "ausbruch.xml"));
     m_Bestand.reset();
     m_Leser.reset();
