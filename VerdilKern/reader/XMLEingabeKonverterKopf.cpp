@@ -111,6 +111,12 @@ void XMLEingabeKonverter::Entpacke()
         Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
         throw FehlerLesen(meldung, at_LesenVerboten, mt_fehler, this);
     };
+    // The metadata are emptied and the header read again while a load takes
+    // them over: an input that already reads an unpacked copy stays on it.
+    std::string const gelesen = m_pEingabe->GibBeschreibung().AlsString();
+    for (Text const& verzeichnis : m_Metadaten.m_EigeneVerzeichnisse)
+        if (gelesen.compare(0, verzeichnis.size() + 1, verzeichnis.AlsString() + "/") == 0)
+            return;
     try {
         Text const name = m_Metadaten.GibDateiname();
         Text pfad;

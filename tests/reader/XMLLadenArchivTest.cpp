@@ -75,8 +75,9 @@ TEST_F(XMLLadenArchivTest, CompressedAndArchivedFormsLoadAlikeAndLeaveNoTemporar
         {"dokument.xml", kDokument},
         {"dokument.xml.gz", Gzip(kDokument)},
         {"dokument.xml.tar", Tar("dokument.xml")},
-        // An archive named otherwise: its one file at the top is the document.
-        {"lieferung.tar", Tar("daten.xml")},
+        // An archive not named "<document>.tar": its one file at the top is
+        // the document.
+        {"lieferung.archiv", Tar("daten.xml")},
         {"dokument.xml.tgz", Gzip(Tar("dokument.xml"))},
     };
     for (Fall const& f : faelle) {
