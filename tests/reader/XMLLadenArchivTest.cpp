@@ -45,6 +45,52 @@ std::string Gzip(std::string const& daten)
 
 std::string Tar(std::string const& name) { return Tararchiv({{name, '0', kDokument, ""}}); }
 
+// A zip archive holding one stored (uncompressed) file.
+std::string Zip(std::string const& name, std::string const& inhalt)
+{
+    auto zahl = [](std::string& aus, unsigned long wert, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            aus.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
+    };
+    unsigned long const crc =
+        crc32(0, reinterpret_cast<Bytef const*>(inhalt.data()), static_cast<uInt>(inhalt.size()));
+    auto kopf = [&](std::string& aus, bool zentral) {
+        zahl(aus, zentral ? 0x02014b50 : 0x04034b50, 4);
+        if (zentral)
+            zahl(aus, 20, 2);
+        for (unsigned long wert : {20ul, 0ul, 0ul, 0ul, 0x21ul})
+            zahl(aus, wert, 2); // version, flags, stored, time, date (1980-01-01)
+        zahl(aus, crc, 4);
+        zahl(aus, inhalt.size(), 4);
+        zahl(aus, inhalt.size(), 4);
+        zahl(aus, name.size(), 2);
+        zahl(aus, 0, 2);
+        if (zentral) {
+            for (int i = 0; i < 3; ++i)
+                zahl(aus, 0, 2); // comment, disk, internal attributes
+            zahl(aus, 0, 4);     // external attributes
+            zahl(aus, 0, 4);     // offset of the local header
+        }
+        aus += name;
+    };
+    std::string archiv;
+    kopf(archiv, false);
+    archiv += inhalt;
+    std::string verzeichnis;
+    kopf(verzeichnis, true);
+    unsigned long const beginn = archiv.size();
+    archiv += verzeichnis;
+    zahl(archiv, 0x06054b50, 4);
+    for (int i = 0; i < 2; ++i)
+        zahl(archiv, 0, 2);
+    for (int i = 0; i < 2; ++i)
+        zahl(archiv, 1, 2);
+    zahl(archiv, verzeichnis.size(), 4);
+    zahl(archiv, beginn, 4);
+    zahl(archiv, 0, 2);
+    return archiv;
+}
+
 class XMLLadenArchivTest : public VerdilTest::Leserfixture {
 protected:
     bool TempLeer() const { return std::filesystem::is_empty(m_Temp.Pfad()); }
@@ -79,6 +125,7 @@ TEST_F(XMLLadenArchivTest, CompressedAndArchivedFormsLoadAlikeAndLeaveNoTemporar
         // the document.
         {"lieferung.archiv", Tar("daten.xml")},
         {"dokument.xml.tgz", Gzip(Tar("dokument.xml"))},
+        {"lieferung.zip", Zip("daten.xml", kDokument)},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
