@@ -3,6 +3,7 @@
 // namespaces of a document.
 
 #include "Eigenschaft.h"
+#include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
@@ -263,4 +264,38 @@ TEST_F(XMLEingabeKonverterTest, GeometryErrorsAreCollectedOncePerObjectWhenCorre
         P::SammleGeoFehler(*leser, geo, Text("o1"), nullptr, Text("p2"));
         EXPECT_EQ(P::GeoFehler(*leser), f.erwartet);
     }
+}
+
+TEST_F(XMLEingabeKonverterTest, GeometryErrorCorrectionCountsEachEntryOnceAndWarnsInTheRightNumber)
+{
+    Belegung<unsigned> automatik(Umgebung::m_nAutoCorrect, Umgebung::m_nCorrGeoError);
+    Halter<Version> v(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(v.get()));
+    Objektart const* art = Objektart::Gib(Text("UML_Geometrietest"), v.get());
+    ASSERT_NE(art, nullptr);
+    for (char const* id : {"o1", "o2", "p1"})
+        ASSERT_TRUE(bestand->FuegeHinzu(art)->SetzeObjektId(Text(id)));
+    unsigned index = 0;
+    Eigenschaft const* punkt = art->FindeEigenschaft(Text("Punkt"), index);
+    ASSERT_NE(punkt, nullptr);
+
+    // Two entries naming the same partner: the first is done and takes the
+    // partner away, the second finds none and counts nowhere.
+    Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
+    unsigned const geo = Umgebung::m_nCorrGeoError;
+    P::SammleGeoFehler(*leser, geo, Text("o1"), punkt, Text("p1"));
+    P::SammleGeoFehler(*leser, geo, Text("o2"), punkt, Text("p1"));
+    P::KorrigiereGeoFehler(*leser, geo, bestand.get());
+    EXPECT_EQ(Meldungen("Geometriekorrektur ausgef"), 1);
+    EXPECT_EQ(Meldungen(" bei 1 bearbeiteten Fachobjekt"), 1);
+    EXPECT_EQ(Meldungen(" bei 1 bearbeiteten Fachobjekten"), 0);
+    // The partner carries no point of its own: nothing corrected, partner gone.
+    EXPECT_EQ(Meldungen("an 0 Fachobjekten bei"), 1);
+    EXPECT_EQ(bestand->Suche(Text("p1")), nullptr);
+    EXPECT_NE(bestand->Suche(Text("o2")), nullptr);
+
+    // The entries stay, with their property cleared: a second run does nothing.
+    P::KorrigiereGeoFehler(*leser, geo, bestand.get());
+    EXPECT_EQ(Meldungen("Geometriekorrektur ausgef"), 1);
+    EXPECT_EQ(P::GeoFehler(*leser), 2u);
 }
