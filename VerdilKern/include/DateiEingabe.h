@@ -46,6 +46,9 @@ public:
     void SetzeKodierung(eKodierung kodierung) override;
 
     Text GibPfadname() const { return m_strPfad; }
+    // Closes what is open and points the channel at another file (an unpacked
+    // copy of the one it was made for); the next Oeffne reads that.
+    void SetzePfadname(Text const& pfad);
     // The last Oeffne found gzip-compressed data.
     bool IstKomprimiert() const { return m_bKomprimiert; }
     // With true the channel removes its file when it is destroyed (the input of a

@@ -159,6 +159,10 @@ protected:
     void VersionAusNamespace(std::vector<Fachmodell const*> const& modelle, Text const& praefix, Text const& uri);
     // The models of the catalogue, in the order of their first version.
     static std::vector<Fachmodell const*> Modelle();
+    // Points a file input at the unpacked copy of a compressed or archived file
+    // (kept in the metadata's temporary directory). Failures are reported and
+    // thrown as FehlerLesen 0xA0490009.
+    void Entpacke();
 
     // ------------------------------------------------------- namespaces
     void NamespaceReinit();

@@ -122,6 +122,15 @@ void DateiEingabe::Oeffne()
     }
 }
 
+void DateiEingabe::SetzePfadname(Text const& pfad)
+{
+    Schliesse();
+    m_strPfad = pfad;
+    m_bGezaehlt = false;
+    m_bKomprimiert = false;
+    m_bDefekt = false;
+}
+
 void DateiEingabe::Schliesse()
 {
     if (m_pDatei != nullptr)

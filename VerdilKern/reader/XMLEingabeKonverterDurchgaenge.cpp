@@ -173,7 +173,9 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
             if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe))
                 dokument = dom.parser->parseString(puffer->GibPuffer().AlsString(), M::kTextpuffer);
             else
-                dokument = dom.parser->parse(basic_to_platform_encoding(beschreibung.AlsString(), false));
+                // The header may have pointed the input at an unpacked copy.
+                dokument = dom.parser->parse(
+                    basic_to_platform_encoding(m_pEingabe->GibBeschreibung().AlsString(), false));
             if (!dokument.isValid())
                 throw XercesXML::ParsingError(std::string(M::kKeinXml) + beschreibung.AlsString() + M::kGeparsed);
             wurzel = dokument.getFirstElementChild();

@@ -8,6 +8,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Eingabe.h"
+#include "DateiEingabe.h"
 #include "Dateihilfen.h"
 #include "Fachmodell.h"
 #include "LockingConditional.h"
@@ -21,6 +22,7 @@
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/SAXReader.h"
+#include "structured_exception.h"
 
 #include <exception>
 #include <memory>
@@ -99,6 +101,47 @@ std::vector<Fachmodell const*> XMLEingabeKonverter::Modelle()
     return modelle;
 }
 
+// A compressed or archived file is read from its unpacked copy in the
+// metadata's temporary directory, which goes when the reader goes (the metadata
+// keeps the original name for writing it back packed).
+void XMLEingabeKonverter::Entpacke()
+{
+    auto abbruch = [this](Text const& text) {
+        Text const meldung = Text(M::kAusnahmeDatei) + text;
+        Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
+        throw FehlerLesen(meldung, at_LesenVerboten, mt_fehler, this);
+    };
+    // The metadata are emptied and the header read again while a load takes
+    // them over: an input that already reads an unpacked copy stays on it.
+    std::string const gelesen = m_pEingabe->GibBeschreibung().AlsString();
+    for (Text const& verzeichnis : m_Metadaten.m_EigeneVerzeichnisse)
+        if (gelesen.compare(0, verzeichnis.size() + 1, verzeichnis.AlsString() + "/") == 0)
+            return;
+    try {
+        Text const name = m_Metadaten.GibDateiname();
+        Text pfad;
+        if (m_Metadaten.IstKomprimiert()) {
+            Umgebung::Melde(-1, Text(M::kDekomprimiere), mt_info, pt_statuszeilen);
+            pfad = m_Metadaten.Dekomprimiere(name);
+        }
+        if (m_Metadaten.IstArchiv()) {
+            Umgebung::Melde(-1, Text(M::kEntpacke), mt_info, pt_statuszeilen);
+            Text const datei = m_Metadaten.Entpacke(name);
+            if (datei.size() != 0)
+                pfad = datei;
+        }
+        if (pfad.size() != 0) {
+            static_cast<DateiEingabe*>(m_pEingabe)->SetzePfadname(pfad);
+            // A reader made before over the packed file must not be reused.
+            finalizeSAXReader();
+        }
+    } catch (Ausnahme const& a) {
+        abbruch(a.GibMeldungstext());
+    } catch (structured_exception const& e) {
+        abbruch(Umgebung::GibFehlermeldung(e, nullptr, M::kSchwererFehler, M::kKlassenname));
+    }
+}
+
 bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
 {
     if (m_pEingabe == nullptr)
@@ -111,10 +154,11 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
         return false;
     }
     if (m_Metadaten.GibDateiname().size() == 0) {
-        // Compressed files are read as they are (the SAX reader inflates gzip
-        // itself); archives are unpacked by the metadata once that can.
         m_Metadaten.SetzeDateiname(
             Text(basic_to_platform_encoding(m_pEingabe->GibBeschreibung().AlsString(), false)));
+        if (Umgebung::GibEinstellung<bool>(es_FremddatenVerpacken) &&
+            m_pEingabe->GibKlassenname() == Text(M::kDateiEingabe))
+            Entpacke();
     }
 
     LockingConditional sperre(1, true, __LINE__, __FILE__);

@@ -31,11 +31,12 @@ bool XMLEingabeKonverter::createSAXReader(bool stumm)
     } else if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe)) {
         m_pSAXReader = new XercesXML::SAXReader(puffer->GibPuffer().AlsString(), std::string(M::kTextpuffer));
     } else {
-        // Any other input (a web request, a channel's answer) is read through
-        // the connector, which the reader keeps until its clean-up: a later
-        // reader of the same load reads through the same one.
-        if (m_pInputSourceConnector == nullptr)
-            m_pInputSourceConnector = new InputSourceConnector(m_pEingabe);
+        // Any other input (a web request, a channel's answer) is streamed
+        // through a connector, never held whole in memory. The reader that used
+        // the previous connector is gone by now.
+        delete m_pInputSourceConnector;
+        m_pInputSourceConnector = nullptr;
+        m_pInputSourceConnector = new InputSourceConnector(m_pEingabe);
         m_pSAXReader = new XercesXML::SAXReader(m_pInputSourceConnector);
     }
     m_pFehlerHandler = new XercesXMLErrorHandler(stumm);

@@ -3,12 +3,14 @@
 // namespaces of a document.
 
 #include "Eigenschaft.h"
+#include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
 #include "XMLMultiEingabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Ordner.h"
 #include "xml/Exception.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 using namespace Verdil;
 using VerdilTest::ErwarteAusnahme;
 using VerdilTest::Halter;
+using Verdil::Testhilfe::Belegung;
 
 namespace {
 
@@ -258,12 +261,55 @@ TEST_F(XMLEingabeKonverterTest, AFastForwardToAnIdOutsideTheNamedElementFails)
 
 TEST_F(XMLEingabeKonverterTest, GeometryErrorsAreCollectedOncePerObjectWhenCorrectionIsOn)
 {
+    unsigned const geo = Umgebung::m_nCorrGeoError;
+    struct Fall {
+        char const* name;
+        unsigned automatik;
+        std::size_t erwartet;
+    } const faelle[] = {
+        {"correction on", geo, 1u},
+        {"correction off", 0u, 0u},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Belegung<unsigned> automatik(Umgebung::m_nAutoCorrect, f.automatik);
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
+        P::SammleGeoFehler(*leser, geo, Text("o1"), nullptr, Text("p1"));
+        P::SammleGeoFehler(*leser, geo, Text("o1"), nullptr, Text("p2"));
+        EXPECT_EQ(P::GeoFehler(*leser), f.erwartet);
+    }
+}
+
+TEST_F(XMLEingabeKonverterTest, GeometryErrorCorrectionCountsEachEntryOnceAndWarnsInTheRightNumber)
+{
+    Belegung<unsigned> automatik(Umgebung::m_nAutoCorrect, Umgebung::m_nCorrGeoError);
+    Halter<Version> v(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(v.get()));
+    Objektart const* art = Objektart::Gib(Text("UML_Geometrietest"), v.get());
+    ASSERT_NE(art, nullptr);
+    for (char const* id : {"o1", "o2", "p1"})
+        ASSERT_TRUE(bestand->FuegeHinzu(art)->SetzeObjektId(Text(id)));
+    unsigned index = 0;
+    Eigenschaft const* punkt = art->FindeEigenschaft(Text("Punkt"), index);
+    ASSERT_NE(punkt, nullptr);
+
+    // Two entries naming the same partner: the first is done and takes the
+    // partner away, the second finds none and counts nowhere.
     Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
-    unsigned const an = Umgebung::m_nCorrGeoError;
-    unsigned maske = an;
-    if (!Umgebung::TesteKorrektur(maske))
-        GTEST_SKIP() << "the automatic correction does not include geometry errors here";
-    P::SammleGeoFehler(*leser, an, Text("o1"), nullptr, Text("p1"));
-    P::SammleGeoFehler(*leser, an, Text("o1"), nullptr, Text("p2"));
-    EXPECT_EQ(P::GeoFehler(*leser), 1u);
+    unsigned const geo = Umgebung::m_nCorrGeoError;
+    P::SammleGeoFehler(*leser, geo, Text("o1"), punkt, Text("p1"));
+    P::SammleGeoFehler(*leser, geo, Text("o2"), punkt, Text("p1"));
+    P::KorrigiereGeoFehler(*leser, geo, bestand.get());
+    EXPECT_EQ(Meldungen("Geometriekorrektur ausgef"), 1);
+    EXPECT_EQ(Meldungen(" bei 1 bearbeiteten Fachobjekt"), 1);
+    EXPECT_EQ(Meldungen(" bei 1 bearbeiteten Fachobjekten"), 0);
+    // The partner carries no point of its own: nothing corrected, partner gone.
+    EXPECT_EQ(Meldungen("an 0 Fachobjekten bei"), 1);
+    EXPECT_EQ(bestand->Suche(Text("p1")), nullptr);
+    EXPECT_NE(bestand->Suche(Text("o2")), nullptr);
+
+    // The entries stay, with their property cleared: a second run does nothing.
+    P::KorrigiereGeoFehler(*leser, geo, bestand.get());
+    EXPECT_EQ(Meldungen("Geometriekorrektur ausgef"), 1);
+    EXPECT_EQ(P::GeoFehler(*leser), 2u);
 }
