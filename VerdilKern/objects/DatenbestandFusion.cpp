@@ -11,6 +11,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
+#include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
@@ -18,10 +19,13 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Wertelemente.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Verdil {
 
@@ -80,6 +84,56 @@ void Melde(Text const& text)
 
 // Objects by start date; entries under one date keep the order they came in.
 using Startindex = std::multimap<Datum, PasIdentifizierer>;
+
+// Every relation that names a duplicate about to go is turned to the object
+// that stays: the assimilation moves only those reached through an inverse,
+// and the others would read as null once the duplicate is destroyed.
+// Handles, not the collection: the walk writes values.
+void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles,
+                     std::map<Fachobjekt*, Fachobjekt*> const& ersatz)
+{
+    for (PasIdentifizierer const& handle : handles) {
+        Fachobjekt* objekt = handle;
+        if (objekt == nullptr || ersatz.count(objekt) != 0 || objekt->IstReferenz())
+            continue;
+        FixMe halt(objekt);
+        for (Eigenschaft const* eigenschaft : objekt->GibObjektart()->GibEigenschaften(true)) {
+            if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_fachobjekt ||
+                eigenschaft->IstImplizit() || eigenschaft->IstVirtuell() || eigenschaft->IstKuenstlich())
+                continue;
+            Text const name = eigenschaft->GibName();
+            AnyType const* wert = objekt->Gib(name);
+            if (wert->IstUnbelegt())
+                continue;
+            std::vector<std::pair<Fachobjekt*, Fachobjekt*>> treffer;
+            std::set<Fachobjekt*> enthalten;
+            Wertelemente::JedesElement(*wert, [&](AnyType const& element) {
+                Fachobjekt* const ziel = element.GibAnfangswert<Fachobjekt*>();
+                enthalten.insert(ziel);
+                auto const gefunden = ersatz.find(ziel);
+                if (gefunden != ersatz.end())
+                    treffer.emplace_back(gefunden->first, gefunden->second);
+            });
+            bool const mehrwertig = wert->IstMehrwertig();
+            try {
+                for (auto const& [alt, neu] : treffer) {
+                    std::unique_ptr<AnyType, Vernichter> neuer(AnyType::Erzeuge<Fachobjekt*>(neu));
+                    if (!mehrwertig) {
+                        objekt->Setze(name, neuer.get());
+                        continue;
+                    }
+                    std::unique_ptr<AnyType, Vernichter> alter(AnyType::Erzeuge<Fachobjekt*>(alt));
+                    objekt->Loesche(name, alter.get());
+                    // The survivor may be named already (through an inverse): once is enough.
+                    if (enthalten.insert(neu).second)
+                        objekt->FuegeHinzu(name, neuer.get());
+                }
+            } catch (Ausnahme const& fehler) {
+                Melde(name + ": " + fehler.GibMeldungstext());
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -170,6 +224,9 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
     // Fusion of equal starts: the first object of this dataset survives (else
     // the last one) and takes over the others' values; the others of the
     // dataset merged in go, those of this dataset stay beside the survivor.
+    // They go after the walk that turns references to them to their survivor.
+    std::map<Fachobjekt*, Fachobjekt*> ersatz;
+    std::vector<Datenbestand*> bestaende{this};
     for (auto von = index.begin(); von != index.end();) {
         auto const bis = index.upper_bound(von->first);
         Menge<PasIdentifizierer> gleiche;
@@ -202,10 +259,22 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
             if (x == nullptr)
                 continue;
             s->Assimiliere(x);
-            if (x->GibDatenbestand() != this)
-                x->Vernichte();
+            if (x->GibDatenbestand() != this) {
+                ersatz[x] = s;
+                if (std::find(bestaende.begin(), bestaende.end(), x->GibDatenbestand()) == bestaende.end())
+                    bestaende.push_back(x->GibDatenbestand());
+            }
         }
     }
+    if (!ersatz.empty()) {
+        std::vector<PasIdentifizierer> handles;
+        for (Datenbestand* bestand : bestaende)
+            for (auto it = bestand->cbegin(); it != bestand->cend(); ++it)
+                handles.push_back(*it);
+        BezuegeUmlenken(handles, ersatz);
+    }
+    for (auto const& paar : ersatz)
+        paar.first->Vernichte();
     if (!historisiert)
         return;
 

@@ -330,4 +330,25 @@ TEST_F(Vereinigung, MergeRepointsReferencesToFusedObjectsAndLosesNothing)
     EXPECT_EQ(bezeichnung->Gib(Text("von_Strasse"))->GibAnfangswert<Fachobjekt*>(), hiesig);
 }
 
+// A relation without an inverse (a zero point's node) that names a fused-away
+// duplicate is re-pointed to the object that stays, not left to go null.
+TEST_F(Vereinigung, MergeRepointsARelationWithoutInverseToTheSurvivor)
+{
+    Beginne(1, 15);
+    Fachobjekt* hiesig = Neu(hier.get(), "Netzknoten", "K1");
+    Fachobjekt* doppelt = Neu(dort.get(), "Netzknoten", "K1");
+    Fachobjekt* punkt = Neu(dort.get(), "Nullpunkt", "N1");
+    Halter<AnyType> bezug(AnyType::Erzeuge<Fachobjekt*>(doppelt));
+    punkt->Setze(Text("in_Netzknoten"), bezug.get());
+    ASSERT_EQ(punkt->Gib(Text("in_Netzknoten"))->GibAnfangswert<Fachobjekt*>(), doppelt);
+
+    hier->Vereinige(dort.get());
+    EXPECT_TRUE(dort->IstLeer());
+    EXPECT_FALSE(VerdilObjekt::IstLebend(doppelt));
+    ASSERT_TRUE(VerdilObjekt::IstLebend(punkt));
+    AnyType const* knoten = punkt->Gib(Text("in_Netzknoten"));
+    ASSERT_EQ(knoten->GibAnzahl(), 1u);
+    EXPECT_EQ(knoten->GibAnfangswert<Fachobjekt*>(), hiesig);
+}
+
 } // namespace
