@@ -21,6 +21,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "profile/Geometrieregeln.h"
+#include "reader/Adaptermeldungen.h"
 #include "reader/Lesermeldungen.h"
 #include "schema/Schemanamen.h"
 
@@ -157,7 +158,9 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             continue;
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
-        if (art->IstGeometriemodell()) {
+        // The point and position objects of a value read in place belong to
+        // the geometry schema, whether or not the catalogue flags them.
+        if (art->IstGeometriemodell() || art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos) {
             modellobjekte.push_back(kennung);
             continue;
         }

@@ -110,6 +110,21 @@ TEST_P(LokaleIdsTest, ACollidingIdentifierIsReportedAndTakenOnce)
     EXPECT_GE(Meldungen("w1"), 1);
 }
 
+TEST_P(LokaleIdsTest, AnEmbeddedPointWithItsOwnIdentifierStaysTheValueAndLeavesNoObject)
+{
+    Datenbestand* bestand = LadeMit(VerdilTest::UmlDokument(
+        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+        "<gml:featureMember><UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
+        "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest></gml:featureMember>\n"));
+    ASSERT_NE(bestand, nullptr);
+    Fachobjekt* g1 = bestand->Suche(Text("g1"));
+    ASSERT_NE(g1, nullptr);
+    EXPECT_FALSE(g1->Gib(Text("Punkt"))->IstUnbelegt());
+    // The point and its position were only the way to the value.
+    EXPECT_EQ(bestand->Suche(Text("p1")), nullptr);
+    EXPECT_EQ(bestand->GibAnzahl(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lesarten, LokaleIdsTest,
                          ::testing::Values(Lesart{"Sax", true, 0}, Lesart{"SaxVierFaeden", true, 4},
                                            Lesart{"Dom", false, 0}),

@@ -93,11 +93,9 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
     }
 }
 
-// Reader fault, left open: the whole-document load of a UML-modelled document
-// leaves the GML point of "Punkt" unset (the object is made, its geometry is
-// not), so there is nothing of it to carry through the writer. Enable when the
-// load keeps geometry values.
-TEST_F(XMLRundreiseTest, DISABLED_AUmlGeometryValueSurvivesTheTrip)
+// A point value read in place leaves no point object behind for the writer to
+// add as a member of its own, so the value alone goes through.
+TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
 {
     std::string const text = VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
                                                      Mitglieder("gml:featureMember", kGeometrie));
