@@ -25,6 +25,9 @@ namespace Verdil {
 class AnyType;
 class Eigenschaft;
 class Fachobjekt;
+class GeoLinie;
+class GeoPunkt;
+class GeoSpline;
 class Geometrie;
 class Koordinate;
 class Objektart;
@@ -148,9 +151,48 @@ struct XMLAusgabeKonverter::Lauf {
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
     bool Kurve(Fachobjekt* linie, Tag* curve);
+
+    // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own
-    // geometry of EXPRESS-modelled objects).
-    void putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie, Eigenschaft const* eigenschaft, Tag* element);
+    // geometry of EXPRESS-modelled objects) in a new property element; false
+    // when the value has no element (none, a rectangle). With the
+    // reference-geometry flag on, the objects of quellWert (the property's
+    // references the value was taken from, quellObjekt the first) are written
+    // in its place.
+    bool putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, Geometrie const* geometrie,
+                   Eigenschaft const* eigenschaft, Tag* element);
+    struct UmlArt;
+    struct UmlSegmente;
+    // Where the writer of a kind puts the value: its element (when asked for),
+    // the element holding it, the multiple element, the identifier.
+    struct UmlZiel {
+        Tag* e = nullptr;
+        Tag* halter = nullptr;
+        Tag* mehrfach = nullptr;
+        Text id;
+        bool multi = false;
+    };
+    // The steps the kind writers share: the source objects or a reference to
+    // shared geometry in place of the value, the element, an empty value;
+    // false when nothing more is to be written.
+    bool UmlRahmen(UmlArt const& art, Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                   Geometrie const* g, Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement,
+                   bool mitElement, UmlZiel& ziel);
+    void putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoPunkt const* punkt,
+                     Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
+    void putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoLinie const* linie,
+                     Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
+    // One simple piece of a curve: continues the open straight piece when it
+    // is straight and joined, else opens its own.
+    void putUmlSegment(Fachobjekt* objekt, GeoLinie const* segment, bool verbunden, Eigenschaft const* eigenschaft,
+                       UmlSegmente& zustand);
+    void SchliesseUmlSegment(UmlSegmente& zustand);
+    // The direction at a spline's start or end as "x y": its tangent condition,
+    // else its tangent; false when it has neither.
+    bool SplineRichtung(GeoSpline const* spline, bool amEnde, std::string& text);
+    void putUmlFlaecheOderVolumen(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                                  Geometrie const* g, Eigenschaft const* eigenschaft, Tag* element,
+                                  Tag* eigenschaftsElement);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
     // The objects of a relation value that is not a list.
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);

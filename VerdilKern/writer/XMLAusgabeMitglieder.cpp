@@ -801,7 +801,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
                         }
                         if (g != nullptr) {
-                            putUmlGeo(objekt, g, e, element);
+                            putUmlGeo(objekt, nullptr, nullptr, g, e, element);
                             if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
                                 freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
                         }

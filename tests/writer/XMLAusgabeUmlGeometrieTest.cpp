@@ -1,0 +1,270 @@
+// The XML writer's geometry values: curves of straight, arc and spline pieces,
+// single and multiple, written as GML segments and loaded back with the same
+// points; the objects a value was taken from in its place.
+
+#include "AnyType.h"
+#include "Ausgabe.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "GeoKreisbogen.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
+#include "GeoSpline.h"
+#include "GeometrieEnumerator.h"
+#include "Objektart.h"
+#include "Textpuffer.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "XMLAusgabeKonverter.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Halter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+eKoordRefSys const kUtm = static_cast<eKoordRefSys>(25832);
+
+GeoPunkt Pkt(double x, double y)
+{
+    return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, kUtm, krs_undefiniert);
+}
+
+Halter<GeoLinie> Gerade(std::vector<std::pair<double, double>> const& punkte)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    for (auto const& [x, y] : punkte)
+        linie->FuegeHinzu(Pkt(x, y), false);
+    return linie;
+}
+
+Halter<GeoSpline> Spline(std::vector<std::pair<double, double>> const& punkte)
+{
+    Halter<GeoSpline> spline(GeoSpline::Erzeuge());
+    for (auto const& [x, y] : punkte)
+        spline->FuegeHinzu(Pkt(x, y));
+    return spline;
+}
+
+Halter<GeoLinie> Bogen(GeoPunkt const& a, GeoPunkt const& m, GeoPunkt const& e)
+{
+    Halter<AnyType> werte(AnyType::Erzeuge(true));
+    Halter<GeoPunkt> pa(static_cast<GeoPunkt*>(a.Kopiere())), pm(static_cast<GeoPunkt*>(m.Kopiere())),
+        pe(static_cast<GeoPunkt*>(e.Kopiere()));
+    werte->FuegeHinzu<Geometrie*>(pa.get());
+    werte->FuegeHinzu<Geometrie*>(pe.get());
+    werte->FuegeHinzu<Geometrie*>(pm.get());
+    return Halter<GeoLinie>(GeoKreisbogen::Erzeuge(*werte, false));
+}
+
+// A line of the pieces in their order.
+Halter<GeoLinie> Zug(std::vector<GeoLinie const*> const& teile)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    for (GeoLinie const* t : teile)
+        linie->HaengeAn(*t, false, true);
+    return linie;
+}
+
+// The document on one line, without the indentation.
+std::string Flach(std::string text)
+{
+    std::string flach;
+    bool zeilenanfang = true;
+    for (char c : text) {
+        if (c == '\n') {
+            zeilenanfang = true;
+            continue;
+        }
+        if (zeilenanfang && c == ' ')
+            continue;
+        zeilenanfang = false;
+        flach += c;
+    }
+    return flach;
+}
+
+int Anzahl(std::string const& text, std::string const& teil)
+{
+    int n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+        ++n;
+    return n;
+}
+
+// The simple pieces of a line: kind and positions as text, a position
+// repeated at a joint once.
+std::vector<std::string> Stuecke(Geometrie const& g)
+{
+    std::vector<std::string> stuecke;
+    unsigned int const n = g.GibAnzahlKomponenten();
+    std::vector<Geometrie*> teile(n, nullptr);
+    unsigned int gefunden = 0;
+    g.GibKomponenten(teile.data(), n, gefunden);
+    for (Geometrie* t : teile) {
+        std::string s = std::to_string(static_cast<int>(t->GibLinientyp())) + ":";
+        std::string letzte;
+        for (GeometrieEnumerator e(*t); !e.IstBeendet(); e.Weiter()) {
+            GeoPunkt* p = e.GibObjekt<GeoPunkt*>();
+            char puffer[64];
+            std::snprintf(puffer, sizeof puffer, " %.6f %.6f", p->X(), p->Y());
+            if (puffer != letzte)
+                s += puffer;
+            letzte = puffer;
+            p->Vernichte();
+        }
+        stuecke.push_back(s);
+        t->Vernichte();
+    }
+    return stuecke;
+}
+
+class XMLUmlGeometrieTest : public VerdilTest::Leserfixture {
+protected:
+    void SetUp() override
+    {
+        VerdilTest::Leserfixture::SetUp();
+        version.reset(Version::Erzeuge(2, 19, 0));
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+    }
+    void TearDown() override
+    {
+        bestand.reset();
+        VerdilTest::Leserfixture::TearDown();
+    }
+    Fachobjekt* Neu(char const* art, char const* id)
+    {
+        Fachobjekt* f = bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
+        f->SetzeObjektId(Text(id));
+        return f;
+    }
+    // A geometry test member whose property holds the geometry (taken over).
+    Fachobjekt* Mit(char const* eigenschaft, Geometrie* g)
+    {
+        Fachobjekt* o = Neu("UML_Geometrietest", "G1");
+        Halter<AnyType> wert(AnyType::Erzeuge<Geometrie*>(g));
+        o->Setze(Text(eigenschaft), wert.get());
+        return o;
+    }
+    static std::string Schreibe(Datenbestand* b)
+    {
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+        Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+        schreiber->Entlade(b);
+        return puffer->GibPuffer().AlsString();
+    }
+    // The pieces of the property's line in the document loaded again.
+    std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft)
+    {
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        leser->ErzeugeReferenzierteObjekte(false);
+        Datenbestand* b = Lade();
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        std::vector<std::string> stuecke;
+        if (b == nullptr)
+            return stuecke;
+        Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            if (o->GibObjektartname() != Text("UML_Geometrietest"))
+                continue;
+            AnyType const* wert = o->Gib(Text(eigenschaft));
+            if (!wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie)
+                stuecke = Stuecke(*wert->GibAnfangswert<Geometrie*>());
+        }
+        e->Vernichte();
+        return stuecke;
+    }
+
+    Halter<Version> version;
+    Halter<Datenbestand> bestand;
+};
+
+} // namespace
+
+TEST_F(XMLUmlGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithItsPoints)
+{
+    Halter<GeoSpline> spline = Spline({{0, 0}, {10, 5}, {20, 0}, {30, 5}});
+    // A tangent condition names the direction; its length has no place in GML.
+    spline->SetzeStartbedingung(RandbedingungSpline(rb_tangente, Pkt(0.0, 2.0), 0.0));
+    Geometrie* wert = spline.release();
+    Mit("Kurve", wert);
+    std::vector<std::string> const vorher = Stuecke(*wert);
+    std::string const text = Schreibe(bestand.get());
+    std::string const flach = Flach(text);
+    EXPECT_NE(flach.find("<gml:CubicSpline><gml:posList srsDimension=\"2\">0.0 0.0 10.0 5.0 20.0 0.0 30.0 5.0"
+                         "</gml:posList><gml:vectorAtStart>0.0 1.0</gml:vectorAtStart><gml:vectorAtEnd>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Geladen(text, "Kurve"), vorher) << text;
+}
+
+TEST_F(XMLUmlGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsPoints)
+{
+    Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
+    Halter<GeoLinie> b = Gerade({{10, 0}, {20, 0}});
+    Halter<GeoLinie> bogen = Bogen(Pkt(20, 0), Pkt(25, 5), Pkt(30, 0));
+    Halter<GeoSpline> s = Spline({{30, 0}, {35, -3}, {40, 0}});
+    Halter<GeoLinie> c = Gerade({{40, 0}, {50, 0}});
+    Halter<GeoLinie> linie = Zug({a.get(), b.get(), bogen.get(), s.get(), c.get()});
+    Geometrie* wert = linie.release();
+    Mit("Kurve", wert);
+    std::string const text = Schreibe(bestand.get());
+    std::string const flach = Flach(text);
+    // The two joined straight pieces share one segment and their point once.
+    EXPECT_NE(flach.find("<gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 "
+                         "20.0 0.0</gml:posList></gml:LineStringSegment><gml:Arc>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Anzahl(flach, "<gml:Arc>"), 1) << text;
+    EXPECT_EQ(Anzahl(flach, "<gml:CubicSpline>"), 1) << text;
+    EXPECT_NE(flach.find("30.0 0.0 35.0 -3.0 40.0 0.0</gml:posList><gml:vectorAtStart>"), std::string::npos) << text;
+    EXPECT_NE(flach.find("</gml:CubicSpline><gml:LineStringSegment><gml:posList srsDimension=\"2\">40.0 0.0 50.0 0.0"),
+              std::string::npos)
+        << text;
+    std::vector<std::string> const geladen = Geladen(text, "Kurve");
+    // Loaded again, the joined straight pieces are one.
+    ASSERT_EQ(geladen.size(), 4u) << text;
+    EXPECT_EQ(geladen[0], "1: 0.000000 0.000000 10.000000 0.000000 20.000000 0.000000");
+    EXPECT_EQ(geladen[1].substr(0, 2), "2:");
+    EXPECT_EQ(geladen[2], "4: 30.000000 0.000000 35.000000 -3.000000 40.000000 0.000000");
+    EXPECT_EQ(geladen[3], "1: 40.000000 0.000000 50.000000 0.000000");
+}
+
+TEST_F(XMLUmlGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
+{
+    struct Fall {
+        char const* eigenschaft;
+        int kurven;
+        int berichte;
+    } const faelle[] = {
+        {"Kurve", 1, 1},
+        {"MultiKurve", 2, 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        hoerer->meldungen.clear();
+        Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
+        Halter<GeoLinie> b = Gerade({{50, 50}, {60, 50}});
+        Halter<GeoLinie> linie = Zug({a.get(), b.get()});
+        Mit(f.eigenschaft, linie.release());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Curve"), f.kurven) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:curveMember>"), f.eigenschaft[0] == 'M' ? 2 : 0) << flach;
+        EXPECT_EQ(Meldungen(std::string("GeoLinie bei Eigenschaft ") + f.eigenschaft + " darf nicht multipel sein"),
+                  f.berichte);
+        EXPECT_EQ(flach.find("50.0 50.0") != std::string::npos, f.kurven == 2) << flach;
+    }
+}
