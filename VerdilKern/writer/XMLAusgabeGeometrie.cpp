@@ -294,7 +294,8 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
             continue;
         }
         if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Punkt");
+            // After the given element, each point gets one of its name.
+            offen = new Tag(eigenschaft != nullptr ? std::string(eigenschaft->getName()) : P + "dargestellt_von_Punkt");
             parent->adoptChild(offen);
         }
         if (!Vollstaendig(p, ersteEbene)) {
@@ -372,6 +373,25 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Eroeffne(Fachobjekt* objekt, Tag* par
     if (w.m_bGeometrieReferenzieren)
         offen->addAttribute(href, GeoId(objekt, idPraefix, '#').AlsString());
     return nullptr;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Halter(Tag* parent, Tag* eigenschaft, Tag*& naechstes, char const* multi,
+                                                   char const* glied)
+{
+    if (eigenschaft != nullptr && eigenschaft->getName() == G + multi) {
+        Tag* g = new Tag(G + glied);
+        eigenschaft->adoptChild(g);
+        return g;
+    }
+    Tag* ziel = naechstes;
+    // The given element takes the first object; each later one gets its own,
+    // of the same name.
+    if (ziel == nullptr && eigenschaft != nullptr) {
+        ziel = new Tag(eigenschaft->getName());
+        parent->adoptChild(ziel);
+    }
+    naechstes = nullptr;
+    return ziel;
 }
 
 XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offen, char const* name,
@@ -532,13 +552,15 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
                                          Text const& idPraefix, bool ersteEbene)
 {
     Objektart const* linienart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Linie);
+    Tag* naechstes = eigenschaft;
     for (PasIdentifizierer const& h : ziele) {
         Fachobjekt* l = h;
         if (l == nullptr || linienart == nullptr || !Fachobjekt::PruefeTyp(l, linienart)) {
             Kommentar(parent, M::kKeineLinie, l, true);
             continue;
         }
-        Tag* offen = Eroeffne(l, parent, eigenschaft, "dargestellt_von_Linie", idPraefix, ersteEbene);
+        Tag* offen = Eroeffne(l, parent, Halter(parent, eigenschaft, naechstes, "MultiCurve", "curveMember"),
+                              "dargestellt_von_Linie", idPraefix, ersteEbene);
         if (offen == nullptr)
             continue;
         Tag* curve = Element(l, offen, "Curve", idPraefix);
@@ -546,8 +568,6 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
             Kommentar(curve, M::kLinieOhneElemente, l, true);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(l, false);
-        if (eigenschaft != nullptr)
-            break;
     }
 }
 
@@ -557,13 +577,15 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
                                            Tag* eigenschaft, Text const& idPraefix, bool ersteEbene)
 {
     Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
+    Tag* naechstes = eigenschaft;
     for (PasIdentifizierer const& h : ziele) {
         Fachobjekt* f = h;
         if (f == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(f, flaechenart)) {
             Kommentar(parent, M::kKeineFlaeche, f, true);
             continue;
         }
-        Tag* offen = Eroeffne(f, parent, eigenschaft, "dargestellt_von_Flaeche", idPraefix, ersteEbene);
+        Tag* offen = Eroeffne(f, parent, Halter(parent, eigenschaft, naechstes, "MultiSurface", "surfaceMember"),
+                              "dargestellt_von_Flaeche", idPraefix, ersteEbene);
         if (offen == nullptr)
             continue;
         Tag* polygon = Element(f, offen, "Polygon", idPraefix);
@@ -613,8 +635,6 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Kommentar(polygon, M::kFlaecheOhneRand, f, true);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(f, false);
-        if (eigenschaft != nullptr)
-            break;
     }
 }
 

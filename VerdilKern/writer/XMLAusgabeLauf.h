@@ -11,6 +11,7 @@
 #include "PasIdentifizierer.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -121,6 +122,10 @@ struct XMLAusgabeKonverter::Lauf {
     // given) when the object is written in full, else null after the reference.
     Tag* Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft, char const* relation, Text const& idPraefix,
                   bool ersteEbene);
+    // The property element of the next object of a set: a member of a given
+    // multiple element, the given element for the first object, a new one of
+    // its name for each later one; null when none is given.
+    Tag* Halter(Tag* parent, Tag* eigenschaft, Tag*& naechstes, char const* multi, char const* glied);
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
@@ -161,6 +166,22 @@ struct XMLAusgabeKonverter::Lauf {
     // in its place.
     bool putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, Geometrie const* geometrie,
                    Eigenschaft const* eigenschaft, Tag* element);
+    // A geometry property's value taken from the objects it names (with the
+    // environment's EXPRESS geometry format on): the first of them and the
+    // references; a geometry built of several, owned; the geometry property
+    // released from the one source after success.
+    struct UmlQuellwert {
+        struct Freigabe {
+            void operator()(Geometrie* g) const;
+        };
+        Fachobjekt* quellObjekt = nullptr;
+        AnyType const* quellWert = nullptr;
+        std::unique_ptr<Geometrie, Freigabe> gebaut;
+        Text freigabe;
+    };
+    // Replaces wert by the geometry of the objects it names where that
+    // applies; else leaves both as they are.
+    void UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType const*& wert, UmlQuellwert& q);
     struct UmlArt;
     struct UmlSegmente;
     // Where the writer of a kind puts the value: its element (when asked for),

@@ -7,6 +7,7 @@
 
 #include "AlsText.h"
 #include "AnyType.h"
+#include "Datum.h"
 #include "Ausnahme.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
@@ -16,9 +17,12 @@
 #include "GeoSpline.h"
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
+#include "GeoFlaeche.h"
 #include "Koordinate.h"
+#include "Objektart.h"
 #include "Umgebung.h"
 #include "environment/ServiceContainer.h"
+#include "profile/Geometrieregeln.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
 #include "xml/DOMNode.h"
@@ -143,6 +147,58 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
         w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
     }
     return true;
+}
+
+// ------------------------------------------------------------------ geometry by reference
+
+void XMLAusgabeKonverter::Lauf::UmlQuellwert::Freigabe::operator()(Geometrie* g) const
+{
+    if (g != nullptr)
+        g->Vernichte();
+}
+
+void XMLAusgabeKonverter::Lauf::UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType const*& wert,
+                                          UmlQuellwert& q)
+{
+    q = UmlQuellwert();
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt ||
+        eigenschaft->GibTyp() != typ_geometrie || !Umgebung::m_bExpressGeometrie)
+        return;
+    std::vector<PasIdentifizierer> ziele;
+    AlleZiele(wert, ziele);
+    if (ziele.empty())
+        return;
+    int const einheit = static_cast<int>(eigenschaft->GibEinheit());
+    static char const* const kNamen[] = {"GeoPunkt", "GeoLinie", "GeoFlaeche", "GeoVolumen"};
+    if (ziele.size() == 1) {
+        // The geometry the one named object holds of the property's kind.
+        Fachobjekt* quelle = ziele.front();
+        if (quelle == nullptr || einheit < 550 || einheit > 553)
+            return;
+        Text const name(kNamen[einheit - 550]);
+        unsigned int index = 0;
+        if (quelle->GibObjektart()->FindeEigenschaft(name, index) == nullptr)
+            return;
+        q.quellObjekt = quelle;
+        q.quellWert = wert;
+        q.freigabe = name;
+        wert = quelle->Gib(name);
+        return;
+    }
+    // Several objects: the geometry the catalogue's rules build of them.
+    Datum const heute = Heute();
+    Geometrie* gebaut = nullptr;
+    if (einheit == 550)
+        gebaut = ErzeugeDargestelltenPunkt(objekt, heute, wert);
+    else if (einheit == 551)
+        gebaut = ErzeugeDargestellteLinie(objekt, heute, wert);
+    else if (einheit == 552)
+        gebaut = ErzeugeDargestellteFlaeche(objekt, heute, wert);
+    if (gebaut == nullptr)
+        return;
+    q.gebaut.reset(gebaut);
+    q.quellObjekt = ziele.front();
+    q.quellWert = wert;
 }
 
 // ------------------------------------------------------------------ the frame

@@ -10,6 +10,8 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Koordinate.h"
 #include "GeometrieEnumerator.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
@@ -141,6 +143,12 @@ protected:
         bestand.reset();
         VerdilTest::Leserfixture::TearDown();
     }
+    void Oeffne(int unter)
+    {
+        bestand.reset();
+        version.reset(Version::Erzeuge(2, unter, 0));
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+    }
     Fachobjekt* Neu(char const* art, char const* id)
     {
         Fachobjekt* f = bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
@@ -266,5 +274,68 @@ TEST_F(XMLUmlGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
         EXPECT_EQ(Meldungen(std::string("GeoLinie bei Eigenschaft ") + f.eigenschaft + " darf nicht multipel sein"),
                   f.berichte);
         EXPECT_EQ(flach.find("50.0 50.0") != std::string::npos, f.kurven == 2) << flach;
+    }
+}
+
+namespace {
+
+// The environment's geometry settings for one test, restored after it:
+// geometry properties may name objects, and the reference-geometry setting.
+struct Geometrieeinstellungen {
+    explicit Geometrieeinstellungen(bool referenz)
+    {
+        Umgebung::m_bExpressGeometrie = true;
+        Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, referenz);
+    }
+    ~Geometrieeinstellungen()
+    {
+        Umgebung::m_bExpressGeometrie = express;
+        Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, referenz);
+    }
+    bool const express = Umgebung::m_bExpressGeometrie;
+    bool const referenz = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
+};
+
+} // namespace
+
+TEST_F(XMLUmlGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsOrAsTheirGeometry)
+{
+    struct Fall {
+        bool referenz;
+        int punkte;
+        int pointElemente;
+        bool mitId;      // the points' elements carry their identifiers
+        int zuviel;      // reports of points too many
+    } const faelle[] = {
+        {true, 1, 1, true, 0},  // the point object itself
+        {true, 2, 2, true, 0},  // each point in a property element of its own
+        {false, 1, 1, false, 0}, // the point's geometry as the value
+        {false, 2, 1, false, 1}, // the geometry built of both: one point too many
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.referenz) + " " + std::to_string(f.punkte));
+        Geometrieeinstellungen einstellungen(f.referenz);
+        Oeffne(16);
+        hoerer->meldungen.clear();
+        Halter<AnyType> bezuege(AnyType::Erzeuge(true));
+        std::vector<Fachobjekt*> punkte;
+        for (int i = 0; i < f.punkte; ++i) {
+            Fachobjekt* p = Neu("Punkt", i == 0 ? "PT1" : "PT2");
+            Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.0 + i, 5800000.25, Koordinate::kOhneHoehe, kUtm,
+                                                           krs_undefiniert));
+            bezuege->FuegeHinzu<Fachobjekt*>(p);
+            punkte.push_back(p);
+        }
+        Fachobjekt* o = Neu("Geowandel_A", "A1");
+        o->Setze(Text("Lage"), bezuege.get());
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.pointElemente) << text;
+        EXPECT_NE(flach.find(" 5800000.25</gml:pos>"), std::string::npos) << text;
+        std::string const id =
+            "<gml:Point gml:id=\"Point." + std::to_string(punkte.front()->GibIdentifizierer()) + "\"";
+        EXPECT_EQ(flach.find(id) != std::string::npos, f.mitId) << text;
+        EXPECT_EQ(Anzahl(flach, "<viakat:Lage"), f.pointElemente) << text;
+        EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Lage: 1 Punkt(e) zuviel"), f.zuviel);
     }
 }
