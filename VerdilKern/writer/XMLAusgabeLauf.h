@@ -85,6 +85,8 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // One of the standard's geometry classes (by its name), kept per type.
+    bool IstGeoKlasse(Objektart const* art);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
     // The type's properties in index order, reduced by redKonz; kept per type.
     std::vector<Eigenschaft const*> const& Eigenschaften(Objektart const* art);
@@ -247,7 +249,7 @@ struct XMLAusgabeKonverter::Lauf {
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
     std::set<PasIdentifizierer> geoGeschrieben;
-    std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache;
+    std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).
     std::vector<std::pair<PasIdentifizierer, Text>> freigaben;

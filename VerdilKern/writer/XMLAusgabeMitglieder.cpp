@@ -24,6 +24,7 @@
 #include "XMLAdapter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
+#include "schema/Schemanamen.h"
 #include "xml/XmlTag.h"
 
 #include <memory>
@@ -475,10 +476,26 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
+{
+    auto const it = geoKlasseCache.find(art);
+    if (it != geoKlasseCache.end())
+        return it->second;
+    bool geo = false;
+    if (art->GibVersion()->IstVIAKATFachmodell())
+        for (char const* name : Schemaname::kGeoKlassen)
+            geo = geo || art->GibName() == Text(name);
+    geoKlasseCache[art] = geo;
+    return geo;
+}
+
 void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
 {
     Objektart const* art = objekt->GibObjektart();
-    if (art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() || art->IstAbstrakt())
+    // Points, lines and their positions go out inside the geometry of the
+    // objects that name them, never as members of their own.
+    if (art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol() || !art->IstKonfiguriert() ||
+        art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
     Text klasse = objekt->KlassennamenErfragen(false);

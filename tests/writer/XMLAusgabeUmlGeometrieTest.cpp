@@ -4,6 +4,7 @@
 
 #include "AnyType.h"
 #include "Ausgabe.h"
+#include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "GeoKreisbogen.h"
@@ -20,6 +21,7 @@
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Halter.h"
+#include "support/Bestandsabzug.h"
 
 #include <gtest/gtest.h>
 
@@ -338,4 +340,35 @@ TEST_F(XMLUmlGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsO
         EXPECT_EQ(Anzahl(flach, "<viakat:Lage"), f.pointElemente) << text;
         EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Lage: 1 Punkt(e) zuviel"), f.zuviel);
     }
+}
+
+// A point object whose position is a plain coordinate goes out as the point
+// geometry of the property that names it, not as a member of its own, and
+// loads back as that property's point.
+TEST_F(XMLUmlGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAndLoadsBack)
+{
+    Geometrieeinstellungen einstellungen(false);
+    Oeffne(16);
+    Fachobjekt* p = Neu("Punkt", "PT1");
+    Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.5, 5800000.25, Koordinate::kOhneHoehe, kUtm,
+                                                   krs_undefiniert));
+    Halter<AnyType> bezug(AnyType::Erzeuge<Fachobjekt*>(p));
+    Neu("Geowandel_A", "A1")->Setze(Text("Lage"), bezug.get());
+    std::string const text = Schreibe(bestand.get());
+    EXPECT_EQ(text.find("hat_Lage"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<viakat:Punkt"), std::string::npos) << text;
+    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
+                               "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
+              std::string::npos)
+        << text;
+    XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+    P::Fadenweise(*leser, false);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    // With geometry properties naming objects, the point and its position
+    // are objects again.
+    std::vector<std::string> const abzug = VerdilTest::Bestandsabzug(b);
+    ASSERT_EQ(abzug.size(), 3u);
+    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Punkt:", 0), 0u) << abzug[0];
+    EXPECT_NE(abzug[2].find("Koordinate=DoubleListe[3500000.500000,5800000.250000]"), std::string::npos) << abzug[2];
 }
