@@ -1,6 +1,7 @@
-// The XML writer's geometry values: curves of straight, arc and spline pieces,
-// single and multiple, written as GML segments and loaded back with the same
-// points; the objects a value was taken from in its place.
+// The XML writer's geometry: values of UML-modelled versions (curves of
+// straight, arc and spline pieces, single and multiple, loaded back with the
+// same points; the objects a value was taken from) and geometry objects whose
+// faults are reported while the document goes on.
 
 #include "AnyType.h"
 #include "Ausgabe.h"
@@ -132,7 +133,7 @@ std::vector<std::string> Stuecke(Geometrie const& g)
     return stuecke;
 }
 
-class XMLUmlGeometrieTest : public VerdilTest::Leserfixture {
+class XMLGeometrieTest : public VerdilTest::Leserfixture {
 protected:
     void SetUp() override
     {
@@ -145,10 +146,10 @@ protected:
         bestand.reset();
         VerdilTest::Leserfixture::TearDown();
     }
-    void Oeffne(int unter)
+    void Oeffne(int unter, int haupt = 2)
     {
         bestand.reset();
-        version.reset(Version::Erzeuge(2, unter, 0));
+        version.reset(Version::Erzeuge(haupt, unter, 0));
         bestand.reset(Datenbestand::Erzeuge(version.get()));
     }
     Fachobjekt* Neu(char const* art, char const* id)
@@ -203,7 +204,7 @@ protected:
 
 } // namespace
 
-TEST_F(XMLUmlGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithItsPoints)
+TEST_F(XMLGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithItsPoints)
 {
     Halter<GeoSpline> spline = Spline({{0, 0}, {10, 5}, {20, 0}, {30, 5}});
     // A tangent condition names the direction; its length has no place in GML.
@@ -220,7 +221,7 @@ TEST_F(XMLUmlGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithIt
     EXPECT_EQ(Geladen(text, "Kurve"), vorher) << text;
 }
 
-TEST_F(XMLUmlGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsPoints)
+TEST_F(XMLGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsPoints)
 {
     Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
     Halter<GeoLinie> b = Gerade({{10, 0}, {20, 0}});
@@ -252,7 +253,7 @@ TEST_F(XMLUmlGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndI
     EXPECT_EQ(geladen[3], "1: 40.000000 0.000000 50.000000 0.000000");
 }
 
-TEST_F(XMLUmlGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
+TEST_F(XMLGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
 {
     struct Fall {
         char const* eigenschaft;
@@ -300,7 +301,7 @@ struct Geometrieeinstellungen {
 
 } // namespace
 
-TEST_F(XMLUmlGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsOrAsTheirGeometry)
+TEST_F(XMLGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsOrAsTheirGeometry)
 {
     struct Fall {
         bool referenz;
@@ -345,7 +346,7 @@ TEST_F(XMLUmlGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsO
 // A point object whose position is a plain coordinate goes out as the point
 // geometry of the property that names it, not as a member of its own, and
 // loads back as that property's point.
-TEST_F(XMLUmlGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAndLoadsBack)
+TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAndLoadsBack)
 {
     Geometrieeinstellungen einstellungen(false);
     Oeffne(16);
@@ -371,4 +372,66 @@ TEST_F(XMLUmlGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropert
     ASSERT_EQ(abzug.size(), 3u);
     EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Punkt:", 0), 0u) << abzug[0];
     EXPECT_NE(abzug[2].find("Koordinate=DoubleListe[3500000.500000,5800000.250000]"), std::string::npos) << abzug[2];
+}
+
+namespace {
+
+void Bezug(Fachobjekt* o, char const* name, std::vector<Fachobjekt*> const& ziele)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge(false));
+    for (Fachobjekt* z : ziele)
+        wert->FuegeHinzu<Fachobjekt*>(z);
+    o->Setze(Text(name), wert.get());
+}
+
+} // namespace
+
+// A fault of one geometry or topology object leaves a comment and a report
+// at its place; the objects after it and the members after it are written.
+TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
+{
+    struct Fall {
+        char const* name;
+        char const* traeger;
+        char const* relation;
+        char const* ziel; // the faulty object's type
+        char const* kommentar;
+        char const* meldung;
+        char const* danach; // written after the fault; null: nothing to find
+    } const faelle[] = {
+        {"point without position", "allgemeines_Punktobjekt", "dargestellt_von_Punkt", "Punkt", "keine Lage",
+         "Punkt hat keine Lage", "<gml:pos"},
+        {"edge without nodes", "allgemeines_Linienobjekt", "dargestellt_von_Kante", "Kante",
+         "Die übergebene Kante hat keinen begrenzenden Knoten am Anfang.",
+         "Die übergebene Kante hat keinen begrenzenden Knoten am Anfang.", nullptr},
+        {"face without edges", "allgemeines_Flaechenobjekt", "dargestellt_von_Masche", "Masche",
+         "Die übergebene Masche hat keine begrenzenden Kanten.", "Die übergebene Masche hat keine begrenzenden Kanten.",
+         nullptr},
+        {"solid without faces", "allgemeines_Volumenobjekt", "dargestellt_von_Koerper", "Koerper",
+         "Der übergebene Koerper hat keine begrenzenden Maschen.",
+         "Der übergebene Koerper hat keine begrenzenden Maschen.", nullptr},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        // The faulty object first by object number, then a sound one of the kind.
+        std::vector<Fachobjekt*> ziele{Neu(f.ziel, "X1")};
+        if (std::string(f.relation) == "dargestellt_von_Punkt") {
+            Fachobjekt* p = Neu("Punkt", "PT1");
+            Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            ziele.push_back(p);
+        }
+        Bezug(Neu(f.traeger, "T1"), f.relation, ziele);
+        Neu("Wertetest_Ziel", "Z1");
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_NE(flach.find(std::string("<!-- ") + f.kommentar + " -->"), std::string::npos) << text;
+        EXPECT_GE(Meldungen(f.meldung), 1) << text;
+        if (f.danach != nullptr) {
+            EXPECT_NE(flach.find(f.danach, flach.find(f.kommentar)), std::string::npos) << text;
+        }
+        EXPECT_NE(flach.find("gml:id=\"Z1\""), std::string::npos) << text;
+        EXPECT_NE(flach.find("Hash-Summe"), std::string::npos) << text;
+    }
 }
