@@ -12,6 +12,7 @@
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "Eingabe.h"
 #include "Fachmodell.h"
 #include "Fachobjekt.h"
 #include "GeoLinie.h"
@@ -258,6 +259,33 @@ TEST_F(XMLAusgabeTest, AFileEndsWithTheDigestOfEveryLineBeforeIt)
     h.accumulate(vorher.c_str());
     EXPECT_EQ(letzte, "<!-- Hash-Summe: " + h.asHexString() + " -->");
     std::remove(pfad.c_str());
+}
+
+// The digest comment of a document written into a text buffer covers what the
+// buffer received, in the declared encoding too, and checks on reading.
+TEST_F(XMLAusgabeTest, ATextBufferDocumentEndsWithADigestThatChecks)
+{
+    Oeffne(2, 19);
+    FuelleWertetest();
+    for (char const* zeichensatz : {"ISO-8859-1", "UTF-8"}) {
+        SCOPED_TRACE(zeichensatz);
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+        {
+            Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+            Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+            ASSERT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
+            schreiber->Entlade(bestand.get());
+        }
+        std::string const text = puffer->GibPuffer().AlsString();
+        std::string const letzte = Zeilen(text).back();
+        sha256::Hash h;
+        h.accumulate(text.substr(0, text.rfind(letzte)).c_str());
+        EXPECT_EQ(letzte, "<!-- Hash-Summe: " + h.asHexString() + " -->");
+        Halter<Eingabe> eingabe(puffer->GibEingabe());
+        Text gefunden, berechnet;
+        EXPECT_TRUE(eingabe->VergleichePruefsumme(gefunden, berechnet)) << gefunden.AlsString();
+        EXPECT_EQ(gefunden.AlsString(), h.asHexString());
+    }
 }
 
 TEST_F(XMLAusgabeTest, AnExpressDocumentNamesTheObjectSetAndGml31)
