@@ -266,7 +266,12 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
                 }
                 AnyType ersatz;
                 ersatz.Setze<Geometrie*>(neu.get());
-                halter->Setze(haltername, ersatz, false, false, false);
+                // The own property by its definition and slot, without a name lookup.
+                if (halter == this && eigenschaft->GibIndex() >= 0)
+                    Setze(eigenschaft, static_cast<unsigned int>(eigenschaft->GibIndex()), name, ersatz, false,
+                          false, false);
+                else
+                    halter->Setze(haltername, ersatz, false, false, false);
                 neu.release();
                 return true;
             };
