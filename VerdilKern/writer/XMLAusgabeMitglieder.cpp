@@ -478,7 +478,9 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
 {
     Objektart const* art = objekt->GibObjektart();
-    if (art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() || art->IstAbstrakt())
+    // Geometry objects go into the members that they represent, never on their own.
+    if (art->IstGeoKlasse() || art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() ||
+        art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
     Text klasse = objekt->KlassennamenErfragen(false);
