@@ -60,7 +60,6 @@ class Objektart : public VerdilObjekt {
     friend class Datenbestand;
     friend class Umgebung;   // Registriere
     friend class XMLAdapter; // the long-text property of key tables
-    friend class XMLAusgabeKonverter; // geometry classes are no members of a document
     friend class Profil;     // GibEnumerator of a profile
 
 public:

@@ -24,6 +24,7 @@
 #include "XMLAdapter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
+#include "schema/Schemanamen.h"
 #include "xml/XmlTag.h"
 
 #include <memory>
@@ -475,11 +476,25 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
+{
+    auto const it = geoKlasseCache.find(art);
+    if (it != geoKlasseCache.end())
+        return it->second;
+    bool geo = false;
+    if (art->GibVersion()->IstVIAKATFachmodell())
+        for (char const* name : Schemaname::kGeoKlassen)
+            geo = geo || art->GibName() == Text(name);
+    geoKlasseCache[art] = geo;
+    return geo;
+}
+
 void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
 {
     Objektart const* art = objekt->GibObjektart();
-    // Geometry objects go into the members that they represent, never on their own.
-    if (art->IstGeoKlasse() || art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() ||
+    // Points, lines and their positions go out inside the geometry of the
+    // objects that name them, never as members of their own.
+    if (art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol() || !art->IstKonfiguriert() ||
         art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
@@ -615,6 +630,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         gesetzt = true;
                     }
                     (void)geoArt;
+                    UmlQuellwert quelle;
+                    if (umlTyp && gesetzt)
+                        UmlQuelle(objekt, e, wert, quelle);
                     auto const kard = e->GibKardinalitaet();
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
@@ -685,7 +703,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         }
                     };
 
-                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt()) {
+                    bool const ohneGeometrie =
+                        quelle.quellObjekt != nullptr && !quelle.gebaut && wert->GibTyp() != typ_geometrie;
+                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt() || ohneGeometrie) {
                         if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
                             continue;
                         Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
@@ -696,7 +716,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     }
 
                     auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
-                    eTyp const typ = wert->GibTyp();
+                    eTyp const typ = quelle.gebaut ? typ_geometrie : wert->GibTyp();
                     bool zaehlen = true;
                     switch (typ) {
                     case typ_leer: {
@@ -836,17 +856,19 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         break;
                     }
                     case typ_geometrie: {
-                        Geometrie const* g = wert->GibAnfangswert<Geometrie*>();
-                        if (wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
+                        Geometrie const* g = quelle.gebaut ? quelle.gebaut.get() : wert->GibAnfangswert<Geometrie*>();
+                        if (!quelle.gebaut && wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
                             Text const t = Text(M::kGeoEigenschaft) + ename +
                                            Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
                             element->adoptChild(new Tag("", t.AlsString()));
                             w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
                         }
                         if (g != nullptr) {
-                            putUmlGeo(objekt, g, e, element);
+                            putUmlGeo(objekt, quelle.quellObjekt, quelle.quellWert, g, e, element);
                             if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
                                 freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
+                            else if (quelle.freigabe.size() != 0 && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+                                freigaben.emplace_back(PasIdentifizierer(quelle.quellObjekt), quelle.freigabe);
                         }
                         geschrieben = 1;
                         break;
