@@ -31,6 +31,7 @@
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
 #include "support/SchemaPruefer.h"
+#include "writer/XMLAusgabeProbe.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -50,165 +51,7 @@ using VerdilTest::Halter;
 
 namespace {
 
-class XMLAusgabeTest : public MitMithoerer {
-protected:
-    void Oeffne(int haupt, int unter)
-    {
-        version.reset(Version::Erzeuge(haupt, unter, 0));
-        bestand.reset(Datenbestand::Erzeuge(version.get()));
-    }
-    void TearDown() override
-    {
-        gelesen.reset();
-        bestand.reset();
-        MitMithoerer::TearDown();
-    }
-    Fachobjekt* Neu(char const* art, char const* id = nullptr)
-    {
-        Fachobjekt* f = bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
-        if (id != nullptr)
-            f->SetzeObjektId(Text(id));
-        return f;
-    }
-    static void Setze(Fachobjekt* o, char const* name, AnyType* wert)
-    {
-        Halter<AnyType> halter(wert);
-        o->Setze(Text(name), wert);
-    }
-
-    // The document the writer makes of the dataset, with its settings.
-    std::string Schreibe(char const* zeichensatz = nullptr)
-    {
-        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
-        Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
-        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
-        if (zeichensatz != nullptr) {
-            EXPECT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
-        }
-        schreiber->Entlade(bestand.get());
-        return puffer->GibPuffer().AlsString();
-    }
-
-    // Reads every member of the document into a new dataset of the version,
-    // as the document reader's passes do: first every object, then the values.
-    void Lies(std::string const& dokument)
-    {
-        using P = XMLAdapterPruefer;
-        gelesen.reset(Datenbestand::Erzeuge(version.get()));
-        Halter<XMLAdapter> adapter(P::Erzeuge());
-        P::SetzeVersion(*adapter, *version);
-        P::SetzeBestand(*adapter, gelesen.get());
-        XercesXML::Parser parser(true, false);
-        XercesXML::DOMNode wurzel = parser.parseString(dokument, "geschrieben.xml").getFirstElementChild();
-        Fachmodell const* modell = version->GibFachdatenmodell();
-        Text const praefix = modell->GibEigenschaft(me_xmlnamespaceprefix, version.get());
-        Text const uri = modell->GibEigenschaft(me_xmlnamespace, version.get());
-        auto eins = [](char const* p) {
-            Liste<Text> l;
-            l.push_back(Text(p));
-            return l;
-        };
-        adapter->NamespaceSetzen(ns_viakat, false, eins(praefix.c_str()), &uri);
-        adapter->NamespaceSetzen(ns_gml, false, eins("gml"), "gml");
-        adapter->NamespaceSetzen(ns_xlink, false, eins("xlink"), "xlink");
-        if (version->GibModellierung() != 0) {
-            Text const basis = uri + Text("/viakat-basis"), typen = uri + Text("/viakat-typen");
-            adapter->NamespaceSetzen(ns_basis, false, eins((praefix + Text("-basis")).c_str()), &basis);
-            adapter->NamespaceSetzen(ns_typen, false, eins((praefix + Text("-typen")).c_str()), &typen);
-        }
-        adapter->InitPrefix();
-        // First every object under its identifier, so that references to later
-        // members resolve; then the values.
-        std::vector<std::pair<Fachobjekt*, XercesXML::DOMNode>> objekte;
-        for (XercesXML::DOMNode m = wurzel.getFirstElementChild(); m.isValid(); m = m.getNextElementSibling()) {
-            std::string const n = m.getNodeName();
-            if (n != "featureMember" && n != "viakatObjekt" && n != "viakatKeyValue")
-                continue;
-            XercesXML::DOMNode const inhalt = m.getFirstElementChild();
-            Objektart const* art = Objektart::Gib(Text(inhalt.getNodeName()), version.get());
-            if (art == nullptr)
-                continue;
-            Fachobjekt* f = gelesen->FuegeHinzu(art);
-            std::string id = inhalt.getAttributeByName("gml:id");
-            if (id.empty())
-                id = inhalt.getAttributeByName("id");
-            f->SetzeObjektId(Text(id));
-            adapter->LokaleXmlIdSetzen(f, Text(id), false);
-            objekte.emplace_back(f, inhalt);
-        }
-        for (auto& [f, inhalt] : objekte)
-            P::Fuelle(*adapter, f, inhalt, nullptr);
-    }
-
-    static std::vector<std::string> Abzug(Datenbestand const* b) { return VerdilTest::Bestandsabzug(b); }
-
-    static std::vector<std::string> Zeilen(std::string const& text)
-    {
-        std::vector<std::string> zeilen;
-        std::size_t anfang = 0;
-        for (std::size_t p; (p = text.find('\n', anfang)) != std::string::npos; anfang = p + 1)
-            zeilen.push_back(text.substr(anfang, p - anfang));
-        if (anfang < text.size())
-            zeilen.push_back(text.substr(anfang));
-        return zeilen;
-    }
-
-    // A point object at its position.
-    Fachobjekt* Punkt(char const* id, double x, double y)
-    {
-        Fachobjekt* p = Neu("Punkt", id);
-        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
-                                                       krs_undefiniert));
-        return p;
-    }
-    // A line object whose line consists of the elements.
-    void Linienobjekt(std::vector<Fachobjekt*> const& teile)
-    {
-        Fachobjekt* linie = Neu("Linie", "L1");
-        AnyType* elemente = AnyType::Erzeuge(true);
-        for (Fachobjekt* t : teile)
-            elemente->FuegeHinzu<Fachobjekt*>(t);
-        Setze(linie, "besteht_aus_Linienelementen", elemente);
-        Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
-        Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
-    }
-
-    // The mandatory values of a Wertetest object.
-    static void Pflichtwerte(Fachobjekt* o)
-    {
-        Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
-        AnyType* kard = AnyType::Erzeuge(true);
-        for (int i : {3, 4})
-            kard->FuegeHinzu<int>(i);
-        Setze(o, "Kard", kard);
-    }
-
-    void FuelleWertetest()
-    {
-        Fachobjekt* ziel = Neu("Wertetest_Ziel", "Z1");
-        Setze(ziel, "t", AnyType::Erzeuge<Text>(Text("Ziel <eins> & M\xFCnchen")));
-        Fachobjekt* w = Neu("Wertetest", "W1");
-        Setze(w, "Ganz", AnyType::Erzeuge<int>(7));
-        Setze(w, "Reell", AnyType::Erzeuge<double>(-1.25));
-        Setze(w, "Wahr", AnyType::Erzeuge<bool>(true));
-        Setze(w, "Tag", AnyType::Erzeuge<Datum>(Datum::Gib(2019, 3, 7)));
-        Setze(w, "Pflicht", AnyType::Erzeuge<Text>(Text("a<b&c>\"d'")));
-        AnyType* liste = AnyType::Erzeuge(true);
-        for (double d : {1.5, -2.0, 1e6})
-            liste->FuegeHinzu<double>(d);
-        Setze(w, "Liste", liste);
-        AnyType* kard = AnyType::Erzeuge(true);
-        for (int i : {3, 4})
-            kard->FuegeHinzu<int>(i);
-        Setze(w, "Kard", kard);
-        AnyType* r = AnyType::Erzeuge<Fachobjekt*>(ziel);
-        Setze(w, "r", r);
-    }
-
-    Halter<Version> version;
-    Halter<Datenbestand> bestand;
-    Halter<Datenbestand> gelesen;
-};
+class XMLAusgabeTest : public VerdilTest::XMLAusgabeProbe {};
 
 } // namespace
 
@@ -499,13 +342,7 @@ TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
 TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
 {
     Oeffne(1, 15);
-    Fachobjekt* o = Neu("allgemeines_Punktobjekt", "P1");
-    Fachobjekt* a = Neu("nicht_isolierter_Knoten", "A");
-    Fachobjekt* b = Neu("nicht_isolierter_Knoten", "B");
-    Fachobjekt* e = Neu("Kante", "E");
-    Setze(e, "beginnt_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
-    Setze(e, "endet_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(b));
-    Setze(o, "dargestellt_von_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    Topologie();
     std::string const text = Schreibe();
     std::size_t const relation = text.find(":dargestellt_von_Knoten>");
     ASSERT_NE(relation, std::string::npos) << text;
@@ -521,13 +358,9 @@ TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
     Fachobjekt* p2 = Punkt("P2", 10.0, 0.0);
     Fachobjekt* p3 = Punkt("P3", 20.0, 10.0);
     Fachobjekt* p4 = Punkt("P4", 30.0, 0.0);
-    Fachobjekt* gerade = Neu("gerades_Linienelement", "G1");
-    Setze(gerade, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p1));
-    Setze(gerade, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
-    Fachobjekt* bogen = Neu("Kreisbogen", "K1");
-    Setze(bogen, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
-    Setze(bogen, "hat_Zwischenpunkt", AnyType::Erzeuge<Fachobjekt*>(p3));
-    Setze(bogen, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p4));
+    Fachobjekt* gerade = Element("gerades_Linienelement", "G1", {{"beginnt_bei_Punkt", p1}, {"endet_bei_Punkt", p2}});
+    Fachobjekt* bogen = Element("Kreisbogen", "K1",
+                                {{"beginnt_bei_Punkt", p2}, {"hat_Zwischenpunkt", p3}, {"endet_bei_Punkt", p4}});
     Linienobjekt({gerade, bogen});
     std::string const text = Schreibe();
     std::size_t const relation = text.find(":dargestellt_von_Linie>");
@@ -830,4 +663,20 @@ TEST_F(XMLAusgabeTest, AValueTheConversionRefusesIsWrittenEmptyAndReported)
     for (auto const& m : hoerer->meldungen)
         berichte += m.text.find("Attribut Pflicht kann nicht korrekt") != std::string::npos;
     EXPECT_EQ(berichte, 1);
+}
+
+// Geometry objects are written inside the members they represent; left alone
+// they are no members of their own, and neither is a symbol.
+TEST_F(XMLAusgabeTest, GeometryObjectsAreNoMembersOfTheirOwn)
+{
+    Oeffne(1, 15);
+    Punkt("P1", 1.0, 2.0);
+    Neu("Linie", "L1");
+    Neu("Kante", "E1");
+    Neu("Strasse_Symbol", "S1");
+    Neu("Wertetest_Ziel", "Z1");
+    std::string const text = Schreibe();
+    for (char const* id : {"P1", "L1", "E1", "S1"})
+        EXPECT_EQ(text.find(std::string("\"") + id + "\""), std::string::npos) << id << "\n" << text;
+    EXPECT_NE(text.find("gml:id=\"Z1\""), std::string::npos) << text;
 }

@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 using namespace Verdil;
@@ -64,6 +66,35 @@ Schreibart const kSchreibarten[] = {
     {"generator by object", Weg::Objektweise, sort_ohne, false},
     {"generator by object, gzip", Weg::Objektweise, sort_ohne, true},
 };
+
+// A key table before 1.013, its entry as a key value after the members and a
+// member that refers to it.
+std::string const kSchluessel =
+    "<viakatObjekt><Strassenbezeichnung gml:id=\"sb1\"><Strassenklasse xlink:href=\"#Strassenklasse.1\"/>"
+    "<Strassennummer>7</Strassennummer></Strassenbezeichnung></viakatObjekt>\n"
+    "<viakatKeyValue><Strassenklasse id=\"Strassenklasse.1\"><Langtext>Bundesautobahn</Langtext>"
+    "<Kennung>1</Kennung></Strassenklasse></viakatKeyValue>\n";
+
+// Point objects of an EXPRESS-modelled version with their geometry in place.
+std::string const kPunkte =
+    "<viakatObjekt><allgemeines_Punktobjekt gml:id=\"o1\"><dargestellt_von_Punkt><gml:Point>"
+    "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+    "</viakatObjekt>\n"
+    "<viakatObjekt><allgemeines_Punktobjekt gml:id=\"o2\"><dargestellt_von_Punkt><gml:Point>"
+    "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+    "</viakatObjekt>\n";
+
+// The dataset's lines with the identifiers that the reader numbers anew on
+// every load (those of geometry objects read in place) reduced to their type.
+std::vector<std::string> Abzug(Datenbestand const* bestand)
+{
+    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+    std::vector<std::string> zeilen = VerdilTest::Bestandsabzug(bestand);
+    for (std::string& z : zeilen)
+        z = std::regex_replace(z, nummeriert, "$1");
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
 protected:
@@ -191,18 +222,20 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
                                      Mitglieder("viakatObjekt"))},
         {"2.019", VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
                                           Mitglieder("gml:featureMember", kGeometrie))},
+        {"1.007", VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>", kSchluessel)},
+        {"1.015", VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
     };
     for (Fall const& f : faelle) {
         for (Schreibart const& art : kSchreibarten) {
             SCOPED_TRACE(std::string(f.name) + ", " + art.name);
             Datenbestand* erster = LadeText(f.text, "dokument.xml");
             ASSERT_NE(erster, nullptr);
-            std::vector<std::string> const vorher = VerdilTest::Bestandsabzug(erster);
-            EXPECT_GE(vorher.size(), 3u);
+            std::vector<std::string> const vorher = Abzug(erster);
+            EXPECT_GE(vorher.size(), 2u);
             std::string const pfad = SchreibeDatei(erster, art);
             PruefeDigest(pfad);
             PruefeSchema(pfad, erster->GibVersion());
-            if (art.sortierung == sort_alphanumerisch && !art.gzip) {
+            if (art.sortierung == sort_alphanumerisch && !art.gzip && f.text.find("\"w2\"") != std::string::npos) {
                 std::ifstream datei(pfad, std::ios::binary);
                 std::string const text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
                 std::size_t const w2 = text.find("\"w2\""), z1 = text.find("\"z1\"");
@@ -211,7 +244,7 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
             Datenbestand* zweiter = LadeDatei(pfad);
             ASSERT_NE(zweiter, nullptr);
             EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), f.name);
-            EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
+            EXPECT_EQ(Abzug(zweiter), vorher);
         }
     }
 }
