@@ -1,5 +1,8 @@
 #include "GmlBeispiel.h"
 
+#include "DateiEingabe.h"
+#include "Datenbestand.h"
+#include "XMLEingabeKonverter.h"
 #include "xml/XercesXML.h"
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
@@ -85,6 +88,19 @@ void XercesSax2Lauf(std::string const& pfad)
     leser->setErrorHandler(&handler);
     std::u16string const name = XercesXML::transcodeToXMLCh(pfad);
     leser->parse(XERCES_CPP_NAMESPACE::LocalFileInputSource(name.c_str()));
+}
+
+unsigned LadeXml(std::string const& pfad)
+{
+    Verdil::DateiEingabe* eingabe = Verdil::DateiEingabe::Erzeuge(Verdil::Text(pfad));
+    Verdil::XMLEingabeKonverter* leser = Verdil::XMLEingabeKonverter::Erzeuge(eingabe);
+    leser->ValidiereSchema(false);
+    Verdil::Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+    unsigned const anzahl = bestand->GibAnzahl();
+    bestand->Vernichte();
+    leser->Vernichte();
+    eingabe->Vernichte();
+    return anzahl;
 }
 
 Toolkit::Toolkit()

@@ -19,6 +19,10 @@ void SetzeDurchsatz(benchmark::State& state);
 // with an empty handler.
 void XercesSax2Lauf(std::string const& pfad);
 
+// One load of the file by XMLEingabeKonverter::Lade, without schema validation,
+// under the environment's thread settings; the number of objects it gave.
+unsigned LadeXml(std::string const& pfad);
+
 // The XML toolkit started (local code page) for one benchmark.
 struct Toolkit {
     Toolkit();

@@ -3,7 +3,8 @@
 // gml:id), side by side with the plain SAX2 parse of the same file by Xerces-C
 // with an empty handler, the yardstick. The scan makes one empty object per
 // member and enters it under its identifier: on the loading thread, or by the
-// creation tasks of a pool of four threads.
+// creation tasks of a pool of four threads, one task per run of hits. Untimed,
+// the objects then go into a dataset, which frees them with itself.
 //
 //   verdil_bench --benchmark_filter='LokaleIds'
 //
@@ -12,12 +13,14 @@
 
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
+#include "Fachobjekt.h"
 #include "GmlBeispiel.h"
 #include "Protokollant.h"
 #include "Spitzenspeicher.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
+#include "reader/LokaleIdsPruefer.h"
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
@@ -30,38 +33,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace Verdil {
-
-// What the loading driver does before its second pass: the SAX reader over the
-// input, the header, the document's namespaces and versions.
-struct LokaleIdsPruefer {
-    static void Vorbereite(XMLEingabeKonverter& k, bool faeden)
-    {
-        k.m_bMultithreading = faeden;
-        k.createSAXReader(true);
-        k.HeaderLaden(false);
-        k.m_pAdapter->NamespaceReinit();
-        k.m_pSAXReader->reset();
-        std::set<std::string> const wurzeln{XMLAdapter::m_strObjectSet.AlsString(),
-                                            XMLAdapter::m_strWfsFeatColl.AlsString()};
-        k.m_pSAXReader->getNextElementName(wurzeln, 0, std::set<int>());
-        std::vector<std::string> praefixe, uris;
-        k.m_pSAXReader->getNamespaces(praefixe, uris);
-        k.NamespaceLaden(praefixe, uris);
-        k.m_pAdapter->InitPrefix();
-    }
-    static bool Scan(XMLEingabeKonverter& k) { return k.LokaleIdsRegistrierenSAX(nullptr, 0.0); }
-    static unsigned Objekte(XMLEingabeKonverter& k)
-    {
-        unsigned n = 0;
-        for (auto const& [art, eintrag] : k.m_mapStatistik)
-            n += eintrag.second > 0 ? static_cast<unsigned>(eintrag.second) : 0u;
-        return n;
-    }
-};
-
-} // namespace Verdil
 
 namespace {
 
@@ -136,7 +107,11 @@ void LokaleIds_Scan(benchmark::State& state)
         state.PauseTiming();
         spitze = std::max(spitze, VerdilBench::SpitzeMiB() - vorher);
         objekte = LokaleIdsPruefer::Objekte(*leser);
+        // The objects go into a dataset, as the filling pass puts them, and
+        // leave with it.
+        Datenbestand* bestand = LokaleIdsPruefer::Einsammeln(*leser, "z", kMitglieder);
         leser->Vernichte();
+        bestand->Vernichte();
         state.ResumeTiming();
     }
     eingabe->Vernichte();

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -66,6 +67,20 @@ int StarteProgramm(std::vector<std::string> const& argumente, double& spitzeMiB)
         return -1;
     spitzeMiB = static_cast<double>(nutzung.ru_maxrss) / 1024.0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double SpitzeImKind(std::function<void()> const& arbeit)
+{
+    pid_t const kind = ::fork();
+    if (kind == 0) {
+        arbeit();
+        ::_exit(0);
+    }
+    int status = 0;
+    struct rusage nutzung {};
+    if (kind < 0 || ::wait4(kind, &status, 0, &nutzung) < 0)
+        return -1.0;
+    return static_cast<double>(nutzung.ru_maxrss) / 1024.0;
 }
 
 } // namespace VerdilBench

@@ -10,6 +10,8 @@
 #include "Datenbestand.h"
 #include "DateiEingabe.h"
 #include "fuzz/Stumm.h"
+#include "GmlBeispiel.h"
+#include "Spitzenspeicher.h"
 #include "Umgebung.h"
 #include "XMLEingabeKonverter.h"
 #include "xml/XercesXML.h"
@@ -72,21 +74,6 @@ void Durchsatz(benchmark::State& state)
                             static_cast<int64_t>(std::filesystem::file_size(Dokument())));
 }
 
-// The peak resident memory (MB) of one run of arbeit in a child process.
-double Spitzenspeicher(std::function<void()> const& arbeit)
-{
-    pid_t const kind = ::fork();
-    if (kind == 0) {
-        arbeit();
-        ::_exit(0);
-    }
-    int status = 0;
-    struct rusage nutzung {};
-    if (kind < 0 || ::wait4(kind, &status, 0, &nutzung) < 0)
-        return -1.0;
-    return static_cast<double>(nutzung.ru_maxrss) / 1024.0;
-}
-
 void XercesSax2Parse()
 {
     std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> leser(XERCES_CPP_NAMESPACE::XMLReaderFactory::createXMLReader());
@@ -101,7 +88,7 @@ void XercesSax2_Dokument(benchmark::State& state)
 {
     XercesXML::initializeSystem(XercesXML::kLocalCodePage);
     Dokument();
-    state.counters["SpitzeMB"] = Spitzenspeicher(XercesSax2Parse);
+    state.counters["SpitzeMB"] = VerdilBench::SpitzeImKind(XercesSax2Parse);
     for (auto _ : state)
         XercesSax2Parse();
     Durchsatz(state);
@@ -112,15 +99,7 @@ BENCHMARK(XercesSax2_Dokument)->Unit(benchmark::kMillisecond)->Iterations(3);
 unsigned LadeDokument(unsigned threads)
 {
     Verdil::Umgebung::m_nNumThreads = threads;
-    Verdil::DateiEingabe* eingabe = Verdil::DateiEingabe::Erzeuge(Verdil::Text(Dokument()));
-    Verdil::XMLEingabeKonverter* leser = Verdil::XMLEingabeKonverter::Erzeuge(eingabe);
-    leser->ValidiereSchema(false);
-    Verdil::Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    unsigned const anzahl = bestand->GibAnzahl();
-    bestand->Vernichte();
-    leser->Vernichte();
-    eingabe->Vernichte();
-    return anzahl;
+    return VerdilBench::LadeXml(Dokument());
 }
 
 void XMLLaden(benchmark::State& state)
@@ -129,7 +108,7 @@ void XMLLaden(benchmark::State& state)
     Dokument();
     unsigned const vorher = Verdil::Umgebung::m_nNumThreads;
     unsigned const threads = static_cast<unsigned>(state.range(0));
-    state.counters["SpitzeMB"] = Spitzenspeicher([threads] { LadeDokument(threads); });
+    state.counters["SpitzeMB"] = VerdilBench::SpitzeImKind([threads] { LadeDokument(threads); });
     unsigned anzahl = 0;
     for (auto _ : state)
         anzahl = LadeDokument(threads);

@@ -51,7 +51,7 @@ class XMLEingabeKonverter : public EingabeKonverter {
     friend class XMLCreateRequest;
     friend class XMLInitRequest;
     friend struct XMLEingabeKonverterPruefer;
-    friend struct LokaleIdsPruefer;           // the identifier scan's benchmark
+    friend struct LokaleIdsPruefer;           // the identifier scan alone, for its tests and benchmark
 
 public:
     // A new reader with a new adapter over the input (null accepted: the header
@@ -236,9 +236,10 @@ protected:
     // object of its own when it is a key-table entry, filled at once.
     void RegistriereSchluesseltabelle(XercesXML::DOMNode const& element, Text const& objektart, Text const& id,
                                       Datenbestand* bestand);
-    // One hit of the SAX scan: the object made here or by a task of the pool.
-    void ScanTreffer(Text const& objektart, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
-                     TaskControl* pool, Sync::CriticalRegion& scanSperre);
+    // One hit of the SAX scan: without a pool the object is made here; true
+    // when the hit is for the pool's next run.
+    bool ScanTreffer(Text const& objektart, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
+                     TaskControl* pool);
     // The key-table object of a key-value element, its identifier (the "id" of
     // eintrag) registered; failures reported. Null when none was made.
     Fachobjekt* SchluesselwertRegistrieren(XercesXML::DOMNode const& element, XercesXML::DOMNode const& eintrag,

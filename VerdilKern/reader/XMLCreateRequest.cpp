@@ -18,9 +18,17 @@ XMLCreateRequest::XMLCreateRequest(XMLEingabeKonverter* konverter, XMLAdapter* a
                                    Text const& lokaleId, bool lokaleIdAlsObjektId, Datenbestand* bestand,
                                    XMLAdapter::Statistik* statistik, Objektartfilter const* filter,
                                    Sync::CriticalRegion* scanSperre)
-    : m_pKonverter(konverter), m_pAdapter(adapter), m_strKlasse(klasse), m_strLokaleId(lokaleId),
-      m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter), m_pScanSperre(scanSperre),
-      m_bLokaleIdAlsObjektId(lokaleIdAlsObjektId)
+    : XMLCreateRequest(konverter, adapter, std::vector<Treffer>{Treffer{klasse, lokaleId, bestand}},
+                       lokaleIdAlsObjektId, statistik, filter, scanSperre)
+{
+}
+
+XMLCreateRequest::XMLCreateRequest(XMLEingabeKonverter* konverter, XMLAdapter* adapter,
+                                   std::vector<Treffer>&& treffer, bool lokaleIdAlsObjektId,
+                                   XMLAdapter::Statistik* statistik, Objektartfilter const* filter,
+                                   Sync::CriticalRegion* scanSperre)
+    : m_pKonverter(konverter), m_pAdapter(adapter), m_Treffer(std::move(treffer)), m_pStatistik(statistik),
+      m_pFilter(filter), m_pScanSperre(scanSperre), m_bLokaleIdAlsObjektId(lokaleIdAlsObjektId)
 {
     TraceKonstruktion(__LINE__, "XMLCreateRequest");
 }
@@ -34,8 +42,51 @@ int XMLCreateRequest::execute()
 {
     LoggingConditional trace(1, __LINE__, "execute", this);
     try {
-        if (Fachobjekt* objekt = Erzeuge())
-            Registriere(objekt);
+        // Under one hold of the scan lock: the identifiers already registered
+        // (by an earlier pass or run) are left out, and the types are looked up
+        // and configured (one thread configures a type at a time).
+        std::vector<Objektart const*> arten(m_Treffer.size(), nullptr);
+        std::vector<bool> neu(m_Treffer.size(), false);
+        {
+            Sync::RegionLock sperre(m_pScanSperre);
+            Text const* letzteKlasse = nullptr;
+            Objektart const* letzteArt = nullptr;
+            for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
+                Treffer const& t = m_Treffer[i];
+                if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr)
+                    continue;
+                neu[i] = true;
+                if (letzteKlasse == nullptr || *letzteKlasse != t.klasse) {
+                    letzteKlasse = &t.klasse;
+                    try {
+                        // An unknown name stays null and is refused by the creation without making a type.
+                        letzteArt = Objektart::Suche(t.klasse, &m_pAdapter->GibVersion());
+                        if (letzteArt != nullptr)
+                            letzteArt->IstKonfiguriert();
+                    } catch (...) {
+                        // Reported by the creation below, which meets it again.
+                        letzteArt = nullptr;
+                    }
+                }
+                arten[i] = letzteArt;
+            }
+        }
+        // The objects are made unlocked.
+        std::vector<Fachobjekt*> objekte(m_Treffer.size(), nullptr);
+        for (std::size_t i = 0; i < m_Treffer.size(); ++i)
+            if (neu[i])
+                objekte[i] = Erzeuge(m_Treffer[i], arten[i]);
+        std::vector<std::size_t> registriert;
+        registriert.reserve(m_Treffer.size());
+        {
+            Sync::RegionLock sperre(m_pScanSperre);
+            for (std::size_t i = 0; i < m_Treffer.size(); ++i)
+                if (objekte[i] != nullptr && Registriere(m_Treffer[i], objekte[i]))
+                    registriert.push_back(i);
+        }
+        if (m_bLokaleIdAlsObjektId)
+            for (std::size_t i : registriert)
+                objekte[i]->ObjektIdSetzen(m_Treffer[i].lokaleId);
         finished();
         return 0;
     } catch (...) {
@@ -43,43 +94,32 @@ int XMLCreateRequest::execute()
     }
 }
 
-Fachobjekt* XMLCreateRequest::Erzeuge()
+Fachobjekt* XMLCreateRequest::Erzeuge(Treffer const& treffer, Objektart const* art)
 {
     try {
-        Objektart const* art = nullptr;
-        {
-            Sync::RegionLock sperre(m_pScanSperre);
-            // An unknown name stays null and is refused below without making a type.
-            art = Objektart::Suche(m_strKlasse, &m_pAdapter->GibVersion());
-            if (art != nullptr)
-                art->IstKonfiguriert();
-        }
-        return m_pAdapter->ObjektErzeugen(m_strKlasse, art, m_pBestand, m_pStatistik, m_pFilter, true);
+        return m_pAdapter->ObjektErzeugen(treffer.klasse, art, treffer.bestand, m_pStatistik, m_pFilter, true);
     } catch (...) {
-        Melde(Faden() + Text(M::kObjektart) + m_strKlasse + Text(M::kTrenner) +
+        Melde(Faden() + Text(M::kObjektart) + treffer.klasse + Text(M::kTrenner) +
               Debugtext(std::current_exception(), mt_logging, M::kUnbekanntErzeugung));
         return nullptr;
     }
 }
 
-void XMLCreateRequest::Registriere(Fachobjekt* objekt)
+bool XMLCreateRequest::Registriere(Treffer const& treffer, Fachobjekt* objekt)
 {
     try {
-        {
-            Sync::RegionLock sperre(m_pScanSperre);
-            m_pAdapter->LokaleXmlIdSetzen(objekt, m_strLokaleId, false);
-        }
-        if (m_bLokaleIdAlsObjektId)
-            objekt->ObjektIdSetzen(m_strLokaleId);
+        m_pAdapter->LokaleXmlIdSetzen(objekt, treffer.lokaleId, false);
+        return true;
     } catch (MultipleLocalXmlId const& e) {
         Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), Lesermeldung::kSchluesselMehrfach);
         // A member entered nowhere could never be reached again.
-        if (m_pBestand == nullptr)
+        if (treffer.bestand == nullptr)
             objekt->Vernichte();
     } catch (...) {
-        Melde(Faden() + Text(M::kRegistrierung) + m_strLokaleId + Text(M::kFuer) + m_strKlasse + Text(M::kTrenner) +
-              Debugtext(std::current_exception(), mt_warnung, M::kUnbekannt));
+        Melde(Faden() + Text(M::kRegistrierung) + treffer.lokaleId + Text(M::kFuer) + treffer.klasse +
+              Text(M::kTrenner) + Debugtext(std::current_exception(), mt_warnung, M::kUnbekannt));
     }
+    return false;
 }
 
 } // namespace Verdil

@@ -11,6 +11,7 @@
 #include "Ausnahmen.h"
 #include "Dateihilfen.h"
 #include "Datenbestand.h"
+#include "DateiEingabe.h"
 #include "Datum.h"
 #include "Eingabe.h"
 #include "Fachmodell.h"
@@ -19,6 +20,7 @@
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
 #include "reader/XercesXMLErrorHandler.h"
 #include "structured_exception.h"
@@ -170,12 +172,19 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
             dom.fehler = std::make_unique<XercesXMLErrorHandler>(false);
             dom.parser->setErrorHandler(dom.fehler.get());
             XercesXML::DOMNode dokument;
-            if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe))
+            if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe)) {
                 dokument = dom.parser->parseString(puffer->GibPuffer().AlsString(), M::kTextpuffer);
-            else
+            } else if (dynamic_cast<DateiEingabe*>(m_pEingabe) == nullptr) {
+                // Any other input (a web request, a channel's answer) is read
+                // through a connector of its own, as the SAX mode reads it; the
+                // header's SAX reader may still hold the reader's connector.
+                std::unique_ptr<InputSourceConnector> verbinder(new InputSourceConnector(m_pEingabe));
+                dokument = dom.parser->parseSource(*verbinder, beschreibung.AlsString());
+            } else {
                 // The header may have pointed the input at an unpacked copy.
                 dokument = dom.parser->parse(
                     basic_to_platform_encoding(m_pEingabe->GibBeschreibung().AlsString(), false));
+            }
             if (!dokument.isValid())
                 throw XercesXML::ParsingError(std::string(M::kKeinXml) + beschreibung.AlsString() + M::kGeparsed);
             wurzel = dokument.getFirstElementChild();

@@ -74,6 +74,22 @@ std::unique_ptr<AnyType, Vernichter> GeometrieKopie(AnyType const* wert)
     return neu;
 }
 
+// The type is a geometry-model type or derives from one: its objects are the
+// document's own (allgemeines_Punktobjekt and its kin), not the geometry
+// objects a value was read through.
+bool TraegtGeometriemodell(Objektart const* art)
+{
+    if (art == nullptr)
+        return false;
+    if (art->IstGeometriemodell())
+        return true;
+    Liste<Objektart const*> const basen = art->GibBasisobjektarten();
+    for (Liste<Objektart const*>::const_iterator it = basen.begin(); it != basen.end(); ++it)
+        if (*it != art && TraegtGeometriemodell(*it))
+            return true;
+    return false;
+}
+
 void Fortschritt(std::size_t erledigt, std::size_t gesamt, int& gemeldet)
 {
     int const wert = static_cast<int>(100 * erledigt / (gesamt != 0 ? gesamt : 1));
@@ -159,8 +175,11 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
         // The point and position objects of a value read in place belong to
-        // the geometry schema, whether or not the catalogue flags them.
-        if (art->IstGeometriemodell() || art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos) {
+        // the geometry schema, whether or not the catalogue flags them; the
+        // schema's domain types that carry a geometry model stay.
+        bool const geometrieobjekt = art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos &&
+                                     !TraegtGeometriemodell(art);
+        if (art->IstGeometriemodell() || geometrieobjekt) {
             modellobjekte.push_back(kennung);
             continue;
         }

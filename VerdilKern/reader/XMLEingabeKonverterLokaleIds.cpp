@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Verdil {
 
@@ -49,6 +50,9 @@ std::pair<Text const*, Text const*> const* GmlTabelle(std::size_t& anzahl)
     anzahl = std::size(tabelle);
     return tabelle;
 }
+
+// The hits a creation task of the scan takes at a time.
+constexpr std::size_t kLauflaenge = 512;
 
 // Ends a pooled scan on every path: waits for the submitted tasks and releases
 // the pool before the scan lock they use goes.
@@ -210,6 +214,21 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             Sync::EnableLocking(true);
         }
     }
+    // With a pool the hits go out in runs: the hand-over and the scan lock are
+    // paid once per run, and the loading thread only reads.
+    std::vector<XMLCreateRequest::Treffer> lauf;
+    auto gibAb = [&]() {
+        if (lauf.empty())
+            return;
+        // A failed task surfaces here, before the next one goes out.
+        pool->PruefeStatus();
+        pool->Verarbeite(new XMLCreateRequest(this, m_pAdapter, std::move(lauf), m_bLokaleIdAlsObjektId,
+                                              &m_mapStatistik, m_pFilterIgnorieren, &scanSperre));
+        lauf.clear();
+        lauf.reserve(kLauflaenge);
+    };
+    if (pool)
+        lauf.reserve(kLauflaenge);
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -240,11 +259,9 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 m_pSAXReader->rejectCurrentNode();
             Text const id(wert);
             if (id.size() != 0) {
-                bool bekannt = false;
-                {
-                    Sync::RegionLock sperre(&scanSperre);
-                    bekannt = m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
-                }
+                // With a pool the task of the run leaves a registered
+                // identifier out, under the same lock.
+                bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
                 Text art;
                 bool gml = false;
                 if (!bekannt) {
@@ -255,12 +272,18 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                         entschieden = entschieden || knotenPruefen;
                     }
                 }
-                if (art.size() != 0)
-                    ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen, pool.get(), scanSperre);
+                if (art.size() != 0 && ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
+                                                   pool.get())) {
+                    lauf.push_back(XMLCreateRequest::Treffer{art, id, gml ? versionsbestand : nullptr});
+                    if (lauf.size() >= kLauflaenge)
+                        gibAb();
+                }
             }
             if (!entschieden)
                 m_pSAXReader->rejectCurrentNode();
             if (Umgebung::AbbruchstatusErfragen()) {
+                // The run not handed out yet is dropped: nothing of it is made.
+                lauf.clear();
                 if (pool)
                     pool->Beende(false);
                 AbbruchDurchBenutzer(mt_warnung);
@@ -270,29 +293,26 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 SchreiteFort(akku, proTreffer);
         }
         // The next version starts when every object of this one is made.
-        if (pool)
+        if (pool) {
+            gibAb();
             pool->Beende(false);
+        }
     }
     return true;
 }
 
-void XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
-                                      TaskControl* pool, Sync::CriticalRegion& scanSperre)
+bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
+                                      TaskControl* pool)
 {
     Fachobjekt* objekt = nullptr;
     try {
         Objektart const* const typ = m_bZaehlen ? Objektart::Suche(art, &m_Version) : nullptr;
         bool const schluessel = typ != nullptr && typ->IstSchluesseltabelle();
-        if (schluesseltabellen || !schluessel) {
-            if (pool != nullptr) {
-                // A failed task surfaces here, before the next one goes out.
-                pool->PruefeStatus();
-                pool->Verarbeite(new XMLCreateRequest(this, m_pAdapter, art, id, m_bLokaleIdAlsObjektId, ziel,
-                                                      &m_mapStatistik, m_pFilterIgnorieren, &scanSperre));
-            } else {
-                objekt = m_pAdapter->ObjektErzeugen(art, nullptr, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
-            }
-        }
+        if (!schluesseltabellen && schluessel)
+            return false;
+        if (pool != nullptr)
+            return true;
+        objekt = m_pAdapter->ObjektErzeugen(art, nullptr, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
     } catch (AusnahmeBehaelter const& e) {
         Umgebung::Melde(-1, e.GibMeldungstext(), mt_fehler, pt_meldungen);
         objekt = nullptr;
@@ -303,6 +323,7 @@ void XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbest
     // A member entered nowhere could never be reached again.
     if (objekt != nullptr && !TrageLokaleIdEin(objekt, id, m_bLokaleIdAlsObjektId) && ziel == nullptr)
         objekt->Vernichte();
+    return false;
 }
 
 bool XMLEingabeKonverter::erzeugeGmlViakatNameSAX(Text const& element, Text& objektart)

@@ -6,6 +6,7 @@
 #include "xml/Exception.h"
 #include "xml/FormatTargetHolder.h"
 #include "xml/GZFileInputSource.h"
+#include "xml/InputSource.h"
 #include "xml/TreeErrorReporter.h"
 #include "xml/XIncludeResolver.h"
 #include "xml/XercesXML.h"
@@ -169,7 +170,7 @@ void Parser::clearEntityExpansionLimit()
 DOMNode Parser::parse(std::string const& systemId)
 {
     std::u16string const ort = EntityResolver::expandLocation(transcodeToXMLCh(systemId).c_str(), nullptr);
-    std::unique_ptr<InputSource> quelle;
+    std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> quelle;
     if (EntityResolver::isNetworkLocation(ort) && EntityResolver::isNetworkAllowed()) {
         quelle = std::make_unique<URLInputSource>(ort.c_str());
     } else if (ort.empty() || ort[0] == u'/') {
@@ -182,7 +183,7 @@ DOMNode Parser::parse(std::string const& systemId)
     return Parse(*quelle, systemId, Schritt::mitXInclude);
 }
 
-InputSource* Parser::Quelle(char const* daten, std::size_t laenge, std::string const& systemId)
+XERCES_CPP_NAMESPACE::InputSource* Parser::Quelle(char const* daten, std::size_t laenge, std::string const& systemId)
 {
     // Read in place: neither copied nor adopted.
     static XMLByte const leer[1] = {0};
@@ -193,17 +194,24 @@ InputSource* Parser::Quelle(char const* daten, std::size_t laenge, std::string c
 
 DOMNode Parser::parseString(std::string const& text, std::string const& systemId)
 {
-    std::unique_ptr<InputSource> quelle(Quelle(text.data(), text.size(), systemId));
+    std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> quelle(Quelle(text.data(), text.size(), systemId));
     return Parse(*quelle, systemId, Schritt::mitXInclude);
 }
 
 DOMNode Parser::parseBuffer(FormatTargetHolder const& buffer, std::string const& systemId)
 {
-    std::unique_ptr<InputSource> quelle(Quelle(buffer.getData(), buffer.getSize(), systemId));
+    std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> quelle(Quelle(buffer.getData(), buffer.getSize(), systemId));
     return Parse(*quelle, systemId, Schritt::ohneXInclude);
 }
 
-DOMNode Parser::Parse(InputSource const& quelle, std::string const& systemId, Schritt schritt)
+DOMNode Parser::parseSource(AbstractInputSource& source, std::string const& systemId)
+{
+    XercesXML::InputSource quelle(&source);
+    quelle.setSystemId(transcodeToXMLCh(systemId).c_str());
+    return Parse(quelle, systemId, Schritt::mitXInclude);
+}
+
+DOMNode Parser::Parse(XERCES_CPP_NAMESPACE::InputSource const& quelle, std::string const& systemId, Schritt schritt)
 {
     std::ostringstream strom;
     DefaultErrorHandler standard(strom);
@@ -260,7 +268,7 @@ DOMNode Parser::XIncludeSchritt(std::string const& systemId)
     }
     if (!mitXInclude)
         return erstes;
-    std::unique_ptr<InputSource> quelle(Quelle(text.getData(), text.getSize(), systemId));
+    std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> quelle(Quelle(text.getData(), text.getSize(), systemId));
     {
         TreeErrorReporter melder(m_pParser, m_pHandler != nullptr ? m_pHandler : &standard);
         try {

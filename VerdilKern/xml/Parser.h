@@ -35,6 +35,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
+class VERDIL_EXPORT AbstractInputSource;
 class VERDIL_EXPORT EntityResolver;
 class VERDIL_EXPORT FormatTargetHolder;
 class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
@@ -84,6 +85,9 @@ public:
     // The bytes of the holder's memory target; an empty holder is an empty
     // document (a ParsingError).
     DOMNode parseBuffer(FormatTargetHolder const& buffer, std::string const& systemId);
+    // The bytes of the application's source, read as a stream from its first
+    // byte; the source stays the caller's.
+    DOMNode parseSource(AbstractInputSource& source, std::string const& systemId);
 
 private:
     enum class Schritt { ohneXInclude, mitXInclude };

@@ -6,11 +6,13 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 #include "Umgebung.h"
+#include "reader/LokaleIdsPruefer.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 
@@ -129,5 +131,71 @@ INSTANTIATE_TEST_SUITE_P(Lesarten, LokaleIdsTest,
                          ::testing::Values(Lesart{"Sax", true, 0}, Lesart{"SaxVierFaeden", true, 4},
                                            Lesart{"Dom", false, 0}),
                          [](::testing::TestParamInfo<Lesart> const& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class LokaleIdsScanTest : public VerdilTest::Leserfixture {};
+
+std::string ScanDokument(int mitglieder)
+{
+    std::string text;
+    for (int i = 0; i < mitglieder; ++i)
+        text += "<gml:featureMember><Wertetest_Ziel gml:id=\"z" + std::to_string(i) +
+                "\"><t>Ziel</t></Wertetest_Ziel></gml:featureMember>\n";
+    // A point of its own inside a member without identifier goes into the
+    // version's dataset.
+    text += "<gml:featureMember><UML_Geometrietest><Punkt><gml:Point gml:id=\"p1\">"
+            "<gml:pos>1 2</gml:pos></gml:Point></Punkt></UML_Geometrietest></gml:featureMember>\n";
+    return VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", text);
+}
+
+// What the filling pass does with the scan's member objects: each goes into
+// the dataset, which frees it; the version's dataset of GML objects is the
+// reader's until a taker empties the entry. Either order of destroying reader
+// and datasets leaves nothing behind (checked by the sanitizer build).
+TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
+{
+    constexpr int kMitglieder = 2000;
+    struct Fall {
+        char const* name;
+        bool faeden;
+        bool leserZuerst;
+    } const faelle[] = {
+        {"threads off, reader first", false, true},
+        {"threads off, datasets first", false, false},
+        {"four threads, reader first", true, true},
+        {"four threads, datasets first", true, false},
+    };
+    unsigned const threads = Umgebung::m_nNumThreads, faktor = Umgebung::m_nThreadFaktor,
+                   max = Umgebung::m_nMaxThreads;
+    Umgebung::m_nNumThreads = 4;
+    Umgebung::m_nThreadFaktor = 1;
+    Umgebung::m_nMaxThreads = std::max(max, 4u);
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Leser(ScanDokument(kMitglieder));
+        LokaleIdsPruefer::Vorbereite(*m_Leser, f.faeden);
+        ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
+        EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(kMitglieder + 1));
+        std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kMitglieder)};
+        // The GML point went into the version's dataset, which is taken over.
+        for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))
+            bestaende.push_back(bestand);
+        P::Bestaende(*m_Leser).clear();
+        ASSERT_EQ(bestaende.size(), 2u);
+        EXPECT_NE(bestaende.back()->Suche(Text("p1")), nullptr);
+        EXPECT_EQ(bestaende.front()->GibAnzahl(), static_cast<unsigned>(kMitglieder));
+        if (f.leserZuerst)
+            m_Leser.reset();
+        for (Datenbestand* b : bestaende)
+            b->Vernichte();
+        m_Leser.reset();
+    }
+    Umgebung::m_nNumThreads = threads;
+    Umgebung::m_nThreadFaktor = faktor;
+    Umgebung::m_nMaxThreads = max;
+}
 
 } // namespace

@@ -51,6 +51,7 @@ struct XMLEingabeKonverterPruefer {
     {
         k.KorrigiereGeoFehler(modus, d);
     }
+    static void BereinigeGeometrie(XMLEingabeKonverter& k, Datenbestand* d) { k.BereinigeGeometrie(d); }
     static std::size_t GeoFehler(XMLEingabeKonverter const& k) { return k.m_mapGeoFehler.size(); }
     // Loads into the dataset with the block length of the filling pass given.
     static void LadeIn(XMLEingabeKonverter& k, Datenbestand* bestand, int32_t blockgroesse)

@@ -92,12 +92,32 @@ TEST_F(XMLLadenStromTest, TheHeaderOfAStreamIsReadWithoutReadingTheWholeStream)
     EXPECT_GE(m_Strom->GibZustand() & VerdilObjekt::kZaehlerMaske, 1u);
 }
 
-TEST_F(XMLLadenStromTest, AStreamLoadsAllItsMembers)
+TEST_F(XMLLadenStromTest, AStreamLoadsAllItsMembersInEitherParseMode)
 {
-    StromLeser(Dokument(3));
+    for (bool sax : {true, false}) {
+        SCOPED_TRACE(sax ? "SAX" : "DOM");
+        StromLeser(Dokument(3));
+        P::Parsemethode(*m_Leser, sax);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_EQ(bestand->GibAnzahl(), 3u);
+        EXPECT_NE(bestand->Suche(Text("w2")), nullptr);
+        EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
+        m_Bestand.reset();
+        m_Leser.reset();
+        // The connectors gave back their references on the input.
+        EXPECT_EQ(m_Strom->GibZustand() & VerdilObjekt::kZaehlerMaske, 0u);
+    }
+}
+
+TEST_F(XMLLadenStromTest, ABrokenStreamInTheDomModeGivesTheReason)
+{
+    std::string text = Dokument(3);
+    text.resize(text.size() - 40);
+    StromLeser(text);
+    P::Parsemethode(*m_Leser, false);
     Datenbestand* bestand = Lade();
     ASSERT_NE(bestand, nullptr);
-    EXPECT_EQ(bestand->GibAnzahl(), 3u);
-    EXPECT_NE(bestand->Suche(Text("w2")), nullptr);
-    EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
+    EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    EXPECT_FALSE(m_Leser->GibLadefehler().AlsString().empty());
 }

@@ -78,16 +78,32 @@ TEST_F(XMLRequestTest, Create_ReportsAFailedCreationAndFinishesAsSuccess)
     EXPECT_NO_THROW(pool->PruefeStatus());
 }
 
-TEST_F(XMLRequestTest, Create_ADuplicateIdIsReportedAndTheFirstObjectKeepsIt)
+TEST_F(XMLRequestTest, Create_ADuplicateIdWithinARunIsReportedAndTheFirstObjectKeepsIt)
 {
-    Erzeuge("Wertetest", "w1");
-    Erzeuge("Wertetest_Ziel", "w1");
+    std::vector<XMLCreateRequest::Treffer> lauf{{Text("Wertetest"), Text("w1"), nullptr},
+                                                {Text("Wertetest_Ziel"), Text("w1"), nullptr}};
+    pool->Verarbeite(new XMLCreateRequest(nullptr, m_Adapter.get(), std::move(lauf), true, &statistik, nullptr,
+                                          &scanSperre));
+    pool->Beende(false);
     Fachobjekt* f = m_Adapter->ObjektNachLokalerIdSuchen(Text("w1"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GibObjektartname().AlsString(), "Wertetest");
     EXPECT_EQ(statistik[Text("Wertetest_Ziel")].second, 1);
     EXPECT_GE(Meldungen("w1"), 1);
     EXPECT_NO_THROW(pool->PruefeStatus());
+    f->Vernichte();
+}
+
+TEST_F(XMLRequestTest, Create_AnIdRegisteredBeforeTheRunIsLeftOutSilently)
+{
+    // As the scan itself does for identifiers an earlier pass registered.
+    Erzeuge("Wertetest", "w1");
+    Erzeuge("Wertetest_Ziel", "w1");
+    Fachobjekt* f = m_Adapter->ObjektNachLokalerIdSuchen(Text("w1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GibObjektartname().AlsString(), "Wertetest");
+    EXPECT_EQ(statistik.count(Text("Wertetest_Ziel")), 0u);
+    EXPECT_EQ(Meldungen("w1"), 0);
     f->Vernichte();
 }
 

@@ -1,0 +1,161 @@
+// Loading one generated 2.019 document of the sample catalogue (200,000
+// members, by turns an allgemeines_Punktobjekt with its point and a
+// Strassenelement with its length and an 8-vertex line, about 90 MB) side by
+// side, in one run:
+//   (a) Xerces-C's plain SAX2 parse with an empty handler, the yardstick;
+//   (b) XMLEingabeKonverter::Lade with threads off;
+//   (c) the same with four threads;
+//   (d) ogr2ogr reading the file through GDAL's GML driver into a GeoPackage;
+//   (e) (b) with the page store's pool limited to a quarter of the frames the
+//       dataset fills, so that objects are swapped out while the load runs.
+// Each reports the peak resident memory of one run in a process of its own
+// (SpitzeMB) and the document's size (DateiMB).
+//
+//   verdil_bench --benchmark_filter='LadenVergleich'
+
+#include "GmlBeispiel.h"
+#include "Seitenpool.h"
+#include "Spitzenspeicher.h"
+#include "Umgebung.h"
+#include "fuzz/Stumm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kMitglieder = 200000;
+// Objects per page-table frame of the page store.
+constexpr unsigned kObjekteProRahmen = 339;
+
+// The document, written once into the temporary directory.
+std::string const& Dokument()
+{
+    static std::string const pfad = [] {
+        std::string const datei =
+            (std::filesystem::temp_directory_path() / "verdil-bench-laden-vergleich-2019b.xml").string();
+        if (std::filesystem::exists(datei))
+            return datei;
+        std::ofstream aus(datei + ".neu", std::ios::binary);
+        aus << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<FeatureCollection xmlns=\"http://schema.example.org/2.019\" "
+               "xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "gml:id=\"FC_1\">\n<VIAKATMetaDaten><schema_identifiers>VIAKAT 2.019</schema_identifiers>"
+               "<relRep>beidseitig</relRep></VIAKATMetaDaten>\n";
+        char zahl[96];
+        for (int i = 0; i < kMitglieder; ++i) {
+            double const x = 500000.0 + (i % 20000) * 2.125, y = 5700000.0 + (i / 20000) * 3.375;
+            if (i % 2 == 0) {
+                std::snprintf(zahl, sizeof zahl, "%.3f %.3f %.3f", x, y, 100.0 + (i % 50) * 0.25);
+                aus << " <gml:featureMember>\n  <allgemeines_Punktobjekt gml:id=\"p" << i
+                    << "\">\n   <dargestellt_von_Punkt><gml:Point gml:id=\"pp" << i
+                    << "\" srsName=\"EPSG:25832\" srsDimension=\"3\"><gml:pos>" << zahl
+                    << "</gml:pos></gml:Point></dargestellt_von_Punkt>\n  </allgemeines_Punktobjekt>\n"
+                       " </gml:featureMember>\n";
+            } else {
+                aus << " <gml:featureMember>\n  <Strassenelement gml:id=\"s" << i << "\">\n   <Laenge>"
+                    << (i % 1000) * 0.5 + 12.25 << "</Laenge>\n   <Liniengeometrie><gml:Curve gml:id=\"c" << i
+                    << "\" srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment>"
+                       "<gml:posList srsDimension=\"3\">";
+                for (int p = 0; p < 8; ++p) {
+                    std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.3f", p ? " " : "", x + p * 1.5, y + p * 0.75,
+                                  100.0 + p * 0.125);
+                    aus << zahl;
+                }
+                aus << "</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie>\n"
+                       "  </Strassenelement>\n"
+                       " </gml:featureMember>\n";
+            }
+        }
+        aus << "</FeatureCollection>\n";
+        aus.close();
+        std::filesystem::rename(datei + ".neu", datei);
+        return datei;
+    }();
+    return pfad;
+}
+
+void Kennzahlen(benchmark::State& state, double spitze)
+{
+    double const groesse = static_cast<double>(std::filesystem::file_size(Dokument()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(groesse));
+    state.counters["SpitzeMB"] = spitze;
+    state.counters["DateiMB"] = groesse / 1e6;
+}
+
+// One load; the number of objects of the dataset.
+unsigned Lade(unsigned threads, unsigned poolgrenze)
+{
+    unsigned const vorherThreads = Verdil::Umgebung::m_nNumThreads;
+    unsigned const vorherGrenze = Verdil::GibSeitenpoolgrenze();
+    Verdil::Umgebung::m_nNumThreads = threads;
+    Verdil::SetzeSeitenpoolgrenze(poolgrenze);
+    unsigned const anzahl = VerdilBench::LadeXml(Dokument());
+    Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
+    Verdil::Umgebung::m_nNumThreads = vorherThreads;
+    return anzahl;
+}
+
+void LadenVergleich_XercesSax2(benchmark::State& state)
+{
+    VerdilBench::Toolkit toolkit;
+    double const spitze = VerdilBench::SpitzeImKind([] { VerdilBench::XercesSax2Lauf(Dokument()); });
+    for (auto _ : state)
+        VerdilBench::XercesSax2Lauf(Dokument());
+    Kennzahlen(state, spitze);
+}
+BENCHMARK(LadenVergleich_XercesSax2)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void LadenVergleich_Lade(benchmark::State& state)
+{
+    VerdilFuzz::Stummschalten();
+    unsigned const threads = static_cast<unsigned>(state.range(0));
+    double const spitze = VerdilBench::SpitzeImKind([threads] { Lade(threads, 0); });
+    unsigned anzahl = 0;
+    for (auto _ : state)
+        anzahl = Lade(threads, 0);
+    state.counters["Objekte"] = anzahl;
+    Kennzahlen(state, spitze);
+}
+BENCHMARK(LadenVergleich_Lade)->Arg(0)->Arg(4)->ArgName("threads")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void LadenVergleich_Ogr2ogrGpkg(benchmark::State& state)
+{
+    std::string const ziel = (std::filesystem::temp_directory_path() / "verdil-bench-laden-vergleich.gpkg").string();
+    Dokument();
+    double spitze = 0;
+    for (auto _ : state) {
+        std::filesystem::remove(ziel);
+        if (VerdilBench::StarteProgramm({"ogr2ogr", "-f", "GPKG", ziel, Dokument()}, spitze) != 0)
+            state.SkipWithError("ogr2ogr failed");
+    }
+    std::filesystem::remove(ziel);
+    // GDAL's GML driver leaves the schema it guessed beside the document.
+    std::filesystem::remove(std::filesystem::path(Dokument()).replace_extension(".gfs"));
+    Kennzahlen(state, spitze);
+}
+BENCHMARK(LadenVergleich_Ogr2ogrGpkg)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Threads off, the pool held to a quarter of the frames the dataset fills.
+void LadenVergleich_LadeViertelPool(benchmark::State& state)
+{
+    VerdilFuzz::Stummschalten();
+    static unsigned const rahmen = (Lade(0, 0) + kObjekteProRahmen - 1) / kObjekteProRahmen;
+    unsigned const grenze = std::max(8u, rahmen / 4);
+    double const spitze = VerdilBench::SpitzeImKind([grenze] { Lade(0, grenze); });
+    unsigned anzahl = 0;
+    for (auto _ : state)
+        anzahl = Lade(0, grenze);
+    state.counters["Objekte"] = anzahl;
+    state.counters["Rahmen"] = rahmen;
+    state.counters["Grenze"] = grenze;
+    Kennzahlen(state, spitze);
+}
+BENCHMARK(LadenVergleich_LadeViertelPool)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
