@@ -254,12 +254,15 @@ private:
         return reinterpret_cast<char*>(platte + 1);
     }
 
-    static constinit thread_local Faden t_faden;
+    // Static TLS, as the object numbers' block (VerdilObjekt.cpp): one load
+    // from the thread pointer for every block taken or given.
+    __attribute__((tls_model("initial-exec"))) static constinit thread_local Faden t_faden;
     static constinit Gemeinsam s_gemeinsam;
 };
 
 template <std::size_t G>
-constinit thread_local typename Blockvorrat<G>::Faden Blockvorrat<G>::t_faden{};
+__attribute__((tls_model("initial-exec"))) constinit thread_local typename Blockvorrat<G>::Faden
+    Blockvorrat<G>::t_faden{};
 
 template <std::size_t G>
 constinit typename Blockvorrat<G>::Gemeinsam Blockvorrat<G>::s_gemeinsam{};

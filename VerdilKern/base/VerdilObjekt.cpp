@@ -119,7 +119,10 @@ struct Nummernblock {
     uint64_t ende = 0;
     uint64_t generation = 0;
 };
-constinit thread_local Nummernblock t_block{};
+// Read for every object made: the static TLS model makes it one load from the
+// thread pointer instead of a call. The kernel has static TLS anyway (the
+// signal translator's flag), so this costs no further room.
+__attribute__((tls_model("initial-exec"))) constinit thread_local Nummernblock t_block{};
 
 bool BlockGilt(Nummernblock const& block)
 {
