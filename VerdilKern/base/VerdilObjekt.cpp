@@ -11,6 +11,7 @@
 #include "structured_exception.h"
 
 #include "platform/LebendeObjekte.h"
+#include "platform/Signale.h"
 
 #include <algorithm>
 #include <atomic>
@@ -270,7 +271,9 @@ VerdilObjekt::VerdilObjekt()
       m_nNummer(kUngueltigeNummer),
       m_nZustand(kUnreferenziert)
 {
-    ArmeUebersetzer();
+    // The test inline: made by the million, most objects find their thread armed.
+    if (!Plattform::IstThreadArmiert())
+        ArmeUebersetzer();
     StarteUmgebung();
     Initialisiere(ZieheNummer());
 }
