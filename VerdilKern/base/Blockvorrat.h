@@ -2,10 +2,11 @@
 // A store of blocks of one size for the small kernel objects that are made and
 // released by the million (the values). Each thread keeps its own list of free
 // blocks, so that taking and giving back is a few plain loads and stores, where
-// the heap would walk its bins for every block. A thread with more free blocks
-// than two batches hands one batch to the shared store; a thread without free
-// blocks takes a batch from there before it cuts new blocks from a slab of its
-// own. Slabs come from malloc and stay for the process, reachable from the
+// the heap would walk its bins for every block. A list that grows to a batch is
+// put aside whole, and the one put aside before goes to the shared store, so
+// that no list is walked; a thread without free blocks takes the batch put
+// aside, then one from the shared store, before it cuts new blocks from a slab
+// of its own. Slabs come from malloc and stay for the process, reachable from the
 // shared store: the store keeps as many blocks as were ever in use at once. A
 // thread that ends hands its free blocks to the shared store.
 //
@@ -64,7 +65,7 @@ public:
         ::operator delete(block);
 #else
         Faden& f = t_faden;
-        if (f.angemeldet && !f.beendet && f.anzahl < 2 * kStapel) {
+        if (f.angemeldet && !f.beendet && f.anzahl + 1 < kStapel) {
             auto* frei = static_cast<Frei*>(block);
             frei->naechster = f.kopf;
             f.kopf = frei;
@@ -94,7 +95,7 @@ public:
             geschnitten = s_gemeinsam.platten * kJePlatte;
         }
         Faden const& f = t_faden;
-        frei += f.anzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
+        frei += f.anzahl + f.beiseiteAnzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
         return (geschnitten - frei) * G;
     }
 
@@ -109,6 +110,8 @@ private:
     struct Faden {
         Frei* kopf;
         std::size_t anzahl;
+        Frei* beiseite; // a full batch put aside
+        std::size_t beiseiteAnzahl;
         char* schnitt; // the rest of the thread's slab
         char* ende;
         bool angemeldet; // the thread's end hands its blocks back
@@ -135,8 +138,11 @@ private:
             }
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
             LegeAb(f.kopf, f.anzahl);
+            LegeAb(f.beiseite, f.beiseiteAnzahl);
             f.kopf = nullptr;
             f.anzahl = 0;
+            f.beiseite = nullptr;
+            f.beiseiteAnzahl = 0;
             f.beendet = true;
         }
     };
@@ -170,6 +176,14 @@ private:
         Faden& f = t_faden;
         if (!f.angemeldet && !f.beendet)
             Melde();
+        if (f.beiseite != nullptr && !f.beendet) {
+            Frei* block = f.beiseite;
+            f.kopf = block->naechster;
+            f.anzahl = f.beiseiteAnzahl - 1;
+            f.beiseite = nullptr;
+            f.beiseiteAnzahl = 0;
+            return block;
+        }
         {
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
             if (Frei* stapel = s_gemeinsam.stapel) {
@@ -219,21 +233,23 @@ private:
             }
         }
         if (f.angemeldet && !f.beendet) {
-            // Two batches' worth: the older blocks go to the shared store.
+            // A full batch: it is put aside, the one put aside before goes to
+            // the shared store.
             frei->naechster = f.kopf;
             f.kopf = frei;
             ++f.anzahl;
-            if (f.anzahl < 2 * kStapel)
+            if (f.anzahl < kStapel)
                 return;
-            Frei* kopf = f.kopf;
-            Frei* ende = kopf;
-            for (std::size_t i = 1; i < kStapel; ++i)
-                ende = ende->naechster;
-            f.kopf = ende->naechster;
-            f.anzahl -= kStapel;
-            ende->naechster = nullptr;
+            Frei* const alt = f.beiseite;
+            std::size_t const altAnzahl = f.beiseiteAnzahl;
+            f.beiseite = f.kopf;
+            f.beiseiteAnzahl = f.anzahl;
+            f.kopf = nullptr;
+            f.anzahl = 0;
+            if (alt == nullptr)
+                return;
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
-            LegeAb(kopf, kStapel);
+            LegeAb(alt, altAnzahl);
             return;
         }
         frei->naechster = nullptr;
