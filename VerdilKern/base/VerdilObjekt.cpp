@@ -736,7 +736,11 @@ bool VerdilObjekt::IstAusnahme(void const* adresse)
 {
     if (adresse == nullptr)
         return false;
-    // Read only under the lock of the live set, so that the object cannot go meanwhile.
+    // Read only under the lock of the live set, so that the object cannot go
+    // meanwhile. A value in a slab of the block store is not held so; a block
+    // released meanwhile holds the value's old markers or, in the marker words,
+    // a link to another block, which is 8-aligned and so never the exception's
+    // marker: the answer stays false.
     auto const traegtAusnahmemarke = [](void const* a) {
         auto const* objekt = static_cast<VerdilObjekt const*>(a);
         return objekt->m_nMarke == kAusnahmemarke && objekt->m_nMarke2 == 0;
