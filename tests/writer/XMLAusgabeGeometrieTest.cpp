@@ -12,6 +12,7 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeoSpline.h"
+#include "GeoVolumen.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Koordinate.h"
 #include "GeometrieEnumerator.h"
@@ -433,5 +434,93 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         }
         EXPECT_NE(flach.find("gml:id=\"Z1\""), std::string::npos) << text;
         EXPECT_NE(flach.find("Hash-Summe"), std::string::npos) << text;
+    }
+}
+
+namespace {
+
+Geometrie* AusWkt(eGeoTyp typ, char const* wkt)
+{
+    return Geometrie::Erzeuge(typ, kUtm, krs_undefiniert, Text(wkt), lt_keine);
+}
+
+} // namespace
+
+// Areas and volumes go out ring by ring as curves; a value loads back equal.
+TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* erwartet;
+    } const faelle[] = {
+        {"Flaeche",
+         "<viakat:Flaeche><gml:Polygon srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Ring><gml:curveMember>"
+         "<gml:Curve><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 10.0 10.0 "
+         "0.0 10.0 0.0 0.0</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember>"
+         "</gml:Ring></gml:exterior><gml:interior><gml:Ring>"},
+        {"MultiFlaeche", "<viakat:MultiFlaeche><gml:MultiSurface><gml:surfaceMember><gml:Polygon"},
+        {"Koerper", "<viakat:Koerper><gml:Solid srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Shell>"
+                    "<gml:surfaceMember><gml:Polygon><gml:exterior>"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        Geometrie* g = nullptr;
+        if (f.eigenschaft[0] == 'K') {
+            Halter<Geometrie> a(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+            Halter<Geometrie> b(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
+            Halter<AnyType> flaechen(AnyType::Erzeuge(true));
+            flaechen->FuegeHinzu<Geometrie*>(a.get());
+            flaechen->FuegeHinzu<Geometrie*>(b.get());
+            g = GeoVolumen::Erzeuge(*flaechen);
+        } else {
+            g = AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))");
+        }
+        Mit(f.eigenschaft, g);
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        // Loaded again, the rings hold their positions (the line elements the
+        // reader makes of a ring repeat each joint).
+        std::vector<std::string> const nachher = VerdilTest::Bestandsabzug(b);
+        ASSERT_EQ(nachher.size(), 1u);
+        EXPECT_NE(nachher[0].find(f.eigenschaft[0] == 'K' ? "=GeoVolumen" : "=GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,"),
+                  std::string::npos)
+            << nachher[0];
+        if (f.eigenschaft[0] != 'K') {
+            EXPECT_NE(nachher[0].find("10 10 -99999"), std::string::npos) << nachher[0];
+            EXPECT_NE(nachher[0].find("),(2 2 -99999,3 2 -99999"), std::string::npos) << nachher[0];
+        }
+    }
+}
+
+TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
+{
+    struct Fall {
+        char const* eigenschaft;
+        int punkte;
+        int berichte;
+    } const faelle[] = {
+        {"MultiPunkt", 2, 0},
+        {"Punkt", 1, 1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
+        p->HaengeAn(Pkt(1, 2), false, false);
+        p->HaengeAn(Pkt(3, 4), false, false);
+        Mit(f.eigenschaft, p.release());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.punkte) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:pointMember>"), f.punkte == 2 ? 2 : 0) << flach;
+        EXPECT_NE(flach.find(">1.0 2.0</gml:pos>"), std::string::npos) << flach;
+        EXPECT_EQ(Meldungen(std::string("GeoPunkt bei Eigenschaft ") + f.eigenschaft + ": 1 Punkt(e) zuviel"),
+                  f.berichte);
     }
 }
