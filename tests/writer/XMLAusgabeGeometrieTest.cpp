@@ -524,3 +524,23 @@ TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
                   f.berichte);
     }
 }
+
+// With shared geometry referenced, a point two members name is written in
+// full under the first and referenced under the second; without, in full
+// under both and without identifier.
+TEST_F(XMLGeometrieTest, ASharedPointIsWrittenOnceAndThenReferenced)
+{
+    for (bool referenz : {true, false}) {
+        SCOPED_TRACE(referenz);
+        Geometrieeinstellungen einstellungen(referenz);
+        Oeffne(15, 1);
+        Fachobjekt* p = Neu("Punkt", "PT1");
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+        for (char const* id : {"T1", "T2"})
+            Bezug(Neu("allgemeines_Punktobjekt", id), "dargestellt_von_Punkt", {p});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), referenz ? 1 : 2) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"PT1\""), referenz ? 1 : 0) << flach;
+        EXPECT_EQ(Anzahl(flach, ":dargestellt_von_Punkt xlink:href=\"#PT1\"/>"), referenz ? 1 : 0) << flach;
+    }
+}
