@@ -145,6 +145,12 @@ struct XMLAusgabeKonverter::Lauf {
                     Text const& idPraefix, bool ersteEbene);
     void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
                     bool ersteEbene);
+    // The elementary areas of an area, complex areas resolved; every area is
+    // met once (besucht), so a cycle of complex areas ends.
+    void addFlaechenelemente(std::vector<PasIdentifizierer>& ergebnis, Fachobjekt* flaeche,
+                             std::set<PasIdentifizierer>& besucht);
+    // A line element that bounds a hole.
+    bool Ausschliessend(Fachobjekt* linienelement);
     // Topology: nodes, edges, faces and solids with their directed and
     // containment children, each object written in full or referenced.
     void putKnoten(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);

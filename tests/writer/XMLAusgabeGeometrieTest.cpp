@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -542,5 +543,84 @@ TEST_F(XMLGeometrieTest, ASharedPointIsWrittenOnceAndThenReferenced)
         EXPECT_EQ(Anzahl(flach, "<gml:Point"), referenz ? 1 : 2) << flach;
         EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"PT1\""), referenz ? 1 : 0) << flach;
         EXPECT_EQ(Anzahl(flach, ":dargestellt_von_Punkt xlink:href=\"#PT1\"/>"), referenz ? 1 : 0) << flach;
+    }
+}
+
+namespace {
+
+Fachobjekt* Einzeln(Fachobjekt* o, char const* name, Fachobjekt* ziel)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge<Fachobjekt*>(ziel));
+    o->Setze(Text(name), wert.get());
+    return o;
+}
+
+} // namespace
+
+// The rings of an area: an excluding line element bounds a hole, a further
+// enclosing one is reported and left out; a complex area gives its
+// elementary areas once each.
+TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
+{
+    struct Fall {
+        char const* name;
+        int unter;
+        char const* funktionen[2]; // of the two line elements: key or text
+        bool komplex;              // named through a complex area of it twice
+        int innen;
+        int berichte;
+    } const faelle[] = {
+        {"key 1 excludes", 15, {"0", "1"}, false, 1, 0},
+        {"two enclosing", 15, {"0", "0"}, false, 0, 1},
+        {"text excludes", 3, {"umschliessende Linie", "ausschließende Linie"}, false, 1, 0},
+        {"capital text encloses", 3, {"umschliessende Linie", "Ausschließende Linie"}, false, 0, 1},
+        {"complex area of one area twice", 15, {"0", "1"}, true, 1, 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(f.unter, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+        std::vector<Fachobjekt*> raender;
+        int n = 0;
+        for (char const* funktion : f.funktionen) {
+            std::string const id = "L" + std::to_string(++n);
+            Fachobjekt* p1 = Neu("Punkt", (id + "a").c_str());
+            Fachobjekt* p2 = Neu("Punkt", (id + "b").c_str());
+            Fachobjekt::SetzeKoordinate(p1, Koordinate::Gib(n, 0.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt::SetzeKoordinate(p2, Koordinate::Gib(n, 5.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt* gerade = Neu("gerades_Linienelement", (id + "g").c_str());
+            Einzeln(gerade, "beginnt_bei_Punkt", p1);
+            Einzeln(gerade, "endet_bei_Punkt", p2);
+            Fachobjekt* linie = Neu("Linie", id.c_str());
+            Halter<AnyType> elemente(AnyType::Erzeuge(true));
+            elemente->FuegeHinzu<Fachobjekt*>(gerade);
+            linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+            Fachobjekt* rand = Neu("Linie_Flaechenelement", (id + "r").c_str());
+            Bezug(rand, "Linie", {linie});
+            if (f.unter <= 3) {
+                Halter<AnyType> text(AnyType::Erzeuge<Text>(Text(funktion)));
+                rand->Setze(Text("bei_Linienfunktion"), text.get());
+            } else {
+                Fachobjekt* eintrag = Neu("Linienfunktion", (id + "f").c_str());
+                Halter<AnyType> kennung(AnyType::Erzeuge<int>(std::atoi(funktion)));
+                eintrag->Setze(Text("Kennung"), kennung.get());
+                Einzeln(rand, "bei_Linienfunktion", eintrag);
+            }
+            raender.push_back(rand);
+        }
+        Bezug(flaeche, "beschrieben_durch_Linien", raender);
+        Fachobjekt* ziel = flaeche;
+        if (f.komplex) {
+            ziel = Neu("komplexe_Flaeche", "K1");
+            Einzeln(ziel, "hat_erste_Flaeche", flaeche);
+            Einzeln(ziel, "hat_zweite_Flaeche", flaeche);
+        }
+        Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {ziel});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Polygon"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:exterior>"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:interior>"), f.innen) << flach;
+        EXPECT_EQ(Meldungen("Flaechenelement hat mehrere einschließende Linien."), f.berichte);
     }
 }
