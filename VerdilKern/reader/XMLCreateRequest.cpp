@@ -49,8 +49,10 @@ Fachobjekt* XMLCreateRequest::Erzeuge()
         Objektart const* art = nullptr;
         {
             Sync::RegionLock sperre(m_pScanSperre);
-            art = Objektart::Gib(m_strKlasse, &m_pAdapter->GibVersion());
-            art->IstKonfiguriert();
+            // An unknown name stays null and is refused below without making a type.
+            art = Objektart::Suche(m_strKlasse, &m_pAdapter->GibVersion());
+            if (art != nullptr)
+                art->IstKonfiguriert();
         }
         return m_pAdapter->ObjektErzeugen(m_strKlasse, art, m_pBestand, m_pStatistik, m_pFilter, true);
     } catch (...) {

@@ -618,7 +618,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             }
                         }
                     }
-                    std::string const uom;
+                    std::string const uom = umlTyp ? e->GibUom().AlsString() : std::string();
+                    // The catalogue's value-to-text conversion of day, month, year and date properties.
+                    Eigenschaft::Wertformat const* const format = e->GibWertformat();
                     AnyType const* wert = nullptr;
                     bool gesetzt = false;
                     Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
@@ -634,6 +636,23 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     auto const kard = e->GibKardinalitaet();
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
+
+                    // The conversion's text of one value (the property's value
+                    // itself when single); a failure on a mandatory property is
+                    // noted on the object, and the text is written either way.
+                    auto konvertiert = [&](AnyType const* einzeln) {
+                        bool ok = false;
+                        Text const t = format->Schreibe(einzeln, ok);
+                        if (!ok && !e->IstOptional())
+                            objekt->Fehlermeldung(M::kSchluesselKonv, ename, Text());
+                        return t;
+                    };
+                    auto umgewandelt = [&](auto v) {
+                        if (wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() != typ_leer)
+                            return konvertiert(wert);
+                        std::unique_ptr<AnyType, Freigabe> einzeln(AnyType::Erzeuge<decltype(v)>(v));
+                        return konvertiert(einzeln.get());
+                    };
 
                     // Placeholders for missing values; unset is the case of a
                     // property without any value (as against too few values).
@@ -653,14 +672,22 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                 }
                                 continue;
                             }
+                            // The conversion takes the type's zero value; a
+                            // placeholder never stands for a value of its own.
+                            AnyType const* const eigener = wert;
+                            wert = nullptr;
                             switch (e->GibTyp()) {
                             case typ_integer:
+                                Wertelement(element, name, format ? umgewandelt(0).AlsString() : "-0", uom);
+                                break;
                             case typ_double:
+                                Wertelement(element, name, format ? umgewandelt(0.0).AlsString() : "-0", uom);
+                                break;
                             case typ_float:
-                                Wertelement(element, name, "-0", uom);
+                                Wertelement(element, name, format ? umgewandelt(0.0f).AlsString() : "-0", uom);
                                 break;
                             case typ_boolean:
-                                Wertelement(element, name, "0", uom);
+                                Wertelement(element, name, format ? umgewandelt(false).AlsString() : "0", uom);
                                 break;
                             default: {
                                 Tag* leer = new Tag(name);
@@ -672,6 +699,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                                        assoz->GibName().AlsString());
                             }
                             }
+                            wert = eigener;
                         }
                     };
 
@@ -701,7 +729,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     case typ_integer:
                         Elemente<int>(wert, [&](int v) {
                             if (darf())
-                                Wertelement(element, name, AlsText(v).AlsString(), uom);
+                                Wertelement(element, name, (format ? umgewandelt(v) : AlsText(v)).AlsString(), uom);
                             ++geschrieben;
                         });
                         break;
@@ -710,29 +738,37 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         break;
                     case typ_double:
                     case typ_float: {
+                        // Decimal places: the property's (or its profile's) length;
+                        // none given keeps the environment's, a length of 0 with a
+                        // minimum length means no decimals at all.
                         unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
                         Profil const* profil = w.m_pDatenbestand->GibProfil();
-                        unsigned int laenge = (profil != nullptr && w.m_bProfilPruefen) ? profil->GibLaenge(e)
-                                                                                         : e->GibLaenge();
-                        if (laenge != 0)
+                        bool const mitProfil = profil != nullptr && w.m_bProfilPruefen;
+                        unsigned int const laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
+                        unsigned int const laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
+                        if (laenge != 0 || laengeMin != 0)
                             stellen = laenge;
                         if (stellen > 20)
                             stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                        auto schreibe = [&](double v) {
+                        auto schreibe = [&](auto v) {
                             if (darf())
-                                Wertelement(element, name, AlsText(v, 0, stellen, true, true).AlsString(), uom);
+                                Wertelement(element, name,
+                                            (format ? umgewandelt(v)
+                                                    : AlsText(static_cast<double>(v), 0, stellen, true, true))
+                                                .AlsString(),
+                                            uom);
                             ++geschrieben;
                         };
                         if (typ == typ_double)
                             Elemente<double>(wert, schreibe);
                         else
-                            Elemente<float>(wert, [&](float v) { schreibe(static_cast<double>(v)); });
+                            Elemente<float>(wert, schreibe);
                         break;
                     }
                     case typ_boolean:
                         Elemente<bool>(wert, [&](bool v) {
                             if (darf())
-                                Wertelement(element, name, v ? "1" : "0", uom);
+                                Wertelement(element, name, format ? umgewandelt(v).AlsString() : v ? "1" : "0", uom);
                             ++geschrieben;
                         });
                         break;
@@ -743,7 +779,12 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             if (zeit.size() != 0 || !e->IstOptional())
                                 Wertelement(element, name, zeit.AlsString(), uom);
                         } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-                            Wertelement(element, name, Datumstext(d), uom);
+                            // The unknown date of a mandatory property keeps its
+                            // fixed text, which reads back as a valid date.
+                            Wertelement(element, name,
+                                        format != nullptr && !d.IstUnbekannt() ? umgewandelt(d).AlsString()
+                                                                                : Datumstext(d),
+                                        uom);
                         }
                         geschrieben = 1;
                         break;
@@ -758,7 +799,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     case typ_string:
                         Elemente<Text>(wert, [&](Text const& v) {
                             if (darf())
-                                Wertelement(element, name, Transscribiert(v), uom);
+                                Wertelement(element, name, Transscribiert(format ? umgewandelt(v) : v), uom);
                             ++geschrieben;
                         });
                         break;

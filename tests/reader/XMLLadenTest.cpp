@@ -188,6 +188,39 @@ TEST_F(XMLLadenTest, TheLoadEndsWithItsDiagnosisTable)
     EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML " + m_strDatei), 1);
 }
 
+TEST_F(XMLLadenTest, UnknownTypeNamesOfADocumentAreRefusedAndMakeNoCatalogueType)
+{
+    // The catalogue keeps every type it makes until shut-down: a document that
+    // names ever new types must not grow it.
+    auto name = [](char const* art, int i) { return std::string(art) + std::to_string(i); };
+    struct Fall {
+        char const* name;
+        int version;
+        char const* huelle;
+    } const faelle[] = {{"1.015", 15, "viakatObjekt"}, {"2.019", 19, "gml:featureMember"}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            std::string const art = std::string("Fremdart") + f.name + "_" + std::to_string(threads) + "_";
+            std::string mitglieder = f.version == 15 ? kMitglieder1015 : kMitglieder2019;
+            for (int i = 0; i < 40; ++i)
+                mitglieder += std::string("<") + f.huelle + "><" + name(art.c_str(), i) + " gml:id=\"u" +
+                              std::to_string(i) + "\"/></" + f.huelle + ">\n";
+            std::string const text = f.version == 15
+                                         ? VerdilTest::ExpressDokument(15, kKennung1015, mitglieder)
+                                         : VerdilTest::UmlDokument(19, kKennung2019, mitglieder);
+            LeserMit(text, threads);
+            Datenbestand* bestand = Lade();
+            ASSERT_NE(bestand, nullptr);
+            EXPECT_EQ(bestand->GibAnzahl(), 3u);
+            EXPECT_EQ(Meldungen("Objektart " + name(art.c_str(), 7) + " ist nicht konfiguriert"), 1);
+            for (int i = 0; i < 40; ++i)
+                EXPECT_EQ(Objektart::Suche(Text(name(art.c_str(), i)), &bestand->GibVersion()), nullptr) << i;
+        }
+    }
+}
+
 TEST_F(XMLLadenTest, AFilteredTypeIsSkippedAndCountedNegatively)
 {
     LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
