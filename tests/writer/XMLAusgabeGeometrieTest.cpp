@@ -11,6 +11,7 @@
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "GeoSpline.h"
 #include "GeoVolumen.h"
 #include "AufzaehlungenUmgebung.h"
@@ -623,4 +624,19 @@ TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
         EXPECT_EQ(Anzahl(flach, "<gml:interior>"), f.innen) << flach;
         EXPECT_EQ(Meldungen("Flaechenelement hat mehrere einschließende Linien."), f.berichte);
     }
+}
+
+// An empty value leaves its element with a comment and a report; a rectangle
+// has no GML form and no property element.
+TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
+{
+    Fachobjekt* o = Mit("Punkt", GeoPunkt::Erzeuge());
+    Halter<AnyType> rechteck(AnyType::Erzeuge<Geometrie*>(GeoRechteck::Erzeuge(Pkt(0, 0), Pkt(1, 1))));
+    o->Setze(Text("Flaeche"), rechteck.get());
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
+              std::string::npos)
+        << flach;
+    EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
+    EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
 }
