@@ -32,6 +32,7 @@
 #include <cmath>
 #include <ogr_geometry.h>
 #include <memory>
+#include <set>
 #include <system_error>
 
 
@@ -576,12 +577,17 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
 void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const& ziele, Tag* parent,
                                            Tag* eigenschaft, Text const& idPraefix, bool ersteEbene)
 {
-    Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
+    Objektart const* elementart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaechenelement);
+    // Complex areas give the elementary areas they are made of, each once.
+    std::vector<PasIdentifizierer> elemente;
+    std::set<PasIdentifizierer> besucht;
+    for (PasIdentifizierer const& h : ziele)
+        addFlaechenelemente(elemente, h, besucht);
     Tag* naechstes = eigenschaft;
-    for (PasIdentifizierer const& h : ziele) {
+    for (PasIdentifizierer const& h : elemente) {
         Fachobjekt* f = h;
-        if (f == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(f, flaechenart)) {
-            Kommentar(parent, M::kKeineFlaeche, f, true);
+        if (f == nullptr || elementart == nullptr || !Fachobjekt::PruefeTyp(f, elementart)) {
+            Kommentar(parent, M::kFehlerhafteFlaeche, f, true);
             continue;
         }
         Tag* offen = Eroeffne(f, parent, Halter(parent, eigenschaft, naechstes, "MultiSurface", "surfaceMember"),
@@ -597,14 +603,11 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Fachobjekt* rand = r;
             if (rand == nullptr)
                 continue;
-            AnyType const* funktion = Wert(rand, "bei_Linienfunktion");
-            bool istInnen = false;
-            if (Fachobjekt* lf = Erstes(funktion)) {
-                AnyType const* k = Wert(lf, "Kennung");
-                istInnen = k != nullptr && !k->IstUnbelegt() && k->GibTyp() == typ_integer &&
-                           k->GibAnfangswert<int>() == 1;
-            } else if (funktion != nullptr && !funktion->IstUnbelegt() && funktion->GibTyp() == typ_string) {
-                istInnen = funktion->GibAnfangswert<Text>() == XMLAdapter::m_str_ausschliessende_Linie;
+            bool const istInnen = Ausschliessend(rand);
+            if (!istInnen && aussen) {
+                // An area has one outer boundary; a further one is no hole.
+                Kommentar(polygon, M::kMehrereAussenraender, rand, true);
+                continue;
             }
             Tag* ring = new Tag(G + "Ring");
             Tag* seite = new Tag(G + (istInnen || aussen ? "interior" : "exterior"));
@@ -636,6 +639,53 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(f, false);
     }
+}
+
+void XMLAusgabeKonverter::Lauf::addFlaechenelemente(std::vector<PasIdentifizierer>& ergebnis, Fachobjekt* flaeche,
+                                                    std::set<PasIdentifizierer>& besucht)
+{
+    if (!besucht.insert(PasIdentifizierer(flaeche)).second)
+        return;
+    Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
+    if (flaeche == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(flaeche, flaechenart)) {
+        Kommentar(nullptr, M::kKeineFlaeche, flaeche, true);
+        return;
+    }
+    Objektart const* komplex = w.m_pAdapter->GibSonderart(XMLAdapter::sa_komplexe_Flaeche);
+    if (komplex == nullptr || !Fachobjekt::PruefeTyp(flaeche, komplex)) {
+        ergebnis.emplace_back(flaeche);
+        return;
+    }
+    for (char const* teil : {"hat_erste_Flaeche", "hat_zweite_Flaeche"}) {
+        std::vector<PasIdentifizierer> teile;
+        if (Ziele(Wert(flaeche, teil), teile))
+            for (PasIdentifizierer const& t : teile)
+                addFlaechenelemente(ergebnis, t, besucht);
+    }
+}
+
+bool XMLAusgabeKonverter::Lauf::Ausschliessend(Fachobjekt* linienelement)
+{
+    AnyType const* funktion = Wert(linienelement, "bei_Linienfunktion");
+    if (funktion == nullptr || funktion->IstUnbelegt() || funktion->IstMehrwertig())
+        return false;
+    // Up to 1.003 the function is a text naming it; later a key-table entry
+    // whose key 1 stands for an excluding line.
+    if (Vergleiche(*linienelement->GibObjektart()->GibVersion(), 1, 3) <= 0)
+        return funktion->GibTyp() == typ_string &&
+               funktion->GibAnfangswert<Text>().find(Text("ausschlie")) != Text::npos;
+    if (funktion->GibTyp() != typ_fachobjekt || funktion->GibAggregation() == agg_liste)
+        return false;
+    std::vector<PasIdentifizierer> ziele;
+    AlleZiele(funktion, ziele);
+    if (ziele.size() != 1 || static_cast<Fachobjekt*>(ziele.front()) == nullptr)
+        return false;
+    AnyType const* k = Wert(ziele.front(), "Kennung");
+    if (k == nullptr || k->IstUnbelegt() || k->IstMehrwertig())
+        return false;
+    if (k->GibTyp() == typ_integer)
+        return k->GibAnfangswert<int>() == 1;
+    return k->GibTyp() == typ_string && k->GibAnfangswert<Text>() == Text("1");
 }
 
 void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent,

@@ -20,14 +20,17 @@
 namespace XmlGen {
 class XmlTag;
 }
+class OGRLineString;
 
 namespace Verdil {
 
 class AnyType;
 class Eigenschaft;
 class Fachobjekt;
+class GeoFlaeche;
 class GeoLinie;
 class GeoPunkt;
+class GeoVolumen;
 class GeoSpline;
 class Geometrie;
 class Koordinate;
@@ -142,6 +145,12 @@ struct XMLAusgabeKonverter::Lauf {
                     Text const& idPraefix, bool ersteEbene);
     void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
                     bool ersteEbene);
+    // The elementary areas of an area, complex areas resolved; every area is
+    // met once (besucht), so a cycle of complex areas ends.
+    void addFlaechenelemente(std::vector<PasIdentifizierer>& ergebnis, Fachobjekt* flaeche,
+                             std::set<PasIdentifizierer>& besucht);
+    // A line element that bounds a hole.
+    bool Ausschliessend(Fachobjekt* linienelement);
     // Topology: nodes, edges, faces and solids with their directed and
     // containment children, each object written in full or referenced.
     void putKnoten(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
@@ -210,12 +219,28 @@ struct XMLAusgabeKonverter::Lauf {
     void putUmlSegment(Fachobjekt* objekt, GeoLinie const* segment, bool verbunden, Eigenschaft const* eigenschaft,
                        UmlSegmente& zustand);
     void SchliesseUmlSegment(UmlSegmente& zustand);
+    // The own line string of a line, or null (the writer is its friend).
+    static OGRLineString const* Linienzug(GeoLinie const& linie);
     // The direction at a spline's start or end as "x y": its tangent condition,
     // else its tangent; false when it has neither.
     bool SplineRichtung(GeoSpline const* spline, bool amEnde, std::string& text);
-    void putUmlFlaecheOderVolumen(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
-                                  Geometrie const* g, Eigenschaft const* eigenschaft, Tag* element,
-                                  Tag* eigenschaftsElement);
+    // The segments of a line into the curve element; with the multiple
+    // element each piece after a break is a curve of its own there, without
+    // it the pieces after the first break are left out, once reported.
+    void UmlKurve(Fachobjekt* objekt, GeoLinie const* linie, Eigenschaft const* eigenschaft, Tag* element, Tag* kurve,
+                  Tag* mehrfach);
+    void putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                       GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
+                       Tag* eigenschaftsElement);
+    void putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen, Eigenschaft const* eigenschaft, Tag* element,
+                       Tag* eigenschaftsElement);
+    // The rings of an area into the polygon element; a further outer ring
+    // opens a polygon in the multiple element, or without one is left out,
+    // once reported. False (nothing written) when the area's parts are no rings.
+    bool UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche, Eigenschaft const* eigenschaft, Tag* element,
+                    Tag* polygon, Tag* mehrfach);
+    void UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen, Eigenschaft const* eigenschaft, Tag* element,
+                 Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
     // The objects of a relation value that is not a list.
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);

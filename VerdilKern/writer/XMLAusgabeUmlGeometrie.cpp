@@ -18,6 +18,7 @@
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
 #include "GeoFlaeche.h"
+#include "GeoVolumen.h"
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Umgebung.h"
@@ -137,8 +138,12 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
             putUmlLinie(objekt, quellObjekt, quellWert, static_cast<GeoLinie const*>(geometrie), eigenschaft,
                         element, e);
             break;
+        case geo_flaeche:
+            putUmlFlaeche(objekt, quellObjekt, quellWert, static_cast<GeoFlaeche const*>(geometrie), eigenschaft,
+                          element, e);
+            break;
         default:
-            putUmlFlaecheOderVolumen(objekt, quellObjekt, quellWert, geometrie, eigenschaft, element, e);
+            putUmlVolumen(objekt, static_cast<GeoVolumen const*>(geometrie), eigenschaft, element, e);
         }
     } catch (Ausnahme const& a) {
         // One geometry that cannot be written does not stop the document.
@@ -347,6 +352,11 @@ struct XMLAusgabeKonverter::Lauf::UmlSegmente {
     Koordinate letzter;
 };
 
+OGRLineString const* XMLAusgabeKonverter::Lauf::Linienzug(GeoLinie const& linie)
+{
+    return linie.GibLinienzug();
+}
+
 void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
 {
     if (z.offen != nullptr && !z.punkte.empty()) {
@@ -372,6 +382,16 @@ namespace {
 // The positions of a simple line: its line string, else its points one by one.
 void Positionen(GeoLinie const& linie, std::vector<Koordinate>& ziel)
 {
+    eKoordRefSys const krs = linie.GibKoordRefSys(false), hoehe = linie.GibHoehensystem(false);
+    if (OGRLineString const* zug = XMLAusgabeKonverter::Lauf::Linienzug(linie)) {
+        int const n = zug->getNumPoints();
+        ziel.reserve(ziel.size() + static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            ziel.push_back(Koordinate::Gib(zug->getX(i), zug->getY(i),
+                                           zug->Is3D() ? static_cast<float>(zug->getZ(i)) : Koordinate::kOhneHoehe,
+                                           krs, hoehe));
+        return;
+    }
     for (GeometrieEnumerator e(linie); !e.IstBeendet(); e.Weiter()) {
         std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(), [](GeoPunkt* q) {
             if (q != nullptr)
@@ -491,11 +511,15 @@ void XMLAusgabeKonverter::Lauf::putUmlLinie(Fachobjekt* objekt, Fachobjekt* quel
                                             Tag* eigenschaftsElement)
 {
     UmlZiel ziel;
-    if (!UmlRahmen(kUmlLinie, objekt, quellObjekt, quellWert, linie, eigenschaft, element, eigenschaftsElement, true,
-                   ziel))
-        return;
-    bool const multi = ziel.multi;
-    Tag* kurve = ziel.e;
+    if (UmlRahmen(kUmlLinie, objekt, quellObjekt, quellWert, linie, eigenschaft, element, eigenschaftsElement, true,
+                  ziel))
+        UmlKurve(objekt, linie, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
+}
+
+void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* linie, Eigenschaft const* eigenschaft,
+                                         Tag* element, Tag* kurve, Tag* mehrfach)
+{
+    bool const multi = mehrfach != nullptr;
     Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
     UmlSegmente z;
     z.segmente = new Tag(G + "segments");
@@ -510,7 +534,6 @@ void XMLAusgabeKonverter::Lauf::putUmlLinie(Fachobjekt* objekt, Fachobjekt* quel
     }
 
     std::vector<Eigen> const teile = Komponenten(*linie);
-    Tag* mehrfach = ziel.mehrfach;
     bool gemeldet = false;
     bool vorherMitPunkten = false;
     Koordinate vorherEnde;
@@ -589,17 +612,149 @@ void XMLAusgabeKonverter::Lauf::putUmlLinie(Fachobjekt* objekt, Fachobjekt* quel
 
 // ------------------------------------------------------------------ areas and volumes
 
-void XMLAusgabeKonverter::Lauf::putUmlFlaecheOderVolumen(Fachobjekt* objekt, Fachobjekt* quellObjekt,
-                                                         AnyType const* quellWert, Geometrie const* g,
-                                                         Eigenschaft const* eigenschaft, Tag* element,
-                                                         Tag* eigenschaftsElement)
+namespace {
+
+// The rings of an area, outer boundary first, as its walk gives them; false
+// when the walk meets a part it cannot give as a ring (an area of areas).
+bool Ringe(Geometrie const& flaeche, std::vector<Eigen>& ringe)
 {
-    UmlArt const& art = g->GibGeometrietyp() == geo_flaeche ? kUmlFlaeche : kUmlVolumen;
+    try {
+        for (GeometrieEnumerator e(flaeche); !e.IstBeendet(); e.Weiter()) {
+            Eigen ring(e.GibObjekt<Geometrie*>());
+            if (dynamic_cast<GeoLinie const*>(ring.get()) == nullptr)
+                return false;
+            ringe.push_back(std::move(ring));
+        }
+    } catch (Ausnahme const&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void XMLAusgabeKonverter::Lauf::UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen,
+                                        Eigenschaft const* eigenschaft, Tag* element, Tag* polygon)
+{
+    Tag* seite = new Tag(G + (aussen ? "exterior" : "interior"));
+    polygon->adoptChild(seite);
+    Tag* r = new Tag(G + "Ring");
+    seite->adoptChild(r);
+    Tag* glied = new Tag(G + "curveMember");
+    r->adoptChild(glied);
+    Tag* kurve = new Tag(G + "Curve");
+    glied->adoptChild(kurve);
+    UmlKurve(objekt, &ring, eigenschaft, element, kurve, nullptr);
+}
+
+bool XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche,
+                                           Eigenschaft const* eigenschaft, Tag* element, Tag* polygon,
+                                           Tag* mehrfach)
+{
+    std::vector<Eigen> ringe;
+    if (!Ringe(flaeche, ringe))
+        return false;
+    // Each ring marked as an outer boundary after the first and not joined to
+    // the one before begins a polygon of its own, which only a multiple value
+    // can hold.
+    bool aussen = true;
+    bool gemeldet = false;
+    Tag* aktuell = polygon;
+    Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
+    for (std::size_t j = 0; j < ringe.size(); ++j) {
+        GeoLinie const& ring = static_cast<GeoLinie const&>(*ringe[j]);
+        if (ring.GibAnzahlPunkte() == 0)
+            continue;
+        if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden() && mehrfach != nullptr) {
+            aktuell = new Tag(G + "Polygon");
+            Text const srs =
+                Umgebung::getServiceContainer().GibSrsName(ring.GibKoordRefSys(false), ring.GibHoehensystem(false));
+            if (srs.size() != 0)
+                aktuell->addAttribute("srsName", srs.AlsString());
+            if (w.m_bGeometrieReferenzieren)
+                aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
+                                                                     ring.GibIdentifizierer())))
+                                                 .AlsString());
+            Tag* glied = new Tag(G + "surfaceMember");
+            glied->adoptChild(aktuell);
+            mehrfach->adoptChild(glied);
+            aussen = true;
+        } else if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden()) {
+            if (!gemeldet) {
+                Text const t = Text(M::kGeoFlaecheBei) + name + Text(M::kNichtMultipel);
+                element->adoptChild(new Tag("", (t + Text(".")).AlsString()));
+                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                gemeldet = true;
+            }
+            aktuell = nullptr;
+        }
+        if (aktuell == nullptr)
+            continue;
+        UmlRing(objekt, ring, aussen, eigenschaft, element, aktuell);
+        aussen = false;
+    }
+    return true;
+}
+
+void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                                              GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
+                                              Tag* eigenschaftsElement)
+{
+    std::vector<Eigen> ringe;
+    // An area of areas goes out through its GML form.
+    bool const direkt = flaeche == nullptr || Ringe(*flaeche, ringe);
     UmlZiel ziel;
-    // The area's or volume's GML form, re-read into the tag tree so that its
-    // texts are escaped and its prefix is this document's.
-    if (UmlRahmen(art, objekt, quellObjekt, quellWert, g, eigenschaft, element, eigenschaftsElement, false, ziel))
-        GeometrieElement(g, ziel.halter, ziel.id);
+    if (!UmlRahmen(kUmlFlaeche, objekt, quellObjekt, quellWert, flaeche, eigenschaft, element, eigenschaftsElement,
+                   direkt, ziel))
+        return;
+    if (!direkt) {
+        GeometrieElement(flaeche, ziel.halter, ziel.id);
+        return;
+    }
+    UmlPolygon(objekt, *flaeche, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
+}
+
+void XMLAusgabeKonverter::Lauf::putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen,
+                                              Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement)
+{
+    // The bounding surfaces, each with its rings; a volume whose surfaces the
+    // walk cannot give goes out through its GML form.
+    std::vector<Eigen> flaechen;
+    bool direkt = volumen != nullptr;
+    if (direkt) {
+        try {
+            for (GeometrieEnumerator e(*volumen); !e.IstBeendet(); e.Weiter()) {
+                Eigen f(e.GibObjekt<Geometrie*>());
+                std::vector<Eigen> ringe;
+                direkt = direkt && f != nullptr && Ringe(*f, ringe);
+                flaechen.push_back(std::move(f));
+            }
+        } catch (Ausnahme const&) {
+            direkt = false;
+        }
+    }
+    UmlZiel ziel;
+    if (!UmlRahmen(kUmlVolumen, objekt, nullptr, nullptr, volumen, eigenschaft, element, eigenschaftsElement,
+                   direkt || volumen == nullptr, ziel))
+        return;
+    if (!direkt) {
+        GeometrieElement(volumen, ziel.halter, ziel.id);
+        return;
+    }
+    // One shell holds every bounding surface.
+    Tag* aussen = new Tag(G + "exterior");
+    ziel.e->adoptChild(aussen);
+    Tag* schale = new Tag(G + "Shell");
+    aussen->adoptChild(schale);
+    for (Eigen const& f : flaechen) {
+        if (f->GibAnzahlPunkte() == 0)
+            continue;
+        Tag* glied = new Tag(G + "surfaceMember");
+        schale->adoptChild(glied);
+        Tag* polygon = new Tag(G + "Polygon");
+        glied->adoptChild(polygon);
+        UmlPolygon(objekt, *f, eigenschaft, element, polygon, nullptr);
+    }
 }
 
 void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, Text const& id)

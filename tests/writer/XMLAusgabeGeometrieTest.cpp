@@ -11,7 +11,9 @@
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "GeoSpline.h"
+#include "GeoVolumen.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Koordinate.h"
 #include "GeometrieEnumerator.h"
@@ -28,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -434,4 +437,206 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         EXPECT_NE(flach.find("gml:id=\"Z1\""), std::string::npos) << text;
         EXPECT_NE(flach.find("Hash-Summe"), std::string::npos) << text;
     }
+}
+
+namespace {
+
+Geometrie* AusWkt(eGeoTyp typ, char const* wkt)
+{
+    return Geometrie::Erzeuge(typ, kUtm, krs_undefiniert, Text(wkt), lt_keine);
+}
+
+} // namespace
+
+// Areas and volumes go out ring by ring as curves; a value loads back equal.
+TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* erwartet;
+    } const faelle[] = {
+        {"Flaeche",
+         "<viakat:Flaeche><gml:Polygon srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Ring><gml:curveMember>"
+         "<gml:Curve><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 10.0 10.0 "
+         "0.0 10.0 0.0 0.0</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember>"
+         "</gml:Ring></gml:exterior><gml:interior><gml:Ring>"},
+        {"MultiFlaeche", "<viakat:MultiFlaeche><gml:MultiSurface><gml:surfaceMember><gml:Polygon"},
+        {"Koerper", "<viakat:Koerper><gml:Solid srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Shell>"
+                    "<gml:surfaceMember><gml:Polygon><gml:exterior>"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        Geometrie* g = nullptr;
+        if (f.eigenschaft[0] == 'K') {
+            Halter<Geometrie> a(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+            Halter<Geometrie> b(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
+            Halter<AnyType> flaechen(AnyType::Erzeuge(true));
+            flaechen->FuegeHinzu<Geometrie*>(a.get());
+            flaechen->FuegeHinzu<Geometrie*>(b.get());
+            g = GeoVolumen::Erzeuge(*flaechen);
+        } else {
+            g = AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))");
+        }
+        Mit(f.eigenschaft, g);
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        // Loaded again, the rings hold their positions (the line elements the
+        // reader makes of a ring repeat each joint).
+        std::vector<std::string> const nachher = VerdilTest::Bestandsabzug(b);
+        ASSERT_EQ(nachher.size(), 1u);
+        EXPECT_NE(nachher[0].find(f.eigenschaft[0] == 'K' ? "=GeoVolumen" : "=GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,"),
+                  std::string::npos)
+            << nachher[0];
+        if (f.eigenschaft[0] != 'K') {
+            EXPECT_NE(nachher[0].find("10 10 -99999"), std::string::npos) << nachher[0];
+            EXPECT_NE(nachher[0].find("),(2 2 -99999,3 2 -99999"), std::string::npos) << nachher[0];
+        }
+    }
+}
+
+TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
+{
+    struct Fall {
+        char const* eigenschaft;
+        int punkte;
+        int berichte;
+    } const faelle[] = {
+        {"MultiPunkt", 2, 0},
+        {"Punkt", 1, 1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
+        p->HaengeAn(Pkt(1, 2), false, false);
+        p->HaengeAn(Pkt(3, 4), false, false);
+        Mit(f.eigenschaft, p.release());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.punkte) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:pointMember>"), f.punkte == 2 ? 2 : 0) << flach;
+        EXPECT_NE(flach.find(">1.0 2.0</gml:pos>"), std::string::npos) << flach;
+        EXPECT_EQ(Meldungen(std::string("GeoPunkt bei Eigenschaft ") + f.eigenschaft + ": 1 Punkt(e) zuviel"),
+                  f.berichte);
+    }
+}
+
+// With shared geometry referenced, a point two members name is written in
+// full under the first and referenced under the second; without, in full
+// under both and without identifier.
+TEST_F(XMLGeometrieTest, ASharedPointIsWrittenOnceAndThenReferenced)
+{
+    for (bool referenz : {true, false}) {
+        SCOPED_TRACE(referenz);
+        Geometrieeinstellungen einstellungen(referenz);
+        Oeffne(15, 1);
+        Fachobjekt* p = Neu("Punkt", "PT1");
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+        for (char const* id : {"T1", "T2"})
+            Bezug(Neu("allgemeines_Punktobjekt", id), "dargestellt_von_Punkt", {p});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), referenz ? 1 : 2) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"PT1\""), referenz ? 1 : 0) << flach;
+        EXPECT_EQ(Anzahl(flach, ":dargestellt_von_Punkt xlink:href=\"#PT1\"/>"), referenz ? 1 : 0) << flach;
+    }
+}
+
+namespace {
+
+Fachobjekt* Einzeln(Fachobjekt* o, char const* name, Fachobjekt* ziel)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge<Fachobjekt*>(ziel));
+    o->Setze(Text(name), wert.get());
+    return o;
+}
+
+} // namespace
+
+// The rings of an area: an excluding line element bounds a hole, a further
+// enclosing one is reported and left out; a complex area gives its
+// elementary areas once each.
+TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
+{
+    struct Fall {
+        char const* name;
+        int unter;
+        char const* funktionen[2]; // of the two line elements: key or text
+        bool komplex;              // named through a complex area of it twice
+        int innen;
+        int berichte;
+    } const faelle[] = {
+        {"key 1 excludes", 15, {"0", "1"}, false, 1, 0},
+        {"two enclosing", 15, {"0", "0"}, false, 0, 1},
+        {"text excludes", 3, {"umschliessende Linie", "ausschließende Linie"}, false, 1, 0},
+        {"capital text encloses", 3, {"umschliessende Linie", "Ausschließende Linie"}, false, 0, 1},
+        {"complex area of one area twice", 15, {"0", "1"}, true, 1, 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(f.unter, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+        std::vector<Fachobjekt*> raender;
+        int n = 0;
+        for (char const* funktion : f.funktionen) {
+            std::string const id = "L" + std::to_string(++n);
+            Fachobjekt* p1 = Neu("Punkt", (id + "a").c_str());
+            Fachobjekt* p2 = Neu("Punkt", (id + "b").c_str());
+            Fachobjekt::SetzeKoordinate(p1, Koordinate::Gib(n, 0.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt::SetzeKoordinate(p2, Koordinate::Gib(n, 5.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt* gerade = Neu("gerades_Linienelement", (id + "g").c_str());
+            Einzeln(gerade, "beginnt_bei_Punkt", p1);
+            Einzeln(gerade, "endet_bei_Punkt", p2);
+            Fachobjekt* linie = Neu("Linie", id.c_str());
+            Halter<AnyType> elemente(AnyType::Erzeuge(true));
+            elemente->FuegeHinzu<Fachobjekt*>(gerade);
+            linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+            Fachobjekt* rand = Neu("Linie_Flaechenelement", (id + "r").c_str());
+            Bezug(rand, "Linie", {linie});
+            if (f.unter <= 3) {
+                Halter<AnyType> text(AnyType::Erzeuge<Text>(Text(funktion)));
+                rand->Setze(Text("bei_Linienfunktion"), text.get());
+            } else {
+                Fachobjekt* eintrag = Neu("Linienfunktion", (id + "f").c_str());
+                Halter<AnyType> kennung(AnyType::Erzeuge<int>(std::atoi(funktion)));
+                eintrag->Setze(Text("Kennung"), kennung.get());
+                Einzeln(rand, "bei_Linienfunktion", eintrag);
+            }
+            raender.push_back(rand);
+        }
+        Bezug(flaeche, "beschrieben_durch_Linien", raender);
+        Fachobjekt* ziel = flaeche;
+        if (f.komplex) {
+            ziel = Neu("komplexe_Flaeche", "K1");
+            Einzeln(ziel, "hat_erste_Flaeche", flaeche);
+            Einzeln(ziel, "hat_zweite_Flaeche", flaeche);
+        }
+        Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {ziel});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Polygon"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:exterior>"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:interior>"), f.innen) << flach;
+        EXPECT_EQ(Meldungen("Flaechenelement hat mehrere einschließende Linien."), f.berichte);
+    }
+}
+
+// An empty value leaves its element with a comment and a report; a rectangle
+// has no GML form and no property element.
+TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
+{
+    Fachobjekt* o = Mit("Punkt", GeoPunkt::Erzeuge());
+    Halter<AnyType> rechteck(AnyType::Erzeuge<Geometrie*>(GeoRechteck::Erzeuge(Pkt(0, 0), Pkt(1, 1))));
+    o->Setze(Text("Flaeche"), rechteck.get());
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
+              std::string::npos)
+        << flach;
+    EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
+    EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
 }
