@@ -236,19 +236,28 @@ TEST_F(XMLLadenTest, AFilteredTypeIsSkippedAndCountedNegatively)
 
 TEST_F(XMLLadenTest, AMemberThatFailsIsReportedAndTheLoadGoesOn)
 {
-    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
-                                         "<viakatObjekt><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht>"
-                                         "<Gibtsnicht>1</Gibtsnicht></Wertetest></viakatObjekt>"
-                                         "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100>"
-                                         "<Pflicht>q</Pflicht></Wertetest></viakatObjekt>"),
-             0);
-    Datenbestand* bestand = Lade();
-    EXPECT_EQ(bestand->GibAnzahl(), 2u);
-    Fachobjekt* w1 = bestand->Suche(Text("w1"));
-    ASSERT_NE(w1, nullptr);
-    // The object keeps what it could read.
-    EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p");
-    EXPECT_EQ(Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'."), 1);
+    // With threads the two members go to the pool in one batch: the failure of
+    // the first must not cost the second its values.
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        int const vorher = Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'.");
+        LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
+                                             "<viakatObjekt><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht>"
+                                             "<Gibtsnicht>1</Gibtsnicht></Wertetest></viakatObjekt>"
+                                             "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100>"
+                                             "<Pflicht>q</Pflicht></Wertetest></viakatObjekt>"),
+                 threads);
+        Datenbestand* bestand = Lade();
+        EXPECT_EQ(bestand->GibAnzahl(), 2u);
+        Fachobjekt* w1 = bestand->Suche(Text("w1"));
+        ASSERT_NE(w1, nullptr);
+        // The object keeps what it could read.
+        EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p");
+        Fachobjekt* w2 = bestand->Suche(Text("w2"));
+        ASSERT_NE(w2, nullptr);
+        EXPECT_EQ(w2->Gib(Text("Ganz100"))->Gib<int>(), 7);
+        EXPECT_EQ(Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'.") - vorher, 1);
+    }
 }
 
 TEST_F(XMLLadenTest, ANonXmlFileIsARefusedRead)
