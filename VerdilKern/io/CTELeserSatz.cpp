@@ -11,6 +11,7 @@
 #include "CTEEingabeKonverter.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
@@ -297,31 +298,21 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
     }
 }
 
-AnyType* CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h)
+void CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h, AnyType& wert)
 {
     eAggreg const agg = Aggregation(eigenschaft);
-    AnyType* wert = AnyType::Erzeuge();
-    try {
-        eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
-        if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
-            if (h.m_pKoordinate != nullptr)
-                wert->Setze(Koordinate(*h.m_pKoordinate));
-        } else if (typ != typ_binaerdaten || agg != agg_ohne || h.m_pBinaer != nullptr) {
-            ProTyp(typ, h, [&](auto& einzeln, auto& menge, auto& liste) {
-                Fuelle(*wert, agg, einzeln, menge, liste);
-            });
-        }
-    } catch (...) {
-        wert->Vernichte();
-        throw;
+    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+    if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
+        if (h.m_pKoordinate != nullptr)
+            wert.Setze(Koordinate(*h.m_pKoordinate));
+    } else if (typ != typ_binaerdaten || agg != agg_ohne || h.m_pBinaer != nullptr) {
+        ProTyp(typ, h, [&](auto& einzeln, auto& menge, auto& liste) { Fuelle(wert, agg, einzeln, menge, liste); });
     }
-    return wert;
 }
 
-void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft,
+void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const*, Text const& name,
                          AnyType* wert, valCTEType& halter)
 {
-    Text const name = eigenschaft->GibName();
     try {
         if (objekt != nullptr) {
             if (wert->GibTyp() == typ_koordinate && !wert->IstMehrwertig()) {
@@ -425,13 +416,15 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
     }
     // Inverse, artificial and implicit properties take no attribute, and a
     // name takes one only once.
-    std::vector<Eigenschaft const*> plan;
+    Satzplan plan;
     std::set<Text> gesehen;
     for (Eigenschaft const* e : eigenschaften)
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
-            gesehen.insert(e->GibName()).second)
-            plan.push_back(e);
-    return m_Plaene.emplace(art, Satzplan{std::move(plan), 0}).first->second;
+            gesehen.insert(e->GibName()).second) {
+            plan.eigenschaften.push_back(e);
+            plan.namen.push_back(e->GibName());
+        }
+    return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
 
 bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
@@ -448,8 +441,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    for (Eigenschaft const* e : plan.eigenschaften) {
-        Text const name = e->GibName();
+    // One value serves every attribute of the record: it is emptied before each.
+    AnyType* wert = AnyType::Erzeuge();
+    ObjektFreigabe wertFreigabe(wert);
+    for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
+        Eigenschaft const* e = plan.eigenschaften[i];
+        Text const& name = plan.namen[i];
         eigenschaftsname = name;
         if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
@@ -475,21 +472,23 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             }
             continue;
         }
-        AnyType* wert = nullptr;
+        wert->Loesche();
         try {
             if (CTEToProp(name, e, text, a, b, halter))
-                wert = BaueWert(e, halter);
+                BaueWert(e, halter, *wert);
         } catch (structured_exception const& x) {
+            wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
                        Text(x.what()),
                    mt_fehler);
         } catch (AusnahmeBehaelter const& x) {
+            wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
                        Text(x.what()),
                    mt_fehler);
         }
-        if (wert != nullptr && !wert->IstUnbelegt()) {
-            SetzeWert(ziel, objekt, e, wert, halter);
+        if (!wert->IstUnbelegt()) {
+            SetzeWert(ziel, objekt, e, name, wert, halter);
             ++gesetzt;
             unsigned const anzahl = wert->GibAnzahl();
             std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
@@ -501,8 +500,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
         }
-        if (wert != nullptr)
-            wert->Vernichte();
+        // The value lets go of binary values before the holder gives its shares back.
+        wert->Loesche();
         halter.VerwirfBinaer();
     }
     plan.werte = std::max(plan.werte, gesetzt);
