@@ -500,9 +500,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
         }
-        // The value lets go of binary values before the holder gives its shares back.
+        // The value lets go of binary values before the holder gives its shares
+        // back; only a binary attribute makes any.
         wert->Loesche();
-        halter.VerwirfBinaer();
+        if (e->GibTyp() == typ_binaerdaten)
+            halter.VerwirfBinaer();
     }
     plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {
