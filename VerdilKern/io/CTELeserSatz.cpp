@@ -16,6 +16,7 @@
 #include "Umgebung.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
+#include "objects/Wertuebernahme.h"
 
 #include <algorithm>
 #include <set>
@@ -325,9 +326,10 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                     eintrag->second.objekt = objekt;
                 }
             } else {
-                // The object takes its own share of binary values; the holder
-                // gives back the reader's after the attribute.
-                objekt->Setze(name, wert);
+                // The object takes the content over; of binary values it takes
+                // its own share, and the holder gives back the reader's after
+                // the attribute.
+                SetzeUebernehmend(*objekt, name, *wert);
             }
             return;
         }
@@ -488,9 +490,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
                    mt_fehler);
         }
         if (!wert->IstUnbelegt()) {
+            // Counted first: the object takes the value's content.
+            unsigned const anzahl = wert->GibAnzahl();
             SetzeWert(ziel, objekt, e, name, wert, halter);
             ++gesetzt;
-            unsigned const anzahl = wert->GibAnzahl();
             std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
             if (!e->IstOptional() && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
