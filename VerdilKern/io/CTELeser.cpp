@@ -369,9 +369,15 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
+        // Made without the default identifier, which the record's would replace
+        // at once: the dataset's identifier index then changes once per object.
+        // The dataset's own checks come first (type of its version, one that can
+        // be made).
         Fachobjekt* objekt = nullptr;
         try {
-            objekt = bestand->FuegeHinzu(art);
+            if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
+                return nullptr;
+            objekt = Fachobjekt::Erzeuge(art, bestand, true);
         } catch (Ausnahme const&) {
             return nullptr;
         }

@@ -224,6 +224,8 @@ public:
     std::unordered_set<std::string> m_Fehlarten;
     struct Satzplan {
         std::vector<Eigenschaft const*> eigenschaften;
+        // Their names, made once: a name per attribute would cost a text each.
+        std::vector<Text> namen;
         // The most values one record of the type gave: its objects' value
         // vectors are made that large at once.
         unsigned int werte = 0;
@@ -249,11 +251,11 @@ private:
     void Profilpruefung(Datenbestand* bestand);
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
-    // The value of the property from the holder, or null for none.
-    AnyType* BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter);
+    // The value of the property from the holder into wert (left empty for none).
+    void BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter, AnyType& wert);
     // Sets the value into the target; a refusal is reported as a warning.
-    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType* wert,
-                   valCTEType& halter);
+    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, Text const& name,
+                   AnyType* wert, valCTEType& halter);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name);
