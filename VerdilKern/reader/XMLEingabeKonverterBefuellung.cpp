@@ -81,11 +81,11 @@ void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt,
     adapter->ObjektInitialisieren(objekt, element, bestand, statistik, filter, nullptr);
 }
 
-// Fills a batch of objects on a worker thread from its own copies of their
-// members, so that the SAX reader may go on building nodes in its document
-// meanwhile. The copies of one batch share one document, which only this
-// request touches once it is queued: one document and one hand-off per batch,
-// not per member.
+// Fills a batch of objects on a worker thread, so that the SAX reader may go
+// on building nodes meanwhile. The worker must be the only one to use the
+// document its members lie in: either the SAX reader leaves the document it
+// built them in to the batch, or the batch copies them into one of its own.
+// One document and one hand-off per batch, not per member.
 class XMLEingabeKonverter::Befuellungsauftrag : public TaskRequest {
 public:
     // Members per request: enough to make the hand-off cheap, few enough to
@@ -98,14 +98,23 @@ public:
     {
         m_Mitglieder.reserve(kMitglieder);
     }
-    // Copies the member (the caller holds the fill lock) for the object.
-    void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& mitglied)
+    // The member element for the object, as it lies in the reader's document.
+    void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& element)
     {
-        // The first member's copy is the root the later copies hang under; the
-        // adapter reads a member's element and its children only.
-        XercesXML::DOMNode const kopie = m_Wurzel.isValid() ? m_Wurzel.appendCopyOf(mitglied)
-                                                            : (m_Wurzel = mitglied.copyToOwnDocument());
-        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), kopie.getFirstElementChild()});
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element});
+    }
+    // Replaces the members by copies in one document of the batch's own (the
+    // caller holds the fill lock). The copy of the first member's wrapper is
+    // the root the later wrappers' copies hang under, beside its element; the
+    // adapter reads a member's element and its children only.
+    void Kopiere()
+    {
+        for (Mitglied& m : m_Mitglieder) {
+            XercesXML::DOMNode const huelle = m.element.getParentNode();
+            XercesXML::DOMNode const kopie =
+                m_Wurzel.isValid() ? m_Wurzel.appendCopyOf(huelle) : (m_Wurzel = huelle.copyToOwnDocument());
+            m.element = kopie.getFirstElementChild();
+        }
     }
     size_t GibAnzahl() const { return m_Mitglieder.size(); }
     int execute() override
@@ -175,9 +184,18 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     Sync::CriticalRegion fuellsperre;
     // The batch being collected for the next request of the pool.
     std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
+    // Called when the loading thread holds no handle of its own into the
+    // reader's document any more.
     auto gibStapelAb = [&]() {
-        if (stapel != nullptr && stapel->GibAnzahl() != 0)
+        if (stapel != nullptr && stapel->GibAnzahl() != 0) {
+            {
+                Sync::RegionLock sperre(&fuellsperre);
+                if (!m_bSAX || !m_pSAXReader->releaseNodeDocument())
+                    stapel->Kopiere();
+            }
             steuerung->Verarbeite(stapel.release());
+            steuerung->PruefeStatus();
+        }
         stapel.reset();
     };
     double const schritt = 68.5 / (mitglieder != 0 ? mitglieder : 1);
@@ -250,14 +268,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                                                             m_pFilterIgnorieren));
                                     {
                                         Sync::RegionLock sperre(&fuellsperre);
-                                        stapel->Nimm(objekt, knoten);
+                                        stapel->Nimm(objekt, element);
                                     }
-                                    if (stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder) {
-                                        steuerung->Verarbeite(stapel.release());
-                                        steuerung->PruefeStatus();
-                                        Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
-                                                     Umgebung::GibZeilenumbruch() + name);
-                                    }
+                                    Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
+                                                 Umgebung::GibZeilenumbruch() + name);
                                 } else {
                                     unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
                                     m_pAdapter->ObjektInitialisieren(objekt, element, aktuell, &m_mapStatistik,
@@ -296,6 +310,14 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
                 akku -= 1.0;
             }
+            if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder) {
+                // The SAX reader's document may go with the batch only when the
+                // loading thread holds no handle into it; the DOM of the whole
+                // document stays, and the batch copies from it.
+                if (m_bSAX)
+                    knoten = XercesXML::DOMNode();
+                gibStapelAb();
+            }
             if (!m_bSAX) {
                 knoten = knoten.getNextElementSibling();
             } else if (k < block) {
@@ -305,6 +327,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             } else {
                 ++freigaben;
                 Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
+                knoten = XercesXML::DOMNode();
                 if (steuerung != nullptr) {
                     gibStapelAb();
                     steuerung->Beende(false);

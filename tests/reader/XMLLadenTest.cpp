@@ -364,6 +364,53 @@ TEST_F(XMLLadenTest, ThreadedFillingLosesNoObjectWhatTheConcurrencySwitchSays)
     Umgebung::SetzeNebenlaeufigkeit(vorher);
 }
 
+TEST_F(XMLLadenTest, ThreadedFillingInBatchesGivesTheDatasetOfTheLoadingThread)
+{
+    // Workers fill batches of members from documents they use alone: every
+    // value and reference must come out as the loading thread reads it, in the
+    // streaming mode and over the DOM of the whole document.
+    int const paare = 700;
+    std::string mitglieder;
+    for (int i = 0; i < paare; ++i) {
+        std::string const n = std::to_string(i);
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + n + "\"><Ganz100>" + std::to_string(i % 100) +
+                      "</Ganz100><Pflicht>p" + n + "</Pflicht><r xlink:href=\"#z" + n +
+                      "\"/></Wertetest></viakatObjekt>\n<viakatObjekt><Wertetest_Ziel gml:id=\"z" + n + "\"><t>Ziel " +
+                      n + "</t></Wertetest_Ziel></viakatObjekt>\n";
+    }
+    std::string const text = VerdilTest::ExpressDokument(15, kKennung1015, mitglieder);
+    auto inhalt = [&](Datenbestand* bestand) {
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < paare; ++i) {
+            std::string const n = std::to_string(i);
+            Fachobjekt* w = bestand->Suche(Text("w" + n));
+            Fachobjekt* z = bestand->Suche(Text("z" + n));
+            if (w == nullptr || z == nullptr) {
+                zeilen.push_back("fehlt " + n);
+                continue;
+            }
+            std::string zeile = std::to_string(w->Gib(Text("Ganz100"))->Gib<int>()) + " " +
+                                w->Gib(Text("Pflicht"))->Gib<Text>().AlsString() + " " +
+                                z->Gib(Text("t"))->Gib<Text>().AlsString();
+            for (Fachobjekt* ziel : Objekte(w->Gib(Text("r"))))
+                zeile += " r=" + ziel->GibObjektId().AlsString();
+            zeilen.push_back(zeile);
+        }
+        return zeilen;
+    };
+    LeserMit(text, 0);
+    std::vector<std::string> const erwartet = inhalt(Lade());
+    ASSERT_EQ(erwartet[5], "5 p5 Ziel 5 r=z5");
+    for (bool sax : {true, false}) {
+        SCOPED_TRACE(sax ? "SAX" : "DOM");
+        LeserMit(text, 4);
+        P::Parsemethode(*m_Leser, sax);
+        Datenbestand* bestand = Lade();
+        EXPECT_EQ(bestand->GibAnzahl(), static_cast<unsigned>(2 * paare));
+        EXPECT_EQ(inhalt(bestand), erwartet);
+    }
+}
+
 TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItGoes)
 {
     // The identifiers name 1.015, the namespace 1.014: the members of the
