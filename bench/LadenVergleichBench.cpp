@@ -141,17 +141,18 @@ void LadenVergleich_Ogr2ogrGpkg(benchmark::State& state)
 }
 BENCHMARK(LadenVergleich_Ogr2ogrGpkg)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Threads off, the pool held to a quarter of the frames the dataset fills.
+// Threads off, the pool held to a quarter of the frames the dataset fills (one
+// object per member). The load runs once, in a process of its own, which gives
+// its time and its peak memory alike.
 void LadenVergleich_LadeViertelPool(benchmark::State& state)
 {
     VerdilFuzz::Stummschalten();
-    static unsigned const rahmen = (Lade(0, 0) + kObjekteProRahmen - 1) / kObjekteProRahmen;
+    Dokument();
+    unsigned const rahmen = (kMitglieder + kObjekteProRahmen - 1) / kObjekteProRahmen;
     unsigned const grenze = std::max(8u, rahmen / 4);
-    double const spitze = VerdilBench::SpitzeImKind([grenze] { Lade(0, grenze); });
-    unsigned anzahl = 0;
+    double spitze = 0;
     for (auto _ : state)
-        anzahl = Lade(0, grenze);
-    state.counters["Objekte"] = anzahl;
+        spitze = VerdilBench::SpitzeImKind([grenze] { Lade(0, grenze); });
     state.counters["Rahmen"] = rahmen;
     state.counters["Grenze"] = grenze;
     Kennzahlen(state, spitze);
