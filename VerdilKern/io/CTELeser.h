@@ -222,6 +222,8 @@ public:
     // each type's records carry, in record order.
     std::unordered_map<std::string, Objektart const*> m_Arten;
     std::unordered_set<std::string> m_Fehlarten;
+    // The catalogue name of each type met, made once per load (Artname).
+    std::unordered_map<Objektart const*, Text> m_Artnamen;
     struct Satzplan {
         std::vector<Eigenschaft const*> eigenschaften;
         // Their names, made once: a name per attribute would cost a text each.
@@ -259,6 +261,9 @@ private:
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name);
+    // The type's name from the per-load table: records and references ask for
+    // it once each, and a name made anew costs a text every time.
+    Text const& Artname(Objektart const* art);
     // The properties that take an attribute in a record of the type.
     Satzplan& Plan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a

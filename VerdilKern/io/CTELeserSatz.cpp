@@ -19,6 +19,7 @@
 #include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -216,8 +217,10 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
     }
     case typ_fachobjekt: {
         Objektart const* ziel = eigenschaft->GibAssoziation();
-        Text const klasse = ziel != nullptr ? ziel->GibName() : Text(M::kAttrappe);
-        if (!CTEToRel(name, text, start, end, halter, klasse))
+        std::optional<Text> attrappe;
+        if (ziel == nullptr)
+            attrappe.emplace(M::kAttrappe);
+        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? Artname(ziel) : *attrappe))
             return false;
         Fachobjekt* objekt = halter.m_pObjekt;
         if (objekt == nullptr)
@@ -254,13 +257,13 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
     eAggreg const agg = Aggregation(eigenschaft);
     eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
     if (agg != agg_ohne) {
-        Text const anfang(agg == agg_menge ? M::kMenge : M::kListe);
+        char const* const anfang = agg == agg_menge ? M::kMenge : M::kListe;
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
-            Fehler(anfang + name + Text(M::kBeginntNichtKlammer), mt_fehler);
+            Fehler(Text(anfang) + name + Text(M::kBeginntNichtKlammer), mt_fehler);
             return false;
         }
         if (!CTETokenizer::suffixWas(text, start, end, ')')) {
-            Fehler(anfang + name + Text(M::kEndetNichtKlammer), mt_fehler);
+            Fehler(Text(anfang) + name + Text(M::kEndetNichtKlammer), mt_fehler);
             return false;
         }
         ProTyp(typ, halter, [](auto&, auto& menge, auto& liste) {
