@@ -174,9 +174,10 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeContentIsReadAsGeometrieOnlyWholeOrByAdder
 
     // The first-value and position readers of Geometrie* want code 19 exactly.
     std::string const geometrie = Unpassend(vorhanden, "Liste von Geometrie");
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); }, Verdil::at_TypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); },
+                                  Verdil::at_TypUnpassend, geometrie);
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<Geometrie*>(0); }, Verdil::at_TypUnpassend,
                                   geometrie);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<Geometrie*>(0); }, Verdil::at_TypUnpassend, geometrie);
     ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<S>(0); }, Verdil::at_TypUnpassend, geometrie);
     Geometrie* feld[1] = {};
     ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAlle<Geometrie*>(feld); }, Verdil::at_TypUnpassend,
@@ -319,7 +320,8 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingByPositionTestsTheElementClass)
     liste->template Setze<Geometrie*>(beide, 2);
     AnyTypePruefer::SetzeTyp(*liste, U::kTyp);
     std::string const name = this->Name(agg_liste);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, Verdil::at_TypUnpassend, Unpassend(name, name));
+    ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, Verdil::at_TypUnpassend,
+                                  Unpassend(name, name));
     EXPECT_EQ(liste->GibAnzahl(), 2u);
     liste->LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 1u);
