@@ -15,6 +15,20 @@ target_compile_options(verdil_flags INTERFACE
   $<$<NOT:${_gnu}>:-Wno-invalid-source-encoding>
   -ffp-contract=off
 )
+# Debug information: full (-g, as the build type gives it), lines (-g1: line
+# tables only, enough for backtraces and profilers) or none. The generated code is
+# the same; CI builds with lines (.ci/run), which saves about a quarter of the
+# kernel's compile time.
+set(VERDIL_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE VERDIL_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(VERDIL_DEBUG_INFO STREQUAL "lines")
+  target_compile_options(verdil_flags INTERFACE -g1)
+elseif(VERDIL_DEBUG_INFO STREQUAL "none")
+  target_compile_options(verdil_flags INTERFACE -g0)
+elseif(NOT VERDIL_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "VERDIL_DEBUG_INFO must be full, lines or none, not ${VERDIL_DEBUG_INFO}")
+endif()
+
 # The project's shared libraries export their classes, but not the inline
 # functions of those classes: each user compiles its own copy. Private headers
 # hide their symbols themselves (#pragma GCC visibility); VerdilExport.h marks

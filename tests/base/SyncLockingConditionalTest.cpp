@@ -18,7 +18,7 @@ using Verdil::Umgebung;
 
 namespace {
 
-constexpr auto kWeile = 100ms;
+constexpr auto kWarten = 100ms;
 
 class SyncLockingConditional : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
                 LockingConditional sperre(sektion, stufe, __LINE__, __FILE__);
                 durch = true;
             });
-            std::this_thread::sleep_for(kWeile);
+            std::this_thread::sleep_for(kWarten);
             ergebnis = durch.load();
         }
         zweiter.join();
@@ -133,7 +133,7 @@ TEST_F(SyncLockingConditional, SharedFormsLetReadersTogetherAndKeepAWriterOut)
             Sync::SharedRegionLock sperre(&region, Sync::SharedRegion::kExklusiv);
             schreiber = true;
         });
-        std::this_thread::sleep_for(kWeile);
+        std::this_thread::sleep_for(kWarten);
         EXPECT_FALSE(schreiber.load());
         // The global shared form holds the global reader/writer region.
         LockingConditional global(1, false, __LINE__, __FILE__);

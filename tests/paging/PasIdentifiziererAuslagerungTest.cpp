@@ -33,11 +33,6 @@ namespace {
 
 constexpr unsigned int kSeiten = 12; // page-table pages that push a page out of an 8-frame pool
 
-eKoordRefSys Krs(int n)
-{
-    return static_cast<eKoordRefSys>(n);
-}
-
 class PasAuslagerung : public ::testing::Test {
 protected:
     void SetUp() override

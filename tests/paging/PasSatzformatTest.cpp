@@ -28,11 +28,6 @@ using P = PasIdentifiziererPruefer;
 
 namespace {
 
-eKoordRefSys Krs(int n)
-{
-    return static_cast<eKoordRefSys>(n);
-}
-
 class PasSatzformat : public ::testing::Test {
 protected:
     void SetUp() override { P::Neustart(0); }

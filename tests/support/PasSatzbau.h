@@ -5,6 +5,7 @@
 #include "support/PasPruefer.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Binaerdaten.h"
 #include "Liste.h"
 #include "Menge.h"
@@ -15,6 +16,12 @@
 #include <vector>
 
 namespace Verdil::PasSatzbau {
+
+// A reference-system code as the records store it.
+inline eKoordRefSys Krs(int n)
+{
+    return static_cast<eKoordRefSys>(n);
+}
 
 // The number's bytes, lowest first.
 template <class T>

@@ -26,7 +26,6 @@ using namespace VerdilTest;
 
 namespace {
 
-constexpr uint32_t kTypUnpassend = 0xA0493003;
 constexpr uint32_t kTypUnbekannt = 0xA0493000;
 
 std::string Unpassend(std::string const& vorhanden, std::string const& verlangt)
@@ -155,7 +154,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeCodesComeOnlyFromAdders)
     EXPECT_EQ(liste->GibAnzahl(), 2u);
     WertPtr neunzehn(AnyType::Erzeuge<Geometrie*>(g, true));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { neunzehn->template Setze<S>(feld, 2); }, kTypUnpassend,
+        [&] { neunzehn->template Setze<S>(feld, 2); }, Verdil::at_TypUnpassend,
         Unpassend("Liste von Geometrie", this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
     EXPECT_EQ(neunzehn->GibAnzahl(), 1u);
 }
@@ -175,23 +174,24 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeContentIsReadAsGeometrieOnlyWholeOrByAdder
 
     // The first-value and position readers of Geometrie* want code 19 exactly.
     std::string const geometrie = Unpassend(vorhanden, "Liste von Geometrie");
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<Geometrie*>(); },
+                                  Verdil::at_TypUnpassend, geometrie);
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<Geometrie*>(0); }, Verdil::at_TypUnpassend,
                                   geometrie);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<Geometrie*>(0); }, kTypUnpassend, geometrie);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<S>(0); }, kTypUnpassend, geometrie);
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibBei<S>(0); }, Verdil::at_TypUnpassend, geometrie);
     Geometrie* feld[1] = {};
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAlle<Geometrie*>(feld); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAlle<Geometrie*>(feld); }, Verdil::at_TypUnpassend,
                                   geometrie);
     EXPECT_EQ(feld[0], nullptr);
     ErwarteAusnahme<TypUngueltig>(
-        [&] { liste->template IstEnthalten<S>(g); }, kTypUnpassend,
+        [&] { liste->template IstEnthalten<S>(g); }, Verdil::at_TypUnpassend,
         Unpassend(vorhanden, "Geometrie oder Liste von Geometrie oder Menge von Geometrie"));
     ErwarteAusnahme<TypUngueltig>(
         [&] {
             Enumerator* e = liste->GibEnumerator();
             e->Vernichte();
         },
-        kTypUnpassend, geometrie);
+        Verdil::at_TypUnpassend, geometrie);
 
     // A copy has code 19 and so differs from its source.
     WertPtr kopiert(liste->Kopiere());
@@ -229,7 +229,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, AddersMoveBetweenCode19AndTheSubtypeCode)
     fremd->template FuegeHinzu<Geometrie*>(h);
     eTyp const anderer = U::kTyp == typ_punkt ? typ_pfad : typ_punkt;
     AnyTypePruefer::SetzeTyp(*fremd, anderer);
-    ErwarteAusnahme<TypUngueltig>([&] { fremd->template FuegeHinzuBei<S>(g, 0); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { fremd->template FuegeHinzuBei<S>(g, 0); }, Verdil::at_TypUnpassend,
                                   Unpassend(Txt(AnyTypePruefer::Zustand(*fremd)), this->MitMulti(agg_liste)));
     EXPECT_EQ(fremd->GibAnzahl(), 1u);
     fremd->template FuegeHinzuBei<Geometrie*>(g, 1);
@@ -248,11 +248,11 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeReadersTestTheClass)
     EXPECT_EQ(passend->template Gib<S>(), g);
 
     WertPtr falsch(AnyType::Erzeuge<Geometrie*>(fremd));
-    ErwarteAusnahme<TypUngueltig>([&] { falsch->template Gib<S>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { falsch->template Gib<S>(); }, Verdil::at_TypUnpassend,
                                   Nullzeiger("Geometrie", this->MitMulti(agg_ohne)));
     WertPtr null(AnyType::Erzeuge<Geometrie*>(nullptr));
     EXPECT_EQ(null->template Gib<Geometrie*>(), nullptr);
-    ErwarteAusnahme<TypUngueltig>([&] { null->template Gib<S>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { null->template Gib<S>(); }, Verdil::at_TypUnpassend,
                                   Nullzeiger("Geometrie", this->MitMulti(agg_ohne)));
 
     // Position readers and the first value give null instead of an error.
@@ -282,7 +282,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, FirstValueAcceptsTheMultiCode)
     // A code that fits neither: only some subtypes name their multi code.
     AnyTypePruefer::SetzeTyp(*liste, typ_geometrie);
     std::string const verlangt = U::kAnfangNenntMulti ? this->MitMulti(agg_liste) : this->Name(agg_liste);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<S>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<S>(); }, Verdil::at_TypUnpassend,
                                   Unpassend("Liste von Geometrie", verlangt));
 }
 
@@ -304,7 +304,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingWorksAsGeometrie)
     EXPECT_EQ(*rest.begin(), h);
 
     WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
-    ErwarteAusnahme<TypUngueltig>([&] { text->template Loesche<S>(g); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { text->template Loesche<S>(g); }, Verdil::at_TypUnpassend,
                                   Unpassend("String", "Geometrie"));
 }
 
@@ -320,7 +320,8 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingByPositionTestsTheElementClass)
     liste->template Setze<Geometrie*>(beide, 2);
     AnyTypePruefer::SetzeTyp(*liste, U::kTyp);
     std::string const name = this->Name(agg_liste);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, kTypUnpassend, Unpassend(name, name));
+    ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, Verdil::at_TypUnpassend,
+                                  Unpassend(name, name));
     EXPECT_EQ(liste->GibAnzahl(), 2u);
     liste->LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 1u);
@@ -361,15 +362,15 @@ TEST(AnyTypeGeometrie, RefusalsNameTheSubtypeAndItsMultiCode)
     GeoLinie* l = objekte(GeoLinie::Erzeuge());
     WertPtr pfade(AnyType::Erzeuge<GeoPfad*>(l, true));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { pfade->FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, kTypUnpassend,
+        [&] { pfade->FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, Verdil::at_TypUnpassend,
         "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Punkt "
         "oder Liste von MultiPunkt");
     WertPtr linie(AnyType::Erzeuge<Geometrie*>(l));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { linie->Gib<GeoFlaeche*>(); }, kTypUnpassend,
+        [&] { linie->Gib<GeoFlaeche*>(); }, Verdil::at_TypUnpassend,
         "Nullzeiger gefunden, vorhanden ist Geometrie verlangt wird Fläche oder MultiFläche");
     ErwarteAusnahme<TypUngueltig>(
-        [&] { pfade->GibAnfangswert<GeoVolumen*>(); }, kTypUnpassend,
+        [&] { pfade->GibAnfangswert<GeoVolumen*>(); }, Verdil::at_TypUnpassend,
         "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Volumen");
 }
 

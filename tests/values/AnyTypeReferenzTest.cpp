@@ -25,8 +25,6 @@ using namespace VerdilTest;
 
 namespace {
 
-constexpr uint32_t kTypUnpassend = 0xA0493003;
-
 // The elements of a set or list, in its order.
 template <class C>
 auto Inhalt(C const& c)
@@ -229,16 +227,16 @@ TEST_F(AnyTypeReferenz, ComparisonResolvesSingleValuesAndMatchesElementsByIdenti
 TEST_F(AnyTypeReferenz, IdentifierReadersRefuseOtherShapesAndTypes)
 {
     WertPtr liste = Container(true, {F(0)});
-    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<PasIdentifizierer>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<PasIdentifizierer>(); }, Verdil::at_TypUnpassend,
                                   "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt "
                                   "verlangt wird Zeiger auf Fachobjekt");
-    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<Menge<PasIdentifizierer>>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { liste->Gib<Menge<PasIdentifizierer>>(); }, Verdil::at_TypUnpassend,
                                   "Datentyp unpassend, vorhanden ist Liste von Zeiger auf Fachobjekt "
                                   "verlangt wird Menge von Zeiger auf "
                                   "Fachobjekt");
     WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { text->Gib<Liste<Fachobjekt*>>(); }, kTypUnpassend,
+        [&] { text->Gib<Liste<Fachobjekt*>>(); }, Verdil::at_TypUnpassend,
         "Datentyp unpassend, vorhanden ist String verlangt wird Liste von Zeiger auf "
         "Fachobjekt");
     EXPECT_EQ(AnyType::TypVon<PasIdentifizierer>(), typ_fachobjekt);

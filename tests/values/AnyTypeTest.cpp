@@ -19,8 +19,6 @@ using namespace VerdilTest;
 
 namespace {
 
-constexpr uint32_t kTypUnpassend = 0xA0493003;
-
 // Restores the precision bound a test changed.
 class Schranke {
 public:
@@ -115,7 +113,7 @@ TEST(AnyType, ArraySetterRefusesAnotherElementType)
 {
     WertPtr texte(AnyType::Erzeuge<Text>(Text("a"), true));
     int const werte[] = {1};
-    ErwarteAusnahme<TypUngueltig>([&] { texte->Setze<int>(werte, 1); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { texte->Setze<int>(werte, 1); }, Verdil::at_TypUnpassend,
                                   "Datentyp unpassend, vorhanden ist Liste von String verlangt wird Liste "
                                   "von Integer oder Menge von Integer");
     EXPECT_EQ(Txt(texte->GibText()), "TextListe[\"a\"]");
@@ -167,11 +165,11 @@ TEST(AnyType, SetsMergeWithinTheBoundButListsRemoveExactly)
 TEST(AnyType, ReadersRefuseAFloatAsDouble)
 {
     WertPtr f(AnyType::Erzeuge<float>(1.5f));
-    ErwarteAusnahme<TypUngueltig>([&] { f->Gib<double>(); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { f->Gib<double>(); }, Verdil::at_TypUnpassend,
                                   "Datentyp unpassend, vorhanden ist Float verlangt wird Double");
     WertPtr liste(AnyType::Erzeuge<int>(1, true));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { liste->GibBei<double>(0); }, kTypUnpassend,
+        [&] { liste->GibBei<double>(0); }, Verdil::at_TypUnpassend,
         "Datentyp unpassend, vorhanden ist Liste von Integer verlangt wird Liste von Double");
 }
 
