@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -112,13 +113,19 @@ void CteLeser_Laden(benchmark::State& state)
     Protokollant* vorher = Umgebung::Registriere(stumm, pt_meldungen);
     Protokollant* vorherStatus = Umgebung::Registriere(status, pt_statuszeilen);
     unsigned long saetze = 0;
+    // Where the memory goes: the heap in use before the load, with the loaded
+    // dataset, and once it is gone (what the load leaves behind).
+    double anfang = 0, geladen = 0, danach = 0;
     for (auto _ : state) {
+        anfang = static_cast<double>(mallinfo2().uordblks);
         DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad.c_str()));
         CTEEingabeKonverter* leser = CTEEingabeKonverter::Erzeuge(eingabe);
         Datenbestand* bestand = leser->Lade(nullptr, nullptr);
         saetze = bestand->GibAnzahl();
         state.PauseTiming();
+        geladen = static_cast<double>(mallinfo2().uordblks);
         bestand->Vernichte();
+        danach = static_cast<double>(mallinfo2().uordblks);
         leser->Vernichte();
         eingabe->Vernichte();
         state.ResumeTiming();
@@ -128,6 +135,9 @@ void CteLeser_Laden(benchmark::State& state)
     stumm->Vernichte();
     status->Vernichte();
     Abschluss(state, saetze);
+    state.counters["HeapMB"] = (geladen - anfang) / 1e6;
+    state.counters["ProSatzB"] = saetze != 0 ? (geladen - anfang) / static_cast<double>(saetze) : 0.0;
+    state.counters["RestMB"] = (danach - anfang) / 1e6;
 }
 BENCHMARK(CteLeser_Laden)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
@@ -28,13 +29,44 @@ constexpr unsigned kBlattVerschiebung = kGranulatBits + kBlattBits;
 constexpr unsigned kTabellenVerschiebung = kBlattVerschiebung + kTabellenBits;
 constexpr unsigned kAdressbits = kTabellenVerschiebung + kWurzelBits;
 
+constexpr std::size_t kWorteJeBlatt = (std::size_t{1} << kBlattBits) / 64;
+
 struct Blatt {
-    std::uint64_t worte[(std::size_t{1} << kBlattBits) / 64];
+    std::uint64_t worte[kWorteJeBlatt];
 };
 
 struct Tabelle {
     Blatt* blaetter[std::size_t{1} << kTabellenBits];
 };
+
+// A registered range of equal slots, one mark byte per slot (1 while the object
+// at the slot's start is entered). A table entry that points to a range instead
+// of a leaf carries kBereichsmarke in its lowest bit. The slot of an offset comes
+// from a multiplication by the reciprocal of the stride, exact for the offsets
+// and strides a range may have (offset times rounding error stays below 2^32).
+struct Bereich {
+    std::uintptr_t anfang;
+    std::uintptr_t laenge;
+    std::uint64_t kehrwert;
+    std::uint64_t schritt;
+    Bereich* naechster; // chain of all ranges, for GibAnzahl
+    // The marks follow in the same allocation.
+    std::uint8_t* Marken() { return reinterpret_cast<std::uint8_t*>(this + 1); }
+};
+constexpr std::uintptr_t kBereichsmarke = 1;
+constexpr std::size_t kMaxBereich = std::size_t{1} << 20;
+constexpr std::size_t kMaxSchritt = 4096;
+static_assert(kMaxBereich * kMaxSchritt <= (std::uint64_t{1} << 32));
+static_assert(LebendeObjekte::kBereichsausrichtung == std::size_t{1} << kBlattVerschiebung);
+
+constinit std::atomic<Bereich*> g_bereiche{nullptr};
+
+// Leaves a range took the place of; they stay reachable, like every leaf.
+struct Verdraengt {
+    Blatt* blatt;
+    Verdraengt* naechster;
+};
+constinit std::atomic<Verdraengt*> g_verdraengt{nullptr};
 
 // Constant-initialised and never destroyed, so objects made or destroyed by static
 // constructors and destructors of any module find the set in place. Tables and
@@ -107,22 +139,50 @@ T* NeuerBlock()
     return static_cast<T*>(std::calloc(1, sizeof(T)));
 }
 
-// The word of the address's bit when its leaf exists, else null.
-inline std::uint64_t* Wort(std::uintptr_t wert)
+std::size_t Blattindex(std::uintptr_t wert)
+{
+    return (wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1);
+}
+
+// What the table holds for the address's leaf: a leaf, a range (tagged with
+// kBereichsmarke) or nothing (0).
+inline std::uintptr_t Eintrag(std::uintptr_t wert)
 {
     Tabelle const* tabelle = Lade(g_wurzel[wert >> kTabellenVerschiebung]);
     if (tabelle == nullptr)
-        return nullptr;
-    Blatt* blatt =
-        Lade(tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)]);
-    if (blatt == nullptr)
-        return nullptr;
-    return &blatt->worte[(wert >> (kGranulatBits + 6)) & (std::size(blatt->worte) - 1)];
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(Lade(tabelle->blaetter[Blattindex(wert)]));
 }
 
-// The same, making the leaf and its table first where they are missing. Throws
-// std::bad_alloc when they cannot be made.
-[[gnu::noinline]] std::uint64_t* LegeWortAn(std::uintptr_t wert)
+inline std::uint64_t* WortIm(std::uintptr_t blatt, std::uintptr_t wert)
+{
+    return &reinterpret_cast<Blatt*>(blatt)->worte[(wert >> (kGranulatBits + 6)) & (kWorteJeBlatt - 1)];
+}
+
+inline Bereich* BereichIm(std::uintptr_t eintrag)
+{
+    return reinterpret_cast<Bereich*>(eintrag & ~kBereichsmarke);
+}
+
+// The mark of the slot that starts at the address, or null when the address is
+// not a slot's start.
+inline std::uint8_t* Marke(Bereich* bereich, std::uintptr_t wert)
+{
+    std::uintptr_t const versatz = wert - bereich->anfang;
+    if (versatz >= bereich->laenge)
+        return nullptr;
+    std::uint64_t const platz = (versatz * bereich->kehrwert) >> 32;
+    if (platz * bereich->schritt != versatz)
+        return nullptr;
+    return bereich->Marken() + platz;
+}
+
+std::atomic_ref<std::uint8_t> Markenref(std::uint8_t* marke)
+{
+    return std::atomic_ref<std::uint8_t>(*marke);
+}
+
+Tabelle* TabelleFuer(std::uintptr_t wert)
 {
     Tabelle*& tabellenplatz = g_wurzel[wert >> kTabellenVerschiebung];
     Tabelle* tabelle = Lade(tabellenplatz);
@@ -131,20 +191,22 @@ inline std::uint64_t* Wort(std::uintptr_t wert)
         if (tabelle == nullptr)
             throw std::bad_alloc();
     }
-    Blatt*& blattplatz =
-        tabelle->blaetter[(wert >> kBlattVerschiebung) & ((std::size_t{1} << kTabellenBits) - 1)];
-    if (Lade(blattplatz) == nullptr) {
-        Blatt* blatt = Belege(blattplatz, NeuerBlock<Blatt>, [](Blatt* b) { std::free(b); });
+    return tabelle;
+}
+
+// Makes the leaf (and its table) where the address has neither; the entry that
+// stands there then, a leaf or a range. Throws std::bad_alloc when they cannot be
+// made.
+[[gnu::noinline]] std::uintptr_t LegeBlattAn(std::uintptr_t wert)
+{
+    Blatt*& blattplatz = TabelleFuer(wert)->blaetter[Blattindex(wert)];
+    Blatt* blatt = Lade(blattplatz);
+    if (blatt == nullptr) {
+        blatt = Belege(blattplatz, NeuerBlock<Blatt>, [](Blatt* b) { std::free(b); });
         if (blatt == nullptr)
             throw std::bad_alloc();
     }
-    return Wort(wert);
-}
-
-bool BitGesetzt(std::uintptr_t wert)
-{
-    std::uint64_t* wort = Wort(wert);
-    return wort != nullptr && (LadeWort(*wort) & Bit(wert)) != 0;
+    return reinterpret_cast<std::uintptr_t>(blatt);
 }
 
 [[gnu::noinline]] void TrageImNebenbuchEin(std::uintptr_t wert)
@@ -181,7 +243,14 @@ bool BitGesetzt(std::uintptr_t wert)
 
 bool Lebt(std::uintptr_t wert)
 {
-    return Darstellbar(wert) ? BitGesetzt(wert) : ImNebenbuch(wert);
+    if (!Darstellbar(wert))
+        return ImNebenbuch(wert);
+    std::uintptr_t const eintrag = Eintrag(wert);
+    if (eintrag & kBereichsmarke) {
+        std::uint8_t* marke = Marke(BereichIm(eintrag), wert);
+        return marke != nullptr ? Markenref(marke).load(std::memory_order_seq_cst) != 0 : ImNebenbuch(wert);
+    }
+    return eintrag != 0 && (LadeWort(*WortIm(eintrag, wert)) & Bit(wert)) != 0;
 }
 
 } // namespace
@@ -195,11 +264,22 @@ void LebendeObjekte::TrageEin(void const* adresse)
         TrageImNebenbuchEin(wert);
         return;
     }
-    std::uint64_t* wort = Wort(wert);
-    if (wort == nullptr)
-        wort = LegeWortAn(wert);
+    std::uintptr_t eintrag = Eintrag(wert);
+    if (eintrag == 0)
+        eintrag = LegeBlattAn(wert);
+    if (eintrag & kBereichsmarke) {
+        // Only the object's maker writes its mark before it is live, so a plain
+        // store will do; the release orders the object's own stores before it.
+        std::uint8_t* marke = Marke(BereichIm(eintrag), wert);
+        if (marke == nullptr || Markenref(marke).load(std::memory_order_relaxed) != 0)
+            TrageImNebenbuchEin(wert);
+        else
+            Markenref(marke).store(1, std::memory_order_release);
+        return;
+    }
     std::uint64_t const bit = Bit(wert);
-    std::uint64_t const alt = std::atomic_ref<std::uint64_t>(*wort).fetch_or(bit, std::memory_order_seq_cst);
+    std::uint64_t const alt =
+        std::atomic_ref<std::uint64_t>(*WortIm(eintrag, wert)).fetch_or(bit, std::memory_order_seq_cst);
     if (alt & bit)
         TrageImNebenbuchEin(wert);
 }
@@ -210,17 +290,28 @@ void LebendeObjekte::Entferne(void const* adresse) noexcept
     if (wert == 0)
         return;
     Streifen& streifen = StreifenFuer(wert);
-    // A further entry goes first; the bit stays for the one that remains.
+    // A further entry goes first; the bit or mark stays for the one that remains.
     if (streifen.nebenbuch.load(std::memory_order_relaxed) != 0 && EntferneAusNebenbuch(wert))
         return;
     if (!Darstellbar(wert))
         return;
-    std::uint64_t* wort = Wort(wert);
-    if (wort == nullptr)
+    std::uintptr_t const eintrag = Eintrag(wert);
+    if (eintrag == 0)
         return;
-    std::atomic_ref<std::uint64_t>(*wort).fetch_and(~Bit(wert), std::memory_order_seq_cst);
-    // A check that began before the bit went may still read the object: wait for
-    // it. One that begins later finds the bit gone.
+    if (eintrag & kBereichsmarke) {
+        std::uint8_t* marke = Marke(BereichIm(eintrag), wert);
+        if (marke == nullptr)
+            return;
+        // No wait for checks: the range's memory stays readable for the
+        // process (see TrageBereichEin), and the wait's fence would cost as
+        // much as the atomic step the marks save.
+        Markenref(marke).store(0, std::memory_order_release);
+        return;
+    } else {
+        std::atomic_ref<std::uint64_t>(*WortIm(eintrag, wert)).fetch_and(~Bit(wert), std::memory_order_seq_cst);
+    }
+    // A check that began before the entry went may still read the object: wait
+    // for it. One that begins later finds the entry gone.
     while (streifen.pruefer.load(std::memory_order_seq_cst) != 0)
         std::this_thread::yield();
 }
@@ -256,13 +347,64 @@ std::size_t LebendeObjekte::GibAnzahl() noexcept
             continue;
         for (Blatt* const& blattplatz : tabelle->blaetter) {
             Blatt const* blatt = Lade(blattplatz);
-            if (blatt == nullptr)
+            if (blatt == nullptr || (reinterpret_cast<std::uintptr_t>(blatt) & kBereichsmarke))
                 continue;
             for (std::uint64_t const& wort : blatt->worte)
                 summe += static_cast<std::size_t>(std::popcount(LadeWort(wort)));
         }
     }
+    for (Bereich* bereich = g_bereiche.load(std::memory_order_acquire); bereich != nullptr;
+         bereich = bereich->naechster)
+        for (std::size_t i = 0; i < bereich->laenge / bereich->schritt; ++i)
+            summe += Markenref(bereich->Marken() + i).load(std::memory_order_relaxed);
     return summe;
+}
+
+void LebendeObjekte::TrageBereichEin(void const* anfang, std::size_t schritt, std::size_t anzahl)
+{
+    auto const wert = reinterpret_cast<std::uintptr_t>(anfang);
+    std::size_t const laenge = schritt * anzahl;
+    if (wert == 0 || anzahl == 0 || schritt == 0 || schritt % 8 != 0 || schritt > kMaxSchritt ||
+        anzahl > kMaxBereich / schritt || !Darstellbar(wert) || !Darstellbar(wert + laenge))
+        throw std::invalid_argument("LebendeObjekte::TrageBereichEin: unpassender Bereich");
+    auto* bereich = static_cast<Bereich*>(std::calloc(1, sizeof(Bereich) + anzahl));
+    if (bereich == nullptr)
+        throw std::bad_alloc();
+    bereich->anfang = wert;
+    bereich->laenge = laenge;
+    bereich->schritt = schritt;
+    bereich->kehrwert = ((std::uint64_t{1} << 32) + schritt - 1) / schritt;
+    // Tables first, so that a failure leaves no leaf pointing to the range.
+    std::uintptr_t const erstes = wert >> kBlattVerschiebung;
+    std::uintptr_t const letztes = (wert + laenge - 1) >> kBlattVerschiebung;
+    try {
+        for (std::uintptr_t blatt = erstes; blatt <= letztes; ++blatt)
+            TabelleFuer(blatt << kBlattVerschiebung);
+    } catch (...) {
+        std::free(bereich);
+        throw;
+    }
+    bereich->naechster = g_bereiche.load(std::memory_order_relaxed);
+    while (!g_bereiche.compare_exchange_weak(bereich->naechster, bereich, std::memory_order_acq_rel))
+        ;
+    auto const markiert = reinterpret_cast<Blatt*>(reinterpret_cast<std::uintptr_t>(bereich) | kBereichsmarke);
+    for (std::uintptr_t blatt = erstes; blatt <= letztes; ++blatt) {
+        std::uintptr_t const adresse = blatt << kBlattVerschiebung;
+        Blatt*& platz = TabelleFuer(adresse)->blaetter[Blattindex(adresse)];
+        Blatt* alt = std::atomic_ref<Blatt*>(platz).exchange(markiert, std::memory_order_acq_rel);
+        // A leaf of addresses that held objects before the memory became the
+        // range's: readers may still hold it, so it stays, reachable.
+        if (alt != nullptr && !(reinterpret_cast<std::uintptr_t>(alt) & kBereichsmarke)) {
+            auto* verdraengt = static_cast<Verdraengt*>(std::malloc(sizeof(Verdraengt)));
+            if (verdraengt == nullptr)
+                continue; // then it is lost, which only a leak checker minds
+            verdraengt->blatt = alt;
+            verdraengt->naechster = g_verdraengt.load(std::memory_order_relaxed);
+            while (!g_verdraengt.compare_exchange_weak(verdraengt->naechster, verdraengt,
+                                                       std::memory_order_acq_rel))
+                ;
+        }
+    }
 }
 
 } // namespace Verdil::Plattform

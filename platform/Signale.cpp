@@ -31,7 +31,6 @@ std::once_flag g_installiert;
 
 // Read inside the handler, so plain data with the static TLS model (no allocation
 // on first access).
-__attribute__((tls_model("initial-exec"))) thread_local bool t_armiert = false;
 __attribute__((tls_model("initial-exec"))) thread_local uintptr_t t_stapelUnten = 0;
 
 // The thread's alternate stack; given back when the thread ends.
@@ -182,10 +181,7 @@ bool ArmeThread()
     return true;
 }
 
-bool IstThreadArmiert()
-{
-    return t_armiert;
-}
+__attribute__((tls_model("initial-exec"), visibility("hidden"))) constinit thread_local bool t_armiert = false;
 
 uint32_t GibWindowsCode(int signal, int sicode, bool stapelueberlauf)
 {

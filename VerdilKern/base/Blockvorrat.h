@@ -2,19 +2,30 @@
 // A store of blocks of one size for the small kernel objects that are made and
 // released by the million (the values). Each thread keeps its own list of free
 // blocks, so that taking and giving back is a few plain loads and stores, where
-// the heap would walk its bins for every block. A thread with more free blocks
-// than two batches hands one batch to the shared store; a thread without free
-// blocks takes a batch from there before it cuts new blocks from a slab of its
-// own. Slabs come from malloc and stay for the process, reachable from the
-// shared store: the store keeps as many blocks as were ever in use at once. A
-// thread that ends hands its free blocks to the shared store.
+// the heap would walk its bins for every block. A list that grows to a batch is
+// put aside whole, and the one put aside before goes to the shared store, so
+// that no list is walked; a thread without free blocks takes the batch put
+// aside, then one from the shared store, before it cuts new blocks from a slab
+// of its own. Slabs are cut from regions of sixteen that come from malloc and
+// stay for the process, reachable from the shared store: the store keeps as many
+// blocks as were ever in use at once. A region is large enough for malloc to map
+// it on its own, so that slabs leave no gaps in the heap that other allocations
+// would have to work around. A thread that ends hands its free blocks to the
+// shared store.
+//
+// Each slab is registered with the live set as a range of slots, so that making
+// and destroying an object in a block marks its slot with a plain store instead
+// of an atomic step on the set's bits.
 //
 // Under AddressSanitizer and ThreadSanitizer every block comes from the heap on
 // its own, so that a use after release is still found.
 
 #include "VerdilExport.h"
 
+#include "platform/LebendeObjekte.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -64,7 +75,7 @@ public:
         ::operator delete(block);
 #else
         Faden& f = t_faden;
-        if (f.angemeldet && !f.beendet && f.anzahl < 2 * kStapel) {
+        if (f.angemeldet && !f.beendet && f.anzahl + 1 < kStapel) {
             auto* frei = static_cast<Frei*>(block);
             frei->naechster = f.kopf;
             f.kopf = frei;
@@ -75,11 +86,11 @@ public:
 #endif
     }
 
-    // Bytes of the slabs taken from the heap so far.
+    // Bytes of the regions taken from the heap so far.
     static std::size_t GibReserviert()
     {
         std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
-        return s_gemeinsam.platten * kPlatte;
+        return s_gemeinsam.regionen * kRegion;
     }
 
     // Bytes in blocks handed out and not given back, as the calling thread sees
@@ -94,13 +105,15 @@ public:
             geschnitten = s_gemeinsam.platten * kJePlatte;
         }
         Faden const& f = t_faden;
-        frei += f.anzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
+        frei += f.anzahl + f.beiseiteAnzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
         return (geschnitten - frei) * G;
     }
 
 private:
     // A free block; the first block of a batch in the shared store also holds
-    // the next batch and the batch's count.
+    // the next batch and the batch's count. Only these links are written into a
+    // released block: a check of the live set may still read it (see
+    // VerdilObjekt::IstAusnahme).
     struct Frei {
         Frei* naechster;
         Frei* naechsterStapel;
@@ -109,6 +122,8 @@ private:
     struct Faden {
         Frei* kopf;
         std::size_t anzahl;
+        Frei* beiseite; // a full batch put aside
+        std::size_t beiseiteAnzahl;
         char* schnitt; // the rest of the thread's slab
         char* ende;
         bool angemeldet; // the thread's end hands its blocks back
@@ -120,6 +135,9 @@ private:
         std::size_t frei;  // blocks in them
         std::size_t platten;
         void** letztePlatte; // chain of the slabs, so that leak checkers see them reachable
+        char* region;        // the next slab of the current region
+        std::size_t regionRest; // slabs left in it
+        std::size_t regionen;
     };
     struct Abmeldung {
         ~Abmeldung()
@@ -135,17 +153,26 @@ private:
             }
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
             LegeAb(f.kopf, f.anzahl);
+            LegeAb(f.beiseite, f.beiseiteAnzahl);
             f.kopf = nullptr;
             f.anzahl = 0;
+            f.beiseite = nullptr;
+            f.beiseiteAnzahl = 0;
             f.beendet = true;
         }
     };
 
     static constexpr std::size_t kStapel = 1024;
-    // Below malloc's threshold for mapping a block on its own; the first word
-    // links the slabs.
-    static constexpr std::size_t kPlatte = 64 * 1024 - 64;
+    // Slabs are aligned so that each holds whole leaves of the live set; the
+    // first word links the slabs. A region holds the slabs and the room to align
+    // them, less malloc's own header, so that a mapped region takes whole pages.
+    static constexpr std::size_t kPlatte = 64 * 1024;
+    static constexpr std::size_t kAusrichtung = Plattform::LebendeObjekte::kBereichsausrichtung;
     static constexpr std::size_t kJePlatte = (kPlatte - sizeof(void*)) / G;
+    static constexpr std::size_t kPlattenJeRegion = 16;
+    static constexpr std::size_t kRegion = kPlattenJeRegion * kPlatte + kAusrichtung;
+    static constexpr std::size_t kMallocKopf = 2 * sizeof(std::size_t);
+    static_assert(kPlatte % kAusrichtung == 0);
 
     static void Melde()
     {
@@ -170,6 +197,14 @@ private:
         Faden& f = t_faden;
         if (!f.angemeldet && !f.beendet)
             Melde();
+        if (f.beiseite != nullptr && !f.beendet) {
+            Frei* block = f.beiseite;
+            f.kopf = block->naechster;
+            f.anzahl = f.beiseiteAnzahl - 1;
+            f.beiseite = nullptr;
+            f.beiseiteAnzahl = 0;
+            return block;
+        }
         {
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
             if (Frei* stapel = s_gemeinsam.stapel) {
@@ -219,21 +254,23 @@ private:
             }
         }
         if (f.angemeldet && !f.beendet) {
-            // Two batches' worth: the older blocks go to the shared store.
+            // A full batch: it is put aside, the one put aside before goes to
+            // the shared store.
             frei->naechster = f.kopf;
             f.kopf = frei;
             ++f.anzahl;
-            if (f.anzahl < 2 * kStapel)
+            if (f.anzahl < kStapel)
                 return;
-            Frei* kopf = f.kopf;
-            Frei* ende = kopf;
-            for (std::size_t i = 1; i < kStapel; ++i)
-                ende = ende->naechster;
-            f.kopf = ende->naechster;
-            f.anzahl -= kStapel;
-            ende->naechster = nullptr;
+            Frei* const alt = f.beiseite;
+            std::size_t const altAnzahl = f.beiseiteAnzahl;
+            f.beiseite = f.kopf;
+            f.beiseiteAnzahl = f.anzahl;
+            f.kopf = nullptr;
+            f.anzahl = 0;
+            if (alt == nullptr)
+                return;
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
-            LegeAb(kopf, kStapel);
+            LegeAb(alt, altAnzahl);
             return;
         }
         frei->naechster = nullptr;
@@ -241,25 +278,39 @@ private:
         LegeAb(frei, 1);
     }
 
-    // A new slab, entered in the chain; its blocks start behind the link word.
+    // A new slab, registered with the live set and entered in the chain; its
+    // blocks start behind the link word.
     static char* NeuePlatte()
     {
-        void** platte = static_cast<void**>(std::malloc(kPlatte));
-        if (platte == nullptr)
-            throw std::bad_alloc();
         std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+        if (s_gemeinsam.regionRest == 0) {
+            auto const roh = reinterpret_cast<std::uintptr_t>(std::malloc(kRegion - kMallocKopf));
+            if (roh == 0)
+                throw std::bad_alloc();
+            s_gemeinsam.region = reinterpret_cast<char*>((roh + kAusrichtung - 1) & ~(kAusrichtung - 1));
+            s_gemeinsam.regionRest = kPlattenJeRegion;
+            ++s_gemeinsam.regionen;
+        }
+        void** platte = reinterpret_cast<void**>(s_gemeinsam.region);
+        // On a failure the slab stays the region's next.
+        Plattform::LebendeObjekte::TrageBereichEin(platte + 1, G, kJePlatte);
+        s_gemeinsam.region += kPlatte;
+        --s_gemeinsam.regionRest;
         *platte = s_gemeinsam.letztePlatte;
         s_gemeinsam.letztePlatte = platte;
         ++s_gemeinsam.platten;
         return reinterpret_cast<char*>(platte + 1);
     }
 
-    static constinit thread_local Faden t_faden;
+    // Static TLS, as the object numbers' block (VerdilObjekt.cpp): one load
+    // from the thread pointer for every block taken or given.
+    __attribute__((tls_model("initial-exec"))) static constinit thread_local Faden t_faden;
     static constinit Gemeinsam s_gemeinsam;
 };
 
 template <std::size_t G>
-constinit thread_local typename Blockvorrat<G>::Faden Blockvorrat<G>::t_faden{};
+__attribute__((tls_model("initial-exec"))) constinit thread_local typename Blockvorrat<G>::Faden
+    Blockvorrat<G>::t_faden{};
 
 template <std::size_t G>
 constinit typename Blockvorrat<G>::Gemeinsam Blockvorrat<G>::s_gemeinsam{};

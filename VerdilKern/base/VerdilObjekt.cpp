@@ -11,6 +11,7 @@
 #include "structured_exception.h"
 
 #include "platform/LebendeObjekte.h"
+#include "platform/Signale.h"
 
 #include <algorithm>
 #include <atomic>
@@ -119,7 +120,10 @@ struct Nummernblock {
     uint64_t ende = 0;
     uint64_t generation = 0;
 };
-constinit thread_local Nummernblock t_block{};
+// Read for every object made: the static TLS model makes it one load from the
+// thread pointer instead of a call. The kernel has static TLS anyway (the
+// signal translator's flag), so this costs no further room.
+__attribute__((tls_model("initial-exec"))) constinit thread_local Nummernblock t_block{};
 
 bool BlockGilt(Nummernblock const& block)
 {
@@ -267,7 +271,9 @@ VerdilObjekt::VerdilObjekt()
       m_nNummer(kUngueltigeNummer),
       m_nZustand(kUnreferenziert)
 {
-    ArmeUebersetzer();
+    // The test inline: made by the million, most objects find their thread armed.
+    if (!Plattform::IstThreadArmiert())
+        ArmeUebersetzer();
     StarteUmgebung();
     Initialisiere(ZieheNummer());
 }
@@ -730,7 +736,11 @@ bool VerdilObjekt::IstAusnahme(void const* adresse)
 {
     if (adresse == nullptr)
         return false;
-    // Read only under the lock of the live set, so that the object cannot go meanwhile.
+    // Read only under the lock of the live set, so that the object cannot go
+    // meanwhile. A value in a slab of the block store is not held so; a block
+    // released meanwhile holds the value's old markers or, in the marker words,
+    // a link to another block, which is 8-aligned and so never the exception's
+    // marker: the answer stays false.
     auto const traegtAusnahmemarke = [](void const* a) {
         auto const* objekt = static_cast<VerdilObjekt const*>(a);
         return objekt->m_nMarke == kAusnahmemarke && objekt->m_nMarke2 == 0;

@@ -28,7 +28,8 @@ struct Faden {
     Streifen* streifen = nullptr;
     bool eigen = false;
 };
-constinit thread_local Faden t_faden{};
+// Counted for every free; static TLS, as the object numbers' block (VerdilObjekt.cpp).
+__attribute__((tls_model("initial-exec"))) constinit thread_local Faden t_faden{};
 
 Streifen* GemeinsamerStreifen()
 {

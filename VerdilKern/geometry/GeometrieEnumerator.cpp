@@ -62,10 +62,11 @@ unsigned int OgrPunkte(OGRGeometry const* g)
 struct Lage {
     double x = 0;
     double y = 0;
-    double z = 0;
+    double z = GeoPunkt::kOhneHoehe;
 };
 
-// Point j of a point or line string; z is 0 where OGR holds no heights.
+// Point j of a point or line string; z is the no-height marker where OGR holds
+// no heights, so a 2D position does not become one at height 0.
 Lage OgrPunkt(OGRGeometry const* g, unsigned int j)
 {
     Lage lage;
@@ -73,13 +74,13 @@ Lage OgrPunkt(OGRGeometry const* g, unsigned int j)
         auto const* p = static_cast<OGRPoint const*>(g);
         lage.x = p->getX();
         lage.y = p->getY();
-        lage.z = p->getCoordinateDimension() == 3 ? p->getZ() : 0.0;
+        lage.z = p->getCoordinateDimension() == 3 ? p->getZ() : GeoPunkt::kOhneHoehe;
     } else {
         auto const* l = static_cast<OGRSimpleCurve const*>(g);
         int i = static_cast<int>(j);
         lage.x = l->getX(i);
         lage.y = l->getY(i);
-        lage.z = l->getCoordinateDimension() == 3 ? l->getZ(i) : 0.0;
+        lage.z = l->getCoordinateDimension() == 3 ? l->getZ(i) : GeoPunkt::kOhneHoehe;
     }
     return lage;
 }

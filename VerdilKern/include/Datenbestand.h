@@ -354,6 +354,11 @@ protected:
     // into a survivor are destroyed, those of this one stay. Key tables and
     // groups of mixed classes (reported) are left alone.
     void ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe);
+    // The same within a merge: the objects fused away are entered into
+    // ersatz with their survivor and left alive, so that the merge turns the
+    // relations naming them in one walk for all groups and then destroys them.
+    class Ersatztabelle;
+    void ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatztabelle& ersatz);
 
     ObjectCollection::iterator begin();
     ObjectCollection::iterator end();

@@ -35,6 +35,7 @@ class Eigenschaft : public VerdilObjekt {
     friend struct SchemaPruefer;      // white-box access of the catalogue's tests
     friend struct SchemaKonfigurator; // completes the definitions of a type
     friend class XMLAdapter;          // describes the names of documents
+    friend class XMLAusgabeKonverter; // writes the unit of measure of values
 
 public:
     class EigenschaftEnumerator;

@@ -426,7 +426,9 @@ private:
     Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
                                Objektartfilter const* filter) const;
     // The same by type name (without the namespace prefix when praefixWeg);
-    // art, when given, is taken instead of the name.
+    // art, when given, is taken instead of the name. A name the version does
+    // not know makes no catalogue type: it is counted while only counting and
+    // otherwise refused with NichtInVIAKATVersion.
     Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
                                Objektartfilter const* filter, bool praefixWeg) const;
     // The object of a member element, made and filled, or the object its

@@ -129,6 +129,14 @@ Objektart const* CTELeser::GibArt(Text const& name)
     return art;
 }
 
+Text const& CTELeser::Artname(Objektart const* art)
+{
+    auto gefunden = m_Artnamen.find(art);
+    if (gefunden == m_Artnamen.end())
+        gefunden = m_Artnamen.emplace(art, art->GibName()).first;
+    return gefunden->second;
+}
+
 void CTELeser::LeereEntitaeten()
 {
     for (auto& eintrag : m_Entitaeten)
@@ -228,6 +236,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     bool const zaehlen = m_K.m_bZaehlen;
     m_Arten.clear();
     m_Fehlarten.clear();
+    m_Artnamen.clear();
     m_Plaene.clear();
     m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     // No entry of an earlier load is ever used again.
@@ -369,13 +378,19 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
+        // Made without the default identifier, which the record's would replace
+        // at once: the dataset's identifier index then changes once per object.
+        // The dataset's own checks come first (type of its version, one that can
+        // be made).
         Fachobjekt* objekt = nullptr;
         try {
-            objekt = bestand->FuegeHinzu(art);
+            if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
+                return nullptr;
+            objekt = Fachobjekt::Erzeuge(art, bestand, true);
         } catch (Ausnahme const&) {
             return nullptr;
         }
-        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(art->GibName(), n, m_nIdBasis))) {
+        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(Artname(art), n, m_nIdBasis))) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             objekt->Vernichte();
             objekt = nullptr;
@@ -388,10 +403,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             hoechste = std::max(hoechste, static_cast<long long>(n) + m_nIdOffset);
     };
     auto istBezugssystem = [&](Text const& name) {
-        return name == Text(M::kGeodaetischesDatum) || name == Text(M::kKoordinatensystem);
+        return IstName(name, M::kGeodaetischesDatum) || IstName(name, M::kKoordinatensystem);
     };
     auto istExpressGeometrie = [&](Objektart const* art) {
-        return m_bExpressGeometrie && art->IstGeometriemodell() && art->GibName() != Text(M::kDirectPosition);
+        return m_bExpressGeometrie && art->IstGeometriemodell() && !IstName(Artname(art), M::kDirectPosition);
     };
 
     // ------------------------------------------------------------- prefix pass
@@ -445,9 +460,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        Text const artname = art->GibName();
+        Text const& artname = Artname(art);
         if (!m_bIdMitKlasse || art->IstSymbol() || art->IstSchluesseltabelle() ||
-            artname == Text(M::kStreckeSO)) {
+            IstName(artname, M::kStreckeSO)) {
             bool bekannt = false;
             for (Objektart const* a : anpassung)
                 bekannt = bekannt || a == art;
@@ -460,7 +475,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         m_K.m_strKlasse = typname;
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
-        if (m_bKompakt && artname == Text(M::kDirectPosition)) {
+        if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
             koordinate =
                 Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
         } else {
@@ -474,7 +489,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 objekt = neu(art, n);
                 registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
             }
-            m_bKompaktPunkt = m_bKompakt && artname == Text(M::kPunkt);
+            m_bKompaktPunkt = m_bKompakt && IstName(artname, M::kPunkt);
         }
         if (koordinate == nullptr && objekt == nullptr) {
             if (!doppelt)
@@ -529,7 +544,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 return;
             }
             Objektart const* art = GibArt(typname);
-            VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? art->GibName() : typname, false);
+            VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
             if (gefunden == nullptr) {
                 m_Tok.ReadUpTo(";");
                 return;
@@ -543,7 +558,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        m_K.m_strKlasse = art->GibName();
+                        m_K.m_strKlasse = Artname(art);
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its

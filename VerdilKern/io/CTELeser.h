@@ -222,8 +222,12 @@ public:
     // each type's records carry, in record order.
     std::unordered_map<std::string, Objektart const*> m_Arten;
     std::unordered_set<std::string> m_Fehlarten;
+    // The catalogue name of each type met, made once per load (Artname).
+    std::unordered_map<Objektart const*, Text> m_Artnamen;
     struct Satzplan {
         std::vector<Eigenschaft const*> eigenschaften;
+        // Their names, made once: a name per attribute would cost a text each.
+        std::vector<Text> namen;
         // The most values one record of the type gave: its objects' value
         // vectors are made that large at once.
         unsigned int werte = 0;
@@ -249,14 +253,17 @@ private:
     void Profilpruefung(Datenbestand* bestand);
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
-    // The value of the property from the holder, or null for none.
-    AnyType* BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter);
+    // The value of the property from the holder into wert (left empty for none).
+    void BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter, AnyType& wert);
     // Sets the value into the target; a refusal is reported as a warning.
-    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType* wert,
-                   valCTEType& halter);
+    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, Text const& name,
+                   AnyType* wert, valCTEType& halter);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name);
+    // The type's name from the per-load table: records and references ask for
+    // it once each, and a name made anew costs a text every time.
+    Text const& Artname(Objektart const* art);
     // The properties that take an attribute in a record of the type.
     Satzplan& Plan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a

@@ -11,12 +11,15 @@
 #include "CTEEingabeKonverter.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
+#include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -214,8 +217,10 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
     }
     case typ_fachobjekt: {
         Objektart const* ziel = eigenschaft->GibAssoziation();
-        Text const klasse = ziel != nullptr ? ziel->GibName() : Text(M::kAttrappe);
-        if (!CTEToRel(name, text, start, end, halter, klasse))
+        std::optional<Text> attrappe;
+        if (ziel == nullptr)
+            attrappe.emplace(M::kAttrappe);
+        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? Artname(ziel) : *attrappe))
             return false;
         Fachobjekt* objekt = halter.m_pObjekt;
         if (objekt == nullptr)
@@ -252,13 +257,13 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
     eAggreg const agg = Aggregation(eigenschaft);
     eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
     if (agg != agg_ohne) {
-        Text const anfang(agg == agg_menge ? M::kMenge : M::kListe);
+        char const* const anfang = agg == agg_menge ? M::kMenge : M::kListe;
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
-            Fehler(anfang + name + Text(M::kBeginntNichtKlammer), mt_fehler);
+            Fehler(Text(anfang) + name + Text(M::kBeginntNichtKlammer), mt_fehler);
             return false;
         }
         if (!CTETokenizer::suffixWas(text, start, end, ')')) {
-            Fehler(anfang + name + Text(M::kEndetNichtKlammer), mt_fehler);
+            Fehler(Text(anfang) + name + Text(M::kEndetNichtKlammer), mt_fehler);
             return false;
         }
         ProTyp(typ, halter, [](auto&, auto& menge, auto& liste) {
@@ -297,31 +302,21 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
     }
 }
 
-AnyType* CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h)
+void CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h, AnyType& wert)
 {
     eAggreg const agg = Aggregation(eigenschaft);
-    AnyType* wert = AnyType::Erzeuge();
-    try {
-        eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
-        if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
-            if (h.m_pKoordinate != nullptr)
-                wert->Setze(Koordinate(*h.m_pKoordinate));
-        } else if (typ != typ_binaerdaten || agg != agg_ohne || h.m_pBinaer != nullptr) {
-            ProTyp(typ, h, [&](auto& einzeln, auto& menge, auto& liste) {
-                Fuelle(*wert, agg, einzeln, menge, liste);
-            });
-        }
-    } catch (...) {
-        wert->Vernichte();
-        throw;
+    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+    if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
+        if (h.m_pKoordinate != nullptr)
+            wert.Setze(Koordinate(*h.m_pKoordinate));
+    } else if (typ != typ_binaerdaten || agg != agg_ohne || h.m_pBinaer != nullptr) {
+        ProTyp(typ, h, [&](auto& einzeln, auto& menge, auto& liste) { Fuelle(wert, agg, einzeln, menge, liste); });
     }
-    return wert;
 }
 
-void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft,
+void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const*, Text const& name,
                          AnyType* wert, valCTEType& halter)
 {
-    Text const name = eigenschaft->GibName();
     try {
         if (objekt != nullptr) {
             if (wert->GibTyp() == typ_koordinate && !wert->IstMehrwertig()) {
@@ -334,9 +329,10 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                     eintrag->second.objekt = objekt;
                 }
             } else {
-                // The object takes its own share of binary values; the holder
-                // gives back the reader's after the attribute.
-                objekt->Setze(name, wert);
+                // The object takes the content over; of binary values it takes
+                // its own share, and the holder gives back the reader's after
+                // the attribute.
+                SetzeUebernehmend(*objekt, name, *wert);
             }
             return;
         }
@@ -425,13 +421,15 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
     }
     // Inverse, artificial and implicit properties take no attribute, and a
     // name takes one only once.
-    std::vector<Eigenschaft const*> plan;
+    Satzplan plan;
     std::set<Text> gesehen;
     for (Eigenschaft const* e : eigenschaften)
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
-            gesehen.insert(e->GibName()).second)
-            plan.push_back(e);
-    return m_Plaene.emplace(art, Satzplan{std::move(plan), 0}).first->second;
+            gesehen.insert(e->GibName()).second) {
+            plan.eigenschaften.push_back(e);
+            plan.namen.push_back(e->GibName());
+        }
+    return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
 
 bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
@@ -448,8 +446,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    for (Eigenschaft const* e : plan.eigenschaften) {
-        Text const name = e->GibName();
+    // One value serves every attribute of the record: it is emptied before each.
+    AnyType* wert = AnyType::Erzeuge();
+    ObjektFreigabe wertFreigabe(wert);
+    for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
+        Eigenschaft const* e = plan.eigenschaften[i];
+        Text const& name = plan.namen[i];
         eigenschaftsname = name;
         if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
@@ -475,23 +477,26 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             }
             continue;
         }
-        AnyType* wert = nullptr;
+        wert->Loesche();
         try {
             if (CTEToProp(name, e, text, a, b, halter))
-                wert = BaueWert(e, halter);
+                BaueWert(e, halter, *wert);
         } catch (structured_exception const& x) {
+            wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
                        Text(x.what()),
                    mt_fehler);
         } catch (AusnahmeBehaelter const& x) {
+            wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
                        Text(x.what()),
                    mt_fehler);
         }
-        if (wert != nullptr && !wert->IstUnbelegt()) {
-            SetzeWert(ziel, objekt, e, wert, halter);
-            ++gesetzt;
+        if (!wert->IstUnbelegt()) {
+            // Counted first: the object takes the value's content.
             unsigned const anzahl = wert->GibAnzahl();
+            SetzeWert(ziel, objekt, e, name, wert, halter);
+            ++gesetzt;
             std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
             if (!e->IstOptional() && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
@@ -501,9 +506,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
         }
-        if (wert != nullptr)
-            wert->Vernichte();
-        halter.VerwirfBinaer();
+        // The value lets go of binary values before the holder gives its shares
+        // back; only a binary attribute makes any.
+        wert->Loesche();
+        if (e->GibTyp() == typ_binaerdaten)
+            halter.VerwirfBinaer();
     }
     plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {

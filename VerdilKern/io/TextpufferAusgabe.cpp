@@ -76,8 +76,14 @@ void TextpufferAusgabe::SchreibeZeichen(int const& zeichen)
         m_bGeoeffnet = true;
         Oeffne();
     }
+    // The digest covers the bytes the target receives, as a file output's
+    // covers its file, so that a document's closing digest checks.
     auto schreibe = [this](int const& z) {
+        if (m_pPuffer == nullptr && m_pBinaer == nullptr)
+            return;
         Pufferziel::Tue(m_pPuffer, m_pBinaer, [this, &z](auto* ziel) { ziel->SchreibeZeichen(this, z); });
+        char const byte[2] = {static_cast<char>(z), '\0'};
+        GibHashzustand().accumulate(byte);
     };
     // A binary value takes bytes as they are: a UTF-8 default encoding must not
     // rewrite them.

@@ -19,12 +19,14 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Ersatztabelle.h"
 #include "objects/Wertelemente.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Verdil {
@@ -85,35 +87,51 @@ void Melde(Text const& text)
 // Objects by start date; entries under one date keep the order they came in.
 using Startindex = std::multimap<Datum, PasIdentifizierer>;
 
+using Ersatzabbildung = std::unordered_map<Fachobjekt*, Fachobjekt*>;
+
+// The relations of a type that the walk turns: stored object references, the
+// implicit, virtual and artificial ones left out. Asked once per type.
+std::vector<Text> const& Bezugsnamen(Objektart const* art,
+                                     std::unordered_map<Objektart const*, std::vector<Text>>& namen)
+{
+    auto [stelle, neu] = namen.try_emplace(art);
+    if (neu)
+        for (Eigenschaft const* eigenschaft : art->GibEigenschaften(true))
+            if (eigenschaft != nullptr && eigenschaft->GibTyp() == typ_fachobjekt && !eigenschaft->IstImplizit() &&
+                !eigenschaft->IstVirtuell() && !eigenschaft->IstKuenstlich())
+                stelle->second.push_back(eigenschaft->GibName());
+    return stelle->second;
+}
+
 // Every relation that names a duplicate about to go is turned to the object
 // that stays: the assimilation moves only those reached through an inverse,
 // and the others would read as null once the duplicate is destroyed.
 // Handles, not the collection: the walk writes values.
-void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles,
-                     std::map<Fachobjekt*, Fachobjekt*> const& ersatz)
+void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbildung const& ersatz)
 {
+    std::unordered_map<Objektart const*, std::vector<Text>> namen;
+    std::vector<std::pair<Fachobjekt*, Fachobjekt*>> treffer;
+    std::vector<Fachobjekt*> enthalten;
     for (PasIdentifizierer const& handle : handles) {
         Fachobjekt* objekt = handle;
         if (objekt == nullptr || ersatz.count(objekt) != 0 || objekt->IstReferenz())
             continue;
         FixMe halt(objekt);
-        for (Eigenschaft const* eigenschaft : objekt->GibObjektart()->GibEigenschaften(true)) {
-            if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_fachobjekt ||
-                eigenschaft->IstImplizit() || eigenschaft->IstVirtuell() || eigenschaft->IstKuenstlich())
-                continue;
-            Text const name = eigenschaft->GibName();
+        for (Text const& name : Bezugsnamen(objekt->GibObjektart(), namen)) {
             AnyType const* wert = objekt->Gib(name);
             if (wert->IstUnbelegt())
                 continue;
-            std::vector<std::pair<Fachobjekt*, Fachobjekt*>> treffer;
-            std::set<Fachobjekt*> enthalten;
+            treffer.clear();
+            enthalten.clear();
             Wertelemente::JedesElement(*wert, [&](AnyType const& element) {
                 Fachobjekt* const ziel = element.GibAnfangswert<Fachobjekt*>();
-                enthalten.insert(ziel);
+                enthalten.push_back(ziel);
                 auto const gefunden = ersatz.find(ziel);
                 if (gefunden != ersatz.end())
                     treffer.emplace_back(gefunden->first, gefunden->second);
             });
+            if (treffer.empty())
+                continue;
             bool const mehrwertig = wert->IstMehrwertig();
             try {
                 for (auto const& [alt, neu] : treffer) {
@@ -125,8 +143,10 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles,
                     std::unique_ptr<AnyType, Vernichter> alter(AnyType::Erzeuge<Fachobjekt*>(alt));
                     objekt->Loesche(name, alter.get());
                     // The survivor may be named already (through an inverse): once is enough.
-                    if (enthalten.insert(neu).second)
+                    if (std::find(enthalten.begin(), enthalten.end(), neu) == enthalten.end()) {
+                        enthalten.push_back(neu);
                         objekt->FuegeHinzu(name, neuer.get());
+                    }
                 }
             } catch (Ausnahme const& fehler) {
                 Melde(name + ": " + fehler.GibMeldungstext());
@@ -137,7 +157,50 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles,
 
 } // namespace
 
+void Datenbestand::Ersatztabelle::Trage(Fachobjekt* weg, Fachobjekt* bleibt)
+{
+    m_mapErsatz[weg] = bleibt;
+    Datenbestand* bestand = weg->GibDatenbestand();
+    if (std::find(m_vecBestaende.begin(), m_vecBestaende.end(), bestand) == m_vecBestaende.end())
+        m_vecBestaende.push_back(bestand);
+}
+
+bool Datenbestand::Ersatztabelle::IstEnthalten(Fachobjekt const* objekt) const
+{
+    return m_mapErsatz.count(const_cast<Fachobjekt*>(objekt)) != 0;
+}
+
+void Datenbestand::Ersatztabelle::Vollziehe()
+{
+    if (m_mapErsatz.empty())
+        return;
+    // A survivor fused away in a later group hands on to its own survivor.
+    for (auto& [weg, bleibt] : m_mapErsatz) {
+        std::size_t schritte = 0;
+        for (auto weiter = m_mapErsatz.find(bleibt);
+             weiter != m_mapErsatz.end() && weiter->second != bleibt && schritte < m_mapErsatz.size();
+             weiter = m_mapErsatz.find(bleibt), ++schritte)
+            bleibt = weiter->second;
+    }
+    std::vector<PasIdentifizierer> handles;
+    for (Datenbestand* bestand : m_vecBestaende)
+        for (auto it = bestand->cbegin(); it != bestand->cend(); ++it)
+            handles.push_back(*it);
+    BezuegeUmlenken(handles, m_mapErsatz);
+    Ersatzabbildung weg;
+    weg.swap(m_mapErsatz);
+    for (auto const& paar : weg)
+        paar.first->Vernichte();
+}
+
 void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
+{
+    Ersatztabelle ersatz(this);
+    ObjekteVerschmelzen(gruppe, ersatz);
+    ersatz.Vollziehe();
+}
+
+void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatztabelle& ersatz)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Datenbestand");
     if (gruppe.empty())
@@ -225,8 +288,6 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
     // the last one) and takes over the others' values; the others of the
     // dataset merged in go, those of this dataset stay beside the survivor.
     // They go after the walk that turns references to them to their survivor.
-    std::map<Fachobjekt*, Fachobjekt*> ersatz;
-    std::vector<Datenbestand*> bestaende{this};
     for (auto von = index.begin(); von != index.end();) {
         auto const bis = index.upper_bound(von->first);
         Menge<PasIdentifizierer> gleiche;
@@ -259,22 +320,10 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
             if (x == nullptr)
                 continue;
             s->Assimiliere(x);
-            if (x->GibDatenbestand() != this) {
-                ersatz[x] = s;
-                if (std::find(bestaende.begin(), bestaende.end(), x->GibDatenbestand()) == bestaende.end())
-                    bestaende.push_back(x->GibDatenbestand());
-            }
+            if (x->GibDatenbestand() != this)
+                ersatz.Trage(x, s);
         }
     }
-    if (!ersatz.empty()) {
-        std::vector<PasIdentifizierer> handles;
-        for (Datenbestand* bestand : bestaende)
-            for (auto it = bestand->cbegin(); it != bestand->cend(); ++it)
-                handles.push_back(*it);
-        BezuegeUmlenken(handles, ersatz);
-    }
-    for (auto const& paar : ersatz)
-        paar.first->Vernichte();
     if (!historisiert)
         return;
 

@@ -17,6 +17,7 @@
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Ersatztabelle.h"
 
 #include <map>
 #include <memory>
@@ -142,6 +143,10 @@ void Datenbestand::Vereinige(Datenbestand const* anderer)
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Datenbestand");
 
     Schluesselindex index;
+    // The objects fused away in a phase go after it, in one walk that turns
+    // the relations naming them: the next phase reads key texts through
+    // relations, which then name the survivors.
+    Ersatztabelle ersatz(this);
     auto dubletten = [&]() {
         Menge<PasIdentifizierer> gruppe;
         for (auto& [klasse, schluessel] : index)
@@ -152,11 +157,12 @@ void Datenbestand::Vereinige(Datenbestand const* anderer)
                     for (auto it = von; it != bis; ++it)
                         gruppe.insert(it->second);
                     if (gruppe.size() > 1)
-                        ObjekteVerschmelzen(gruppe);
+                        ObjekteVerschmelzen(gruppe, ersatz);
                 }
                 von = bis;
             }
         index.clear();
+        ersatz.Vollziehe();
     };
 
     // Phase 1: equal catalogue object id, for the types of this dataset that have one.

@@ -101,8 +101,9 @@ AnyType const* Fachobjekt::GibGeometrie(Text const& name, Eigenschaft const* def
 
 void Fachobjekt::KomprimiereGeometrie(Eigenschaft const* definition, unsigned int position) const
 {
-    if (!Umgebung::GibKompakteGeometrie() || definition == nullptr || position == kKeinePosition ||
-        position >= m_nWerte || !definition->HatKompakteGeometrie() || definition->IstInvers())
+    // The setting is read last: it is a text lookup, and this runs on every write.
+    if (definition == nullptr || position == kKeinePosition || position >= m_nWerte ||
+        !definition->HatKompakteGeometrie() || definition->IstInvers() || !Umgebung::GibKompakteGeometrie())
         return;
     if (m_pWerte[position].m_Wert.GibTyp() != typ_fachobjekt)
         return;

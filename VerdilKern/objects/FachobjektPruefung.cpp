@@ -25,6 +25,7 @@
 #include "objects/Objektmeldungen.h"
 #include "objects/Profilpruefdienste.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -53,6 +54,68 @@ std::vector<E> Elemente(AnyType const* wert)
     }
     return ergebnis;
 }
+
+// Calls f with each element of a value of element type E, as Elemente gives
+// them, without collecting them first.
+template <class E, class F>
+void JedesElement(AnyType const* wert, F&& f)
+{
+    if (wert->IstMehrwertig() && !wert->IstGeordnet()) {
+        for (E const& e : wert->Gib<Menge<E>>())
+            f(e);
+    } else if (wert->IstGeordnet()) {
+        for (E const& e : wert->Gib<Liste<E>>())
+            f(e);
+    } else {
+        f(wert->Gib<E>());
+    }
+}
+
+// Which properties of a type's list repeat a name that came before (a
+// redefinition further down): those are checked once, under the first. The
+// answer for the last list asked is kept per thread, since a dataset's
+// objects come type by type; it holds while the list holds the same
+// definitions. Shared, so that a check that validates an object of another
+// type part-way keeps the answer it works with.
+class Wiederholungen {
+public:
+    using Tabelle = std::vector<Eigenschaft*>;
+
+    static std::shared_ptr<Wiederholungen const> Gib(Tabelle const& liste)
+    {
+        thread_local std::shared_ptr<Wiederholungen const> letzte;
+        if (letzte == nullptr || !letzte->Passt(liste))
+            letzte = std::make_shared<Wiederholungen const>(liste);
+        return letzte;
+    }
+
+    // Over the definitions of the table, empty slots left out.
+    explicit Wiederholungen(Tabelle const& liste)
+    {
+        std::set<Text> namen;
+        for (Eigenschaft const* p : liste) {
+            if (p == nullptr)
+                continue;
+            m_vecListe.push_back(p);
+            m_vecWiederholt.push_back(!namen.insert(p->GibName()).second);
+        }
+    }
+
+    bool IstWiederholt(std::size_t stelle) const { return m_vecWiederholt[stelle]; }
+
+private:
+    bool Passt(Tabelle const& liste) const
+    {
+        std::size_t i = 0;
+        for (Eigenschaft const* p : liste)
+            if (p != nullptr && (i == m_vecListe.size() || p != m_vecListe[i++]))
+                return false;
+        return i == m_vecListe.size();
+    }
+
+    std::vector<Eigenschaft const*> m_vecListe;
+    std::vector<bool> m_vecWiederholt;
+};
 
 // The objects a reference value names, in order; null for those that are gone.
 std::vector<Fachobjekt*> Partner(AnyType const* wert)
@@ -107,12 +170,19 @@ bool Fachobjekt::IstGueltig() const
     bool gueltig = true;
     bool const vereinigung = art->IstVereinigungstyp();
     unsigned int belegt = 0;
-    std::set<Text> gesehen;
+    // The type's properties as GibEigenschaften(true) lists them, read from
+    // its table without a list per object: a table once read stays valid.
+    art->Konfiguriere();
+    static Objektart::Eigenschaftstabelle::Vektor const keine;
+    Objektart::Eigenschaftstabelle::Vektor const& eigenschaften =
+        art->m_bVorhanden ? art->m_vecEigenschaften.Lies() : keine;
+    std::shared_ptr<Wiederholungen const> const wiederholt = Wiederholungen::Gib(eigenschaften);
+    std::size_t stelle = 0;
 
-    for (Eigenschaft const* p : art->GibEigenschaften(true)) {
-        Text const name = p->GibName();
-        if (!gesehen.insert(name).second)
+    for (Eigenschaft const* p : eigenschaften) {
+        if (p == nullptr || wiederholt->IstWiederholt(stelle++))
             continue;
+        Text const name = p->GibName();
         if (p->GibTyp() == typ_leer) {
             Fehlermeldung(kPropMissing, name);
             gueltig = false;
@@ -122,7 +192,8 @@ bool Fachobjekt::IstGueltig() const
             continue;
         if (p->IstErweiterung() && !Umgebung::GibErweiterungen())
             continue;
-        AnyType const* wert = Gib(name);
+        // By the definition: its slot is known, the name need not be looked up.
+        AnyType const* wert = Gib(p);
         unsigned int n = wert->GibAnzahl();
         if (n > 0) {
             if (vereinigung)
@@ -133,7 +204,7 @@ bool Fachobjekt::IstGueltig() const
                 unsigned int const mindestens = p->GibLaengeMin();
                 Text const muster = p->GibMuster();
                 if ((laenge != 0 || mindestens != 0 || muster.size() != 0) && wert->GibTyp() == typ_string) {
-                    for (Text const& t : Elemente<Text>(wert)) {
+                    JedesElement<Text>(wert, [&](Text const& t) {
                         unsigned int const l = t.length();
                         if (laenge != 0 && !p->HatVariableLaenge() && l != laenge) {
                             Fehlermeldung(kAttFixed, name, laenge, l);
@@ -150,7 +221,7 @@ bool Fachobjekt::IstGueltig() const
                             Fehlermeldung(kAttPattern, name, t, muster);
                             gueltig = false;
                         }
-                    }
+                    });
                 }
                 if (wert->GibTyp() == typ_string && !p->IstOptional() && p->GibKardinalitaet().second < 2 &&
                     !art->IstSchluesseltabelle() && wert->GibAnfangswert<Text>().size() == 0)
@@ -158,32 +229,36 @@ bool Fachobjekt::IstGueltig() const
                 break;
             }
             case typ_integer:
-                for (int v : Elemente<int>(wert))
+                JedesElement<int>(wert, [&](int v) {
                     if (!p->IstZugelassen<int>(v)) {
                         MeldeWertebereich<int>(p, v);
                         gueltig = false;
                     }
+                });
                 break;
             case typ_longinteger:
-                for (unsigned long long v : Elemente<unsigned long long>(wert))
+                JedesElement<unsigned long long>(wert, [&](unsigned long long v) {
                     if (!p->IstZugelassen<unsigned long long>(v)) {
                         MeldeWertebereich<unsigned long long>(p, v);
                         gueltig = false;
                     }
+                });
                 break;
             case typ_float:
-                for (float v : Elemente<float>(wert))
+                JedesElement<float>(wert, [&](float v) {
                     if (!p->IstZugelassen<float>(v)) {
                         MeldeWertebereich<float>(p, v);
                         gueltig = false;
                     }
+                });
                 break;
             case typ_double:
-                for (double v : Elemente<double>(wert))
+                JedesElement<double>(wert, [&](double v) {
                     if (!p->IstZugelassen<double>(v)) {
                         MeldeWertebereich<double>(p, v);
                         gueltig = false;
                     }
+                });
                 break;
             case typ_geometrie:
                 if (wert->GibTyp() == typ_fachobjekt && n > 1 && Umgebung::m_bExpressGeometrie)

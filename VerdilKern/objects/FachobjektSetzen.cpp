@@ -20,6 +20,7 @@
 #include "Version.h"
 #include "objects/Binaeranteile.h"
 #include "objects/Objektmeldungen.h"
+#include "objects/Wertuebernahme.h"
 #include "schema/Schemanamen.h"
 
 #include <cstdint>
@@ -66,7 +67,33 @@ bool IstGeometrietyp(eTyp typ)
     return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);
 }
 
+// The value whose content the running write may take over (SetzeUebernehmend);
+// null for every other write. The inverse updates a write makes pass other
+// values, so they copy.
+thread_local AnyType* t_pUebernahme = nullptr;
+
+// Content that is only a handle in the slot (a text, a container, a number):
+// it changes hands by swapping the slots. Binary values, coordinates and
+// geometry carry ownership and shares that each write settles.
+bool IstUebertragbar(eTyp typ)
+{
+    return typ != typ_binaerdaten && typ != typ_koordinate && !IstGeometrietyp(typ);
+}
+
 } // namespace
+
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+{
+    AnyType* const vorher = t_pUebernahme;
+    t_pUebernahme = &wert;
+    try {
+        objekt.Setze(name, &wert);
+    } catch (...) {
+        t_pUebernahme = vorher;
+        throw;
+    }
+    t_pUebernahme = vorher;
+}
 
 // ------------------------------------------------------------------ public operations
 
@@ -205,7 +232,19 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
                                                      gespeichert.GibTyp() == typ_binaerdaten);
         bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
-        if (direkt && (!hinzu || zuruecksetzen)) {
+        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
+            !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
+        if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
+            // The slots change places with their type, aggregation and empty
+            // mark; the caller's value takes what the record held.
+            AnyType& quelle = *t_pUebernahme;
+            std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
+            std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
+            bool const leer = gespeichert.IstLeer();
+            gespeichert.SetzeLeer(quelle.IstLeer());
+            quelle.SetzeLeer(leer);
+            std::swap(gespeichert.m_aSlot, quelle.m_aSlot);
+        } else if (direkt && (!hinzu || zuruecksetzen)) {
             gespeichert = v;
         } else if (direkt && pa == agg_ohne && gespeichert.IstUnbelegt()) {
             gespeichert = v;

@@ -113,6 +113,10 @@ bool GeometrieImZielbereich(Transformierer const* transformierer, Geometrie cons
 {
     if (g.IstLeer())
         return true;
+    // A single point is its own extent: no corner points to make.
+    if (g.GibGeometrietyp() == geo_punkt && g.GibAnzahlPunkte() == 1)
+        if (auto const* punkt = dynamic_cast<GeoPunkt const*>(&g))
+            return T::ImZielbereich(transformierer, ziel, punkt->X(), punkt->Y());
     GeoPunkt unten, oben;
     g.BoundingBox(unten, oben);
     return T::ImZielbereich(transformierer, ziel, unten.X(), unten.Y()) &&
@@ -194,11 +198,18 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
     Version const& version = *m_pObjektart->GibVersion();
 
     if (version.GibModellierung() == mod_uml) {
-        for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
-            if (eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstKuenstlich())
+        // The type's properties as GibEigenschaften(true) lists them, read from
+        // its table without a list per object: a table once read stays valid.
+        m_pObjektart->Konfiguriere();
+        static Objektart::Eigenschaftstabelle::Vektor const keine;
+        Objektart::Eigenschaftstabelle::Vektor const& eigenschaften =
+            m_pObjektart->m_bVorhanden ? m_pObjektart->m_vecEigenschaften.Lies() : keine;
+        for (Eigenschaft const* eigenschaft : eigenschaften) {
+            if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstKuenstlich())
                 continue;
             Text const name = eigenschaft->GibName();
-            AnyType const* wert = Gib(name);
+            // By the definition: its slot is known, the name need not be looked up.
+            AnyType const* wert = Gib(eigenschaft);
             if (!IstBrauchbar(wert))
                 continue;
             Fachobjekt* halter = this;
@@ -255,7 +266,12 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
                 }
                 AnyType ersatz;
                 ersatz.Setze<Geometrie*>(neu.get());
-                halter->Setze(haltername, ersatz, false, false, false);
+                // The own property by its definition and slot, without a name lookup.
+                if (halter == this && eigenschaft->GibIndex() >= 0)
+                    Setze(eigenschaft, static_cast<unsigned int>(eigenschaft->GibIndex()), name, ersatz, false,
+                          false, false);
+                else
+                    halter->Setze(haltername, ersatz, false, false, false);
                 neu.release();
                 return true;
             };

@@ -199,7 +199,7 @@ void Leser::LiesObjektart(Knoten const& k, Text const& paket, Eigenschaft const*
     if (!k.isValid())
         Wirf(profil, Text(M::kObjektartFehlt) + paket);
     Text const artname = Attribut(k, V::kName);
-    Objektart const* art = Objektart::Gib(artname, Fassung(profil));
+    Objektart const* art = Objektart::Suche(artname, Fassung(profil));
     if (art == nullptr || !art->IstKonfiguriert())
         Wirf(profil, Text(M::kNichtKonfiguriert) + artname + Text(M::kInSchema) + paket);
     if (!art->IstInstanzierbar())
@@ -365,7 +365,7 @@ void Leser::LiesTabelle(Knoten const& k)
     if (!k.isValid())
         Wirf(profil, Text(M::kTabelleUngueltig) + name);
     Text const tname = Attribut(k, V::kName);
-    Objektart const* tabelle = Objektart::Gib(tname, Fassung(profil));
+    Objektart const* tabelle = Objektart::Suche(tname, Fassung(profil));
     if (tabelle == nullptr || !tabelle->IstKonfiguriert())
         Wirf(profil, Text(M::kNichtKonfiguriert) + tname + Text(M::kInProfil) + name);
     if (!(tabelle->IstSchluesseltabelle() && tabelle->IstAufzaehlung())) {

@@ -12,7 +12,7 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
-#include "schema/Schema.h"
+#include "schema/Schemameldungen.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 
@@ -85,7 +85,18 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, D
         Text typname = name;
         if (praefixWeg)
             Split(typname);
-        art = Objektart::Gib(typname, &m_Version);
+        // The catalogue keeps every type it makes until shut-down; a document
+        // may name any number of types.
+        art = Objektart::Suche(typname, &m_Version);
+        if (art == nullptr) {
+            if (m_bNurZaehlen) {
+                _Statistik(nullptr, typname, nullptr, statistik, filter);
+                return nullptr;
+            }
+            throw NichtInVIAKATVersion(Text(Schemameldung::kObjektart) + typname +
+                                           Text(Schemameldung::kNichtKonfiguriertVersion) + m_Version.GibText(true),
+                                       at_NichtKonfig, mt_fehler, nullptr);
+        }
     }
     return ObjektErzeugen(art, ziel, statistik, filter);
 }
@@ -137,12 +148,9 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
         } else {
             // A member wrapper makes only key-table entries here; the reader's
             // passes make every other member.
-            Text schreibweise;
-            if (Schema::GibObjektartname(klasse, &m_Version, schreibweise)) {
-                Objektart const* art = Objektart::Gib(klasse, &m_Version);
-                if (art->IstSchluesseltabelle())
-                    objekt = ObjektErzeugen(klasse, art, nullptr, statistik, filter, false);
-            }
+            Objektart const* art = Objektart::Suche(klasse, &m_Version);
+            if (art != nullptr && art->IstSchluesseltabelle())
+                objekt = ObjektErzeugen(klasse, art, nullptr, statistik, filter, false);
         }
     }
     if (objekt == nullptr)

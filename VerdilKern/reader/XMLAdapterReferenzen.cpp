@@ -167,8 +167,8 @@ Text XMLAdapter::PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaf
         return x;
     }
     Version const* version = quelle != nullptr ? quelle->GibObjektart()->GibVersion() : &m_Version;
-    Objektart const* genannt = Objektart::Gib(x, version);
-    if (!genannt->IstKonfiguriert()) {
+    Objektart const* genannt = Objektart::Suche(x, version);
+    if (genannt == nullptr || !genannt->IstKonfiguriert()) {
         haengeAn(M::kBenenntUnbekannt);
         melde();
         return x;

@@ -110,7 +110,7 @@ Fachobjekt* XMLAdapter::EintragEingebettet(Eigenschaftselement const& e)
 {
     XercesXML::DOMNode const kind = e.element.getFirstElementChild();
     Text const klasse = kind.isValid() ? Text(kind.getNodeName()).trim(' ') : Text();
-    Objektart const* art = klasse.size() != 0 ? Objektart::Gib(klasse, &m_Version) : nullptr;
+    Objektart const* art = klasse.size() != 0 ? Objektart::Suche(klasse, &m_Version) : nullptr;
     bool const alt = m_Version.IstVIAKATFachmodell() && m_Version.ToInt() < kEinbettungMitKennungsname;
     Text kennungsname = m_str_Kennung;
     if (art != nullptr && art->IstKonfiguriert()) {

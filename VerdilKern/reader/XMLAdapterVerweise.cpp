@@ -92,7 +92,7 @@ void XMLAdapter::VerweisPerAttribut(Eigenschaftselement const& e, Text const& ve
         Objektart const* referenzklasse = nullptr;
         if (ziel == nullptr) {
             Objektart const* art =
-                klasse.size() != 0 ? Objektart::Gib(klasse, e.objekt->GibObjektart()->GibVersion()) : nullptr;
+                klasse.size() != 0 ? Objektart::Suche(klasse, e.objekt->GibObjektart()->GibVersion()) : nullptr;
             if (!LeserErzeugtReferenzierte() || art == nullptr || !art->IstInstanzierbar())
                 throw ObjectToUriNotAvailable(M::kObjektZuUriVorn + verweis + M::kObjektZuUriHinten, at_ObjektFehlt,
                                               mt_fehler, this);
@@ -297,8 +297,8 @@ void XMLAdapter::VerweisPerInhalt(Eigenschaftselement const& e)
         if (klasse.size() == 0)
             throw ObjectToUriNotAvailable(M::kFachkennungVorn + inhalt + M::kKeineObjektklasse, at_ObjektFehlt,
                                           mt_fehler, this);
-        Objektart const* art = Objektart::Gib(klasse, &m_Version);
-        if (!art->IstInstanzierbar())
+        Objektart const* art = Objektart::Suche(klasse, &m_Version);
+        if (art == nullptr || !art->IstInstanzierbar())
             throw ObjectToUriNotAvailable(M::kDieObjektart + klasse + M::kZurFachkennung + inhalt +
                                               M::kNichtInstanzierbar,
                                           at_ObjektFehlt, mt_fehler, this);

@@ -10,6 +10,7 @@
 #include "Eigenschaft.h"
 #include "EingabeKonverter.h"
 #include "Fachobjekt.h"
+#include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Textwerkzeuge.h"
 #include "Zeichenketten.h"
@@ -166,10 +167,17 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
     case typ_binaerdaten: {
         Text bytes;
         Text fehler;
-        if (EingabeKonverter::Dekodiere(name, text.c_str(), text.size(), bytes, fehler))
-            wert.Setze<Binaerdaten*>(new Binaerdaten(bytes));
-        else
+        if (!EingabeKonverter::Dekodiere(name, text.c_str(), text.size(), bytes, fehler)) {
             objekt->Fehlermeldung(M::kXMLInputConv, name.c_str(), "", "");
+            setzeOderFuegeHinzu();
+            break;
+        }
+        // The record takes its own share of the value; the reader's share goes
+        // once the value is stored, or refused.
+        Binaerdaten* binaer =
+            Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.c_str()), bytes.size());
+        ObjektFreigabe freigabe(binaer);
+        wert.Setze<Binaerdaten*>(binaer);
         setzeOderFuegeHinzu();
         break;
     }

@@ -59,8 +59,10 @@ int XMLCreateRequest::execute()
                 if (letzteKlasse == nullptr || *letzteKlasse != t.klasse) {
                     letzteKlasse = &t.klasse;
                     try {
-                        letzteArt = Objektart::Gib(t.klasse, &m_pAdapter->GibVersion());
-                        letzteArt->IstKonfiguriert();
+                        // An unknown name stays null and is refused by the creation without making a type.
+                        letzteArt = Objektart::Suche(t.klasse, &m_pAdapter->GibVersion());
+                        if (letzteArt != nullptr)
+                            letzteArt->IstKonfiguriert();
                     } catch (...) {
                         // Reported by the creation below, which meets it again.
                         letzteArt = nullptr;

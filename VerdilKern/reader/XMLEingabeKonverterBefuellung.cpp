@@ -22,6 +22,7 @@
 #include "xml/SAXReader.h"
 
 #include <memory>
+#include <vector>
 
 namespace Verdil {
 
@@ -67,6 +68,10 @@ struct Steuerungsende {
     void operator()(TaskControl* t) const { t->Vernichte(); }
 };
 
+struct Auftragsende {
+    void operator()(TaskRequest* r) const { r->destroy(); }
+};
+
 } // namespace
 
 void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
@@ -76,31 +81,69 @@ void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt,
     adapter->ObjektInitialisieren(objekt, element, bestand, statistik, filter, nullptr);
 }
 
-// Fills one object on a worker thread from its own copy of the member, so that
-// the SAX reader may go on building nodes in its document meanwhile.
+// Fills a batch of objects on a worker thread, so that the SAX reader may go
+// on building nodes meanwhile. The worker must be the only one to use the
+// document its members lie in: either the SAX reader leaves the document it
+// built them in to the batch, or the batch copies them into one of its own.
+// One document and one hand-off per batch, not per member.
 class XMLEingabeKonverter::Befuellungsauftrag : public TaskRequest {
 public:
-    Befuellungsauftrag(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
-                       Datenbestand* bestand, XMLAdapter::Statistik* statistik, Objektartfilter const* filter)
-        : m_pAdapter(adapter), m_Objekt(objekt), m_Element(element), m_pBestand(bestand),
-          m_pStatistik(statistik), m_pFilter(filter)
+    // Members per request: enough to make the hand-off cheap, few enough to
+    // keep the workers busy to the end.
+    static constexpr size_t kMitglieder = 64;
+
+    Befuellungsauftrag(XMLAdapter* adapter, Datenbestand* bestand, XMLAdapter::Statistik* statistik,
+                       Objektartfilter const* filter)
+        : m_pAdapter(adapter), m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter)
     {
+        m_Mitglieder.reserve(kMitglieder);
     }
+    // The member element for the object, as it lies in the reader's document.
+    void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& element)
+    {
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element});
+    }
+    // Replaces the members by copies in one document of the batch's own (the
+    // caller holds the fill lock). The copy of the first member's wrapper is
+    // the root the later wrappers' copies hang under, beside its element; the
+    // adapter reads a member's element and its children only.
+    void Kopiere()
+    {
+        for (Mitglied& m : m_Mitglieder) {
+            XercesXML::DOMNode const huelle = m.element.getParentNode();
+            XercesXML::DOMNode const kopie =
+                m_Wurzel.isValid() ? m_Wurzel.appendCopyOf(huelle) : (m_Wurzel = huelle.copyToOwnDocument());
+            m.element = kopie.getFirstElementChild();
+        }
+    }
+    size_t GibAnzahl() const { return m_Mitglieder.size(); }
     int execute() override
     {
-        try {
-            if (Fachobjekt* objekt = m_Objekt) {
-                FixMe halt(objekt);
-                XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m_Element, m_pBestand, m_pStatistik, m_pFilter);
+        for (Mitglied& m : m_Mitglieder) {
+            try {
+                if (Fachobjekt* objekt = m.objekt) {
+                    FixMe halt(objekt);
+                    XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand, m_pStatistik,
+                                                       m_pFilter);
+                }
+            } catch (InitializationError const& e) {
+                // A member that fails is reported as the loading thread reports
+                // it, and the batch goes on.
+                Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+            } catch (XercesXML::Exception const& e) {
+                HalteAusnahme(e);
+                break;
+            } catch (Ausnahme const& a) {
+                HalteAusnahme(a);
+                break;
+            } catch (structured_exception const& e) {
+                HalteAusnahme(AbbruchFehler(Text(e.what()), at_FatalerFehler, mt_fehler, nullptr));
+                break;
             }
-        } catch (XercesXML::Exception const& e) {
-            HalteAusnahme(e);
-        } catch (Ausnahme const& a) {
-            HalteAusnahme(a);
-        } catch (structured_exception const& e) {
-            HalteAusnahme(AbbruchFehler(Text(e.what()), at_FatalerFehler, mt_fehler, nullptr));
         }
-        m_Element = XercesXML::DOMNode();
+        // The handles go on this thread, which alone uses the batch's document.
+        m_Mitglieder.clear();
+        m_Wurzel = XercesXML::DOMNode();
         finished();
         return 0;
     }
@@ -109,12 +152,16 @@ public:
     int cycles() const override { return 10000; }
 
 private:
+    struct Mitglied {
+        PasIdentifizierer objekt;
+        XercesXML::DOMNode element;
+    };
     XMLAdapter* m_pAdapter;
-    PasIdentifizierer m_Objekt;
-    XercesXML::DOMNode m_Element;
     Datenbestand* m_pBestand;
     XMLAdapter::Statistik* m_pStatistik;
     Objektartfilter const* m_pFilter;
+    XercesXML::DOMNode m_Wurzel;
+    std::vector<Mitglied> m_Mitglieder;
 };
 
 bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& mitgliedVorher,
@@ -135,6 +182,22 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
     }
     Sync::CriticalRegion fuellsperre;
+    // The batch being collected for the next request of the pool.
+    std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
+    // Called when the loading thread holds no handle of its own into the
+    // reader's document any more.
+    auto gibStapelAb = [&]() {
+        if (stapel != nullptr && stapel->GibAnzahl() != 0) {
+            {
+                Sync::RegionLock sperre(&fuellsperre);
+                if (!m_bSAX || !m_pSAXReader->releaseNodeDocument())
+                    stapel->Kopiere();
+            }
+            steuerung->Verarbeite(stapel.release());
+            steuerung->PruefeStatus();
+        }
+        stapel.reset();
+    };
     double const schritt = 68.5 / (mitglieder != 0 ? mitglieder : 1);
     double akku = 0.0;
     Status(Text(M::kDritter));
@@ -200,15 +263,13 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                 ++k;
                                 FixMe halt(objekt);
                                 if (steuerung != nullptr) {
-                                    XercesXML::DOMNode kopie;
+                                    if (stapel == nullptr)
+                                        stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
+                                                                            m_pFilterIgnorieren));
                                     {
                                         Sync::RegionLock sperre(&fuellsperre);
-                                        kopie = knoten.copyToOwnDocument().getFirstElementChild();
+                                        stapel->Nimm(objekt, element);
                                     }
-                                    steuerung->Verarbeite(new Befuellungsauftrag(m_pAdapter, objekt, kopie, aktuell,
-                                                                                 &m_mapStatistik,
-                                                                                 m_pFilterIgnorieren));
-                                    steuerung->PruefeStatus();
                                     Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
                                                  Umgebung::GibZeilenumbruch() + name);
                                 } else {
@@ -233,6 +294,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             }
             if (Umgebung::AbbruchstatusErfragen()) {
                 Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+                stapel.reset();
                 if (steuerung != nullptr)
                     steuerung->Beende(true);
                 Fadenanzeige(Text());
@@ -248,6 +310,14 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
                 akku -= 1.0;
             }
+            if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder) {
+                // The SAX reader's document may go with the batch only when the
+                // loading thread holds no handle into it; the DOM of the whole
+                // document stays, and the batch copies from it.
+                if (m_bSAX)
+                    knoten = XercesXML::DOMNode();
+                gibStapelAb();
+            }
             if (!m_bSAX) {
                 knoten = knoten.getNextElementSibling();
             } else if (k < block) {
@@ -257,8 +327,11 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             } else {
                 ++freigaben;
                 Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
-                if (steuerung != nullptr)
+                knoten = XercesXML::DOMNode();
+                if (steuerung != nullptr) {
+                    gibStapelAb();
                     steuerung->Beende(false);
+                }
                 Fadenanzeige(Text());
                 k -= block;
                 knoten = XercesXML::DOMNode();
@@ -267,8 +340,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 Status(Text(M::kDritter));
             }
         }
-        if (steuerung != nullptr)
+        if (steuerung != nullptr) {
+            gibStapelAb();
             steuerung->Beende(false);
+        }
         Fadenanzeige(Text());
         if (steuerung != nullptr) {
             // A request that failed after the last poll is reported as well.

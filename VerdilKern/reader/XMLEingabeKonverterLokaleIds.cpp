@@ -306,7 +306,8 @@ bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbest
 {
     Fachobjekt* objekt = nullptr;
     try {
-        bool const schluessel = m_bZaehlen && Objektart::Gib(art, &m_Version)->IstSchluesseltabelle();
+        Objektart const* const typ = m_bZaehlen ? Objektart::Suche(art, &m_Version) : nullptr;
+        bool const schluessel = typ != nullptr && typ->IstSchluesseltabelle();
         if (!schluesseltabellen && schluessel)
             return false;
         if (pool != nullptr)

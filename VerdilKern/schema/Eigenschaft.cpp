@@ -174,6 +174,10 @@ void Eigenschaft::Beschreibe(Liste<Text>& zeilen) const
 
 void Eigenschaft::Pruefe() const
 {
+    // Every accessor asks: a configured definition of a finished type answers
+    // at once, without a call into the configuration.
+    if (m_bKonfiguriert && m_pObjektart != nullptr && m_pObjektart->m_bFertig.load(std::memory_order_acquire))
+        return;
     Objektart* art = const_cast<Objektart*>(m_pObjektart);
     if (!Schema::Konfiguriere(art))
         throw FehlerInitialisierung(Text(Schemameldung::kEigenschaftOhneObjektart) + m_strName +

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <ogr_geometry.h>
 #include <memory>
+#include <set>
 #include <system_error>
 
 
@@ -294,7 +295,8 @@ void XMLAusgabeKonverter::Lauf::putPunkt(std::vector<PasIdentifizierer> const& z
             continue;
         }
         if (offen == nullptr) {
-            offen = new Tag(P + "dargestellt_von_Punkt");
+            // After the given element, each point gets one of its name.
+            offen = new Tag(eigenschaft != nullptr ? std::string(eigenschaft->getName()) : P + "dargestellt_von_Punkt");
             parent->adoptChild(offen);
         }
         if (!Vollstaendig(p, ersteEbene)) {
@@ -372,6 +374,25 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Eroeffne(Fachobjekt* objekt, Tag* par
     if (w.m_bGeometrieReferenzieren)
         offen->addAttribute(href, GeoId(objekt, idPraefix, '#').AlsString());
     return nullptr;
+}
+
+XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Halter(Tag* parent, Tag* eigenschaft, Tag*& naechstes, char const* multi,
+                                                   char const* glied)
+{
+    if (eigenschaft != nullptr && eigenschaft->getName() == G + multi) {
+        Tag* g = new Tag(G + glied);
+        eigenschaft->adoptChild(g);
+        return g;
+    }
+    Tag* ziel = naechstes;
+    // The given element takes the first object; each later one gets its own,
+    // of the same name.
+    if (ziel == nullptr && eigenschaft != nullptr) {
+        ziel = new Tag(eigenschaft->getName());
+        parent->adoptChild(ziel);
+    }
+    naechstes = nullptr;
+    return ziel;
 }
 
 XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offen, char const* name,
@@ -532,13 +553,15 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
                                          Text const& idPraefix, bool ersteEbene)
 {
     Objektart const* linienart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Linie);
+    Tag* naechstes = eigenschaft;
     for (PasIdentifizierer const& h : ziele) {
         Fachobjekt* l = h;
         if (l == nullptr || linienart == nullptr || !Fachobjekt::PruefeTyp(l, linienart)) {
             Kommentar(parent, M::kKeineLinie, l, true);
             continue;
         }
-        Tag* offen = Eroeffne(l, parent, eigenschaft, "dargestellt_von_Linie", idPraefix, ersteEbene);
+        Tag* offen = Eroeffne(l, parent, Halter(parent, eigenschaft, naechstes, "MultiCurve", "curveMember"),
+                              "dargestellt_von_Linie", idPraefix, ersteEbene);
         if (offen == nullptr)
             continue;
         Tag* curve = Element(l, offen, "Curve", idPraefix);
@@ -546,8 +569,6 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
             Kommentar(curve, M::kLinieOhneElemente, l, true);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(l, false);
-        if (eigenschaft != nullptr)
-            break;
     }
 }
 
@@ -556,14 +577,21 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
 void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const& ziele, Tag* parent,
                                            Tag* eigenschaft, Text const& idPraefix, bool ersteEbene)
 {
-    Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
-    for (PasIdentifizierer const& h : ziele) {
+    Objektart const* elementart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaechenelement);
+    // Complex areas give the elementary areas they are made of, each once.
+    std::vector<PasIdentifizierer> elemente;
+    std::set<PasIdentifizierer> besucht;
+    for (PasIdentifizierer const& h : ziele)
+        addFlaechenelemente(elemente, h, besucht);
+    Tag* naechstes = eigenschaft;
+    for (PasIdentifizierer const& h : elemente) {
         Fachobjekt* f = h;
-        if (f == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(f, flaechenart)) {
-            Kommentar(parent, M::kKeineFlaeche, f, true);
+        if (f == nullptr || elementart == nullptr || !Fachobjekt::PruefeTyp(f, elementart)) {
+            Kommentar(parent, M::kFehlerhafteFlaeche, f, true);
             continue;
         }
-        Tag* offen = Eroeffne(f, parent, eigenschaft, "dargestellt_von_Flaeche", idPraefix, ersteEbene);
+        Tag* offen = Eroeffne(f, parent, Halter(parent, eigenschaft, naechstes, "MultiSurface", "surfaceMember"),
+                              "dargestellt_von_Flaeche", idPraefix, ersteEbene);
         if (offen == nullptr)
             continue;
         Tag* polygon = Element(f, offen, "Polygon", idPraefix);
@@ -575,14 +603,11 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Fachobjekt* rand = r;
             if (rand == nullptr)
                 continue;
-            AnyType const* funktion = Wert(rand, "bei_Linienfunktion");
-            bool istInnen = false;
-            if (Fachobjekt* lf = Erstes(funktion)) {
-                AnyType const* k = Wert(lf, "Kennung");
-                istInnen = k != nullptr && !k->IstUnbelegt() && k->GibTyp() == typ_integer &&
-                           k->GibAnfangswert<int>() == 1;
-            } else if (funktion != nullptr && !funktion->IstUnbelegt() && funktion->GibTyp() == typ_string) {
-                istInnen = funktion->GibAnfangswert<Text>() == XMLAdapter::m_str_ausschliessende_Linie;
+            bool const istInnen = Ausschliessend(rand);
+            if (!istInnen && aussen) {
+                // An area has one outer boundary; a further one is no hole.
+                Kommentar(polygon, M::kMehrereAussenraender, rand, true);
+                continue;
             }
             Tag* ring = new Tag(G + "Ring");
             Tag* seite = new Tag(G + (istInnen || aussen ? "interior" : "exterior"));
@@ -613,9 +638,54 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             Kommentar(polygon, M::kFlaecheOhneRand, f, true);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(f, false);
-        if (eigenschaft != nullptr)
-            break;
     }
+}
+
+void XMLAusgabeKonverter::Lauf::addFlaechenelemente(std::vector<PasIdentifizierer>& ergebnis, Fachobjekt* flaeche,
+                                                    std::set<PasIdentifizierer>& besucht)
+{
+    if (!besucht.insert(PasIdentifizierer(flaeche)).second)
+        return;
+    Objektart const* flaechenart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaeche);
+    if (flaeche == nullptr || flaechenart == nullptr || !Fachobjekt::PruefeTyp(flaeche, flaechenart)) {
+        Kommentar(nullptr, M::kKeineFlaeche, flaeche, true);
+        return;
+    }
+    Objektart const* komplex = w.m_pAdapter->GibSonderart(XMLAdapter::sa_komplexe_Flaeche);
+    if (komplex == nullptr || !Fachobjekt::PruefeTyp(flaeche, komplex)) {
+        ergebnis.emplace_back(flaeche);
+        return;
+    }
+    for (char const* teil : {"hat_erste_Flaeche", "hat_zweite_Flaeche"}) {
+        std::vector<PasIdentifizierer> teile;
+        if (Ziele(Wert(flaeche, teil), teile))
+            for (PasIdentifizierer const& t : teile)
+                addFlaechenelemente(ergebnis, t, besucht);
+    }
+}
+
+bool XMLAusgabeKonverter::Lauf::Ausschliessend(Fachobjekt* linienelement)
+{
+    AnyType const* funktion = Wert(linienelement, "bei_Linienfunktion");
+    if (funktion == nullptr || funktion->IstUnbelegt() || funktion->IstMehrwertig())
+        return false;
+    // Up to 1.003 the function is a text naming it; later a key-table entry
+    // whose key 1 stands for an excluding line.
+    if (Vergleiche(*linienelement->GibObjektart()->GibVersion(), 1, 3) <= 0)
+        return funktion->GibTyp() == typ_string &&
+               funktion->GibAnfangswert<Text>().find(Text("ausschlie")) != Text::npos;
+    if (funktion->GibTyp() != typ_fachobjekt || funktion->GibAggregation() == agg_liste)
+        return false;
+    std::vector<PasIdentifizierer> ziele;
+    AlleZiele(funktion, ziele);
+    if (ziele.size() != 1 || static_cast<Fachobjekt*>(ziele.front()) == nullptr)
+        return false;
+    AnyType const* k = Wert(ziele.front(), "Kennung");
+    if (k == nullptr || k->IstUnbelegt() || k->IstMehrwertig())
+        return false;
+    if (k->GibTyp() == typ_integer)
+        return k->GibAnfangswert<int>() == 1;
+    return k->GibTyp() == typ_string && k->GibAnfangswert<Text>() == Text("1");
 }
 
 void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent,
@@ -647,165 +717,6 @@ void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const&
             putFlaeche({f}, schale, glied, Text(), false);
         }
         (void)ersteEbene;
-    }
-}
-
-// ------------------------------------------------------------------ geometry values
-
-void XMLAusgabeKonverter::Lauf::GeometrieElement(Geometrie const* g, Tag* ziel, Text const& id)
-{
-    Koordinate k;
-    eKoordRefSys const krs = g->GibKoordRefSys(false);
-    eKoordRefSys const hoehe = g->GibHoehensystem(false);
-    Text const srs = Umgebung::getServiceContainer().GibSrsName(krs, hoehe);
-    if (g->GibGeometrietyp() == geo_punkt) {
-        GeoPunkt const* p = static_cast<GeoPunkt const*>(g);
-        if (p->IstLeer())
-            return;
-        Koordinate const lage = Koordinate::Gib(p->X(), p->Y(), p->Z(), krs, hoehe);
-        Tag* punkt = new Tag(G + "Point");
-        ziel->adoptChild(punkt);
-        if (id.size() != 0)
-            punkt->addAttribute(gmlId, id.AlsString());
-        if (srs.size() != 0)
-            punkt->addAttribute("srsName", srs.AlsString());
-        Tag* pos = new Tag(G + "pos", getXMLKoo(lage, ' ', -1).AlsString());
-        punkt->adoptChild(pos);
-        pos->addAttribute("srsDimension", lage.GibDimension() == 3 ? "3" : "2");
-        return;
-    }
-    // A curve of one segment with its positions.
-    auto kurve = [&](char const* segmentart, std::string const& text, int dimension) {
-        Tag* k = new Tag(G + "Curve");
-        ziel->adoptChild(k);
-        if (id.size() != 0)
-            k->addAttribute(gmlId, id.AlsString());
-        if (srs.size() != 0)
-            k->addAttribute("srsName", srs.AlsString());
-        Tag* segmente = new Tag(G + "segments");
-        k->adoptChild(segmente);
-        Tag* segment = new Tag(G + segmentart);
-        segmente->adoptChild(segment);
-        Tag* liste = new Tag(G + "posList", text);
-        segment->adoptChild(liste);
-        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
-    };
-    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_gerade) {
-        // A straight line, the common case, straight from its line string.
-        std::string text;
-        int dimension = 2;
-        auto haengeAn = [&](double x, double y, float z) {
-            Koordinate const lage = Koordinate::Gib(x, y, z, krs, hoehe);
-            dimension = lage.GibDimension();
-            if (!text.empty())
-                text += ' ';
-            text += getXMLKoo(lage, ' ', -1).AlsString();
-        };
-        if (OGRLineString const* zug = static_cast<GeoLinie const*>(g)->GibLinienzug()) {
-            int const n = zug->getNumPoints();
-            text.reserve(static_cast<std::size_t>(n) * 24);
-            for (int i = 0; i < n; ++i)
-                haengeAn(zug->getX(i), zug->getY(i),
-                         zug->Is3D() ? static_cast<float>(zug->getZ(i)) : GeoPunkt::kOhneHoehe);
-        } else {
-            // A line held as parts: its points one by one.
-            for (GeometrieEnumerator e(*g); !e.IstBeendet(); e.Weiter()) {
-                std::unique_ptr<GeoPunkt, void (*)(GeoPunkt*)> p(e.GibObjekt<GeoPunkt*>(),
-                                                                 [](GeoPunkt* q) { q->Vernichte(); });
-                haengeAn(p->X(), p->Y(), p->Z());
-            }
-        }
-        kurve("LineStringSegment", text, dimension);
-        return;
-    }
-    if (g->GibGeometrietyp() == geo_linie && g->GibLinientyp() == lt_kreisbogen) {
-        // An arc by start, the point halfway along it and end: the middle
-        // position of a GML arc must lie on the arc.
-        GeoLinie const* bogen = static_cast<GeoLinie const*>(g);
-        double const laenge = bogen->GibLaenge();
-        std::string text;
-        int dimension = 2;
-        for (double station : {0.0, laenge / 2, laenge}) {
-            GeoPunkt const p = bogen->GibPunktPerBogenlaenge(station);
-            Koordinate const lage = Koordinate::Gib(p.X(), p.Y(), p.Z(), krs, hoehe);
-            dimension = lage.GibDimension();
-            if (!text.empty())
-                text += ' ';
-            text += getXMLKoo(lage, ' ', -1).AlsString();
-        }
-        kurve("Arc", text, dimension);
-        return;
-    }
-    // Every other kind through its GML form, re-read into the tag tree so that
-    // its texts are escaped and its prefix is this document's.
-    Text const gml = g->GibGML(id);
-    if (gml.size() == 0) {
-        Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
-        return;
-    }
-    // Without a schema: the fragment has none, and a validating parse refuses it.
-    XercesXML::Parser parser(true, false);
-    XercesXML::DOMNode wurzel;
-    try {
-        wurzel = parser.parseString("<w xmlns:gml=\"http://www.opengis.net/gml\">" + gml.AlsString() + "</w>",
-                                    "geometrie.xml");
-    } catch (Ausnahme const&) {
-        // One geometry that cannot be written leaves a comment; the document goes on.
-        Kommentar(ziel, M::kGeometrieUngueltig, nullptr, false);
-        return;
-    }
-    struct Kopie {
-        Lauf& lauf;
-        void operator()(XercesXML::DOMNode const& knoten, Tag* ziel) const
-        {
-            for (XercesXML::DOMNode kind = knoten.getFirstElementChild(); kind.isValid();
-                 kind = kind.getNextElementSibling()) {
-                Tag* t = new Tag(lauf.G + kind.getNodeName());
-                ziel->adoptChild(t);
-                unsigned const n = kind.getAttributeCount();
-                for (unsigned i = 0; i < n; ++i) {
-                    std::string name, wert;
-                    if (!kind.getAttributeByIndex(i, name, wert) || name.rfind("xmlns", 0) == 0)
-                        continue;
-                    if (name.rfind("gml:", 0) == 0)
-                        name = lauf.G + name.substr(4);
-                    t->addAttribute(name, wert);
-                }
-                if (!kind.getFirstElementChild().isValid()) {
-                    std::string const text = kind.getContentText();
-                    if (!text.empty())
-                        t->addText(text);
-                } else {
-                    (*this)(kind, t);
-                }
-            }
-        }
-    };
-    // The wrapper's children, not the document node.
-    Kopie{*this}(wurzel.getFirstElementChild(), ziel);
-}
-
-void XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie,
-                                          Eigenschaft const* eigenschaft, Tag* element)
-{
-    Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
-    element->adoptChild(e);
-    Text id;
-    // A geometry value carries an identifier only where others may refer to it.
-    if (w.m_bGeometrieReferenzieren) {
-        char const* praefix = geometrie->GibGeometrietyp() == geo_punkt   ? "Point."
-                              : geometrie->GibGeometrietyp() == geo_linie ? "Curve."
-                                                                          : "Polygon.";
-        id = Text(praefix) + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())) + Text("_") +
-             eigenschaft->GibName();
-    }
-    try {
-        GeometrieElement(geometrie, e, id);
-    } catch (Ausnahme const& a) {
-        // One geometry that cannot be written does not stop the document.
-        Text const t = Text(M::kGeometrieUngueltig) + a.GibMeldungstext();
-        e->adoptChild(new Tag("", t.AlsString()));
-        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "PasIdentifizierer.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,12 +20,18 @@
 namespace XmlGen {
 class XmlTag;
 }
+class OGRLineString;
 
 namespace Verdil {
 
 class AnyType;
 class Eigenschaft;
 class Fachobjekt;
+class GeoFlaeche;
+class GeoLinie;
+class GeoPunkt;
+class GeoVolumen;
+class GeoSpline;
 class Geometrie;
 class Koordinate;
 class Objektart;
@@ -81,6 +88,8 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // One of the standard's geometry classes (by its name), kept per type.
+    bool IstGeoKlasse(Objektart const* art);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
     // The type's properties in index order, reduced by redKonz; kept per type.
     std::vector<Eigenschaft const*> const& Eigenschaften(Objektart const* art);
@@ -118,6 +127,10 @@ struct XMLAusgabeKonverter::Lauf {
     // given) when the object is written in full, else null after the reference.
     Tag* Eroeffne(Fachobjekt* objekt, Tag* parent, Tag* eigenschaft, char const* relation, Text const& idPraefix,
                   bool ersteEbene);
+    // The property element of the next object of a set: a member of a given
+    // multiple element, the given element for the first object, a new one of
+    // its name for each later one; null when none is given.
+    Tag* Halter(Tag* parent, Tag* eigenschaft, Tag*& naechstes, char const* multi, char const* glied);
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
@@ -132,6 +145,12 @@ struct XMLAusgabeKonverter::Lauf {
                     Text const& idPraefix, bool ersteEbene);
     void putVolumen(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Text const& idPraefix,
                     bool ersteEbene);
+    // The elementary areas of an area, complex areas resolved; every area is
+    // met once (besucht), so a cycle of complex areas ends.
+    void addFlaechenelemente(std::vector<PasIdentifizierer>& ergebnis, Fachobjekt* flaeche,
+                             std::set<PasIdentifizierer>& besucht);
+    // A line element that bounds a hole.
+    bool Ausschliessend(Fachobjekt* linienelement);
     // Topology: nodes, edges, faces and solids with their directed and
     // containment children, each object written in full or referenced.
     void putKnoten(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft, bool ersteEbene);
@@ -148,9 +167,80 @@ struct XMLAusgabeKonverter::Lauf {
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
     bool Kurve(Fachobjekt* linie, Tag* curve);
+
+    // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own
-    // geometry of EXPRESS-modelled objects).
-    void putUmlGeo(Fachobjekt* objekt, Geometrie const* geometrie, Eigenschaft const* eigenschaft, Tag* element);
+    // geometry of EXPRESS-modelled objects) in a new property element; false
+    // when the value has no element (none, a rectangle). With the
+    // reference-geometry flag on, the objects of quellWert (the property's
+    // references the value was taken from, quellObjekt the first) are written
+    // in its place.
+    bool putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, Geometrie const* geometrie,
+                   Eigenschaft const* eigenschaft, Tag* element);
+    // A geometry property's value taken from the objects it names (with the
+    // environment's EXPRESS geometry format on): the first of them and the
+    // references; a geometry built of several, owned; the geometry property
+    // released from the one source after success.
+    struct UmlQuellwert {
+        struct Freigabe {
+            void operator()(Geometrie* g) const;
+        };
+        Fachobjekt* quellObjekt = nullptr;
+        AnyType const* quellWert = nullptr;
+        std::unique_ptr<Geometrie, Freigabe> gebaut;
+        Text freigabe;
+    };
+    // Replaces wert by the geometry of the objects it names where that
+    // applies; else leaves both as they are.
+    void UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType const*& wert, UmlQuellwert& q);
+    struct UmlArt;
+    struct UmlSegmente;
+    // Where the writer of a kind puts the value: its element (when asked for),
+    // the element holding it, the multiple element, the identifier.
+    struct UmlZiel {
+        Tag* e = nullptr;
+        Tag* halter = nullptr;
+        Tag* mehrfach = nullptr;
+        Text id;
+        bool multi = false;
+    };
+    // The steps the kind writers share: the source objects or a reference to
+    // shared geometry in place of the value, the element, an empty value;
+    // false when nothing more is to be written.
+    bool UmlRahmen(UmlArt const& art, Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                   Geometrie const* g, Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement,
+                   bool mitElement, UmlZiel& ziel);
+    void putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoPunkt const* punkt,
+                     Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
+    void putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoLinie const* linie,
+                     Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
+    // One simple piece of a curve: continues the open straight piece when it
+    // is straight and joined, else opens its own.
+    void putUmlSegment(Fachobjekt* objekt, GeoLinie const* segment, bool verbunden, Eigenschaft const* eigenschaft,
+                       UmlSegmente& zustand);
+    void SchliesseUmlSegment(UmlSegmente& zustand);
+    // The own line string of a line, or null (the writer is its friend).
+    static OGRLineString const* Linienzug(GeoLinie const& linie);
+    // The direction at a spline's start or end as "x y": its tangent condition,
+    // else its tangent; false when it has neither.
+    bool SplineRichtung(GeoSpline const* spline, bool amEnde, std::string& text);
+    // The segments of a line into the curve element; with the multiple
+    // element each piece after a break is a curve of its own there, without
+    // it the pieces after the first break are left out, once reported.
+    void UmlKurve(Fachobjekt* objekt, GeoLinie const* linie, Eigenschaft const* eigenschaft, Tag* element, Tag* kurve,
+                  Tag* mehrfach);
+    void putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+                       GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
+                       Tag* eigenschaftsElement);
+    void putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen, Eigenschaft const* eigenschaft, Tag* element,
+                       Tag* eigenschaftsElement);
+    // The rings of an area into the polygon element; a further outer ring
+    // opens a polygon in the multiple element, or without one is left out,
+    // once reported. False (nothing written) when the area's parts are no rings.
+    bool UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche, Eigenschaft const* eigenschaft, Tag* element,
+                    Tag* polygon, Tag* mehrfach);
+    void UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen, Eigenschaft const* eigenschaft, Tag* element,
+                 Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
     // The objects of a relation value that is not a list.
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
@@ -184,7 +274,7 @@ struct XMLAusgabeKonverter::Lauf {
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
     std::set<PasIdentifizierer> geoGeschrieben;
-    std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache;
+    std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).
     std::vector<std::pair<PasIdentifizierer, Text>> freigaben;

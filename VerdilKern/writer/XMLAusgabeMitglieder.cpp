@@ -24,6 +24,7 @@
 #include "XMLAdapter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
+#include "schema/Schemanamen.h"
 #include "xml/XmlTag.h"
 
 #include <memory>
@@ -475,10 +476,26 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
+{
+    auto const it = geoKlasseCache.find(art);
+    if (it != geoKlasseCache.end())
+        return it->second;
+    bool geo = false;
+    if (art->GibVersion()->IstVIAKATFachmodell())
+        for (char const* name : Schemaname::kGeoKlassen)
+            geo = geo || art->GibName() == Text(name);
+    geoKlasseCache[art] = geo;
+    return geo;
+}
+
 void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
 {
     Objektart const* art = objekt->GibObjektart();
-    if (art->IstGeometriemodell() || art->IstSymbol() || !art->IstKonfiguriert() || art->IstAbstrakt())
+    // Points, lines and their positions go out inside the geometry of the
+    // objects that name them, never as members of their own.
+    if (art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol() || !art->IstKonfiguriert() ||
+        art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
     Text klasse = objekt->KlassennamenErfragen(false);
@@ -601,7 +618,9 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             }
                         }
                     }
-                    std::string const uom;
+                    std::string const uom = umlTyp ? e->GibUom().AlsString() : std::string();
+                    // The catalogue's value-to-text conversion of day, month, year and date properties.
+                    Eigenschaft::Wertformat const* const format = e->GibWertformat();
                     AnyType const* wert = nullptr;
                     bool gesetzt = false;
                     Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
@@ -611,9 +630,29 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         gesetzt = true;
                     }
                     (void)geoArt;
+                    UmlQuellwert quelle;
+                    if (umlTyp && gesetzt)
+                        UmlQuelle(objekt, e, wert, quelle);
                     auto const kard = e->GibKardinalitaet();
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
+
+                    // The conversion's text of one value (the property's value
+                    // itself when single); a failure on a mandatory property is
+                    // noted on the object, and the text is written either way.
+                    auto konvertiert = [&](AnyType const* einzeln) {
+                        bool ok = false;
+                        Text const t = format->Schreibe(einzeln, ok);
+                        if (!ok && !e->IstOptional())
+                            objekt->Fehlermeldung(M::kSchluesselKonv, ename, Text());
+                        return t;
+                    };
+                    auto umgewandelt = [&](auto v) {
+                        if (wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() != typ_leer)
+                            return konvertiert(wert);
+                        std::unique_ptr<AnyType, Freigabe> einzeln(AnyType::Erzeuge<decltype(v)>(v));
+                        return konvertiert(einzeln.get());
+                    };
 
                     // Placeholders for missing values; unset is the case of a
                     // property without any value (as against too few values).
@@ -633,14 +672,22 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                 }
                                 continue;
                             }
+                            // The conversion takes the type's zero value; a
+                            // placeholder never stands for a value of its own.
+                            AnyType const* const eigener = wert;
+                            wert = nullptr;
                             switch (e->GibTyp()) {
                             case typ_integer:
+                                Wertelement(element, name, format ? umgewandelt(0).AlsString() : "-0", uom);
+                                break;
                             case typ_double:
+                                Wertelement(element, name, format ? umgewandelt(0.0).AlsString() : "-0", uom);
+                                break;
                             case typ_float:
-                                Wertelement(element, name, "-0", uom);
+                                Wertelement(element, name, format ? umgewandelt(0.0f).AlsString() : "-0", uom);
                                 break;
                             case typ_boolean:
-                                Wertelement(element, name, "0", uom);
+                                Wertelement(element, name, format ? umgewandelt(false).AlsString() : "0", uom);
                                 break;
                             default: {
                                 Tag* leer = new Tag(name);
@@ -652,10 +699,13 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                                                        assoz->GibName().AlsString());
                             }
                             }
+                            wert = eigener;
                         }
                     };
 
-                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt()) {
+                    bool const ohneGeometrie =
+                        quelle.quellObjekt != nullptr && !quelle.gebaut && wert->GibTyp() != typ_geometrie;
+                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt() || ohneGeometrie) {
                         if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
                             continue;
                         Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
@@ -666,7 +716,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     }
 
                     auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
-                    eTyp const typ = wert->GibTyp();
+                    eTyp const typ = quelle.gebaut ? typ_geometrie : wert->GibTyp();
                     bool zaehlen = true;
                     switch (typ) {
                     case typ_leer: {
@@ -679,7 +729,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     case typ_integer:
                         Elemente<int>(wert, [&](int v) {
                             if (darf())
-                                Wertelement(element, name, AlsText(v).AlsString(), uom);
+                                Wertelement(element, name, (format ? umgewandelt(v) : AlsText(v)).AlsString(), uom);
                             ++geschrieben;
                         });
                         break;
@@ -688,29 +738,37 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         break;
                     case typ_double:
                     case typ_float: {
+                        // Decimal places: the property's (or its profile's) length;
+                        // none given keeps the environment's, a length of 0 with a
+                        // minimum length means no decimals at all.
                         unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
                         Profil const* profil = w.m_pDatenbestand->GibProfil();
-                        unsigned int laenge = (profil != nullptr && w.m_bProfilPruefen) ? profil->GibLaenge(e)
-                                                                                         : e->GibLaenge();
-                        if (laenge != 0)
+                        bool const mitProfil = profil != nullptr && w.m_bProfilPruefen;
+                        unsigned int const laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
+                        unsigned int const laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
+                        if (laenge != 0 || laengeMin != 0)
                             stellen = laenge;
                         if (stellen > 20)
                             stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                        auto schreibe = [&](double v) {
+                        auto schreibe = [&](auto v) {
                             if (darf())
-                                Wertelement(element, name, AlsText(v, 0, stellen, true, true).AlsString(), uom);
+                                Wertelement(element, name,
+                                            (format ? umgewandelt(v)
+                                                    : AlsText(static_cast<double>(v), 0, stellen, true, true))
+                                                .AlsString(),
+                                            uom);
                             ++geschrieben;
                         };
                         if (typ == typ_double)
                             Elemente<double>(wert, schreibe);
                         else
-                            Elemente<float>(wert, [&](float v) { schreibe(static_cast<double>(v)); });
+                            Elemente<float>(wert, schreibe);
                         break;
                     }
                     case typ_boolean:
                         Elemente<bool>(wert, [&](bool v) {
                             if (darf())
-                                Wertelement(element, name, v ? "1" : "0", uom);
+                                Wertelement(element, name, format ? umgewandelt(v).AlsString() : v ? "1" : "0", uom);
                             ++geschrieben;
                         });
                         break;
@@ -721,7 +779,12 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             if (zeit.size() != 0 || !e->IstOptional())
                                 Wertelement(element, name, zeit.AlsString(), uom);
                         } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-                            Wertelement(element, name, Datumstext(d), uom);
+                            // The unknown date of a mandatory property keeps its
+                            // fixed text, which reads back as a valid date.
+                            Wertelement(element, name,
+                                        format != nullptr && !d.IstUnbekannt() ? umgewandelt(d).AlsString()
+                                                                                : Datumstext(d),
+                                        uom);
                         }
                         geschrieben = 1;
                         break;
@@ -736,7 +799,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     case typ_string:
                         Elemente<Text>(wert, [&](Text const& v) {
                             if (darf())
-                                Wertelement(element, name, Transscribiert(v), uom);
+                                Wertelement(element, name, Transscribiert(format ? umgewandelt(v) : v), uom);
                             ++geschrieben;
                         });
                         break;
@@ -793,17 +856,19 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         break;
                     }
                     case typ_geometrie: {
-                        Geometrie const* g = wert->GibAnfangswert<Geometrie*>();
-                        if (wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
+                        Geometrie const* g = quelle.gebaut ? quelle.gebaut.get() : wert->GibAnfangswert<Geometrie*>();
+                        if (!quelle.gebaut && wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
                             Text const t = Text(M::kGeoEigenschaft) + ename +
                                            Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
                             element->adoptChild(new Tag("", t.AlsString()));
                             w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
                         }
                         if (g != nullptr) {
-                            putUmlGeo(objekt, g, e, element);
+                            putUmlGeo(objekt, quelle.quellObjekt, quelle.quellWert, g, e, element);
                             if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
                                 freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
+                            else if (quelle.freigabe.size() != 0 && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+                                freigaben.emplace_back(PasIdentifizierer(quelle.quellObjekt), quelle.freigabe);
                         }
                         geschrieben = 1;
                         break;

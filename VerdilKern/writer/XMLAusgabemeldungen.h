@@ -92,9 +92,19 @@ inline constexpr char kKeineLinie[] = "Übergebenes Objekt ist keine Linie.";
 inline constexpr char kLinieOhneElemente[] = "Linie hat keine Linienelemente.";
 inline constexpr char kLinienelementFehler[] = "fehlerhaftes Linienelement";
 inline constexpr char kSplineFehler[] = "kubischer Spline fehlerhaft";
-inline constexpr char kKeineFlaeche[] = "Übergebenes Objekt ist keine Fläche.";
+inline constexpr char kKeineFlaeche[] = "Übergebenes Objekt ist keine Flaeche.";
+inline constexpr char kFehlerhafteFlaeche[] = "fehlerhafte Flaeche";
+inline constexpr char kMehrereAussenraender[] = "Flaechenelement hat mehrere einschließende Linien.";
 inline constexpr char kFlaecheOhneRand[] = "Fläche hat keine Begrenzung.";
 inline constexpr char kKeinVolumen[] = "Übergebenes Objekt ist kein Volumen.";
+inline constexpr char kGeoPunktBei[] = "GeoPunkt bei Eigenschaft ";
+inline constexpr char kGeoLinieBei[] = "GeoLinie bei Eigenschaft ";
+inline constexpr char kGeoFlaecheBei[] = "GeoFlaeche bei Eigenschaft ";
+inline constexpr char kGeoVolumenBei[] = "GeoVolumen bei Eigenschaft ";
+inline constexpr char kKeineGeometrie[] = "keine Geometrie";
+inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
+inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
+inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";
 inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben werden: ";
 
 // ------------------------------------------------------------ the generator

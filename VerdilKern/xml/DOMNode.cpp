@@ -264,6 +264,19 @@ DOMNode DOMNode::copyToOwnDocument() const
     }
 }
 
+DOMNode DOMNode::appendCopyOf(DOMNode const& other)
+{
+    PruefeKnoten();
+    other.PruefeKnoten();
+    try {
+        Knoten* kopie = m_pKnoten->getOwnerDocument()->importNode(other.m_pKnoten, true);
+        m_pKnoten->appendChild(kopie);
+        return DOMNode(kopie, m_pHalter);
+    } catch (DOMException const& e) {
+        WirfDomFehler("appendCopyOf", e);
+    }
+}
+
 DOMNode DOMNode::getFirstElementChild() const
 {
     PruefeKnoten();

@@ -104,6 +104,10 @@ public:
     // keeps alive; names, prefixes, namespaces and attributes come along. Other
     // threads may read the copy while this node's document changes.
     DOMNode copyToOwnDocument() const;
+    // A deep copy of other, imported into this element's document and appended
+    // as this element's last child; the handle keeps that document alive. So
+    // several copies share one document (see copyToOwnDocument).
+    DOMNode appendCopyOf(DOMNode const& other);
     DOMNode findFirstNodeByNameList(std::vector<std::string> const& names) const;
 
     // The XML Schema type of an element or attribute, when the parser was asked

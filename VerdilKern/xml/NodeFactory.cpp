@@ -282,4 +282,21 @@ void NodeFactory::startNewNode()
     m_bNeuerKnoten = true;
 }
 
+bool NodeFactory::releaseDocument()
+{
+    Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
+    if (m_pDokument == nullptr)
+        return true;
+    if (!OhneFunde(m_pDokument->getDocumentElement()))
+        return false;
+    LeereStapel();
+    m_pHalter->release();
+    m_pHalter = nullptr;
+    m_pDokument = nullptr;
+    // Nothing is begun in a document the factory no longer has.
+    m_bNeuerKnoten = false;
+    m_bKnotenBegonnen = false;
+    return true;
+}
+
 } // namespace XercesXML

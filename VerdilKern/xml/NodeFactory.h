@@ -70,6 +70,11 @@ public:
     // Takes the first container out and frees it.
     void discardNode();
     void startNewNode();
+    // Leaves the current document to the nodes handed out of it, so that another
+    // thread may use them alone once the caller has dropped its own handles;
+    // the next query starts a new document. False, and nothing changes, while
+    // a container holds an element built and not taken.
+    bool releaseDocument();
 
 private:
     void ErsterStart();

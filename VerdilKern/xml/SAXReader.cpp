@@ -384,6 +384,11 @@ DOMNode SAXReader::getOneNode()
     return EinKnoten();
 }
 
+bool SAXReader::releaseNodeDocument()
+{
+    return m_pKnotenfabrik == nullptr || m_pKnotenfabrik->releaseDocument();
+}
+
 DOMNode SAXReader::getOneNode(std::set<std::string> const& names, int encoding, std::set<int> const& levels)
 {
     WaehleModus(1);

@@ -110,6 +110,10 @@ public:
     void changeNodeReading(int mode);
     DOMNode getOneNode();
     DOMNode getOneNode(std::string const& name, int encoding);
+    // The nodes handed out so far keep their document to themselves: once the
+    // caller holds no other handle into it, one other thread may use them
+    // alone. False while that cannot be done (see NodeFactory::releaseDocument).
+    bool releaseNodeDocument();
     DOMNode getOneNode(std::set<std::string> const& names, int encoding);
     DOMNode getOneNode(std::string const& name, int encoding, std::set<int> const& levels);
     DOMNode getOneNode(std::set<std::string> const& names, int encoding, std::set<int> const& levels);

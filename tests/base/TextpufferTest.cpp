@@ -10,6 +10,7 @@
 #include "TextpufferEingabe.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -271,9 +272,8 @@ TEST(Textpuffer, WriteLineAppendsTheLineBreak)
     ausgabe->SchreibeZeile(Text(""));
     EXPECT_EQ(*puffer->GibPuffer(), "Ma\xC3\x9F\n\n");
     EXPECT_EQ(static_cast<TextpufferAusgabe*>(ausgabe)->GibPuffer().size(), 6u);
-    // A text-buffer output feeds nothing into its digest.
-    EXPECT_EQ(ausgabe->GibHash().AlsString(),
-              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    // The digest covers the bytes written, line breaks and UTF-8 forms included.
+    EXPECT_EQ(ausgabe->GibHash().AlsString(), sha256::calculate("Ma\xC3\x9F\n\n").asHexString());
 }
 
 TEST(Textpuffer, NewChannelsTakeTheDefaultFileEncoding)

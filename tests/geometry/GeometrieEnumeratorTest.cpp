@@ -35,23 +35,33 @@ GeoPunkt const& AlsPunkt(Halter<Geometrie> const& g)
     return dynamic_cast<GeoPunkt const&>(*g);
 }
 
-TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystems)
+TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystemsAndHeights)
 {
-    Halter<Geometrie> linie(
-        Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text("LINESTRING (1 2,3 4,5 6)"), lt_gerade));
-    GeometrieEnumerator e(*linie);
-    auto punkte = Alle(e);
-    ASSERT_EQ(punkte.size(), 3u);
-    for (unsigned int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).X(), 1.0 + 2 * i);
-        EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).Y(), 2.0 + 2 * i);
-        EXPECT_FLOAT_EQ(AlsPunkt(punkte[i]).Z(), 0.0f); // the line has no heights
-        EXPECT_EQ(punkte[i]->GibKoordRefSys(false), Krs(25832));
-        EXPECT_EQ(punkte[i]->GibHoehensystem(false), Krs(160));
+    // A line without heights gives points without height, not at height 0.
+    struct Fall {
+        char const* wkt;
+        float hoehe[3];
+    } const faelle[] = {
+        {"LINESTRING (1 2,3 4,5 6)", {GeoPunkt::kOhneHoehe, GeoPunkt::kOhneHoehe, GeoPunkt::kOhneHoehe}},
+        {"LINESTRING (1 2 0,3 4 8,5 6 9)", {0.0f, 8.0f, 9.0f}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.wkt);
+        Halter<Geometrie> linie(Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160), Text(f.wkt), lt_gerade));
+        GeometrieEnumerator e(*linie);
+        auto punkte = Alle(e);
+        ASSERT_EQ(punkte.size(), 3u);
+        for (unsigned int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).X(), 1.0 + 2 * i);
+            EXPECT_DOUBLE_EQ(AlsPunkt(punkte[i]).Y(), 2.0 + 2 * i);
+            EXPECT_FLOAT_EQ(AlsPunkt(punkte[i]).Z(), f.hoehe[i]);
+            EXPECT_EQ(punkte[i]->GibKoordRefSys(false), Krs(25832));
+            EXPECT_EQ(punkte[i]->GibHoehensystem(false), Krs(160));
+        }
+        EXPECT_TRUE(e.IstBeendet());
+        e.Weiter();
+        EXPECT_TRUE(e.IstBeendet());
     }
-    EXPECT_TRUE(e.IstBeendet());
-    e.Weiter();
-    EXPECT_TRUE(e.IstBeendet());
 }
 
 TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
@@ -66,6 +76,7 @@ TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
     EXPECT_DOUBLE_EQ(AlsPunkt(punkte[0]).X(), 1);
     EXPECT_FLOAT_EQ(AlsPunkt(punkte[0]).Z(), 7.0f);
     EXPECT_DOUBLE_EQ(AlsPunkt(punkte[1]).X(), 2);
+    EXPECT_FLOAT_EQ(AlsPunkt(punkte[1]).Z(), GeoPunkt::kOhneHoehe);
 }
 
 TEST(GeometrieEnumerator_Punkte, WalksACopyAndRestarts)

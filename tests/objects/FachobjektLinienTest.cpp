@@ -191,6 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Branch",
              {"LINESTRING (0 0,1 0)", "LINESTRING (1 0,2 0)", "LINESTRING (1 0,1 1)"},
              "MULTILINESTRING ((0 0,1 0),(1 0,2 0),(1 0,1 1))"},
+        // Eastings within the precision count as equal: the northing orders
+        // the chain ends, so the second chain comes first.
+        Fall{"EqualEastingsOrderedByNorthing",
+             {"LINESTRING (0 5,1 5)", "LINESTRING (0.0000001 1,1 1)"},
+             "MULTILINESTRING ((0.0000001 1.0,1 1),(0 5,1 5))"},
+        // An end at the position of another end but at another height is left
+        // out of the index: its piece only continues from its other end.
+        Fall{"UnequalPointAtAnEqualPositionIsLeftOut",
+             {"LINESTRING Z (0 0 0,1 0 0)", "LINESTRING Z (1 0 7,2 0 0)", "LINESTRING Z (2 0 0,3 0 0)"},
+             "MULTILINESTRING ((1 0,2 0,3 0),(0 0,1 0))"},
         Fall{"ObjectsWithoutLineContributeNothing",
              {"", "LINESTRING (1 0,2 0)", "", "LINESTRING (0 0,1 0)"},
              "LINESTRING (0 0,1 0,2 0)"},

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -202,4 +203,120 @@ TEST(LebendeObjekte, ACheckNeverSeesTheObjectFreed)
     pruefer.join();
     EXPECT_FALSE(s_bFehler.load());
     EXPECT_FALSE(LebendeObjekte::Enthaelt(a));
+}
+
+namespace {
+
+// Ranges stay for the process, so each test takes leaves of its own, far from
+// the addresses the other tests use.
+std::uintptr_t Bereichsbasis(unsigned int n)
+{
+    return kBasis + (std::uintptr_t{0x20} << 36) + (std::uintptr_t{n} << 24);
+}
+
+} // namespace
+
+// A slot's start is live while its object is entered; every other address of
+// the range, inside a slot or in the room behind the last one, keeps to the
+// ledger and so behaves like any other address.
+TEST(LebendeObjekteBereich, SlotStartsCarryMarksOtherAddressesTheLedger)
+{
+    std::uintptr_t const anfang = Bereichsbasis(1) + 8;
+    constexpr std::size_t kSchritt = 56;
+    constexpr std::size_t kAnzahl = 1000;
+    LebendeObjekte::TrageBereichEin(Adresse(anfang), kSchritt, kAnzahl);
+    std::size_t const vorher = LebendeObjekte::GibAnzahl();
+    auto const platz = [&](std::size_t i) { return Adresse(anfang + i * kSchritt); };
+
+    for (std::size_t i : {0u, 5u, 999u})
+        LebendeObjekte::TrageEin(platz(i));
+    EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher + 3);
+    for (std::size_t i = 0; i < kAnzahl; ++i) {
+        ASSERT_EQ(LebendeObjekte::Enthaelt(platz(i)), i == 0 || i == 5 || i == 999) << i;
+        for (std::size_t versatz = 8; versatz < kSchritt; versatz += 8)
+            ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(anfang + i * kSchritt + versatz))) << i;
+    }
+    EXPECT_TRUE(LebendeObjekte::PruefeLebend(platz(5), [](void const*) { return true; }));
+    EXPECT_FALSE(LebendeObjekte::PruefeLebend(platz(6), [](void const*) { return true; }));
+
+    // Inside a slot, before the first and behind the last: entered like others.
+    for (std::uintptr_t a : {anfang + 5 * kSchritt + 16, anfang - 8, anfang + kAnzahl * kSchritt}) {
+        LebendeObjekte::TrageEin(Adresse(a));
+        EXPECT_TRUE(LebendeObjekte::Enthaelt(Adresse(a))) << a - anfang;
+        LebendeObjekte::Entferne(Adresse(a));
+        EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(a))) << a - anfang;
+    }
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(platz(5)));
+
+    // A slot entered twice needs two removals.
+    LebendeObjekte::TrageEin(platz(5));
+    LebendeObjekte::Entferne(platz(5));
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(platz(5)));
+    for (std::size_t i : {0u, 5u, 999u})
+        LebendeObjekte::Entferne(platz(i));
+    for (std::size_t i = 0; i < kAnzahl; ++i)
+        ASSERT_FALSE(LebendeObjekte::Enthaelt(platz(i))) << i;
+    EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
+}
+
+// The slot of an address comes from a multiplication by the stride's reciprocal:
+// every slot start of the longest range of each stride is found, and no address
+// between two starts.
+TEST(LebendeObjekteBereich, EverySlotOfTheLongestRangeIsFound)
+{
+    std::size_t const schritte[] = {8, 24, 40, 56, 72, 88, 200, 1000, 4088, 4096};
+    unsigned int n = 2;
+    for (std::size_t schritt : schritte) {
+        SCOPED_TRACE(schritt);
+        std::uintptr_t const anfang = Bereichsbasis(n++);
+        std::size_t const anzahl = (std::size_t{1} << 20) / schritt;
+        LebendeObjekte::TrageBereichEin(Adresse(anfang), schritt, anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i)
+            LebendeObjekte::TrageEin(Adresse(anfang + i * schritt));
+        for (std::uintptr_t a = anfang; a < anfang + anzahl * schritt; a += 8)
+            ASSERT_EQ(LebendeObjekte::Enthaelt(Adresse(a)), (a - anfang) % schritt == 0) << a - anfang;
+        for (std::size_t i = 0; i < anzahl; ++i)
+            LebendeObjekte::Entferne(Adresse(anfang + i * schritt));
+        for (std::uintptr_t a = anfang; a < anfang + anzahl * schritt; a += schritt)
+            ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(a)));
+    }
+}
+
+TEST(LebendeObjekteBereich, RangesItCannotHoldAreRefused)
+{
+    struct Fall {
+        char const* name;
+        std::uintptr_t anfang;
+        std::size_t schritt;
+        std::size_t anzahl;
+    };
+    std::uintptr_t const basis = Bereichsbasis(40);
+    Fall const faelle[] = {
+        {"null", 0, 56, 10},
+        {"no slots", basis, 56, 0},
+        {"stride not a multiple of 8", basis, 52, 10},
+        {"stride too wide", basis, 4104, 10},
+        {"longer than 1 MiB", basis, 56, (std::size_t{1} << 20) / 56 + 1},
+        {"start not 8-aligned", basis + 4, 56, 10},
+        {"above 48 bits", std::uintptr_t{1} << 48, 56, 10},
+    };
+    for (Fall const& fall : faelle)
+        EXPECT_THROW(LebendeObjekte::TrageBereichEin(Adresse(fall.anfang), fall.schritt, fall.anzahl),
+                     std::invalid_argument)
+            << fall.name;
+}
+
+// Leaves that held entries before their memory became a range give way to it;
+// what stood there is no longer found, the range's slots are.
+TEST(LebendeObjekteBereich, ARangeTakesOverTheLeavesOfItsMemory)
+{
+    std::uintptr_t const anfang = Bereichsbasis(41);
+    LebendeObjekte::TrageEin(Adresse(anfang + 64));
+    LebendeObjekte::Entferne(Adresse(anfang + 64));
+    LebendeObjekte::TrageBereichEin(Adresse(anfang), 64, 256);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(anfang + 64)));
+    LebendeObjekte::TrageEin(Adresse(anfang + 64));
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(Adresse(anfang + 64)));
+    LebendeObjekte::Entferne(Adresse(anfang + 64));
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(anfang + 64)));
 }

@@ -188,6 +188,39 @@ TEST_F(XMLLadenTest, TheLoadEndsWithItsDiagnosisTable)
     EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML " + m_strDatei), 1);
 }
 
+TEST_F(XMLLadenTest, UnknownTypeNamesOfADocumentAreRefusedAndMakeNoCatalogueType)
+{
+    // The catalogue keeps every type it makes until shut-down: a document that
+    // names ever new types must not grow it.
+    auto name = [](char const* art, int i) { return std::string(art) + std::to_string(i); };
+    struct Fall {
+        char const* name;
+        int version;
+        char const* huelle;
+    } const faelle[] = {{"1.015", 15, "viakatObjekt"}, {"2.019", 19, "gml:featureMember"}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            std::string const art = std::string("Fremdart") + f.name + "_" + std::to_string(threads) + "_";
+            std::string mitglieder = f.version == 15 ? kMitglieder1015 : kMitglieder2019;
+            for (int i = 0; i < 40; ++i)
+                mitglieder += std::string("<") + f.huelle + "><" + name(art.c_str(), i) + " gml:id=\"u" +
+                              std::to_string(i) + "\"/></" + f.huelle + ">\n";
+            std::string const text = f.version == 15
+                                         ? VerdilTest::ExpressDokument(15, kKennung1015, mitglieder)
+                                         : VerdilTest::UmlDokument(19, kKennung2019, mitglieder);
+            LeserMit(text, threads);
+            Datenbestand* bestand = Lade();
+            ASSERT_NE(bestand, nullptr);
+            EXPECT_EQ(bestand->GibAnzahl(), 3u);
+            EXPECT_EQ(Meldungen("Objektart " + name(art.c_str(), 7) + " ist nicht konfiguriert"), 1);
+            for (int i = 0; i < 40; ++i)
+                EXPECT_EQ(Objektart::Suche(Text(name(art.c_str(), i)), &bestand->GibVersion()), nullptr) << i;
+        }
+    }
+}
+
 TEST_F(XMLLadenTest, AFilteredTypeIsSkippedAndCountedNegatively)
 {
     LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
@@ -203,19 +236,28 @@ TEST_F(XMLLadenTest, AFilteredTypeIsSkippedAndCountedNegatively)
 
 TEST_F(XMLLadenTest, AMemberThatFailsIsReportedAndTheLoadGoesOn)
 {
-    LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
-                                         "<viakatObjekt><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht>"
-                                         "<Gibtsnicht>1</Gibtsnicht></Wertetest></viakatObjekt>"
-                                         "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100>"
-                                         "<Pflicht>q</Pflicht></Wertetest></viakatObjekt>"),
-             0);
-    Datenbestand* bestand = Lade();
-    EXPECT_EQ(bestand->GibAnzahl(), 2u);
-    Fachobjekt* w1 = bestand->Suche(Text("w1"));
-    ASSERT_NE(w1, nullptr);
-    // The object keeps what it could read.
-    EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p");
-    EXPECT_EQ(Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'."), 1);
+    // With threads the two members go to the pool in one batch: the failure of
+    // the first must not cost the second its values.
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        int const vorher = Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'.");
+        LeserMit(VerdilTest::ExpressDokument(15, kKennung1015,
+                                             "<viakatObjekt><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht>"
+                                             "<Gibtsnicht>1</Gibtsnicht></Wertetest></viakatObjekt>"
+                                             "<viakatObjekt><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100>"
+                                             "<Pflicht>q</Pflicht></Wertetest></viakatObjekt>"),
+                 threads);
+        Datenbestand* bestand = Lade();
+        EXPECT_EQ(bestand->GibAnzahl(), 2u);
+        Fachobjekt* w1 = bestand->Suche(Text("w1"));
+        ASSERT_NE(w1, nullptr);
+        // The object keeps what it could read.
+        EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p");
+        Fachobjekt* w2 = bestand->Suche(Text("w2"));
+        ASSERT_NE(w2, nullptr);
+        EXPECT_EQ(w2->Gib(Text("Ganz100"))->Gib<int>(), 7);
+        EXPECT_EQ(Meldungen("Fehler bei Initialisierung, Klasse Wertetest, ObjektId: 'w1'.") - vorher, 1);
+    }
 }
 
 TEST_F(XMLLadenTest, ANonXmlFileIsARefusedRead)
@@ -320,6 +362,53 @@ TEST_F(XMLLadenTest, ThreadedFillingLosesNoObjectWhatTheConcurrencySwitchSays)
     EXPECT_EQ(Lade()->GibAnzahl(), static_cast<unsigned>(anzahl));
     EXPECT_FALSE(Umgebung::GibNebenlaeufigkeit()) << "the switch is restored";
     Umgebung::SetzeNebenlaeufigkeit(vorher);
+}
+
+TEST_F(XMLLadenTest, ThreadedFillingInBatchesGivesTheDatasetOfTheLoadingThread)
+{
+    // Workers fill batches of members from documents they use alone: every
+    // value and reference must come out as the loading thread reads it, in the
+    // streaming mode and over the DOM of the whole document.
+    int const paare = 700;
+    std::string mitglieder;
+    for (int i = 0; i < paare; ++i) {
+        std::string const n = std::to_string(i);
+        mitglieder += "<viakatObjekt><Wertetest gml:id=\"w" + n + "\"><Ganz100>" + std::to_string(i % 100) +
+                      "</Ganz100><Pflicht>p" + n + "</Pflicht><r xlink:href=\"#z" + n +
+                      "\"/></Wertetest></viakatObjekt>\n<viakatObjekt><Wertetest_Ziel gml:id=\"z" + n + "\"><t>Ziel " +
+                      n + "</t></Wertetest_Ziel></viakatObjekt>\n";
+    }
+    std::string const text = VerdilTest::ExpressDokument(15, kKennung1015, mitglieder);
+    auto inhalt = [&](Datenbestand* bestand) {
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < paare; ++i) {
+            std::string const n = std::to_string(i);
+            Fachobjekt* w = bestand->Suche(Text("w" + n));
+            Fachobjekt* z = bestand->Suche(Text("z" + n));
+            if (w == nullptr || z == nullptr) {
+                zeilen.push_back("fehlt " + n);
+                continue;
+            }
+            std::string zeile = std::to_string(w->Gib(Text("Ganz100"))->Gib<int>()) + " " +
+                                w->Gib(Text("Pflicht"))->Gib<Text>().AlsString() + " " +
+                                z->Gib(Text("t"))->Gib<Text>().AlsString();
+            for (Fachobjekt* ziel : Objekte(w->Gib(Text("r"))))
+                zeile += " r=" + ziel->GibObjektId().AlsString();
+            zeilen.push_back(zeile);
+        }
+        return zeilen;
+    };
+    LeserMit(text, 0);
+    std::vector<std::string> const erwartet = inhalt(Lade());
+    ASSERT_EQ(erwartet[5], "5 p5 Ziel 5 r=z5");
+    for (bool sax : {true, false}) {
+        SCOPED_TRACE(sax ? "SAX" : "DOM");
+        LeserMit(text, 4);
+        P::Parsemethode(*m_Leser, sax);
+        Datenbestand* bestand = Lade();
+        EXPECT_EQ(bestand->GibAnzahl(), static_cast<unsigned>(2 * paare));
+        EXPECT_EQ(inhalt(bestand), erwartet);
+    }
 }
 
 TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItGoes)

@@ -111,6 +111,19 @@ TEST_F(XMLWerteTest, BinaryValuesAreDecodedOrReportedAndLeftEmpty)
     EXPECT_EQ(Meldungen("Daten hat ein ungültiges Format in der XML-Quelle"), 1);
 }
 
+TEST_F(XMLWerteTest, BinaryValuesKeepEveryByteAndOnlyTheObjectHoldsThem)
+{
+    // NUL and bytes above 0x7F are data, not text; the reader keeps no share
+    // of what it stored.
+    Lies("<Daten>00080FF4100</Daten>");
+    Binaerdaten* daten = Gelesen("Daten")->Gib<Binaerdaten*>();
+    ASSERT_NE(daten, nullptr);
+    std::string const bytes(reinterpret_cast<char const*>(daten->GibPuffer()), daten->GibAnzahl());
+    EXPECT_EQ(bytes, std::string("\x00\x80\xFF\x41\x00", 5));
+    EXPECT_EQ(daten->GibAnteile(), 1u);
+    EXPECT_EQ(daten->GibText().AlsString(), "Binaerdaten: \"00080FF4100\"");
+}
+
 TEST_F(XMLWerteTest, NamesThatDescribeNoPropertyAreRefused)
 {
     ErwarteAusnahme<PropertyNotAvailable>([&] { Lies("<x:Ganz xmlns:x=\"urn:x\">1</x:Ganz>"); }, 0xA0499001u,

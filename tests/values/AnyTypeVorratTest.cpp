@@ -42,3 +42,58 @@ TEST(AnyTypeVorrat, ValuesMadeOnOneThreadEndOnAnother)
         w->Vernichte();
     EXPECT_EQ(GibWertvorratBelegt(), belegt);
 }
+
+// The live test of a value's address: a live value is accepted, a destroyed one
+// refused, and so is every address inside a value that is not its start, over
+// enough values to fill several slabs of the store.
+TEST(AnyTypeVorrat, OnlyTheStartOfALiveValueCountsAsLive)
+{
+    std::vector<AnyType*> werte;
+    for (int i = 0; i < 5000; ++i)
+        werte.push_back(AnyType::Erzeuge(static_cast<double>(i)));
+    for (AnyType* w : werte) {
+        ASSERT_TRUE(VerdilObjekt::IstLebend(w));
+        ASSERT_FALSE(VerdilObjekt::IstAusnahme(w));
+        auto const* bytes = reinterpret_cast<char const*>(w);
+        for (std::size_t versatz = 8; versatz < sizeof(AnyType); versatz += 8) {
+            ASSERT_FALSE(VerdilObjekt::IstLebend(bytes + versatz)) << versatz;
+            ASSERT_FALSE(VerdilObjekt::IstAusnahme(bytes + versatz)) << versatz;
+        }
+    }
+    for (std::size_t i = 0; i < werte.size(); i += 2)
+        werte[i]->Vernichte();
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        ASSERT_EQ(VerdilObjekt::IstLebend(werte[i]), i % 2 == 1) << i;
+    for (std::size_t i = 1; i < werte.size(); i += 2)
+        werte[i]->Vernichte();
+    for (AnyType* w : werte)
+        ASSERT_FALSE(VerdilObjekt::IstLebend(w));
+}
+
+// A thread's end hands its free blocks on, but the values it made stay live
+// until they are destroyed, wherever that happens.
+TEST(AnyTypeVorrat, ValuesOfAnEndedThreadStayLiveUntilDestroyed)
+{
+    std::vector<AnyType*> werte;
+    std::vector<AnyType*> dortVernichtet;
+    std::thread([&] {
+        for (int i = 0; i < 3000; ++i)
+            werte.push_back(AnyType::Erzeuge(i));
+        for (int i = 0; i < 1000; ++i) {
+            AnyType* w = AnyType::Erzeuge(i);
+            dortVernichtet.push_back(w);
+            w->Vernichte();
+        }
+    }).join();
+    for (AnyType* w : werte)
+        ASSERT_TRUE(VerdilObjekt::IstLebend(w));
+    for (AnyType* w : dortVernichtet)
+        ASSERT_FALSE(VerdilObjekt::IstLebend(w));
+    for (std::size_t i = 0; i < werte.size(); i += 3)
+        werte[i]->Vernichte();
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        ASSERT_EQ(VerdilObjekt::IstLebend(werte[i]), i % 3 != 0) << i;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        if (i % 3 != 0)
+            werte[i]->Vernichte();
+}

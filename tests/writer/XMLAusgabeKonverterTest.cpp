@@ -12,6 +12,7 @@
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "Eingabe.h"
 #include "Fachmodell.h"
 #include "Fachobjekt.h"
 #include "GeoLinie.h"
@@ -29,6 +30,8 @@
 #include "support/GeoLinieProbe.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
+#include "support/SchemaPruefer.h"
+#include "writer/XMLAusgabeProbe.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -48,165 +51,7 @@ using VerdilTest::Halter;
 
 namespace {
 
-class XMLAusgabeTest : public MitMithoerer {
-protected:
-    void Oeffne(int haupt, int unter)
-    {
-        version.reset(Version::Erzeuge(haupt, unter, 0));
-        bestand.reset(Datenbestand::Erzeuge(version.get()));
-    }
-    void TearDown() override
-    {
-        gelesen.reset();
-        bestand.reset();
-        MitMithoerer::TearDown();
-    }
-    Fachobjekt* Neu(char const* art, char const* id = nullptr)
-    {
-        Fachobjekt* f = bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
-        if (id != nullptr)
-            f->SetzeObjektId(Text(id));
-        return f;
-    }
-    static void Setze(Fachobjekt* o, char const* name, AnyType* wert)
-    {
-        Halter<AnyType> halter(wert);
-        o->Setze(Text(name), wert);
-    }
-
-    // The document the writer makes of the dataset, with its settings.
-    std::string Schreibe(char const* zeichensatz = nullptr)
-    {
-        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
-        Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
-        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
-        if (zeichensatz != nullptr) {
-            EXPECT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
-        }
-        schreiber->Entlade(bestand.get());
-        return puffer->GibPuffer().AlsString();
-    }
-
-    // Reads every member of the document into a new dataset of the version,
-    // as the document reader's passes do: first every object, then the values.
-    void Lies(std::string const& dokument)
-    {
-        using P = XMLAdapterPruefer;
-        gelesen.reset(Datenbestand::Erzeuge(version.get()));
-        Halter<XMLAdapter> adapter(P::Erzeuge());
-        P::SetzeVersion(*adapter, *version);
-        P::SetzeBestand(*adapter, gelesen.get());
-        XercesXML::Parser parser(true, false);
-        XercesXML::DOMNode wurzel = parser.parseString(dokument, "geschrieben.xml").getFirstElementChild();
-        Fachmodell const* modell = version->GibFachdatenmodell();
-        Text const praefix = modell->GibEigenschaft(me_xmlnamespaceprefix, version.get());
-        Text const uri = modell->GibEigenschaft(me_xmlnamespace, version.get());
-        auto eins = [](char const* p) {
-            Liste<Text> l;
-            l.push_back(Text(p));
-            return l;
-        };
-        adapter->NamespaceSetzen(ns_viakat, false, eins(praefix.c_str()), &uri);
-        adapter->NamespaceSetzen(ns_gml, false, eins("gml"), "gml");
-        adapter->NamespaceSetzen(ns_xlink, false, eins("xlink"), "xlink");
-        if (version->GibModellierung() != 0) {
-            Text const basis = uri + Text("/viakat-basis"), typen = uri + Text("/viakat-typen");
-            adapter->NamespaceSetzen(ns_basis, false, eins((praefix + Text("-basis")).c_str()), &basis);
-            adapter->NamespaceSetzen(ns_typen, false, eins((praefix + Text("-typen")).c_str()), &typen);
-        }
-        adapter->InitPrefix();
-        // First every object under its identifier, so that references to later
-        // members resolve; then the values.
-        std::vector<std::pair<Fachobjekt*, XercesXML::DOMNode>> objekte;
-        for (XercesXML::DOMNode m = wurzel.getFirstElementChild(); m.isValid(); m = m.getNextElementSibling()) {
-            std::string const n = m.getNodeName();
-            if (n != "featureMember" && n != "viakatObjekt" && n != "viakatKeyValue")
-                continue;
-            XercesXML::DOMNode const inhalt = m.getFirstElementChild();
-            Objektart const* art = Objektart::Gib(Text(inhalt.getNodeName()), version.get());
-            if (art == nullptr)
-                continue;
-            Fachobjekt* f = gelesen->FuegeHinzu(art);
-            std::string id = inhalt.getAttributeByName("gml:id");
-            if (id.empty())
-                id = inhalt.getAttributeByName("id");
-            f->SetzeObjektId(Text(id));
-            adapter->LokaleXmlIdSetzen(f, Text(id), false);
-            objekte.emplace_back(f, inhalt);
-        }
-        for (auto& [f, inhalt] : objekte)
-            P::Fuelle(*adapter, f, inhalt, nullptr);
-    }
-
-    static std::vector<std::string> Abzug(Datenbestand const* b) { return VerdilTest::Bestandsabzug(b); }
-
-    static std::vector<std::string> Zeilen(std::string const& text)
-    {
-        std::vector<std::string> zeilen;
-        std::size_t anfang = 0;
-        for (std::size_t p; (p = text.find('\n', anfang)) != std::string::npos; anfang = p + 1)
-            zeilen.push_back(text.substr(anfang, p - anfang));
-        if (anfang < text.size())
-            zeilen.push_back(text.substr(anfang));
-        return zeilen;
-    }
-
-    // A point object at its position.
-    Fachobjekt* Punkt(char const* id, double x, double y)
-    {
-        Fachobjekt* p = Neu("Punkt", id);
-        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs_undefiniert,
-                                                       krs_undefiniert));
-        return p;
-    }
-    // A line object whose line consists of the elements.
-    void Linienobjekt(std::vector<Fachobjekt*> const& teile)
-    {
-        Fachobjekt* linie = Neu("Linie", "L1");
-        AnyType* elemente = AnyType::Erzeuge(true);
-        for (Fachobjekt* t : teile)
-            elemente->FuegeHinzu<Fachobjekt*>(t);
-        Setze(linie, "besteht_aus_Linienelementen", elemente);
-        Fachobjekt* o = Neu("allgemeines_Linienobjekt", "O1");
-        Setze(o, "dargestellt_von_Linie", AnyType::Erzeuge<Fachobjekt*>(linie));
-    }
-
-    // The mandatory values of a Wertetest object.
-    static void Pflichtwerte(Fachobjekt* o)
-    {
-        Setze(o, "Pflicht", AnyType::Erzeuge<Text>(Text("p")));
-        AnyType* kard = AnyType::Erzeuge(true);
-        for (int i : {3, 4})
-            kard->FuegeHinzu<int>(i);
-        Setze(o, "Kard", kard);
-    }
-
-    void FuelleWertetest()
-    {
-        Fachobjekt* ziel = Neu("Wertetest_Ziel", "Z1");
-        Setze(ziel, "t", AnyType::Erzeuge<Text>(Text("Ziel <eins> & M\xFCnchen")));
-        Fachobjekt* w = Neu("Wertetest", "W1");
-        Setze(w, "Ganz", AnyType::Erzeuge<int>(7));
-        Setze(w, "Reell", AnyType::Erzeuge<double>(-1.25));
-        Setze(w, "Wahr", AnyType::Erzeuge<bool>(true));
-        Setze(w, "Tag", AnyType::Erzeuge<Datum>(Datum::Gib(2019, 3, 7)));
-        Setze(w, "Pflicht", AnyType::Erzeuge<Text>(Text("a<b&c>\"d'")));
-        AnyType* liste = AnyType::Erzeuge(true);
-        for (double d : {1.5, -2.0, 1e6})
-            liste->FuegeHinzu<double>(d);
-        Setze(w, "Liste", liste);
-        AnyType* kard = AnyType::Erzeuge(true);
-        for (int i : {3, 4})
-            kard->FuegeHinzu<int>(i);
-        Setze(w, "Kard", kard);
-        AnyType* r = AnyType::Erzeuge<Fachobjekt*>(ziel);
-        Setze(w, "r", r);
-    }
-
-    Halter<Version> version;
-    Halter<Datenbestand> bestand;
-    Halter<Datenbestand> gelesen;
-};
+class XMLAusgabeTest : public VerdilTest::XMLAusgabeProbe {};
 
 } // namespace
 
@@ -257,6 +102,33 @@ TEST_F(XMLAusgabeTest, AFileEndsWithTheDigestOfEveryLineBeforeIt)
     h.accumulate(vorher.c_str());
     EXPECT_EQ(letzte, "<!-- Hash-Summe: " + h.asHexString() + " -->");
     std::remove(pfad.c_str());
+}
+
+// The digest comment of a document written into a text buffer covers what the
+// buffer received, in the declared encoding too, and checks on reading.
+TEST_F(XMLAusgabeTest, ATextBufferDocumentEndsWithADigestThatChecks)
+{
+    Oeffne(2, 19);
+    FuelleWertetest();
+    for (char const* zeichensatz : {"ISO-8859-1", "UTF-8"}) {
+        SCOPED_TRACE(zeichensatz);
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+        {
+            Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+            Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+            ASSERT_TRUE(schreiber->SetzeZeichensatz(Text(zeichensatz)));
+            schreiber->Entlade(bestand.get());
+        }
+        std::string const text = puffer->GibPuffer().AlsString();
+        std::string const letzte = Zeilen(text).back();
+        sha256::Hash h;
+        h.accumulate(text.substr(0, text.rfind(letzte)).c_str());
+        EXPECT_EQ(letzte, "<!-- Hash-Summe: " + h.asHexString() + " -->");
+        Halter<Eingabe> eingabe(puffer->GibEingabe());
+        Text gefunden, berechnet;
+        EXPECT_TRUE(eingabe->VergleichePruefsumme(gefunden, berechnet)) << gefunden.AlsString();
+        EXPECT_EQ(gefunden.AlsString(), h.asHexString());
+    }
 }
 
 TEST_F(XMLAusgabeTest, AnExpressDocumentNamesTheObjectSetAndGml31)
@@ -470,13 +342,7 @@ TEST_F(XMLAusgabeTest, AStraightLineValueIsWrittenAsOneSegmentAndReadsBack)
 TEST_F(XMLAusgabeTest, TopologyIsWrittenOnceAlongEachPathAndEndsAtItsCycle)
 {
     Oeffne(1, 15);
-    Fachobjekt* o = Neu("allgemeines_Punktobjekt", "P1");
-    Fachobjekt* a = Neu("nicht_isolierter_Knoten", "A");
-    Fachobjekt* b = Neu("nicht_isolierter_Knoten", "B");
-    Fachobjekt* e = Neu("Kante", "E");
-    Setze(e, "beginnt_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
-    Setze(e, "endet_bei_Knoten", AnyType::Erzeuge<Fachobjekt*>(b));
-    Setze(o, "dargestellt_von_Knoten", AnyType::Erzeuge<Fachobjekt*>(a));
+    Topologie();
     std::string const text = Schreibe();
     std::size_t const relation = text.find(":dargestellt_von_Knoten>");
     ASSERT_NE(relation, std::string::npos) << text;
@@ -492,13 +358,9 @@ TEST_F(XMLAusgabeTest, AnExpressLineWritesItsStraightAndArcElementsAsSegments)
     Fachobjekt* p2 = Punkt("P2", 10.0, 0.0);
     Fachobjekt* p3 = Punkt("P3", 20.0, 10.0);
     Fachobjekt* p4 = Punkt("P4", 30.0, 0.0);
-    Fachobjekt* gerade = Neu("gerades_Linienelement", "G1");
-    Setze(gerade, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p1));
-    Setze(gerade, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
-    Fachobjekt* bogen = Neu("Kreisbogen", "K1");
-    Setze(bogen, "beginnt_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p2));
-    Setze(bogen, "hat_Zwischenpunkt", AnyType::Erzeuge<Fachobjekt*>(p3));
-    Setze(bogen, "endet_bei_Punkt", AnyType::Erzeuge<Fachobjekt*>(p4));
+    Fachobjekt* gerade = Element("gerades_Linienelement", "G1", {{"beginnt_bei_Punkt", p1}, {"endet_bei_Punkt", p2}});
+    Fachobjekt* bogen = Element("Kreisbogen", "K1",
+                                {{"beginnt_bei_Punkt", p2}, {"hat_Zwischenpunkt", p3}, {"endet_bei_Punkt", p4}});
     Linienobjekt({gerade, bogen});
     std::string const text = Schreibe();
     std::size_t const relation = text.find(":dargestellt_von_Linie>");
@@ -671,4 +533,150 @@ TEST_F(XMLAusgabeTest, AUmlArcIsWrittenThroughAPointOnTheArc)
     std::size_t const d = werte.size() / 3; // 2 or 3 values per position
     double const mx = werte[d], my = werte[d + 1];
     EXPECT_NEAR(std::hypot(mx - 5.0, my), 5.0, 1e-6) << text;
+}
+
+namespace {
+
+// Sets a property of the object to a value the test makes.
+void Wert(Fachobjekt* o, char const* name, AnyType* wert)
+{
+    Halter<AnyType> halter(wert);
+    o->Setze(Text(name), wert);
+}
+
+AnyType* Zahlenliste(std::initializer_list<double> werte)
+{
+    AnyType* l = AnyType::Erzeuge(true);
+    for (double d : werte)
+        l->FuegeHinzu<double>(d);
+    return l;
+}
+
+} // namespace
+
+// Each value kind in its written form: the conversion's text where the catalogue
+// attaches one, the number forms with their decimals, flags, dates and times,
+// escaped texts, binary data and lists, and the unit of measure of UML values.
+TEST_F(XMLAusgabeTest, ValuesAreWrittenInTheirTextForms)
+{
+    struct Fall {
+        char const* name;
+        int unter; // 15: 1.015, else 2.0xx
+        char const* art;
+        void (*setze)(Fachobjekt*);
+        std::vector<char const*> erwartet; // parts of the document, "viakat:" dropped
+        std::vector<char const*> fehlt;    // parts that must not be there
+    } const faelle[] = {
+        {"integer", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Ganz", AnyType::Erzeuge<int>(-7)); },
+         {"<Ganz>-7</Ganz>"}, {}},
+        {"double with the default decimals", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Reell", AnyType::Erzeuge<double>(1.0 / 3.0)); },
+         {"<Reell>0.333333333</Reell>"}, {}},
+        {"a whole double keeps one decimal", 15, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Reell", AnyType::Erzeuge<double>(2.0)); }, {"<Reell>2.0</Reell>"}, {}},
+        {"fixed decimals of the data type", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Reell_dez", AnyType::Erzeuge<double>(1.256)); },
+         {"<Reell_dez>1.26</Reell_dez>"}, {}},
+        {"float widened", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Einfach", AnyType::Erzeuge<float>(0.1f)); },
+         {"<Einfach>0.100000001</Einfach>"}, {}},
+        {"list of doubles in its order", 15, "Wertetest", [](Fachobjekt* o) { Wert(o, "Liste", Zahlenliste({1.5, -2.0, 1e6})); },
+         {"<Liste>1.5</Liste>", "<Liste>-2.0</Liste>", "<Liste>1000000.0</Liste>"}, {}},
+        {"true", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Wahr", AnyType::Erzeuge<bool>(true)); },
+         {"<Wahr>1</Wahr>"}, {}},
+        {"false", 15, "Wertetest", [](Fachobjekt* o) { Wert(o, "Wahr", AnyType::Erzeuge<bool>(false)); },
+         {"<Wahr>0</Wahr>"}, {}},
+        {"date through its conversion", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Tag", AnyType::Erzeuge<Datum>(Datum::Gib(919, 3, 7))); },
+         {"<Tag>0919-03-07</Tag>"}, {}},
+        {"open date of an optional property", 15, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Tag", AnyType::Erzeuge<Datum>(Datum::Gib(9999, 0, 0))); }, {}, {"<Tag"}},
+        {"time of day", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Zeit", AnyType::Erzeuge<Datum>(Datum::Gib(2019, 3, 7, 13, 5, 9, 0))); },
+         {"<Zeit>13:05:09</Zeit>"}, {}},
+        {"text with markup", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Text_laenge", AnyType::Erzeuge<Text>(Text("a<b&c>\"d"))); },
+         {"<Text_laenge>a&lt;b&amp;c&gt;\"d</Text_laenge>"}, {}},
+        // A character XML cannot hold is reported in place of the value.
+        {"a control character", 15, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Text_laenge", AnyType::Erzeuge<Text>(Text("x\x01y"))); },
+         {"Das Zeichen 0x01 ist in XML nicht erlaubt"}, {"<Text_laenge>"}},
+        {"binary data", 15, "Wertetest",
+         [](Fachobjekt* o) {
+             unsigned char const bytes[] = {10, 255};
+             Binaerdaten* b = Binaerdaten::Erzeuge(bytes, 2);
+             Wert(o, "Daten", AnyType::Erzeuge<Binaerdaten*>(b));
+             b->Vernichte();
+         },
+         {"<Daten>\"00AFF\"</Daten>"}, {}},
+        {"long integers are not written", 19, "Wertetest",
+         [](Fachobjekt* o) { Wert(o, "Lang_offen", AnyType::Erzeuge<unsigned long long>(5ull)); }, {}, {"Lang_offen"}},
+        {"unit of measure of a UML value", 19, "Wertwandlung",
+         [](Fachobjekt* o) { Wert(o, "Meter_Kilometer", AnyType::Erzeuge<double>(12.5)); },
+         {"<Meter_Kilometer uom=\"m\">12.5</Meter_Kilometer>"}, {}},
+        {"no unit without one", 19, "Wertwandlung",
+         [](Fachobjekt* o) { Wert(o, "Int_Dbl", AnyType::Erzeuge<int>(3)); }, {"<Int_Dbl>3</Int_Dbl>"}, {}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(f.unter == 15 ? 1 : 2, f.unter);
+        Fachobjekt* o = Neu(f.art, "W1");
+        if (std::string(f.art) == "Wertetest")
+            Pflichtwerte(o);
+        f.setze(o);
+        std::string text = Schreibe();
+        for (std::size_t p; (p = text.find("viakat:")) != std::string::npos;)
+            text.erase(p, 7);
+        for (char const* teil : f.erwartet)
+            EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+        for (char const* teil : f.fehlt)
+            EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    }
+}
+
+// A day or month conversion gives the element its text; a value it refuses
+// still gets an element, and the object of a mandatory property hears of it.
+TEST_F(XMLAusgabeTest, AValueTheConversionRefusesIsWrittenEmptyAndReported)
+{
+    Oeffne(1, 15);
+    Objektart const* art = Objektart::Gib(Text("Wertetest"), version.get());
+    struct Format {
+        char const* name;
+        int art; // 1 day, 2 month
+    } const formate[] = {{"Ganz", 1}, {"Kard", 2}, {"Pflicht", 2}};
+    for (Format const& f : formate)
+        SchemaPruefer::SetzeWertformat(const_cast<Eigenschaft*>(SchemaPruefer::Eigene(art, f.name)), f.art);
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    AnyType* monate = AnyType::Erzeuge(true);
+    for (int i : {3, 13})
+        monate->FuegeHinzu<int>(i);
+    Wert(o, "Kard", monate);
+    Wert(o, "Ganz", AnyType::Erzeuge<int>(7));
+    std::string text = Schreibe();
+    for (Format const& f : formate)
+        SchemaPruefer::SetzeWertformat(const_cast<Eigenschaft*>(SchemaPruefer::Eigene(art, f.name)), 0);
+    for (std::size_t p; (p = text.find("viakat:")) != std::string::npos;)
+        text.erase(p, 7);
+    for (char const* teil : {"<Ganz>---07</Ganz>", "<Kard>--03</Kard>", "<Kard></Kard>", "<Pflicht></Pflicht>"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    int berichte = 0;
+    for (auto const& m : hoerer->meldungen)
+        berichte += m.text.find("Attribut Pflicht kann nicht korrekt") != std::string::npos;
+    EXPECT_EQ(berichte, 1);
+}
+
+// Geometry objects are written inside the members they represent; left alone
+// they are no members of their own, and neither is a symbol.
+TEST_F(XMLAusgabeTest, GeometryObjectsAreNoMembersOfTheirOwn)
+{
+    Oeffne(1, 15);
+    Punkt("P1", 1.0, 2.0);
+    Neu("Linie", "L1");
+    Neu("Kante", "E1");
+    Neu("Strasse_Symbol", "S1");
+    Neu("Wertetest_Ziel", "Z1");
+    std::string const text = Schreibe();
+    for (char const* id : {"P1", "L1", "E1", "S1"})
+        EXPECT_EQ(text.find(std::string("\"") + id + "\""), std::string::npos) << id << "\n" << text;
+    EXPECT_NE(text.find("gml:id=\"Z1\""), std::string::npos) << text;
 }

@@ -1,16 +1,27 @@
-// The whole round trip: a document loaded, written by the writer and loaded
-// again gives the same dataset, value by value, for the EXPRESS-modelled and
-// the UML-modelled versions.
+// The whole round trip: a document loaded, written and loaded again gives the
+// same dataset, value by value, for the EXPRESS-modelled and the UML-modelled
+// versions, whether the writer sorts its members or not, writes plain or gzip,
+// or the streaming generator writes dataset by dataset or object by object; the
+// written document's digest checks and it validates against a permissive
+// schema of its namespaces.
 
+#include "AufzaehlungenDienste.h"
 #include "DateiAusgabe.h"
+#include "XMLAusgabeGenerator.h"
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
+#include "support/Katalogpfade.h"
+#include "xml/Parser.h"
+#include "xml/XercesXML.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <regex>
+#include <sstream>
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -35,20 +46,153 @@ std::string Mitglieder(char const* mitglied, std::string const& geometrie = std:
 std::string const kGeometrie = "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
                                "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
 
+// How a document is written: by the writer in a member order, or by the
+// streaming generator a dataset or an object at a time.
+enum class Weg { Konverter, Bestandsweise, Objektweise };
+
+struct Schreibart {
+    char const* name;
+    Weg weg;
+    eSort sortierung;
+    bool gzip;
+};
+
+Schreibart const kSchreibarten[] = {
+    {"dataset order", Weg::Konverter, sort_ohne, false},
+    {"sorted", Weg::Konverter, sort_alphanumerisch, false},
+    {"gzip", Weg::Konverter, sort_ohne, true},
+    {"sorted gzip", Weg::Konverter, sort_alphanumerisch, true},
+    {"generator by dataset", Weg::Bestandsweise, sort_ohne, false},
+    {"generator by object", Weg::Objektweise, sort_ohne, false},
+    {"generator by object, gzip", Weg::Objektweise, sort_ohne, true},
+};
+
+// A key table before 1.013, its entry as a key value after the members and a
+// member that refers to it.
+std::string const kSchluessel =
+    "<viakatObjekt><Strassenbezeichnung gml:id=\"sb1\"><Strassenklasse xlink:href=\"#Strassenklasse.1\"/>"
+    "<Strassennummer>7</Strassennummer></Strassenbezeichnung></viakatObjekt>\n"
+    "<viakatKeyValue><Strassenklasse id=\"Strassenklasse.1\"><Langtext>Bundesautobahn</Langtext>"
+    "<Kennung>1</Kennung></Strassenklasse></viakatKeyValue>\n";
+
+// Point objects of an EXPRESS-modelled version with their geometry in place.
+std::string const kPunkte =
+    "<viakatObjekt><allgemeines_Punktobjekt gml:id=\"o1\"><dargestellt_von_Punkt><gml:Point>"
+    "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+    "</viakatObjekt>\n"
+    "<viakatObjekt><allgemeines_Punktobjekt gml:id=\"o2\"><dargestellt_von_Punkt><gml:Point>"
+    "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+    "</viakatObjekt>\n";
+
+// The dataset's lines with the identifiers that the reader numbers anew on
+// every load (those of geometry objects read in place) reduced to their type.
+std::vector<std::string> Abzug(Datenbestand const* bestand)
+{
+    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+    std::vector<std::string> zeilen = VerdilTest::Bestandsabzug(bestand);
+    for (std::string& z : zeilen)
+        z = std::regex_replace(z, nummeriert, "$1");
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
 protected:
     // Loads the document, with threads off so that messages come in order.
     Datenbestand* LadeText(std::string const& text, char const* name)
     {
+        std::string const pfad = m_Ordner.Pfad() + "/" + name;
+        std::ofstream(pfad, std::ios::binary) << text;
+        return LadeDatei(pfad);
+    }
+    Datenbestand* LadeDatei(std::string const& pfad)
+    {
         m_Bestand.reset();
         m_Leser.reset();
         m_Eingabe.reset();
-        XMLEingabeKonverter* leser = Leser(text, name);
-        P::Fadenweise(*leser, false);
-        leser->ErzeugeReferenzierteObjekte(false);
+        m_Eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
+        m_Leser.reset(XMLEingabeKonverter::Erzeuge(m_Eingabe.get()));
+        m_Leser->ValidiereSchema(false);
+        P::Fadenweise(*m_Leser, false);
+        m_Leser->ErzeugeReferenzierteObjekte(false);
         Datenbestand* bestand = Lade();
-        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString();
+        EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
         return bestand;
+    }
+
+    // Writes the dataset as the way says; the path of the written file.
+    std::string SchreibeDatei(Datenbestand* bestand, Schreibart const& art)
+    {
+        std::string pfad = m_Ordner.Pfad() + "/geschrieben.xml";
+        {
+            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad)));
+            if (art.weg == Weg::Konverter) {
+                Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+                schreiber->SetzeSortierung(art.sortierung);
+                schreiber->Komprimiere(art.gzip);
+                schreiber->Entlade(bestand);
+            } else {
+                Halter<XMLAusgabeGenerator> generator(XMLAusgabeGenerator::Erzeuge(ausgabe.get()));
+                generator->Komprimiere(art.gzip);
+                if (art.weg == Weg::Bestandsweise) {
+                    generator->Entlade(bestand, false);
+                } else {
+                    generator->Oeffne(&bestand->GibVersion());
+                    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+                    for (; !e->IstBeendet(); e->Weiter())
+                        generator->Entlade(e->GibObjekt<Fachobjekt*>(), false);
+                    e->Vernichte();
+                }
+                generator->Schliesse();
+            }
+        }
+        if (art.gzip)
+            pfad += ".gz";
+        return pfad;
+    }
+
+    // The digest comment at the end of the file checks.
+    static void PruefeDigest(std::string const& pfad)
+    {
+        Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
+        Text gefunden, berechnet;
+        EXPECT_TRUE(eingabe->VergleichePruefsumme(gefunden, berechnet))
+            << gefunden.AlsString() << " / " << berechnet.AlsString();
+        EXPECT_EQ(gefunden.AlsString().size(), 64u);
+    }
+
+    // Validates the file against the permissive schema of each namespace the
+    // version's documents use; a validity error fails the parse.
+    void PruefeSchema(std::string const& pfad, Version const& version)
+    {
+        std::ifstream vorlage(std::string(Testhilfe::kSchreiberDaten) + "/data/permissiv.xsd");
+        std::stringstream inhalt;
+        inhalt << vorlage.rdbuf();
+        bool const uml = version.GibModellierung() != 0;
+        std::string const basis = VerdilTest::Basisnamensraum(version.GibHauptversion(), version.GibUnterversion());
+        std::vector<std::string> namensraeume = {basis, uml ? "http://www.opengis.net/gml/3.2"
+                                                            : "http://www.opengis.net/gml"};
+        if (uml) {
+            namensraeume.push_back(basis + "/viakat-basis");
+            namensraeume.push_back(basis + "/viakat-typen");
+        }
+        std::string orte;
+        int n = 0;
+        for (std::string const& ns : namensraeume) {
+            std::string xsd = inhalt.str();
+            for (std::size_t p; (p = xsd.find("@NAMENSRAUM@")) != std::string::npos;)
+                xsd.replace(p, 12, ns);
+            std::string const datei = m_Ordner.Pfad() + "/schema" + std::to_string(++n) + ".xsd";
+            std::ofstream(datei, std::ios::binary) << xsd;
+            orte += (orte.empty() ? "" : " ") + ns + " " + datei;
+        }
+        XercesXML::initializeSystem(XercesXML::kLocalCodePage);
+        {
+            XercesXML::Parser parser(false, false);
+            parser.setExternalSchemaLocation(orte);
+            EXPECT_NO_THROW(parser.parse(pfad)) << orte;
+        }
+        XercesXML::terminateSystem();
     }
     // The writer's document of the dataset, as a file beside the loaded one.
     std::string Schreibe(Datenbestand* bestand)
@@ -77,19 +221,31 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
                                      "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
                                      Mitglieder("viakatObjekt"))},
         {"2.019", VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-                                          Mitglieder("gml:featureMember"))},
+                                          Mitglieder("gml:featureMember", kGeometrie))},
+        {"1.007", VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>", kSchluessel)},
+        {"1.015", VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
     };
     for (Fall const& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Datenbestand* erster = LadeText(f.text, "dokument.xml");
-        ASSERT_NE(erster, nullptr);
-        std::vector<std::string> const vorher = VerdilTest::Bestandsabzug(erster);
-        EXPECT_EQ(vorher.size(), 3u);
-        std::string const geschrieben = Schreibe(erster);
-        Datenbestand* zweiter = LadeText(geschrieben, "zweites.xml");
-        ASSERT_NE(zweiter, nullptr);
-        EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), f.name);
-        EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher) << geschrieben;
+        for (Schreibart const& art : kSchreibarten) {
+            SCOPED_TRACE(std::string(f.name) + ", " + art.name);
+            Datenbestand* erster = LadeText(f.text, "dokument.xml");
+            ASSERT_NE(erster, nullptr);
+            std::vector<std::string> const vorher = Abzug(erster);
+            EXPECT_GE(vorher.size(), 2u);
+            std::string const pfad = SchreibeDatei(erster, art);
+            PruefeDigest(pfad);
+            PruefeSchema(pfad, erster->GibVersion());
+            if (art.sortierung == sort_alphanumerisch && !art.gzip && f.text.find("\"w2\"") != std::string::npos) {
+                std::ifstream datei(pfad, std::ios::binary);
+                std::string const text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+                std::size_t const w2 = text.find("\"w2\""), z1 = text.find("\"z1\"");
+                EXPECT_LT(w2, z1) << "members in the order of their identifiers\n" << text;
+            }
+            Datenbestand* zweiter = LadeDatei(pfad);
+            ASSERT_NE(zweiter, nullptr);
+            EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), f.name);
+            EXPECT_EQ(Abzug(zweiter), vorher);
+        }
     }
 }
 

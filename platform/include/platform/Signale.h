@@ -38,7 +38,13 @@ void InstalliereUebersetzer(Uebersetzer uebersetzer);
 // and its flag. Installs nothing process-wide. Idempotent; true on the first call
 // of the thread.
 bool ArmeThread();
-bool IstThreadArmiert();
+// Read inside the signal handler and for every kernel object made, so plain
+// data with the static TLS model: one load from the thread pointer.
+extern __attribute__((tls_model("initial-exec"), visibility("hidden"))) constinit thread_local bool t_armiert;
+inline bool IstThreadArmiert()
+{
+    return t_armiert;
+}
 
 // The Windows code of a signal as the handler maps it, from the signal number, its
 // si_code and whether the faulting address lies at the end of the thread's stack.

@@ -1,0 +1,20 @@
+#pragma once
+// A write of a property value whose content the object takes over instead of
+// copying it, for a reader that builds a value only to set it: a text, a
+// number, a date or a set or list of them (relations included) changes hands
+// without a copy. Binary values, coordinates and geometry, whose ownership the
+// object settles on every write, are copied as Setze does.
+
+namespace Verdil {
+
+class AnyType;
+class Fachobjekt;
+class Text;
+
+// Fachobjekt::Setze(name, &wert) with its checks, refusals, transaction record
+// and inverse relations. Afterwards wert holds what the property held before
+// (nothing for a property written the first time) or, when the content was
+// copied, its own content still; the caller empties or reuses it.
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert);
+
+} // namespace Verdil

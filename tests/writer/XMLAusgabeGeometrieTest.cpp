@@ -1,0 +1,642 @@
+// The XML writer's geometry: values of UML-modelled versions (curves of
+// straight, arc and spline pieces, single and multiple, loaded back with the
+// same points; the objects a value was taken from) and geometry objects whose
+// faults are reported while the document goes on.
+
+#include "AnyType.h"
+#include "Ausgabe.h"
+#include "Ausnahme.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "GeoKreisbogen.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
+#include "GeoRechteck.h"
+#include "GeoSpline.h"
+#include "GeoVolumen.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Koordinate.h"
+#include "GeometrieEnumerator.h"
+#include "Objektart.h"
+#include "Textpuffer.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "XMLAusgabeKonverter.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Halter.h"
+#include "support/Bestandsabzug.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+eKoordRefSys const kUtm = static_cast<eKoordRefSys>(25832);
+
+GeoPunkt Pkt(double x, double y)
+{
+    return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, kUtm, krs_undefiniert);
+}
+
+Halter<GeoLinie> Gerade(std::vector<std::pair<double, double>> const& punkte)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    for (auto const& [x, y] : punkte)
+        linie->FuegeHinzu(Pkt(x, y), false);
+    return linie;
+}
+
+Halter<GeoSpline> Spline(std::vector<std::pair<double, double>> const& punkte)
+{
+    Halter<GeoSpline> spline(GeoSpline::Erzeuge());
+    for (auto const& [x, y] : punkte)
+        spline->FuegeHinzu(Pkt(x, y));
+    return spline;
+}
+
+Halter<GeoLinie> Bogen(GeoPunkt const& a, GeoPunkt const& m, GeoPunkt const& e)
+{
+    Halter<AnyType> werte(AnyType::Erzeuge(true));
+    Halter<GeoPunkt> pa(static_cast<GeoPunkt*>(a.Kopiere())), pm(static_cast<GeoPunkt*>(m.Kopiere())),
+        pe(static_cast<GeoPunkt*>(e.Kopiere()));
+    werte->FuegeHinzu<Geometrie*>(pa.get());
+    werte->FuegeHinzu<Geometrie*>(pe.get());
+    werte->FuegeHinzu<Geometrie*>(pm.get());
+    return Halter<GeoLinie>(GeoKreisbogen::Erzeuge(*werte, false));
+}
+
+// A line of the pieces in their order.
+Halter<GeoLinie> Zug(std::vector<GeoLinie const*> const& teile)
+{
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    for (GeoLinie const* t : teile)
+        linie->HaengeAn(*t, false, true);
+    return linie;
+}
+
+// The document on one line, without the indentation.
+std::string Flach(std::string text)
+{
+    std::string flach;
+    bool zeilenanfang = true;
+    for (char c : text) {
+        if (c == '\n') {
+            zeilenanfang = true;
+            continue;
+        }
+        if (zeilenanfang && c == ' ')
+            continue;
+        zeilenanfang = false;
+        flach += c;
+    }
+    return flach;
+}
+
+int Anzahl(std::string const& text, std::string const& teil)
+{
+    int n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+        ++n;
+    return n;
+}
+
+// The simple pieces of a line: kind and positions as text, a position
+// repeated at a joint once.
+std::vector<std::string> Stuecke(Geometrie const& g)
+{
+    std::vector<std::string> stuecke;
+    unsigned int const n = g.GibAnzahlKomponenten();
+    std::vector<Geometrie*> teile(n, nullptr);
+    unsigned int gefunden = 0;
+    g.GibKomponenten(teile.data(), n, gefunden);
+    for (Geometrie* t : teile) {
+        std::string s = std::to_string(static_cast<int>(t->GibLinientyp())) + ":";
+        std::string letzte;
+        for (GeometrieEnumerator e(*t); !e.IstBeendet(); e.Weiter()) {
+            GeoPunkt* p = e.GibObjekt<GeoPunkt*>();
+            char puffer[64];
+            std::snprintf(puffer, sizeof puffer, " %.6f %.6f", p->X(), p->Y());
+            if (puffer != letzte)
+                s += puffer;
+            letzte = puffer;
+            p->Vernichte();
+        }
+        stuecke.push_back(s);
+        t->Vernichte();
+    }
+    return stuecke;
+}
+
+class XMLGeometrieTest : public VerdilTest::Leserfixture {
+protected:
+    void SetUp() override
+    {
+        VerdilTest::Leserfixture::SetUp();
+        version.reset(Version::Erzeuge(2, 19, 0));
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+    }
+    void TearDown() override
+    {
+        bestand.reset();
+        VerdilTest::Leserfixture::TearDown();
+    }
+    void Oeffne(int unter, int haupt = 2)
+    {
+        bestand.reset();
+        version.reset(Version::Erzeuge(haupt, unter, 0));
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+    }
+    Fachobjekt* Neu(char const* art, char const* id)
+    {
+        Fachobjekt* f = bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
+        f->SetzeObjektId(Text(id));
+        return f;
+    }
+    // A geometry test member whose property holds the geometry (taken over).
+    Fachobjekt* Mit(char const* eigenschaft, Geometrie* g)
+    {
+        Fachobjekt* o = Neu("UML_Geometrietest", "G1");
+        Halter<AnyType> wert(AnyType::Erzeuge<Geometrie*>(g));
+        o->Setze(Text(eigenschaft), wert.get());
+        return o;
+    }
+    static std::string Schreibe(Datenbestand* b)
+    {
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+        Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+        schreiber->Entlade(b);
+        return puffer->GibPuffer().AlsString();
+    }
+    // The pieces of the property's line in the document loaded again.
+    std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft)
+    {
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        leser->ErzeugeReferenzierteObjekte(false);
+        Datenbestand* b = Lade();
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        std::vector<std::string> stuecke;
+        if (b == nullptr)
+            return stuecke;
+        Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            if (o->GibObjektartname() != Text("UML_Geometrietest"))
+                continue;
+            AnyType const* wert = o->Gib(Text(eigenschaft));
+            if (!wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie)
+                stuecke = Stuecke(*wert->GibAnfangswert<Geometrie*>());
+        }
+        e->Vernichte();
+        return stuecke;
+    }
+
+    Halter<Version> version;
+    Halter<Datenbestand> bestand;
+};
+
+} // namespace
+
+TEST_F(XMLGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithItsPoints)
+{
+    Halter<GeoSpline> spline = Spline({{0, 0}, {10, 5}, {20, 0}, {30, 5}});
+    // A tangent condition names the direction; its length has no place in GML.
+    spline->SetzeStartbedingung(RandbedingungSpline(rb_tangente, Pkt(0.0, 2.0), 0.0));
+    Geometrie* wert = spline.release();
+    Mit("Kurve", wert);
+    std::vector<std::string> const vorher = Stuecke(*wert);
+    std::string const text = Schreibe(bestand.get());
+    std::string const flach = Flach(text);
+    EXPECT_NE(flach.find("<gml:CubicSpline><gml:posList srsDimension=\"2\">0.0 0.0 10.0 5.0 20.0 0.0 30.0 5.0"
+                         "</gml:posList><gml:vectorAtStart>0.0 1.0</gml:vectorAtStart><gml:vectorAtEnd>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Geladen(text, "Kurve"), vorher) << text;
+}
+
+TEST_F(XMLGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsPoints)
+{
+    Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
+    Halter<GeoLinie> b = Gerade({{10, 0}, {20, 0}});
+    Halter<GeoLinie> bogen = Bogen(Pkt(20, 0), Pkt(25, 5), Pkt(30, 0));
+    Halter<GeoSpline> s = Spline({{30, 0}, {35, -3}, {40, 0}});
+    Halter<GeoLinie> c = Gerade({{40, 0}, {50, 0}});
+    Halter<GeoLinie> linie = Zug({a.get(), b.get(), bogen.get(), s.get(), c.get()});
+    Geometrie* wert = linie.release();
+    Mit("Kurve", wert);
+    std::string const text = Schreibe(bestand.get());
+    std::string const flach = Flach(text);
+    // The two joined straight pieces share one segment and their point once.
+    EXPECT_NE(flach.find("<gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 "
+                         "20.0 0.0</gml:posList></gml:LineStringSegment><gml:Arc>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Anzahl(flach, "<gml:Arc>"), 1) << text;
+    EXPECT_EQ(Anzahl(flach, "<gml:CubicSpline>"), 1) << text;
+    EXPECT_NE(flach.find("30.0 0.0 35.0 -3.0 40.0 0.0</gml:posList><gml:vectorAtStart>"), std::string::npos) << text;
+    EXPECT_NE(flach.find("</gml:CubicSpline><gml:LineStringSegment><gml:posList srsDimension=\"2\">40.0 0.0 50.0 0.0"),
+              std::string::npos)
+        << text;
+    std::vector<std::string> const geladen = Geladen(text, "Kurve");
+    // Loaded again, the joined straight pieces are one.
+    ASSERT_EQ(geladen.size(), 4u) << text;
+    EXPECT_EQ(geladen[0], "1: 0.000000 0.000000 10.000000 0.000000 20.000000 0.000000");
+    EXPECT_EQ(geladen[1].substr(0, 2), "2:");
+    EXPECT_EQ(geladen[2], "4: 30.000000 0.000000 35.000000 -3.000000 40.000000 0.000000");
+    EXPECT_EQ(geladen[3], "1: 40.000000 0.000000 50.000000 0.000000");
+}
+
+TEST_F(XMLGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
+{
+    struct Fall {
+        char const* eigenschaft;
+        int kurven;
+        int berichte;
+    } const faelle[] = {
+        {"Kurve", 1, 1},
+        {"MultiKurve", 2, 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        hoerer->meldungen.clear();
+        Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
+        Halter<GeoLinie> b = Gerade({{50, 50}, {60, 50}});
+        Halter<GeoLinie> linie = Zug({a.get(), b.get()});
+        Mit(f.eigenschaft, linie.release());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Curve"), f.kurven) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:curveMember>"), f.eigenschaft[0] == 'M' ? 2 : 0) << flach;
+        EXPECT_EQ(Meldungen(std::string("GeoLinie bei Eigenschaft ") + f.eigenschaft + " darf nicht multipel sein"),
+                  f.berichte);
+        EXPECT_EQ(flach.find("50.0 50.0") != std::string::npos, f.kurven == 2) << flach;
+    }
+}
+
+namespace {
+
+// The environment's geometry settings for one test, restored after it:
+// geometry properties may name objects, and the reference-geometry setting.
+struct Geometrieeinstellungen {
+    explicit Geometrieeinstellungen(bool referenz)
+    {
+        Umgebung::m_bExpressGeometrie = true;
+        Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, referenz);
+    }
+    ~Geometrieeinstellungen()
+    {
+        Umgebung::m_bExpressGeometrie = express;
+        Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, referenz);
+    }
+    bool const express = Umgebung::m_bExpressGeometrie;
+    bool const referenz = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
+};
+
+} // namespace
+
+TEST_F(XMLGeometrieTest, AGeometryTakenFromNamedPointsIsWrittenAsThosePointsOrAsTheirGeometry)
+{
+    struct Fall {
+        bool referenz;
+        int punkte;
+        int pointElemente;
+        bool mitId;      // the points' elements carry their identifiers
+        int zuviel;      // reports of points too many
+    } const faelle[] = {
+        {true, 1, 1, true, 0},  // the point object itself
+        {true, 2, 2, true, 0},  // each point in a property element of its own
+        {false, 1, 1, false, 0}, // the point's geometry as the value
+        {false, 2, 1, false, 1}, // the geometry built of both: one point too many
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.referenz) + " " + std::to_string(f.punkte));
+        Geometrieeinstellungen einstellungen(f.referenz);
+        Oeffne(16);
+        hoerer->meldungen.clear();
+        Halter<AnyType> bezuege(AnyType::Erzeuge(true));
+        std::vector<Fachobjekt*> punkte;
+        for (int i = 0; i < f.punkte; ++i) {
+            Fachobjekt* p = Neu("Punkt", i == 0 ? "PT1" : "PT2");
+            Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.0 + i, 5800000.25, Koordinate::kOhneHoehe, kUtm,
+                                                           krs_undefiniert));
+            bezuege->FuegeHinzu<Fachobjekt*>(p);
+            punkte.push_back(p);
+        }
+        Fachobjekt* o = Neu("Geowandel_A", "A1");
+        o->Setze(Text("Lage"), bezuege.get());
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.pointElemente) << text;
+        EXPECT_NE(flach.find(" 5800000.25</gml:pos>"), std::string::npos) << text;
+        std::string const id =
+            "<gml:Point gml:id=\"Point." + std::to_string(punkte.front()->GibIdentifizierer()) + "\"";
+        EXPECT_EQ(flach.find(id) != std::string::npos, f.mitId) << text;
+        EXPECT_EQ(Anzahl(flach, "<viakat:Lage"), f.pointElemente) << text;
+        EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Lage: 1 Punkt(e) zuviel"), f.zuviel);
+    }
+}
+
+// A point object whose position is a plain coordinate goes out as the point
+// geometry of the property that names it, not as a member of its own, and
+// loads back as that property's point.
+TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAndLoadsBack)
+{
+    Geometrieeinstellungen einstellungen(false);
+    Oeffne(16);
+    Fachobjekt* p = Neu("Punkt", "PT1");
+    Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.5, 5800000.25, Koordinate::kOhneHoehe, kUtm,
+                                                   krs_undefiniert));
+    Halter<AnyType> bezug(AnyType::Erzeuge<Fachobjekt*>(p));
+    Neu("Geowandel_A", "A1")->Setze(Text("Lage"), bezug.get());
+    std::string const text = Schreibe(bestand.get());
+    EXPECT_EQ(text.find("hat_Lage"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<viakat:Punkt"), std::string::npos) << text;
+    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
+                               "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
+              std::string::npos)
+        << text;
+    XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+    P::Fadenweise(*leser, false);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    // With geometry properties naming objects, the point and its position
+    // are objects again.
+    std::vector<std::string> const abzug = VerdilTest::Bestandsabzug(b);
+    ASSERT_EQ(abzug.size(), 3u);
+    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Punkt:", 0), 0u) << abzug[0];
+    EXPECT_NE(abzug[2].find("Koordinate=DoubleListe[3500000.500000,5800000.250000]"), std::string::npos) << abzug[2];
+}
+
+namespace {
+
+void Bezug(Fachobjekt* o, char const* name, std::vector<Fachobjekt*> const& ziele)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge(false));
+    for (Fachobjekt* z : ziele)
+        wert->FuegeHinzu<Fachobjekt*>(z);
+    o->Setze(Text(name), wert.get());
+}
+
+} // namespace
+
+// A fault of one geometry or topology object leaves a comment and a report
+// at its place; the objects after it and the members after it are written.
+TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
+{
+    struct Fall {
+        char const* name;
+        char const* traeger;
+        char const* relation;
+        char const* ziel; // the faulty object's type
+        char const* kommentar;
+        char const* meldung;
+        char const* danach; // written after the fault; null: nothing to find
+    } const faelle[] = {
+        {"point without position", "allgemeines_Punktobjekt", "dargestellt_von_Punkt", "Punkt", "keine Lage",
+         "Punkt hat keine Lage", "<gml:pos"},
+        {"edge without nodes", "allgemeines_Linienobjekt", "dargestellt_von_Kante", "Kante",
+         "Die übergebene Kante hat keinen begrenzenden Knoten am Anfang.",
+         "Die übergebene Kante hat keinen begrenzenden Knoten am Anfang.", nullptr},
+        {"face without edges", "allgemeines_Flaechenobjekt", "dargestellt_von_Masche", "Masche",
+         "Die übergebene Masche hat keine begrenzenden Kanten.", "Die übergebene Masche hat keine begrenzenden Kanten.",
+         nullptr},
+        {"solid without faces", "allgemeines_Volumenobjekt", "dargestellt_von_Koerper", "Koerper",
+         "Der übergebene Koerper hat keine begrenzenden Maschen.",
+         "Der übergebene Koerper hat keine begrenzenden Maschen.", nullptr},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        // The faulty object first by object number, then a sound one of the kind.
+        std::vector<Fachobjekt*> ziele{Neu(f.ziel, "X1")};
+        if (std::string(f.relation) == "dargestellt_von_Punkt") {
+            Fachobjekt* p = Neu("Punkt", "PT1");
+            Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            ziele.push_back(p);
+        }
+        Bezug(Neu(f.traeger, "T1"), f.relation, ziele);
+        Neu("Wertetest_Ziel", "Z1");
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_NE(flach.find(std::string("<!-- ") + f.kommentar + " -->"), std::string::npos) << text;
+        EXPECT_GE(Meldungen(f.meldung), 1) << text;
+        if (f.danach != nullptr) {
+            EXPECT_NE(flach.find(f.danach, flach.find(f.kommentar)), std::string::npos) << text;
+        }
+        EXPECT_NE(flach.find("gml:id=\"Z1\""), std::string::npos) << text;
+        EXPECT_NE(flach.find("Hash-Summe"), std::string::npos) << text;
+    }
+}
+
+namespace {
+
+Geometrie* AusWkt(eGeoTyp typ, char const* wkt)
+{
+    return Geometrie::Erzeuge(typ, kUtm, krs_undefiniert, Text(wkt), lt_keine);
+}
+
+} // namespace
+
+// Areas and volumes go out ring by ring as curves; a value loads back equal.
+TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* erwartet;
+    } const faelle[] = {
+        {"Flaeche",
+         "<viakat:Flaeche><gml:Polygon srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Ring><gml:curveMember>"
+         "<gml:Curve><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 10.0 10.0 "
+         "0.0 10.0 0.0 0.0</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember>"
+         "</gml:Ring></gml:exterior><gml:interior><gml:Ring>"},
+        {"MultiFlaeche", "<viakat:MultiFlaeche><gml:MultiSurface><gml:surfaceMember><gml:Polygon"},
+        {"Koerper", "<viakat:Koerper><gml:Solid srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:Shell>"
+                    "<gml:surfaceMember><gml:Polygon><gml:exterior>"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        Geometrie* g = nullptr;
+        if (f.eigenschaft[0] == 'K') {
+            Halter<Geometrie> a(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+            Halter<Geometrie> b(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
+            Halter<AnyType> flaechen(AnyType::Erzeuge(true));
+            flaechen->FuegeHinzu<Geometrie*>(a.get());
+            flaechen->FuegeHinzu<Geometrie*>(b.get());
+            g = GeoVolumen::Erzeuge(*flaechen);
+        } else {
+            g = AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))");
+        }
+        Mit(f.eigenschaft, g);
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        // Loaded again, the rings hold their positions (the line elements the
+        // reader makes of a ring repeat each joint).
+        std::vector<std::string> const nachher = VerdilTest::Bestandsabzug(b);
+        ASSERT_EQ(nachher.size(), 1u);
+        EXPECT_NE(nachher[0].find(f.eigenschaft[0] == 'K' ? "=GeoVolumen" : "=GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,"),
+                  std::string::npos)
+            << nachher[0];
+        if (f.eigenschaft[0] != 'K') {
+            EXPECT_NE(nachher[0].find("10 10 -99999"), std::string::npos) << nachher[0];
+            EXPECT_NE(nachher[0].find("),(2 2 -99999,3 2 -99999"), std::string::npos) << nachher[0];
+        }
+    }
+}
+
+TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
+{
+    struct Fall {
+        char const* eigenschaft;
+        int punkte;
+        int berichte;
+    } const faelle[] = {
+        {"MultiPunkt", 2, 0},
+        {"Punkt", 1, 1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
+        p->HaengeAn(Pkt(1, 2), false, false);
+        p->HaengeAn(Pkt(3, 4), false, false);
+        Mit(f.eigenschaft, p.release());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.punkte) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:pointMember>"), f.punkte == 2 ? 2 : 0) << flach;
+        EXPECT_NE(flach.find(">1.0 2.0</gml:pos>"), std::string::npos) << flach;
+        EXPECT_EQ(Meldungen(std::string("GeoPunkt bei Eigenschaft ") + f.eigenschaft + ": 1 Punkt(e) zuviel"),
+                  f.berichte);
+    }
+}
+
+// With shared geometry referenced, a point two members name is written in
+// full under the first and referenced under the second; without, in full
+// under both and without identifier.
+TEST_F(XMLGeometrieTest, ASharedPointIsWrittenOnceAndThenReferenced)
+{
+    for (bool referenz : {true, false}) {
+        SCOPED_TRACE(referenz);
+        Geometrieeinstellungen einstellungen(referenz);
+        Oeffne(15, 1);
+        Fachobjekt* p = Neu("Punkt", "PT1");
+        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+        for (char const* id : {"T1", "T2"})
+            Bezug(Neu("allgemeines_Punktobjekt", id), "dargestellt_von_Punkt", {p});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), referenz ? 1 : 2) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"PT1\""), referenz ? 1 : 0) << flach;
+        EXPECT_EQ(Anzahl(flach, ":dargestellt_von_Punkt xlink:href=\"#PT1\"/>"), referenz ? 1 : 0) << flach;
+    }
+}
+
+namespace {
+
+Fachobjekt* Einzeln(Fachobjekt* o, char const* name, Fachobjekt* ziel)
+{
+    Halter<AnyType> wert(AnyType::Erzeuge<Fachobjekt*>(ziel));
+    o->Setze(Text(name), wert.get());
+    return o;
+}
+
+} // namespace
+
+// The rings of an area: an excluding line element bounds a hole, a further
+// enclosing one is reported and left out; a complex area gives its
+// elementary areas once each.
+TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
+{
+    struct Fall {
+        char const* name;
+        int unter;
+        char const* funktionen[2]; // of the two line elements: key or text
+        bool komplex;              // named through a complex area of it twice
+        int innen;
+        int berichte;
+    } const faelle[] = {
+        {"key 1 excludes", 15, {"0", "1"}, false, 1, 0},
+        {"two enclosing", 15, {"0", "0"}, false, 0, 1},
+        {"text excludes", 3, {"umschliessende Linie", "ausschließende Linie"}, false, 1, 0},
+        {"capital text encloses", 3, {"umschliessende Linie", "Ausschließende Linie"}, false, 0, 1},
+        {"complex area of one area twice", 15, {"0", "1"}, true, 1, 0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(f.unter, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+        std::vector<Fachobjekt*> raender;
+        int n = 0;
+        for (char const* funktion : f.funktionen) {
+            std::string const id = "L" + std::to_string(++n);
+            Fachobjekt* p1 = Neu("Punkt", (id + "a").c_str());
+            Fachobjekt* p2 = Neu("Punkt", (id + "b").c_str());
+            Fachobjekt::SetzeKoordinate(p1, Koordinate::Gib(n, 0.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt::SetzeKoordinate(p2, Koordinate::Gib(n, 5.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
+            Fachobjekt* gerade = Neu("gerades_Linienelement", (id + "g").c_str());
+            Einzeln(gerade, "beginnt_bei_Punkt", p1);
+            Einzeln(gerade, "endet_bei_Punkt", p2);
+            Fachobjekt* linie = Neu("Linie", id.c_str());
+            Halter<AnyType> elemente(AnyType::Erzeuge(true));
+            elemente->FuegeHinzu<Fachobjekt*>(gerade);
+            linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+            Fachobjekt* rand = Neu("Linie_Flaechenelement", (id + "r").c_str());
+            Bezug(rand, "Linie", {linie});
+            if (f.unter <= 3) {
+                Halter<AnyType> text(AnyType::Erzeuge<Text>(Text(funktion)));
+                rand->Setze(Text("bei_Linienfunktion"), text.get());
+            } else {
+                Fachobjekt* eintrag = Neu("Linienfunktion", (id + "f").c_str());
+                Halter<AnyType> kennung(AnyType::Erzeuge<int>(std::atoi(funktion)));
+                eintrag->Setze(Text("Kennung"), kennung.get());
+                Einzeln(rand, "bei_Linienfunktion", eintrag);
+            }
+            raender.push_back(rand);
+        }
+        Bezug(flaeche, "beschrieben_durch_Linien", raender);
+        Fachobjekt* ziel = flaeche;
+        if (f.komplex) {
+            ziel = Neu("komplexe_Flaeche", "K1");
+            Einzeln(ziel, "hat_erste_Flaeche", flaeche);
+            Einzeln(ziel, "hat_zweite_Flaeche", flaeche);
+        }
+        Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {ziel});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Polygon"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:exterior>"), 1) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:interior>"), f.innen) << flach;
+        EXPECT_EQ(Meldungen("Flaechenelement hat mehrere einschließende Linien."), f.berichte);
+    }
+}
+
+// An empty value leaves its element with a comment and a report; a rectangle
+// has no GML form and no property element.
+TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
+{
+    Fachobjekt* o = Mit("Punkt", GeoPunkt::Erzeuge());
+    Halter<AnyType> rechteck(AnyType::Erzeuge<Geometrie*>(GeoRechteck::Erzeuge(Pkt(0, 0), Pkt(1, 1))));
+    o->Setze(Text("Flaeche"), rechteck.get());
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
+              std::string::npos)
+        << flach;
+    EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
+    EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
+}
