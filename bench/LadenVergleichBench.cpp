@@ -5,7 +5,8 @@
 //   (a) Xerces-C's plain SAX2 parse with an empty handler, the yardstick;
 //   (b) XMLEingabeKonverter::Lade with threads off;
 //   (c) the same with four threads;
-//   (d) ogr2ogr reading the file through GDAL's GML driver into a GeoPackage;
+//   (d) ogr2ogr reading the file through GDAL's GML driver into a GeoPackage
+//       (the members without the metadata element, which the driver refuses);
 //   (e) (b) with the page store's pool limited to a quarter of the frames the
 //       dataset fills, so that objects are swapped out while the load runs.
 // Each reports the peak resident memory of one run in a process of its own
@@ -124,19 +125,35 @@ void LadenVergleich_Lade(benchmark::State& state)
 }
 BENCHMARK(LadenVergleich_Lade)->Arg(0)->Arg(4)->ArgName("threads")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The document for GDAL: the same members without the metadata element, which
+// GDAL's GML driver refuses to open.
+std::string const& OgrDokument()
+{
+    static std::string const pfad = [] {
+        std::string const datei = std::filesystem::path(Dokument()).replace_extension(".gml").string();
+        std::ifstream ein(Dokument(), std::ios::binary);
+        std::ofstream aus(datei, std::ios::binary);
+        for (std::string zeile; std::getline(ein, zeile);)
+            if (zeile.rfind("<VIAKATMetaDaten>", 0) != 0)
+                aus << zeile << '\n';
+        return datei;
+    }();
+    return pfad;
+}
+
 void LadenVergleich_Ogr2ogrGpkg(benchmark::State& state)
 {
     std::string const ziel = (std::filesystem::temp_directory_path() / "verdil-bench-laden-vergleich.gpkg").string();
-    Dokument();
+    OgrDokument();
     double spitze = 0;
     for (auto _ : state) {
         std::filesystem::remove(ziel);
-        if (VerdilBench::StarteProgramm({"ogr2ogr", "-f", "GPKG", ziel, Dokument()}, spitze) != 0)
+        if (VerdilBench::StarteProgramm({"ogr2ogr", "-f", "GPKG", ziel, OgrDokument()}, spitze) != 0)
             state.SkipWithError("ogr2ogr failed");
     }
     std::filesystem::remove(ziel);
     // GDAL's GML driver leaves the schema it guessed beside the document.
-    std::filesystem::remove(std::filesystem::path(Dokument()).replace_extension(".gfs"));
+    std::filesystem::remove(std::filesystem::path(OgrDokument()).replace_extension(".gfs"));
     Kennzahlen(state, spitze);
 }
 BENCHMARK(LadenVergleich_Ogr2ogrGpkg)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

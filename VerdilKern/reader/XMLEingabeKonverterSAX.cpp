@@ -25,6 +25,8 @@ bool XMLEingabeKonverter::createSAXReader(bool stumm)
 {
     if (m_pEingabe == nullptr)
         return false;
+    // A reader made before (by the header) is replaced, not lost.
+    finalizeSAXReader();
     if (auto* datei = dynamic_cast<DateiEingabe*>(m_pEingabe)) {
         std::string const pfad = basic_to_platform_encoding(datei->GibBeschreibung().AlsString(), false);
         m_pSAXReader = new XercesXML::SAXReader(pfad, true);
