@@ -84,17 +84,7 @@ std::string const kPunkte =
     "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
     "</viakatObjekt>\n";
 
-// The dataset's lines with the identifiers that the reader numbers anew on
-// every load (those of geometry objects read in place) reduced to their type.
-std::vector<std::string> Abzug(Datenbestand const* bestand)
-{
-    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
-    std::vector<std::string> zeilen = VerdilTest::Bestandsabzug(bestand);
-    for (std::string& z : zeilen)
-        z = std::regex_replace(z, nummeriert, "$1");
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
-}
+std::vector<std::string> Abzug(Datenbestand const* bestand) { return VerdilTest::BestandsabzugOhneNummern(bestand); }
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
 protected:
@@ -266,3 +256,4 @@ TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
     ASSERT_NE(zweiter, nullptr);
     EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
 }
+
