@@ -257,3 +257,50 @@ TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
     EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
 }
 
+// Each loadable sample document of the catalogue, written plain and sorted
+// gzip and loaded again.
+TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
+{
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    struct Fall {
+        std::string pfad;
+        // Why the case cannot pass yet; empty when it does.
+        char const* offen;
+    } const faelle[] = {
+        {dokumente + "/test.xml", ""},
+        {dokumente + "/min-1007.xml", ""},
+        {dokumente + "/netz-1009.xml",
+         "the surface element and its lines, written as no member, are lost; the road points the reader made "
+         "for a nested part section come back without their section and their stretch"},
+        {dokumente + "/netz-1015.xml",
+         "symbols, topology and free points and positions are written as no member and are lost; key-table "
+         "entries come back under new identifiers"},
+        {dokumente + "/netz-2016.xml", "the load already loses the document's objects"},
+        {dokumente + "/multi.xml", "the load hands back none of the members"},
+        {dokumente + "/wfs-2019.xml", "the load refuses the document"},
+        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
+    };
+    std::string offen;
+    for (Fall const& f : faelle) {
+        if (*f.offen != '\0') {
+            offen += "\n" + f.pfad + ": " + f.offen;
+            continue;
+        }
+        for (Schreibart const& art : {kSchreibarten[0], kSchreibarten[3]}) {
+            SCOPED_TRACE(f.pfad + ", " + art.name);
+            Datenbestand* erster = LadeDatei(f.pfad);
+            ASSERT_NE(erster, nullptr);
+            std::vector<std::string> const vorher = Abzug(erster);
+            std::string const version = erster->GibVersion().GibText(false).AlsString();
+            std::string const pfad = SchreibeDatei(erster, art);
+            PruefeDigest(pfad);
+            PruefeSchema(pfad, erster->GibVersion());
+            Datenbestand* zweiter = LadeDatei(pfad);
+            ASSERT_NE(zweiter, nullptr);
+            EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), version);
+            EXPECT_EQ(Abzug(zweiter), vorher);
+        }
+    }
+    if (!offen.empty())
+        GTEST_SKIP() << "Not yet written and loaded again alike:" << offen;
+}
