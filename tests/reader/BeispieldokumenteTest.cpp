@@ -22,7 +22,10 @@ using VerdilTest::Halter;
 
 namespace {
 
-std::string Dokumentpfad(std::string const& name) { return std::string(Testhilfe::kBeispieldokumente) + "/" + name; }
+std::string Dokumentpfad(std::string const& name)
+{
+    return std::string(Testhilfe::kBeispieldokumente) + "/" + name;
+}
 
 struct Dokument {
     std::string pfad;
@@ -60,10 +63,13 @@ std::vector<Dokument> Dokumente()
           {"Teilbauwerk", 1},
           {"Strassenpunkt_PO", 1},
           {"allgemeines_Linienobjekt", 1},
-          {"gerades_Linienelement", 2},
+          // Two of the curve, three of each ring.
+          {"gerades_Linienelement", 8},
           {"Kreisbogen", 1},
           {"Linienelement_Spline", 1},
-          {"Flaechenelement", 1},
+          {"allgemeines_Flaechenobjekt", 1},
+          // One per ring.
+          {"Flaechenelement", 2},
           {"Linie_Flaechenelement", 2},
           {"Linienfunktion", 2},
           {"Strassenklasse", 1}},
@@ -145,7 +151,7 @@ protected:
             Lade();
         } catch (Ausnahme const& a) {
             return a.GibKlassenname().AlsString() + " " + std::to_string(static_cast<uint32_t>(a.GibCode())) +
-                   " " + a.GibMeldungstext().AlsString();
+                " " + a.GibMeldungstext().AlsString();
         }
         return "Ladefehler: " + m_Leser->GibLadefehler().AlsString();
     }
@@ -239,9 +245,11 @@ TEST_F(BeispieldokumenteTest, ADocumentThatIsNoDatasetGivesTheReadersReport)
         char const* datei;
         std::string erwartet;
     } const faelle[] = {
-        {"ausnahme.xml", "ServiceException " + std::to_string(0xA0490000u) + " Die Datei konnte nicht gelesen werden"},
+        {"ausnahme.xml",
+         "ServiceException " + std::to_string(0xA0490000u) + " Die Datei konnte nicht gelesen werden"},
         {"ausnahme-ows.xml", "ServiceException " + std::to_string(0xA0490006u) + " Nicht da"},
-        {"kein-xml.txt", "FehlerLesen " + std::to_string(0xA0490009u) + " Ausnahme beim Lesen von XML, Meldung: "},
+        {"kein-xml.txt",
+         "FehlerLesen " + std::to_string(0xA0490009u) + " Ausnahme beim Lesen von XML, Meldung: "},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.datei);

@@ -34,17 +34,18 @@ std::string Mitglieder(char const* mitglied, std::string const& geometrie = std:
 {
     std::string const auf = std::string("<") + mitglied + ">", zu = std::string("</") + mitglied + ">\n";
     return auf +
-           "<Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>a&lt;b&amp;c&gt;&quot;d'</Pflicht>"
-           "<Reell>2.5</Reell><Wahr>1</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
-           zu + auf + "<Wertetest_Ziel gml:id=\"z1\"><t>Ziel M&#252;nchen</t></Wertetest_Ziel>" + zu + auf +
-           "<Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht><Kard>1</Kard><Kard>2</Kard>"
-           "</Wertetest>" +
-           zu + (geometrie.empty() ? std::string() : auf + geometrie + zu);
+        "<Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>a&lt;b&amp;c&gt;&quot;d'</Pflicht>"
+        "<Reell>2.5</Reell><Wahr>1</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
+        zu + auf + "<Wertetest_Ziel gml:id=\"z1\"><t>Ziel M&#252;nchen</t></Wertetest_Ziel>" + zu + auf +
+        "<Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht><Kard>1</Kard><Kard>2</Kard>"
+        "</Wertetest>" +
+        zu + (geometrie.empty() ? std::string() : auf + geometrie + zu);
 }
 
 // A member with a point geometry, of a UML-modelled version.
-std::string const kGeometrie = "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
-                               "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
+std::string const kGeometrie =
+    "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
+    "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
 
 // How a document is written: by the writer in a member order, or by the
 // streaming generator a dataset or an object at a time.
@@ -84,7 +85,10 @@ std::string const kPunkte =
     "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
     "</viakatObjekt>\n";
 
-std::vector<std::string> Abzug(Datenbestand const* bestand) { return VerdilTest::BestandsabzugOhneNummern(bestand); }
+std::vector<std::string> Abzug(Datenbestand const* bestand)
+{
+    return VerdilTest::BestandsabzugOhneNummern(bestand);
+}
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
 protected:
@@ -159,9 +163,10 @@ protected:
         std::stringstream inhalt;
         inhalt << vorlage.rdbuf();
         bool const uml = version.GibModellierung() != 0;
-        std::string const basis = VerdilTest::Basisnamensraum(version.GibHauptversion(), version.GibUnterversion());
-        std::vector<std::string> namensraeume = {basis, uml ? "http://www.opengis.net/gml/3.2"
-                                                            : "http://www.opengis.net/gml"};
+        std::string const basis =
+            VerdilTest::Basisnamensraum(version.GibHauptversion(), version.GibUnterversion());
+        std::vector<std::string> namensraeume = {
+            basis, uml ? "http://www.opengis.net/gml/3.2" : "http://www.opengis.net/gml"};
         if (uml) {
             namensraeume.push_back(basis + "/viakat-basis");
             namensraeume.push_back(basis + "/viakat-typen");
@@ -207,13 +212,17 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
         std::string text;
     } const faelle[] = {
         {"1.015",
-         VerdilTest::ExpressDokument(15,
-                                     "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
-                                     Mitglieder("viakatObjekt"))},
-        {"2.019", VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-                                          Mitglieder("gml:featureMember", kGeometrie))},
-        {"1.007", VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>", kSchluessel)},
-        {"1.015", VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
+         VerdilTest::ExpressDokument(
+             15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
+             Mitglieder("viakatObjekt"))},
+        {"2.019",
+         VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                 Mitglieder("gml:featureMember", kGeometrie))},
+        {"1.007",
+         VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>",
+                                     kSchluessel)},
+        {"1.015",
+         VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
     };
     for (Fall const& f : faelle) {
         for (Schreibart const& art : kSchreibarten) {
@@ -225,9 +234,11 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
             std::string const pfad = SchreibeDatei(erster, art);
             PruefeDigest(pfad);
             PruefeSchema(pfad, erster->GibVersion());
-            if (art.sortierung == sort_alphanumerisch && !art.gzip && f.text.find("\"w2\"") != std::string::npos) {
+            if (art.sortierung == sort_alphanumerisch && !art.gzip &&
+                f.text.find("\"w2\"") != std::string::npos) {
                 std::ifstream datei(pfad, std::ios::binary);
-                std::string const text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+                std::string const text((std::istreambuf_iterator<char>(datei)),
+                                       std::istreambuf_iterator<char>());
                 std::size_t const w2 = text.find("\"w2\""), z1 = text.find("\"z1\"");
                 EXPECT_LT(w2, z1) << "members in the order of their identifiers\n" << text;
             }
@@ -243,8 +254,9 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
 // add as a member of its own, so the value alone goes through.
 TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
 {
-    std::string const text = VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-                                                     Mitglieder("gml:featureMember", kGeometrie));
+    std::string const text =
+        VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                Mitglieder("gml:featureMember", kGeometrie));
     Datenbestand* erster = LadeText(text, "dokument.xml");
     ASSERT_NE(erster, nullptr);
     std::vector<std::string> const vorher = VerdilTest::Bestandsabzug(erster);
@@ -270,8 +282,8 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         {dokumente + "/test.xml", ""},
         {dokumente + "/min-1007.xml", ""},
         {dokumente + "/netz-1009.xml",
-         "the surface element and its lines, written as no member, are lost; the road points the reader made "
-         "for a nested part section come back without their section and their stretch"},
+         "the road points the reader made for a nested part section come back without their section and "
+         "their stretch"},
         {dokumente + "/netz-1015.xml",
          "symbols, topology and free points and positions are written as no member and are lost; key-table "
          "entries come back under new identifiers"},
