@@ -289,7 +289,7 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
          "entries come back under new identifiers"},
         {dokumente + "/netz-2016.xml", "the load already loses the document's objects"},
         {dokumente + "/multi.xml", "the load hands back none of the members"},
-        {dokumente + "/wfs-2019.xml", "the load refuses the document"},
+        {dokumente + "/wfs-2019.xml", ""},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
     };
     std::string offen;
