@@ -175,9 +175,9 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
             bereit = createSAXReader(false);
         if (bereit) {
             std::set<std::string> const wurzeln =
-                Namen({XMLAdapter::m_strExcReport, XMLAdapter::m_strOwsExcReport, XMLAdapter::m_strWfsFeatColl,
-                       XMLAdapter::m_strObjectSet, XMLAdapter::m_strGmlFeatMem, XMLAdapter::m_strElmtName,
-                       XMLAdapter::m_strKeyValue});
+                Namen({XMLAdapter::m_strExcReport, XMLAdapter::m_strOwsExcReport,
+                       XMLAdapter::m_strWfsFeatColl, XMLAdapter::m_strObjectSet, XMLAdapter::m_strGmlFeatMem,
+                       XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue});
             auto weiter = [&]() {
                 m_pSAXReader->reset();
                 Status(zeigen, Text());
@@ -186,9 +186,10 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
             // root of an object set only by its name, namespace, attributes and
             // declarations (building it as a node would read the whole document).
             std::string uri;
-            std::string const erstes = m_pSAXReader->getNextElementName(wurzeln, m_nNamenskodierung, std::set<int>(), uri);
+            std::string const erstes =
+                m_pSAXReader->getNextElementName(wurzeln, m_nNamenskodierung, std::set<int>(), uri);
             bool const bericht = erstes == XMLAdapter::m_strExcReport.AlsString() ||
-                                 erstes == XMLAdapter::m_strOwsExcReport.AlsString();
+                erstes == XMLAdapter::m_strOwsExcReport.AlsString();
             XercesXML::DOMNode berichtsknoten;
             if (bericht) {
                 // A report is small: read again, whole.
@@ -201,14 +202,14 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
                 Status(zeigen, Text(M::kPruefeServiceException));
                 m_bAusnahmebericht = false;
                 m_strAusnahmeCode.clear();
-                XercesXML::DOMNode const ausnahme =
-                    berichtsknoten.isValid()
-                        ? berichtsknoten.findFirstNodeByName(XMLAdapter::m_strException.AlsString())
-                        : XercesXML::DOMNode();
+                XercesXML::DOMNode const ausnahme = berichtsknoten.isValid()
+                    ? berichtsknoten.findFirstNodeByName(XMLAdapter::m_strException.AlsString())
+                    : XercesXML::DOMNode();
                 if (ausnahme.isValid()) {
                     m_bAusnahmebericht = dienst = true;
                     m_strAusnahmeText = OhneZeilenumbruch(Text(ausnahme.getContentText()));
-                    m_strAusnahmeCode = Text(ausnahme.getAttributeByName(XMLAdapter::m_strExcCode.AlsString()));
+                    m_strAusnahmeCode =
+                        Text(ausnahme.getAttributeByName(XMLAdapter::m_strExcCode.AlsString()));
                     CodeRegel(m_strAusnahmeCode, m_strAusnahmeText);
                 }
                 Status(zeigen, Text());
@@ -267,10 +268,11 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
                 }
                 std::set<std::string> gesucht = metadaten;
                 gesucht.insert(M::kBoundedBy);
-                std::set<std::string> const ende =
-                    Namen({XMLAdapter::m_strGmlFeatMem, XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue});
+                std::set<std::string> const ende = Namen(
+                    {XMLAdapter::m_strGmlFeatMem, XMLAdapter::m_strElmtName, XMLAdapter::m_strKeyValue});
                 gesucht.insert(ende.begin(), ende.end());
-                std::string name = m_pSAXReader->getNextElementName(gesucht, m_nNamenskodierung, std::set<int>());
+                std::string name =
+                    m_pSAXReader->getNextElementName(gesucht, m_nNamenskodierung, std::set<int>());
                 while (!name.empty() && ende.count(name) == 0) {
                     if (name == M::kBoundedBy) {
                         if (m_pBoundingKnoten == nullptr) {
@@ -299,20 +301,20 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
         }
     } catch (XercesXML::Exception const& e) {
         std::string const text = e.getMessage();
-        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)), at_LesenVerboten,
-                          mt_fehler, this);
+        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)),
+                          at_LesenVerboten, mt_fehler, this);
     } catch (Ausnahme const&) {
         throw;
     } catch (std::exception const& e) {
         std::string const text = e.what();
-        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)), at_LesenVerboten,
-                          mt_fehler, this);
+        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)),
+                          at_LesenVerboten, mt_fehler, this);
     }
     return m_pMetadatenKnoten != nullptr || m_bWfsResponse;
 }
 
-void XMLEingabeKonverter::VersionAusNamespace(std::vector<Fachmodell const*> const& modelle, Text const& praefix,
-                                              Text const& uri)
+void XMLEingabeKonverter::VersionAusNamespace(std::vector<Fachmodell const*> const& modelle,
+                                              Text const& praefix, Text const& uri)
 {
     for (Fachmodell const* modell : modelle) {
         Text basis = modell->GibEigenschaft(me_xmluri, nullptr);
@@ -323,8 +325,13 @@ void XMLEingabeKonverter::VersionAusNamespace(std::vector<Fachmodell const*> con
             continue;
         Text mitte = uri.substr(basis.size());
         Text const wort = Text("/") + modell->GibEigenschaft(me_xmlnamespaceprefix, nullptr);
-        if (ends_with(mitte, wort, position)) {
-            mitte = mitte.substr(0, position);
+        // The older names end with the prefix word ("…/1015/viakat"); the newer
+        // ones are the version alone ("…/2.019"), their basis and type
+        // namespaces ("…/2.019/viakat-basis") name no version of their own.
+        bool const mitWort = ends_with(mitte, wort, position);
+        if (mitWort || mitte.find(Text("/")) == Text::npos) {
+            if (mitWort)
+                mitte = mitte.substr(0, position);
             int haupt = 0, unter = 0, entwicklung = 0, code = 0;
             if (GetVersion(haupt, unter, entwicklung, code, mitte)) {
                 Version* v = nullptr;

@@ -454,7 +454,10 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
         bool gelesen = false;
         return punkt != nullptr && Lage(punkt, k, pos, gelesen) && gelesen;
     };
-    auto posList = [this](Tag* segment, std::vector<Koordinate> const& punkte) {
+    // The reference system belongs to the curve: a GML segment has no
+    // srsName, and a reader takes none from it.
+    bool srsGesetzt = false;
+    auto posList = [this, curve, &srsGesetzt](Tag* segment, std::vector<Koordinate> const& punkte) {
         std::string text;
         for (Koordinate const& k : punkte) {
             if (!text.empty())
@@ -466,8 +469,10 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
         if (!punkte.empty()) {
             liste->addAttribute("srsDimension", punkte.front().GibDimension() == 3 ? "3" : "2");
             Text const srs = Srs(punkte.front());
-            if (srs.size() != 0)
-                segment->addAttribute("srsName", srs.AlsString());
+            if (srs.size() != 0 && !srsGesetzt) {
+                curve->addAttribute("srsName", srs.AlsString());
+                srsGesetzt = true;
+            }
         }
     };
     Tag* gerade = nullptr;

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace Verdil;
+using Verdil::Testhilfe::Belegung;
 using VerdilTest::ErwarteAusnahme;
 using VerdilTest::Halter;
-using Verdil::Testhilfe::Belegung;
 
 namespace {
 
@@ -99,6 +99,23 @@ TEST_F(XMLEingabeKonverterTest, WithoutIdentifiersTheRootNamespaceNamesTheVersio
     Halter<Version> version(m_Leser->GibVersion(false));
     EXPECT_EQ(version->GibText(false).AlsString(), "1.008");
     EXPECT_EQ(P::Versionstext(*m_Leser).AlsString(), "Schema-Indentifier fehlt");
+}
+
+TEST_F(XMLEingabeKonverterTest, WithoutIdentifiersANamespaceOfEitherFormNamesTheVersion)
+{
+    // The older names end with the prefix word, the newer are the version alone.
+    struct Fall {
+        int haupt, unter;
+        char const* erwartet;
+    } const faelle[] = {{1, 15, "1.015"}, {2, 16, "2.016"}, {2, 19, "2.019"}};
+    for (Fall const& f : faelle) {
+        std::string const ns = VerdilTest::Basisnamensraum(f.haupt, f.unter);
+        SCOPED_TRACE(ns);
+        Leser("<FeatureCollection xmlns=\"" + ns + "\" xmlns:b=\"" + ns +
+              "/viakat-basis\"><VIAKATMetaDaten/></FeatureCollection>");
+        Halter<Version> version(m_Leser->GibVersion(false));
+        EXPECT_EQ(version->GibText(false).AlsString(), f.erwartet);
+    }
 }
 
 TEST_F(XMLEingabeKonverterTest, ADocumentWithoutAnyVersionCannotBeLoaded)

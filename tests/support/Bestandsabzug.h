@@ -8,6 +8,7 @@
 #include "Fachobjekt.h"
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
         zeilen.push_back(zeile);
     }
     e->Vernichte();
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+// The dataset's lines with the identifiers that the reader numbers anew on
+// every load (those of geometry objects read in place) reduced to their type.
+inline std::vector<std::string> BestandsabzugOhneNummern(Verdil::Datenbestand const* bestand)
+{
+    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+    std::vector<std::string> zeilen = Bestandsabzug(bestand);
+    for (std::string& z : zeilen)
+        z = std::regex_replace(z, nummeriert, "$1");
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
 }

@@ -34,17 +34,18 @@ std::string Mitglieder(char const* mitglied, std::string const& geometrie = std:
 {
     std::string const auf = std::string("<") + mitglied + ">", zu = std::string("</") + mitglied + ">\n";
     return auf +
-           "<Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>a&lt;b&amp;c&gt;&quot;d'</Pflicht>"
-           "<Reell>2.5</Reell><Wahr>1</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
-           zu + auf + "<Wertetest_Ziel gml:id=\"z1\"><t>Ziel M&#252;nchen</t></Wertetest_Ziel>" + zu + auf +
-           "<Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht><Kard>1</Kard><Kard>2</Kard>"
-           "</Wertetest>" +
-           zu + (geometrie.empty() ? std::string() : auf + geometrie + zu);
+        "<Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>a&lt;b&amp;c&gt;&quot;d'</Pflicht>"
+        "<Reell>2.5</Reell><Wahr>1</Wahr><Kard>3</Kard><Kard>4</Kard><r xlink:href=\"#z1\"/></Wertetest>" +
+        zu + auf + "<Wertetest_Ziel gml:id=\"z1\"><t>Ziel M&#252;nchen</t></Wertetest_Ziel>" + zu + auf +
+        "<Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht><Kard>1</Kard><Kard>2</Kard>"
+        "</Wertetest>" +
+        zu + (geometrie.empty() ? std::string() : auf + geometrie + zu);
 }
 
 // A member with a point geometry, of a UML-modelled version.
-std::string const kGeometrie = "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
-                               "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
+std::string const kGeometrie =
+    "<UML_Geometrietest gml:id=\"g1\"><Punkt><gml:Point gml:id=\"p1\">"
+    "<gml:pos>3500000.5 5400000.25</gml:pos></gml:Point></Punkt></UML_Geometrietest>";
 
 // How a document is written: by the writer in a member order, or by the
 // streaming generator a dataset or an object at a time.
@@ -84,16 +85,9 @@ std::string const kPunkte =
     "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
     "</viakatObjekt>\n";
 
-// The dataset's lines with the identifiers that the reader numbers anew on
-// every load (those of geometry objects read in place) reduced to their type.
 std::vector<std::string> Abzug(Datenbestand const* bestand)
 {
-    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
-    std::vector<std::string> zeilen = VerdilTest::Bestandsabzug(bestand);
-    for (std::string& z : zeilen)
-        z = std::regex_replace(z, nummeriert, "$1");
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
+    return VerdilTest::BestandsabzugOhneNummern(bestand);
 }
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
@@ -169,9 +163,10 @@ protected:
         std::stringstream inhalt;
         inhalt << vorlage.rdbuf();
         bool const uml = version.GibModellierung() != 0;
-        std::string const basis = VerdilTest::Basisnamensraum(version.GibHauptversion(), version.GibUnterversion());
-        std::vector<std::string> namensraeume = {basis, uml ? "http://www.opengis.net/gml/3.2"
-                                                            : "http://www.opengis.net/gml"};
+        std::string const basis =
+            VerdilTest::Basisnamensraum(version.GibHauptversion(), version.GibUnterversion());
+        std::vector<std::string> namensraeume = {
+            basis, uml ? "http://www.opengis.net/gml/3.2" : "http://www.opengis.net/gml"};
         if (uml) {
             namensraeume.push_back(basis + "/viakat-basis");
             namensraeume.push_back(basis + "/viakat-typen");
@@ -217,13 +212,17 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
         std::string text;
     } const faelle[] = {
         {"1.015",
-         VerdilTest::ExpressDokument(15,
-                                     "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
-                                     Mitglieder("viakatObjekt"))},
-        {"2.019", VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-                                          Mitglieder("gml:featureMember", kGeometrie))},
-        {"1.007", VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>", kSchluessel)},
-        {"1.015", VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
+         VerdilTest::ExpressDokument(
+             15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
+             Mitglieder("viakatObjekt"))},
+        {"2.019",
+         VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                 Mitglieder("gml:featureMember", kGeometrie))},
+        {"1.007",
+         VerdilTest::ExpressDokument(7, "<schema_identifiers>VIAKAT 1.007</schema_identifiers>",
+                                     kSchluessel)},
+        {"1.015",
+         VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
     };
     for (Fall const& f : faelle) {
         for (Schreibart const& art : kSchreibarten) {
@@ -235,9 +234,11 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
             std::string const pfad = SchreibeDatei(erster, art);
             PruefeDigest(pfad);
             PruefeSchema(pfad, erster->GibVersion());
-            if (art.sortierung == sort_alphanumerisch && !art.gzip && f.text.find("\"w2\"") != std::string::npos) {
+            if (art.sortierung == sort_alphanumerisch && !art.gzip &&
+                f.text.find("\"w2\"") != std::string::npos) {
                 std::ifstream datei(pfad, std::ios::binary);
-                std::string const text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+                std::string const text((std::istreambuf_iterator<char>(datei)),
+                                       std::istreambuf_iterator<char>());
                 std::size_t const w2 = text.find("\"w2\""), z1 = text.find("\"z1\"");
                 EXPECT_LT(w2, z1) << "members in the order of their identifiers\n" << text;
             }
@@ -253,8 +254,9 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
 // add as a member of its own, so the value alone goes through.
 TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
 {
-    std::string const text = VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-                                                     Mitglieder("gml:featureMember", kGeometrie));
+    std::string const text =
+        VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                Mitglieder("gml:featureMember", kGeometrie));
     Datenbestand* erster = LadeText(text, "dokument.xml");
     ASSERT_NE(erster, nullptr);
     std::vector<std::string> const vorher = VerdilTest::Bestandsabzug(erster);
@@ -265,4 +267,52 @@ TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
     Datenbestand* zweiter = LadeText(Schreibe(erster), "zweites.xml");
     ASSERT_NE(zweiter, nullptr);
     EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
+}
+
+// Each loadable sample document of the catalogue, written plain and sorted
+// gzip and loaded again.
+TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
+{
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    struct Fall {
+        std::string pfad;
+        // Why the case cannot pass yet; empty when it does.
+        char const* offen;
+    } const faelle[] = {
+        {dokumente + "/test.xml", ""},
+        {dokumente + "/min-1007.xml", ""},
+        {dokumente + "/netz-1009.xml",
+         "the road points the reader made for a nested part section come back without their section and "
+         "their stretch"},
+        {dokumente + "/netz-1015.xml",
+         "symbols, topology and free points and positions are written as no member and are lost; key-table "
+         "entries come back under new identifiers"},
+        {dokumente + "/netz-2016.xml", "the load already loses the document's objects"},
+        {dokumente + "/multi.xml", "the load hands back none of the members"},
+        {dokumente + "/wfs-2019.xml", ""},
+        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
+    };
+    std::string offen;
+    for (Fall const& f : faelle) {
+        if (*f.offen != '\0') {
+            offen += "\n" + f.pfad + ": " + f.offen;
+            continue;
+        }
+        for (Schreibart const& art : {kSchreibarten[0], kSchreibarten[3]}) {
+            SCOPED_TRACE(f.pfad + ", " + art.name);
+            Datenbestand* erster = LadeDatei(f.pfad);
+            ASSERT_NE(erster, nullptr);
+            std::vector<std::string> const vorher = Abzug(erster);
+            std::string const version = erster->GibVersion().GibText(false).AlsString();
+            std::string const pfad = SchreibeDatei(erster, art);
+            PruefeDigest(pfad);
+            PruefeSchema(pfad, erster->GibVersion());
+            Datenbestand* zweiter = LadeDatei(pfad);
+            ASSERT_NE(zweiter, nullptr);
+            EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), version);
+            EXPECT_EQ(Abzug(zweiter), vorher);
+        }
+    }
+    if (!offen.empty())
+        GTEST_SKIP() << "Not yet written and loaded again alike:" << offen;
 }
