@@ -452,7 +452,10 @@ Datum* Datum::Jetzt()
 
 Datum* Datum::Kopiere() const
 {
-    return new Datum(*this);
+    // The copy is the caller's to free, even when this is a plain value that may not be.
+    Datum* kopie = new Datum(*this);
+    kopie->SetzeVernichtbar(true);
+    return kopie;
 }
 
 Text Datum::Zeitstempel()
@@ -545,6 +548,7 @@ Datum* Datum::Plus(int tage) const
             datum = ImKalender(NachTag(datum));
     }
     Datum* ergebnis = new Datum(*this);
+    ergebnis->SetzeVernichtbar(true);
     ergebnis->m_Wert.m_nDatum = datum;
     return ergebnis;
 }

@@ -432,6 +432,19 @@ TEST(Datum, ByValueCopiesStayInPlaceOnVernichte)
     EXPECT_NE(kopie->GibIdentifizierer(), heap->GibIdentifizierer());
 }
 
+// A step or copy of a plain value is a new object of the caller's: Vernichte
+// must free it, although the value it came from may not be destroyed.
+TEST(Datum, StepsAndCopiesOfAPlainValueGoWithVernichte)
+{
+    Datum const d = Datum::Gib(2003, 5, 1);
+    for (Datum* neu : {d.Plus(1), d.Kopiere()}) {
+        VerdilObjekt const* adresse = neu;
+        ASSERT_TRUE(VerdilObjekt::IstLebend(adresse));
+        neu->Vernichte();
+        EXPECT_FALSE(VerdilObjekt::IstLebend(adresse));
+    }
+}
+
 TEST(Datum, TimestampHasTheIsoShape)
 {
     std::string const s = Txt(Datum::Zeitstempel());
