@@ -315,6 +315,9 @@ TEST_F(FachobjektVernichteTest, Vernichte_SwappedOutObjectKeepsItsProxyInTheIden
     VerdilObjekt* vertreter = VerdilObjekt::SucheIdentifizierer(nummer);
     ASSERT_NE(vertreter, nullptr);
     EXPECT_EQ(vertreter->GibKlassenname().AlsString(), "ObjektVertreter");
+    // The test's reference was the last: the proxy goes with it.
+    vertreter->Dereferenziere();
+    EXPECT_EQ(VerdilObjekt::SucheIdentifizierer(nummer), nullptr);
 }
 
 TEST_F(FachobjektVernichteTest, Vernichte_RefusedDestructionLeavesPartnersAndStoreIntact)
