@@ -23,6 +23,7 @@
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "io/CTEMeldungen.h"
+#include "profile/ProfilIntern.h"
 
 #include <algorithm>
 #include <charconv>
@@ -728,6 +729,8 @@ void CTELeser::Profilpruefung(Datenbestand* bestand)
     if (!passt || vorher != nullptr) {
         bestand->SetzeProfil(vorher);
         profil->Vernichte();
+    } else {
+        ProfilIntern::UeberlasseBenutzern(*profil);
     }
     if (!passt) {
         Status(Text(M::kProfilPruefungsfehler), mt_warnung);

@@ -162,6 +162,18 @@ void Profil::TrageBenutzerEin(Datenbestand* bestand) const
 void Profil::TrageBenutzerAus(Datenbestand* bestand) const
 {
     m_pVorgaben->benutzer.erase(bestand);
+    if (m_pVorgaben->mitLetztemBenutzer && m_pVorgaben->benutzer.empty()) {
+        // Called from the dataset's destructor too: a refusal stays a leak, not a throw.
+        try {
+            Vernichte();
+        } catch (Ausnahme const&) {
+        }
+    }
+}
+
+void ProfilIntern::UeberlasseBenutzern(Profil const& profil)
+{
+    profil.m_pVorgaben->mitLetztemBenutzer = true;
 }
 
 bool Profil::IstInBenutzung() const

@@ -47,6 +47,9 @@ struct ProfilIntern {
     static bool LadeAusDatei(Profil& profil, Text const& name, Text const& datei, Version const* version);
     // Destroys the profile's reader and stops the toolkit it started.
     static void GibLeserFrei(Profil& profil);
+    // For readers that leave a profile of their own making on a dataset: the
+    // profile goes with the last dataset that uses it.
+    static void UeberlasseBenutzern(Profil const& profil);
 
     // ------------------------------------------------------------ file (validation, search)
     // Mode 2 finds the wanted profile (with the search name: scans the whole file),

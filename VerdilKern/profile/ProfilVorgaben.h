@@ -121,6 +121,9 @@ struct Profil::Vorgaben {
     // Memo of GibAnzahlObjektarten, the null relation included.
     std::map<Eigenschaft const*, unsigned int> anzahlZiele;
     std::set<Datenbestand*> benutzer;
+    // A profile a reader made and left on its dataset belongs to no caller: it
+    // goes when its last dataset leaves it.
+    bool mitLetztemBenutzer = false;
     // Extensible key tables (by type) or properties: whether the values were
     // restricted ("einige"). The first entry for a key stays.
     std::map<void const*, bool> erweiterbar;

@@ -22,6 +22,7 @@
 #include "Zeichenketten.h"
 #include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
+#include "profile/ProfilIntern.h"
 #include "reader/XercesXMLErrorHandler.h"
 #include "structured_exception.h"
 #include "xml/DOMNode.h"
@@ -408,6 +409,8 @@ void XMLEingabeKonverter::Profilschritt(Datenbestand* aktuell)
     if (vorher != nullptr) {
         aktuell->SetzeProfil(vorher);
         neu->Vernichte();
+    } else {
+        ProfilIntern::UeberlasseBenutzern(*neu);
     }
     Fehler(Zeit() + Text(M::kPruefungErfolg), mt_info);
 }

@@ -155,6 +155,10 @@ TEST_F(CTEProfilpruefung, AnAdmittedFileKeepsTheNamedProfile)
     EXPECT_EQ(bestand->GibAnzahl(), 1u);
     ASSERT_NE(bestand->GibProfil(), nullptr);
     EXPECT_EQ(bestand->GibProfil()->GibName(), Text(kProfil));
+    // The reader's profile is no caller's: it goes with the dataset.
+    VerdilObjekt const* profil = bestand->GibProfil();
+    m_Bestand.reset();
+    EXPECT_FALSE(VerdilObjekt::IstLebend(profil));
 }
 
 TEST_F(CTEProfilpruefung, AProfileNoFileDefinesFailsOnlyWhenChecked)
