@@ -129,6 +129,15 @@ struct PasKatalog {
         leer = katalog.ErzeugeArt("Fueller");
     }
 
+    // The fillers still in memory are the test's to free; the swapped-out ones
+    // left memory with their swap-out.
+    ~PasKatalog()
+    {
+        for (PasIdentifizierer const& h : fueller)
+            if (Fachobjekt* f = PasIdentifiziererPruefer::Resident(h))
+                f->Vernichte();
+    }
+
     // Makes objects until `seiten` page-table pages were added after the
     // current one; their handles stay (the objects themselves get swapped out).
     void Verdraenge(unsigned int seiten)
