@@ -16,10 +16,13 @@
 //
 // VERDIL_BENCH_MITGLIEDER sets another member count (for measuring how the
 // cost grows with the document); each count gets a file of its own.
+// VERDIL_BENCH_KOMPAKT=1 loads with the compact geometry setting on, which
+// keeps positions as coordinates instead of position objects.
 
 #include "GmlBeispiel.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
+#include "Umgebungszugang.h"
 #include "Umgebung.h"
 #include "fuzz/Stumm.h"
 
@@ -111,7 +114,11 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     unsigned const vorherGrenze = Verdil::GibSeitenpoolgrenze();
     Verdil::Umgebung::m_nNumThreads = threads;
     Verdil::SetzeSeitenpoolgrenze(poolgrenze);
+    char const* kompakt = std::getenv("VERDIL_BENCH_KOMPAKT");
+    if (kompakt != nullptr && *kompakt == '1')
+        Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
     unsigned const anzahl = VerdilBench::LadeXml(Dokument());
+    Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
     Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
     Verdil::Umgebung::m_nNumThreads = vorherThreads;
     return anzahl;
