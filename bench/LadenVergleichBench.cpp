@@ -13,10 +13,16 @@
 // (SpitzeMB) and the document's size (DateiMB).
 //
 //   verdil_bench --benchmark_filter='LadenVergleich'
+//
+// VERDIL_BENCH_MITGLIEDER sets another member count (for measuring how the
+// cost grows with the document); each count gets a file of its own.
+// VERDIL_BENCH_KOMPAKT=1 loads with the compact geometry setting on, which
+// keeps positions as coordinates instead of position objects.
 
 #include "GmlBeispiel.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
+#include "Umgebungszugang.h"
 #include "Umgebung.h"
 #include "fuzz/Stumm.h"
 
@@ -24,13 +30,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
 
-constexpr int kMitglieder = 200000;
+// The member count: VERDIL_BENCH_MITGLIEDER, else 200,000.
+int Mitglieder()
+{
+    static int const anzahl = [] {
+        char const* wert = std::getenv("VERDIL_BENCH_MITGLIEDER");
+        int const n = wert ? std::atoi(wert) : 0;
+        return n > 0 ? n : 200000;
+    }();
+    return anzahl;
+}
 // Objects per page-table frame of the page store.
 constexpr unsigned kObjekteProRahmen = 339;
 
@@ -38,8 +54,10 @@ constexpr unsigned kObjekteProRahmen = 339;
 std::string const& Dokument()
 {
     static std::string const pfad = [] {
-        std::string const datei =
-            (std::filesystem::temp_directory_path() / "verdil-bench-laden-vergleich-2019b.xml").string();
+        std::string const name = Mitglieder() == 200000
+                                     ? std::string("verdil-bench-laden-vergleich-2019b.xml")
+                                     : "verdil-bench-laden-vergleich-2019b-" + std::to_string(Mitglieder()) + ".xml";
+        std::string const datei = (std::filesystem::temp_directory_path() / name).string();
         if (std::filesystem::exists(datei))
             return datei;
         std::ofstream aus(datei + ".neu", std::ios::binary);
@@ -49,7 +67,7 @@ std::string const& Dokument()
                "gml:id=\"FC_1\">\n<VIAKATMetaDaten><schema_identifiers>VIAKAT 2.019</schema_identifiers>"
                "<relRep>beidseitig</relRep></VIAKATMetaDaten>\n";
         char zahl[96];
-        for (int i = 0; i < kMitglieder; ++i) {
+        for (int i = 0; i < Mitglieder(); ++i) {
             double const x = 500000.0 + (i % 20000) * 2.125, y = 5700000.0 + (i / 20000) * 3.375;
             if (i % 2 == 0) {
                 std::snprintf(zahl, sizeof zahl, "%.3f %.3f %.3f", x, y, 100.0 + (i % 50) * 0.25);
@@ -96,7 +114,11 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     unsigned const vorherGrenze = Verdil::GibSeitenpoolgrenze();
     Verdil::Umgebung::m_nNumThreads = threads;
     Verdil::SetzeSeitenpoolgrenze(poolgrenze);
+    char const* kompakt = std::getenv("VERDIL_BENCH_KOMPAKT");
+    if (kompakt != nullptr && *kompakt == '1')
+        Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
     unsigned const anzahl = VerdilBench::LadeXml(Dokument());
+    Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
     Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
     Verdil::Umgebung::m_nNumThreads = vorherThreads;
     return anzahl;
@@ -165,7 +187,7 @@ void LadenVergleich_LadeViertelPool(benchmark::State& state)
 {
     VerdilFuzz::Stummschalten();
     Dokument();
-    unsigned const rahmen = (kMitglieder + kObjekteProRahmen - 1) / kObjekteProRahmen;
+    unsigned const rahmen = (static_cast<unsigned>(Mitglieder()) + kObjekteProRahmen - 1) / kObjekteProRahmen;
     unsigned const grenze = std::max(8u, rahmen / 4);
     double spitze = 0;
     for (auto _ : state)

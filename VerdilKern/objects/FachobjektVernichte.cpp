@@ -164,8 +164,12 @@ void Fachobjekt::LoeseInverseRelationen() const
             }
             FixMe partnerFixiert(partner);
             Objektart const* partnerArt = partner->m_pObjektart;
-            Text const nichtGefunden = kBeiEinemFachobjekt + eigeneArt + kWurdeZurEigenschaft +
-                relation->GibName() + kInverseImPartner + partnerArt->GibName() + kNichtGefunden;
+            // Built only for a warning: the text costs more than the whole
+            // clean-up of a partner that is found.
+            auto nichtGefunden = [&] {
+                return kBeiEinemFachobjekt + eigeneArt + kWurdeZurEigenschaft + relation->GibName() +
+                    kInverseImPartner + partnerArt->GibName() + kNichtGefunden;
+            };
 
             unsigned int index = 0;
             Eigenschaft const* gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
@@ -177,13 +181,13 @@ void Fachobjekt::LoeseInverseRelationen() const
                 }
             }
             if (!gegenstueck) {
-                Warne(nichtGefunden);
+                Warne(nichtGefunden());
                 continue;
             }
             bool angelegt = false;
             unsigned int const position = partner->GibWert(gegenstueck, index, false, angelegt);
             if (position == kKeinePosition) {
-                Warne(nichtGefunden);
+                Warne(nichtGefunden());
                 continue;
             }
 
@@ -195,7 +199,7 @@ void Fachobjekt::LoeseInverseRelationen() const
                         satz.clear(false);
                         partner->SetzeFlagge(kVeraendert, true);
                     } else {
-                        Warne(nichtGefunden);
+                        Warne(nichtGefunden());
                     }
                 } else if (satz.GibAggregation() == agg_menge) {
                     Menge<PasIdentifizierer>& menge = satz.Fach<Menge<PasIdentifizierer>>();
@@ -205,7 +209,7 @@ void Fachobjekt::LoeseInverseRelationen() const
                         if (menge.size() == 0)
                             satz.clear(false);
                     } else if (!relation->IstGeordnet()) {
-                        Warne(nichtGefunden);
+                        Warne(nichtGefunden());
                     }
                     partner->SetzeFlagge(kVeraendert, true);
                 } else {
@@ -217,7 +221,7 @@ void Fachobjekt::LoeseInverseRelationen() const
                         gefunden = true;
                     }
                     if (!gefunden)
-                        Warne(nichtGefunden);
+                        Warne(nichtGefunden());
                     if (liste.size() == 0)
                         satz.clear(false);
                     partner->SetzeFlagge(kVeraendert, true);
