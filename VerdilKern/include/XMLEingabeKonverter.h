@@ -285,6 +285,9 @@ protected:
     std::map<Text, Datenbestand*> m_mapDatenbestaende;
     XMLAdapter::Statistik m_mapStatistik;
     std::map<Text, std::pair<Eigenschaft const*, Text>> m_mapGeoFehler;
+    // The objects the document gives as members of their own, in this load:
+    // the geometry repair takes only what the reader built on the way.
+    std::set<Fachobjekt const*> m_setMitglieder;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned

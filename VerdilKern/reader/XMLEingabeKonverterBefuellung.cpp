@@ -261,6 +261,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             }
                             if (objekt != nullptr) {
                                 ++k;
+                                m_setMitglieder.insert(objekt);
                                 FixMe halt(objekt);
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)
