@@ -95,11 +95,9 @@ std::vector<Dokument> Dokumente()
          "2.016",
          {{"Koordinatenreferenzsystem", 1}, {"direct_position", 1}, {"Punkt", 1}},
          {"VIAKAT 2.016"}},
-        {Dokumentpfad("multi.xml"),
-         "2.019",
-         {{"Strassenbezeichnung", 3}},
-         {"VIAKAT 2.019"},
-         "the members of further versions go to datasets of their own that the load does not hand back"},
+        // The load hands back the header's version; the members of the other
+        // versions go to datasets of their own (see the multi-dataset reader).
+        {Dokumentpfad("multi.xml"), "2.019", {{"Strassenbezeichnung", 1}}, {"VIAKAT 2.019"}},
         {Dokumentpfad("wfs-2019.xml"), "2.019", {{"Wertetest", 1}, {"Wertetest_Ziel", 1}}, {"VIAKAT 2.019"}},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml",
          "2.019",

@@ -290,7 +290,7 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         {dokumente + "/netz-2016.xml",
          "the point and its position are written as no member and are lost; the key-table entry comes back "
          "under a new identifier"},
-        {dokumente + "/multi.xml", "the load hands back none of the members"},
+        {dokumente + "/multi.xml", ""},
         {dokumente + "/wfs-2019.xml", ""},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
     };
