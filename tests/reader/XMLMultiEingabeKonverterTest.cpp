@@ -111,24 +111,32 @@ TEST_F(XMLMultiEingabeKonverterTest, AMultiVersionDocumentGivesOneDatasetPerVers
 }
 
 // The sample whose members name three versions by their prefixes: each member
-// lands in the dataset of its own version, none is lost, with threads off as
-// with four; the main dataset is the header's version.
+// lands in the dataset of its own version, none is lost, in every way of
+// reading; the main dataset is the header's version.
 TEST_F(XMLMultiEingabeKonverterTest, EachMemberOfAThreeVersionDocumentLandsInItsVersionsDataset)
 {
     Testhilfe::Belegung<unsigned> threadsZurueck{Umgebung::m_nNumThreads, Umgebung::m_nNumThreads};
+    Testhilfe::Belegung<unsigned> faktorZurueck{Umgebung::m_nThreadFaktor, Umgebung::m_nThreadFaktor};
     std::string const datei = std::string(Testhilfe::kBeispieldokumente) + "/multi.xml";
     std::map<std::string, std::vector<std::string>> const erwartet = {
         {"2.016", {"Strassenbezeichnung sb16 Strassennummer=\"16\""}},
         {"2.017", {"Strassenbezeichnung sb17 Strassennummer=\"17\""}},
         {"2.019", {"Strassenbezeichnung sb19 Strassennummer=\"19\""}},
     };
-    for (unsigned threads : {0u, 4u}) {
-        SCOPED_TRACE(threads);
-        Umgebung::m_nNumThreads = threads;
+    struct Lesart {
+        char const* name;
+        bool sax;
+        unsigned threads;
+    } const lesarten[] = {{"SAX", true, 0}, {"SAX, four threads", true, 4}, {"DOM", false, 0}};
+    for (Lesart const& art : lesarten) {
+        SCOPED_TRACE(art.name);
+        Umgebung::m_nNumThreads = art.threads;
+        Umgebung::m_nThreadFaktor = art.threads != 0 ? 1 : 0;
         VerdilTest::Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(datei)));
         XMLMultiEingabeKonverter* leser = XMLMultiEingabeKonverter::Erzeuge(eingabe.get());
         leser->ValidiereSchema(false);
-        P::Fadenweise(*leser, threads != 0);
+        P::Fadenweise(*leser, art.threads != 0);
+        P::Parsemethode(*leser, art.sax);
         Liste<Datenbestand*> const bestaende = leser->LadeDaten(nullptr, nullptr);
         EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString();
         leser->Vernichte();
