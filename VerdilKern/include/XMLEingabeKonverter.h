@@ -175,6 +175,13 @@ protected:
     // version pointers.)
     std::vector<Version*> GibVersionen();
     Version* GibVersion(Text const& praefix);
+    // Lent: the version a member element with this prefix belongs to; a prefix
+    // that names no version of the document belongs to the first version.
+    Version const* GibMitgliedsversion(Text const& praefix);
+    // The member's object under the identifier in the reader's current
+    // version: the given one, or a new one that replaces it under the
+    // identifier when the scan made it in another version.
+    Fachobjekt* InEigenerVersion(Fachobjekt* objekt, Text const& id);
     // The dataset of the prefix's version, made when erzeugen is set. Handed on
     // by the load; the reader does not destroy it.
     Datenbestand* GibDatenbestand(Text const& praefix, bool erzeugen);
@@ -285,6 +292,9 @@ protected:
     std::map<Text, Datenbestand*> m_mapDatenbestaende;
     XMLAdapter::Statistik m_mapStatistik;
     std::map<Text, std::pair<Eigenschaft const*, Text>> m_mapGeoFehler;
+    // The objects the document gives as members of their own, in this load:
+    // the geometry repair takes only what the reader built on the way.
+    std::set<Fachobjekt const*> m_setMitglieder;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned

@@ -143,7 +143,15 @@ void XMLAdapter::HaengeVerweisAn(Eigenschaftselement const& e, Fachobjekt* ziel)
     bool hinzu = true;
     bool zuerstLoeschen = true;
     if (beidseitig) {
-        Eigenschaft const* partner = e.eigenschaft->GibPartner();
+        // The catalogue reports a partner it cannot choose once, on the first
+        // question, and answers "none" ever after; taken as "none" here at
+        // once, so that the first such relation is read as the later ones are.
+        Eigenschaft const* partner = nullptr;
+        try {
+            partner = e.eigenschaft->GibPartner();
+        } catch (FehlerInitialisierung const& f) {
+            Umgebung::Melde(-1, f.GibMeldungstext(), mt_warnung, pt_meldungen);
+        }
         if (partner != nullptr && partner->GibAggregation() == agg_liste) {
             // A single value whose partner is a list is set from the partner's side.
             if (!liste)

@@ -164,6 +164,25 @@ private:
     std::vector<Mitglied> m_Mitglieder;
 };
 
+Fachobjekt* XMLEingabeKonverter::InEigenerVersion(Fachobjekt* objekt, Text const& id)
+{
+    if (objekt == nullptr || objekt->GibVersion() == nullptr || *objekt->GibVersion() == m_Version)
+        return objekt;
+    // The identifier scan sees no prefixes: it makes every member in the version
+    // it scans first. Such an object is still empty and in no dataset; its
+    // member gets one of its own version under the same identifier.
+    Fachobjekt* neu = m_pAdapter->ObjektErzeugen(objekt->GibObjektartname(), nullptr, nullptr, nullptr,
+                                                 m_pFilterIgnorieren, true);
+    if (neu == nullptr)
+        return objekt;
+    m_pAdapter->LokaleXmlIdSetzen(neu, id, true);
+    if (m_bLokaleIdAlsObjektId)
+        neu->SetzeObjektId(id);
+    if (objekt->GibDatenbestand() == nullptr)
+        objekt->Vernichte();
+    return neu;
+}
+
 bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& mitgliedVorher,
                                     unsigned int mitglieder, XercesXML::DOMNode const* wurzel)
 {
@@ -205,10 +224,6 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     unsigned int freigaben = 0;
     (void)mitgliedVorher;
 
-    Version const* ersteVersion = nullptr;
-    for (auto const& eintrag : m_mapVersionen)
-        if (ersteVersion == nullptr)
-            ersteVersion = eintrag.second;
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr)
             continue;
@@ -234,18 +249,14 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 try {
                     XercesXML::DOMNode const element = knoten.getFirstElementChild();
                     if (element.isValid()) {
-                        // A prefix that names no version of the document (the
-                        // newer namespaces carry no version number) belongs to
-                        // the first version: skipping it would lose the member.
-                        Version const* eigene = GibVersion(Text(element.getNamespacePrefix()));
-                        if (eigene == nullptr)
-                            eigene = ersteVersion;
+                        Version const* eigene = GibMitgliedsversion(Text(element.getNamespacePrefix()));
                         if (eigene != nullptr && *eigene == m_Version) {
                             Text const id = LokaleIdVon(element);
                             Fachobjekt* objekt = nullptr;
                             if (id.size() != 0) {
                                 m_strLetzteId = id;
                                 objekt = m_pAdapter->ObjektNachLokalerIdSuchen(id);
+                                objekt = InEigenerVersion(objekt, id);
                             }
                             Text const name(element.getNodeName());
                             if (objekt == nullptr && name.size() != 0) {
@@ -261,6 +272,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             }
                             if (objekt != nullptr) {
                                 ++k;
+                                m_setMitglieder.insert(objekt);
                                 FixMe halt(objekt);
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)

@@ -180,7 +180,10 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         bool const geometrieobjekt = art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos &&
                                      !TraegtGeometriemodell(art);
         if (art->IstGeometriemodell() || geometrieobjekt) {
-            modellobjekte.push_back(kennung);
+            // A member of the document is data, whatever its type; only the
+            // objects the reader made while reading a value in place go.
+            if (m_setMitglieder.count(objekt) == 0)
+                modellobjekte.push_back(kennung);
             continue;
         }
         auto const bekannt = mitGeometrie.find(art);

@@ -51,6 +51,7 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 {
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
+    m_setMitglieder.clear();
     m_Version = GibLeereVersion();
     Version* erkannt = GibVersion(false);
     if (erkannt == nullptr)
@@ -179,6 +180,7 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         for (auto const& [praefix, weiterer] : m_mapDatenbestaende)
             if (weiterer != nullptr && weiterer != bestand)
                 nachbearbeite(weiterer, false);
+        m_setMitglieder.clear();
         if (profilfehler)
             throw FehlerLesen(profilText, profilCode, profilSchwere, profilObjekt);
     } catch (AusnahmeBehaelter const& a) {

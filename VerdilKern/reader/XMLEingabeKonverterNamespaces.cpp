@@ -178,6 +178,18 @@ Version* XMLEingabeKonverter::GibVersion(Text const& praefix)
     return gefunden != m_mapVersionen.end() ? gefunden->second : nullptr;
 }
 
+Version const* XMLEingabeKonverter::GibMitgliedsversion(Text const& praefix)
+{
+    // The newer namespaces carry no version number: skipping such a member
+    // would lose it.
+    if (Version const* eigene = GibVersion(praefix))
+        return eigene;
+    for (auto const& eintrag : m_mapVersionen)
+        if (eintrag.second != nullptr)
+            return eintrag.second;
+    return nullptr;
+}
+
 Datenbestand* XMLEingabeKonverter::GibDatenbestand(Text const& praefix, bool erzeugen)
 {
     auto const gefunden = m_mapDatenbestaende.find(praefix);

@@ -94,13 +94,10 @@ std::vector<Dokument> Dokumente()
         {Dokumentpfad("netz-2016.xml"),
          "2.016",
          {{"Koordinatenreferenzsystem", 1}, {"direct_position", 1}, {"Punkt", 1}},
-         {"VIAKAT 2.016"},
-         "the geometry clean-up after the load deletes the position, its point and the key-table entry"},
-        {Dokumentpfad("multi.xml"),
-         "2.019",
-         {{"Strassenbezeichnung", 3}},
-         {"VIAKAT 2.019"},
-         "the members of further versions go to datasets of their own that the load does not hand back"},
+         {"VIAKAT 2.016"}},
+        // The load hands back the header's version; the members of the other
+        // versions go to datasets of their own (see the multi-dataset reader).
+        {Dokumentpfad("multi.xml"), "2.019", {{"Strassenbezeichnung", 1}}, {"VIAKAT 2.019"}},
         {Dokumentpfad("wfs-2019.xml"), "2.019", {{"Wertetest", 1}, {"Wertetest_Ziel", 1}}, {"VIAKAT 2.019"}},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml",
          "2.019",
@@ -252,4 +249,27 @@ TEST_F(BeispieldokumenteTest, ADocumentThatIsNoDatasetGivesTheReadersReport)
     }
     // The parser's report names the file.
     EXPECT_NE(Fehler(Dokumentpfad("kein-xml.txt")).find(Dokumentpfad("kein-xml.txt")), std::string::npos);
+}
+
+// A document whose header says both sides but gives the district relation
+// only from the cadastral districts' side. The catalogue cannot choose the
+// partner of that side among the district kinds, so the side is set as it
+// stands and its inverse follows; the first such relation of a run as the
+// later ones, with threads off as with four.
+TEST_F(BeispieldokumenteTest, ARelationGivenFromOneSideOnlyIsSetOnBothSidesWhateverTheThreads)
+{
+    std::vector<std::string> const erwartet = {
+        "Gemarkung gm1 Schluessel=\"1234\" in_Verwaltungsbezirk=kr1;",
+        "Gemarkung gm2 Schluessel=\"1235\" in_Verwaltungsbezirk=kr1;",
+        "Kreis_kreisfreie_Stadt kr1 Kennung_Kreis=\"12345\" Name=\"Beispielkreis\" enthaelt_Gemarkung=gm1;gm2;",
+    };
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        LeserAuf(Dokumentpfad("einseitig-1015.xml"), threads);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_FALSE(P::Einseitig(*m_Leser));
+        EXPECT_EQ(VerdilTest::BestandsabzugOhneNummern(bestand), erwartet);
+        EXPECT_EQ(Meldungen("Fehler bei Initialisierung"), 0);
+    }
 }

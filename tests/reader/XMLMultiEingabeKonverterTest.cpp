@@ -5,12 +5,17 @@
 #include "Eingabe.h"
 #include "Textpuffer.h"
 #include "Liste.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "XMLMultiEingabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/Katalogpfade.h"
+#include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,4 +108,48 @@ TEST_F(XMLMultiEingabeKonverterTest, AMultiVersionDocumentGivesOneDatasetPerVers
     std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
     text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
     EXPECT_EQ(LadeVersionen(text), (std::vector<std::string>{"1.015", "1.014"}));
+}
+
+// The sample whose members name three versions by their prefixes: each member
+// lands in the dataset of its own version, none is lost, in every way of
+// reading; the main dataset is the header's version.
+TEST_F(XMLMultiEingabeKonverterTest, EachMemberOfAThreeVersionDocumentLandsInItsVersionsDataset)
+{
+    Testhilfe::Belegung<unsigned> threadsZurueck{Umgebung::m_nNumThreads, Umgebung::m_nNumThreads};
+    Testhilfe::Belegung<unsigned> faktorZurueck{Umgebung::m_nThreadFaktor, Umgebung::m_nThreadFaktor};
+    std::string const datei = std::string(Testhilfe::kBeispieldokumente) + "/multi.xml";
+    std::map<std::string, std::vector<std::string>> const erwartet = {
+        {"2.016", {"Strassenbezeichnung sb16 Strassennummer=\"16\""}},
+        {"2.017", {"Strassenbezeichnung sb17 Strassennummer=\"17\""}},
+        {"2.019", {"Strassenbezeichnung sb19 Strassennummer=\"19\""}},
+    };
+    struct Lesart {
+        char const* name;
+        bool sax;
+        unsigned threads;
+    } const lesarten[] = {{"SAX", true, 0}, {"SAX, four threads", true, 4}, {"DOM", false, 0}};
+    for (Lesart const& art : lesarten) {
+        SCOPED_TRACE(art.name);
+        Umgebung::m_nNumThreads = art.threads;
+        Umgebung::m_nThreadFaktor = art.threads != 0 ? 1 : 0;
+        VerdilTest::Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(datei)));
+        XMLMultiEingabeKonverter* leser = XMLMultiEingabeKonverter::Erzeuge(eingabe.get());
+        leser->ValidiereSchema(false);
+        P::Fadenweise(*leser, art.threads != 0);
+        P::Parsemethode(*leser, art.sax);
+        Liste<Datenbestand*> const bestaende = leser->LadeDaten(nullptr, nullptr);
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString();
+        leser->Vernichte();
+        std::map<std::string, std::vector<std::string>> gelesen;
+        std::string erste;
+        for (Datenbestand* bestand : bestaende) {
+            std::string const version = bestand->GibVersion().GibText(false).AlsString();
+            if (erste.empty())
+                erste = version;
+            gelesen[version] = VerdilTest::BestandsabzugOhneNummern(bestand);
+            bestand->Vernichte();
+        }
+        EXPECT_EQ(erste, "2.019");
+        EXPECT_EQ(gelesen, erwartet);
+    }
 }

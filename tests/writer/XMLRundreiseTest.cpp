@@ -287,8 +287,10 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         {dokumente + "/netz-1015.xml",
          "symbols, topology and free points and positions are written as no member and are lost; key-table "
          "entries come back under new identifiers"},
-        {dokumente + "/netz-2016.xml", "the load already loses the document's objects"},
-        {dokumente + "/multi.xml", "the load hands back none of the members"},
+        {dokumente + "/netz-2016.xml",
+         "the point and its position are written as no member and are lost; the key-table entry comes back "
+         "under a new identifier"},
+        {dokumente + "/multi.xml", ""},
         {dokumente + "/wfs-2019.xml", ""},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
     };
