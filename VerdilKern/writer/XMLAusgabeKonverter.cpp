@@ -595,6 +595,30 @@ void XMLAusgabeKonverter::Lauf::IdsUebernehmen()
     neueIdTexte.clear();
 }
 
+bool XMLAusgabeKonverter::Lauf::IstMitgliedsart(Fachobjekt const* objekt)
+{
+    Objektart const* art = objekt->GibObjektart();
+    return !objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() && art->IstKonfiguriert();
+}
+
+void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> const& objekte,
+                                                std::string const& name)
+{
+    // Geometry first: a free point may name a symbol by its key.
+    for (bool symbole : {false, true}) {
+        for (PasIdentifizierer const& handle : objekte) {
+            Fachobjekt* o = handle;
+            if (o == nullptr || !IstMitgliedsart(o) || o->GibObjektart()->IstSymbol() != symbole ||
+                !GeometrieOderSymbol(o->GibObjektart()) || (symbole ? perKennung : imOrt).count(handle) != 0)
+                continue;
+            FixMe objekt(o);
+            freiesMitglied = true;
+            Mitglied(objekt, name, true);
+            freiesMitglied = false;
+        }
+    }
+}
+
 bool XMLAusgabeKonverter::Lauf::putXML()
 {
     // One walk of the dataset serves the extent in the head and the members.
@@ -617,15 +641,14 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             if (o == nullptr)
                 continue;
             FixMe objekt(o);
-            Objektart const* art = objekt->GibObjektart();
-            if (!objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() &&
-                art->IstKonfiguriert()) {
+            if (IstMitgliedsart(objekt))
                 Mitglied(objekt, mitglied, true);
-            }
         }
         if (!Schritt(schritt, summe))
             return false;
     }
+
+    FreieMitglieder(objekte, mitglied);
 
     if (!w.m_bSchluesseltabellenEinbetten || !schluesselwerte.empty()) {
         Umgebung::Melde(-1, Text(M::kSchluesseltabellen), mt_info, pt_statuszeilen);

@@ -68,6 +68,15 @@ struct XMLAusgabeKonverter::Lauf {
     void Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz);
     // The identifiers made for objects without one become theirs.
     void IdsUebernehmen();
+    // Neither a reference placeholder nor a key-table or enumeration entry,
+    // and of a configured type: what the member walk hands to putXML.
+    static bool IstMitgliedsart(Fachobjekt const* objekt);
+    // Whether putXML leaves the object out as geometry or as a symbol, which a
+    // member's geometry holds in place or a reference names by its key.
+    bool GeometrieOderSymbol(Objektart const* art);
+    // Objects left out so that no member holds them, written as members of
+    // their own after the others, so that they are not lost.
+    void FreieMitglieder(std::vector<PasIdentifizierer> const& objekte, std::string const& name);
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
@@ -88,6 +97,10 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // Notes the geometry objects a member's geometry holds in place, with the
+    // geometry objects they name (positions, line elements, their points): the
+    // reader makes them again from the geometry.
+    void ImOrt(std::vector<PasIdentifizierer> const& ziele);
     // One of the standard's geometry classes (by its name), kept per type.
     bool IstGeoKlasse(Objektart const* art);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
@@ -273,6 +286,12 @@ struct XMLAusgabeKonverter::Lauf {
     std::set<Text> neueIdTexte;
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
+    // Per document: geometry objects held in place by a member's geometry,
+    // symbols written by their key in a reference.
+    std::set<PasIdentifizierer> imOrt, perKennung;
+    // The object of the current top-level call is written although it is
+    // geometry or a symbol (FreieMitglieder).
+    bool freiesMitglied = false;
     std::set<PasIdentifizierer> geoGeschrieben;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;

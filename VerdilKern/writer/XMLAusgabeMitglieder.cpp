@@ -362,6 +362,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
             Tag* e = new Tag(name, Transscribiert(wert->Gib<Text>()));
             parent->adoptChild(e);
             e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), k);
+            perKennung.insert(PasIdentifizierer(ziel));
         } else {
             Text const t = Text(M::kKennungFehlt) + Text(k);
             parent->adoptChild(new Tag("", t.AlsString()));
@@ -476,6 +477,40 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+bool XMLAusgabeKonverter::Lauf::GeometrieOderSymbol(Objektart const* art)
+{
+    return art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol();
+}
+
+void XMLAusgabeKonverter::Lauf::ImOrt(std::vector<PasIdentifizierer> const& ziele)
+{
+    std::vector<PasIdentifizierer> offen(ziele);
+    std::vector<PasIdentifizierer> weiter;
+    while (!offen.empty()) {
+        PasIdentifizierer const h = offen.back();
+        offen.pop_back();
+        Fachobjekt* o = h;
+        if (o == nullptr || !imOrt.insert(h).second)
+            continue;
+        // Only forward relations: the inverse ones lead back to the objects
+        // the geometry stands for (the member, a node's edges).
+        for (Eigenschaft const* e : Eigenschaften(o->GibObjektart())) {
+            if (e == nullptr || e->GibTyp() != typ_fachobjekt || e->IstInvers() || !o->HatEigenschaft(e->GibName()))
+                continue;
+            AnyType const* wert = o->Gib(e->GibName());
+            if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+                continue;
+            weiter.clear();
+            AlleZiele(wert, weiter);
+            for (PasIdentifizierer const& z : weiter) {
+                Fachobjekt const* t = z;
+                if (t != nullptr && !t->GibObjektart()->IstSymbol() && GeometrieOderSymbol(t->GibObjektart()))
+                    offen.push_back(z);
+            }
+        }
+    }
+}
+
 bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
 {
     auto const it = geoKlasseCache.find(art);
@@ -493,9 +528,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
 {
     Objektart const* art = objekt->GibObjektart();
     // Points, lines and their positions go out inside the geometry of the
-    // objects that name them, never as members of their own.
-    if (art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol() || !art->IstKonfiguriert() ||
-        art->IstAbstrakt())
+    // objects that name them, symbols as the keys of the references to them;
+    // as members of their own only where nothing holds them (FreieMitglieder).
+    bool const frei = std::exchange(freiesMitglied, false) && !eingebettet;
+    if ((!frei && GeometrieOderSymbol(art)) || !art->IstKonfiguriert() || art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
     Text klasse = objekt->KlassennamenErfragen(false);
@@ -631,8 +667,14 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     }
                     (void)geoArt;
                     UmlQuellwert quelle;
-                    if (umlTyp && gesetzt)
+                    if (umlTyp && gesetzt) {
                         UmlQuelle(objekt, e, wert, quelle);
+                        if (quelle.quellWert != nullptr) {
+                            std::vector<PasIdentifizierer> quellen;
+                            AlleZiele(quelle.quellWert, quellen);
+                            ImOrt(quellen);
+                        }
+                    }
                     auto const kard = e->GibKardinalitaet();
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
@@ -823,6 +865,7 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             break;
                         }
                         if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
+                            ImOrt(ziele);
                             zaehlen = false;
                             break;
                         }

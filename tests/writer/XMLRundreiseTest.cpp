@@ -6,6 +6,7 @@
 // schema of its namespaces.
 
 #include "AufzaehlungenDienste.h"
+#include "Objektart.h"
 #include "DateiAusgabe.h"
 #include "XMLAusgabeGenerator.h"
 #include "XMLAusgabeKonverter.h"
@@ -85,9 +86,44 @@ std::string const kPunkte =
     "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
     "</viakatObjekt>\n";
 
+// The key of a key-table entry or a symbol; empty when it has none.
+std::string Schluessel(Fachobjekt const* o)
+{
+    Text const name("Kennung");
+    AnyType const* k = o->HatEigenschaft(name) ? o->Gib(name) : nullptr;
+    if (k == nullptr || k->IstUnbelegt())
+        return std::string();
+    return (k->GibTyp() == typ_string ? k->Gib<Text>() : k->GibText()).AlsString();
+}
+
+// Key-table entries and symbols named by their type and key: the writer gives
+// an entry the identifier of its type and key, and writes a reference to a
+// symbol as the symbol's key, from which the reader makes it again under a
+// name of its own.
+std::string Schluesselkennung(Fachobjekt const* o)
+{
+    Objektart const* art = o->GibObjektart();
+    if (!art->IstSchluesseltabelle() && !art->IstSymbol())
+        return o->GibObjektId().AlsString();
+    return art->GibName().AlsString() + "[" + Schluessel(o) + "]";
+}
+
 std::vector<std::string> Abzug(Datenbestand const* bestand)
 {
-    return VerdilTest::BestandsabzugOhneNummern(bestand);
+    return VerdilTest::BestandsabzugOhneNummern(bestand, Schluesselkennung);
+}
+
+// A key-table entry read from a written document carries the identifier of
+// its type and key.
+void PruefeSchluesselIds(Datenbestand const* bestand)
+{
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt const* o = e->GibObjekt<Fachobjekt*>();
+        if (o->GibObjektart()->IstSchluesseltabelle())
+            EXPECT_EQ(o->GibObjektId().AlsString(), o->GibObjektart()->GibName().AlsString() + "." + Schluessel(o));
+    }
+    e->Vernichte();
 }
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
@@ -284,12 +320,8 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         {dokumente + "/netz-1009.xml",
          "the road points the reader made for a nested part section come back without their section and "
          "their stretch"},
-        {dokumente + "/netz-1015.xml",
-         "symbols, topology and free points and positions are written as no member and are lost; key-table "
-         "entries come back under new identifiers"},
-        {dokumente + "/netz-2016.xml",
-         "the point and its position are written as no member and are lost; the key-table entry comes back "
-         "under a new identifier"},
+        {dokumente + "/netz-1015.xml", ""},
+        {dokumente + "/netz-2016.xml", ""},
         {dokumente + "/multi.xml", ""},
         {dokumente + "/wfs-2019.xml", ""},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
@@ -313,8 +345,10 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
             ASSERT_NE(zweiter, nullptr);
             EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), version);
             EXPECT_EQ(Abzug(zweiter), vorher);
+            PruefeSchluesselIds(zweiter);
         }
     }
     if (!offen.empty())
         GTEST_SKIP() << "Not yet written and loaded again alike:" << offen;
 }
+
