@@ -6,6 +6,7 @@
 #include "XMLAusgabeKonverter.h"
 
 #include "AlsText.h"
+#include "AnyType.h"
 #include "Ausgabe.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
@@ -601,6 +602,40 @@ bool XMLAusgabeKonverter::Lauf::IstMitgliedsart(Fachobjekt const* objekt)
     return !objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() && art->IstKonfiguriert();
 }
 
+bool XMLAusgabeKonverter::Lauf::ImBesitzer(Fachobjekt* objekt)
+{
+    Text const art = objekt->GibObjektart()->GibName();
+    auto erster = [objekt](Text const& relation) -> Fachobjekt* {
+        if (!objekt->HatEigenschaft(relation))
+            return nullptr;
+        AnyType const* wert = objekt->Gib(relation);
+        std::vector<PasIdentifizierer> ziele;
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt || !Ziele(wert, ziele) ||
+            ziele.empty())
+            return nullptr;
+        return ziele.front();
+    };
+    if (art == Text("Strassenpunkt_TA")) {
+        // Its station and distances stand in the section nested in its owner.
+        for (Text const& relation : {XMLAdapter::m_str_Beginn_von_TA, XMLAdapter::m_str_Ende_von_TA}) {
+            Fachobjekt* abschnitt = erster(relation);
+            if (abschnitt != nullptr && ImBesitzer(abschnitt))
+                return true;
+        }
+        return false;
+    }
+    bool const so = art == XMLAdapter::m_str_Teilabschnitt_SO;
+    if (!so && art != XMLAdapter::m_str_Teilabschnitt_NB)
+        return false;
+    Fachobjekt* besitzer = erster(so ? XMLAdapter::m_str_zu_Streckenobjekt : XMLAdapter::m_str_in_Netzbereich);
+    if (besitzer == nullptr || !contained(besitzer) || !IstMitgliedsart(besitzer) ||
+        GeometrieOderSymbol(besitzer->GibObjektart()))
+        return false;
+    Text const* gehalten =
+        AlteAbschnittsart(besitzer, so ? XMLAdapter::m_str_hat_Strecke : XMLAdapter::m_str_enthaelt_Netzbereichskomp);
+    return gehalten != nullptr && *gehalten == art;
+}
+
 void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> const& objekte,
                                                 std::string const& name)
 {
@@ -641,7 +676,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             if (o == nullptr)
                 continue;
             FixMe objekt(o);
-            if (IstMitgliedsart(objekt))
+            if (IstMitgliedsart(objekt) && !ImBesitzer(objekt))
                 Mitglied(objekt, mitglied, true);
         }
         if (!Schritt(schritt, summe))

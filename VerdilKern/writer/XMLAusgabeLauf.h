@@ -71,6 +71,9 @@ struct XMLAusgabeKonverter::Lauf {
     // Neither a reference placeholder nor a key-table or enumeration entry,
     // and of a configured type: what the member walk hands to putXML.
     static bool IstMitgliedsart(Fachobjekt const* objekt);
+    // A section of the older network model that its route or area object
+    // holds in place, or a road point of such a section: no member of its own.
+    bool ImBesitzer(Fachobjekt* objekt);
     // Whether putXML leaves the object out as geometry or as a symbol, which a
     // member's geometry holds in place or a reference names by its key.
     bool GeometrieOderSymbol(Objektart const* art);
@@ -97,6 +100,14 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // The section type that a relation of an object of the older network
+    // model holds in place ("hat_Strecke" of a route object,
+    // "enthaelt_Netzbereichskomp" of an area before 1.012); null for others.
+    Text const* AlteAbschnittsart(Fachobjekt const* objekt, Text const& eigenschaft);
+    // One component of such a relation: the section nested in the element of
+    // its kind, any other as a reference.
+    void putAlteKomponente(Fachobjekt* ziel, Text const& eigenschaft, Text const& abschnittsart, Tag* element,
+                           Auswahl const* auswahl);
     // Notes the geometry objects a member's geometry holds in place, with the
     // geometry objects they name (positions, line elements, their points): the
     // reader makes them again from the geometry.

@@ -477,6 +477,37 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+Text const* XMLAusgabeKonverter::Lauf::AlteAbschnittsart(Fachobjekt const* objekt, Text const& eigenschaft)
+{
+    if (!isInher(objekt))
+        return nullptr;
+    if (eigenschaft == XMLAdapter::m_str_hat_Strecke)
+        return &XMLAdapter::m_str_Teilabschnitt_SO;
+    if (eigenschaft == XMLAdapter::m_str_enthaelt_Netzbereichskomp &&
+        Vergleiche(*objekt->GibObjektart()->GibVersion(), 1, 12) < 0)
+        return &XMLAdapter::m_str_Teilabschnitt_NB;
+    return nullptr;
+}
+
+void XMLAusgabeKonverter::Lauf::putAlteKomponente(Fachobjekt* ziel, Text const& eigenschaft,
+                                                  Text const& abschnittsart, Tag* element, Auswahl const* auswahl)
+{
+    Text const art = ziel->GibObjektart()->GibName();
+    bool const strecke = eigenschaft == XMLAdapter::m_str_hat_Strecke;
+    if (art == abschnittsart) {
+        Tag* kind = new Tag(P + (strecke ? XMLAdapter::m_str_hat_Teilabschnitt : XMLAdapter::m_str_enthaelt_Teilabschnitt)
+                                    .AlsString());
+        element->adoptChild(kind);
+        putXML(ziel, kind, true, auswahl);
+    } else if (strecke) {
+        putXMLRef(ziel, eigenschaft, element, auswahl);
+    } else {
+        bool const istStrecke = art == XMLAdapter::m_str_Strecke || art == XMLAdapter::m_str_Strecke_SO;
+        putXMLRef(ziel, istStrecke ? XMLAdapter::m_str_enthaelt_Strecke : XMLAdapter::m_str_enthaelt_Netzbereich,
+                  element, auswahl);
+    }
+}
+
 bool XMLAusgabeKonverter::Lauf::GeometrieOderSymbol(Objektart const* art)
 {
     return art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol();
@@ -545,15 +576,19 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
             return;
     }
 
+    // A nested road point or section is named by its network class: the
+    // documents of the older network model know no other element for it.
+    auto const netzname = [&] {
+        return Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
+               : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
+                                                                               : P + klasse.AlsString();
+    };
     Tag* element;
     if (!benannt) {
-        std::string const n = Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
-                              : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
-                                                              : P + klasse.AlsString();
-        element = new Tag(n);
+        element = new Tag(netzname());
         parent->adoptChild(element);
     } else {
-        element = new Tag(P + klasse.AlsString());
+        element = new Tag(eingebettet && Vergleiche(tv, 1, 12) < 0 ? netzname() : P + klasse.AlsString());
         parent->adoptChild(element);
         Text id = getXMLId(objekt, 0);
         if (id.size() != 0 && id.AlsString().back() == '?') {
@@ -869,6 +904,11 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             zaehlen = false;
                             break;
                         }
+                        // The older network model holds the sections of a
+                        // route or area object in place, in an element of
+                        // their own; its other components are references.
+                        Text const* const abschnittsart = AlteAbschnittsart(objekt, ename);
+                        bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
                         Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
                         tiefer.push_back(e);
                         for (PasIdentifizierer const& h : ziele) {
@@ -880,6 +920,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             Fachobjekt* ziel = h;
                             if (ziel == nullptr)
                                 continue;
+                            if (alteKomponenten) {
+                                putAlteKomponente(ziel, ename, *abschnittsart, element, auswahl);
+                                continue;
+                            }
                             Objektart const* za = ziel->GibObjektart();
                             bool konzeptionell = za->IstKonzeptionell();
                             if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)

@@ -100,12 +100,19 @@ std::string Schluessel(Fachobjekt const* o)
 // an entry the identifier of its type and key, and writes a reference to a
 // symbol as the symbol's key, from which the reader makes it again under a
 // name of its own.
+// An identifier the reader numbered ("TYPE:n") comes back in the form the
+// writer makes of it for the document ("TYPE_n"); both read "TYPE:n" here.
 std::string Schluesselkennung(Fachobjekt const* o)
 {
     Objektart const* art = o->GibObjektart();
-    if (!art->IstSchluesseltabelle() && !art->IstSymbol())
-        return o->GibObjektId().AlsString();
-    return art->GibName().AlsString() + "[" + Schluessel(o) + "]";
+    std::string const typ = art->GibName().AlsString();
+    if (art->IstSchluesseltabelle() || art->IstSymbol())
+        return typ + "[" + Schluessel(o) + "]";
+    std::string id = o->GibObjektId().AlsString();
+    if (id.size() > typ.size() + 1 && id.compare(0, typ.size(), typ) == 0 && id[typ.size()] == '_' &&
+        id.find_first_not_of("0123456789", typ.size() + 1) == std::string::npos)
+        id[typ.size()] = ':';
+    return id;
 }
 
 std::vector<std::string> Abzug(Datenbestand const* bestand)
@@ -114,13 +121,16 @@ std::vector<std::string> Abzug(Datenbestand const* bestand)
 }
 
 // A key-table entry read from a written document carries the identifier of
-// its type and key.
+// its type and key; the entries of line functions and tangent joins are never
+// written, the reader makes them from the geometry.
 void PruefeSchluesselIds(Datenbestand const* bestand)
 {
     Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt const* o = e->GibObjekt<Fachobjekt*>();
-        if (o->GibObjektart()->IstSchluesseltabelle())
+        Text const art = o->GibObjektart()->GibName();
+        if (o->GibObjektart()->IstSchluesseltabelle() && art != Text("Linienfunktion") &&
+            art != Text("tangentialer_Anschluss"))
             EXPECT_EQ(o->GibObjektId().AlsString(), o->GibObjektart()->GibName().AlsString() + "." + Schluessel(o));
     }
     e->Vernichte();
@@ -317,9 +327,7 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
     } const faelle[] = {
         {dokumente + "/test.xml", ""},
         {dokumente + "/min-1007.xml", ""},
-        {dokumente + "/netz-1009.xml",
-         "the road points the reader made for a nested part section come back without their section and "
-         "their stretch"},
+        {dokumente + "/netz-1009.xml", ""},
         {dokumente + "/netz-1015.xml", ""},
         {dokumente + "/netz-2016.xml", ""},
         {dokumente + "/multi.xml", ""},
