@@ -691,3 +691,40 @@ TEST_F(XMLAusgabeTest, GeometryObjectsAndSymbolsAreMembersOnlyWhereNothingHoldsT
     EXPECT_NE(text.find(">0012345</"), std::string::npos) << text;
     EXPECT_NE(text.find("gml:id=\"Z1\""), std::string::npos) << text;
 }
+
+// Before 1.012 a route object holds its sections in place: each in its own
+// element under the network class name, with the stations of its road points,
+// which are no members of their own; other components stay references.
+TEST_F(XMLAusgabeTest, ARouteObjectOfTheOlderNetworkHoldsItsSectionsInPlace)
+{
+    Oeffne(1, 9);
+    Fachobjekt* abschnitt = Neu("Abschnitt", "A1");
+    Fachobjekt* ta = Neu("Teilabschnitt_SO", "T1");
+    Setze(ta, "auf_Abschnitt_oder_Ast", AnyType::Erzeuge<Fachobjekt*>(abschnitt));
+    struct Ende {
+        char const* relation;
+        char const* id;
+        double station;
+    } const enden[] = {{"beginnt_bei_SP", "SP1", 0.0}, {"endet_bei_SP", "SP2", 12.5}};
+    for (Ende const& e : enden) {
+        Fachobjekt* punkt = Neu("Strassenpunkt_TA", e.id);
+        Setze(punkt, "Station", AnyType::Erzeuge<double>(e.station));
+        Setze(ta, e.relation, AnyType::Erzeuge<Fachobjekt*>(punkt));
+    }
+    Setze(Neu("Schicht", "S1"), "hat_Strecke", AnyType::Erzeuge<Fachobjekt*>(ta));
+    std::string text = Schreibe();
+    for (std::size_t p; (p = text.find("viakat:")) != std::string::npos;)
+        text.erase(p, 7);
+    std::size_t const schicht = text.find("<Schicht gml:id=\"S1\">");
+    std::size_t const teil = text.find("<hat_Teilabschnitt>", schicht);
+    ASSERT_NE(teil, std::string::npos) << text;
+    std::size_t const ende = text.find("</Schicht>", schicht);
+    for (char const* stueck : {"<Teilabschnitt gml:id=\"T1\">", "<beginnt_bei_Station>0.0</beginnt_bei_Station>",
+                               "<endet_bei_Station>12.5</endet_bei_Station>",
+                               "<auf_Abschnitt_oder_Ast Objektklasse=\"Abschnitt\" xlink:href=\"#A1\"/>"})
+        EXPECT_LT(text.find(stueck, teil), ende) << stueck << "\n" << text;
+    EXPECT_EQ(text.find("\"T1\"", teil + 1), text.rfind("\"T1\"")) << "the section once\n" << text;
+    for (char const* id : {"\"SP1\"", "\"SP2\""})
+        EXPECT_EQ(text.find(id), std::string::npos) << id << "\n" << text;
+    EXPECT_EQ(text.find("<hat_Strecke"), std::string::npos) << text;
+}
