@@ -247,8 +247,10 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
                                          version.GibText(false),
                                      at_VersionFalsch, mt_fehler, this);
         XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
-        // The member element as the writer's own walk chooses it, by modelling.
-        lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
+        // The member element as the writer's own walk chooses it, by modelling;
+        // a section its owner holds in place is written there.
+        if (!lauf.ImBesitzer(objekt))
+            lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
         lauf.IdsUebernehmen();
     }
     // The pin is released before the object goes.

@@ -316,7 +316,7 @@ TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
 }
 
 // Each loadable sample document of the catalogue, written plain and sorted
-// gzip and loaded again.
+// gzip, and by the streaming generator, and loaded again.
 TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
 {
     std::string const dokumente = Testhilfe::kBeispieldokumente;
@@ -324,15 +324,20 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         std::string pfad;
         // Why the case cannot pass yet; empty when it does.
         char const* offen;
+        // Why the streaming generator cannot write it alike yet; empty when it can.
+        char const* generator;
     } const faelle[] = {
-        {dokumente + "/test.xml", ""},
-        {dokumente + "/min-1007.xml", ""},
-        {dokumente + "/netz-1009.xml", ""},
-        {dokumente + "/netz-1015.xml", ""},
-        {dokumente + "/netz-2016.xml", ""},
-        {dokumente + "/multi.xml", ""},
-        {dokumente + "/wfs-2019.xml", ""},
-        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
+        {dokumente + "/test.xml", "", ""},
+        {dokumente + "/min-1007.xml", "", ""},
+        {dokumente + "/netz-1009.xml", "", ""},
+        {dokumente + "/netz-1015.xml", "",
+         "object by object, geometry objects and symbols that no member holds are not written"},
+        {dokumente + "/netz-2016.xml", "",
+         "the reference system's key written as a bare key is not read back; object by object, the point and "
+         "its position are not written"},
+        {dokumente + "/multi.xml", "", ""},
+        {dokumente + "/wfs-2019.xml", "", ""},
+        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", "", ""},
     };
     std::string offen;
     for (Fall const& f : faelle) {
@@ -340,7 +345,12 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
             offen += "\n" + f.pfad + ": " + f.offen;
             continue;
         }
-        for (Schreibart const& art : {kSchreibarten[0], kSchreibarten[3]}) {
+        for (Schreibart const& art : kSchreibarten) {
+            // The writer plain in dataset order and sorted gzip; the generator each way.
+            bool const gewaehlt = art.weg == Weg::Konverter ? (art.sortierung == sort_ohne) != art.gzip
+                                                            : *f.generator == '\0';
+            if (!gewaehlt)
+                continue;
             SCOPED_TRACE(f.pfad + ", " + art.name);
             Datenbestand* erster = LadeDatei(f.pfad);
             ASSERT_NE(erster, nullptr);
