@@ -615,7 +615,8 @@ bool XMLAusgabeKonverter::Lauf::ImBesitzer(Fachobjekt* objekt)
             return nullptr;
         return ziele.front();
     };
-    if (art == Text("Strassenpunkt_TA")) {
+    static Text const strassenpunktTA("Strassenpunkt_TA");
+    if (art == strassenpunktTA) {
         // Its station and distances stand in the section nested in its owner.
         for (Text const& relation : {XMLAdapter::m_str_Beginn_von_TA, XMLAdapter::m_str_Ende_von_TA}) {
             Fachobjekt* abschnitt = erster(relation);
@@ -647,9 +648,14 @@ void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> c
                 !GeometrieOderSymbol(o->GibObjektart()) || (symbole ? perKennung : imOrt).count(handle) != 0)
                 continue;
             FixMe objekt(o);
+            // putXML takes the flag at once; a failure before leaves it set.
             freiesMitglied = true;
-            Mitglied(objekt, name, true);
-            freiesMitglied = false;
+            try {
+                Mitglied(objekt, name, true);
+            } catch (...) {
+                freiesMitglied = false;
+                throw;
+            }
         }
     }
 }
