@@ -68,6 +68,7 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     schluesselwerte.clear();
     imOrt.clear();
     perKennung.clear();
+    aufgeschoben.clear();
 
     Fachmodell const* modell = v.GibFachdatenmodell();
     Text const uri = modell != nullptr ? modell->GibEigenschaft(me_xmlnamespace, &v) : Text();

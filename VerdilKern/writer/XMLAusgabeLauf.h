@@ -303,6 +303,9 @@ struct XMLAusgabeKonverter::Lauf {
     // The object of the current top-level call is written although it is
     // geometry or a symbol (FreieMitglieder).
     bool freiesMitglied = false;
+    // Geometry and symbols handed to the streaming generator one by one,
+    // written at its end where no member held them (FreieMitglieder).
+    std::vector<PasIdentifizierer> aufgeschoben;
     std::set<PasIdentifizierer> geoGeschrieben;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;

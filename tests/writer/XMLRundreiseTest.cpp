@@ -330,11 +330,9 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         {dokumente + "/test.xml", "", ""},
         {dokumente + "/min-1007.xml", "", ""},
         {dokumente + "/netz-1009.xml", "", ""},
-        {dokumente + "/netz-1015.xml", "",
-         "object by object, geometry objects and symbols that no member holds are not written"},
+        {dokumente + "/netz-1015.xml", "", ""},
         {dokumente + "/netz-2016.xml", "",
-         "the reference system's key written as a bare key is not read back; object by object, the point and "
-         "its position are not written"},
+         "the reference system's entry, written as its bare key under key-table embedding, is not read back"},
         {dokumente + "/multi.xml", "", ""},
         {dokumente + "/wfs-2019.xml", "", ""},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", "", ""},
