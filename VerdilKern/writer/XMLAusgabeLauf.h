@@ -134,6 +134,8 @@ struct XMLAusgabeKonverter::Lauf {
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
+    // The same text appended to text, without a copy of its own.
+    void HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
     // The position of a point (its "hat_Lage"); false when it has none.
     bool Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen);
@@ -166,7 +168,9 @@ struct XMLAusgabeKonverter::Lauf {
     // property, else from its line geometry; false when it has neither.
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
-    bool Kurve(Fachobjekt* linie, Tag* curve);
+    // The segments of a line object's curve; ring: a straight element may run
+    // against the chain. Faults leave their comments in kommentare.
+    bool Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
 
     // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own
@@ -246,6 +250,8 @@ struct XMLAusgabeKonverter::Lauf {
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
     // The objects of a relation value, lists included.
     static void AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    // The objects of a set in ascending object number.
+    static void NachNummer(std::vector<PasIdentifizierer>& ziele);
     Text Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden);
 
     // ---------------------------------------------- state

@@ -640,3 +640,160 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
 }
+
+namespace {
+
+// A point object at (x, y) in the system given.
+Fachobjekt* Lagepunkt(Fachobjekt* p, double x, double y, eKoordRefSys krs = kUtm)
+{
+    Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs, krs_undefiniert));
+    return p;
+}
+
+} // namespace
+
+// The chain of a line: straight elements that join share one segment; in a
+// ring a straight element stored against the chain joins it backwards; a
+// segment holding a position of another reference system gives each of its
+// positions an element of its own.
+TEST_F(XMLGeometrieTest, StraightElementsJoinForwardsOrInARingBackwards)
+{
+    struct Fall {
+        char const* name;
+        bool ring;      // the line bounds an area
+        bool rueckwaerts; // the second element is stored C-B
+        eKoordRefSys drittes; // the system of point C
+        char const* erwartet;
+        int segmente;
+    } const faelle[] = {
+        {"joined", false, false, kUtm, "<gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0 0.0 1.0</gml:posList>",
+         1},
+        {"reversed, no ring", false, true, kUtm, "<gml:posList srsDimension=\"2\">1.0 1.0 1.0 0.0</gml:posList>", 3},
+        {"reversed in a ring", true, true, kUtm,
+         "<gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0 0.0 1.0</gml:posList>", 1},
+        {"another system", false, false, static_cast<eKoordRefSys>(25833),
+         "<gml:pos srsDimension=\"2\">1.0 0.0</gml:pos><gml:pos srsDimension=\"2\" "
+         "srsName=\"urn:adv:crs:ETRS89_UTM33\">1.0 1.0</gml:pos>",
+         1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* a = Lagepunkt(Neu("Punkt", "PA"), 0, 0);
+        Fachobjekt* b = Lagepunkt(Neu("Punkt", "PB"), 1, 0);
+        Fachobjekt* c = Lagepunkt(Neu("Punkt", "PC"), 1, 1, f.drittes);
+        Fachobjekt* d = Lagepunkt(Neu("Punkt", "PD"), 0, 1);
+        std::pair<Fachobjekt*, Fachobjekt*> const strecken[] = {
+            {a, b}, f.rueckwaerts ? std::make_pair(c, b) : std::make_pair(b, c), {c, d}};
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        int n = 0;
+        for (auto const& [von, bis] : strecken) {
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + std::to_string(++n)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", von);
+            Einzeln(g, "endet_bei_Punkt", bis);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", "L1");
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        if (f.ring) {
+            Fachobjekt* rand = Neu("Linie_Flaechenelement", "R1");
+            Bezug(rand, "Linie", {linie});
+            Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+            Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+            Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {flaeche});
+        } else {
+            Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+        }
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_NE(flach.find(f.erwartet), std::string::npos) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:LineStringSegment>"), f.segmente) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\">"), 1) << flach;
+        EXPECT_EQ(Meldungen("fehlerhaft"), 0);
+    }
+}
+
+// An element whose point cannot be read is reported with the texts of its
+// kind and left out; the element after it is written.
+TEST_F(XMLGeometrieTest, AFaultyLineElementIsReportedByItsKindAndLeftOut)
+{
+    struct Fall {
+        char const* name;
+        char const* art;
+        char const* eigenschaft; // the point property that is faulty
+        bool ohneObjekt;          // names no object instead of one without position
+        char const* punktmeldung; // null: none
+        char const* meldung;
+    } const faelle[] = {
+        {"arc, middle without position", "Kreisbogen", "hat_Zwischenpunkt", false,
+         "Zwischenpunkt von Kreisbogen fehlerhaft", "Kreisbogen fehlerhaft"},
+        {"arc, start without position", "Kreisbogen", "beginnt_bei_Punkt", false,
+         "Punkt am Anfang von Kreisbogen fehlerhaft", "Kreisbogen fehlerhaft"},
+        {"arc without middle", "Kreisbogen", "hat_Zwischenpunkt", true, nullptr, "Kreisbogen fehlerhaft"},
+        {"spline, support point without position", "Linienelement_Spline", "hat_Stuetzpunkte", false,
+         "Stützpunkt in kubischem Spline fehlerhaft", "kubischer Spline fehlerhaft"},
+        {"spline, end without position", "Linienelement_Spline", "endet_bei_Punkt", false,
+         "Punkt am Ende von kubischem Spline fehlerhaft", "kubischer Spline fehlerhaft"},
+        {"straight, end without position", "gerades_Linienelement", "endet_bei_Punkt", false,
+         "Punkt am Ende von geradem Linienelement fehlerhaft", "gerades Linienelement fehlerhaft"},
+        {"straight without start", "gerades_Linienelement", "beginnt_bei_Punkt", true, nullptr,
+         "gerades Linienelement fehlerhaft"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* e = Neu(f.art, "E1");
+        std::string const art = f.art;
+        for (char const* name : {"beginnt_bei_Punkt", "hat_Zwischenpunkt", "endet_bei_Punkt", "hat_Stuetzpunkte"}) {
+            if (art != "Kreisbogen" && std::string(name) == "hat_Zwischenpunkt")
+                continue;
+            if (art != "Linienelement_Spline" && std::string(name) == "hat_Stuetzpunkte")
+                continue;
+            bool const faul = std::string(name) == f.eigenschaft;
+            if (faul && f.ohneObjekt)
+                continue;
+            static int n = 0;
+            std::string const id = "P" + std::to_string(++n);
+            Fachobjekt* p = Neu("Punkt", id.c_str());
+            if (!faul)
+                Lagepunkt(p, n, n % 2);
+            if (std::string(name) == "hat_Stuetzpunkte") {
+                Halter<AnyType> liste(AnyType::Erzeuge(true));
+                liste->FuegeHinzu<Fachobjekt*>(p);
+                e->Setze(Text(name), liste.get());
+            } else
+                Einzeln(e, name, p);
+        }
+        if (art == "Linienelement_Spline") {
+            Halter<AnyType> winkel(AnyType::Erzeuge<double>(0.0));
+            e->Setze(Text("Tangente_am_Anfang"), winkel.get());
+            e->Setze(Text("Tangente_am_Ende"), winkel.get());
+        }
+        // A sound straight element after it.
+        Fachobjekt* g = Neu("gerades_Linienelement", "G9");
+        Einzeln(g, "beginnt_bei_Punkt", Lagepunkt(Neu("Punkt", "Q1"), 20, 20));
+        Einzeln(g, "endet_bei_Punkt", Lagepunkt(Neu("Punkt", "Q2"), 21, 20));
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        elemente->FuegeHinzu<Fachobjekt*>(e);
+        elemente->FuegeHinzu<Fachobjekt*>(g);
+        Fachobjekt* linie = Neu("Linie", "L1");
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_NE(flach.find(std::string("<!-- ") + f.meldung + " -->"), std::string::npos) << flach;
+        // The point's text may hold the element's.
+        bool const enthalten = f.punktmeldung != nullptr && std::string(f.punktmeldung).find(f.meldung) != std::string::npos;
+        EXPECT_EQ(Meldungen(f.meldung), enthalten ? 2 : 1);
+        if (f.punktmeldung != nullptr) {
+            EXPECT_LT(flach.find(f.punktmeldung), flach.find(std::string("<!-- ") + f.meldung)) << flach;
+            EXPECT_EQ(Meldungen(f.punktmeldung), 1);
+        }
+        EXPECT_EQ(Anzahl(flach, "fehlerhaft"), f.punktmeldung != nullptr ? 2 : 1) << flach;
+        EXPECT_EQ(flach.find("<gml:Arc"), std::string::npos) << flach;
+        EXPECT_EQ(flach.find("<gml:CubicSpline"), std::string::npos) << flach;
+        EXPECT_NE(flach.find("<gml:LineStringSegment><gml:posList srsDimension=\"2\">20.0 20.0 21.0 20.0<"),
+                  std::string::npos)
+            << flach;
+    }
+}
