@@ -241,8 +241,9 @@ struct XMLAusgabeKonverter::Lauf {
     // The rings of an area into the polygon element; a further outer ring
     // opens a polygon in the multiple element, or without one is left out,
     // once reported. False (nothing written) when the area's parts are no rings.
-    bool UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche, Eigenschaft const* eigenschaft, Tag* element,
-                    Tag* polygon, Tag* mehrfach);
+    // The polygons of an area value, each as its rings (owned copies).
+    void UmlPolygon(Fachobjekt* objekt, std::vector<std::vector<std::unique_ptr<Geometrie, UmlQuellwert::Freigabe>>> const& polygone,
+                    Eigenschaft const* eigenschaft, Tag* element, Tag* polygon, Tag* mehrfach);
     void UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen, Eigenschaft const* eigenschaft, Tag* element,
                  Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);

@@ -62,15 +62,8 @@ UmlArt const kUmlFlaeche{556, "Polygon.", "Polygon", "surfaceMember", "MultiSurf
 UmlArt const kUmlVolumen{557, "Solid.", "Solid", "solidMember", "MultiSolid", M::kGeoVolumenBei,
                          M::kKeineGeometrie};
 
-// Releases the copies GibKomponenten hands out.
-struct Freigabe {
-    void operator()(Geometrie* g) const
-    {
-        if (g != nullptr)
-            g->Vernichte();
-    }
-};
-using Eigen = std::unique_ptr<Geometrie, Freigabe>;
+// The copies GibKomponenten and the walks hand out, released after use.
+using Eigen = std::unique_ptr<Geometrie, XMLAusgabeKonverter::Lauf::UmlQuellwert::Freigabe>;
 
 std::vector<Eigen> Komponenten(Geometrie const& g)
 {
@@ -614,12 +607,12 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
 
 namespace {
 
-// The rings of an area, outer boundary first, as its walk gives them; false
-// when the walk meets a part it cannot give as a ring (an area of areas).
-bool Ringe(Geometrie const& flaeche, std::vector<Eigen>& ringe)
+// The rings of one polygon, outer boundary first, as its walk gives them;
+// false when the walk meets a part it cannot give as a ring.
+bool RingeEinesPolygons(Geometrie const& polygon, std::vector<Eigen>& ringe)
 {
     try {
-        for (GeometrieEnumerator e(flaeche); !e.IstBeendet(); e.Weiter()) {
+        for (GeometrieEnumerator e(polygon); !e.IstBeendet(); e.Weiter()) {
             Eigen ring(e.GibObjekt<Geometrie*>());
             if (dynamic_cast<GeoLinie const*>(ring.get()) == nullptr)
                 return false;
@@ -629,6 +622,32 @@ bool Ringe(Geometrie const& flaeche, std::vector<Eigen>& ringe)
         return false;
     }
     return true;
+}
+
+// The rings of an area by polygon: an area of several parts of which one is
+// an area itself gives one polygon per part, any other area one polygon.
+// False when a polygon's walk meets a part it cannot give as a ring.
+bool Ringe(Geometrie const& flaeche, std::vector<std::vector<Eigen>>& polygone)
+{
+    polygone.clear();
+    if (flaeche.GibAnzahlKomponenten() > 1) {
+        std::vector<Eigen> teile = Komponenten(flaeche);
+        bool flaechen = false;
+        for (Eigen const& t : teile)
+            flaechen = flaechen || dynamic_cast<GeoFlaeche const*>(t.get()) != nullptr;
+        if (flaechen) {
+            for (Eigen const& t : teile) {
+                if (t == nullptr)
+                    continue;
+                polygone.emplace_back();
+                if (!RingeEinesPolygons(*t, polygone.back()))
+                    return false;
+            }
+            return true;
+        }
+    }
+    polygone.emplace_back();
+    return RingeEinesPolygons(flaeche, polygone.back());
 }
 
 } // namespace
@@ -647,62 +666,63 @@ void XMLAusgabeKonverter::Lauf::UmlRing(Fachobjekt* objekt, GeoLinie const& ring
     UmlKurve(objekt, &ring, eigenschaft, element, kurve, nullptr);
 }
 
-bool XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche,
+void XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, std::vector<std::vector<Eigen>> const& polygone,
                                            Eigenschaft const* eigenschaft, Tag* element, Tag* polygon,
                                            Tag* mehrfach)
 {
-    std::vector<Eigen> ringe;
-    if (!Ringe(flaeche, ringe))
-        return false;
-    // Each ring marked as an outer boundary after the first and not joined to
-    // the one before begins a polygon of its own, which only a multiple value
-    // can hold.
+    // A further polygon, or a ring marked as an outer boundary and not joined
+    // to the one before, begins a polygon of its own, which only a multiple
+    // value can hold.
     bool aussen = true;
     bool gemeldet = false;
     Tag* aktuell = polygon;
     Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
-    for (std::size_t j = 0; j < ringe.size(); ++j) {
-        GeoLinie const& ring = static_cast<GeoLinie const&>(*ringe[j]);
-        if (ring.GibAnzahlPunkte() == 0)
-            continue;
-        if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden() && mehrfach != nullptr) {
-            aktuell = new Tag(G + "Polygon");
-            Text const srs =
-                Umgebung::getServiceContainer().GibSrsName(ring.GibKoordRefSys(false), ring.GibHoehensystem(false));
-            if (srs.size() != 0)
-                aktuell->addAttribute("srsName", srs.AlsString());
-            if (w.m_bGeometrieReferenzieren)
-                aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
-                                                                     ring.GibIdentifizierer())))
-                                                 .AlsString());
-            Tag* glied = new Tag(G + "surfaceMember");
-            glied->adoptChild(aktuell);
-            mehrfach->adoptChild(glied);
-            aussen = true;
-        } else if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden()) {
-            if (!gemeldet) {
-                Text const t = Text(M::kGeoFlaecheBei) + name + Text(M::kNichtMultipel);
-                element->adoptChild(new Tag("", (t + Text(".")).AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                gemeldet = true;
+    for (std::size_t i = 0; i < polygone.size(); ++i) {
+        bool ersterRing = true;
+        for (Eigen const& r : polygone[i]) {
+            GeoLinie const& ring = static_cast<GeoLinie const&>(*r);
+            if (ring.GibAnzahlPunkte() == 0)
+                continue;
+            bool const neu = (i != 0 && ersterRing) || (!ersterRing && ring.IstAussenrand() && !ring.IstVerbunden());
+            ersterRing = false;
+            if (neu && mehrfach != nullptr) {
+                aktuell = new Tag(G + "Polygon");
+                Text const srs = Umgebung::getServiceContainer().GibSrsName(ring.GibKoordRefSys(false),
+                                                                            ring.GibHoehensystem(false));
+                if (srs.size() != 0)
+                    aktuell->addAttribute("srsName", srs.AlsString());
+                if (w.m_bGeometrieReferenzieren)
+                    aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
+                                                                         ring.GibIdentifizierer())))
+                                                     .AlsString());
+                Tag* glied = new Tag(G + "surfaceMember");
+                glied->adoptChild(aktuell);
+                mehrfach->adoptChild(glied);
+                aussen = true;
+            } else if (neu) {
+                if (!gemeldet) {
+                    Text const t = Text(M::kGeoFlaecheBei) + name + Text(M::kNichtMultipel);
+                    element->adoptChild(new Tag("", (t + Text(".")).AlsString()));
+                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                    gemeldet = true;
+                }
+                aktuell = nullptr;
             }
-            aktuell = nullptr;
+            if (aktuell == nullptr)
+                continue;
+            UmlRing(objekt, ring, aussen, eigenschaft, element, aktuell);
+            aussen = false;
         }
-        if (aktuell == nullptr)
-            continue;
-        UmlRing(objekt, ring, aussen, eigenschaft, element, aktuell);
-        aussen = false;
     }
-    return true;
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
                                               GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
                                               Tag* eigenschaftsElement)
 {
-    std::vector<Eigen> ringe;
-    // An area of areas goes out through its GML form.
-    bool const direkt = flaeche == nullptr || Ringe(*flaeche, ringe);
+    std::vector<std::vector<Eigen>> polygone;
+    // An area whose parts give no rings goes out through its GML form.
+    bool const direkt = flaeche == nullptr || Ringe(*flaeche, polygone);
     UmlZiel ziel;
     if (!UmlRahmen(kUmlFlaeche, objekt, quellObjekt, quellWert, flaeche, eigenschaft, element, eigenschaftsElement,
                    direkt, ziel))
@@ -711,23 +731,24 @@ void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* qu
         GeometrieElement(flaeche, ziel.halter, ziel.id);
         return;
     }
-    UmlPolygon(objekt, *flaeche, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
+    UmlPolygon(objekt, polygone, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen,
                                               Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement)
 {
-    // The bounding surfaces, each with its rings; a volume whose surfaces the
-    // walk cannot give goes out through its GML form.
-    std::vector<Eigen> flaechen;
+    // The bounding surfaces, each with its polygons and their rings; a volume
+    // whose surfaces the walk cannot give goes out through its GML form.
+    std::vector<std::vector<std::vector<Eigen>>> flaechen;
     bool direkt = volumen != nullptr;
     if (direkt) {
         try {
             for (GeometrieEnumerator e(*volumen); !e.IstBeendet(); e.Weiter()) {
                 Eigen f(e.GibObjekt<Geometrie*>());
-                std::vector<Eigen> ringe;
-                direkt = direkt && f != nullptr && Ringe(*f, ringe);
-                flaechen.push_back(std::move(f));
+                flaechen.emplace_back();
+                if (f != nullptr && f->GibAnzahlPunkte() == 0)
+                    continue;
+                direkt = direkt && f != nullptr && Ringe(*f, flaechen.back());
             }
         } catch (Ausnahme const&) {
             direkt = false;
@@ -746,14 +767,16 @@ void XMLAusgabeKonverter::Lauf::putUmlVolumen(Fachobjekt* objekt, GeoVolumen con
     ziel.e->adoptChild(aussen);
     Tag* schale = new Tag(G + "Shell");
     aussen->adoptChild(schale);
-    for (Eigen const& f : flaechen) {
-        if (f->GibAnzahlPunkte() == 0)
-            continue;
-        Tag* glied = new Tag(G + "surfaceMember");
-        schale->adoptChild(glied);
-        Tag* polygon = new Tag(G + "Polygon");
-        glied->adoptChild(polygon);
-        UmlPolygon(objekt, *f, eigenschaft, element, polygon, nullptr);
+    for (std::vector<std::vector<Eigen>>& f : flaechen) {
+        for (std::vector<Eigen>& ringe : f) {
+            Tag* glied = new Tag(G + "surfaceMember");
+            schale->adoptChild(glied);
+            Tag* polygon = new Tag(G + "Polygon");
+            glied->adoptChild(polygon);
+            std::vector<std::vector<Eigen>> eines;
+            eines.push_back(std::move(ringe));
+            UmlPolygon(objekt, eines, eigenschaft, element, polygon, nullptr);
+        }
     }
 }
 

@@ -177,6 +177,15 @@ protected:
         schreiber->Entlade(b);
         return puffer->GibPuffer().AlsString();
     }
+    // The dataset of the document loaded again, object by object.
+    std::vector<std::string> Wieder(std::string const& text)
+    {
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        return b != nullptr ? VerdilTest::Bestandsabzug(b) : std::vector<std::string>();
+    }
     // The pieces of the property's line in the document loaded again.
     std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft)
     {
@@ -481,14 +490,9 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
         Mit(f.eigenschaft, g);
         std::string const text = Schreibe(bestand.get());
         EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
-        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
-        P::Fadenweise(*leser, false);
-        Datenbestand* b = Lade();
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
         // Loaded again, the rings hold their positions (the line elements the
         // reader makes of a ring repeat each joint).
-        std::vector<std::string> const nachher = VerdilTest::Bestandsabzug(b);
+        std::vector<std::string> const nachher = Wieder(text);
         ASSERT_EQ(nachher.size(), 1u);
         EXPECT_NE(nachher[0].find(f.eigenschaft[0] == 'K' ? "=GeoVolumen" : "=GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,"),
                   std::string::npos)
@@ -500,30 +504,49 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
     }
 }
 
-TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
+// A value of several points or polygons is a multiple value of them, or
+// under a single unit its first part with a report; it loads back as written.
+TEST_F(XMLGeometrieTest, SeveralPartsAreAMultipleValueOrTheFirstWithAReport)
 {
     struct Fall {
         char const* eigenschaft;
-        int punkte;
-        int berichte;
+        char const* element;  // of one part
+        int teile;            // written
+        char const* bericht;  // after the property name; null: none
+        char const* geladen;  // a position of the last part, found when it is written
     } const faelle[] = {
-        {"MultiPunkt", 2, 0},
-        {"Punkt", 1, 1},
+        {"MultiPunkt", "<gml:Point", 2, nullptr, "3 4 -99999"},
+        {"Punkt", "<gml:Point", 1, ": 1 Punkt(e) zuviel", "3 4 -99999"},
+        {"MultiFlaeche", "<gml:Polygon", 2, nullptr, "30 10 -99999"},
+        {"Flaeche", "<gml:Polygon", 1, " darf nicht multipel sein", "30 10 -99999"},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.eigenschaft);
         Oeffne(19);
         hoerer->meldungen.clear();
-        Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
-        p->HaengeAn(Pkt(1, 2), false, false);
-        p->HaengeAn(Pkt(3, 4), false, false);
-        Mit(f.eigenschaft, p.release());
-        std::string const flach = Flach(Schreibe(bestand.get()));
-        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.punkte) << flach;
-        EXPECT_EQ(Anzahl(flach, "<gml:pointMember>"), f.punkte == 2 ? 2 : 0) << flach;
-        EXPECT_NE(flach.find(">1.0 2.0</gml:pos>"), std::string::npos) << flach;
-        EXPECT_EQ(Meldungen(std::string("GeoPunkt bei Eigenschaft ") + f.eigenschaft + ": 1 Punkt(e) zuviel"),
-                  f.berichte);
+        bool const punkte = std::string(f.element) == "<gml:Point";
+        if (punkte) {
+            Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
+            p->HaengeAn(Pkt(1, 2), false, false);
+            p->HaengeAn(Pkt(3, 4), false, false);
+            Mit(f.eigenschaft, p.release());
+        } else {
+            Mit(f.eigenschaft, AusWkt(geo_flaeche, "MULTIPOLYGON (((0 0,10 0,10 10,0 0)),"
+                                                   "((20 0,30 0,30 10,20 0),(21 1,22 1,22 2,21 1)))"));
+        }
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_EQ(flach.find("kann nicht geschrieben werden"), std::string::npos) << flach;
+        EXPECT_EQ(Anzahl(flach, f.element), f.teile) << flach;
+        EXPECT_EQ(Anzahl(flach, punkte ? "<gml:pointMember>" : "<gml:surfaceMember>"), f.teile == 2 ? 2 : 0) << flach;
+        EXPECT_NE(flach.find(punkte ? ">1.0 2.0</gml:pos>" : "0.0 0.0 10.0 0.0 10.0 10.0 0.0 0.0"), std::string::npos)
+            << flach;
+        std::string const bericht = std::string(punkte ? "GeoPunkt" : "GeoFlaeche") + " bei Eigenschaft " +
+                                    f.eigenschaft + (f.bericht != nullptr ? f.bericht : "");
+        EXPECT_EQ(Meldungen(bericht), f.bericht != nullptr ? 1 : 0);
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u);
+        EXPECT_EQ(nachher[0].find(f.geladen) != std::string::npos, f.teile == 2) << nachher[0];
     }
 }
 
@@ -796,4 +819,79 @@ TEST_F(XMLGeometrieTest, AFaultyLineElementIsReportedByItsKindAndLeftOut)
                   std::string::npos)
             << flach;
     }
+}
+
+// A complex area of an area and a second one bounded only by an excluding
+// line gives the hole its own polygon; nothing is reported missing.
+TEST_F(XMLGeometrieTest, AComplexAreaWhosePartHasOnlyAHoleIsWritten)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    std::vector<Fachobjekt*> flaechen;
+    int n = 0;
+    for (char const* kennung : {"0", "1"}) {
+        std::string const id = std::to_string(++n);
+        std::vector<Fachobjekt*> punkte;
+        for (auto const& [x, y] : {std::pair{0, 0}, {9, 0}, {9, 9}, {0, 0}})
+            punkte.push_back(Lagepunkt(Neu("Punkt", ("P" + id + std::to_string(punkte.size())).c_str()),
+                                       x * (n == 1 ? 1 : 0.5) + n, y * (n == 1 ? 1 : 0.5) + n));
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + id + std::to_string(i)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", punkte[i]);
+            Einzeln(g, "endet_bei_Punkt", punkte[i + 1]);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", ("L" + id).c_str());
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        Fachobjekt* rand = Neu("Linie_Flaechenelement", ("R" + id).c_str());
+        Bezug(rand, "Linie", {linie});
+        Fachobjekt* eintrag = Neu("Linienfunktion", ("K" + id).c_str());
+        Halter<AnyType> k(AnyType::Erzeuge<int>(std::atoi(kennung)));
+        eintrag->Setze(Text("Kennung"), k.get());
+        Einzeln(rand, "bei_Linienfunktion", eintrag);
+        Fachobjekt* flaeche = Neu("Flaechenelement", ("F" + id).c_str());
+        Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+        flaechen.push_back(flaeche);
+    }
+    Fachobjekt* komplex = Neu("komplexe_Flaeche", "KF");
+    Einzeln(komplex, "hat_erste_Flaeche", flaechen[0]);
+    Einzeln(komplex, "hat_zweite_Flaeche", flaechen[1]);
+    Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {komplex});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_EQ(flach.find("Begrenzung"), std::string::npos) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:Polygon>"), 2) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:exterior>"), 1) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:interior>"), 1) << flach;
+    EXPECT_EQ(Meldungen("Flaeche"), 0);
+}
+
+// The points of a set go out in ascending object number, also when the page
+// table gives the later object the lower slot.
+TEST_F(XMLGeometrieTest, TheObjectsOfASetGoOutInAscendingObjectNumber)
+{
+    hoerer->meldungen.clear();
+    // The slots of a dataset destroyed before are handed on to the next
+    // objects in an order of their own; look for a pair whose later object
+    // got the lower slot.
+    Fachobjekt* faul = nullptr;
+    Fachobjekt* gut = nullptr;
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        Oeffne(15, 1);
+        for (int i = 0; i <= versuch; ++i)
+            Neu("Punkt", ("P" + std::to_string(i)).c_str());
+        Oeffne(15, 1);
+        faul = Neu("Punkt", "X1");
+        gut = Lagepunkt(Neu("Punkt", "PT1"), 1.0, 2.0);
+        if (PasIdentifizierer(gut) < PasIdentifizierer(faul))
+            break;
+    }
+    ASSERT_LT(faul->GibIdentifizierer(), gut->GibIdentifizierer());
+    if (!(PasIdentifizierer(gut) < PasIdentifizierer(faul)))
+        GTEST_SKIP() << "the page table did not hand the freed slot on";
+    Bezug(Neu("allgemeines_Punktobjekt", "T1"), "dargestellt_von_Punkt", {gut, faul});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    std::size_t const kommentar = flach.find("<!-- keine Lage -->");
+    ASSERT_NE(kommentar, std::string::npos) << flach;
+    EXPECT_LT(kommentar, flach.find("<gml:pos")) << flach;
 }
