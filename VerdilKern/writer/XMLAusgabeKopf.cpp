@@ -129,6 +129,7 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     putBBox();
 
     geoGeschrieben.clear();
+    umlGeschrieben.clear();
     a.LokaleXmlIdsLoeschen();
     fortschritt = 0;
     Umgebung::Fortschrittsmeldung(0, ft_start);

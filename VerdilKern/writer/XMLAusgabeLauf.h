@@ -281,6 +281,9 @@ struct XMLAusgabeKonverter::Lauf {
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
     std::set<PasIdentifizierer> geoGeschrieben;
+    // The geometry values written in full with an identifier in this
+    // document, by the geometry's object number: written once, referenced after.
+    std::set<unsigned long long> umlGeschrieben;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).

@@ -121,6 +121,19 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
         return false;
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
+    // Geometry bound into a shared one: the shared geometry is written once,
+    // in place of the first value bound into it, and referenced after. One of
+    // another kind not yet written cannot stand here; the value goes out.
+    if (w.m_bRefGeo && w.m_bGeometrieReferenzieren && quellObjekt == nullptr) {
+        if (Geometrie const* geteilt = geometrie->GibReferenz()) {
+            if (umlGeschrieben.count(static_cast<unsigned long long>(geteilt->GibIdentifizierer())) != 0) {
+                e->addAttribute(href, "#" + GmlId(*geteilt).AlsString());
+                return true;
+            }
+            if (geteilt->GibGeometrietyp() == art)
+                geometrie = geteilt;
+        }
+    }
     try {
         switch (art) {
         case geo_punkt:
@@ -234,8 +247,13 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
         return false;
     }
 
-    // A geometry value carries an identifier only where others may refer to it.
+    // A geometry value carries an identifier only where others may refer to
+    // it; one written before in this document is referred to.
     if (w.m_bGeometrieReferenzieren) {
+        if (g != nullptr && !umlGeschrieben.insert(static_cast<unsigned long long>(g->GibIdentifizierer())).second) {
+            eigenschaftsElement->addAttribute(href, "#" + GmlId(*g).AlsString());
+            return false;
+        }
         if (g != nullptr)
             ziel.id = GmlId(*g);
         else if (objekt != nullptr && eigenschaft != nullptr)

@@ -895,3 +895,43 @@ TEST_F(XMLGeometrieTest, TheObjectsOfASetGoOutInAscendingObjectNumber)
     ASSERT_NE(kommentar, std::string::npos) << flach;
     EXPECT_LT(kommentar, flach.find("<gml:pos")) << flach;
 }
+
+// A geometry value bound into a shared geometry: with reference geometry on
+// the shared geometry is written once, where the first value bound into it or
+// the shared one itself stands, and referenced everywhere after; off, every
+// value is written in full.
+TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
+{
+    struct Fall {
+        char const* name;
+        bool referenz;
+        bool gebundenZuerst; // the member holding the bound value comes first
+    } const faelle[] = {
+        {"shared one first", true, false},
+        {"bound one first", true, true},
+        {"without reference geometry", false, false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geometrieeinstellungen einstellungen(f.referenz);
+        Oeffne(19);
+        Halter<GeoPunkt> geteilt(GeoPunkt::Erzeuge());
+        GeoPunkt* p = GeoPunkt::Erzeuge();
+        p->HaengeAn(Pkt(1, 2), false, false);
+        geteilt->SetzeEin(*p);
+        Halter<AnyType> wertGeteilt(AnyType::Erzeuge<Geometrie*>(geteilt.get()));
+        Halter<AnyType> wertGebunden(AnyType::Erzeuge<Geometrie*>(p));
+        for (bool gebunden : {f.gebundenZuerst, !f.gebundenZuerst})
+            Neu("UML_Geometrietest", gebunden ? "B1" : "A1")
+                ->Setze(Text("Punkt"), gebunden ? wertGebunden.get() : wertGeteilt.get());
+        std::string const id = "Point." + std::to_string(geteilt->GibIdentifizierer());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.referenz ? 1 : 2) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), f.referenz ? 1 : 0) << flach;
+        EXPECT_EQ(Anzahl(flach, "<viakat:Punkt xlink:href=\"#" + id + "\"/>"), f.referenz ? 1 : 0) << flach;
+        if (f.referenz) {
+            // Written where the first of the two members stands.
+            EXPECT_LT(flach.find("gml:id=\"" + id + "\""), flach.find("xlink:href=\"#" + id)) << flach;
+        }
+    }
+}
