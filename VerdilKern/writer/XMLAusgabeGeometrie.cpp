@@ -771,17 +771,23 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
             // The first enclosing line is the outer ring; excluding ones are holes.
             bool aussenGeschrieben = false;
             std::vector<Fachobjekt*> ausschliessend;
-            auto ring = [&](Fachobjekt* linie, char const* seite) {
+            // One ring of the lines of one line element, a curve member each:
+            // the reader makes one line element of a ring of several members.
+            // Each curve holds both its ends, so a joint stands at the end of
+            // one member and the start of the next, as GML's ring needs.
+            auto ring = [&](std::vector<Fachobjekt*> const& linien, char const* seite) {
                 Tag* s = new Tag(G + seite);
                 polygon->adoptChild(s);
                 Tag* r = new Tag(G + "Ring");
                 s->adoptChild(r);
-                Tag* glied = new Tag(G + "curveMember");
-                r->adoptChild(glied);
-                Tag* curve = new Tag(G + "Curve");
-                glied->adoptChild(curve);
-                if (!Kurve(linie, curve, true, parent))
-                    Kommentar(curve, M::kLinieOhneElemente, linie, true);
+                for (Fachobjekt* linie : linien) {
+                    Tag* glied = new Tag(G + "curveMember");
+                    r->adoptChild(glied);
+                    Tag* curve = new Tag(G + "Curve");
+                    glied->adoptChild(curve);
+                    if (!Kurve(linie, curve, true, parent))
+                        Kommentar(curve, M::kLinieOhneElemente, linie, true);
+                }
             };
             // The lines of a line element, in ascending object number.
             auto linienVon = [&](Fachobjekt* rand, std::vector<Fachobjekt*>& linien) {
@@ -811,34 +817,30 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
                     continue;
                 }
                 std::vector<Fachobjekt*> linien;
-                if (!linienVon(rand, linien))
+                if (!linienVon(rand, linien) || linien.empty())
                     continue;
-                for (Fachobjekt* linie : linien) {
-                    if (aussenGeschrieben) {
-                        // An area has one outer boundary; a further one is no hole.
-                        Kommentar(polygon, M::kMehrereAussenraender, rand, true);
-                        continue;
-                    }
-                    if (multi)
-                        neuesMitglied();
-                    ring(linie, "exterior");
-                    aussenGeschrieben = true;
+                if (aussenGeschrieben) {
+                    // An area has one outer boundary; a further one is no hole.
+                    Kommentar(polygon, M::kMehrereAussenraender, rand, true);
+                    continue;
                 }
+                if (multi)
+                    neuesMitglied();
+                ring(linien, "exterior");
+                aussenGeschrieben = true;
             }
             if (umlFlaeche && ausschliessend.empty())
                 halter = nullptr;
             for (Fachobjekt* rand : ausschliessend) {
                 std::vector<Fachobjekt*> linien;
-                if (!linienVon(rand, linien))
+                if (!linienVon(rand, linien) || linien.empty())
                     continue;
-                for (Fachobjekt* linie : linien) {
-                    // The holes of an area without outer ring of its own belong
-                    // to the polygon before it (a complex area with a hole);
-                    // without one they get a polygon of their own.
-                    if (polygon == nullptr)
-                        neuesMitglied();
-                    ring(linie, "interior");
-                }
+                // The holes of an area without outer ring of its own belong to
+                // the polygon before it (a complex area with a hole); without
+                // one they get a polygon of their own.
+                if (polygon == nullptr)
+                    neuesMitglied();
+                ring(linien, "interior");
                 if (umlFlaeche)
                     halter = nullptr;
             }

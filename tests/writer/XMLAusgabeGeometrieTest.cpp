@@ -935,3 +935,53 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
         }
     }
 }
+
+// A ring of two lines: one gml:Ring with a curve member per line; each curve
+// holds both its ends, so the joint stands at the end of one member and the
+// start of the next, and no position repeats within a curve. Loaded again and
+// written, the ring is the same.
+TEST_F(XMLGeometrieTest, ARingOfTwoLinesJoinsItsCurveMembersAtTheirEnds)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    Fachobjekt* punkte[4];
+    int n = 0;
+    for (auto const& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        punkte[n] = Lagepunkt(Neu("Punkt", ("P" + std::to_string(n)).c_str()), x, y);
+        ++n;
+    }
+    std::vector<Fachobjekt*> linien;
+    for (int l = 0; l < 2; ++l) {
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        for (int i = 0; i < 2; ++i) {
+            int const von = 2 * l + i;
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + std::to_string(von)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", punkte[von]);
+            Einzeln(g, "endet_bei_Punkt", punkte[(von + 1) % 4]);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", ("L" + std::to_string(l)).c_str());
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        linien.push_back(linie);
+    }
+    Fachobjekt* rand = Neu("Linie_Flaechenelement", "R1");
+    Bezug(rand, "Linie", linien);
+    Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+    Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+    Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {flaeche});
+    std::string const ring = "<gml:Ring><gml:curveMember><gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:segments>"
+                             "<gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0</gml:posList>"
+                             "</gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember><gml:curveMember>"
+                             "<gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:segments><gml:LineStringSegment>"
+                             "<gml:posList srsDimension=\"2\">1.0 1.0 0.0 1.0 0.0 0.0</gml:posList>"
+                             "</gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember></gml:Ring>";
+    std::string const text = Schreibe(bestand.get());
+    EXPECT_NE(Flach(text).find(ring), std::string::npos) << Flach(text);
+    EXPECT_EQ(Meldungen("einschließende Linien"), 0);
+    XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+    P::Fadenweise(*leser, false);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    std::string const wieder = Flach(Schreibe(b));
+    EXPECT_NE(wieder.find(ring), std::string::npos) << wieder;
+}
