@@ -282,7 +282,20 @@ Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int
 
 Text XMLAusgabeKonverter::Lauf::Srs(Koordinate const& k) const
 {
-    return Umgebung::getServiceContainer().GibSrsName(k.GibKoordRefSys(), k.GibHoehensystem());
+    return SrsName(k.GibKoordRefSys(), k.GibHoehensystem());
+}
+
+Text const& XMLAusgabeKonverter::Lauf::SrsName(eKoordRefSys krs, eKoordRefSys hoehe) const
+{
+    // A document keeps to few systems: the name of the last pair asked for
+    // spares the registry's lookup for nearly every geometry.
+    if (!srsGemerkt || krs != srsKrs || hoehe != srsHoehe) {
+        srsName = Umgebung::getServiceContainer().GibSrsName(krs, hoehe);
+        srsKrs = krs;
+        srsHoehe = hoehe;
+        srsGemerkt = true;
+    }
+    return srsName;
 }
 
 bool XMLAusgabeKonverter::Lauf::Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen)

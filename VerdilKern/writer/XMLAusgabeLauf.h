@@ -134,6 +134,8 @@ struct XMLAusgabeKonverter::Lauf {
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
+    // The srsName of a pair of systems, the last pair's kept.
+    Text const& SrsName(eKoordRefSys krs, eKoordRefSys hoehe) const;
     // The same text appended to text, without a copy of its own.
     void HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
@@ -284,6 +286,9 @@ struct XMLAusgabeKonverter::Lauf {
     // The geometry values written in full with an identifier in this
     // document, by the geometry's object number: written once, referenced after.
     std::set<unsigned long long> umlGeschrieben;
+    mutable bool srsGemerkt = false;
+    mutable eKoordRefSys srsKrs{}, srsHoehe{};
+    mutable Text srsName;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).

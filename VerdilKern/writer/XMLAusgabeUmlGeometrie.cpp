@@ -278,7 +278,7 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
             e->addAttribute(gmlId, ziel.id.AlsString());
     }
 
-    if (g == nullptr || g->GibAnzahlPunkte() == 0) {
+    if (g == nullptr || g->IstLeer()) {
         e->adoptChild(new Tag("", art.leer));
         Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
         w.Fehler(Text(art.bericht) + name + Text(": ") + Text(art.leer), objekt, mt_fehler, M::kSchluesselExport);
@@ -286,7 +286,7 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
     }
     if (mitElement && &art != &kUmlPunkt) {
         Text const srs =
-            Umgebung::getServiceContainer().GibSrsName(g->GibKoordRefSys(false), g->GibHoehensystem(false));
+            SrsName(g->GibKoordRefSys(false), g->GibHoehensystem(false));
         if (srs.size() != 0)
             e->addAttribute("srsName", srs.AlsString());
     }
@@ -314,7 +314,7 @@ void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quel
     }
     Tag* mehrfach = ziel.mehrfach;
     auto schreibe = [&](GeoPunkt const& c, Tag* ziel) {
-        Text const srs = Umgebung::getServiceContainer().GibSrsName(c.GibKoordRefSys(false), c.GibHoehensystem(false));
+        Text const srs = SrsName(c.GibKoordRefSys(false), c.GibHoehensystem(false));
         if (srs.size() != 0)
             ziel->addAttribute("srsName", srs.AlsString());
         Koordinate const lage = AlsKoordinate(c, c);
@@ -376,9 +376,9 @@ void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
         for (Koordinate const& k : z.punkte) {
             if (!text.empty())
                 text += ' ';
-            text += getXMLKoo(k, ' ', -1).AlsString();
+            HaengeKooAn(text, k, ' ', -1);
         }
-        Tag* liste = new Tag(G + "posList", text);
+        Tag* liste = new Tag(G + "posList", std::move(text));
         liste->addAttribute("srsDimension", z.punkte.front().GibDimension() == 3 ? "3" : "2");
         // The list comes before the vectors of a spline.
         z.offen->adoptChild(liste);
@@ -461,7 +461,7 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
                  M::kSchluesselExport);
         return;
     }
-    if (segment->GibAnzahlPunkte() == 0)
+    if (segment->IstLeer())
         return;
     eLinientyp const t = segment->GibLinientyp();
     if (!(z.offen != nullptr && z.typ == lt_gerade && t == lt_gerade && verbunden)) {
@@ -552,10 +552,11 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         Geometrie const* teil = teile[i].get();
         GeoLinie const* stueck = dynamic_cast<GeoLinie const*>(teil);
         GeoPunkt const* punkt = dynamic_cast<GeoPunkt const*>(teil);
-        bool const mitPunkten = teil != nullptr && teil->GibAnzahlPunkte() != 0;
+        unsigned int const punkte = teil != nullptr ? teil->GibAnzahlPunkte() : 0;
+        bool const mitPunkten = punkte != 0;
         // A straight part of one position is no piece of its own: like a bound
         // point it continues the straight piece before it.
-        bool const einzeln = stueck != nullptr && teil->GibAnzahlPunkte() == 1 && teil->GibLinientyp() == lt_gerade;
+        bool const einzeln = stueck != nullptr && punkte == 1 && teil->GibLinientyp() == lt_gerade;
         // Joined to its predecessor by its flag or by its start on the other's end.
         bool verbunden = punkt != nullptr || einzeln;
         Koordinate anfang, ende;
@@ -583,7 +584,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
             SchliesseUmlSegment(z);
             Tag* neu = new Tag(G + "Curve");
             Text const srs =
-                Umgebung::getServiceContainer().GibSrsName(linie->GibKoordRefSys(false), linie->GibHoehensystem(false));
+                SrsName(linie->GibKoordRefSys(false), linie->GibHoehensystem(false));
             if (srs.size() != 0)
                 neu->addAttribute("srsName", srs.AlsString());
             if (w.m_bGeometrieReferenzieren)
@@ -705,7 +706,7 @@ void XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, std::vector<std::
             ersterRing = false;
             if (neu && mehrfach != nullptr) {
                 aktuell = new Tag(G + "Polygon");
-                Text const srs = Umgebung::getServiceContainer().GibSrsName(ring.GibKoordRefSys(false),
+                Text const srs = SrsName(ring.GibKoordRefSys(false),
                                                                             ring.GibHoehensystem(false));
                 if (srs.size() != 0)
                     aktuell->addAttribute("srsName", srs.AlsString());
