@@ -79,6 +79,25 @@ std::vector<Eigen> Komponenten(Geometrie const& g)
     return teile;
 }
 
+// The first and last position of a simple line of its own line string, read
+// in place; false for a line of several parts, which goes through its points.
+bool Enden(GeoLinie const& linie, Koordinate& anfang, Koordinate& ende)
+{
+    if (linie.GibAnzahlKomponenten() != 1)
+        return false;
+    OGRLineString const* zug = XMLAusgabeKonverter::Lauf::Linienzug(linie);
+    if (zug == nullptr || zug->getNumPoints() == 0)
+        return false;
+    eKoordRefSys const krs = linie.GibKoordRefSys(false), hoehe = linie.GibHoehensystem(false);
+    auto lage = [&](int i) {
+        return Koordinate::Gib(zug->getX(i), zug->getY(i),
+                               zug->Is3D() ? static_cast<float>(zug->getZ(i)) : Koordinate::kOhneHoehe, krs, hoehe);
+    };
+    anfang = lage(0);
+    ende = lage(zug->getNumPoints() - 1);
+    return true;
+}
+
 Koordinate AlsKoordinate(GeoPunkt const& p, Geometrie const& traeger)
 {
     return Koordinate::Gib(p.X(), p.Y(), p.Z(), traeger.GibKoordRefSys(false), traeger.GibHoehensystem(false));
@@ -561,10 +580,14 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         bool verbunden = punkt != nullptr || einzeln;
         Koordinate anfang, ende;
         if (mitPunkten && einzeln) {
-            anfang = ende = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+            if (!Enden(*stueck, anfang, ende))
+                anfang = ende = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+            ende = anfang;
         } else if (mitPunkten && stueck != nullptr) {
-            anfang = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
-            ende = AlsKoordinate(stueck->GibEndPunkt(), *stueck);
+            if (!Enden(*stueck, anfang, ende)) {
+                anfang = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+                ende = AlsKoordinate(stueck->GibEndPunkt(), *stueck);
+            }
             verbunden = teil->IstVerbunden() ||
                         (vorherMitPunkten && Abstand(anfang, vorherEnde) <= Schranke());
         } else if (mitPunkten && punkt != nullptr) {
