@@ -158,6 +158,10 @@ struct XMLAusgabeKonverter::Lauf {
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
+    // The srsName of a pair of systems, the last pair's kept.
+    Text const& SrsName(eKoordRefSys krs, eKoordRefSys hoehe) const;
+    // The same text appended to text, without a copy of its own.
+    void HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
     // The position of a point (its "hat_Lage"); false when it has none.
     bool Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen);
@@ -190,7 +194,9 @@ struct XMLAusgabeKonverter::Lauf {
     // property, else from its line geometry; false when it has neither.
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
-    bool Kurve(Fachobjekt* linie, Tag* curve);
+    // The segments of a line object's curve; ring: a straight element may run
+    // against the chain. Faults leave their comments in kommentare.
+    bool Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
 
     // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own
@@ -261,8 +267,9 @@ struct XMLAusgabeKonverter::Lauf {
     // The rings of an area into the polygon element; a further outer ring
     // opens a polygon in the multiple element, or without one is left out,
     // once reported. False (nothing written) when the area's parts are no rings.
-    bool UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche, Eigenschaft const* eigenschaft, Tag* element,
-                    Tag* polygon, Tag* mehrfach);
+    // The polygons of an area value, each as its rings (owned copies).
+    void UmlPolygon(Fachobjekt* objekt, std::vector<std::vector<std::unique_ptr<Geometrie, UmlQuellwert::Freigabe>>> const& polygone,
+                    Eigenschaft const* eigenschaft, Tag* element, Tag* polygon, Tag* mehrfach);
     void UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen, Eigenschaft const* eigenschaft, Tag* element,
                  Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
@@ -270,6 +277,8 @@ struct XMLAusgabeKonverter::Lauf {
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
     // The objects of a relation value, lists included.
     static void AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    // The objects of a set in ascending object number.
+    static void NachNummer(std::vector<PasIdentifizierer>& ziele);
     Text Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden);
 
     // ---------------------------------------------- state
@@ -307,6 +316,12 @@ struct XMLAusgabeKonverter::Lauf {
     // written at its end where no member held them (FreieMitglieder).
     std::vector<PasIdentifizierer> aufgeschoben;
     std::set<PasIdentifizierer> geoGeschrieben;
+    // The geometry values written in full with an identifier in this
+    // document, by the geometry's object number: written once, referenced after.
+    std::set<unsigned long long> umlGeschrieben;
+    mutable bool srsGemerkt = false;
+    mutable eKoordRefSys srsKrs{}, srsHoehe{};
+    mutable Text srsName;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).

@@ -315,6 +315,42 @@ TEST_F(XMLRundreiseTest, AUmlGeometryValueSurvivesTheTrip)
     EXPECT_EQ(VerdilTest::Bestandsabzug(zweiter), vorher);
 }
 
+// A placeholder stands for a missing value: written where a mandatory list
+// has too few values, it reads back as no value, so the list stays as short
+// as it was.
+TEST_F(XMLRundreiseTest, PlaceholdersOfMissingValuesReadBackAsMissing)
+{
+    struct Fall {
+        char const* name;
+        char const* kard;      // the list's elements in the document
+        char const* kommentar; // what the writer notes
+        int platzhalter;
+    } const faelle[] = {
+        {"list missing", "", "Eigenschaft Kard fehlt", 2},
+        {"one value of two", "<Kard>3</Kard>", "Eigenschaft Kard: 1 Wert(e) zuwenig", 1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string const text = VerdilTest::ExpressDokument(
+            15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",
+            std::string("<viakatObjekt><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht>") +
+                f.kard + "</Wertetest></viakatObjekt>\n");
+        Datenbestand* erster = LadeText(text, "dokument.xml");
+        ASSERT_NE(erster, nullptr);
+        std::vector<std::string> const vorher = Abzug(erster);
+        std::string const geschrieben = Schreibe(erster);
+        EXPECT_NE(geschrieben.find(std::string("<!-- ") + f.kommentar + " -->"), std::string::npos) << geschrieben;
+        int n = 0;
+        for (std::size_t p = geschrieben.find("Kard>-0</"); p != std::string::npos;
+             p = geschrieben.find("Kard>-0</", p + 1))
+            ++n;
+        EXPECT_EQ(n, f.platzhalter) << geschrieben;
+        Datenbestand* zweiter = LadeText(geschrieben, "zweites.xml");
+        ASSERT_NE(zweiter, nullptr);
+        EXPECT_EQ(Abzug(zweiter), vorher);
+    }
+}
+
 // Each loadable sample document of the catalogue, written plain and sorted
 // gzip, and by the streaming generator, and loaded again.
 TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
