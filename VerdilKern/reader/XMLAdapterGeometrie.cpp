@@ -179,7 +179,11 @@ void XMLAdapter::EigenschaftswertGMLHinzufuegen(Fachobjekt*& eigner, Text const&
         EigenschaftswertCurveHinzufuegen(name == m_str_MultiCurve, eigner, eigenschaft, element, zaehler,
                                          filter, standardSrs, ersatzname, true);
     } else if (name == m_str_LineString) {
-        if (nurExpress)
+        // A curve property of a UML-modelled version may hold any of GML's
+        // curves, the bare line string too: it is read as a curve then.
+        if (ohneEigner)
+            traeger(m_str_allgemeines_Linienobjekt);
+        else if (nurExpress && IstWertmodus())
             verweigere();
         EigenschaftswertLineStringHinzufuegen(eigner, eigenschaft, element, zaehler, filter, standardSrs,
                                               ersatzname, true);
