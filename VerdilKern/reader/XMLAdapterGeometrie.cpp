@@ -109,7 +109,8 @@ Fachobjekt* XMLAdapter::GmlIdentitaet(XercesXML::DOMNode const& element, Sondera
     Text const id = GmlIdVon(element);
     if (id.size() == 0)
         return nullptr;
-    return GmlVerweis(Text("#") + id, art, phrase);
+    Fachobjekt* objekt = GmlVerweis(Text("#") + id, art, phrase);
+    return BeanspruchePerId(objekt) ? objekt : nullptr;
 }
 
 Fachobjekt* XMLAdapter::GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
