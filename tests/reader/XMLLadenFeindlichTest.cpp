@@ -87,16 +87,6 @@ std::string TiefVerschachtelt()
 
 class XMLLadenFeindlichTest : public VerdilTest::Leserfixture {
 protected:
-    void SetUp() override
-    {
-        Leserfixture::SetUp();
-        m_nThreads = Umgebung::m_nNumThreads;
-    }
-    void TearDown() override
-    {
-        Umgebung::m_nNumThreads = m_nThreads;
-        Leserfixture::TearDown();
-    }
     // The document loaded in the DOM mode with threads off (0) or n pool
     // threads; the dataset's lines, empty when no dataset came back.
     std::vector<std::string> LadeMit(std::string const& mitglieder, unsigned threads)
@@ -115,8 +105,6 @@ protected:
         P::Fadenweise(*leser, threads != 0);
         return Lade();
     }
-
-    unsigned m_nThreads = 0;
 };
 
 } // namespace
