@@ -510,6 +510,14 @@ private:
     // The element or one inside it refers elsewhere (xlink:href); mitId is set
     // when one of them carries a gml:id.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) const;
+    // A load that repairs its geometry at the end reads positions in place:
+    // they can then be compact positions from the start, as the repair
+    // derives the same geometry from them.
+    bool KompaktBisZurReparatur() const;
+    // Makes the position object, its systems set, the new point's compact
+    // position and destroys it; false, and nothing changed, when the point
+    // has a position already or positions stay objects.
+    bool PositionKompakt(Fachobjekt* punkt, Fachobjekt* position);
     // The content text of an element in the kernel's text form.
     static Text Inhalt(XercesXML::DOMNode const& element);
 

@@ -9,6 +9,7 @@
 #include "XMLEingabeKonverter.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
@@ -16,6 +17,7 @@
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "Umgebung.h"
 #include "reader/GmlGlieder.h"
 #include "xml/DOMNode.h"
 
@@ -44,6 +46,28 @@ bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) 
         if (GmlMitBezuegen(k, mitId))
             return true;
     return false;
+}
+
+bool XMLAdapter::KompaktBisZurReparatur() const
+{
+    return m_nGeometrieModus == 0 && m_Version.GibModellierung() == mod_uml && !Umgebung::GibKompakteGeometrie() &&
+           m_pEingabeKonverter != nullptr && m_pEingabeKonverter->RepariertNachDemLaden();
+}
+
+bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
+{
+    Datenbestand* const bestand = punkt->GibDatenbestand();
+    if (bestand == nullptr || position->GibDatenbestand() != bestand || !KompaktBisZurReparatur())
+        return false;
+    AnyType const* lage = punkt->Gib(m_str_hat_Lage);
+    if (lage != nullptr && !lage->IstUnbelegt())
+        return false;
+    Koordinate k;
+    if (!Fachobjekt::LiesKoordinate(position, k))
+        return false;
+    position->Vernichte();
+    GmlSetzeKoordinate(punkt, k);
+    return true;
 }
 
 void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie)

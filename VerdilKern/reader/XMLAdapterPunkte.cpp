@@ -184,8 +184,10 @@ Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode con
             (objekt->GibDatenbestand() == nullptr || objekt->GibDatenbestand() == standard))
             ziel->Verschiebe(objekt);
         SrsAnPosition(objekt, systeme);
-        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        if (!PositionKompakt(punkt, objekt)) {
+            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        }
     } else if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
         TrageSystemeEin(*k, systeme);
         GmlSetzeKoordinate(punkt, *k);
@@ -217,8 +219,10 @@ Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* z
     if (punkt == nullptr)
         WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
     if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
-        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        if (!PositionKompakt(punkt, objekt)) {
+            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        }
     } else if (auto* k = dynamic_cast<Koordinate*>(position)) {
         GmlSetzeKoordinate(punkt, *k);
     }
@@ -306,9 +310,11 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
             position.release();
             if (punkt->GibDatenbestand() != nullptr && objekt->GibDatenbestand() != punkt->GibDatenbestand())
                 punkt->GibDatenbestand()->Verschiebe(objekt);
-            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
             SrsAnPosition(objekt, systeme);
+            if (!PositionKompakt(punkt, objekt)) {
+                Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+                GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+            }
         }
     }
     if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
