@@ -396,11 +396,15 @@ uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
     return handle.Schluessel();
 }
 
-void CTENummerntafel::Leere()
+void CTENummerntafel::Leere(std::size_t erwartet)
 {
     m_Seiten.clear();
     m_Bloecke.clear();
     m_Uebrige.clear();
+    // A page holds some 300 objects; growing block by block would copy the
+    // blocks again and again.
+    if (erwartet > 0)
+        m_Bloecke.reserve((erwartet / 300 + 2) * kBlock);
 }
 
 CTENummerntafel::Eintrag& CTENummerntafel::Platz(uint64_t schluessel)
@@ -522,7 +526,7 @@ void CTEAusgabeKonverter::Lauf::LerneArt(uint32_t fach, Objektart const* art)
 
 void CTEAusgabeKonverter::Lauf::InitEntityId()
 {
-    m_Nummern.Leere();
+    m_Nummern.Leere(m_pBestand->GibAnzahl());
     m_Artfaecher.clear();
     m_Reihe.clear();
     m_bReiheGefuellt = false;

@@ -40,7 +40,8 @@ public:
         uint32_t fach = 0;
     };
 
-    void Leere();
+    // Room for about that many objects, which fill pages of the page table.
+    void Leere(std::size_t erwartet = 0);
     void Setze(uint64_t schluessel, int nummer) { Platz(schluessel).nummer = nummer; }
     void SetzeFach(uint64_t schluessel, uint32_t fach) { Platz(schluessel).fach = fach; }
     // An empty entry when the key has none.
