@@ -159,6 +159,9 @@ public:
                   Text const& klasse);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
+    // The identifier of record n during a load: class "." (n + identifier base),
+    // or the number alone for an empty class.
+    Text Kennung(Text const& klasse, int n) const;
     // The identifier the object is to bear after the load; empty: no change.
     Text GibObjektId(Objektart const* art, Fachobjekt* objekt, Text const& praefix, Text const& id,
                      int schalter);
@@ -251,6 +254,8 @@ private:
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
     void Profilpruefung(Datenbestand* bestand);
+    // The entity context of the reports: the record's number.
+    void SetzeEntity(int n);
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
     // The value of the property from the holder into wert (left empty for none).
