@@ -388,7 +388,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             m_Tok.UnRead(c);
             if (!m_Tok.Extract('#')) {
-                if (eingabe->IstBeendet()) {
+                if (m_Tok.IstBeendet()) {
                     Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
                     eingabe->Schliesse();
                     return false;
