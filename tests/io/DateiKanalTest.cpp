@@ -161,6 +161,32 @@ TEST_F(DateiKanal, ByteFFReadsAsMinusOneAndReadingGoesOnToTheEnd)
     EXPECT_EQ(eingabe->GibAnzahl(), 5u);
 }
 
+TEST_F(DateiKanal, BlocksGiveTheBytesOfSingleReadsAndTheEndOnlyOnceNothingIsLeft)
+{
+    std::string const inhalt("a\xFF"
+                             "b\0c",
+                             5);
+    std::string const plain = ordner.Schreibe("block", inhalt);
+    std::string const gz = ordner.Unter("block.gz");
+    SchreibeGzip(gz, inhalt);
+    for (std::string const& pfad : {plain, gz}) {
+        SCOPED_TRACE(pfad);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        char block[8] = {};
+        EXPECT_EQ(eingabe->LiesBlock(block, 2), 2u);
+        EXPECT_EQ(std::string(block, 2), inhalt.substr(0, 2));
+        EXPECT_EQ(eingabe->LiesBlock(block, sizeof block), 3u) << "the zero byte is data";
+        EXPECT_EQ(std::string(block, 3), inhalt.substr(2));
+        EXPECT_FALSE(eingabe->IstBeendet()) << "the last bytes are taken, the end not yet found";
+        EXPECT_EQ(eingabe->LiesBlock(block, sizeof block), 0u);
+        EXPECT_TRUE(eingabe->IstBeendet());
+        eingabe->ZumAnfang();
+        EXPECT_FALSE(eingabe->IstBeendet());
+        EXPECT_EQ(eingabe->LiesZeichen(), 'a');
+    }
+}
+
 TEST_F(DateiKanal, CountingLeavesTheReadPositionAndTheEndWhereTheyWere)
 {
     std::string const inhalt = "eins\nzwei\ndrei";
