@@ -14,6 +14,9 @@
 
 #include <iconv.h>
 
+#include <string>
+#include <vector>
+
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
 using VerdilTest::Beschreibung;
@@ -61,6 +64,13 @@ protected:
     Halter<DateiEingabe> Eingabe(std::string const& pfad)
     {
         return Halter<DateiEingabe>(DateiEingabe::Erzeuge(Text(pfad.c_str())));
+    }
+    // The content as a plain and as a gzip-compressed file.
+    std::vector<std::string> PlainUndGzip(std::string const& name, std::string const& inhalt)
+    {
+        std::string const gz = ordner.Unter(name + ".gz");
+        SchreibeGzip(gz, inhalt);
+        return {ordner.Schreibe(name, inhalt), gz};
     }
 
     Ordner ordner;
@@ -166,10 +176,7 @@ TEST_F(DateiKanal, BlocksGiveTheBytesOfSingleReadsAndTheEndOnlyOnceNothingIsLeft
     std::string const inhalt("a\xFF"
                              "b\0c",
                              5);
-    std::string const plain = ordner.Schreibe("block", inhalt);
-    std::string const gz = ordner.Unter("block.gz");
-    SchreibeGzip(gz, inhalt);
-    for (std::string const& pfad : {plain, gz}) {
+    for (std::string const& pfad : PlainUndGzip("block", inhalt)) {
         SCOPED_TRACE(pfad);
         auto eingabe = Eingabe(pfad);
         eingabe->Oeffne();
@@ -190,10 +197,7 @@ TEST_F(DateiKanal, BlocksGiveTheBytesOfSingleReadsAndTheEndOnlyOnceNothingIsLeft
 TEST_F(DateiKanal, CountingLeavesTheReadPositionAndTheEndWhereTheyWere)
 {
     std::string const inhalt = "eins\nzwei\ndrei";
-    std::string const plain = ordner.Schreibe("plain", inhalt);
-    std::string const gz = ordner.Unter("gz");
-    SchreibeGzip(gz, inhalt);
-    for (std::string const& pfad : {plain, gz}) {
+    for (std::string const& pfad : PlainUndGzip("zaehlen", inhalt)) {
         SCOPED_TRACE(pfad);
         auto eingabe = Eingabe(pfad);
         eingabe->Oeffne();
