@@ -174,6 +174,8 @@ CTELeser::CTELeser(CTEEingabeKonverter& konverter)
 
 CTELeser::~CTELeser()
 {
+    if (m_pWert != nullptr)
+        m_pWert->Vernichte();
     LeereEntitaeten();
 }
 
@@ -431,6 +433,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
     };
     // Reads the record's attribute text into the target.
+    Text eigenschaft;
     auto lies = [&](VerdilObjekt* ziel) {
         unsigned laenge = 0;
         char const* text = m_Tok.ExtractUpTo(';', &laenge);
@@ -442,7 +445,6 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         if (ziel == nullptr)
             return;
         unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-        Text eigenschaft;
         if (!CTEInitObj(ziel, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };

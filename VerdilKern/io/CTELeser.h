@@ -236,6 +236,8 @@ public:
         unsigned int werte = 0;
     };
     std::map<Objektart const*, Satzplan> m_Plaene;
+    // The value each attribute is converted into, made once (owned).
+    AnyType* m_pWert = nullptr;
     // Geometry is read as references (setting ExpressGeometrieformat).
     bool m_bGeometrieAlsBezug = false;
 

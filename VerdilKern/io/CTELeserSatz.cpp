@@ -446,9 +446,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    // One value serves every attribute of the record: it is emptied before each.
-    AnyType* wert = AnyType::Erzeuge();
-    ObjektFreigabe wertFreigabe(wert);
+    // One value serves every attribute of every record: it is emptied before
+    // each.
+    if (m_pWert == nullptr)
+        m_pWert = AnyType::Erzeuge();
+    AnyType* wert = m_pWert;
     for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
         Eigenschaft const* e = plan.eigenschaften[i];
         Text const& name = plan.namen[i];

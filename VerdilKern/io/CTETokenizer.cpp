@@ -475,7 +475,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             }
             if (aggregation != 0) {
                 // The closing apostrophe of an element of a set or list.
-                out = Text(std::move(ziel));
+                *out = std::move(ziel); // in place: no new text per value
                 start = i + 1;
                 return true;
             }
@@ -538,7 +538,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return false;
         }
     }
-    out = Text(std::move(ziel));
+    *out = std::move(ziel);
     start = aggregation == 0 ? e + 2 : e + 1;
     return true;
 }
