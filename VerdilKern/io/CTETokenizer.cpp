@@ -59,7 +59,7 @@ Text Verbinde(char const* anfang, Text const& name, char const* ende)
 
 CTETokenizer::CTETokenizer(CTEMeldeziel* ziel) : m_pZiel(ziel), m_pBlock(new char[kBlock])
 {
-    m_Token.reserve(kTokenRaum);
+    m_Token.resize(kTokenRaum);
 }
 
 void CTETokenizer::SetzeEingabe(Eingabe* eingabe)
@@ -186,9 +186,9 @@ char CTETokenizer::Schnell()
 
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
 {
-    // Written into the string's own room, which grows by doubling: a record
-    // is thousands of characters, appended one at a time.
-    m_Token.resize(m_Token.capacity());
+    // The string's size is the room of the buffer, which only grows (by
+    // doubling); the token ends at its terminator. Resizing per record would
+    // fill the room anew each time.
     std::size_t n = 0;
     bool abgeschnitten = false;
     for (;;) {
@@ -201,16 +201,16 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             abgeschnitten = true;
             continue;
         }
-        if (n == m_Token.size())
-            m_Token.resize(2 * n + 1);
+        if (n + 1 >= m_Token.size())
+            m_Token.resize(2 * m_Token.size() + 2);
         m_Token[n++] = a;
     }
-    m_Token.resize(n);
+    m_Token[n] = '\0';
     if (abgeschnitten)
-        Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(m_Token.size())));
+        Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(n)));
     if (laenge != nullptr)
-        *laenge = static_cast<unsigned>(m_Token.size());
-    return m_Token.c_str();
+        *laenge = static_cast<unsigned>(n);
+    return m_Token.data();
 }
 
 bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)

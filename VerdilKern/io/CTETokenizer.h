@@ -163,6 +163,7 @@ private:
     std::unique_ptr<char[]> m_pBlock;
     unsigned int m_nPos = 0;
     unsigned int m_nFuellung = 0;
+    // The text of ExtractUpTo; its size is the room, the text ends at its NUL.
     std::string m_Token;
     char m_cZurueck = 0;
     bool m_bInString = false;
