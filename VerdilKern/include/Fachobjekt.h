@@ -672,8 +672,8 @@ private:
         return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
     }
 
-    // The size the record vector of alt records grows to: doubled (two at
-    // first), up to the type's schreibbar properties (neither artificial nor
+    // The size the record vector of alt records grows to: one at first, then
+    // doubled, up to the type's schreibbar properties (neither artificial nor
     // implicit) while alt is below their count, else up to all of them; at
     // least one more.
     static unsigned int NaechsteWertanzahl(unsigned int alt, unsigned int schreibbar, unsigned int alle);

@@ -94,7 +94,8 @@ unsigned int Fachobjekt::NaechsteWertanzahl(unsigned int alt, unsigned int schre
     // Most objects hold values of their type's own properties only: the vector
     // stops at their count, where doubling would leave up to half of it unused
     // (a record is 64 bytes); the artificial and implicit ones come one by one.
-    unsigned int neu = alt < 2 ? 2 : 2 * alt;
+    // The first vector holds one record, as many small objects hold one value.
+    unsigned int neu = alt == 0 ? 1 : 2 * alt;
     unsigned int const grenze = alt < schreibbar ? schreibbar : alle;
     if (neu > grenze)
         neu = grenze;

@@ -48,19 +48,19 @@ protected:
 
 } // namespace
 
-TEST_F(FachobjektWerteTest, GibWert_StartsAtTwoAndDoublesUpToThePropertyCountThenByOne)
+TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne)
 {
     unsigned int const vektoren = Fachobjekt::GibWertVektoren();
     unsigned int const kopien = Fachobjekt::GibWertKopien();
     // Index 0xFFFE holds the foreign links, which every type may carry.
     std::vector<unsigned int> const indizes = {0, 1, 2, 3, 4, 0xFFFE};
-    std::vector<unsigned int> const groessen = {2, 2, 4, 4, 5, 6};
+    std::vector<unsigned int> const groessen = {1, 2, 4, 4, 5, 6};
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         Schreibe(indizes[i], static_cast<int>(10 * i));
         EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), groessen[i]) << "record " << i;
     }
     EXPECT_EQ(Fachobjekt::GibWertVektoren(), vektoren + 1);
-    EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 3);
+    EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 4);
     // Every value moved with its record.
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         AnyType const* wert = FachobjektPruefer::Suche(objekt, indizes[i]);
@@ -75,10 +75,10 @@ TEST(FachobjektWertanzahl, NextSizeStopsAtTheWritablePropertiesThenAtAllThenGrow
         unsigned int alt, schreibbar, alle, neu;
     };
     Fall const faelle[] = {
-        {0, 9, 16, 2},  // the first vector
-        {0, 1, 4, 1},   // a type of one property
+        {0, 9, 16, 1},  // the first vector
         {0, 0, 0, 1},   // a type without properties still takes a record
-        {2, 9, 16, 4},  {4, 9, 16, 8},
+        {1, 9, 16, 2},  {2, 9, 16, 4},  {4, 9, 16, 8},
+        {1, 1, 4, 2},   // a type of one property: the next comes from all
         {8, 9, 16, 9},  // stops at the writable properties, not at 16
         {9, 9, 16, 16}, // an artificial or implicit one comes: up to all
         {16, 9, 16, 17}, // pseudo-properties beyond all: one more each
