@@ -136,6 +136,20 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
     if (IstLeer())
         throw FehlerLesen(Geometriemeldung::kLeer, at_LesenVerboten, mt_warnung, nullptr);
 
+    // One simple geometry of straight pieces: its envelope is the box, without
+    // a rectangle and corner points of its own (the writer's extent asks every
+    // object of a document).
+    if (m_pGeometrie != nullptr && m_pKomponenten == nullptr) {
+        eLinientyp const linientyp = GibLinientyp();
+        if (linientyp != lt_kreisbogen && linientyp != lt_spline) {
+            OGREnvelope huelle;
+            m_pGeometrie->getEnvelope(&huelle);
+            linksUnten = GeoPunkt(huelle.MinX, huelle.MinY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
+            rechtsOben = GeoPunkt(huelle.MaxX, huelle.MaxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
+            return;
+        }
+    }
+
     GeometrieHalter halter(GeoRechteck::Erzeuge());
     auto* rechteck = static_cast<GeoRechteck*>(halter.get());
     auto erweitere = [rechteck](GeoPunkt const& a, GeoPunkt const& b) {

@@ -166,9 +166,11 @@ public:
     // True when a geometry other than this one holds this one.
     bool IstGebunden() const;
 
-protected:
-    // The first holder other than this one, or null.
+    // The first holder other than this one, or null: the shared geometry this
+    // one is bound into.
     Geometrie* GibReferenz() const;
+
+protected:
     // Records this geometry as a holder of g; the caller enters g into the
     // component list. Throws FehlerSchreiben when g already contains this one.
     void BindeEin(Geometrie const& g);

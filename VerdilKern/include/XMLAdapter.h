@@ -20,6 +20,7 @@
 #include "AufzaehlungenKoordRefSys.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -694,8 +695,13 @@ private:
     // wrong-type failure with the phrase); null when nothing was found and
     // streng is false.
     Fachobjekt* GmlVerweis(Text const& verweis, Sonderart art, char const* phrase);
-    // The object the element's GML id names, or null without id.
+    // The object the element's GML id names, or null without id. Null as well
+    // when an earlier element with the same id has read that object already: a
+    // document that gives one id twice gets a new object for the later element
+    // instead of filling the first one twice (on two worker threads at once).
     Fachobjekt* GmlIdentitaet(XercesXML::DOMNode const& element, Sonderart art, char const* phrase);
+    // True for the first element that reads the object by its id.
+    bool BeanspruchePerId(Fachobjekt const* objekt);
     // A new object of the cached type, moved into ziel when given; null when
     // the filter or the counting mode suppresses it.
     Fachobjekt* GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
@@ -813,6 +819,9 @@ private:
     };
     using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
     LokaleIds m_mapLokaleIds;
+    // The objects a geometry element has read by its GML id (under the lock
+    // of the local identifiers); emptied with them.
+    std::set<Fachobjekt const*> m_setPerIdGelesen;
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.

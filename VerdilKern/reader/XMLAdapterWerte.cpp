@@ -123,6 +123,10 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         if (!passt && !eigenschaft->IstOptional())
             objekt->Fehlermeldung(M::kXMLInputConv, name.c_str(), "", "");
     }
+    // "-0" is the writer's placeholder for a missing number of a mandatory
+    // property (the comment before it says so); it stands for no value.
+    if ((typ == typ_integer || typ == typ_double || typ == typ_float) && text.trim(' ') == Text("-0"))
+        return;
     bool const mehrwertig = eigenschaft->GibAggregation() != agg_ohne;
     AnyType wert;
     auto setzeOderFuegeHinzu = [&]() {

@@ -95,6 +95,28 @@ void XMLAusgabeKonverter::Lauf::AlleZiele(AnyType const* wert, std::vector<PasId
         ziele.emplace_back(eines);
 }
 
+void XMLAusgabeKonverter::Lauf::NachNummer(std::vector<PasIdentifizierer>& ziele)
+{
+    if (ziele.size() < 2)
+        return;
+    // A set goes out in ascending object number, whatever slots its objects
+    // have in the page table; a handle without object keeps its place first.
+    std::vector<std::pair<unsigned long long, std::size_t>> schluessel;
+    schluessel.reserve(ziele.size());
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        Fachobjekt const* o = ziele[i];
+        schluessel.emplace_back(o != nullptr ? static_cast<unsigned long long>(o->GibIdentifizierer()) : 0ULL, i);
+    }
+    if (std::is_sorted(schluessel.begin(), schluessel.end()))
+        return;
+    std::stable_sort(schluessel.begin(), schluessel.end());
+    std::vector<PasIdentifizierer> geordnet;
+    geordnet.reserve(ziele.size());
+    for (auto const& [nummer, i] : schluessel)
+        geordnet.push_back(ziele[i]);
+    ziele.swap(geordnet);
+}
+
 // ------------------------------------------------------------------ classification
 
 bool XMLAusgabeKonverter::Lauf::istGeo(Fachobjekt const* objekt)
@@ -148,6 +170,8 @@ bool XMLAusgabeKonverter::Lauf::isRepresented(Objektart const* art, Eigenschaft 
 
 void XMLAusgabeKonverter::Lauf::setGeoWritten(Fachobjekt const* objekt, bool an)
 {
+    if (an)
+        ImOrt({PasIdentifizierer(objekt)});
     if (an || w.m_bGeometrieReferenzieren)
         geoGeschrieben.insert(PasIdentifizierer(objekt));
     else
@@ -181,24 +205,30 @@ bool XMLAusgabeKonverter::Lauf::putGeo(Fachobjekt* objekt, std::vector<PasIdenti
         return true;
     if (!w.m_bGeometrieReferenzieren)
         geoGeschrieben.clear();
+    std::vector<PasIdentifizierer> sortiert;
+    if (ziele.size() > 1) {
+        sortiert = ziele;
+        NachNummer(sortiert);
+    }
+    std::vector<PasIdentifizierer> const& geordnet = ziele.size() > 1 ? sortiert : ziele;
     bool const umlTyp = objekt->GibObjektart()->GibVersion()->GibModellierung() != 0;
     std::string const& n = *eigenschaft;
     if (n == "dargestellt_von_Knoten")
-        putKnoten(ziele, element, nullptr, true);
+        putKnoten(geordnet, element, nullptr, true);
     else if (n == "dargestellt_von_Punkt")
-        putPunkt(ziele, element, nullptr, Text(umlTyp ? "Point." : ""), true);
+        putPunkt(geordnet, element, nullptr, Text(umlTyp ? "Point." : ""), true);
     else if (n == "dargestellt_von_Kante")
-        putKante(ziele, element, nullptr, true);
+        putKante(geordnet, element, nullptr, true);
     else if (n == "dargestellt_von_Linie")
-        putLinie(ziele, element, nullptr, Text(umlTyp ? "Curve." : ""), true);
+        putLinie(geordnet, element, nullptr, Text(umlTyp ? "Curve." : ""), true);
     else if (n == "dargestellt_von_Masche")
-        putMasche(ziele, element, nullptr, true);
+        putMasche(geordnet, element, nullptr, true);
     else if (n == "dargestellt_von_Flaeche")
-        putFlaeche(ziele, element, nullptr, Text(umlTyp ? "Polygon." : ""), true);
+        putFlaeche(geordnet, element, nullptr, Text(umlTyp ? "Polygon." : ""), true);
     else if (n == "dargestellt_von_Koerper")
-        putKoerper(ziele, element, true);
+        putKoerper(geordnet, element, true);
     else if (n == "dargestellt_von_Volumen")
-        putVolumen(ziele, element, Text(umlTyp ? "Solid." : ""), true);
+        putVolumen(geordnet, element, Text(umlTyp ? "Solid." : ""), true);
     else
         return true;
     return false;
@@ -232,11 +262,9 @@ void HaengeZahlAn(std::string& ziel, double x, unsigned d)
 
 } // namespace
 
-Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int stellen) const
+void XMLAusgabeKonverter::Lauf::HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const
 {
     unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten);
-    std::string text;
-    text.reserve(48);
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.Y() : k.X(), d);
     text += trenner;
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.X() : k.Y(), d);
@@ -244,12 +272,32 @@ Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int
         text += trenner;
         HaengeZahlAn(text, static_cast<double>(k.Z()), d);
     }
+}
+
+Text XMLAusgabeKonverter::Lauf::getXMLKoo(Koordinate const& k, char trenner, int stellen) const
+{
+    std::string text;
+    text.reserve(48);
+    HaengeKooAn(text, k, trenner, stellen);
     return Text(text);
 }
 
 Text XMLAusgabeKonverter::Lauf::Srs(Koordinate const& k) const
 {
-    return Umgebung::getServiceContainer().GibSrsName(k.GibKoordRefSys(), k.GibHoehensystem());
+    return SrsName(k.GibKoordRefSys(), k.GibHoehensystem());
+}
+
+Text const& XMLAusgabeKonverter::Lauf::SrsName(eKoordRefSys krs, eKoordRefSys hoehe) const
+{
+    // A document keeps to few systems: the name of the last pair asked for
+    // spares the registry's lookup for nearly every geometry.
+    if (!srsGemerkt || krs != srsKrs || hoehe != srsHoehe) {
+        srsName = Umgebung::getServiceContainer().GibSrsName(krs, hoehe);
+        srsKrs = krs;
+        srsHoehe = hoehe;
+        srsGemerkt = true;
+    }
+    return srsName;
 }
 
 bool XMLAusgabeKonverter::Lauf::Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen)
@@ -441,7 +489,14 @@ bool XMLAusgabeKonverter::Lauf::SplineVektor(Fachobjekt* spline, bool amEnde, st
     return true;
 }
 
-bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
+namespace {
+
+// What the point property of a line element gives.
+enum class Punktstand { keiner, fehlerhaft, gelesen };
+
+} // namespace
+
+bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare)
 {
     std::vector<PasIdentifizierer> elemente;
     AlleZiele(Wert(linie, "besteht_aus_Linienelementen"), elemente);
@@ -449,105 +504,200 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve)
         return false;
     Tag* segmente = new Tag(G + "segments");
     curve->adoptChild(segmente);
-    auto position = [this](Fachobjekt* punkt, Koordinate& k) {
+    // The point a line element names, when its property names exactly one
+    // object; "fehlerhaft" when that point has no position.
+    auto punkt = [this](Fachobjekt* e, char const* name, Koordinate& k) {
+        AnyType const* v = Wert(e, name);
+        if (v == nullptr || v->IstUnbelegt() || v->GibTyp() != typ_fachobjekt ||
+            v->GibAggregation() == agg_liste || v->GibAnzahl() != 1)
+            return Punktstand::keiner;
+        Fachobjekt* p = Erstes(v);
+        if (p == nullptr)
+            return Punktstand::keiner;
         Fachobjekt* pos = nullptr;
         bool gelesen = false;
-        return punkt != nullptr && Lage(punkt, k, pos, gelesen) && gelesen;
+        return Lage(p, k, pos, gelesen) && gelesen ? Punktstand::gelesen : Punktstand::fehlerhaft;
     };
-    // The reference system belongs to the curve: a GML segment has no
-    // srsName, and a reader takes none from it.
+    auto fehler = [this, kommentare](char const* text, Fachobjekt* e) { Kommentar(kommentare, text, e, true); };
+    // The reference system belongs to the curve, that of its first position: a
+    // GML segment has no srsName. A segment that holds a position of another
+    // system gives each of its positions an element of its own, with the
+    // system where it differs.
+    Text linienSrs;
     bool srsGesetzt = false;
-    auto posList = [this, curve, &srsGesetzt](Tag* segment, std::vector<Koordinate> const& punkte) {
+    auto positionen = [&](Tag* segment, std::vector<Koordinate> const& punkte) {
+        if (punkte.empty())
+            return;
+        if (!srsGesetzt) {
+            linienSrs = Srs(punkte.front());
+            if (linienSrs.size() != 0)
+                curve->addAttribute("srsName", linienSrs.AlsString());
+            srsGesetzt = true;
+        }
+        bool einzeln = false;
+        for (Koordinate const& k : punkte)
+            einzeln = einzeln || Srs(k) != linienSrs;
+        if (einzeln) {
+            for (Koordinate const& k : punkte) {
+                Tag* pos = new Tag(G + "pos", getXMLKoo(k, ' ', -1).AlsString());
+                Text const srs = Srs(k);
+                if (srs != linienSrs)
+                    pos->addAttribute("srsName", srs.AlsString());
+                pos->addAttribute("srsDimension", k.GibDimension() == 3 ? "3" : "2");
+                segment->adoptChild(pos);
+            }
+            return;
+        }
         std::string text;
+        text.reserve(punkte.size() * 24);
         for (Koordinate const& k : punkte) {
             if (!text.empty())
                 text += ' ';
-            text += getXMLKoo(k, ' ', -1).AlsString();
+            HaengeKooAn(text, k, ' ', -1);
         }
-        Tag* liste = new Tag(G + "posList", text);
+        Tag* liste = new Tag(G + "posList", std::move(text));
+        liste->addAttribute("srsDimension", punkte.front().GibDimension() == 3 ? "3" : "2");
         segment->adoptChild(liste);
-        if (!punkte.empty()) {
-            liste->addAttribute("srsDimension", punkte.front().GibDimension() == 3 ? "3" : "2");
-            Text const srs = Srs(punkte.front());
-            if (srs.size() != 0 && !srsGesetzt) {
-                curve->addAttribute("srsName", srs.AlsString());
-                srsGesetzt = true;
-            }
-        }
     };
     Tag* gerade = nullptr;
     std::vector<Koordinate> geradePunkte;
     auto schliesseGerade = [&] {
         if (gerade != nullptr)
-            posList(gerade, geradePunkte);
+            positionen(gerade, geradePunkte);
         gerade = nullptr;
         geradePunkte.clear();
     };
+    double const schranke = ErfrageGenauigkeitsschranke();
+    auto an = [schranke](Koordinate const& a, Koordinate const& b) {
+        return std::hypot(a.X() - b.X(), a.Y() - b.Y()) < schranke;
+    };
     XMLAdapter const& a = *w.m_pAdapter;
+    Objektart const* geradeArt = a.GibSonderart(XMLAdapter::sa_gerades_Linienelement);
+    Objektart const* bogenArt = a.GibSonderart(XMLAdapter::sa_Kreisbogen);
+    Objektart const* splineArt = a.GibSonderart(XMLAdapter::sa_Linienelement_Spline);
+    Objektart const* punktArt = a.GibSonderart(XMLAdapter::sa_Punkt);
+    auto istArt = [](Fachobjekt* e, Objektart const* art) { return art != nullptr && Fachobjekt::PruefeTyp(e, art); };
     for (PasIdentifizierer const& h : elemente) {
         Fachobjekt* e = h;
-        if (e == nullptr)
-            continue;
-        Koordinate anfang, ende;
-        bool const ok = position(Erstes(Wert(e, "beginnt_bei_Punkt")), anfang) &&
-                        position(Erstes(Wert(e, "endet_bei_Punkt")), ende);
-        if (!ok) {
-            segmente->adoptChild(new Tag("", M::kLinienelementFehler));
-            w.Fehler(Text(M::kLinienelementFehler), e, mt_fehler, M::kSchluesselExport);
+        if (e == nullptr) {
+            schliesseGerade();
+            fehler(M::kGeradeFehler, nullptr);
             continue;
         }
-        Objektart const* bogen = a.GibSonderart(XMLAdapter::sa_Kreisbogen);
-        Objektart const* spline = a.GibSonderart(XMLAdapter::sa_Linienelement_Spline);
-        if (bogen != nullptr && Fachobjekt::PruefeTyp(e, bogen)) {
+        if (istArt(e, bogenArt)) {
             schliesseGerade();
-            Koordinate mitte;
-            if (!position(Erstes(Wert(e, "hat_Zwischenpunkt")), mitte)) {
-                segmente->adoptChild(new Tag("", M::kLinienelementFehler));
-                w.Fehler(Text(M::kLinienelementFehler), e, mt_fehler, M::kSchluesselExport);
+            // Start, the point on the arc between, end; a point that cannot be
+            // read leaves the arc out, never an arc of fewer positions.
+            static struct {
+                char const* eigenschaft;
+                char const* meldung;
+            } const kBogen[] = {{"beginnt_bei_Punkt", M::kBogenAnfang},
+                                {"hat_Zwischenpunkt", M::kBogenZwischenpunkt},
+                                {"endet_bei_Punkt", M::kBogenEnde}};
+            std::vector<Koordinate> punkte;
+            for (auto const& b : kBogen) {
+                Koordinate k;
+                Punktstand const stand = punkt(e, b.eigenschaft, k);
+                if (stand == Punktstand::fehlerhaft)
+                    fehler(b.meldung, e);
+                if (stand != Punktstand::gelesen)
+                    break;
+                punkte.push_back(k);
+            }
+            if (punkte.size() != 3) {
+                fehler(M::kBogenFehler, e);
                 continue;
             }
             Tag* arc = new Tag(G + "Arc");
             segmente->adoptChild(arc);
-            posList(arc, {anfang, mitte, ende});
-        } else if (spline != nullptr && Fachobjekt::PruefeTyp(e, spline)) {
+            positionen(arc, punkte);
+        } else if (istArt(e, splineArt)) {
             schliesseGerade();
-            std::vector<PasIdentifizierer> stuetz;
-            AlleZiele(Wert(e, "hat_Stuetzpunkte"), stuetz);
-            std::vector<Koordinate> punkte{anfang};
-            for (PasIdentifizierer const& s : stuetz) {
-                Koordinate k;
-                if (position(s, k))
+            std::vector<Koordinate> punkte;
+            Koordinate anfang, ende;
+            bool ok = true;
+            Punktstand stand = punkt(e, "beginnt_bei_Punkt", anfang);
+            if (stand == Punktstand::fehlerhaft)
+                fehler(M::kSplineAnfang, e);
+            ok = stand == Punktstand::gelesen;
+            if (ok)
+                punkte.push_back(anfang);
+            AnyType const* stuetzwert = Wert(e, "hat_Stuetzpunkte");
+            if (ok && stuetzwert != nullptr && !stuetzwert->IstUnbelegt() && stuetzwert->GibTyp() == typ_fachobjekt &&
+                (stuetzwert->GibAggregation() == agg_liste || !stuetzwert->IstMehrwertig())) {
+                std::vector<PasIdentifizierer> stuetz;
+                AlleZiele(stuetzwert, stuetz);
+                for (PasIdentifizierer const& sh : stuetz) {
+                    Fachobjekt* sp = sh;
+                    Koordinate k;
+                    Fachobjekt* pos = nullptr;
+                    bool gelesen = false;
+                    if (sp == nullptr || !istArt(sp, punktArt)) {
+                        ok = false;
+                        break;
+                    }
+                    if (!Lage(sp, k, pos, gelesen) || !gelesen) {
+                        fehler(M::kSplineStuetzpunkt, e);
+                        ok = false;
+                        break;
+                    }
                     punkte.push_back(k);
+                }
             }
-            punkte.push_back(ende);
+            if (ok) {
+                stand = punkt(e, "endet_bei_Punkt", ende);
+                if (stand == Punktstand::fehlerhaft)
+                    fehler(M::kSplineEnde, e);
+                ok = stand == Punktstand::gelesen;
+                if (ok)
+                    punkte.push_back(ende);
+            }
             // A closed spline ends at its start, unless its end lies there already.
             AnyType const* zu = Wert(e, "geschlossen");
-            if (zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
+            if (ok && zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
                 zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1))
                 punkte.push_back(anfang);
             std::string vektoren[2];
-            if (!SplineVektor(e, false, vektoren[0]) || !SplineVektor(e, true, vektoren[1])) {
-                segmente->adoptChild(new Tag("", M::kSplineFehler));
-                w.Fehler(Text(M::kSplineFehler), e, mt_fehler, M::kSchluesselExport);
+            if (ok)
+                ok = SplineVektor(e, false, vektoren[0]) && SplineVektor(e, true, vektoren[1]);
+            if (!ok) {
+                fehler(M::kSplineFehler, e);
                 continue;
             }
             Tag* cs = new Tag(G + "CubicSpline");
             segmente->adoptChild(cs);
-            posList(cs, punkte);
+            positionen(cs, punkte);
             cs->adoptChild(new Tag(G + "vectorAtStart", vektoren[0]));
             cs->adoptChild(new Tag(G + "vectorAtEnd", vektoren[1]));
-        } else {
-            if (gerade == nullptr) {
-                gerade = new Tag(G + "LineStringSegment");
-                segmente->adoptChild(gerade);
+        } else if (istArt(e, geradeArt)) {
+            Koordinate anfang, ende;
+            Punktstand const sa = punkt(e, "beginnt_bei_Punkt", anfang);
+            Punktstand const se = punkt(e, "endet_bei_Punkt", ende);
+            if (sa == Punktstand::fehlerhaft)
+                fehler(M::kGeradeAnfang, e);
+            if (se == Punktstand::fehlerhaft)
+                fehler(M::kGeradeEnde, e);
+            if (sa != Punktstand::gelesen || se != Punktstand::gelesen) {
+                schliesseGerade();
+                fehler(M::kGeradeFehler, e);
+                continue;
+            }
+            // A straight element that starts where the segment ends continues
+            // it; in a ring one that ends there runs against the chain.
+            if (gerade != nullptr && an(geradePunkte.back(), anfang)) {
+                geradePunkte.push_back(ende);
+            } else if (gerade != nullptr && ring && an(geradePunkte.back(), ende)) {
                 geradePunkte.push_back(anfang);
-            } else if (geradePunkte.back().X() != anfang.X() || geradePunkte.back().Y() != anfang.Y()) {
+            } else {
                 schliesseGerade();
                 gerade = new Tag(G + "LineStringSegment");
                 segmente->adoptChild(gerade);
                 geradePunkte.push_back(anfang);
+                geradePunkte.push_back(ende);
             }
-            geradePunkte.push_back(ende);
+        } else {
+            // An element of another kind has no GML form; it ends the segment.
+            schliesseGerade();
         }
     }
     schliesseGerade();
@@ -570,7 +720,7 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
         if (offen == nullptr)
             continue;
         Tag* curve = Element(l, offen, "Curve", idPraefix);
-        if (!Kurve(l, curve))
+        if (!Kurve(l, curve, false, parent))
             Kommentar(curve, M::kLinieOhneElemente, l, true);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(l, false);
@@ -583,64 +733,137 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
                                            Tag* eigenschaft, Text const& idPraefix, bool ersteEbene)
 {
     Objektart const* elementart = w.m_pAdapter->GibSonderart(XMLAdapter::sa_Flaechenelement);
-    // Complex areas give the elementary areas they are made of, each once.
+    // Complex areas give the elementary areas they are made of, each once, in
+    // ascending object number.
     std::vector<PasIdentifizierer> elemente;
     std::set<PasIdentifizierer> besucht;
     for (PasIdentifizierer const& h : ziele)
         addFlaechenelemente(elemente, h, besucht);
-    Tag* naechstes = eigenschaft;
+    NachNummer(elemente);
+    std::string const name = eigenschaft != nullptr ? eigenschaft->getName() : std::string();
+    bool const multi = name == G + "MultiSurface";
+    Tag* polygon = nullptr;
+    Tag* halter = nullptr;
+    bool neuesPolygon = false;
     for (PasIdentifizierer const& h : elemente) {
         Fachobjekt* f = h;
         if (f == nullptr || elementart == nullptr || !Fachobjekt::PruefeTyp(f, elementart)) {
             Kommentar(parent, M::kFehlerhafteFlaeche, f, true);
             continue;
         }
-        Tag* offen = Eroeffne(f, parent, Halter(parent, eigenschaft, naechstes, "MultiSurface", "surfaceMember"),
-                              "dargestellt_von_Flaeche", idPraefix, ersteEbene);
-        if (offen == nullptr)
-            continue;
-        Tag* polygon = Element(f, offen, "Polygon", idPraefix);
-        std::vector<PasIdentifizierer> raender;
-        AlleZiele(Wert(f, "beschrieben_durch_Linien"), raender);
-        bool aussen = false;
-        std::vector<Tag*> innen;
-        for (PasIdentifizierer const& r : raender) {
-            Fachobjekt* rand = r;
-            if (rand == nullptr)
-                continue;
-            bool const istInnen = Ausschliessend(rand);
-            if (!istInnen && aussen) {
-                // An area has one outer boundary; a further one is no hole.
-                Kommentar(polygon, M::kMehrereAussenraender, rand, true);
-                continue;
-            }
-            Tag* ring = new Tag(G + "Ring");
-            Tag* seite = new Tag(G + (istInnen || aussen ? "interior" : "exterior"));
-            seite->adoptChild(ring);
-            if (!istInnen && !aussen) {
-                aussen = true;
-                polygon->adoptChild(seite);
-            } else {
-                innen.push_back(seite);
-            }
-            std::vector<PasIdentifizierer> linien;
-            AlleZiele(Wert(rand, "Linie"), linien);
-            for (PasIdentifizierer const& lh : linien) {
-                Fachobjekt* linie = lh;
-                if (linie == nullptr)
-                    continue;
-                Tag* glied = new Tag(G + "curveMember");
-                ring->adoptChild(glied);
-                Tag* curve = new Tag(G + "Curve");
-                glied->adoptChild(curve);
-                if (!Kurve(linie, curve))
-                    Kommentar(curve, M::kLinieOhneElemente, linie, true);
-            }
+        bool const umlFlaeche = f->GibObjektart()->GibVersion()->GibModellierung() != 0;
+        if (eigenschaft == nullptr) {
+            eigenschaft = new Tag(P + "dargestellt_von_Flaeche");
+            parent->adoptChild(eigenschaft);
+            neuesPolygon = true;
+        } else if (halter == nullptr && !multi) {
+            halter = eigenschaft;
+            neuesPolygon = true;
         }
-        for (Tag* seite : innen)
-            polygon->adoptChild(seite);
-        if (!aussen)
-            Kommentar(polygon, M::kFlaecheOhneRand, f, true);
+        if (!Vollstaendig(f, ersteEbene)) {
+            if (w.m_bGeometrieReferenzieren) {
+                Tag* ziel = eigenschaft;
+                if (multi) {
+                    ziel = halter = new Tag(G + "surfaceMember");
+                    eigenschaft->adoptChild(ziel);
+                }
+                ziel->addAttribute(href, GeoId(f, idPraefix, '#').AlsString());
+            }
+            if (!umlFlaeche)
+                eigenschaft = nullptr;
+            continue;
+        }
+        setGeoWritten(f, true);
+        Tag* eigenes = nullptr; // the polygon made for this area
+        if (neuesPolygon) {
+            eigenes = polygon = new Tag(G + "Polygon");
+            eigenschaft->adoptChild(polygon);
+            neuesPolygon = false;
+        }
+        std::vector<PasIdentifizierer> raender;
+        if (Ziele(Wert(f, "beschrieben_durch_Linien"), raender)) {
+            NachNummer(raender);
+            // The first enclosing line is the outer ring; excluding ones are holes.
+            bool aussenGeschrieben = false;
+            std::vector<Fachobjekt*> ausschliessend;
+            // One ring of the lines of one line element, a curve member each:
+            // the reader makes one line element of a ring of several members.
+            // Each curve holds both its ends, so a joint stands at the end of
+            // one member and the start of the next, as GML's ring needs.
+            auto ring = [&](std::vector<Fachobjekt*> const& linien, char const* seite) {
+                Tag* s = new Tag(G + seite);
+                polygon->adoptChild(s);
+                Tag* r = new Tag(G + "Ring");
+                s->adoptChild(r);
+                for (Fachobjekt* linie : linien) {
+                    Tag* glied = new Tag(G + "curveMember");
+                    r->adoptChild(glied);
+                    Tag* curve = new Tag(G + "Curve");
+                    glied->adoptChild(curve);
+                    if (!Kurve(linie, curve, true, parent))
+                        Kommentar(curve, M::kLinieOhneElemente, linie, true);
+                }
+            };
+            // The lines of a line element, in ascending object number.
+            auto linienVon = [&](Fachobjekt* rand, std::vector<Fachobjekt*>& linien) {
+                std::vector<PasIdentifizierer> ziele;
+                if (!Ziele(Wert(rand, "Linie"), ziele)) {
+                    Kommentar(parent, M::kLinieFehlt, nullptr, false);
+                    return false;
+                }
+                NachNummer(ziele);
+                for (PasIdentifizierer const& h : ziele)
+                    if (Fachobjekt* l = h)
+                        linien.push_back(l);
+                return true;
+            };
+            auto neuesMitglied = [&] {
+                halter = new Tag(G + "surfaceMember");
+                eigenschaft->adoptChild(halter);
+                eigenes = polygon = new Tag(G + "Polygon");
+                halter->adoptChild(polygon);
+            };
+            for (PasIdentifizierer const& r : raender) {
+                Fachobjekt* rand = r;
+                if (rand == nullptr)
+                    continue;
+                if (Ausschliessend(rand)) {
+                    ausschliessend.push_back(rand);
+                    continue;
+                }
+                std::vector<Fachobjekt*> linien;
+                if (!linienVon(rand, linien) || linien.empty())
+                    continue;
+                if (aussenGeschrieben) {
+                    // An area has one outer boundary; a further one is no hole.
+                    Kommentar(polygon, M::kMehrereAussenraender, rand, true);
+                    continue;
+                }
+                if (multi)
+                    neuesMitglied();
+                ring(linien, "exterior");
+                aussenGeschrieben = true;
+            }
+            if (umlFlaeche && ausschliessend.empty())
+                halter = nullptr;
+            for (Fachobjekt* rand : ausschliessend) {
+                std::vector<Fachobjekt*> linien;
+                if (!linienVon(rand, linien) || linien.empty())
+                    continue;
+                // The holes of an area without outer ring of its own belong to
+                // the polygon before it (a complex area with a hole); without
+                // one they get a polygon of their own.
+                if (polygon == nullptr)
+                    neuesMitglied();
+                ring(linien, "interior");
+                if (umlFlaeche)
+                    halter = nullptr;
+            }
+            if (w.m_bGeometrieReferenzieren && eigenes != nullptr)
+                eigenes->addAttribute(gmlId, GeoId(f, idPraefix, 0).AlsString());
+        }
+        if (!umlFlaeche)
+            eigenschaft = nullptr;
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(f, false);
     }
@@ -716,6 +939,7 @@ void XMLAusgabeKonverter::Lauf::putVolumen(std::vector<PasIdentifizierer> const&
         aussen->adoptChild(schale);
         std::vector<PasIdentifizierer> flaechen;
         AlleZiele(Wert(v, "hat_Flaeche"), flaechen);
+        NachNummer(flaechen);
         for (PasIdentifizierer const& f : flaechen) {
             Tag* glied = new Tag(G + "surfaceMember");
             schale->adoptChild(glied);

@@ -66,6 +66,9 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     w.m_pAusgabe->Oeffne();
     Umgebung::Melde(-1, Text(M::kVorbereitung), mt_info, pt_statuszeilen);
     schluesselwerte.clear();
+    imOrt.clear();
+    perKennung.clear();
+    aufgeschoben.clear();
 
     Fachmodell const* modell = v.GibFachdatenmodell();
     Text const uri = modell != nullptr ? modell->GibEigenschaft(me_xmlnamespace, &v) : Text();
@@ -129,6 +132,7 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     putBBox();
 
     geoGeschrieben.clear();
+    umlGeschrieben.clear();
     a.LokaleXmlIdsLoeschen();
     fortschritt = 0;
     Umgebung::Fortschrittsmeldung(0, ft_start);
@@ -193,7 +197,9 @@ void XMLAusgabeKonverter::Lauf::Schreibe(Tag const& tag)
     std::string text;
     text.reserve(1000);
     tag.render(text, 4, ' ', 4, 0);
-    w.put(Text(text.size() > 0 && text[0] == '\n' ? text.substr(1) : text));
+    if (!text.empty() && text[0] == '\n')
+        text.erase(0, 1);
+    w.put(Text(std::move(text)));
 }
 
 void XMLAusgabeKonverter::Lauf::Transscript(Text& text) const

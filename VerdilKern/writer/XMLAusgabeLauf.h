@@ -68,6 +68,18 @@ struct XMLAusgabeKonverter::Lauf {
     void Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz);
     // The identifiers made for objects without one become theirs.
     void IdsUebernehmen();
+    // Neither a reference placeholder nor a key-table or enumeration entry,
+    // and of a configured type: what the member walk hands to putXML.
+    static bool IstMitgliedsart(Fachobjekt const* objekt);
+    // A section of the older network model that its route or area object
+    // holds in place, or a road point of such a section: no member of its own.
+    bool ImBesitzer(Fachobjekt* objekt);
+    // Whether putXML leaves the object out as geometry or as a symbol, which a
+    // member's geometry holds in place or a reference names by its key.
+    bool GeometrieOderSymbol(Objektart const* art);
+    // Objects left out so that no member holds them, written as members of
+    // their own after the others, so that they are not lost.
+    void FreieMitglieder(std::vector<PasIdentifizierer> const& objekte, std::string const& name);
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
@@ -88,6 +100,18 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // The section type that a relation of an object of the older network
+    // model holds in place ("hat_Strecke" of a route object,
+    // "enthaelt_Netzbereichskomp" of an area before 1.012); null for others.
+    Text const* AlteAbschnittsart(Fachobjekt const* objekt, Text const& eigenschaft);
+    // One component of such a relation: the section nested in the element of
+    // its kind, any other as a reference.
+    void putAlteKomponente(Fachobjekt* ziel, Text const& eigenschaft, Text const& abschnittsart, Tag* element,
+                           Auswahl const* auswahl);
+    // Notes the geometry objects a member's geometry holds in place, with the
+    // geometry objects they name (positions, line elements, their points): the
+    // reader makes them again from the geometry.
+    void ImOrt(std::vector<PasIdentifizierer> const& ziele);
     // One of the standard's geometry classes (by its name), kept per type.
     bool IstGeoKlasse(Objektart const* art);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
@@ -134,6 +158,10 @@ struct XMLAusgabeKonverter::Lauf {
     // The GML element of a geometry object written in full, with its identifier.
     Tag* Element(Fachobjekt* objekt, Tag* offen, char const* name, Text const& idPraefix);
     Text getXMLKoo(Koordinate const& k, char trenner, int stellen) const;
+    // The srsName of a pair of systems, the last pair's kept.
+    Text const& SrsName(eKoordRefSys krs, eKoordRefSys hoehe) const;
+    // The same text appended to text, without a copy of its own.
+    void HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const;
     Text Srs(Koordinate const& k) const;
     // The position of a point (its "hat_Lage"); false when it has none.
     bool Lage(Fachobjekt* punkt, Koordinate& k, Fachobjekt*& position, bool& gelesen);
@@ -166,7 +194,9 @@ struct XMLAusgabeKonverter::Lauf {
     // property, else from its line geometry; false when it has neither.
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
     // The curve element of a Linie (segments) into the tag; false when it has none.
-    bool Kurve(Fachobjekt* linie, Tag* curve);
+    // The segments of a line object's curve; ring: a straight element may run
+    // against the chain. Faults leave their comments in kommentare.
+    bool Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
 
     // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own
@@ -237,8 +267,9 @@ struct XMLAusgabeKonverter::Lauf {
     // The rings of an area into the polygon element; a further outer ring
     // opens a polygon in the multiple element, or without one is left out,
     // once reported. False (nothing written) when the area's parts are no rings.
-    bool UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche, Eigenschaft const* eigenschaft, Tag* element,
-                    Tag* polygon, Tag* mehrfach);
+    // The polygons of an area value, each as its rings (owned copies).
+    void UmlPolygon(Fachobjekt* objekt, std::vector<std::vector<std::unique_ptr<Geometrie, UmlQuellwert::Freigabe>>> const& polygone,
+                    Eigenschaft const* eigenschaft, Tag* element, Tag* polygon, Tag* mehrfach);
     void UmlRing(Fachobjekt* objekt, GeoLinie const& ring, bool aussen, Eigenschaft const* eigenschaft, Tag* element,
                  Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
@@ -246,6 +277,8 @@ struct XMLAusgabeKonverter::Lauf {
     static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
     // The objects of a relation value, lists included.
     static void AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    // The objects of a set in ascending object number.
+    static void NachNummer(std::vector<PasIdentifizierer>& ziele);
     Text Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden);
 
     // ---------------------------------------------- state
@@ -273,7 +306,22 @@ struct XMLAusgabeKonverter::Lauf {
     std::set<Text> neueIdTexte;
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
+    // Per document: geometry objects held in place by a member's geometry,
+    // symbols written by their key in a reference.
+    std::set<PasIdentifizierer> imOrt, perKennung;
+    // The object of the current top-level call is written although it is
+    // geometry or a symbol (FreieMitglieder).
+    bool freiesMitglied = false;
+    // Geometry and symbols handed to the streaming generator one by one,
+    // written at its end where no member held them (FreieMitglieder).
+    std::vector<PasIdentifizierer> aufgeschoben;
     std::set<PasIdentifizierer> geoGeschrieben;
+    // The geometry values written in full with an identifier in this
+    // document, by the geometry's object number: written once, referenced after.
+    std::set<unsigned long long> umlGeschrieben;
+    mutable bool srsGemerkt = false;
+    mutable eKoordRefSys srsKrs{}, srsHoehe{};
+    mutable Text srsName;
     std::map<Objektart const*, bool> istGeoCache, repGeoCache, inherCache, geoKlasseCache;
     std::map<Objektart const*, std::vector<Eigenschaft const*>> eigenschaftenCache;
     // Geometry properties to release from their objects after success (setting 34).

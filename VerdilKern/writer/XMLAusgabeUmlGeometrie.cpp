@@ -62,15 +62,8 @@ UmlArt const kUmlFlaeche{556, "Polygon.", "Polygon", "surfaceMember", "MultiSurf
 UmlArt const kUmlVolumen{557, "Solid.", "Solid", "solidMember", "MultiSolid", M::kGeoVolumenBei,
                          M::kKeineGeometrie};
 
-// Releases the copies GibKomponenten hands out.
-struct Freigabe {
-    void operator()(Geometrie* g) const
-    {
-        if (g != nullptr)
-            g->Vernichte();
-    }
-};
-using Eigen = std::unique_ptr<Geometrie, Freigabe>;
+// The copies GibKomponenten and the walks hand out, released after use.
+using Eigen = std::unique_ptr<Geometrie, XMLAusgabeKonverter::Lauf::UmlQuellwert::Freigabe>;
 
 std::vector<Eigen> Komponenten(Geometrie const& g)
 {
@@ -84,6 +77,25 @@ std::vector<Eigen> Komponenten(Geometrie const& g)
     for (Geometrie* t : roh)
         teile.emplace_back(t);
     return teile;
+}
+
+// The first and last position of a simple line of its own line string, read
+// in place; false for a line of several parts, which goes through its points.
+bool Enden(GeoLinie const& linie, Koordinate& anfang, Koordinate& ende)
+{
+    if (linie.GibAnzahlKomponenten() != 1)
+        return false;
+    OGRLineString const* zug = XMLAusgabeKonverter::Lauf::Linienzug(linie);
+    if (zug == nullptr || zug->getNumPoints() == 0)
+        return false;
+    eKoordRefSys const krs = linie.GibKoordRefSys(false), hoehe = linie.GibHoehensystem(false);
+    auto lage = [&](int i) {
+        return Koordinate::Gib(zug->getX(i), zug->getY(i),
+                               zug->Is3D() ? static_cast<float>(zug->getZ(i)) : Koordinate::kOhneHoehe, krs, hoehe);
+    };
+    anfang = lage(0);
+    ende = lage(zug->getNumPoints() - 1);
+    return true;
 }
 
 Koordinate AlsKoordinate(GeoPunkt const& p, Geometrie const& traeger)
@@ -128,6 +140,19 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
         return false;
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
+    // Geometry bound into a shared one: the shared geometry is written once,
+    // in place of the first value bound into it, and referenced after. One of
+    // another kind not yet written cannot stand here; the value goes out.
+    if (w.m_bRefGeo && w.m_bGeometrieReferenzieren && quellObjekt == nullptr) {
+        if (Geometrie const* geteilt = geometrie->GibReferenz()) {
+            if (umlGeschrieben.count(static_cast<unsigned long long>(geteilt->GibIdentifizierer())) != 0) {
+                e->addAttribute(href, "#" + GmlId(*geteilt).AlsString());
+                return true;
+            }
+            if (geteilt->GibGeometrietyp() == art)
+                geometrie = geteilt;
+        }
+    }
     try {
         switch (art) {
         case geo_punkt:
@@ -241,8 +266,13 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
         return false;
     }
 
-    // A geometry value carries an identifier only where others may refer to it.
+    // A geometry value carries an identifier only where others may refer to
+    // it; one written before in this document is referred to.
     if (w.m_bGeometrieReferenzieren) {
+        if (g != nullptr && !umlGeschrieben.insert(static_cast<unsigned long long>(g->GibIdentifizierer())).second) {
+            eigenschaftsElement->addAttribute(href, "#" + GmlId(*g).AlsString());
+            return false;
+        }
         if (g != nullptr)
             ziel.id = GmlId(*g);
         else if (objekt != nullptr && eigenschaft != nullptr)
@@ -267,7 +297,7 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
             e->addAttribute(gmlId, ziel.id.AlsString());
     }
 
-    if (g == nullptr || g->GibAnzahlPunkte() == 0) {
+    if (g == nullptr || g->IstLeer()) {
         e->adoptChild(new Tag("", art.leer));
         Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
         w.Fehler(Text(art.bericht) + name + Text(": ") + Text(art.leer), objekt, mt_fehler, M::kSchluesselExport);
@@ -275,7 +305,7 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
     }
     if (mitElement && &art != &kUmlPunkt) {
         Text const srs =
-            Umgebung::getServiceContainer().GibSrsName(g->GibKoordRefSys(false), g->GibHoehensystem(false));
+            SrsName(g->GibKoordRefSys(false), g->GibHoehensystem(false));
         if (srs.size() != 0)
             e->addAttribute("srsName", srs.AlsString());
     }
@@ -303,7 +333,7 @@ void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quel
     }
     Tag* mehrfach = ziel.mehrfach;
     auto schreibe = [&](GeoPunkt const& c, Tag* ziel) {
-        Text const srs = Umgebung::getServiceContainer().GibSrsName(c.GibKoordRefSys(false), c.GibHoehensystem(false));
+        Text const srs = SrsName(c.GibKoordRefSys(false), c.GibHoehensystem(false));
         if (srs.size() != 0)
             ziel->addAttribute("srsName", srs.AlsString());
         Koordinate const lage = AlsKoordinate(c, c);
@@ -365,9 +395,9 @@ void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
         for (Koordinate const& k : z.punkte) {
             if (!text.empty())
                 text += ' ';
-            text += getXMLKoo(k, ' ', -1).AlsString();
+            HaengeKooAn(text, k, ' ', -1);
         }
-        Tag* liste = new Tag(G + "posList", text);
+        Tag* liste = new Tag(G + "posList", std::move(text));
         liste->addAttribute("srsDimension", z.punkte.front().GibDimension() == 3 ? "3" : "2");
         // The list comes before the vectors of a spline.
         z.offen->adoptChild(liste);
@@ -450,7 +480,7 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
                  M::kSchluesselExport);
         return;
     }
-    if (segment->GibAnzahlPunkte() == 0)
+    if (segment->IstLeer())
         return;
     eLinientyp const t = segment->GibLinientyp();
     if (!(z.offen != nullptr && z.typ == lt_gerade && t == lt_gerade && verbunden)) {
@@ -541,18 +571,23 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         Geometrie const* teil = teile[i].get();
         GeoLinie const* stueck = dynamic_cast<GeoLinie const*>(teil);
         GeoPunkt const* punkt = dynamic_cast<GeoPunkt const*>(teil);
-        bool const mitPunkten = teil != nullptr && teil->GibAnzahlPunkte() != 0;
+        unsigned int const punkte = teil != nullptr ? teil->GibAnzahlPunkte() : 0;
+        bool const mitPunkten = punkte != 0;
         // A straight part of one position is no piece of its own: like a bound
         // point it continues the straight piece before it.
-        bool const einzeln = stueck != nullptr && teil->GibAnzahlPunkte() == 1 && teil->GibLinientyp() == lt_gerade;
+        bool const einzeln = stueck != nullptr && punkte == 1 && teil->GibLinientyp() == lt_gerade;
         // Joined to its predecessor by its flag or by its start on the other's end.
         bool verbunden = punkt != nullptr || einzeln;
         Koordinate anfang, ende;
         if (mitPunkten && einzeln) {
-            anfang = ende = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+            if (!Enden(*stueck, anfang, ende))
+                anfang = ende = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+            ende = anfang;
         } else if (mitPunkten && stueck != nullptr) {
-            anfang = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
-            ende = AlsKoordinate(stueck->GibEndPunkt(), *stueck);
+            if (!Enden(*stueck, anfang, ende)) {
+                anfang = AlsKoordinate(stueck->GibAnfangsPunkt(), *stueck);
+                ende = AlsKoordinate(stueck->GibEndPunkt(), *stueck);
+            }
             verbunden = teil->IstVerbunden() ||
                         (vorherMitPunkten && Abstand(anfang, vorherEnde) <= Schranke());
         } else if (mitPunkten && punkt != nullptr) {
@@ -572,7 +607,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
             SchliesseUmlSegment(z);
             Tag* neu = new Tag(G + "Curve");
             Text const srs =
-                Umgebung::getServiceContainer().GibSrsName(linie->GibKoordRefSys(false), linie->GibHoehensystem(false));
+                SrsName(linie->GibKoordRefSys(false), linie->GibHoehensystem(false));
             if (srs.size() != 0)
                 neu->addAttribute("srsName", srs.AlsString());
             if (w.m_bGeometrieReferenzieren)
@@ -614,12 +649,12 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
 
 namespace {
 
-// The rings of an area, outer boundary first, as its walk gives them; false
-// when the walk meets a part it cannot give as a ring (an area of areas).
-bool Ringe(Geometrie const& flaeche, std::vector<Eigen>& ringe)
+// The rings of one polygon, outer boundary first, as its walk gives them;
+// false when the walk meets a part it cannot give as a ring.
+bool RingeEinesPolygons(Geometrie const& polygon, std::vector<Eigen>& ringe)
 {
     try {
-        for (GeometrieEnumerator e(flaeche); !e.IstBeendet(); e.Weiter()) {
+        for (GeometrieEnumerator e(polygon); !e.IstBeendet(); e.Weiter()) {
             Eigen ring(e.GibObjekt<Geometrie*>());
             if (dynamic_cast<GeoLinie const*>(ring.get()) == nullptr)
                 return false;
@@ -629,6 +664,32 @@ bool Ringe(Geometrie const& flaeche, std::vector<Eigen>& ringe)
         return false;
     }
     return true;
+}
+
+// The rings of an area by polygon: an area of several parts of which one is
+// an area itself gives one polygon per part, any other area one polygon.
+// False when a polygon's walk meets a part it cannot give as a ring.
+bool Ringe(Geometrie const& flaeche, std::vector<std::vector<Eigen>>& polygone)
+{
+    polygone.clear();
+    if (flaeche.GibAnzahlKomponenten() > 1) {
+        std::vector<Eigen> teile = Komponenten(flaeche);
+        bool flaechen = false;
+        for (Eigen const& t : teile)
+            flaechen = flaechen || dynamic_cast<GeoFlaeche const*>(t.get()) != nullptr;
+        if (flaechen) {
+            for (Eigen const& t : teile) {
+                if (t == nullptr)
+                    continue;
+                polygone.emplace_back();
+                if (!RingeEinesPolygons(*t, polygone.back()))
+                    return false;
+            }
+            return true;
+        }
+    }
+    polygone.emplace_back();
+    return RingeEinesPolygons(flaeche, polygone.back());
 }
 
 } // namespace
@@ -647,62 +708,63 @@ void XMLAusgabeKonverter::Lauf::UmlRing(Fachobjekt* objekt, GeoLinie const& ring
     UmlKurve(objekt, &ring, eigenschaft, element, kurve, nullptr);
 }
 
-bool XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, Geometrie const& flaeche,
+void XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, std::vector<std::vector<Eigen>> const& polygone,
                                            Eigenschaft const* eigenschaft, Tag* element, Tag* polygon,
                                            Tag* mehrfach)
 {
-    std::vector<Eigen> ringe;
-    if (!Ringe(flaeche, ringe))
-        return false;
-    // Each ring marked as an outer boundary after the first and not joined to
-    // the one before begins a polygon of its own, which only a multiple value
-    // can hold.
+    // A further polygon, or a ring marked as an outer boundary and not joined
+    // to the one before, begins a polygon of its own, which only a multiple
+    // value can hold.
     bool aussen = true;
     bool gemeldet = false;
     Tag* aktuell = polygon;
     Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
-    for (std::size_t j = 0; j < ringe.size(); ++j) {
-        GeoLinie const& ring = static_cast<GeoLinie const&>(*ringe[j]);
-        if (ring.GibAnzahlPunkte() == 0)
-            continue;
-        if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden() && mehrfach != nullptr) {
-            aktuell = new Tag(G + "Polygon");
-            Text const srs =
-                Umgebung::getServiceContainer().GibSrsName(ring.GibKoordRefSys(false), ring.GibHoehensystem(false));
-            if (srs.size() != 0)
-                aktuell->addAttribute("srsName", srs.AlsString());
-            if (w.m_bGeometrieReferenzieren)
-                aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
-                                                                     ring.GibIdentifizierer())))
-                                                 .AlsString());
-            Tag* glied = new Tag(G + "surfaceMember");
-            glied->adoptChild(aktuell);
-            mehrfach->adoptChild(glied);
-            aussen = true;
-        } else if (j != 0 && ring.IstAussenrand() && !ring.IstVerbunden()) {
-            if (!gemeldet) {
-                Text const t = Text(M::kGeoFlaecheBei) + name + Text(M::kNichtMultipel);
-                element->adoptChild(new Tag("", (t + Text(".")).AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                gemeldet = true;
+    for (std::size_t i = 0; i < polygone.size(); ++i) {
+        bool ersterRing = true;
+        for (Eigen const& r : polygone[i]) {
+            GeoLinie const& ring = static_cast<GeoLinie const&>(*r);
+            if (ring.GibAnzahlPunkte() == 0)
+                continue;
+            bool const neu = (i != 0 && ersterRing) || (!ersterRing && ring.IstAussenrand() && !ring.IstVerbunden());
+            ersterRing = false;
+            if (neu && mehrfach != nullptr) {
+                aktuell = new Tag(G + "Polygon");
+                Text const srs = SrsName(ring.GibKoordRefSys(false),
+                                                                            ring.GibHoehensystem(false));
+                if (srs.size() != 0)
+                    aktuell->addAttribute("srsName", srs.AlsString());
+                if (w.m_bGeometrieReferenzieren)
+                    aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
+                                                                         ring.GibIdentifizierer())))
+                                                     .AlsString());
+                Tag* glied = new Tag(G + "surfaceMember");
+                glied->adoptChild(aktuell);
+                mehrfach->adoptChild(glied);
+                aussen = true;
+            } else if (neu) {
+                if (!gemeldet) {
+                    Text const t = Text(M::kGeoFlaecheBei) + name + Text(M::kNichtMultipel);
+                    element->adoptChild(new Tag("", (t + Text(".")).AlsString()));
+                    w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+                    gemeldet = true;
+                }
+                aktuell = nullptr;
             }
-            aktuell = nullptr;
+            if (aktuell == nullptr)
+                continue;
+            UmlRing(objekt, ring, aussen, eigenschaft, element, aktuell);
+            aussen = false;
         }
-        if (aktuell == nullptr)
-            continue;
-        UmlRing(objekt, ring, aussen, eigenschaft, element, aktuell);
-        aussen = false;
     }
-    return true;
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
                                               GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
                                               Tag* eigenschaftsElement)
 {
-    std::vector<Eigen> ringe;
-    // An area of areas goes out through its GML form.
-    bool const direkt = flaeche == nullptr || Ringe(*flaeche, ringe);
+    std::vector<std::vector<Eigen>> polygone;
+    // An area whose parts give no rings goes out through its GML form.
+    bool const direkt = flaeche == nullptr || Ringe(*flaeche, polygone);
     UmlZiel ziel;
     if (!UmlRahmen(kUmlFlaeche, objekt, quellObjekt, quellWert, flaeche, eigenschaft, element, eigenschaftsElement,
                    direkt, ziel))
@@ -711,23 +773,24 @@ void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* qu
         GeometrieElement(flaeche, ziel.halter, ziel.id);
         return;
     }
-    UmlPolygon(objekt, *flaeche, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
+    UmlPolygon(objekt, polygone, eigenschaft, element, ziel.e, ziel.multi ? ziel.mehrfach : nullptr);
 }
 
 void XMLAusgabeKonverter::Lauf::putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen,
                                               Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement)
 {
-    // The bounding surfaces, each with its rings; a volume whose surfaces the
-    // walk cannot give goes out through its GML form.
-    std::vector<Eigen> flaechen;
+    // The bounding surfaces, each with its polygons and their rings; a volume
+    // whose surfaces the walk cannot give goes out through its GML form.
+    std::vector<std::vector<std::vector<Eigen>>> flaechen;
     bool direkt = volumen != nullptr;
     if (direkt) {
         try {
             for (GeometrieEnumerator e(*volumen); !e.IstBeendet(); e.Weiter()) {
                 Eigen f(e.GibObjekt<Geometrie*>());
-                std::vector<Eigen> ringe;
-                direkt = direkt && f != nullptr && Ringe(*f, ringe);
-                flaechen.push_back(std::move(f));
+                flaechen.emplace_back();
+                if (f != nullptr && f->GibAnzahlPunkte() == 0)
+                    continue;
+                direkt = direkt && f != nullptr && Ringe(*f, flaechen.back());
             }
         } catch (Ausnahme const&) {
             direkt = false;
@@ -746,14 +809,16 @@ void XMLAusgabeKonverter::Lauf::putUmlVolumen(Fachobjekt* objekt, GeoVolumen con
     ziel.e->adoptChild(aussen);
     Tag* schale = new Tag(G + "Shell");
     aussen->adoptChild(schale);
-    for (Eigen const& f : flaechen) {
-        if (f->GibAnzahlPunkte() == 0)
-            continue;
-        Tag* glied = new Tag(G + "surfaceMember");
-        schale->adoptChild(glied);
-        Tag* polygon = new Tag(G + "Polygon");
-        glied->adoptChild(polygon);
-        UmlPolygon(objekt, *f, eigenschaft, element, polygon, nullptr);
+    for (std::vector<std::vector<Eigen>>& f : flaechen) {
+        for (std::vector<Eigen>& ringe : f) {
+            Tag* glied = new Tag(G + "surfaceMember");
+            schale->adoptChild(glied);
+            Tag* polygon = new Tag(G + "Polygon");
+            glied->adoptChild(polygon);
+            std::vector<std::vector<Eigen>> eines;
+            eines.push_back(std::move(ringe));
+            UmlPolygon(objekt, eines, eigenschaft, element, polygon, nullptr);
+        }
     }
 }
 

@@ -178,6 +178,15 @@ protected:
         schreiber->Entlade(b);
         return puffer->GibPuffer().AlsString();
     }
+    // The dataset of the document loaded again, object by object.
+    std::vector<std::string> Wieder(std::string const& text)
+    {
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
+        return b != nullptr ? VerdilTest::Bestandsabzug(b) : std::vector<std::string>();
+    }
     // The pieces of the property's line in the document loaded again.
     std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft)
     {
@@ -486,14 +495,9 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
         Mit(f.eigenschaft, g);
         std::string const text = Schreibe(bestand.get());
         EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
-        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
-        P::Fadenweise(*leser, false);
-        Datenbestand* b = Lade();
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(leser->GibLadefehler().AlsString().empty()) << leser->GibLadefehler().AlsString() << text;
         // Loaded again, the rings hold their positions (the line elements the
         // reader makes of a ring repeat each joint).
-        std::vector<std::string> const nachher = VerdilTest::Bestandsabzug(b);
+        std::vector<std::string> const nachher = Wieder(text);
         ASSERT_EQ(nachher.size(), 1u);
         EXPECT_NE(nachher[0].find(f.eigenschaft[0] == 'K' ? "=GeoVolumen" : "=GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,"),
                   std::string::npos)
@@ -505,30 +509,49 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
     }
 }
 
-TEST_F(XMLGeometrieTest, SeveralPointsAreAMultiPointOrOnePointWithAReport)
+// A value of several points or polygons is a multiple value of them, or
+// under a single unit its first part with a report; it loads back as written.
+TEST_F(XMLGeometrieTest, SeveralPartsAreAMultipleValueOrTheFirstWithAReport)
 {
     struct Fall {
         char const* eigenschaft;
-        int punkte;
-        int berichte;
+        char const* element;  // of one part
+        int teile;            // written
+        char const* bericht;  // after the property name; null: none
+        char const* geladen;  // a position of the last part, found when it is written
     } const faelle[] = {
-        {"MultiPunkt", 2, 0},
-        {"Punkt", 1, 1},
+        {"MultiPunkt", "<gml:Point", 2, nullptr, "3 4 -99999"},
+        {"Punkt", "<gml:Point", 1, ": 1 Punkt(e) zuviel", "3 4 -99999"},
+        {"MultiFlaeche", "<gml:Polygon", 2, nullptr, "30 10 -99999"},
+        {"Flaeche", "<gml:Polygon", 1, " darf nicht multipel sein", "30 10 -99999"},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.eigenschaft);
         Oeffne(19);
         hoerer->meldungen.clear();
-        Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
-        p->HaengeAn(Pkt(1, 2), false, false);
-        p->HaengeAn(Pkt(3, 4), false, false);
-        Mit(f.eigenschaft, p.release());
-        std::string const flach = Flach(Schreibe(bestand.get()));
-        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.punkte) << flach;
-        EXPECT_EQ(Anzahl(flach, "<gml:pointMember>"), f.punkte == 2 ? 2 : 0) << flach;
-        EXPECT_NE(flach.find(">1.0 2.0</gml:pos>"), std::string::npos) << flach;
-        EXPECT_EQ(Meldungen(std::string("GeoPunkt bei Eigenschaft ") + f.eigenschaft + ": 1 Punkt(e) zuviel"),
-                  f.berichte);
+        bool const punkte = std::string(f.element) == "<gml:Point";
+        if (punkte) {
+            Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
+            p->HaengeAn(Pkt(1, 2), false, false);
+            p->HaengeAn(Pkt(3, 4), false, false);
+            Mit(f.eigenschaft, p.release());
+        } else {
+            Mit(f.eigenschaft, AusWkt(geo_flaeche, "MULTIPOLYGON (((0 0,10 0,10 10,0 0)),"
+                                                   "((20 0,30 0,30 10,20 0),(21 1,22 1,22 2,21 1)))"));
+        }
+        std::string const text = Schreibe(bestand.get());
+        std::string const flach = Flach(text);
+        EXPECT_EQ(flach.find("kann nicht geschrieben werden"), std::string::npos) << flach;
+        EXPECT_EQ(Anzahl(flach, f.element), f.teile) << flach;
+        EXPECT_EQ(Anzahl(flach, punkte ? "<gml:pointMember>" : "<gml:surfaceMember>"), f.teile == 2 ? 2 : 0) << flach;
+        EXPECT_NE(flach.find(punkte ? ">1.0 2.0</gml:pos>" : "0.0 0.0 10.0 0.0 10.0 10.0 0.0 0.0"), std::string::npos)
+            << flach;
+        std::string const bericht = std::string(punkte ? "GeoPunkt" : "GeoFlaeche") + " bei Eigenschaft " +
+                                    f.eigenschaft + (f.bericht != nullptr ? f.bericht : "");
+        EXPECT_EQ(Meldungen(bericht), f.bericht != nullptr ? 1 : 0);
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u);
+        EXPECT_EQ(nachher[0].find(f.geladen) != std::string::npos, f.teile == 2) << nachher[0];
     }
 }
 
@@ -644,4 +667,326 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
+}
+
+namespace {
+
+// A point object at (x, y) in the system given.
+Fachobjekt* Lagepunkt(Fachobjekt* p, double x, double y, eKoordRefSys krs = kUtm)
+{
+    Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs, krs_undefiniert));
+    return p;
+}
+
+} // namespace
+
+// The chain of a line: straight elements that join share one segment; in a
+// ring a straight element stored against the chain joins it backwards; a
+// segment holding a position of another reference system gives each of its
+// positions an element of its own.
+TEST_F(XMLGeometrieTest, StraightElementsJoinForwardsOrInARingBackwards)
+{
+    struct Fall {
+        char const* name;
+        bool ring;      // the line bounds an area
+        bool rueckwaerts; // the second element is stored C-B
+        eKoordRefSys drittes; // the system of point C
+        char const* erwartet;
+        int segmente;
+    } const faelle[] = {
+        {"joined", false, false, kUtm, "<gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0 0.0 1.0</gml:posList>",
+         1},
+        {"reversed, no ring", false, true, kUtm, "<gml:posList srsDimension=\"2\">1.0 1.0 1.0 0.0</gml:posList>", 3},
+        {"reversed in a ring", true, true, kUtm,
+         "<gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0 0.0 1.0</gml:posList>", 1},
+        {"another system", false, false, static_cast<eKoordRefSys>(25833),
+         "<gml:pos srsDimension=\"2\">1.0 0.0</gml:pos><gml:pos srsDimension=\"2\" "
+         "srsName=\"urn:adv:crs:ETRS89_UTM33\">1.0 1.0</gml:pos>",
+         1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* a = Lagepunkt(Neu("Punkt", "PA"), 0, 0);
+        Fachobjekt* b = Lagepunkt(Neu("Punkt", "PB"), 1, 0);
+        Fachobjekt* c = Lagepunkt(Neu("Punkt", "PC"), 1, 1, f.drittes);
+        Fachobjekt* d = Lagepunkt(Neu("Punkt", "PD"), 0, 1);
+        std::pair<Fachobjekt*, Fachobjekt*> const strecken[] = {
+            {a, b}, f.rueckwaerts ? std::make_pair(c, b) : std::make_pair(b, c), {c, d}};
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        int n = 0;
+        for (auto const& [von, bis] : strecken) {
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + std::to_string(++n)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", von);
+            Einzeln(g, "endet_bei_Punkt", bis);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", "L1");
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        if (f.ring) {
+            Fachobjekt* rand = Neu("Linie_Flaechenelement", "R1");
+            Bezug(rand, "Linie", {linie});
+            Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+            Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+            Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {flaeche});
+        } else {
+            Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+        }
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_NE(flach.find(f.erwartet), std::string::npos) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:LineStringSegment>"), f.segmente) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\">"), 1) << flach;
+        EXPECT_EQ(Meldungen("fehlerhaft"), 0);
+    }
+}
+
+// An element whose point cannot be read is reported with the texts of its
+// kind and left out; the element after it is written.
+TEST_F(XMLGeometrieTest, AFaultyLineElementIsReportedByItsKindAndLeftOut)
+{
+    struct Fall {
+        char const* name;
+        char const* art;
+        char const* eigenschaft; // the point property that is faulty
+        bool ohneObjekt;          // names no object instead of one without position
+        char const* punktmeldung; // null: none
+        char const* meldung;
+    } const faelle[] = {
+        {"arc, middle without position", "Kreisbogen", "hat_Zwischenpunkt", false,
+         "Zwischenpunkt von Kreisbogen fehlerhaft", "Kreisbogen fehlerhaft"},
+        {"arc, start without position", "Kreisbogen", "beginnt_bei_Punkt", false,
+         "Punkt am Anfang von Kreisbogen fehlerhaft", "Kreisbogen fehlerhaft"},
+        {"arc without middle", "Kreisbogen", "hat_Zwischenpunkt", true, nullptr, "Kreisbogen fehlerhaft"},
+        {"spline, support point without position", "Linienelement_Spline", "hat_Stuetzpunkte", false,
+         "Stützpunkt in kubischem Spline fehlerhaft", "kubischer Spline fehlerhaft"},
+        {"spline, end without position", "Linienelement_Spline", "endet_bei_Punkt", false,
+         "Punkt am Ende von kubischem Spline fehlerhaft", "kubischer Spline fehlerhaft"},
+        {"straight, end without position", "gerades_Linienelement", "endet_bei_Punkt", false,
+         "Punkt am Ende von geradem Linienelement fehlerhaft", "gerades Linienelement fehlerhaft"},
+        {"straight without start", "gerades_Linienelement", "beginnt_bei_Punkt", true, nullptr,
+         "gerades Linienelement fehlerhaft"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(15, 1);
+        hoerer->meldungen.clear();
+        Fachobjekt* e = Neu(f.art, "E1");
+        std::string const art = f.art;
+        for (char const* name : {"beginnt_bei_Punkt", "hat_Zwischenpunkt", "endet_bei_Punkt", "hat_Stuetzpunkte"}) {
+            if (art != "Kreisbogen" && std::string(name) == "hat_Zwischenpunkt")
+                continue;
+            if (art != "Linienelement_Spline" && std::string(name) == "hat_Stuetzpunkte")
+                continue;
+            bool const faul = std::string(name) == f.eigenschaft;
+            if (faul && f.ohneObjekt)
+                continue;
+            static int n = 0;
+            std::string const id = "P" + std::to_string(++n);
+            Fachobjekt* p = Neu("Punkt", id.c_str());
+            if (!faul)
+                Lagepunkt(p, n, n % 2);
+            if (std::string(name) == "hat_Stuetzpunkte") {
+                Halter<AnyType> liste(AnyType::Erzeuge(true));
+                liste->FuegeHinzu<Fachobjekt*>(p);
+                e->Setze(Text(name), liste.get());
+            } else
+                Einzeln(e, name, p);
+        }
+        if (art == "Linienelement_Spline") {
+            Halter<AnyType> winkel(AnyType::Erzeuge<double>(0.0));
+            e->Setze(Text("Tangente_am_Anfang"), winkel.get());
+            e->Setze(Text("Tangente_am_Ende"), winkel.get());
+        }
+        // A sound straight element after it.
+        Fachobjekt* g = Neu("gerades_Linienelement", "G9");
+        Einzeln(g, "beginnt_bei_Punkt", Lagepunkt(Neu("Punkt", "Q1"), 20, 20));
+        Einzeln(g, "endet_bei_Punkt", Lagepunkt(Neu("Punkt", "Q2"), 21, 20));
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        elemente->FuegeHinzu<Fachobjekt*>(e);
+        elemente->FuegeHinzu<Fachobjekt*>(g);
+        Fachobjekt* linie = Neu("Linie", "L1");
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_NE(flach.find(std::string("<!-- ") + f.meldung + " -->"), std::string::npos) << flach;
+        // The point's text may hold the element's.
+        bool const enthalten = f.punktmeldung != nullptr && std::string(f.punktmeldung).find(f.meldung) != std::string::npos;
+        EXPECT_EQ(Meldungen(f.meldung), enthalten ? 2 : 1);
+        if (f.punktmeldung != nullptr) {
+            EXPECT_LT(flach.find(f.punktmeldung), flach.find(std::string("<!-- ") + f.meldung)) << flach;
+            EXPECT_EQ(Meldungen(f.punktmeldung), 1);
+        }
+        EXPECT_EQ(Anzahl(flach, "fehlerhaft"), f.punktmeldung != nullptr ? 2 : 1) << flach;
+        EXPECT_EQ(flach.find("<gml:Arc"), std::string::npos) << flach;
+        EXPECT_EQ(flach.find("<gml:CubicSpline"), std::string::npos) << flach;
+        EXPECT_NE(flach.find("<gml:LineStringSegment><gml:posList srsDimension=\"2\">20.0 20.0 21.0 20.0<"),
+                  std::string::npos)
+            << flach;
+    }
+}
+
+// A complex area of an area and a second one bounded only by an excluding
+// line gives the hole its own polygon; nothing is reported missing.
+TEST_F(XMLGeometrieTest, AComplexAreaWhosePartHasOnlyAHoleIsWritten)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    std::vector<Fachobjekt*> flaechen;
+    int n = 0;
+    for (char const* kennung : {"0", "1"}) {
+        std::string const id = std::to_string(++n);
+        std::vector<Fachobjekt*> punkte;
+        for (auto const& [x, y] : {std::pair{0, 0}, {9, 0}, {9, 9}, {0, 0}})
+            punkte.push_back(Lagepunkt(Neu("Punkt", ("P" + id + std::to_string(punkte.size())).c_str()),
+                                       x * (n == 1 ? 1 : 0.5) + n, y * (n == 1 ? 1 : 0.5) + n));
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + id + std::to_string(i)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", punkte[i]);
+            Einzeln(g, "endet_bei_Punkt", punkte[i + 1]);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", ("L" + id).c_str());
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        Fachobjekt* rand = Neu("Linie_Flaechenelement", ("R" + id).c_str());
+        Bezug(rand, "Linie", {linie});
+        Fachobjekt* eintrag = Neu("Linienfunktion", ("K" + id).c_str());
+        Halter<AnyType> k(AnyType::Erzeuge<int>(std::atoi(kennung)));
+        eintrag->Setze(Text("Kennung"), k.get());
+        Einzeln(rand, "bei_Linienfunktion", eintrag);
+        Fachobjekt* flaeche = Neu("Flaechenelement", ("F" + id).c_str());
+        Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+        flaechen.push_back(flaeche);
+    }
+    Fachobjekt* komplex = Neu("komplexe_Flaeche", "KF");
+    Einzeln(komplex, "hat_erste_Flaeche", flaechen[0]);
+    Einzeln(komplex, "hat_zweite_Flaeche", flaechen[1]);
+    Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {komplex});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_EQ(flach.find("Begrenzung"), std::string::npos) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:Polygon>"), 2) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:exterior>"), 1) << flach;
+    EXPECT_EQ(Anzahl(flach, "<gml:interior>"), 1) << flach;
+    EXPECT_EQ(Meldungen("Flaeche"), 0);
+}
+
+// The points of a set go out in ascending object number, also when the page
+// table gives the later object the lower slot.
+TEST_F(XMLGeometrieTest, TheObjectsOfASetGoOutInAscendingObjectNumber)
+{
+    hoerer->meldungen.clear();
+    // The slots of a dataset destroyed before are handed on to the next
+    // objects in an order of their own; look for a pair whose later object
+    // got the lower slot.
+    Fachobjekt* faul = nullptr;
+    Fachobjekt* gut = nullptr;
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        Oeffne(15, 1);
+        for (int i = 0; i <= versuch; ++i)
+            Neu("Punkt", ("P" + std::to_string(i)).c_str());
+        Oeffne(15, 1);
+        faul = Neu("Punkt", "X1");
+        gut = Lagepunkt(Neu("Punkt", "PT1"), 1.0, 2.0);
+        if (PasIdentifizierer(gut) < PasIdentifizierer(faul))
+            break;
+    }
+    ASSERT_LT(faul->GibIdentifizierer(), gut->GibIdentifizierer());
+    if (!(PasIdentifizierer(gut) < PasIdentifizierer(faul)))
+        GTEST_SKIP() << "the page table did not hand the freed slot on";
+    Bezug(Neu("allgemeines_Punktobjekt", "T1"), "dargestellt_von_Punkt", {gut, faul});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    std::size_t const kommentar = flach.find("<!-- keine Lage -->");
+    ASSERT_NE(kommentar, std::string::npos) << flach;
+    EXPECT_LT(kommentar, flach.find("<gml:pos")) << flach;
+}
+
+// A geometry value bound into a shared geometry: with reference geometry on
+// the shared geometry is written once, where the first value bound into it or
+// the shared one itself stands, and referenced everywhere after; off, every
+// value is written in full.
+TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
+{
+    struct Fall {
+        char const* name;
+        bool referenz;
+        bool gebundenZuerst; // the member holding the bound value comes first
+    } const faelle[] = {
+        {"shared one first", true, false},
+        {"bound one first", true, true},
+        {"without reference geometry", false, false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geometrieeinstellungen einstellungen(f.referenz);
+        Oeffne(19);
+        Halter<GeoPunkt> geteilt(GeoPunkt::Erzeuge());
+        GeoPunkt* p = GeoPunkt::Erzeuge();
+        p->HaengeAn(Pkt(1, 2), false, false);
+        geteilt->SetzeEin(*p);
+        Halter<AnyType> wertGeteilt(AnyType::Erzeuge<Geometrie*>(geteilt.get()));
+        Halter<AnyType> wertGebunden(AnyType::Erzeuge<Geometrie*>(p));
+        for (bool gebunden : {f.gebundenZuerst, !f.gebundenZuerst})
+            Neu("UML_Geometrietest", gebunden ? "B1" : "A1")
+                ->Setze(Text("Punkt"), gebunden ? wertGebunden.get() : wertGeteilt.get());
+        std::string const id = "Point." + std::to_string(geteilt->GibIdentifizierer());
+        std::string const flach = Flach(Schreibe(bestand.get()));
+        EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.referenz ? 1 : 2) << flach;
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), f.referenz ? 1 : 0) << flach;
+        EXPECT_EQ(Anzahl(flach, "<viakat:Punkt xlink:href=\"#" + id + "\"/>"), f.referenz ? 1 : 0) << flach;
+        if (f.referenz) {
+            // Written where the first of the two members stands.
+            EXPECT_LT(flach.find("gml:id=\"" + id + "\""), flach.find("xlink:href=\"#" + id)) << flach;
+        }
+    }
+}
+
+// A ring of two lines: one gml:Ring with a curve member per line; each curve
+// holds both its ends, so the joint stands at the end of one member and the
+// start of the next, and no position repeats within a curve. Loaded again and
+// written, the ring is the same.
+TEST_F(XMLGeometrieTest, ARingOfTwoLinesJoinsItsCurveMembersAtTheirEnds)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    Fachobjekt* punkte[4];
+    int n = 0;
+    for (auto const& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        punkte[n] = Lagepunkt(Neu("Punkt", ("P" + std::to_string(n)).c_str()), x, y);
+        ++n;
+    }
+    std::vector<Fachobjekt*> linien;
+    for (int l = 0; l < 2; ++l) {
+        Halter<AnyType> elemente(AnyType::Erzeuge(true));
+        for (int i = 0; i < 2; ++i) {
+            int const von = 2 * l + i;
+            Fachobjekt* g = Neu("gerades_Linienelement", ("G" + std::to_string(von)).c_str());
+            Einzeln(g, "beginnt_bei_Punkt", punkte[von]);
+            Einzeln(g, "endet_bei_Punkt", punkte[(von + 1) % 4]);
+            elemente->FuegeHinzu<Fachobjekt*>(g);
+        }
+        Fachobjekt* linie = Neu("Linie", ("L" + std::to_string(l)).c_str());
+        linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+        linien.push_back(linie);
+    }
+    Fachobjekt* rand = Neu("Linie_Flaechenelement", "R1");
+    Bezug(rand, "Linie", linien);
+    Fachobjekt* flaeche = Neu("Flaechenelement", "F1");
+    Bezug(flaeche, "beschrieben_durch_Linien", {rand});
+    Bezug(Neu("allgemeines_Flaechenobjekt", "T1"), "dargestellt_von_Flaeche", {flaeche});
+    std::string const ring = "<gml:Ring><gml:curveMember><gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:segments>"
+                             "<gml:LineStringSegment><gml:posList srsDimension=\"2\">0.0 0.0 1.0 0.0 1.0 1.0</gml:posList>"
+                             "</gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember><gml:curveMember>"
+                             "<gml:Curve srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:segments><gml:LineStringSegment>"
+                             "<gml:posList srsDimension=\"2\">1.0 1.0 0.0 1.0 0.0 0.0</gml:posList>"
+                             "</gml:LineStringSegment></gml:segments></gml:Curve></gml:curveMember></gml:Ring>";
+    std::string const text = Schreibe(bestand.get());
+    EXPECT_NE(Flach(text).find(ring), std::string::npos) << Flach(text);
+    EXPECT_EQ(Meldungen("einschließende Linien"), 0);
+    XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+    P::Fadenweise(*leser, false);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    std::string const wieder = Flach(Schreibe(b));
+    EXPECT_NE(wieder.find(ring), std::string::npos) << wieder;
 }
