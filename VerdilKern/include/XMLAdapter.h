@@ -504,9 +504,9 @@ private:
     // The geometry of the object's attribute the property's unit names,
     // copied, reduced and set as the property's value.
     void UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle);
-    // After a geometry value was read in place during a load: its position
-    // objects become compact positions, or, when nothing else can refer to
-    // its objects, its geometry is derived and they are destroyed.
+    // After a geometry value was read in place during a load: when nothing
+    // else can refer to its objects, its geometry is derived and they are
+    // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
     // The element or one inside it refers elsewhere (xlink:href); mitId is set
     // when one of them carries a gml:id.

@@ -1,9 +1,9 @@
 // A geometry value read in place while a document loads. The repair after the
 // load would derive its geometry from the point, line and position objects it
 // was read through and then destroy them; holding them for the whole load
-// costs a few dozen objects per member. So, as soon as the value is complete,
-// its position objects become compact positions, and a value that nothing
-// else can refer to gets its geometry at once and loses its objects.
+// costs a few dozen objects per member. So points made for the value get
+// compact positions at once, and a value that nothing else can refer to gets
+// its geometry as soon as it is complete and loses its objects.
 
 #include "XMLAdapter.h"
 #include "XMLEingabeKonverter.h"
@@ -50,24 +50,11 @@ bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) 
 
 bool XMLAdapter::KompaktBisZurReparatur() const
 {
+    // Worker threads fill points that a repeated identifier names from
+    // several members at once: there positions stay objects.
     return m_nGeometrieModus == 0 && m_Version.GibModellierung() == mod_uml && !Umgebung::GibKompakteGeometrie() &&
-           m_pEingabeKonverter != nullptr && m_pEingabeKonverter->RepariertNachDemLaden();
-}
-
-bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
-{
-    Datenbestand* const bestand = punkt->GibDatenbestand();
-    if (bestand == nullptr || position->GibDatenbestand() != bestand || !KompaktBisZurReparatur())
-        return false;
-    AnyType const* lage = punkt->Gib(m_str_hat_Lage);
-    if (lage != nullptr && !lage->IstUnbelegt())
-        return false;
-    Koordinate k;
-    if (!Fachobjekt::LiesKoordinate(position, k))
-        return false;
-    position->Vernichte();
-    GmlSetzeKoordinate(punkt, k);
-    return true;
+           m_pEingabeKonverter != nullptr && !m_pEingabeKonverter->m_bMultithreading &&
+           m_pEingabeKonverter->RepariertNachDemLaden();
 }
 
 void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie)
@@ -82,10 +69,11 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     if (eigenschaft->IstKuenstlich() || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstMehrwertig() ||
         !XMLEingabeKonverter::RepariertGeometrie(objekt->GibObjektart()))
         return;
-    // A reference inside the value can reach objects of other members, which
-    // must stay as they are until the repair.
+    // A reference inside the value can reach objects of other members, and
+    // an object with an identifier may be named by a later element or be
+    // another element's as well: such values stay as they are for the repair.
     bool mitId = false;
-    if (GmlMitBezuegen(geometrie, mitId))
+    if (GmlMitBezuegen(geometrie, mitId) || mitId)
         return;
     Text const name = eigenschaft->GibName();
     AnyType const* wert = objekt->Gib(name);
@@ -129,32 +117,18 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
             if (o->GibDatenbestand() != bestand)
                 return;
 
-    if (!mitId) {
-        // Nothing outside this value can name these objects: its geometry is
-        // what the repair would derive now.
-        Gml::Halter<Datum> heute(Datum::Heute());
-        Geometrie* abgeleitet =
-            XMLEingabeKonverter::LeiteGeometrieAb(objekt, eigenschaft->GibEinheit(), wert, *heute);
-        if (abgeleitet == nullptr)
-            return;
-        Gml::Halter<AnyType> neu(AnyType::Erzeuge());
-        neu->Setze<Geometrie*>(abgeleitet);
-        objekt->Setze(name, neu.get());
-        for (std::vector<Fachobjekt*> const* gruppe : {&teile, &positionen})
-            for (Fachobjekt* o : *gruppe)
-                o->Vernichte();
+    // Nothing outside this value can name these objects: its geometry is what
+    // the repair would derive now.
+    Gml::Halter<Datum> heute(Datum::Heute());
+    Geometrie* abgeleitet = XMLEingabeKonverter::LeiteGeometrieAb(objekt, eigenschaft->GibEinheit(), wert, *heute);
+    if (abgeleitet == nullptr)
         return;
-    }
-    // Points with an identifier may still be named by a later element: they
-    // stay, with their positions in compact form, which reads the same.
-    for (Fachobjekt* punkt : punkte) {
-        std::vector<Fachobjekt*> const lage = Gml::Bezogene(punkt, m_str_hat_Lage);
-        if (lage.size() != 1 || lage.front()->GibObjektart() != positionsart)
-            continue;
-        Koordinate k;
-        if (Fachobjekt::LiesKoordinate(lage.front(), k))
-            Fachobjekt::SetzeKoordinate(punkt, k);
-    }
+    Gml::Halter<AnyType> neu(AnyType::Erzeuge());
+    neu->Setze<Geometrie*>(abgeleitet);
+    objekt->Setze(name, neu.get());
+    for (std::vector<Fachobjekt*> const* gruppe : {&teile, &positionen})
+        for (Fachobjekt* o : *gruppe)
+            o->Vernichte();
 }
 
 } // namespace Verdil

@@ -106,6 +106,27 @@ void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
     }
 }
 
+bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
+{
+    Datenbestand* const bestand = punkt->GibDatenbestand();
+    if (bestand == nullptr || position->GibDatenbestand() != bestand || !KompaktBisZurReparatur())
+        return false;
+    AnyType const* lage = punkt->Gib(m_str_hat_Lage);
+    if (lage != nullptr && !lage->IstUnbelegt())
+        return false;
+    Koordinate k;
+    {
+        // The position refers to the reference-system objects that all
+        // positions share, which reading pins.
+        std::lock_guard<std::mutex> sperre(Bezugssperre());
+        if (!Fachobjekt::LiesKoordinate(position, k))
+            return false;
+    }
+    position->Vernichte();
+    GmlSetzeKoordinate(punkt, k);
+    return true;
+}
+
 void XMLAdapter::GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert)
 {
     if (m_pSchluesselDatenbestand == nullptr) {
@@ -159,7 +180,9 @@ Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode con
 
     Fachobjekt* punkt = nullptr;
     Text const id = GmlIdVon(element);
-    if (id.size() != 0) {
+    // A point an identifier names may be another element's as well.
+    bool const neu = id.size() == 0;
+    if (!neu) {
         punkt = aufloesen(Text("#") + id);
     } else {
         punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
@@ -184,7 +207,7 @@ Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode con
             (objekt->GibDatenbestand() == nullptr || objekt->GibDatenbestand() == standard))
             ziel->Verschiebe(objekt);
         SrsAnPosition(objekt, systeme);
-        if (!PositionKompakt(punkt, objekt)) {
+        if (!neu || !PositionKompakt(punkt, objekt)) {
             Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
             GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
         }
@@ -265,8 +288,10 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
 {
     bool const wertmodus = IstWertmodus();
     Fachobjekt* punkt = nullptr;
+    bool neu = false; // made here, not named by an identifier
     if (!wertmodus) {
         punkt = GmlIdentitaet(element, sa_Punkt, M::kKeinPunkt);
+        neu = punkt == nullptr;
         if (punkt == nullptr) {
             Datenbestand* bestand =
                 ziel != nullptr ? ziel : (eigner != nullptr ? eigner->GibDatenbestand() : nullptr);
@@ -311,7 +336,7 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
             if (punkt->GibDatenbestand() != nullptr && objekt->GibDatenbestand() != punkt->GibDatenbestand())
                 punkt->GibDatenbestand()->Verschiebe(objekt);
             SrsAnPosition(objekt, systeme);
-            if (!PositionKompakt(punkt, objekt)) {
+            if (!neu || !PositionKompakt(punkt, objekt)) {
                 Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
                 GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
             }

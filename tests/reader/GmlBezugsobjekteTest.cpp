@@ -130,9 +130,16 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
         mitglieder += Linie(i, kFaelle[i % 2], i % 4 != 3);
         mitglieder += Punkt(i, i % 4 != 1);
     }
-    // A later member takes its line from an earlier member's curve.
+    // Later members take their geometry from earlier members' curve and
+    // point, and a curve runs to an earlier member's point.
     mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s99\"><Liniengeometrie xlink:href=\"#c0\"/>"
-                  "</Strassenelement></gml:featureMember>\n";
+                  "</Strassenelement></gml:featureMember>\n"
+                  "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p99\">"
+                  "<dargestellt_von_Punkt xlink:href=\"#pp2\"/></allgemeines_Punktobjekt></gml:featureMember>\n"
+                  "<gml:featureMember><Strassenelement gml:id=\"s98\"><Liniengeometrie><gml:Curve gml:id=\"c98\" "
+                  "srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment><gml:pos>500000 5700000 1</gml:pos>"
+                  "<gml:pointProperty xlink:href=\"#pp0\"/></gml:LineStringSegment></gml:segments></gml:Curve>"
+                  "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
     std::string const dokument = Dokument(mitglieder);
     Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
 
@@ -154,10 +161,19 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
         std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
         if (l.amEnde) {
             erwartet = abzug;
-            ASSERT_EQ(bestand->GibAnzahl(), 17u);
-            AnyType const* bezogen = bestand->Suche(Text("s99"))->Gib(Text("Liniengeometrie"));
-            ASSERT_EQ(bezogen->GibTyp(), typ_geometrie);
-            EXPECT_GE(bezogen->Gib<Geometrie*>()->GibAnzahlPunkte(), 8u);
+            ASSERT_EQ(bestand->GibAnzahl(), 19u);
+            struct Bezogen {
+                char const* id;
+                char const* eigenschaft;
+                unsigned punkte;
+            } const bezogene[] = {{"s99", "Liniengeometrie", 8}, {"p99", "dargestellt_von_Punkt", 1},
+                                  {"s98", "Liniengeometrie", 2}};
+            for (Bezogen const& b : bezogene) {
+                SCOPED_TRACE(b.id);
+                AnyType const* wert = bestand->Suche(Text(b.id))->Gib(Text(b.eigenschaft));
+                ASSERT_EQ(wert->GibTyp(), typ_geometrie);
+                EXPECT_GE(wert->Gib<Geometrie*>()->GibAnzahlPunkte(), b.punkte);
+            }
         } else {
             EXPECT_EQ(abzug, erwartet);
         }

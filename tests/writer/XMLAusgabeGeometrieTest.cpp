@@ -432,9 +432,10 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         std::vector<Fachobjekt*> ziele{Neu(f.ziel, "X1")};
         if (std::string(f.relation) == "dargestellt_von_Punkt") {
             ziele.push_back(Neu("Punkt", "PT1"));
-            // Partners go out in ascending object number, whatever slots
-            // their handles took: the sound point, made second, comes second.
-            Fachobjekt* gesund = ziele[1];
+            // Partners go out in object-number order, and numbers reuse the
+            // slots of objects destroyed before: the sound point is the one
+            // numbered second.
+            Fachobjekt* gesund = ziele[0]->GibIdentifizierer() < ziele[1]->GibIdentifizierer() ? ziele[1] : ziele[0];
             Fachobjekt::SetzeKoordinate(gesund,
                                         Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
         }
