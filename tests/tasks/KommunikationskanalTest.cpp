@@ -93,11 +93,26 @@ int Fadenzahl()
     return ZaehleEintraege("/proc/self/task", nullptr);
 }
 
-std::string Tempordner()
+// The spool counts compare the temporary directory before and after: a
+// directory of the program's own keeps other processes' spool files out.
+std::string const& Tempordner()
 {
-    char const* t = std::getenv("TMPDIR");
-    return t != nullptr && *t != '\0' ? t : "/tmp";
+    static std::string const ordner = [] {
+        char const* t = std::getenv("TMPDIR");
+        std::string muster = std::string(t != nullptr && *t != '\0' ? t : "/tmp") + "/kanaltestXXXXXX";
+        if (mkdtemp(muster.data()) == nullptr)
+            return std::string(t != nullptr && *t != '\0' ? t : "/tmp");
+        setenv("TMPDIR", muster.c_str(), 1);
+        return muster;
+    }();
+    return ordner;
 }
+
+struct EigenerTempordner : ::testing::Environment {
+    void SetUp() override { Tempordner(); }
+    void TearDown() override { rmdir(Tempordner().c_str()); }
+};
+::testing::Environment* const kEigenerTempordner = ::testing::AddGlobalTestEnvironment(new EigenerTempordner);
 
 int Spooldateien()
 {
