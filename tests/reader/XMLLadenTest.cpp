@@ -453,3 +453,24 @@ TEST_F(XMLLadenTest, ANamespaceUnderTwoPrefixesFillsEachMemberOnce)
         }
     }
 }
+
+// A bare key fills the key property of its table, whatever that is named.
+TEST_F(XMLLadenTest, ABareKeyFillsTheTablesOwnKeyProperty)
+{
+    XMLEingabeKonverter* leser = LeserMit(
+        VerdilTest::UmlDokument(19, kKennung2019,
+                                "<gml:featureMember><Verwaltungsbezirk gml:id=\"vb1\"><Name>Kreis</Name>"
+                                "<Baulast_Strassenklasse>1</Baulast_Strassenklasse><Kreisart>L</Kreisart>"
+                                "<Verwaltungsebene>4</Verwaltungsebene></Verwaltungsbezirk></gml:featureMember>\n"),
+        0);
+    (void)leser;
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(Meldungen("Fehler bei Initialisierung"), 0);
+    Fachobjekt* bezirk = bestand->Suche(Text("vb1"));
+    ASSERT_NE(bezirk, nullptr);
+    std::vector<Fachobjekt*> const baulast = Objekte(bezirk->Gib(Text("Baulast_Strassenklasse")));
+    ASSERT_EQ(baulast.size(), 1u);
+    EXPECT_EQ(baulast[0]->Gib(Text("Schluessel_BSK"))->Gib<Text>().AlsString(), "1");
+    EXPECT_EQ(Objekte(bezirk->Gib(Text("Verwaltungsebene"))).size(), 1u);
+}
