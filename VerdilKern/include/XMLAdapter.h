@@ -19,6 +19,7 @@
 #include "XMLAdapterVokabular.h"
 #include "AufzaehlungenKoordRefSys.h"
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <string>
@@ -819,9 +820,13 @@ private:
     };
     using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
     LokaleIds m_mapLokaleIds;
-    // The objects a geometry element has read by its GML id (under the lock
-    // of the local identifiers); emptied with them.
+    // The objects whose id the document gives more than once, and those of
+    // them a geometry element has read by its id (both under the lock of the
+    // local identifiers; emptied with them). The flag spares documents without
+    // such ids the lock.
+    std::set<Fachobjekt const*> m_setMehrfachVergeben;
     std::set<Fachobjekt const*> m_setPerIdGelesen;
+    std::atomic<bool> m_bMehrfachVergeben{false};
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.

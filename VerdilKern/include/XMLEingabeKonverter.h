@@ -179,6 +179,10 @@ protected:
     // Lent: the version a member element with this prefix belongs to; a prefix
     // that names no version of the document belongs to the first version.
     Version const* GibMitgliedsversion(Text const& praefix);
+    // False when an earlier prefix of the document names the same version: a
+    // namespace bound to two prefixes is one version, whose members the passes
+    // read once.
+    bool IstErsterPraefix(Text const& praefix, Version const& version) const;
     // The member's object under the identifier in the reader's current
     // version: the given one, or a new one that replaces it under the
     // identifier when the scan made it in another version.

@@ -408,7 +408,7 @@ void XMLAdapter::S_Kennung(Fachobjekt* objekt, Text const& kennung)
     } else {
         return;
     }
-    objekt->Setze(m_str_Kennung, &wert);
+    objekt->Setze(name, &wert);
 }
 
 void XMLAdapter::S_Langtext(Fachobjekt* objekt, Text const& text)

@@ -77,6 +77,9 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
         eintrag->second = PasIdentifizierer(objekt);
         return;
     }
+    Fachobjekt const* erstes = eintrag->second;
+    m_setMehrfachVergeben.insert(erstes);
+    m_bMehrfachVergeben = true;
     throw MultipleLocalXmlId(M::kLokaleIdVorn + id + M::kLokaleIdHinten, at_MultipleID, mt_fehler,
                              const_cast<XMLAdapter*>(this));
 }
@@ -101,13 +104,17 @@ Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
 void XMLAdapter::LokaleXmlIdsLoeschen()
 {
     m_mapLokaleIds.clear();
+    m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
+    m_bMehrfachVergeben = false;
 }
 
 bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)
 {
+    if (!m_bMehrfachVergeben)
+        return true;
     Sync::RegionLock sperre(&LokaleIdSperre());
-    return m_setPerIdGelesen.insert(objekt).second;
+    return m_setMehrfachVergeben.count(objekt) == 0 || m_setPerIdGelesen.insert(objekt).second;
 }
 
 Fachobjekt* XMLAdapter::UriAufloesen(Text const& verweis, bool streng) const

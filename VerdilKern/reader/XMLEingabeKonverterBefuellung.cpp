@@ -225,7 +225,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     (void)mitgliedVorher;
 
     for (auto const& [praefix, version] : m_mapVersionen) {
-        if (version == nullptr)
+        if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
         uint64_t k = 0;
         WechsleVersion(*version);

@@ -224,7 +224,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
             if (m_mapVersionen.size() >= 2)
                 schritt /= static_cast<double>(m_mapVersionen.size());
             for (auto const& [praefix, version] : m_mapVersionen) {
-                if (version == nullptr)
+                if (version == nullptr || !IstErsterPraefix(praefix, *version))
                     continue;
                 WechsleVersion(*version);
                 aktuell = GibDatenbestand(GibNamespace(version), !zaehlen);

@@ -232,7 +232,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
-        if (version == nullptr)
+        if (version == nullptr || !IstErsterPraefix(eintrag.first, *version))
             continue;
         WechsleVersion(*version);
         Datenbestand* versionsbestand = GibDatenbestand(GibNamespace(version), !m_bZaehlen);

@@ -159,14 +159,25 @@ Text XMLEingabeKonverter::GibNamespace(Version const* version)
     return modell != nullptr ? modell->GibEigenschaft(me_xmlnamespaceprefix, version) : Text();
 }
 
+bool XMLEingabeKonverter::IstErsterPraefix(Text const& praefix, Version const& version) const
+{
+    for (auto const& [p, v] : m_mapVersionen) {
+        if (p == praefix)
+            return true;
+        if (v != nullptr && *v == version)
+            return false;
+    }
+    return true;
+}
+
 std::vector<Version*> XMLEingabeKonverter::GibVersionen()
 {
     if (m_mapVersionen.empty())
         HeaderLaden(true);
     std::vector<Version*> versionen;
-    for (auto const& eintrag : m_mapVersionen)
-        if (eintrag.second != nullptr)
-            versionen.push_back(eintrag.second);
+    for (auto const& [praefix, version] : m_mapVersionen)
+        if (version != nullptr && IstErsterPraefix(praefix, *version))
+            versionen.push_back(version);
     return versionen;
 }
 

@@ -101,7 +101,18 @@ std::vector<Dokument> Dokumente()
         {Dokumentpfad("wfs-2019.xml"), "2.019", {{"Wertetest", 1}, {"Wertetest_Ziel", 1}}, {"VIAKAT 2.019"}},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml",
          "2.019",
-         {{"Wertetest", 2}, {"Wertetest_Ziel", 1}, {"UML_Geometrietest", 1}},
+         {{"Strasse", 1},
+          {"Abschnitt", 1},
+          {"Teilabschnitt", 1},
+          {"Strassenpunkt", 2},
+          {"allgemeines_Punktobjekt", 1},
+          {"Verwaltungsbezirk", 1},
+          {"Baudienststelle", 1},
+          {"Fremddatenbestand", 1},
+          {"Strassenklasse", 1},
+          {"Wertetest", 2},
+          {"Wertetest_Ziel", 1},
+          {"UML_Geometrietest", 1}},
          {"VIAKAT 2.019"}},
     };
 }
@@ -219,9 +230,14 @@ TEST_F(BeispieldokumenteTest, TheGzipFormLoadsTheSameDataset)
     gzclose(z);
     LeserAuf(klar, 0);
     std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(Lade());
-    for (unsigned threads : {0u, 4u}) {
-        SCOPED_TRACE(threads);
-        LeserAuf(gepackt, threads);
+    // The packed form shipped beside the document, too: it must not lag behind.
+    struct Lauf {
+        std::string pfad;
+        unsigned threads;
+    } const laeufe[] = {{gepackt, 0}, {gepackt, 4}, {klar + ".gz", 0}};
+    for (Lauf const& l : laeufe) {
+        SCOPED_TRACE(l.pfad + ", " + std::to_string(l.threads));
+        LeserAuf(l.pfad, l.threads);
         Datenbestand* bestand = Lade();
         ASSERT_NE(bestand, nullptr);
         EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();

@@ -414,3 +414,63 @@ TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItG
     for (auto const& [praefix, weiterer] : P::Bestaende(*m_Leser))
         EXPECT_NE(weiterer, bestand) << "the caller's dataset is not the reader's";
 }
+
+// A document may bind the version's namespace to two prefixes; its members are
+// still one version's and are filled once.
+TEST_F(XMLLadenTest, ANamespaceUnderTwoPrefixesFillsEachMemberOnce)
+{
+    std::string const ns = VerdilTest::Basisnamensraum(2, 19);
+    std::string const text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FeatureCollection xmlns=\"" + ns + "\" xmlns:v19=\"" + ns +
+        "\" xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "gml:id=\"FC_1\">\n<VIAKATMetaDaten>" +
+        kKennung2019 +
+        "</VIAKATMetaDaten>\n"
+        "<gml:featureMember><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht><Kard>1</Kard><Kard>2</Kard>"
+        "<r xlink:href=\"#z1\"/></Wertetest></gml:featureMember>\n"
+        "<gml:featureMember><v19:Wertetest gml:id=\"w2\"><v19:Pflicht>q</v19:Pflicht><v19:Kard>3</v19:Kard>"
+        "<v19:Kard>4</v19:Kard></v19:Wertetest></gml:featureMember>\n"
+        "<gml:featureMember><v19:Wertetest_Ziel gml:id=\"z1\"><v19:t>Ziel</v19:t></v19:Wertetest_Ziel>"
+        "</gml:featureMember>\n</FeatureCollection>\n";
+    for (bool sax : {false, true}) {
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(std::string(sax ? "SAX, " : "DOM, ") + std::to_string(threads));
+            hoerer->meldungen.clear();
+            XMLEingabeKonverter* leser = LeserMit(text, threads);
+            P::Parsemethode(*leser, sax);
+            Datenbestand* bestand = Lade();
+            ASSERT_NE(bestand, nullptr);
+            EXPECT_EQ(bestand->GibAnzahl(), 3u);
+            Fachobjekt* w1 = bestand->Suche(Text("w1"));
+            Fachobjekt* w2 = bestand->Suche(Text("w2"));
+            ASSERT_NE(w1, nullptr);
+            ASSERT_NE(w2, nullptr);
+            EXPECT_EQ(w1->Gib(Text("Kard"))->GibText().AlsString(), "IntListe[1,2]");
+            EXPECT_EQ(w2->Gib(Text("Kard"))->GibText().AlsString(), "IntListe[3,4]");
+            EXPECT_EQ(Objekte(w1->Gib(Text("r"))).size(), 1u);
+            EXPECT_EQ(Meldungen("wird nicht gelesen"), 0);
+            EXPECT_EQ(Meldungen("mehrere Objekte"), 0);
+        }
+    }
+}
+
+// A bare key fills the key property of its table, whatever that is named.
+TEST_F(XMLLadenTest, ABareKeyFillsTheTablesOwnKeyProperty)
+{
+    XMLEingabeKonverter* leser = LeserMit(
+        VerdilTest::UmlDokument(19, kKennung2019,
+                                "<gml:featureMember><Verwaltungsbezirk gml:id=\"vb1\"><Name>Kreis</Name>"
+                                "<Baulast_Strassenklasse>1</Baulast_Strassenklasse><Kreisart>L</Kreisart>"
+                                "<Verwaltungsebene>4</Verwaltungsebene></Verwaltungsbezirk></gml:featureMember>\n"),
+        0);
+    (void)leser;
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(Meldungen("Fehler bei Initialisierung"), 0);
+    Fachobjekt* bezirk = bestand->Suche(Text("vb1"));
+    ASSERT_NE(bezirk, nullptr);
+    std::vector<Fachobjekt*> const baulast = Objekte(bezirk->Gib(Text("Baulast_Strassenklasse")));
+    ASSERT_EQ(baulast.size(), 1u);
+    EXPECT_EQ(baulast[0]->Gib(Text("Schluessel_BSK"))->Gib<Text>().AlsString(), "1");
+    EXPECT_EQ(Objekte(bezirk->Gib(Text("Verwaltungsebene"))).size(), 1u);
+}
