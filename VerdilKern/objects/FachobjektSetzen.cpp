@@ -369,6 +369,10 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,
         // as a property: other partners have nothing to keep in step.
         if (gegenstueck == nullptr && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
             continue;
+        // A symbol stands for an object held elsewhere and carries only its
+        // key: a relation to it has no other side here.
+        if (gegenstueck == nullptr && art->IstSymbol())
+            continue;
         if (gegenstueck == nullptr)
             throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() +
                                        kInVersion + art->GibVersionstext(true),

@@ -181,7 +181,9 @@ void Fachobjekt::LoeseInverseRelationen() const
                 }
             }
             if (!gegenstueck) {
-                Warne(nichtGefunden());
+                // A symbol keeps no side of the relation (see PruefePartner).
+                if (!partnerArt->IstSymbol())
+                    Warne(nichtGefunden());
                 continue;
             }
             bool angelegt = false;
