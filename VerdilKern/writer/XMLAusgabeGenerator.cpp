@@ -250,9 +250,14 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
         // The member element as the writer's own walk chooses it, by modelling;
         // a section its owner holds in place is written there. Geometry and
         // symbols wait for the end: written then unless a member held them.
-        if (!vernichten && lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt))
-            lauf.aufgeschoben.emplace_back(objekt);
-        else if (!lauf.ImBesitzer(objekt))
+        // One that goes now cannot wait: unless a member held it already, it
+        // is written at once, since no later member can hold what is gone.
+        if (lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt)) {
+            if (vernichten)
+                lauf.FreieMitglieder({PasIdentifizierer(objekt)}, lauf.Mitgliedname());
+            else
+                lauf.aufgeschoben.emplace_back(objekt);
+        } else if (!lauf.ImBesitzer(objekt))
             lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
         lauf.IdsUebernehmen();
     }
