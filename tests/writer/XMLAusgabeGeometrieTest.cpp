@@ -432,10 +432,9 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         std::vector<Fachobjekt*> ziele{Neu(f.ziel, "X1")};
         if (std::string(f.relation) == "dargestellt_von_Punkt") {
             ziele.push_back(Neu("Punkt", "PT1"));
-            // A relation holds its partners in the order of their handles,
-            // and handles reuse the slots of objects destroyed before: the
-            // sound point is the one whose handle comes second.
-            Fachobjekt* gesund = PasIdentifizierer(ziele[0]) < PasIdentifizierer(ziele[1]) ? ziele[1] : ziele[0];
+            // Partners go out in ascending object number, whatever slots
+            // their handles took: the sound point, made second, comes second.
+            Fachobjekt* gesund = ziele[1];
             Fachobjekt::SetzeKoordinate(gesund,
                                         Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
         }
