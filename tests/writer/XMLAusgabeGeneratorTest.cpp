@@ -135,17 +135,29 @@ TEST_F(XMLAusgabeGeneratorObjekteTest, FreeGeometryAndSymbolsSurviveObjectsDestr
     Fachobjekt* frei = Punkt("P1", 1.0, 2.0);
     Fachobjekt* symbol = Neu("Strasse_Symbol", "S1");
     Setze(symbol, "Kennung", AnyType::Erzeuge<Text>(Text("B1")));
+    // A point that goes before the member that names it: written, but the
+    // member loses the reference, and the writer says so.
+    Fachobjekt* zuFrueh = Punkt("P3", 5.0, 6.0);
+    Fachobjekt* spaeter = Neu("allgemeines_Punktobjekt", "O3");
+    Setze(spaeter, "dargestellt_von_Punkt", AnyType::Erzeuge<Fachobjekt*>(zuFrueh));
     Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
     Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    hoerer->meldungen.clear();
     {
         Halter<XMLAusgabeGenerator> generator(XMLAusgabeGenerator::Erzeuge(ausgabe.get()));
-        for (Fachobjekt* o : {objekt, gehalten, frei, symbol})
+        for (Fachobjekt* o : {objekt, gehalten, frei, symbol, zuFrueh, spaeter})
             generator->Entlade(o, true);
         generator->Schliesse();
     }
     EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    std::vector<std::string> gewarnt;
+    for (auto const& m : hoerer->meldungen)
+        if (m.text.find("der Verweis fehlt im Dokument") != std::string::npos)
+            gewarnt.push_back(m.text);
+    ASSERT_EQ(gewarnt.size(), 1u);
+    EXPECT_NE(gewarnt[0].find("P3"), std::string::npos) << gewarnt[0];
     std::string const text = puffer->GibPuffer().AlsString();
-    for (char const* id : {"O2", "P1", "S1"})
+    for (char const* id : {"O2", "P1", "S1", "P3", "O3"})
         EXPECT_NE(text.find(std::string("gml:id=\"") + id + "\""), std::string::npos) << id << "\n" << text;
     EXPECT_EQ(text.find("<viakatObjekt>\n        <Punkt gml:id=\"P2\""), std::string::npos) << text;
     std::size_t n = 0;
