@@ -283,6 +283,23 @@ private:
     // single, not owning, with the empty flag set. The argument is true only
     // while the domain object that holds the value is destroyed.
     void clear(bool loeschend);
+    // Moves the content of quelle into this value, which holds none, as it lies
+    // in the slot (numbers, pointers, a text's string, a container's core: every
+    // kind of content may change its address); quelle is left empty and
+    // releases nothing. Type, aggregation and flags move along.
+    void Verlagere(AnyType& quelle)
+    {
+        for (std::size_t i = 0; i < kSlotGroesse; ++i) {
+            m_aSlot[i] = quelle.m_aSlot[i];
+            quelle.m_aSlot[i] = 0;
+        }
+        m_nTyp = quelle.m_nTyp;
+        m_nAggregation = quelle.m_nAggregation;
+        m_nFlags = quelle.m_nFlags;
+        quelle.m_nTyp = typ_leer;
+        quelle.m_nAggregation = agg_ohne;
+        quelle.m_nFlags = kLeer;
+    }
 
     Text ZustandAlsText() const;
 

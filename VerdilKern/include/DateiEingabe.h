@@ -30,6 +30,9 @@ public:
     // that the decompression or the system cannot read throw FehlerLesen
     // (0xA0490009); the channel counts as ended from then on.
     int LiesZeichen() override;
+    // A block of the (decompressed) file; a read failure after some bytes is
+    // thrown by the next call.
+    unsigned int LiesBlock(char* ziel, unsigned int anzahl) override;
     // Bytes and line feeds of the whole (decompressed) input, counted once per
     // Oeffne; the read position stays where it was. 0 when nothing is open.
     unsigned int GibAnzahl() override;
@@ -66,6 +69,8 @@ private:
     void Zaehle();
     // Marks the channel ended and throws FehlerLesen with what went wrong.
     [[noreturn]] void WirfLesefehler(Text const& grund);
+    // Throws FehlerLesen when zlib reports a failure.
+    void PruefeGz();
     // The reason zlib gives for its last failure.
     Text GibGzFehler() const;
 
@@ -78,6 +83,9 @@ private:
     bool m_bStill; // IstGueltig is opening: no warning
     bool m_bKomprimiert;
     bool m_bDefekt; // a read failed: the channel counts as ended
+    // A read found the end. Not the stream's own end flag: a block read sets
+    // that on its last bytes, before the reader has taken them.
+    bool m_bAmEnde = false;
     bool m_bBesitztDatei;
 };
 

@@ -22,6 +22,12 @@ public:
     // The next byte as a signed 8-bit value widened to int (0x80..0xFF give
     // -128..-1); 0 at the end or when nothing is open.
     virtual int LiesZeichen() = 0;
+    // Up to `anzahl` bytes into `ziel`, zero bytes included, as LiesZeichen
+    // would give them one by one; fewer only where the input ends, 0 at its end
+    // (or when nothing is open). IstBeendet turns true only once a read found
+    // nothing more. The base reads with LiesZeichen; channels over files read
+    // whole blocks.
+    virtual unsigned int LiesBlock(char* ziel, unsigned int anzahl);
     // Characters and line feeds of the whole input.
     virtual unsigned int GibAnzahl() = 0;
     virtual unsigned int GibZeilen() = 0;

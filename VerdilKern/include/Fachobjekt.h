@@ -672,6 +672,12 @@ private:
         return index == kIndexFremdreferenz || index == kIndexBenutzerattribut;
     }
 
+    // The size the record vector of alt records grows to: one at first, then
+    // doubled, up to the type's schreibbar properties (neither artificial nor
+    // implicit) while alt is below their count, else up to all of them; at
+    // least one more.
+    static unsigned int NaechsteWertanzahl(unsigned int alt, unsigned int schreibbar, unsigned int alle);
+
     // GibWert's answer when there is no record.
     static constexpr unsigned int kKeinePosition = 0xFFFFFFFFu;
     // The highest record position and vector size.
@@ -679,16 +685,18 @@ private:
 
     static Sync::CriticalRegion& FachobjektExclusive();
 
+    // The order keeps the object small: the record count fills the four bytes
+    // the base leaves at its end, the 32-bit fields stand in pairs.
+    unsigned int m_nWerte = 0;
     // Page-store number; 0 until the store registers the object.
     mutable uint64_t m_nPasNummer = 0;
     Objektart const* m_pObjektart;
-    unsigned int m_nInternId = 0;
     Datenbestand* m_pDatenbestand = nullptr;
     WertType* m_pWerte = nullptr;
-    unsigned int m_nWerte = 0;
+    unsigned int m_nInternId = 0;
+    mutable uint32_t m_nPins = 0;
     Text m_strObjektId;
     mutable uint16_t m_nFlaggen = 0;
-    mutable uint32_t m_nPins = 0;
 
     static AnyType* m_pNullValue;
     static std::atomic<Eigenschaft*> m_pForeignReference;

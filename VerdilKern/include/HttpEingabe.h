@@ -67,6 +67,7 @@ public:
     void Oeffne() override;
     void Schliesse() override;
     int LiesZeichen() override;
+    unsigned int LiesBlock(char* ziel, unsigned int anzahl) override;
     unsigned int GibAnzahl() override;
     unsigned int GibZeilen() override;
     bool IstBeendet() override;

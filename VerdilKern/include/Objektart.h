@@ -56,6 +56,7 @@ class Objektart : public VerdilObjekt {
     friend struct SchemaPruefer;      // white-box access of the catalogue's tests
     friend struct SchemaKonfigurator; // the configuration fills the type
     friend class Objektartfilter;     // HatTyp
+    friend class CTEAusgabeKonverter; // HatTyp of partners it does not load
     friend class ObjektWandler;       // EntferneObjektWandler
     friend class Datenbestand;
     friend class Umgebung;   // Registriere

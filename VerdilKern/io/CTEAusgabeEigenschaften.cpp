@@ -16,6 +16,7 @@
 #include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Umgebung.h"
 #include "io/CTEAusgabeLauf.h"
 #include "io/CTEAusgabemeldungen.h"
@@ -78,6 +79,33 @@ std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lau
                              e->IstMehrwertig(), punkt && name == Text(M::kKoordinate)});
     }
     return m_Attribute.emplace(art, std::move(attribute)).first->second;
+}
+
+template <class F>
+void CTEAusgabeKonverter::Lauf::JedeKennung(AnyType const* wert, F&& f)
+{
+    if (!wert->IstMehrwertig()) {
+        f(wert->Gib<PasIdentifizierer>());
+        return;
+    }
+    if (wert->GibAnzahl() == 0)
+        return;
+    Fachobjekt* einzeln = nullptr;
+    auto alle = [&](auto const* container) {
+        if (container != nullptr)
+            for (PasIdentifizierer const& kennung : *container)
+                if (!f(kennung))
+                    return;
+    };
+    if (wert->IstGeordnet()) {
+        Liste<PasIdentifizierer> const* liste = nullptr;
+        Fachobjekt::GibListe(wert, liste, einzeln);
+        alle(liste);
+    } else {
+        Menge<PasIdentifizierer> const* menge = nullptr;
+        Fachobjekt::GibMenge(wert, menge, einzeln);
+        alle(menge);
+    }
 }
 
 void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
@@ -207,37 +235,24 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
             return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name);
         });
         break;
-    case typ_fachobjekt: {
-        Objektart const* ziel = attribut.ziel;
-        JedesElement<Fachobjekt*>(wert, [&](Fachobjekt* partner) {
-            if (partner == nullptr)
-                return true;
-            Objektart const* art = partner->GibObjektart();
-            bool zulaessig = false;
-            if (ziel != nullptr && art != nullptr) {
-                try {
-                    zulaessig = Fachobjekt::PruefeTyp(partner, ziel);
-                } catch (Ausnahme const&) {
-                    // A partner of another version is not of the type.
-                }
+    case typ_fachobjekt:
+        JedeKennung(wert, [&](PasIdentifizierer const& kennung) {
+            // A partner of the dataset is known by its number and the type it
+            // is filed under: it is not read back from the page store.
+            CTENummerntafel::Eintrag const eintrag = m_Nummern.GibEintrag(Schluessel(kennung));
+            Objektart const* art = eintrag.nummer != 0 ? ArtAusFach(eintrag.fach) : nullptr;
+            Fachobjekt const* partner = nullptr;
+            if (art == nullptr) {
+                partner = kennung;
+                if (partner == nullptr)
+                    return true;
+                art = partner->GibObjektart();
             }
-            if (!zulaessig && art != nullptr && art->IstGeometriemodell() && attribut.typ == typ_geometrie &&
-                Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
-                zulaessig = true;
-            if (!zulaessig) {
-                m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kUnzulaessigeKlasse) +
-                                       partner->KlassennamenErfragen(false) + Text(M::kVerlangt) +
-                                       (ziel != nullptr ? ziel->GibName() : Text(M::kKlasseUnbekannt)) +
-                                       Text(M::kAusgelassen),
-                                   mt_info);
+            if (!PartnerZulaessig(art, attribut) || !art->IstInstanzierbar())
                 return true;
-            }
-            if (!art->IstInstanzierbar())
-                return true;
-            return platz() && schreibe(Verweis(FindeId(partner), name));
+            return platz() && schreibe(Verweis(partner != nullptr ? FindeId(partner) : eintrag.nummer, name));
         });
         break;
-    }
     default:
         // Geometry and long integers have no form in this format.
         break;
@@ -252,6 +267,38 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         m_Satz.Leer("$");
     m_Satz.SchliesseAttribut();
     return ergebnis;
+}
+
+bool CTEAusgabeKonverter::Lauf::PartnerZulaessig(Objektart const* art, Attribut const& attribut)
+{
+    Objektart const* ziel = attribut.ziel;
+    if (art != nullptr && art == attribut.geprueft)
+        return attribut.zulaessig;
+    bool zulaessig = false;
+    bool sicher = art != nullptr;
+    if (ziel != nullptr && art != nullptr) {
+        try {
+            zulaessig = art->HatTyp(*ziel, *art->GibVersion());
+        } catch (Ausnahme const&) {
+            // A partner of another version is not of the type; asked again
+            // next time, as the failure may have been reported.
+            sicher = false;
+        }
+    }
+    if (!zulaessig && art != nullptr && art->IstGeometriemodell() && attribut.typ == typ_geometrie &&
+        Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat))
+        zulaessig = true;
+    if (sicher) {
+        attribut.geprueft = art;
+        attribut.zulaessig = zulaessig;
+    }
+    if (!zulaessig)
+        m_Schreiber.Fehler(Text(M::kEigenschaft) + attribut.name + Text(M::kUnzulaessigeKlasse) +
+                               (art != nullptr ? art->GibName() : Text()) + Text(M::kVerlangt) +
+                               (ziel != nullptr ? ziel->GibName() : Text(M::kKlasseUnbekannt)) +
+                               Text(M::kAusgelassen),
+                           mt_info);
+    return zulaessig;
 }
 
 bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name)

@@ -398,52 +398,40 @@ uint64_t CTEAusgabeKonverter::Schluessel(PasIdentifizierer const& handle)
 
 void CTENummerntafel::Leere(std::size_t erwartet)
 {
-    std::size_t groesse = 16;
-    while (groesse < 2 * erwartet)
-        groesse *= 2;
-    m_Plaetze.assign(erwartet == 0 ? 0 : groesse, {0, 0});
-    m_nBelegt = 0;
+    m_Seiten.clear();
+    m_Bloecke.clear();
+    m_Uebrige.clear();
+    // A page holds some 300 objects; growing block by block would copy the
+    // blocks again and again.
+    if (erwartet > 0)
+        m_Bloecke.reserve((erwartet / 300 + 2) * kBlock);
 }
 
-std::size_t CTENummerntafel::Platz(uint64_t schluessel) const
+CTENummerntafel::Eintrag& CTENummerntafel::Platz(uint64_t schluessel)
 {
-    std::size_t const maske = m_Plaetze.size() - 1;
-    // A key is page << 16 | slot, with fewer than 512 slots to a page: packed
-    // densely, the objects of a dataset, which lie on neighbouring pages, take
-    // neighbouring places, so the walk in dataset order stays in the cache. A
-    // scattered hash made every look-up a cache miss.
-    std::size_t i = static_cast<std::size_t>((schluessel >> 16 << 9) + (schluessel & 0xFFFFu)) & maske;
-    while (m_Plaetze[i].first != 0 && m_Plaetze[i].first != schluessel)
-        i = (i + 1) & maske;
-    return i;
-}
-
-void CTENummerntafel::Setze(uint64_t schluessel, int nummer)
-{
-    if (2 * (m_nBelegt + 1) > m_Plaetze.size()) {
-        std::vector<std::pair<uint64_t, int>> alt;
-        alt.swap(m_Plaetze);
-        Leere(m_nBelegt + 1);
-        for (auto const& [k, n] : alt)
-            if (k != 0)
-                m_Plaetze[Platz(k)] = {k, n};
-        m_nBelegt = 0;
-        for (auto const& [k, n] : m_Plaetze)
-            m_nBelegt += k != 0;
+    uint64_t const seite = schluessel >> 16, slot = schluessel & 0xFFFFu;
+    if (seite >= kSeiten || slot >= kBlock)
+        return m_Uebrige[schluessel];
+    if (seite >= m_Seiten.size())
+        m_Seiten.resize(static_cast<std::size_t>(seite) + 1, 0);
+    uint32_t& block = m_Seiten[static_cast<std::size_t>(seite)];
+    if (block == 0) {
+        m_Bloecke.resize(m_Bloecke.size() + kBlock);
+        block = static_cast<uint32_t>(m_Bloecke.size() / kBlock);
     }
-    std::pair<uint64_t, int>& platz = m_Plaetze[Platz(schluessel)];
-    if (platz.first == 0) {
-        platz.first = schluessel;
-        ++m_nBelegt;
-    }
-    platz.second = nummer;
+    return m_Bloecke[(block - 1) * kBlock + slot];
 }
 
-int CTENummerntafel::Gib(uint64_t schluessel) const
+CTENummerntafel::Eintrag CTENummerntafel::GibEintrag(uint64_t schluessel) const
 {
-    if (m_Plaetze.empty())
-        return 0;
-    return m_Plaetze[Platz(schluessel)].second;
+    uint64_t const seite = schluessel >> 16, slot = schluessel & 0xFFFFu;
+    if (seite >= kSeiten || slot >= kBlock) {
+        auto const gefunden = m_Uebrige.find(schluessel);
+        return gefunden == m_Uebrige.end() ? Eintrag() : gefunden->second;
+    }
+    if (seite >= m_Seiten.size() || m_Seiten[static_cast<std::size_t>(seite)] == 0)
+        return Eintrag();
+    return m_Bloecke[(m_Seiten[static_cast<std::size_t>(seite)] - 1) * kBlock + slot];
 }
 
 std::pair<Text, Text> const& CTEAusgabeKonverter::Lauf::Klassennamen(Fachobjekt const* objekt)
@@ -483,9 +471,65 @@ void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int 
     m_Nummern.Setze(Schluessel(handle), nummer);
 }
 
+template <class F>
+void CTEAusgabeKonverter::Lauf::JedesHandleNachArt(F&& f)
+{
+    // The walk goes through the dataset's type names in the order its list of
+    // them has, each name's handles in a row: the counts tell where a name ends.
+    Liste<Text> const arten = m_pBestand->GibObjektarten();
+    auto it = m_pBestand->cbegin();
+    auto const ende = m_pBestand->cend();
+    std::size_t const erstes = m_Artfaecher.size();
+    for (Text const& art : arten) {
+        m_Artfaecher.emplace_back();
+        uint32_t const fach = static_cast<uint32_t>(m_Artfaecher.size());
+        for (unsigned int n = m_pBestand->GibAnzahlObjekte(art); n > 0 && it != ende; --n, ++it)
+            f(*it, fach);
+    }
+    // Handles beyond the counts: the names told nothing sure, the compartments
+    // are not trusted.
+    bool const uebrig = it != ende;
+    for (; it != ende; ++it)
+        f(*it, uint32_t{0});
+    if (uebrig)
+        for (std::size_t i = erstes; i < m_Artfaecher.size(); ++i)
+            m_Artfaecher[i].gemischt = true;
+}
+
+void CTEAusgabeKonverter::Lauf::ErfasseArten()
+{
+    JedesHandleNachArt([this](PasIdentifizierer const& handle, uint32_t fach) {
+        uint64_t const schluessel = Schluessel(handle);
+        if (m_Nummern.Gib(schluessel) != 0)
+            m_Nummern.SetzeFach(schluessel, fach);
+    });
+}
+
+Objektart const* CTEAusgabeKonverter::Lauf::ArtAusFach(uint32_t fach) const
+{
+    if (fach == 0 || fach > m_Artfaecher.size())
+        return nullptr;
+    Artfach const& eintrag = m_Artfaecher[fach - 1];
+    return eintrag.gemischt ? nullptr : eintrag.art;
+}
+
+void CTEAusgabeKonverter::Lauf::LerneArt(uint32_t fach, Objektart const* art)
+{
+    if (fach == 0 || fach > m_Artfaecher.size())
+        return;
+    Artfach& eintrag = m_Artfaecher[fach - 1];
+    if (eintrag.art == nullptr)
+        eintrag.art = art;
+    else if (eintrag.art != art)
+        eintrag.gemischt = true;
+}
+
 void CTEAusgabeKonverter::Lauf::InitEntityId()
 {
     m_Nummern.Leere(m_pBestand->GibAnzahl());
+    m_Artfaecher.clear();
+    m_Reihe.clear();
+    m_bReiheGefuellt = false;
     m_nHoechste = 0;
     if (m_Schreiber.m_bNummernAusKennung) {
         // The digits at the end of the identifier. Objects without (key tables,
@@ -533,6 +577,7 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
                                    Text("."),
                                mt_warnung);
         }
+        ErfasseArten();
         return;
     }
     m_nZaehler = 1;
@@ -542,10 +587,18 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
         PasIdentifizierer handle;
         while (NaechsterHandle(handle, schluessel))
             Nummeriere(handle, m_nZaehler++);
+        ErfasseArten();
     } else {
-        // The dataset's order, by the handles alone: no object is loaded.
-        for (auto it = m_pBestand->cbegin(), ende = m_pBestand->cend(); it != ende; ++it)
-            Nummeriere(*it, m_nZaehler++);
+        // The dataset's order, by the handles alone: no object is loaded. The
+        // walk is also the output order of the unsorted orders.
+        m_Reihe.reserve(m_pBestand->GibAnzahl());
+        JedesHandleNachArt([this](PasIdentifizierer const& handle, uint32_t fach) {
+            uint64_t const schluessel = Schluessel(handle);
+            m_Nummern.Setze(schluessel, m_nZaehler++);
+            m_Nummern.SetzeFach(schluessel, fach);
+            m_Reihe.push_back(Wert(handle));
+        });
+        m_bReiheGefuellt = true;
     }
     m_nHoechste = m_nZaehler - 1;
     m_nZaehler = 0;
@@ -556,8 +609,11 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
     if (objekt == nullptr)
         return 0;
     PasIdentifizierer const handle(objekt);
-    if (int const nummer = m_Nummern.Gib(Schluessel(handle)))
-        return nummer;
+    CTENummerntafel::Eintrag const eintrag = m_Nummern.GibEintrag(Schluessel(handle));
+    if (eintrag.nummer != 0) {
+        LerneArt(eintrag.fach, objekt->GibObjektart());
+        return eintrag.nummer;
+    }
     if (!Umgebung::GibKompakteGeometrie())
         return 0;
     Text const art = objekt->GibObjektartname();
@@ -575,6 +631,11 @@ void CTEAusgabeKonverter::Lauf::AusgabeInitialisieren(bool neu)
     m_nPosition = 0;
     eSort const sortierung = m_Schreiber.m_eSortierung;
     if (!neu)
+        return;
+    bool const unsortiert = sortierung != sort_alphanumerisch && sortierung != sort_normiert &&
+        sortierung != sort_chronologisch && sortierung != sort_numerisch;
+    // The numbering walked the dataset in its order already.
+    if (unsortiert && m_bReiheGefuellt)
         return;
     m_Reihe.clear();
     m_TextReihe.clear();
@@ -668,8 +729,9 @@ void CTEAusgabeKonverter::Lauf::AusgabeAbschliessen()
     if (m_Schreiber.m_eSortierung == sort_klassenweise)
         for (Text const& satz : m_Zurueckgehalten)
             m_Schreiber.m_pAusgabe->SchreibeZeile(satz);
-    m_Nummern.Leere(0);
+    m_Nummern.Leere();
     m_Reihe.clear();
+    m_bReiheGefuellt = false;
     m_TextReihe.clear();
     m_ZahlReihe.clear();
     m_Zurueckgehalten.clear();

@@ -20,28 +20,45 @@
 
 namespace Verdil {
 
+class AnyType;
 class Datenbestand;
 class Eigenschaft;
 class Fachobjekt;
 class Koordinate;
 class Objektart;
 
-// Entity numbers by handle key: an open-addressed table, since a write of a
-// million objects would otherwise allocate a node per object. Key 0 is no
-// handle (slots count from 1) and marks a free place; a number of 0 is none.
+// Entity numbers and type compartments by handle key (page << 16 | slot): a
+// block of places per page of the page table, found by page number, so that a
+// write of a million objects allocates no node per object and a walk in
+// dataset order (neighbouring pages) stays in the cache. Keys outside the
+// blocks (a slot beyond a block, a page number beyond the page index) go to a
+// map. A number of 0 is none, a compartment of 0 none.
 class CTENummerntafel {
 public:
-    void Leere(std::size_t erwartet);
-    void Setze(uint64_t schluessel, int nummer);
+    struct Eintrag {
+        int nummer = 0;
+        uint32_t fach = 0;
+    };
+
+    // Room for about that many objects, which fill pages of the page table.
+    void Leere(std::size_t erwartet = 0);
+    void Setze(uint64_t schluessel, int nummer) { Platz(schluessel).nummer = nummer; }
+    void SetzeFach(uint64_t schluessel, uint32_t fach) { Platz(schluessel).fach = fach; }
+    // An empty entry when the key has none.
+    Eintrag GibEintrag(uint64_t schluessel) const;
     // 0 when the key has no number.
-    int Gib(uint64_t schluessel) const;
+    int Gib(uint64_t schluessel) const { return GibEintrag(schluessel).nummer; }
     void Entferne(uint64_t schluessel) { Setze(schluessel, 0); }
 
 private:
-    std::size_t Platz(uint64_t schluessel) const;
+    static constexpr uint64_t kBlock = 512;          // places per page (a page has fewer slots)
+    static constexpr uint64_t kSeiten = 1ull << 22; // pages the index reaches
 
-    std::vector<std::pair<uint64_t, int>> m_Plaetze;
-    std::size_t m_nBelegt = 0;
+    Eintrag& Platz(uint64_t schluessel);
+
+    std::vector<uint32_t> m_Seiten; // page -> its block + 1, 0 for none
+    std::vector<Eintrag> m_Bloecke;
+    std::unordered_map<uint64_t, Eintrag> m_Uebrige;
 };
 
 struct CTEAusgabeKonverter::Lauf {
@@ -57,6 +74,20 @@ struct CTEAusgabeKonverter::Lauf {
         bool optional;
         bool mehrwertig;
         bool koordinate; // the "Koordinate" of a "direct_position"
+        // The last partner type checked against the related type, and the
+        // answer: the partners of a relation are mostly of one type.
+        mutable Objektart const* geprueft = nullptr;
+        mutable bool zulaessig = false;
+    };
+
+    // The objects the dataset files under one type name: their type, learnt
+    // from the first of them that is in memory anyway, so that the type of a
+    // partner is known without reading it back from the page store. A
+    // compartment whose objects turn out to be of more than one type (names
+    // that differ only in letter case) is no longer trusted.
+    struct Artfach {
+        Objektart const* art = nullptr;
+        bool gemischt = false;
     };
 
     Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand);
@@ -74,6 +105,15 @@ struct CTEAusgabeKonverter::Lauf {
     // The next number above every number given so far.
     int NeueNummer();
     void Nummeriere(PasIdentifizierer const& handle, int nummer);
+    // Walks the dataset's handles type by type, without loading an object:
+    // f(handle, compartment of its type name).
+    template <class F>
+    void JedesHandleNachArt(F&& f);
+    // Files every handle of the dataset in the compartment of its type name.
+    void ErfasseArten();
+    // The compartment's type, or null while it is unknown or not to be trusted.
+    Objektart const* ArtAusFach(uint32_t fach) const;
+    void LerneArt(uint32_t fach, Objektart const* art);
     // The handle's raw value and back.
     static uint64_t Wert(PasIdentifizierer const& handle);
     static PasIdentifizierer Handle(uint64_t wert);
@@ -99,6 +139,13 @@ struct CTEAusgabeKonverter::Lauf {
     // "#" and the entity number into the value buffer; a number of 0 (none) is
     // reported for the property and gives no value.
     bool Verweis(int nummer, Text const& name);
+    // Hands each handle of a relation value to f, unresolved, in the order its
+    // elements are read; f answers whether to go on.
+    template <class F>
+    static void JedeKennung(AnyType const* wert, F&& f);
+    // Whether a partner of the type may stand in the relation (and is
+    // written); false, with the message, for a partner of another class.
+    bool PartnerZulaessig(Objektart const* art, Attribut const& attribut);
     // The properties that give attributes, in the type's order, each name once.
     std::vector<Attribut> const& Attribute(Objektart const* art);
     // The records of the auxiliary objects the last record made, then they go.
@@ -121,6 +168,7 @@ struct CTEAusgabeKonverter::Lauf {
     CTENummerntafel m_Nummern;
     int m_nHoechste = 0; // the highest number given
     int m_nZaehler = 0;
+    std::vector<Artfach> m_Artfaecher; // compartment n at n - 1
 
     // The output order: the dataset walk, or a table sorted by key; handles as
     // their raw values (a handle object per element costs a start check of
@@ -129,6 +177,7 @@ struct CTEAusgabeKonverter::Lauf {
     std::vector<std::pair<Text, uint64_t>> m_TextReihe;
     std::vector<std::pair<long long, uint64_t>> m_ZahlReihe;
     std::size_t m_nPosition = 0;
+    bool m_bReiheGefuellt = false; // m_Reihe holds the dataset walk of the numbering
     std::vector<Text> m_Zurueckgehalten; // class-wise order: records held back
 
     // class name -> (type, count); a negative count for classes not written.

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace Verdil {
 
@@ -45,11 +46,6 @@ void Info(Text const& text)
 void Status(Text const& text, eMeldTyp typ = mt_info)
 {
     Umgebung::Melde(-1, text, typ, pt_statuszeilen);
-}
-
-Text Kennung(Text const& klasse, int n, int basis)
-{
-    return klasse + Text(".") + AlsText(static_cast<long long>(n) + basis);
 }
 
 bool IstKonfiguriert(Objektart const* art)
@@ -91,6 +87,81 @@ std::string Rechts(std::string s, std::size_t breite)
     return s;
 }
 
+// The ordinary objects of the creation pass by entity number, so that the
+// filling pass finds each without building and searching its identifier. An
+// entry counts only while its object lives and is of the record's type: a
+// record whose number another record took, or an object that was replaced,
+// goes the way of the full lookup, which gives the same object otherwise
+// (nothing renames an object between its creation and its record).
+class Angelegte {
+public:
+    void Merke(int n, Fachobjekt* objekt)
+    {
+        m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
+        m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
+    }
+    // Files number their records in ascending order; others are sorted once.
+    void Ordne()
+    {
+        if (!m_bGeordnet)
+            std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
+                             [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
+        m_bGeordnet = true;
+        m_nZeiger = 0;
+    }
+    Fachobjekt* Gib(int n, Objektart const* art)
+    {
+        if (art == nullptr)
+            return nullptr;
+        std::size_t i = m_nZeiger;
+        if (i >= m_Eintraege.size() || m_Eintraege[i].n != n) {
+            auto const stelle = std::lower_bound(m_Eintraege.begin(), m_Eintraege.end(), n,
+                                                 [](Eintrag const& e, int zahl) { return e.n < zahl; });
+            i = static_cast<std::size_t>(stelle - m_Eintraege.begin());
+        }
+        // Records of one number in creation order: the one of the type.
+        for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
+            Fachobjekt* objekt = m_Eintraege[i].objekt;
+            if (objekt != nullptr && objekt->GibObjektart() == art) {
+                m_nZeiger = i + 1;
+                return objekt;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    struct Eintrag {
+        int n;
+        PasIdentifizierer objekt;
+    };
+    std::vector<Eintrag> m_Eintraege;
+    std::size_t m_nZeiger = 0;
+    bool m_bGeordnet = true;
+};
+
+// The record numbers read so far. Ascending numbers need no set: a number
+// above every earlier one is new. The set is built only when the order breaks.
+class Nummernbuch {
+public:
+    bool Neu(int n)
+    {
+        if (m_Menge.empty() && (m_Folge.empty() || m_Folge.back() < n)) {
+            m_Folge.push_back(n);
+            return true;
+        }
+        if (m_Menge.empty()) {
+            m_Menge.insert(m_Folge.begin(), m_Folge.end());
+            m_Folge = std::vector<int>();
+        }
+        return m_Menge.insert(n).second;
+    }
+
+private:
+    std::vector<int> m_Folge;
+    std::unordered_set<int> m_Menge;
+};
+
 } // namespace
 
 CTELeser::CTELeser(CTEEingabeKonverter& konverter)
@@ -103,6 +174,8 @@ CTELeser::CTELeser(CTEEingabeKonverter& konverter)
 
 CTELeser::~CTELeser()
 {
+    if (m_pWert != nullptr)
+        m_pWert->Vernichte();
     LeereEntitaeten();
 }
 
@@ -113,7 +186,7 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 
 Objektart const* CTELeser::GibArt(Text const& name)
 {
-    std::string schluessel = name.AlsString();
+    std::string const& schluessel = *name;
     auto const gefunden = m_Arten.find(schluessel);
     if (gefunden != m_Arten.end())
         return gefunden->second;
@@ -126,7 +199,7 @@ Objektart const* CTELeser::GibArt(Text const& name)
         art = nullptr;
         m_Fehlarten.insert(schluessel);
     }
-    m_Arten.emplace(std::move(schluessel), art);
+    m_Arten.emplace(schluessel, art);
     return art;
 }
 
@@ -277,6 +350,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     float akku = 0.0f;
 
     valCTEType halter;
+    Angelegte angelegt;
     Liste<Objektart const*> anpassung;
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
@@ -295,6 +369,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 
     // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
     // the rest of the record through its ";". False: leave the load.
+    Text typname;
     auto durchlaufe = [&](auto&& behandle) -> bool {
         for (;;) {
             char const c = m_Tok.Read();
@@ -315,7 +390,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             m_Tok.UnRead(c);
             if (!m_Tok.Extract('#')) {
-                if (eingabe->IstBeendet()) {
+                if (m_Tok.IstBeendet()) {
                     Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
                     eingabe->Schliesse();
                     return false;
@@ -339,13 +414,16 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 continue;
             }
             if (m_nDurchgang != 2)
-                m_K.m_strEntity = AlsText(n);
+                SetzeEntity(n);
             if (!m_Tok.Extract('=')) {
                 Fehler(Text(M::kKeinGleich), mt_fehler);
                 m_Tok.ReadUpTo(";");
                 continue;
             }
-            Text const typname(m_Tok.ExtractUpTo('('));
+            unsigned laenge = 0;
+            char const* name = m_Tok.ExtractUpTo('(', &laenge);
+            // Assigned in place: a text made per record costs an allocation.
+            typname->assign(name, laenge);
             if (typname.size() == 0) {
                 Fehler(Text(M::kKeinName), mt_fehler);
                 m_Tok.ReadUpTo(";");
@@ -355,6 +433,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
     };
     // Reads the record's attribute text into the target.
+    Text eigenschaft;
     auto lies = [&](VerdilObjekt* ziel) {
         unsigned laenge = 0;
         char const* text = m_Tok.ExtractUpTo(';', &laenge);
@@ -366,7 +445,6 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         if (ziel == nullptr)
             return;
         unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-        Text eigenschaft;
         if (!CTEInitObj(ziel, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };
@@ -391,7 +469,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         } catch (Ausnahme const&) {
             return nullptr;
         }
-        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(Artname(art), n, m_nIdBasis))) {
+        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(Artname(art), n))) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             objekt->Vernichte();
             objekt = nullptr;
@@ -513,6 +591,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Entitaeten[n].koordinate = koordinate;
             else
                 m_Entitaeten[n].objekt = objekt;
+        } else if (objekt != nullptr) {
+            angelegt.Merke(n, objekt);
         }
         merke(n);
         if (koordinate == nullptr && !m_bKompaktPunkt) {
@@ -538,20 +618,25 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         // Each record number is read once: a later record of the same number
         // was reported as a duplicate and must not overwrite the first.
-        std::unordered_set<int> gelesen;
+        Nummernbuch gelesen;
+        angelegt.Ordne();
         bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
-            if (!gelesen.insert(n).second) {
+            if (!gelesen.Neu(n)) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
             Objektart const* art = GibArt(typname);
-            VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
+            // The object the creation pass made for the record, when nothing in
+            // the entity table stands before it; otherwise the full lookup.
+            VerdilObjekt* gefunden = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
+            if (gefunden == nullptr)
+                gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
             if (gefunden == nullptr) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
             auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
-            m_K.m_strEntity = AlsText(n);
+            SetzeEntity(n);
             bool eigenerTyp = false;
             {
                 // Pinned while the record is read; the symbolic treatment below
@@ -784,7 +869,7 @@ bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehle
     };
     // New names are entered with their sign: negative for types the version
     // does not know.
-    bool const bekannt = art != nullptr || m_Fehlarten.count(name.AlsString()) == 0;
+    bool const bekannt = art != nullptr || m_Fehlarten.count(*name) == 0;
     auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ) {
         if (neu) {
             m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt});

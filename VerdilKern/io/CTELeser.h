@@ -13,6 +13,7 @@
 // every load.
 
 #include "AufzaehlungenBasis.h"
+#include "AufzaehlungenTypen.h"
 #include "Datum.h"
 #include "Koordinate.h"
 #include "Liste.h"
@@ -159,6 +160,9 @@ public:
                   Text const& klasse);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
+    // The identifier of record n during a load: class "." (n + identifier base),
+    // or the number alone for an empty class.
+    Text Kennung(Text const& klasse, int n) const;
     // The identifier the object is to bear after the load; empty: no change.
     Text GibObjektId(Objektart const* art, Fachobjekt* objekt, Text const& praefix, Text const& id,
                      int schalter);
@@ -224,8 +228,21 @@ public:
     std::unordered_set<std::string> m_Fehlarten;
     // The catalogue name of each type met, made once per load (Artname).
     std::unordered_map<Objektart const*, Text> m_Artnamen;
+    // What the record walk asks of a property, asked once per load: each
+    // question to the catalogue checks the property anew.
+    struct Merkmal {
+        eAggreg aggregation = agg_ohne;
+        eTyp typ = typ_leer;      // the element type as read (geometry as a reference in the EXPRESS form)
+        eTyp katalogtyp = typ_leer; // the property's own
+        bool pflicht = false;
+        bool optional = false;
+        bool erweiterung = false;
+        std::pair<unsigned int, unsigned int> kardinalitaet;
+    };
+    Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
     struct Satzplan {
         std::vector<Eigenschaft const*> eigenschaften;
+        std::vector<Merkmal> merkmale;
         // Their names, made once: a name per attribute would cost a text each.
         std::vector<Text> namen;
         // The most values one record of the type gave: its objects' value
@@ -233,6 +250,8 @@ public:
         unsigned int werte = 0;
     };
     std::map<Objektart const*, Satzplan> m_Plaene;
+    // The value each attribute is converted into, made once (owned).
+    AnyType* m_pWert = nullptr;
     // Geometry is read as references (setting ExpressGeometrieformat).
     bool m_bGeometrieAlsBezug = false;
 
@@ -251,10 +270,15 @@ private:
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
     void Profilpruefung(Datenbestand* bestand);
+    // The entity context of the reports: the record's number.
+    void SetzeEntity(int n);
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
+    // CTEToProp with the property's traits at hand.
+    bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                  unsigned& start, unsigned& end, valCTEType& halter);
     // The value of the property from the holder into wert (left empty for none).
-    void BaueWert(Eigenschaft const* eigenschaft, valCTEType& halter, AnyType& wert);
+    void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
     // Sets the value into the target; a refusal is reported as a warning.
     void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, Text const& name,
                    AnyType* wert, valCTEType& halter);
@@ -270,8 +294,8 @@ private:
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
     // One element of an attribute by the element type.
-    bool Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, char const* text,
-                 unsigned& start, unsigned& end, valCTEType& halter);
+    bool Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
+                 char const* text, unsigned& start, unsigned& end, valCTEType& halter);
     // The header entity steps.
     bool Erwarte(char c, Text const& meldung, bool& gueltig);
     bool FindeEntity(char const* name);

@@ -11,7 +11,9 @@
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 
+#include <charconv>
 #include <set>
+#include <string>
 
 namespace Verdil {
 
@@ -24,15 +26,30 @@ bool Leer(unsigned first, unsigned last)
     return last < first || last == 0xFFFFFFFFu;
 }
 
-// The identifier of record n: the number with the identifier base, in 64 bits
-// so that no entity number wraps.
-Text Kennung(Text const& klasse, int n, int basis)
+} // namespace
+
+// The number with the identifier base in 64 bits, so that no entity number
+// wraps; built in one piece, as every record asks for it.
+Text CTELeser::Kennung(Text const& klasse, int n) const
 {
-    Text const nummer = AlsText(static_cast<long long>(n) + basis);
-    return klasse.size() == 0 ? nummer : klasse + Text(".") + nummer;
+    char ziffern[24];
+    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<long long>(n) + m_nIdBasis).ptr;
+    std::string kennung;
+    if (klasse.size() != 0) {
+        std::string const& name = *klasse;
+        kennung.reserve(name.size() + 1 + static_cast<std::size_t>(ende - ziffern));
+        kennung.append(name).push_back('.');
+    }
+    kennung.append(ziffern, ende);
+    return Text(std::move(kennung));
 }
 
-} // namespace
+void CTELeser::SetzeEntity(int n)
+{
+    char ziffern[16];
+    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+    m_K.m_strEntity->assign(ziffern, ende);
+}
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
 {
@@ -47,7 +64,7 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
     if (m_pBestand == nullptr)
         return nullptr;
     if (klasse.size() != 0) {
-        if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n, m_nIdBasis)))
+        if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n)))
             return objekt;
         // Breadth-first through the subtypes, each class searched once.
         std::set<Text> gesucht;
@@ -59,7 +76,7 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
             if (!gesucht.insert(name).second)
                 continue;
             if (gesucht.size() > 1)
-                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n, m_nIdBasis)))
+                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n)))
                     return objekt;
             Objektart const* art = GibArt(name);
             if (art != nullptr && art->IstKonfiguriert())
@@ -68,7 +85,7 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
                         offen.push_back(unterart->GibName());
         }
     }
-    return m_pBestand->Suche(Kennung(Text(), n, m_nIdBasis));
+    return m_pBestand->Suche(Kennung(Text(), n));
 }
 
 bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end,
@@ -150,7 +167,7 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
             }
             if (objekt != nullptr) {
                 m_Entitaeten[n].objekt = objekt;
-                objekt->SetzeObjektId(Kennung(klassenname, n, m_nIdBasis));
+                objekt->SetzeObjektId(Kennung(klassenname, n));
                 halter.m_pObjekt = objekt;
                 return true;
             }

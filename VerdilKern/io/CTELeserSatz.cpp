@@ -43,25 +43,6 @@ void Stutze(char const* text, unsigned& start, unsigned& end)
     CTETokenizer::Trim(text, start, end, ' ', '\t');
 }
 
-eAggreg Aggregation(Eigenschaft const* e)
-{
-    if (!e->IstMehrwertig())
-        return agg_ohne;
-    return e->IstGeordnet() ? agg_liste : agg_menge;
-}
-
-// The element type the reader works with: geometry counts as a reference while
-// geometry is read in the EXPRESS form.
-eTyp Elementtyp(Eigenschaft const* e, bool geometrieAlsBezug)
-{
-    eTyp const typ = e->GibTyp();
-    return typ == typ_geometrie && geometrieAlsBezug ? typ_fachobjekt : typ;
-}
-
-bool IstPflicht(Eigenschaft const* e)
-{
-    return !e->IstOptional() && (!e->IstMehrwertig() || e->GibKardinalitaet().first > 0);
-}
 
 template <class T>
 void Nimm(eAggreg agg, T const& wert, Menge<T>& menge, Liste<T>& liste)
@@ -167,6 +148,9 @@ bool IstArtOderUnterart(Objektart const* art, Objektart const* typ)
 {
     if (art == nullptr || typ == nullptr)
         return false;
+    // Nearly every reference names an object of the type itself.
+    if (art == typ || art->IstGleich(typ))
+        return true;
     // A walk over the supertypes; the inheritance is acyclic, the set only
     // keeps a diamond from being walked twice.
     std::set<Objektart const*> gesehen;
@@ -185,8 +169,23 @@ bool IstArtOderUnterart(Objektart const* art, Objektart const* typ)
     return false;
 }
 
-bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, char const* text,
-                       unsigned& start, unsigned& end, valCTEType& halter)
+CTELeser::Merkmal CTELeser::GibMerkmal(Eigenschaft const* e) const
+{
+    Merkmal m;
+    if (e->IstMehrwertig())
+        m.aggregation = e->IstGeordnet() ? agg_liste : agg_menge;
+    m.katalogtyp = e->GibTyp();
+    // Geometry counts as a reference while it is read in the EXPRESS form.
+    m.typ = m.katalogtyp == typ_geometrie && m_bGeometrieAlsBezug ? typ_fachobjekt : m.katalogtyp;
+    m.optional = e->IstOptional();
+    m.erweiterung = e->IstErweiterung();
+    m.kardinalitaet = e->GibKardinalitaet();
+    m.pflicht = !m.optional && (m.aggregation == agg_ohne || m.kardinalitaet.first > 0);
+    return m;
+}
+
+bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
+                       char const* text, unsigned& start, unsigned& end, valCTEType& halter)
 {
     switch (typ) {
     case typ_integer:
@@ -200,7 +199,7 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
     case typ_datum:
         return m_Tok.CTEToDate(name, text, start, end, halter.m_Datum);
     case typ_string:
-        return m_Tok.CTEToStr(Aggregation(eigenschaft), name, text, start, end, halter.m_strText, true);
+        return m_Tok.CTEToStr(aggregation, name, text, start, end, halter.m_strText, true);
     case typ_binaerdaten: {
         Text bytes;
         bool leer = false;
@@ -251,11 +250,17 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
 bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
                          unsigned& end, valCTEType& halter)
 {
+    return Attribut(name, eigenschaft, GibMerkmal(eigenschaft), text, start, end, halter);
+}
+
+bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal,
+                        char const* text, unsigned& start, unsigned& end, valCTEType& halter)
+{
     if (text == nullptr)
         return false;
     Stutze(text, start, end);
-    eAggreg const agg = Aggregation(eigenschaft);
-    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+    eAggreg const agg = merkmal.aggregation;
+    eTyp const typ = merkmal.typ;
     if (agg != agg_ohne) {
         char const* const anfang = agg == agg_menge ? M::kMenge : M::kListe;
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
@@ -277,7 +282,7 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
         if (Leer(start, end) || text[start] == 0)
             return false;
         Stutze(text, start, end);
-        if (!Element(name, eigenschaft, typ, text, start, end, halter))
+        if (!Element(name, eigenschaft, typ, agg, text, start, end, halter))
             return false;
         if (typ == typ_fachobjekt && halter.m_pObjekt == nullptr) {
             if (halter.m_pKoordinate != nullptr)
@@ -302,10 +307,10 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
     }
 }
 
-void CTELeser::BaueWert(Eigenschaft const* eigenschaft, valCTEType& h, AnyType& wert)
+void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
 {
-    eAggreg const agg = Aggregation(eigenschaft);
-    eTyp const typ = Elementtyp(eigenschaft, m_bGeometrieAlsBezug);
+    eAggreg const agg = merkmal.aggregation;
+    eTyp const typ = merkmal.typ;
     if (typ == typ_fachobjekt && agg == agg_ohne && h.m_pObjekt == nullptr) {
         if (h.m_pKoordinate != nullptr)
             wert.Setze(Koordinate(*h.m_pKoordinate));
@@ -428,6 +433,7 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
             gesehen.insert(e->GibName()).second) {
             plan.eigenschaften.push_back(e);
             plan.namen.push_back(e->GibName());
+            plan.merkmale.push_back(GibMerkmal(e));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
@@ -446,21 +452,24 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    // One value serves every attribute of the record: it is emptied before each.
-    AnyType* wert = AnyType::Erzeuge();
-    ObjektFreigabe wertFreigabe(wert);
+    // One value serves every attribute of every record: it is emptied before
+    // each.
+    if (m_pWert == nullptr)
+        m_pWert = AnyType::Erzeuge();
+    AnyType* wert = m_pWert;
     for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
         Eigenschaft const* e = plan.eigenschaften[i];
         Text const& name = plan.namen[i];
+        Merkmal const& merkmal = plan.merkmale[i];
         eigenschaftsname = name;
-        if (e->GibTyp() == typ_leer && !art->IstKonfiguriert()) {
+        if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
                        Text(M::kKeineInformationEnde),
                    mt_fehler);
             ergebnis = false;
             continue;
         }
-        if (e->IstErweiterung() && !Umgebung::GibErweiterungen())
+        if (merkmal.erweiterung && !Umgebung::GibErweiterungen())
             continue;
         if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
             Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
@@ -469,7 +478,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         unsigned a = attributStart, b = attributEnde;
         Stutze(text, a, b);
-        bool const pflicht = IstPflicht(e);
+        bool const pflicht = merkmal.pflicht;
         if (!Leer(a, b) && text[a] == '$') {
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
@@ -479,8 +488,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         wert->Loesche();
         try {
-            if (CTEToProp(name, e, text, a, b, halter))
-                BaueWert(e, halter, *wert);
+            if (Attribut(name, e, merkmal, text, a, b, halter))
+                BaueWert(merkmal, halter, *wert);
         } catch (structured_exception const& x) {
             wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
@@ -497,8 +506,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             unsigned const anzahl = wert->GibAnzahl();
             SetzeWert(ziel, objekt, e, name, wert, halter);
             ++gesetzt;
-            std::pair<unsigned, unsigned> const kard = e->GibKardinalitaet();
-            if (!e->IstOptional() && anzahl < kard.first)
+            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
+            if (!merkmal.optional && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
             if (kard.second != kUnbegrenzt && anzahl > kard.second)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
@@ -509,7 +518,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         // The value lets go of binary values before the holder gives its shares
         // back; only a binary attribute makes any.
         wert->Loesche();
-        if (e->GibTyp() == typ_binaerdaten)
+        if (merkmal.katalogtyp == typ_binaerdaten)
             halter.VerwirfBinaer();
     }
     plan.werte = std::max(plan.werte, gesetzt);

@@ -17,6 +17,8 @@ namespace Verdil {
 
 namespace {
 
+// The block read from the channel at a time.
+constexpr unsigned int kBlock = 1u << 16;
 // Room of the token buffer before it first grows: one ordinary record.
 constexpr std::size_t kTokenRaum = 9999 + 1;
 // The attribute indexes are unsigned and 0xFFFFFFFF marks no position, so a
@@ -55,9 +57,9 @@ Text Verbinde(char const* anfang, Text const& name, char const* ende)
 
 } // namespace
 
-CTETokenizer::CTETokenizer(CTEMeldeziel* ziel) : m_pZiel(ziel)
+CTETokenizer::CTETokenizer(CTEMeldeziel* ziel) : m_pZiel(ziel), m_pBlock(new char[kBlock])
 {
-    m_Token.reserve(kTokenRaum);
+    m_Token.resize(kTokenRaum);
 }
 
 void CTETokenizer::SetzeEingabe(Eingabe* eingabe)
@@ -70,6 +72,20 @@ void CTETokenizer::Zuruecksetzen()
 {
     m_cZurueck = 0;
     m_bInString = false;
+    m_nPos = 0;
+    m_nFuellung = 0;
+}
+
+bool CTETokenizer::IstBeendet()
+{
+    return m_nPos >= m_nFuellung && (m_pEingabe == nullptr || m_pEingabe->IstBeendet());
+}
+
+bool CTETokenizer::Fuelle()
+{
+    m_nPos = 0;
+    m_nFuellung = m_pEingabe->LiesBlock(m_pBlock.get(), kBlock);
+    return m_nFuellung > 0;
 }
 
 void CTETokenizer::Melde(Text const& meldung) const
@@ -92,7 +108,9 @@ char CTETokenizer::ReadCh()
     if (m_pEingabe == nullptr)
         return 0;
     for (;;) {
-        auto const c = static_cast<char>(m_pEingabe->LiesZeichen());
+        if (m_nPos >= m_nFuellung && !Fuelle())
+            return 0;
+        char const c = m_pBlock[m_nPos++];
         if (c == 0)
             return 0;
         if (c == '\t' || c == '\n' || c == '\r')
@@ -147,24 +165,52 @@ bool CTETokenizer::Extract(char ch)
     return Trim() == ch;
 }
 
+char CTETokenizer::Schnell()
+{
+    while (m_cZurueck == 0 && m_nPos < m_nFuellung) {
+        char const c = m_pBlock[m_nPos];
+        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && !m_bInString)) {
+            ++m_nPos;
+            continue;
+        }
+        // The end, a zero byte and a comment's opening take the full way.
+        if (c == 0 || (c == '/' && !m_bInString))
+            return 0;
+        ++m_nPos;
+        if (c == '\'')
+            m_bInString = !m_bInString;
+        return c;
+    }
+    return 0;
+}
+
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
 {
-    m_Token.clear();
+    // The string's size is the room of the buffer, which only grows (by
+    // doubling); the token ends at its terminator. Resizing per record would
+    // fill the room anew each time.
+    std::size_t n = 0;
     bool abgeschnitten = false;
     for (;;) {
-        char const a = Read();
+        char a = Schnell();
+        if (a == 0)
+            a = Read();
         if (a == 0 || (a == ch && !m_bInString))
             break;
-        if (m_Token.size() < kHoechstlaenge)
-            m_Token += a;
-        else
+        if (n >= kHoechstlaenge) {
             abgeschnitten = true;
+            continue;
+        }
+        if (n + 1 >= m_Token.size())
+            m_Token.resize(2 * m_Token.size() + 2);
+        m_Token[n++] = a;
     }
+    m_Token[n] = '\0';
     if (abgeschnitten)
-        Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(m_Token.size())));
+        Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(n)));
     if (laenge != nullptr)
-        *laenge = static_cast<unsigned>(m_Token.size());
-    return m_Token.c_str();
+        *laenge = static_cast<unsigned>(n);
+    return m_Token.data();
 }
 
 bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
@@ -296,7 +342,12 @@ bool CTETokenizer::ReadUpTo(char const* s)
     std::size_t i = 0;
     bool aussen = true;
     while (i < n) {
-        char const c = Trim();
+        char c = Schnell();
+        // Blanks inside strings come through Read; Trim skips them as well.
+        if (c == ' ')
+            continue;
+        if (c == 0)
+            c = Trim();
         if (c == 0)
             break;
         if (aussen && c == s[i])
@@ -424,7 +475,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             }
             if (aggregation != 0) {
                 // The closing apostrophe of an element of a set or list.
-                out = Text(std::move(ziel));
+                *out = std::move(ziel); // in place: no new text per value
                 start = i + 1;
                 return true;
             }
@@ -487,7 +538,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return false;
         }
     }
-    out = Text(std::move(ziel));
+    *out = std::move(ziel);
     start = aggregation == 0 ? e + 2 : e + 1;
     return true;
 }

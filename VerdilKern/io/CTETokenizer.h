@@ -18,6 +18,7 @@
 #include "Text.h"
 #include "VerdilExport.h"
 
+#include <memory>
 #include <string>
 
 // Declared outside the hidden region, which would hide these public classes
@@ -50,9 +51,12 @@ public:
     // push-back character and the in-string flag.
     void SetzeEingabe(Eingabe* eingabe);
     Eingabe* GibEingabe() const { return m_pEingabe; }
-    // Clears the push-back character and the in-string flag (start of a load or
-    // of a header read).
+    // Clears the push-back character, the in-string flag and what was read
+    // ahead (start of a load or of a header read: the channel was reopened).
     void Zuruecksetzen();
+    // The input has ended: everything read ahead is taken and the channel
+    // found its end (the channel's own IstBeendet runs ahead of the tokenizer).
+    bool IstBeendet();
     // The passes clear the flag at the start of every record.
     void SetzeInString(bool inString) { m_bInString = inString; }
     bool IstInString() const { return m_bInString; }
@@ -145,8 +149,21 @@ private:
     bool Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
                     std::string& zahl);
 
+    // Refills the block from the channel; false at its end.
+    bool Fuelle();
+    // Read for the characters of the block that need none of its cases: the
+    // next character, or 0 when Read must decide (the end of the block, a
+    // push-back character, a zero byte, a "/" outside strings).
+    char Schnell();
+
     CTEMeldeziel* m_pZiel;
     Eingabe* m_pEingabe = nullptr;
+    // The channel is read a block at a time: a call per character would cost
+    // more than the reading. m_nPos is the next unread byte of the block.
+    std::unique_ptr<char[]> m_pBlock;
+    unsigned int m_nPos = 0;
+    unsigned int m_nFuellung = 0;
+    // The text of ExtractUpTo; its size is the room, the text ends at its NUL.
     std::string m_Token;
     char m_cZurueck = 0;
     bool m_bInString = false;

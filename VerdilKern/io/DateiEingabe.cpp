@@ -77,6 +77,7 @@ void DateiEingabe::Oeffne()
     m_bGezaehlt = false;
     m_bKomprimiert = false;
     m_bDefekt = false;
+    m_bAmEnde = false;
 
     Text grund;
     int fd = ::open(m_strPfad.c_str(), O_RDONLY | O_CLOEXEC);
@@ -129,6 +130,7 @@ void DateiEingabe::SetzePfadname(Text const& pfad)
     m_bGezaehlt = false;
     m_bKomprimiert = false;
     m_bDefekt = false;
+    m_bAmEnde = false;
 }
 
 void DateiEingabe::Schliesse()
@@ -150,15 +152,14 @@ int DateiEingabe::LiesZeichen()
         if (c == EOF) {
             if (std::ferror(m_pDatei))
                 WirfLesefehler(Systemfehler(errno));
+            m_bAmEnde = true;
             return 0;
         }
     } else if (m_pGz != nullptr) {
         c = gzgetc(m_pGz);
         if (c < 0) {
-            int fehler = Z_OK;
-            ::gzerror(m_pGz, &fehler);
-            if (fehler != Z_OK)
-                WirfLesefehler(GibGzFehler());
+            PruefeGz();
+            m_bAmEnde = true;
             return 0;
         }
     } else {
@@ -167,14 +168,47 @@ int DateiEingabe::LiesZeichen()
     return static_cast<signed char>(c);
 }
 
+void DateiEingabe::PruefeGz()
+{
+    int fehler = Z_OK;
+    ::gzerror(m_pGz, &fehler);
+    if (fehler != Z_OK)
+        WirfLesefehler(GibGzFehler());
+}
+
+unsigned int DateiEingabe::LiesBlock(char* ziel, unsigned int anzahl)
+{
+    if (m_bDefekt || anzahl == 0)
+        return 0;
+    unsigned int n = 0;
+    if (m_pDatei != nullptr) {
+        n = static_cast<unsigned int>(std::fread(ziel, 1, anzahl, m_pDatei));
+        if (n == 0 && std::ferror(m_pDatei))
+            WirfLesefehler(Systemfehler(errno));
+    } else if (m_pGz != nullptr) {
+        // Byte by byte from zlib's own buffer: a failure then leaves every byte
+        // before it delivered, as single reads would.
+        for (; n < anzahl; ++n) {
+            int const c = gzgetc(m_pGz);
+            if (c < 0) {
+                if (n == 0)
+                    PruefeGz();
+                break;
+            }
+            ziel[n] = static_cast<char>(c);
+        }
+    }
+    if (n == 0)
+        m_bAmEnde = true;
+    return n;
+}
+
 bool DateiEingabe::IstBeendet()
 {
     if (m_bDefekt)
         return true;
-    if (m_pDatei != nullptr)
-        return std::feof(m_pDatei) != 0;
-    if (m_pGz != nullptr)
-        return ::gzeof(m_pGz) != 0;
+    if (m_pDatei != nullptr || m_pGz != nullptr)
+        return m_bAmEnde;
     return true;
 }
 

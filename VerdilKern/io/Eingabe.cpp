@@ -25,6 +25,19 @@ void Eingabe::Beschreibe(Liste<Text>& zeilen) const
     zeilen.push_front(GibKlassenname() + "  " + const_cast<Eingabe*>(this)->GibBeschreibung());
 }
 
+unsigned int Eingabe::LiesBlock(char* ziel, unsigned int anzahl)
+{
+    unsigned int n = 0;
+    while (n < anzahl) {
+        int const c = LiesZeichen();
+        // A zero byte inside the input is data; only the end stops.
+        if (c == 0 && IstBeendet())
+            break;
+        ziel[n++] = static_cast<char>(c);
+    }
+    return n;
+}
+
 void Eingabe::Austragen(VerdilObjekt* objekt)
 {
     if (objekt != nullptr && objekt == m_pBesitzer)

@@ -304,6 +304,11 @@ unsigned int HttpEingabe::GibZeilen()
     return Initialisiere() && m_pInnen != nullptr ? m_pInnen->GibZeilen() : 0;
 }
 
+unsigned int HttpEingabe::LiesBlock(char* ziel, unsigned int anzahl)
+{
+    return Initialisiere() && m_pInnen != nullptr ? m_pInnen->LiesBlock(ziel, anzahl) : 0;
+}
+
 bool HttpEingabe::IstBeendet()
 {
     return !(Initialisiere() && m_pInnen != nullptr) || m_pInnen->IstBeendet();

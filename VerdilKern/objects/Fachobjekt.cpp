@@ -100,11 +100,11 @@ Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art
     : VerdilObjekt(nummer),
       m_nPasNummer(pasNummer),
       m_pObjektart(art),
-      m_nInternId(internId),
       m_pDatenbestand(bestand),
+      m_nInternId(internId),
+      m_nPins(static_cast<uint32_t>(zustand >> 32)),
       m_strObjektId(id),
-      m_nFlaggen(static_cast<uint16_t>(zustand)),
-      m_nPins(static_cast<uint32_t>(zustand >> 32))
+      m_nFlaggen(static_cast<uint16_t>(zustand))
 {
     // Only the page store reloads, under its own region, which already
     // serialises this with every registration; taking the class lock here as

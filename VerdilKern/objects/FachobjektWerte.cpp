@@ -51,8 +51,10 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (!m_pWerte) {
         if (!anlegen)
             return kKeinePosition;
-        m_pWerte = new WertType[1];
-        m_nWerte = 1;
+        unsigned int const anzahl = NaechsteWertanzahl(0, m_pObjektart->GibAnzahlEigenschaften(false),
+                                                       m_pObjektart->GibAnzahlEigenschaften(true));
+        m_pWerte = new WertType[anzahl];
+        m_nWerte = anzahl;
         ++m_nWertVector;
         angelegt = true;
         return 0;
@@ -79,16 +81,27 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     }
 
     unsigned int const alt = m_nWerte;
-    unsigned int neu = 2 * alt;
-    unsigned int const grenze = m_pObjektart->GibAnzahlEigenschaften(true);
-    if (neu > grenze)
-        neu = grenze;
-    if (neu < alt + 1)
-        neu = alt + 1;
+    unsigned int const neu = NaechsteWertanzahl(alt, m_pObjektart->GibAnzahlEigenschaften(false),
+                                                m_pObjektart->GibAnzahlEigenschaften(true));
     if (neu > kMaxWerte)
         positionsfehler();
     VergroessereWerte(neu);
     return alt;
+}
+
+unsigned int Fachobjekt::NaechsteWertanzahl(unsigned int alt, unsigned int schreibbar, unsigned int alle)
+{
+    // Most objects hold values of their type's own properties only: the vector
+    // stops at their count, where doubling would leave up to half of it unused
+    // (a record is 64 bytes); the artificial and implicit ones come one by one.
+    // The first vector holds one record, as many small objects hold one value.
+    unsigned int neu = alt == 0 ? 1 : 2 * alt;
+    unsigned int const grenze = alt < schreibbar ? schreibbar : alle;
+    if (neu > grenze)
+        neu = grenze;
+    if (neu < alt + 1)
+        neu = alt + 1;
+    return neu;
 }
 
 void Fachobjekt::ReserviereWerte(unsigned int anzahl)
@@ -109,22 +122,16 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
 void Fachobjekt::VergroessereWerte(unsigned int neu)
 {
     unsigned int const alt = m_nWerte;
-    // Copy everything first, then move the ownership over: a failing copy
-    // leaves the old vector as it was.
+    // Only the allocation can fail; the contents then move over without a
+    // copy, so a text or a set is never duplicated on the way.
     std::unique_ptr<WertType[]> vektor(new WertType[neu]);
     for (unsigned int k = 0; k < alt; ++k) {
-        vektor[k].m_Wert = m_pWerte[k].m_Wert;
-        vektor[k].m_nIndex = m_pWerte[k].m_nIndex;
-        vektor[k].m_cZustand = m_pWerte[k].m_cZustand;
-    }
-    for (unsigned int k = 0; k < alt; ++k) {
-        AnyType& quelle = m_pWerte[k].m_Wert;
-        AnyType& ziel = vektor[k].m_Wert;
-        ziel.Schuetze(quelle.IstGeschuetzt(&quelle));
-        if (quelle.BesitztInhalt()) {
-            ziel.UebernimmInhalt(true);
-            quelle.UebernimmInhalt(false);
-        }
+        WertType& quelle = m_pWerte[k];
+        WertType& ziel = vektor[k];
+        ziel.m_Wert.Verlagere(quelle.m_Wert);
+        ziel.m_Wert.Schuetze(quelle.m_Wert.IstGeschuetzt(&quelle.m_Wert));
+        ziel.m_nIndex = quelle.m_nIndex;
+        ziel.m_cZustand = quelle.m_cZustand;
     }
     ++m_nWertResize;
     delete[] m_pWerte;

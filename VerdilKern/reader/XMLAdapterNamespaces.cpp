@@ -5,6 +5,7 @@
 #include "AufzaehlungenUmgebung.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Verdil {
 
@@ -201,6 +202,34 @@ void XMLAdapter::LeiteXlinkAb()
 
 Text XMLAdapter::Split(Text& name)
 {
+    // Once per property of every member: the usual narrow name is cut in place
+    // with views, and a name without prefix or blanks is left as it is.
+    static Text::eStringType const art = Text().TextTyp();
+    if (art == Text::eString && name.TextTyp() == Text::eString) {
+        std::string_view const s = *name;
+        if (s.find('\0') == std::string_view::npos) {
+            std::size_t const l = s.rfind(':');
+            if (l == std::string_view::npos && (s.empty() || (s.front() != ' ' && s.back() != ' ')))
+                return Text();
+            auto ohneLeer = [](std::string_view v) {
+                while (!v.empty() && v.front() == ' ')
+                    v.remove_prefix(1);
+                while (!v.empty() && v.back() == ' ')
+                    v.remove_suffix(1);
+                return Text(std::string(v).c_str());
+            };
+            if (l == std::string_view::npos) {
+                name = ohneLeer(s);
+                return Text();
+            }
+            // Everything up to the second-to-last colon goes.
+            std::size_t const f = l == 0 ? std::string_view::npos : s.rfind(':', l - 1);
+            std::size_t const anfang = f == std::string_view::npos ? 0 : f + 1;
+            Text praefix = ohneLeer(s.substr(anfang, l - anfang));
+            name = ohneLeer(s.substr(l + 1));
+            return praefix;
+        }
+    }
     std::string q(name.c_str(), name.size());
     std::size_t f = q.find(':');
     std::size_t l = q.rfind(':');

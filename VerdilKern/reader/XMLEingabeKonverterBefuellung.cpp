@@ -288,8 +288,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                         Sync::RegionLock sperre(&fuellsperre);
                                         stapel->Nimm(objekt, element);
                                     }
-                                    Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
-                                                 Umgebung::GibZeilenumbruch() + name);
+                                    // The line is made only when it is shown: once per member.
+                                    if (Umgebung::m_bShowMultithreading)
+                                        Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
+                                                     Umgebung::GibZeilenumbruch() + name);
                                 } else {
                                     unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
                                     m_pAdapter->ObjektInitialisieren(objekt, element, aktuell, &m_mapStatistik,

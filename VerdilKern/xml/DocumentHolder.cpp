@@ -7,17 +7,6 @@
 
 namespace XercesXML {
 
-namespace {
-
-// The toolkit's holder region. It only locks while the XML reader runs its passes
-// on worker threads (Sync::EnableLocking); single-threaded reading pays nothing.
-Sync::CriticalRegion& Zaehlersperre()
-{
-    return holderRegion();
-}
-
-} // namespace
-
 DocumentHolder::DocumentHolder() : m_nAnzahl(1), m_pBaum(nullptr), m_pEltern(nullptr)
 {
 }
@@ -43,17 +32,15 @@ DocumentHolder* DocumentHolder::MitEltern(DocumentHolder* eltern)
 
 void DocumentHolder::addRef()
 {
-    Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
-    ++m_nAnzahl;
+    m_nAnzahl.fetch_add(1, std::memory_order_relaxed);
 }
 
 void DocumentHolder::release()
 {
-    {
-        Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
-        if (--m_nAnzahl > 0)
-            return;
-    }
+    // The thread that drops the last reference must see every write the others
+    // made to the tree before they let go of it.
+    if (m_nAnzahl.fetch_sub(1, std::memory_order_acq_rel) > 1)
+        return;
     // The last reference is gone, so no other thread can reach this holder now.
     if (m_pBaum != nullptr) {
         if (m_pEltern != nullptr) {
@@ -72,8 +59,7 @@ void DocumentHolder::release()
 
 int32_t DocumentHolder::GibAnzahl() const
 {
-    Sync::ConditionalLock sperre(&Zaehlersperre(), __LINE__, __FILE__);
-    return m_nAnzahl;
+    return m_nAnzahl.load(std::memory_order_acquire);
 }
 
 } // namespace XercesXML

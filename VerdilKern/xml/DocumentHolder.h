@@ -7,6 +7,7 @@
 // Holders are made on the heap with a count of 1 and are never deleted directly:
 // release() deletes the holder when its count drops to 0.
 
+#include <atomic>
 #include <cstdint>
 
 #include "VerdilExport.h"
@@ -50,7 +51,9 @@ private:
     // The release operation frees what the holder owns; the destructor only ends it.
     ~DocumentHolder() = default;
 
-    int32_t m_nAnzahl;
+    // Atomic rather than under a lock: the workers of a threaded load copy node
+    // handles all the time, and one lock for every holder made them queue.
+    std::atomic<int32_t> m_nAnzahl;
     XERCES_CPP_NAMESPACE::DOMNode* m_pBaum;
     DocumentHolder* m_pEltern;
 };

@@ -137,12 +137,6 @@ Sync::CriticalRegion& systemRegion()
     return region;
 }
 
-Sync::CriticalRegion& holderRegion()
-{
-    static Sync::CriticalRegion region;
-    return region;
-}
-
 Sync::CriticalRegion& transcodingRegion()
 {
     static Sync::CriticalRegion region;

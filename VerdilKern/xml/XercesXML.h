@@ -65,11 +65,10 @@ VERDIL_EXPORT std::u16string transcodeToXMLCh(std::string_view text, int encodin
 VERDIL_EXPORT std::u16string transcodeToXMLCh(std::string_view text);
 
 // The toolkit's regions, made on first use and kept to the end of the process.
-// The system region guards start and stop. The holder region guards the counts
-// of the document holders, the transcoding region the node makers; both are taken
-// through Sync::ConditionalLock, so only while toolkit locking is switched on.
+// The system region guards start and stop, the transcoding region the node
+// makers; the latter is taken through Sync::ConditionalLock, so only while
+// toolkit locking is switched on.
 VERDIL_EXPORT Sync::CriticalRegion& systemRegion();
-VERDIL_EXPORT Sync::CriticalRegion& holderRegion();
 VERDIL_EXPORT Sync::CriticalRegion& transcodingRegion();
 
 } // namespace XercesXML

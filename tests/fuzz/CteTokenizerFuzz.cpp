@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
         tok.ReadUpTo("DATA;");
     }
     // Every round consumes at least one character, so the input bounds the rounds.
-    for (std::size_t runden = 0; !eingabe->IstBeendet(); ++runden) {
+    for (std::size_t runden = 0; !tok.IstBeendet(); ++runden) {
         Pruefe(runden <= groesse + 1);
         tok.SetzeInString(false);
         if (!tok.Extract('#'))

@@ -24,6 +24,7 @@
 #include "sha256.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
+#include "support/PasPruefer.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -614,3 +615,65 @@ TEST_F(CTESchreiberKoordinaten, ObjectsKeepTheirCoordinatesWhenTheWriteFails)
 }
 
 } // namespace
+
+// ------------------------------------------------------------------ the page store
+
+namespace {
+
+// A chain of objects, each naming the next, and every fifth one also an object
+// of another class, which the relation does not take: written once with every
+// object in memory and once through a pool of a few pages, which swaps nearly
+// all of them out.
+std::vector<std::string> KettenSaetze(unsigned int pool)
+{
+    PasIdentifiziererPruefer::Neustart(pool);
+    std::vector<std::string> saetze;
+    {
+        KatalogPruefer katalog;
+        Objektart* glied = katalog.ErzeugeArt("Glied", {{"Nr", typ_integer}});
+        Objektart* fremd = katalog.ErzeugeArt("Fremd", {{"Nr", typ_integer}});
+        KatalogPruefer::FuegeHinzu(glied, {"naechste", typ_fachobjekt, agg_menge, imp_schema, Text(), glied});
+        Halter<Datenbestand> bestand(Datenbestand::Erzeuge(glied->GibVersion()));
+        constexpr int kAnzahl = 3000;
+        std::vector<uint64_t> handles;
+        for (int i = 0; i < kAnzahl; ++i) {
+            Fachobjekt* o = bestand->FuegeHinzu(i % 5 == 4 ? fremd : glied);
+            Halter<AnyType> nr(AnyType::Erzeuge<int>(i));
+            o->Setze(Text("Nr"), nr.get());
+            handles.push_back(PasIdentifiziererPruefer::GibWert(PasIdentifizierer(o)));
+        }
+        for (int i = 0; i + 1 < kAnzahl; ++i) {
+            Fachobjekt* o = PasIdentifiziererPruefer::Mache(handles[i]);
+            if (o->GibObjektart() != glied)
+                continue;
+            FixMe halt(o);
+            Halter<AnyType> naechste(AnyType::Erzeuge(false));
+            naechste->FuegeHinzu<Fachobjekt*>(PasIdentifiziererPruefer::Mache(handles[i + 1]));
+            o->Setze(Text("naechste"), naechste.get());
+        }
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+        Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+        Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        schreiber->Entlade(bestand.get());
+        saetze = Datensaetze(Zeilen(puffer->GibPuffer().AlsString()));
+    }
+    PasIdentifiziererPruefer::Neustart(0);
+    return saetze;
+}
+
+} // namespace
+
+TEST(CTESchreiberSeitenspeicher, SwappedOutObjectsAndPartnersAreWrittenAsWhenInMemory)
+{
+    Mitschrift m;
+    std::vector<std::string> const imSpeicher = KettenSaetze(0);
+    std::vector<std::string> const ausgelagert = KettenSaetze(4);
+    ASSERT_EQ(imSpeicher.size(), 3000u);
+    EXPECT_EQ(ausgelagert, imSpeicher);
+    // "Fremd" files before "Glied": 600 of the other class, then the chain,
+    // which leaves out the partners of the other class.
+    EXPECT_EQ(imSpeicher[0], "#1 = FREMD(4);");
+    EXPECT_EQ(imSpeicher[600], "#601 = GLIED(0,(#602));");
+    EXPECT_EQ(imSpeicher[603], "#604 = GLIED(3,$);");
+    EXPECT_TRUE(Gemeldet(m, "Eigenschaft naechste", mt_info));
+}

@@ -278,6 +278,24 @@ TEST_F(CTELeserTest, DuplicateRecordNeitherOverwritesNorLeavesAnEmptyObject)
     EXPECT_EQ(Objekt("Strasse.2")->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text("S")) << "the first record wins";
 }
 
+TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
+{
+    Ueber(Kopf() + kKlasse + "#9 = STRASSE($,$,$,$,$,'S9',$,#1,$);\n#3 = STRASSE($,$,$,$,$,'S3',$,#1,$);\n" +
+          "#9 = STRASSE($,$,$,$,$,'X',$,#1,$);\n#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n" +
+          "#5 = WERTETEST_ZIEL('Z5');\n#4 = WERTETEST_ZIEL('Z4');\n" + Ende());
+    Datenbestand* b = Lade();
+    EXPECT_EQ(b->GibAnzahlObjekte(Text("Strasse")), 3u);
+    for (char const* nummer : {"3", "5", "9"}) {
+        Fachobjekt* strasse = Objekt((std::string("Strasse.") + nummer).c_str());
+        ASSERT_NE(strasse, nullptr) << nummer;
+        EXPECT_EQ(strasse->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text((std::string("S") + nummer).c_str()));
+        EXPECT_NE(strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>(), nullptr) << nummer;
+    }
+    EXPECT_EQ(Objekt("Wertetest_Ziel.4")->Gib(Text("t"))->Gib<Text>(), Text("Z4"));
+    ASSERT_NE(Objekt("Wertetest_Ziel.5"), nullptr) << "a second record of a number makes its object";
+    EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
+}
+
 TEST_F(CTELeserTest, RealBeyondTheIntRangeIsRead)
 {
     Ueber(Kopf() + "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +

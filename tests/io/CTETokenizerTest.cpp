@@ -95,6 +95,29 @@ TEST_F(CTETokenizerKanal, ExtractUpToSkipsTheTerminatorInsideStrings)
     EXPECT_EQ(tok.Read(), 'B');
 }
 
+TEST_F(CTETokenizerKanal, AReadAheadBlockBoundaryAnywhereInARecordChangesNothing)
+{
+    // The channel is read 64 KiB at a time; the blanks in front move every
+    // character of the records across the boundary once.
+    std::string const saetze = "#1=A('x;/*y*/ z',/*c*/ 2);#2 = B('a;b', 'c' ) ;#3";
+    for (std::size_t vor = 65536 - saetze.size() - 1; vor <= 65536; ++vor) {
+        SCOPED_TRACE(vor);
+        Nimm(std::string(vor, ' ') + saetze);
+        EXPECT_TRUE(tok.ReadUpTo(";"));
+        tok.SetzeInString(false);
+        EXPECT_TRUE(tok.Extract('#'));
+        EXPECT_EQ(tok.ExtractEntityInstanceName(), 2);
+        EXPECT_TRUE(tok.Extract('='));
+        EXPECT_STREQ(tok.ExtractUpTo('('), "B");
+        EXPECT_STREQ(tok.ExtractUpTo(';'), "'a;b','c')");
+        EXPECT_FALSE(tok.IstBeendet());
+        EXPECT_EQ(Rest(), "#3");
+        EXPECT_TRUE(tok.IstBeendet());
+    }
+    Nimm(std::string(65530, ' ') + "#1=A('x /*y*/',/*c*/2);");
+    EXPECT_EQ(Rest(), "#1=A('x /*y*/',2);");
+}
+
 TEST_F(CTETokenizerKanal, RecordsLongerThanTheBufferAreReturnedWhole)
 {
     std::string const lang = "A('" + std::string(25000, 'z') + "')";

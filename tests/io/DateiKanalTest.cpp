@@ -14,6 +14,9 @@
 
 #include <iconv.h>
 
+#include <string>
+#include <vector>
+
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
 using VerdilTest::Beschreibung;
@@ -61,6 +64,13 @@ protected:
     Halter<DateiEingabe> Eingabe(std::string const& pfad)
     {
         return Halter<DateiEingabe>(DateiEingabe::Erzeuge(Text(pfad.c_str())));
+    }
+    // The content as a plain and as a gzip-compressed file.
+    std::vector<std::string> PlainUndGzip(std::string const& name, std::string const& inhalt)
+    {
+        std::string const gz = ordner.Unter(name + ".gz");
+        SchreibeGzip(gz, inhalt);
+        return {ordner.Schreibe(name, inhalt), gz};
     }
 
     Ordner ordner;
@@ -161,13 +171,33 @@ TEST_F(DateiKanal, ByteFFReadsAsMinusOneAndReadingGoesOnToTheEnd)
     EXPECT_EQ(eingabe->GibAnzahl(), 5u);
 }
 
+TEST_F(DateiKanal, BlocksGiveTheBytesOfSingleReadsAndTheEndOnlyOnceNothingIsLeft)
+{
+    std::string const inhalt("a\xFF"
+                             "b\0c",
+                             5);
+    for (std::string const& pfad : PlainUndGzip("block", inhalt)) {
+        SCOPED_TRACE(pfad);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        char block[8] = {};
+        EXPECT_EQ(eingabe->LiesBlock(block, 2), 2u);
+        EXPECT_EQ(std::string(block, 2), inhalt.substr(0, 2));
+        EXPECT_EQ(eingabe->LiesBlock(block, sizeof block), 3u) << "the zero byte is data";
+        EXPECT_EQ(std::string(block, 3), inhalt.substr(2));
+        EXPECT_FALSE(eingabe->IstBeendet()) << "the last bytes are taken, the end not yet found";
+        EXPECT_EQ(eingabe->LiesBlock(block, sizeof block), 0u);
+        EXPECT_TRUE(eingabe->IstBeendet());
+        eingabe->ZumAnfang();
+        EXPECT_FALSE(eingabe->IstBeendet());
+        EXPECT_EQ(eingabe->LiesZeichen(), 'a');
+    }
+}
+
 TEST_F(DateiKanal, CountingLeavesTheReadPositionAndTheEndWhereTheyWere)
 {
     std::string const inhalt = "eins\nzwei\ndrei";
-    std::string const plain = ordner.Schreibe("plain", inhalt);
-    std::string const gz = ordner.Unter("gz");
-    SchreibeGzip(gz, inhalt);
-    for (std::string const& pfad : {plain, gz}) {
+    for (std::string const& pfad : PlainUndGzip("zaehlen", inhalt)) {
         SCOPED_TRACE(pfad);
         auto eingabe = Eingabe(pfad);
         eingabe->Oeffne();

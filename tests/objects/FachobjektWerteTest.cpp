@@ -69,6 +69,60 @@ TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne
     }
 }
 
+TEST(FachobjektWertanzahl, NextSizeStopsAtTheWritablePropertiesThenAtAllThenGrowsByOne)
+{
+    struct Fall {
+        unsigned int alt, schreibbar, alle, neu;
+    };
+    Fall const faelle[] = {
+        {0, 9, 16, 1},  // the first vector
+        {0, 0, 0, 1},   // a type without properties still takes a record
+        {1, 9, 16, 2},  {2, 9, 16, 4},  {4, 9, 16, 8},
+        {1, 1, 4, 2},   // a type of one property: the next comes from all
+        {8, 9, 16, 9},  // stops at the writable properties, not at 16
+        {9, 9, 16, 16}, // an artificial or implicit one comes: up to all
+        {16, 9, 16, 17}, // pseudo-properties beyond all: one more each
+        {3, 3, 3, 4},
+        {40000, 50000, 60000, 50000},
+    };
+    for (Fall const& f : faelle)
+        EXPECT_EQ(FachobjektPruefer::NaechsteWertanzahl(f.alt, f.schreibbar, f.alle), f.neu)
+            << f.alt << " " << f.schreibbar << " " << f.alle;
+}
+
+// Growing moves texts and sets over as they are: nothing is lost, copied twice
+// or released on the way.
+TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
+{
+    auto satz = [&](unsigned int index) -> AnyType& {
+        bool angelegt = false;
+        unsigned int position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        satz.m_nIndex = static_cast<uint16_t>(index);
+        satz.m_cZustand = WertType::kMitWert;
+        return satz.m_Wert;
+    };
+    Text const lang("ein Text, der nicht in den kurzen Puffer passt");
+    Menge<int> menge;
+    menge.insert(1);
+    menge.insert(2);
+    satz(0).Setze<Text>(lang);
+    satz(1).Setze<Menge<int>>(menge);
+    // Past two, then past four records.
+    for (unsigned int index = 2; index < 5; ++index)
+        satz(index).Setze<Text>(lang);
+    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 5u);
+    AnyType const* t = FachobjektPruefer::Suche(objekt, 0);
+    AnyType const* m = FachobjektPruefer::Suche(objekt, 1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(t->Gib<Text>(), lang);
+    Menge<int> const gelesen = m->Gib<Menge<int>>();
+    EXPECT_EQ(gelesen.size(), 2u);
+    EXPECT_NE(gelesen.find(1), gelesen.end());
+    EXPECT_NE(gelesen.find(2), gelesen.end());
+}
+
 TEST_F(FachobjektWerteTest, GibWert_FindsWithoutCreatingAndTellsWhenItMadeTheVector)
 {
     bool angelegt = true;
@@ -215,7 +269,11 @@ TEST_F(FachobjektWerteTest, Gib_ObjectNumberIsDerivedAsUnsigned64OnEveryRead)
         EXPECT_FALSE(wert->IstMehrwertig());
         EXPECT_EQ(wert->Gib<unsigned long long>(), nummer);
     }
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(geladen), 1u);
+    // One record holds the derived value, however often it is read.
+    unsigned int belegt = 0;
+    for (unsigned int i = 0; i < FachobjektPruefer::GibAnzahlWerte(geladen); ++i)
+        belegt += FachobjektPruefer::GibWerte(geladen)[i].m_nIndex != WertType::kFrei ? 1 : 0;
+    EXPECT_EQ(belegt, 1u);
     FachobjektPruefer::Loesche(geladen);
 }
 

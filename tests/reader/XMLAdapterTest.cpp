@@ -297,7 +297,13 @@ TEST(XMLAdapterTest, SplitKeepsTheLastPrefix)
         {"gml:Point", "gml", "Point"},
         {" gml : Point ", "gml", "Point"},
         {"a:b:c", "b", "c"},
+        {"w:x:y:z", "y", "z"},
         {"Point", "", "Point"},
+        {" Point ", "", "Point"},
+        {":Point", "", "Point"},
+        {"gml:", "gml", ""},
+        {"::", "", ""},
+        {"", "", ""},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);

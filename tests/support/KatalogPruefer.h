@@ -228,6 +228,10 @@ struct FachobjektPruefer {
 
     static WertType* GibWerte(Fachobjekt const* objekt) { return objekt->m_pWerte; }
     static unsigned int GibAnzahlWerte(Fachobjekt const* objekt) { return objekt->m_nWerte; }
+    static unsigned int NaechsteWertanzahl(unsigned int alt, unsigned int schreibbar, unsigned int alle)
+    {
+        return Fachobjekt::NaechsteWertanzahl(alt, schreibbar, alle);
+    }
     static unsigned int GibWert(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index,
                                 bool anlegen, bool& angelegt)
     {
