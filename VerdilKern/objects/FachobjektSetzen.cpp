@@ -355,6 +355,10 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,
         Objektart const* art = anderes->m_pObjektart;
         unsigned int index = 0;
         Eigenschaft const* gegenstueck = art->FindeEigenschaft(inverse, index);
+        // A symbol stands for an object held elsewhere and carries only its
+        // key: a relation to it has no other side here.
+        if (gegenstueck == nullptr && art->IstSymbol())
+            continue;
         if (gegenstueck == nullptr) {
             // The partner's type may name its side of the relation otherwise;
             // that name then serves the remaining partners as well.

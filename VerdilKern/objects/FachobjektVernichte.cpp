@@ -173,6 +173,9 @@ void Fachobjekt::LoeseInverseRelationen() const
 
             unsigned int index = 0;
             Eigenschaft const* gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
+            // A symbol keeps no side of the relation (see PruefePartner).
+            if (!gegenstueck && partnerArt->IstSymbol())
+                continue;
             if (!gegenstueck || index == Objektart::kKeinIndex) {
                 Eigenschaft const* anderer = relation->GibPartner();
                 if (anderer && !(anderer->GibName() == inverse)) {

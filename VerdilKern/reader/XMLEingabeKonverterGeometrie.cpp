@@ -23,10 +23,12 @@
 #include "Umgebung.h"
 #include "profile/Geometrieregeln.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/GmlGlieder.h"
 #include "reader/Lesermeldungen.h"
 #include "schema/Schemanamen.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,22 @@ char const* Traeger(eEinheitTyp einheit)
     default:
         return nullptr;
     }
+}
+
+// A key-table entry that names a member of the document: a bare key read from
+// the member made it, and it is data as much as the member is.
+bool NenntMitglied(Fachobjekt const* eintrag, std::set<Fachobjekt const*> const& mitglieder)
+{
+    Liste<Eigenschaft const*> const eigenschaften = eintrag->GibObjektart()->GibEigenschaften(true);
+    for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it) {
+        Eigenschaft const* e = *it;
+        if (e == nullptr || e->GibTyp() != typ_fachobjekt)
+            continue;
+        for (Fachobjekt* ziel : Gml::Bezogene(eintrag, e->GibName()))
+            if (mitglieder.count(ziel) != 0)
+                return true;
+    }
+    return false;
 }
 
 struct Vernichter {
@@ -216,7 +234,8 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         if (!RepariertGeometrie(art)) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
-            if (m_setMitglieder.count(objekt) == 0)
+            if (m_setMitglieder.count(objekt) == 0 &&
+                !(art->IstSchluesseltabelle() && NenntMitglied(objekt, m_setMitglieder)))
                 modellobjekte.push_back(kennung);
             continue;
         }

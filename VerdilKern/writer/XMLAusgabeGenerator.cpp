@@ -8,6 +8,7 @@
 #include "BoundingBox.h"
 #include "Datenbestand.h"
 #include "Datum.h"
+#include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "Menge.h"
@@ -31,6 +32,29 @@ namespace {
 Datum Offen()
 {
     return Datum::Gib(9999, 0, 0);
+}
+
+// Whether an object other than geometry or a symbol still names the object
+// through its inverse relations: a member that held it in place was written
+// before and took it there, so this one is still to come.
+bool NochGehalten(Fachobjekt* objekt, XMLAusgabeKonverter::Lauf& lauf)
+{
+    std::vector<PasIdentifizierer> ziele;
+    for (Eigenschaft const* e : lauf.Eigenschaften(objekt->GibObjektart())) {
+        if (e == nullptr || e->GibTyp() != typ_fachobjekt || !e->IstInvers() || !objekt->HatEigenschaft(e->GibName()))
+            continue;
+        AnyType const* wert = objekt->Gib(e->GibName());
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+            continue;
+        ziele.clear();
+        XMLAusgabeKonverter::Lauf::AlleZiele(wert, ziele);
+        for (PasIdentifizierer const& z : ziele) {
+            Fachobjekt const* halter = z;
+            if (halter != nullptr && !lauf.GeometrieOderSymbol(halter->GibObjektart()))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -250,9 +274,18 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
         // The member element as the writer's own walk chooses it, by modelling;
         // a section its owner holds in place is written there. Geometry and
         // symbols wait for the end: written then unless a member held them.
-        if (!vernichten && lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt))
-            lauf.aufgeschoben.emplace_back(objekt);
-        else if (!lauf.ImBesitzer(objekt))
+        // One that goes now cannot wait: unless a member held it already, it
+        // is written at once, since no later member can hold what is gone.
+        if (lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt)) {
+            if (vernichten) {
+                // What holds it and is still to come loses the reference with it.
+                if (lauf.imOrt.count(PasIdentifizierer(objekt)) == 0 && NochGehalten(objekt, lauf))
+                    k.Fehler(Text(M::kVorHalterVernichtet), objekt, mt_warnung, nullptr);
+                lauf.FreieMitglieder({PasIdentifizierer(objekt)}, lauf.Mitgliedname());
+            }
+            else
+                lauf.aufgeschoben.emplace_back(objekt);
+        } else if (!lauf.ImBesitzer(objekt))
             lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
         lauf.IdsUebernehmen();
     }

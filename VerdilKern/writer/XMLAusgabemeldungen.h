@@ -126,6 +126,9 @@ inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbe
 inline constexpr char kUnpassendObjekt[] = ", unpassend zur Fachobjekt-Version ";
 inline constexpr char kVernichtung[] = "Ausnahmefehler bei Vernichtung von XMLAusgabeGenerator";
 inline constexpr char kMeldung[] = ". Meldung: ";
+inline constexpr char kVorHalterVernichtet[] =
+    "Geometrie oder Symbol wird vernichtet, bevor das Objekt geschrieben ist, das darauf verweist; "
+    "der Verweis fehlt im Dokument";
 
 // ------------------------------------------------------------ road network
 inline constexpr char kSpFehlt[] = "Strassenpunkt fehlt oder multipel in Teilabschnitt.";

@@ -14,6 +14,7 @@
 #include "support/Halter.h"
 #include "support/Katalogobjekte.h"
 #include "support/KatalogPruefer.h"
+#include "support/Mithoerer.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
 
@@ -217,6 +218,28 @@ TEST_F(FachobjektRelationenTest, GeneratedInverse_KeyTablesKeepItOtherTargetsHav
     test->Setze(Text("Ungeordnet"), Bezug(ziel).get());
     EXPECT_EQ(Partner(test, "Ungeordnet"), std::vector<Fachobjekt*>{ziel});
     EXPECT_FALSE(ziel->HatEigenschaft(Text("Wertetest__Ungeordnet")));
+}
+
+// A relation may name the symbol that stands for an object held elsewhere; the
+// symbol carries only its key, so the relation stands alone: set without a
+// complaint, and the owner destroyed without a warning about the symbol.
+TEST_F(FachobjektRelationenTest, SymbolTarget_TheRelationStandsAloneOnBothWrites)
+{
+    VersionHalter v1015(Version::Erzeuge(1, 15, 0));
+    Fachobjekt* gemarkung = Neu("Gemarkung", v1015.get());
+    Fachobjekt* symbol = Neu("Verwaltungsbezirk_Symbol", v1015.get());
+    Mithoerer* hoerer = new Mithoerer;
+    Protokollant* vorher = Umgebung::Registriere(hoerer, pt_meldungen);
+    gemarkung->Setze(Text("in_Verwaltungsbezirk"), Bezug(symbol).get());
+    EXPECT_EQ(Partner(gemarkung, "in_Verwaltungsbezirk"), std::vector<Fachobjekt*>{symbol});
+    gemarkung->Vernichte();
+    EXPECT_TRUE(VerdilObjekt::IstLebend(symbol));
+    Umgebung::Registriere(vorher, pt_meldungen);
+    std::string gemeldet;
+    for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+        gemeldet += m.text + "\n";
+    hoerer->Vernichte();
+    EXPECT_EQ(gemeldet, "");
 }
 
 // ------------------------------------------------------------ refusals

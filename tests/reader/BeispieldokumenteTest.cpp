@@ -289,3 +289,27 @@ TEST_F(BeispieldokumenteTest, ARelationGivenFromOneSideOnlyIsSetOnBothSidesWhate
         EXPECT_EQ(Meldungen("Fehler bei Initialisierung"), 0);
     }
 }
+
+// A cadastral district may name the symbol of a district instead of the
+// district itself. The symbol has no side of that relation to keep in step,
+// so the relation stands alone, as the document gives it; the catalogue's
+// report that it cannot choose the partner among the district kinds comes
+// once and loses nothing.
+TEST_F(BeispieldokumenteTest, ARelationToASymbolIsKeptThoughTheSymbolHasNoInverse)
+{
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        LeserAuf(Dokumentpfad("netz-1015.xml"), threads);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
+        std::string alles;
+        for (std::string const& z : abzug)
+            alles += z + "\n";
+        EXPECT_NE(alles.find("Gemarkung gm2 Schluessel=\"1235\" in_Verwaltungsbezirk=vs1;"), std::string::npos)
+            << alles;
+        EXPECT_NE(alles.find("Verwaltungsbezirk_Symbol vs1 Kennung=\"0012345\"\n"), std::string::npos) << alles;
+        EXPECT_NE(alles.find("enthaelt_Gemarkung=gm1;\n"), std::string::npos) << alles;
+        EXPECT_EQ(Meldungen("wurde nicht gefunden"), 0);
+    }
+}

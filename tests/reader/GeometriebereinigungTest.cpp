@@ -105,6 +105,30 @@ TEST_F(GeometriebereinigungTest, ALoadedDomainPointObjectOutlivesTheRepair)
     EXPECT_EQ(bestand->GibAnzahl(), 1u);
 }
 
+// A position member that names its reference system by the bare key, as a
+// writer that embeds key tables gives it: the entry the key makes is data of
+// the member and outlives the repair, with the relation to it.
+TEST_F(GeometriebereinigungTest, AReferenceSystemNamedByItsKeyOutlivesTheRepair)
+{
+    Leser(VerdilTest::UmlDokument(
+        16, "<schema_identifiers>VIAKAT 2.016</schema_identifiers>",
+        "<gml:featureMember><direct_position gml:id=\"dp1\"><Koordinate>3500000.5</Koordinate>"
+        "<Koordinate>5400000.25</Koordinate><in_coord_ref_system>300</in_coord_ref_system>"
+        "</direct_position></gml:featureMember>\n"));
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    Fachobjekt* position = bestand->Suche(Text("dp1"));
+    ASSERT_NE(position, nullptr);
+    AnyType const* system = position->Gib(Text("in_coord_ref_system"));
+    ASSERT_FALSE(system->IstUnbelegt());
+    Fachobjekt* eintrag = system->Gib<Fachobjekt*>();
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->GibObjektart()->GibName().AlsString(), "Koordinatenreferenzsystem");
+    EXPECT_EQ(eintrag->Gib(Text("Kennung"))->Gib<Text>().AlsString(), "300");
+    EXPECT_EQ(eintrag->GibDatenbestand(), bestand);
+    EXPECT_EQ(bestand->GibAnzahl(), 2u);
+}
+
 // The profile a header names: missing, it stops the load when profile checks
 // are on, and is only reported when they are off.
 TEST_F(GeometriebereinigungTest, AMissingProfileStopsTheLoadOnlyWhenProfilesAreChecked)

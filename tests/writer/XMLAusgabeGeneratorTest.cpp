@@ -11,6 +11,7 @@
 #include "Version.h"
 #include "XMLAusgabeGenerator.h"
 #include "support/Halter.h"
+#include "writer/XMLAusgabeProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,61 @@ TEST_F(XMLAusgabeGeneratorTest, AnObjectIsDestroyedAfterItsPinIsReleased)
     EXPECT_EQ(b->GibAnzahl(), 0u);
     generator->Schliesse();
     EXPECT_NE(Text_().find("gml:id=\"X1\""), std::string::npos);
+}
+
+namespace {
+
+class XMLAusgabeGeneratorObjekteTest : public VerdilTest::XMLAusgabeProbe {};
+
+} // namespace
+
+// Handed over one by one and destroyed after each call, free geometry and
+// symbols cannot wait for the end, where the generator otherwise writes those
+// no member held: each is written at once, and what a member held in place
+// already is not written twice.
+TEST_F(XMLAusgabeGeneratorObjekteTest, FreeGeometryAndSymbolsSurviveObjectsDestroyedOneByOne)
+{
+    Oeffne(1, 15);
+    Fachobjekt* gehalten = Punkt("P2", 3.0, 4.0);
+    Fachobjekt* objekt = Neu("allgemeines_Punktobjekt", "O2");
+    Setze(objekt, "dargestellt_von_Punkt", AnyType::Erzeuge<Fachobjekt*>(gehalten));
+    Fachobjekt* frei = Punkt("P1", 1.0, 2.0);
+    Fachobjekt* symbol = Neu("Strasse_Symbol", "S1");
+    Setze(symbol, "Kennung", AnyType::Erzeuge<Text>(Text("B1")));
+    // A point that goes before the member that names it: written, but the
+    // member loses the reference, and the writer says so.
+    Fachobjekt* zuFrueh = Punkt("P3", 5.0, 6.0);
+    Fachobjekt* spaeter = Neu("allgemeines_Punktobjekt", "O3");
+    Setze(spaeter, "dargestellt_von_Punkt", AnyType::Erzeuge<Fachobjekt*>(zuFrueh));
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    hoerer->meldungen.clear();
+    {
+        Halter<XMLAusgabeGenerator> generator(XMLAusgabeGenerator::Erzeuge(ausgabe.get()));
+        for (Fachobjekt* o : {objekt, gehalten, frei, symbol, zuFrueh, spaeter})
+            generator->Entlade(o, true);
+        generator->Schliesse();
+    }
+    EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    std::vector<std::string> gewarnt;
+    for (auto const& m : hoerer->meldungen)
+        if (m.text.find("der Verweis fehlt im Dokument") != std::string::npos)
+            gewarnt.push_back(m.text);
+    ASSERT_EQ(gewarnt.size(), 1u);
+    EXPECT_NE(gewarnt[0].find("P3"), std::string::npos) << gewarnt[0];
+    std::string const text = puffer->GibPuffer().AlsString();
+    for (char const* id : {"O2", "P1", "S1", "P3", "O3"})
+        EXPECT_NE(text.find(std::string("gml:id=\"") + id + "\""), std::string::npos) << id << "\n" << text;
+    EXPECT_EQ(text.find("<viakatObjekt>\n        <Punkt gml:id=\"P2\""), std::string::npos) << text;
+    std::size_t n = 0;
+    for (std::size_t p = text.find("\"P2\""); p != std::string::npos; p = text.find("\"P2\"", p + 1))
+        ++n;
+    EXPECT_LE(n, 1u) << text;
+    EXPECT_NE(text.find(">B1</"), std::string::npos) << text;
+    Lies(text);
+    std::string alles;
+    for (std::string const& z : Abzug(gelesen.get()))
+        alles += z + "\n";
+    for (char const* teil : {"Punkt P1", "Strasse_Symbol S1", "allgemeines_Punktobjekt O2"})
+        EXPECT_NE(alles.find(teil), std::string::npos) << teil << "\n" << alles;
 }
