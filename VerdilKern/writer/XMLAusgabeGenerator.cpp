@@ -247,8 +247,13 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
                                          version.GibText(false),
                                      at_VersionFalsch, mt_fehler, this);
         XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
-        // The member element as the writer's own walk chooses it, by modelling.
-        lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
+        // The member element as the writer's own walk chooses it, by modelling;
+        // a section its owner holds in place is written there. Geometry and
+        // symbols wait for the end: written then unless a member held them.
+        if (!vernichten && lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt))
+            lauf.aufgeschoben.emplace_back(objekt);
+        else if (!lauf.ImBesitzer(objekt))
+            lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
         lauf.IdsUebernehmen();
     }
     // The pin is released before the object goes.
@@ -272,7 +277,11 @@ void XMLAusgabeGenerator::Schliesse()
             g.m_pKonverter->m_pAusgabe->SetzeKodierung(static_cast<eKodierung>(g.m_eKodierungVorher));
         }
     } wiederherstellung{*this};
-    k.m_pLauf->putOutro();
+    XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
+    std::vector<PasIdentifizierer> aufgeschoben;
+    aufgeschoben.swap(lauf.aufgeschoben);
+    lauf.FreieMitglieder(aufgeschoben, lauf.Mitgliedname());
+    lauf.putOutro();
     k.Fehler(Text(M::kLogEnde) + k.m_pAusgabe->GibBeschreibung(), mt_info);
     k.Fehler(Datum::Zeitstempel(), mt_info);
     k.m_pAusgabe->Schliesse();

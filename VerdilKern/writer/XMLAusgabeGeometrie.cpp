@@ -170,6 +170,8 @@ bool XMLAusgabeKonverter::Lauf::isRepresented(Objektart const* art, Eigenschaft 
 
 void XMLAusgabeKonverter::Lauf::setGeoWritten(Fachobjekt const* objekt, bool an)
 {
+    if (an)
+        ImOrt({PasIdentifizierer(objekt)});
     if (an || w.m_bGeometrieReferenzieren)
         geoGeschrieben.insert(PasIdentifizierer(objekt));
     else

@@ -6,6 +6,7 @@
 #include "XMLAusgabeKonverter.h"
 
 #include "AlsText.h"
+#include "AnyType.h"
 #include "Ausgabe.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
@@ -595,6 +596,70 @@ void XMLAusgabeKonverter::Lauf::IdsUebernehmen()
     neueIdTexte.clear();
 }
 
+bool XMLAusgabeKonverter::Lauf::IstMitgliedsart(Fachobjekt const* objekt)
+{
+    Objektart const* art = objekt->GibObjektart();
+    return !objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() && art->IstKonfiguriert();
+}
+
+bool XMLAusgabeKonverter::Lauf::ImBesitzer(Fachobjekt* objekt)
+{
+    Text const art = objekt->GibObjektart()->GibName();
+    auto erster = [objekt](Text const& relation) -> Fachobjekt* {
+        if (!objekt->HatEigenschaft(relation))
+            return nullptr;
+        AnyType const* wert = objekt->Gib(relation);
+        std::vector<PasIdentifizierer> ziele;
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt || !Ziele(wert, ziele) ||
+            ziele.empty())
+            return nullptr;
+        return ziele.front();
+    };
+    static Text const strassenpunktTA("Strassenpunkt_TA");
+    if (art == strassenpunktTA) {
+        // Its station and distances stand in the section nested in its owner.
+        for (Text const& relation : {XMLAdapter::m_str_Beginn_von_TA, XMLAdapter::m_str_Ende_von_TA}) {
+            Fachobjekt* abschnitt = erster(relation);
+            if (abschnitt != nullptr && ImBesitzer(abschnitt))
+                return true;
+        }
+        return false;
+    }
+    bool const so = art == XMLAdapter::m_str_Teilabschnitt_SO;
+    if (!so && art != XMLAdapter::m_str_Teilabschnitt_NB)
+        return false;
+    Fachobjekt* besitzer = erster(so ? XMLAdapter::m_str_zu_Streckenobjekt : XMLAdapter::m_str_in_Netzbereich);
+    if (besitzer == nullptr || !contained(besitzer) || !IstMitgliedsart(besitzer) ||
+        GeometrieOderSymbol(besitzer->GibObjektart()))
+        return false;
+    Text const* gehalten =
+        AlteAbschnittsart(besitzer, so ? XMLAdapter::m_str_hat_Strecke : XMLAdapter::m_str_enthaelt_Netzbereichskomp);
+    return gehalten != nullptr && *gehalten == art;
+}
+
+void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> const& objekte,
+                                                std::string const& name)
+{
+    // Geometry first: a free point may name a symbol by its key.
+    for (bool symbole : {false, true}) {
+        for (PasIdentifizierer const& handle : objekte) {
+            Fachobjekt* o = handle;
+            if (o == nullptr || !IstMitgliedsart(o) || o->GibObjektart()->IstSymbol() != symbole ||
+                !GeometrieOderSymbol(o->GibObjektart()) || (symbole ? perKennung : imOrt).count(handle) != 0)
+                continue;
+            FixMe objekt(o);
+            // putXML takes the flag at once; a failure before leaves it set.
+            freiesMitglied = true;
+            try {
+                Mitglied(objekt, name, true);
+            } catch (...) {
+                freiesMitglied = false;
+                throw;
+            }
+        }
+    }
+}
+
 bool XMLAusgabeKonverter::Lauf::putXML()
 {
     // One walk of the dataset serves the extent in the head and the members.
@@ -617,15 +682,14 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             if (o == nullptr)
                 continue;
             FixMe objekt(o);
-            Objektart const* art = objekt->GibObjektart();
-            if (!objekt->IstReferenz() && !art->IstSchluesseltabelle() && !art->IstAufzaehlung() &&
-                art->IstKonfiguriert()) {
+            if (IstMitgliedsart(objekt) && !ImBesitzer(objekt))
                 Mitglied(objekt, mitglied, true);
-            }
         }
         if (!Schritt(schritt, summe))
             return false;
     }
+
+    FreieMitglieder(objekte, mitglied);
 
     if (!w.m_bSchluesseltabellenEinbetten || !schluesselwerte.empty()) {
         Umgebung::Melde(-1, Text(M::kSchluesseltabellen), mt_info, pt_statuszeilen);

@@ -66,6 +66,9 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     w.m_pAusgabe->Oeffne();
     Umgebung::Melde(-1, Text(M::kVorbereitung), mt_info, pt_statuszeilen);
     schluesselwerte.clear();
+    imOrt.clear();
+    perKennung.clear();
+    aufgeschoben.clear();
 
     Fachmodell const* modell = v.GibFachdatenmodell();
     Text const uri = modell != nullptr ? modell->GibEigenschaft(me_xmlnamespace, &v) : Text();

@@ -68,6 +68,18 @@ struct XMLAusgabeKonverter::Lauf {
     void Mitglied(Fachobjekt* objekt, std::string const& name, bool konkordanz);
     // The identifiers made for objects without one become theirs.
     void IdsUebernehmen();
+    // Neither a reference placeholder nor a key-table or enumeration entry,
+    // and of a configured type: what the member walk hands to putXML.
+    static bool IstMitgliedsart(Fachobjekt const* objekt);
+    // A section of the older network model that its route or area object
+    // holds in place, or a road point of such a section: no member of its own.
+    bool ImBesitzer(Fachobjekt* objekt);
+    // Whether putXML leaves the object out as geometry or as a symbol, which a
+    // member's geometry holds in place or a reference names by its key.
+    bool GeometrieOderSymbol(Objektart const* art);
+    // Objects left out so that no member holds them, written as members of
+    // their own after the others, so that they are not lost.
+    void FreieMitglieder(std::vector<PasIdentifizierer> const& objekte, std::string const& name);
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
@@ -88,6 +100,18 @@ struct XMLAusgabeKonverter::Lauf {
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // The section type that a relation of an object of the older network
+    // model holds in place ("hat_Strecke" of a route object,
+    // "enthaelt_Netzbereichskomp" of an area before 1.012); null for others.
+    Text const* AlteAbschnittsart(Fachobjekt const* objekt, Text const& eigenschaft);
+    // One component of such a relation: the section nested in the element of
+    // its kind, any other as a reference.
+    void putAlteKomponente(Fachobjekt* ziel, Text const& eigenschaft, Text const& abschnittsart, Tag* element,
+                           Auswahl const* auswahl);
+    // Notes the geometry objects a member's geometry holds in place, with the
+    // geometry objects they name (positions, line elements, their points): the
+    // reader makes them again from the geometry.
+    void ImOrt(std::vector<PasIdentifizierer> const& ziele);
     // One of the standard's geometry classes (by its name), kept per type.
     bool IstGeoKlasse(Objektart const* art);
     void redKonz(Objektart const* art, std::vector<Eigenschaft const*>& eigenschaften) const;
@@ -282,6 +306,15 @@ struct XMLAusgabeKonverter::Lauf {
     std::set<Text> neueIdTexte;
     std::map<Text, int> idZaehler; // lives with the writer
     std::set<PasIdentifizierer> schluesselwerte;
+    // Per document: geometry objects held in place by a member's geometry,
+    // symbols written by their key in a reference.
+    std::set<PasIdentifizierer> imOrt, perKennung;
+    // The object of the current top-level call is written although it is
+    // geometry or a symbol (FreieMitglieder).
+    bool freiesMitglied = false;
+    // Geometry and symbols handed to the streaming generator one by one,
+    // written at its end where no member held them (FreieMitglieder).
+    std::vector<PasIdentifizierer> aufgeschoben;
     std::set<PasIdentifizierer> geoGeschrieben;
     // The geometry values written in full with an identifier in this
     // document, by the geometry's object number: written once, referenced after.

@@ -362,6 +362,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
             Tag* e = new Tag(name, Transscribiert(wert->Gib<Text>()));
             parent->adoptChild(e);
             e->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), k);
+            perKennung.insert(PasIdentifizierer(ziel));
         } else {
             Text const t = Text(M::kKennungFehlt) + Text(k);
             parent->adoptChild(new Tag("", t.AlsString()));
@@ -476,6 +477,71 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
 
 // ------------------------------------------------------------------ the member
 
+Text const* XMLAusgabeKonverter::Lauf::AlteAbschnittsart(Fachobjekt const* objekt, Text const& eigenschaft)
+{
+    if (!isInher(objekt))
+        return nullptr;
+    if (eigenschaft == XMLAdapter::m_str_hat_Strecke)
+        return &XMLAdapter::m_str_Teilabschnitt_SO;
+    if (eigenschaft == XMLAdapter::m_str_enthaelt_Netzbereichskomp &&
+        Vergleiche(*objekt->GibObjektart()->GibVersion(), 1, 12) < 0)
+        return &XMLAdapter::m_str_Teilabschnitt_NB;
+    return nullptr;
+}
+
+void XMLAusgabeKonverter::Lauf::putAlteKomponente(Fachobjekt* ziel, Text const& eigenschaft,
+                                                  Text const& abschnittsart, Tag* element, Auswahl const* auswahl)
+{
+    Text const art = ziel->GibObjektart()->GibName();
+    bool const strecke = eigenschaft == XMLAdapter::m_str_hat_Strecke;
+    if (art == abschnittsart) {
+        Tag* kind = new Tag(P + (strecke ? XMLAdapter::m_str_hat_Teilabschnitt : XMLAdapter::m_str_enthaelt_Teilabschnitt)
+                                    .AlsString());
+        element->adoptChild(kind);
+        putXML(ziel, kind, true, auswahl);
+    } else if (strecke) {
+        putXMLRef(ziel, eigenschaft, element, auswahl);
+    } else {
+        bool const istStrecke = art == XMLAdapter::m_str_Strecke || art == XMLAdapter::m_str_Strecke_SO;
+        putXMLRef(ziel, istStrecke ? XMLAdapter::m_str_enthaelt_Strecke : XMLAdapter::m_str_enthaelt_Netzbereich,
+                  element, auswahl);
+    }
+}
+
+bool XMLAusgabeKonverter::Lauf::GeometrieOderSymbol(Objektart const* art)
+{
+    return art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol();
+}
+
+void XMLAusgabeKonverter::Lauf::ImOrt(std::vector<PasIdentifizierer> const& ziele)
+{
+    std::vector<PasIdentifizierer> offen(ziele);
+    std::vector<PasIdentifizierer> weiter;
+    while (!offen.empty()) {
+        PasIdentifizierer const h = offen.back();
+        offen.pop_back();
+        Fachobjekt* o = h;
+        if (o == nullptr || !imOrt.insert(h).second)
+            continue;
+        // Only forward relations: the inverse ones lead back to the objects
+        // the geometry stands for (the member, a node's edges).
+        for (Eigenschaft const* e : Eigenschaften(o->GibObjektart())) {
+            if (e == nullptr || e->GibTyp() != typ_fachobjekt || e->IstInvers() || !o->HatEigenschaft(e->GibName()))
+                continue;
+            AnyType const* wert = o->Gib(e->GibName());
+            if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+                continue;
+            weiter.clear();
+            AlleZiele(wert, weiter);
+            for (PasIdentifizierer const& z : weiter) {
+                Fachobjekt const* t = z;
+                if (t != nullptr && !t->GibObjektart()->IstSymbol() && GeometrieOderSymbol(t->GibObjektart()))
+                    offen.push_back(z);
+            }
+        }
+    }
+}
+
 bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
 {
     auto const it = geoKlasseCache.find(art);
@@ -493,9 +559,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
 {
     Objektart const* art = objekt->GibObjektart();
     // Points, lines and their positions go out inside the geometry of the
-    // objects that name them, never as members of their own.
-    if (art->IstGeometriemodell() || IstGeoKlasse(art) || art->IstSymbol() || !art->IstKonfiguriert() ||
-        art->IstAbstrakt())
+    // objects that name them, symbols as the keys of the references to them;
+    // as members of their own only where nothing holds them (FreieMitglieder).
+    bool const frei = std::exchange(freiesMitglied, false) && !eingebettet;
+    if ((!frei && GeometrieOderSymbol(art)) || !art->IstKonfiguriert() || art->IstAbstrakt())
         return;
     Version const& tv = *art->GibVersion();
     Text klasse = objekt->KlassennamenErfragen(false);
@@ -509,15 +576,19 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
             return;
     }
 
+    // A nested road point or section is named by its network class: the
+    // documents of the older network model know no other element for it.
+    auto const netzname = [&] {
+        return Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
+               : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
+                                                                               : P + klasse.AlsString();
+    };
     Tag* element;
     if (!benannt) {
-        std::string const n = Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
-                              : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
-                                                              : P + klasse.AlsString();
-        element = new Tag(n);
+        element = new Tag(netzname());
         parent->adoptChild(element);
     } else {
-        element = new Tag(P + klasse.AlsString());
+        element = new Tag(eingebettet && Vergleiche(tv, 1, 12) < 0 ? netzname() : P + klasse.AlsString());
         parent->adoptChild(element);
         Text id = getXMLId(objekt, 0);
         if (id.size() != 0 && id.AlsString().back() == '?') {
@@ -631,8 +702,14 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                     }
                     (void)geoArt;
                     UmlQuellwert quelle;
-                    if (umlTyp && gesetzt)
+                    if (umlTyp && gesetzt) {
                         UmlQuelle(objekt, e, wert, quelle);
+                        if (quelle.quellWert != nullptr) {
+                            std::vector<PasIdentifizierer> quellen;
+                            AlleZiele(quelle.quellWert, quellen);
+                            ImOrt(quellen);
+                        }
+                    }
                     auto const kard = e->GibKardinalitaet();
                     unsigned int const minimum = kard.first, maximum = kard.second;
                     unsigned int geschrieben = 0;
@@ -823,9 +900,15 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             break;
                         }
                         if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
+                            ImOrt(ziele);
                             zaehlen = false;
                             break;
                         }
+                        // The older network model holds the sections of a
+                        // route or area object in place, in an element of
+                        // their own; its other components are references.
+                        Text const* const abschnittsart = AlteAbschnittsart(objekt, ename);
+                        bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
                         Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
                         tiefer.push_back(e);
                         for (PasIdentifizierer const& h : ziele) {
@@ -837,6 +920,10 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                             Fachobjekt* ziel = h;
                             if (ziel == nullptr)
                                 continue;
+                            if (alteKomponenten) {
+                                putAlteKomponente(ziel, ename, *abschnittsart, element, auswahl);
+                                continue;
+                            }
                             Objektart const* za = ziel->GibObjektart();
                             bool konzeptionell = za->IstKonzeptionell();
                             if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)

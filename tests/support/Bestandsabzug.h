@@ -17,8 +17,8 @@ namespace VerdilTest {
 // The object identifier, the default name of an object in a dataset's lines.
 inline std::string Objektkennung(Verdil::Fachobjekt const* o) { return o->GibObjektId().AlsString(); }
 
-// Every object as "TYPE id name=value ...", references as their partners'
-// names; implicit and empty values left out; sorted. Without the identifier
+// Every object as "TYPE id name=value ...", objects and references to them
+// named by kennung; implicit and empty values left out; sorted. Without the identifier
 // when the objects get new ones on the way ("TYPE name=value ...").
 inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
                                               std::string (*kennung)(Verdil::Fachobjekt const*) = Objektkennung,
@@ -31,7 +31,7 @@ inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
         Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
         std::string zeile = o->GibObjektartname().AlsString();
         if (mitId)
-            zeile += " " + o->GibObjektId().AlsString();
+            zeile += " " + kennung(o);
         std::vector<std::string> teile;
         for (Text const& name : o->GibEigenschaftsnamen()) {
             AnyType const* wert = o->Gib(name);
@@ -64,10 +64,11 @@ inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
 
 // The dataset's lines with the identifiers that the reader numbers anew on
 // every load (those of geometry objects read in place) reduced to their type.
-inline std::vector<std::string> BestandsabzugOhneNummern(Verdil::Datenbestand const* bestand)
+inline std::vector<std::string> BestandsabzugOhneNummern(
+    Verdil::Datenbestand const* bestand, std::string (*kennung)(Verdil::Fachobjekt const*) = Objektkennung)
 {
     static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
-    std::vector<std::string> zeilen = Bestandsabzug(bestand);
+    std::vector<std::string> zeilen = Bestandsabzug(bestand, kennung);
     for (std::string& z : zeilen)
         z = std::regex_replace(z, nummeriert, "$1");
     std::sort(zeilen.begin(), zeilen.end());

@@ -665,18 +665,66 @@ TEST_F(XMLAusgabeTest, AValueTheConversionRefusesIsWrittenEmptyAndReported)
     EXPECT_EQ(berichte, 1);
 }
 
-// Geometry objects are written inside the members they represent; left alone
-// they are no members of their own, and neither is a symbol.
-TEST_F(XMLAusgabeTest, GeometryObjectsAreNoMembersOfTheirOwn)
+// Geometry objects are written inside the members they represent (the line
+// with its elements and their points, the point with its position), a symbol
+// as the key in the references to it; those that nothing writes so are
+// members of their own, lest they be lost.
+TEST_F(XMLAusgabeTest, GeometryObjectsAndSymbolsAreMembersOnlyWhereNothingHoldsThem)
 {
     Oeffne(1, 15);
     Punkt("P1", 1.0, 2.0);
-    Neu("Linie", "L1");
     Neu("Kante", "E1");
-    Neu("Strasse_Symbol", "S1");
+    Setze(Neu("Strasse_Symbol", "S1"), "Kennung", AnyType::Erzeuge<Text>(Text("B1")));
     Neu("Wertetest_Ziel", "Z1");
+    Setze(Neu("allgemeines_Punktobjekt", "O2"), "dargestellt_von_Punkt",
+          AnyType::Erzeuge<Fachobjekt*>(Punkt("P2", 3.0, 4.0)));
+    Linienobjekt({Element("gerades_Linienelement", "G1", {{"beginnt_bei_Punkt", Punkt("A1", 0.0, 0.0)},
+                                                           {"endet_bei_Punkt", Punkt("B1", 1.0, 0.0)}})});
+    Fachobjekt* symbol = Neu("Strasse_Symbol", "S2");
+    Setze(symbol, "Kennung", AnyType::Erzeuge<Text>(Text("0012345")));
+    Setze(Neu("Abschnitt", "M1"), "gehoert_zu_Strasse", AnyType::Erzeuge<Fachobjekt*>(symbol));
     std::string const text = Schreibe();
-    for (char const* id : {"P1", "L1", "E1", "S1"})
+    for (char const* id : {"P2", "L1", "G1", "A1", "B1", "S2"})
         EXPECT_EQ(text.find(std::string("\"") + id + "\""), std::string::npos) << id << "\n" << text;
+    for (char const* id : {"P1", "E1", "S1", "Z1", "O2", "O1", "M1"})
+        EXPECT_NE(text.find(std::string("gml:id=\"") + id + "\""), std::string::npos) << id << "\n" << text;
+    EXPECT_NE(text.find(">0012345</"), std::string::npos) << text;
     EXPECT_NE(text.find("gml:id=\"Z1\""), std::string::npos) << text;
+}
+
+// Before 1.012 a route object holds its sections in place: each in its own
+// element under the network class name, with the stations of its road points,
+// which are no members of their own; other components stay references.
+TEST_F(XMLAusgabeTest, ARouteObjectOfTheOlderNetworkHoldsItsSectionsInPlace)
+{
+    Oeffne(1, 9);
+    Fachobjekt* abschnitt = Neu("Abschnitt", "A1");
+    Fachobjekt* ta = Neu("Teilabschnitt_SO", "T1");
+    Setze(ta, "auf_Abschnitt_oder_Ast", AnyType::Erzeuge<Fachobjekt*>(abschnitt));
+    struct Ende {
+        char const* relation;
+        char const* id;
+        double station;
+    } const enden[] = {{"beginnt_bei_SP", "SP1", 0.0}, {"endet_bei_SP", "SP2", 12.5}};
+    for (Ende const& e : enden) {
+        Fachobjekt* punkt = Neu("Strassenpunkt_TA", e.id);
+        Setze(punkt, "Station", AnyType::Erzeuge<double>(e.station));
+        Setze(ta, e.relation, AnyType::Erzeuge<Fachobjekt*>(punkt));
+    }
+    Setze(Neu("Schicht", "S1"), "hat_Strecke", AnyType::Erzeuge<Fachobjekt*>(ta));
+    std::string text = Schreibe();
+    for (std::size_t p; (p = text.find("viakat:")) != std::string::npos;)
+        text.erase(p, 7);
+    std::size_t const schicht = text.find("<Schicht gml:id=\"S1\">");
+    std::size_t const teil = text.find("<hat_Teilabschnitt>", schicht);
+    ASSERT_NE(teil, std::string::npos) << text;
+    std::size_t const ende = text.find("</Schicht>", schicht);
+    for (char const* stueck : {"<Teilabschnitt gml:id=\"T1\">", "<beginnt_bei_Station>0.0</beginnt_bei_Station>",
+                               "<endet_bei_Station>12.5</endet_bei_Station>",
+                               "<auf_Abschnitt_oder_Ast Objektklasse=\"Abschnitt\" xlink:href=\"#A1\"/>"})
+        EXPECT_LT(text.find(stueck, teil), ende) << stueck << "\n" << text;
+    EXPECT_EQ(text.find("\"T1\"", teil + 1), text.rfind("\"T1\"")) << "the section once\n" << text;
+    for (char const* id : {"\"SP1\"", "\"SP2\""})
+        EXPECT_EQ(text.find(id), std::string::npos) << id << "\n" << text;
+    EXPECT_EQ(text.find("<hat_Strecke"), std::string::npos) << text;
 }

@@ -6,6 +6,7 @@
 // schema of its namespaces.
 
 #include "AufzaehlungenDienste.h"
+#include "Objektart.h"
 #include "DateiAusgabe.h"
 #include "XMLAusgabeGenerator.h"
 #include "XMLAusgabeKonverter.h"
@@ -85,9 +86,54 @@ std::string const kPunkte =
     "<gml:pos>3500010.0 5400001.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
     "</viakatObjekt>\n";
 
+// The key of a key-table entry or a symbol; empty when it has none.
+std::string Schluessel(Fachobjekt const* o)
+{
+    Text const name("Kennung");
+    AnyType const* k = o->HatEigenschaft(name) ? o->Gib(name) : nullptr;
+    if (k == nullptr || k->IstUnbelegt())
+        return std::string();
+    return (k->GibTyp() == typ_string ? k->Gib<Text>() : k->GibText()).AlsString();
+}
+
+// Key-table entries and symbols named by their type and key: the writer gives
+// an entry the identifier of its type and key, and writes a reference to a
+// symbol as the symbol's key, from which the reader makes it again under a
+// name of its own.
+// An identifier the reader numbered ("TYPE:n") comes back in the form the
+// writer makes of it for the document ("TYPE_n"); both read "TYPE:n" here.
+std::string Schluesselkennung(Fachobjekt const* o)
+{
+    Objektart const* art = o->GibObjektart();
+    std::string const typ = art->GibName().AlsString();
+    if (art->IstSchluesseltabelle() || art->IstSymbol())
+        return typ + "[" + Schluessel(o) + "]";
+    std::string id = o->GibObjektId().AlsString();
+    if (id.size() > typ.size() + 1 && id.compare(0, typ.size(), typ) == 0 && id[typ.size()] == '_' &&
+        id.find_first_not_of("0123456789", typ.size() + 1) == std::string::npos)
+        id[typ.size()] = ':';
+    return id;
+}
+
 std::vector<std::string> Abzug(Datenbestand const* bestand)
 {
-    return VerdilTest::BestandsabzugOhneNummern(bestand);
+    return VerdilTest::BestandsabzugOhneNummern(bestand, Schluesselkennung);
+}
+
+// A key-table entry read from a written document carries the identifier of
+// its type and key; the entries of line functions and tangent joins are never
+// written, the reader makes them from the geometry.
+void PruefeSchluesselIds(Datenbestand const* bestand)
+{
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt const* o = e->GibObjekt<Fachobjekt*>();
+        Text const art = o->GibObjektart()->GibName();
+        if (o->GibObjektart()->IstSchluesseltabelle() && art != Text("Linienfunktion") &&
+            art != Text("tangentialer_Anschluss"))
+            EXPECT_EQ(o->GibObjektId().AlsString(), o->GibObjektart()->GibName().AlsString() + "." + Schluessel(o));
+    }
+    e->Vernichte();
 }
 
 class XMLRundreiseTest : public VerdilTest::Leserfixture {
@@ -306,7 +352,7 @@ TEST_F(XMLRundreiseTest, PlaceholdersOfMissingValuesReadBackAsMissing)
 }
 
 // Each loadable sample document of the catalogue, written plain and sorted
-// gzip and loaded again.
+// gzip, and by the streaming generator, and loaded again.
 TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
 {
     std::string const dokumente = Testhilfe::kBeispieldokumente;
@@ -314,21 +360,18 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         std::string pfad;
         // Why the case cannot pass yet; empty when it does.
         char const* offen;
+        // Why the streaming generator cannot write it alike yet; empty when it can.
+        char const* generator;
     } const faelle[] = {
-        {dokumente + "/test.xml", ""},
-        {dokumente + "/min-1007.xml", ""},
-        {dokumente + "/netz-1009.xml",
-         "the road points the reader made for a nested part section come back without their section and "
-         "their stretch"},
-        {dokumente + "/netz-1015.xml",
-         "symbols, topology and free points and positions are written as no member and are lost; key-table "
-         "entries come back under new identifiers"},
-        {dokumente + "/netz-2016.xml",
-         "the point and its position are written as no member and are lost; the key-table entry comes back "
-         "under a new identifier"},
-        {dokumente + "/multi.xml", ""},
-        {dokumente + "/wfs-2019.xml", ""},
-        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", ""},
+        {dokumente + "/test.xml", "", ""},
+        {dokumente + "/min-1007.xml", "", ""},
+        {dokumente + "/netz-1009.xml", "", ""},
+        {dokumente + "/netz-1015.xml", "", ""},
+        {dokumente + "/netz-2016.xml", "",
+         "the reference system's entry, written as its bare key under key-table embedding, is not read back"},
+        {dokumente + "/multi.xml", "", ""},
+        {dokumente + "/wfs-2019.xml", "", ""},
+        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", "", ""},
     };
     std::string offen;
     for (Fall const& f : faelle) {
@@ -336,7 +379,12 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
             offen += "\n" + f.pfad + ": " + f.offen;
             continue;
         }
-        for (Schreibart const& art : {kSchreibarten[0], kSchreibarten[3]}) {
+        for (Schreibart const& art : kSchreibarten) {
+            // The writer plain in dataset order and sorted gzip; the generator each way.
+            bool const gewaehlt = art.weg == Weg::Konverter ? (art.sortierung == sort_ohne) != art.gzip
+                                                            : *f.generator == '\0';
+            if (!gewaehlt)
+                continue;
             SCOPED_TRACE(f.pfad + ", " + art.name);
             Datenbestand* erster = LadeDatei(f.pfad);
             ASSERT_NE(erster, nullptr);
@@ -349,8 +397,10 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
             ASSERT_NE(zweiter, nullptr);
             EXPECT_EQ(zweiter->GibVersion().GibText(false).AlsString(), version);
             EXPECT_EQ(Abzug(zweiter), vorher);
+            PruefeSchluesselIds(zweiter);
         }
     }
     if (!offen.empty())
         GTEST_SKIP() << "Not yet written and loaded again alike:" << offen;
 }
+
