@@ -7,6 +7,7 @@
 #include "Ausnahmen.h"
 #include "GeoPunkt.h"
 #include "GeoRechteck.h"
+#include "Koordinate.h"
 #include "Liste.h"
 #include "OGRTransformierer.h"
 #include "Text.h"
@@ -144,8 +145,10 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
         if (linientyp != lt_kreisbogen && linientyp != lt_spline) {
             OGREnvelope huelle;
             m_pGeometrie->getEnvelope(&huelle);
-            linksUnten = GeoPunkt(huelle.MinX, huelle.MinY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
-            rechtsOben = GeoPunkt(huelle.MaxX, huelle.MaxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
+            linksUnten.Setze(
+                Koordinate::Gib(huelle.MinX, huelle.MinY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+            rechtsOben.Setze(
+                Koordinate::Gib(huelle.MaxX, huelle.MaxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
             return;
         }
     }
