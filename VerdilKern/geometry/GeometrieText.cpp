@@ -6,7 +6,6 @@
 #include "AlsText.h"
 #include "Ausnahmen.h"
 #include "GeoPunkt.h"
-#include "GeoRechteck.h"
 #include "Koordinate.h"
 #include "Liste.h"
 #include "OGRTransformierer.h"
@@ -19,6 +18,7 @@
 #include <ogr_geometry.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -153,21 +153,36 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
         }
     }
 
-    GeometrieHalter halter(GeoRechteck::Erzeuge());
-    auto* rechteck = static_cast<GeoRechteck*>(halter.get());
-    auto erweitere = [rechteck](GeoPunkt const& a, GeoPunkt const& b) {
-        rechteck->FuegeHinzu(a);
-        rechteck->FuegeHinzu(b);
+    // The corners gathered as numbers; a coordinate marked unset is left out.
+    bool gesetzt = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto nimm = [&](double x, double y) {
+        constexpr double kUnbelegt = -99999999.0;
+        if (x == kUnbelegt || y == kUnbelegt)
+            return;
+        if (!gesetzt) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            gesetzt = true;
+            return;
+        }
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    };
+    auto erweitere = [&](GeoPunkt const& a, GeoPunkt const& b) {
+        if (!a.IstLeer())
+            nimm(a.X(), a.Y());
+        if (!b.IstLeer())
+            nimm(b.X(), b.Y());
     };
 
     if (m_pGeometrie != nullptr) {
         OGREnvelope huelle;
         m_pGeometrie->getEnvelope(&huelle);
-        GeometrieHalter a(
-            GeoPunkt::Erzeuge(huelle.MinX, huelle.MinY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
-        GeometrieHalter b(
-            GeoPunkt::Erzeuge(huelle.MaxX, huelle.MaxY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
-        erweitere(static_cast<GeoPunkt const&>(*a), static_cast<GeoPunkt const&>(*b));
+        nimm(huelle.MinX, huelle.MinY);
+        nimm(huelle.MaxX, huelle.MaxY);
 
         eLinientyp linientyp = GibLinientyp();
         if (linientyp == lt_kreisbogen || linientyp == lt_spline) {
@@ -199,10 +214,15 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
         }
     }
 
-    linksUnten = rechteck->GibLinksUnten();
-    rechtsOben = rechteck->GibRechtsOben();
     // The corners carry this geometry's systems (0 for a composite of mixed
     // systems), not the first system a corner happened to bring.
+    if (gesetzt) {
+        linksUnten.Setze(Koordinate::Gib(x0, y0, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        rechtsOben.Setze(Koordinate::Gib(x1, y1, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        return;
+    }
+    linksUnten = GeoPunkt();
+    rechtsOben = GeoPunkt();
     linksUnten.SetzeKoordRefSys(m_eKoordRefSys);
     linksUnten.SetzeHoehensystem(m_eHoehensystem);
     rechtsOben.SetzeKoordRefSys(m_eKoordRefSys);
