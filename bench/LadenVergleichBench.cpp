@@ -6,7 +6,7 @@
 //   (b) XMLEingabeKonverter::Lade with threads off;
 //   (c) the same with four threads;
 //   (d) ogr2ogr reading the file through GDAL's GML driver into a GeoPackage
-//       (the members without the metadata element, which the driver refuses);
+//       (the members without the header's metadata element, see OgrDokument);
 //   (e) (b) with the page store's pool limited to a quarter of the frames the
 //       dataset fills, so that objects are swapped out while the load runs.
 // Each reports the peak resident memory of one run in a process of its own
@@ -147,8 +147,12 @@ void LadenVergleich_Lade(benchmark::State& state)
 }
 BENCHMARK(LadenVergleich_Lade)->Arg(0)->Arg(4)->ArgName("threads")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The document for GDAL: the same members without the metadata element, which
-// GDAL's GML driver refuses to open.
+// The document for GDAL: the same members without the header's metadata
+// element. The document is valid GML; GDAL's GML driver (3.6) sniffs the first
+// 4 KB of a file and refuses any that holds the text "<schema" there, to pass
+// XML Schema files by, and the header's "<schema_identifiers>" element matches
+// that. No open option, connection-string schema or .gfs file gets past the
+// sniffing, so the bench drops the one line instead.
 std::string const& OgrDokument()
 {
     static std::string const pfad = [] {

@@ -32,6 +32,7 @@
 #include <cwchar>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -545,8 +546,14 @@ void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp k
     default:
         break;
     }
-    if (logger != nullptr)
-        logger->Melde(nummer, text, typ);
+    if (logger == nullptr)
+        return;
+    // The reader's worker threads report too: a logger gets one message at a
+    // time, so that a host's logger need not guard itself. Recursive, for a
+    // logger that reports on its own.
+    static std::recursive_mutex* zustellung = new std::recursive_mutex; // lives to the end
+    std::lock_guard<std::recursive_mutex> sperre(*zustellung);
+    logger->Melde(nummer, text, typ);
 }
 
 eMeldTyp Umgebung::Fehlerstufe(int const& schwere)

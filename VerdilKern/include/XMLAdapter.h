@@ -20,6 +20,7 @@
 #include "AufzaehlungenKoordRefSys.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -503,6 +504,21 @@ private:
     // The geometry of the object's attribute the property's unit names,
     // copied, reduced and set as the property's value.
     void UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle);
+    // After a geometry value was read in place during a load: its position
+    // objects become compact positions, or, when nothing else can refer to
+    // its objects, its geometry is derived and they are destroyed.
+    void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
+    // The element or one inside it refers elsewhere (xlink:href); mitId is set
+    // when one of them carries a gml:id.
+    bool GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) const;
+    // A load that repairs its geometry at the end reads positions in place:
+    // they can then be compact positions from the start, as the repair
+    // derives the same geometry from them.
+    bool KompaktBisZurReparatur() const;
+    // Makes the position object, its systems set, the new point's compact
+    // position and destroys it; false, and nothing changed, when the point
+    // has a position already or positions stay objects.
+    bool PositionKompakt(Fachobjekt* punkt, Fachobjekt* position);
     // The content text of an element in the kernel's text form.
     static Text Inhalt(XercesXML::DOMNode const& element);
 
@@ -679,8 +695,13 @@ private:
     // wrong-type failure with the phrase); null when nothing was found and
     // streng is false.
     Fachobjekt* GmlVerweis(Text const& verweis, Sonderart art, char const* phrase);
-    // The object the element's GML id names, or null without id.
+    // The object the element's GML id names, or null without id. Null as well
+    // when an earlier element with the same id has read that object already: a
+    // document that gives one id twice gets a new object for the later element
+    // instead of filling the first one twice (on two worker threads at once).
     Fachobjekt* GmlIdentitaet(XercesXML::DOMNode const& element, Sonderart art, char const* phrase);
+    // True for the first element that reads the object by its id.
+    bool BeanspruchePerId(Fachobjekt const* objekt);
     // A new object of the cached type, moved into ziel when given; null when
     // the filter or the counting mode suppresses it.
     Fachobjekt* GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
@@ -751,6 +772,9 @@ private:
     };
     // Reference systems of a position object (non-compact positions).
     void SrsAnPosition(Fachobjekt* position, Bezugssysteme const& systeme);
+    // The value of in_coord_ref_system for a pair of systems, from the
+    // adapter's key dataset; the lock of the reference systems held.
+    void GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert);
     // A new Punkt for a position read from a list, in the Linie's dataset.
     Fachobjekt* PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
                                  Objektartfilter const* filter);
@@ -795,6 +819,9 @@ private:
     };
     using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
     LokaleIds m_mapLokaleIds;
+    // The objects a geometry element has read by its GML id (under the lock
+    // of the local identifiers); emptied with them.
+    std::set<Fachobjekt const*> m_setPerIdGelesen;
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.
@@ -821,6 +848,10 @@ private:
     XMLAdapter* m_pElternAdapter;            // not owned
     Datenbestand* m_pGeoDatenbestand;        // owned
     Datenbestand* m_pSchluesselDatenbestand; // owned
+    // The reference-system objects of the key dataset, one per pair of
+    // horizontal and height system: the key dataset is the adapter's own, and
+    // its objects are equal for equal pairs, so positions share them.
+    std::map<std::pair<eKoordRefSys, eKoordRefSys>, PasIdentifizierer> m_Bezugsobjekte;
     bool m_bGeoAdapter;
     int32_t m_nGeometrieModus; // 2 undecided, 1 through the geometry adapter, 0 itself
     bool m_bMeldungOptionaleRelation;

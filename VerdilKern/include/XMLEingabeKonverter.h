@@ -30,6 +30,7 @@ namespace Verdil {
 
 class Eigenschaft;
 class Fachmodell;
+class Geometrie;
 class TaskControl;
 class XercesXMLErrorHandler;
 enum eElementtyp : int;
@@ -260,6 +261,16 @@ protected:
                          Text const& partner);
     void KorrigiereGeoFehler(unsigned int modus, Datenbestand* bestand);
     void BereinigeGeometrie(Datenbestand* bestand);
+    // The repair takes the geometry of objects of this type from their
+    // references (the geometry objects themselves go instead).
+    static bool RepariertGeometrie(Objektart const* art);
+    // The geometry a reference value of a geometry property of the unit
+    // derives for the object; owned by the caller, null when none.
+    static Geometrie* LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyType const* wert,
+                                       Datum const& heute);
+    // The repair after the load will run on what the adapter reads now, and
+    // nothing between the passes and the repair looks at geometry objects.
+    bool RepariertNachDemLaden() const;
 
     class Befuellungsauftrag; // the request of the filling pass on a worker thread
 

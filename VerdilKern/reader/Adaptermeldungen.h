@@ -10,7 +10,6 @@ inline constexpr char kUndefiniert[] = "<undefined>";
 // GML coordinates.
 inline constexpr char kKeineKoordinaten[] = "PointType element enthält keine eingebetteten Koordinaten.";
 inline constexpr char kFalscheAnzahl[] = "PointType element falsche Anzahl von eingebetteten Koordinaten.";
-inline constexpr char kKeineDimension[] = "posList element enthält keine Angabe der Dimension";
 inline constexpr char kUngueltigeDimension[] = "posList element enthält ungültige Dimension: ";
 inline constexpr char kUngueltigeAnzahl[] = "posList element enthält ungültige Anzahl: ";
 inline constexpr char kUngueltigeZahl[] = "Ungültige Zahl in Koordinaten: ";

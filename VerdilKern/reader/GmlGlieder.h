@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Verdil::Gml {
 
@@ -21,6 +22,10 @@ struct Vernichter {
 };
 template <class T>
 using Halter = std::unique_ptr<T, Vernichter>;
+
+// The objects a relation of the object refers to, in the value's order; none
+// when the type lacks the relation or the value holds no references.
+std::vector<Fachobjekt*> Bezogene(Fachobjekt const* objekt, Text const& relation);
 
 // A single reference to the object, as the readers hand it to a relation.
 inline Halter<AnyType> Bezug(Fachobjekt* objekt)

@@ -136,6 +136,9 @@ inline constexpr char kDritter[] = "Dritter Durchgang durch die XML-Datei, Befü
 inline constexpr char kZurObjektart[] = "Zur Objektart ";
 inline constexpr char kInVersion[] = " kann in Version ";
 inline constexpr char kKeinObjekt[] = " kein Objekt angelegt werden.";
+inline constexpr char kMitgliedMehrfachVorn[] = "Das Mitglied mit der lokalen XML-ID ";
+inline constexpr char kMitgliedMehrfachHinten[] =
+    " wird nicht gelesen: die ID gehört bereits einem früheren Mitglied.";
 inline constexpr char kSpeicherFreigeben[] = "Speicher freigeben (Durchgang ";
 inline constexpr char kKlammerPunkte[] = ")...";
 inline constexpr char kNachbearbeitung[] = "Nachbearbeitung der geladenen Daten...";

@@ -109,7 +109,8 @@ Fachobjekt* XMLAdapter::GmlIdentitaet(XercesXML::DOMNode const& element, Sondera
     Text const id = GmlIdVon(element);
     if (id.size() == 0)
         return nullptr;
-    return GmlVerweis(Text("#") + id, art, phrase);
+    Fachobjekt* objekt = GmlVerweis(Text("#") + id, art, phrase);
+    return BeanspruchePerId(objekt) ? objekt : nullptr;
 }
 
 Fachobjekt* XMLAdapter::GmlNeu(Sonderart art, Datenbestand* ziel, Statistik& statistik,
@@ -179,7 +180,11 @@ void XMLAdapter::EigenschaftswertGMLHinzufuegen(Fachobjekt*& eigner, Text const&
         EigenschaftswertCurveHinzufuegen(name == m_str_MultiCurve, eigner, eigenschaft, element, zaehler,
                                          filter, standardSrs, ersatzname, true);
     } else if (name == m_str_LineString) {
-        if (nurExpress)
+        // A curve property of a UML-modelled version may hold any of GML's
+        // curves, the bare line string too: it is read as a curve then.
+        if (ohneEigner)
+            traeger(m_str_allgemeines_Linienobjekt);
+        else if (nurExpress && IstWertmodus())
             verweigere();
         EigenschaftswertLineStringHinzufuegen(eigner, eigenschaft, element, zaehler, filter, standardSrs,
                                               ersatzname, true);

@@ -101,6 +101,7 @@ void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
         if (Geometriemodus() == 0) {
             Fachobjekt* eigner = e.objekt;
             EigenschaftswertGMLHinzufuegen(eigner, e.name, gmlname, kind, e.statistik, e.filter, nullptr, nullptr);
+            RaeumeGeometrieAuf(e, kind);
             return;
         }
         // One scratch dataset per value: made here, emptied with it.

@@ -4,6 +4,7 @@
 #include "XMLAdapter.h"
 
 #include "AufzaehlungenBasis.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "AnyType.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
@@ -62,6 +63,30 @@ char Trenner(XercesXML::DOMNode const& element, std::string const& name, char st
 {
     std::string const wert = element.getAttributeByName(name);
     return wert.empty() ? standard : wert[0];
+}
+
+// The srsDimension of a posList, else the one its enclosing GML geometry
+// elements declare (they pass it on to what they contain); empty without one.
+std::string SrsDimensionVon(XercesXML::DOMNode const& posList, std::string const& attribut)
+{
+    std::string dimension = posList.getAttributeByName(attribut);
+    for (XercesXML::DOMNode n = posList.getParentNode(); dimension.empty() && n.isValid() && n.isElement();
+         n = n.getParentNode()) {
+        std::string const uri = n.getNamespaceUri();
+        if (uri != Adaptername::kGml && uri != Adaptername::kGml32)
+            break;
+        dimension = n.getAttributeByName(attribut);
+    }
+    return dimension;
+}
+
+// Three numbers per position for a system with heights: a compound name with
+// a height system, or a geographic system with ellipsoidal height.
+int SrsDimensionDesSystems(eKoordRefSys horizontal, eKoordRefSys hoehe)
+{
+    bool const dreiZahlen =
+        hoehe != krs_undefiniert || horizontal == krs_ETRS89_LatLonH || horizontal == krs_WGS84_LatLonH;
+    return dreiZahlen ? 3 : 2;
 }
 
 } // namespace
@@ -209,10 +234,15 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
         std::string const eigen = element.getAttributeByName(m_stl_srsName);
         if (!eigen.empty())
             srs = Text(eigen);
-        std::string const dimension = element.getAttributeByName(m_stl_srsDimension);
-        if (dimension.empty())
-            WirfInhaltsfehler(Text(M::kKeineDimension));
-        tupel = Ganzzahl(dimension);
+        std::string const dimension = SrsDimensionVon(element, m_stl_srsDimension);
+        // GML makes srsDimension optional: without one anywhere, the reference
+        // system decides, and a plain horizontal system has two.
+        if (dimension.empty()) {
+            Bezugssysteme const systeme = LeiteBezugssystemeAb(srs);
+            tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
+        } else {
+            tupel = Ganzzahl(dimension);
+        }
         if (tupel != 2 && tupel != 3)
             WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
         cs = ' ';

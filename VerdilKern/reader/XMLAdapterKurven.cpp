@@ -6,6 +6,7 @@
 
 #include "AnyType.h"
 #include "AufzaehlungenBasis.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
@@ -80,6 +81,15 @@ Fachobjekt* XMLAdapter::EigenschaftswertCurveHinzufuegen(bool multi, Fachobjekt*
         WirfInhaltsfehler(Text(M::kKeinCurveMember));
     for (; glied.isValid(); glied = glied.getNextElementSibling()) {
         XercesXML::DOMNode const kurve = glied.getFirstElementChild();
+        if (kurve.isValid() && kurve.getNodeName() == m_stl_LineString) {
+            // A member may be any curve of GML, a bare line string too.
+            std::string const srs = srsMulti.size() != 0 ? srsMulti.AlsString()
+                                    : standardSrs != nullptr ? std::string(standardSrs)
+                                                             : std::string();
+            EigenschaftswertLineStringHinzufuegen(eigner, eigenschaft, kurve, statistik, filter,
+                                                  srs.empty() ? nullptr : srs.c_str(), ersatzname, anhaengen);
+            continue;
+        }
         if (kurve.isValid()) {
             LiesCurve(eigner, eigenschaft, kurve, statistik, filter, standardSrs, ersatzname, anhaengen,
                       srsMulti, true);
@@ -170,6 +180,12 @@ Fachobjekt* XMLAdapter::EigenschaftswertLineStringHinzufuegen(
     FixMe fixiert(linie);
     EigenschaftswertLineStringSegmentHinzufuegen(linie, eigenschaft, element, statistik, filter, srsName);
     if (anhaengen && eigner != nullptr) {
+        // In a UML-modelled version the line string stands for a curve and
+        // goes where a curve goes.
+        if (m_Version.GibModellierung() == mod_uml) {
+            GmlAnhaengen(eigner, linie, eigenschaft, ersatzname, q_dargestellt_von_Linie, true);
+            return linie;
+        }
         Text const name =
             ersatzname != nullptr ? m_strPrefix0 + Text(ersatzname) : m_QNamen[q_dargestellt_von_Linie];
         Gml::Halter<AnyType> wert = Gml::Bezug(linie);

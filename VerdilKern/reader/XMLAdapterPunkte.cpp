@@ -52,6 +52,25 @@ Koordinate* AlsKoordinate(Fachobjekt const* position, Text const& name)
 
 } // namespace
 
+std::vector<Fachobjekt*> Gml::Bezogene(Fachobjekt const* objekt, Text const& relation)
+{
+    std::vector<Fachobjekt*> aus;
+    if (!objekt->HatEigenschaft(relation))
+        return aus;
+    AnyType const* wert = objekt->Gib(relation);
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+        return aus;
+    if (!wert->IstMehrwertig())
+        aus.push_back(wert->Gib<Fachobjekt*>());
+    else if (wert->IstGeordnet())
+        for (Fachobjekt* f : wert->Gib<Liste<Fachobjekt*>>())
+            aus.push_back(f);
+    else
+        for (Fachobjekt* f : wert->Gib<Menge<Fachobjekt*>>())
+            aus.push_back(f);
+    return aus;
+}
+
 void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
 {
     bool const uml = m_Version.GibModellierung() == mod_uml;
@@ -76,18 +95,37 @@ void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
             wert.Setze<Text>(s.system);
         } else if (uml) {
             std::lock_guard<std::mutex> sperre(Bezugssperre());
-            Datenbestand* schluessel = bestand;
-            if (m_nGeometrieModus == 0) {
-                if (m_pSchluesselDatenbestand == nullptr)
-                    m_pSchluesselDatenbestand = Datenbestand::Erzeuge(&m_Version);
-                schluessel = m_pSchluesselDatenbestand;
-            }
-            GmlReferenzsystem(schluessel, s.horizontal, s.hoehe, wert);
+            if (m_nGeometrieModus == 0)
+                GeteiltesReferenzsystem(s.horizontal, s.hoehe, wert);
+            else
+                GmlReferenzsystem(bestand, s.horizontal, s.hoehe, wert);
         } else {
             GmlSystem(bestand, s.system, wert);
         }
         GmlSetze(position, m_QNamen[uml ? q_in_coord_ref_system : q_in_coordinate_system], wert);
     }
+}
+
+void XMLAdapter::GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert)
+{
+    if (m_pSchluesselDatenbestand == nullptr) {
+        m_pSchluesselDatenbestand = Datenbestand::Erzeuge(&m_Version);
+        m_Bezugsobjekte.clear();
+    }
+    // A new object for every position would cost one object per position in a
+    // dataset nobody else sees; an equal one already there serves as well.
+    PasIdentifizierer& geteilt = m_Bezugsobjekte[std::make_pair(horizontal, hoehe)];
+    if (Fachobjekt* vorhanden = geteilt) {
+        // Members of another version read later refer to objects of their own.
+        if (vorhanden->GibDatenbestand() == m_pSchluesselDatenbestand &&
+            *vorhanden->GibObjektart()->GibVersion() == m_Version) {
+            wert.Loesche();
+            wert.Setze<Fachobjekt*>(vorhanden);
+            return;
+        }
+    }
+    GmlReferenzsystem(m_pSchluesselDatenbestand, horizontal, hoehe, wert);
+    geteilt = !wert.IstUnbelegt() && wert.GibTyp() == typ_fachobjekt ? wert.Gib<Fachobjekt*>() : nullptr;
 }
 
 Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element,
@@ -146,8 +184,10 @@ Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode con
             (objekt->GibDatenbestand() == nullptr || objekt->GibDatenbestand() == standard))
             ziel->Verschiebe(objekt);
         SrsAnPosition(objekt, systeme);
-        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        if (!PositionKompakt(punkt, objekt)) {
+            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        }
     } else if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
         TrageSystemeEin(*k, systeme);
         GmlSetzeKoordinate(punkt, *k);
@@ -179,8 +219,10 @@ Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* z
     if (punkt == nullptr)
         WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
     if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
-        Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-        GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        if (!PositionKompakt(punkt, objekt)) {
+            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+        }
     } else if (auto* k = dynamic_cast<Koordinate*>(position)) {
         GmlSetzeKoordinate(punkt, *k);
     }
@@ -268,9 +310,11 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
             position.release();
             if (punkt->GibDatenbestand() != nullptr && objekt->GibDatenbestand() != punkt->GibDatenbestand())
                 punkt->GibDatenbestand()->Verschiebe(objekt);
-            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
             SrsAnPosition(objekt, systeme);
+            if (!PositionKompakt(punkt, objekt)) {
+                Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+                GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+            }
         }
     }
     if (auto* k = dynamic_cast<Koordinate*>(position.get())) {
@@ -301,24 +345,7 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
     if (objekt == nullptr)
         return;
     FixMe fixiert(objekt);
-    // The referenced objects of a relation that holds references.
-    auto bezuege = [](Fachobjekt const* o, Text const& name) {
-        std::vector<Fachobjekt*> aus;
-        if (!o->HatEigenschaft(name))
-            return aus;
-        AnyType const* wert = o->Gib(name);
-        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
-            return aus;
-        if (!wert->IstMehrwertig())
-            aus.push_back(wert->Gib<Fachobjekt*>());
-        else if (wert->IstGeordnet())
-            for (Fachobjekt* f : wert->Gib<Liste<Fachobjekt*>>())
-                aus.push_back(f);
-        else
-            for (Fachobjekt* f : wert->Gib<Menge<Fachobjekt*>>())
-                aus.push_back(f);
-        return aus;
-    };
+    auto const& bezuege = Gml::Bezogene;
     std::vector<Fachobjekt*> punkte;
     auto sammle = [&](std::vector<Fachobjekt*> const& neu) {
         punkte.insert(punkte.end(), neu.begin(), neu.end());

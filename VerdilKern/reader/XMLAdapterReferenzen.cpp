@@ -101,6 +101,13 @@ Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
 void XMLAdapter::LokaleXmlIdsLoeschen()
 {
     m_mapLokaleIds.clear();
+    m_setPerIdGelesen.clear();
+}
+
+bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    return m_setPerIdGelesen.insert(objekt).second;
 }
 
 Fachobjekt* XMLAdapter::UriAufloesen(Text const& verweis, bool streng) const

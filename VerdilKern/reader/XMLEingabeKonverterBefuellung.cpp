@@ -270,9 +270,15 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                     objekt = nullptr;
                                 }
                             }
+                            // A second member under an id fills no object
+                            // twice (nor on two worker threads at once).
+                            if (objekt != nullptr && !m_setMitglieder.insert(objekt).second) {
+                                Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten),
+                                       mt_warnung);
+                                objekt = nullptr;
+                            }
                             if (objekt != nullptr) {
                                 ++k;
-                                m_setMitglieder.insert(objekt);
                                 FixMe halt(objekt);
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)

@@ -8,6 +8,7 @@
 #include "AnyType.h"
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenTypen.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
@@ -149,6 +150,44 @@ void XMLEingabeKonverter::KorrigiereGeoFehler(unsigned int modus, Datenbestand* 
                     mt_warnung, pt_meldungen);
 }
 
+bool XMLEingabeKonverter::RepariertGeometrie(Objektart const* art)
+{
+    // The point and position objects of a value read in place belong to the
+    // geometry schema, whether or not the catalogue flags them; the schema's
+    // domain types that carry a geometry model stay.
+    bool const geometrieobjekt = art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos &&
+                                 !TraegtGeometriemodell(art);
+    return !art->IstGeometriemodell() && !geometrieobjekt;
+}
+
+Geometrie* XMLEingabeKonverter::LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyType const* wert,
+                                                 Datum const& heute)
+{
+    switch (einheit) {
+    case einh_GM_Point:
+    case einh_GM_MultiPoint:
+        return ErzeugeDargestelltenPunkt(objekt, heute, wert);
+    case einh_GM_Curve:
+    case einh_GM_MultiCurve:
+        return ErzeugeDargestellteLinie(objekt, heute, wert);
+    case einh_GM_Surface:
+    case einh_GM_MultiSurface:
+        return ErzeugeDargestellteFlaeche(objekt, heute, wert);
+    default:
+        // Solids have no rule.
+        return nullptr;
+    }
+}
+
+bool XMLEingabeKonverter::RepariertNachDemLaden() const
+{
+    // As the end of the load decides it, for an adapter that reads in place.
+    bool const repariert = m_nGeometriemodus == 1 || (m_nGeometriemodus == 2 && !Umgebung::m_bExpressGeometrie);
+    // A transformation runs before the repair, on the position objects.
+    bool const transformiert = m_bTransformieren && m_eZielsystem != krs_undefiniert;
+    return repariert && !transformiert && !m_bZaehlen;
+}
+
 void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
 {
     if (bestand == nullptr || bestand->GibVersion().GibModellierung() != mod_uml)
@@ -174,12 +213,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             continue;
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
-        // The point and position objects of a value read in place belong to
-        // the geometry schema, whether or not the catalogue flags them; the
-        // schema's domain types that carry a geometry model stay.
-        bool const geometrieobjekt = art->GibSchemaname().find(Adaptermeldung::kGeometrieschema) != Text::npos &&
-                                     !TraegtGeometriemodell(art);
-        if (art->IstGeometriemodell() || geometrieobjekt) {
+        if (!RepariertGeometrie(art)) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
             if (m_setMitglieder.count(objekt) == 0)
@@ -199,25 +233,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             Text const name = e->GibName();
             AnyType const* wert = objekt->Gib(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
-            Geometrie* abgeleitet = nullptr;
-            if (verweis) {
-                switch (e->GibEinheit()) {
-                case einh_GM_Point:
-                case einh_GM_MultiPoint:
-                    abgeleitet = ErzeugeDargestelltenPunkt(objekt, *heute, wert);
-                    break;
-                case einh_GM_Curve:
-                case einh_GM_MultiCurve:
-                    abgeleitet = ErzeugeDargestellteLinie(objekt, *heute, wert);
-                    break;
-                case einh_GM_Surface:
-                case einh_GM_MultiSurface:
-                    abgeleitet = ErzeugeDargestellteFlaeche(objekt, *heute, wert);
-                    break;
-                default:
-                    break;
-                }
-            }
+            Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, e->GibEinheit(), wert, *heute) : nullptr;
             if (abgeleitet != nullptr) {
                 std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
                 neu->Setze<Geometrie*>(abgeleitet);

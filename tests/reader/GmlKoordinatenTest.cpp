@@ -150,10 +150,30 @@ TEST_F(GmlKoordinatenTest, ListsGiveOnePositionPerTuple)
          false,
          {{1, 2, 3}, {4, 5, 6}}},
         {"empty list", "<gml:posList srsDimension=\"2\"> </gml:posList>", true, {}},
+        {"posList without dimension in no system", "<gml:posList>1 2 3 4 5 6</gml:posList>", true,
+         {{1, 2, ohne}, {3, 4, ohne}, {5, 6, ohne}}},
     };
     for (Lesefall const& f : faelle) {
         SCOPED_TRACE(f.was);
         EXPECT_EQ(Lies(f.xml, f.posList), f.erwartet);
+    }
+}
+
+// GML leaves srsDimension optional: the list takes the dimension of its
+// reference system then, two for a system without heights.
+TEST_F(GmlKoordinatenTest, APosListWithoutDimensionTakesTheSystems)
+{
+    struct Fall {
+        char const* srsName;
+        Positionen erwartet;
+    } const faelle[] = {
+        {"EPSG:25832", {{1, 2, ohne}, {3, 4, ohne}, {5, 6, ohne}}},
+        {"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH", {{1, 2, 3}, {4, 5, 6}}},
+        {"urn:adv:crs:ETRS89_Lat-Lon-h", {{1, 2, 3}, {4, 5, 6}}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.srsName);
+        EXPECT_EQ(Lies("<gml:posList>1 2 3 4 5 6</gml:posList>", true, f.srsName), f.erwartet);
     }
 }
 
@@ -162,8 +182,6 @@ TEST_F(GmlKoordinatenTest, FaultyContentIsRefusedWithItsMessage)
     Fehlerfall const faelle[] = {
         {"one number", "<gml:posList srsDimension=\"2\">1 2 3</gml:posList>", true,
          "PointType element falsche Anzahl von eingebetteten Koordinaten."},
-        {"no dimension", "<gml:posList>1 2</gml:posList>", true,
-         "posList element enthält keine Angabe der Dimension"},
         {"dimension 4", "<gml:posList srsDimension=\"4\">1 2 3 4</gml:posList>", true,
          "posList element enthält ungültige Dimension: \"4\""},
         {"dimension beyond int", "<gml:posList srsDimension=\"99999999999999999999\">1 2</gml:posList>", true,

@@ -98,6 +98,7 @@ struct XMLAdapterPruefer {
         a.InitPrefix();
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
+    static Datenbestand* Schluesselbestand(XMLAdapter& a) { return a.m_pSchluesselDatenbestand; }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
     static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,

@@ -118,11 +118,18 @@ protected:
         m_Bestand.reset(m_Leser->Lade(nullptr, nullptr));
         return m_Bestand.get();
     }
+    // The thread count a test sets goes back when it ends.
+    void SetUp() override
+    {
+        MitMithoerer::SetUp();
+        m_nThreadsVorher = Verdil::Umgebung::m_nNumThreads;
+    }
     void TearDown() override
     {
         m_Bestand.reset();
         m_Leser.reset();
         m_Eingabe.reset();
+        Verdil::Umgebung::m_nNumThreads = m_nThreadsVorher;
         MitMithoerer::TearDown();
     }
     int Meldungen(std::string const& teil) const
@@ -138,6 +145,7 @@ protected:
     Halter<Verdil::DateiEingabe> m_Eingabe;
     Halter<Verdil::XMLEingabeKonverter> m_Leser;
     Halter<Verdil::Datenbestand> m_Bestand;
+    unsigned m_nThreadsVorher = 0;
 };
 
 } // namespace VerdilTest

@@ -83,16 +83,6 @@ std::map<std::string, std::string> Inhalt(Datenbestand* bestand)
 
 class XMLLadenTest : public VerdilTest::Leserfixture {
 protected:
-    void SetUp() override
-    {
-        Leserfixture::SetUp();
-        m_nThreads = Umgebung::m_nNumThreads;
-    }
-    void TearDown() override
-    {
-        Umgebung::m_nNumThreads = m_nThreads;
-        Leserfixture::TearDown();
-    }
     // A reader over the document with threads off (0) or n pool threads.
     XMLEingabeKonverter* LeserMit(std::string const& text, unsigned threads)
     {
@@ -103,8 +93,6 @@ protected:
         leser->ErzeugeReferenzierteObjekte(false);
         return leser;
     }
-
-    unsigned m_nThreads = 0;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "GeoVolumen.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Koordinate.h"
+#include "PasIdentifizierer.h"
 #include "GeometrieEnumerator.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
@@ -430,9 +431,13 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         // The faulty object first by object number, then a sound one of the kind.
         std::vector<Fachobjekt*> ziele{Neu(f.ziel, "X1")};
         if (std::string(f.relation) == "dargestellt_von_Punkt") {
-            Fachobjekt* p = Neu("Punkt", "PT1");
-            Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
-            ziele.push_back(p);
+            ziele.push_back(Neu("Punkt", "PT1"));
+            // A relation holds its partners in the order of their handles,
+            // and handles reuse the slots of objects destroyed before: the
+            // sound point is the one whose handle comes second.
+            Fachobjekt* gesund = PasIdentifizierer(ziele[0]) < PasIdentifizierer(ziele[1]) ? ziele[1] : ziele[0];
+            Fachobjekt::SetzeKoordinate(gesund,
+                                        Koordinate::Gib(1.0, 2.0, Koordinate::kOhneHoehe, kUtm, krs_undefiniert));
         }
         Bezug(Neu(f.traeger, "T1"), f.relation, ziele);
         Neu("Wertetest_Ziel", "Z1");

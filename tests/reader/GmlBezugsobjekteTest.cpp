@@ -1,0 +1,168 @@
+// The reference-system objects a load makes for the positions of GML
+// geometry: one per pair of horizontal and height system in the reader's key
+// dataset, whatever the number of positions, and the derived geometry still
+// carries the systems of its srsName.
+
+#include "AnyType.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "GeoLinie.h"
+#include "Geometrie.h"
+#include "Objektart.h"
+#include "reader/XMLAdapterPruefer.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/UmgebungTestbasis.h"
+#include "Umgebung.h"
+#include "Version.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+class GmlBezugsobjekteTest : public VerdilTest::Leserfixture {
+protected:
+    // Objects of the dataset by type name.
+    static std::map<std::string, unsigned> Arten(Datenbestand const& bestand)
+    {
+        std::map<std::string, unsigned> arten;
+        Halter<Datenbestand::FachobjektEnumerator> e(bestand.GibEnumerator(nullptr));
+        for (; !e->IstBeendet(); e->Weiter())
+            ++arten[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
+        return arten;
+    }
+};
+
+struct Linienfall {
+    char const* srsName;
+    eKoordRefSys horizontal, hoehe;
+};
+
+Linienfall const kFaelle[] = {
+    {"EPSG:25832", krs_ETRS89_UTM32, krs_undefiniert},
+    {"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH", krs_ETRS89_UTM32, krs_DHHN92_NH},
+};
+
+// A line member whose curve carries the systems of the case; with an
+// identifier on the curve or without one.
+std::string Linie(int i, Linienfall const& f, bool mitId)
+{
+    std::string text = "<gml:featureMember><Strassenelement gml:id=\"s" + std::to_string(i) +
+                       "\"><Liniengeometrie><gml:Curve" +
+                       (mitId ? " gml:id=\"c" + std::to_string(i) + "\"" : std::string()) + " srsName=\"" +
+                       f.srsName + "\"><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"3\">";
+    for (int p = 0; p < 8; ++p)
+        text += (p ? " " : "") + std::to_string(500000 + i * 10 + p) + " " + std::to_string(5700000 + p) +
+                ".25 100.5";
+    return text + "</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie>"
+                  "</Strassenelement></gml:featureMember>\n";
+}
+
+std::string Punkt(int i, bool mitId)
+{
+    return "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p" + std::to_string(i) +
+           "\"><dargestellt_von_Punkt><gml:Point" + (mitId ? " gml:id=\"pp" + std::to_string(i) + "\"" : "") +
+           " srsName=\"EPSG:25832\"><gml:pos>" + std::to_string(600000 + i) +
+           ".5 5800000 12.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+           "</gml:featureMember>\n";
+}
+
+std::string Dokument(std::string const& mitglieder)
+{
+    return VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder);
+}
+
+TEST_F(GmlBezugsobjekteTest, ManyPositionsShareOneReferenceSystemObjectPerPairOfSystems)
+{
+    int const linien = 12;
+    std::string mitglieder;
+    for (int i = 0; i < linien; ++i)
+        mitglieder += Linie(i, kFaelle[i % 2], true);
+    Leser(Dokument(mitglieder));
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+
+    // The key dataset: two composed objects, and one key object each for the
+    // horizontal and the height system.
+    XMLAdapter* adapter = P::Adapter(*m_Leser);
+    ASSERT_NE(adapter, nullptr);
+    Datenbestand* schluessel = XMLAdapterPruefer::Schluesselbestand(*adapter);
+    ASSERT_NE(schluessel, nullptr);
+    EXPECT_EQ(Arten(*schluessel), (std::map<std::string, unsigned>{{"Koordinatenreferenzsystem", 2},
+                                                                    {"Koordinatenreferenzsystem_2D", 1},
+                                                                    {"Koordinatenreferenzsystem_Hoehe", 1}}));
+
+    // The loaded dataset holds the members only, each with its line in the
+    // systems its srsName named.
+    EXPECT_EQ(bestand->GibAnzahl(), static_cast<unsigned>(linien));
+    for (int i = 0; i < linien; ++i) {
+        SCOPED_TRACE(i);
+        Linienfall const& f = kFaelle[i % 2];
+        Fachobjekt* element = bestand->Suche(Text(("s" + std::to_string(i)).c_str()));
+        ASSERT_NE(element, nullptr);
+        AnyType const* wert = element->Gib(Text("Liniengeometrie"));
+        ASSERT_TRUE(wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie);
+        Geometrie const* linie = wert->Gib<Geometrie*>();
+        ASSERT_NE(linie, nullptr);
+        EXPECT_GE(linie->GibAnzahlPunkte(), 8u);
+        EXPECT_EQ(linie->GibKoordRefSys(), f.horizontal);
+        EXPECT_EQ(linie->GibHoehensystem(), f.hoehe);
+    }
+}
+
+// The geometry objects of a value go while the load runs, the points of one
+// that a later element may name stay until the repair: either way the loaded
+// dataset is the one the repair at the end gives (a transformation into the
+// system the document already has keeps everything until then), with threads
+// or without.
+TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairAtTheEnd)
+{
+    std::string mitglieder;
+    for (int i = 0; i < 8; ++i) {
+        mitglieder += Linie(i, kFaelle[i % 2], i % 4 != 3);
+        mitglieder += Punkt(i, i % 4 != 1);
+    }
+    // A later member takes its line from an earlier member's curve.
+    mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s99\"><Liniengeometrie xlink:href=\"#c0\"/>"
+                  "</Strassenelement></gml:featureMember>\n";
+    std::string const dokument = Dokument(mitglieder);
+    Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
+
+    struct Lauf {
+        char const* was;
+        unsigned threads;
+        bool amEnde; // everything left to the repair at the end
+    } const laeufe[] = {{"at the end", 0, true}, {"threads off", 0, false}, {"four threads", 4, false}};
+    std::vector<std::string> erwartet;
+    for (Lauf const& l : laeufe) {
+        SCOPED_TRACE(l.was);
+        Testhilfe::Belegung<unsigned> threads(Umgebung::m_nNumThreads, l.threads);
+        Leser(dokument);
+        P::Fadenweise(*m_Leser, l.threads != 0);
+        if (l.amEnde)
+            m_Leser->Transformiere(krs_ETRS89_UTM32);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
+        if (l.amEnde) {
+            erwartet = abzug;
+            ASSERT_EQ(bestand->GibAnzahl(), 17u);
+            AnyType const* bezogen = bestand->Suche(Text("s99"))->Gib(Text("Liniengeometrie"));
+            ASSERT_EQ(bezogen->GibTyp(), typ_geometrie);
+            EXPECT_GE(bezogen->Gib<Geometrie*>()->GibAnzahlPunkte(), 8u);
+        } else {
+            EXPECT_EQ(abzug, erwartet);
+        }
+        m_Bestand.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Hostile documents loaded whole in the DOM mode, on the loading thread and
+// with four worker threads: members nested in a member's property, deep
+// nesting and identifiers used more than once. The load must neither crash nor
+// fill one object twice, and both ways must give the same dataset.
+
+#include "Fachobjekt.h"
+#include "Umgebung.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+
+namespace {
+
+std::string const kKennung = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
+
+std::string Mitglied(std::string const& inhalt)
+{
+    return "<gml:featureMember>" + inhalt + "</gml:featureMember>\n";
+}
+
+// Enough members that the workers' batches (64 members each) interleave.
+constexpr int kMitglieder = 400;
+
+// Members that all claim one of three identifiers.
+std::string WiederholteIds()
+{
+    std::string text;
+    for (int i = 0; i < kMitglieder; ++i)
+        text += Mitglied("<Wertetest gml:id=\"w" + std::to_string(i % 3) + "\"><Ganz100>" + std::to_string(i % 90) +
+                         "</Ganz100><Pflicht>p" + std::to_string(i) + "</Pflicht><Kard>1</Kard><Kard>2</Kard>"
+                         "<r xlink:href=\"#z1\"/></Wertetest>");
+    return text + Mitglied("<Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t></Wertetest_Ziel>");
+}
+
+// Members whose geometry all claims one identifier.
+std::string WiederholteGeometrieIds()
+{
+    std::string text;
+    for (int i = 0; i < kMitglieder; ++i)
+        text += Mitglied("<UML_Geometrietest gml:id=\"g" + std::to_string(i) +
+                         "\"><Kurve><gml:Curve gml:id=\"c1\" srsName=\"EPSG:25832\"><gml:segments>"
+                         "<gml:LineStringSegment><gml:posList srsDimension=\"2\">" +
+                         std::to_string(i) + " 0 " + std::to_string(i + 1) +
+                         " 1</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Kurve>"
+                         "<Punkt><gml:Point gml:id=\"p1\" srsName=\"EPSG:25832\"><gml:pos>" +
+                         std::to_string(i) + " 5</gml:pos></gml:Point></Punkt></UML_Geometrietest>");
+    return text;
+}
+
+// Members that nest members in their properties, the nested ones claiming
+// the identifiers of the outer ones.
+std::string VerschachtelteMitglieder()
+{
+    std::string text;
+    for (int i = 0; i < kMitglieder; ++i) {
+        std::string const id = "w" + std::to_string(i);
+        text += Mitglied("<Wertetest gml:id=\"" + id + "\"><Pflicht>p</Pflicht><r>" +
+                         Mitglied("<Wertetest_Ziel gml:id=\"z" + std::to_string(i % 5) + "\"><t>innen</t><s>" +
+                                  Mitglied("<Wertetest gml:id=\"" + id + "\"><Pflicht>q</Pflicht></Wertetest>") +
+                                  "</s></Wertetest_Ziel>") +
+                         "</r></Wertetest>");
+    }
+    for (int i = 0; i < 5; ++i)
+        text += Mitglied("<Wertetest_Ziel gml:id=\"z" + std::to_string(i) + "\"><t>aussen</t></Wertetest_Ziel>");
+    return text;
+}
+
+// One member whose property nests members a thousand levels deep.
+std::string TiefVerschachtelt()
+{
+    std::string innen = "<Wertetest_Ziel gml:id=\"z0\"><t>unten</t></Wertetest_Ziel>";
+    for (int i = 1; i < 1000; ++i)
+        innen = "<Wertetest gml:id=\"w" + std::to_string(i) + "\"><Pflicht>p</Pflicht><r>" + Mitglied(innen) +
+                "</r></Wertetest>";
+    std::string text = Mitglied(innen);
+    for (int i = 0; i < kMitglieder; ++i)
+        text += Mitglied("<Wertetest gml:id=\"w" + std::to_string(i) + "\"><Pflicht>a" + std::to_string(i) +
+                         "</Pflicht></Wertetest>");
+    return text;
+}
+
+class XMLLadenFeindlichTest : public VerdilTest::Leserfixture {
+protected:
+    // The document loaded in the DOM mode with threads off (0) or n pool
+    // threads; the dataset's lines, empty when no dataset came back.
+    std::vector<std::string> LadeMit(std::string const& mitglieder, unsigned threads)
+    {
+        Datenbestand* bestand = BestandMit(mitglieder, threads);
+        if (bestand == nullptr)
+            return {};
+        return VerdilTest::BestandsabzugOhneNummern(bestand);
+    }
+    Datenbestand* BestandMit(std::string const& mitglieder, unsigned threads)
+    {
+        Umgebung::m_nNumThreads = threads;
+        hoerer->meldungen.clear();
+        XMLEingabeKonverter* leser = Leser(VerdilTest::UmlDokument(19, kKennung, mitglieder));
+        P::Parsemethode(*leser, false);
+        P::Fadenweise(*leser, threads != 0);
+        return Lade();
+    }
+};
+
+} // namespace
+
+TEST_F(XMLLadenFeindlichTest, HostileDocumentsLoadAlikeWithAndWithoutThreads)
+{
+    struct Fall {
+        char const* was;
+        std::string mitglieder;
+    } const faelle[] = {
+        {"repeated member identifiers", WiederholteIds()},
+        {"repeated geometry identifiers", WiederholteGeometrieIds()},
+        {"members nested in properties", VerschachtelteMitglieder()},
+        {"deeply nested members", TiefVerschachtelt()},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<std::string> const allein = LadeMit(f.mitglieder, 0);
+        ASSERT_FALSE(allein.empty());
+        for (int lauf = 0; lauf < 3; ++lauf)
+            EXPECT_EQ(LadeMit(f.mitglieder, 4), allein);
+    }
+}
+
+TEST_F(XMLLadenFeindlichTest, AnIdentifierGivenTwiceFillsItsObjectOnce)
+{
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        // The first member under an id is the object's; the later ones are
+        // reported and left out.
+        Datenbestand* bestand = BestandMit(WiederholteIds(), threads);
+        ASSERT_NE(bestand, nullptr);
+        Fachobjekt* w0 = bestand->Suche(Text("w0"));
+        ASSERT_NE(w0, nullptr);
+        EXPECT_EQ(w0->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "p0");
+        EXPECT_EQ(w0->Gib(Text("Kard"))->GibText().AlsString(), "IntListe[1,2]");
+        EXPECT_EQ(Meldungen("Das Mitglied mit der lokalen XML-ID w0 wird nicht gelesen"), kMitglieder / 3);
+
+        // Each member's geometry is its own, whatever id it claims.
+        bestand = BestandMit(WiederholteGeometrieIds(), threads);
+        ASSERT_NE(bestand, nullptr);
+        for (int i : {0, 5, kMitglieder - 1}) {
+            Fachobjekt* g = bestand->Suche(Text("g" + std::to_string(i)));
+            ASSERT_NE(g, nullptr);
+            std::string const x = std::to_string(i), x1 = std::to_string(i + 1);
+            EXPECT_EQ(g->Gib(Text("Kurve"))->GibText().AlsString(),
+                      "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]");
+        }
+    }
+}
