@@ -132,6 +132,22 @@ Text Geometrie::GibGMLId(char const* praefix) const
         AlsText(static_cast<unsigned long long>(GibIdentifizierer()));
 }
 
+bool Geometrie::GibHuelle(double& minX, double& minY, double& maxX, double& maxY) const
+{
+    if (m_pGeometrie == nullptr || m_pKomponenten != nullptr || GibGeometrietyp() == geo_rechteck || IstLeer())
+        return false;
+    eLinientyp const linientyp = GibLinientyp();
+    if (linientyp == lt_kreisbogen || linientyp == lt_spline)
+        return false;
+    OGREnvelope huelle;
+    m_pGeometrie->getEnvelope(&huelle);
+    minX = huelle.MinX;
+    minY = huelle.MinY;
+    maxX = huelle.MaxX;
+    maxY = huelle.MaxY;
+    return true;
+}
+
 void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
 {
     if (IstLeer())
@@ -140,17 +156,11 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
     // One simple geometry of straight pieces: its envelope is the box, without
     // a rectangle and corner points of its own (the writer's extent asks every
     // object of a document).
-    if (m_pGeometrie != nullptr && m_pKomponenten == nullptr) {
-        eLinientyp const linientyp = GibLinientyp();
-        if (linientyp != lt_kreisbogen && linientyp != lt_spline) {
-            OGREnvelope huelle;
-            m_pGeometrie->getEnvelope(&huelle);
-            linksUnten.Setze(
-                Koordinate::Gib(huelle.MinX, huelle.MinY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
-            rechtsOben.Setze(
-                Koordinate::Gib(huelle.MaxX, huelle.MaxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
-            return;
-        }
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (GibHuelle(minX, minY, maxX, maxY)) {
+        linksUnten.Setze(Koordinate::Gib(minX, minY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        rechtsOben.Setze(Koordinate::Gib(maxX, maxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        return;
     }
 
     // The corners gathered as numbers; a coordinate marked unset is left out.
