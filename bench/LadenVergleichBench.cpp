@@ -20,6 +20,7 @@
 // keeps positions as coordinates instead of position objects.
 
 #include "GmlBeispiel.h"
+#include "LadenDokument.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
 #include "Umgebungszugang.h"
@@ -29,10 +30,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -53,49 +52,7 @@ constexpr unsigned kObjekteProRahmen = 339;
 // The document, written once into the temporary directory.
 std::string const& Dokument()
 {
-    static std::string const pfad = [] {
-        std::string const name = Mitglieder() == 200000
-                                     ? std::string("verdil-bench-laden-vergleich-2019b.xml")
-                                     : "verdil-bench-laden-vergleich-2019b-" + std::to_string(Mitglieder()) + ".xml";
-        std::string const datei = (std::filesystem::temp_directory_path() / name).string();
-        if (std::filesystem::exists(datei))
-            return datei;
-        std::ofstream aus(datei + ".neu", std::ios::binary);
-        aus << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<FeatureCollection xmlns=\"http://schema.example.org/2.019\" "
-               "xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-               "gml:id=\"FC_1\">\n<VIAKATMetaDaten><schema_identifiers>VIAKAT 2.019</schema_identifiers>"
-               "<relRep>beidseitig</relRep></VIAKATMetaDaten>\n";
-        char zahl[96];
-        for (int i = 0; i < Mitglieder(); ++i) {
-            double const x = 500000.0 + (i % 20000) * 2.125, y = 5700000.0 + (i / 20000) * 3.375;
-            if (i % 2 == 0) {
-                std::snprintf(zahl, sizeof zahl, "%.3f %.3f %.3f", x, y, 100.0 + (i % 50) * 0.25);
-                aus << " <gml:featureMember>\n  <allgemeines_Punktobjekt gml:id=\"p" << i
-                    << "\">\n   <dargestellt_von_Punkt><gml:Point gml:id=\"pp" << i
-                    << "\" srsName=\"EPSG:25832\" srsDimension=\"3\"><gml:pos>" << zahl
-                    << "</gml:pos></gml:Point></dargestellt_von_Punkt>\n  </allgemeines_Punktobjekt>\n"
-                       " </gml:featureMember>\n";
-            } else {
-                aus << " <gml:featureMember>\n  <Strassenelement gml:id=\"s" << i << "\">\n   <Laenge>"
-                    << (i % 1000) * 0.5 + 12.25 << "</Laenge>\n   <Liniengeometrie><gml:Curve gml:id=\"c" << i
-                    << "\" srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment>"
-                       "<gml:posList srsDimension=\"3\">";
-                for (int p = 0; p < 8; ++p) {
-                    std::snprintf(zahl, sizeof zahl, "%s%.3f %.3f %.3f", p ? " " : "", x + p * 1.5, y + p * 0.75,
-                                  100.0 + p * 0.125);
-                    aus << zahl;
-                }
-                aus << "</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie>\n"
-                       "  </Strassenelement>\n"
-                       " </gml:featureMember>\n";
-            }
-        }
-        aus << "</FeatureCollection>\n";
-        aus.close();
-        std::filesystem::rename(datei + ".neu", datei);
-        return datei;
-    }();
+    static std::string const pfad = VerdilBench::LadenDokument(Mitglieder());
     return pfad;
 }
 
@@ -148,22 +105,10 @@ void LadenVergleich_Lade(benchmark::State& state)
 BENCHMARK(LadenVergleich_Lade)->Arg(0)->Arg(4)->ArgName("threads")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The document for GDAL: the same members without the header's metadata
-// element. The document is valid GML; GDAL's GML driver (3.6) sniffs the first
-// 4 KB of a file and refuses any that holds the text "<schema" there, to pass
-// XML Schema files by, and the header's "<schema_identifiers>" element matches
-// that. No open option, connection-string schema or .gfs file gets past the
-// sniffing, so the bench drops the one line instead.
+// element (see OgrFassung).
 std::string const& OgrDokument()
 {
-    static std::string const pfad = [] {
-        std::string const datei = std::filesystem::path(Dokument()).replace_extension(".gml").string();
-        std::ifstream ein(Dokument(), std::ios::binary);
-        std::ofstream aus(datei, std::ios::binary);
-        for (std::string zeile; std::getline(ein, zeile);)
-            if (zeile.rfind("<VIAKATMetaDaten>", 0) != 0)
-                aus << zeile << '\n';
-        return datei;
-    }();
+    static std::string const pfad = VerdilBench::OgrFassung(Dokument());
     return pfad;
 }
 

@@ -5,22 +5,36 @@
 // Counters: MB/s of the document written, its size, the ratio of the writer's
 // speed to ogr2ogr's, and the peak resident memory of this process and of the
 // ogr2ogr child.
+//
+// XML_Schreiben_Ladedokument_gegen_ogr2ogr writes back the generated document
+// of the loading benchmarks (LadenDokument.h), loaded by Lade before the timed
+// part, side by side with "ogr2ogr -f GML" of the same file. ogr2ogr's time
+// holds its read of the document (with the schema-guessing pass of a file
+// without .gfs); the load's own time is given beside it (Lade_s), so that
+// both the write alone and load plus write can be set against it.
+// VERDIL_BENCH_SCHREIBEN_MITGLIEDER sets the member count (default 20,000).
 
 #include "AnyType.h"
 #include "DateiAusgabe.h"
+#include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "LadenDokument.h"
 #include "Objektart.h"
+#include "Spitzenspeicher.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
+#include "XMLEingabeKonverter.h"
+#include "fuzz/Stumm.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +109,19 @@ Datenbestand* Fuelle(long anzahl, Version const* version, std::string const& csv
     return bestand;
 }
 
+// One write of the dataset into the file; its seconds.
+double Schreibe(Datenbestand* bestand, std::string const& pfad)
+{
+    DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(pfad));
+    XMLAusgabeKonverter* schreiber = XMLAusgabeKonverter::Erzeuge(datei);
+    auto const start = Uhr::now();
+    schreiber->Entlade(bestand);
+    double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+    schreiber->Vernichte();
+    datei->Vernichte();
+    return dauer;
+}
+
 void XML_Schreiben_gegen_ogr2ogr(benchmark::State& state)
 {
     long const anzahl = state.range(0);
@@ -107,15 +134,9 @@ void XML_Schreiben_gegen_ogr2ogr(benchmark::State& state)
     double sekunden = 0, ogrSekunden = 0;
     for (auto _ : state) {
         Datenbestand* bestand = Fuelle(anzahl, version, csv);
-        DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(xml));
-        XMLAusgabeKonverter* schreiber = XMLAusgabeKonverter::Erzeuge(datei);
-        auto const start = Uhr::now();
-        schreiber->Entlade(bestand);
-        double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        double const dauer = Schreibe(bestand, xml);
         sekunden += dauer;
         state.SetIterationTime(dauer);
-        schreiber->Vernichte();
-        datei->Vernichte();
         bestand->Vernichte();
 
         std::filesystem::remove(gml);
@@ -151,5 +172,79 @@ void XML_Schreiben_gegen_ogr2ogr(benchmark::State& state)
     version->Vernichte();
 }
 BENCHMARK(XML_Schreiben_gegen_ogr2ogr)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Members of the written-back document: VERDIL_BENCH_SCHREIBEN_MITGLIEDER, else 20,000.
+int SchreibMitglieder()
+{
+    char const* wert = std::getenv("VERDIL_BENCH_SCHREIBEN_MITGLIEDER");
+    int const n = wert ? std::atoi(wert) : 0;
+    return n > 0 ? n : 20000;
+}
+
+void XML_Schreiben_Ladedokument_gegen_ogr2ogr(benchmark::State& state)
+{
+    VerdilFuzz::Stummschalten();
+    Umgebung::Objekt();
+    std::string const dokument = VerdilBench::LadenDokument(SchreibMitglieder());
+    std::string const ogrDokument = VerdilBench::OgrFassung(dokument);
+    std::string const xml = Datei("verdil_bench_zurueck.xml");
+    std::string const gml = Datei("verdil_bench_zurueck_ogr.gml");
+    std::string const spitzeDatei = Datei("verdil_bench_zurueck_ogr.spitze");
+    double ladeSekunden = 0, sekunden = 0, ogrSekunden = 0, spitze = 0, ogrSpitze = 0;
+    unsigned objekte = 0;
+    for (auto _ : state) {
+        auto const ladeStart = Uhr::now();
+        DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(dokument));
+        XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
+        leser->ValidiereSchema(false);
+        Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+        ladeSekunden += std::chrono::duration<double>(Uhr::now() - ladeStart).count();
+        objekte = bestand->GibAnzahl();
+
+        VerdilBench::SetzeSpitzeZurueck();
+        double const dauer = Schreibe(bestand, xml);
+        sekunden += dauer;
+        state.SetIterationTime(dauer);
+        spitze = std::max(spitze, VerdilBench::SpitzeMiB());
+        bestand->Vernichte();
+        leser->Vernichte();
+        eingabe->Vernichte();
+
+        std::filesystem::remove(gml);
+        // Every run reads the document as a user's first one does: the guessed
+        // schema GDAL leaves beside it would spare it a pass.
+        std::filesystem::remove(std::filesystem::path(ogrDokument).replace_extension(".gfs"));
+        // /usr/bin/time gives ogr2ogr's own peak, as above.
+        double kindSpitze = 0;
+        auto const ogrStart = Uhr::now();
+        int const rc = VerdilBench::StarteProgramm(
+            {"/usr/bin/time", "-f", "%M", "-o", spitzeDatei, "ogr2ogr", "-f", "GML", gml, ogrDokument}, kindSpitze);
+        ogrSekunden += std::chrono::duration<double>(Uhr::now() - ogrStart).count();
+        double kb = 0;
+        std::ifstream(spitzeDatei) >> kb;
+        ogrSpitze = std::max(ogrSpitze, kb / 1024.0);
+        if (rc != 0)
+            state.SkipWithError("ogr2ogr failed");
+    }
+    double const n = static_cast<double>(state.iterations());
+    double const bytes = static_cast<double>(std::filesystem::file_size(xml));
+    double const ogrBytes = std::filesystem::exists(gml) ? static_cast<double>(std::filesystem::file_size(gml)) : 0;
+    state.counters["Objekte"] = objekte;
+    state.counters["Lade_s"] = ladeSekunden / n;
+    state.counters["MB_s"] = bytes / 1e6 / (sekunden / n);
+    state.counters["datei_MB"] = bytes / 1e6;
+    state.counters["ogr2ogr_MB_s"] = ogrBytes / 1e6 / (ogrSekunden / n);
+    state.counters["ogr2ogr_datei_MB"] = ogrBytes / 1e6;
+    state.counters["Verhaeltnis"] = ogrSekunden / sekunden;
+    state.counters["Verhaeltnis_mit_Lade"] = ogrSekunden / (sekunden + ladeSekunden);
+    state.counters["spitze_MiB"] = spitze;
+    state.counters["ogr2ogr_spitze_MiB"] = ogrSpitze;
+    std::filesystem::remove(xml);
+    std::filesystem::remove(gml);
+    std::filesystem::remove(std::filesystem::path(gml).replace_extension(".xsd"));
+    std::filesystem::remove(spitzeDatei);
+    std::filesystem::remove(std::filesystem::path(ogrDokument).replace_extension(".gfs"));
+}
+BENCHMARK(XML_Schreiben_Ladedokument_gegen_ogr2ogr)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace

@@ -97,8 +97,18 @@ BoundingBox& BoundingBox::operator+=(BoundingBox const& b)
 
 BoundingBox& BoundingBox::operator+=(GeoPunkt const& p)
 {
-    double x = p.X();
-    double y = p.Y();
+    NimmPunkt(p.X(), p.Y(), p.GibKoordRefSys(false), p.GibHoehensystem(false));
+    return *this;
+}
+
+void BoundingBox::Erweitere(double minX, double minY, double maxX, double maxY, eKoordRefSys krs, eKoordRefSys hoehe)
+{
+    NimmPunkt(minX, minY, krs, hoehe);
+    NimmPunkt(maxX, maxY, krs, hoehe);
+}
+
+void BoundingBox::NimmPunkt(double x, double y, eKoordRefSys krs, eKoordRefSys hoehe)
+{
     if (x > m_dMaxX)
         m_dMaxX = x;
     if (y > m_dMaxY)
@@ -107,8 +117,7 @@ BoundingBox& BoundingBox::operator+=(GeoPunkt const& p)
         m_dMinX = x;
     if (y < m_dMinY)
         m_dMinY = y;
-    UebernimmSysteme(p.GibKoordRefSys(false), p.GibHoehensystem(false));
-    return *this;
+    UebernimmSysteme(krs, hoehe);
 }
 
 bool BoundingBox::IstGueltig() const

@@ -6,7 +6,7 @@
 #include "AlsText.h"
 #include "Ausnahmen.h"
 #include "GeoPunkt.h"
-#include "GeoRechteck.h"
+#include "Koordinate.h"
 #include "Liste.h"
 #include "OGRTransformierer.h"
 #include "Text.h"
@@ -18,6 +18,7 @@
 #include <ogr_geometry.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -131,6 +132,22 @@ Text Geometrie::GibGMLId(char const* praefix) const
         AlsText(static_cast<unsigned long long>(GibIdentifizierer()));
 }
 
+bool Geometrie::GibHuelle(double& minX, double& minY, double& maxX, double& maxY) const
+{
+    if (m_pGeometrie == nullptr || m_pKomponenten != nullptr || GibGeometrietyp() == geo_rechteck || IstLeer())
+        return false;
+    eLinientyp const linientyp = GibLinientyp();
+    if (linientyp == lt_kreisbogen || linientyp == lt_spline)
+        return false;
+    OGREnvelope huelle;
+    m_pGeometrie->getEnvelope(&huelle);
+    minX = huelle.MinX;
+    minY = huelle.MinY;
+    maxX = huelle.MaxX;
+    maxY = huelle.MaxY;
+    return true;
+}
+
 void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
 {
     if (IstLeer())
@@ -139,32 +156,43 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
     // One simple geometry of straight pieces: its envelope is the box, without
     // a rectangle and corner points of its own (the writer's extent asks every
     // object of a document).
-    if (m_pGeometrie != nullptr && m_pKomponenten == nullptr) {
-        eLinientyp const linientyp = GibLinientyp();
-        if (linientyp != lt_kreisbogen && linientyp != lt_spline) {
-            OGREnvelope huelle;
-            m_pGeometrie->getEnvelope(&huelle);
-            linksUnten = GeoPunkt(huelle.MinX, huelle.MinY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
-            rechtsOben = GeoPunkt(huelle.MaxX, huelle.MaxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem);
-            return;
-        }
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (GibHuelle(minX, minY, maxX, maxY)) {
+        linksUnten.Setze(Koordinate::Gib(minX, minY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        rechtsOben.Setze(Koordinate::Gib(maxX, maxY, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        return;
     }
 
-    GeometrieHalter halter(GeoRechteck::Erzeuge());
-    auto* rechteck = static_cast<GeoRechteck*>(halter.get());
-    auto erweitere = [rechteck](GeoPunkt const& a, GeoPunkt const& b) {
-        rechteck->FuegeHinzu(a);
-        rechteck->FuegeHinzu(b);
+    // The corners gathered as numbers; a coordinate marked unset is left out.
+    bool gesetzt = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto nimm = [&](double x, double y) {
+        constexpr double kUnbelegt = -99999999.0;
+        if (x == kUnbelegt || y == kUnbelegt)
+            return;
+        if (!gesetzt) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            gesetzt = true;
+            return;
+        }
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    };
+    auto erweitere = [&](GeoPunkt const& a, GeoPunkt const& b) {
+        if (!a.IstLeer())
+            nimm(a.X(), a.Y());
+        if (!b.IstLeer())
+            nimm(b.X(), b.Y());
     };
 
     if (m_pGeometrie != nullptr) {
         OGREnvelope huelle;
         m_pGeometrie->getEnvelope(&huelle);
-        GeometrieHalter a(
-            GeoPunkt::Erzeuge(huelle.MinX, huelle.MinY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
-        GeometrieHalter b(
-            GeoPunkt::Erzeuge(huelle.MaxX, huelle.MaxY, -99999.0f, m_eKoordRefSys, m_eHoehensystem));
-        erweitere(static_cast<GeoPunkt const&>(*a), static_cast<GeoPunkt const&>(*b));
+        nimm(huelle.MinX, huelle.MinY);
+        nimm(huelle.MaxX, huelle.MaxY);
 
         eLinientyp linientyp = GibLinientyp();
         if (linientyp == lt_kreisbogen || linientyp == lt_spline) {
@@ -196,10 +224,15 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
         }
     }
 
-    linksUnten = rechteck->GibLinksUnten();
-    rechtsOben = rechteck->GibRechtsOben();
     // The corners carry this geometry's systems (0 for a composite of mixed
     // systems), not the first system a corner happened to bring.
+    if (gesetzt) {
+        linksUnten.Setze(Koordinate::Gib(x0, y0, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        rechtsOben.Setze(Koordinate::Gib(x1, y1, GeoPunkt::kOhneHoehe, m_eKoordRefSys, m_eHoehensystem));
+        return;
+    }
+    linksUnten = GeoPunkt();
+    rechtsOben = GeoPunkt();
     linksUnten.SetzeKoordRefSys(m_eKoordRefSys);
     linksUnten.SetzeHoehensystem(m_eHoehensystem);
     rechtsOben.SetzeKoordRefSys(m_eKoordRefSys);

@@ -22,6 +22,8 @@ public:
     BoundingBox& operator+=(BoundingBox const& b);
     // Takes the point's X and Y as they are; callers skip empty points.
     BoundingBox& operator+=(GeoPunkt const& p);
+    // The same for the two corners of an extent given as numbers, in the systems given.
+    void Erweitere(double minX, double minY, double maxX, double maxY, eKoordRefSys krs, eKoordRefSys hoehe);
 
     // True when the box holds at least one extent.
     bool IstGueltig() const;
@@ -42,6 +44,7 @@ protected:
 
 private:
     void UebernimmSysteme(eKoordRefSys krs, eKoordRefSys hoehe);
+    void NimmPunkt(double x, double y, eKoordRefSys krs, eKoordRefSys hoehe);
 
     static double const m_dInfinity;
 

@@ -123,6 +123,10 @@ public:
     // The corners of the axis-parallel extent. Throws FehlerLesen for an empty
     // geometry.
     virtual void BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const;
+    // The extent of a simple geometry of straight pieces as numbers, without
+    // corner points; false for any other (composite, arc, spline, rectangle,
+    // empty), whose corners BoundingBox gives.
+    bool GibHuelle(double& minX, double& minY, double& maxX, double& maxY) const;
     // Empties the geometry; systems, flags and holders stay.
     virtual void Loesche();
     // The number of simple geometries at the leaves.

@@ -31,6 +31,12 @@ void Erweitere(BoundingBox& box, Geometrie const* g)
 {
     if (g == nullptr || g->IstLeer())
         return;
+    // The common simple geometry as numbers, without two corner points per object.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (g->GibHuelle(minX, minY, maxX, maxY)) {
+        box.Erweitere(minX, minY, maxX, maxY, g->GibKoordRefSys(false), g->GibHoehensystem(false));
+        return;
+    }
     try {
         GeoPunkt unten, oben;
         g->BoundingBox(unten, oben);

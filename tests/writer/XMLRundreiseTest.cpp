@@ -6,7 +6,10 @@
 // schema of its namespaces.
 
 #include "AufzaehlungenDienste.h"
+#include "Geometrie.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Objektart.h"
+#include "Umgebung.h"
 #include "DateiAusgabe.h"
 #include "XMLAusgabeGenerator.h"
 #include "XMLAusgabeKonverter.h"
@@ -403,3 +406,59 @@ TEST_F(XMLRundreiseTest, EachSampleDocumentSurvivesTheTrip)
         GTEST_SKIP() << "Not yet written and loaded again alike:" << offen;
 }
 
+
+// A shared geometry is written once, in full, and referenced after by a
+// property that carries only xlink:href: that property reads back as the same
+// geometry as the full one, on the first load and after the writer's trip
+// with shared geometry referenced (the load gives each property a geometry of
+// its own, so the trip writes both in full).
+TEST_F(XMLRundreiseTest, AGeometryPropertyHoldingOnlyALinkReadsBackAsTheFullGeometry)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* gml; // with the id "geo1"
+    } const faelle[] = {
+        {"Punkt", "<gml:Point gml:id=\"geo1\" srsName=\"EPSG:25832\"><gml:pos>3500000.5 5400000.25</gml:pos>"
+                  "</gml:Point>"},
+        {"Kurve", "<gml:LineString gml:id=\"geo1\" srsName=\"EPSG:25832\"><gml:posList>1 2 3 4 5 7</gml:posList>"
+                  "</gml:LineString>"},
+    };
+    auto wkt = [](Datenbestand* bestand, char const* id, char const* eigenschaft) {
+        Fachobjekt* o = bestand->Suche(Text(id));
+        if (o == nullptr)
+            return std::string("(kein Objekt)");
+        AnyType const* wert = o->Gib(Text(eigenschaft));
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_geometrie)
+            return std::string("(keine Geometrie)");
+        Geometrie const* g = wert->Gib<Geometrie*>();
+        return g->GibWKT().AlsString() + " @" + std::to_string(g->GibKoordRefSys(false));
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.eigenschaft);
+        std::string const e = f.eigenschaft;
+        std::string const text = VerdilTest::UmlDokument(
+            19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+            "<gml:featureMember><UML_Geometrietest gml:id=\"g1\"><" + e + ">" + f.gml + "</" + e +
+                "></UML_Geometrietest></gml:featureMember>\n<gml:featureMember><UML_Geometrietest gml:id=\"g2\"><" +
+                e + " xlink:href=\"#geo1\"/></UML_Geometrietest></gml:featureMember>\n");
+        Datenbestand* erster = LadeText(text, "dokument.xml");
+        ASSERT_NE(erster, nullptr);
+        std::string const voll = wkt(erster, "g1", f.eigenschaft);
+        ASSERT_NE(voll.find(" @"), std::string::npos) << voll;
+        EXPECT_EQ(wkt(erster, "g2", f.eigenschaft), voll);
+
+        std::string const pfad = m_Ordner.Pfad() + "/geteilt.xml";
+        {
+            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad)));
+            Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+            bool const vorher = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
+            Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, true);
+            schreiber->Entlade(erster);
+            Umgebung::SetzeEinstellung<bool>(es_ReferenzGeometrie, vorher);
+        }
+        Datenbestand* zweiter = LadeDatei(pfad);
+        ASSERT_NE(zweiter, nullptr);
+        EXPECT_EQ(wkt(zweiter, "g1", f.eigenschaft), voll);
+        EXPECT_EQ(wkt(zweiter, "g2", f.eigenschaft), voll);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The generated 2.019 document of the loading benchmarks (members by turns an
+// allgemeines_Punktobjekt with its point and a Strassenelement with its length
+// and an 8-vertex line, about 450 bytes a member), written once per member
+// count into the temporary directory and kept there for later runs.
+
+#include <string>
+
+namespace VerdilBench {
+
+// The document of that many members; written on first use.
+std::string LadenDokument(int mitglieder);
+
+// The same members without the header's metadata element, for GDAL's GML
+// driver: it sniffs the first 4 KB of a file and refuses any that holds the
+// text "<schema" there (to pass XML Schema files by), and the header's
+// "<schema_identifiers>" element matches that. No open option, connection-string
+// schema or .gfs file gets past the sniffing, so the copy drops the one line.
+std::string OgrFassung(std::string const& dokument);
+
+} // namespace VerdilBench
