@@ -13,6 +13,7 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Objektmeldungen.h"
+#include "schema/Schemanamen.h"
 
 namespace Verdil {
 
@@ -183,6 +184,10 @@ void Fachobjekt::LoeseInverseRelationen() const
                     gegenstueck = partnerArt->FindeEigenschaft(inverse, index);
                 }
             }
+            // A generated inverse name has no side on ordinary partners, as
+            // when the relation was set (see PruefePartner).
+            if (!gegenstueck && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
+                continue;
             if (!gegenstueck) {
                 Warne(nichtGefunden());
                 continue;

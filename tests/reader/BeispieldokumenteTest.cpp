@@ -313,3 +313,16 @@ TEST_F(BeispieldokumenteTest, ARelationToASymbolIsKeptThoughTheSymbolHasNoInvers
         EXPECT_EQ(Meldungen("wurde nicht gefunden"), 0);
     }
 }
+
+// The repair after a load destroys the positions it read; their relation to
+// the shared reference-system object must go without a warning per position.
+TEST_F(BeispieldokumenteTest, TheRepairDropsPositionsWithoutWarnings)
+{
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        LeserAuf(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", threads);
+        ASSERT_NE(Lade(), nullptr);
+        for (auto const& m : hoerer->meldungen)
+            EXPECT_EQ(m.text.find("inverse Relation"), std::string::npos) << m.text;
+    }
+}
