@@ -329,6 +329,8 @@ public:
     {
         return m_Sonderarten[art];
     }
+    // The name of the key property of a key table: its own, else "Kennung".
+    static Text KennungPropZuKeytable(Objektart const* art);
 
 protected:
     bool KannVernichten() const override

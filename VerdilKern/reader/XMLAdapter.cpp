@@ -277,6 +277,12 @@ Text XMLAdapter::LangtextPropZuKeytable(Fachobjekt const* objekt)
     return LangtextPropZuKeytable(objekt->GibObjektart());
 }
 
+Text XMLAdapter::KennungPropZuKeytable(Objektart const* art)
+{
+    Text const name = art->GibKennungsname();
+    return name.size() != 0 ? name : m_str_Kennung;
+}
+
 Text XMLAdapter::LangtextPropZuKeytable(Objektart const* art)
 {
     {

@@ -241,7 +241,7 @@ Text XMLAusgabeKonverter::Lauf::getXMLId(Fachobjekt* objekt, char marker)
     Text id;
     if (art->IstSchluesseltabelle()) {
         Text schluessel;
-        Text const name = XMLAdapter::m_str_Kennung;
+        Text const name = XMLAdapter::KennungPropZuKeytable(art);
         AnyType const* wert = objekt->HatEigenschaft(name) ? objekt->Gib(name) : nullptr;
         if (wert != nullptr && !wert->IstUnbelegt() &&
             (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
@@ -375,7 +375,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
         parent->adoptChild(e);
         bool verweis = !w.m_bSchluesseltabellenEinbetten;
         if (w.m_bSchluesseltabellenEinbetten && art->GibVersion()->GibModellierung() != 0) {
-            Text const kn = XMLAdapter::m_str_Kennung;
+            Text const kn = XMLAdapter::KennungPropZuKeytable(art);
             AnyType const* wert = ziel->HatEigenschaft(kn) ? ziel->Gib(kn) : nullptr;
             if (wert != nullptr && !wert->IstMehrwertig() && !wert->IstUnbelegt() &&
                 (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
@@ -397,9 +397,8 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
                 if (lt != nullptr && lt->GibTyp() == typ_string && !lt->IstMehrwertig() && !lt->IstUnbelegt())
                     k->adoptChild(new Tag(langtext, Transscribiert(lt->Gib<Text>())));
                 if (art->IstSchluesseltabelle()) {
-                    AnyType const* kw = ziel->HatEigenschaft(XMLAdapter::m_str_Kennung)
-                                            ? ziel->Gib(XMLAdapter::m_str_Kennung)
-                                            : nullptr;
+                    Text const kn = XMLAdapter::KennungPropZuKeytable(art);
+                    AnyType const* kw = ziel->HatEigenschaft(kn) ? ziel->Gib(kn) : nullptr;
                     std::string text;
                     if (kw != nullptr && !kw->IstMehrwertig() && !kw->IstUnbelegt())
                         text = kw->GibTyp() == typ_integer  ? AlsText(kw->Gib<int>()).AlsString()
@@ -434,7 +433,7 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
     if (typ == Text("tangentialer_Anschluss") || typ == Text("Linienfunktion"))
         return;
     bool const tabelle = art->IstSchluesseltabelle();
-    Text const kn = XMLAdapter::m_str_Kennung;
+    Text const kn = XMLAdapter::KennungPropZuKeytable(art);
     Text const ln = Langtextname(art);
     Text const rohname = tabelle ? kn : ln;
     AnyType const* roh = eintrag->HatEigenschaft(rohname) ? eintrag->Gib(rohname) : nullptr;

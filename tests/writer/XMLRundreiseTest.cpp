@@ -12,6 +12,7 @@
 #include "Umgebung.h"
 #include "DateiAusgabe.h"
 #include "XMLAusgabeGenerator.h"
+#include "XMLAdapter.h"
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
@@ -92,7 +93,7 @@ std::string const kPunkte =
 // The key of a key-table entry or a symbol; empty when it has none.
 std::string Schluessel(Fachobjekt const* o)
 {
-    Text const name("Kennung");
+    Text const name = XMLAdapter::KennungPropZuKeytable(o->GibObjektart());
     AnyType const* k = o->HatEigenschaft(name) ? o->Gib(name) : nullptr;
     if (k == nullptr || k->IstUnbelegt())
         return std::string();
@@ -272,6 +273,12 @@ TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset
                                      kSchluessel)},
         {"1.015",
          VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", kPunkte)},
+        // A key table whose key property is not called Kennung.
+        {"2.019",
+         VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                 "<gml:featureMember><Verwaltungsbezirk gml:id=\"vb1\"><Name>Kreis</Name>"
+                                 "<Baulast_Strassenklasse>1</Baulast_Strassenklasse><Kreisart>L</Kreisart>"
+                                 "<Verwaltungsebene>4</Verwaltungsebene></Verwaltungsbezirk></gml:featureMember>\n")},
     };
     for (Fall const& f : faelle) {
         for (Schreibart const& art : kSchreibarten) {
