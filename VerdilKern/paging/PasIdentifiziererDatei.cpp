@@ -13,104 +13,14 @@
 #include "paging/PasVerzeichnis.h"
 #include "platform/TempDatei.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace Verdil {
 
-namespace {
-
-// ------------------------------------------------------------ streams over the file
-
-// Each stream keeps its own position and reads and writes with pread and pwrite,
-// so that seeking the read stream never moves where the next record is appended
-// (descriptors duplicated from one file would share one position).
-struct Strom {
-    int deskriptor;
-    off64_t position;
-};
-
-ssize_t StromLies(void* cookie, char* puffer, size_t anzahl)
-{
-    Strom* s = static_cast<Strom*>(cookie);
-    ssize_t r;
-    do {
-        r = ::pread(s->deskriptor, puffer, anzahl, s->position);
-    } while (r < 0 && errno == EINTR);
-    if (r > 0)
-        s->position += r;
-    return r;
-}
-
-ssize_t StromSchreibe(void* cookie, char const* puffer, size_t anzahl)
-{
-    Strom* s = static_cast<Strom*>(cookie);
-    size_t geschrieben = 0;
-    while (geschrieben < anzahl) {
-        ssize_t r = ::pwrite(s->deskriptor, puffer + geschrieben, anzahl - geschrieben, s->position);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return geschrieben > 0 ? static_cast<ssize_t>(geschrieben) : -1;
-        geschrieben += static_cast<size_t>(r);
-        s->position += r;
-    }
-    return static_cast<ssize_t>(geschrieben);
-}
-
-int StromSuche(void* cookie, off64_t* versatz, int woher)
-{
-    Strom* s = static_cast<Strom*>(cookie);
-    off64_t basis = 0;
-    if (woher == SEEK_CUR) {
-        basis = s->position;
-    } else if (woher == SEEK_END) {
-        struct stat info;
-        if (::fstat(s->deskriptor, &info) != 0)
-            return -1;
-        basis = info.st_size;
-    } else if (woher != SEEK_SET) {
-        return -1;
-    }
-    off64_t const neu = basis + *versatz;
-    if (neu < 0)
-        return -1;
-    s->position = neu;
-    *versatz = neu;
-    return 0;
-}
-
-int StromSchliesse(void* cookie)
-{
-    delete static_cast<Strom*>(cookie);
-    return 0;
-}
-
-} // namespace
-
-// ------------------------------------------------------------ file handles
-
-std::FILE* OeffneObjektdatei(Plattform::TempDatei const& datei, bool schreiben)
-{
-    if (schreiben && ::ftruncate(datei.GibDeskriptor(), 0) != 0)
-        return nullptr;
-    Strom* strom = new Strom{datei.GibDeskriptor(), 0};
-    cookie_io_functions_t funktionen{&StromLies, &StromSchreibe, &StromSuche, &StromSchliesse};
-    std::FILE* ergebnis = ::fopencookie(strom, schreiben ? "w+b" : "r+b", funktionen);
-    if (!ergebnis)
-        delete strom;
-    return ergebnis;
-}
-
-uint64_t GibObjektdateilaenge(Plattform::TempDatei const& datei)
-{
-    struct stat info;
-    if (::fstat(datei.GibDeskriptor(), &info) != 0)
-        return 0;
-    return static_cast<uint64_t>(info.st_size);
-}
+// ------------------------------------------------------------ the file
 
 Text PasIdentifizierer::GibDateiname()
 {
@@ -123,40 +33,53 @@ Text PasIdentifizierer::GibDateiname()
 
 // ------------------------------------------------------------ writing
 
+namespace {
+
+// The whole record at its position; false when the file takes less.
+bool SchreibeGanz(int deskriptor, std::string const& satz, uint64_t position)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < satz.size()) {
+        ssize_t const r = ::pwrite(deskriptor, satz.data() + geschrieben, satz.size() - geschrieben,
+                                   static_cast<off_t>(position + geschrieben));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        geschrieben += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+} // namespace
+
 uint64_t PasIdentifizierer::Entlade(Fachobjekt* objekt, uint16_t, PasEntry*)
 {
     if (objekt == nullptr)
         return PasEntry::kNieGeschrieben;
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    if (!v.m_pFileOut) {
+    if (!v.m_bDateiGeoeffnet) {
+        // The first record of this store starts an empty file.
         GibDateiname();
-        if (v.m_pTempDatei)
-            v.m_pFileOut = OeffneObjektdatei(*v.m_pTempDatei, true);
-        if (!v.m_pFileOut)
+        if (!v.m_pTempDatei || ::ftruncate(v.m_pTempDatei->GibDeskriptor(), 0) != 0)
             WirfPasAbbruch(PasText::kOeffnen);
         v.m_bDateiGeoeffnet = true;
-    } else {
-        std::fflush(v.m_pFileOut);
+        v.m_nDateilaenge = 0;
     }
-    std::FILE* datei = v.m_pFileOut;
-    off64_t const position = ftello64(datei);
-    if (position < 0)
-        WirfPasAbbruch(PasText::kEntladenPosition);
-
-    // A record that cannot be written completely is overwritten by the next one;
-    // the object stays in memory.
-    try {
-        PasSatzSchreiber schreiber(datei);
-        PasObjekte::Gib().SchreibeSatz(objekt, schreiber);
-        if (std::fflush(datei) != 0 || std::ferror(datei))
-            WirfPasAbbruch(PasText::kEntladenSchreiben);
-    } catch (...) {
-        std::clearerr(datei);
-        fseeko64(datei, position, SEEK_SET);
-        throw;
-    }
-    return static_cast<uint64_t>(position);
+    // The record is put together in memory and written with one call by
+    // position: no stream buffer holds bytes that a later read would miss, and
+    // a write error belongs to this record alone. A record that cannot be
+    // written completely lies behind the kept length, is overwritten by the
+    // next one, and the object stays in memory.
+    uint64_t const position = v.m_nDateilaenge;
+    std::string satz;
+    PasSatzSchreiber schreiber(satz);
+    PasObjekte::Gib().SchreibeSatz(objekt, schreiber);
+    if (!SchreibeGanz(v.m_pTempDatei->GibDeskriptor(), satz, position))
+        WirfPasAbbruch(PasText::kEntladenSchreiben);
+    v.m_nDateilaenge = position + satz.size();
+    return position;
 }
 
 void PasIdentifizierer::SchreibeWert(Fachobjekt const*, WertType const* wert, std::FILE* datei)
@@ -171,23 +94,16 @@ Fachobjekt* PasIdentifizierer::Lade(uint64_t position) const
 {
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    if (!v.m_pFileIn) {
-        if (!v.m_pFileOut || !v.m_pTempDatei)
-            return nullptr;
-        v.m_pFileIn = OeffneObjektdatei(*v.m_pTempDatei, false);
-        if (!v.m_pFileIn)
-            WirfPasAbbruch(PasText::kOeffnen);
-        v.m_bDateiGeoeffnet = true;
-    }
-    // Checked on every load: a position beyond the end names no record.
-    uint64_t const laenge = GibObjektdateilaenge(*v.m_pTempDatei);
+    if (!v.m_bDateiGeoeffnet || !v.m_pTempDatei)
+        return nullptr;
+    // A position at or beyond the end of the records written whole names no record.
+    uint64_t const laenge = v.m_nDateilaenge;
     if (position >= laenge)
         return nullptr;
-    std::FILE* datei = v.m_pFileIn;
-    if (fseeko64(datei, static_cast<off64_t>(position), SEEK_SET) != 0)
-        WirfPasAbbruch(PasText::kLadenPosition);
-
-    PasSatzLeser leser(datei, laenge - position);
+    PasSatzLeser leser(v.m_pTempDatei->GibDeskriptor(), position, laenge - position);
+    // A file cut short behind the store's back holds nothing there.
+    if (leser.Vorlesen() == 0)
+        return nullptr;
     return PasObjekte::Gib().LiesSatz(leser, GibWert(), IstLoeschend());
 }
 

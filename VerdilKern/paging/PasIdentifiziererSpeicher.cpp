@@ -70,15 +70,10 @@ void SchliesseObjektdatei(PageFile& datei)
         Sync::RegionLock sperre(&PasVerzeichnis::Region());
         v.m_bSchliessend = true;
         v.LeereReferenzpins();
-        if (v.m_pFileOut)
-            std::fclose(v.m_pFileOut);
-        if (v.m_pFileIn)
-            std::fclose(v.m_pFileIn);
-        v.m_pFileOut = nullptr;
-        v.m_pFileIn = nullptr;
         // The temporary file removes itself; it was made on the first write.
         v.m_pTempDatei.reset();
         v.m_bDateiGeoeffnet = false;
+        v.m_nDateilaenge = 0;
     }
     datei.Shut();
 }

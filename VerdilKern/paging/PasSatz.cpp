@@ -2,11 +2,27 @@
 
 #include "paging/PasTexte.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace Verdil {
+
+namespace {
+
+// Most records fit in one piece; a larger one takes what it still needs.
+constexpr std::size_t kVorlesen = 4096;
+
+} // namespace
 
 void PasSatzSchreiber::Bytes(void const* bytes, std::size_t anzahl)
 {
-    if (anzahl != 0)
+    if (anzahl == 0)
+        return;
+    if (m_pSatz)
+        m_pSatz->append(static_cast<char const*>(bytes), anzahl);
+    else
         std::fwrite(bytes, 1, anzahl, m_pDatei);
 }
 
@@ -25,7 +41,7 @@ unsigned char const* PasSatzLeser::Nimm(std::size_t anzahl)
             WirfPasAbbruch(PasText::kLadenUnvollstaendig);
         std::size_t const alt = m_strSatz.size();
         m_strSatz.resize(ende);
-        if (std::fread(m_strSatz.data() + alt, 1, fehlt, m_pDatei) != fehlt) {
+        if (!Hole(m_strSatz.data() + alt, fehlt)) {
             m_strSatz.resize(alt);
             WirfPasAbbruch(PasText::kLadenUnvollstaendig);
         }
@@ -34,6 +50,53 @@ unsigned char const* PasSatzLeser::Nimm(std::size_t anzahl)
     unsigned char const* bytes = Bei(m_nPosition);
     m_nPosition = ende;
     return bytes;
+}
+
+std::size_t PasSatzLeser::Vorlesen()
+{
+    return LiesStueck(static_cast<std::size_t>(std::min<uint64_t>(kVorlesen, m_nVerfuegbar)));
+}
+
+std::size_t PasSatzLeser::LiesStueck(std::size_t anzahl)
+{
+    m_strVorrat.resize(anzahl);
+    m_nVorrat = 0;
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        ssize_t const r = ::pread(m_nDeskriptor, m_strVorrat.data() + gelesen, anzahl - gelesen,
+                                  static_cast<off_t>(m_nDateiposition + gelesen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(r);
+    }
+    m_strVorrat.resize(gelesen);
+    m_nDateiposition += gelesen;
+    return gelesen;
+}
+
+bool PasSatzLeser::Hole(char* ziel, std::size_t anzahl)
+{
+    if (m_nDeskriptor < 0)
+        return std::fread(ziel, 1, anzahl, m_pDatei) == anzahl;
+    // m_nVerfuegbar still counts the bytes copied in this call.
+    uint64_t ungelesen = m_nVerfuegbar - (m_strVorrat.size() - m_nVorrat);
+    while (anzahl > 0) {
+        if (m_nVorrat == m_strVorrat.size()) {
+            std::size_t const stueck =
+                static_cast<std::size_t>(std::min<uint64_t>(std::max(anzahl, kVorlesen), ungelesen));
+            if (stueck < anzahl || LiesStueck(stueck) < anzahl)
+                return false;
+            ungelesen -= m_strVorrat.size();
+        }
+        std::size_t const teil = std::min(anzahl, m_strVorrat.size() - m_nVorrat);
+        std::memcpy(ziel, m_strVorrat.data() + m_nVorrat, teil);
+        m_nVorrat += teil;
+        ziel += teil;
+        anzahl -= teil;
+    }
+    return true;
 }
 
 void PasSatzLeser::Ueberspringe(uint64_t anzahl)

@@ -47,10 +47,12 @@ T GibFeld(unsigned char const* kopf)
     return static_cast<T>(u);
 }
 
-// Appends to a stream. Write errors surface when the caller flushes the stream.
+// Appends to a stream, or collects a record in memory for one write of its
+// own. Write errors of a stream surface when the caller flushes it.
 class PasSatzSchreiber {
 public:
     explicit PasSatzSchreiber(std::FILE* datei) : m_pDatei(datei) {}
+    explicit PasSatzSchreiber(std::string& satz) : m_pSatz(&satz) {}
 
     void Bytes(void const* bytes, std::size_t anzahl);
     // An integral or floating point number.
@@ -76,7 +78,8 @@ public:
     void MitLaenge(std::string const& bytes);
 
 private:
-    std::FILE* m_pDatei;
+    std::FILE* m_pDatei = nullptr;
+    std::string* m_pSatz = nullptr;
 };
 
 // Reads one record from a stream into memory as its bytes are asked for,
@@ -84,9 +87,20 @@ private:
 // that claims more ends as incomplete (AbbruchFehler) before anything is built
 // or allocated for it. Going back to an earlier position reads the bytes
 // already taken again, so a record can be checked whole first and then built.
+// Over a descriptor the record is read by position (pread) in a few large
+// pieces, without a stream buffer that would have to be kept in step with
+// writes to the same file.
 class PasSatzLeser {
 public:
     PasSatzLeser(std::FILE* datei, uint64_t verfuegbar) : m_pDatei(datei), m_nVerfuegbar(verfuegbar) {}
+    PasSatzLeser(int deskriptor, uint64_t position, uint64_t verfuegbar)
+        : m_nDeskriptor(deskriptor), m_nDateiposition(position), m_nVerfuegbar(verfuegbar)
+    {
+    }
+
+    // Over a descriptor: reads the first piece ahead and answers how many
+    // bytes the file holds at the record's start (0: the file ends there).
+    std::size_t Vorlesen();
 
     // The next bytes of the record; valid until the next call that takes bytes.
     unsigned char const* Nimm(std::size_t anzahl);
@@ -128,10 +142,19 @@ public:
     void MitLaenge(std::string& bytes);
 
 private:
-    std::FILE* m_pDatei;
-    uint64_t m_nVerfuegbar; // bytes of the file behind what was taken
-    std::string m_strSatz;  // the record as far as it was taken
+    // Copies the next `anzahl` bytes of the file behind what was taken.
+    bool Hole(char* ziel, std::size_t anzahl);
+    // Over a descriptor: the next piece of at most `anzahl` bytes into m_strVorrat.
+    std::size_t LiesStueck(std::size_t anzahl);
+
+    std::FILE* m_pDatei = nullptr;
+    int m_nDeskriptor = -1;
+    uint64_t m_nDateiposition = 0; // over a descriptor: where the read-ahead piece ends
+    uint64_t m_nVerfuegbar;        // bytes of the file behind what was taken
+    std::string m_strSatz;         // the record as far as it was taken
     std::size_t m_nPosition = 0;
+    std::string m_strVorrat;       // read ahead, not yet taken
+    std::size_t m_nVorrat = 0;     // start of what is left in m_strVorrat
 };
 
 // What the layout of one record part takes, measured by running it over this

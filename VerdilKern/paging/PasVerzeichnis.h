@@ -102,12 +102,6 @@ struct PasEntry {
 };
 static_assert(sizeof(PasEntry) == 12, "the page table keeps 12-byte entries");
 
-// The object file: a stream for writing and one for reading over the private
-// temporary file, each with its own position (reads never move the append point).
-std::FILE* OeffneObjektdatei(Plattform::TempDatei const& datei, bool schreiben);
-// Current length of the object file in bytes.
-uint64_t GibObjektdateilaenge(Plattform::TempDatei const& datei);
-
 } // namespace Verdil
 
 #pragma GCC visibility pop
@@ -183,9 +177,13 @@ struct PasVerzeichnis {
 
     Text m_strFileName;
     std::unique_ptr<Plattform::TempDatei> m_pTempDatei;
-    std::FILE* m_pFileOut = nullptr;
-    std::FILE* m_pFileIn = nullptr;
-    bool m_bDateiGeoeffnet = false; // either handle was ever opened
+    // The object file was emptied for this store and takes its records; both
+    // reads and writes go by position on its descriptor.
+    bool m_bDateiGeoeffnet = false;
+    // End of the last record written whole: records are appended there, and a
+    // position at or behind it names no record. Kept here rather than asked of
+    // the file on every read.
+    uint64_t m_nDateilaenge = 0;
 
     // Each object here holds one pin of the store's.
     std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;

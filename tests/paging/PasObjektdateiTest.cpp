@@ -1,0 +1,125 @@
+// The object file as the store keeps it: the length it holds for the file, and
+// records of every size written out under a tiny pool and read back equal.
+
+#include "support/PasPruefer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using P = PasIdentifiziererPruefer;
+
+namespace {
+
+uint64_t DateigroesseAufPlatte()
+{
+    struct stat info;
+    if (::fstat(P::GibDeskriptor(), &info) != 0)
+        return ~0ull;
+    return static_cast<uint64_t>(info.st_size);
+}
+
+std::string Muster(std::size_t laenge)
+{
+    std::string text(laenge, '\0');
+    for (std::size_t i = 0; i < laenge; ++i)
+        text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+Fachobjekt* MitNamen(PasKatalog& katalog, std::string const& name)
+{
+    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.art);
+    FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text(name));
+    return objekt;
+}
+
+std::string GibName(Fachobjekt* objekt)
+{
+    return FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Gib<Text>().AlsString();
+}
+
+} // namespace
+
+TEST(PasObjektdatei, KeptLengthFollowsEveryWriteAndStartsAgainAfterReopen)
+{
+    uint64_t ersteLaenge = 0;
+    {
+        P::Neustart(8);
+        PasKatalog katalog;
+        katalog.Verdraenge(1);
+        PasIdentifizierer h(MitNamen(katalog, Muster(5000)));
+        katalog.Verdraenge(12);
+        ASSERT_EQ(P::Resident(h), nullptr);
+        ersteLaenge = P::Verzeichnis().m_nDateilaenge;
+        EXPECT_GT(ersteLaenge, 5000u);
+        EXPECT_EQ(ersteLaenge, DateigroesseAufPlatte());
+
+        // Reading back writes nothing; the next swap-outs extend the file.
+        Fachobjekt* zurueck = h;
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(GibName(zurueck), Muster(5000));
+        EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, ersteLaenge);
+        zurueck->Vernichte();
+        PasIdentifizierer weiterer(MitNamen(katalog, Muster(300)));
+        katalog.Verdraenge(12);
+        ASSERT_EQ(P::Resident(weiterer), nullptr);
+        EXPECT_GT(P::Verzeichnis().m_nDateilaenge, ersteLaenge);
+        EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, DateigroesseAufPlatte());
+        EXPECT_LT(P::GibEintrag(weiterer).GibPosition(), P::Verzeichnis().m_nDateilaenge);
+    }
+
+    // A new store empties the file and counts from its start.
+    P::Neustart(8);
+    EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, 0u);
+    PasKatalog katalog;
+    katalog.Verdraenge(1);
+    PasIdentifizierer h(MitNamen(katalog, Muster(10)));
+    katalog.Verdraenge(12);
+    ASSERT_EQ(P::Resident(h), nullptr);
+    uint64_t const neu = P::Verzeichnis().m_nDateilaenge;
+    EXPECT_GT(neu, 0u);
+    EXPECT_EQ(neu, DateigroesseAufPlatte());
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(GibName(zurueck), Muster(10));
+    zurueck->Vernichte();
+    P::Cleanup();
+    EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, 0u);
+    katalog.fueller.clear();
+}
+
+// Sizes of the name around the read-ahead piece and the page size, so that a
+// record starts, ends or crosses there; 0 writes no value at all.
+TEST(PasObjektdatei, RecordsOfEverySizeComeBackEqualUnderATinyPool)
+{
+    std::vector<std::size_t> const laengen = {0,    1,    100,  4000, 4050, 4095, 4096,
+                                              4097, 8191, 8192, 8193, 12289, 70000, 3};
+    P::Neustart(8);
+    PasKatalog katalog;
+    katalog.Verdraenge(1);
+    std::vector<PasIdentifizierer> handles;
+    for (std::size_t laenge : laengen)
+        handles.emplace_back(MitNamen(katalog, Muster(laenge)));
+    katalog.Verdraenge(12);
+
+    // Back to front, so that no read follows the one before it in the file;
+    // each object goes out again before the next comes back.
+    for (std::size_t i = laengen.size(); i-- > 0;) {
+        SCOPED_TRACE(laengen[i]);
+        ASSERT_EQ(P::Resident(handles[i]), nullptr);
+        Fachobjekt* zurueck = handles[i];
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(GibName(zurueck), Muster(laengen[i]));
+        zurueck->Vernichte();
+        katalog.Verdraenge(12);
+        EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, DateigroesseAufPlatte());
+    }
+    P::Cleanup();
+    katalog.fueller.clear();
+}
