@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,26 @@ struct Fachobjekt::Partnerschreiben {
         Eigenschaft const* definition;
         unsigned int index;
     };
-    std::vector<Eintrag> partner;
+    // Most writes name one partner: it stays on the stack, the rest go to the
+    // vector.
+    std::optional<Eintrag> erster;
+    std::vector<Eintrag> weitere;
+
+    void Nimm(Eintrag eintrag)
+    {
+        if (!erster)
+            erster.emplace(std::move(eintrag));
+        else
+            weitere.push_back(std::move(eintrag));
+    }
+    template <class F>
+    void FuerJeden(F&& f) const
+    {
+        if (erster)
+            f(*erster);
+        for (Eintrag const& eintrag : weitere)
+            f(eintrag);
+    }
 };
 
 namespace {
@@ -342,18 +362,18 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
-    if (!partner.partner.empty()) {
+    if (partner.erster) {
         PasIdentifizierer const selbst(this);
-        for (Partnerschreiben::Eintrag const& eintrag : partner.partner) {
+        partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
             Fachobjekt* anderes = eintrag.handle;
             if (anderes == nullptr)
-                continue;
+                return;
             FixMe anderesFixiert(anderes);
             AnyType bezug;
             bezug.SetzeId(selbst);
             anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false,
                            true, false);
-        }
+        });
     }
     KomprimiereGeometrie(definition, position);
 }
@@ -397,7 +417,7 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const& wer
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
-        ergebnis.partner.push_back({handle, gegenstueck, index});
+        ergebnis.Nimm({handle, gegenstueck, index});
     });
 }
 
