@@ -49,31 +49,47 @@ LockingConditional::LockingConditional(int stufe, bool exklusiv, int, char const
     if (!Greift(stufe))
         return;
     if (exklusiv)
-        m_pSperre = new Sync::RegionLock(GlobaleRegion());
+        Betrete(GlobaleRegion());
     else
-        m_pSperre = new Sync::SharedRegionLock(GlobaleLeseregion(), kModusGeteilt);
+        Betrete(GlobaleLeseregion());
 }
 
 LockingConditional::LockingConditional(Sync::CriticalRegion* sektion, int stufe, int, char const*)
     : m_pSperre(nullptr), m_bExklusiv(true)
 {
     if (sektion != nullptr && Greift(stufe))
-        m_pSperre = new Sync::RegionLock(sektion);
+        Betrete(sektion);
 }
 
 LockingConditional::LockingConditional(Sync::SharedRegion* region, int stufe)
     : m_pSperre(nullptr), m_bExklusiv(false)
 {
     if (region != nullptr && Greift(stufe))
-        m_pSperre = new Sync::SharedRegionLock(region, kModusGeteilt);
+        Betrete(region);
+}
+
+// The guard holds the region itself, not a heap-allocated scoped lock: data
+// operations take it once per call.
+void LockingConditional::Betrete(Sync::CriticalRegion* sektion)
+{
+    sektion->Enter();
+    m_pSperre = sektion;
+}
+
+void LockingConditional::Betrete(Sync::SharedRegion* region)
+{
+    region->Lock(kModusGeteilt);
+    m_pSperre = region;
 }
 
 LockingConditional::~LockingConditional()
 {
+    if (m_pSperre == nullptr)
+        return;
     if (m_bExklusiv)
-        delete static_cast<Sync::RegionLock*>(m_pSperre);
+        static_cast<Sync::CriticalRegion*>(m_pSperre)->Leave();
     else
-        delete static_cast<Sync::SharedRegionLock*>(m_pSperre);
+        static_cast<Sync::SharedRegion*>(m_pSperre)->Unlock();
 }
 
 } // namespace Verdil

@@ -538,8 +538,7 @@ private:
     // order (null partners left out); throws what the partner's write would
     // throw, before anything is written.
     struct Partnerschreiben;
-    void PruefePartner(Eigenschaft const* definition, AnyType const& wert,
-                       Liste<PasIdentifizierer> const& partner, Partnerschreiben& ergebnis) const;
+    void PruefePartner(Eigenschaft const* definition, AnyType const& wert, Partnerschreiben& ergebnis) const;
     // True when the object must not be added to the list relation again.
     bool testElementInListe(Eigenschaft const* definition, Text const& artname, Text const& name,
                             Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const;
@@ -663,6 +662,10 @@ private:
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.
     static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
+    // Calls f with each handle of a reference value, in order, without a copy:
+    // f must not change the value.
+    template <class F>
+    static void FuerJedesHandle(AnyType const& wert, F&& f);
 
     // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
     static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;

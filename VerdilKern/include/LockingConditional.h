@@ -31,8 +31,11 @@ public:
     static void InitialisiereRegionen();
 
 private:
-    void* m_pSperre;
-    bool m_bExklusiv; // true: m_pSperre is a Sync::RegionLock
+    void Betrete(Sync::CriticalRegion* sektion);
+    void Betrete(Sync::SharedRegion* region);
+
+    void* m_pSperre;  // the region held, or null
+    bool m_bExklusiv; // true: m_pSperre is a Sync::CriticalRegion, else a Sync::SharedRegion
 };
 
 } // namespace Verdil

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,26 @@ struct Fachobjekt::Partnerschreiben {
         Eigenschaft const* definition;
         unsigned int index;
     };
-    std::vector<Eintrag> partner;
+    // Most writes name one partner: it stays on the stack, the rest go to the
+    // vector.
+    std::optional<Eintrag> erster;
+    std::vector<Eintrag> weitere;
+
+    void Nimm(Eintrag eintrag)
+    {
+        if (!erster)
+            erster.emplace(std::move(eintrag));
+        else
+            weitere.push_back(std::move(eintrag));
+    }
+    template <class F>
+    void FuerJeden(F&& f) const
+    {
+        if (erster)
+            f(*erster);
+        for (Eintrag const& eintrag : weitere)
+            f(eintrag);
+    }
 };
 
 namespace {
@@ -93,6 +113,24 @@ void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
         throw;
     }
     t_pUebernahme = vorher;
+}
+
+// Reads the value in place: GibHandles and Gib copy the container.
+template <class F>
+void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
+{
+    // An empty set or list has no container in its slot.
+    if (wert.GibAggregation() == agg_menge) {
+        if (!wert.IstLeer())
+            for (PasIdentifizierer const& handle : wert.Fach<Menge<PasIdentifizierer>>())
+                f(handle);
+    } else if (wert.GibAggregation() == agg_liste) {
+        if (!wert.IstLeer())
+            for (PasIdentifizierer const& handle : wert.Fach<Liste<PasIdentifizierer>>())
+                f(handle);
+    } else {
+        f(wert.Gib<PasIdentifizierer>());
+    }
 }
 
 // ------------------------------------------------------------------ public operations
@@ -199,18 +237,17 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // able to take this object into its inverse relation.
     Partnerschreiben partner;
     if (vt == typ_fachobjekt && n > 0) {
-        Liste<PasIdentifizierer> const partnerliste = GibHandles(wert);
         Version const& eigene = *m_pObjektart->GibVersion();
-        for (PasIdentifizierer const& handle : partnerliste) {
+        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
             Fachobjekt* anderes = handle;
             if (anderes != nullptr && *anderes->m_pObjektart->GibVersion() != eigene)
                 throw VersionVerschieden(kFachobjektVersion + eigene.GibText(true) + kUnpassendZurVersion +
                                              anderes->m_pObjektart->GibVersionstext(true) +
                                              kDesPartnersZurEigenschaft + name,
                                          at_VersionFalsch, mt_fehler, this);
-        }
+        });
         if (invers && pt == typ_fachobjekt)
-            PruefePartner(definition, wert, partnerliste, partner);
+            PruefePartner(definition, wert, partner);
     }
 
     // The value is read after the record is found or made, which may move the
@@ -325,64 +362,67 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
-    if (!partner.partner.empty()) {
+    if (partner.erster) {
         PasIdentifizierer const selbst(this);
-        for (Partnerschreiben::Eintrag const& eintrag : partner.partner) {
+        partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
             Fachobjekt* anderes = eintrag.handle;
             if (anderes == nullptr)
-                continue;
+                return;
             FixMe anderesFixiert(anderes);
             AnyType bezug;
             bezug.SetzeId(selbst);
             anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false,
                            true, false);
-        }
+        });
     }
     KomprimiereGeometrie(definition, position);
 }
 
-void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const&,
-                               Liste<PasIdentifizierer> const& partner, Partnerschreiben& ergebnis) const
+void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const& wert,
+                               Partnerschreiben& ergebnis) const
 {
-    Text inverse = definition->GibInverse();
-    if (inverse.size() == 0)
+    // Runs on every relation write: the names are read in place, and texts are
+    // built only for a refusal.
+    definition->Pruefe();
+    Text const* inverse = &definition->m_strInverse;
+    if (inverse->size() == 0)
         return;
-    for (PasIdentifizierer const& handle : partner) {
+    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
         Fachobjekt* anderes = handle;
         if (anderes == nullptr)
-            continue;
+            return;
         FixMe anderesFixiert(anderes);
         Objektart const* art = anderes->m_pObjektart;
         unsigned int index = 0;
-        Eigenschaft const* gegenstueck = art->FindeEigenschaft(inverse, index);
+        Eigenschaft const* gegenstueck = art->FindeEigenschaft(*inverse, index);
         // A symbol stands for an object held elsewhere and carries only its
         // key: a relation to it has no other side here.
         if (gegenstueck == nullptr && art->IstSymbol())
-            continue;
+            return;
         if (gegenstueck == nullptr) {
             // The partner's type may name its side of the relation otherwise;
             // that name then serves the remaining partners as well.
             Eigenschaft const* partnerdefinition = definition->GibPartner();
-            if (partnerdefinition != nullptr && !(partnerdefinition->GibName() == inverse)) {
-                inverse = partnerdefinition->GibName();
-                gegenstueck = art->FindeEigenschaft(inverse, index);
+            if (partnerdefinition != nullptr && !(partnerdefinition->m_strName == *inverse)) {
+                inverse = &partnerdefinition->m_strName;
+                gegenstueck = art->FindeEigenschaft(*inverse, index);
             }
         }
         // A relation the catalogue gives no inverse has a generated inverse
         // name, which only key tables, enumerations and conceptual types carry
         // as a property: other partners have nothing to keep in step.
-        if (gegenstueck == nullptr && inverse.find(Schemaname::kInverseTrenner, 0) != Text::npos)
-            continue;
+        if (gegenstueck == nullptr && inverse->find(Schemaname::kInverseTrenner, 0) != Text::npos)
+            return;
         if (gegenstueck == nullptr)
-            throw EigenschaftFehlt(kDieEigenschaft + inverse + kNichtGefundenFuer + art->GibName() +
+            throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() +
                                        kInVersion + art->GibVersionstext(true),
                                    at_NichtGefunden, mt_warnung, anderes);
         if (gegenstueck->GibTyp() != typ_fachobjekt)
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
-        ergebnis.partner.push_back({handle, gegenstueck, index});
-    }
+        ergebnis.Nimm({handle, gegenstueck, index});
+    });
 }
 
 // ------------------------------------------------------------------ relations
@@ -440,8 +480,9 @@ template <>
 void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
                                         unsigned int position, AnyType const& wert)
 {
+    // The value never lies in this object's records (Setze copies such a value
+    // first), so it is read in place while the record grows.
     AnyType& gespeichert = m_pWerte[position].m_Wert;
-    Liste<PasIdentifizierer> const neue = GibHandles(wert);
     eTyp const typ = gespeichert.GibTyp();
     eAggreg const art = gespeichert.GibAggregation();
     bool const passt = typ == wert.GibTyp();
@@ -454,8 +495,7 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
         if (leeren || typ == typ_leer)
             gespeichert.Setze(Menge<PasIdentifizierer>());
         Menge<PasIdentifizierer>& menge = gespeichert.Fach<Menge<PasIdentifizierer>>();
-        for (PasIdentifizierer const& handle : neue)
-            menge.insert(handle);
+        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.insert(handle); });
     };
 
     switch (aggregation) {
@@ -470,8 +510,7 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
             if (!hinzu || typ == typ_leer)
                 gespeichert.Setze(Liste<PasIdentifizierer>());
             Liste<PasIdentifizierer>& liste = gespeichert.Fach<Liste<PasIdentifizierer>>();
-            for (PasIdentifizierer const& handle : neue)
-                liste.push_back(handle);
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { liste.push_back(handle); });
         } else {
             unpassend();
         }
@@ -481,8 +520,7 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
             Menge<PasIdentifizierer> menge;
             if (typ != typ_leer && hinzu)
                 menge.insert(gespeichert.Gib<PasIdentifizierer>());
-            for (PasIdentifizierer const& handle : neue)
-                menge.insert(handle);
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.insert(handle); });
             if (menge.size() == 1)
                 gespeichert.SetzeId(*menge.begin());
             else if (menge.size() > 1)
