@@ -4,7 +4,8 @@
 // #n = MESSPUNKT('Messpunkt',i,l,#m); in both.
 //
 // Counters: MB/s of the file written, the file's size, and the process's peak
-// resident memory after the run (the dataset's filling is not timed).
+// resident memory after the run (the dataset's filling is not timed); for the
+// writer, also the time the dataset's destruction takes after it.
 
 #include "support/KatalogPruefer.h"
 
@@ -94,7 +95,7 @@ void Schreibe(benchmark::State& state, bool unbegrenzt)
     if (unbegrenzt)
         SetzeSeitenpoolgrenze(0);
     std::string const pfad = Zieldatei("verdil_bench.cte");
-    double sekunden = 0;
+    double sekunden = 0, vernichten = 0;
     for (auto _ : state) {
         Datenbestand* bestand = Fuelle(anzahl);
         DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(pfad));
@@ -106,9 +107,14 @@ void Schreibe(benchmark::State& state, bool unbegrenzt)
         state.SetIterationTime(dauer);
         schreiber->Vernichte();
         datei->Vernichte();
+        // Destroying the dataset reads every swapped-out object back once
+        // more; counted apart, so that it is not taken for the write's.
+        auto const vorher = Uhr::now();
         bestand->Vernichte();
+        vernichten += std::chrono::duration<double>(Uhr::now() - vorher).count();
     }
     SetzeSeitenpoolgrenze(grenze);
+    state.counters["vernichten_ms"] = vernichten * 1e3 / static_cast<double>(state.iterations());
     Berichte(state, pfad, sekunden / static_cast<double>(state.iterations()));
 }
 
