@@ -44,6 +44,7 @@ TEST(PasAuslagerungSetzen, ASetOnAReadBackObjectIsWrittenOnTheNextSwapOut)
     EXPECT_EQ(zurueck->Gib(Text("Zahl"))->Gib<int>(), 2);
     wert->Vernichte();
     zurueck->Vernichte();
+    katalog.GibFuellerFrei();
     P::Cleanup();
 }
 

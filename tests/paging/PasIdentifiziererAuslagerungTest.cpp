@@ -512,6 +512,7 @@ TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
     // The first lost its pin behind the store's back: giving it up fails with
     // the kernel's own refusal, which ends nothing but that one release.
     FachobjektPruefer::SetzePins(erstes, 0);
+    katalog.GibFuellerFrei();
 
     P::Cleanup();
     EXPECT_EQ(P::GibReferenzpins(), 0u);
@@ -519,7 +520,6 @@ TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
     EXPECT_EQ(FachobjektPruefer::GibPins(zweites), 0u);
     erstes->Vernichte();
     zweites->Vernichte();
-    katalog.fueller.clear();
 }
 
 TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)

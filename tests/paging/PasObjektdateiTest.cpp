@@ -89,9 +89,9 @@ TEST(PasObjektdatei, KeptLengthFollowsEveryWriteAndStartsAgainAfterReopen)
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(GibName(zurueck), Muster(10));
     zurueck->Vernichte();
+    katalog.GibFuellerFrei();
     P::Cleanup();
     EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, 0u);
-    katalog.fueller.clear();
 }
 
 // Sizes of the name around the read-ahead piece and the page size, so that a
@@ -120,6 +120,6 @@ TEST(PasObjektdatei, RecordsOfEverySizeComeBackEqualUnderATinyPool)
         katalog.Verdraenge(12);
         EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, DateigroesseAufPlatte());
     }
+    katalog.GibFuellerFrei();
     P::Cleanup();
-    katalog.fueller.clear();
 }

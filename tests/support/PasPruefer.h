@@ -138,6 +138,16 @@ struct PasKatalog {
                 f->Vernichte();
     }
 
+    // Frees the fillers still in memory and forgets the others: for a test
+    // that shuts the store down, which leaves resident objects alone.
+    void GibFuellerFrei()
+    {
+        for (PasIdentifizierer const& h : fueller)
+            if (Fachobjekt* f = PasIdentifiziererPruefer::Resident(h))
+                f->Vernichte();
+        fueller.clear();
+    }
+
     // Makes objects until `seiten` page-table pages were added after the
     // current one; their handles stay (the objects themselves get swapped out).
     void Verdraenge(unsigned int seiten)
