@@ -920,11 +920,12 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
         SCOPED_TRACE(f.name);
         Geometrieeinstellungen einstellungen(f.referenz);
         Oeffne(19);
-        Halter<GeoPunkt> geteilt(GeoPunkt::Erzeuge());
+        // Each value owns its geometry, as p is owned by its value.
+        GeoPunkt* geteilt = GeoPunkt::Erzeuge();
         GeoPunkt* p = GeoPunkt::Erzeuge();
         p->HaengeAn(Pkt(1, 2), false, false);
         geteilt->SetzeEin(*p);
-        Halter<AnyType> wertGeteilt(AnyType::Erzeuge<Geometrie*>(geteilt.get()));
+        Halter<AnyType> wertGeteilt(AnyType::Erzeuge<Geometrie*>(geteilt));
         Halter<AnyType> wertGebunden(AnyType::Erzeuge<Geometrie*>(p));
         for (bool gebunden : {f.gebundenZuerst, !f.gebundenZuerst})
             Neu("UML_Geometrietest", gebunden ? "B1" : "A1")
@@ -938,6 +939,8 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
             // Written where the first of the two members stands.
             EXPECT_LT(flach.find("gml:id=\"" + id + "\""), flach.find("xlink:href=\"#" + id)) << flach;
         }
+        // The objects' values still name the shared geometry: they go first.
+        bestand.reset();
     }
 }
 
