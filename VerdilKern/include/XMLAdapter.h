@@ -250,17 +250,17 @@ public:
     // Empties the table and the reference targets; only while no task of this
     // adapter runs.
     void LokaleXmlIdsLoeschen();
-    // Enters every identifier an xlink:href of the document can name: the
-    // reference as it stands and trimmed, its fragment, and what follows each
+    // Enters every identifier the references (xlink:href) of the document can
+    // name: each as it stands and trimmed, its fragment, and what follows each
     // colon (the forms UriAufloesen and the lookups by the whole reference
     // take).
-    void VerweiszielEintragen(std::string const& verweis);
+    void VerweiszieleEintragen(std::vector<std::string> const& verweise);
     // The scan met the identifier again: its object is more than one
     // element's, as if a reference named it.
     void KennungMehrfach(Text const& id);
     // Set once every reference of the document is entered (by the SAX scan of
     // the identifiers); emptied with the table.
-    void SetzeVerweiszieleVollstaendig() { m_bVerweiszieleVollstaendig = true; }
+    void SetzeVerweiszieleVollstaendig();
     // The identifier is entered for that object alone, the document gives it
     // once, and no reference can name it: only its own element reaches the
     // object. False while the references are not all known.
@@ -847,13 +847,12 @@ private:
     std::set<Fachobjekt const*> m_setMehrfachVergeben;
     std::set<Fachobjekt const*> m_setPerIdGelesen;
     std::atomic<bool> m_bMehrfachVergeben{false};
-    // What the references of the document can name (same order as the table),
-    // and whether all of them are in.
-    // Under the lock of the local identifiers, as the scan's tasks enter
-    // repeated identifiers while the loading thread enters references.
-    std::set<Text, Kennungsordnung> m_setVerweisziele;
+    // What the references of the document and repeated identifiers can name,
+    // as keys of their text without regard to letter case (under the lock of
+    // the local identifiers while the scan enters them; sorted when complete).
+    // Two texts that share a key only keep an object for the repair.
+    std::vector<uint64_t> m_vVerweisziele;
     bool m_bVerweiszieleVollstaendig = false;
-    void FremdErreichbar(Text const& id);
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.

@@ -15,6 +15,12 @@
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Verdil {
 
 namespace M = Adaptermeldung;
@@ -34,6 +40,27 @@ Sync::CriticalRegion& LokaleIdSperre()
 Text OhneLeerzeichen(Text const& text)
 {
     return text.trim(' ');
+}
+
+std::string_view OhneLeerzeichen(std::string_view text)
+{
+    std::size_t const anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos)
+        return std::string_view();
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+// FNV-1a over the bytes folded as the comparison without letter case folds
+// them (strcasecmp, in the current C locale), so that identifiers equal under
+// either order of the table share a key.
+uint64_t Zielschluessel(std::string_view text)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 // Where the URN namespace of a reference "urn:…" ends: after the standard's own
@@ -107,48 +134,52 @@ void XMLAdapter::LokaleXmlIdsLoeschen()
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;
-    m_setVerweisziele.clear();
+    m_vVerweisziele.clear();
     m_bVerweiszieleVollstaendig = false;
 }
 
-void XMLAdapter::VerweiszielEintragen(std::string const& verweis)
+void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
 {
-    if (verweis.empty())
+    if (verweise.empty())
         return;
-    Text const roh(verweis);
-    Text const r = OhneLeerzeichen(roh);
     Sync::RegionLock sperre(&LokaleIdSperre());
-    FremdErreichbar(roh);
-    FremdErreichbar(r);
-    // More forms than a reference resolves by cost only an object kept until
-    // the repair; fewer would free one a reference still names.
-    for (uint32_t i = 0; i < r.size(); ++i) {
-        char const c = r[i];
-        if ((c == '#' || c == ':') && i + 1 < r.size())
-            FremdErreichbar(r.substr(i + 1));
+    for (std::string const& verweis : verweise) {
+        std::string_view const roh(verweis);
+        std::string_view const r = OhneLeerzeichen(roh);
+        m_vVerweisziele.push_back(Zielschluessel(roh));
+        if (r.size() != roh.size())
+            m_vVerweisziele.push_back(Zielschluessel(r));
+        // More forms than a reference resolves by cost only an object kept
+        // until the repair; fewer would free one a reference still names.
+        for (std::size_t k = 0; k + 1 < r.size(); ++k)
+            if (r[k] == '#' || r[k] == ':')
+                m_vVerweisziele.push_back(Zielschluessel(r.substr(k + 1)));
     }
 }
 
 void XMLAdapter::KennungMehrfach(Text const& id)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
-    FremdErreichbar(id);
+    m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str(), id.size())));
 }
 
-void XMLAdapter::FremdErreichbar(Text const& id)
+void XMLAdapter::SetzeVerweiszieleVollstaendig()
 {
-    if (m_setVerweisziele.empty())
-        m_setVerweisziele = std::set<Text, Kennungsordnung>(Kennungsordnung{Umgebung::m_bXmlIdCaseInsensitive});
-    m_setVerweisziele.insert(id);
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    std::sort(m_vVerweisziele.begin(), m_vVerweisziele.end());
+    m_vVerweisziele.erase(std::unique(m_vVerweisziele.begin(), m_vVerweisziele.end()), m_vVerweisziele.end());
+    m_vVerweisziele.shrink_to_fit();
+    m_bVerweiszieleVollstaendig = true;
 }
 
 bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const
 {
     if (!m_bVerweiszieleVollstaendig || objekt == nullptr)
         return false;
-    Sync::RegionLock sperre(&LokaleIdSperre());
-    if (m_setVerweisziele.count(id) != 0)
+    if (std::binary_search(m_vVerweisziele.begin(), m_vVerweisziele.end(),
+                           Zielschluessel(std::string_view(id.c_str(), id.size()))))
         return false;
+    Sync::RegionLock sperre(&LokaleIdSperre());
     auto eintrag = m_mapLokaleIds.find(id);
     if (eintrag == m_mapLokaleIds.end() || eintrag->first != id ||
         static_cast<Fachobjekt const*>(eintrag->second) != objekt)

@@ -65,8 +65,7 @@ public:
 
     void GibAb()
     {
-        for (std::string const& v : m_Verweise)
-            m_Adapter.VerweiszielEintragen(v);
+        m_Adapter.VerweiszieleEintragen(m_Verweise);
         m_Verweise.clear();
     }
 
