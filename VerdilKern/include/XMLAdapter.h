@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -831,14 +832,20 @@ private:
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
-    // The document-local identifiers. The order ignores letter case when the
-    // setting XmlIdCaseInsensitive was on as the table began to fill: a
-    // comparison that changed under a filled map would break it.
-    struct Kennungsordnung {
-        bool ohneFall = false;
+    // The document-local identifiers, hashed. Equality ignores letter case
+    // when the setting XmlIdCaseInsensitive was on as the table began to
+    // fill: a comparison that changed under a filled table would break it.
+    // The hash ignores letter case always, so it serves both.
+    struct Kennungshash {
+        std::size_t operator()(Text const& id) const;
+    };
+    struct Kennungsvergleich {
+        // Without an initializer: one would keep the table's default
+        // constructor from being formed inside the incomplete class.
+        bool ohneFall;
         bool operator()(Text const& a, Text const& b) const;
     };
-    using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
+    using LokaleIds = std::unordered_map<Text, PasIdentifizierer, Kennungshash, Kennungsvergleich>;
     LokaleIds m_mapLokaleIds;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the

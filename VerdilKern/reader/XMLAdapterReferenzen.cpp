@@ -83,16 +83,21 @@ bool XMLAdapter::IstUrn(Text const& verweis)
     return verweis.size() >= 5 && verweis.substr(0, 4).stricmp(m_strUrn) == 0;
 }
 
-bool XMLAdapter::Kennungsordnung::operator()(Text const& a, Text const& b) const
+std::size_t XMLAdapter::Kennungshash::operator()(Text const& id) const
 {
-    return ohneFall ? a.stricmp(b) < 0 : a < b;
+    return static_cast<std::size_t>(Zielschluessel(std::string_view(id.c_str())));
+}
+
+bool XMLAdapter::Kennungsvergleich::operator()(Text const& a, Text const& b) const
+{
+    return ohneFall ? a.stricmp(b) == 0 : a == b;
 }
 
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (m_mapLokaleIds.empty())
-        m_mapLokaleIds = LokaleIds(Kennungsordnung{Umgebung::m_bXmlIdCaseInsensitive});
+        m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});
     auto eintrag = m_mapLokaleIds.find(id);
     if (eintrag == m_mapLokaleIds.end()) {
         m_mapLokaleIds.emplace(id, PasIdentifizierer(objekt));
@@ -160,7 +165,7 @@ void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
 void XMLAdapter::KennungMehrfach(Text const& id)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
-    m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str(), id.size())));
+    m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str())));
 }
 
 void XMLAdapter::SetzeVerweiszieleVollstaendig()
@@ -177,7 +182,7 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
     if (!m_bVerweiszieleVollstaendig || objekt == nullptr)
         return false;
     if (std::binary_search(m_vVerweisziele.begin(), m_vVerweisziele.end(),
-                           Zielschluessel(std::string_view(id.c_str(), id.size()))))
+                           Zielschluessel(std::string_view(id.c_str()))))
         return false;
     Sync::RegionLock sperre(&LokaleIdSperre());
     auto eintrag = m_mapLokaleIds.find(id);

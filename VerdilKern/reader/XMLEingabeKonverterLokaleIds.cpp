@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -254,8 +255,11 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     if (pool)
         lauf.reserve(kLauflaenge);
     // The scan reads every element: the references it passes tell the fill
-    // which identified geometry no other element can name.
-    Verweissammlung verweise(*m_pSAXReader, *m_pAdapter);
+    // which identified geometry no other element can name, when the fill
+    // derives geometry in place.
+    std::optional<Verweissammlung> verweise;
+    if (RepariertNachDemLaden())
+        verweise.emplace(*m_pSAXReader, *m_pAdapter);
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -274,7 +278,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         std::string oben, element, attribut, wert;
         while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
                                                           std::set<int>())) {
-            verweise.GibAb();
+            if (verweise)
+                verweise->GibAb();
             bool const mitgliedstreffer = oben == mitglied;
             // The root of a UML document carries a gml:id too; it is left to the
             // reader, so that its content is scanned. An EXPRESS-modelled GML node
@@ -322,14 +327,16 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             if (mitgliedstreffer)
                 SchreiteFort(akku, proTreffer);
         }
-        verweise.GibAb();
+        if (verweise)
+            verweise->GibAb();
         // The next version starts when every object of this one is made.
         if (pool) {
             gibAb();
             pool->Beende(false);
         }
     }
-    m_pAdapter->SetzeVerweiszieleVollstaendig();
+    if (verweise)
+        m_pAdapter->SetzeVerweiszieleVollstaendig();
     return true;
 }
 
