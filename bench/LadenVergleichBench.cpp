@@ -132,15 +132,30 @@ BENCHMARK(LadenVergleich_Ogr2ogrGpkg)->Unit(benchmark::kMillisecond)->Iterations
 // Threads off, the pool held to a quarter of the frames the dataset fills (one
 // object per member). The load runs once, in a process of its own, which gives
 // its time and its peak memory alike.
+// A process of its own, not a forked child: a child starts with the pages of
+// the loads run before in this process, and its heap, scattered over their
+// freed memory, touches far more pages than the same load in a fresh process.
+constexpr char kNurViertelPool[] = "VERDIL_BENCH_NUR_VIERTELPOOL";
+
 void LadenVergleich_LadeViertelPool(benchmark::State& state)
 {
     VerdilFuzz::Stummschalten();
     Dokument();
     unsigned const rahmen = (static_cast<unsigned>(Mitglieder()) + kObjekteProRahmen - 1) / kObjekteProRahmen;
     unsigned const grenze = std::max(8u, rahmen / 4);
+    if (std::getenv(kNurViertelPool) != nullptr) {
+        for (auto _ : state)
+            Lade(0, grenze);
+        return;
+    }
     double spitze = 0;
-    for (auto _ : state)
-        spitze = VerdilBench::SpitzeImKind([grenze] { Lade(0, grenze); });
+    for (auto _ : state) {
+        ::setenv(kNurViertelPool, "1", 1);
+        if (VerdilBench::StarteProgramm({"/proc/self/exe", "--benchmark_filter=^LadenVergleich_LadeViertelPool$"},
+                                        spitze) != 0)
+            state.SkipWithError("the run in its own process failed");
+        ::unsetenv(kNurViertelPool);
+    }
     state.counters["Rahmen"] = rahmen;
     state.counters["Grenze"] = grenze;
     Kennzahlen(state, spitze);
