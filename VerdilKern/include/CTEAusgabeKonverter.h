@@ -80,6 +80,14 @@ private:
     void Startmeldung();
     // Reports with the entity number and class of the record being written.
     void Fehler(Text const& meldung, eMeldTyp typ);
+    // The record that reports name from now on (the class text is lent by the
+    // write and must outlive the context); none.
+    void SetzeKontext(int nummer, Text const* klasse)
+    {
+        m_nNummer = nummer;
+        m_pKlasse = klasse;
+    }
+    void LoescheKontext() { SetzeKontext(-1, nullptr); }
 
     // Header setters, kept for a host that copies a header over.
     void H_FDDescription(Text const& text) { m_Beschreibungen.push_back(text); }
@@ -91,9 +99,9 @@ private:
     void S_FNAuthorization(Text const& text) { m_strAutorisierung = text; }
     void HeaderLoeschen();
 
-    bool m_bNummernAusKennung; // entity numbers from the identifiers
-    Text m_strNummer;          // entity number of the record being written
-    Text m_strKlasse;          // its class name
+    bool m_bNummernAusKennung;       // entity numbers from the identifiers
+    int m_nNummer = -1;              // entity number of the record being written, -1: none
+    Text const* m_pKlasse = nullptr; // its class name
     Liste<Text> m_Beschreibungen;
     Text m_strDateiname;
     Liste<Text> m_Autoren;
