@@ -73,7 +73,9 @@ private:
     // objects without loading them; the handle's raw value and back.
     static uint64_t Schluessel(PasIdentifizierer const& handle);
     static uint64_t Rohwert(PasIdentifizierer const& handle);
-    static PasIdentifizierer AusRohwert(uint64_t wert);
+    // Puts the raw value into a handle that exists: a walk of a million
+    // handles makes no handle object per step.
+    static void SetzeRohwert(PasIdentifizierer& handle, uint64_t wert);
     // The write; false when the user cancelled it.
     bool EntladenIntern(Datenbestand* bestand);
     // The header lines up to "DATA;".

@@ -455,19 +455,14 @@ uint64_t CTEAusgabeKonverter::Rohwert(PasIdentifizierer const& handle)
     return handle.GibWert();
 }
 
-PasIdentifizierer CTEAusgabeKonverter::AusRohwert(uint64_t wert)
+void CTEAusgabeKonverter::SetzeRohwert(PasIdentifizierer& handle, uint64_t wert)
 {
-    return PasIdentifizierer(wert);
+    handle.SetzeWert(wert);
 }
 
 uint64_t CTEAusgabeKonverter::Lauf::Wert(PasIdentifizierer const& handle)
 {
     return Rohwert(handle);
-}
-
-PasIdentifizierer CTEAusgabeKonverter::Lauf::Handle(uint64_t wert)
-{
-    return AusRohwert(wert);
 }
 
 void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
@@ -598,8 +593,7 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
         m_Reihe.reserve(m_pBestand->GibAnzahl());
         JedesHandleNachArt([this](PasIdentifizierer const& handle, uint32_t fach) {
             uint64_t const schluessel = Schluessel(handle);
-            m_Nummern.Setze(schluessel, m_nZaehler++);
-            m_Nummern.SetzeFach(schluessel, fach);
+            m_Nummern.Setze(schluessel, m_nZaehler++, fach);
             m_Reihe.push_back(Wert(handle));
         });
         m_bReiheGefuellt = true;
@@ -696,19 +690,19 @@ bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text&
         if (m_nPosition >= m_TextReihe.size())
             return false;
         schluessel = m_TextReihe[m_nPosition].first;
-        handle = Handle(m_TextReihe[m_nPosition++].second);
+        SetzeRohwert(handle, m_TextReihe[m_nPosition++].second);
         return true;
     case sort_numerisch:
     case sort_chronologisch:
         if (m_nPosition >= m_ZahlReihe.size())
             return false;
         schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
-        handle = Handle(m_ZahlReihe[m_nPosition++].second);
+        SetzeRohwert(handle, m_ZahlReihe[m_nPosition++].second);
         return true;
     default:
         if (m_nPosition >= m_Reihe.size())
             return false;
-        handle = Handle(m_Reihe[m_nPosition++]);
+        SetzeRohwert(handle, m_Reihe[m_nPosition++]);
         return true;
     }
 }
@@ -716,7 +710,7 @@ bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text&
 Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel, uint64_t& kennung)
 {
     // Objects marked deleted are left out, as every walk of a dataset does.
-    PasIdentifizierer handle;
+    PasIdentifizierer& handle = m_Laeufer;
     while (NaechsterHandle(handle, schluessel)) {
         Fachobjekt* objekt = handle;
         if (objekt != nullptr && !objekt->IstGeloescht()) {

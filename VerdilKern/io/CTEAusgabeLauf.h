@@ -43,6 +43,7 @@ public:
     // Room for about that many objects, which fill pages of the page table.
     void Leere(std::size_t erwartet = 0);
     void Setze(uint64_t schluessel, int nummer) { Platz(schluessel).nummer = nummer; }
+    void Setze(uint64_t schluessel, int nummer, uint32_t fach) { Platz(schluessel) = {nummer, fach}; }
     void SetzeFach(uint64_t schluessel, uint32_t fach) { Platz(schluessel).fach = fach; }
     // An empty entry when the key has none.
     Eintrag GibEintrag(uint64_t schluessel) const;
@@ -128,9 +129,8 @@ struct CTEAusgabeKonverter::Lauf {
     // The compartment's type, or null while it is unknown or not to be trusted.
     Objektart const* ArtAusFach(uint32_t fach) const;
     void LerneArt(uint32_t fach, Objektart const* art);
-    // The handle's raw value and back.
+    // The handle's raw value.
     static uint64_t Wert(PasIdentifizierer const& handle);
-    static PasIdentifizierer Handle(uint64_t wert);
 
     // ------------------------------------------------------------ order
     // Fills the order table of the sort order (or the dataset walk).
@@ -191,6 +191,7 @@ struct CTEAusgabeKonverter::Lauf {
     std::vector<std::pair<Text, uint64_t>> m_TextReihe;
     std::vector<std::pair<long long, uint64_t>> m_ZahlReihe;
     std::size_t m_nPosition = 0;
+    PasIdentifizierer m_Laeufer;         // the handle of the object the output order is at
     bool m_bReiheGefuellt = false;       // m_Reihe holds the dataset walk of the numbering
     std::vector<Text> m_Zurueckgehalten; // class-wise order: records held back
 
