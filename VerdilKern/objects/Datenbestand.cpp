@@ -177,7 +177,11 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     // The type's own name: a copy for every object entered would cost an
     // allocation each.
     Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->m_pObjektart->m_strName];
-    eingetragen = menge.insert(objekt->m_nPasNummer).second;
+    // New objects take the store's next slots, so the handle mostly goes last:
+    // the hint spares the walk down a tree of every object of the type.
+    std::size_t const vorher = menge.size();
+    menge.emplace_hint(menge.end(), objekt->m_nPasNummer);
+    eingetragen = menge.size() != vorher;
     if (eingetragen) {
         if (objekt->m_strObjektId.size() != 0)
             ObjektEintragen(objekt->m_strObjektId, objekt);
