@@ -53,15 +53,17 @@ void Nimm(eAggreg agg, T const& wert, Menge<T>& menge, Liste<T>& liste)
         liste.push_back(wert);
 }
 
+// A set or list goes over to the value without a copy; the holder's container
+// is emptied by it, as the next attribute would empty it.
 template <class T>
-void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T> const& menge, Liste<T> const& liste)
+void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T>& menge, Liste<T>& liste)
 {
     if (agg == agg_ohne)
         wert.Setze(einzeln);
     else if (agg == agg_menge)
-        wert.Setze(menge);
+        wert.Uebernimm(menge);
     else
-        wert.Setze(liste);
+        wert.Uebernimm(liste);
 }
 
 // Calls f with the single slot, the set and the list of the element type.
