@@ -137,17 +137,33 @@ thread_local Bezugswert::Vorrat Bezugswert::t_Frei;
 
 } // namespace
 
-void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+namespace {
+
+// Runs the write with the value marked as the one whose content it may take.
+template <class F>
+void MitUebernahme(AnyType& wert, F&& schreibe)
 {
     AnyType* const vorher = t_pUebernahme;
     t_pUebernahme = &wert;
     try {
-        objekt.Setze(name, &wert);
+        schreibe();
     } catch (...) {
         t_pUebernahme = vorher;
         throw;
     }
     t_pUebernahme = vorher;
+}
+
+} // namespace
+
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+{
+    MitUebernahme(wert, [&] { objekt.Setze(name, &wert); });
+}
+
+void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
+{
+    MitUebernahme(wert, [&] { schreibe(kontext); });
 }
 
 // Reads the value in place: GibHandles and Gib copy the container.
