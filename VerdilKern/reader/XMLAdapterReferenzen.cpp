@@ -11,6 +11,7 @@
 #include "Objektart.h"
 #include "Sync.h"
 #include "Umgebung.h"
+#include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
@@ -63,6 +64,8 @@ bool XMLAdapter::Kennungsordnung::operator()(Text const& a, Text const& b) const
 
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
 {
+    // Other workers may find the object by its id from now on.
+    Eigenbereich::Veroeffentliche(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (m_mapLokaleIds.empty())
         m_mapLokaleIds = LokaleIds(Kennungsordnung{Umgebung::m_bXmlIdCaseInsensitive});
