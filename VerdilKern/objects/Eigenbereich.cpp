@@ -5,6 +5,7 @@
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
+#include "Umgebung.h"
 
 #include <algorithm>
 #include <atomic>
@@ -170,6 +171,10 @@ Sync::CriticalRegion* Eigenbereich::Wertsperre(Fachobjekt const* objekt, AnyType
     // value names: it must be this thread's own as well. Sets and lists of
     // relations take the section.
     if (wert.IstMehrwertig())
+        return section;
+    // Compact geometry reads the positions' reference systems, which all
+    // workers share, while the write runs.
+    if (Umgebung::GibKompakteGeometrie())
         return section;
     Fachobjekt const* anderes = wert.Gib<Fachobjekt*>();
     if (anderes != nullptr && !IstEigenes(anderes))

@@ -8,8 +8,10 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "SyncContainer.h"
+#include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "support/Katalogobjekte.h"
+#include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,19 @@ TEST_F(EigenbereichTest, WritesIntoOwnObjectsSkipTheValueSectionOnlyWhenEveryPar
     AnyType const* zurueck = ziel->Gib(Text("s"));
     ASSERT_FALSE(zurueck->IstUnbelegt());
     EXPECT_EQ(zurueck->GibAnfangswert<Fachobjekt*>(), eigenes);
+}
+
+TEST_F(EigenbereichTest, WithCompactGeometryRelationWritesTakeTheValueSection)
+{
+    // Compact geometry reads the reference systems that every worker shares.
+    bool const vorher = Umgebung::GibKompakteGeometrie();
+    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    Eigenbereich bereich(Bestand());
+    Fachobjekt* eigenes = Mache("Wertetest");
+    Fachobjekt* ziel = Mache("Wertetest_Ziel");
+    EXPECT_EQ(Eigenbereich::Wertsperre(eigenes, *Bezug(ziel)), Sektion());
+    EXPECT_EQ(Eigenbereich::Wertsperre(eigenes, *m_pZahl), nullptr);
+    UmgebungPruefer::SpeichereKompakteGeometrie(vorher);
 }
 
 TEST_F(EigenbereichTest, OtherThreadsNeitherOwnNorFindAnObjectUntilTheScopeEnds)
