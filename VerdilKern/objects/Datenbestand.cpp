@@ -221,7 +221,7 @@ bool Datenbestand::ObjektEintragen(Text const& kennung, Fachobjekt const* objekt
     if (kennung.size() == 0 || !objekt)
         return false;
     // Others may look it up from now on.
-    Eigenbereich::Veroeffentliche(objekt);
+    Eigenbereich::Veroeffentliche(objekt, false);
     return m_pKennungen->emplace(kennung, objekt->m_nPasNummer).second;
 }
 

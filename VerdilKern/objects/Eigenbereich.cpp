@@ -86,6 +86,16 @@ int Besitz(Fachobjekt const* objekt)
     return eintrag->second == std::this_thread::get_id() ? 1 : -1;
 }
 
+// Takes the object off the list of those made in the scope; true when it was on it.
+bool Verbrauche(Offen& offen, Fachobjekt const* objekt)
+{
+    auto wo = std::find(offen.neue.begin(), offen.neue.end(), objekt);
+    if (wo == offen.neue.end())
+        return false;
+    offen.neue.erase(wo);
+    return true;
+}
+
 bool IstEigenes(Fachobjekt const* objekt)
 {
     return t_pOffen != nullptr && Besitz(objekt) == 1;
@@ -127,7 +137,10 @@ void Eigenbereich::Aufnehmen(Fachobjekt const* objekt, Datenbestand const* besta
         Entferne(objekt, true);
         return;
     }
-    if (std::find(offen->neue.begin(), offen->neue.end(), objekt) == offen->neue.end())
+    // An object becomes the thread's own only as it first enters the scope's
+    // dataset, made there or moved there after its making elsewhere: once
+    // published it stays so.
+    if (!Verbrauche(*offen, objekt))
         return;
     Register& r = Eigner();
     Scherbe& s = r.Fuer(objekt);
@@ -140,10 +153,15 @@ void Eigenbereich::Aufnehmen(Fachobjekt const* objekt, Datenbestand const* besta
     offen->objekte.push_back(objekt);
 }
 
-void Eigenbereich::Veroeffentliche(Fachobjekt const* objekt)
+void Eigenbereich::Veroeffentliche(Fachobjekt const* objekt, bool endgueltig)
 {
-    if (t_pOffen != nullptr)
-        Entferne(objekt, true);
+    Offen* offen = t_pOffen;
+    if (offen == nullptr)
+        return;
+    // For good: a move into the scope's dataset later must not take it back.
+    if (endgueltig)
+        Verbrauche(*offen, objekt);
+    Entferne(objekt, true);
 }
 
 void Eigenbereich::Vergiss(Fachobjekt const* objekt)

@@ -113,7 +113,12 @@ TEST_F(EigenbereichTest, ObjectsOthersCanReachAreNobodysOwn)
         Fachobjekt* verschoben = Mache("Wertetest");
         anderer->Verschiebe(verschoben);
         Fachobjekt* woanders = anderer->FuegeHinzu(Objektart::Gib(Text("Wertetest"), m_Version.get()));
-        for (Fachobjekt* o : {benannt, verschoben, woanders}) {
+        // Entered in a table of identifiers before it reached the scope's
+        // dataset: the move does not take it back.
+        Fachobjekt* eingetragen = anderer->FuegeHinzu(Objektart::Gib(Text("Wertetest"), m_Version.get()));
+        Eigenbereich::Veroeffentliche(eingetragen);
+        Bestand()->Verschiebe(eingetragen);
+        for (Fachobjekt* o : {benannt, verschoben, woanders, eingetragen}) {
             EXPECT_EQ(Eigenbereich::Wertsperre(o, *m_pZahl), Sektion());
             EXPECT_FALSE(AufAnderemFaden([o] { return Eigenbereich::IstFremdes(o); }));
         }
