@@ -220,8 +220,6 @@ bool Datenbestand::ObjektEintragen(Text const& kennung, Fachobjekt const* objekt
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
     if (kennung.size() == 0 || !objekt)
         return false;
-    // Others may look it up from now on.
-    Eigenbereich::Veroeffentliche(objekt, false);
     return m_pKennungen->emplace(kennung, objekt->m_nPasNummer).second;
 }
 

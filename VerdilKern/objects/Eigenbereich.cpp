@@ -153,14 +153,13 @@ void Eigenbereich::Aufnehmen(Fachobjekt const* objekt, Datenbestand const* besta
     offen->objekte.push_back(objekt);
 }
 
-void Eigenbereich::Veroeffentliche(Fachobjekt const* objekt, bool endgueltig)
+void Eigenbereich::Veroeffentliche(Fachobjekt const* objekt)
 {
     Offen* offen = t_pOffen;
     if (offen == nullptr)
         return;
     // For good: a move into the scope's dataset later must not take it back.
-    if (endgueltig)
-        Verbrauche(*offen, objekt);
+    Verbrauche(*offen, objekt);
     Entferne(objekt, true);
 }
 

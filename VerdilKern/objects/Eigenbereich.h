@@ -8,8 +8,8 @@
 // An object counts as the thread's own from its making in the scope and its
 // entry into the dataset the scope names (Fachobjekt::Erzeuge, or
 // Datenbestand::Verschiebe after it) until the scope ends, it is published
-// (Veroeffentliche: entered in a table others look objects up in) or it is
-// destroyed. The dataset's lookup by identifier does not hand out another
+// (Veroeffentliche: it got a name, or was entered in a table others look
+// objects up in) or it is destroyed. The dataset's lookup by identifier does not hand out another
 // thread's own objects. Used on the loading thread's workers only; a thread without a
 // scope owns nothing and pays one atomic load per check.
 
@@ -39,10 +39,10 @@ public:
     // scope becomes the thread's own when bestand is the scope's dataset;
     // moved elsewhere, it is published.
     static void Aufnehmen(Fachobjekt const* objekt, Datenbestand const* bestand);
-    // From now on other threads may reach the object. endgueltig: it was
-    // entered in a table that hands objects out without asking, and a later
-    // move into the scope's dataset must not make it the thread's own again.
-    static void Veroeffentliche(Fachobjekt const* objekt, bool endgueltig = true);
+    // From now on other threads may reach the object (it got a name or was
+    // entered in a table of identifiers), for good: a later move into the
+    // scope's dataset does not make it the thread's own again.
+    static void Veroeffentliche(Fachobjekt const* objekt);
     // The object goes away (its destructor).
     static void Vergiss(Fachobjekt const* objekt);
     // Owned by another thread: not to be handed out by a lookup.

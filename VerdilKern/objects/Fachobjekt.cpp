@@ -60,7 +60,6 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
     // touches no dataset and takes locks of its own, and workers that make
     // objects at once would otherwise queue on it.
     Fachobjekt* objekt = new Fachobjekt(art);
-    Eigenbereich::Neu(objekt);
     try {
         LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
         if (bestand) {
@@ -75,6 +74,9 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
             kennung += std::to_string(static_cast<unsigned long long>(objekt->GibIdentifizierer()));
             objekt->ObjektIdSetzen(Text(std::move(kennung)));
         }
+        // Made for a worker's member after its generated identifier: a name
+        // given later publishes it.
+        Eigenbereich::Neu(objekt);
         Eigenbereich::Aufnehmen(objekt, bestand);
     } catch (...) {
         objekt->Vernichte();
@@ -180,6 +182,8 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
 {
     if (id == m_strObjektId)
         return false;
+    // Others may look the object up under the name from now on.
+    Eigenbereich::Veroeffentliche(this);
     FixMe fixiert(this);
     // A free object keeps the identifier all the same, and so does one whose
     // dataset refuses it (taken by another object).
