@@ -18,6 +18,7 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Eigenbereich.h"
 #include "objects/Metadatendienste.h"
 #include "schema/Profildienste.h"
 
@@ -232,7 +233,9 @@ Fachobjekt* Datenbestand::ObjektFinden(Text const& kennung) const
     auto eintrag = m_pKennungen->find(kennung);
     if (eintrag == m_pKennungen->end())
         return nullptr;
-    return static_cast<Fachobjekt*>(PasIdentifizierer(eintrag->second));
+    Fachobjekt* objekt = static_cast<Fachobjekt*>(PasIdentifizierer(eintrag->second));
+    // An object a worker is still filling on its own is not there yet for others.
+    return Eigenbereich::IstFremdes(objekt) ? nullptr : objekt;
 }
 
 bool Datenbestand::ObjektAustragen(Text const& kennung, Fachobjekt const* objekt)

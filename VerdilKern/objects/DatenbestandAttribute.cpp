@@ -12,6 +12,7 @@
 #include "FblVersion.h"
 #include "LockingConditional.h"
 #include "ObjektFreigabe.h"
+#include "objects/Eigenbereich.h"
 #include "Objektart.h"
 #include "SyncContainer.h"
 #include "objects/Bestandsmeldungen.h"
@@ -218,6 +219,8 @@ void Datenbestand::Verschiebe(Fachobjekt* objekt)
     } catch (FehlerEntfernen const&) {
         throw FehlerBewegen(Text(kVerschieben), at_ObjektFehlt, mt_warnung, objekt);
     }
+    // Under the dataset section, which lookups by identifier take as well.
+    Eigenbereich::Aufnehmen(objekt, this);
 }
 
 void Datenbestand::Verschiebe(AnyType const* objekte)

@@ -6,6 +6,7 @@
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
+#include "objects/Eigenbereich.h"
 #include "Sync.h"
 #include "Transaktion.h"
 #include "SyncContainer.h"
@@ -69,7 +70,6 @@ Sync::CriticalRegion& Fachobjekt::FachobjektExclusive()
 
 Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, bool kraft)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
     if (!art)
         throw AbbruchFehler(Text(kErzeugungOhneArt), at_FatalerFehler, mt_abbruch, nullptr);
     if (!kraft && !art->IstInstanzierbar())
@@ -77,8 +77,12 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
                                        kNichtMoeglich,
                                    at_FachobjektErz, mt_warnung, const_cast<Objektart*>(art));
 
+    // The object is made before the dataset section is taken: its making
+    // touches no dataset and takes locks of its own, and workers that make
+    // objects at once would otherwise queue on it.
     Fachobjekt* objekt = new Fachobjekt(art);
     try {
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
         if (bestand) {
             bestand->FuegeHinzu(objekt);
             if (Transaktion* transaktion = bestand->GibTransaktion())
@@ -91,6 +95,10 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
             kennung += std::to_string(static_cast<unsigned long long>(objekt->GibIdentifizierer()));
             objekt->ObjektIdSetzen(Text(std::move(kennung)));
         }
+        // Made for a worker's member after its generated identifier: a name
+        // given later publishes it.
+        Eigenbereich::Neu(objekt);
+        Eigenbereich::Aufnehmen(objekt, bestand);
     } catch (...) {
         objekt->Vernichte();
         throw;
@@ -135,6 +143,7 @@ Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art
 
 Fachobjekt::~Fachobjekt()
 {
+    Eigenbereich::Vergiss(this);
     bool const ausgelagert = PruefeFlagge(kAusgelagert);
     for (unsigned int i = 0; i < m_nWerte; ++i) {
         m_pWerte[i].m_Wert.Schuetze(false);
@@ -194,6 +203,8 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
 {
     if (id == m_strObjektId)
         return false;
+    // Others may look the object up under the name from now on.
+    Eigenbereich::Veroeffentliche(this);
     FixMe fixiert(this);
     // A free object keeps the identifier all the same, and so does one whose
     // dataset refuses it (taken by another object).

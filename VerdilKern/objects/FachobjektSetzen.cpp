@@ -19,6 +19,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Binaeranteile.h"
+#include "objects/Eigenbereich.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertuebernahme.h"
 #include "schema/Schemanamen.h"
@@ -186,9 +187,19 @@ void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
 
 // ------------------------------------------------------------------ public operations
 
+namespace {
+
+// A worker writing into objects only it can reach needs no value section.
+Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyType const* wert)
+{
+    return wert != nullptr ? Eigenbereich::Wertsperre(objekt, *wert) : SyncContainer::Objekt()->GibFachobjektSperre();
+}
+
+} // namespace
+
 void Fachobjekt::Setze(Text const& name, AnyType const* wert)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    LockingConditional sperre(Wertsperre(this, wert), 1, __LINE__, "Fachobjekt");
     if (wert == nullptr)
         throw TypUngueltig(kZurEigenschaft + name + kKeinWertAngegeben, at_TypIstLeer, mt_fehler, this);
     ZeichneAuf(akt_setzen, name, nullptr);
@@ -198,7 +209,7 @@ void Fachobjekt::Setze(Text const& name, AnyType const* wert)
 
 void Fachobjekt::FuegeHinzu(Text const& name, AnyType const* wert)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    LockingConditional sperre(Wertsperre(this, wert), 1, __LINE__, "Fachobjekt");
     if (wert == nullptr)
         throw TypUngueltig(kZurEigenschaft + name + kKeinWertAngegeben, at_TypIstLeer, mt_fehler, this);
     ZeichneAuf(akt_hinzufuegen, name, wert);

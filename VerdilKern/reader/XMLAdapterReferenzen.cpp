@@ -11,6 +11,7 @@
 #include "Objektart.h"
 #include "Sync.h"
 #include "Umgebung.h"
+#include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
@@ -95,6 +96,8 @@ bool XMLAdapter::Kennungsvergleich::operator()(Text const& a, Text const& b) con
 
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
 {
+    // Other workers may find the object by its id from now on.
+    Eigenbereich::Veroeffentliche(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (m_mapLokaleIds.empty())
         m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});

@@ -15,6 +15,7 @@
 #include "TaskControl.h"
 #include "TaskRequest.h"
 #include "Umgebung.h"
+#include "objects/Eigenbereich.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
 #include "xml/DOMNode.h"
@@ -123,6 +124,9 @@ public:
             try {
                 if (Fachobjekt* objekt = m.objekt) {
                     FixMe halt(objekt);
+                    // The parts of the member's geometry are this worker's
+                    // until the member is done.
+                    Eigenbereich eigene(m_pBestand);
                     XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand, m_pStatistik,
                                                        m_pFilter);
                 }
