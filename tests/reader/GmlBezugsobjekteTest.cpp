@@ -181,4 +181,33 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
     }
 }
 
+// Without threads the positions of a line become compact as they are read;
+// the load's statistics count them as made all the same, so that both ways
+// report the same objects per type.
+TEST_F(GmlBezugsobjekteTest, CompactReadPositionsCountLikePositionObjects)
+{
+    std::string mitglieder;
+    for (int i = 0; i < 6; ++i) {
+        mitglieder += Linie(i, kFaelle[i % 2], i % 3 != 2);
+        mitglieder += Punkt(i, i % 2 == 0);
+    }
+    std::string const dokument = Dokument(mitglieder);
+    std::vector<std::string> const arten = {"direct_position", "Punkt", "gerades_Linienelement", "Linie"};
+    std::map<std::string, unsigned> gezaehlt[2];
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        Testhilfe::Belegung<unsigned> belegt(Umgebung::m_nNumThreads, threads);
+        Leser(dokument);
+        P::Fadenweise(*m_Leser, threads != 0);
+        ASSERT_NE(Lade(), nullptr);
+        for (std::string const& art : arten)
+            gezaehlt[threads != 0][art] = m_Leser->GibAnzahlObjekte(Text(art.c_str()));
+        m_Bestand.reset();
+    }
+    // Eight positions and points per line, one per point member.
+    EXPECT_EQ(gezaehlt[0]["direct_position"], 6u * 8u + 6u);
+    EXPECT_EQ(gezaehlt[0]["gerades_Linienelement"], 6u * 7u);
+    EXPECT_EQ(gezaehlt[0], gezaehlt[1]);
+}
+
 } // namespace
