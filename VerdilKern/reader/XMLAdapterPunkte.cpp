@@ -321,8 +321,7 @@ Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* z
     if (punkt == nullptr)
         WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
     if (direkt) {
-        Objektart const* positionsart = m_Sonderarten[sa_direct_position];
-        _Statistik(positionsart, positionsart->GibName(), punkt, &statistik, filter);
+        _Statistik(m_Sonderarten[sa_direct_position], m_str_direct_position, punkt, &statistik, filter);
     }
     if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
         if (!PositionKompakt(punkt, objekt)) {
