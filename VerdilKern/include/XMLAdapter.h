@@ -247,8 +247,26 @@ public:
     Fachobjekt* ObjektNachLokalerIdSuchen(Text const& id) const;
     // The object of that object identifier in the adapter's dataset, or null.
     Fachobjekt* ObjektNachIdSuchen(Text const& id) const;
-    // Empties the table; only while no task of this adapter runs.
+    // Empties the table and the reference targets; only while no task of this
+    // adapter runs.
     void LokaleXmlIdsLoeschen();
+    // Enters every identifier an xlink:href of the document can name: the
+    // reference as it stands and trimmed, its fragment, and what follows each
+    // colon (the forms UriAufloesen and the lookups by the whole reference
+    // take).
+    void VerweiszielEintragen(std::string const& verweis);
+    // The scan met the identifier again: its object is more than one
+    // element's, as if a reference named it.
+    void KennungMehrfach(Text const& id);
+    // Set once every reference of the document is entered (by the SAX scan of
+    // the identifiers); emptied with the table.
+    void SetzeVerweiszieleVollstaendig() { m_bVerweiszieleVollstaendig = true; }
+    // The identifier is entered for that object alone, the document gives it
+    // once, and no reference can name it: only its own element reaches the
+    // object. False while the references are not all known.
+    bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
+    // Removes the identifier's entry when it names that object.
+    void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -511,9 +529,9 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
-    // The element or one inside it refers elsewhere (xlink:href); mitId is set
-    // when one of them carries a gml:id.
-    bool GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) const;
+    // The element or one inside it refers elsewhere (xlink:href); the gml:id
+    // each of them carries is appended to ids.
+    bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
     // A load that repairs its geometry at the end reads positions in place:
     // they can then be compact positions from the start, as the repair
     // derives the same geometry from them.
@@ -847,6 +865,13 @@ private:
     std::set<Fachobjekt const*> m_setMehrfachVergeben;
     std::set<Fachobjekt const*> m_setPerIdGelesen;
     std::atomic<bool> m_bMehrfachVergeben{false};
+    // What the references of the document can name (same order as the table),
+    // and whether all of them are in.
+    // Under the lock of the local identifiers, as the scan's tasks enter
+    // repeated identifiers while the loading thread enters references.
+    std::set<Text, Kennungsordnung> m_setVerweisziele;
+    bool m_bVerweiszieleVollstaendig = false;
+    void FremdErreichbar(Text const& id);
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.

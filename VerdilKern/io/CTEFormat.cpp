@@ -341,10 +341,12 @@ void CTEFormat::Satz::SchliesseAttribut()
     m_Attribut.clear();
 }
 
-Text CTEFormat::Satz::Ende()
+Text const& CTEFormat::Satz::Ende()
 {
     m_Satz += ");";
-    return Text(m_Satz);
+    // Handed over without a copy; both strings keep their room for the next records.
+    m_Zeile->swap(m_Satz);
+    return m_Zeile;
 }
 
 } // namespace Verdil

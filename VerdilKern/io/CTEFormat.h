@@ -112,9 +112,9 @@ public:
         // Appends the attribute to the record: separator, "(" elements ")" or the
         // single value or placeholder.
         void SchliesseAttribut();
-        // Closes the record with ");" and returns its text; the builder can start
-        // the next record.
-        Text Ende();
+        // Closes the record with ");" and returns its text, which stays until the
+        // next Beginne.
+        Text const& Ende();
         unsigned GibElementanzahl() const { return m_nElemente; }
 
     private:
@@ -123,6 +123,7 @@ public:
         void Umbrich();
 
         std::string m_Satz;
+        Text m_Zeile; // the last record closed
         std::string m_Attribut;
         std::string m_Wert;
         std::string m_Umbruch;

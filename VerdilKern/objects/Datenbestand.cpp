@@ -277,10 +277,15 @@ void Datenbestand::ObjektmengeVernichten()
     for (auto const& [name, handles] : m_Sammlung.m_mapTypen)
         alle.insert(alle.end(), handles.begin(), handles.end());
 
+    // A swapped-out member goes with its slot and record, unread: read back
+    // without values (deleting), it would do nothing but go again. It is read
+    // back when a proxy stands for it, which must go too, and when the
+    // relations are cleaned object by object, which keeps the order of the walk.
+    bool const alleLaden = GibRelationsLoeschung();
     for (uint64_t wert : alle) {
         PasIdentifizierer handle(wert);
         handle.SetzeLoeschend(true);
-        Fachobjekt* objekt = handle.Referenziere(nullptr, true);
+        Fachobjekt* objekt = handle.ReferenziereZumVernichten(alleLaden);
         if (objekt && objekt->m_pDatenbestand == nullptr)
             objekt->m_pDatenbestand = this;
         if (!objekt) {

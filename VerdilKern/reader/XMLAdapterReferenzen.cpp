@@ -107,6 +107,61 @@ void XMLAdapter::LokaleXmlIdsLoeschen()
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;
+    m_setVerweisziele.clear();
+    m_bVerweiszieleVollstaendig = false;
+}
+
+void XMLAdapter::VerweiszielEintragen(std::string const& verweis)
+{
+    if (verweis.empty())
+        return;
+    Text const roh(verweis);
+    Text const r = OhneLeerzeichen(roh);
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    FremdErreichbar(roh);
+    FremdErreichbar(r);
+    // More forms than a reference resolves by cost only an object kept until
+    // the repair; fewer would free one a reference still names.
+    for (uint32_t i = 0; i < r.size(); ++i) {
+        char const c = r[i];
+        if ((c == '#' || c == ':') && i + 1 < r.size())
+            FremdErreichbar(r.substr(i + 1));
+    }
+}
+
+void XMLAdapter::KennungMehrfach(Text const& id)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    FremdErreichbar(id);
+}
+
+void XMLAdapter::FremdErreichbar(Text const& id)
+{
+    if (m_setVerweisziele.empty())
+        m_setVerweisziele = std::set<Text, Kennungsordnung>(Kennungsordnung{Umgebung::m_bXmlIdCaseInsensitive});
+    m_setVerweisziele.insert(id);
+}
+
+bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const
+{
+    if (!m_bVerweiszieleVollstaendig || objekt == nullptr)
+        return false;
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    if (m_setVerweisziele.count(id) != 0)
+        return false;
+    auto eintrag = m_mapLokaleIds.find(id);
+    if (eintrag == m_mapLokaleIds.end() || eintrag->first != id ||
+        static_cast<Fachobjekt const*>(eintrag->second) != objekt)
+        return false;
+    return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(objekt) == 0;
+}
+
+void XMLAdapter::LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    auto eintrag = m_mapLokaleIds.find(id);
+    if (eintrag != m_mapLokaleIds.end() && static_cast<Fachobjekt const*>(eintrag->second) == objekt)
+        m_mapLokaleIds.erase(eintrag);
 }
 
 bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)

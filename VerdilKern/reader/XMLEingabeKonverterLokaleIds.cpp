@@ -51,6 +51,31 @@ std::pair<Text const*, Text const*> const* GmlTabelle(std::size_t& anzahl)
     return tabelle;
 }
 
+// Hands the reference targets the SAX reader collected to the adapter, and
+// stops the collection on every path out of the scan.
+class Verweissammlung {
+public:
+    Verweissammlung(XercesXML::SAXReader& leser, XMLAdapter& adapter) : m_Leser(leser), m_Adapter(adapter)
+    {
+        m_Leser.collectReferences(&m_Verweise);
+    }
+    ~Verweissammlung() { m_Leser.collectReferences(nullptr); }
+    Verweissammlung(Verweissammlung const&) = delete;
+    Verweissammlung& operator=(Verweissammlung const&) = delete;
+
+    void GibAb()
+    {
+        for (std::string const& v : m_Verweise)
+            m_Adapter.VerweiszielEintragen(v);
+        m_Verweise.clear();
+    }
+
+private:
+    XercesXML::SAXReader& m_Leser;
+    XMLAdapter& m_Adapter;
+    std::vector<std::string> m_Verweise;
+};
+
 // The hits a creation task of the scan takes at a time.
 constexpr std::size_t kLauflaenge = 512;
 
@@ -229,6 +254,9 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     };
     if (pool)
         lauf.reserve(kLauflaenge);
+    // The scan reads every element: the references it passes tell the fill
+    // which identified geometry no other element can name.
+    Verweissammlung verweise(*m_pSAXReader, *m_pAdapter);
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -247,6 +275,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         std::string oben, element, attribut, wert;
         while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
                                                           std::set<int>())) {
+            verweise.GibAb();
             bool const mitgliedstreffer = oben == mitglied;
             // The root of a UML document carries a gml:id too; it is left to the
             // reader, so that its content is scanned. An EXPRESS-modelled GML node
@@ -262,6 +291,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 // With a pool the task of the run leaves a registered
                 // identifier out, under the same lock.
                 bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
+                if (bekannt)
+                    m_pAdapter->KennungMehrfach(id);
                 Text art;
                 bool gml = false;
                 if (!bekannt) {
@@ -292,12 +323,14 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             if (mitgliedstreffer)
                 SchreiteFort(akku, proTreffer);
         }
+        verweise.GibAb();
         // The next version starts when every object of this one is made.
         if (pool) {
             gibAb();
             pool->Beende(false);
         }
     }
+    m_pAdapter->SetzeVerweiszieleVollstaendig();
     return true;
 }
 

@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         PasTest::SetUp();
+        // The engine's own failure, whether the page store ran before or not.
+        PageFile::SetFailureThrower(nullptr);
         Ausgelagert().clear();
     }
 
