@@ -595,6 +595,18 @@ private:
     // A position object is made in ziel when given.
     VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
                                Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
+    // Sets the numbers of a new position object; destroys it when that fails.
+    static void SetzeZahlen(Fachobjekt* position, double const (&werte)[3], int anzahl);
+    // The two or three numbers of such a text into werte; their count.
+    int LiesZahlen(std::string_view text, char trenner, char komma, int erwartet, double (&werte)[3]);
+    // A list whose points get compact positions at once (see
+    // KompaktBisZurReparatur) reads its positions as compact ones: the
+    // position objects would be made only to be read back and destroyed.
+    bool PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter) const;
+    // The compact position that a position object of these numbers and
+    // systems in ziel would give its point; owned by the caller (Vernichte).
+    VerdilObjekt* KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
+                                   Datenbestand* ziel);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -605,9 +617,10 @@ private:
     // One position per tuple of a posList or coordinates element, in document
     // order, appended to aus with the systems of the srsName (or the element's
     // own). The positions are the caller's.
+    // direkt: compact positions as PositionenDirektKompakt allows.
     void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
-                        Datenbestand* ziel, bool posList);
+                        Datenbestand* ziel, bool posList, bool direkt = false);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry
@@ -797,9 +810,14 @@ private:
     // The value of in_coord_ref_system for a pair of systems, from the
     // adapter's key dataset; the lock of the reference systems held.
     void GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert);
+    // The key object of that pair that serves again; null when a new one is
+    // due. The lock of the reference systems held.
+    Fachobjekt* GeteiltesBezugsobjekt(eKoordRefSys horizontal, eKoordRefSys hoehe);
     // A new Punkt for a position read from a list, in the Linie's dataset.
+    // direkt: the position is a compact one read in place of a position
+    // object, which the statistics count as made.
     Fachobjekt* PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
-                                 Objektartfilter const* filter);
+                                 Objektartfilter const* filter, bool direkt = false);
 
     // The services of the property reader the GML readers use
     // (XMLAdapterGmlDienste.cpp).
@@ -890,6 +908,14 @@ private:
     // horizontal and height system: the key dataset is the adapter's own, and
     // its objects are equal for equal pairs, so positions share them.
     std::map<std::pair<eKoordRefSys, eKoordRefSys>, PasIdentifizierer> m_Bezugsobjekte;
+    // The systems a point's compact position gets from a position object of
+    // the pair, read back once through that key object (null without one).
+    struct KompakteSysteme {
+        PasIdentifizierer bezug;
+        char hoehensystem;
+        uint16_t koordRefSys;
+    };
+    std::map<std::pair<eKoordRefSys, eKoordRefSys>, KompakteSysteme> m_KompakteSysteme;
     bool m_bGeoAdapter;
     int32_t m_nGeometrieModus; // 2 undecided, 1 through the geometry adapter, 0 itself
     bool m_bMeldungOptionaleRelation;

@@ -132,8 +132,7 @@ VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik& statistik, Objektartfilt
     return LiesPosition(std::string_view(text.c_str()), trenner, komma, erwartet, statistik, filter);
 }
 
-VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
-                                       Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel)
+int XMLAdapter::LiesZahlen(std::string_view text, char trenner, char komma, int erwartet, double (&werte)[3])
 {
     std::string inhalt(OhneRand(text));
     if (inhalt.empty())
@@ -147,7 +146,6 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
         for (char& c : inhalt)
             if (c == komma)
                 c = '.';
-    double werte[3] = {0.0, 0.0, 0.0};
     std::string_view rest(inhalt);
     int anzahl = 0;
     while (!rest.empty() && anzahl < 3) {
@@ -170,6 +168,14 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
     }
     if ((erwartet != -1 && erwartet != anzahl) || anzahl < 2)
         WirfInhaltsfehler(Text(M::kFalscheAnzahl));
+    return anzahl;
+}
+
+VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
+                                       Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel)
+{
+    double werte[3] = {0.0, 0.0, 0.0};
+    int const anzahl = LiesZahlen(text, trenner, komma, erwartet, werte);
 
     // A version without position objects keeps its positions compact.
     Objektart const* positionsart = m_Sonderarten[sa_direct_position];
@@ -180,6 +186,12 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
     Fachobjekt* position = GmlErzeuge(positionsart, ziel, statistik, filter);
     if (position == nullptr)
         return nullptr;
+    SetzeZahlen(position, werte, anzahl);
+    return position;
+}
+
+void XMLAdapter::SetzeZahlen(Fachobjekt* position, double const (&werte)[3], int anzahl)
+{
     try {
         std::unique_ptr<AnyType, Vernichter> liste(AnyType::Erzeuge(true));
         for (int i = 0; i < anzahl; ++i)
@@ -189,7 +201,6 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
         position->Vernichte();
         throw;
     }
-    return position;
 }
 
 VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& statistik,
@@ -224,7 +235,7 @@ VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& s
 
 void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                                 Statistik& statistik, Objektartfilter const* filter, Text& srsName,
-                                Datenbestand* ziel, bool posList)
+                                Datenbestand* ziel, bool posList, bool direkt)
 {
     Text srs = srsName;
     int tupel = -1; // numbers per position; -1 unset
@@ -263,6 +274,12 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
     std::size_t const vorher = aus.size();
     try {
         auto lies = [&](std::string_view token) {
+            if (direkt) {
+                double werte[3] = {0.0, 0.0, 0.0};
+                int const anzahl = LiesZahlen(token, cs, komma, tupel, werte);
+                aus.push_back(KompaktePosition(werte, anzahl, systeme, ziel));
+                return;
+            }
             // A position object is made in the target dataset at once: moving
             // it there afterwards costs as much again.
             VerdilObjekt* gelesen = LiesPosition(token, cs, komma, tupel, statistik, filter, ziel);

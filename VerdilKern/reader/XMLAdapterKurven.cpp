@@ -204,15 +204,25 @@ std::vector<Fachobjekt*> XMLAdapter::LiesPunktliste(Fachobjekt* linie, Text cons
     Datenbestand* bestand = linie->GibDatenbestand();
     std::vector<VerdilObjekt*> positionen;
     Text srs = srsName;
-    getCoordinates(positionen, liste, statistik, filter, srs, bestand, liste.getNodeName() == m_stl_posList);
+    bool const posList = liste.getNodeName() == m_stl_posList;
+    bool direkt = PositionenDirektKompakt(bestand, filter);
+    getCoordinates(positionen, liste, statistik, filter, srs, bestand, posList, direkt);
     std::vector<Fachobjekt*> punkte;
     try {
-        if (positionen.size() < mindestens || positionen.size() > hoechstens)
+        if (positionen.size() < mindestens || positionen.size() > hoechstens) {
+            // A refused list leaves the position objects it made, as it does
+            // when they are read as objects.
+            if (direkt) {
+                VernichteKoordinaten(positionen, 0);
+                direkt = false;
+                getCoordinates(positionen, liste, statistik, filter, srs, bestand, posList);
+            }
             WirfInhaltsfehler(Text(meldung));
+        }
         for (std::size_t i = 0; i < positionen.size(); ++i) {
             VerdilObjekt* position = positionen[i];
             positionen[i] = nullptr; // PunktAusPosition takes it over
-            punkte.push_back(PunktAusPosition(position, bestand, statistik, filter));
+            punkte.push_back(PunktAusPosition(position, bestand, statistik, filter, direkt));
         }
     } catch (...) {
         VernichteKoordinaten(positionen, 0);

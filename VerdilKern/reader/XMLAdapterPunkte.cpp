@@ -127,6 +127,21 @@ bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
     return true;
 }
 
+Fachobjekt* XMLAdapter::GeteiltesBezugsobjekt(eKoordRefSys horizontal, eKoordRefSys hoehe)
+{
+    if (m_pSchluesselDatenbestand == nullptr)
+        return nullptr;
+    auto const eintrag = m_Bezugsobjekte.find(std::make_pair(horizontal, hoehe));
+    if (eintrag == m_Bezugsobjekte.end())
+        return nullptr;
+    Fachobjekt* vorhanden = eintrag->second;
+    // Members of another version read later refer to objects of their own.
+    if (vorhanden == nullptr || vorhanden->GibDatenbestand() != m_pSchluesselDatenbestand ||
+        !(*vorhanden->GibObjektart()->GibVersion() == m_Version))
+        return nullptr;
+    return vorhanden;
+}
+
 void XMLAdapter::GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys hoehe, AnyType& wert)
 {
     if (m_pSchluesselDatenbestand == nullptr) {
@@ -135,18 +150,82 @@ void XMLAdapter::GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys h
     }
     // A new object for every position would cost one object per position in a
     // dataset nobody else sees; an equal one already there serves as well.
-    PasIdentifizierer& geteilt = m_Bezugsobjekte[std::make_pair(horizontal, hoehe)];
-    if (Fachobjekt* vorhanden = geteilt) {
-        // Members of another version read later refer to objects of their own.
-        if (vorhanden->GibDatenbestand() == m_pSchluesselDatenbestand &&
-            *vorhanden->GibObjektart()->GibVersion() == m_Version) {
-            wert.Loesche();
-            wert.Setze<Fachobjekt*>(vorhanden);
-            return;
-        }
+    if (Fachobjekt* vorhanden = GeteiltesBezugsobjekt(horizontal, hoehe)) {
+        wert.Loesche();
+        wert.Setze<Fachobjekt*>(vorhanden);
+        return;
     }
     GmlReferenzsystem(m_pSchluesselDatenbestand, horizontal, hoehe, wert);
-    geteilt = !wert.IstUnbelegt() && wert.GibTyp() == typ_fachobjekt ? wert.Gib<Fachobjekt*>() : nullptr;
+    m_Bezugsobjekte[std::make_pair(horizontal, hoehe)] =
+        !wert.IstUnbelegt() && wert.GibTyp() == typ_fachobjekt ? wert.Gib<Fachobjekt*>() : nullptr;
+}
+
+bool XMLAdapter::PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter) const
+{
+    // Only where every position and point is made and each position would
+    // become its new point's compact position (PositionKompakt).
+    Objektart const* positionsart = m_Sonderarten[sa_direct_position];
+    Objektart const* punktart = m_Sonderarten[sa_Punkt];
+    return ziel != nullptr && positionsart != nullptr && punktart != nullptr && !m_bNurZaehlen &&
+           (filter == nullptr || (!filter->IstEnthalten(positionsart) && !filter->IstEnthalten(punktart))) &&
+           KompaktBisZurReparatur();
+}
+
+VerdilObjekt* XMLAdapter::KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
+                                           Datenbestand* ziel)
+{
+    auto const paar = std::make_pair(systeme.horizontal, systeme.hoehe);
+    Koordinate::KoordType wert;
+    wert.m_dX = werte[0];
+    wert.m_dY = werte[1];
+    if (anzahl == 3)
+        wert.m_fZ = static_cast<float>(werte[2]);
+    bool bekannt = false;
+    {
+        std::lock_guard<std::mutex> sperre(Bezugssperre());
+        auto const eintrag = m_KompakteSysteme.find(paar);
+        if (eintrag != m_KompakteSysteme.end()) {
+            // Valid while the key object it was read through serves the pair.
+            if (systeme.horizontal == krs_undefiniert)
+                bekannt = true;
+            else if (GeteiltesBezugsobjekt(systeme.horizontal, systeme.hoehe) != nullptr)
+                bekannt = m_Bezugsobjekte.find(paar)->second == eintrag->second.bezug;
+            if (bekannt) {
+                wert.m_cHoehensystem = eintrag->second.hoehensystem;
+                wert.m_nKoordRefSys = eintrag->second.koordRefSys;
+            }
+        }
+    }
+    if (!bekannt) {
+        // The first of its pair goes the whole way once, through a position
+        // object that the statistics do not count (its point counts it), and
+        // makes the shared key object as that way does.
+        Fachobjekt* probe = m_Sonderarten[sa_direct_position]->GibInstanz();
+        if (probe->GibDatenbestand() != ziel)
+            ziel->Verschiebe(probe);
+        SetzeZahlen(probe, werte, anzahl);
+        Koordinate gelesen;
+        try {
+            SrsAnPosition(probe, systeme);
+            std::lock_guard<std::mutex> sperre(Bezugssperre());
+            Fachobjekt::LiesKoordinate(probe, gelesen);
+        } catch (...) {
+            probe->Vernichte();
+            throw;
+        }
+        probe->Vernichte();
+        std::lock_guard<std::mutex> sperre(Bezugssperre());
+        KompakteSysteme& eintrag = m_KompakteSysteme[paar];
+        eintrag.bezug = PasIdentifizierer();
+        if (systeme.horizontal != krs_undefiniert && GeteiltesBezugsobjekt(systeme.horizontal, systeme.hoehe))
+            eintrag.bezug = m_Bezugsobjekte.find(paar)->second;
+        eintrag.hoehensystem = gelesen.m_Wert.m_cHoehensystem;
+        eintrag.koordRefSys = gelesen.m_Wert.m_nKoordRefSys;
+        wert = gelesen.m_Wert;
+    }
+    Koordinate* position = Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
+    position->m_Wert = wert;
+    return position;
 }
 
 Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element,
@@ -235,12 +314,15 @@ void XMLAdapter::appLineStringSegment(Fachobjekt* linie, Fachobjekt* a, Fachobje
 }
 
 Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,
-                                         Objektartfilter const* filter)
+                                         Objektartfilter const* filter, bool direkt)
 {
     std::unique_ptr<VerdilObjekt, Vernichter> halter(dynamic_cast<Koordinate*>(position));
     Fachobjekt* punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
     if (punkt == nullptr)
         WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    if (direkt) {
+        _Statistik(m_Sonderarten[sa_direct_position], m_str_direct_position, punkt, &statistik, filter);
+    }
     if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
         if (!PositionKompakt(punkt, objekt)) {
             Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);

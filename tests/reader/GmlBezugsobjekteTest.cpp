@@ -255,5 +255,44 @@ TEST_F(GmlBezugsobjekteTest, IdentifiedGeometryNamedByNoReferenceIsFreedEarly)
     }
 }
 
+// Without threads the positions of a line become compact as they are read;
+// the load's statistics count them as made all the same, so that both ways
+// report the same objects per type and give the same dataset, a refused line
+// included.
+TEST_F(GmlBezugsobjekteTest, CompactReadPositionsCountLikePositionObjects)
+{
+    std::string mitglieder;
+    for (int i = 0; i < 6; ++i) {
+        mitglieder += Linie(i, kFaelle[i % 2], i % 3 != 2);
+        mitglieder += Punkt(i, i % 2 == 0);
+    }
+    // A line of one position is refused after its positions were read.
+    mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s50\"><Liniengeometrie><gml:Curve "
+                  "srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">"
+                  "500000 5700000</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve>"
+                  "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
+    std::string const dokument = Dokument(mitglieder);
+    std::vector<std::string> const arten = {"direct_position", "Punkt", "gerades_Linienelement", "Linie"};
+    std::map<std::string, unsigned> gezaehlt[2];
+    std::vector<std::string> abzug[2];
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        Testhilfe::Belegung<unsigned> belegt(Umgebung::m_nNumThreads, threads);
+        Leser(dokument);
+        P::Fadenweise(*m_Leser, threads != 0);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        abzug[threads != 0] = VerdilTest::BestandsabzugOhneNummern(bestand);
+        for (std::string const& art : arten)
+            gezaehlt[threads != 0][art] = m_Leser->GibAnzahlObjekte(Text(art.c_str()));
+        m_Bestand.reset();
+    }
+    // Eight positions and points per line, one per point member.
+    EXPECT_EQ(gezaehlt[0]["direct_position"], 6u * 8u + 6u + 1u);
+    EXPECT_EQ(gezaehlt[0]["gerades_Linienelement"], 6u * 7u);
+    EXPECT_EQ(gezaehlt[0], gezaehlt[1]);
+    EXPECT_EQ(abzug[0], abzug[1]);
+}
+
 } // namespace
 
