@@ -3,13 +3,16 @@
 // number, a length and a relation to the next object, so a record reads
 // #n = MESSPUNKT('Messpunkt',i,l,#m); in both.
 //
-// Counters: MB/s of the file written, the file's size, and the process's peak
-// resident memory after the run (the dataset's filling is not timed); for the
-// writer, also the time the dataset's destruction takes after it.
+// Counters: MB/s of the file written, the file's size, the CPU time of the
+// write alone (the machine may be shared: wall times vary, CPU times less), the
+// process's peak resident memory after the run and the growth of the peak
+// during the write (the dataset's filling is not timed); for the writer, also
+// the time the dataset's destruction takes after it.
 
 #include "support/KatalogPruefer.h"
 
 #include "Kettenfuellung.h"
+#include "Spitzenspeicher.h"
 
 #include "AnyType.h"
 #include "CTEAusgabeKonverter.h"
@@ -25,6 +28,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,6 +39,14 @@ using namespace Verdil;
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+// CPU seconds of the calling thread.
+double Rechenzeit()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double Spitze()
 {
@@ -49,10 +61,17 @@ std::string Zieldatei(char const* name)
     return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + name;
 }
 
-void Berichte(benchmark::State& state, std::string const& pfad, double sekunden)
+// Seconds and CPU seconds are per iteration; zuwachs: MiB the peak grew by
+// during the timed part, summed over the iterations.
+void Berichte(benchmark::State& state, std::string const& pfad, double sekunden, double rechenzeit,
+              double zuwachs)
 {
     double const bytes = static_cast<double>(std::filesystem::file_size(pfad));
+    double const n = static_cast<double>(state.iterations());
     state.counters["MB_s"] = bytes / 1e6 / sekunden;
+    state.counters["cpu_ms"] = rechenzeit * 1e3;
+    state.counters["MB_s_cpu"] = bytes / 1e6 / rechenzeit;
+    state.counters["zuwachs_MiB"] = zuwachs / n;
     state.counters["datei_MB"] = bytes / 1e6;
     state.counters["spitze_MB"] = Spitze() / 1e6;
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -95,27 +114,33 @@ void Schreibe(benchmark::State& state, bool unbegrenzt)
     if (unbegrenzt)
         SetzeSeitenpoolgrenze(0);
     std::string const pfad = Zieldatei("verdil_bench.cte");
-    double sekunden = 0, vernichten = 0;
+    double sekunden = 0, vernichten = 0, rechenzeit = 0, zuwachs = 0;
     for (auto _ : state) {
         Datenbestand* bestand = Fuelle(anzahl);
         DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(pfad));
         CTEAusgabeKonverter* schreiber = CTEAusgabeKonverter::Erzeuge(datei);
+        VerdilBench::SetzeSpitzeZurueck();
+        double const vorher = VerdilBench::RssMiB();
+        double const cpu = Rechenzeit();
         auto const start = Uhr::now();
         schreiber->Entlade(bestand);
         double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        rechenzeit += Rechenzeit() - cpu;
+        zuwachs += VerdilBench::SpitzeMiB() - vorher;
         sekunden += dauer;
         state.SetIterationTime(dauer);
         schreiber->Vernichte();
         datei->Vernichte();
         // Destroying the dataset reads every swapped-out object back once
         // more; counted apart, so that it is not taken for the write's.
-        auto const vorher = Uhr::now();
+        auto const zuvor = Uhr::now();
         bestand->Vernichte();
-        vernichten += std::chrono::duration<double>(Uhr::now() - vorher).count();
+        vernichten += std::chrono::duration<double>(Uhr::now() - zuvor).count();
     }
     SetzeSeitenpoolgrenze(grenze);
-    state.counters["vernichten_ms"] = vernichten * 1e3 / static_cast<double>(state.iterations());
-    Berichte(state, pfad, sekunden / static_cast<double>(state.iterations()));
+    double const n = static_cast<double>(state.iterations());
+    state.counters["vernichten_ms"] = vernichten * 1e3 / n;
+    Berichte(state, pfad, sekunden / n, rechenzeit / n, zuwachs);
 }
 
 void CTE_Schreiben(benchmark::State& state)
@@ -154,12 +179,15 @@ void Fprintf_Schreiben(benchmark::State& state)
 {
     long const anzahl = state.range(0);
     std::string const pfad = Zieldatei("verdil_bench_fprintf.cte");
-    double sekunden = 0;
+    double sekunden = 0, rechenzeit = 0, zuwachs = 0;
     for (auto _ : state) {
         std::vector<Messpunkt> punkte(static_cast<std::size_t>(anzahl));
         for (long i = 0; i < anzahl; ++i)
             punkte[static_cast<std::size_t>(i)] = {"Messpunkt", static_cast<int>(i),
                                                    static_cast<double>(i) * 0.25, i + 1 < anzahl ? i + 2 : 0};
+        VerdilBench::SetzeSpitzeZurueck();
+        double const vorher = VerdilBench::RssMiB();
+        double const cpu = Rechenzeit();
         auto const start = Uhr::now();
         std::FILE* f = std::fopen(pfad.c_str(), "w");
         for (long i = 0; i < anzahl; ++i) {
@@ -173,10 +201,13 @@ void Fprintf_Schreiben(benchmark::State& state)
         }
         std::fclose(f);
         double const dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        rechenzeit += Rechenzeit() - cpu;
+        zuwachs += VerdilBench::SpitzeMiB() - vorher;
         sekunden += dauer;
         state.SetIterationTime(dauer);
     }
-    Berichte(state, pfad, sekunden / static_cast<double>(state.iterations()));
+    double const n = static_cast<double>(state.iterations());
+    Berichte(state, pfad, sekunden / n, rechenzeit / n, zuwachs);
 }
 BENCHMARK(Fprintf_Schreiben)
     ->Arg(100000)

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -130,17 +131,40 @@ void LadenVergleich_Ogr2ogrGpkg(benchmark::State& state)
 BENCHMARK(LadenVergleich_Ogr2ogrGpkg)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Threads off, the pool held to a quarter of the frames the dataset fills (one
-// object per member). The load runs once, in a process of its own, which gives
-// its time and its peak memory alike.
+// object per member). The load runs once, in a fresh process of its own, which
+// gives its time and its peak memory alike. Not in a forked child: that starts
+// with the pages of the loads run before in this process, and its heap,
+// scattered over their freed memory, touches far more pages than the same
+// load needs. The variable names the file into which that process writes its
+// peak (its own VmHWM: the peak a spawner sees also counts the spawner's).
+constexpr char kNurViertelPool[] = "VERDIL_BENCH_NUR_VIERTELPOOL";
+
 void LadenVergleich_LadeViertelPool(benchmark::State& state)
 {
     VerdilFuzz::Stummschalten();
     Dokument();
     unsigned const rahmen = (static_cast<unsigned>(Mitglieder()) + kObjekteProRahmen - 1) / kObjekteProRahmen;
     unsigned const grenze = std::max(8u, rahmen / 4);
+    if (char const* ergebnis = std::getenv(kNurViertelPool)) {
+        for (auto _ : state)
+            Lade(0, grenze);
+        std::ofstream(ergebnis) << VerdilBench::SpitzeMiB();
+        return;
+    }
+    std::string const ergebnis =
+        (std::filesystem::temp_directory_path() / "verdil-bench-viertelpool.spitze").string();
     double spitze = 0;
-    for (auto _ : state)
-        spitze = VerdilBench::SpitzeImKind([grenze] { Lade(0, grenze); });
+    for (auto _ : state) {
+        std::filesystem::remove(ergebnis);
+        ::setenv(kNurViertelPool, ergebnis.c_str(), 1);
+        double gesamt = 0;
+        if (VerdilBench::StarteProgramm({"/proc/self/exe", "--benchmark_filter=^LadenVergleich_LadeViertelPool/"},
+                                        gesamt) != 0 ||
+            !(std::ifstream(ergebnis) >> spitze))
+            state.SkipWithError("the run in its own process failed");
+        ::unsetenv(kNurViertelPool);
+    }
+    std::filesystem::remove(ergebnis);
     state.counters["Rahmen"] = rahmen;
     state.counters["Grenze"] = grenze;
     Kennzahlen(state, spitze);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,6 +72,10 @@ int StarteProgramm(std::vector<std::string> const& argumente, double& spitzeMiB)
 
 double SpitzeImKind(std::function<void()> const& arbeit)
 {
+    // The child starts with the parent's resident pages, and its peak counts
+    // them. Heap the parent freed (the loads run before) but still holds
+    // would be counted as the child's: it goes back to the system first.
+    ::malloc_trim(0);
     pid_t const kind = ::fork();
     if (kind == 0) {
         arbeit();

@@ -15,7 +15,8 @@
 //
 // Each slab is registered with the live set as a range of slots, so that making
 // and destroying an object in a block marks its slot with a plain store instead
-// of an atomic step on the set's bits.
+// of an atomic step on the set's bits. A block that holds an array of objects
+// of S bytes each registers slots of S bytes, so that every element starts a slot.
 //
 // Under AddressSanitizer and ThreadSanitizer every block comes from the heap on
 // its own, so that a use after release is still found.
@@ -46,9 +47,10 @@ void ZaehleFreigabe() noexcept;
 #endif
 #endif
 
-template <std::size_t G>
+template <std::size_t G, std::size_t S = G>
 class Blockvorrat {
     static_assert(G >= 3 * sizeof(void*) && G % alignof(void*) == 0, "a block holds the links of a batch");
+    static_assert(G % S == 0 && S % 8 == 0 && S <= 4096, "the live set's slots divide a block");
 
 public:
     // A block of G bytes (aligned as a pointer); throws std::bad_alloc.
@@ -293,7 +295,7 @@ private:
         }
         void** platte = reinterpret_cast<void**>(s_gemeinsam.region);
         // On a failure the slab stays the region's next.
-        Plattform::LebendeObjekte::TrageBereichEin(platte + 1, G, kJePlatte);
+        Plattform::LebendeObjekte::TrageBereichEin(platte + 1, S, kJePlatte * (G / S));
         s_gemeinsam.region += kPlatte;
         --s_gemeinsam.regionRest;
         *platte = s_gemeinsam.letztePlatte;
@@ -308,12 +310,12 @@ private:
     static constinit Gemeinsam s_gemeinsam;
 };
 
-template <std::size_t G>
-__attribute__((tls_model("initial-exec"))) constinit thread_local typename Blockvorrat<G>::Faden
-    Blockvorrat<G>::t_faden{};
+template <std::size_t G, std::size_t S>
+__attribute__((tls_model("initial-exec"))) constinit thread_local typename Blockvorrat<G, S>::Faden
+    Blockvorrat<G, S>::t_faden{};
 
-template <std::size_t G>
-constinit typename Blockvorrat<G>::Gemeinsam Blockvorrat<G>::s_gemeinsam{};
+template <std::size_t G, std::size_t S>
+constinit typename Blockvorrat<G, S>::Gemeinsam Blockvorrat<G, S>::s_gemeinsam{};
 
 } // namespace Verdil
 

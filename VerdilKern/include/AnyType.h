@@ -145,6 +145,11 @@ public:
     // refused: TypUngueltig 0xA0493000 "AnyType: Datentyp wird nicht unterstützt.".
     template <class T>
     void Setze(T const& wert);
+    // As Setze for T = Menge<E> or Liste<E>, taking the elements over instead
+    // of copying them: afterwards quelle is empty. For a reader that builds a
+    // container only to hand it on.
+    template <class T>
+    void Uebernimm(T& quelle);
     // Refills a set or list (also one still of type 10) from an array.
     template <class T>
     void Setze(T const* werte, unsigned int anzahl);

@@ -73,13 +73,23 @@ private:
     // objects without loading them; the handle's raw value and back.
     static uint64_t Schluessel(PasIdentifizierer const& handle);
     static uint64_t Rohwert(PasIdentifizierer const& handle);
-    static PasIdentifizierer AusRohwert(uint64_t wert);
+    // Puts the raw value into a handle that exists: a walk of a million
+    // handles makes no handle object per step.
+    static void SetzeRohwert(PasIdentifizierer& handle, uint64_t wert);
     // The write; false when the user cancelled it.
     bool EntladenIntern(Datenbestand* bestand);
     // The header lines up to "DATA;".
     void Startmeldung();
     // Reports with the entity number and class of the record being written.
     void Fehler(Text const& meldung, eMeldTyp typ);
+    // The record that reports name from now on (the class text is lent by the
+    // write and must outlive the context); none.
+    void SetzeKontext(int nummer, Text const* klasse)
+    {
+        m_nNummer = nummer;
+        m_pKlasse = klasse;
+    }
+    void LoescheKontext() { SetzeKontext(-1, nullptr); }
 
     // Header setters, kept for a host that copies a header over.
     void H_FDDescription(Text const& text) { m_Beschreibungen.push_back(text); }
@@ -91,9 +101,9 @@ private:
     void S_FNAuthorization(Text const& text) { m_strAutorisierung = text; }
     void HeaderLoeschen();
 
-    bool m_bNummernAusKennung; // entity numbers from the identifiers
-    Text m_strNummer;          // entity number of the record being written
-    Text m_strKlasse;          // its class name
+    bool m_bNummernAusKennung;       // entity numbers from the identifiers
+    int m_nNummer = -1;              // entity number of the record being written, -1: none
+    Text const* m_pKlasse = nullptr; // its class name
     Liste<Text> m_Beschreibungen;
     Text m_strDateiname;
     Liste<Text> m_Autoren;

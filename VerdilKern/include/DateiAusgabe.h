@@ -3,12 +3,18 @@
 // Oeffne). Every byte it writes goes into the channel's SHA-256 digest, which the
 // writers put into the trailer line of the file. In the encoding UTF-8 every
 // character is written as the UTF-8 form of its Windows-1252 meaning.
+//
+// Written bytes gather in a buffer of the channel and go to the file and the
+// digest in large pieces: when the buffer is full, on Leere, Schliesse and
+// GibHash (which digests them first). A failed write of the file therefore
+// shows at one of those calls, not always at the line that was written.
 
 #include "Ausgabe.h"
 #include "Text.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 struct gzFile_s;
 
@@ -26,12 +32,16 @@ public:
     // stays open. A file that cannot be created is reported through
     // Umgebung::Warnung and throws FehlerOeffnen (0xA0492007, severity warning).
     void Oeffne() override;
-    // Closes the file; closing a closed channel does nothing. A failure to write
-    // what was buffered throws FehlerSchreiben (0xA0490008).
+    // Writes what is buffered and closes the file; closing a closed channel does
+    // nothing. A failure to write what was buffered throws FehlerSchreiben
+    // (0xA0490008); the file is closed all the same.
     void Schliesse() override;
     // A failed write throws FehlerSchreiben (0xA0490008).
     void SchreibeZeichen(int const& zeichen) override;
+    // Writes what is buffered into the file and flushes it.
     void Leere() override;
+    // The digest of every byte written so far, those still buffered included.
+    Text GibHash() const override;
     // The path as it was set.
     Text GibBeschreibung() override;
     void SetzeKodierung(eKodierung kodierung) override;
@@ -52,9 +62,14 @@ protected:
 private:
     explicit DateiAusgabe(Text pfad);
 
-    // Writes the bytes into the file and the digest (the digest takes no zero
-    // bytes: the check skips them as it reads).
-    void Schreibe(std::string const& bytes);
+    // Appends the bytes to the buffer; a full buffer goes out.
+    void Schreibe(std::string_view bytes);
+    // Feeds the buffered bytes not yet digested into the digest (the digest
+    // takes no zero bytes: the check skips them as it reads).
+    void Verdaue();
+    // Digests the buffer and writes it into the open file (into nothing when
+    // none is open), then empties it. 0, or the error number of a failed write.
+    int Entleere();
     // Throws FehlerSchreiben with the system's error number.
     [[noreturn]] void WirfSchreibfehler(int nummer);
 
@@ -63,7 +78,9 @@ private:
     std::FILE* m_pDatei; // at most one of the two is open
     gzFile_s* m_pGz;
     std::string m_strZeilenumbruch;
-    std::string m_strUtf8; // room for a converted line or character
+    std::string m_strUtf8;      // room for a converted line or character
+    std::string m_Puffer;       // written bytes on their way to the file
+    std::size_t m_nVerdaut = 0; // the buffer's leading bytes already in the digest
 };
 
 } // namespace Verdil

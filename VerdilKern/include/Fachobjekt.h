@@ -95,6 +95,13 @@ class Fachobjekt : public VerdilObjekt {
     friend class XMLCreateRequest;    // the reader's worker task sets the identifier
 
 public:
+    // Objects are made and destroyed by the million, and swapped out and back:
+    // they come from a store of blocks of their own size (Fachobjekt.cpp).
+    static void* operator new(std::size_t groesse);
+    static void* operator new(std::size_t, void* adresse) noexcept { return adresse; }
+    static void operator delete(void* adresse, std::size_t groesse) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+
     // The flag word. 0x0010 is not used.
     static constexpr uint16_t kReferenz = 0x0001;
     static constexpr uint16_t kNeu = 0x0002;

@@ -13,6 +13,8 @@
 #include "AggregatListeTemplate.h"
 #include "AggregatPosition.h"
 
+#include <utility>
+
 namespace Verdil {
 
 template <class T>
@@ -90,6 +92,9 @@ public:
         }
         return *this;
     }
+    // Exchanges the kernel lists: the content changes hands without a copy.
+    void swap(Liste& andere) noexcept
+    { std::swap(m_pListe, andere.m_pListe); }
     // Gives the kernel list back early (an owner that keeps the list in raw
     // storage); afterwards only destruction, cleanup and assignment are sound.
     void cleanup()

@@ -86,6 +86,9 @@ public:
         }
         return *this;
     }
+    // Exchanges the kernel sets: the content changes hands without a copy.
+    void swap(Menge& andere) noexcept
+    { std::swap(m_pMenge, andere.m_pMenge); }
     // Gives the kernel set back; afterwards only destruction, cleanup and
     // assignment are sound.
     void cleanup()

@@ -109,6 +109,10 @@ private:
     // Frees the slot; with loesen the object (given, or resolved) is detached
     // first. The object itself is not destroyed.
     void Entferne(Fachobjekt const* objekt, bool loesen) const;
+    // For destroying a whole dataset: the resident object; a swapped-out one
+    // is read back only with laden or when a proxy stood for it, and gives
+    // null otherwise, leaving its slot and record to Entferne unread.
+    Fachobjekt* ReferenziereZumVernichten(bool laden) const;
     void Dereferenziere() const {}
     void cleanup() {}
     bool IstLoeschend() const { return (GibFlaggen() & 0x08) != 0; }

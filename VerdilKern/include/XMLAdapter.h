@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -247,8 +248,26 @@ public:
     Fachobjekt* ObjektNachLokalerIdSuchen(Text const& id) const;
     // The object of that object identifier in the adapter's dataset, or null.
     Fachobjekt* ObjektNachIdSuchen(Text const& id) const;
-    // Empties the table; only while no task of this adapter runs.
+    // Empties the table and the reference targets; only while no task of this
+    // adapter runs.
     void LokaleXmlIdsLoeschen();
+    // Enters every identifier the references (xlink:href) of the document can
+    // name: each as it stands and trimmed, its fragment, and what follows each
+    // colon (the forms UriAufloesen and the lookups by the whole reference
+    // take).
+    void VerweiszieleEintragen(std::vector<std::string> const& verweise);
+    // The scan met the identifier again: its object is more than one
+    // element's, as if a reference named it.
+    void KennungMehrfach(Text const& id);
+    // Set once every reference of the document is entered (by the SAX scan of
+    // the identifiers); emptied with the table.
+    void SetzeVerweiszieleVollstaendig();
+    // The identifier is entered for that object alone, the document gives it
+    // once, and no reference can name it: only its own element reaches the
+    // object. False while the references are not all known.
+    bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
+    // Removes the identifier's entry when it names that object.
+    void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -511,9 +530,9 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
-    // The element or one inside it refers elsewhere (xlink:href); mitId is set
-    // when one of them carries a gml:id.
-    bool GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) const;
+    // The element or one inside it refers elsewhere (xlink:href); the gml:id
+    // each of them carries is appended to ids.
+    bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
     // A load that repairs its geometry at the end reads positions in place:
     // they can then be compact positions from the start, as the repair
     // derives the same geometry from them.
@@ -813,14 +832,20 @@ private:
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
-    // The document-local identifiers. The order ignores letter case when the
-    // setting XmlIdCaseInsensitive was on as the table began to fill: a
-    // comparison that changed under a filled map would break it.
-    struct Kennungsordnung {
-        bool ohneFall = false;
+    // The document-local identifiers, hashed. Equality ignores letter case
+    // when the setting XmlIdCaseInsensitive was on as the table began to
+    // fill: a comparison that changed under a filled table would break it.
+    // The hash ignores letter case always, so it serves both.
+    struct Kennungshash {
+        std::size_t operator()(Text const& id) const;
+    };
+    struct Kennungsvergleich {
+        // Without an initializer: one would keep the table's default
+        // constructor from being formed inside the incomplete class.
+        bool ohneFall;
         bool operator()(Text const& a, Text const& b) const;
     };
-    using LokaleIds = std::map<Text, PasIdentifizierer, Kennungsordnung>;
+    using LokaleIds = std::unordered_map<Text, PasIdentifizierer, Kennungshash, Kennungsvergleich>;
     LokaleIds m_mapLokaleIds;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
@@ -829,6 +854,12 @@ private:
     std::set<Fachobjekt const*> m_setMehrfachVergeben;
     std::set<Fachobjekt const*> m_setPerIdGelesen;
     std::atomic<bool> m_bMehrfachVergeben{false};
+    // What the references of the document and repeated identifiers can name,
+    // as keys of their text without regard to letter case (under the lock of
+    // the local identifiers while the scan enters them; sorted when complete).
+    // Two texts that share a key only keep an object for the repair.
+    std::vector<uint64_t> m_vVerweisziele;
+    bool m_bVerweiszieleVollstaendig = false;
 
     // Guards the caches that the reader's worker threads fill: the adapter's
     // descriptions and the long-text properties of key tables.

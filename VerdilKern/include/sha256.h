@@ -21,6 +21,8 @@ public:
 
     // Adds the bytes of s up to its terminating zero; null adds nothing.
     Hash& accumulate(char const* s);
+    // Adds the n bytes at s, zero bytes included.
+    Hash& accumulate(char const* s, std::size_t n);
     void finalize() const;
     // Copies the 32 digest bytes to out.
     void asChars(unsigned char* out) const;

@@ -108,10 +108,12 @@ void CTEAusgabeKonverter::Lauf::JedeKennung(AnyType const* wert, F&& f)
     }
 }
 
-void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer)
+void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer, Klasse& klasse)
 {
-    m_Satz.Beginne(static_cast<unsigned>(nummer), Klassennamen(objekt).second);
-    for (Attribut const& attribut : Attribute(objekt->GibObjektart())) {
+    m_Satz.Beginne(static_cast<unsigned>(nummer), klasse.gross);
+    if (klasse.attribute == nullptr)
+        klasse.attribute = &Attribute(objekt->GibObjektart());
+    for (Attribut const& attribut : *klasse.attribute) {
         bool optional = false;
         unsigned anzahl = 0;
         if (addProperty(objekt, attribut, optional, anzahl))
@@ -159,80 +161,83 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     }
 
     bool ergebnis = true;
-    // Before each element: no more than the maximum.
-    auto platz = [&]() {
+    // One element: no more than the maximum, then its encoding straight into
+    // the record; kodiere appends to the record and answers whether the value
+    // has a form. One without is taken back and reported.
+    auto element = [&](auto&& kodiere) {
         if (maximum != kUnbegrenzt && anzahl >= maximum) {
             fehler(M::kZuViele);
             ergebnis = false;
             return false;
         }
-        return true;
-    };
-    auto schreibe = [&](bool gut) {
-        if (gut) {
-            m_Satz.WertAusPuffer();
-        } else {
-            m_Satz.Puffer().clear();
+        bool const gut = kodiere(m_Satz.BeginneElement());
+        m_Satz.SchliesseElement(gut);
+        if (!gut) {
             fehler(M::kFehlerhaft);
             ergebnis = false;
         }
         ++anzahl;
         return true;
     };
-    std::string& puffer = m_Satz.Puffer();
-    // Every element of the value through its encoding, which appends to the
-    // buffer and answers whether the value has a form.
+    // Every element of the value through its encoding.
     auto alle = [&](auto typ, auto&& kodiere) {
         using T = typename decltype(typ)::type;
-        JedesElement<T>(wert, [&](T const& w) { return platz() && schreibe(kodiere(w)); });
+        JedesElement<T>(
+            wert, [&](T const& w) { return element([&](std::string& ziel) { return kodiere(ziel, w); }); });
     };
     switch (typ) {
     case typ_integer:
-        alle(std::type_identity<int>{}, [&](int w) {
-            CTEFormat::addInteger(puffer, w);
+        alle(std::type_identity<int>{}, [](std::string& ziel, int w) {
+            CTEFormat::addInteger(ziel, w);
             return true;
         });
         break;
     case typ_double: {
         int const stellen =
             attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
-        alle(std::type_identity<double>{}, [&](double w) { return CTEFormat::addReal(puffer, w, stellen); });
+        alle(std::type_identity<double>{},
+             [stellen](std::string& ziel, double w) { return CTEFormat::addReal(ziel, w, stellen); });
         break;
     }
-    case typ_float:
-        alle(std::type_identity<float>{}, [&](float w) {
-            return CTEFormat::addReal(puffer, static_cast<double>(w), CTEFormat::GibWertstellen());
+    case typ_float: {
+        int const stellen = CTEFormat::GibWertstellen();
+        alle(std::type_identity<float>{}, [stellen](std::string& ziel, float w) {
+            return CTEFormat::addReal(ziel, static_cast<double>(w), stellen);
         });
         break;
+    }
     case typ_boolean:
-        alle(std::type_identity<bool>{}, [&](bool w) {
-            CTEFormat::addBool(puffer, w);
+        alle(std::type_identity<bool>{}, [](std::string& ziel, bool w) {
+            CTEFormat::addBool(ziel, w);
             return true;
         });
         break;
     case typ_datum:
-        alle(std::type_identity<Datum>{}, [&](Datum const& w) {
-            CTEFormat::addDate(puffer, w);
+        alle(std::type_identity<Datum>{}, [](std::string& ziel, Datum const& w) {
+            CTEFormat::addDate(ziel, w);
             return true;
         });
         break;
     case typ_string:
-        alle(std::type_identity<Text>{}, [&](Text const& w) {
-            CTEFormat::addStringL(puffer, w);
+        alle(std::type_identity<Text>{}, [](std::string& ziel, Text const& w) {
+            CTEFormat::addStringL(ziel, w);
             return true;
         });
         break;
     case typ_binaerdaten:
-        alle(std::type_identity<Binaerdaten*>{}, [&](Binaerdaten* w) {
-            CTEFormat::addBinary(puffer, w != nullptr ? w->GibPuffer() : nullptr,
+        alle(std::type_identity<Binaerdaten*>{}, [](std::string& ziel, Binaerdaten* w) {
+            CTEFormat::addBinary(ziel, w != nullptr ? w->GibPuffer() : nullptr,
                                  w != nullptr ? w->GibAnzahl() : 0);
             return true;
         });
         break;
     case typ_koordinate:
-        alle(std::type_identity<Koordinate>{}, [&](Koordinate const& w) {
-            Fachobjekt* punkt = Hilfsobjekt(w);
-            return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name);
+        JedesElement<Koordinate>(wert, [&](Koordinate const& w) {
+            return element([&](std::string& ziel) {
+                // The auxiliary object appends nothing to the record.
+                Fachobjekt* punkt = Hilfsobjekt(w);
+                return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name, ziel);
+            });
         });
         break;
     case typ_fachobjekt:
@@ -250,7 +255,9 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
             }
             if (!PartnerZulaessig(art, attribut) || !art->IstInstanzierbar())
                 return true;
-            return platz() && schreibe(Verweis(partner != nullptr ? FindeId(partner) : eintrag.nummer, name));
+            return element([&](std::string& ziel) {
+                return Verweis(partner != nullptr ? FindeId(partner) : eintrag.nummer, name, ziel);
+            });
         });
         break;
     default:
@@ -301,14 +308,14 @@ bool CTEAusgabeKonverter::Lauf::PartnerZulaessig(Objektart const* art, Attribut 
     return zulaessig;
 }
 
-bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name)
+bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name, std::string& ziel)
 {
     if (nummer == 0) {
         m_Schreiber.Fehler(Text(M::kKeineNummer) + name + Text(M::kKeineNummerEnde), mt_fehler);
         return false;
     }
-    m_Satz.Puffer() += '#';
-    CTEFormat::addInteger(m_Satz.Puffer(), nummer);
+    ziel += '#';
+    CTEFormat::addInteger(ziel, nummer);
     return true;
 }
 
@@ -375,11 +382,10 @@ void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
     for (Fachobjekt* objekt : objekte) {
         FixMe fixiert(objekt);
         int const nummer = FindeId(objekt);
-        m_Schreiber.m_strNummer = AlsText(nummer);
-        m_Schreiber.m_strKlasse = Klassennamen(objekt).first;
-        SchreibeSatz(objekt, nummer);
-        m_Schreiber.m_strNummer.clear();
-        m_Schreiber.m_strKlasse.clear();
+        Klasse& klasse = Klassenangaben(objekt);
+        m_Schreiber.SetzeKontext(nummer, &klasse.name);
+        SchreibeSatz(objekt, nummer, klasse);
+        m_Schreiber.LoescheKontext();
         if (objekt->GibObjektart() == m_pPunktart) {
             m_Nummern.Entferne(Schluessel(PasIdentifizierer(objekt)));
             fixiert = FixMe(nullptr);

@@ -158,13 +158,13 @@ void CTEAusgabeKonverter::HeaderLoeschen()
 
 void CTEAusgabeKonverter::Fehler(Text const& meldung, eMeldTyp typ)
 {
-    if (m_strNummer.size() == 0) {
+    if (m_nNummer < 0) {
         Umgebung::Melde(-1, meldung, typ, pt_meldungen);
         return;
     }
-    Text text = meldung + Text(" - Entity #") + m_strNummer;
-    if (m_strKlasse.size() != 0)
-        text += Text(" - Klasse ") + m_strKlasse;
+    Text text = meldung + Text(" - Entity #") + AlsText(m_nNummer);
+    if (m_pKlasse != nullptr && m_pKlasse->size() != 0)
+        text += Text(" - Klasse ") + *m_pKlasse;
     Umgebung::Melde(-1, text, typ, pt_meldungen);
 }
 
@@ -179,8 +179,7 @@ void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
     // file without its end for a written dataset. The output is closed, so that
     // what was written is on disk and the file is free again.
     auto schliesse = [this] {
-        m_strNummer.clear();
-        m_strKlasse.clear();
+        LoescheKontext();
         if (m_pAusgabe == nullptr)
             return;
         try {
@@ -190,8 +189,7 @@ void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
         }
     };
     auto melde = [this](Text const& meldung, eAusnTyp code, char const* stapel, eMeldTyp letzte) {
-        m_strNummer.clear();
-        m_strKlasse.clear();
+        LoescheKontext();
         Fehler(Text(M::kSchwererFehler), mt_fehler);
         Text text = meldung + Text(M::kCode) + AlsText(static_cast<unsigned int>(code), true);
         if (stapel != nullptr && *stapel != '\0')
@@ -218,8 +216,7 @@ void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
         schliesse();
         throw;
     } catch (structured_exception const& e) {
-        m_strNummer.clear();
-        m_strKlasse.clear();
+        LoescheKontext();
         Fehler(Umgebung::GibFehlermeldung(e, "", M::kSchwererFehler, M::kOrt), mt_fehler);
         Fehler(Text(M::kAbgebrochen), mt_abbruch);
         schliesse();
@@ -253,8 +250,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
         m_Schemakennungen.push_back(Text(M::kProfil) + profil->GibName());
     }
 
-    m_strNummer.clear();
-    m_strKlasse.clear();
+    LoescheKontext();
     if (m_pAusgabe == nullptr) {
         Fehler(Text(M::kKeineAusgabe), mt_fehler);
         Umgebung::Fortschrittsmeldung(0, ft_ende);
@@ -282,45 +278,48 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     lauf.AusgabeInitialisieren(!(normiertOderChronologisch && !m_bNummernAusKennung));
 
     Text schluessel;
-    while (Fachobjekt* objekt = lauf.AusgabeNaechstesObjekt(schluessel)) {
+    uint64_t kennung = 0;
+    while (Fachobjekt* objekt = lauf.AusgabeNaechstesObjekt(schluessel, kennung)) {
         FixMe fixiert(objekt);
         if (Umgebung::AbbruchstatusErfragen()) {
-            m_strNummer.clear();
-            m_strKlasse.clear();
+            LoescheKontext();
             Fehler(Text(M::kAbbruchBenutzer), mt_fehler);
             m_pAusgabe->Schliesse();
             Umgebung::Fortschrittsmeldung(0, ft_ende);
             return false;
         }
-        int const nummer = lauf.FindeId(objekt);
-        m_strNummer = AlsText(nummer);
-        m_strKlasse = lauf.Klassennamen(objekt).first;
+        int const nummer = lauf.FindeId(objekt, kennung);
+        Lauf::Klasse& klasse = lauf.Klassenangaben(objekt);
+        SetzeKontext(nummer, &klasse.name);
 
         Objektart const* art = objekt->GibObjektart();
-        auto eintrag = lauf.m_Statistik.find(m_strKlasse);
-        bool const neu = eintrag == lauf.m_Statistik.end();
-        if (neu)
-            eintrag = lauf.m_Statistik.emplace(m_strKlasse, std::make_pair(art, 0)).first;
+        bool neu = false;
+        if (klasse.statistik == nullptr) {
+            auto const [eintrag, eingefuegt] = lauf.m_Statistik.emplace(klasse.name, std::make_pair(art, 0));
+            neu = eingefuegt;
+            klasse.statistik = &eintrag->second;
+        }
+        int& gezaehlt = klasse.statistik->second;
         bool schreiben = false;
         if (art == nullptr || !art->IstKonfiguriert()) {
             if (neu) {
-                eintrag->second.second = -1;
-                Fehler(Text(M::kKlasse) + m_strKlasse +
+                gezaehlt = -1;
+                Fehler(Text(M::kKlasse) + klasse.name +
                            Text(art == nullptr ? M::kUnbekannt : M::kDeaktiviert),
                        mt_fehler);
             } else {
-                --eintrag->second.second;
+                --gezaehlt;
             }
         } else {
-            ++eintrag->second.second;
+            ++gezaehlt;
             schreiben = art->IstInstanzierbar();
             if (!schreiben && neu)
-                Fehler(Text(M::kKlasse) + m_strKlasse + Text(M::kNichtDefiniert) +
+                Fehler(Text(M::kKlasse) + klasse.name + Text(M::kNichtDefiniert) +
                            art->GibVersion()->GibText(true) + Text(M::kNichtDefiniertEnde),
                        mt_fehler);
         }
         if (schreiben) {
-            lauf.SchreibeSatz(objekt, nummer);
+            lauf.SchreibeSatz(objekt, nummer, klasse);
             lauf.Konkordanz(objekt, nummer, schluessel);
         }
 
@@ -329,14 +328,12 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
             Umgebung::Fortschrittsmeldung(++m_nObjekte, ft_schritt);
             summe -= 1.0f;
         }
-        m_strNummer.clear();
-        m_strKlasse.clear();
+        LoescheKontext();
         lauf.SchreibeHilfssaetze();
     }
 
     lauf.AusgabeAbschliessen();
-    m_strNummer.clear();
-    m_strKlasse.clear();
+    LoescheKontext();
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEnde));
     m_pAusgabe->SchreibeZeile(CTEFormat::Pruefsummenzeile(m_pAusgabe->GibHash()));
@@ -378,6 +375,8 @@ CTEAusgabeKonverter::Lauf::Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* be
 
 CTEAusgabeKonverter::Lauf::~Lauf()
 {
+    // The class texts of the context belong to this write.
+    m_Schreiber.LoescheKontext();
     // The auxiliary objects go with their datasets; nothing of the dataset
     // refers to them.
     if (m_pPunkte != nullptr)
@@ -434,15 +433,20 @@ CTENummerntafel::Eintrag CTENummerntafel::GibEintrag(uint64_t schluessel) const
     return m_Bloecke[(m_Seiten[static_cast<std::size_t>(seite)] - 1) * kBlock + slot];
 }
 
-std::pair<Text, Text> const& CTEAusgabeKonverter::Lauf::Klassennamen(Fachobjekt const* objekt)
+CTEAusgabeKonverter::Lauf::Klasse& CTEAusgabeKonverter::Lauf::Klassenangaben(Fachobjekt const* objekt)
 {
-    auto gefunden = m_Klassennamen.find(objekt->GibObjektart());
-    if (gefunden == m_Klassennamen.end())
-        gefunden = m_Klassennamen
-                       .emplace(objekt->GibObjektart(),
-                                std::make_pair(objekt->KlassennamenErfragen(false),
-                                               objekt->KlassennamenErfragen(true)))
-                       .first;
+    Objektart const* art = objekt->GibObjektart();
+    if (m_pLetzteKlasse != nullptr && art == m_pLetzteArt)
+        return *m_pLetzteKlasse;
+    auto gefunden = m_Klassen.find(art);
+    if (gefunden == m_Klassen.end()) {
+        Klasse klasse;
+        klasse.name = objekt->KlassennamenErfragen(false);
+        klasse.gross = objekt->KlassennamenErfragen(true);
+        gefunden = m_Klassen.emplace(art, std::move(klasse)).first;
+    }
+    m_pLetzteArt = art;
+    m_pLetzteKlasse = &gefunden->second;
     return gefunden->second;
 }
 
@@ -451,19 +455,14 @@ uint64_t CTEAusgabeKonverter::Rohwert(PasIdentifizierer const& handle)
     return handle.GibWert();
 }
 
-PasIdentifizierer CTEAusgabeKonverter::AusRohwert(uint64_t wert)
+void CTEAusgabeKonverter::SetzeRohwert(PasIdentifizierer& handle, uint64_t wert)
 {
-    return PasIdentifizierer(wert);
+    handle.SetzeWert(wert);
 }
 
 uint64_t CTEAusgabeKonverter::Lauf::Wert(PasIdentifizierer const& handle)
 {
     return Rohwert(handle);
-}
-
-PasIdentifizierer CTEAusgabeKonverter::Lauf::Handle(uint64_t wert)
-{
-    return AusRohwert(wert);
 }
 
 void CTEAusgabeKonverter::Lauf::Nummeriere(PasIdentifizierer const& handle, int nummer)
@@ -594,8 +593,7 @@ void CTEAusgabeKonverter::Lauf::InitEntityId()
         m_Reihe.reserve(m_pBestand->GibAnzahl());
         JedesHandleNachArt([this](PasIdentifizierer const& handle, uint32_t fach) {
             uint64_t const schluessel = Schluessel(handle);
-            m_Nummern.Setze(schluessel, m_nZaehler++);
-            m_Nummern.SetzeFach(schluessel, fach);
+            m_Nummern.Setze(schluessel, m_nZaehler++, fach);
             m_Reihe.push_back(Wert(handle));
         });
         m_bReiheGefuellt = true;
@@ -608,8 +606,14 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
 {
     if (objekt == nullptr)
         return 0;
-    PasIdentifizierer const handle(objekt);
-    CTENummerntafel::Eintrag const eintrag = m_Nummern.GibEintrag(Schluessel(handle));
+    return FindeId(objekt, Schluessel(PasIdentifizierer(objekt)));
+}
+
+int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt, uint64_t schluessel)
+{
+    if (objekt == nullptr)
+        return 0;
+    CTENummerntafel::Eintrag const eintrag = m_Nummern.GibEintrag(schluessel);
     if (eintrag.nummer != 0) {
         LerneArt(eintrag.fach, objekt->GibObjektart());
         return eintrag.nummer;
@@ -622,7 +626,7 @@ int CTEAusgabeKonverter::Lauf::FindeId(Fachobjekt const* objekt)
         return 0;
     // A late number, above every number given so far.
     int const nummer = NeueNummer();
-    Nummeriere(handle, nummer);
+    m_Nummern.Setze(schluessel, nummer);
     return nummer;
 }
 
@@ -686,31 +690,33 @@ bool CTEAusgabeKonverter::Lauf::NaechsterHandle(PasIdentifizierer& handle, Text&
         if (m_nPosition >= m_TextReihe.size())
             return false;
         schluessel = m_TextReihe[m_nPosition].first;
-        handle = Handle(m_TextReihe[m_nPosition++].second);
+        SetzeRohwert(handle, m_TextReihe[m_nPosition++].second);
         return true;
     case sort_numerisch:
     case sort_chronologisch:
         if (m_nPosition >= m_ZahlReihe.size())
             return false;
         schluessel = AlsText(m_ZahlReihe[m_nPosition].first);
-        handle = Handle(m_ZahlReihe[m_nPosition++].second);
+        SetzeRohwert(handle, m_ZahlReihe[m_nPosition++].second);
         return true;
     default:
         if (m_nPosition >= m_Reihe.size())
             return false;
-        handle = Handle(m_Reihe[m_nPosition++]);
+        SetzeRohwert(handle, m_Reihe[m_nPosition++]);
         return true;
     }
 }
 
-Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel)
+Fachobjekt* CTEAusgabeKonverter::Lauf::AusgabeNaechstesObjekt(Text& schluessel, uint64_t& kennung)
 {
     // Objects marked deleted are left out, as every walk of a dataset does.
-    PasIdentifizierer handle;
+    PasIdentifizierer& handle = m_Laeufer;
     while (NaechsterHandle(handle, schluessel)) {
         Fachobjekt* objekt = handle;
-        if (objekt != nullptr && !objekt->IstGeloescht())
+        if (objekt != nullptr && !objekt->IstGeloescht()) {
+            kennung = Schluessel(handle);
             return objekt;
+        }
     }
     schluessel.clear();
     return nullptr;

@@ -43,6 +43,7 @@ public:
     // Room for about that many objects, which fill pages of the page table.
     void Leere(std::size_t erwartet = 0);
     void Setze(uint64_t schluessel, int nummer) { Platz(schluessel).nummer = nummer; }
+    void Setze(uint64_t schluessel, int nummer, uint32_t fach) { Platz(schluessel) = {nummer, fach}; }
     void SetzeFach(uint64_t schluessel, uint32_t fach) { Platz(schluessel).fach = fach; }
     // An empty entry when the key has none.
     Eintrag GibEintrag(uint64_t schluessel) const;
@@ -51,7 +52,7 @@ public:
     void Entferne(uint64_t schluessel) { Setze(schluessel, 0); }
 
 private:
-    static constexpr uint64_t kBlock = 512;          // places per page (a page has fewer slots)
+    static constexpr uint64_t kBlock = 512;         // places per page (a page has fewer slots)
     static constexpr uint64_t kSeiten = 1ull << 22; // pages the index reaches
 
     Eintrag& Platz(uint64_t schluessel);
@@ -90,6 +91,18 @@ struct CTEAusgabeKonverter::Lauf {
         bool gemischt = false;
     };
 
+    // What the records and the statistics need of an object type, found once
+    // per write and type.
+    struct Klasse {
+        Text name;  // the class name
+        Text gross; // in upper case, as records name it
+        // The statistics entry of the class name; null until the first
+        // object of the type is counted.
+        std::pair<Objektart const*, int>* statistik = nullptr;
+        // The attributes of the type's records; null until the first record.
+        std::vector<Attribut> const* attribute = nullptr;
+    };
+
     Lauf(CTEAusgabeKonverter& schreiber, Datenbestand* bestand);
     ~Lauf();
     Lauf(Lauf const&) = delete;
@@ -102,6 +115,8 @@ struct CTEAusgabeKonverter::Lauf {
     // The object's entity number, 0 when it has none; the auxiliary types of
     // compact geometry get a late number.
     int FindeId(Fachobjekt const* objekt);
+    // The same for an object whose handle key is known.
+    int FindeId(Fachobjekt const* objekt, uint64_t schluessel);
     // The next number above every number given so far.
     int NeueNummer();
     void Nummeriere(PasIdentifizierer const& handle, int nummer);
@@ -114,17 +129,16 @@ struct CTEAusgabeKonverter::Lauf {
     // The compartment's type, or null while it is unknown or not to be trusted.
     Objektart const* ArtAusFach(uint32_t fach) const;
     void LerneArt(uint32_t fach, Objektart const* art);
-    // The handle's raw value and back.
+    // The handle's raw value.
     static uint64_t Wert(PasIdentifizierer const& handle);
-    static PasIdentifizierer Handle(uint64_t wert);
 
     // ------------------------------------------------------------ order
     // Fills the order table of the sort order (or the dataset walk).
     void AusgabeInitialisieren(bool neu);
     // The next handle of the order and its sort key; false at the end.
     bool NaechsterHandle(PasIdentifizierer& handle, Text& schluessel);
-    // The next object and its sort key; null at the end.
-    Fachobjekt* AusgabeNaechstesObjekt(Text& schluessel);
+    // The next object, its sort key and the key of its handle; null at the end.
+    Fachobjekt* AusgabeNaechstesObjekt(Text& schluessel, uint64_t& kennung);
     // Writes the record, or holds it back in the class-wise order.
     void Ausgabe(Text const& satz);
     void AusgabeAbschliessen();
@@ -132,13 +146,13 @@ struct CTEAusgabeKonverter::Lauf {
 
     // ------------------------------------------------------------ records
     // The record of the object with its number and class in the writer's context.
-    void SchreibeSatz(Fachobjekt* objekt, int nummer);
+    void SchreibeSatz(Fachobjekt* objekt, int nummer, Klasse& klasse);
     // Appends the property's attribute to the record; false when it was not
     // written correctly (optional and anzahl tell how).
     bool addProperty(Fachobjekt* objekt, Attribut const& attribut, bool& optional, unsigned& anzahl);
-    // "#" and the entity number into the value buffer; a number of 0 (none) is
+    // "#" and the entity number appended to ziel; a number of 0 (none) is
     // reported for the property and gives no value.
-    bool Verweis(int nummer, Text const& name);
+    bool Verweis(int nummer, Text const& name, std::string& ziel);
     // Hands each handle of a relation value to f, unresolved, in the order its
     // elements are read; f answers whether to go on.
     template <class F>
@@ -177,7 +191,8 @@ struct CTEAusgabeKonverter::Lauf {
     std::vector<std::pair<Text, uint64_t>> m_TextReihe;
     std::vector<std::pair<long long, uint64_t>> m_ZahlReihe;
     std::size_t m_nPosition = 0;
-    bool m_bReiheGefuellt = false; // m_Reihe holds the dataset walk of the numbering
+    PasIdentifizierer m_Laeufer;         // the handle of the object the output order is at
+    bool m_bReiheGefuellt = false;       // m_Reihe holds the dataset walk of the numbering
     std::vector<Text> m_Zurueckgehalten; // class-wise order: records held back
 
     // class name -> (type, count); a negative count for classes not written.
@@ -185,16 +200,19 @@ struct CTEAusgabeKonverter::Lauf {
 
     CTEFormat::Satz m_Satz;
     std::unordered_map<Objektart const*, std::vector<Attribut>> m_Attribute;
-    // The class name and its upper-case form per type.
-    std::unordered_map<Objektart const*, std::pair<Text, Text>> m_Klassennamen;
-    std::pair<Text, Text> const& Klassennamen(Fachobjekt const* objekt);
+    // Per type; the last one asked for is remembered, as objects of one type
+    // mostly follow each other. The entries stay where they are.
+    std::unordered_map<Objektart const*, Klasse> m_Klassen;
+    Klasse* m_pLetzteKlasse = nullptr;
+    Objektart const* m_pLetzteArt = nullptr;
+    Klasse& Klassenangaben(Fachobjekt const* objekt);
 
     // The auxiliary datasets (owned): the "direct_position" objects of the
     // coordinates of the current record, and the key objects they refer to.
     Datenbestand* m_pPunkte = nullptr;
     Datenbestand* m_pSchluessel = nullptr;
     Objektart const* m_pPunktart = nullptr;
-    std::vector<Fachobjekt*> m_Hilfsobjekte;         // of the current record, in making order
+    std::vector<Fachobjekt*> m_Hilfsobjekte; // of the current record, in making order
 };
 
 } // namespace Verdil

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Verdil {
 
@@ -93,11 +95,104 @@ void CTEFormat::addInteger(std::string& ziel, long long wert)
     ziel.append(puffer, ergebnis.ptr);
 }
 
+namespace {
+
+// Powers of ten up to 10^19, the largest below 2^64.
+constexpr uint64_t kZehnHoch[20] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+
+// The value rounded to `stellen` decimal places, as an integer count of
+// 10^-stellen, computed exactly from the binary form: mantissa times 10^stellen
+// in 128 bits, shifted by the exponent, the exact half rounded to even (as the
+// standard library's fixed form rounds). False where the count would not fit
+// 63 bits (or stellen passes 19): the caller then takes the general way.
+bool Festkomma(double betrag, int stellen, uint64_t& anzahl)
+{
+    if (stellen > 19 || !(betrag < 9.2e18 / static_cast<double>(kZehnHoch[stellen])))
+        return false;
+    uint64_t bits;
+    std::memcpy(&bits, &betrag, sizeof bits);
+    int const exponent = static_cast<int>(bits >> 52 & 0x7FF);
+    uint64_t mantisse = bits & ((uint64_t{1} << 52) - 1);
+    int verschiebung; // the value is mantisse * 2^-verschiebung
+    if (exponent == 0) {
+        verschiebung = 1074;
+    } else {
+        mantisse |= uint64_t{1} << 52;
+        verschiebung = 1075 - exponent;
+    }
+    unsigned __int128 const produkt = static_cast<unsigned __int128>(mantisse) * kZehnHoch[stellen];
+    if (verschiebung <= 0) {
+        // An integer; the bound keeps the count within 63 bits.
+        anzahl = static_cast<uint64_t>(produkt << -verschiebung);
+        return true;
+    }
+    if (verschiebung >= 118) {
+        // Below half a unit: the product has fewer than 118 bits.
+        anzahl = 0;
+        return true;
+    }
+    unsigned __int128 const eins = static_cast<unsigned __int128>(1) << verschiebung;
+    unsigned __int128 const rest = produkt & (eins - 1);
+    unsigned __int128 const haelfte = eins >> 1;
+    anzahl = static_cast<uint64_t>(produkt >> verschiebung);
+    if (rest > haelfte || (rest == haelfte && (anzahl & 1) != 0))
+        ++anzahl;
+    return true;
+}
+
+} // namespace
+
 bool CTEFormat::addReal(std::string& ziel, double wert, int stellen)
 {
     if (!std::isfinite(wert))
         return false;
     stellen = std::clamp(stellen, 1, 30);
+    uint64_t anzahl = 0;
+    if (Festkomma(std::fabs(wert), stellen, anzahl)) {
+        // A value that rounds to zero is written 0.0 whatever its sign.
+        if (anzahl == 0) {
+            ziel += "0.0";
+            return true;
+        }
+        if (wert < 0)
+            ziel += '-';
+        uint64_t const einheit = kZehnHoch[stellen];
+        addInteger(ziel, static_cast<long long>(anzahl / einheit));
+        ziel += '.';
+        uint64_t bruch = anzahl % einheit;
+        // The digits after the point without trailing zeros, at least one.
+        int ziffern = stellen;
+        while (ziffern > 1 && bruch % 10 == 0) {
+            bruch /= 10;
+            --ziffern;
+        }
+        char puffer[20];
+        for (int i = ziffern - 1; i >= 0; --i) {
+            puffer[i] = static_cast<char>('0' + bruch % 10);
+            bruch /= 10;
+        }
+        ziel.append(puffer, static_cast<std::size_t>(ziffern));
+        return true;
+    }
     // The largest double has 309 digits before the point.
     char puffer[360];
     auto const ergebnis =
@@ -287,32 +382,60 @@ void CTEFormat::Satz::Beginne(unsigned nummer, Text const& klasse)
     m_Satz += Bytes(klasse);
     m_Satz += '(';
     m_nZeilenanfang = 0;
+    m_nVersatz = 0;
     m_nAttribute = 0;
 }
 
 void CTEFormat::Satz::BeginneAttribut(bool aggregat)
 {
-    m_Attribut.clear();
     m_bAggregat = aggregat;
     m_nElemente = 0;
+    m_nVersatz = 0;
+    if (m_nAttribute++ > 0) {
+        m_Satz += ',';
+        m_nVersatz = 1;
+    }
 }
 
 void CTEFormat::Satz::Umbrich()
 {
-    std::size_t const laenge = m_Satz.size() + m_Attribut.size();
+    std::size_t const laenge = m_Satz.size() - m_nVersatz;
     if (laenge - m_nZeilenanfang > m_nGrenze) {
-        m_Attribut += m_Umbruch;
-        m_nZeilenanfang = m_Satz.size() + m_Attribut.size();
+        m_Satz += m_Umbruch;
+        m_nZeilenanfang = m_Satz.size() - m_nVersatz;
     }
+}
+
+std::string& CTEFormat::Satz::BeginneElement()
+{
+    m_nElementanfang = m_Satz.size();
+    m_nZeilenanfangVorher = m_nZeilenanfang;
+    m_nVersatzVorher = m_nVersatz;
+    if (m_nElemente == 0 && m_bAggregat) {
+        m_Satz += '(';
+        ++m_nVersatz;
+    }
+    Umbrich();
+    if (m_nElemente > 0)
+        m_Satz += ',';
+    return m_Satz;
+}
+
+void CTEFormat::Satz::SchliesseElement(bool gut)
+{
+    if (gut) {
+        ++m_nElemente;
+        return;
+    }
+    m_Satz.resize(m_nElementanfang);
+    m_nZeilenanfang = m_nZeilenanfangVorher;
+    m_nVersatz = m_nVersatzVorher;
 }
 
 void CTEFormat::Satz::Wert(std::string_view wert)
 {
-    Umbrich();
-    if (m_nElemente > 0)
-        m_Attribut += ',';
-    m_Attribut += wert;
-    ++m_nElemente;
+    BeginneElement() += wert;
+    SchliesseElement(true);
 }
 
 void CTEFormat::Satz::WertAusPuffer()
@@ -324,27 +447,23 @@ void CTEFormat::Satz::WertAusPuffer()
 void CTEFormat::Satz::Leer(std::string_view platzhalter)
 {
     Umbrich();
-    m_Attribut += platzhalter;
+    m_Satz += platzhalter;
     m_bAggregat = false;
 }
 
 void CTEFormat::Satz::SchliesseAttribut()
 {
-    if (m_nAttribute++ > 0)
-        m_Satz += ',';
-    bool const klammern = m_bAggregat && m_nElemente > 0;
-    if (klammern)
-        m_Satz += '(';
-    m_Satz += m_Attribut;
-    if (klammern)
+    if (m_bAggregat && m_nElemente > 0)
         m_Satz += ')';
-    m_Attribut.clear();
+    m_nVersatz = 0;
 }
 
-Text CTEFormat::Satz::Ende()
+Text const& CTEFormat::Satz::Ende()
 {
     m_Satz += ");";
-    return Text(m_Satz);
+    // Handed over without a copy; both strings keep their room for the next records.
+    m_Zeile->swap(m_Satz);
+    return m_Zeile;
 }
 
 } // namespace Verdil

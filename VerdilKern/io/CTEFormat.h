@@ -87,7 +87,10 @@ public:
     // ------------------------------------------------------------- records
     // Builds one record "#n = TYPE(a,b,...);" attribute by attribute and wraps it
     // before a value whenever the current physical line would pass the limit. The
-    // wrapped record stays one text (one line for the output channel).
+    // wrapped record stays one text (one line for the output channel). Values
+    // are encoded straight into the record: the separator and the "(" of the
+    // attribute being built are left out of the line length, as if they were
+    // added when the attribute is complete.
     class VERDIL_EXPORT Satz {
     public:
         // limit: characters per line (0xFFFFFFFF: no wrapping); umbruch: the line
@@ -99,34 +102,47 @@ public:
         // Starts the next attribute; aggregat: a set or list, whose elements are
         // enclosed in parentheses as soon as one was taken up.
         void BeginneAttribut(bool aggregat);
-        // Appends one element value as encoded text ("," before further elements
-        // of a set or list).
+        // Opens the next element value: the line break when the line has passed
+        // the limit, "(" before the first element of a set or list and ","
+        // before a further one. The caller appends the value's encoded text to
+        // the string answered and then closes the element.
+        std::string& BeginneElement();
+        // Counts the element; with gut false takes back all that BeginneElement
+        // and the caller appended, as if the element had not been begun.
+        void SchliesseElement(bool gut);
+        // Appends one element value as encoded text.
         void Wert(std::string_view wert);
-        // The encoded text of the next value is built in here, then handed to Wert;
-        // saves a text per value.
+        // The encoded text of the next value can be built in here, then handed
+        // to Wert.
         std::string& Puffer() { return m_Wert; }
         void WertAusPuffer();
         // The placeholder of an attribute without value ("$" or the Fehlt form);
         // only before any element of the attribute.
         void Leer(std::string_view platzhalter);
-        // Appends the attribute to the record: separator, "(" elements ")" or the
-        // single value or placeholder.
+        // Completes the attribute: ")" after the elements of a set or list.
         void SchliesseAttribut();
-        // Closes the record with ");" and returns its text; the builder can start
-        // the next record.
-        Text Ende();
+        // Closes the record with ");" and returns its text, which stays until the
+        // next Beginne.
+        Text const& Ende();
         unsigned GibElementanzahl() const { return m_nElemente; }
 
     private:
-        // Puts the line break and two blanks into the attribute when the current
+        // Puts the line break and two blanks into the record when the current
         // line has passed the limit.
         void Umbrich();
 
         std::string m_Satz;
-        std::string m_Attribut;
+        Text m_Zeile; // the last record closed
         std::string m_Wert;
         std::string m_Umbruch;
         std::size_t m_nZeilenanfang = 0;
+        // Characters of the attribute being built that the line length leaves
+        // out: its separator and its "(".
+        std::size_t m_nVersatz = 0;
+        // The state before the open element, for taking it back.
+        std::size_t m_nElementanfang = 0;
+        std::size_t m_nZeilenanfangVorher = 0;
+        std::size_t m_nVersatzVorher = 0;
         unsigned m_nGrenze;
         unsigned m_nElemente = 0;
         unsigned m_nAttribute = 0;

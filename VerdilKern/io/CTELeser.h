@@ -155,6 +155,10 @@ public:
     // and every element converted.
     bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
                    unsigned& end, valCTEType& halter);
+    // Fachobjekt::Setze(name, &wert) taking the value's content over, with the
+    // definition and slot index the object's type gives for the name.
+    static void SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                  Text const& name, AnyType& wert);
     // One reference element "#n" into the holder.
     bool CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end, valCTEType& halter,
                   Text const& klasse);
@@ -245,6 +249,10 @@ public:
         std::vector<Merkmal> merkmale;
         // Their names, made once: a name per attribute would cost a text each.
         std::vector<Text> namen;
+        // The definition and slot index the type gives for each name, which a
+        // write would otherwise look up by name for every attribute.
+        std::vector<Eigenschaft const*> definitionen;
+        std::vector<unsigned int> indizes;
         // The most values one record of the type gave: its objects' value
         // vectors are made that large at once.
         unsigned int werte = 0;
@@ -279,9 +287,11 @@ private:
                   unsigned& start, unsigned& end, valCTEType& halter);
     // The value of the property from the holder into wert (left empty for none).
     void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
-    // Sets the value into the target; a refusal is reported as a warning.
-    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, Text const& name,
-                   AnyType* wert, valCTEType& halter);
+    // Sets the value into the target; a refusal is reported as a warning. The
+    // definition and slot index are the object type's for the name (null: looked
+    // up by name).
+    void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, unsigned int index,
+                   Text const& name, AnyType* wert, valCTEType& halter);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name);

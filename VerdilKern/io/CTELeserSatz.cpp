@@ -3,6 +3,7 @@
 // value built from the holder and its setting into the domain object (or, for a
 // direct_position record read with compact geometry, into a coordinate).
 #include "AnyType.h"
+#include "AufzaehlungenDienste.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahme.h"
 #include "AusnahmeBehaelter.h"
@@ -11,8 +12,10 @@
 #include "CTEEingabeKonverter.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "LockingConditional.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "SyncContainer.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
@@ -53,15 +56,17 @@ void Nimm(eAggreg agg, T const& wert, Menge<T>& menge, Liste<T>& liste)
         liste.push_back(wert);
 }
 
+// A set or list goes over to the value without a copy; the holder's container
+// is emptied by it, as the next attribute would empty it.
 template <class T>
-void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T> const& menge, Liste<T> const& liste)
+void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T>& menge, Liste<T>& liste)
 {
     if (agg == agg_ohne)
         wert.Setze(einzeln);
     else if (agg == agg_menge)
-        wert.Setze(menge);
+        wert.Uebernimm(menge);
     else
-        wert.Setze(liste);
+        wert.Uebernimm(liste);
 }
 
 // Calls f with the single slot, the set and the list of the element type.
@@ -319,8 +324,8 @@ void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
     }
 }
 
-void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const*, Text const& name,
-                         AnyType* wert, valCTEType& halter)
+void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index,
+                         Text const& name, AnyType* wert, valCTEType& halter)
 {
     try {
         if (objekt != nullptr) {
@@ -337,7 +342,10 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 // The object takes the content over; of binary values it takes
                 // its own share, and the holder gives back the reader's after
                 // the attribute.
-                SetzeUebernehmend(*objekt, name, *wert);
+                if (definition != nullptr)
+                    SetzeUebernehmend(*objekt, definition, index, name, *wert);
+                else
+                    Verdil::SetzeUebernehmend(*objekt, name, *wert);
             }
             return;
         }
@@ -403,6 +411,30 @@ void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
     Fachobjekt::SetzeKoordinate(objekt, koordinate);
 }
 
+void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                 Text const& name, AnyType& wert)
+{
+    // The public Setze with the property's lookup by name left out: the same
+    // lock, transaction record and checks.
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    objekt.ZeichneAuf(akt_setzen, name, nullptr);
+    objekt.ZeichneAuf(akt_hinzufuegen, name, &wert);
+    struct Schreiben {
+        Fachobjekt& objekt;
+        Eigenschaft const* definition;
+        unsigned int index;
+        Text const& name;
+        AnyType const& wert;
+    } schreiben{objekt, definition, index, name, wert};
+    SchreibeUebernehmend(
+        wert,
+        [](void* k) {
+            auto& s = *static_cast<Schreiben*>(k);
+            s.objekt.Setze(s.definition, s.index, s.name, s.wert, true, false, true);
+        },
+        &schreiben);
+}
+
 CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
 {
     auto const gefunden = m_Plaene.find(art);
@@ -434,6 +466,9 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
             plan.eigenschaften.push_back(e);
             plan.namen.push_back(e->GibName());
             plan.merkmale.push_back(GibMerkmal(e));
+            unsigned int index = 0;
+            plan.definitionen.push_back(art->FindeEigenschaft(e->GibName(), index));
+            plan.indizes.push_back(index);
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
@@ -457,11 +492,13 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     if (m_pWert == nullptr)
         m_pWert = AnyType::Erzeuge();
     AnyType* wert = m_pWert;
+    // The name of the attribute reached goes out once, when the walk ends.
+    Text const* zuletzt = nullptr;
     for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
         Eigenschaft const* e = plan.eigenschaften[i];
         Text const& name = plan.namen[i];
         Merkmal const& merkmal = plan.merkmale[i];
-        eigenschaftsname = name;
+        zuletzt = &name;
         if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
                        Text(M::kKeineInformationEnde),
@@ -504,7 +541,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         if (!wert->IstUnbelegt()) {
             // Counted first: the object takes the value's content.
             unsigned const anzahl = wert->GibAnzahl();
-            SetzeWert(ziel, objekt, e, name, wert, halter);
+            SetzeWert(ziel, objekt, plan.definitionen[i], plan.indizes[i], name, wert, halter);
             ++gesetzt;
             std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
             if (!merkmal.optional && anzahl < kard.first)
@@ -521,6 +558,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         if (merkmal.katalogtyp == typ_binaerdaten)
             halter.VerwirfBinaer();
     }
+    if (zuletzt != nullptr)
+        eigenschaftsname = *zuletzt;
     plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {
         Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);

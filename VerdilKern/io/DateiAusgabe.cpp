@@ -22,6 +22,9 @@ namespace {
 
 // gzwrite takes an unsigned length.
 constexpr std::size_t kGzBlock = std::size_t(1) << 30;
+// The buffer goes out when it holds this many bytes: few calls into stdio,
+// zlib and the digest per file, and little memory.
+constexpr std::size_t kPuffer = std::size_t(64) << 10;
 
 bool HatHoheBytes(std::string const& s)
 {
@@ -69,6 +72,8 @@ void DateiAusgabe::Oeffne()
         return;
     if (m_pDatei != nullptr || m_pGz != nullptr)
         return;
+    // What was written before the file was open went into the digest only.
+    Entleere();
     Text name = m_strPfad;
     if (GibKomprimierung()) {
         uint32_t position = 0;
@@ -91,51 +96,83 @@ void DateiAusgabe::Oeffne()
 
 void DateiAusgabe::Schliesse()
 {
+    // The file is closed also when the last piece could not be written; the
+    // first failure is the one reported.
+    int fehler = Entleere();
     if (std::FILE* datei = std::exchange(m_pDatei, nullptr)) {
-        if (std::fclose(datei) != 0)
-            WirfSchreibfehler(errno);
+        if (std::fclose(datei) != 0 && fehler == 0)
+            fehler = errno != 0 ? errno : EIO;
     }
     if (gzFile_s* gz = std::exchange(m_pGz, nullptr)) {
         int const ergebnis = ::gzclose_w(gz);
-        if (ergebnis != Z_OK)
-            WirfSchreibfehler(ergebnis == Z_ERRNO ? errno : ergebnis);
+        if (ergebnis != Z_OK && fehler == 0)
+            fehler = ergebnis == Z_ERRNO ? errno : ergebnis;
+    }
+    if (fehler != 0)
+        WirfSchreibfehler(fehler);
+}
+
+void DateiAusgabe::Schreibe(std::string_view bytes)
+{
+    m_Puffer.append(bytes);
+    if (m_Puffer.size() >= kPuffer) {
+        if (int const fehler = Entleere())
+            WirfSchreibfehler(fehler);
     }
 }
 
-void DateiAusgabe::Schreibe(std::string const& bytes)
+void DateiAusgabe::Verdaue()
 {
-    // The digest takes C strings: the pieces between zero bytes, each ended by
-    // the next zero or by the string's own terminator.
     sha256::Hash& hash = GibHashzustand();
-    char const* const ende = bytes.c_str() + bytes.size();
-    for (char const* p = bytes.c_str(); p < ende; p += std::strlen(p) + 1)
-        hash.accumulate(p);
+    char const* p = m_Puffer.data() + m_nVerdaut;
+    char const* const ende = m_Puffer.data() + m_Puffer.size();
+    while (p < ende) {
+        char const* const null =
+            static_cast<char const*>(std::memchr(p, 0, static_cast<std::size_t>(ende - p)));
+        char const* const stueckende = null != nullptr ? null : ende;
+        hash.accumulate(p, static_cast<std::size_t>(stueckende - p));
+        p = null != nullptr ? null + 1 : ende;
+    }
+    m_nVerdaut = m_Puffer.size();
+}
 
-    std::size_t const anzahl = bytes.size();
-    if (m_pDatei != nullptr) {
-        if (std::fwrite(bytes.data(), 1, anzahl, m_pDatei) != anzahl)
-            WirfSchreibfehler(errno);
+int DateiAusgabe::Entleere()
+{
+    Verdaue();
+    int fehler = 0;
+    std::size_t const anzahl = m_Puffer.size();
+    if (anzahl == 0) {
+    } else if (m_pDatei != nullptr) {
+        if (std::fwrite(m_Puffer.data(), 1, anzahl, m_pDatei) != anzahl)
+            fehler = errno != 0 ? errno : EIO;
     } else if (m_pGz != nullptr) {
-        for (std::size_t i = 0; i < anzahl;) {
+        for (std::size_t i = 0; i < anzahl && fehler == 0;) {
             unsigned const n = static_cast<unsigned>(std::min(kGzBlock, anzahl - i));
-            if (::gzwrite(m_pGz, bytes.data() + i, n) <= 0) {
-                int fehler = Z_OK;
-                ::gzerror(m_pGz, &fehler);
-                WirfSchreibfehler(fehler == Z_ERRNO ? errno : fehler);
+            if (::gzwrite(m_pGz, m_Puffer.data() + i, n) <= 0) {
+                int zlib = Z_OK;
+                ::gzerror(m_pGz, &zlib);
+                fehler = zlib == Z_ERRNO ? errno : zlib;
+                if (fehler == 0)
+                    fehler = EIO;
             }
             i += n;
         }
     }
+    // A piece that failed is not offered again: the failure is reported once.
+    m_Puffer.clear();
+    m_nVerdaut = 0;
+    return fehler;
 }
 
 void DateiAusgabe::SchreibeZeichen(int const& zeichen)
 {
     char const byte = static_cast<char>(zeichen);
+    if (GibKodierung() != kod_utf8) {
+        Schreibe(std::string_view(&byte, 1));
+        return;
+    }
     m_strUtf8.clear();
-    if (GibKodierung() == kod_utf8)
-        HaengeUtf8An(m_strUtf8, std::string_view(&byte, 1));
-    else
-        m_strUtf8 += byte;
+    HaengeUtf8An(m_strUtf8, std::string_view(&byte, 1));
     Schreibe(m_strUtf8);
 }
 
@@ -160,6 +197,8 @@ void DateiAusgabe::SchreibeZeile(Text const& zeile)
 
 void DateiAusgabe::Leere()
 {
+    if (int const fehler = Entleere())
+        WirfSchreibfehler(fehler);
     if (m_pDatei != nullptr) {
         if (std::fflush(m_pDatei) != 0)
             WirfSchreibfehler(errno);
@@ -175,6 +214,14 @@ void DateiAusgabe::WirfSchreibfehler(int nummer)
     throw FehlerSchreiben(Text(Kanalmeldung::kSchreibenDerDatei) + m_strName + Kanalmeldung::kFehlgeschlagen +
                               AlsText(nummer),
                           at_SchreibenVerboten, mt_fehler, this);
+}
+
+Text DateiAusgabe::GibHash() const
+{
+    // Const by its place among the channel's operations, as the digest's own
+    // finishing is; the buffered bytes belong to what was written.
+    const_cast<DateiAusgabe*>(this)->Verdaue();
+    return Ausgabe::GibHash();
 }
 
 Text DateiAusgabe::GibBeschreibung()

@@ -178,7 +178,11 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     // The type's own name: a copy for every object entered would cost an
     // allocation each.
     Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->m_pObjektart->m_strName];
-    eingetragen = menge.insert(objekt->m_nPasNummer).second;
+    // New objects take the store's next slots, so the handle mostly goes last:
+    // the hint spares the walk down a tree of every object of the type.
+    std::size_t const vorher = menge.size();
+    menge.emplace_hint(menge.end(), objekt->m_nPasNummer);
+    eingetragen = menge.size() != vorher;
     if (eingetragen) {
         if (objekt->m_strObjektId.size() != 0)
             ObjektEintragen(objekt->m_strObjektId, objekt);
@@ -280,10 +284,15 @@ void Datenbestand::ObjektmengeVernichten()
     for (auto const& [name, handles] : m_Sammlung.m_mapTypen)
         alle.insert(alle.end(), handles.begin(), handles.end());
 
+    // A swapped-out member goes with its slot and record, unread: read back
+    // without values (deleting), it would do nothing but go again. It is read
+    // back when a proxy stands for it, which must go too, and when the
+    // relations are cleaned object by object, which keeps the order of the walk.
+    bool const alleLaden = GibRelationsLoeschung();
     for (uint64_t wert : alle) {
         PasIdentifizierer handle(wert);
         handle.SetzeLoeschend(true);
-        Fachobjekt* objekt = handle.Referenziere(nullptr, true);
+        Fachobjekt* objekt = handle.ReferenziereZumVernichten(alleLaden);
         if (objekt && objekt->m_pDatenbestand == nullptr)
             objekt->m_pDatenbestand = this;
         if (!objekt) {

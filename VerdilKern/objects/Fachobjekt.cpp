@@ -12,7 +12,9 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
+#include "base/Blockvorrat.h"
 #include "objects/Objektmeldungen.h"
+#include "objects/Wertvektoren.h"
 
 #include <string>
 
@@ -37,6 +39,25 @@ constexpr unsigned int kGroesseMitWerten = 80;
 constexpr unsigned int kGroesseSatz = 40;
 
 } // namespace
+
+using Objektvorrat = Blockvorrat<sizeof(Fachobjekt)>;
+
+void* Fachobjekt::operator new(std::size_t groesse)
+{
+    return groesse == sizeof(Fachobjekt) ? Objektvorrat::Hole() : VerdilRoot::operator new(groesse);
+}
+
+void Fachobjekt::operator delete(void* adresse, std::size_t groesse) noexcept
+{
+    if (adresse == nullptr)
+        return;
+    if (groesse != sizeof(Fachobjekt)) {
+        VerdilRoot::operator delete(adresse);
+        return;
+    }
+    ZaehleFreigabe();
+    Objektvorrat::Gib(adresse);
+}
 
 // Never destroyed: Finalisiere may run after static destruction.
 Sync::CriticalRegion& Fachobjekt::FachobjektExclusive()
@@ -130,7 +151,7 @@ Fachobjekt::~Fachobjekt()
         if (ausgelagert)
             m_pWerte[i].m_Wert.SetzeLoeschend(true);
     }
-    delete[] m_pWerte;
+    Wertvektoren::Gib(m_pWerte, m_nWerte);
     m_pWerte = nullptr;
     m_nWerte = 0;
     PasIdentifizierer::Protokolliere(ausgelagert ? pas_ausgelagert : pas_vernichtet, this);

@@ -101,19 +101,70 @@ bool IstUebertragbar(eTyp typ)
     return typ != typ_binaerdaten && typ != typ_koordinate && !IstGeometrietyp(typ);
 }
 
+// The value that carries the writing object into its partners' inverse
+// relations. Making and registering a value for each partner of each write
+// costs more than the write: each thread keeps one and lends it out; a write
+// nested in another's inverse update makes its own.
+class Bezugswert {
+public:
+    Bezugswert() : m_pWert(t_Frei.wert != nullptr ? std::exchange(t_Frei.wert, nullptr) : AnyType::Erzeuge()) {}
+    ~Bezugswert()
+    {
+        m_pWert->Loesche();
+        if (t_Frei.wert == nullptr)
+            t_Frei.wert = m_pWert;
+        else
+            m_pWert->Vernichte();
+    }
+    Bezugswert(Bezugswert const&) = delete;
+    Bezugswert& operator=(Bezugswert const&) = delete;
+    AnyType& operator*() const { return *m_pWert; }
+
+private:
+    // Owns the thread's spare value and frees it when the thread ends.
+    struct Vorrat {
+        AnyType* wert = nullptr;
+        ~Vorrat()
+        {
+            if (wert != nullptr)
+                wert->Vernichte();
+        }
+    };
+    static thread_local Vorrat t_Frei;
+    AnyType* m_pWert;
+};
+
+thread_local Bezugswert::Vorrat Bezugswert::t_Frei;
+
 } // namespace
 
-void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+namespace {
+
+// Runs the write with the value marked as the one whose content it may take.
+template <class F>
+void MitUebernahme(AnyType& wert, F&& schreibe)
 {
     AnyType* const vorher = t_pUebernahme;
     t_pUebernahme = &wert;
     try {
-        objekt.Setze(name, &wert);
+        schreibe();
     } catch (...) {
         t_pUebernahme = vorher;
         throw;
     }
     t_pUebernahme = vorher;
+}
+
+} // namespace
+
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+{
+    MitUebernahme(wert, [&] { objekt.Setze(name, &wert); });
+}
+
+void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
+{
+    MitUebernahme(wert, [&] { schreibe(kontext); });
 }
 
 // Reads the value in place: GibHandles and Gib copy the container.
@@ -374,15 +425,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
     if (partner.erster) {
-        PasIdentifizierer const selbst(this);
+        Bezugswert const bezug;
+        (*bezug).SetzeId(PasIdentifizierer(this));
         partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
             Fachobjekt* anderes = eintrag.handle;
             if (anderes == nullptr)
                 return;
             FixMe anderesFixiert(anderes);
-            AnyType bezug;
-            bezug.SetzeId(selbst);
-            anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, bezug, false,
+            anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, *bezug, false,
                            true, false);
         });
     }
@@ -527,7 +577,10 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
         }
         break;
     case agg_ohne:
-        if (typ == typ_leer || (passt && art == agg_ohne)) {
+        if ((typ == typ_leer || (passt && art == agg_ohne && !hinzu)) && wert.GibAggregation() == agg_ohne) {
+            // One object replaces what was there: no candidates to merge.
+            gespeichert.SetzeId(wert.Gib<PasIdentifizierer>());
+        } else if (typ == typ_leer || (passt && art == agg_ohne)) {
             Menge<PasIdentifizierer> menge;
             if (typ != typ_leer && hinzu)
                 menge.insert(gespeichert.Gib<PasIdentifizierer>());

@@ -17,6 +17,7 @@
 #include "objects/Koordinatennamen.h"
 #include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
+#include "objects/Wertvektoren.h"
 #include "schema/Regelsatz.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
             return kKeinePosition;
         unsigned int const anzahl = NaechsteWertanzahl(0, m_pObjektart->GibAnzahlEigenschaften(false),
                                                        m_pObjektart->GibAnzahlEigenschaften(true));
-        m_pWerte = new WertType[anzahl];
+        m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
         // Workers filling objects of their own count without the value section.
         __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
@@ -112,7 +113,7 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
     if (anzahl <= m_nWerte)
         return;
     if (!m_pWerte) {
-        m_pWerte = new WertType[anzahl];
+        m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
         __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         return;
@@ -125,7 +126,7 @@ void Fachobjekt::VergroessereWerte(unsigned int neu)
     unsigned int const alt = m_nWerte;
     // Only the allocation can fail; the contents then move over without a
     // copy, so a text or a set is never duplicated on the way.
-    std::unique_ptr<WertType[]> vektor(new WertType[neu]);
+    WertType* const vektor = Wertvektoren::Hole(neu);
     for (unsigned int k = 0; k < alt; ++k) {
         WertType& quelle = m_pWerte[k];
         WertType& ziel = vektor[k];
@@ -135,8 +136,8 @@ void Fachobjekt::VergroessereWerte(unsigned int neu)
         ziel.m_cZustand = quelle.m_cZustand;
     }
     __atomic_fetch_add(&m_nWertResize, 1u, __ATOMIC_RELAXED);
-    delete[] m_pWerte;
-    m_pWerte = vektor.release();
+    Wertvektoren::Gib(m_pWerte, alt);
+    m_pWerte = vektor;
     m_nWerte = neu;
 }
 
@@ -150,12 +151,12 @@ AnyType const* Fachobjekt::Suche(unsigned int const& index) const
 
 void Fachobjekt::LegeWerteAn(unsigned int anzahl)
 {
-    delete[] m_pWerte;
+    Wertvektoren::Gib(m_pWerte, m_nWerte);
     m_pWerte = nullptr;
     m_nWerte = 0;
     if (anzahl == 0)
         return;
-    m_pWerte = new WertType[anzahl];
+    m_pWerte = Wertvektoren::Hole(anzahl);
     m_nWerte = anzahl;
 }
 

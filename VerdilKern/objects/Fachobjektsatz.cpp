@@ -196,6 +196,11 @@ bool Fachobjektsatz::IstAuslagerbar(Fachobjekt const* objekt) const
     return !objekt->IstFixiert() && !objekt->IstGeschuetzt(objekt) && objekt->IstVernichtbar(objekt);
 }
 
+bool Fachobjektsatz::IstVertreten(Fachobjekt const* objekt) const
+{
+    return VerdilObjekt::SucheIdentifizierer(objekt->GibIdentifizierer()) != nullptr;
+}
+
 void Fachobjektsatz::Fixiere(Fachobjekt const* objekt, bool an) const
 {
     objekt->Fixiere(an);

@@ -32,6 +32,7 @@ public:
     uint64_t GibNummer(Fachobjekt const* objekt) const override;
     bool IstVeraendert(Fachobjekt const* objekt) const override;
     bool IstAuslagerbar(Fachobjekt const* objekt) const override;
+    bool IstVertreten(Fachobjekt const* objekt) const override;
     void Fixiere(Fachobjekt const* objekt, bool an) const override;
     void Auslagern(Fachobjekt* objekt) const override;
     void SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreiber) const override;

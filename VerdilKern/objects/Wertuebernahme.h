@@ -16,5 +16,9 @@ class Text;
 // (nothing for a property written the first time) or, when the content was
 // copied, its own content still; the caller empties or reuses it.
 void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert);
+// Runs schreibe(kontext) with wert as the value whose content the write that
+// schreibe makes may take over, for a caller that reaches the object's inner
+// Setze itself (with the definition and index it found once for the type).
+void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext);
 
 } // namespace Verdil

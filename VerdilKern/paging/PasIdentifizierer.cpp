@@ -299,6 +299,19 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
     return ergebnis;
 }
 
+Fachobjekt* PasIdentifizierer::ReferenziereZumVernichten(bool laden) const
+{
+    PasVerzeichnis& v = Laufend();
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    uint16_t const slot = GibSlot();
+    if (!laden && v.m_pDatei && (GibFlaggen() & kFlaggeVerwaltet) != 0 &&
+        v.IstVerzeichnisseite(GibSeitennummer()) && slot != 0 && slot < v.m_nEintraege) {
+        Fixierung fix(*v.m_pDatei, GibSeitennummer());
+        laden = fix.Seite()[slot].Hat(PasEntry::kVertreten);
+    }
+    return Referenziere(nullptr, laden);
+}
+
 void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
 {
     PasVerzeichnis& v = Laufend();
@@ -330,6 +343,8 @@ void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
         v.VergissResident(v.GibObjekt(eintrag.GibAdresse()));
         v.TrageAus(eintrag.GibAdresse());
     }
+    if (eintrag.GibPosition() != PasEntry::kNieGeschrieben)
+        v.SatzVergessen();
     eintrag.Leere(seite[0].GibNaechsten());
     seite[0].SetzeNaechsten(slot);
     v.m_setPage.insert(GibSeitennummer());

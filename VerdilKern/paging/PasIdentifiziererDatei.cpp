@@ -26,9 +26,14 @@ Text PasIdentifizierer::GibDateiname()
 {
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    if (!v.m_pTempDatei)
-        v.m_strFileName = getTempFileName(Text(PasText::kDateiPraefix), v.m_pTempDatei);
+    v.MacheObjektdatei();
     return v.m_strFileName;
+}
+
+void PasVerzeichnis::MacheObjektdatei()
+{
+    if (!m_pTempDatei)
+        m_strFileName = getTempFileName(Text(PasText::kDateiPraefix), m_pTempDatei);
 }
 
 // ------------------------------------------------------------ writing
@@ -53,33 +58,51 @@ bool SchreibeGanz(int deskriptor, std::string const& satz, uint64_t position)
 
 } // namespace
 
+uint64_t PasVerzeichnis::HaengeAn(std::string const& saetze)
+{
+    if (!m_bDateiGeoeffnet) {
+        // The first record of this store starts an empty file.
+        MacheObjektdatei();
+        if (!m_pTempDatei || ::ftruncate(m_pTempDatei->GibDeskriptor(), 0) != 0)
+            WirfPasAbbruch(PasText::kOeffnen);
+        m_bDateiGeoeffnet = true;
+        m_nDateilaenge = 0;
+        m_Fenster.Leere();
+    }
+    // Written with one call by position: no stream buffer holds bytes that a
+    // later read would miss, and a write error belongs to these records alone.
+    // Records that cannot be written completely lie behind the kept length
+    // and are overwritten by the next ones.
+    uint64_t const position = m_nDateilaenge;
+    if (!SchreibeGanz(m_pTempDatei->GibDeskriptor(), saetze, position))
+        WirfPasAbbruch(PasText::kEntladenSchreiben);
+    m_nDateilaenge = position + saetze.size();
+    return position;
+}
+
+void PasVerzeichnis::SatzVergessen()
+{
+    if (m_nSaetze > 0 && --m_nSaetze == 0 && m_bDateiGeoeffnet) {
+        // No entry names a record any more: the file starts again from its
+        // beginning instead of growing with records nobody reads.
+        m_nDateilaenge = 0;
+        m_Fenster.Leere();
+        if (m_pTempDatei && ::ftruncate(m_pTempDatei->GibDeskriptor(), 0) != 0)
+            m_bDateiGeoeffnet = false; // emptied again before the next write
+    }
+}
+
 uint64_t PasIdentifizierer::Entlade(Fachobjekt* objekt, uint16_t, PasEntry*)
 {
     if (objekt == nullptr)
         return PasEntry::kNieGeschrieben;
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    if (!v.m_bDateiGeoeffnet) {
-        // The first record of this store starts an empty file.
-        GibDateiname();
-        if (!v.m_pTempDatei || ::ftruncate(v.m_pTempDatei->GibDeskriptor(), 0) != 0)
-            WirfPasAbbruch(PasText::kOeffnen);
-        v.m_bDateiGeoeffnet = true;
-        v.m_nDateilaenge = 0;
-    }
-    // The record is put together in memory and written with one call by
-    // position: no stream buffer holds bytes that a later read would miss, and
-    // a write error belongs to this record alone. A record that cannot be
-    // written completely lies behind the kept length, is overwritten by the
-    // next one, and the object stays in memory.
-    uint64_t const position = v.m_nDateilaenge;
-    std::string satz;
+    PasLeihe<std::string> leihe(v.m_strSchreibpuffer);
+    std::string& satz = *leihe;
     PasSatzSchreiber schreiber(satz);
     PasObjekte::Gib().SchreibeSatz(objekt, schreiber);
-    if (!SchreibeGanz(v.m_pTempDatei->GibDeskriptor(), satz, position))
-        WirfPasAbbruch(PasText::kEntladenSchreiben);
-    v.m_nDateilaenge = position + satz.size();
-    return position;
+    return v.HaengeAn(satz);
 }
 
 void PasIdentifizierer::SchreibeWert(Fachobjekt const*, WertType const* wert, std::FILE* datei)
@@ -100,11 +123,17 @@ Fachobjekt* PasIdentifizierer::Lade(uint64_t position) const
     uint64_t const laenge = v.m_nDateilaenge;
     if (position >= laenge)
         return nullptr;
-    PasSatzLeser leser(v.m_pTempDatei->GibDeskriptor(), position, laenge - position);
-    // A file cut short behind the store's back holds nothing there.
-    if (leser.Vorlesen() == 0)
-        return nullptr;
-    return PasObjekte::Gib().LiesSatz(leser, GibWert(), IstLoeschend());
+    PasSatzLeser leser(v.m_Fenster, v.m_pTempDatei->GibDeskriptor(), position, laenge - position);
+    try {
+        // A file cut short behind the store's back holds nothing there.
+        if (leser.Vorlesen() == 0)
+            return nullptr;
+        return PasObjekte::Gib().LiesSatz(leser, GibWert(), IstLoeschend());
+    } catch (...) {
+        // What the window holds may be what failed: the next read asks the file.
+        v.m_Fenster.Leere();
+        throw;
+    }
 }
 
 void PasIdentifizierer::LiesWerte(Fachobjekt* objekt, unsigned int anzahl, std::FILE* datei) const

@@ -74,6 +74,9 @@ void SchliesseObjektdatei(PageFile& datei)
         v.m_pTempDatei.reset();
         v.m_bDateiGeoeffnet = false;
         v.m_nDateilaenge = 0;
+        v.m_nSaetze = 0;
+        v.m_Fenster = PasLesefenster();
+        v.m_strSchreibpuffer = std::string();
     }
     datei.Shut();
 }
@@ -266,7 +269,6 @@ void PasVerzeichnis::VergissResident(Fachobjekt const* objekt)
 void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
 {
     std::call_once(s_prozessEinmal, [] {
-        PageFile::SetFailureThrower(&WirfNichtZugreifbar);
         std::atexit([] {
             s_bProzessende.store(true);
             PasIdentifizierer::Cleanup();
@@ -276,6 +278,9 @@ void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
     if (!s_bOffen.load(std::memory_order_acquire) && !s_bProzessende.load()) {
         std::lock_guard<std::mutex> start(Startsperre());
         if (!s_bOffen.load(std::memory_order_relaxed)) {
+            // Installed on every start: another user of the engine may have
+            // put its own in place while the store was shut.
+            PageFile::SetFailureThrower(&WirfNichtZugreifbar);
             if (!v.m_pDatei)
                 v.m_pDatei = std::make_unique<PageFile>(PasText::kSeitendatei, poolgrenze);
             v.m_Ende = PageRef();
@@ -335,6 +340,7 @@ void PasIdentifizierer::Cleanup()
     v.m_vecVerzeichnisseiten.clear();
     v.m_mapResident.clear();
     v.m_strFileName = Text();
+    v.m_nSaetze = 0;
     v.m_bSchliessend = false;
 }
 
@@ -347,10 +353,19 @@ void PasIdentifizierer::Entlade(void* daten)
     if (v.m_bSchliessend || !v.m_pDatei || daten == nullptr)
         return;
     PasEntry* seite = static_cast<PasEntry*>(daten);
-    PasIdentifizierer schreiber(uint64_t{0});
     PasObjekte const& objekte = PasObjekte::Gib();
+
+    // First the records of all objects that leave and need one, put together
+    // in one buffer and written with one call: until they are in the file
+    // whole, no entry and no object changes, so a failure leaves every object
+    // of the page resident as it was.
+    PasLeihe<std::vector<PasGehend>> gehendLeihe(v.m_vecGehend);
+    std::vector<PasGehend>& gehend = *gehendLeihe;
+    PasLeihe<std::string> saetzeLeihe(v.m_strSchreibpuffer);
+    std::string& saetze = *saetzeLeihe;
+    PasSatzSchreiber schreiber(saetze);
     for (unsigned int slot = 1; slot < v.m_nEintraege; ++slot) {
-        PasEntry& eintrag = seite[slot];
+        PasEntry const& eintrag = seite[slot];
         if (!eintrag.Hat(PasEntry::kResident))
             continue;
         if (!eintrag.Hat(PasEntry::kVerwaltet))
@@ -366,13 +381,36 @@ void PasIdentifizierer::Entlade(void* daten)
         // A pinned object stays, and so does one that destroying would not end.
         if (!objekte.IstAuslagerbar(objekt))
             continue;
-        if (eintrag.GibPosition() == PasEntry::kNieGeschrieben || objekte.IstVeraendert(objekt)) {
-            uint64_t const position = schreiber.Entlade(objekt, static_cast<uint16_t>(slot), seite);
-            if (position >> 56)
-                WirfPasAbbruch(PasText::kUeberlauf);
-            eintrag.SetzePosition(position);
+        // An object unchanged since its record was written keeps that record.
+        bool const schreiben =
+            eintrag.GibPosition() == PasEntry::kNieGeschrieben || objekte.IstVeraendert(objekt);
+        if (schreiben)
+            objekte.SchreibeSatz(objekt, schreiber);
+        gehend.push_back({static_cast<uint16_t>(slot), schreiben, saetze.size()});
+    }
+    if (gehend.empty())
+        return;
+    uint64_t const anfang = saetze.empty() ? 0 : v.HaengeAn(saetze);
+    if ((anfang + saetze.size()) >> 56)
+        WirfPasAbbruch(PasText::kUeberlauf);
+
+    std::size_t satzanfang = 0;
+    for (PasGehend const& g : gehend) {
+        PasEntry& eintrag = seite[g.slot];
+        uint32_t const index = eintrag.GibAdresse();
+        Fachobjekt* objekt = v.GibObjekt(index);
+        if (g.schreiben) {
+            if (eintrag.GibPosition() == PasEntry::kNieGeschrieben)
+                ++v.m_nSaetze;
+            eintrag.SetzePosition(anfang + satzanfang);
+            satzanfang = g.satzende;
         }
-        eintrag.SetzeFlaggen(eintrag.GibFlaggen() & ~PasEntry::kResident);
+        // Whether the object stands in the object table through a proxy: its
+        // removal must then read it back, so that the proxy goes with it.
+        uint8_t flaggen = eintrag.GibFlaggen() & ~(PasEntry::kResident | PasEntry::kVertreten);
+        if (objekte.IstVertreten(objekt))
+            flaggen |= PasEntry::kVertreten;
+        eintrag.SetzeFlaggen(flaggen);
         eintrag.SetzeAdresse(0);
         // Marked at once: a failure further on leaves the frame in the pool, and
         // what changed here must reach the page file with it.

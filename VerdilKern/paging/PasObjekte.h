@@ -45,6 +45,8 @@ public:
     // Whether destroying it in memory would end it: not pinned, not protected,
     // destroyable. Otherwise it stays resident when its page leaves the pool.
     virtual bool IstAuslagerbar(Fachobjekt const* objekt) const = 0;
+    // Whether a proxy stands for it in the object table (a host holds it).
+    virtual bool IstVertreten(Fachobjekt const* objekt) const = 0;
     // One pin more or less; the kernel's failures of a pin count as for FixMe.
     virtual void Fixiere(Fachobjekt const* objekt, bool an) const = 0;
     // Destroys an object whose record is in the object file, in memory only.

@@ -13,6 +13,25 @@ namespace {
 
 // Most records fit in one piece; a larger one takes what it still needs.
 constexpr std::size_t kVorlesen = 4096;
+// What the window reads at once: the records of many objects swapped out
+// together.
+constexpr std::size_t kFenster = 64 * 1024;
+
+// Up to `anzahl` bytes from the position; fewer only where the file ends or fails.
+std::size_t LiesBeiPosition(int deskriptor, char* ziel, std::size_t anzahl, uint64_t position)
+{
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        ssize_t const r =
+            ::pread(deskriptor, ziel + gelesen, anzahl - gelesen, static_cast<off_t>(position + gelesen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(r);
+    }
+    return gelesen;
+}
 
 } // namespace
 
@@ -35,6 +54,17 @@ void PasSatzSchreiber::MitLaenge(std::string const& bytes)
 unsigned char const* PasSatzLeser::Nimm(std::size_t anzahl)
 {
     std::size_t const ende = m_nPosition + anzahl;
+    if (m_pFenster) {
+        if (ende > m_nVerfuegbar || ende < m_nPosition)
+            WirfPasAbbruch(PasText::kLadenUnvollstaendig);
+        if (!m_pFenster->Haelt(m_nDateiposition, m_nDateiposition + ende) && FuelleFenster(ende) < ende)
+            WirfPasAbbruch(PasText::kLadenUnvollstaendig);
+        unsigned char const* bytes = Bei(m_nPosition);
+        m_nPosition = ende;
+        if (ende > m_nGenommen)
+            m_nGenommen = ende;
+        return bytes;
+    }
     if (ende > m_strSatz.size()) {
         std::size_t const fehlt = ende - m_strSatz.size();
         if (fehlt > m_nVerfuegbar)
@@ -54,6 +84,13 @@ unsigned char const* PasSatzLeser::Nimm(std::size_t anzahl)
 
 std::size_t PasSatzLeser::Vorlesen()
 {
+    if (m_pFenster) {
+        if (m_nVerfuegbar == 0)
+            return 0;
+        if (m_pFenster->Haelt(m_nDateiposition, m_nDateiposition + 1))
+            return static_cast<std::size_t>(m_pFenster->anfang + m_pFenster->laenge - m_nDateiposition);
+        return FuelleFenster(1);
+    }
     return LiesStueck(static_cast<std::size_t>(std::min<uint64_t>(kVorlesen, m_nVerfuegbar)));
 }
 
@@ -61,19 +98,24 @@ std::size_t PasSatzLeser::LiesStueck(std::size_t anzahl)
 {
     m_strVorrat.resize(anzahl);
     m_nVorrat = 0;
-    std::size_t gelesen = 0;
-    while (gelesen < anzahl) {
-        ssize_t const r = ::pread(m_nDeskriptor, m_strVorrat.data() + gelesen, anzahl - gelesen,
-                                  static_cast<off_t>(m_nDateiposition + gelesen));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        gelesen += static_cast<std::size_t>(r);
-    }
+    std::size_t const gelesen = LiesBeiPosition(m_nDeskriptor, m_strVorrat.data(), anzahl, m_nDateiposition);
     m_strVorrat.resize(gelesen);
     m_nDateiposition += gelesen;
     return gelesen;
+}
+
+std::size_t PasSatzLeser::FuelleFenster(std::size_t anzahl)
+{
+    PasLesefenster& f = *m_pFenster;
+    std::size_t const menge =
+        static_cast<std::size_t>(std::min<uint64_t>(std::max(anzahl, kFenster), m_nVerfuegbar));
+    // Emptied first: a failed read must not leave bytes that pass for the file's.
+    f.Leere();
+    if (f.puffer.size() < menge)
+        f.puffer.resize(menge);
+    f.anfang = m_nDateiposition;
+    f.laenge = LiesBeiPosition(m_nDeskriptor, f.puffer.data(), menge, m_nDateiposition);
+    return f.laenge;
 }
 
 bool PasSatzLeser::Hole(char* ziel, std::size_t anzahl)
@@ -102,14 +144,16 @@ bool PasSatzLeser::Hole(char* ziel, std::size_t anzahl)
 void PasSatzLeser::Ueberspringe(uint64_t anzahl)
 {
     // Checked before anything is held for them.
-    if (anzahl > m_strSatz.size() - m_nPosition + m_nVerfuegbar)
+    uint64_t const rest =
+        m_pFenster ? m_nVerfuegbar - m_nPosition : m_strSatz.size() - m_nPosition + m_nVerfuegbar;
+    if (anzahl > rest)
         WirfPasAbbruch(PasText::kLadenUnvollstaendig);
     Nimm(static_cast<std::size_t>(anzahl));
 }
 
 void PasSatzLeser::SetzePosition(std::size_t position)
 {
-    if (position > m_strSatz.size())
+    if (position > (m_pFenster ? m_nGenommen : m_strSatz.size()))
         WirfPasAbbruch(PasText::kLadenUnvollstaendig);
     m_nPosition = position;
 }

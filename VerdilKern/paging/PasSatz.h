@@ -15,6 +15,24 @@
 #include <string>
 #include <type_traits>
 
+namespace Verdil {
+
+// A piece of the object file kept in memory by the store, from which records
+// are read without a call into the system each: records of objects swapped
+// out together lie side by side and are mostly read back side by side. The
+// store empties it whenever the bytes it holds may change (the file is
+// emptied or truncated).
+struct PasLesefenster {
+    std::string puffer;   // bytes of the file from `anfang` on
+    uint64_t anfang = 0;
+    std::size_t laenge = 0; // valid bytes in puffer
+
+    void Leere() { laenge = 0; }
+    bool Haelt(uint64_t von, uint64_t bis) const { return von >= anfang && bis <= anfang + laenge; }
+};
+
+} // namespace Verdil
+
 #pragma GCC visibility push(hidden)
 
 namespace Verdil {
@@ -97,6 +115,13 @@ public:
         : m_nDeskriptor(deskriptor), m_nDateiposition(position), m_nVerfuegbar(verfuegbar)
     {
     }
+    // Over a descriptor through the store's window: the record's bytes are
+    // taken from the window in place, which is filled again from the record's
+    // start when the record reaches beyond it.
+    PasSatzLeser(PasLesefenster& fenster, int deskriptor, uint64_t position, uint64_t verfuegbar)
+        : m_nDeskriptor(deskriptor), m_nDateiposition(position), m_nVerfuegbar(verfuegbar), m_pFenster(&fenster)
+    {
+    }
 
     // Over a descriptor: reads the first piece ahead and answers how many
     // bytes the file holds at the record's start (0: the file ends there).
@@ -109,6 +134,9 @@ public:
     // Bytes taken already, by their position in the record.
     unsigned char const* Bei(std::size_t position) const
     {
+        if (m_pFenster)
+            return reinterpret_cast<unsigned char const*>(m_pFenster->puffer.data()) +
+                (m_nDateiposition - m_pFenster->anfang) + position;
         return reinterpret_cast<unsigned char const*>(m_strSatz.data()) + position;
     }
     std::size_t GibPosition() const { return m_nPosition; }
@@ -146,6 +174,9 @@ private:
     bool Hole(char* ziel, std::size_t anzahl);
     // Over a descriptor: the next piece of at most `anzahl` bytes into m_strVorrat.
     std::size_t LiesStueck(std::size_t anzahl);
+    // Through the window: fills it from the record's start with at least
+    // `anzahl` bytes (more when the file holds them); the bytes it holds then.
+    std::size_t FuelleFenster(std::size_t anzahl);
 
     std::FILE* m_pDatei = nullptr;
     int m_nDeskriptor = -1;
@@ -155,6 +186,11 @@ private:
     std::size_t m_nPosition = 0;
     std::string m_strVorrat;       // read ahead, not yet taken
     std::size_t m_nVorrat = 0;     // start of what is left in m_strVorrat
+    // Through the window: m_nDateiposition is the record's start and stays,
+    // m_nVerfuegbar counts the file's bytes from there and stays, and the
+    // window holds at least the bytes taken so far.
+    PasLesefenster* m_pFenster = nullptr;
+    std::size_t m_nGenommen = 0; // the furthest position taken
 };
 
 // What the layout of one record part takes, measured by running it over this

@@ -7,6 +7,7 @@
 #include "Text.h"
 
 #include "paging/PageFile.h"
+#include "paging/PasSatz.h"
 #include "paging/PasTexte.h"
 
 #include <cstdint>
@@ -14,8 +15,10 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Sync {
@@ -45,6 +48,10 @@ struct PasEntry {
     static constexpr uint8_t kResident = 0x20;
     static constexpr uint8_t kVerwaltet = 0x10;
     static constexpr uint8_t kLoeschend = 0x08;
+    // Swapped out while a proxy stood for it in the object table: it is read
+    // back before its slot is freed, so that the proxy goes too. Only in the
+    // entry, never in an identifier.
+    static constexpr uint8_t kVertreten = 0x04;
     // The never-written position (bytes 0-6 all ones).
     static constexpr uint64_t kNieGeschrieben = 0x00FFFFFFFFFFFFFFull;
 
@@ -102,11 +109,36 @@ struct PasEntry {
 };
 static_assert(sizeof(PasEntry) == 12, "the page table keeps 12-byte entries");
 
+// Lends a buffer the store keeps from one use to the next, so that its memory
+// is reused; a use that reaches the store again meanwhile finds it empty and
+// grows one of its own.
+template <class T>
+class PasLeihe {
+public:
+    explicit PasLeihe(T& ort) : m_Ort(ort), m_Wert(std::move(ort)) { m_Wert.clear(); }
+    ~PasLeihe() { m_Ort = std::move(m_Wert); }
+    PasLeihe(PasLeihe const&) = delete;
+    PasLeihe& operator=(PasLeihe const&) = delete;
+    T& operator*() { return m_Wert; }
+
+private:
+    T& m_Ort;
+    T m_Wert;
+};
+
 } // namespace Verdil
 
 #pragma GCC visibility pop
 
 namespace Verdil {
+
+// A slot whose object leaves in a swap-out: whether it gets a new record, and
+// where that record ends in the swap-out's buffer.
+struct PasGehend {
+    uint16_t slot;
+    bool schreiben;
+    std::size_t satzende;
+};
 
 // ------------------------------------------------------------ state
 
@@ -184,6 +216,24 @@ struct PasVerzeichnis {
     // position at or behind it names no record. Kept here rather than asked of
     // the file on every read.
     uint64_t m_nDateilaenge = 0;
+    // Occupied entries that name a record. When the last of them goes, no
+    // record will be read again and the file starts anew.
+    uint64_t m_nSaetze = 0;
+    // Read-back goes through the window; records are put together in the
+    // buffer, kept for the next swap-out.
+    PasLesefenster m_Fenster;
+    std::string m_strSchreibpuffer;
+    // The slots leaving in a swap-out, kept for the next one.
+    std::vector<PasGehend> m_vecGehend;
+
+    // Makes the object file on first use (its name in m_strFileName).
+    void MacheObjektdatei();
+    // Appends whole records behind the last one, emptying the file first on
+    // the store's first write; the position of the first. AbbruchFehler when
+    // the file cannot be made or takes less.
+    uint64_t HaengeAn(std::string const& saetze);
+    // An entry that named a record was freed.
+    void SatzVergessen();
 
     // Each object here holds one pin of the store's.
     std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;

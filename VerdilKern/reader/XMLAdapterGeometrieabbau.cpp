@@ -3,7 +3,9 @@
 // was read through and then destroy them; holding them for the whole load
 // costs a few dozen objects per member. So points made for the value get
 // compact positions at once, and a value that nothing else can refer to gets
-// its geometry as soon as it is complete and loses its objects.
+// its geometry as soon as it is complete and loses its objects. Nothing else
+// refers to it when it holds no reference and each of its identifiers is given
+// once and named by no reference of the document.
 
 #include "XMLAdapter.h"
 #include "XMLEingabeKonverter.h"
@@ -22,6 +24,7 @@
 #include "xml/DOMNode.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Verdil {
@@ -36,14 +39,15 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 
 } // namespace
 
-bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, bool& mitId) const
+bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
 {
     if (HrefVon(element).size() != 0)
         return true;
-    if (GmlIdVon(element).size() != 0)
-        mitId = true;
+    Text id = GmlIdVon(element);
+    if (id.size() != 0)
+        ids.push_back(std::move(id));
     for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
-        if (GmlMitBezuegen(k, mitId))
+        if (GmlMitBezuegen(k, ids))
             return true;
     return false;
 }
@@ -69,11 +73,11 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     if (eigenschaft->IstKuenstlich() || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstMehrwertig() ||
         !XMLEingabeKonverter::RepariertGeometrie(objekt->GibObjektart()))
         return;
-    // A reference inside the value can reach objects of other members, and
-    // an object with an identifier may be named by a later element or be
-    // another element's as well: such values stay as they are for the repair.
-    bool mitId = false;
-    if (GmlMitBezuegen(geometrie, mitId) || mitId)
+    // A reference inside the value can reach objects of other members: such
+    // values stay as they are for the repair, and so do those with an
+    // identifier that a reference may name or another element gives too.
+    std::vector<Text> ids;
+    if (GmlMitBezuegen(geometrie, ids))
         return;
     Text const name = eigenschaft->GibName();
     AnyType const* wert = objekt->Gib(name);
@@ -116,6 +120,16 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
         for (Fachobjekt* o : *gruppe)
             if (o->GibDatenbestand() != bestand)
                 return;
+    // Each identifier names one of these objects and nothing else can reach it.
+    std::vector<std::pair<Text const*, Fachobjekt const*>> benannt;
+    for (Text const& id : ids) {
+        Fachobjekt const* genannt = ObjektNachLokalerIdSuchen(id);
+        bool const eigenes = std::find(teile.begin(), teile.end(), genannt) != teile.end() ||
+                             std::find(positionen.begin(), positionen.end(), genannt) != positionen.end();
+        if (!eigenes || !NurSelbstErreichbar(id, genannt))
+            return;
+        benannt.emplace_back(&id, genannt);
+    }
 
     // Nothing outside this value can name these objects: its geometry is what
     // the repair would derive now.
@@ -126,6 +140,8 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     Gml::Halter<AnyType> neu(AnyType::Erzeuge());
     neu->Setze<Geometrie*>(abgeleitet);
     objekt->Setze(name, neu.get());
+    for (auto const& [id, genannt] : benannt)
+        LokaleXmlIdEntfernen(*id, genannt);
     for (std::vector<Fachobjekt*> const* gruppe : {&teile, &positionen})
         for (Fachobjekt* o : *gruppe)
             o->Vernichte();

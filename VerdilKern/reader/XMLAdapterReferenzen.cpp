@@ -16,6 +16,12 @@
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Verdil {
 
 namespace M = Adaptermeldung;
@@ -35,6 +41,27 @@ Sync::CriticalRegion& LokaleIdSperre()
 Text OhneLeerzeichen(Text const& text)
 {
     return text.trim(' ');
+}
+
+std::string_view OhneLeerzeichen(std::string_view text)
+{
+    std::size_t const anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos)
+        return std::string_view();
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+// FNV-1a over the bytes folded as the comparison without letter case folds
+// them (strcasecmp, in the current C locale), so that identifiers equal under
+// either order of the table share a key.
+uint64_t Zielschluessel(std::string_view text)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 // Where the URN namespace of a reference "urn:…" ends: after the standard's own
@@ -57,9 +84,14 @@ bool XMLAdapter::IstUrn(Text const& verweis)
     return verweis.size() >= 5 && verweis.substr(0, 4).stricmp(m_strUrn) == 0;
 }
 
-bool XMLAdapter::Kennungsordnung::operator()(Text const& a, Text const& b) const
+std::size_t XMLAdapter::Kennungshash::operator()(Text const& id) const
 {
-    return ohneFall ? a.stricmp(b) < 0 : a < b;
+    return static_cast<std::size_t>(Zielschluessel(std::string_view(id.c_str())));
+}
+
+bool XMLAdapter::Kennungsvergleich::operator()(Text const& a, Text const& b) const
+{
+    return ohneFall ? a.stricmp(b) == 0 : a == b;
 }
 
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
@@ -68,7 +100,7 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
     Eigenbereich::Veroeffentliche(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (m_mapLokaleIds.empty())
-        m_mapLokaleIds = LokaleIds(Kennungsordnung{Umgebung::m_bXmlIdCaseInsensitive});
+        m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});
     auto eintrag = m_mapLokaleIds.find(id);
     if (eintrag == m_mapLokaleIds.end()) {
         m_mapLokaleIds.emplace(id, PasIdentifizierer(objekt));
@@ -110,6 +142,65 @@ void XMLAdapter::LokaleXmlIdsLoeschen()
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;
+    m_vVerweisziele.clear();
+    m_bVerweiszieleVollstaendig = false;
+}
+
+void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
+{
+    if (verweise.empty())
+        return;
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    for (std::string const& verweis : verweise) {
+        std::string_view const roh(verweis);
+        std::string_view const r = OhneLeerzeichen(roh);
+        m_vVerweisziele.push_back(Zielschluessel(roh));
+        if (r.size() != roh.size())
+            m_vVerweisziele.push_back(Zielschluessel(r));
+        // More forms than a reference resolves by cost only an object kept
+        // until the repair; fewer would free one a reference still names.
+        for (std::size_t k = 0; k + 1 < r.size(); ++k)
+            if (r[k] == '#' || r[k] == ':')
+                m_vVerweisziele.push_back(Zielschluessel(r.substr(k + 1)));
+    }
+}
+
+void XMLAdapter::KennungMehrfach(Text const& id)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str())));
+}
+
+void XMLAdapter::SetzeVerweiszieleVollstaendig()
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    std::sort(m_vVerweisziele.begin(), m_vVerweisziele.end());
+    m_vVerweisziele.erase(std::unique(m_vVerweisziele.begin(), m_vVerweisziele.end()), m_vVerweisziele.end());
+    m_vVerweisziele.shrink_to_fit();
+    m_bVerweiszieleVollstaendig = true;
+}
+
+bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const
+{
+    if (!m_bVerweiszieleVollstaendig || objekt == nullptr)
+        return false;
+    if (std::binary_search(m_vVerweisziele.begin(), m_vVerweisziele.end(),
+                           Zielschluessel(std::string_view(id.c_str()))))
+        return false;
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    auto eintrag = m_mapLokaleIds.find(id);
+    if (eintrag == m_mapLokaleIds.end() || eintrag->first != id ||
+        static_cast<Fachobjekt const*>(eintrag->second) != objekt)
+        return false;
+    return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(objekt) == 0;
+}
+
+void XMLAdapter::LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    auto eintrag = m_mapLokaleIds.find(id);
+    if (eintrag != m_mapLokaleIds.end() && static_cast<Fachobjekt const*>(eintrag->second) == objekt)
+        m_mapLokaleIds.erase(eintrag);
 }
 
 bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)

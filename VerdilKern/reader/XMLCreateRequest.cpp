@@ -53,8 +53,10 @@ int XMLCreateRequest::execute()
             Objektart const* letzteArt = nullptr;
             for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
                 Treffer const& t = m_Treffer[i];
-                if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr)
+                if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr) {
+                    m_pAdapter->KennungMehrfach(t.lokaleId);
                     continue;
+                }
                 neu[i] = true;
                 if (letzteKlasse == nullptr || *letzteKlasse != t.klasse) {
                     letzteKlasse = &t.klasse;

@@ -28,8 +28,9 @@
 #include "schema/Schemanamen.h"
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Verdil {
@@ -215,40 +216,50 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     Umgebung::Fortschrittsmeldung(0, ft_start);
 
     std::vector<PasIdentifizierer> objekte;
+    objekte.reserve(bestand->GibAnzahl());
     {
         std::unique_ptr<Datenbestand::FachobjektEnumerator, Vernichter> e(bestand->GibEnumerator(nullptr));
         for (; !e->IstBeendet(); e->Weiter())
             objekte.emplace_back(e->GibObjekt<Fachobjekt*>());
     }
-    std::map<Objektart const*, bool> mitGeometrie;
-    std::vector<PasIdentifizierer> modellobjekte;
+    // What the sweep needs of a type, found once per type: a document holds
+    // few types and many objects of each.
+    struct Typ {
+        bool repariert;
+        std::vector<Eigenschaft const*> geometrie; // non-artificial geometry properties
+    };
+    std::unordered_map<Objektart const*, Typ> typen;
+    auto gibTyp = [&typen](Objektart const* art) -> Typ const& {
+        auto [eintrag, neu] = typen.try_emplace(art);
+        if (neu) {
+            eintrag->second.repariert = RepariertGeometrie(art);
+            Liste<Eigenschaft const*> const eigenschaften = art->GibEigenschaften(true);
+            for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it)
+                if (*it != nullptr && !(*it)->IstKuenstlich() && (*it)->GibTyp() == typ_geometrie)
+                    eintrag->second.geometrie.push_back(*it);
+        }
+        return eintrag->second;
+    };
+    // Positions in objekte of the objects sweep 2 destroys.
+    std::vector<std::size_t> modellobjekte;
     int gemeldet = 0;
-    std::size_t erledigt = 0;
-    for (PasIdentifizierer const& kennung : objekte) {
-        Fortschritt(++erledigt, objekte.size(), gemeldet);
-        Fachobjekt* objekt = kennung;
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        Fortschritt(i + 1, objekte.size(), gemeldet);
+        Fachobjekt* objekt = objekte[i];
         if (objekt == nullptr)
             continue;
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
-        if (!RepariertGeometrie(art)) {
+        Typ const& typ = gibTyp(art);
+        if (!typ.repariert) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
             if (m_setMitglieder.count(objekt) == 0 &&
                 !(art->IstSchluesseltabelle() && NenntMitglied(objekt, m_setMitglieder)))
-                modellobjekte.push_back(kennung);
+                modellobjekte.push_back(i);
             continue;
         }
-        auto const bekannt = mitGeometrie.find(art);
-        if (bekannt != mitGeometrie.end() && !bekannt->second)
-            continue;
-        bool hat = false;
-        Liste<Eigenschaft const*> const eigenschaften = art->GibEigenschaften(true);
-        for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it) {
-            Eigenschaft const* e = *it;
-            if (e == nullptr || e->IstKuenstlich() || e->GibTyp() != typ_geometrie)
-                continue;
-            hat = true;
+        for (Eigenschaft const* e : typ.geometrie) {
             Text const name = e->GibName();
             AnyType const* wert = objekt->Gib(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
@@ -278,16 +289,14 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             else if (verweis)
                 objekt->Loesche(name, nullptr);
         }
-        mitGeometrie[art] = hat;
     }
 
     Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("2)"), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
     gemeldet = 0;
-    erledigt = 0;
-    for (PasIdentifizierer const& kennung : modellobjekte) {
-        Fortschritt(++erledigt, modellobjekte.size(), gemeldet);
-        if (Fachobjekt* objekt = kennung)
+    for (std::size_t k = 0; k < modellobjekte.size(); ++k) {
+        Fortschritt(k + 1, modellobjekte.size(), gemeldet);
+        if (Fachobjekt* objekt = objekte[modellobjekte[k]])
             objekt->Vernichte();
     }
     Umgebung::Fortschrittsmeldung(0, ft_ende);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,6 +51,30 @@ std::pair<Text const*, Text const*> const* GmlTabelle(std::size_t& anzahl)
     anzahl = std::size(tabelle);
     return tabelle;
 }
+
+// Hands the reference targets the SAX reader collected to the adapter, and
+// stops the collection on every path out of the scan.
+class Verweissammlung {
+public:
+    Verweissammlung(XercesXML::SAXReader& leser, XMLAdapter& adapter) : m_Leser(leser), m_Adapter(adapter)
+    {
+        m_Leser.collectReferences(&m_Verweise);
+    }
+    ~Verweissammlung() { m_Leser.collectReferences(nullptr); }
+    Verweissammlung(Verweissammlung const&) = delete;
+    Verweissammlung& operator=(Verweissammlung const&) = delete;
+
+    void GibAb()
+    {
+        m_Adapter.VerweiszieleEintragen(m_Verweise);
+        m_Verweise.clear();
+    }
+
+private:
+    XercesXML::SAXReader& m_Leser;
+    XMLAdapter& m_Adapter;
+    std::vector<std::string> m_Verweise;
+};
 
 // The hits a creation task of the scan takes at a time.
 constexpr std::size_t kLauflaenge = 512;
@@ -229,6 +254,12 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     };
     if (pool)
         lauf.reserve(kLauflaenge);
+    // The scan reads every element: the references it passes tell the fill
+    // which identified geometry no other element can name, when the fill
+    // derives geometry in place.
+    std::optional<Verweissammlung> verweise;
+    if (RepariertNachDemLaden())
+        verweise.emplace(*m_pSAXReader, *m_pAdapter);
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -247,6 +278,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         std::string oben, element, attribut, wert;
         while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
                                                           std::set<int>())) {
+            if (verweise)
+                verweise->GibAb();
             bool const mitgliedstreffer = oben == mitglied;
             // The root of a UML document carries a gml:id too; it is left to the
             // reader, so that its content is scanned. An EXPRESS-modelled GML node
@@ -262,6 +295,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 // With a pool the task of the run leaves a registered
                 // identifier out, under the same lock.
                 bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
+                if (bekannt)
+                    m_pAdapter->KennungMehrfach(id);
                 Text art;
                 bool gml = false;
                 if (!bekannt) {
@@ -292,12 +327,16 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             if (mitgliedstreffer)
                 SchreiteFort(akku, proTreffer);
         }
+        if (verweise)
+            verweise->GibAb();
         // The next version starts when every object of this one is made.
         if (pool) {
             gibAb();
             pool->Beende(false);
         }
     }
+    if (verweise)
+        m_pAdapter->SetzeVerweiszieleVollstaendig();
     return true;
 }
 

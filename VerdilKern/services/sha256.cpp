@@ -109,7 +109,7 @@ void KomprimiereSkalar(uint32_t* state, unsigned char const* p, std::size_t n)
 // cost a large part of a write. The state is held as the instructions want it,
 // ABEF and CDGH; four rounds per step, the message schedule four words ahead.
 __attribute__((target("sha,ssse3,sse4.1"))) void KomprimiereShaNi(uint32_t* state, unsigned char const* p,
-                                                                   std::size_t n)
+                                                                  std::size_t n)
 {
     __m128i const umkehr = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
     __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i const*>(&state[0])), 0xB1);
@@ -212,6 +212,13 @@ Hash& Hash::accumulate(char const* s)
 {
     if (s)
         Nimm(reinterpret_cast<unsigned char const*>(s), std::strlen(s));
+    return *this;
+}
+
+Hash& Hash::accumulate(char const* s, std::size_t n)
+{
+    if (n > 0)
+        Nimm(reinterpret_cast<unsigned char const*>(s), n);
     return *this;
 }
 

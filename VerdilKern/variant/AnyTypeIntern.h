@@ -703,17 +703,47 @@ struct AnyType::Intern {
                 v.template Fach<C>() = quelle;
             }
         } else {
-            // Built aside first, so that a failing conversion leaves the value.
+            // Built aside first, so that a failing conversion leaves the value;
+            // then it changes places with the slot's container.
             S neu;
             for (auto it = quelle.begin(); it != quelle.end(); ++it)
                 Nimm(neu, A::ZuElement(*it));
-            if (v.IstLeer())
-                ::new (static_cast<void*>(v.m_aSlot)) S(neu);
-            else
-                v.template Fach<S>() = neu;
+            Tausche<S>(v, neu);
         }
         v.SetzeTypUndAggregation(A::kTyp, Aggregation);
         v.SetzeLeer(false);
+    }
+
+    // As SetzeContainer, the container handed in giving up its elements to the
+    // slot instead of being copied; it is left empty. A container that needs
+    // converting (references given as Fachobjekt*) is copied as by Setze.
+    template <class A, eAggreg Aggregation, class C>
+    static void UebernimmContainer(AnyType& v, C& quelle)
+    {
+        using S = Slotcontainer<A, Aggregation>;
+        if constexpr (std::is_same_v<C, S>) {
+            if (!Trifft<A>(v, Aggregation))
+                Leere(v, false, Schonung<A>(v, quelle.begin(), quelle.end()));
+            // What the slot held goes with quelle's old container; objects
+            // behind pointer elements are left alone, as a refill leaves them.
+            Tausche<S>(v, quelle);
+            quelle.clear();
+            v.SetzeTypUndAggregation(A::kTyp, Aggregation);
+            v.SetzeLeer(false);
+        } else {
+            SetzeContainer<A, Aggregation>(v, quelle);
+            quelle.clear();
+        }
+    }
+
+    // The slot's container (an empty one made first where the slot holds none)
+    // and the one handed in change places.
+    template <class S>
+    static void Tausche(AnyType& v, S& anderer)
+    {
+        if (v.IstLeer())
+            ::new (static_cast<void*>(v.m_aSlot)) S();
+        v.template Fach<S>().swap(anderer);
     }
 };
 

@@ -40,6 +40,10 @@ struct AnyType::Schreiber<Menge<E>> {
     {
         Intern::SetzeContainer<Art<E>, agg_menge>(v, quelle);
     }
+    static void Uebernimm(AnyType& v, Menge<E>& quelle)
+    {
+        Intern::UebernimmContainer<Art<E>, agg_menge>(v, quelle);
+    }
 };
 
 template <class E>
@@ -47,6 +51,10 @@ struct AnyType::Schreiber<Liste<E>> {
     static void Setze(AnyType& v, Liste<E> const& quelle)
     {
         Intern::SetzeContainer<Art<E>, agg_liste>(v, quelle);
+    }
+    static void Uebernimm(AnyType& v, Liste<E>& quelle)
+    {
+        Intern::UebernimmContainer<Art<E>, agg_liste>(v, quelle);
     }
 };
 
@@ -69,6 +77,12 @@ template <class T>
 void AnyType::Setze(T const& wert)
 {
     Schreiber<T>::Setze(*this, wert);
+}
+
+template <class T>
+void AnyType::Uebernimm(T& quelle)
+{
+    Schreiber<T>::Uebernimm(*this, quelle);
 }
 
 template <class T>
@@ -279,6 +293,8 @@ void AnyType::LoescheBei(unsigned int index)
     template void AnyType::Setze<T>(T const&);                                                               \
     template void AnyType::Setze<Menge<T>>(Menge<T> const&);                                                 \
     template void AnyType::Setze<Liste<T>>(Liste<T> const&);                                                 \
+    template void AnyType::Uebernimm<Menge<T>>(Menge<T>&);                                                   \
+    template void AnyType::Uebernimm<Liste<T>>(Liste<T>&);                                                   \
     template void AnyType::Setze<T>(T const*, unsigned int);                                                 \
     template AnyType* AnyType::Erzeuge<T>(T const&);                                                         \
     template AnyType* AnyType::Erzeuge<T>(T const&, bool);                                                   \

@@ -7,7 +7,26 @@
 
 #include <xercesc/sax2/Attributes.hpp>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace XercesXML {
+
+namespace {
+
+constexpr XMLCh kHref[] = {u'h', u'r', u'e', u'f', 0};
+
+void SammleVerweise(XERCES_CPP_NAMESPACE::Attributes const& attrs, std::vector<std::string>& verweise)
+{
+    for (XMLSize_t i = 0, n = attrs.getLength(); i < n; ++i) {
+        XMLCh const* lokal = attrs.getLocalName(i);
+        if (lokal != nullptr && std::u16string_view(lokal) == kHref)
+            verweise.push_back(transcodeFromXMLCh(attrs.getValue(i)));
+    }
+}
+
+} // namespace
 
 void AttributeFilterHandler::setBuildNode(bool build)
 {
@@ -22,6 +41,8 @@ void AttributeFilterHandler::setBuildNode(bool build)
 void AttributeFilterHandler::startElement(XMLCh const* uri, XMLCh const* localName, XMLCh const* qName,
                                           XERCES_CPP_NAMESPACE::Attributes const& attrs)
 {
+    if (std::vector<std::string>* verweise = m_pReader->getReferenceList())
+        SammleVerweise(attrs, *verweise);
     if (m_bBaue) {
         copyStartTag(uri, qName, attrs);
         closeStart();

@@ -159,6 +159,13 @@ public:
     // Drops the element found; in mode 5 the scan then searches inside it.
     void rejectCurrentNode();
     std::string getCurrentElementName(std::string& uri) const;
+    // In mode 5, the value of every attribute with the local name "href" (of
+    // any namespace) on the elements the scan passes, found elements and built
+    // nodes included, is appended to the list until it is set to null (not
+    // owned). The list of reference targets that a scan of the identifiers
+    // needs costs no scan of its own.
+    void collectReferences(std::vector<std::string>* references) { m_pVerweise = references; }
+    std::vector<std::string>* getReferenceList() const { return m_pVerweise; }
     // In mode 6, appends the attributes of the found element (before it is taken
     // or dropped); in other modes nothing.
     void getCurrentAttributes(std::vector<SAXAttribute>& attributes) const;
@@ -216,6 +223,7 @@ private:
     // 1 after a search for a first child, 2 after a search for a next element.
     int m_nAufruf = 0;
     bool m_bGzip = false;
+    std::vector<std::string>* m_pVerweise = nullptr;
 };
 
 } // namespace XercesXML

@@ -54,6 +54,9 @@ void LiesAlleModi(XercesXML::SAXReader& leser, std::set<int> const& ebenen)
         return true;
     });
     leser.reset();
+    // The references the identifier scan collects on the way.
+    std::vector<std::string> verweise;
+    leser.collectReferences(&verweise);
     Lies([&](int i) {
         std::string oben, element, attribut, wert;
         if (!leser.getTopElementNameToAttribute(oben, element, attribut, wert, kNamen, 0, ebenen))
@@ -64,6 +67,7 @@ void LiesAlleModi(XercesXML::SAXReader& leser, std::set<int> const& ebenen)
             leser.rejectCurrentNode();
         return true;
     });
+    leser.collectReferences(nullptr);
     leser.reset();
     Lies([&](int i) {
         std::string const name =

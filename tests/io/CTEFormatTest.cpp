@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace Verdil;
@@ -89,6 +91,51 @@ TEST(CTEFormat, RealsAreFixedPointWithTrimmedZeros)
         EXPECT_EQ(Real(f.wert, f.stellen), f.cte) << f.cte;
     EXPECT_EQ(CTEFormat::GibWertstellen(), 9);
     EXPECT_EQ(CTEFormat::GibKoordinatenstellen(), 3);
+}
+
+// Exact halves between two written forms round to the even digit, as the
+// standard library's fixed form does.
+TEST(CTEFormat, RealsRoundExactHalvesToEven)
+{
+    RealFall const faelle[] = {
+        {0.0625, 3, "0.062"}, {0.1875, 3, "0.188"}, {-0.0625, 3, "-0.062"}, {0.25, 1, "0.2"},
+        {0.75, 1, "0.8"},     {0.125, 2, "0.12"},   {0.375, 2, "0.38"},     {8388607.75, 1, "8388607.8"},
+        {0.0005, 3, "0.001"}, {5e-324, 9, "0.0"},   {-0.0, 9, "0.0"},       {-0.0004, 3, "0.0"},
+    };
+    for (auto const& f : faelle)
+        EXPECT_EQ(Real(f.wert, f.stellen), f.cte) << f.wert << " mit " << f.stellen;
+}
+
+// Every form equals the standard library's fixed form with the trailing zeros
+// trimmed: values of every magnitude from 1e-12 to 1e20 (around the largest
+// that fit 63 bits of places as well), with every digit count.
+TEST(CTEFormat, RealsMatchTheStandardFixedFormAtEveryMagnitude)
+{
+    auto referenz = [](double wert, int stellen) {
+        char puffer[400];
+        auto const r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+        std::string text(puffer, r.ptr);
+        while (text.back() == '0' && text[text.size() - 2] != '.')
+            text.pop_back();
+        return text == "-0.0" ? std::string("0.0") : text;
+    };
+    std::mt19937_64 zufall(20);
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    for (int exponent = -12; exponent <= 20; ++exponent) {
+        for (int i = 0; i < 200; ++i) {
+            double wert = mantisse(zufall) * std::pow(10.0, exponent);
+            if (i % 2 == 1)
+                wert = -wert;
+            // Now and then a value with few binary digits, whose places end early.
+            if (i % 5 == 0)
+                wert = std::ldexp(std::round(std::ldexp(wert, 8 - exponent * 3)), exponent * 3 - 8);
+            for (int stellen : {1, 3, 6, 9, 12, 17, 19, 20}) {
+                std::string ziel;
+                ASSERT_TRUE(CTEFormat::addReal(ziel, wert, stellen));
+                ASSERT_EQ(ziel, referenz(wert, stellen)) << wert << " mit " << stellen;
+            }
+        }
+    }
 }
 
 TEST(CTEFormat, NonFiniteRealsAreRefused)
@@ -229,6 +276,53 @@ TEST(CTEFormatSatz, WrappedRecordBreaksOnlyBeforeValues)
             n = umbrochen.size();
         EXPECT_LE(n - pos, 60u + 16u);
     }
+}
+
+// An element that turns out to have no form is taken back whole (its break,
+// its separator, the "(" of a first element): the record is the one built
+// without it, for every position of it in a list and limits around the place
+// where the record would break.
+TEST(CTEFormatSatz, AnElementTakenBackLeavesTheRecordAsIfItWereNeverBegun)
+{
+    // The record with elements 0..4 of a list after a text; `ohne` is left out
+    // (-1: none), `zurueck` is begun, filled and taken back.
+    auto satz = [](unsigned grenze, int ohne, int zurueck) {
+        CTEFormat::Satz s(grenze);
+        s.Beginne(7, Text("KANTE"));
+        s.BeginneAttribut(false);
+        s.Wert("'Name'");
+        s.SchliesseAttribut();
+        s.BeginneAttribut(true);
+        for (int i = 0; i < 5; ++i) {
+            if (i == zurueck) {
+                s.BeginneElement() += "#999";
+                s.SchliesseElement(false);
+            }
+            if (i != ohne)
+                s.Wert("#" + std::to_string(100 + i));
+        }
+        s.SchliesseAttribut();
+        s.BeginneAttribut(true);
+        if (zurueck == 5) {
+            s.BeginneElement() += "#999";
+            s.SchliesseElement(false);
+        }
+        if (s.GibElementanzahl() == 0)
+            s.Leer("$");
+        s.SchliesseAttribut();
+        return s.Ende().AlsString();
+    };
+    for (unsigned grenze : {0xFFFFFFFFu, 10u, 14u, 15u, 16u, 20u, 24u, 28u}) {
+        for (int zurueck = 0; zurueck <= 5; ++zurueck) {
+            SCOPED_TRACE(testing::Message() << "Grenze " << grenze << ", zurueck " << zurueck);
+            // Taking back a single element of the list: as if it were never there.
+            EXPECT_EQ(satz(grenze, zurueck == 5 ? -1 : zurueck, zurueck),
+                      satz(grenze, zurueck == 5 ? -1 : zurueck, -1));
+        }
+    }
+    EXPECT_EQ(satz(0xFFFFFFFFu, -1, 5), "#7 = KANTE('Name',(#100,#101,#102,#103,#104),$);");
+    // The break stands before the comma of a further element.
+    EXPECT_EQ(satz(20, -1, 0), "#7 = KANTE('Name',(#100\n  ,#101,#102,#103,#104),\n  $);");
 }
 
 TEST(CTEFormatSatz, ValueLongerThanTheLimitStaysOnOneLine)

@@ -293,6 +293,79 @@ TEST_F(DateiKanal, AFailedWriteThrowsFehlerSchreiben)
     }
 }
 
+// Written bytes gather in the channel and go out in pieces: lines of every
+// length that run across several pieces, characters between them and a zero
+// byte reach the file whole and in order, and the digest (which leaves out zero
+// bytes) covers them all, asked before and after closing.
+TEST_F(DateiKanal, LinesAcrossTheBufferReachFileAndDigestWhole)
+{
+    struct Fall {
+        eKodierung kodierung;
+        bool komprimiert;
+    };
+    for (Fall const f : {Fall{kod_isolatin1, false}, Fall{kod_utf8, false}, Fall{kod_isolatin1, true},
+                         Fall{kod_utf8, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "Kodierung " << f.kodierung << (f.komprimiert ? " gzip" : " plain"));
+        std::string const pfad =
+            ordner.Unter("puffer" + std::to_string(f.kodierung) + (f.komprimiert ? "z" : ""));
+        auto ausgabe = Ausgabe(pfad, f.kodierung, f.komprimiert);
+        ausgabe->Oeffne();
+        std::string erwartet;
+        auto form = [&](char c) {
+            if (f.kodierung != kod_utf8 || static_cast<unsigned char>(c) < 0x80)
+                return std::string(1, c);
+            return Utf8NachIconv(static_cast<unsigned char>(c));
+        };
+        // About 300 kB: lines of 0 to 3,000 bytes, some with "ä" and "€".
+        for (int i = 0; erwartet.size() < 300000; ++i) {
+            std::string zeile(static_cast<std::size_t>(i * 37 % 3001), static_cast<char>('a' + i % 26));
+            if (i % 3 == 0 && !zeile.empty())
+                zeile.back() = '\xE4';
+            if (i % 5 == 0)
+                zeile += '\x80';
+            ausgabe->SchreibeZeile(Text(zeile.c_str()));
+            for (char c : zeile)
+                erwartet += form(c);
+            erwartet += '\n';
+            if (i % 7 == 0) {
+                ausgabe->SchreibeZeichen('#');
+                erwartet += '#';
+            }
+        }
+        ausgabe->SchreibeZeichen(0);
+        ausgabe->SchreibeZeile(Text("Ende"));
+        std::string const summe = ausgabe->GibHash().AlsString();
+        EXPECT_EQ(summe, Sha256(erwartet + "Ende\n"));
+        ausgabe->Schliesse();
+        EXPECT_EQ(ausgabe->GibHash().AlsString(), summe);
+        EXPECT_EQ(LiesGzip(pfad + (f.komprimiert ? ".gz" : "")), erwartet + std::string(1, '\0') + "Ende\n");
+    }
+}
+
+TEST_F(DateiKanal, WhatIsWrittenBeforeOpeningGoesIntoTheDigestOnly)
+{
+    std::string const pfad = ordner.Unter("vorher");
+    auto ausgabe = Ausgabe(pfad);
+    ausgabe->SchreibeZeile(Text("vorher"));
+    ausgabe->Oeffne();
+    ausgabe->SchreibeZeile(Text("nachher"));
+    ausgabe->Schliesse();
+    EXPECT_EQ(LiesDatei(pfad), "nachher\n");
+    EXPECT_EQ(ausgabe->GibHash().AlsString(), Sha256("vorher\nnachher\n"));
+}
+
+// A failure of the last piece shows at closing; the file is closed all the same
+// and reported once.
+TEST_F(DateiKanal, AFailedWriteOfTheLastPieceThrowsAtClosing)
+{
+    auto ausgabe = Ausgabe("/dev/full");
+    ausgabe->Oeffne();
+    ausgabe->SchreibeZeile(Text("x"));
+    EXPECT_THROW(ausgabe->Schliesse(), FehlerSchreiben);
+    EXPECT_NO_THROW(ausgabe->Schliesse());
+}
+
 TEST_F(DateiKanal, DamagedCompressedDataThrowsFehlerLesenAndEndsTheInput)
 {
     std::string text;

@@ -160,6 +160,42 @@ TEST_F(FachobjektRelationenTest, SingleRelation_PartnerSetFollowsBothWays)
     EXPECT_TRUE(strasse->Gib(Text("hat_Strassenbezeichnung"))->IstUnbelegt());
 }
 
+// A single relation given one object: replacing takes it alone, adding merges
+// it with what is there (the same object once, another into a set); each
+// partner written receives the object into its inverse relation.
+TEST_F(FachobjektRelationenTest, SingleRelation_OneObjectReplacesOrMergesAsTheRulesSay)
+{
+    struct Fall {
+        char const* name;
+        bool vorher; // the relation holds b before
+        bool hinzu;  // FuegeHinzu instead of Setze
+        bool gleich; // the object written is b itself
+        bool menge;  // afterwards a set of b and c
+    };
+    for (Fall const& fall : std::vector<Fall>{{"set on empty", false, false, false, false},
+                                              {"add on empty", false, true, false, false},
+                                              {"set replaces", true, false, false, false},
+                                              {"set the same", true, false, true, false},
+                                              {"add the same", true, true, true, false},
+                                              {"add another", true, true, false, true}}) {
+        SCOPED_TRACE(fall.name);
+        Fachobjekt* strasse = Neu("Strasse");
+        Fachobjekt* b = Neu("Strassenbezeichnung");
+        Fachobjekt* c = Neu("Strassenbezeichnung");
+        if (fall.vorher)
+            strasse->Setze(Text("hat_Strassenbezeichnung"), Bezug(b).get());
+        Fachobjekt* neu = fall.gleich ? b : c;
+        if (fall.hinzu)
+            strasse->FuegeHinzu(Text("hat_Strassenbezeichnung"), Bezug(neu).get());
+        else
+            strasse->Setze(Text("hat_Strassenbezeichnung"), Bezug(neu).get());
+        EXPECT_EQ(Partner(strasse, "hat_Strassenbezeichnung"),
+                  fall.menge ? Sortiert({b, c}) : std::vector<Fachobjekt*>{neu});
+        EXPECT_EQ(strasse->Gib(Text("hat_Strassenbezeichnung"))->IstMehrwertig(), fall.menge);
+        EXPECT_EQ(Partner(neu, "von_Strasse"), std::vector<Fachobjekt*>{strasse});
+    }
+}
+
 // ------------------------------------------------------------ list to single
 
 TEST_F(FachobjektRelationenTest, ListRelation_KeepsOrderAndRepeatsAndItsElementsPointBack)

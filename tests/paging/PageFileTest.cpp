@@ -1,6 +1,7 @@
 // The page file as the page store drives it: pool limit, replacement order,
 // eviction hooks, failures and closing.
 #include "support/PasTestBasis.h"
+#include "support/Dateigroessengrenze.h"
 
 #include "paging/PageFile.h"
 #include "support/Mithoerer.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         PasTest::SetUp();
+        // The engine's own failure, whether the page store ran before or not.
+        PageFile::SetFailureThrower(nullptr);
         Ausgelagert().clear();
     }
 
@@ -254,29 +257,6 @@ TEST_F(PageFileTest, PageFile_CloseReportsWhatIsNotTheKernelsOwnFailureAndStillC
         EXPECT_EQ(rahmen, 0u); // the file was shut all the same
     }
 }
-
-// Lets the page file grow to a given size only, as a full disk would.
-class Dateigroessengrenze {
-public:
-    explicit Dateigroessengrenze(rlim_t bytes)
-    {
-        m_alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &neu), 0);
-    }
-    ~Dateigroessengrenze()
-    {
-        Hebeauf();
-        std::signal(SIGXFSZ, m_alterHandler);
-    }
-    void Hebeauf() { setrlimit(RLIMIT_FSIZE, &m_alt); }
-
-private:
-    rlimit m_alt;
-    void (*m_alterHandler)(int);
-};
 
 TEST_F(PageFileTest, PageFile_FileThatCannotGrowFailsAccessButNeverReturnsWrongPage)
 {

@@ -1,6 +1,7 @@
 // The object file as the store keeps it: the length it holds for the file, and
 // records of every size written out under a tiny pool and read back equal.
 
+#include "support/Dateigroessengrenze.h"
 #include "support/PasPruefer.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,55 @@ TEST(PasObjektdatei, RecordsOfEverySizeComeBackEqualUnderATinyPool)
         zurueck->Vernichte();
         katalog.Verdraenge(12);
         EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, DateigroesseAufPlatte());
+    }
+    katalog.GibFuellerFrei();
+    P::Cleanup();
+}
+
+// The records of the objects leaving with one page are written in one piece,
+// side by side; when the file takes less, no object of the page leaves and no
+// entry changes, and the next swap-out writes them all.
+TEST(PasObjektdatei, RecordsOfAPageGoInOnePieceOrTheWholePageStays)
+{
+    P::Neustart(8);
+    PasKatalog katalog;
+    katalog.Verdraenge(1);
+    // One page of objects whose records together need far more than the page
+    // file will.
+    std::vector<PasIdentifizierer> handles;
+    std::vector<std::size_t> laengen; // name and id text
+    for (unsigned int i = 0; i < 339; ++i) {
+        Fachobjekt* o = MitNamen(katalog, Muster(1000 + i));
+        handles.emplace_back(o);
+        laengen.push_back(1000 + i + o->GibObjektId().size());
+    }
+    ASSERT_EQ(P::Verzeichnis().m_nDateilaenge, 0u);
+
+    {
+        Verdil::Test::Dateigroessengrenze grenze(200 * 1024);
+        EXPECT_THROW(katalog.Verdraenge(12), AbbruchFehler);
+    }
+    EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, 0u);
+    for (PasIdentifizierer const& h : handles) {
+        ASSERT_NE(P::Resident(h), nullptr);
+        ASSERT_EQ(P::GibEintrag(h).GibPosition(), PasEntry::kNieGeschrieben);
+    }
+
+    katalog.Verdraenge(12);
+    std::vector<uint64_t> positionen;
+    for (PasIdentifizierer const& h : handles) {
+        ASSERT_EQ(P::Resident(h), nullptr);
+        positionen.push_back(P::GibEintrag(h).GibPosition());
+    }
+    // Each record follows the one before; what is not name or id is the same in all.
+    uint64_t const fest = positionen[1] - positionen[0] - laengen[0];
+    for (std::size_t i = 1; i + 1 < positionen.size(); ++i)
+        ASSERT_EQ(positionen[i + 1] - positionen[i], fest + laengen[i]) << i;
+    for (std::size_t i = 0; i < handles.size(); i += 50) {
+        Fachobjekt* zurueck = handles[i];
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(GibName(zurueck), Muster(1000 + i));
+        zurueck->Vernichte();
     }
     katalog.GibFuellerFrei();
     P::Cleanup();

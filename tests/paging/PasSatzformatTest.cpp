@@ -38,6 +38,9 @@ protected:
             o->Vernichte();
         for (VerdilObjekt* o : geteilt)
             o->Vernichte();
+        // The engine's tests need the pool to themselves, whichever runs next.
+        katalog.GibFuellerFrei();
+        P::Cleanup();
     }
 
     Fachobjekt* Neu(Objektart const* art)

@@ -28,8 +28,29 @@ using VerdilTest::Halter;
 
 namespace {
 
+// One way to load a document: everything left to the repair at the end (a
+// transformation into the system the document already has keeps everything
+// until then), threads off, or four threads.
+struct Lauf {
+    char const* was;
+    unsigned threads;
+    bool amEnde;
+};
+Lauf const kLaeufe[] = {{"at the end", 0, true}, {"threads off", 0, false}, {"four threads", 4, false}};
+
 class GmlBezugsobjekteTest : public VerdilTest::Leserfixture {
 protected:
+    // The dataset stays with the fixture.
+    Datenbestand* LadeWie(std::string const& dokument, Lauf const& l)
+    {
+        Testhilfe::Belegung<unsigned> threads(Umgebung::m_nNumThreads, l.threads);
+        Leser(dokument);
+        P::Fadenweise(*m_Leser, l.threads != 0);
+        if (l.amEnde)
+            m_Leser->Transformiere(krs_ETRS89_UTM32);
+        return Lade();
+    }
+
     // Objects of the dataset by type name.
     static std::map<std::string, unsigned> Arten(Datenbestand const& bestand)
     {
@@ -72,6 +93,17 @@ std::string Punkt(int i, bool mitId)
            "\"><dargestellt_von_Punkt><gml:Point" + (mitId ? " gml:id=\"pp" + std::to_string(i) + "\"" : "") +
            " srsName=\"EPSG:25832\"><gml:pos>" + std::to_string(600000 + i) +
            ".5 5800000 12.5</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+           "</gml:featureMember>\n";
+}
+
+// Member s98, whose curve c98 runs to the point the identifier names.
+std::string LinieZuPunkt(char const* punkt)
+{
+    return std::string("<gml:featureMember><Strassenelement gml:id=\"s98\"><Liniengeometrie><gml:Curve "
+                       "gml:id=\"c98\" srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment>"
+                       "<gml:pos>500000 5700000 1</gml:pos><gml:pointProperty xlink:href=\"#") +
+           punkt +
+           "\"/></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement>"
            "</gml:featureMember>\n";
 }
 
@@ -135,28 +167,15 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
     mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s99\"><Liniengeometrie xlink:href=\"#c0\"/>"
                   "</Strassenelement></gml:featureMember>\n"
                   "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p99\">"
-                  "<dargestellt_von_Punkt xlink:href=\"#pp2\"/></allgemeines_Punktobjekt></gml:featureMember>\n"
-                  "<gml:featureMember><Strassenelement gml:id=\"s98\"><Liniengeometrie><gml:Curve gml:id=\"c98\" "
-                  "srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment><gml:pos>500000 5700000 1</gml:pos>"
-                  "<gml:pointProperty xlink:href=\"#pp0\"/></gml:LineStringSegment></gml:segments></gml:Curve>"
-                  "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
+                  "<dargestellt_von_Punkt xlink:href=\"#pp2\"/></allgemeines_Punktobjekt></gml:featureMember>\n" +
+                  LinieZuPunkt("pp0");
     std::string const dokument = Dokument(mitglieder);
     Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
 
-    struct Lauf {
-        char const* was;
-        unsigned threads;
-        bool amEnde; // everything left to the repair at the end
-    } const laeufe[] = {{"at the end", 0, true}, {"threads off", 0, false}, {"four threads", 4, false}};
     std::vector<std::string> erwartet;
-    for (Lauf const& l : laeufe) {
+    for (Lauf const& l : kLaeufe) {
         SCOPED_TRACE(l.was);
-        Testhilfe::Belegung<unsigned> threads(Umgebung::m_nNumThreads, l.threads);
-        Leser(dokument);
-        P::Fadenweise(*m_Leser, l.threads != 0);
-        if (l.amEnde)
-            m_Leser->Transformiere(krs_ETRS89_UTM32);
-        Datenbestand* bestand = Lade();
+        Datenbestand* bestand = LadeWie(dokument, l);
         ASSERT_NE(bestand, nullptr);
         std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
         if (l.amEnde) {
@@ -181,4 +200,60 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
     }
 }
 
+// Every geometry carries an identifier, as GML 3.2 writes it. Only those that
+// a reference of the document names, before or after them, from the same
+// member or another, that the document gives twice, or that hold a reference
+// themselves keep their objects until the repair; the others go while the load
+// runs. Either way the dataset
+// is the one the repair at the end gives, with threads or without.
+TEST_F(GmlBezugsobjekteTest, IdentifiedGeometryNamedByNoReferenceIsFreedEarly)
+{
+    std::string mitglieder =
+        // Names a curve and a point of members further on.
+        "<gml:featureMember><Strassenelement gml:id=\"s90\"><Liniengeometrie xlink:href=\"#c5\"/>"
+        "</Strassenelement></gml:featureMember>\n"
+        "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p90\">"
+        "<dargestellt_von_Punkt xlink:href=\"#pp6\"/></allgemeines_Punktobjekt></gml:featureMember>\n";
+    for (int i = 0; i < 8; ++i) {
+        mitglieder += Linie(i, kFaelle[i % 2], true);
+        mitglieder += Punkt(i, true);
+    }
+    // Names a point of an earlier member from inside a curve of its own, and
+    // gives a point identifier a second time.
+    mitglieder += LinieZuPunkt("pp1") +
+                  "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p97\"><dargestellt_von_Punkt>"
+                  "<gml:Point gml:id=\"pp3\" srsName=\"EPSG:25832\"><gml:pos>600003.5 5800000 12.5</gml:pos>"
+                  "</gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>\n";
+    std::string const dokument = Dokument(mitglieder);
+    Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
+
+    struct Kennung {
+        char const* id;
+        bool bleibt; // kept for the repair at the end
+    } const kennungen[] = {{"c5", true},  {"pp6", true},  {"pp1", true},  {"pp3", true}, {"c98", true},
+                           {"c0", false}, {"c7", false}, {"pp0", false}, {"pp7", false}};
+    Datenbestand* amEnde = LadeWie(dokument, kLaeufe[0]);
+    ASSERT_NE(amEnde, nullptr);
+    EXPECT_EQ(amEnde->GibAnzahl(), 20u);
+    std::vector<std::string> const erwartet = VerdilTest::BestandsabzugOhneNummern(amEnde);
+    for (char const* id : {"s90", "p90", "s98"}) {
+        Fachobjekt const* mitglied = amEnde->Suche(Text(id));
+        ASSERT_NE(mitglied, nullptr) << id;
+        AnyType const* wert = mitglied->Gib(Text(id[0] == 's' ? "Liniengeometrie" : "dargestellt_von_Punkt"));
+        ASSERT_TRUE(wert != nullptr && !wert->IstUnbelegt()) << id;
+        EXPECT_EQ(wert->GibTyp(), typ_geometrie) << id;
+    }
+    m_Bestand.reset();
+    for (Lauf const& l : {kLaeufe[1], kLaeufe[2]}) {
+        SCOPED_TRACE(l.was);
+        ASSERT_NE(LadeWie(dokument, l), nullptr);
+        EXPECT_EQ(VerdilTest::BestandsabzugOhneNummern(m_Bestand.get()), erwartet);
+        XMLAdapter const& adapter = *P::Adapter(*m_Leser);
+        for (Kennung const& k : kennungen)
+            EXPECT_EQ(XMLAdapterPruefer::HatLokaleId(adapter, k.id), k.bleibt) << k.id;
+        m_Bestand.reset();
+    }
+}
+
 } // namespace
+

@@ -159,6 +159,36 @@ TEST_F(SAXReaderModiTest, AttributeFilter_ReportsTopElementAndSearchesInsideARej
     EXPECT_FALSE(m_Leser.isStarted());
 }
 
+// References of any namespace and any place, on hits, in dropped and in kept
+// elements, are collected as the scan passes them, and only while asked for.
+TEST_F(SAXReaderModiTest, TopElementToAttribute_CollectsEveryHrefTheScanPasses)
+{
+    SAXReader leser("<wurzel xmlns=\"urn:w\" xmlns:g=\"urn:g\" xmlns:x=\"urn:x\" href=\"#w\">"
+                    "<g:mitglied><Objekt g:id=\"o1\" x:href=\"#a\"><r x:href=\"urn:b:c\"/>"
+                    "<teil g:id=\"t1\"><q href=\" #d \"/></teil></Objekt></g:mitglied>"
+                    "<g:mitglied><Objekt g:id=\"o2\"><r x:href=\"#e\" hreff=\"#nicht\"/></Objekt></g:mitglied>"
+                    "<g:mitglied><Objekt g:id=\"o3\"><r x:href=\"#f\"/></Objekt></g:mitglied>"
+                    "<nachher x:href=\"#g\"/></wurzel>",
+                    "verweise.xml");
+    std::vector<std::string> verweise;
+    leser.collectReferences(&verweise);
+    std::string oben, element, attribut, wert;
+    std::set<std::string> const id{"g:id"};
+    std::vector<std::string> ids;
+    while (leser.getTopElementNameToAttribute(oben, element, attribut, wert, id, 0)) {
+        ids.push_back(wert);
+        // The second member is kept: its content is built, not scanned.
+        if (wert == "o2")
+            leser.getCurrentNode();
+        else
+            leser.rejectCurrentNode();
+        if (wert == "o3")
+            leser.collectReferences(nullptr);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"o1", "t1", "o2", "o3"}));
+    EXPECT_EQ(verweise, (std::vector<std::string>{"#w", "#a", "urn:b:c", " #d ", "#e"}));
+}
+
 TEST_F(SAXReaderModiTest, NextElement_TakesSkipsAndReadsAttributesOfEachHit)
 {
     std::string uri;
