@@ -105,7 +105,8 @@ Datenbestand* Fuelle(long anzahl)
 
 // With the page store's default pool a million objects do not all stay in
 // memory: the write then reads swapped objects back (pool 0: unlimited).
-void Schreibe(benchmark::State& state, bool unbegrenzt)
+void Schreibe(benchmark::State& state, bool unbegrenzt,
+              eKodierung kodierung = Umgebung::m_ePlattformKodierung)
 {
     long const anzahl = state.range(0);
     // Started first: its start reads the configured limit over one set before.
@@ -118,6 +119,7 @@ void Schreibe(benchmark::State& state, bool unbegrenzt)
     for (auto _ : state) {
         Datenbestand* bestand = Fuelle(anzahl);
         DateiAusgabe* datei = DateiAusgabe::Erzeuge(Text(pfad));
+        datei->SetzeKodierung(kodierung);
         CTEAusgabeKonverter* schreiber = CTEAusgabeKonverter::Erzeuge(datei);
         VerdilBench::SetzeSpitzeZurueck();
         double const vorher = VerdilBench::RssMiB();
@@ -163,6 +165,18 @@ BENCHMARK(CTE_Schreiben_Poolgrenze0)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The same into a UTF-8 file, whose channel looks at every line for bytes to
+// convert.
+void CTE_Schreiben_Poolgrenze0_Utf8(benchmark::State& state)
+{
+    Schreibe(state, true, kod_utf8);
+}
+BENCHMARK(CTE_Schreiben_Poolgrenze0_Utf8)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

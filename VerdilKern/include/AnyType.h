@@ -135,6 +135,9 @@ public:
     // Writes all GibAnzahl() values into the caller's array.
     template <class T>
     void GibAlle(T* const ziel) const;
+    // A single text value in place, without a copy (lent by the value until it
+    // changes); null when the value is no single text.
+    Text const* GibEinzeltext() const;
 
     // ------------------------------------------------------------ setting
     // Makes the value a single value of T, or (T = Menge<E>, Liste<E>) a set or

@@ -219,6 +219,14 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         });
         break;
     case typ_string:
+        // A single text is read in place: no copy per value.
+        if (Text const* text = wert->GibEinzeltext()) {
+            element([text](std::string& ziel) {
+                CTEFormat::addStringL(ziel, *text);
+                return true;
+            });
+            break;
+        }
         alle(std::type_identity<Text>{}, [](std::string& ziel, Text const& w) {
             CTEFormat::addStringL(ziel, w);
             return true;

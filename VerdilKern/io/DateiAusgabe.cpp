@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <zlib.h>
@@ -26,9 +27,23 @@ constexpr std::size_t kGzBlock = std::size_t(1) << 30;
 // zlib and the digest per file, and little memory.
 constexpr std::size_t kPuffer = std::size_t(64) << 10;
 
+// Eight bytes at a time: every line of a UTF-8 output is looked at, and most
+// hold none.
 bool HatHoheBytes(std::string const& s)
 {
-    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    char const* p = s.data();
+    std::size_t const n = s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t wort;
+        std::memcpy(&wort, p + i, sizeof wort);
+        if ((wort & 0x8080808080808080ull) != 0)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return true;
+    return false;
 }
 
 } // namespace

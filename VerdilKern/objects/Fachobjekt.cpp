@@ -329,12 +329,12 @@ unsigned int Fachobjekt::GibSpeicherplatz() const
 
 unsigned int Fachobjekt::GibWertVektoren()
 {
-    return m_nWertVector;
+    return __atomic_load_n(&m_nWertVector, __ATOMIC_RELAXED);
 }
 
 unsigned int Fachobjekt::GibWertKopien()
 {
-    return m_nWertResize;
+    return __atomic_load_n(&m_nWertResize, __ATOMIC_RELAXED);
 }
 
 void Fachobjekt::Finalisiere()

@@ -56,7 +56,8 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
                                                        m_pObjektart->GibAnzahlEigenschaften(true));
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
-        ++m_nWertVector;
+        // Workers filling objects of their own count without the value section.
+        __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         angelegt = true;
         return 0;
     }
@@ -114,7 +115,7 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
     if (!m_pWerte) {
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
-        ++m_nWertVector;
+        __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         return;
     }
     VergroessereWerte(anzahl);
@@ -134,7 +135,7 @@ void Fachobjekt::VergroessereWerte(unsigned int neu)
         ziel.m_nIndex = quelle.m_nIndex;
         ziel.m_cZustand = quelle.m_cZustand;
     }
-    ++m_nWertResize;
+    __atomic_fetch_add(&m_nWertResize, 1u, __ATOMIC_RELAXED);
     Wertvektoren::Gib(m_pWerte, alt);
     m_pWerte = vektor;
     m_nWerte = neu;

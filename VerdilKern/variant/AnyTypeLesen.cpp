@@ -61,6 +61,13 @@ struct AnyType::Leser<Liste<E>> {
     static Liste<E> Gib(AnyType const& v) { return Intern::GibContainer<Art<E>, kAggregation, Liste<E>>(v); }
 };
 
+Text const* AnyType::GibEinzeltext() const
+{
+    if (m_nTyp != typ_string || m_nAggregation != agg_ohne)
+        return nullptr;
+    return &Fach<Text>();
+}
+
 template <class T>
 eTyp AnyType::TypVon()
 {

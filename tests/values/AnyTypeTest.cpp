@@ -238,6 +238,23 @@ TEST(AnyType, ASixtyFourBitTextFitsTheSlot)
     EXPECT_GE(AnyType::kSlotGroesse, sizeof(Text));
 }
 
+// Only a single text is lent in place; it follows the value's changes.
+TEST(AnyType, OnlyASingleTextIsLentInPlace)
+{
+    WertPtr text(AnyType::Erzeuge<Text>(Text("Hauptstrasse")));
+    ASSERT_NE(text->GibEinzeltext(), nullptr);
+    EXPECT_EQ(Txt(*text->GibEinzeltext()), "Hauptstrasse");
+    text->Setze<Text>(Text("Ring"));
+    EXPECT_EQ(Txt(*text->GibEinzeltext()), "Ring");
+
+    WertPtr leer(AnyType::Erzeuge());
+    WertPtr zahl(AnyType::Erzeuge<int>(3));
+    WertPtr liste(AnyType::Erzeuge<Text>(Text("a"), true));
+    WertPtr menge(AnyType::Erzeuge<Text>(Text("a"), false));
+    for (AnyType const* v : {leer.get(), zahl.get(), liste.get(), menge.get()})
+        EXPECT_EQ(v->GibEinzeltext(), nullptr) << Txt(AnyTypePruefer::Zustand(*v));
+}
+
 TEST(AnyType, VernichteDestroysAValueThatIsNotProtected)
 {
     AnyType* v = AnyType::Erzeuge<int>(1);
