@@ -17,6 +17,7 @@
 #include "ObjektVertreter.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include <unistd.h>
 
@@ -361,6 +362,14 @@ TEST_F(PasAuslagerung, ShutDownRemovesTheObjectFileAndLeavesResidentObjectsAlone
     EXPECT_TRUE(VerdilObjekt::IstLebend(drinnen));
     EXPECT_EQ(FachobjektPruefer::GibFlaggen(drinnen) & Fachobjekt::kAusgelagert, 0);
     katalog.fueller.clear();
+    // What stayed in memory is still the host's to free. Asking a handle
+    // whether its object is resident would fix its page and push others out,
+    // so the live ones are picked by address.
+    std::set<Fachobjekt*> geblieben(katalog.erzeugt.begin(), katalog.erzeugt.end());
+    geblieben.insert(drinnen);
+    for (Fachobjekt* f : geblieben)
+        if (VerdilObjekt::IstLebend(f))
+            f->Vernichte();
 }
 
 TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelThousand)

@@ -154,6 +154,7 @@ struct PasKatalog {
     {
         for (unsigned int i = 0; i < seiten * 339; ++i) {
             Fachobjekt* f = FachobjektPruefer::Erzeuge(leer);
+            erzeugt.push_back(f);
             fueller.push_back(PasIdentifizierer(f));
         }
     }
@@ -163,6 +164,8 @@ struct PasKatalog {
     Objektart* ziel = nullptr;
     Objektart* leer = nullptr;
     std::vector<PasIdentifizierer> fueller;
+    // The fillers' addresses as made: most dangle once swapped out.
+    std::vector<Fachobjekt*> erzeugt;
 };
 
 } // namespace Verdil
