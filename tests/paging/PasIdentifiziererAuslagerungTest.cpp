@@ -17,12 +17,12 @@
 #include "ObjektVertreter.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 #include <unistd.h>
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
