@@ -146,24 +146,30 @@ void LadenVergleich_LadeViertelPool(benchmark::State& state)
     unsigned const rahmen = (static_cast<unsigned>(Mitglieder()) + kObjekteProRahmen - 1) / kObjekteProRahmen;
     unsigned const grenze = std::max(8u, rahmen / 4);
     if (char const* ergebnis = std::getenv(kNurViertelPool)) {
+        unsigned anzahl = 0;
         for (auto _ : state)
-            Lade(0, grenze);
-        std::ofstream(ergebnis) << VerdilBench::SpitzeMiB();
+            anzahl = Lade(0, grenze);
+        std::ofstream(ergebnis) << VerdilBench::SpitzeMiB() << ' ' << anzahl;
         return;
     }
     std::string const ergebnis =
         (std::filesystem::temp_directory_path() / "verdil-bench-viertelpool.spitze").string();
     double spitze = 0;
+    unsigned anzahl = 0;
     for (auto _ : state) {
         std::filesystem::remove(ergebnis);
         ::setenv(kNurViertelPool, ergebnis.c_str(), 1);
         double gesamt = 0;
         if (VerdilBench::StarteProgramm({"/proc/self/exe", "--benchmark_filter=^LadenVergleich_LadeViertelPool/"},
                                         gesamt) != 0 ||
-            !(std::ifstream(ergebnis) >> spitze))
+            !(std::ifstream(ergebnis) >> spitze >> anzahl))
             state.SkipWithError("the run in its own process failed");
+        // A sound load holds one object per member, as without a limit.
+        else if (anzahl != static_cast<unsigned>(Mitglieder()))
+            state.SkipWithError("the load with a quarter pool lost objects");
         ::unsetenv(kNurViertelPool);
     }
+    state.counters["Objekte"] = anzahl;
     std::filesystem::remove(ergebnis);
     state.counters["Rahmen"] = rahmen;
     state.counters["Grenze"] = grenze;

@@ -308,8 +308,9 @@ protected:
     XMLAdapter::Statistik m_mapStatistik;
     std::map<Text, std::pair<Eigenschaft const*, Text>> m_mapGeoFehler;
     // The objects the document gives as members of their own, in this load:
-    // the geometry repair takes only what the reader built on the way.
-    std::set<Fachobjekt const*> m_setMitglieder;
+    // the geometry repair takes only what the reader built on the way. By
+    // object number: after a swap-out, an address may serve another object.
+    std::set<uint64_t> m_setMitglieder;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned

@@ -276,7 +276,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             }
                             // A second member under an id fills no object
                             // twice (nor on two worker threads at once).
-                            if (objekt != nullptr && !m_setMitglieder.insert(objekt).second) {
+                            if (objekt != nullptr && !m_setMitglieder.insert(objekt->GibIdentifizierer()).second) {
                                 Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten),
                                        mt_warnung);
                                 objekt = nullptr;

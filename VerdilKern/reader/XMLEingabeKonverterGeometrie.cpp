@@ -5,6 +5,7 @@
 #include "XMLEingabeKonverter.h"
 
 #include "AlsText.h"
+#include "AnyEnumerator.h"
 #include "AnyType.h"
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenTypen.h"
@@ -19,6 +20,7 @@
 #include "GeoFlaeche.h"
 #include "GeoPunkt.h"
 #include "Geometrie.h"
+#include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "profile/Geometrieregeln.h"
@@ -62,16 +64,23 @@ char const* Traeger(eEinheitTyp einheit)
 
 // A key-table entry that names a member of the document: a bare key read from
 // the member made it, and it is data as much as the member is.
-bool NenntMitglied(Fachobjekt const* eintrag, std::set<Fachobjekt const*> const& mitglieder)
+bool NenntMitglied(Fachobjekt const* eintrag, std::set<uint64_t> const& mitglieder)
 {
     Liste<Eigenschaft const*> const eigenschaften = eintrag->GibObjektart()->GibEigenschaften(true);
     for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it) {
         Eigenschaft const* e = *it;
         if (e == nullptr || e->GibTyp() != typ_fachobjekt)
             continue;
-        for (Fachobjekt* ziel : Gml::Bezogene(eintrag, e->GibName()))
-            if (mitglieder.count(ziel) != 0)
-                return true;
+        AnyType const* wert = eintrag->Gib(e->GibName());
+        if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+            continue;
+        // One partner at a time: reaching the next may push the one before out.
+        AnyType::AnyEnumerator<Fachobjekt*>* ziele = wert->GibEnumerator<Fachobjekt*>();
+        ObjektFreigabe freigabe(ziele);
+        for (; !ziele->IstBeendet(); ziele->Weiter())
+            if (Fachobjekt const* ziel = ziele->GibObjekt())
+                if (mitglieder.count(ziel->GibIdentifizierer()) != 0)
+                    return true;
     }
     return false;
 }
@@ -254,7 +263,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         if (!typ.repariert) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
-            if (m_setMitglieder.count(objekt) == 0 &&
+            if (m_setMitglieder.count(objekt->GibIdentifizierer()) == 0 &&
                 !(art->IstSchluesseltabelle() && NenntMitglied(objekt, m_setMitglieder)))
                 modellobjekte.push_back(i);
             continue;
