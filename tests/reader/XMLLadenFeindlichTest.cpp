@@ -4,6 +4,7 @@
 // fill one object twice, and both ways must give the same dataset.
 
 #include "Fachobjekt.h"
+#include "support/PasPruefer.h"
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
@@ -85,23 +86,49 @@ std::string TiefVerschachtelt()
     return text;
 }
 
+// Point members and line members of eight positions, each geometry with an
+// identifier of its own, as GML 3.2 writes them.
+std::string PunkteUndLinien(int anzahl)
+{
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        std::string const n = std::to_string(i), x = std::to_string(500000 + i);
+        if (i % 2 == 0) {
+            text += Mitglied("<allgemeines_Punktobjekt gml:id=\"p" + n + "\"><dargestellt_von_Punkt>"
+                             "<gml:Point gml:id=\"pp" + n + "\" srsName=\"EPSG:25832\" srsDimension=\"3\">"
+                             "<gml:pos>" + x + " 5700000 100</gml:pos></gml:Point></dargestellt_von_Punkt>"
+                             "</allgemeines_Punktobjekt>");
+            continue;
+        }
+        std::string lage;
+        for (int k = 0; k < 8; ++k)
+            lage += (k == 0 ? "" : " ") + x + "." + std::to_string(k) + " 5700000 100";
+        text += Mitglied("<Strassenelement gml:id=\"s" + n + "\"><Liniengeometrie><gml:Curve gml:id=\"c" + n +
+                         "\" srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment>"
+                         "<gml:posList srsDimension=\"3\">" + lage +
+                         "</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie>"
+                         "</Strassenelement>");
+    }
+    return text;
+}
+
 class XMLLadenFeindlichTest : public VerdilTest::Leserfixture {
 protected:
     // The document loaded in the DOM mode with threads off (0) or n pool
     // threads; the dataset's lines, empty when no dataset came back.
-    std::vector<std::string> LadeMit(std::string const& mitglieder, unsigned threads)
+    std::vector<std::string> LadeMit(std::string const& mitglieder, unsigned threads, bool sax = false)
     {
-        Datenbestand* bestand = BestandMit(mitglieder, threads);
+        Datenbestand* bestand = BestandMit(mitglieder, threads, sax);
         if (bestand == nullptr)
             return {};
         return VerdilTest::BestandsabzugOhneNummern(bestand);
     }
-    Datenbestand* BestandMit(std::string const& mitglieder, unsigned threads)
+    Datenbestand* BestandMit(std::string const& mitglieder, unsigned threads, bool sax = false)
     {
         Umgebung::m_nNumThreads = threads;
         hoerer->meldungen.clear();
         XMLEingabeKonverter* leser = Leser(VerdilTest::UmlDokument(19, kKennung, mitglieder));
-        P::Parsemethode(*leser, false);
+        P::Parsemethode(*leser, sax);
         P::Fadenweise(*leser, threads != 0);
         return Lade();
     }
@@ -153,5 +180,26 @@ TEST_F(XMLLadenFeindlichTest, AnIdentifierGivenTwiceFillsItsObjectOnce)
             EXPECT_EQ(g->Gib(Text("Kurve"))->GibText().AlsString(),
                       "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]");
         }
+    }
+}
+
+TEST_F(XMLLadenFeindlichTest, ASmallPagePoolLoadsTheSameDataset)
+{
+    // Objects go out of memory while the load runs, and new ones take their
+    // addresses: no member may be taken for another.
+    std::string const mitglieder = PunkteUndLinien(2000);
+    struct Seitenpool {
+        unsigned const vorher = Umgebung::m_nPagePoolSize;
+        ~Seitenpool() { PasIdentifiziererPruefer::Neustart(vorher); }
+    } pool;
+    for (bool sax : {false, true}) {
+        SCOPED_TRACE(sax);
+        PasIdentifiziererPruefer::Neustart(0);
+        std::vector<std::string> const frei = LadeMit(mitglieder, 0, sax);
+        ASSERT_FALSE(frei.empty());
+        m_Bestand.reset();
+        PasIdentifiziererPruefer::Neustart(8);
+        EXPECT_EQ(LadeMit(mitglieder, 0, sax), frei);
+        m_Bestand.reset();
     }
 }
