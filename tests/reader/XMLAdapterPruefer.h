@@ -61,6 +61,11 @@ struct XMLAdapterPruefer {
         name += Text(e.getNodeName());
         a.EigenschaftswertHinzufuegen(f, name, e, nullptr, nullptr);
     }
+    static Fachobjekt* Erzeuge(XMLAdapter& a, Objektart const* art, Datenbestand* ziel,
+                               XMLAdapter::Statistik* statistik, Objektartfilter const* filter)
+    {
+        return a.ObjektErzeugen(art, ziel, statistik, filter);
+    }
     static Fachobjekt* Mitglied(XMLAdapter& a, XercesXML::DOMNode const& e, Datenbestand* ziel,
                                 XMLAdapter::Statistik* statistik, Objektartfilter const* filter, bool umhuellt)
     {
