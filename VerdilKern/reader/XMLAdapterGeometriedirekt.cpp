@@ -26,6 +26,7 @@
 #include "xml/DOMNode.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Verdil {
@@ -80,6 +81,9 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     for (Sonderart art : {sa_Punkt, sa_direct_position, sa_Linie, sa_gerades_Linienelement})
         if (m_Sonderarten[art] == nullptr || (e.filter != nullptr && e.filter->IstEnthalten(m_Sonderarten[art])))
             return false;
+    // Reading may make objects (the first position of a pair of systems makes
+    // its key object), which must not push these out of memory.
+    FixMe haltObjekt(objekt);
     Text const name = eigenschaft->GibName();
     AnyType const* bisher = objekt->Gib(name);
     if (bisher != nullptr && !bisher->IstUnbelegt())
@@ -94,11 +98,13 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;
+    std::optional<FixMe> haltBenannt;
     if (id.size() != 0) {
         benannt = ObjektNachLokalerIdSuchen(id);
         if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, m_Sonderarten[punkt ? sa_Punkt : sa_Linie]) ||
             benannt->GibDatenbestand() != bestand || !NurSelbstErreichbar(id, benannt))
             return false;
+        haltBenannt.emplace(benannt);
     }
 
     Text const srsName = SrsVon(geometrie, Text(), nullptr);
@@ -208,6 +214,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);
     if (benannt != nullptr) {
+        haltBenannt.reset();
         LokaleXmlIdEntfernen(id, benannt);
         benannt->Vernichte();
     }
