@@ -138,6 +138,13 @@ std::string Linienmitglied(int i, std::string const& kurve)
            kurve + "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
 }
 
+std::string Flaechenmitglied(int i, std::string const& flaeche)
+{
+    return "<gml:featureMember><allgemeines_Flaechenobjekt gml:id=\"f" + std::to_string(i) +
+           "\"><dargestellt_von_Flaeche>" + flaeche + "</dargestellt_von_Flaeche></allgemeines_Flaechenobjekt>"
+           "</gml:featureMember>\n";
+}
+
 std::string Kurve(std::string const& attribute, std::string const& segmente)
 {
     return "<gml:Curve" + attribute + "><gml:segments>" + segmente + "</gml:segments></gml:Curve>";
@@ -147,6 +154,7 @@ struct Form {
     char const* was;
     std::string mitglied; // with i as its number
     std::string (*baue)(int, std::string const&);
+    bool abgeleitet = true; // each member gets its geometry
 };
 
 Form const kFormen[] = {
@@ -205,11 +213,16 @@ Form const kFormen[] = {
     {"a posList announcing another count",
      Kurve("", Segment("<gml:posList srsDimension=\"2\" count=\"5\">0 0 1 0 1 1</gml:posList>")), Linienmitglied},
     {"a segment of one position", Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, false},
     {"a number that is none", Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 x</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, false},
+    {"a surface with a hole",
+     "<gml:Polygon srsName=\"EPSG:25832\"><gml:exterior><gml:LinearRing><gml:posList srsDimension=\"2\">"
+     "0 0 9 0 9 9 0 9 0 0</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing>"
+     "<gml:posList srsDimension=\"2\">3 3 6 3 6 6 3 3</gml:posList></gml:LinearRing></gml:interior></gml:Polygon>",
+     Flaechenmitglied},
     {"a position named by an identifier",
-     Kurve("", Segment("<gml:pos gml:id=\"q#\">0 0</gml:pos><gml:pos>1 0</gml:pos>")), Linienmitglied},
+     Kurve("", Segment("<gml:pos gml:id=\"q#\">0 0</gml:pos><gml:pos>1 0</gml:pos>")), Linienmitglied, false},
 };
 
 class GmlDirektAbleitungTest : public VerdilTest::Leserfixture {
@@ -244,7 +257,7 @@ protected:
         Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
         for (; !e->IstBeendet(); e->Weiter()) {
             Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
-            for (char const* name : {"dargestellt_von_Punkt", "Liniengeometrie"}) {
+            for (char const* name : {"dargestellt_von_Punkt", "Liniengeometrie", "dargestellt_von_Flaeche"}) {
                 unsigned int index = 0;
                 if (o->GibObjektart()->FindeEigenschaft(Text(name), index) == nullptr)
                     continue;
@@ -277,6 +290,8 @@ TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
         }
         Ergebnis const objekte = Lade(mitglieder, false);
         Ergebnis const direkt = Lade(mitglieder, true);
+        EXPECT_FALSE(objekte.abzug.empty());
+        EXPECT_EQ(objekte.geometrie.size(), f.abgeleitet ? 2u : 0u);
         EXPECT_EQ(direkt.abzug, objekte.abzug);
         EXPECT_EQ(direkt.geometrie, objekte.geometrie);
         EXPECT_EQ(direkt.statistik, objekte.statistik);
