@@ -8,6 +8,8 @@
 #include "xml/XercesXMLTexte.h"
 
 #include <xercesc/dom/DOM.hpp>
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
 #include <xercesc/sax/SAXException.hpp>
 
 #include <exception>
@@ -62,7 +64,8 @@ public:
     {
         Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
         DOMAttr* attribut = m_pDokument->createAttributeNS(uri, name);
-        attribut->setValue(wert);
+        // A new attribute has no value to replace and is not read-only.
+        static_cast<DOMAttrImpl*>(attribut)->setValueFast(wert);
         return attribut;
     }
 };
@@ -76,6 +79,16 @@ public:
         return m_pDokument->createTextNode(text);
     }
 };
+
+// Appends a node made a moment ago in the factory's document, which no tree
+// holds yet, as the last child of an element of that document. The checks of
+// appendChild (a dynamic cast per step, the hierarchy and document tests)
+// cannot fail here, and cost more than the node itself; this is the append
+// the toolkit's own DOM parser builds its trees with.
+void HaengeAn(DOMElement* eltern, Knoten* neu)
+{
+    static_cast<DOMElementImpl*>(eltern)->fParent.appendChildFast(neu);
+}
 
 // Gives a node that no tree holds back to the document's free lists.
 void GibFrei(Knoten* knoten)
@@ -141,11 +154,10 @@ void NodeFactory::initialize()
         if (m_pDokument == nullptr)
             ErsterStart();
         LeereStapel();
-        // Xerces-C gives a released node's own memory back to the document, but
-        // not all the memory the node used (attribute maps, name lists): a
-        // document that serves a whole file grows. After a while the factory
-        // starts a new one; the old one goes with the last container taken out
-        // of it.
+        // The containers handed out keep their memory in the document (and a
+        // discarded one does not give all of it back): a document that served
+        // a whole file would grow with it. After a while the factory starts a
+        // new one; the old one goes with the last container taken out of it.
         if (m_nBehaelter >= kErneuerung && OhneFunde(m_pDokument->getDocumentElement())) {
             m_pHalter->release();
             m_pHalter = nullptr;
@@ -204,7 +216,7 @@ void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name
             throw ParsingError(std::string(Texte::kCreateElementUnknown) + "\n");
         }
     } else if (!m_vStapel.empty()) {
-        m_vStapel.back()->appendChild(element);
+        HaengeAn(m_vStapel.back(), element);
     }
     m_vStapel.push_back(element);
 }
@@ -236,7 +248,7 @@ void NodeFactory::appendText(XMLCh const* text)
     if (m_vStapel.empty())
         GibFrei(knoten);
     else
-        m_vStapel.back()->appendChild(knoten);
+        HaengeAn(m_vStapel.back(), knoten);
 }
 
 void NodeFactory::endElement()
@@ -259,8 +271,12 @@ DOMNode NodeFactory::getNode()
     if (behaelter == nullptr)
         return DOMNode(nullptr, nullptr);
     wurzel->removeChild(behaelter);
-    // The container's holder owns it and keeps the factory's document alive.
-    auto* halter = new DocumentHolder(behaelter, m_pHalter);
+    // The container's nodes go with their document, not one by one: Xerces-C
+    // gives a tree back node by node at a cost above that of building it. Its
+    // holder only keeps the document alive; the document goes when its last
+    // container has gone and the factory has started another (kErneuerung).
+    m_pHalter->addRef();
+    auto* halter = DocumentHolder::MitEltern(m_pHalter);
     DOMNode knoten(behaelter, halter);
     halter->release();
     m_letzter = knoten;

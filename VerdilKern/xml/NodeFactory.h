@@ -9,10 +9,10 @@
 // several are collected); then getNode or discardNode.
 //
 // A document lives as long as the factory or any node it handed out, whichever
-// is longer; a container handed out goes back into the document's free lists
-// with its last handle, a discarded one at once, and after a number of
-// containers the factory starts a fresh document, so that memory does not grow
-// with every query.
+// is longer; a container handed out stays in its document until the document
+// goes, a discarded one goes back into the document's free lists at once, and
+// after a number of containers the factory starts a fresh document, so that
+// memory does not grow with every query.
 //
 // All names and texts are Xerces-C strings (zero-terminated); a null namespace
 // URI means no namespace.
@@ -92,9 +92,10 @@ private:
     // so it stays alive until the next container starts.
     DOMNode m_letzter;
     // Containers started in the current document; at kErneuerung a new document
-    // is started.
+    // is started. Containers handed out keep their memory until their document
+    // goes, so this bounds what a document holds.
     int m_nBehaelter = 0;
-    static constexpr int kErneuerung = 1024;
+    static constexpr int kErneuerung = 256;
 };
 
 } // namespace XercesXML

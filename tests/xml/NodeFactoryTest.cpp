@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace XercesXML;
 using Verdil::Testhilfe::MitToolkit;
@@ -187,6 +188,29 @@ TEST_F(NodeFactoryTest, AHandedOutNodeOutlivesTheFactory)
     }
     EXPECT_EQ(Namen(behaelter), "ebleibt ");
     EXPECT_EQ(behaelter.getFirstElementChild().getContentText(), "text");
+}
+
+TEST_F(NodeFactoryTest, HeldContainersOutliveTheDocumentsAfterThem)
+{
+    Zaehlspeicher speicher;
+    {
+        NodeFactory fabrik(nullptr, &speicher);
+        std::vector<DOMNode> gehalten;
+        // Enough containers for the factory to start several documents.
+        for (int i = 0; i < 2000; ++i) {
+            fabrik.initialize();
+            BaueFund(fabrik, u"w" + std::u16string(1, char16_t(u'0' + i % 10)));
+            DOMNode behaelter = fabrik.getNode();
+            if (i % 97 == 0)
+                gehalten.push_back(behaelter);
+        }
+        for (std::size_t k = 0; k < gehalten.size(); ++k) {
+            EXPECT_EQ(Namen(gehalten[k]), "ew" + std::to_string(k * 97 % 10) + " ") << k;
+            EXPECT_EQ(gehalten[k].getFirstElementChild().getContentText(), "text");
+        }
+    }
+    // The last handle took the last document along.
+    EXPECT_EQ(speicher.m_nBytes, 0);
 }
 
 TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)
