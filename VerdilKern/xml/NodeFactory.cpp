@@ -10,7 +10,6 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
-#include <xercesc/sax/SAXException.hpp>
 
 #include <exception>
 #include <string>
@@ -129,16 +128,15 @@ void NodeFactory::ErsterStart()
 
 namespace {
 
-// No container holds an element that was built and not taken.
-bool OhneFunde(DOMElement const* wurzel)
+} // namespace
+
+bool NodeFactory::OhneFunde() const
 {
-    for (Knoten const* k = wurzel->getFirstChild(); k != nullptr; k = k->getNextSibling())
-        if (k->getFirstChild() != nullptr)
+    for (DOMElement const* behaelter : m_Behaelter)
+        if (behaelter->getFirstChild() != nullptr)
             return false;
     return true;
 }
-
-} // namespace
 
 void NodeFactory::LeereStapel()
 {
@@ -158,17 +156,17 @@ void NodeFactory::initialize()
         // discarded one does not give all of it back): a document that served
         // a whole file would grow with it. After a while the factory starts a
         // new one; the old one goes with the last container taken out of it.
-        if (m_nBehaelter >= kErneuerung && OhneFunde(m_pDokument->getDocumentElement())) {
+        if (m_nBehaelter >= kErneuerung && OhneFunde()) {
+            // Its empty containers go with it.
+            m_Behaelter.clear();
             m_pHalter->release();
             m_pHalter = nullptr;
             m_pDokument = nullptr;
             ErsterStart();
         }
-        DOMElement* wurzel = m_pDokument->getDocumentElement();
-        Knoten* erster = wurzel->getFirstChild();
         // A container in which nothing was built since is started again.
-        if (erster == nullptr || erster->getFirstChild() != nullptr) {
-            wurzel->appendChild(XMLElementNodes(m_pDokument).create(nullptr, kOberElement));
+        if (m_Behaelter.empty() || m_Behaelter.front()->getFirstChild() != nullptr) {
+            m_Behaelter.push_back(XMLElementNodes(m_pDokument).create(nullptr, kOberElement));
             ++m_nBehaelter;
         }
     } catch (DOMException const& e) {
@@ -195,30 +193,21 @@ void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name
         throw ParsingError(DomText(e));
     }
     if (m_bNeuerKnoten) {
-        Knoten* behaelter = m_pDokument->getDocumentElement()->getFirstChild();
+        DOMElement* behaelter = m_Behaelter.empty() ? nullptr : m_Behaelter.front();
         if (behaelter == nullptr) {
             GibFrei(element);
             throw ParsingError(std::string(Texte::kNoContainer) + "\n");
         }
         m_bNeuerKnoten = false;
         m_bKnotenBegonnen = true;
-        try {
-            behaelter->appendChild(element);
-        } catch (DOMException const& e) {
-            throw ParsingError(DomText(e));
-        } catch (SAXException const& e) {
-            throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-        } catch (structured_exception const& e) {
-            throw ParsingError(
-                format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
-                "\n");
-        } catch (...) {
-            throw ParsingError(std::string(Texte::kCreateElementUnknown) + "\n");
-        }
+        HaengeAn(behaelter, element);
+        m_vStapel.push_back(Offen{element, true});
     } else if (!m_vStapel.empty()) {
-        HaengeAn(m_vStapel.back(), element);
+        HaengeAn(m_vStapel.back().element, element);
+        m_vStapel.push_back(Offen{element, true});
+    } else {
+        m_vStapel.push_back(Offen{element, false});
     }
-    m_vStapel.push_back(element);
 }
 
 void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value)
@@ -233,7 +222,7 @@ void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualified
         GibFrei(attribut);
         return;
     }
-    if (DOMAttr* ersetzt = m_vStapel.back()->setAttributeNode(attribut))
+    if (DOMAttr* ersetzt = m_vStapel.back().element->setAttributeNode(attribut))
         GibFrei(ersetzt);
 }
 
@@ -248,29 +237,28 @@ void NodeFactory::appendText(XMLCh const* text)
     if (m_vStapel.empty())
         GibFrei(knoten);
     else
-        HaengeAn(m_vStapel.back(), knoten);
+        HaengeAn(m_vStapel.back().element, knoten);
 }
 
 void NodeFactory::endElement()
 {
     if (m_vStapel.empty())
         return;
-    DOMElement* element = m_vStapel.back();
+    Offen const offen = m_vStapel.back();
     m_vStapel.pop_back();
     // An element that was built with nothing open belongs to no container.
-    if (element->getParentNode() == nullptr)
-        GibFrei(element);
+    if (!offen.angehaengt)
+        GibFrei(offen.element);
 }
 
 DOMNode NodeFactory::getNode()
 {
     if (!m_bKnotenBegonnen)
         return DOMNode(nullptr, nullptr);
-    DOMElement* wurzel = m_pDokument->getDocumentElement();
-    Knoten* behaelter = wurzel->getFirstChild();
-    if (behaelter == nullptr)
+    if (m_Behaelter.empty())
         return DOMNode(nullptr, nullptr);
-    wurzel->removeChild(behaelter);
+    DOMElement* behaelter = m_Behaelter.front();
+    m_Behaelter.pop_front();
     // The container's nodes go with their document, not one by one: Xerces-C
     // gives a tree back node by node at a cost above that of building it. Its
     // holder only keeps the document alive; the document goes when its last
@@ -287,10 +275,11 @@ void NodeFactory::discardNode()
 {
     if (!m_bKnotenBegonnen)
         return;
-    DOMElement* wurzel = m_pDokument->getDocumentElement();
     LeereStapel();
-    if (Knoten* behaelter = wurzel->getFirstChild())
-        GibFrei(wurzel->removeChild(behaelter));
+    if (!m_Behaelter.empty()) {
+        GibFrei(m_Behaelter.front());
+        m_Behaelter.pop_front();
+    }
 }
 
 void NodeFactory::startNewNode()
@@ -303,9 +292,10 @@ bool NodeFactory::releaseDocument()
     Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
     if (m_pDokument == nullptr)
         return true;
-    if (!OhneFunde(m_pDokument->getDocumentElement()))
+    if (!OhneFunde())
         return false;
     LeereStapel();
+    m_Behaelter.clear();
     m_pHalter->release();
     m_pHalter = nullptr;
     m_pDokument = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // Turns the SAX events of found elements into a DOM subtree that the SAX reader
-// hands out as an ordinary DOMNode. The factory owns one document whose document
-// element "RootElement" holds containers "OberElement"; found elements are built
-// as children of the first container, and getNode detaches that container.
+// hands out as an ordinary DOMNode. The factory owns one document (document
+// element "RootElement") and a queue of containers "OberElement" in it, which
+// belong to no tree; found elements are built as children of the first
+// container, and getNode hands that container out. Keeping the containers out
+// of the document's tree spares the DOM's checks of inserting and removing.
 //
 // Per query: initialize; the handlers' createElementNode, setAttribute,
 // appendText and endElement calls (startNewNode between found elements when
@@ -20,6 +22,7 @@
 #include "VerdilExport.h"
 #include "xml/DOMNode.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -79,10 +82,20 @@ public:
 private:
     void ErsterStart();
     void LeereStapel();
+    // No container holds an element that was built and not taken.
+    bool OhneFunde() const;
+
+    // An open element and whether it hangs in a container's tree.
+    struct Offen {
+        XERCES_CPP_NAMESPACE::DOMElement* element;
+        bool angehaengt;
+    };
 
     SAXReader* m_pLeser;
     XERCES_CPP_NAMESPACE::MemoryManager* m_pSpeicher;
-    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vStapel;
+    std::vector<Offen> m_vStapel;
+    // The containers of the current document, first to be handed out first.
+    std::deque<XERCES_CPP_NAMESPACE::DOMElement*> m_Behaelter;
     bool m_bNeuerKnoten = false;
     bool m_bKnotenBegonnen = false;
     XERCES_CPP_NAMESPACE::DOMDocument* m_pDokument = nullptr;
