@@ -10,6 +10,8 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
+#include <xercesc/util/XercesVersion.hpp>
 
 #include <exception>
 #include <string>
@@ -21,6 +23,51 @@ namespace XercesXML {
 namespace {
 
 using Knoten = XERCES_CPP_NAMESPACE::DOMNode;
+
+// The factory links the nodes it makes into their trees itself, through the
+// link fields of the toolkit's node classes, as the toolkit's own append for
+// building trees does (DOMParentNode::appendChildFast), but with the node
+// classes known here instead of found by dynamic casts: those cost more than
+// the node itself. The fields are the ones of this toolkit release.
+static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+              "the node factory links nodes through the DOM classes of Xerces-C 3.2");
+
+// The parts of a node the factory made, an element or a text.
+DOMNodeImpl& Knotenteil(Knoten* k)
+{
+    if (k->getNodeType() == Knoten::ELEMENT_NODE)
+        return static_cast<DOMElementImpl*>(static_cast<DOMElement*>(k))->fNode;
+    return static_cast<DOMTextImpl*>(static_cast<DOMText*>(k))->fNode;
+}
+
+DOMChildNode& Geschwisterteil(Knoten* k)
+{
+    if (k->getNodeType() == Knoten::ELEMENT_NODE)
+        return static_cast<DOMElementImpl*>(static_cast<DOMElement*>(k))->fChild;
+    return static_cast<DOMTextImpl*>(static_cast<DOMText*>(k))->fChild;
+}
+
+// Appends neu, an element or a text made a moment ago in the document of
+// eltern and in no tree, as the last child of eltern, whose child list is
+// kinder. The first child's previous sibling is the last child.
+void Verknuepfe(DOMParentNode& kinder, Knoten* eltern, Knoten* neu)
+{
+    DOMNodeImpl& teil = Knotenteil(neu);
+    teil.fOwnerNode = eltern;
+    teil.isOwned(true);
+    DOMChildNode& geschwister = Geschwisterteil(neu);
+    if (kinder.fFirstChild != nullptr) {
+        DOMChildNode& erster = Geschwisterteil(kinder.fFirstChild);
+        Knoten* letzter = erster.previousSibling;
+        Geschwisterteil(letzter).nextSibling = neu;
+        geschwister.previousSibling = letzter;
+        erster.previousSibling = neu;
+    } else {
+        kinder.fFirstChild = neu;
+        teil.isFirstChild(true);
+        geschwister.previousSibling = neu;
+    }
+}
 
 constexpr XMLCh kKern[] = u"Core";
 constexpr XMLCh kWurzel[] = u"RootElement";
@@ -63,8 +110,12 @@ public:
     {
         Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
         DOMAttr* attribut = m_pDokument->createAttributeNS(uri, name);
-        // A new attribute has no value to replace and is not read-only.
-        static_cast<DOMAttrImpl*>(attribut)->setValueFast(wert);
+        // A new attribute has no value to replace and is not read-only: its
+        // value is its one text child, as the toolkit's setValueFast makes it.
+        auto* teil = static_cast<DOMAttrImpl*>(attribut);
+        if (wert != nullptr)
+            Verknuepfe(teil->fParent, attribut, m_pDokument->createTextNode(wert));
+        teil->fNode.isSpecified(true);
         return attribut;
     }
 };
@@ -81,12 +132,10 @@ public:
 
 // Appends a node made a moment ago in the factory's document, which no tree
 // holds yet, as the last child of an element of that document. The checks of
-// appendChild (a dynamic cast per step, the hierarchy and document tests)
-// cannot fail here, and cost more than the node itself; this is the append
-// the toolkit's own DOM parser builds its trees with.
+// appendChild (the hierarchy and document tests) cannot fail here.
 void HaengeAn(DOMElement* eltern, Knoten* neu)
 {
-    static_cast<DOMElementImpl*>(eltern)->fParent.appendChildFast(neu);
+    Verknuepfe(static_cast<DOMElementImpl*>(eltern)->fParent, eltern, neu);
 }
 
 // Gives a node that no tree holds back to the document's free lists.
