@@ -9,6 +9,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
 #include <xercesc/dom/impl/DOMTextImpl.hpp>
 #include <xercesc/util/XercesVersion.hpp>
@@ -271,7 +272,17 @@ void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualified
         GibFrei(attribut);
         return;
     }
-    if (DOMAttr* ersetzt = m_vStapel.back().element->setAttributeNode(attribut))
+    DOMElement* element = m_vStapel.back().element;
+    // A name the element does not have yet, as the parser gives them, is
+    // entered as the toolkit's own parser enters it, without the map's
+    // checks (a dynamic cast each); a name it has goes the checked way.
+    DOMAttrMapImpl* karte = static_cast<DOMElementImpl*>(element)->fAttributes;
+    if (karte != nullptr && karte->findNamePoint(attribut->getNodeName()) < 0) {
+        karte->reserve(4);
+        karte->setNamedItemFast(attribut);
+        return;
+    }
+    if (DOMAttr* ersetzt = element->setAttributeNode(attribut))
         GibFrei(ersetzt);
 }
 
