@@ -87,59 +87,6 @@ std::string Rechts(std::string s, std::size_t breite)
     return s;
 }
 
-// The ordinary objects of the creation pass by entity number, so that the
-// filling pass finds each without building and searching its identifier. An
-// entry counts only while its object lives and is of the record's type: a
-// record whose number another record took, or an object that was replaced,
-// goes the way of the full lookup, which gives the same object otherwise
-// (nothing renames an object between its creation and its record).
-class Angelegte {
-public:
-    void Merke(int n, Fachobjekt* objekt)
-    {
-        m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
-        m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
-    }
-    // Files number their records in ascending order; others are sorted once.
-    void Ordne()
-    {
-        if (!m_bGeordnet)
-            std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
-                             [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
-        m_bGeordnet = true;
-        m_nZeiger = 0;
-    }
-    Fachobjekt* Gib(int n, Objektart const* art)
-    {
-        if (art == nullptr)
-            return nullptr;
-        std::size_t i = m_nZeiger;
-        if (i >= m_Eintraege.size() || m_Eintraege[i].n != n) {
-            auto const stelle = std::lower_bound(m_Eintraege.begin(), m_Eintraege.end(), n,
-                                                 [](Eintrag const& e, int zahl) { return e.n < zahl; });
-            i = static_cast<std::size_t>(stelle - m_Eintraege.begin());
-        }
-        // Records of one number in creation order: the one of the type.
-        for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-            Fachobjekt* objekt = m_Eintraege[i].objekt;
-            if (objekt != nullptr && objekt->GibObjektart() == art) {
-                m_nZeiger = i + 1;
-                return objekt;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    struct Eintrag {
-        int n;
-        PasIdentifizierer objekt;
-    };
-    std::vector<Eintrag> m_Eintraege;
-    std::size_t m_nZeiger = 0;
-    bool m_bGeordnet = true;
-};
-
 // The record numbers read so far. Ascending numbers need no set: a number
 // above every earlier one is new. The set is built only when the order breaks.
 class Nummernbuch {
@@ -163,6 +110,73 @@ private:
 };
 
 } // namespace
+
+void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
+{
+    m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
+    m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
+}
+
+void CTELeser::Angelegte::Ordne()
+{
+    if (!m_bGeordnet)
+        std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
+                         [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
+    m_bGeordnet = true;
+    m_nZeiger = 0;
+}
+
+void CTELeser::Angelegte::Leere()
+{
+    m_Eintraege = std::vector<Eintrag>();
+    m_nZeiger = 0;
+    m_bGeordnet = true;
+}
+
+std::size_t CTELeser::Angelegte::Stelle(int n) const
+{
+    // Files number their records densely: the entry sits where the first
+    // number puts it, or is found by halving.
+    if (!m_Eintraege.empty() && n >= m_Eintraege.front().n) {
+        std::size_t const geraten = static_cast<std::size_t>(static_cast<long long>(n) - m_Eintraege.front().n);
+        if (geraten < m_Eintraege.size() && m_Eintraege[geraten].n == n &&
+            (geraten == 0 || m_Eintraege[geraten - 1].n != n))
+            return geraten;
+    }
+    auto const stelle = std::lower_bound(m_Eintraege.begin(), m_Eintraege.end(), n,
+                                         [](Eintrag const& e, int zahl) { return e.n < zahl; });
+    return static_cast<std::size_t>(stelle - m_Eintraege.begin());
+}
+
+Fachobjekt* CTELeser::Angelegte::Gib(int n, Objektart const* art)
+{
+    if (art == nullptr)
+        return nullptr;
+    std::size_t i = m_nZeiger;
+    if (i >= m_Eintraege.size() || m_Eintraege[i].n != n)
+        i = Stelle(n);
+    // Records of one number in creation order: the one of the type.
+    for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
+        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        if (objekt != nullptr && objekt->GibObjektart() == art) {
+            m_nZeiger = i + 1;
+            return objekt;
+        }
+    }
+    return nullptr;
+}
+
+Fachobjekt* CTELeser::Angelegte::Finde(int n, Objektart const* art) const
+{
+    if (art == nullptr || !m_bGeordnet)
+        return nullptr;
+    for (std::size_t i = Stelle(n); i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
+        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        if (objekt != nullptr && objekt->GibObjektart() == art)
+            return objekt;
+    }
+    return nullptr;
+}
 
 CTELeser::CTELeser(CTEEingabeKonverter& konverter)
     : m_K(konverter), m_Tok(this), m_bErweiterungen(Umgebung::GibErweiterungen())
@@ -350,7 +364,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     float akku = 0.0f;
 
     valCTEType halter;
-    Angelegte angelegt;
+    Angelegte& angelegt = m_Angelegt;
+    angelegt.Leere();
     Liste<Objektart const*> anpassung;
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
@@ -675,6 +690,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         });
         if (!gefuellt)
             return;
+        angelegt.Leere();
 
         // ------------------------------------------------------- post-processing
         m_nDurchgang = 3;
