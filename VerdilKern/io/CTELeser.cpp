@@ -117,6 +117,11 @@ void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
     m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
 }
 
+void CTELeser::Angelegte::Reserviere(unsigned int saetze)
+{
+    m_Eintraege.reserve(saetze);
+}
+
 void CTELeser::Angelegte::Ordne()
 {
     if (!m_bGeordnet)
@@ -366,6 +371,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     valCTEType halter;
     Angelegte& angelegt = m_Angelegt;
     angelegt.Leere();
+    // Records mostly take a line each: the table is made that large at once
+    // instead of growing through the pass.
+    if (!zaehlen)
+        angelegt.Reserviere(zeilen);
     Liste<Objektart const*> anpassung;
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
@@ -515,7 +524,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            m_K.m_strKlasse = typname;
+            Belege(m_K.m_strKlasse, typname);
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
@@ -566,7 +575,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
-        m_K.m_strKlasse = typname;
+        Belege(m_K.m_strKlasse, typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
@@ -591,7 +600,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        m_K.m_strKlasse = typname;
+        Belege(m_K.m_strKlasse, typname);
         if (registrieren && m_Entitaeten.count(n) != 0) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             if (koordinate != nullptr)
@@ -659,12 +668,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        m_K.m_strKlasse = Artname(art);
+                        Belege(m_K.m_strKlasse, Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
                         // position is all the record adds.
-                        m_K.m_strKlasse = typname;
+                        Belege(m_K.m_strKlasse, typname);
                         AnyType const* lage = nullptr;
                         try {
                             lage = objekt->Gib(Text(M::kHatLage));
@@ -682,6 +691,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 lies(eigenerTyp ? objekt : nullptr);
             }
             if (!eigenerTyp)
+                return;
+            // Without a symbol filter the treatment has nothing to do.
+            if (m_pSymbol == nullptr)
                 return;
             bool erledigt = false;
             Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);

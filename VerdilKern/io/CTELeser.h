@@ -203,6 +203,7 @@ public:
         // Files number their records in ascending order; others are sorted once.
         void Ordne();
         void Leere();
+        void Reserviere(unsigned int saetze);
         // The object of record n of exactly that type, or null. Gib walks the
         // records in file order with a cursor; Finde serves any order, and
         // only while the entries are ordered.
@@ -347,6 +348,13 @@ private:
 inline bool IstName(Text const& text, char const* name)
 {
     return std::strcmp(text.c_str(), name) == 0;
+}
+
+// ziel takes quelle's characters into its own string object: an assignment
+// would make a new one, and the reader names a class or property per record.
+inline void Belege(Text& ziel, Text const& quelle)
+{
+    ziel->assign(quelle->data(), quelle->size());
 }
 
 // The object type is typ or derives from it (in the type's version).

@@ -571,7 +571,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             halter.VerwirfBinaer();
     }
     if (zuletzt != nullptr)
-        eigenschaftsname = *zuletzt;
+        Belege(eigenschaftsname, *zuletzt);
     plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {
         Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);
