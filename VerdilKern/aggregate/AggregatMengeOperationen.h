@@ -61,6 +61,12 @@ auto AggregatMengeTemplate<T>::insert(Kern& menge, T const& wert) -> std::pair<K
 }
 
 template <class T>
+bool AggregatMengeTemplate<T>::add(Kern& menge, T const& wert)
+{
+    return menge.insert(wert).second;
+}
+
+template <class T>
 unsigned int AggregatMengeTemplate<T>::erase(Kern& menge, T const& wert)
 {
     return static_cast<unsigned int>(menge.erase(wert));

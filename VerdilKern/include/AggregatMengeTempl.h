@@ -76,6 +76,8 @@ public:
     virtual KernIterator* find(Kern& menge, T const& wert) = 0;
     virtual bool empty(Kern& menge) const = 0;
     virtual unsigned int size(Kern& menge) const = 0;
+    // As insert, without making a position: true when the value was inserted.
+    virtual bool add(Kern& menge, T const& wert) = 0;
 
     // The singletons of this element type, which exist from load on; never null,
     // never freed. Defined with the implementations (AggregatMengeTemplate.h).

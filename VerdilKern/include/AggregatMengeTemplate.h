@@ -101,6 +101,7 @@ public:
     KernIterator* find(Kern& menge, T const& wert) override;
     bool empty(Kern& menge) const override;
     unsigned int size(Kern& menge) const override;
+    bool add(Kern& menge, T const& wert) override;
 };
 
 // The accessors: the typed ones over the untyped ones over the singletons, each

@@ -153,6 +153,9 @@ public:
     // container only to hand it on.
     template <class T>
     void Uebernimm(T& quelle);
+    // References given as page handles, taken over without a conversion.
+    void Uebernimm(Menge<PasIdentifizierer>& kennungen);
+    void Uebernimm(Liste<PasIdentifizierer>& kennungen);
     // Refills a set or list (also one still of type 10) from an array.
     template <class T>
     void Setze(T const* werte, unsigned int anzahl);

@@ -118,6 +118,9 @@ public:
         antwort.second = ergebnis.second;
         return antwort;
     }
+    // As insert, without a position (which costs an allocation): true when
+    // the value was inserted.
+    bool FuegeHinzu(T const& wert) { return Tabelle::get()->add(*m_pMenge, wert); }
     // The position is only a hint and is not read.
     iterator insert(iterator const&, T const& wert)
     {

@@ -87,59 +87,6 @@ std::string Rechts(std::string s, std::size_t breite)
     return s;
 }
 
-// The ordinary objects of the creation pass by entity number, so that the
-// filling pass finds each without building and searching its identifier. An
-// entry counts only while its object lives and is of the record's type: a
-// record whose number another record took, or an object that was replaced,
-// goes the way of the full lookup, which gives the same object otherwise
-// (nothing renames an object between its creation and its record).
-class Angelegte {
-public:
-    void Merke(int n, Fachobjekt* objekt)
-    {
-        m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
-        m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
-    }
-    // Files number their records in ascending order; others are sorted once.
-    void Ordne()
-    {
-        if (!m_bGeordnet)
-            std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
-                             [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
-        m_bGeordnet = true;
-        m_nZeiger = 0;
-    }
-    Fachobjekt* Gib(int n, Objektart const* art)
-    {
-        if (art == nullptr)
-            return nullptr;
-        std::size_t i = m_nZeiger;
-        if (i >= m_Eintraege.size() || m_Eintraege[i].n != n) {
-            auto const stelle = std::lower_bound(m_Eintraege.begin(), m_Eintraege.end(), n,
-                                                 [](Eintrag const& e, int zahl) { return e.n < zahl; });
-            i = static_cast<std::size_t>(stelle - m_Eintraege.begin());
-        }
-        // Records of one number in creation order: the one of the type.
-        for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-            Fachobjekt* objekt = m_Eintraege[i].objekt;
-            if (objekt != nullptr && objekt->GibObjektart() == art) {
-                m_nZeiger = i + 1;
-                return objekt;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    struct Eintrag {
-        int n;
-        PasIdentifizierer objekt;
-    };
-    std::vector<Eintrag> m_Eintraege;
-    std::size_t m_nZeiger = 0;
-    bool m_bGeordnet = true;
-};
-
 // The record numbers read so far. Ascending numbers need no set: a number
 // above every earlier one is new. The set is built only when the order breaks.
 class Nummernbuch {
@@ -163,6 +110,78 @@ private:
 };
 
 } // namespace
+
+void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
+{
+    m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
+    m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
+}
+
+void CTELeser::Angelegte::Reserviere(unsigned int saetze)
+{
+    m_Eintraege.reserve(saetze);
+}
+
+void CTELeser::Angelegte::Ordne()
+{
+    if (!m_bGeordnet)
+        std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
+                         [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
+    m_bGeordnet = true;
+    m_nZeiger = 0;
+}
+
+void CTELeser::Angelegte::Leere()
+{
+    m_Eintraege = std::vector<Eintrag>();
+    m_nZeiger = 0;
+    m_bGeordnet = true;
+}
+
+std::size_t CTELeser::Angelegte::Stelle(int n) const
+{
+    // Files number their records densely: the entry sits where the first
+    // number puts it, or is found by halving.
+    if (!m_Eintraege.empty() && n >= m_Eintraege.front().n) {
+        std::size_t const geraten = static_cast<std::size_t>(static_cast<long long>(n) - m_Eintraege.front().n);
+        if (geraten < m_Eintraege.size() && m_Eintraege[geraten].n == n &&
+            (geraten == 0 || m_Eintraege[geraten - 1].n != n))
+            return geraten;
+    }
+    auto const stelle = std::lower_bound(m_Eintraege.begin(), m_Eintraege.end(), n,
+                                         [](Eintrag const& e, int zahl) { return e.n < zahl; });
+    return static_cast<std::size_t>(stelle - m_Eintraege.begin());
+}
+
+Fachobjekt* CTELeser::Angelegte::Gib(int n, Objektart const* art)
+{
+    if (art == nullptr)
+        return nullptr;
+    std::size_t i = m_nZeiger;
+    if (i >= m_Eintraege.size() || m_Eintraege[i].n != n)
+        i = Stelle(n);
+    // Records of one number in creation order: the one of the type.
+    for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
+        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        if (objekt != nullptr && objekt->GibObjektart() == art) {
+            m_nZeiger = i + 1;
+            return objekt;
+        }
+    }
+    return nullptr;
+}
+
+Fachobjekt* CTELeser::Angelegte::Finde(int n, Objektart const* art) const
+{
+    if (art == nullptr || !m_bGeordnet)
+        return nullptr;
+    for (std::size_t i = Stelle(n); i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
+        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        if (objekt != nullptr && objekt->GibObjektart() == art)
+            return objekt;
+    }
+    return nullptr;
+}
 
 CTELeser::CTELeser(CTEEingabeKonverter& konverter)
     : m_K(konverter), m_Tok(this), m_bErweiterungen(Umgebung::GibErweiterungen())
@@ -350,7 +369,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     float akku = 0.0f;
 
     valCTEType halter;
-    Angelegte angelegt;
+    Angelegte& angelegt = m_Angelegt;
+    angelegt.Leere();
+    // Records mostly take a line each: the table is made that large at once
+    // instead of growing through the pass.
+    if (!zaehlen)
+        angelegt.Reserviere(zeilen);
     Liste<Objektart const*> anpassung;
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
@@ -500,7 +524,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            m_K.m_strKlasse = typname;
+            Belege(m_K.m_strKlasse, typname);
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
@@ -551,7 +575,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
-        m_K.m_strKlasse = typname;
+        Belege(m_K.m_strKlasse, typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
@@ -576,7 +600,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        m_K.m_strKlasse = typname;
+        Belege(m_K.m_strKlasse, typname);
         if (registrieren && m_Entitaeten.count(n) != 0) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             if (koordinate != nullptr)
@@ -644,12 +668,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        m_K.m_strKlasse = Artname(art);
+                        Belege(m_K.m_strKlasse, Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
                         // position is all the record adds.
-                        m_K.m_strKlasse = typname;
+                        Belege(m_K.m_strKlasse, typname);
                         AnyType const* lage = nullptr;
                         try {
                             lage = objekt->Gib(Text(M::kHatLage));
@@ -668,6 +692,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             if (!eigenerTyp)
                 return;
+            // Without a symbol filter the treatment has nothing to do.
+            if (m_pSymbol == nullptr)
+                return;
             bool erledigt = false;
             Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);
             if (ergebnis.size() != 0)
@@ -675,6 +702,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         });
         if (!gefuellt)
             return;
+        angelegt.Leere();
 
         // ------------------------------------------------------- post-processing
         m_nDurchgang = 3;

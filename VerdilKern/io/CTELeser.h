@@ -59,8 +59,9 @@ namespace Verdil {
 // frees them after the attribute, when the object has taken its own share.
 struct VERDIL_EXPORT valCTEType {
     Fachobjekt* m_pObjekt = nullptr;
-    Menge<Fachobjekt*> m_setObjekte;
-    Liste<Fachobjekt*> m_lstObjekte;
+    // Held as the value holds them, so that they go over without a conversion.
+    Menge<PasIdentifizierer> m_setObjekte;
+    Liste<PasIdentifizierer> m_lstObjekte;
     Text m_strText;
     Menge<Text> m_setTexte;
     Liste<Text> m_lstTexte;
@@ -190,7 +191,39 @@ public:
     CTEEingabeKonverter& m_K;
     CTETokenizer m_Tok;
 
+    // The ordinary objects of the creation pass by entity number, so that the
+    // filling pass and the references find each without building and searching
+    // its identifier. An entry counts only while its object lives and is of the
+    // type asked for: a record whose number another record took, or an object
+    // that was replaced, goes the way of the full lookup, which gives the same
+    // object otherwise (nothing renames an object during a load).
+    class Angelegte {
+    public:
+        void Merke(int n, Fachobjekt* objekt);
+        // Files number their records in ascending order; others are sorted once.
+        void Ordne();
+        void Leere();
+        void Reserviere(unsigned int saetze);
+        // The object of record n of exactly that type, or null. Gib walks the
+        // records in file order with a cursor; Finde serves any order, and
+        // only while the entries are ordered.
+        Fachobjekt* Gib(int n, Objektart const* art);
+        Fachobjekt* Finde(int n, Objektart const* art) const;
+
+    private:
+        // The first entry of number n, or where it would stand.
+        std::size_t Stelle(int n) const;
+        struct Eintrag {
+            int n;
+            PasIdentifizierer objekt;
+        };
+        std::vector<Eintrag> m_Eintraege;
+        std::size_t m_nZeiger = 0;
+        bool m_bGeordnet = true;
+    };
+
     std::map<int, Eintrag> m_Entitaeten;
+    Angelegte m_Angelegt;
     Statistik m_Statistik;
 
     bool m_bIdGen = true;
@@ -315,6 +348,13 @@ private:
 inline bool IstName(Text const& text, char const* name)
 {
     return std::strcmp(text.c_str(), name) == 0;
+}
+
+// ziel takes quelle's characters into its own string object: an assignment
+// would make a new one, and the reader names a class or property per record.
+inline void Belege(Text& ziel, Text const& quelle)
+{
+    ziel->assign(quelle->data(), quelle->size());
 }
 
 // The object type is typ or derives from it (in the type's version).

@@ -64,6 +64,10 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
     if (m_pBestand == nullptr)
         return nullptr;
     if (klasse.size() != 0) {
+        // The object made for record n of the class bears the identifier the
+        // search would build: class "." (n + base).
+        if (Fachobjekt* objekt = m_Angelegt.Finde(n, GibArt(klasse)))
+            return objekt;
         if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n)))
             return objekt;
         // Breadth-first through the subtypes, each class searched once.

@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace Verdil {
 
@@ -47,19 +48,30 @@ void Stutze(char const* text, unsigned& start, unsigned& end)
 }
 
 
-template <class T>
-void Nimm(eAggreg agg, T const& wert, Menge<T>& menge, Liste<T>& liste)
+// The element as the container holds it: a reference read as an object goes
+// in as its handle; everything else as it is.
+template <class T, class W>
+decltype(auto) AlsElement(W const& wert)
+{
+    if constexpr (std::is_same_v<T, W>)
+        return (wert);
+    else
+        return T(wert);
+}
+
+template <class T, class W>
+void Nimm(eAggreg agg, W const& wert, Menge<T>& menge, Liste<T>& liste)
 {
     if (agg == agg_menge)
-        menge.insert(wert);
+        menge.FuegeHinzu(AlsElement<T>(wert));
     else if (agg == agg_liste)
-        liste.push_back(wert);
+        liste.push_back(AlsElement<T>(wert));
 }
 
 // A set or list goes over to the value without a copy; the holder's container
 // is emptied by it, as the next attribute would empty it.
-template <class T>
-void Fuelle(AnyType& wert, eAggreg agg, T const& einzeln, Menge<T>& menge, Liste<T>& liste)
+template <class W, class T>
+void Fuelle(AnyType& wert, eAggreg agg, W const& einzeln, Menge<T>& menge, Liste<T>& liste)
 {
     if (agg == agg_ohne)
         wert.Setze(einzeln);
@@ -559,7 +571,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
             halter.VerwirfBinaer();
     }
     if (zuletzt != nullptr)
-        eigenschaftsname = *zuletzt;
+        Belege(eigenschaftsname, *zuletzt);
     plan.werte = std::max(plan.werte, gesetzt);
     if (!Leer(start, end) && text[start] != 0) {
         Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);

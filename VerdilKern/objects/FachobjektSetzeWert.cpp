@@ -127,8 +127,8 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
             gespeichert.UebernimmInhalt(false);
         try {
             if (hinzu)
-                kandidaten.insert(gespeichert.Gib<T>());
-            FuerJedesElement<T>(wert, [&](T const& element) { kandidaten.insert(element); });
+                kandidaten.FuegeHinzu(gespeichert.Gib<T>());
+            FuerJedesElement<T>(wert, [&](T const& element) { kandidaten.FuegeHinzu(element); });
             if (kandidaten.size() == 1)
                 gespeichert.Setze<T>(*kandidaten.begin());
             else if (kandidaten.size() > 1)
@@ -155,7 +155,7 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
             // objects that do not come back.
             if (ziel == agg_menge) {
                 Menge<T> neu;
-                FuerJedesElement<T>(wert, [&](T const& element) { neu.insert(element); });
+                FuerJedesElement<T>(wert, [&](T const& element) { neu.FuegeHinzu(element); });
                 gespeichert.Setze<Menge<T>>(neu);
             } else {
                 Liste<T> neu;

@@ -237,12 +237,15 @@ void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& nam
         return name + kFuerObjektart + m_pObjektart->GibName() + kInVersion +
             m_pObjektart->GibVersionstext(true);
     };
-    bool const nurLesbar = definition->IstNurLesbar();
-    if (nurLesbar && definition->IstImplizit())
+    // Made ready once; the fields are read directly, as each accessor would
+    // check the definition again.
+    definition->Pruefe();
+    bool const nurLesbar = definition->m_bNurLesbar;
+    if (nurLesbar && definition->m_eImplizit != imp_schema)
         throw NurLesen(kDieEigenschaft + wo() + kWirdImplizitBestimmt, at_NichtSchreiben, mt_warnung, selbst);
     if (nurLesbar)
         throw NurLesen(kDieEigenschaft + wo() + kIstSchreibgeschuetzt, at_NichtSchreiben, mt_warnung, selbst);
-    if (IstReferenz() && !definition->IstKuenstlich())
+    if (IstReferenz() && !definition->m_bKuenstlich)
         throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung,
                        selbst);
 }
@@ -254,10 +257,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // refused write leaves this object and its partners as they were.
     if (definition == nullptr || streng)
         PruefeSchreibbar(definition, name);
+    // Made ready once; its fields are read directly below, as each accessor
+    // would check it again on this path that every write takes.
+    definition->Pruefe();
 
     FixMe fixiert(this);
-    eAggreg const pa = definition->GibAggregation();
-    eTyp const pt = definition->GibTyp();
+    eAggreg const pa = definition->m_eAggregation;
+    eTyp const pt = definition->m_eTyp;
+    eImplizit const implizit = definition->m_eImplizit;
     eAggreg const va = wert.GibAggregation();
     // A value of a geometry subtype fits a geometry property.
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
@@ -408,10 +415,10 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     geschrieben.m_Wert.Schuetze(true);
     if (pt == typ_geometrie && vt == typ_geometrie)
         geschrieben.m_Wert.UebernimmInhalt(true);
-    if (angelegt && definition->GibImplizit() == imp_kennung)
+    if (angelegt && implizit == imp_kennung)
         SetzeReferenz(true);
 
-    if (!definition->IstImplizit()) {
+    if (implizit == imp_schema) {
         bool const schonVeraendert = PruefeFlagge(kVeraendert);
         SetzeGeaendertExport(true);
         SetzeFlagge(kVeraendert, true);
@@ -436,7 +443,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
                            true, false);
         });
     }
-    KomprimiereGeometrie(definition, position);
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        KomprimiereGeometrie(definition, position);
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const& wert,
@@ -556,7 +564,7 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
         if (leeren || typ == typ_leer)
             gespeichert.Setze(Menge<PasIdentifizierer>());
         Menge<PasIdentifizierer>& menge = gespeichert.Fach<Menge<PasIdentifizierer>>();
-        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.insert(handle); });
+        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
     };
 
     switch (aggregation) {
@@ -583,8 +591,8 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
         } else if (typ == typ_leer || (passt && art == agg_ohne)) {
             Menge<PasIdentifizierer> menge;
             if (typ != typ_leer && hinzu)
-                menge.insert(gespeichert.Gib<PasIdentifizierer>());
-            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.insert(handle); });
+                menge.FuegeHinzu(gespeichert.Gib<PasIdentifizierer>());
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
             if (menge.size() == 1)
                 gespeichert.SetzeId(*menge.begin());
             else if (menge.size() > 1)

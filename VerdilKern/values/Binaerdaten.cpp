@@ -4,6 +4,7 @@
 #include "Ausnahmen.h"
 #include "Liste.h"
 #include "Menge.h"
+#include "base/TextIntern.h"
 #include "values/Wertmeldungen.h"
 
 namespace Verdil {
@@ -51,10 +52,10 @@ Binaerdaten* Binaerdaten::Erzeuge(unsigned char const* bytes, unsigned int anzah
 {
     Binaerdaten* b = new Binaerdaten();
     try {
-        // Byte by byte, as a writer channel appends them: a text made from the
-        // whole run would end at its first zero byte.
-        for (unsigned int i = 0; i < anzahl; ++i)
-            b->m_Bytes += Text(bytes[i]);
+        // Appended to the byte string itself: a text made from the whole run
+        // would end at its first zero byte.
+        if (anzahl != 0)
+            TextZugriff::sicher<Text::ustring>(b->m_Bytes).append(bytes, anzahl);
     } catch (...) {
         b->Vernichte();
         throw;

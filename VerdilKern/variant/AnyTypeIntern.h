@@ -413,7 +413,7 @@ struct AnyType::Intern {
     template <class X>
     static void Nimm(Menge<X>& c, X const& x)
     {
-        c.insert(x);
+        c.FuegeHinzu(x);
     }
 
     static bool IstGeoUntertyp(int typ) { return typ >= typ_punkt && typ <= typ_multivolumen; }

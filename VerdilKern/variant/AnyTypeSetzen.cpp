@@ -73,6 +73,16 @@ void AnyType::Setze(Liste<PasIdentifizierer> const& kennungen)
     Schreiber<Liste<PasIdentifizierer>>::Setze(*this, kennungen);
 }
 
+void AnyType::Uebernimm(Menge<PasIdentifizierer>& kennungen)
+{
+    Schreiber<Menge<PasIdentifizierer>>::Uebernimm(*this, kennungen);
+}
+
+void AnyType::Uebernimm(Liste<PasIdentifizierer>& kennungen)
+{
+    Schreiber<Liste<PasIdentifizierer>>::Uebernimm(*this, kennungen);
+}
+
 template <class T>
 void AnyType::Setze(T const& wert)
 {
@@ -162,7 +172,7 @@ void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp 
             v.SetzeLeer(false);
         }
         if (aggregation == agg_menge)
-            v.Fach<Menge<E>>().insert(Zu<A>(wert));
+            v.Fach<Menge<E>>().FuegeHinzu(Zu<A>(wert));
         else
             v.Fach<Liste<E>>().push_back(Zu<A>(wert));
         break;

@@ -31,10 +31,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <tuple>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 VERDIL_MIT_BEISPIELKATALOG
@@ -653,6 +655,53 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
     EXPECT_EQ(leser.FindeObjekt(1, Text(), false), neu);
     m_Leser->Identitaetswechsel(neu, alt, Text("ohne Nummer"));
     EXPECT_EQ(leser.FindeObjekt(1, Text(), false), alt) << "searched through the whole table";
+}
+
+// The records' objects looked up by number give what the search by identifier
+// gives: same number in two types, subtypes, missing records, a gone object.
+TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
+{
+    Ueber(Kopf() + kKlasse + "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n#5 = WERTETEST_ZIEL('Z5');\n" +
+          "#6 = WERTETEST_ZIEL('Z6');\n#8 = STRASSE($,$,$,$,$,'S8',$,#1,$);\n#9 = WERTETEST_ZIEL('Z9');\n" +
+          Ende());
+    ASSERT_NE(Lade(), nullptr);
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    // The entries the creation pass makes, in file order.
+    leser.m_Angelegt.Leere();
+    std::pair<int, char const*> const angelegt[] = {
+        {5, "Strasse.5"}, {5, "Wertetest_Ziel.5"}, {6, "Wertetest_Ziel.6"}, {8, "Strasse.8"}, {9, "Wertetest_Ziel.9"}};
+    for (auto const& [n, id] : angelegt) {
+        ASSERT_NE(Objekt(id), nullptr) << id;
+        leser.m_Angelegt.Merke(n, Objekt(id));
+    }
+    leser.m_Angelegt.Ordne();
+    Objekt("Wertetest_Ziel.9")->Vernichte();
+
+    struct Fall {
+        int n;
+        char const* klasse;
+        bool unterarten;
+        char const* erwartet; // identifier, or null for none
+    } const faelle[] = {
+        {5, "Strasse", false, "Strasse.5"},
+        {5, "Wertetest_Ziel", false, "Wertetest_Ziel.5"},
+        {6, "Wertetest_Ziel", true, "Wertetest_Ziel.6"},
+        {6, "Strasse", false, nullptr},
+        {8, "historisches_Objekt", true, "Strasse.8"},
+        {8, "historisches_Objekt", false, nullptr},
+        {9, "Wertetest_Ziel", false, nullptr},
+        {7, "Strasse", true, nullptr},
+    };
+    std::vector<VerdilObjekt*> schnell;
+    for (Fall const& fall : faelle)
+        schnell.push_back(leser.FindeObjekt(fall.n, Text(fall.klasse), fall.unterarten));
+    leser.m_Angelegt.Leere();
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        Fall const& fall = faelle[i];
+        VerdilObjekt* gesucht = leser.FindeObjekt(fall.n, Text(fall.klasse), fall.unterarten);
+        EXPECT_EQ(schnell[i], gesucht) << fall.n << " " << fall.klasse;
+        EXPECT_EQ(gesucht, fall.erwartet != nullptr ? Objekt(fall.erwartet) : nullptr) << fall.n << " " << fall.klasse;
+    }
 }
 
 // The one object of the type in the dataset.

@@ -181,12 +181,27 @@ TYPED_TEST_P(MengeTyp, RangeAndHintedInsertsTakeOnlyNewValues)
     EXPECT_EQ(Vorwaerts(menge), Erwartet<T>({1, 2, 3, 4, 7}));
 }
 
+// The insert without a position keeps the same elements in the same order as
+// the one with, and answers the same flag.
+TYPED_TEST_P(MengeTyp, AddWithoutPositionTakesWhatInsertTakes)
+{
+    using T = TypeParam;
+    Menge<T> mitPosition, ohne;
+    for (int i : {5, 3, 5, 1, 3, 2, 1}) {
+        bool const eingefuegt = mitPosition.insert(W<T>(i)).second;
+        EXPECT_EQ(ohne.FuegeHinzu(W<T>(i)), eingefuegt) << i;
+    }
+    EXPECT_EQ(ohne.size(), 4u);
+    EXPECT_EQ(Vorwaerts(ohne), Vorwaerts(mitPosition));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(MengeTyp, NewSetIsEmpty, KeepsEachValueOnceInAscendingOrder,
                             FindAnswersTheElementOrTheEnd, EraseByValueCountsWhatItRemoved,
                             EraseByPositionAnswersTheNextElementOrTheEnd,
                             EraseOfTheEndIsOutOfRangeAndChangesNothing,
                             PositionsOfAnotherSetAndUnsetOnesAreRefused,
                             StepsStopAtBothEndsAndTheEndIsNotRead, CopiesAndAssignmentsAreIndependent,
-                            ClearEmptiesAndTheSetCanBeFilledAgain, RangeAndHintedInsertsTakeOnlyNewValues);
+                            ClearEmptiesAndTheSetCanBeFilledAgain, RangeAndHintedInsertsTakeOnlyNewValues,
+                            AddWithoutPositionTakesWhatInsertTakes);
 
 } // namespace AggregatTest

@@ -43,6 +43,30 @@ TEST(Binaerdaten, ANewValueIsEmpty)
     EXPECT_FALSE(ein->IstGueltig());
 }
 
+TEST(Binaerdaten, MadeFromARunKeepsEveryByteZerosIncluded)
+{
+    unsigned char const bytes[] = {0x00, 0xAF, 0x00, 0xF1, 0x7F};
+    struct Fall {
+        unsigned int anzahl;
+        char const* text;
+    } const faelle[] = {{0, "Binaerdaten: \"0\""}, {1, "Binaerdaten: \"000\""}, {5, "Binaerdaten: \"000AF00F17F\""}};
+    for (Fall const& fall : faelle) {
+        Halter<Binaerdaten> b(Binaerdaten::Erzeuge(bytes, fall.anzahl));
+        ASSERT_EQ(b->GibAnzahl(), fall.anzahl);
+        for (unsigned int i = 0; i < fall.anzahl; ++i)
+            EXPECT_EQ(b->GibPuffer()[i], bytes[i]) << i;
+        EXPECT_EQ(Txt(b->GibText()), fall.text);
+        // The same bytes as when written one by one through the channel.
+        Halter<Binaerdaten> geschrieben(Binaerdaten::Erzeuge());
+        {
+            Halter<Ausgabe> aus(geschrieben->GibAusgabe());
+            for (unsigned int i = 0; i < fall.anzahl; ++i)
+                aus->SchreibeZeichen(bytes[i]);
+        }
+        EXPECT_EQ(Txt(b->GibText()), Txt(geschrieben->GibText())) << fall.anzahl;
+    }
+}
+
 TEST(Binaerdaten, WritesAndReadsBytesThroughItsChannels)
 {
     Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
