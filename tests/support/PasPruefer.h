@@ -63,6 +63,9 @@ struct PasIdentifiziererPruefer {
     // Ends the store and starts a fresh one with this pool limit and debug level.
     static void Neustart(unsigned int pool, int stufe = 0)
     {
+        // The environment's first use reads the settings from their defaults;
+        // run it here, or it would undo this pool in a test run alone.
+        Umgebung::Objekt();
         PasIdentifizierer::Cleanup();
         Umgebung::m_nPagePoolSize = pool;
         Umgebung::m_nPasLevel = stufe;
