@@ -3,6 +3,9 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
+#include "platform/Grossseiten.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -113,9 +116,9 @@ std::size_t Kennungsindex::Sondiere(uint64_t streuwert, Passt passt) const
 {
     if (m_nBelegt == 0)
         return npos;
-    std::size_t const maske = m_aPlaetze.size() - 1;
+    std::size_t const maske = m_nPlaetze - 1;
     for (std::size_t i = streuwert & maske;; i = (i + 1) & maske) {
-        Platz const& platz = m_aPlaetze[i];
+        Platz const& platz = m_pPlaetze[i];
         if (platz.handle == 0)
             return npos;
         if (platz.streuwert == streuwert && passt(platz.handle))
@@ -197,23 +200,25 @@ bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
 
 void Kennungsindex::Leere()
 {
-    std::vector<Platz>().swap(m_aPlaetze);
+    m_pPlaetze.reset();
+    m_nPlaetze = 0;
     m_nBelegt = 0;
     m_mapKopien.clear();
 }
 
 void Kennungsindex::Setze(uint64_t streuwert, uint64_t handle)
 {
-    // At most three quarters full, so that a miss ends soon.
-    if (4 * (m_nBelegt + 1) > 3 * m_aPlaetze.size())
+    // At most half full: every new identifier is first looked for, and a miss
+    // then ends after two or three slots on average.
+    if (2 * (m_nBelegt + 1) > m_nPlaetze)
         Wachse();
-    Lege(m_aPlaetze, streuwert, handle);
+    Lege(m_pPlaetze.get(), m_nPlaetze, streuwert, handle);
     ++m_nBelegt;
 }
 
-void Kennungsindex::Lege(std::vector<Platz>& plaetze, uint64_t streuwert, uint64_t handle)
+void Kennungsindex::Lege(Platz* plaetze, std::size_t anzahl, uint64_t streuwert, uint64_t handle)
 {
-    std::size_t const maske = plaetze.size() - 1;
+    std::size_t const maske = anzahl - 1;
     std::size_t i = streuwert & maske;
     while (plaetze[i].handle != 0)
         i = (i + 1) & maske;
@@ -224,31 +229,37 @@ void Kennungsindex::Entferne(std::size_t platz)
 {
     // Backward shift: the entries after the gap that may not stand behind it
     // move up, so that no probe stops at the gap early and no tombstone is needed.
-    std::size_t const maske = m_aPlaetze.size() - 1;
+    std::size_t const maske = m_nPlaetze - 1;
     std::size_t luecke = platz;
-    for (std::size_t i = (luecke + 1) & maske; m_aPlaetze[i].handle != 0; i = (i + 1) & maske) {
-        std::size_t const heim = m_aPlaetze[i].streuwert & maske;
+    for (std::size_t i = (luecke + 1) & maske; m_pPlaetze[i].handle != 0; i = (i + 1) & maske) {
+        std::size_t const heim = m_pPlaetze[i].streuwert & maske;
         // The entry may fill the gap when its home lies cyclically outside
         // (luecke, i].
         bool const zwischen = luecke <= i ? (heim > luecke && heim <= i) : (heim > luecke || heim <= i);
         if (!zwischen) {
-            m_aPlaetze[luecke] = m_aPlaetze[i];
+            m_pPlaetze[luecke] = m_pPlaetze[i];
             luecke = i;
         }
     }
-    m_aPlaetze[luecke] = Platz{0, 0};
+    m_pPlaetze[luecke] = Platz{0, 0};
     --m_nBelegt;
 }
 
 void Kennungsindex::Wachse()
 {
     // The new table is filled before it replaces the old one, so that a
-    // failing allocation loses no entry.
-    std::vector<Platz> neu(m_aPlaetze.empty() ? 16 : 2 * m_aPlaetze.size(), Platz{0, 0});
-    for (Platz const& platz : m_aPlaetze)
-        if (platz.handle != 0)
-            Lege(neu, platz.streuwert, platz.handle);
-    m_aPlaetze.swap(neu);
+    // failing allocation loses no entry. A large one asks for huge pages
+    // before its first touch: each lookup lands on a page of its own.
+    std::size_t const anzahl = m_nPlaetze == 0 ? 16 : 2 * m_nPlaetze;
+    std::unique_ptr<Platz[]> neu(new Platz[anzahl]);
+    if (anzahl * sizeof(Platz) >= 2 * Plattform::kGrossseite)
+        Plattform::ErbitteGrossseiten(neu.get(), anzahl * sizeof(Platz));
+    std::fill(neu.get(), neu.get() + anzahl, Platz{0, 0});
+    for (std::size_t i = 0; i < m_nPlaetze; ++i)
+        if (m_pPlaetze[i].handle != 0)
+            Lege(neu.get(), anzahl, m_pPlaetze[i].streuwert, m_pPlaetze[i].handle);
+    m_pPlaetze = std::move(neu);
+    m_nPlaetze = anzahl;
 }
 
 } // namespace Verdil

@@ -24,7 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <vector>
+#include <memory>
 
 namespace Verdil {
 
@@ -69,13 +69,15 @@ private:
     // The resident object of the handle, read back when swapped out; null when
     // the slot is free.
     static Fachobjekt* Aufgeloest(uint64_t handle);
-    static void Lege(std::vector<Platz>& plaetze, uint64_t streuwert, uint64_t handle);
+    static void Lege(Platz* plaetze, std::size_t anzahl, uint64_t streuwert, uint64_t handle);
     void Entferne(std::size_t platz);
     void Wachse();
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    std::vector<Platz> m_aPlaetze; // open addressing, size a power of two or 0
+    // Open addressing; the count is a power of two or 0.
+    std::unique_ptr<Platz[]> m_pPlaetze;
+    std::size_t m_nPlaetze = 0;
     std::size_t m_nBelegt = 0;
     std::map<Text, uint64_t> m_mapKopien;
 };

@@ -241,9 +241,11 @@ TEST_F(KennungsindexTest, RandomRunAgreesWithAnOrderedMap)
     auto pruefe = [&](int schritt) {
         for (auto const& [k, o] : modell)
             ASSERT_EQ(bestand->Suche(Schmal(k)), o) << schritt << " " << k;
-        for (std::string const& k : verbraucht)
-            if (modell.count(k) == 0)
+        for (std::string const& k : verbraucht) {
+            if (modell.count(k) == 0) {
                 ASSERT_EQ(bestand->Suche(Schmal(k)), nullptr) << schritt << " " << k;
+            }
+        }
     };
     for (int schritt = 0; schritt < 4000; ++schritt) {
         unsigned const wahl = zufall() % 10;
