@@ -311,6 +311,9 @@ protected:
     // the geometry repair takes only what the reader built on the way. By
     // object number: after a swap-out, an address may serve another object.
     std::set<uint64_t> m_setMitglieder;
+    // The types the scan of the current version has made, by element name: a
+    // document names a few types many times.
+    std::map<Text, Objektart const*> m_mapScanarten;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned

@@ -70,8 +70,16 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
     if (art->GibName() == m_str_Strecke && VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr)
         art = m_Sonderarten[sa_Strecke_SO];
     Fachobjekt* objekt = nullptr;
-    if (!m_bNurZaehlen && (filter == nullptr || !filter->IstEnthalten(art)))
-        objekt = art->GibInstanz();
+    if (!m_bNurZaehlen && (filter == nullptr || !filter->IstEnthalten(art))) {
+        // Made straight in a dataset of its version: the same as made free and
+        // moved in, with the dataset section taken once. A dataset under a
+        // transaction would record the making, which a move does not.
+        if (ziel != nullptr && ziel->GibTransaktion() == nullptr && art->IstKonfiguriert() &&
+            *art->GibVersion() == ziel->GibVersion())
+            objekt = Fachobjekt::Erzeuge(art, ziel, false);
+        else
+            objekt = art->GibInstanz();
+    }
     _Statistik(art, art->GibName(), objekt, statistik, filter);
     if (ziel != nullptr && objekt != nullptr && objekt->GibDatenbestand() != ziel)
         ziel->Verschiebe(objekt);

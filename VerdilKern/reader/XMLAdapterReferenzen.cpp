@@ -101,11 +101,11 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (m_mapLokaleIds.empty())
         m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag == m_mapLokaleIds.end()) {
-        m_mapLokaleIds.emplace(id, PasIdentifizierer(objekt));
+    // One search for both cases: the identifier is hashed once, and the
+    // object's handle is made only for a new entry.
+    auto const [eintrag, neu] = m_mapLokaleIds.try_emplace(id, objekt);
+    if (neu)
         return;
-    }
     if (eintrag->first != id && objekt != nullptr)
         objekt->Fehlermeldung(M::kXmlIdCollision, eintrag->first.c_str(), id.c_str(), "");
     if (eintrag->second == objekt || ersetzen) {

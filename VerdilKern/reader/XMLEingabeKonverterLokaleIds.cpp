@@ -266,6 +266,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         if (version == nullptr || !IstErsterPraefix(eintrag.first, *version))
             continue;
         WechsleVersion(*version);
+        m_mapScanarten.clear();
         Datenbestand* versionsbestand = GibDatenbestand(GibNamespace(version), !m_bZaehlen);
         m_pSAXReader->reset();
         std::set<std::string> const namen = IdAttributnamen();
@@ -351,7 +352,11 @@ bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbest
             return false;
         if (pool != nullptr)
             return true;
-        objekt = m_pAdapter->ObjektErzeugen(art, nullptr, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
+        auto const bekannt = m_mapScanarten.find(art);
+        Objektart const* const gemerkt = bekannt != m_mapScanarten.end() ? bekannt->second : nullptr;
+        objekt = m_pAdapter->ObjektErzeugen(art, gemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
+        if (objekt != nullptr && gemerkt == nullptr)
+            m_mapScanarten.emplace(art, objekt->GibObjektart());
     } catch (AusnahmeBehaelter const& e) {
         Umgebung::Melde(-1, e.GibMeldungstext(), mt_fehler, pt_meldungen);
         objekt = nullptr;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <iterator>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -54,6 +55,41 @@ std::string DomText(char const* praefix, char const* operation, DOMException con
 {
     throw NavigationError(DomText(Texte::kDomErrorAt, operation, e));
 }
+
+// A name handed in, as Xerces-C reads it. ASCII is the same in both output
+// encodings, and attribute names are short: those are widened on the stack,
+// since the readers ask for attributes by the hundred thousand; others go
+// through the transcoder.
+class Xercesname {
+public:
+    explicit Xercesname(std::string const& name)
+    {
+        if (name.size() < std::size(m_Puffer)) {
+            std::size_t i = 0;
+            for (; i < name.size(); ++i) {
+                auto const b = static_cast<unsigned char>(name[i]);
+                if (b >= 0x80)
+                    break;
+                m_Puffer[i] = char16_t(b);
+            }
+            if (i == name.size()) {
+                m_Puffer[i] = 0;
+                m_pText = m_Puffer;
+                return;
+            }
+        }
+        m_strLang = transcodeToXMLCh(name);
+        m_pText = m_strLang.c_str();
+    }
+    Xercesname(Xercesname const&) = delete;
+    Xercesname& operator=(Xercesname const&) = delete;
+    XMLCh const* c_str() const { return m_pText; }
+
+private:
+    XMLCh m_Puffer[48];
+    std::u16string m_strLang;
+    XMLCh const* m_pText;
+};
 
 // The name the search and getNodeName compare: an element's local name.
 XMLCh const* Vergleichsname(Knoten const* k)
@@ -387,12 +423,12 @@ std::string DOMNode::getAttributeByName(std::string const& name, std::string con
         DOMNamedNodeMap const* attribute = m_pKnoten->getAttributes();
         if (attribute == nullptr)
             return {};
-        std::u16string const n = transcodeToXMLCh(name);
+        Xercesname const n(name);
         Knoten const* attribut = nullptr;
         if (namespaceUri.empty()) {
             attribut = attribute->getNamedItem(n.c_str());
         } else {
-            std::u16string const uri = transcodeToXMLCh(namespaceUri);
+            Xercesname const uri(namespaceUri);
             attribut = attribute->getNamedItemNS(uri.c_str(), n.c_str());
         }
         return attribut != nullptr ? transcodeFromXMLCh(attribut->getNodeValue()) : std::string();

@@ -8,7 +8,11 @@
 #include "xml/XercesXMLTexte.h"
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
+#include <xercesc/util/XercesVersion.hpp>
 
 #include <exception>
 #include <string>
@@ -20,6 +24,51 @@ namespace XercesXML {
 namespace {
 
 using Knoten = XERCES_CPP_NAMESPACE::DOMNode;
+
+// The factory links the nodes it makes into their trees itself, through the
+// link fields of the toolkit's node classes, as the toolkit's own append for
+// building trees does (DOMParentNode::appendChildFast), but with the node
+// classes known here instead of found by dynamic casts: those cost more than
+// the node itself. The fields are the ones of this toolkit release.
+static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+              "the node factory links nodes through the DOM classes of Xerces-C 3.2");
+
+// The parts of a node the factory made, an element or a text.
+DOMNodeImpl& Knotenteil(Knoten* k)
+{
+    if (k->getNodeType() == Knoten::ELEMENT_NODE)
+        return static_cast<DOMElementImpl*>(static_cast<DOMElement*>(k))->fNode;
+    return static_cast<DOMTextImpl*>(static_cast<DOMText*>(k))->fNode;
+}
+
+DOMChildNode& Geschwisterteil(Knoten* k)
+{
+    if (k->getNodeType() == Knoten::ELEMENT_NODE)
+        return static_cast<DOMElementImpl*>(static_cast<DOMElement*>(k))->fChild;
+    return static_cast<DOMTextImpl*>(static_cast<DOMText*>(k))->fChild;
+}
+
+// Appends neu, an element or a text made a moment ago in the document of
+// eltern and in no tree, as the last child of eltern, whose child list is
+// kinder. The first child's previous sibling is the last child.
+void Verknuepfe(DOMParentNode& kinder, Knoten* eltern, Knoten* neu)
+{
+    DOMNodeImpl& teil = Knotenteil(neu);
+    teil.fOwnerNode = eltern;
+    teil.isOwned(true);
+    DOMChildNode& geschwister = Geschwisterteil(neu);
+    if (kinder.fFirstChild != nullptr) {
+        DOMChildNode& erster = Geschwisterteil(kinder.fFirstChild);
+        Knoten* letzter = erster.previousSibling;
+        Geschwisterteil(letzter).nextSibling = neu;
+        geschwister.previousSibling = letzter;
+        erster.previousSibling = neu;
+    } else {
+        kinder.fFirstChild = neu;
+        teil.isFirstChild(true);
+        geschwister.previousSibling = neu;
+    }
+}
 
 constexpr XMLCh kKern[] = u"Core";
 constexpr XMLCh kWurzel[] = u"RootElement";
@@ -62,7 +111,12 @@ public:
     {
         Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
         DOMAttr* attribut = m_pDokument->createAttributeNS(uri, name);
-        attribut->setValue(wert);
+        // A new attribute has no value to replace and is not read-only: its
+        // value is its one text child, as the toolkit's setValueFast makes it.
+        auto* teil = static_cast<DOMAttrImpl*>(attribut);
+        if (wert != nullptr)
+            Verknuepfe(teil->fParent, attribut, m_pDokument->createTextNode(wert));
+        teil->fNode.isSpecified(true);
         return attribut;
     }
 };
@@ -76,6 +130,14 @@ public:
         return m_pDokument->createTextNode(text);
     }
 };
+
+// Appends a node made a moment ago in the factory's document, which no tree
+// holds yet, as the last child of an element of that document. The checks of
+// appendChild (the hierarchy and document tests) cannot fail here.
+void HaengeAn(DOMElement* eltern, Knoten* neu)
+{
+    Verknuepfe(static_cast<DOMElementImpl*>(eltern)->fParent, eltern, neu);
+}
 
 // Gives a node that no tree holds back to the document's free lists.
 void GibFrei(Knoten* knoten)
@@ -116,16 +178,15 @@ void NodeFactory::ErsterStart()
 
 namespace {
 
-// No container holds an element that was built and not taken.
-bool OhneFunde(DOMElement const* wurzel)
+} // namespace
+
+bool NodeFactory::OhneFunde() const
 {
-    for (Knoten const* k = wurzel->getFirstChild(); k != nullptr; k = k->getNextSibling())
-        if (k->getFirstChild() != nullptr)
+    for (DOMElement const* behaelter : m_Behaelter)
+        if (behaelter->getFirstChild() != nullptr)
             return false;
     return true;
 }
-
-} // namespace
 
 void NodeFactory::LeereStapel()
 {
@@ -141,22 +202,21 @@ void NodeFactory::initialize()
         if (m_pDokument == nullptr)
             ErsterStart();
         LeereStapel();
-        // Xerces-C gives a released node's own memory back to the document, but
-        // not all the memory the node used (attribute maps, name lists): a
-        // document that serves a whole file grows. After a while the factory
-        // starts a new one; the old one goes with the last container taken out
-        // of it.
-        if (m_nBehaelter >= kErneuerung && OhneFunde(m_pDokument->getDocumentElement())) {
+        // The containers handed out keep their memory in the document (and a
+        // discarded one does not give all of it back): a document that served
+        // a whole file would grow with it. After a while the factory starts a
+        // new one; the old one goes with the last container taken out of it.
+        if (m_nBehaelter >= kErneuerung && OhneFunde()) {
+            // Its empty containers go with it.
+            m_Behaelter.clear();
             m_pHalter->release();
             m_pHalter = nullptr;
             m_pDokument = nullptr;
             ErsterStart();
         }
-        DOMElement* wurzel = m_pDokument->getDocumentElement();
-        Knoten* erster = wurzel->getFirstChild();
         // A container in which nothing was built since is started again.
-        if (erster == nullptr || erster->getFirstChild() != nullptr) {
-            wurzel->appendChild(XMLElementNodes(m_pDokument).create(nullptr, kOberElement));
+        if (m_Behaelter.empty() || m_Behaelter.front()->getFirstChild() != nullptr) {
+            m_Behaelter.push_back(XMLElementNodes(m_pDokument).create(nullptr, kOberElement));
             ++m_nBehaelter;
         }
     } catch (DOMException const& e) {
@@ -183,30 +243,21 @@ void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name
         throw ParsingError(DomText(e));
     }
     if (m_bNeuerKnoten) {
-        Knoten* behaelter = m_pDokument->getDocumentElement()->getFirstChild();
+        DOMElement* behaelter = m_Behaelter.empty() ? nullptr : m_Behaelter.front();
         if (behaelter == nullptr) {
             GibFrei(element);
             throw ParsingError(std::string(Texte::kNoContainer) + "\n");
         }
         m_bNeuerKnoten = false;
         m_bKnotenBegonnen = true;
-        try {
-            behaelter->appendChild(element);
-        } catch (DOMException const& e) {
-            throw ParsingError(DomText(e));
-        } catch (SAXException const& e) {
-            throw ParsingError(transcodeFromXMLCh(e.getMessage()) + "\n");
-        } catch (structured_exception const& e) {
-            throw ParsingError(
-                format_structured_exception(e, Texte::kSubsystem, Texte::kSystemError, Texte::kPlace, true) +
-                "\n");
-        } catch (...) {
-            throw ParsingError(std::string(Texte::kCreateElementUnknown) + "\n");
-        }
+        HaengeAn(behaelter, element);
+        m_vStapel.push_back(Offen{element, true});
     } else if (!m_vStapel.empty()) {
-        m_vStapel.back()->appendChild(element);
+        HaengeAn(m_vStapel.back().element, element);
+        m_vStapel.push_back(Offen{element, true});
+    } else {
+        m_vStapel.push_back(Offen{element, false});
     }
-    m_vStapel.push_back(element);
 }
 
 void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value)
@@ -221,7 +272,17 @@ void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualified
         GibFrei(attribut);
         return;
     }
-    if (DOMAttr* ersetzt = m_vStapel.back()->setAttributeNode(attribut))
+    DOMElement* element = m_vStapel.back().element;
+    // A name the element does not have yet, as the parser gives them, is
+    // entered as the toolkit's own parser enters it, without the map's
+    // checks (a dynamic cast each); a name it has goes the checked way.
+    DOMAttrMapImpl* karte = static_cast<DOMElementImpl*>(element)->fAttributes;
+    if (karte != nullptr && karte->findNamePoint(attribut->getNodeName()) < 0) {
+        karte->reserve(4);
+        karte->setNamedItemFast(attribut);
+        return;
+    }
+    if (DOMAttr* ersetzt = element->setAttributeNode(attribut))
         GibFrei(ersetzt);
 }
 
@@ -236,31 +297,34 @@ void NodeFactory::appendText(XMLCh const* text)
     if (m_vStapel.empty())
         GibFrei(knoten);
     else
-        m_vStapel.back()->appendChild(knoten);
+        HaengeAn(m_vStapel.back().element, knoten);
 }
 
 void NodeFactory::endElement()
 {
     if (m_vStapel.empty())
         return;
-    DOMElement* element = m_vStapel.back();
+    Offen const offen = m_vStapel.back();
     m_vStapel.pop_back();
     // An element that was built with nothing open belongs to no container.
-    if (element->getParentNode() == nullptr)
-        GibFrei(element);
+    if (!offen.angehaengt)
+        GibFrei(offen.element);
 }
 
 DOMNode NodeFactory::getNode()
 {
     if (!m_bKnotenBegonnen)
         return DOMNode(nullptr, nullptr);
-    DOMElement* wurzel = m_pDokument->getDocumentElement();
-    Knoten* behaelter = wurzel->getFirstChild();
-    if (behaelter == nullptr)
+    if (m_Behaelter.empty())
         return DOMNode(nullptr, nullptr);
-    wurzel->removeChild(behaelter);
-    // The container's holder owns it and keeps the factory's document alive.
-    auto* halter = new DocumentHolder(behaelter, m_pHalter);
+    DOMElement* behaelter = m_Behaelter.front();
+    m_Behaelter.pop_front();
+    // The container's nodes go with their document, not one by one: Xerces-C
+    // gives a tree back node by node at a cost above that of building it. Its
+    // holder only keeps the document alive; the document goes when its last
+    // container has gone and the factory has started another (kErneuerung).
+    m_pHalter->addRef();
+    auto* halter = DocumentHolder::MitEltern(m_pHalter);
     DOMNode knoten(behaelter, halter);
     halter->release();
     m_letzter = knoten;
@@ -271,10 +335,11 @@ void NodeFactory::discardNode()
 {
     if (!m_bKnotenBegonnen)
         return;
-    DOMElement* wurzel = m_pDokument->getDocumentElement();
     LeereStapel();
-    if (Knoten* behaelter = wurzel->getFirstChild())
-        GibFrei(wurzel->removeChild(behaelter));
+    if (!m_Behaelter.empty()) {
+        GibFrei(m_Behaelter.front());
+        m_Behaelter.pop_front();
+    }
 }
 
 void NodeFactory::startNewNode()
@@ -287,9 +352,10 @@ bool NodeFactory::releaseDocument()
     Sync::ConditionalLock sperre(&transcodingRegion(), __LINE__, __FILE__);
     if (m_pDokument == nullptr)
         return true;
-    if (!OhneFunde(m_pDokument->getDocumentElement()))
+    if (!OhneFunde())
         return false;
     LeereStapel();
+    m_Behaelter.clear();
     m_pHalter->release();
     m_pHalter = nullptr;
     m_pDokument = nullptr;

@@ -1,18 +1,20 @@
 #pragma once
 // Turns the SAX events of found elements into a DOM subtree that the SAX reader
-// hands out as an ordinary DOMNode. The factory owns one document whose document
-// element "RootElement" holds containers "OberElement"; found elements are built
-// as children of the first container, and getNode detaches that container.
+// hands out as an ordinary DOMNode. The factory owns one document (document
+// element "RootElement") and a queue of containers "OberElement" in it, which
+// belong to no tree; found elements are built as children of the first
+// container, and getNode hands that container out. Keeping the containers out
+// of the document's tree spares the DOM's checks of inserting and removing.
 //
 // Per query: initialize; the handlers' createElementNode, setAttribute,
 // appendText and endElement calls (startNewNode between found elements when
 // several are collected); then getNode or discardNode.
 //
 // A document lives as long as the factory or any node it handed out, whichever
-// is longer; a container handed out goes back into the document's free lists
-// with its last handle, a discarded one at once, and after a number of
-// containers the factory starts a fresh document, so that memory does not grow
-// with every query.
+// is longer; a container handed out stays in its document until the document
+// goes, a discarded one goes back into the document's free lists at once, and
+// after a number of containers the factory starts a fresh document, so that
+// memory does not grow with every query.
 //
 // All names and texts are Xerces-C strings (zero-terminated); a null namespace
 // URI means no namespace.
@@ -20,6 +22,7 @@
 #include "VerdilExport.h"
 #include "xml/DOMNode.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -79,10 +82,20 @@ public:
 private:
     void ErsterStart();
     void LeereStapel();
+    // No container holds an element that was built and not taken.
+    bool OhneFunde() const;
+
+    // An open element and whether it hangs in a container's tree.
+    struct Offen {
+        XERCES_CPP_NAMESPACE::DOMElement* element;
+        bool angehaengt;
+    };
 
     SAXReader* m_pLeser;
     XERCES_CPP_NAMESPACE::MemoryManager* m_pSpeicher;
-    std::vector<XERCES_CPP_NAMESPACE::DOMElement*> m_vStapel;
+    std::vector<Offen> m_vStapel;
+    // The containers of the current document, first to be handed out first.
+    std::deque<XERCES_CPP_NAMESPACE::DOMElement*> m_Behaelter;
     bool m_bNeuerKnoten = false;
     bool m_bKnotenBegonnen = false;
     XERCES_CPP_NAMESPACE::DOMDocument* m_pDokument = nullptr;
@@ -92,9 +105,10 @@ private:
     // so it stays alive until the next container starts.
     DOMNode m_letzter;
     // Containers started in the current document; at kErneuerung a new document
-    // is started.
+    // is started. Containers handed out keep their memory until their document
+    // goes, so this bounds what a document holds.
     int m_nBehaelter = 0;
-    static constexpr int kErneuerung = 1024;
+    static constexpr int kErneuerung = 256;
 };
 
 } // namespace XercesXML

@@ -44,34 +44,49 @@ bool IstTiefsurrogat(char16_t c)
 
 void NachWindows1252(XMLCh const* s, XMLSize_t n, std::string& ziel)
 {
-    ziel.reserve(n);
+    // At most one byte per unit: written in place, since names and values are
+    // transcoded by the hundred thousand during a load.
+    std::size_t const anfang = ziel.size();
+    ziel.resize(anfang + n);
+    char* aus = ziel.data() + anfang;
+    std::size_t k = 0;
     for (XMLSize_t i = 0; i < n; ++i) {
         char16_t const c = s[i];
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            ziel.push_back(static_cast<char>(c));
+            aus[k++] = static_cast<char>(c);
             continue;
         }
         char b = '?';
-        for (int k = 0; k < 32; ++k) {
-            if (kWindows1252[k] == c) {
-                b = static_cast<char>(0x80 + k);
+        for (int j = 0; j < 32; ++j) {
+            if (kWindows1252[j] == c) {
+                b = static_cast<char>(0x80 + j);
                 break;
             }
         }
         // A character beyond the first plane has no byte either: one '?' for the pair.
         if (IstHochsurrogat(c) && i + 1 < n && IstTiefsurrogat(s[i + 1]))
             ++i;
-        ziel.push_back(b);
+        aus[k++] = b;
     }
+    ziel.resize(anfang + k);
 }
 
 void NachUtf8(XMLCh const* s, XMLSize_t n, std::string& ziel)
 {
-    ziel.reserve(n + n / 8);
+    ziel.reserve(ziel.size() + n + n / 8);
     for (XMLSize_t i = 0; i < n; ++i) {
         uint32_t c = s[i];
         if (c < 0x80) {
-            ziel.push_back(static_cast<char>(c));
+            // A run of ASCII, the common case, goes in at once.
+            XMLSize_t ende = i + 1;
+            while (ende < n && s[ende] < 0x80)
+                ++ende;
+            std::size_t const anfang = ziel.size();
+            ziel.resize(anfang + (ende - i));
+            char* aus = ziel.data() + anfang;
+            for (XMLSize_t j = i; j < ende; ++j)
+                *aus++ = static_cast<char>(s[j]);
+            i = ende - 1;
             continue;
         }
         if (IstHochsurrogat(char16_t(c))) {
@@ -226,21 +241,27 @@ std::string transcodeToUtf8(XMLCh const* text, XMLSize_t length)
 std::u16string transcodeToXMLCh(std::string_view text, int encoding)
 {
     std::u16string ergebnis;
+    // Neither encoding gives more units than bytes (a pair of units takes four
+    // bytes of UTF-8): written in place, then cut to what was written.
     if (encoding == kLocalCodePage) {
-        ergebnis.reserve(text.size());
+        ergebnis.resize(text.size());
+        char16_t* aus = ergebnis.data();
         for (char b : text)
-            ergebnis.push_back(AusWindows1252(static_cast<unsigned char>(b)));
+            *aus++ = AusWindows1252(static_cast<unsigned char>(b));
     } else if (encoding == kUtf8) {
-        ergebnis.reserve(text.size());
+        ergebnis.resize(text.size());
+        char16_t* const anfang = ergebnis.data();
+        char16_t* aus = anfang;
         for (size_t i = 0; i < text.size();) {
             uint32_t const c = LiesUtf8(text, i);
             if (c < 0x10000) {
-                ergebnis.push_back(char16_t(c));
+                *aus++ = char16_t(c);
             } else {
-                ergebnis.push_back(char16_t(0xD800 + ((c - 0x10000) >> 10)));
-                ergebnis.push_back(char16_t(0xDC00 + ((c - 0x10000) & 0x3FF)));
+                *aus++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
+                *aus++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
             }
         }
+        ergebnis.resize(static_cast<size_t>(aus - anfang));
     }
     return ergebnis;
 }

@@ -12,6 +12,8 @@
 namespace Verdil {
 
 struct XMLAdapterPruefer {
+    // Whether geometry freed at once is derived without its objects.
+    static void DirektAbleiten(bool an) { XMLAdapter::s_bDirektAbleiten = an; }
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
@@ -60,6 +62,11 @@ struct XMLAdapterPruefer {
             name += Text(":");
         name += Text(e.getNodeName());
         a.EigenschaftswertHinzufuegen(f, name, e, nullptr, nullptr);
+    }
+    static Fachobjekt* Erzeuge(XMLAdapter& a, Objektart const* art, Datenbestand* ziel,
+                               XMLAdapter::Statistik* statistik, Objektartfilter const* filter)
+    {
+        return a.ObjektErzeugen(art, ziel, statistik, filter);
     }
     static Fachobjekt* Mitglied(XMLAdapter& a, XercesXML::DOMNode const& e, Datenbestand* ziel,
                                 XMLAdapter::Statistik* statistik, Objektartfilter const* filter, bool umhuellt)

@@ -3,6 +3,7 @@
 
 #include "Ausnahmen.h"
 #include "Objektartfilter.h"
+#include "Transaktion.h"
 #include "reader/Adapterfixture.h"
 #include "support/Ausnahmeprobe.h"
 
@@ -98,6 +99,31 @@ TEST_F(XMLObjekteTest, AFilteredTypeIsCountedNegativelyAndReportedOnce)
     EXPECT_EQ(Anzahl("Gibtsnicht"), 1);
     EXPECT_EQ(Meldungen("Filterangabe"), 1);
     EXPECT_EQ(m_Bestand->GibAnzahl(), 0u);
+}
+
+TEST_F(XMLObjekteTest, AnObjectMadeForADatasetLiesThereOnceWithOrWithoutATransaction)
+{
+    for (bool transaktion : {false, true}) {
+        SCOPED_TRACE(transaktion);
+        OeffneDokument(1, 15);
+        if (transaktion)
+            Transaktion::Beginne(m_Bestand.get());
+        Fachobjekt* f = P::Erzeuge(*m_Adapter, Art("Strasse"), m_Bestand.get(), &m_Statistik, nullptr);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GibDatenbestand(), m_Bestand.get());
+        EXPECT_EQ(m_Bestand->GibAnzahl(), 1u);
+        EXPECT_EQ(m_Bestand->Suche(f->GibObjektId()), f);
+        EXPECT_EQ(Anzahl("Strasse"), 1);
+        auto filter = Filter("Strasse");
+        EXPECT_EQ(P::Erzeuge(*m_Adapter, Art("Strasse"), m_Bestand.get(), &m_Statistik, filter.get()), nullptr);
+        EXPECT_EQ(m_Bestand->GibAnzahl(), 1u);
+        // A type the dataset's version does not hold is refused as a move refuses it.
+        Halter<Version> andere(Version::Erzeuge(2, 19, 0));
+        Halter<Datenbestand> fremd(Datenbestand::Erzeuge(andere.get()));
+        auto fremdErzeugen = [&] { P::Erzeuge(*m_Adapter, Art("Strasse"), fremd.get(), nullptr, nullptr); };
+        EXPECT_TRUE(Fange<Ausnahme>(fremdErzeugen).gefangen);
+        EXPECT_EQ(fremd->GibAnzahl(), 0u);
+    }
 }
 
 TEST_F(XMLObjekteTest, WrappersMakeOnlyWhatTheirChildCalls)

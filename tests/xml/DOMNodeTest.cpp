@@ -127,6 +127,29 @@ TEST_F(DOMNodeTest, Attributes)
     EXPECT_EQ(namen, (std::vector<std::string>{"a=1", "g:b=2", "xmlns:g=urn:g"}));
 }
 
+TEST_F(DOMNodeTest, AttributesByNamesOfEveryLengthAndCharacter)
+{
+    std::string const lang(60, 'l');
+    std::string const uri = "urn:" + std::string(70, 'u');
+    // The kernel's side names the umlaut in Windows-1252, the file in UTF-8.
+    DOMNode const e = Wurzel("<e xmlns:g='" + uri + "' Gr\xC3\xB6\xC3\x9F" "e='1' " + lang + "='2' g:" + lang +
+                             "='3'/>");
+    struct Fall {
+        std::string name;
+        std::string uri;
+        char const* wert;
+    } const faelle[] = {
+        {"Gr\xF6\xDF" "e", "", "1"},
+        {lang, "", "2"},
+        {"g:" + lang, "", "3"},
+        {lang, uri, "3"},
+        {lang.substr(1), "", ""},
+        {"Gr\xF6\xDF", "", ""},
+    };
+    for (auto const& f : faelle)
+        EXPECT_EQ(e.getAttributeByName(f.name, f.uri), f.wert) << f.name << " " << f.uri;
+}
+
 TEST_F(DOMNodeTest, RemovingAnAttribute)
 {
     DOMNode e = Wurzel("<r><e a='1' b='2'/><leer/></r>").getFirstElementChild();

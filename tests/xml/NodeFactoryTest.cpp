@@ -3,15 +3,18 @@
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/NodeFactory.h"
+#include "xml/Parser.h"
 
 #include <gtest/gtest.h>
 
+#include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace XercesXML;
 using Verdil::Testhilfe::MitToolkit;
@@ -187,6 +190,85 @@ TEST_F(NodeFactoryTest, AHandedOutNodeOutlivesTheFactory)
     }
     EXPECT_EQ(Namen(behaelter), "ebleibt ");
     EXPECT_EQ(behaelter.getFirstElementChild().getContentText(), "text");
+}
+
+TEST_F(NodeFactoryTest, HeldContainersOutliveTheDocumentsAfterThem)
+{
+    Zaehlspeicher speicher;
+    {
+        NodeFactory fabrik(nullptr, &speicher);
+        std::vector<DOMNode> gehalten;
+        // Enough containers for the factory to start several documents.
+        for (int i = 0; i < 2000; ++i) {
+            fabrik.initialize();
+            BaueFund(fabrik, u"w" + std::u16string(1, char16_t(u'0' + i % 10)));
+            DOMNode behaelter = fabrik.getNode();
+            if (i % 97 == 0)
+                gehalten.push_back(behaelter);
+        }
+        for (std::size_t k = 0; k < gehalten.size(); ++k) {
+            EXPECT_EQ(Namen(gehalten[k]), "ew" + std::to_string(k * 97 % 10) + " ") << k;
+            EXPECT_EQ(gehalten[k].getFirstElementChild().getContentText(), "text");
+        }
+    }
+    // The last handle took the last document along.
+    EXPECT_EQ(speicher.m_nBytes, 0);
+}
+
+// The factory links its nodes itself: the tree must be the one the toolkit's
+// parser builds from the same text, read through every link of the DOM.
+TEST_F(NodeFactoryTest, BuildsTheTreeTheParserBuilds)
+{
+    using XNode = XERCES_CPP_NAMESPACE::DOMNode;
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    fabrik.createElementNode(u"urn:x", u"e");
+    fabrik.setAttribute(u"http://www.w3.org/2000/xmlns/", u"xmlns", u"urn:x");
+    fabrik.setAttribute(nullptr, u"a", u"1");
+    fabrik.setAttribute(nullptr, u"b", u"");
+    fabrik.appendText(u"t1");
+    fabrik.createElementNode(u"urn:x", u"k");
+    fabrik.appendText(u"t2");
+    fabrik.endElement();
+    fabrik.appendText(u"t3");
+    fabrik.createElementNode(u"urn:x", u"l");
+    fabrik.endElement();
+    fabrik.endElement();
+    DOMNode const behaelter = fabrik.getNode();
+    XNode* gebaut = behaelter.getFirstElementChild().getXercesNode();
+
+    Parser parser(true, false);
+    DOMNode const dokument = parser.parseString("<e xmlns='urn:x' a='1' b=''>t1<k>t2</k>t3<l/></e>", "t.xml");
+    XNode* erwartet = dokument.getFirstElementChild().getXercesNode();
+    // Equal nodes: names, namespaces, attributes and children, in order.
+    EXPECT_TRUE(gebaut->isEqualNode(erwartet));
+
+    // Every child reached forwards is reached backwards, and knows its parent.
+    std::vector<XNode*> vorwaerts;
+    for (XNode* k = gebaut->getFirstChild(); k != nullptr; k = k->getNextSibling()) {
+        EXPECT_EQ(k->getParentNode(), gebaut);
+        vorwaerts.push_back(k);
+    }
+    std::vector<XNode*> rueckwaerts;
+    for (XNode* k = gebaut->getLastChild(); k != nullptr; k = k->getPreviousSibling())
+        rueckwaerts.insert(rueckwaerts.begin(), k);
+    EXPECT_EQ(vorwaerts, rueckwaerts);
+    ASSERT_EQ(vorwaerts.size(), 4u);
+    EXPECT_EQ(gebaut->getChildNodes()->getLength(), 4u);
+    EXPECT_EQ(gebaut->getChildNodes()->item(3), vorwaerts[3]);
+
+    auto* attribut = static_cast<XERCES_CPP_NAMESPACE::DOMElement*>(gebaut)->getAttributeNode(u"a");
+    ASSERT_NE(attribut, nullptr);
+    EXPECT_TRUE(attribut->getSpecified());
+    EXPECT_EQ(attribut->getOwnerElement(), gebaut);
+    EXPECT_EQ(attribut->getFirstChild()->getParentNode(), attribut);
+    EXPECT_EQ(std::u16string(attribut->getValue()), u"1");
+
+    // A node linked by the factory can be unlinked and released by the DOM.
+    XNode* zweiter = vorwaerts[1];
+    gebaut->removeChild(zweiter)->release();
+    EXPECT_EQ(vorwaerts[0]->getNextSibling(), vorwaerts[2]);
+    EXPECT_EQ(vorwaerts[2]->getPreviousSibling(), vorwaerts[0]);
 }
 
 TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)

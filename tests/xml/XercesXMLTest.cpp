@@ -99,6 +99,24 @@ TEST_F(XercesXMLTest, Utf8LongerThanOneBufferComesBackWhole)
     EXPECT_EQ(transcodeToXMLCh("\xF0\x9F\x98\x80", kUtf8), u"\U0001F600");
 }
 
+TEST_F(XercesXMLTest, Utf8KeepsAsciiRunsAroundOtherCharacters)
+{
+    initializeSystem(kUtf8);
+    struct Fall {
+        std::u16string text;
+        char const* utf8;
+    } const faelle[] = {
+        {u"Straßenelement", "Stra\xC3\x9F" "enelement"},
+        {u"\u20AC12345678901234567890", "\xE2\x82\xAC" "12345678901234567890"},
+        {u"abcdefgh\U0001F600", "abcdefgh\xF0\x9F\x98\x80"},
+        {u"", ""},
+    };
+    for (auto const& f : faelle) {
+        EXPECT_EQ(transcodeFromXMLCh(f.text.c_str()), f.utf8);
+        EXPECT_EQ(transcodeToXMLCh(f.utf8, kUtf8), f.text) << f.utf8;
+    }
+}
+
 TEST_F(XercesXMLTest, Utf8RefusesAnUnpairedSurrogate)
 {
     initializeSystem(kUtf8);
