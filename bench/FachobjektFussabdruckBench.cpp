@@ -6,7 +6,8 @@
 // std::variant, std::string and std::vector.
 //
 // Counters: CPU seconds of each phase, heap bytes per point (malloc's figure
-// before and after the making, sections included), the process's peak. The
+// before and after the making, sections included), resident bytes per point
+// (which also see stores mapped on their own), the process's peak. The
 // floor sizes each record's value vector once, as the objects do. Run one
 // per process and measure the peak with /usr/bin/time -v:
 //   verdil_bench --benchmark_filter=Fussabdruck_Fachobjekte
@@ -53,13 +54,17 @@ double Heap()
     return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
-void Berichte(benchmark::State& state, long anzahl, double machen, double lesen, double ende, double heap)
+void Berichte(benchmark::State& state, long anzahl, double machen, double lesen, double ende, double heap,
+              double rss)
 {
     double const laeufe = static_cast<double>(state.iterations());
     state.counters["machen_cpu_s"] = machen / laeufe;
     state.counters["lesen_cpu_s"] = lesen / laeufe;
     state.counters["vernichten_cpu_s"] = ende / laeufe;
     state.counters["bytes_je_objekt"] = heap / static_cast<double>(anzahl);
+    // Resident memory counts what malloc's figure leaves out: stores mapped on
+    // their own (huge pages).
+    state.counters["rss_bytes_je_objekt"] = rss / static_cast<double>(anzahl);
     state.counters["spitze_MiB"] = VerdilBench::SpitzeMiB();
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
@@ -90,9 +95,10 @@ void Fussabdruck_Fachobjekte(benchmark::State& state)
         vorgaengerName("hat_Vorgaenger_hist_Objekt");
     Text const zahlNamen[] = {stationName, achseName, kanteName, kmName};
 
-    double machen = 0, lesen = 0, ende = 0, heap = 0;
+    double machen = 0, lesen = 0, ende = 0, heap = 0, rss = 0;
     for (auto _ : state) {
         double const heapVorher = Heap();
+        double const rssVorher = VerdilBench::RssMiB();
         double start = Cpu();
         Datenbestand* bestand = Datenbestand::Erzeuge(version.get());
         AnyType* von = AnyType::Erzeuge<Datum>(Datum::Gib(2020, 1, 1));
@@ -131,6 +137,7 @@ void Fussabdruck_Fachobjekte(benchmark::State& state)
             w->Vernichte();
         machen += Cpu() - start;
         heap = Heap() - heapVorher;
+        rss = (VerdilBench::RssMiB() - rssVorher) * 1024 * 1024;
 
         start = Cpu();
         double summe = 0;
@@ -158,7 +165,7 @@ void Fussabdruck_Fachobjekte(benchmark::State& state)
         bestand->Vernichte();
         ende += Cpu() - start;
     }
-    Berichte(state, anzahl, machen, lesen, ende, heap);
+    Berichte(state, anzahl, machen, lesen, ende, heap, rss);
 }
 BENCHMARK(Fussabdruck_Fachobjekte)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -177,9 +184,10 @@ struct Satz {
 void Fussabdruck_Boden(benchmark::State& state)
 {
     long const anzahl = state.range(0);
-    double machen = 0, lesen = 0, ende = 0, heap = 0;
+    double machen = 0, lesen = 0, ende = 0, heap = 0, rss = 0;
     for (auto _ : state) {
         double const heapVorher = Heap();
+        double const rssVorher = VerdilBench::RssMiB();
         double start = Cpu();
         auto* saetze = new std::vector<Satz>;
         auto* abschnitte = new std::vector<Satz>;
@@ -207,6 +215,7 @@ void Fussabdruck_Boden(benchmark::State& state)
         }
         machen += Cpu() - start;
         heap = Heap() - heapVorher;
+        rss = (VerdilBench::RssMiB() - rssVorher) * 1024 * 1024;
 
         start = Cpu();
         double summe = 0;
@@ -234,7 +243,7 @@ void Fussabdruck_Boden(benchmark::State& state)
         delete abschnitte;
         ende += Cpu() - start;
     }
-    Berichte(state, anzahl, machen, lesen, ende, heap);
+    Berichte(state, anzahl, machen, lesen, ende, heap, rss);
 }
 BENCHMARK(Fussabdruck_Boden)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

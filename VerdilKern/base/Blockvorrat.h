@@ -8,9 +8,10 @@
 // aside, then one from the shared store, before it cuts new blocks from a slab
 // of its own. Slabs are cut from regions of sixteen that come from malloc and
 // stay for the process, reachable from the shared store: the store keeps as many
-// blocks as were ever in use at once. A region is large enough for malloc to map
-// it on its own, so that slabs leave no gaps in the heap that other allocations
-// would have to work around. A thread that ends hands its free blocks to the
+// blocks as were ever in use at once. A first region is large enough for malloc
+// to map it on its own, so that slabs leave no gaps in the heap that other
+// allocations would have to work around; the further ones are mapped as huge
+// pages. A thread that ends hands its free blocks to the
 // shared store.
 //
 // Each slab is registered with the live set as a range of slots, so that making
@@ -23,6 +24,7 @@
 
 #include "VerdilExport.h"
 
+#include "platform/Grossseiten.h"
 #include "platform/LebendeObjekte.h"
 
 #include <cstddef>
@@ -92,7 +94,7 @@ public:
     static std::size_t GibReserviert()
     {
         std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
-        return s_gemeinsam.regionen * kRegion;
+        return s_gemeinsam.reserviert;
     }
 
     // Bytes in blocks handed out and not given back, as the calling thread sees
@@ -140,6 +142,7 @@ private:
         char* region;        // the next slab of the current region
         std::size_t regionRest; // slabs left in it
         std::size_t regionen;
+        std::size_t reserviert; // bytes of all regions
     };
     struct Abmeldung {
         ~Abmeldung()
@@ -174,6 +177,9 @@ private:
     static constexpr std::size_t kPlattenJeRegion = 16;
     static constexpr std::size_t kRegion = kPlattenJeRegion * kPlatte + kAusrichtung;
     static constexpr std::size_t kMallocKopf = 2 * sizeof(std::size_t);
+    // The further regions: two huge pages of slabs, aligned by their making.
+    static constexpr std::size_t kGrosseRegion = 2 * Plattform::kGrossseite;
+    static_assert(kGrosseRegion % kPlatte == 0 && Plattform::kGrossseite % kAusrichtung == 0);
     static_assert(kPlatte % kAusrichtung == 0);
 
     static void Melde()
@@ -286,11 +292,24 @@ private:
     {
         std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
         if (s_gemeinsam.regionRest == 0) {
-            auto const roh = reinterpret_cast<std::uintptr_t>(std::malloc(kRegion - kMallocKopf));
-            if (roh == 0)
-                throw std::bad_alloc();
-            s_gemeinsam.region = reinterpret_cast<char*>((roh + kAusrichtung - 1) & ~(kAusrichtung - 1));
-            s_gemeinsam.regionRest = kPlattenJeRegion;
+            // A store that outgrew its first region is being filled in bulk
+            // (a load): its further regions are huge pages, which cost one
+            // page fault per 2 MiB instead of one per 4 KiB.
+            if (s_gemeinsam.regionen != 0) {
+                if (void* gross = Plattform::HoleGrossseiten(kGrosseRegion)) {
+                    s_gemeinsam.region = static_cast<char*>(gross);
+                    s_gemeinsam.regionRest = kGrosseRegion / kPlatte;
+                    s_gemeinsam.reserviert += kGrosseRegion;
+                }
+            }
+            if (s_gemeinsam.regionRest == 0) {
+                auto const roh = reinterpret_cast<std::uintptr_t>(std::malloc(kRegion - kMallocKopf));
+                if (roh == 0)
+                    throw std::bad_alloc();
+                s_gemeinsam.region = reinterpret_cast<char*>((roh + kAusrichtung - 1) & ~(kAusrichtung - 1));
+                s_gemeinsam.regionRest = kPlattenJeRegion;
+                s_gemeinsam.reserviert += kRegion;
+            }
             ++s_gemeinsam.regionen;
         }
         void** platte = reinterpret_cast<void**>(s_gemeinsam.region);

@@ -37,6 +37,7 @@ class Abbruchsignal;
 class AnyType;
 class Fortschrittswaechter;
 class Fachobjekt;
+class Kennungsindex;
 class Fachbedeutungsliste;
 class FblVersion;
 class Geometrie;
@@ -385,8 +386,6 @@ private:
     Datenbestand(Datenbestand const&) = delete;
     Datenbestand& operator=(Datenbestand const&) = delete;
 
-    // Ordered by Text's own order: identifiers that differ in case are distinct.
-    using Kennungskarte = std::map<Text, uint64_t>;
     using Hrefkarte = std::map<uint64_t, std::map<Text, Liste<Text>>, Handleordnung>;
 
     // The type entry and the place of the handle; false when the dataset does
@@ -413,7 +412,8 @@ private:
     Hrefkarte m_mapHref;
     Version m_Version;
     Fachbedeutungsliste* m_pFbl = nullptr;
-    std::unique_ptr<Kennungskarte> m_pKennungen;
+    // Identifiers that differ in case are distinct (objects/Kennungsindex.h).
+    std::unique_ptr<Kennungsindex> m_pKennungen;
     void* m_pCteLeser = nullptr;
     Profil const* m_pProfil = nullptr;
     Text m_strImportFbl;

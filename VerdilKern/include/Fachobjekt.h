@@ -93,6 +93,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct Migrationsschritte; // writes values and flags as the readers do
     friend class DBImporteur;         // export flags, placeholders and values of database rows
     friend class XMLCreateRequest;    // the reader's worker task sets the identifier
+    friend class Kennungsindex;       // a dataset's identifier map reads the identifiers it holds
 
 public:
     // Objects are made and destroyed by the million, and swapped out and back:

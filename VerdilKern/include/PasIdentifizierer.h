@@ -58,6 +58,7 @@ class PasIdentifizierer : public Identifizierer {
     friend struct Elementsatz;              // writes and reads the identifiers of references
     friend struct PasIdentifiziererPruefer; // white-box access of the tests
     friend class CTEAusgabeKonverter;       // numbers the objects by their handles
+    friend class Kennungsindex;             // a dataset's identifier map resolves its handles
 
 public:
     // Each constructor starts the store on first use.

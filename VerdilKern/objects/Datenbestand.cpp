@@ -19,6 +19,7 @@
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
 #include "objects/Eigenbereich.h"
+#include "objects/Kennungsindex.h"
 #include "objects/Metadatendienste.h"
 #include "schema/Profildienste.h"
 
@@ -73,7 +74,7 @@ private:
 Datenbestand::Datenbestand(Version const& version)
     : m_pMetadaten(GibMetadatendienste()->Erzeuge()),
       m_Version(version),
-      m_pKennungen(std::make_unique<Kennungskarte>()),
+      m_pKennungen(std::make_unique<Kennungsindex>()),
       m_strImportFbl(kStandardFblDefinition)
 {
     FblVersion* standard = FblVersion::Erzeuge(1, 6, Text(""));
@@ -222,18 +223,13 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt)
 bool Datenbestand::ObjektEintragen(Text const& kennung, Fachobjekt const* objekt)
 {
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
-    if (kennung.size() == 0 || !objekt)
-        return false;
-    return m_pKennungen->emplace(kennung, objekt->m_nPasNummer).second;
+    return m_pKennungen->TrageEin(kennung, objekt);
 }
 
 Fachobjekt* Datenbestand::ObjektFinden(Text const& kennung) const
 {
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
-    auto eintrag = m_pKennungen->find(kennung);
-    if (eintrag == m_pKennungen->end())
-        return nullptr;
-    Fachobjekt* objekt = static_cast<Fachobjekt*>(PasIdentifizierer(eintrag->second));
+    Fachobjekt* objekt = m_pKennungen->Finde(kennung);
     // An object a worker is still filling on its own is not there yet for others.
     return Eigenbereich::IstFremdes(objekt) ? nullptr : objekt;
 }
@@ -241,13 +237,7 @@ Fachobjekt* Datenbestand::ObjektFinden(Text const& kennung) const
 bool Datenbestand::ObjektAustragen(Text const& kennung, Fachobjekt const* objekt)
 {
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
-    if (kennung.size() == 0 || !objekt)
-        return false;
-    auto eintrag = m_pKennungen->find(kennung);
-    if (eintrag == m_pKennungen->end() || !(PasIdentifizierer(eintrag->second) == PasIdentifizierer(objekt)))
-        return false;
-    m_pKennungen->erase(eintrag);
-    return true;
+    return m_pKennungen->TrageAus(kennung, objekt);
 }
 
 void Datenbestand::ObjektmengeErfragen(Menge<PasIdentifizierer>& menge) const
@@ -319,7 +309,7 @@ void Datenbestand::ObjektmengeVernichten()
     m_Sammlung.m_mapTypen.clear();
     // The identifiers of the destroyed objects would otherwise stay taken and
     // refuse a refilled dataset the same identifiers.
-    m_pKennungen->clear();
+    m_pKennungen->Leere();
     m_mapSymbole.clear();
 }
 

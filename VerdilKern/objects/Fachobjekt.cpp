@@ -207,16 +207,22 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
     Eigenbereich::Veroeffentliche(this);
     FixMe fixiert(this);
     // A free object keeps the identifier all the same, and so does one whose
-    // dataset refuses it (taken by another object).
-    bool angenommen = false;
-    if (m_pDatenbestand) {
-        if (m_strObjektId.size() != 0)
-            m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
-        angenommen = m_pDatenbestand->ObjektEintragen(id, this);
+    // dataset refuses it (taken by another object). The dataset's map holds
+    // the object's own identifier, not a copy: the old entry goes while the
+    // object still has the old text, and the new one comes when it has the new
+    // one. Under the dataset section, since a lookup on another thread may read
+    // the identifier.
+    if (!m_pDatenbestand) {
+        SetzeFlagge(kVeraendert, true);
+        m_strObjektId = id;
+        return false;
     }
+    LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+    if (m_strObjektId.size() != 0)
+        m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
     SetzeFlagge(kVeraendert, true);
     m_strObjektId = id;
-    return angenommen;
+    return m_pDatenbestand->ObjektEintragen(id, this);
 }
 
 Text Fachobjekt::GibObjektartname() const

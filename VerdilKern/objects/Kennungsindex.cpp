@@ -1,0 +1,265 @@
+#include "objects/Kennungsindex.h"
+
+#include "Datenbestand.h"
+#include "Fachobjekt.h"
+#include "PasIdentifizierer.h"
+#include "platform/Grossseiten.h"
+
+#include <algorithm>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Verdil {
+
+namespace {
+
+// The characters of a narrow or wide text as they stand, never converted (a
+// conversion would change the text's kind in place): f gets a string_view or
+// a wstring_view. A byte text and an empty text give false without a call.
+template <class F>
+bool MitZeichen(Text const& text, F&& f)
+{
+    if (text.size() == 0)
+        return false;
+    switch (text.TextTyp()) {
+    case Text::eString:
+        f(std::string_view(*text));
+        return true;
+    case Text::eWString:
+        f(std::wstring_view(text.w_str(), text.size()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Sicht>
+bool SchlichteZeichen(Sicht zeichen)
+{
+    for (auto z : zeichen) {
+        auto const c = static_cast<std::make_unsigned_t<decltype(z)>>(z);
+        if (c == 0 || c >= 0x80 || c == '?')
+            return false;
+    }
+    return true;
+}
+
+// Character by character, in either width; only meaningful for plain texts,
+// whose characters are the same in both.
+bool GleicheZeichen(Text const& a, Text const& b)
+{
+    bool gleich = false;
+    MitZeichen(a, [&](auto sa) {
+        MitZeichen(b, [&](auto sb) {
+            if (sa.size() != sb.size())
+                return;
+            for (std::size_t i = 0; i < sa.size(); ++i)
+                if (static_cast<uint32_t>(sa[i]) != static_cast<uint32_t>(sb[i]))
+                    return;
+            gleich = true;
+        });
+    });
+    return gleich;
+}
+
+bool GleicheHandles(uint64_t a, uint64_t b)
+{
+    return Datenbestand::Handleordnung::Schluessel(a) == Datenbestand::Handleordnung::Schluessel(b);
+}
+
+// A digest of 0 would need no special care, but a well-mixed one keeps the
+// slots of similar identifiers ("Typ:1", "Typ:2") apart.
+uint64_t Mische(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+} // namespace
+
+Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
+{
+    return static_cast<Fachobjekt*>(PasIdentifizierer(handle));
+}
+
+bool Kennungsindex::IstSchlicht(Text const& kennung)
+{
+    bool schlicht = false;
+    MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
+    return schlicht;
+}
+
+uint64_t Kennungsindex::Streuwert(Text const& kennung)
+{
+    uint64_t wert = 0;
+    MitZeichen(kennung, [&](auto zeichen) {
+        if constexpr (std::is_same_v<decltype(zeichen), std::string_view>) {
+            wert = std::hash<std::string_view>()(zeichen);
+        } else {
+            // Plain characters fit a byte each: the digest of the narrow form.
+            std::string schmal(zeichen.size(), '\0');
+            for (std::size_t i = 0; i < zeichen.size(); ++i)
+                schmal[i] = static_cast<char>(zeichen[i]);
+            wert = std::hash<std::string_view>()(schmal);
+        }
+    });
+    return Mische(wert);
+}
+
+template <class Passt>
+std::size_t Kennungsindex::Sondiere(uint64_t streuwert, Passt passt) const
+{
+    if (m_nBelegt == 0)
+        return npos;
+    std::size_t const maske = m_nPlaetze - 1;
+    for (std::size_t i = streuwert & maske;; i = (i + 1) & maske) {
+        Platz const& platz = m_pPlaetze[i];
+        if (platz.handle == 0)
+            return npos;
+        if (platz.streuwert == streuwert && passt(platz.handle))
+            return i;
+    }
+}
+
+std::size_t Kennungsindex::SucheEigenen(uint64_t streuwert, Text const& kennung, Fachobjekt const* objekt) const
+{
+    return Sondiere(streuwert, [&](uint64_t handle) {
+        return GleicheHandles(handle, objekt->m_nPasNummer) && GleicheZeichen(kennung, objekt->m_strObjektId);
+    });
+}
+
+Fachobjekt* Kennungsindex::SucheGleichen(uint64_t streuwert, Text const& kennung) const
+{
+    Fachobjekt* gefunden = nullptr;
+    Sondiere(streuwert, [&](uint64_t handle) {
+        Fachobjekt* objekt = Aufgeloest(handle);
+        if (objekt == nullptr || !GleicheZeichen(kennung, objekt->m_strObjektId))
+            return false;
+        gefunden = objekt;
+        return true;
+    });
+    return gefunden;
+}
+
+bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
+{
+    if (objekt == nullptr || kennung.size() == 0)
+        return false;
+    if (!IstSchlicht(kennung))
+        return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
+    uint64_t const streuwert = Streuwert(kennung);
+    if (SucheGleichen(streuwert, kennung) != nullptr)
+        return false;
+    // A text that is not the object's own identifier (or an object without a
+    // handle) needs its own copy.
+    if (objekt->m_nPasNummer == 0 || !GleicheZeichen(kennung, objekt->m_strObjektId))
+        return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
+    if (!m_mapKopien.empty() && m_mapKopien.count(kennung) != 0)
+        return false;
+    Setze(streuwert, objekt->m_nPasNummer);
+    return true;
+}
+
+Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
+{
+    if (kennung.size() == 0)
+        return nullptr;
+    if (IstSchlicht(kennung))
+        if (Fachobjekt* objekt = SucheGleichen(Streuwert(kennung), kennung))
+            return objekt;
+    if (m_mapKopien.empty())
+        return nullptr;
+    auto eintrag = m_mapKopien.find(kennung);
+    return eintrag == m_mapKopien.end() ? nullptr : Aufgeloest(eintrag->second);
+}
+
+bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
+{
+    if (objekt == nullptr || kennung.size() == 0)
+        return false;
+    if (IstSchlicht(kennung)) {
+        std::size_t const platz = SucheEigenen(Streuwert(kennung), kennung, objekt);
+        if (platz != npos) {
+            Entferne(platz);
+            return true;
+        }
+    }
+    if (m_mapKopien.empty())
+        return false;
+    auto eintrag = m_mapKopien.find(kennung);
+    if (eintrag == m_mapKopien.end() || !GleicheHandles(eintrag->second, objekt->m_nPasNummer))
+        return false;
+    m_mapKopien.erase(eintrag);
+    return true;
+}
+
+void Kennungsindex::Leere()
+{
+    m_pPlaetze.reset();
+    m_nPlaetze = 0;
+    m_nBelegt = 0;
+    m_mapKopien.clear();
+}
+
+void Kennungsindex::Setze(uint64_t streuwert, uint64_t handle)
+{
+    // At most half full: every new identifier is first looked for, and a miss
+    // then ends after two or three slots on average.
+    if (2 * (m_nBelegt + 1) > m_nPlaetze)
+        Wachse();
+    Lege(m_pPlaetze.get(), m_nPlaetze, streuwert, handle);
+    ++m_nBelegt;
+}
+
+void Kennungsindex::Lege(Platz* plaetze, std::size_t anzahl, uint64_t streuwert, uint64_t handle)
+{
+    std::size_t const maske = anzahl - 1;
+    std::size_t i = streuwert & maske;
+    while (plaetze[i].handle != 0)
+        i = (i + 1) & maske;
+    plaetze[i] = Platz{streuwert, handle};
+}
+
+void Kennungsindex::Entferne(std::size_t platz)
+{
+    // Backward shift: the entries after the gap that may not stand behind it
+    // move up, so that no probe stops at the gap early and no tombstone is needed.
+    std::size_t const maske = m_nPlaetze - 1;
+    std::size_t luecke = platz;
+    for (std::size_t i = (luecke + 1) & maske; m_pPlaetze[i].handle != 0; i = (i + 1) & maske) {
+        std::size_t const heim = m_pPlaetze[i].streuwert & maske;
+        // The entry may fill the gap when its home lies cyclically outside
+        // (luecke, i].
+        bool const zwischen = luecke <= i ? (heim > luecke && heim <= i) : (heim > luecke || heim <= i);
+        if (!zwischen) {
+            m_pPlaetze[luecke] = m_pPlaetze[i];
+            luecke = i;
+        }
+    }
+    m_pPlaetze[luecke] = Platz{0, 0};
+    --m_nBelegt;
+}
+
+void Kennungsindex::Wachse()
+{
+    // The new table is filled before it replaces the old one, so that a
+    // failing allocation loses no entry. A large one asks for huge pages
+    // before its first touch: each lookup lands on a page of its own.
+    std::size_t const anzahl = m_nPlaetze == 0 ? 16 : 2 * m_nPlaetze;
+    std::unique_ptr<Platz[]> neu(new Platz[anzahl]);
+    if (anzahl * sizeof(Platz) >= 2 * Plattform::kGrossseite)
+        Plattform::ErbitteGrossseiten(neu.get(), anzahl * sizeof(Platz));
+    std::fill(neu.get(), neu.get() + anzahl, Platz{0, 0});
+    for (std::size_t i = 0; i < m_nPlaetze; ++i)
+        if (m_pPlaetze[i].handle != 0)
+            Lege(neu.get(), anzahl, m_pPlaetze[i].streuwert, m_pPlaetze[i].handle);
+    m_pPlaetze = std::move(neu);
+    m_nPlaetze = anzahl;
+}
+
+} // namespace Verdil
