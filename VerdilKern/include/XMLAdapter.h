@@ -550,8 +550,9 @@ private:
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
     // A load that repairs its geometry at the end reads positions in place:
     // they can then be compact positions from the start, as the repair
-    // derives the same geometry from them.
-    bool KompaktBisZurReparatur() const;
+    // derives the same geometry from them. allein: for a value that no other
+    // member can reach (the direct derivation), which workers may read too.
+    bool KompaktBisZurReparatur(bool allein = false) const;
     // Makes the position object, its systems set, the new point's compact
     // position and destroys it; false, and nothing changed, when the point
     // has a position already or positions stay objects.
@@ -617,7 +618,7 @@ private:
     // A list whose points get compact positions at once (see
     // KompaktBisZurReparatur) reads its positions as compact ones: the
     // position objects would be made only to be read back and destroyed.
-    bool PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter) const;
+    bool PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter, bool allein = false) const;
     // The compact position that a position object of these numbers and
     // systems in ziel would give its point; owned by the caller (Vernichte).
     VerdilObjekt* KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,

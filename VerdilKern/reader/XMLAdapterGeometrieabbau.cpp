@@ -52,12 +52,13 @@ bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<T
     return false;
 }
 
-bool XMLAdapter::KompaktBisZurReparatur() const
+bool XMLAdapter::KompaktBisZurReparatur(bool allein) const
 {
     // Worker threads fill points that a repeated identifier names from
-    // several members at once: there positions stay objects.
+    // several members at once: there positions stay objects, unless the value
+    // is known to be reachable from its own member only.
     return m_nGeometrieModus == 0 && m_Version.GibModellierung() == mod_uml && !Umgebung::GibKompakteGeometrie() &&
-           m_pEingabeKonverter != nullptr && !m_pEingabeKonverter->m_bMultithreading &&
+           m_pEingabeKonverter != nullptr && (allein || !m_pEingabeKonverter->m_bMultithreading) &&
            m_pEingabeKonverter->RepariertNachDemLaden();
 }
 

@@ -62,7 +62,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     Eigenschaft const* eigenschaft = e.eigenschaft;
     Fachobjekt* objekt = e.objekt;
     if (!s_bDirektAbleiten || m_pEingabeKonverter == nullptr || eigenschaft == nullptr || objekt == nullptr ||
-        !m_pEingabeKonverter->RepariertNachDemLaden() || !KompaktBisZurReparatur())
+        !m_pEingabeKonverter->RepariertNachDemLaden() || !KompaktBisZurReparatur(true))
         return false;
     // The values RaeumeGeometrieAuf frees: derived by the repair, single,
     // not yet given.
@@ -76,7 +76,9 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
         !(kurve && (einheit == einh_GM_Curve || einheit == einh_GM_MultiCurve)))
         return false;
     Datenbestand* const bestand = objekt->GibDatenbestand();
-    if (!PositionenDirektKompakt(bestand, e.filter))
+    // Checked below: no reference inside, no identifier another member names
+    // or gives too, so workers may take this way as well.
+    if (!PositionenDirektKompakt(bestand, e.filter, true))
         return false;
     for (Sonderart art : {sa_Punkt, sa_direct_position, sa_Linie, sa_gerades_Linienelement})
         if (m_Sonderarten[art] == nullptr || (e.filter != nullptr && e.filter->IstEnthalten(m_Sonderarten[art])))

@@ -160,7 +160,7 @@ void XMLAdapter::GeteiltesReferenzsystem(eKoordRefSys horizontal, eKoordRefSys h
         !wert.IstUnbelegt() && wert.GibTyp() == typ_fachobjekt ? wert.Gib<Fachobjekt*>() : nullptr;
 }
 
-bool XMLAdapter::PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter) const
+bool XMLAdapter::PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter const* filter, bool allein) const
 {
     // Only where every position and point is made and each position would
     // become its new point's compact position (PositionKompakt).
@@ -168,7 +168,7 @@ bool XMLAdapter::PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter con
     Objektart const* punktart = m_Sonderarten[sa_Punkt];
     return ziel != nullptr && positionsart != nullptr && punktart != nullptr && !m_bNurZaehlen &&
            (filter == nullptr || (!filter->IstEnthalten(positionsart) && !filter->IstEnthalten(punktart))) &&
-           KompaktBisZurReparatur();
+           KompaktBisZurReparatur(allein);
 }
 
 VerdilObjekt* XMLAdapter::KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
