@@ -106,8 +106,7 @@ TEST_F(XMLObjekteTest, AnObjectMadeForADatasetLiesThereOnceWithOrWithoutATransac
     for (bool transaktion : {false, true}) {
         SCOPED_TRACE(transaktion);
         OeffneDokument(1, 15);
-        if (transaktion)
-            Transaktion::Beginne(m_Bestand.get());
+        Transaktion* t = transaktion ? Transaktion::Beginne(m_Bestand.get()) : nullptr;
         Fachobjekt* f = P::Erzeuge(*m_Adapter, Art("Strasse"), m_Bestand.get(), &m_Statistik, nullptr);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->GibDatenbestand(), m_Bestand.get());
@@ -123,6 +122,8 @@ TEST_F(XMLObjekteTest, AnObjectMadeForADatasetLiesThereOnceWithOrWithoutATransac
         auto fremdErzeugen = [&] { P::Erzeuge(*m_Adapter, Art("Strasse"), fremd.get(), nullptr, nullptr); };
         EXPECT_TRUE(Fange<Ausnahme>(fremdErzeugen).gefangen);
         EXPECT_EQ(fremd->GibAnzahl(), 0u);
+        if (t != nullptr)
+            t->Verwirf(true);
     }
 }
 
