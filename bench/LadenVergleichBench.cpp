@@ -18,6 +18,8 @@
 // cost grows with the document); each count gets a file of its own.
 // VERDIL_BENCH_KOMPAKT=1 loads with the compact geometry setting on, which
 // keeps positions as coordinates instead of position objects.
+// VERDIL_BENCH_OBJEKTWEG=1 reads every geometry through its objects, also
+// the values that are otherwise derived straight from their elements.
 
 #include "GmlBeispiel.h"
 #include "LadenDokument.h"
@@ -26,6 +28,7 @@
 #include "Umgebungszugang.h"
 #include "Umgebung.h"
 #include "fuzz/Stumm.h"
+#include "reader/XMLAdapterPruefer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +78,10 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     char const* kompakt = std::getenv("VERDIL_BENCH_KOMPAKT");
     if (kompakt != nullptr && *kompakt == '1')
         Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    char const* objektweg = std::getenv("VERDIL_BENCH_OBJEKTWEG");
+    Verdil::XMLAdapterPruefer::DirektAbleiten(objektweg == nullptr || *objektweg != '1');
     unsigned const anzahl = VerdilBench::LadeXml(Dokument());
+    Verdil::XMLAdapterPruefer::DirektAbleiten(true);
     Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
     Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
     Verdil::Umgebung::m_nNumThreads = vorherThreads;

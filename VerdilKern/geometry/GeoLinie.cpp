@@ -332,6 +332,31 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
                 HaengeAn(*k, false, !k->IstVerbunden());
 }
 
+void GeoLinie::HaengeFortsetzungAn(GeoLinie const& l)
+{
+    bool const neu = !l.IstVerbunden();
+    OGRLineString const* quelle = l.GibLinienzug();
+    bool gemeinsam = !neu && !IstLeer() && !l.m_pKomponenten && quelle != nullptr && quelle->getNumPoints() >= 2 &&
+                     l.GibLinientyp() == lt_gerade;
+    if (gemeinsam) {
+        // Only a straight part that l extends holds the shared point once; a
+        // change of curve kind begins a part of its own, which needs it.
+        eLinientyp letzter = GibLinientyp();
+        if (m_pKomponenten && !m_pKomponenten->empty() && m_pKomponenten->back())
+            letzter = m_pKomponenten->back()->GibLinientyp();
+        gemeinsam = letzter == lt_gerade &&
+                    dynamic_cast<OGRLineString*>(GibKomponente(geo_linie, lt_gerade, true, false, false)) != nullptr &&
+                    GibEndPunkt() == l.GibAnfangsPunkt();
+    }
+    if (!gemeinsam) {
+        HaengeAn(l, false, neu);
+        return;
+    }
+    GeoLinie rest(l);
+    rest.GibLinienzug()->removePoint(0);
+    HaengeAn(rest, false, false);
+}
+
 void GeoLinie::Uebernimm(GeoLinie const* /*quelle*/)
 {
 }

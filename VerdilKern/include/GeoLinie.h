@@ -41,6 +41,11 @@ public:
     void FuegeHinzu(GeoPunkt const& p, bool neu);
     void FuegeHinzu(AnyType const& werte, bool neu);
     void SetzeEin(GeoPunkt const& p, bool neu);
+    // Appends a copy of l as the next piece of a chain: a plain straight line
+    // that starts at this line's end point extends the last straight part
+    // without repeating that shared point; any other line is appended as
+    // FuegeHinzu(l, !l.IstVerbunden()) does.
+    void HaengeFortsetzungAn(GeoLinie const& l);
     using GeoPfad::FuegeHinzu;
     using GeoPfad::SetzeEin;
 

@@ -530,6 +530,21 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
+    // A point or a curve of straight segments whose objects RaeumeGeometrieAuf
+    // would free at once: its geometry straight from the elements, counted as
+    // the objects would be; false, and nothing changed, where it takes the
+    // objects to know the value.
+    bool GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
+                                 Text const& gmlname);
+    // The first pos, coordinates or posList element of a Point; invalid without one.
+    static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
+    // The two or three numbers of a pos element, read as getPos reads them.
+    int LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3]);
+    // Counts anzahl objects of the type in the statistics, as making them
+    // through ObjektErzeugen would; gemacht stands for each of them.
+    void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
+    // Off only for tests that compare the direct way with the objects' way.
+    static bool s_bDirektAbleiten;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;

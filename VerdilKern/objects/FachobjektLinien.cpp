@@ -610,7 +610,9 @@ void Fachobjekt::LinienGeometrienAnordnen(Datum const&, AnyType::AnyEnumerator<F
         auto haengeAn = [&]() {
             if (ergebnis == nullptr)
                 ergebnis = GeoLinie::Erzeuge();
-            ergebnis->HaengeAn(*p, false, !p->IstVerbunden());
+            // A piece that continues the chain shares its first point with
+            // the chain's end: the point stays once.
+            static_cast<GeoLinie*>(ergebnis)->HaengeFortsetzungAn(*p);
             p.reset();
         };
         auto umgedreht = [](GeoLinie const& l) { return EigeneLinie(new GeoLinie(l.DreheUm())); };

@@ -99,6 +99,8 @@ void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
     if (kind.isValid()) {
         Text const gmlname(kind.getNodeName());
         if (Geometriemodus() == 0) {
+            if (GeometrieDirektAbleiten(e, kind, gmlname))
+                return;
             Fachobjekt* eigner = e.objekt;
             EigenschaftswertGMLHinzufuegen(eigner, e.name, gmlname, kind, e.statistik, e.filter, nullptr, nullptr);
             RaeumeGeometrieAuf(e, kind);

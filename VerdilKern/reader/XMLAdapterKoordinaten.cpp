@@ -214,6 +214,12 @@ VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& s
     return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, -1);
 }
 
+int XMLAdapter::LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3])
+{
+    std::string const inhalt = element.getContentText();
+    return LiesZahlen(inhalt, Trenner(element, m_stl_cs, ' '), Trenner(element, m_stl_decimal, '.'), -1, werte);
+}
+
 VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& statistik,
                                  Objektartfilter const* filter, bool posList)
 {

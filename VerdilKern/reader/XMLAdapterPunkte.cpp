@@ -363,6 +363,16 @@ Fachobjekt* XMLAdapter::EigenschaftswertPointHinzufuegen(bool multi, Fachobjekt*
     return LiesPoint(eigner, eigenschaft, element, statistik, filter, ziel, anhaengen, Text());
 }
 
+XercesXML::DOMNode XMLAdapter::LageVon(XercesXML::DOMNode const& point)
+{
+    for (XercesXML::DOMNode k = point.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling()) {
+        std::string const n = k.getNodeName();
+        if (n == m_stl_pos || n == m_stl_coordinates || n == m_stl_posList)
+            return k;
+    }
+    return XercesXML::DOMNode();
+}
+
 Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
                                   XercesXML::DOMNode const& element, Statistik& statistik,
                                   Objektartfilter const* filter, Datenbestand* ziel, bool anhaengen,
@@ -389,14 +399,7 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
     FixMe fixiert(punkt);
     Text srsName = SrsVon(element, srsMulti, nullptr);
 
-    XercesXML::DOMNode lage;
-    for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling()) {
-        std::string const n = k.getNodeName();
-        if (n == m_stl_pos || n == m_stl_coordinates || n == m_stl_posList) {
-            lage = k;
-            break;
-        }
-    }
+    XercesXML::DOMNode const lage = LageVon(element);
     if (!lage.isValid())
         WirfInhaltsfehler(Text(M::kPointOhneKoordinaten));
     std::string const art = lage.getNodeName();

@@ -14,6 +14,8 @@
 #include <ogr_geometry.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace VerdilTest {
 namespace {
@@ -111,6 +113,42 @@ TEST(GeoLinie_HaengeAn, ArcAfterStraightLineBeginsAConnectedPart)
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 2); // start and end; the arc keeps its middle point itself
     EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
     EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), 20.0);
+}
+
+// A chain's next piece: a straight line that starts at the end holds that
+// point once; one that does not touch, and an arc, which needs its start,
+// are appended as FuegeHinzu appends them.
+TEST(GeoLinie_HaengeFortsetzungAn, AStraightContinuationSharesTheJointPoint)
+{
+    struct Fall {
+        char const* was;
+        std::vector<std::pair<double, double>> weitere;
+        int punkte;
+    } const faelle[] = {
+        {"continues", {{1, 0}, {2, 0}, {3, 1}}, 4},
+        {"does not touch", {{5, 0}, {6, 0}}, 4},
+        {"starts at the start", {{0, 0}, {0, 1}}, 4},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto linie = Linie({{0, 0}, {1, 0}});
+        Halter<GeoLinie> weitere(GeoLinie::Erzeuge());
+        for (auto const& [x, y] : f.weitere)
+            weitere->FuegeHinzu(P(x, y), false);
+        linie->HaengeFortsetzungAn(*weitere);
+        EXPECT_EQ(AnzahlPunkteIn(*linie), f.punkte);
+        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+        EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), f.weitere.back().first);
+    }
+    auto linie = Linie({{0, 0}, {10, 0}});
+    auto bogen = Bogen(10, 0, 15, 5, 20, 0);
+    linie->HaengeFortsetzungAn(*bogen);
+    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 1)), 2);
+    Halter<GeoLinie> leer(GeoLinie::Erzeuge());
+    auto erste = Linie({{0, 0}, {1, 0}});
+    leer->HaengeFortsetzungAn(*erste);
+    EXPECT_EQ(AnzahlPunkteIn(*leer), 2);
 }
 
 TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)

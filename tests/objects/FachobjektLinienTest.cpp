@@ -274,7 +274,8 @@ TEST_F(FachobjektLinienTest, JoinReportsAnObjectWhoseLineWentMissing)
 }
 
 // ------------------------------------------------------------ chain in order
-// The chain keeps the shared points twice: only the join removes repeated points.
+// A piece that continues the chain shares its first point with the chain's
+// end, which the line holds once; pieces that do not touch keep all their points.
 
 class LinienAnordnenTest : public FachobjektLinienTest, public ::testing::WithParamInterface<Fall> {};
 
@@ -286,28 +287,28 @@ TEST_P(LinienAnordnenTest, ChainsTheLinesInEnumerationOrder)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, LinienAnordnenTest,
     ::testing::Values(
-        Fall{"InOrder", {"LINESTRING (0 0,1 0)", "LINESTRING (1 0,2 0)"}, "LINESTRING (0 0,1 0,1 0,2 0)"},
+        Fall{"InOrder", {"LINESTRING (0 0,1 0)", "LINESTRING (1 0,2 0)"}, "LINESTRING (0 0,1 0,2 0)"},
         Fall{"SecondReversed",
              {"LINESTRING (0 0,1 0)", "LINESTRING (2 0,1 0)"},
-             "LINESTRING (0 0,1 0,1 0,2 0)"},
+             "LINESTRING (0 0,1 0,2 0)"},
         Fall{"FirstReversed",
              {"LINESTRING (1 0,0 0)", "LINESTRING (1 0,2 0)"},
-             "LINESTRING (0 0,1 0,1 0,2 0)"},
+             "LINESTRING (0 0,1 0,2 0)"},
         Fall{
-            "BothReversed", {"LINESTRING (1 0,0 0)", "LINESTRING (2 0,1 0)"}, "LINESTRING (0 0,1 0,1 0,2 0)"},
+            "BothReversed", {"LINESTRING (1 0,0 0)", "LINESTRING (2 0,1 0)"}, "LINESTRING (0 0,1 0,2 0)"},
         Fall{"ThreeWithTheLastReversed",
              {"LINESTRING (0 0,1 0)", "LINESTRING (1 0,2 0)", "LINESTRING (3 0,2 0)"},
-             "LINESTRING (0 0,1 0,1 0,2 0,2 0,3 0)"},
+             "LINESTRING (0 0,1 0,2 0,3 0)"},
         // Lines that do not touch are appended as they come; the direction of
         // the second is decided against the one after it.
         Fall{"Gap",
              {"LINESTRING (0 0,1 0)", "LINESTRING (3 0,2 0)", "LINESTRING (3 0,4 0)"},
-             "LINESTRING (0 0,1 0,2 0,3 0,3 0,4 0)"},
+             "LINESTRING (0 0,1 0,2 0,3 0,4 0)"},
         // An object without a line ends the chain.
         Fall{"ObjectWithoutLineBetween",
              {"LINESTRING (0 0,1 0)", "", "LINESTRING (2 0,1 0)"},
              "LINESTRING (0 0,1 0,2 0,1 0)"},
-        Fall{"OrderIsKept", {"LINESTRING (1 0,2 0)", "LINESTRING (0 0,1 0)"}, "LINESTRING (2 0,1 0,1 0,0 0)"},
+        Fall{"OrderIsKept", {"LINESTRING (1 0,2 0)", "LINESTRING (0 0,1 0)"}, "LINESTRING (2 0,1 0,0 0)"},
         Fall{"NoLineAtAll", {"", ""}, "null"}),
     [](::testing::TestParamInfo<Fall> const& info) { return std::string(info.param.name); });
 

@@ -11,6 +11,7 @@
 #include "Geometrie.h"
 #include "Objektart.h"
 #include "reader/XMLAdapterPruefer.h"
+#include "reader/Ladearten.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/UmgebungTestbasis.h"
@@ -28,15 +29,8 @@ using VerdilTest::Halter;
 
 namespace {
 
-// One way to load a document: everything left to the repair at the end (a
-// transformation into the system the document already has keeps everything
-// until then), threads off, or four threads.
-struct Lauf {
-    char const* was;
-    unsigned threads;
-    bool amEnde;
-};
-Lauf const kLaeufe[] = {{"at the end", 0, true}, {"threads off", 0, false}, {"four threads", 4, false}};
+using VerdilTest::kLaeufe;
+using VerdilTest::Lauf;
 
 class GmlBezugsobjekteTest : public VerdilTest::Leserfixture {
 protected:
