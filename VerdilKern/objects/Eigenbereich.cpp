@@ -153,27 +153,6 @@ void Eigenbereich::Aufnehmen(Fachobjekt const* objekt, Datenbestand const* besta
     offen->objekte.push_back(objekt);
 }
 
-bool Eigenbereich::Uebernimm(Fachobjekt const* objekt)
-{
-    Offen* offen = t_pOffen;
-    if (offen == nullptr || objekt == nullptr)
-        return false;
-    Datenbestand const* bestand = objekt->GibDatenbestand();
-    if (bestand != nullptr && bestand != offen->bestand)
-        return false;
-    Register& r = Eigner();
-    Scherbe& s = r.Fuer(objekt);
-    {
-        std::lock_guard<std::mutex> sperre(s.sperre);
-        auto const [eintrag, neu] = s.eigner.emplace(objekt, std::this_thread::get_id());
-        if (!neu)
-            return eintrag->second == std::this_thread::get_id();
-        r.anzahl.fetch_add(1, std::memory_order_acq_rel);
-    }
-    offen->objekte.push_back(objekt);
-    return true;
-}
-
 void Eigenbereich::Veroeffentliche(Fachobjekt const* objekt)
 {
     Offen* offen = t_pOffen;

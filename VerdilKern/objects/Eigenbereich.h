@@ -39,12 +39,6 @@ public:
     // scope becomes the thread's own when bestand is the scope's dataset;
     // moved elsewhere, it is published.
     static void Aufnehmen(Fachobjekt const* objekt, Datenbestand const* bestand);
-    // An object made elsewhere becomes the thread's own until the scope ends:
-    // the caller knows that no other thread can reach it meanwhile (nothing
-    // names it but an identifier no reference gives). Only an object nobody
-    // owns that lies in the scope's dataset or in none; true when it is the
-    // thread's own now.
-    static bool Uebernimm(Fachobjekt const* objekt);
     // From now on other threads may reach the object (it got a name or was
     // entered in a table of identifiers), for good: a later move into the
     // scope's dataset does not make it the thread's own again.

@@ -127,7 +127,6 @@ public:
                     // The parts of the member's geometry are this worker's
                     // until the member is done.
                     Eigenbereich eigene(m_pBestand);
-                    UebernimmUnbenannte(m.element);
                     XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand, m_pStatistik,
                                                        m_pFilter);
                 }
@@ -157,19 +156,6 @@ public:
     int cycles() const override { return 10000; }
 
 private:
-    // The objects of the member that only an identifier of it reaches, which
-    // no reference of the document gives, are this worker's own while it
-    // fills the member: no other worker can reach them meanwhile.
-    void UebernimmUnbenannte(XercesXML::DOMNode const& element) const
-    {
-        Text const id = m_pAdapter->GmlIdVon(element);
-        if (id.size() != 0)
-            if (Fachobjekt* objekt = m_pAdapter->ObjektNachLokalerIdSuchen(id))
-                if (m_pAdapter->NurSelbstErreichbar(id, objekt))
-                    Eigenbereich::Uebernimm(objekt);
-        for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
-            UebernimmUnbenannte(k);
-    }
     struct Mitglied {
         PasIdentifizierer objekt;
         XercesXML::DOMNode element;

@@ -191,25 +191,3 @@ TEST_F(EigenbereichTest, ObjectsOthersCanReachAreNobodysOwn)
     }
     anderer->Vernichte();
 }
-
-TEST_F(EigenbereichTest, AWorkerTakesOverAnObjectOfItsDatasetThatNobodyOwns)
-{
-    Datenbestand* anderer = Datenbestand::Erzeuge(m_Version.get());
-    Fachobjekt* imBestand = Mache("Wertetest");
-    Fachobjekt* woanders = anderer->FuegeHinzu(Objektart::Gib(Text("Wertetest"), m_Version.get()));
-    {
-        Eigenbereich bereich(Bestand());
-        EXPECT_TRUE(Eigenbereich::Uebernimm(imBestand));
-        EXPECT_FALSE(Eigenbereich::Uebernimm(woanders));
-        EXPECT_EQ(Eigenbereich::Lesesperre(imBestand), nullptr);
-        EXPECT_EQ(Eigenbereich::Lesesperre(woanders), Sektion());
-        // Another worker can take over neither.
-        EXPECT_FALSE(AufAnderemFaden([&] {
-            Eigenbereich seiner(Bestand());
-            return Eigenbereich::Uebernimm(imBestand) || !Eigenbereich::IstFremdes(imBestand);
-        }));
-    }
-    EXPECT_EQ(Eigenbereich::Lesesperre(imBestand), Sektion());
-    EXPECT_FALSE(AufAnderemFaden([imBestand] { return Eigenbereich::IstFremdes(imBestand); }));
-    anderer->Vernichte();
-}
