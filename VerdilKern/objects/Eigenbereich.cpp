@@ -173,11 +173,6 @@ bool Eigenbereich::IstFremdes(Fachobjekt const* objekt)
     return Besitz(objekt) == -1;
 }
 
-Sync::CriticalRegion* Eigenbereich::Lesesperre(Fachobjekt const* objekt)
-{
-    return IstEigenes(objekt) ? nullptr : SyncContainer::Objekt()->GibFachobjektSperre();
-}
-
 Sync::CriticalRegion* Eigenbereich::Wertsperre(Fachobjekt const* objekt, AnyType const& wert)
 {
     Sync::CriticalRegion* section = SyncContainer::Objekt()->GibFachobjektSperre();

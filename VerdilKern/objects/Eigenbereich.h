@@ -50,10 +50,6 @@ public:
     // The value section a write of wert into objekt must hold: null when the
     // object and every object the value refers to are this thread's own.
     static Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyType const& wert);
-    // The value section a read of objekt's values (and the derivation of its
-    // implicit values, which writes only into objekt) must hold: null when the
-    // object is this thread's own.
-    static Sync::CriticalRegion* Lesesperre(Fachobjekt const* objekt);
 
 private:
     Datenbestand const* m_pBestand;

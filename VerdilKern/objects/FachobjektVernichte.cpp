@@ -12,11 +12,8 @@
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
-#include "objects/Eigenbereich.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Schemanamen.h"
-
-#include <optional>
 
 namespace Verdil {
 
@@ -143,17 +140,8 @@ void Fachobjekt::Vernichte() const
 void Fachobjekt::LoeseInverseRelationen() const
 {
     // The partners' records change here: under the value section, as every
-    // other write of values (see the lock order in Fachobjekt.h). A worker
-    // destroying a part of its member's geometry that only it can reach takes
-    // the section only when it meets a partner others can reach, and holds it
-    // from there on.
-    std::optional<LockingConditional> sperre;
-    auto sperreFuer = [&sperre](Fachobjekt const* objekt) {
-        if (!sperre)
-            if (Sync::CriticalRegion* section = Eigenbereich::Lesesperre(objekt))
-                sperre.emplace(section, 1, __LINE__, "Fachobjekt");
-    };
-    sperreFuer(this);
+    // other write of values (see the lock order in Fachobjekt.h).
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     FixMe fixiert(this);
     PasIdentifizierer const eigen(this);
     Text const eigeneArt = m_pObjektart->GibName();
@@ -175,7 +163,6 @@ void Fachobjekt::LoeseInverseRelationen() const
                       kFehlt);
                 continue;
             }
-            sperreFuer(partner);
             FixMe partnerFixiert(partner);
             Objektart const* partnerArt = partner->m_pObjektart;
             // Built only for a warning: the text costs more than the whole

@@ -14,7 +14,6 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "objects/Eigenbereich.h"
 #include "objects/Koordinatennamen.h"
 #include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
@@ -165,9 +164,7 @@ void Fachobjekt::LegeWerteAn(unsigned int anzahl)
 
 AnyType const* Fachobjekt::Gib(Text const& name) const
 {
-    // A worker reading (and deriving) a part of its member's geometry that no
-    // other thread can reach leaves the section to the others.
-    LockingConditional sperre(Eigenbereich::Lesesperre(this), 1, __LINE__, "Fachobjekt");
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     unsigned int index = 0;
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
     // A UML-modelled type answers the virtual geometry names from its own
@@ -384,10 +381,8 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     }
     // The class lock comes after the value section (see the lock order); the
     // write makes the record the owner of the geometry.
-    // An object only this thread can reach needs neither.
-    Sync::CriticalRegion* const wertsperre = Eigenbereich::Lesesperre(this);
-    LockingConditional sperre(wertsperre, 1, __LINE__, "Fachobjekt");
-    Sync::RegionLock exklusiv(wertsperre != nullptr ? &FachobjektExclusive() : nullptr);
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    Sync::RegionLock exklusiv(&FachobjektExclusive());
     AnyType neu;
     neu.Setze<Geometrie*>(geometrie);
     try {

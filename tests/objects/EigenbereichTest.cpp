@@ -7,7 +7,6 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
-#include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
@@ -16,11 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <functional>
 #include <future>
-#include <thread>
 #include <vector>
 
 using namespace Verdil;
@@ -51,62 +46,7 @@ protected:
     WertPtr m_pZahl;
 };
 
-// Whether schritt, run on this thread with threading switched on, waited for
-// the value section that another thread holds meanwhile (for a while, then
-// it lets go).
-bool WartetAufWertsektion(std::function<void()> const& schritt)
-{
-    bool const vorher = Umgebung::GibNebenlaeufigkeit();
-    Umgebung::SetzeNebenlaeufigkeit(true);
-    std::atomic<bool> gehalten{false}, freigegeben{false};
-    std::thread halter([&] {
-        Sync::RegionLock sperre(SyncContainer::Objekt()->GibFachobjektSperre());
-        gehalten = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        freigegeben = true;
-    });
-    while (!gehalten)
-        std::this_thread::yield();
-    schritt();
-    bool const gewartet = freigegeben.load();
-    halter.join();
-    Umgebung::SetzeNebenlaeufigkeit(vorher);
-    return gewartet;
-}
-
 } // namespace
-
-TEST_F(EigenbereichTest, ReadsOfOwnObjectsSkipTheValueSection)
-{
-    Fachobjekt* fremd = Mache("Wertetest");
-    Eigenbereich bereich(Bestand());
-    Fachobjekt* eigenes = Mache("Wertetest");
-    EXPECT_EQ(Eigenbereich::Lesesperre(eigenes), nullptr);
-    EXPECT_EQ(Eigenbereich::Lesesperre(fremd), Sektion());
-    EXPECT_EQ(AufAnderemFaden([eigenes] { return Eigenbereich::Lesesperre(eigenes); }), Sektion());
-
-    EXPECT_FALSE(WartetAufWertsektion([&] { eigenes->Gib(Text("r")); }));
-    EXPECT_TRUE(WartetAufWertsektion([&] { fremd->Gib(Text("r")); }));
-}
-
-TEST_F(EigenbereichTest, DestroyingAnOwnObjectTakesTheValueSectionOnlyForAPartnerOthersReach)
-{
-    Fachobjekt* fremd = Mache("Wertetest_Ziel");
-    Eigenbereich bereich(Bestand());
-    struct Fall {
-        bool fremderPartner;
-        bool wartet;
-    };
-    for (Fall const fall : {Fall{false, false}, Fall{true, true}}) {
-        Fachobjekt* eigenes = Mache("Wertetest");
-        Fachobjekt* ziel = fall.fremderPartner ? fremd : Mache("Wertetest_Ziel");
-        eigenes->FuegeHinzu(Text("r"), Bezug(ziel).get());
-        ASSERT_FALSE(ziel->Gib(Text("s"))->IstUnbelegt());
-        EXPECT_EQ(WartetAufWertsektion([&] { eigenes->Vernichte(); }), fall.wartet) << fall.fremderPartner;
-        // The partner's side of the relation went with the object, locked or not.
-        EXPECT_TRUE(ziel->Gib(Text("s"))->IstUnbelegt()) << fall.fremderPartner;
-    }
-}
 
 TEST_F(EigenbereichTest, WritesIntoOwnObjectsSkipTheValueSectionOnlyWhenEveryPartnerIsOwn)
 {
