@@ -39,16 +39,6 @@ bool IstZiffer(char c)
     return c >= '0' && c <= '9';
 }
 
-int Hexwert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 Text Verbinde(char const* anfang, Text const& name, char const* ende)
 {
@@ -165,23 +155,39 @@ bool CTETokenizer::Extract(char ch)
     return Trim() == ch;
 }
 
-char CTETokenizer::Schnell()
+// Inlined into each caller: its run is the tokenizer's inner loop.
+template <class F>
+__attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
 {
-    while (m_cZurueck == 0 && m_nPos < m_nFuellung) {
-        char const c = m_pBlock[m_nPos];
-        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && !m_bInString)) {
-            ++m_nPos;
+    // Locals: each store the caller makes would otherwise make the members be
+    // read again.
+    if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
+        return false;
+    char const* const block = m_pBlock.get();
+    unsigned int pos = m_nPos;
+    unsigned int const fuellung = m_nFuellung;
+    bool inString = m_bInString;
+    bool ende = false;
+    while (pos < fuellung) {
+        char const c = block[pos];
+        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && !inString)) {
+            ++pos;
             continue;
         }
         // The end, a zero byte and a comment's opening take the full way.
-        if (c == 0 || (c == '/' && !m_bInString))
-            return 0;
-        ++m_nPos;
+        if (c == 0 || (c == '/' && !inString))
+            break;
+        ++pos;
         if (c == '\'')
-            m_bInString = !m_bInString;
-        return c;
+            inString = !inString;
+        if (nimm(c, inString)) {
+            ende = true;
+            break;
+        }
     }
-    return 0;
+    m_nPos = pos;
+    m_bInString = inString;
+    return ende;
 }
 
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
@@ -191,19 +197,29 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
     // fill the room anew each time.
     std::size_t n = 0;
     bool abgeschnitten = false;
+    auto nimm = [&](char a) {
+        if (n + 1 < m_Token.size() && n < kHoechstlaenge) {
+            m_Token[n++] = a;
+        } else if (n >= kHoechstlaenge) {
+            abgeschnitten = true;
+        } else {
+            m_Token.resize(2 * m_Token.size() + 2);
+            m_Token[n++] = a;
+        }
+    };
     for (;;) {
-        char a = Schnell();
-        if (a == 0)
-            a = Read();
+        bool const ende = Blocklauf([&](char c, bool inString) {
+            if (c == ch && !inString)
+                return true;
+            nimm(c);
+            return false;
+        });
+        if (ende)
+            break;
+        char const a = Read();
         if (a == 0 || (a == ch && !m_bInString))
             break;
-        if (n >= kHoechstlaenge) {
-            abgeschnitten = true;
-            continue;
-        }
-        if (n + 1 >= m_Token.size())
-            m_Token.resize(2 * m_Token.size() + 2);
-        m_Token[n++] = a;
+        nimm(a);
     }
     m_Token[n] = '\0';
     if (abgeschnitten)
@@ -341,21 +357,21 @@ bool CTETokenizer::ReadUpTo(char const* s)
     std::size_t const n = std::strlen(s);
     std::size_t i = 0;
     bool aussen = true;
-    while (i < n) {
-        char c = Schnell();
-        // Blanks inside strings come through Read; Trim skips them as well.
+    // One character of the text: blanks never count, inside strings or out.
+    auto pruefe = [&](char c, bool = false) {
         if (c == ' ')
-            continue;
-        if (c == 0)
-            c = Trim();
+            return false;
+        i = aussen && c == s[i] ? i + 1 : 0;
+        aussen = aussen != (c == '\'');
+        return i == n;
+    };
+    while (i < n) {
+        if (Blocklauf(pruefe))
+            break;
+        char const c = Trim();
         if (c == 0)
             break;
-        if (aussen && c == s[i])
-            ++i;
-        else
-            i = 0;
-        if (c == '\'')
-            aussen = !aussen;
+        pruefe(c);
     }
     return i == n;
 }
@@ -484,8 +500,12 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return false;
         }
         if (c != '\\') {
-            ziel += c;
-            ++i;
+            // A run of plain characters goes over at once.
+            unsigned j = i + 1;
+            while (j <= e && text[j] != '\'' && text[j] != '\\' && text[j] != 0)
+                ++j;
+            ziel.append(text + i, j - i);
+            i = j;
             continue;
         }
         char const art = i < e ? text[i + 1] : 0;
@@ -498,8 +518,8 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
                 continue;
             }
             ++i;
-            int const hoch = i <= e ? Hexwert(text[i]) : -1;
-            int const tief = hoch >= 0 && i + 1 <= e ? Hexwert(text[i + 1]) : -1;
+            int const hoch = i <= e ? CTEFormat::Hexziffer(text[i], true) : -1;
+            int const tief = hoch >= 0 && i + 1 <= e ? CTEFormat::Hexziffer(text[i + 1], true) : -1;
             if (hoch < 0 || tief < 0) {
                 melde(Text(CTEMeldung::kXZeichen) + name);
                 continue;
@@ -544,19 +564,20 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
 }
 
 bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
-                              std::string& zahl)
+                              unsigned& anfang)
 {
     unsigned i = start;
     auto da = [&] { return !Leer(i, end) && text[i] != 0; };
-    zahl.clear();
-    if (da() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            zahl += '-';
+    // The number is converted from the text in place; a "+" in front is one
+    // the conversion does not take.
+    if (da() && text[i] == '+')
         ++i;
-    }
+    anfang = i;
+    if (da() && text[i] == '-' && i == start)
+        ++i;
     bool ziffer = false;
     while (da() && IstZiffer(text[i])) {
-        zahl += text[i++];
+        ++i;
         ziffer = true;
     }
     if (!ziffer) {
@@ -568,24 +589,18 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
             Melde(Verbinde(CTEMeldung::kFliesskomma, name, CTEMeldung::kFehltDezimalpunkt));
             return false;
         }
-        zahl += text[i++];
-        bool nachkomma = false;
-        while (da() && IstZiffer(text[i])) {
-            zahl += text[i++];
-            nachkomma = true;
-        }
-        if (!nachkomma)
-            zahl += '0';
+        ++i;
+        while (da() && IstZiffer(text[i]))
+            ++i;
         if (da() && (text[i] == 'E' || text[i] == 'e')) {
             ++i;
-            zahl += 'e';
             if (da() && (text[i] == '-' || text[i] == '+'))
-                zahl += text[i++];
+                ++i;
             int exponent = 0;
             bool ziffern = false;
             while (da() && IstZiffer(text[i])) {
                 exponent = std::min(exponent * 10 + (text[i] - '0'), kHoechsterExponent + 1);
-                zahl += text[i++];
+                ++i;
                 ziffern = true;
             }
             if (!ziffern) {
@@ -605,12 +620,11 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, false, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, false, anfang))
         return false;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-    if (ergebnis.ec != std::errc()) {
+    auto const ergebnis = std::from_chars(text + anfang, text + i, wert);
+    if (ergebnis.ec != std::errc() || ergebnis.ptr != text + i) {
         wert = 0;
         Melde(Verbinde(CTEMeldung::kZahl, name, CTEMeldung::kIstFehlerhaft));
         return false;
@@ -619,17 +633,27 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
     return true;
 }
 
+namespace {
+
+// The nearest value of the checked decimal text; false when it lies beyond
+// the type's range.
+template <class T>
+bool Reell(char const* anfang, char const* ende, T& wert)
+{
+    return std::from_chars(anfang, ende, wert).ec == std::errc();
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
                                double& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
     double d = 0;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), d);
-    if (ergebnis.ec != std::errc()) {
+    if (!Reell(text + anfang, text + i, d)) {
         Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
         return false;
     }
@@ -642,13 +666,11 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                float& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
     float f = 0;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), f);
-    if (ergebnis.ec != std::errc()) {
+    if (!Reell(text + anfang, text + i, f)) {
         Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
         return false;
     }
