@@ -703,8 +703,46 @@ bool CTETokenizer::CTEToBool(Text const& name, char const* text, unsigned& start
     return true;
 }
 
+namespace {
+
+// The date of a string 'dd.mm.yyyy' as it stands in the range (apostrophes
+// included), read without a text: the form nearly every file writes. False
+// for any other form and for a date the calendar refuses, which the full way
+// then reports.
+bool Tagesdatum(char const* text, unsigned s, unsigned e, Datum& wert)
+{
+    if (e != s + 11 || text[s] != '\'' || text[e] != '\'' || text[s + 3] != '.' || text[s + 6] != '.')
+        return false;
+    int teile[3] = {0, 0, 0};
+    unsigned const anfang[3] = {s + 1, s + 4, s + 7};
+    unsigned const laenge[3] = {2, 2, 4};
+    for (int t = 0; t < 3; ++t)
+        for (unsigned k = 0; k < laenge[t]; ++k) {
+            char const c = text[anfang[t] + k];
+            if (!IstZiffer(c))
+                return false;
+            teile[t] = teile[t] * 10 + (c - '0');
+        }
+    try {
+        wert = Datum::Gib(teile[2], teile[1], teile[0]);
+    } catch (Ausnahme const&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start, unsigned& end, Datum& wert)
 {
+    {
+        unsigned s = start, e = end;
+        Trim(text, s, e, ' ', '\t');
+        if (text != nullptr && !Leer(s, e) && Tagesdatum(text, s, e, wert)) {
+            start = e + 1;
+            return true;
+        }
+    }
     Text datum;
     unsigned i = start;
     if (!CTEToStr(0, name, text, i, end, datum, true)) {
