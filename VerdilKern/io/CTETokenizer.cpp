@@ -155,6 +155,29 @@ bool CTETokenizer::Extract(char ch)
     return Trim() == ch;
 }
 
+namespace {
+
+// What the block run does with a byte: hand it on, skip it always (tab and
+// line breaks), skip it outside strings (blank), switch the in-string flag
+// (apostrophe), or leave it to Read (NUL, and "/" outside strings).
+enum Zeichenart : unsigned char { za_eben, za_weg, za_blank, za_zitat, za_halt };
+
+constexpr auto kZeichenarten = [] {
+    struct Tafel {
+        Zeichenart art[256];
+    } t{};
+    t.art[static_cast<unsigned char>('\t')] = za_weg;
+    t.art[static_cast<unsigned char>('\n')] = za_weg;
+    t.art[static_cast<unsigned char>('\r')] = za_weg;
+    t.art[static_cast<unsigned char>(' ')] = za_blank;
+    t.art[static_cast<unsigned char>('\'')] = za_zitat;
+    t.art[0] = za_halt;
+    t.art[static_cast<unsigned char>('/')] = za_halt;
+    return t;
+}();
+
+} // namespace
+
 // Inlined into each caller: its run is the tokenizer's inner loop.
 template <class F>
 __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
@@ -170,16 +193,20 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     bool ende = false;
     while (pos < fuellung) {
         char const c = block[pos];
-        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && !inString)) {
-            ++pos;
-            continue;
+        Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
+        if (art != za_eben) {
+            if (art == za_weg || (art == za_blank && !inString)) {
+                ++pos;
+                continue;
+            }
+            // A comment's opening (outside strings) and a zero byte take the
+            // full way.
+            if (art == za_halt && (c == 0 || !inString))
+                break;
+            if (art == za_zitat)
+                inString = !inString;
         }
-        // The end, a zero byte and a comment's opening take the full way.
-        if (c == 0 || (c == '/' && !inString))
-            break;
         ++pos;
-        if (c == '\'')
-            inString = !inString;
         if (nimm(c, inString)) {
             ende = true;
             break;
@@ -194,17 +221,25 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
 {
     // The string's size is the room of the buffer, which only grows (by
     // doubling); the token ends at its terminator. Resizing per record would
-    // fill the room anew each time.
+    // fill the room anew each time. The room is kept in locals, which the
+    // stores into the buffer leave alone.
     std::size_t n = 0;
+    char* token = m_Token.data();
+    // Below it a character goes straight in: room for it and the terminator,
+    // and within the bound of the attribute indexes.
+    auto grenze = [&] { return std::min(m_Token.size() - 1, kHoechstlaenge); };
+    std::size_t frei = grenze();
     bool abgeschnitten = false;
     auto nimm = [&](char a) {
-        if (n + 1 < m_Token.size() && n < kHoechstlaenge) {
-            m_Token[n++] = a;
+        if (n < frei) {
+            token[n++] = a;
         } else if (n >= kHoechstlaenge) {
             abgeschnitten = true;
         } else {
             m_Token.resize(2 * m_Token.size() + 2);
-            m_Token[n++] = a;
+            token = m_Token.data();
+            frei = grenze();
+            token[n++] = a;
         }
     };
     for (;;) {
@@ -221,12 +256,12 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             break;
         nimm(a);
     }
-    m_Token[n] = '\0';
+    token[n] = '\0';
     if (abgeschnitten)
         Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(n)));
     if (laenge != nullptr)
         *laenge = static_cast<unsigned>(n);
-    return m_Token.data();
+    return token;
 }
 
 bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
