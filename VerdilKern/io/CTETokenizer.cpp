@@ -176,6 +176,17 @@ constexpr auto kZeichenarten = [] {
     return t;
 }();
 
+// The characters that split attribute text: apostrophe, parentheses, comma
+// and the terminating NUL.
+constexpr auto kTrenner = [] {
+    struct Tafel {
+        bool wichtig[256];
+    } t{};
+    for (char c : {'\'', '(', ')', ',', '\0'})
+        t.wichtig[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
@@ -443,8 +454,13 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     std::size_t tiefe = 0;
     unsigned i = first;
     bool getrennt = false;
-    for (; i <= last && data[i] != 0; ++i) {
+    for (; i <= last; ++i) {
         char const c = data[i];
+        // Most characters are none of the five that matter here.
+        if (!kTrenner.wichtig[static_cast<unsigned char>(c)])
+            continue;
+        if (c == 0)
+            break;
         if (c == '\'') {
             zitat = !zitat;
         } else if (!zitat && c == '(') {
