@@ -500,9 +500,15 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     bool ergebnis = true;
     Satzplan& plan = Plan(art);
     // The reader owns the object until its record is done: one hold of the
-    // value section and one look at the transaction serve all its values.
-    LockingConditional sperre(objekt != nullptr ? SyncContainer::Objekt()->GibFachobjektSperre() : nullptr, 1,
-                              __LINE__, "CTELeserSatz");
+    // value section and one look at the transaction serve all its values. The
+    // record's references look objects up in the dataset and may add some to
+    // it, so the dataset section is taken first, as the lock order in
+    // Fachobjekt.h asks.
+    SyncContainer* sektionen = objekt != nullptr ? SyncContainer::Objekt() : nullptr;
+    LockingConditional bestandssperre(sektionen != nullptr ? sektionen->GibDatenbestandSperre() : nullptr, 1,
+                                      __LINE__, "CTELeserSatz");
+    LockingConditional sperre(sektionen != nullptr ? sektionen->GibFachobjektSperre() : nullptr, 1, __LINE__,
+                              "CTELeserSatz");
     Transaktion const* transaktion =
         objekt != nullptr && objekt->m_pDatenbestand != nullptr ? objekt->m_pDatenbestand->GibTransaktion() : nullptr;
     m_bSatzZeichnet = transaktion != nullptr && Transaktion::IstAktiv();

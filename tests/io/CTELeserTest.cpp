@@ -172,6 +172,27 @@ TEST_F(CTELeserTest, LoadsEveryValueKindOfTheSampleFile)
     EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
 }
 
+// With threading on, a record holds the dataset and value sections while its
+// references look objects up in the dataset: the same thread enters them
+// again and the load completes as without threading.
+TEST_F(CTELeserTest, LoadsWithThreadingOnAsWithout)
+{
+    bool const vorher = Umgebung::m_bThreading;
+    int const stufe = Umgebung::m_nThreadingLevel;
+    Umgebung::m_bThreading = true;
+    Umgebung::m_nThreadingLevel = 9;
+    UeberDatei("netz-2019.cte");
+    Datenbestand* b = Lade();
+    Umgebung::m_bThreading = vorher;
+    Umgebung::m_nThreadingLevel = stufe;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GibAnzahl(), 4u);
+    Fachobjekt* ziel = Objekt("Wertetest_Ziel.4");
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->Gib(Text("s"))->GibAnzahl(), 1u);
+    EXPECT_EQ(Objekt("Strasse.2")->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>(), Objekt("Strassenklasse.A"));
+}
+
 TEST_F(CTELeserTest, HeaderSetsTheLastVersionWhileTheQueryTakesTheFirst)
 {
     CTEEingabeKonverter* k = Ueber(Kopf("PROFIL X','VIAKAT 1.015','VIAKAT 2.019") + Ende());
