@@ -279,10 +279,17 @@ bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
 {
     n = 0;
     ueberlauf = false;
-    char c = Trim();
+    // A digit next in the block is what Trim would give: it is taken without
+    // the way through Read.
+    auto naechstes = [this]() -> char {
+        if (m_cZurueck == 0 && m_nPos < m_nFuellung && IstZiffer(m_pBlock[m_nPos]))
+            return m_pBlock[m_nPos++];
+        return Trim();
+    };
+    char c = naechstes();
     bool const negativ = c == '-';
     if (negativ)
-        c = Trim();
+        c = naechstes();
     long long wert = 0;
     bool ziffer = false;
     while (IstZiffer(c)) {
@@ -291,7 +298,7 @@ bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
             wert = wert * 10 + (c - '0');
             ueberlauf = wert > -static_cast<long long>(INT_MIN);
         }
-        c = Trim();
+        c = naechstes();
     }
     if (c != 0)
         UnRead(c);
