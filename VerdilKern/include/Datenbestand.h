@@ -22,6 +22,7 @@
 #include "Version.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,7 +77,33 @@ public:
         bool operator()(uint64_t a, uint64_t b) const { return Schluessel(a) < Schluessel(b); }
         static uint64_t Schluessel(uint64_t w) { return ((w & 0xFFFFFFFFu) << 16) | ((w >> 32) & 0xFFFFu); }
     };
-    using Handlemenge = std::set<uint64_t, Handleordnung>;
+    // The nodes of the handle sets, one per object, come from a block store of
+    // the kernel: the heap would walk its bins for each. HoleKnoten throws
+    // std::bad_alloc; GibKnoten takes a node of any thread.
+    static void* HoleKnoten(std::size_t groesse);
+    static void GibKnoten(void* knoten, std::size_t groesse) noexcept;
+    template <class T>
+    struct Knotenallokator {
+        using value_type = T;
+        Knotenallokator() noexcept = default;
+        template <class U>
+        Knotenallokator(Knotenallokator<U> const&) noexcept
+        {
+        }
+        T* allocate(std::size_t anzahl) { return static_cast<T*>(HoleKnoten(anzahl * sizeof(T))); }
+        void deallocate(T* knoten, std::size_t anzahl) noexcept { GibKnoten(knoten, anzahl * sizeof(T)); }
+        template <class U>
+        bool operator==(Knotenallokator<U> const&) const noexcept
+        {
+            return true;
+        }
+        template <class U>
+        bool operator!=(Knotenallokator<U> const&) const noexcept
+        {
+            return false;
+        }
+    };
+    using Handlemenge = std::set<uint64_t, Handleordnung, Knotenallokator<uint64_t>>;
 
     class ObjectCollection {
         friend class Datenbestand;

@@ -222,6 +222,10 @@ private:
     static long SucheInTabelle(std::vector<Eigenschaft*> const& tabelle, Text const& name);
     // The definition in that slot of the table, or null (also past its end).
     Eigenschaft const* GibEigenschaft(unsigned int index) const { return m_vecEigenschaften.Gib(index); }
+    // The definitions GibEigenschaften(true) lists, null slots among them, as
+    // the configured type's table holds them (empty when the type is not
+    // present): no list per call. Valid until the catalogue's shut-down.
+    std::vector<Eigenschaft*> const& LiesEigenschaften() const;
     // Frees the property definitions (the catalogue's shut-down).
     void GibEigenschaftenFrei();
     void clear();

@@ -17,10 +17,12 @@
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
+#include "base/Blockvorrat.h"
 #include "objects/Bestandsmeldungen.h"
 #include "objects/Eigenbereich.h"
 #include "objects/Kennungsindex.h"
 #include "objects/Metadatendienste.h"
+#include "platform/Tabellenspeicher.h"
 #include "schema/Profildienste.h"
 
 namespace Verdil {
@@ -152,6 +154,29 @@ void Datenbestand::Leere()
 
 // ------------------------------------------------------------------ registry
 
+namespace {
+
+// A node of a handle set as the standard library lays it out here (three
+// links and a colour, the handle); a set of another layout takes its nodes
+// from the heap.
+constexpr std::size_t kHandleknoten = 4 * sizeof(void*) + sizeof(uint64_t);
+using Handleknotenvorrat = Blockvorrat<kHandleknoten>;
+
+} // namespace
+
+void* Datenbestand::HoleKnoten(std::size_t groesse)
+{
+    return groesse == kHandleknoten ? Handleknotenvorrat::Hole() : ::operator new(groesse);
+}
+
+void Datenbestand::GibKnoten(void* knoten, std::size_t groesse) noexcept
+{
+    if (groesse == kHandleknoten)
+        Handleknotenvorrat::Gib(knoten);
+    else
+        ::operator delete(knoten);
+}
+
 void Datenbestand::FuegeHinzu(Fachobjekt const* objekt) const
 {
     bool eingetragen = false;
@@ -268,8 +293,8 @@ void Datenbestand::ObjektmengeVernichten()
 
     // A copy of the handles: destroying an object may reach back into the
     // collection (a reload, a partner's clean-up), which must not invalidate
-    // the walk.
-    std::vector<uint64_t> alle;
+    // the walk. Apart from the heap, which the objects' values go back to.
+    std::vector<uint64_t, Plattform::Tabellenallokator<uint64_t>> alle;
     alle.reserve(GibAnzahl());
     for (auto const& [name, handles] : m_Sammlung.m_mapTypen)
         alle.insert(alle.end(), handles.begin(), handles.end());

@@ -71,8 +71,8 @@ void Fachobjekt::Vernichte() const
     if (!ausgelagert && bestand && !leerend) {
         if (transaktion && transaktion->Zeichnet()) {
             // The log keeps every value, so that a rollback can put it back.
-            for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
-                if (eigenschaft->IstImplizit())
+            for (Eigenschaft const* eigenschaft : m_pObjektart->LiesEigenschaften()) {
+                if (eigenschaft == nullptr || eigenschaft->IstImplizit())
                     continue;
                 AnyType const* wert = Gib(eigenschaft->GibName());
                 if (wert->IstUnbelegt())
@@ -92,8 +92,10 @@ void Fachobjekt::Vernichte() const
         }
     }
 
-    if (!ausgelagert) {
-        // Foreign objects this object was linked to forget it.
+    // Foreign objects this object was linked to forget it. Without the
+    // pseudo-property no object was ever linked: the empty set alone would
+    // cost three allocations per object.
+    if (!ausgelagert && m_pForeignReference.load(std::memory_order_acquire) != nullptr) {
         FixMe fixiert(this);
         for (Fremdobjekt* fremd : GibFremdobjekte())
             if (VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(fremd)))
@@ -146,8 +148,8 @@ void Fachobjekt::LoeseInverseRelationen() const
     PasIdentifizierer const eigen(this);
     Text const eigeneArt = m_pObjektart->GibName();
 
-    for (Eigenschaft const* relation : m_pObjektart->GibEigenschaften(true)) {
-        if (relation->IstImplizit() || relation->GibTyp() != typ_fachobjekt)
+    for (Eigenschaft const* relation : m_pObjektart->LiesEigenschaften()) {
+        if (relation == nullptr || relation->IstImplizit() || relation->GibTyp() != typ_fachobjekt)
             continue;
         AnyType const* wert = Gib(relation->GibName());
         if (wert->GibAnzahl() == 0 || wert->GibTyp() != typ_fachobjekt)

@@ -3,9 +3,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
-#include "platform/Grossseiten.h"
-
-#include <algorithm>
+#include "platform/Tabellenspeicher.h"
 
 #include <functional>
 #include <string>
@@ -198,6 +196,20 @@ bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
     return true;
 }
 
+void Kennungsindex::Tabellenfreigabe::operator()(Platz* plaetze) const noexcept
+{
+    Plattform::GibTabelle(plaetze, anzahl * sizeof(Platz));
+}
+
+Kennungsindex::Tabelle Kennungsindex::NeueTabelle(std::size_t anzahl)
+{
+    // Zeroed: every slot free.
+    void* block = Plattform::HoleTabelle(anzahl * sizeof(Platz));
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return Tabelle(static_cast<Platz*>(block), Tabellenfreigabe{anzahl});
+}
+
 void Kennungsindex::Leere()
 {
     m_pPlaetze.reset();
@@ -248,13 +260,9 @@ void Kennungsindex::Entferne(std::size_t platz)
 void Kennungsindex::Wachse()
 {
     // The new table is filled before it replaces the old one, so that a
-    // failing allocation loses no entry. A large one asks for huge pages
-    // before its first touch: each lookup lands on a page of its own.
+    // failing allocation loses no entry.
     std::size_t const anzahl = m_nPlaetze == 0 ? 16 : 2 * m_nPlaetze;
-    std::unique_ptr<Platz[]> neu(new Platz[anzahl]);
-    if (anzahl * sizeof(Platz) >= 2 * Plattform::kGrossseite)
-        Plattform::ErbitteGrossseiten(neu.get(), anzahl * sizeof(Platz));
-    std::fill(neu.get(), neu.get() + anzahl, Platz{0, 0});
+    Tabelle neu = NeueTabelle(anzahl);
     for (std::size_t i = 0; i < m_nPlaetze; ++i)
         if (m_pPlaetze[i].handle != 0)
             Lege(neu.get(), anzahl, m_pPlaetze[i].streuwert, m_pPlaetze[i].handle);

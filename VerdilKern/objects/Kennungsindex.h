@@ -75,8 +75,16 @@ private:
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+    // Zeroed table memory apart from the heap (platform/Tabellenspeicher.h).
+    struct Tabellenfreigabe {
+        std::size_t anzahl;
+        void operator()(Platz* plaetze) const noexcept;
+    };
+    using Tabelle = std::unique_ptr<Platz[], Tabellenfreigabe>;
+    static Tabelle NeueTabelle(std::size_t anzahl);
+
     // Open addressing; the count is a power of two or 0.
-    std::unique_ptr<Platz[]> m_pPlaetze;
+    Tabelle m_pPlaetze{nullptr, Tabellenfreigabe{0}};
     std::size_t m_nPlaetze = 0;
     std::size_t m_nBelegt = 0;
     std::map<Text, uint64_t> m_mapKopien;

@@ -9,6 +9,7 @@
 #include "paging/PageFile.h"
 #include "paging/PasSatz.h"
 #include "paging/PasTexte.h"
+#include "platform/Tabellenspeicher.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -202,9 +203,12 @@ struct PasVerzeichnis {
     std::set<uint32_t> m_setPage;
     unsigned int m_nEintraege = 0; // entries per page, header included
 
-    std::vector<Fachobjekt*> m_vecObjekte{nullptr};
-    std::vector<uint32_t> m_vecBesitzer{0};
-    std::vector<uint32_t> m_vecFreieIndizes;
+    // An entry per resident object: large tables apart from the heap.
+    template <class T>
+    using Tabelle = std::vector<T, Plattform::Tabellenallokator<T>>;
+    Tabelle<Fachobjekt*> m_vecObjekte{nullptr};
+    Tabelle<uint32_t> m_vecBesitzer{0};
+    Tabelle<uint32_t> m_vecFreieIndizes;
     std::vector<bool> m_vecVerzeichnisseiten;
 
     Text m_strFileName;

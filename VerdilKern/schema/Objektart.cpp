@@ -631,6 +631,13 @@ Liste<Eigenschaft const*> Objektart::GibEigenschaften(bool alle) const
     return ergebnis;
 }
 
+std::vector<Eigenschaft*> const& Objektart::LiesEigenschaften() const
+{
+    Konfiguriere();
+    static Eigenschaftstabelle::Vektor const keine;
+    return m_bVorhanden ? m_vecEigenschaften.Lies() : keine;
+}
+
 unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
 {
     Konfiguriere();

@@ -1,6 +1,7 @@
 // The identifier map of a dataset: which texts it holds by digest, lookups in
 // either width, renames, duplicates, texts that are not their object's own
-// identifier, destruction, and a long random run against a plain ordered map.
+// identifier, destruction, a table grown large and emptied, and a long random
+// run against a plain ordered map.
 
 #include "objects/Kennungsindex.h"
 
@@ -287,4 +288,26 @@ TEST_F(KennungsindexTest, RandomRunAgreesWithAnOrderedMap)
     bestand->Leere();
     for (auto const& [k, o] : modell)
         EXPECT_EQ(bestand->Suche(Schmal(k)), nullptr) << k;
+}
+
+// Large enough for the table to outgrow the heap and take memory of its own
+// several times over: every entry survives each growth, emptying gives all
+// texts back, and a refill finds them again.
+TEST_F(KennungsindexTest, LargeTableKeepsEveryEntryThroughGrowthAndEmptying)
+{
+    constexpr unsigned kAnzahl = 20000;
+    auto kennung = [](unsigned n) { return Schmal("Gross:" + std::to_string(n)); };
+    for (int runde = 0; runde < 2; ++runde) {
+        std::vector<Fachobjekt*> objekte;
+        for (unsigned n = 0; n < kAnzahl; ++n) {
+            objekte.push_back(bestand->FuegeHinzu(art));
+            ASSERT_TRUE(objekte.back()->SetzeObjektId(kennung(n))) << n;
+        }
+        for (unsigned n = 0; n < kAnzahl; n += 7)
+            ASSERT_EQ(bestand->Suche(kennung(n)), objekte[n]) << runde << " " << n;
+        EXPECT_EQ(bestand->Suche(kennung(kAnzahl)), nullptr);
+        bestand->Leere();
+        EXPECT_EQ(bestand->Suche(kennung(0)), nullptr);
+        EXPECT_EQ(bestand->Suche(kennung(kAnzahl - 1)), nullptr);
+    }
 }

@@ -1,0 +1,55 @@
+#pragma once
+// Memory for the large tables of the kernel, apart from the heap.
+
+#include <cstddef>
+#include <new>
+
+namespace Verdil::Plattform {
+
+// Zeroed memory for a table of laenge bytes that grows by doubling (an index,
+// a vector of millions of entries); given back with GibTabelle and the same
+// length. From kEigeneTabelle bytes on, the table has a mapping of its own
+// (with huge pages where whole ones fit), given back to the system when it
+// goes: left in the heap, each outgrown block would be freed there, and
+// freeing a large block makes the heap merge all its small free blocks first,
+// which a load that makes millions of small values pays for again and again.
+// Smaller tables come from the heap. Null when there is no memory.
+inline constexpr std::size_t kEigeneTabelle = std::size_t{128} << 10;
+void* HoleTabelle(std::size_t laenge) noexcept;
+void GibTabelle(void* anfang, std::size_t laenge) noexcept;
+
+// An allocator for the standard containers over HoleTabelle.
+template <class T>
+struct Tabellenallokator {
+    using value_type = T;
+
+    Tabellenallokator() noexcept = default;
+    template <class U>
+    Tabellenallokator(Tabellenallokator<U> const&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t anzahl)
+    {
+        if (anzahl > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        void* block = HoleTabelle(anzahl * sizeof(T));
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t anzahl) noexcept { GibTabelle(block, anzahl * sizeof(T)); }
+
+    template <class U>
+    bool operator==(Tabellenallokator<U> const&) const noexcept
+    {
+        return true;
+    }
+    template <class U>
+    bool operator!=(Tabellenallokator<U> const&) const noexcept
+    {
+        return false;
+    }
+};
+
+} // namespace Verdil::Plattform
