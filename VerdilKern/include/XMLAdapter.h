@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
+class Kennungstabelle;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
@@ -866,21 +868,9 @@ private:
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
-    // The document-local identifiers, hashed. Equality ignores letter case
-    // when the setting XmlIdCaseInsensitive was on as the table began to
-    // fill: a comparison that changed under a filled table would break it.
-    // The hash ignores letter case always, so it serves both.
-    struct Kennungshash {
-        std::size_t operator()(Text const& id) const;
-    };
-    struct Kennungsvergleich {
-        // Without an initializer: one would keep the table's default
-        // constructor from being formed inside the incomplete class.
-        bool ohneFall;
-        bool operator()(Text const& a, Text const& b) const;
-    };
-    using LokaleIds = std::unordered_map<Text, PasIdentifizierer, Kennungshash, Kennungsvergleich>;
-    LokaleIds m_mapLokaleIds;
+    // The document-local identifiers (reader/Kennungstabelle.h), made with the
+    // first entry; under the lock of the local identifiers.
+    std::unique_ptr<Kennungstabelle> m_pLokaleIds;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without

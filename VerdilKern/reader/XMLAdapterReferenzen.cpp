@@ -13,6 +13,7 @@
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Kennungstabelle.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
 
@@ -84,35 +85,31 @@ bool XMLAdapter::IstUrn(Text const& verweis)
     return verweis.size() >= 5 && verweis.substr(0, 4).stricmp(m_strUrn) == 0;
 }
 
-std::size_t XMLAdapter::Kennungshash::operator()(Text const& id) const
-{
-    return static_cast<std::size_t>(Zielschluessel(std::string_view(id.c_str())));
-}
-
-bool XMLAdapter::Kennungsvergleich::operator()(Text const& a, Text const& b) const
-{
-    return ohneFall ? a.stricmp(b) == 0 : a == b;
-}
-
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
 {
     // Other workers may find the object by its id from now on.
     Eigenbereich::Veroeffentliche(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
-    if (m_mapLokaleIds.empty())
-        m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});
+    // The rule of letter case is taken when the table begins to fill: one that
+    // changed under a filled table would break it.
+    if (!m_pLokaleIds || (m_pLokaleIds->IstLeer() && m_pLokaleIds->OhneFall() != Umgebung::m_bXmlIdCaseInsensitive))
+        m_pLokaleIds = std::make_unique<Kennungstabelle>(Umgebung::m_bXmlIdCaseInsensitive);
     // One search for both cases: the identifier is hashed once, and the
     // object's handle is made only for a new entry.
-    auto const [eintrag, neu] = m_mapLokaleIds.try_emplace(id, objekt);
-    if (neu)
-        return;
-    if (eintrag->first != id && objekt != nullptr)
-        objekt->Fehlermeldung(M::kXmlIdCollision, eintrag->first.c_str(), id.c_str(), "");
-    if (eintrag->second == objekt || ersetzen) {
-        eintrag->second = PasIdentifizierer(objekt);
+    std::string_view const kennung(id.c_str());
+    auto const [eintrag, neu] = m_pLokaleIds->Trage(kennung);
+    if (neu) {
+        eintrag->objekt = PasIdentifizierer(objekt);
         return;
     }
-    Fachobjekt const* erstes = eintrag->second;
+    std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
+    if (gespeichert != kennung && objekt != nullptr)
+        objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
+    if (eintrag->objekt == objekt || ersetzen) {
+        eintrag->objekt = PasIdentifizierer(objekt);
+        return;
+    }
+    Fachobjekt const* erstes = eintrag->objekt;
     m_setMehrfachVergeben.insert(erstes);
     m_bMehrfachVergeben = true;
     throw MultipleLocalXmlId(M::kLokaleIdVorn + id + M::kLokaleIdHinten, at_MultipleID, mt_fehler,
@@ -122,12 +119,16 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
 Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag == m_mapLokaleIds.end())
+    if (!m_pLokaleIds)
         return nullptr;
-    Fachobjekt* objekt = eintrag->second;
-    if (eintrag->first != id && objekt != nullptr)
-        objekt->Fehlermeldung(M::kXmlIdCollision, eintrag->first.c_str(), id.c_str(), "");
+    std::string_view const kennung(id.c_str());
+    Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds->Suche(kennung);
+    if (eintrag == nullptr)
+        return nullptr;
+    Fachobjekt* objekt = eintrag->objekt;
+    std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
+    if (gespeichert != kennung && objekt != nullptr)
+        objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
     return objekt;
 }
 
@@ -138,7 +139,7 @@ Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
 
 void XMLAdapter::LokaleXmlIdsLoeschen()
 {
-    m_mapLokaleIds.clear();
+    m_pLokaleIds.reset();
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;
@@ -188,9 +189,10 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
                            Zielschluessel(std::string_view(id.c_str()))))
         return false;
     Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag == m_mapLokaleIds.end() || eintrag->first != id ||
-        static_cast<Fachobjekt const*>(eintrag->second) != objekt)
+    std::string_view const kennung(id.c_str());
+    Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
+    if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
+        static_cast<Fachobjekt const*>(eintrag->objekt) != objekt)
         return false;
     return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(objekt) == 0;
 }
@@ -198,9 +200,9 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
 void XMLAdapter::LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag != m_mapLokaleIds.end() && static_cast<Fachobjekt const*>(eintrag->second) == objekt)
-        m_mapLokaleIds.erase(eintrag);
+    Kennungstabelle::Eintrag* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(std::string_view(id.c_str())) : nullptr;
+    if (eintrag != nullptr && static_cast<Fachobjekt const*>(eintrag->objekt) == objekt)
+        m_pLokaleIds->Entferne(eintrag);
 }
 
 bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)
