@@ -448,14 +448,16 @@ private:
     // ziel when given, counted in the statistics; null for a type the filter
     // excludes and while only counting. Owned by its dataset, or by the caller
     // when it is in none (Vernichte). What the type refuses passes through.
+    // kennungFolgt: the caller gives the object its identifier at once, so
+    // none is generated for it.
     Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter) const;
+                               Objektartfilter const* filter, bool kennungFolgt = false) const;
     // The same by type name (without the namespace prefix when praefixWeg);
     // art, when given, is taken instead of the name. A name the version does
     // not know makes no catalogue type: it is counted while only counting and
     // otherwise refused with NichtInVIAKATVersion.
     Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter, bool praefixWeg) const;
+                               Objektartfilter const* filter, bool praefixWeg, bool kennungFolgt = false) const;
     // The object of a member element, made and filled, or the object its
     // wrapped child names by identifier; null when the element makes none.
     // umhuellt: the element is a member wrapper whose first child is the

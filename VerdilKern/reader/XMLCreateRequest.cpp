@@ -99,7 +99,11 @@ int XMLCreateRequest::execute()
 Fachobjekt* XMLCreateRequest::Erzeuge(Treffer const& treffer, Objektart const* art)
 {
     try {
-        return m_pAdapter->ObjektErzeugen(treffer.klasse, art, treffer.bestand, m_pStatistik, m_pFilter, true);
+        // A member entered under its identifier takes it as its own at once;
+        // one entered nowhere is destroyed.
+        bool const kennungFolgt = m_bLokaleIdAlsObjektId && treffer.bestand == nullptr;
+        return m_pAdapter->ObjektErzeugen(treffer.klasse, art, treffer.bestand, m_pStatistik, m_pFilter, true,
+                                          kennungFolgt);
     } catch (...) {
         Melde(Faden() + Text(M::kObjektart) + treffer.klasse + Text(M::kTrenner) +
               Debugtext(std::current_exception(), mt_logging, M::kUnbekanntErzeugung));

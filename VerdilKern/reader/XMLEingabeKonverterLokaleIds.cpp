@@ -354,7 +354,11 @@ bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbest
             return true;
         auto const bekannt = m_mapScanarten.find(art);
         Objektart const* const gemerkt = bekannt != m_mapScanarten.end() ? bekannt->second : nullptr;
-        objekt = m_pAdapter->ObjektErzeugen(art, gemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
+        // A member entered under its identifier takes it as its own at once;
+        // one entered nowhere is destroyed.
+        bool const kennungFolgt = m_bLokaleIdAlsObjektId && ziel == nullptr;
+        objekt = m_pAdapter->ObjektErzeugen(art, gemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren, true,
+                                            kennungFolgt);
         if (objekt != nullptr && gemerkt == nullptr)
             m_mapScanarten.emplace(art, objekt->GibObjektart());
     } catch (AusnahmeBehaelter const& e) {
