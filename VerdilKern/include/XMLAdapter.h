@@ -270,6 +270,20 @@ public:
     bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
     // Removes the identifier's entry when it names that object.
     void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
+    // Notes an identified geometry element of the scan whose object is made
+    // only when the identifier is asked for (as above, or when the fill ends,
+    // VorgemerkteErzeugen): the geometry read in place needs none. Counted in
+    // the statistics now, as making it would count it. False, noting nothing,
+    // when the identifier has an entry already or the object would not be
+    // made (the filter, only counting, a type without instances).
+    bool LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                              Objektartfilter const* filter, bool alsObjektId);
+    // The identifier names a noted object of that type and dataset that only
+    // its own element reaches (as NurSelbstErreichbar); with nehmen its entry
+    // goes, and the object is never made.
+    bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
+    // Makes the noted objects that nothing asked for, as the scan would have.
+    void VorgemerkteErzeugen();
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -844,6 +858,11 @@ private:
     Fachobjekt* GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
                            Objektartfilter const* filter);
     Fachobjekt* GmlLokal(Text const& id);
+    // The object of a noted identifier, made now (outside the lock of the
+    // local identifiers); null when the identifier is not noted.
+    Fachobjekt* Verwirkliche(Text const& id) const;
+    // Counts one object of the type as made.
+    void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);

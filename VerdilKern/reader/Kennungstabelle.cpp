@@ -111,12 +111,19 @@ void Kennungstabelle::Entferne(Eintrag* eintrag)
     // The slot stays taken, so that the runs through it still reach what lies
     // behind it.
     m_vSlots[s] = (m_vSlots[s] & 0xFFFFFFFF00000000ull) | kEntfernt;
-    eintrag->objekt = PasIdentifizierer();
-    eintrag->text = nullptr;
-    eintrag->laenge = 0;
+    *eintrag = Eintrag();
     m_vFrei.push_back(nummer - 1);
     --m_nEintraege;
     ++m_nEntfernt;
+}
+
+std::vector<std::string> Kennungstabelle::GibVorgemerkte() const
+{
+    std::vector<std::string> ids;
+    for (Eintrag const& eintrag : m_Eintraege)
+        if (eintrag.vorgemerkt != nullptr)
+            ids.emplace_back(Kennung(eintrag));
+    return ids;
 }
 
 void Kennungstabelle::Vergroessere()

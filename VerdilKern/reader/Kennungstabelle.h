@@ -15,18 +15,27 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Verdil {
 
+class Datenbestand;
+class Objektart;
+
 class Kennungstabelle {
 public:
     struct Eintrag {
-        PasIdentifizierer objekt; // empty for a removed entry
+        PasIdentifizierer objekt; // empty for a removed or a noted entry
         char const* text = nullptr;
         uint32_t laenge = 0;
+        // A noted entry: the object to make when asked for, of this type, in
+        // this dataset, with the identifier as its own (alsObjektId).
+        bool alsObjektId = false;
+        Objektart const* vorgemerkt = nullptr;
+        Datenbestand* ziel = nullptr;
     };
 
     explicit Kennungstabelle(bool ohneFall);
@@ -45,6 +54,9 @@ public:
     std::pair<Eintrag*, bool> Trage(std::string_view id);
     // The entry goes; its text stays in the pool until the table goes.
     void Entferne(Eintrag* eintrag);
+    // The identifiers of the noted entries, in the order they were entered
+    // (as far as no removed entry's place was taken again).
+    std::vector<std::string> GibVorgemerkte() const;
 
     static std::string_view Kennung(Eintrag const& eintrag) { return {eintrag.text, eintrag.laenge}; }
 

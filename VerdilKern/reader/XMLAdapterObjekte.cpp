@@ -183,24 +183,33 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
 void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
                             Objektartfilter const*) const
 {
-    // A geometry adapter reads for another adapter, whose statistics count.
+    if (objekt != nullptr || m_bNurZaehlen) {
+        ZaehleGemacht(art, name, statistik);
+        return;
+    }
     if (statistik == nullptr || m_pElternAdapter != nullptr)
         return;
     Sync::RegionLock sperre(&Statistiksperre());
     auto eintrag = statistik->find(name);
-    if (objekt != nullptr || m_bNurZaehlen) {
-        if (eintrag == statistik->end())
-            statistik->emplace(name, std::make_pair(art, 1));
-        else
-            ++eintrag->second.second;
-        return;
-    }
     if (eintrag != statistik->end()) {
         --eintrag->second.second;
         return;
     }
     statistik->emplace(name, std::make_pair(art, -1));
     Umgebung::Melde(-1, M::kFilterVorn + name + M::kFilterHinten, mt_info, pt_meldungen);
+}
+
+void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const
+{
+    // A geometry adapter reads for another adapter, whose statistics count.
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    auto eintrag = statistik->find(name);
+    if (eintrag == statistik->end())
+        statistik->emplace(name, std::make_pair(art, 1));
+    else
+        ++eintrag->second.second;
 }
 
 // ------------------------------------------------------------------ filling
