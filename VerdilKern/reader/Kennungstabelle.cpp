@@ -20,10 +20,19 @@ uint32_t Nummer(uint64_t slot)
 
 Kennungstabelle::Kennungstabelle(bool ohneFall) : m_bOhneFall(ohneFall), m_vSlots(kAnfangsslots, 0)
 {
+    while ((std::size_t(1) << m_nBits) < kAnfangsslots)
+        ++m_nBits;
     // Folded once: the digest must fold as the comparison without letter case
     // does, and a call into the locale per byte would cost more than the rest.
     for (int c = 0; c < 256; ++c)
         m_Faltung[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+}
+
+std::size_t Kennungstabelle::Anfang(uint32_t oben) const
+{
+    // Fibonacci hashing of the half the slot keeps, so that growing the
+    // table reads the slots alone.
+    return static_cast<std::size_t>((static_cast<uint64_t>(oben) * 0x9E3779B97F4A7C15ull) >> (64 - m_nBits));
 }
 
 uint64_t Kennungstabelle::Digest(std::string_view id) const
@@ -57,7 +66,7 @@ std::size_t Kennungstabelle::Slot(std::string_view id, uint64_t digest) const
 {
     std::size_t const maske = m_vSlots.size() - 1;
     uint32_t const oben = static_cast<uint32_t>(digest >> 32);
-    for (std::size_t s = static_cast<std::size_t>(digest) & maske;; s = (s + 1) & maske) {
+    for (std::size_t s = Anfang(oben);; s = (s + 1) & maske) {
         uint64_t const slot = m_vSlots[s];
         uint32_t const nummer = Nummer(slot);
         if (nummer == 0)
@@ -133,13 +142,16 @@ void Kennungstabelle::Vergroessere()
         groesse *= 2;
     std::vector<uint64_t> alt(groesse, 0);
     alt.swap(m_vSlots);
+    m_nBits = 0;
+    while ((std::size_t(1) << m_nBits) < groesse)
+        ++m_nBits;
     std::size_t const maske = m_vSlots.size() - 1;
     for (uint64_t slot : alt) {
         uint32_t const nummer = Nummer(slot);
         if (nummer == 0 || nummer == kEntfernt)
             continue;
-        uint64_t const digest = Digest(Kennung(m_Eintraege[nummer - 1]));
-        std::size_t s = static_cast<std::size_t>(digest) & maske;
+        // The slot's own half of the digest places it: no entry is read.
+        std::size_t s = Anfang(static_cast<uint32_t>(slot >> 32));
         while (m_vSlots[s] != 0)
             s = (s + 1) & maske;
         m_vSlots[s] = slot;

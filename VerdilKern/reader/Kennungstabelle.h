@@ -65,6 +65,8 @@ private:
     static constexpr uint32_t kEntfernt = 0xFFFFFFFFu;
 
     uint64_t Digest(std::string_view id) const;
+    // The first slot of the run of an identifier whose digest has that upper half.
+    std::size_t Anfang(uint32_t oben) const;
     bool Gleich(Eintrag const& eintrag, std::string_view id) const;
     // The slot of the identifier, or of the first free one on its run.
     std::size_t Slot(std::string_view id, uint64_t digest) const;
@@ -74,6 +76,7 @@ private:
     bool m_bOhneFall;
     std::array<unsigned char, 256> m_Faltung;
     std::vector<uint64_t> m_vSlots;
+    unsigned m_nBits = 0; // the slot count is 2^m_nBits
     std::deque<Eintrag> m_Eintraege;
     std::vector<uint32_t> m_vFrei; // numbers of removed entries, for reuse
     std::size_t m_nEintraege = 0;
