@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
+class Kennungstabelle;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
@@ -268,6 +270,20 @@ public:
     bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
     // Removes the identifier's entry when it names that object.
     void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
+    // Notes an identified geometry element of the scan whose object is made
+    // only when the identifier is asked for (as above, or when the fill ends,
+    // VorgemerkteErzeugen): the geometry read in place needs none. Counted in
+    // the statistics now, as making it would count it. False, noting nothing,
+    // when the identifier has an entry already or the object would not be
+    // made (the filter, only counting, a type without instances).
+    bool LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                              Objektartfilter const* filter, bool alsObjektId);
+    // The identifier names a noted object of that type and dataset that only
+    // its own element reaches (as NurSelbstErreichbar); with nehmen its entry
+    // goes, and the object is never made.
+    bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
+    // Makes the noted objects that nothing asked for, as the scan would have.
+    void VorgemerkteErzeugen();
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -446,14 +462,16 @@ private:
     // ziel when given, counted in the statistics; null for a type the filter
     // excludes and while only counting. Owned by its dataset, or by the caller
     // when it is in none (Vernichte). What the type refuses passes through.
+    // kennungFolgt: the caller gives the object its identifier at once, so
+    // none is generated for it.
     Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter) const;
+                               Objektartfilter const* filter, bool kennungFolgt = false) const;
     // The same by type name (without the namespace prefix when praefixWeg);
     // art, when given, is taken instead of the name. A name the version does
     // not know makes no catalogue type: it is counted while only counting and
     // otherwise refused with NichtInVIAKATVersion.
     Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter, bool praefixWeg) const;
+                               Objektartfilter const* filter, bool praefixWeg, bool kennungFolgt = false) const;
     // The object of a member element, made and filled, or the object its
     // wrapped child names by identifier; null when the element makes none.
     // umhuellt: the element is a member wrapper whose first child is the
@@ -840,6 +858,11 @@ private:
     Fachobjekt* GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
                            Objektartfilter const* filter);
     Fachobjekt* GmlLokal(Text const& id);
+    // The object of a noted identifier, made now (outside the lock of the
+    // local identifiers); null when the identifier is not noted.
+    Fachobjekt* Verwirkliche(Text const& id) const;
+    // Counts one object of the type as made.
+    void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -866,21 +889,9 @@ private:
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
-    // The document-local identifiers, hashed. Equality ignores letter case
-    // when the setting XmlIdCaseInsensitive was on as the table began to
-    // fill: a comparison that changed under a filled table would break it.
-    // The hash ignores letter case always, so it serves both.
-    struct Kennungshash {
-        std::size_t operator()(Text const& id) const;
-    };
-    struct Kennungsvergleich {
-        // Without an initializer: one would keep the table's default
-        // constructor from being formed inside the incomplete class.
-        bool ohneFall;
-        bool operator()(Text const& a, Text const& b) const;
-    };
-    using LokaleIds = std::unordered_map<Text, PasIdentifizierer, Kennungshash, Kennungsvergleich>;
-    LokaleIds m_mapLokaleIds;
+    // The document-local identifiers (reader/Kennungstabelle.h), made with the
+    // first entry; under the lock of the local identifiers.
+    std::unique_ptr<Kennungstabelle> m_pLokaleIds;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without

@@ -249,9 +249,11 @@ protected:
     void RegistriereSchluesseltabelle(XercesXML::DOMNode const& element, Text const& objektart, Text const& id,
                                       Datenbestand* bestand);
     // One hit of the SAX scan: without a pool the object is made here; true
-    // when the hit is for the pool's next run.
+    // when the hit is for the pool's next run. vormerken: a geometry element
+    // that the fill may read in place; its object is only noted
+    // (XMLAdapter::LokaleXmlIdVormerken).
     bool ScanTreffer(Text const& objektart, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
-                     TaskControl* pool);
+                     TaskControl* pool, bool vormerken);
     // The key-table object of a key-value element, its identifier (the "id" of
     // eintrag) registered; failures reported. Null when none was made.
     Fachobjekt* SchluesselwertRegistrieren(XercesXML::DOMNode const& element, XercesXML::DOMNode const& eintrag,

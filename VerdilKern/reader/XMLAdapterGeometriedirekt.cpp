@@ -101,7 +101,10 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
         return false;
     Fachobjekt* benannt = nullptr;
     std::optional<FixMe> haltBenannt;
-    if (id.size() != 0) {
+    // The scan may have only noted the element's object: then it is never made.
+    Objektart const* const benannteArt = m_Sonderarten[punkt ? sa_Punkt : sa_Linie];
+    bool const vorgemerkt = id.size() != 0 && VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, false);
+    if (id.size() != 0 && !vorgemerkt) {
         benannt = ObjektNachLokalerIdSuchen(id);
         if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, m_Sonderarten[punkt ? sa_Punkt : sa_Linie]) ||
             benannt->GibDatenbestand() != bestand || !NurSelbstErreichbar(id, benannt))
@@ -209,12 +212,14 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     Gml::Halter<AnyType> wert(AnyType::Erzeuge());
     wert->Setze<Geometrie*>(abgeleitet); // the value owns it from here
     objekt->Setze(name, wert.get());
-    if (benannt == nullptr)
+    if (benannt == nullptr && !vorgemerkt)
         ZaehleErzeugte(e.statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
     if (kurve)
         ZaehleErzeugte(e.statistik, sa_Punkt, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);
+    if (vorgemerkt)
+        VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
     if (benannt != nullptr) {
         haltBenannt.reset();
         LokaleXmlIdEntfernen(id, benannt);

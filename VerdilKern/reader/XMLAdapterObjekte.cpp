@@ -65,7 +65,7 @@ void SammleAusnahme(Text& fehler, Ausnahme const* ausnahme, Text const& meldung)
 // ------------------------------------------------------------------ creation
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                                       Objektartfilter const* filter) const
+                                       Objektartfilter const* filter, bool kennungFolgt) const
 {
     if (art->GibName() == m_str_Strecke && VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr)
         art = m_Sonderarten[sa_Strecke_SO];
@@ -74,8 +74,15 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
         // Made straight in a dataset of its version: the same as made free and
         // moved in, with the dataset section taken once. A dataset under a
         // transaction would record the making, which a move does not.
-        if (ziel != nullptr && ziel->GibTransaktion() == nullptr && art->IstKonfiguriert() &&
-            *art->GibVersion() == ziel->GibVersion())
+        bool const direkt = ziel != nullptr && ziel->GibTransaktion() == nullptr && art->IstKonfiguriert() &&
+                            *art->GibVersion() == ziel->GibVersion();
+        // An identifier given at once spares the generated one, which would be
+        // built and entered in the dataset only to be replaced. Made by force
+        // only when the type admits instances: otherwise the usual way refuses
+        // it with its message.
+        if (kennungFolgt && (direkt || ziel == nullptr) && art->IstKonfiguriert() && art->IstInstanzierbar())
+            objekt = Fachobjekt::Erzeuge(art, direkt ? ziel : nullptr, true);
+        else if (direkt)
             objekt = Fachobjekt::Erzeuge(art, ziel, false);
         else
             objekt = art->GibInstanz();
@@ -87,7 +94,8 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
 }
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel,
-                                       Statistik* statistik, Objektartfilter const* filter, bool praefixWeg) const
+                                       Statistik* statistik, Objektartfilter const* filter, bool praefixWeg,
+                                       bool kennungFolgt) const
 {
     if (art == nullptr) {
         Text typname = name;
@@ -106,7 +114,7 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, D
                                        at_NichtKonfig, mt_fehler, nullptr);
         }
     }
-    return ObjektErzeugen(art, ziel, statistik, filter);
+    return ObjektErzeugen(art, ziel, statistik, filter, kennungFolgt);
 }
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel,
@@ -175,24 +183,33 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
 void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
                             Objektartfilter const*) const
 {
-    // A geometry adapter reads for another adapter, whose statistics count.
+    if (objekt != nullptr || m_bNurZaehlen) {
+        ZaehleGemacht(art, name, statistik);
+        return;
+    }
     if (statistik == nullptr || m_pElternAdapter != nullptr)
         return;
     Sync::RegionLock sperre(&Statistiksperre());
     auto eintrag = statistik->find(name);
-    if (objekt != nullptr || m_bNurZaehlen) {
-        if (eintrag == statistik->end())
-            statistik->emplace(name, std::make_pair(art, 1));
-        else
-            ++eintrag->second.second;
-        return;
-    }
     if (eintrag != statistik->end()) {
         --eintrag->second.second;
         return;
     }
     statistik->emplace(name, std::make_pair(art, -1));
     Umgebung::Melde(-1, M::kFilterVorn + name + M::kFilterHinten, mt_info, pt_meldungen);
+}
+
+void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const
+{
+    // A geometry adapter reads for another adapter, whose statistics count.
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    auto eintrag = statistik->find(name);
+    if (eintrag == statistik->end())
+        statistik->emplace(name, std::make_pair(art, 1));
+    else
+        ++eintrag->second.second;
 }
 
 // ------------------------------------------------------------------ filling

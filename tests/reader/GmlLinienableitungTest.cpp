@@ -300,3 +300,45 @@ TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
 }
 
 } // namespace
+
+namespace {
+
+// Documents whose identified geometry the fill reads the objects' way, or not
+// at all, so that an object the scan left unmade must appear after all.
+TEST_F(GmlDirektAbleitungTest, GeometryObjectsLeftUnmadeAppearWhereTheyAreNeeded)
+{
+    std::string const punkt0 = "<gml:Point gml:id=\"pp0\" srsName=\"EPSG:25832\"><gml:pos>1 2</gml:pos></gml:Point>";
+    std::string const kurve0 = Kurve(" gml:id=\"c0\"", Segment("<gml:posList>0 0 1 0 1 1</gml:posList>"));
+    struct Fall {
+        char const* was;
+        std::string mitglieder;
+    } const faelle[] = {
+        {"a point another member names",
+         Punktmitglied(0, punkt0) +
+             "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"v1\"><dargestellt_von_Punkt "
+             "xlink:href=\"#pp0\"/></allgemeines_Punktobjekt></gml:featureMember>\n"},
+        {"a point in a property the type does not know",
+         "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p0\"><Gibtsnicht>" + punkt0 +
+             "</Gibtsnicht></allgemeines_Punktobjekt></gml:featureMember>\n"},
+        {"a point identifier given twice",
+         Punktmitglied(0, punkt0) + Punktmitglied(1, punkt0)},
+        {"a curve identifier a member gives too",
+         Linienmitglied(0, kurve0) +
+             "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"c0\"><dargestellt_von_Punkt>"
+             "<gml:Point><gml:pos>1 2</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+             "</gml:featureMember>\n"},
+        {"a curve the member reads twice", Linienmitglied(0, kurve0 + kurve0)},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Ergebnis const objekte = Lade(f.mitglieder, false);
+        Ergebnis const direkt = Lade(f.mitglieder, true);
+        EXPECT_FALSE(objekte.abzug.empty());
+        EXPECT_EQ(direkt.abzug, objekte.abzug);
+        EXPECT_EQ(direkt.geometrie, objekte.geometrie);
+        EXPECT_EQ(direkt.statistik, objekte.statistik);
+        EXPECT_EQ(direkt.meldungen, objekte.meldungen);
+    }
+}
+
+} // namespace

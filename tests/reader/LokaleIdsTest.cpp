@@ -179,6 +179,8 @@ TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
         LokaleIdsPruefer::Vorbereite(*m_Leser, f.faeden);
         ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
         EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(kMitglieder + 1));
+        // The scan only notes the point, which the fill could read in place.
+        LokaleIdsPruefer::Vorgemerkte(*m_Leser);
         std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kMitglieder)};
         // The GML point went into the version's dataset, which is taken over.
         for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))

@@ -5,6 +5,7 @@
 #include "Datum.h"
 #include "Liste.h"
 #include "XMLAdapter.h"
+#include "reader/Kennungstabelle.h"
 #include "xml/DOMNode.h"
 
 #include <vector>
@@ -107,7 +108,10 @@ struct XMLAdapterPruefer {
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
     static Datenbestand* Schluesselbestand(XMLAdapter& a) { return a.m_pSchluesselDatenbestand; }
     // The identifier still has its entry in the table.
-    static bool HatLokaleId(XMLAdapter const& a, char const* id) { return a.m_mapLokaleIds.count(Text(id)) != 0; }
+    static bool HatLokaleId(XMLAdapter const& a, char const* id)
+    {
+        return a.m_pLokaleIds && a.m_pLokaleIds->Suche(id) != nullptr;
+    }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
     static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
