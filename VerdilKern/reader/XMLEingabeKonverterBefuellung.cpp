@@ -18,9 +18,11 @@
 #include "objects/Eigenbereich.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/SAXReader.h"
+#include "xml/XercesXML.h"
 
 #include <memory>
 #include <vector>
@@ -73,7 +75,45 @@ struct Auftragsende {
     void operator()(TaskRequest* r) const { r->destroy(); }
 };
 
+// The member element of the pass: in the reader's DOM, or at an index of the
+// recording of its wrapper.
+struct Mitgliedselement {
+    XercesXML::DOMNode dom;
+    XercesXML::Aufzeichnung const* aufzeichnung = nullptr;
+    std::size_t index = XercesXML::Aufzeichnung::npos;
+
+    bool isValid() const { return aufzeichnung != nullptr ? index != XercesXML::Aufzeichnung::npos : dom.isValid(); }
+    std::string getNamespacePrefix() const
+    {
+        return aufzeichnung != nullptr ? XercesXML::transcodeFromXMLCh(aufzeichnung->Praefix(index).c_str())
+                                       : dom.getNamespacePrefix();
+    }
+    std::string getNodeName() const
+    {
+        return aufzeichnung != nullptr ? XercesXML::transcodeFromXMLCh(aufzeichnung->LokalerName(index).c_str())
+                                       : dom.getNodeName();
+    }
+};
+
 } // namespace
+
+Text XMLEingabeKonverter::LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const
+{
+    // The names in the order LokaleIdVon(DOMNode) tries them.
+    Text const& gml = m_pAdapter->GibGmlIdAttribut();
+    Text const& gml32 = m_pAdapter->GibGml32IdAttribut();
+    std::vector<Text> namen{gml, m_pAdapter->NameMitPrefix(ns_gml, gml)};
+    if (gml32 != gml)
+        namen.insert(namen.end(), {gml32, m_pAdapter->NameMitPrefix(ns_gml, gml32)});
+    for (Text const& name : namen) {
+        if (name.size() == 0)
+            continue;
+        XMLCh const* wert = aufzeichnung.Attributwert(element, XercesXML::transcodeToXMLCh(name.AlsString()).c_str());
+        if (wert != nullptr && *wert != 0)
+            return Text(XercesXML::transcodeFromXMLCh(wert));
+    }
+    return Text();
+}
 
 void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
                                         Datenbestand* bestand, XMLAdapter::Statistik* statistik,
@@ -228,6 +268,8 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     unsigned int freigaben = 0;
     (void)mitgliedVorher;
 
+    // One recording for every member, its memory kept from one to the next.
+    XercesXML::Aufzeichnung aufzeichnung;
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
@@ -236,11 +278,29 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         aktuell = GibDatenbestand(GibNamespace(version), true);
         std::string const mitglied = Mitgliedsname(*version);
         XercesXML::DOMNode knoten;
-        auto erstes = [&]() {
+        // Without workers each member is recorded, not built: the adapter reads
+        // its plain values from the recording and builds only the elements it
+        // reads through the DOM. A recording of any other shape is built whole.
+        bool const aufzeichnen = m_bSAX && steuerung == nullptr && XMLAdapter::s_bAufgezeichnetFuellen;
+        bool aufgezeichnet = false;
+        auto hole = [&](bool mitName) {
             Sync::RegionLock sperre(&fuellsperre);
-            XercesXML::DOMNode const gefunden = m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung);
+            XercesXML::DOMNode gefunden;
+            if (aufzeichnen) {
+                bool const da = mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
+                                        : m_pSAXReader->getOneRecord(aufzeichnung);
+                aufgezeichnet = da && aufzeichnung.IstRegelmaessig() &&
+                                XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(0).c_str()) == mitglied;
+                if (aufgezeichnet)
+                    return XercesXML::DOMNode();
+                if (da)
+                    gefunden = m_pSAXReader->buildNode(aufzeichnung);
+            } else {
+                gefunden = mitName ? m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung) : m_pSAXReader->getOneNode();
+            }
             return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
         };
+        auto erstes = [&]() { return hole(true); };
         if (m_bSAX) {
             resetSAXReader(Text(), Text());
             m_strLetzteId.clear();
@@ -248,14 +308,21 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         } else if (wurzel != nullptr) {
             knoten = wurzel->findFirstNodeByName(mitglied);
         }
-        while (knoten.isValid()) {
-            if (knoten.getNodeName() == mitglied) {
+        while (aufgezeichnet || knoten.isValid()) {
+            if (aufgezeichnet || knoten.getNodeName() == mitglied) {
                 try {
-                    XercesXML::DOMNode const element = knoten.getFirstElementChild();
+                    Mitgliedselement element;
+                    if (aufgezeichnet) {
+                        element.aufzeichnung = &aufzeichnung;
+                        element.index = aufzeichnung.ErstesKind(0);
+                    } else {
+                        element.dom = knoten.getFirstElementChild();
+                    }
                     if (element.isValid()) {
                         Version const* eigene = GibMitgliedsversion(Text(element.getNamespacePrefix()));
                         if (eigene != nullptr && *eigene == m_Version) {
-                            Text const id = LokaleIdVon(element);
+                            Text const id = aufgezeichnet ? LokaleIdVon(aufzeichnung, element.index)
+                                                          : LokaleIdVon(element.dom);
                             Fachobjekt* objekt = nullptr;
                             if (id.size() != 0) {
                                 m_strLetzteId = id;
@@ -290,7 +357,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                                                             m_pFilterIgnorieren));
                                     {
                                         Sync::RegionLock sperre(&fuellsperre);
-                                        stapel->Nimm(objekt, element);
+                                        stapel->Nimm(objekt, element.dom);
                                     }
                                     // The line is made only when it is shown: once per member.
                                     if (Umgebung::m_bShowMultithreading)
@@ -298,8 +365,14 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                                      Umgebung::GibZeilenumbruch() + name);
                                 } else {
                                     unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
-                                    m_pAdapter->ObjektInitialisieren(objekt, element, aktuell, &m_mapStatistik,
-                                                                     m_pFilterIgnorieren, nullptr);
+                                    if (aufgezeichnet)
+                                        m_pAdapter->ObjektInitialisieren(objekt, aufzeichnung, element.index,
+                                                                         *m_pSAXReader, aktuell, &m_mapStatistik,
+                                                                         m_pFilterIgnorieren);
+                                    else
+                                        m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell,
+                                                                         &m_mapStatistik, m_pFilterIgnorieren,
+                                                                         nullptr);
                                     unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
                                     if (danach > vorher)
                                         k += danach - vorher;
@@ -345,9 +418,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             if (!m_bSAX) {
                 knoten = knoten.getNextElementSibling();
             } else if (k < block) {
-                Sync::RegionLock sperre(&fuellsperre);
-                XercesXML::DOMNode const naechster = m_pSAXReader->getOneNode();
-                knoten = naechster.isValid() ? naechster.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
+                knoten = hole(false);
             } else {
                 ++freigaben;
                 Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
@@ -359,6 +430,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 Fadenanzeige(Text());
                 k -= block;
                 knoten = XercesXML::DOMNode();
+                aufgezeichnet = false;
                 resetSAXReader(Text(mitglied), m_strLetzteId);
                 knoten = erstes();
                 Status(Text(M::kDritter));

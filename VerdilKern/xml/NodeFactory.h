@@ -38,6 +38,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
+class VERDIL_EXPORT Aufzeichnung;
 class VERDIL_EXPORT DocumentHolder;
 class VERDIL_EXPORT SAXReader;
 
@@ -78,6 +79,10 @@ public:
     // the next query starts a new document. False, and nothing changes, while
     // a container holds an element built and not taken.
     bool releaseDocument();
+    // While a recording is set (not owned), the calls above from
+    // createElementNode to endElement go into it and build nothing; null ends
+    // that.
+    void setRecording(Aufzeichnung* aufzeichnung) { m_pAufzeichnung = aufzeichnung; }
 
 private:
     void ErsterStart();
@@ -108,6 +113,7 @@ private:
     // is started. Containers handed out keep their memory until their document
     // goes, so this bounds what a document holds.
     int m_nBehaelter = 0;
+    Aufzeichnung* m_pAufzeichnung = nullptr;
     static constexpr int kErneuerung = 256;
 };
 
