@@ -31,7 +31,7 @@
 namespace XercesXML {
 class Aufzeichnung;
 class DOMNode;
-class SAXReader;
+class NodeFactory;
 }
 
 namespace Verdil {
@@ -475,10 +475,10 @@ private:
                               Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
     // The same from the member element at index element of a regular
     // recording: a property element of text alone is read from the recording,
-    // any other is built by leser (alone, in a container of its own) and read
-    // as above, so that both ways fill alike.
+    // any other is built by fabrik (alone, in a container of its own) and
+    // read as above, so that both ways fill alike.
     bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element,
-                              XercesXML::SAXReader& leser, Datenbestand* ziel, Statistik* statistik,
+                              XercesXML::NodeFactory& fabrik, Datenbestand* ziel, Statistik* statistik,
                               Objektartfilter const* filter);
     // The end of filling: the post-load treatment, and InitializationError
     // when it or a property (fehler, the texts collected) failed.

@@ -16,7 +16,7 @@
 #include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
-#include "xml/SAXReader.h"
+#include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
 #include <string>
@@ -251,7 +251,7 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode con
 }
 
 bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung,
-                                      std::size_t element, XercesXML::SAXReader& leser, Datenbestand* ziel,
+                                      std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
                                       Statistik* statistik, Objektartfilter const* filter)
 {
     if (ziel != nullptr)
@@ -266,7 +266,7 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
                 EigenschaftswertAusText(objekt, name,
                                         XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str())))
                 return;
-            XercesXML::DOMNode const huelle = leser.buildNode(aufzeichnung, kind, aufzeichnung.Hinter(kind));
+            XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));
             EigenschaftswertHinzufuegen(objekt, name, huelle.getFirstElementChild(), statistik, filter);
         });
     }

@@ -21,6 +21,7 @@
 #include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
+#include "xml/NodeFactory.h"
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
@@ -142,7 +143,15 @@ public:
     // The member element for the object, as it lies in the reader's document.
     void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& element)
     {
-        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element});
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element, {}, 0});
+    }
+    // The member element at that index of its wrapper's recording, which the
+    // batch takes over (the caller's is left empty). The worker builds what
+    // it reads through the DOM itself.
+    void Nimm(Fachobjekt* objekt, XercesXML::Aufzeichnung& aufzeichnung, std::size_t element)
+    {
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), XercesXML::DOMNode(), {}, element});
+        std::swap(m_Mitglieder.back().aufzeichnung, aufzeichnung);
     }
     // Replaces the members by copies in one document of the batch's own (the
     // caller holds the fill lock). The copy of the first member's wrapper is
@@ -151,6 +160,8 @@ public:
     void Kopiere()
     {
         for (Mitglied& m : m_Mitglieder) {
+            if (!m.element.isValid())
+                continue;
             XercesXML::DOMNode const huelle = m.element.getParentNode();
             XercesXML::DOMNode const kopie =
                 m_Wurzel.isValid() ? m_Wurzel.appendCopyOf(huelle) : (m_Wurzel = huelle.copyToOwnDocument());
@@ -160,6 +171,9 @@ public:
     size_t GibAnzahl() const { return m_Mitglieder.size(); }
     int execute() override
     {
+        // The elements of recorded members that are read through the DOM go
+        // into a document of this worker's own.
+        std::unique_ptr<XercesXML::NodeFactory> fabrik;
         for (Mitglied& m : m_Mitglieder) {
             try {
                 if (Fachobjekt* objekt = m.objekt) {
@@ -167,8 +181,15 @@ public:
                     // The parts of the member's geometry are this worker's
                     // until the member is done.
                     Eigenbereich eigene(m_pBestand);
-                    XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand, m_pStatistik,
-                                                       m_pFilter);
+                    if (m.element.isValid()) {
+                        XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand,
+                                                           m_pStatistik, m_pFilter);
+                    } else {
+                        if (fabrik == nullptr)
+                            fabrik = std::make_unique<XercesXML::NodeFactory>(nullptr);
+                        m_pAdapter->ObjektInitialisieren(objekt, m.aufzeichnung, m.index, *fabrik, m_pBestand,
+                                                         m_pStatistik, m_pFilter);
+                    }
                 }
             } catch (InitializationError const& e) {
                 // A member that fails is reported as the loading thread reports
@@ -188,6 +209,7 @@ public:
         // The handles go on this thread, which alone uses the batch's document.
         m_Mitglieder.clear();
         m_Wurzel = XercesXML::DOMNode();
+        fabrik.reset();
         finished();
         return 0;
     }
@@ -198,7 +220,10 @@ public:
 private:
     struct Mitglied {
         PasIdentifizierer objekt;
+        // Either the element in a DOM, or its recording.
         XercesXML::DOMNode element;
+        XercesXML::Aufzeichnung aufzeichnung;
+        std::size_t index;
     };
     XMLAdapter* m_pAdapter;
     Datenbestand* m_pBestand;
@@ -268,8 +293,11 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     unsigned int freigaben = 0;
     (void)mitgliedVorher;
 
-    // One recording for every member, its memory kept from one to the next.
+    // One recording for every member, its memory kept from one to the next
+    // unless a worker takes it; the elements of a member read through the
+    // DOM are built by a factory of the pass's own.
     XercesXML::Aufzeichnung aufzeichnung;
+    std::unique_ptr<XercesXML::NodeFactory> fabrik;
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
@@ -278,10 +306,11 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         aktuell = GibDatenbestand(GibNamespace(version), true);
         std::string const mitglied = Mitgliedsname(*version);
         XercesXML::DOMNode knoten;
-        // Without workers each member is recorded, not built: the adapter reads
-        // its plain values from the recording and builds only the elements it
-        // reads through the DOM. A recording of any other shape is built whole.
-        bool const aufzeichnen = m_bSAX && steuerung == nullptr && XMLAdapter::s_bAufgezeichnetFuellen;
+        // Each member is recorded, not built: the adapter reads its plain
+        // values from the recording and builds only the elements it reads
+        // through the DOM; a worker gets the recording itself. A recording of
+        // any other shape is built whole.
+        bool const aufzeichnen = m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
         bool aufgezeichnet = false;
         auto hole = [&](bool mitName) {
             Sync::RegionLock sperre(&fuellsperre);
@@ -355,7 +384,9 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
                                                                             m_pFilterIgnorieren));
-                                    {
+                                    if (aufgezeichnet) {
+                                        stapel->Nimm(objekt, aufzeichnung, element.index);
+                                    } else {
                                         Sync::RegionLock sperre(&fuellsperre);
                                         stapel->Nimm(objekt, element.dom);
                                     }
@@ -365,14 +396,17 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                                      Umgebung::GibZeilenumbruch() + name);
                                 } else {
                                     unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
-                                    if (aufgezeichnet)
+                                    if (aufgezeichnet) {
+                                        if (fabrik == nullptr)
+                                            fabrik = std::make_unique<XercesXML::NodeFactory>(m_pSAXReader);
                                         m_pAdapter->ObjektInitialisieren(objekt, aufzeichnung, element.index,
-                                                                         *m_pSAXReader, aktuell, &m_mapStatistik,
+                                                                         *fabrik, aktuell, &m_mapStatistik,
                                                                          m_pFilterIgnorieren);
-                                    else
+                                    } else {
                                         m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell,
                                                                          &m_mapStatistik, m_pFilterIgnorieren,
                                                                          nullptr);
+                                    }
                                     unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
                                     if (danach > vorher)
                                         k += danach - vorher;

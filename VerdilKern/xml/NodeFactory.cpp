@@ -359,6 +359,18 @@ void NodeFactory::discardNode()
     }
 }
 
+DOMNode NodeFactory::buildRecorded(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis)
+{
+    initialize();
+    try {
+        aufzeichnung.SpieleAb(*this, von, bis);
+    } catch (...) {
+        discardNode();
+        throw;
+    }
+    return getNode();
+}
+
 void NodeFactory::startNewNode()
 {
     m_bNeuerKnoten = true;

@@ -83,6 +83,9 @@ public:
     // createElementNode to endElement go into it and build nothing; null ends
     // that.
     void setRecording(Aufzeichnung* aufzeichnung) { m_pAufzeichnung = aufzeichnung; }
+    // The events [von, bis) of a recording built as one query: the container
+    // getNode hands out, or a null handle when they hold no element.
+    DOMNode buildRecorded(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis);
 
 private:
     void ErsterStart();

@@ -424,11 +424,7 @@ bool SAXReader::getOneRecord(std::string const& name, int encoding, Aufzeichnung
 
 DOMNode SAXReader::buildNode(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis)
 {
-    return Schuetze(kEinKnoten, [&] {
-        m_pKnotenfabrik->initialize();
-        VerwirfBeiFehler(*m_pKnotenfabrik, [&] { aufzeichnung.SpieleAb(*m_pKnotenfabrik, von, bis); });
-        return m_pKnotenfabrik->getNode();
-    });
+    return Schuetze(kEinKnoten, [&] { return m_pKnotenfabrik->buildRecorded(aufzeichnung, von, bis); });
 }
 
 bool SAXReader::releaseNodeDocument()

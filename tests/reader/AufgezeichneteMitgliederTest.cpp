@@ -62,18 +62,18 @@ std::string Dokument(std::string const& mitglieder)
 class AufgezeichneteMitgliederTest : public VerdilTest::Leserfixture {
 protected:
     // With a block length, into a dataset of the version (see LadeIn).
-    Ergebnis LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0)
+    Ergebnis LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0, unsigned threads = 0)
     {
         XMLAdapterPruefer::AufgezeichnetFuellen(aufgezeichnet);
         m_Bestand.reset();
         m_Leser.reset();
         m_Eingabe.reset();
         hoerer->meldungen.clear();
-        Umgebung::m_nNumThreads = 0;
+        Umgebung::m_nNumThreads = threads;
         m_Eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
         m_Leser.reset(XMLEingabeKonverter::Erzeuge(m_Eingabe.get()));
         m_Leser->ValidiereSchema(false);
-        P::Fadenweise(*m_Leser, false);
+        P::Fadenweise(*m_Leser, threads != 0);
         Ergebnis e;
         Datenbestand* bestand = nullptr;
         if (blockgroesse > 0) {
@@ -111,12 +111,16 @@ protected:
         // The catalogue reports some of its findings once per process: a
         // first load takes them, so that both ways below start alike.
         LadeDatei(pfad, false, blockgroesse);
-        Ergebnis const dom = LadeDatei(pfad, false, blockgroesse);
-        Ergebnis const aufgezeichnet = LadeDatei(pfad, true, blockgroesse);
-        EXPECT_FALSE(dom.bestand.empty());
-        EXPECT_EQ(aufgezeichnet.bestand, dom.bestand);
-        EXPECT_EQ(aufgezeichnet.meldungen, dom.meldungen);
-        EXPECT_EQ(aufgezeichnet.ladefehler, dom.ladefehler);
+        // Without threads and with four, whose workers get the recordings.
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            Ergebnis const dom = LadeDatei(pfad, false, blockgroesse, threads);
+            Ergebnis const aufgezeichnet = LadeDatei(pfad, true, blockgroesse, threads);
+            EXPECT_FALSE(dom.bestand.empty());
+            EXPECT_EQ(aufgezeichnet.bestand, dom.bestand);
+            EXPECT_EQ(aufgezeichnet.meldungen, dom.meldungen);
+            EXPECT_EQ(aufgezeichnet.ladefehler, dom.ladefehler);
+        }
     }
 };
 
