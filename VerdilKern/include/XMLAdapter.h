@@ -508,9 +508,13 @@ private:
     // PropertyNotAvailable as EigenschaftswertHinzufuegen.
     Eigenschaftsfund FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer);
     // EigenschaftswertHinzufuegen for an element of text alone, given as its
-    // content: false, and nothing done but the lookup, for a reference or a
-    // geometry, which read the element itself.
-    bool EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt);
+    // content: false, and nothing done but the lookup (into f), for a
+    // reference or a geometry, which read the element itself.
+    bool EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
+                                 Eigenschaftsfund& f);
+    // EigenschaftswertHinzufuegen with the property found.
+    void EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                               Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter);
     void EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigenschaftsfund const& f,
                              std::string const& inhalt);
 

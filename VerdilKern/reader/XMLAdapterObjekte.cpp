@@ -19,6 +19,7 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
+#include <optional>
 #include <string>
 
 namespace Verdil {
@@ -262,12 +263,22 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
         Text const name = Elementname(XercesXML::transcodeFromXMLCh(aufzeichnung.Praefix(kind).c_str()),
                                       XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(kind).c_str()));
         LiesGesammelt(fehler, [&] {
-            if (!aufzeichnung.HatAttribute(kind) && aufzeichnung.IstNurText(kind) &&
-                EigenschaftswertAusText(objekt, name,
-                                        XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str())))
-                return;
+            // The property of an element of text alone is found from its text;
+            // any other element is built first, as the property may read it.
+            std::optional<Eigenschaftsfund> fund;
+            if (!aufzeichnung.HatAttribute(kind) && aufzeichnung.IstNurText(kind)) {
+                fund.emplace();
+                if (EigenschaftswertAusText(objekt, name,
+                                            XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str()),
+                                            *fund))
+                    return;
+            }
             XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));
-            EigenschaftswertHinzufuegen(objekt, name, huelle.getFirstElementChild(), statistik, filter);
+            XercesXML::DOMNode const element = huelle.getFirstElementChild();
+            if (fund)
+                EigenschaftswertLesen(objekt, name, element, *fund, statistik, filter);
+            else
+                EigenschaftswertHinzufuegen(objekt, name, element, statistik, filter);
         });
     }
     return Abschliessen(objekt, ziel, fehler);

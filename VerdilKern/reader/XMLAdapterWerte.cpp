@@ -106,7 +106,12 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
                                              Objektartfilter const* filter)
 {
     bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() && Inhalt(element).size() == 0;
-    Eigenschaftsfund const f = FindeEigenschaft(objekt, name, leer);
+    EigenschaftswertLesen(objekt, name, element, FindeEigenschaft(objekt, name, leer), statistik, filter);
+}
+
+void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                                       Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter)
+{
     if (f.uebergehen)
         return;
     if (f.typ == typ_fachobjekt) {
@@ -125,11 +130,12 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
     EinfachenWertSetzen(objekt, name, f, element.getContentText());
 }
 
-bool XMLAdapter::EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt)
+bool XMLAdapter::EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
+                                         Eigenschaftsfund& f)
 {
     bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() &&
                       Text(basic_to_file_encoding(inhalt, true)).size() == 0;
-    Eigenschaftsfund const f = FindeEigenschaft(objekt, name, leer);
+    f = FindeEigenschaft(objekt, name, leer);
     if (f.uebergehen)
         return true;
     // References and geometry read their element.
