@@ -16,6 +16,7 @@
 #include "TaskRequest.h"
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
+#include "reader/Adaptermeldungen.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
 #include "xml/Aufzeichnung.h"
@@ -95,6 +96,21 @@ struct Mitgliedselement {
                                        : dom.getNodeName();
     }
 };
+
+// The recording of a member wrapper whose member the adapter may read from it:
+// one element of the wrapper's name. A member element of a GML namespace
+// passes its attributes on to the GML elements inside it (srsDimension),
+// which need its DOM above them.
+bool Aufgezeichnet(XercesXML::Aufzeichnung const& a, std::string const& mitglied)
+{
+    if (!a.IstRegelmaessig() || XercesXML::transcodeFromXMLCh(a.LokalerName(0).c_str()) != mitglied)
+        return false;
+    std::size_t const element = a.ErstesKind(0);
+    if (element == XercesXML::Aufzeichnung::npos)
+        return true;
+    std::string const uri = XercesXML::transcodeFromXMLCh(a.Uri(element));
+    return uri != Adaptername::kGml && uri != Adaptername::kGml32;
+}
 
 } // namespace
 
@@ -318,8 +334,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             if (aufzeichnen) {
                 bool const da = mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
                                         : m_pSAXReader->getOneRecord(aufzeichnung);
-                aufgezeichnet = da && aufzeichnung.IstRegelmaessig() &&
-                                XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(0).c_str()) == mitglied;
+                aufgezeichnet = da && Aufgezeichnet(aufzeichnung, mitglied);
                 if (aufgezeichnet)
                     return XercesXML::DOMNode();
                 if (da)

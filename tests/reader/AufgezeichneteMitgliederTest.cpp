@@ -46,6 +46,7 @@ std::string const kMitglieder = R"(
 <gml:featureMember xlink:title="huelle"><Wertetest gml:id="w3" srsDimension="2"><Pflicht>mit Huelle</Pflicht></Wertetest></gml:featureMember>
 <gml:featureMember><Keine_Objektart gml:id="k1"><a>1</a></Keine_Objektart></gml:featureMember>
 <gml:featureMember></gml:featureMember>
+<gml:featureMember><gml:Strassenelement gml:id="g1" srsDimension="3"><gml:boundedBy><gml:Envelope><gml:posList>1 2 3 4 5 6</gml:posList></gml:Envelope></gml:boundedBy></gml:Strassenelement></gml:featureMember>
 <gml:featureMember>text<Wertetest gml:id="w4"><Pflicht>gemischt</Pflicht></Wertetest></gml:featureMember>
 )";
 
