@@ -30,7 +30,9 @@
 #include <vector>
 
 namespace XercesXML {
+class Aufzeichnung;
 class DOMNode;
+class NodeFactory;
 }
 
 namespace Verdil {
@@ -52,6 +54,7 @@ class XMLEingabeKonverter;
 template <class T>
 class Menge;
 enum eElementtyp : int;
+enum eTyp : int;
 
 // The namespaces the adapter tells apart.
 enum XmlNamespace : int {
@@ -488,6 +491,16 @@ private:
     // guards the step from one child to the next.
     bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
                               Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
+    // The same from the member element at index element of a regular
+    // recording: a property element of text alone is read from the recording,
+    // any other is built by fabrik (alone, in a container of its own) and
+    // read as above, so that both ways fill alike.
+    bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element,
+                              XercesXML::NodeFactory& fabrik, Datenbestand* ziel, Statistik* statistik,
+                              Objektartfilter const* filter);
+    // The end of filling: the post-load treatment, and InitializationError
+    // when it or a property (fehler, the texts collected) failed.
+    bool Abschliessen(Fachobjekt* objekt, Datenbestand* ziel, Text fehler);
     // The reader's post-load treatment of one object; a text names a problem.
     Text Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel);
 
@@ -500,6 +513,28 @@ private:
     // the value parsers and the setters refuse passes through.
     void EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
                                      Statistik* statistik, Objektartfilter const* filter);
+    // The property a property element names, as its readers need it.
+    struct Eigenschaftsfund {
+        Eigenschaft const* eigenschaft = nullptr;
+        eTyp typ;
+        Objektart const* ziel = nullptr;
+        Text lokal;       // the name without its prefix
+        Text arbeitsname; // the long-text property a key table's "Langtext" stands for
+        bool uebergehen = false; // an element the type takes nothing from
+    };
+    // leer: the element has no content (only key tables ask).
+    // PropertyNotAvailable as EigenschaftswertHinzufuegen.
+    Eigenschaftsfund FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer);
+    // EigenschaftswertHinzufuegen for an element of text alone, given as its
+    // content: false, and nothing done but the lookup (into f), for a
+    // reference or a geometry, which read the element itself.
+    bool EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
+                                 Eigenschaftsfund& f);
+    // EigenschaftswertHinzufuegen with the property found.
+    void EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                               Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter);
+    void EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigenschaftsfund const& f,
+                             std::string const& inhalt);
 
     // One property element while it is read, as its readers share it.
     struct Eigenschaftselement {
@@ -563,6 +598,9 @@ private:
     void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
     // Off only for tests that compare the direct way with the objects' way.
     static bool s_bDirektAbleiten;
+    // Off only for tests that compare filling from recorded members with
+    // filling from their DOM.
+    static bool s_bAufgezeichnetFuellen;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace XercesXML {
+class Aufzeichnung;
 class DOMNode;
 class SAXReader;
 class AbstractInputSource;
@@ -218,6 +219,8 @@ protected:
     void Diagnose(Datenbestand* aktuell, unsigned int b);
     // The member's document-local id under the adapter's GML id attributes.
     Text LokaleIdVon(XercesXML::DOMNode const& objekt) const;
+    // The same for the element at that index of a recording.
+    Text LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const;
     // The attribute names that carry a member's local id.
     std::set<std::string> IdAttributnamen() const;
     // The member element name of the version's modelling.

@@ -13,14 +13,20 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "schema/Schemameldungen.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
+#include "xml/NodeFactory.h"
+#include "xml/XercesXML.h"
 
+#include <optional>
 #include <string>
 
 namespace Verdil {
 
 namespace M = Adaptermeldung;
+
+bool XMLAdapter::s_bAufgezeichnetFuellen = true;
 
 namespace {
 
@@ -58,6 +64,33 @@ void SammleAusnahme(Text& fehler, Ausnahme const* ausnahme, Text const& meldung)
         SammleXml(fehler, ausnahme->GibKlassenname(), meldung, ausnahme->GibSchwere());
     else
         Sammle(fehler, M::kAusnahmefehler + meldung);
+}
+
+// Reads one property; what fails is reported and collected, and the walk goes on.
+template <class Lies>
+void LiesGesammelt(Text& fehler, Lies lies)
+{
+    try {
+        lies();
+    } catch (XercesXML::Exception const& e) {
+        Sammle(fehler, Text(e.getMessage()));
+    } catch (TypUngueltig const& e) {
+        Sammle(fehler, e.GibMeldungstext());
+    } catch (AusnahmeBehaelter const& e) {
+        SammleAusnahme(fehler, e.GibAusnahme(), e.GibMeldungstext());
+    } catch (Ausnahme const& e) {
+        SammleAusnahme(fehler, &e, e.GibMeldungstext());
+    }
+}
+
+// The document name of a property element: prefix, colon, local name.
+Text Elementname(std::string const& praefix, std::string const& lokal)
+{
+    Text name(praefix);
+    if (name.size() != 0)
+        name += Text(":");
+    name += Text(lokal);
+    return name;
 }
 
 } // namespace
@@ -223,21 +256,8 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode con
     Text fehler;
     XercesXML::DOMNode kind = element.getFirstElementChild();
     while (kind.isValid()) {
-        Text name(kind.getNamespacePrefix());
-        if (name.size() != 0)
-            name += Text(":");
-        name += Text(kind.getNodeName());
-        try {
-            EigenschaftswertHinzufuegen(objekt, name, kind, statistik, filter);
-        } catch (XercesXML::Exception const& e) {
-            Sammle(fehler, Text(e.getMessage()));
-        } catch (TypUngueltig const& e) {
-            Sammle(fehler, e.GibMeldungstext());
-        } catch (AusnahmeBehaelter const& e) {
-            SammleAusnahme(fehler, e.GibAusnahme(), e.GibMeldungstext());
-        } catch (Ausnahme const& e) {
-            SammleAusnahme(fehler, &e, e.GibMeldungstext());
-        }
+        Text const name = Elementname(kind.getNamespacePrefix(), kind.getNodeName());
+        LiesGesammelt(fehler, [&] { EigenschaftswertHinzufuegen(objekt, name, kind, statistik, filter); });
         if (sperre != nullptr) {
             Sync::RegionLock schritt(sperre);
             kind = kind.getNextElementSibling();
@@ -245,6 +265,44 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode con
             kind = kind.getNextElementSibling();
         }
     }
+    return Abschliessen(objekt, ziel, fehler);
+}
+
+bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung,
+                                      std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
+                                      Statistik* statistik, Objektartfilter const* filter)
+{
+    if (ziel != nullptr)
+        ziel->Verschiebe(objekt);
+    Text fehler;
+    for (std::size_t kind = aufzeichnung.ErstesKind(element); kind != XercesXML::Aufzeichnung::npos;
+         kind = aufzeichnung.NaechstesGeschwister(kind)) {
+        Text const name = Elementname(XercesXML::transcodeFromXMLCh(aufzeichnung.Praefix(kind).c_str()),
+                                      XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(kind).c_str()));
+        LiesGesammelt(fehler, [&] {
+            // The property of an element of text alone is found from its text;
+            // any other element is built first, as the property may read it.
+            std::optional<Eigenschaftsfund> fund;
+            if (!aufzeichnung.HatAttribute(kind) && aufzeichnung.IstNurText(kind)) {
+                fund.emplace();
+                if (EigenschaftswertAusText(objekt, name,
+                                            XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str()),
+                                            *fund))
+                    return;
+            }
+            XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));
+            XercesXML::DOMNode const element = huelle.getFirstElementChild();
+            if (fund)
+                EigenschaftswertLesen(objekt, name, element, *fund, statistik, filter);
+            else
+                EigenschaftswertHinzufuegen(objekt, name, element, statistik, filter);
+        });
+    }
+    return Abschliessen(objekt, ziel, fehler);
+}
+
+bool XMLAdapter::Abschliessen(Fachobjekt* objekt, Datenbestand* ziel, Text fehler)
+{
     Text const nachbehandlung = Nachbehandeln(objekt, ziel);
     if (nachbehandlung.size() != 0) {
         if (fehler.size() != 0)

@@ -15,6 +15,8 @@ namespace Verdil {
 struct XMLAdapterPruefer {
     // Whether geometry freed at once is derived without its objects.
     static void DirektAbleiten(bool an) { XMLAdapter::s_bDirektAbleiten = an; }
+    // Whether members without worker threads are filled from their recording.
+    static void AufgezeichnetFuellen(bool an) { XMLAdapter::s_bAufgezeichnetFuellen = an; }
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
