@@ -17,6 +17,7 @@
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Nebenlaeufigkeit.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
 #include "xml/Aufzeichnung.h"
@@ -45,29 +46,6 @@ void Fadenanzeige(Text const& text)
     if (Umgebung::m_bShowMultithreading)
         Umgebung::Melde(-1000000, text, mt_debug, pt_statuszeilen);
 }
-
-// The kernel's dataset and catalogue locks engage only while the environment's
-// concurrency is on; workers that fill objects need them, whatever the host set.
-// Restored when the pass ends, after its workers have ended.
-class Nebenlaeufigkeit {
-public:
-    explicit Nebenlaeufigkeit(bool an) : m_bAn(an), m_bVorher(Umgebung::GibNebenlaeufigkeit())
-    {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(true);
-    }
-    ~Nebenlaeufigkeit()
-    {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
-    }
-    Nebenlaeufigkeit(Nebenlaeufigkeit const&) = delete;
-    Nebenlaeufigkeit& operator=(Nebenlaeufigkeit const&) = delete;
-
-private:
-    bool m_bAn;
-    bool m_bVorher;
-};
 
 struct Steuerungsende {
     void operator()(TaskControl* t) const { t->Vernichte(); }

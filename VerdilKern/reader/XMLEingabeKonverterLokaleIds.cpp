@@ -18,6 +18,7 @@
 #include "TaskControl.h"
 #include "Umgebung.h"
 #include "reader/Lesermeldungen.h"
+#include "reader/Nebenlaeufigkeit.h"
 #include "reader/XMLCreateRequest.h"
 #include "xml/DOMNode.h"
 #include "xml/SAXReader.h"
@@ -230,14 +231,16 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         m_mapVersionen.empty() ? 1.0 : schritt / static_cast<double>(m_mapVersionen.size());
     // The scan lock outlives the pool: tasks still running take it.
     Sync::CriticalRegion scanSperre;
+    int const n = m_bMultithreading && Umgebung::m_nThreadFaktor != 0
+                      ? static_cast<int>(std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads,
+                                                  Umgebung::m_nMaxThreads))
+                      : 0;
+    // The tasks enter GML objects into the version's dataset side by side.
+    Nebenlaeufigkeit const nebenlaeufig(n > 0);
     std::unique_ptr<TaskControl, PoolEnde> pool;
-    if (m_bMultithreading && Umgebung::m_nThreadFaktor != 0) {
-        int const n = static_cast<int>(
-            std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads));
-        if (n > 0) {
-            pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
-            Sync::EnableLocking(true);
-        }
+    if (n > 0) {
+        pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
+        Sync::EnableLocking(true);
     }
     // With a pool the hits go out in runs: the hand-over and the scan lock are
     // paid once per run, and the loading thread only reads.
