@@ -461,9 +461,10 @@ private:
     // InitializationError thrown on.
     Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
                                Objektartfilter const* filter, bool umhuellt);
-    // Counts one creation (or one member the filter skipped) of the type.
+    // Counts one creation (or one member the filter skipped) of the type;
+    // anzahl creations at once for a made object.
     void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                    Objektartfilter const* filter) const;
+                    Objektartfilter const* filter, int anzahl = 1) const;
     // Fills the object from the child elements of its member element, each one
     // property; a failing property is reported and collected, and the walk goes
     // on. InitializationError (0xA0499001) when any failed. sperre, when given,
@@ -536,6 +537,13 @@ private:
     // objects to know the value.
     bool GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
                                  Text const& gmlname);
+    // Whether a geometry element of that name in the property of an object
+    // of that type may be derived straight from its elements; its content
+    // decides the rest (GeometrieDirektAbleiten). Cheap: asks the element
+    // nothing.
+    bool GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art, Text const& gmlname) const;
+    // XMLEingabeKonverter::RepariertGeometrie, worked out once per type.
+    bool RepariertGeometrieGemerkt(Objektart const* art) const;
     // The first pos, coordinates or posList element of a Point; invalid without one.
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.
@@ -611,6 +619,9 @@ private:
     // A position object is made in ziel when given.
     VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
                                Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
+    // The position of these numbers as LiesPosition makes it.
+    VerdilObjekt* NeuePosition(double const (&werte)[3], int anzahl, Statistik& statistik,
+                               Objektartfilter const* filter, Datenbestand* ziel);
     // Sets the numbers of a new position object; destroys it when that fails.
     static void SetzeZahlen(Fachobjekt* position, double const (&werte)[3], int anzahl);
     // The two or three numbers of such a text into werte; their count.
@@ -623,6 +634,15 @@ private:
     // systems in ziel would give its point; owned by the caller (Vernichte).
     VerdilObjekt* KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
                                    Datenbestand* ziel);
+    // The same as values: the numbers and the stored systems of that position.
+    struct Kompaktwert {
+        double x, y;
+        float z;
+        char hoehensystem;
+        uint16_t koordRefSys;
+    };
+    Kompaktwert KompaktePositionswerte(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
+                                       Datenbestand* ziel);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -637,6 +657,28 @@ private:
     void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
                         Datenbestand* ziel, bool posList, bool direkt = false);
+    // How the tuples of a posList (posList true) or coordinates element are
+    // written: its srsName (the element's own, else srsName), the numbers per
+    // tuple (-1 any), the announced count (-1 none) and the separators.
+    // InitializationError 0xA0499010 for an invalid dimension or count.
+    struct Tupelform {
+        Text srs;
+        int tupel;
+        int angekuendigt;
+        char cs, ts, komma;
+    };
+    Tupelform TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList);
+    // Takes the numbers of one tuple after the other.
+    struct Tupelziel {
+        virtual void Nimm(double const (&werte)[3], int anzahl) = 0;
+
+    protected:
+        ~Tupelziel() = default;
+    };
+    // Reads the element's tuples in one pass over its text, each as LiesZahlen
+    // reads it, into ziel; their count. Throws as LiesZahlen does, with the
+    // tuples before the faulty one taken.
+    std::size_t LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry
@@ -861,6 +903,7 @@ private:
     std::map<std::string, Text> m_TopologieEigenschaften;
     std::map<Objektart const*, Text> m_UrnNamespaces;
     std::map<Objektart const*, Text> m_LangtextEigenschaften;
+    mutable std::map<Objektart const*, bool> m_RepariertGeometrie; // under m_Cachesperre
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;

@@ -173,7 +173,7 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
 }
 
 void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                            Objektartfilter const*) const
+                            Objektartfilter const*, int anzahl) const
 {
     // A geometry adapter reads for another adapter, whose statistics count.
     if (statistik == nullptr || m_pElternAdapter != nullptr)
@@ -182,9 +182,9 @@ void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* 
     auto eintrag = statistik->find(name);
     if (objekt != nullptr || m_bNurZaehlen) {
         if (eintrag == statistik->end())
-            statistik->emplace(name, std::make_pair(art, 1));
+            statistik->emplace(name, std::make_pair(art, anzahl));
         else
-            ++eintrag->second.second;
+            eintrag->second.second += anzahl;
         return;
     }
     if (eintrag != statistik->end()) {
