@@ -553,6 +553,9 @@ private:
     void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
     // Off only for tests that compare the direct way with the objects' way.
     static bool s_bDirektAbleiten;
+    // The values derived so since the process began; for the tests, which
+    // check which forms take the direct way.
+    static std::atomic<unsigned> s_nDirektAbgeleitet;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
@@ -679,6 +682,11 @@ private:
     // reads it, into ziel; their count. Throws as LiesZahlen does, with the
     // tuples before the faulty one taken.
     std::size_t LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel);
+    // The same for a text of numbers separated by white space, tupel of them
+    // in each tuple.
+    std::size_t LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel);
+    // LeiteBezugssystemeAb, worked out once per srsName of the adapter.
+    Bezugssysteme BezugssystemeVon(Text const& srsName);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry
@@ -904,6 +912,7 @@ private:
     std::map<Objektart const*, Text> m_UrnNamespaces;
     std::map<Objektart const*, Text> m_LangtextEigenschaften;
     mutable std::map<Objektart const*, bool> m_RepariertGeometrie; // under m_Cachesperre
+    std::unordered_map<std::string, Bezugssysteme> m_BezugssystemeNachSrs; // under m_Cachesperre
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;

@@ -33,6 +33,7 @@
 namespace Verdil {
 
 bool XMLAdapter::s_bDirektAbleiten = true;
+std::atomic<unsigned> XMLAdapter::s_nDirektAbgeleitet{0};
 
 namespace {
 
@@ -151,7 +152,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     }
 
     Text const srsName = SrsVon(geometrie, Text(), nullptr);
-    Bezugssysteme const systeme = LeiteBezugssystemeAb(srsName);
+    Bezugssysteme const systeme = BezugssystemeVon(srsName);
     // The numbers of a pos element; one with a reference system of its own
     // takes the objects' way.
     auto liesPos = [&](XercesXML::DOMNode const& pos, double (&werte)[3]) {
@@ -284,6 +285,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
         ZaehleErzeugte(e.statistik, sa_Punkt, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);
+    s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     if (benannt != nullptr) {
         haltBenannt.reset();
         LokaleXmlIdEntfernen(id, benannt);

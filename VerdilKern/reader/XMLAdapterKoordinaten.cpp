@@ -16,6 +16,7 @@
 #include "xml/DOMNode.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <climits>
@@ -78,6 +79,47 @@ std::string SrsDimensionVon(XercesXML::DOMNode const& posList, std::string const
         dimension = n.getAttributeByName(attribut);
     }
     return dimension;
+}
+
+// The powers of ten a double holds exactly.
+constexpr double kZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// One number of a position as std::from_chars reads it in full, finite; a
+// plus sign in front is part of the number form of XML Schema. A plain
+// decimal of at most 15 digits, as nearly all coordinates are, is read on
+// the spot: its digits form an exact integer and one division by an exact
+// power of ten rounds as from_chars does.
+bool LiesZahl(std::string_view zahl, double& wert)
+{
+    if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
+        zahl.remove_prefix(1);
+    std::size_t i = 0;
+    bool const negativ = !zahl.empty() && zahl[0] == '-';
+    if (negativ)
+        ++i;
+    std::uint64_t ziffern = 0;
+    int anzahl = 0, nachkomma = 0;
+    bool punkt = false, schnell = i < zahl.size() && zahl[i] >= '0' && zahl[i] <= '9';
+    for (; schnell && i < zahl.size(); ++i) {
+        char const c = zahl[i];
+        if (c >= '0' && c <= '9') {
+            ziffern = ziffern * 10 + static_cast<unsigned>(c - '0');
+            ++anzahl;
+            nachkomma += punkt ? 1 : 0;
+        } else if (c == '.' && !punkt && i + 1 < zahl.size()) {
+            punkt = true;
+        } else {
+            schnell = false;
+        }
+    }
+    if (schnell && anzahl <= 15) {
+        double const betrag = static_cast<double>(ziffern) / kZehnerpotenzen[nachkomma];
+        wert = negativ ? -betrag : betrag;
+        return true;
+    }
+    auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    return fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
 }
 
 // Three numbers per position for a system with heights: a compound name with
@@ -159,18 +201,17 @@ int XMLAdapter::LiesZahlen(std::string_view text, char trenner, char komma, int 
         std::size_t const stelle = rest.find(trenner);
         std::string_view zahl = OhneRand(rest.substr(0, stelle));
         rest = stelle == std::string_view::npos ? std::string_view() : OhneRand(rest.substr(stelle + 1));
-        // A plus sign in front is part of the number form of XML Schema.
-        if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
-            zahl.remove_prefix(1);
         double wert = 0.0;
         // A text that is no number, or one no coordinate can hold, is refused:
         // read as 0 it would move the position without a word.
-        auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-        bool gut = fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
+        bool gut = LiesZahl(zahl, wert);
         if (gut && anzahl == 2)
             gut = std::isfinite(static_cast<float>(wert));
-        if (!gut)
+        if (!gut) {
+            if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
+                zahl.remove_prefix(1);
             WirfInhaltsfehler(Text(M::kUngueltigeZahl) + Text("\"") + Text(std::string(zahl)) + Text("\""));
+        }
         werte[anzahl++] = wert;
     }
     if ((erwartet != -1 && erwartet != anzahl) || anzahl < 2)
@@ -287,6 +328,8 @@ XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element
 std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel)
 {
     std::string inhalt = element.getContentText();
+    if (form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3)
+        return LiesZahlenfolge(inhalt, form.tupel, ziel);
     // Line breaks and tabs separate like blanks, so that a line break alone
     // between two numbers does not join them.
     if (IstLeer(form.ts))
@@ -327,6 +370,57 @@ std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform c
     if (sichtbar)
         lies(text.substr(anfang));
     return tupel;
+}
+
+std::size_t XMLAdapter::LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel)
+{
+    // Blanks, tabs and line breaks separate the numbers, and each tupel of
+    // them make a tuple: what the tuple walk finds, in one pass without
+    // cutting the text. A tuple that is short or holds a number that is none
+    // is handed to LiesZahlen, which reports it as the walk would.
+    std::size_t const n = text.size();
+    std::size_t i = 0, gelesen = 0;
+    for (;;) {
+        double werte[3] = {0.0, 0.0, 0.0};
+        int anzahl = 0;
+        bool gut = true;
+        std::size_t anfang = n;
+        while (anzahl < tupel) {
+            while (i < n && IstLeer(text[i]))
+                ++i;
+            if (i == n)
+                break;
+            std::size_t const von = i;
+            while (i < n && !IstLeer(text[i]))
+                ++i;
+            if (anfang == n)
+                anfang = von;
+            double wert = 0.0;
+            if (gut && LiesZahl(text.substr(von, i - von), wert) &&
+                (anzahl != 2 || std::isfinite(static_cast<float>(wert))))
+                werte[anzahl] = wert;
+            else
+                gut = false;
+            ++anzahl;
+        }
+        if (anzahl == 0)
+            return gelesen;
+        if (!gut || anzahl < tupel)
+            anzahl = LiesZahlen(text.substr(anfang, i - anfang), ' ', '.', tupel, werte);
+        ziel.Nimm(werte, anzahl);
+        ++gelesen;
+    }
+}
+
+XMLAdapter::Bezugssysteme XMLAdapter::BezugssystemeVon(Text const& srsName)
+{
+    // The tables behind an srsName are the kernel's own and never change.
+    std::string schluessel = srsName.AlsString();
+    Sync::RegionLock sperre(&m_Cachesperre);
+    auto eintrag = m_BezugssystemeNachSrs.find(schluessel);
+    if (eintrag == m_BezugssystemeNachSrs.end())
+        eintrag = m_BezugssystemeNachSrs.emplace(std::move(schluessel), LeiteBezugssystemeAb(srsName)).first;
+    return eintrag->second;
 }
 
 void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,

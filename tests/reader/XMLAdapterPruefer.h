@@ -14,6 +14,7 @@ namespace Verdil {
 struct XMLAdapterPruefer {
     // Whether geometry freed at once is derived without its objects.
     static void DirektAbleiten(bool an) { XMLAdapter::s_bDirektAbleiten = an; }
+    static unsigned DirektAbgeleitet() { return XMLAdapter::s_nDirektAbgeleitet.load(); }
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
