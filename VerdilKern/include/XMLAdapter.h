@@ -531,8 +531,8 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
-    // A point or a curve of straight segments whose objects RaeumeGeometrieAuf
-    // would free at once: its geometry straight from the elements, counted as
+    // A point, a curve of straight segments, a line string or a multi-curve of
+    // one of them whose objects RaeumeGeometrieAuf would free at once: its geometry straight from the elements, counted as
     // the objects would be; false, and nothing changed, where it takes the
     // objects to know the value.
     bool GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,

@@ -1,11 +1,13 @@
 // A geometry value read in place whose objects would be freed as soon as it
 // is complete (RaeumeGeometrieAuf) is derived straight from its elements: a
-// point from its pos, a curve of straight segments from its positions. The
+// point from its pos; a curve of straight segments, a bare line string and a
+// multi-curve of one of these from their positions. The
 // objects would only be made, related, derived from and destroyed again; the
 // statistics count them all the same, as the load diagnosis reports what the
 // document held. Whatever the simple forms do not cover (references, arcs,
 // repeated or doubling-back positions whose chaining turns pieces round, a
-// posList that announces its count) goes the objects' way, and so does every
+// posList that announces its count or names a system of its own, a
+// multi-curve of several members, which the repair joins) goes the objects' way, and so does every
 // element that fails, so that its message and what it leaves behind stay.
 
 #include "XMLAdapter.h"
@@ -103,7 +105,7 @@ bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objekta
     int const einheit = static_cast<int>(eigenschaft->GibEinheit());
     if (gmlname == m_str_Point)
         return einheit == einh_GM_Point || einheit == einh_GM_MultiPoint;
-    if (gmlname == m_str_Curve)
+    if (gmlname == m_str_Curve || gmlname == m_str_LineString || gmlname == m_str_MultiCurve)
         return einheit == einh_GM_Curve || einheit == einh_GM_MultiCurve;
     return false;
 }
@@ -116,7 +118,6 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     if (objekt == nullptr || !GeometrieDirektMoeglich(eigenschaft, objekt->GibObjektart(), gmlname))
         return false;
     bool const punkt = gmlname == m_str_Point;
-    bool const kurve = !punkt;
     Datenbestand* const bestand = objekt->GibDatenbestand();
     // Checked below: no reference inside, no identifier another member names
     // or gives too, so workers may take this way as well.
@@ -133,12 +134,31 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     if (bisher != nullptr && !bisher->IstUnbelegt())
         return false;
 
-    // Only the geometry element itself may carry an identifier: the object
-    // made for it before is then the one the value is read into, and goes.
+    // The element the value's point or line is read from: a multi-curve of
+    // one member reads that member as a curve, with the multi-curve's
+    // srsName where the member has none.
+    XercesXML::DOMNode kurve = geometrie;
+    Text srsMulti;
+    if (gmlname == m_str_MultiCurve) {
+        XercesXML::DOMNode const glied = geometrie.getFirstElementChild();
+        if (!glied.isValid() || glied.getNextElementSibling().isValid())
+            return false;
+        kurve = glied.getFirstElementChild();
+        if (!kurve.isValid())
+            return false;
+        std::string const art = kurve.getNodeName();
+        if (art != m_stl_Curve && art != m_stl_LineString)
+            return false;
+        srsMulti = Text(geometrie.getAttributeByName(m_stl_srsName));
+    }
+    bool const linienzug = kurve.getNodeName() == m_stl_LineString;
+
+    // Only that element may carry an identifier: the object made for it
+    // before is then the one the value is read into, and goes.
     std::vector<Text> ids;
     if (GmlMitBezuegen(geometrie, ids))
         return false;
-    Text const id = GmlIdVon(geometrie);
+    Text const id = GmlIdVon(kurve);
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;
@@ -151,7 +171,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
         haltBenannt.emplace(benannt);
     }
 
-    Text const srsName = SrsVon(geometrie, Text(), nullptr);
+    Text const srsName = SrsVon(kurve, srsMulti, nullptr);
     Bezugssysteme const systeme = BezugssystemeVon(srsName);
     // The numbers of a pos element; one with a reference system of its own
     // takes the objects' way.
@@ -178,12 +198,16 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
             abgeleitet = ergebnis.release();
             punkte = 1;
         } else {
-            XercesXML::DOMNode const segmente = geometrie.getFirstElementChild();
-            if (!segmente.isValid() || segmente.getNodeName() != m_stl_segments)
-                return false;
-            XercesXML::DOMNode segment = segmente.getFirstElementChild();
-            if (!segment.isValid())
-                return false;
+            // A line string is one segment of its own.
+            XercesXML::DOMNode segment = kurve;
+            if (!linienzug) {
+                XercesXML::DOMNode const segmente = kurve.getFirstElementChild();
+                if (!segmente.isValid() || segmente.getNodeName() != m_stl_segments)
+                    return false;
+                segment = segmente.getFirstElementChild();
+                if (!segment.isValid())
+                    return false;
+            }
             // Every position of the curve has the systems of its srsName: the
             // first one's, read as a compact position, stand for all.
             std::vector<double>& kette = t_Kette;
@@ -216,8 +240,8 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
                 }
             } glied(*this, kette, erster, genauigkeit, systeme, bestand);
 
-            for (; segment.isValid(); segment = segment.getNextElementSibling()) {
-                if (segment.getNodeName() != m_stl_LineStringSegment)
+            for (; segment.isValid(); segment = linienzug ? XercesXML::DOMNode() : segment.getNextElementSibling()) {
+                if (!linienzug && segment.getNodeName() != m_stl_LineStringSegment)
                     return false;
                 XercesXML::DOMNode const erstes = segment.getFirstElementChild();
                 if (!erstes.isValid())
@@ -281,7 +305,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     objekt->Setze(name, wert.get());
     if (benannt == nullptr)
         ZaehleErzeugte(e.statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
-    if (kurve)
+    if (!punkt)
         ZaehleErzeugte(e.statistik, sa_Punkt, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);

@@ -222,6 +222,41 @@ Form const kFormen[] = {
      "0 0 9 0 9 9 0 9 0 0</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing>"
      "<gml:posList srsDimension=\"2\">3 3 6 3 6 6 3 3</gml:posList></gml:LinearRing></gml:interior></gml:Polygon>",
      Flaechenmitglied},
+    {"a bare line string by posList",
+     "<gml:LineString gml:id=\"c#\" srsName=\"EPSG:25832\"><gml:posList srsDimension=\"3\">0 0 1 10 0 2.2 10 10 3"
+     "</gml:posList></gml:LineString>",
+     Linienmitglied, true, true},
+    {"a bare line string by pos",
+     "<gml:LineString><gml:pos>0 0</gml:pos><gml:pos>1 0</gml:pos><gml:pos>1 1</gml:pos></gml:LineString>",
+     Linienmitglied, true, true},
+    {"a bare line string of one position",
+     "<gml:LineString><gml:posList srsDimension=\"2\">0 0</gml:posList></gml:LineString>", Linienmitglied,
+     false},
+    {"a multi-curve of one curve in its srsName",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember>" +
+         Kurve(" gml:id=\"c#\"", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 1 1</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve of one curve in a system of its own",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember>" +
+         Kurve(" srsName=\"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH\"",
+               Segment("<gml:posList srsDimension=\"3\">0 0 1 1 0 2 1 1 3</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve of one line string",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember><gml:LineString gml:id=\"c#\"><gml:posList "
+     "srsDimension=\"2\">0 0 1 0 1 1</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve with an identifier of its own",
+     "<gml:MultiCurve gml:id=\"m#\"><gml:curveMember><gml:LineString><gml:posList srsDimension=\"2\">0 0 1 0"
+     "</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied},
+    {"a multi-curve of two curves",
+     "<gml:MultiCurve><gml:curveMember>" + Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0</gml:posList>")) +
+         "</gml:curveMember><gml:curveMember>" +
+         Kurve("", Segment("<gml:posList srsDimension=\"2\">1 0 1 1</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied},
     {"a position named by an identifier",
      Kurve("", Segment("<gml:pos gml:id=\"q#\">0 0</gml:pos><gml:pos>1 0</gml:pos>")), Linienmitglied, false},
 };
