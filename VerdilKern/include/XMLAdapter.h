@@ -682,6 +682,9 @@ private:
     // reads it, into ziel; their count. Throws as LiesZahlen does, with the
     // tuples before the faulty one taken.
     std::size_t LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel);
+    // The tuple walk over a text in any form; the text's white space is
+    // turned into blanks where it separates tuples.
+    std::size_t LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel);
     // The same for a text of numbers separated by white space, tupel of them
     // in each tuple.
     std::size_t LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel);

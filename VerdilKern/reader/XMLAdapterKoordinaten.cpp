@@ -330,6 +330,11 @@ std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform c
     std::string inhalt = element.getContentText();
     if (form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3)
         return LiesZahlenfolge(inhalt, form.tupel, ziel);
+    return LiesTupeltext(inhalt, form, ziel);
+}
+
+std::size_t XMLAdapter::LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel)
+{
     // Line breaks and tabs separate like blanks, so that a line break alone
     // between two numbers does not join them.
     if (IstLeer(form.ts))
