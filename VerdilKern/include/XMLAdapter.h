@@ -482,9 +482,10 @@ private:
     // InitializationError thrown on.
     Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
                                Objektartfilter const* filter, bool umhuellt);
-    // Counts one creation (or one member the filter skipped) of the type.
+    // Counts one creation (or one member the filter skipped) of the type;
+    // anzahl creations at once for a made object.
     void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                    Objektartfilter const* filter) const;
+                    Objektartfilter const* filter, int anzahl = 1) const;
     // Fills the object from the child elements of its member element, each one
     // property; a failing property is reported and collected, and the walk goes
     // on. InitializationError (0xA0499001) when any failed. sperre, when given,
@@ -583,12 +584,19 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
-    // A point or a curve of straight segments whose objects RaeumeGeometrieAuf
-    // would free at once: its geometry straight from the elements, counted as
+    // A point, a curve of straight segments, a line string or a multi-curve of
+    // one of them whose objects RaeumeGeometrieAuf would free at once: its geometry straight from the elements, counted as
     // the objects would be; false, and nothing changed, where it takes the
     // objects to know the value.
     bool GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
                                  Text const& gmlname);
+    // Whether a geometry element of that name in the property of an object
+    // of that type may be derived straight from its elements; its content
+    // decides the rest (GeometrieDirektAbleiten). Cheap: asks the element
+    // nothing.
+    bool GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art, Text const& gmlname) const;
+    // XMLEingabeKonverter::RepariertGeometrie, worked out once per type.
+    bool RepariertGeometrieGemerkt(Objektart const* art) const;
     // The first pos, coordinates or posList element of a Point; invalid without one.
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.
@@ -601,6 +609,9 @@ private:
     // Off only for tests that compare filling from recorded members with
     // filling from their DOM.
     static bool s_bAufgezeichnetFuellen;
+    // The values derived so since the process began; for the tests, which
+    // check which forms take the direct way.
+    static std::atomic<unsigned> s_nDirektAbgeleitet;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
@@ -667,6 +678,9 @@ private:
     // A position object is made in ziel when given.
     VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
                                Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
+    // The position of these numbers as LiesPosition makes it.
+    VerdilObjekt* NeuePosition(double const (&werte)[3], int anzahl, Statistik& statistik,
+                               Objektartfilter const* filter, Datenbestand* ziel);
     // Sets the numbers of a new position object; destroys it when that fails.
     static void SetzeZahlen(Fachobjekt* position, double const (&werte)[3], int anzahl);
     // The two or three numbers of such a text into werte; their count.
@@ -679,6 +693,15 @@ private:
     // systems in ziel would give its point; owned by the caller (Vernichte).
     VerdilObjekt* KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
                                    Datenbestand* ziel);
+    // The same as values: the numbers and the stored systems of that position.
+    struct Kompaktwert {
+        double x, y;
+        float z;
+        char hoehensystem;
+        uint16_t koordRefSys;
+    };
+    Kompaktwert KompaktePositionswerte(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
+                                       Datenbestand* ziel);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -693,6 +716,36 @@ private:
     void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
                         Datenbestand* ziel, bool posList, bool direkt = false);
+    // How the tuples of a posList (posList true) or coordinates element are
+    // written: its srsName (the element's own, else srsName), the numbers per
+    // tuple (-1 any), the announced count (-1 none) and the separators.
+    // InitializationError 0xA0499010 for an invalid dimension or count.
+    struct Tupelform {
+        Text srs;
+        int tupel;
+        int angekuendigt;
+        char cs, ts, komma;
+    };
+    Tupelform TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList);
+    // Takes the numbers of one tuple after the other.
+    struct Tupelziel {
+        virtual void Nimm(double const (&werte)[3], int anzahl) = 0;
+
+    protected:
+        ~Tupelziel() = default;
+    };
+    // Reads the element's tuples in one pass over its text, each as LiesZahlen
+    // reads it, into ziel; their count. Throws as LiesZahlen does, with the
+    // tuples before the faulty one taken.
+    std::size_t LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel);
+    // The tuple walk over a text in any form; the text's white space is
+    // turned into blanks where it separates tuples.
+    std::size_t LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel);
+    // The same for a text of numbers separated by white space, tupel of them
+    // in each tuple.
+    std::size_t LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel);
+    // LeiteBezugssystemeAb, worked out once per srsName of the adapter.
+    Bezugssysteme BezugssystemeVon(Text const& srsName);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry
@@ -900,7 +953,7 @@ private:
     // local identifiers); null when the identifier is not noted.
     Fachobjekt* Verwirkliche(Text const& id) const;
     // Counts one object of the type as made.
-    void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const;
+    void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -922,6 +975,8 @@ private:
     std::map<std::string, Text> m_TopologieEigenschaften;
     std::map<Objektart const*, Text> m_UrnNamespaces;
     std::map<Objektart const*, Text> m_LangtextEigenschaften;
+    mutable std::map<Objektart const*, bool> m_RepariertGeometrie; // under m_Cachesperre
+    std::unordered_map<std::string, Bezugssysteme> m_BezugssystemeNachSrs; // under m_Cachesperre
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;

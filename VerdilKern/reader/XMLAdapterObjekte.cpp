@@ -214,10 +214,10 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
 }
 
 void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                            Objektartfilter const*) const
+                            Objektartfilter const*, int anzahl) const
 {
     if (objekt != nullptr || m_bNurZaehlen) {
-        ZaehleGemacht(art, name, statistik);
+        ZaehleGemacht(art, name, statistik, anzahl);
         return;
     }
     if (statistik == nullptr || m_pElternAdapter != nullptr)
@@ -232,7 +232,7 @@ void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* 
     Umgebung::Melde(-1, M::kFilterVorn + name + M::kFilterHinten, mt_info, pt_meldungen);
 }
 
-void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik) const
+void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl) const
 {
     // A geometry adapter reads for another adapter, whose statistics count.
     if (statistik == nullptr || m_pElternAdapter != nullptr)
@@ -240,9 +240,9 @@ void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik
     Sync::RegionLock sperre(&Statistiksperre());
     auto eintrag = statistik->find(name);
     if (eintrag == statistik->end())
-        statistik->emplace(name, std::make_pair(art, 1));
+        statistik->emplace(name, std::make_pair(art, anzahl));
     else
-        ++eintrag->second.second;
+        eintrag->second.second += anzahl;
 }
 
 // ------------------------------------------------------------------ filling
