@@ -151,6 +151,56 @@ TEST(GeoLinie_HaengeFortsetzungAn, AStraightContinuationSharesTheJointPoint)
     EXPECT_EQ(AnzahlPunkteIn(*leer), 2);
 }
 
+// A run of positions of one system goes where the same points appended one
+// by one go: the parts, their flags, the systems and the heights as floats.
+TEST(GeoLinie_FuegePositionenHinzu, AppendsAsThePointsOneByOne)
+{
+    struct Fall {
+        char const* was;
+        void (*vorher)(GeoLinie&);
+    } const faelle[] = {
+        {"an empty line", [](GeoLinie&) {}},
+        {"a straight line", [](GeoLinie& l) { l.FuegeHinzu(P(-1, -1), false); }},
+        {"a line whose last part is new", [](GeoLinie& l) {
+             l.FuegeHinzu(P(-5, -5), false);
+             l.FuegeHinzu(P(-4, -4), false);
+             l.FuegeHinzu(P(-2, -2), true);
+         }},
+        {"a line ending in an arc", [](GeoLinie& l) {
+             l.FuegeHinzu(P(-10, 0), false);
+             l.FuegeHinzu(P(-1, 0), false);
+             auto bogen = Bogen(-1, 0, -0.5, 0.5, 0, 0);
+             l.FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
+         }},
+    };
+    std::vector<double> const xyz = {0, 0, 12.3, 1, 0, 100.125, 1, 1, GeoPunkt::kOhneHoehe, 2.5, 1e-3, 7};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Halter<GeoLinie> einzeln(GeoLinie::Erzeuge()), zusammen(GeoLinie::Erzeuge());
+        f.vorher(*einzeln);
+        f.vorher(*zusammen);
+        auto punkt = [&](std::size_t i) {
+            return GeoPunkt(xyz[3 * i], xyz[3 * i + 1], static_cast<float>(xyz[3 * i + 2]), Krs(25832),
+                            krs_undefiniert);
+        };
+        for (std::size_t i = 0; i < xyz.size() / 3; ++i)
+            einzeln->FuegeHinzu(punkt(i), false);
+        zusammen->FuegePositionenHinzu(punkt(0), xyz.data() + 3, xyz.size() / 3 - 1);
+        EXPECT_EQ(Wkt(*zusammen), Wkt(*einzeln));
+        EXPECT_EQ(zusammen->GibKoordRefSys(false), einzeln->GibKoordRefSys(false));
+        EXPECT_EQ(zusammen->GibHoehensystem(false), einzeln->GibHoehensystem(false));
+        EXPECT_EQ(zusammen->IstVerbunden(), einzeln->IstVerbunden());
+        ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*zusammen), GeometriePruefer::AnzahlKomponenten(*einzeln));
+        for (unsigned i = 0; i < GeometriePruefer::AnzahlKomponenten(*einzeln); ++i) {
+            Geometrie const* a = GeometriePruefer::Komponente(*zusammen, i);
+            Geometrie const* b = GeometriePruefer::Komponente(*einzeln, i);
+            EXPECT_EQ(a->GibKlassenname().AlsString(), b->GibKlassenname().AlsString());
+            EXPECT_EQ(a->IstVerbunden(), b->IstVerbunden());
+            EXPECT_EQ(AnzahlPunkteIn(*a), AnzahlPunkteIn(*b));
+        }
+    }
+}
+
 TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)
 {
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());

@@ -268,11 +268,13 @@ protected:
         std::map<std::string, int> statistik;
     };
 
-    Ergebnis Lade(std::string const& mitglieder, bool direkt)
+    Ergebnis Lade(std::string const& mitglieder, bool direkt, unsigned threads = 0)
     {
         XMLAdapterPruefer::DirektAbleiten(direkt);
         hoerer->meldungen.clear();
+        Testhilfe::Belegung<unsigned> faeden(Umgebung::m_nNumThreads, threads);
         Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder));
+        P::Fadenweise(*m_Leser, threads != 0);
         Datenbestand* bestand = nullptr;
         Ergebnis r;
         try {
@@ -334,6 +336,16 @@ TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
         EXPECT_EQ(direkt.geometrie, objekte.geometrie);
         EXPECT_EQ(direkt.statistik, objekte.statistik);
         EXPECT_EQ(direkt.meldungen, objekte.meldungen);
+        // Workers take the direct way too, and give what they give through
+        // the objects; their messages come in any order.
+        Ergebnis objekteFaeden = Lade(mitglieder, false, 4);
+        Ergebnis faeden = Lade(mitglieder, true, 4);
+        EXPECT_EQ(faeden.abzug, objekteFaeden.abzug);
+        EXPECT_EQ(faeden.geometrie, objekteFaeden.geometrie);
+        EXPECT_EQ(faeden.statistik, objekteFaeden.statistik);
+        std::sort(objekteFaeden.meldungen.begin(), objekteFaeden.meldungen.end());
+        std::sort(faeden.meldungen.begin(), faeden.meldungen.end());
+        EXPECT_EQ(faeden.meldungen, objekteFaeden.meldungen);
     }
 }
 
