@@ -20,6 +20,8 @@
 // keeps positions as coordinates instead of position objects.
 // VERDIL_BENCH_OBJEKTWEG=1 reads every geometry through its objects, also
 // the values that are otherwise derived straight from their elements.
+// VERDIL_BENCH_THREADFAKTOR sets the thread factor of the loads with threads
+// (default 0: the identifier scan stays on the loading thread).
 
 #include "GmlBeispiel.h"
 #include "LadenDokument.h"
@@ -74,6 +76,9 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     unsigned const vorherThreads = Verdil::Umgebung::m_nNumThreads;
     unsigned const vorherGrenze = Verdil::GibSeitenpoolgrenze();
     Verdil::Umgebung::m_nNumThreads = threads;
+    unsigned const vorherFaktor = Verdil::Umgebung::m_nThreadFaktor;
+    if (char const* faktor = std::getenv("VERDIL_BENCH_THREADFAKTOR"))
+        Verdil::Umgebung::m_nThreadFaktor = static_cast<unsigned>(std::max(0, std::atoi(faktor)));
     Verdil::SetzeSeitenpoolgrenze(poolgrenze);
     char const* kompakt = std::getenv("VERDIL_BENCH_KOMPAKT");
     if (kompakt != nullptr && *kompakt == '1')
@@ -84,6 +89,7 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     Verdil::XMLAdapterPruefer::DirektAbleiten(true);
     Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
     Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
+    Verdil::Umgebung::m_nThreadFaktor = vorherFaktor;
     Verdil::Umgebung::m_nNumThreads = vorherThreads;
     return anzahl;
 }

@@ -332,6 +332,22 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
                 HaengeAn(*k, false, !k->IstVerbunden());
 }
 
+void GeoLinie::FuegePositionenHinzu(GeoPunkt const& erster, double const* xyz, std::size_t anzahl)
+{
+    HaengePunktAn(erster, false, false);
+    if (anzahl == 0)
+        return;
+    // Each further point of the same systems would go to the straight part
+    // that took erster and leave the systems as they are.
+    auto* ziel = dynamic_cast<OGRLineString*>(GibKomponente(geo_linie, GibLinientyp(), true, false, false));
+    if (ziel == nullptr)
+        WirfLinieLeer(this);
+    int const vorher = ziel->getNumPoints();
+    ziel->setNumPoints(vorher + static_cast<int>(anzahl), FALSE);
+    for (std::size_t i = 0; i < anzahl; ++i, xyz += 3)
+        ziel->setPoint(vorher + static_cast<int>(i), xyz[0], xyz[1], static_cast<float>(xyz[2]));
+}
+
 void GeoLinie::HaengeFortsetzungAn(GeoLinie const& l)
 {
     bool const neu = !l.IstVerbunden();

@@ -46,6 +46,10 @@ public:
     // without repeating that shared point; any other line is appended as
     // FuegeHinzu(l, !l.IstVerbunden()) does.
     void HaengeFortsetzungAn(GeoLinie const& l);
+    // Appends erster and then anzahl positions (x, y, z each in xyz) in the
+    // systems of erster, as FuegeHinzu(p, false) appends such points one by
+    // one: for readers that hold a long run of positions of one system.
+    void FuegePositionenHinzu(GeoPunkt const& erster, double const* xyz, std::size_t anzahl);
     using GeoPfad::FuegeHinzu;
     using GeoPfad::SetzeEin;
 

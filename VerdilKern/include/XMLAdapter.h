@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@
 #include <vector>
 
 namespace XercesXML {
+class Aufzeichnung;
 class DOMNode;
+class NodeFactory;
 }
 
 namespace Verdil {
@@ -39,6 +42,7 @@ class Datum;
 class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
+class Kennungstabelle;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
@@ -50,6 +54,7 @@ class XMLEingabeKonverter;
 template <class T>
 class Menge;
 enum eElementtyp : int;
+enum eTyp : int;
 
 // The namespaces the adapter tells apart.
 enum XmlNamespace : int {
@@ -268,6 +273,20 @@ public:
     bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
     // Removes the identifier's entry when it names that object.
     void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
+    // Notes an identified geometry element of the scan whose object is made
+    // only when the identifier is asked for (as above, or when the fill ends,
+    // VorgemerkteErzeugen): the geometry read in place needs none. Counted in
+    // the statistics now, as making it would count it. False, noting nothing,
+    // when the identifier has an entry already or the object would not be
+    // made (the filter, only counting, a type without instances).
+    bool LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                              Objektartfilter const* filter, bool alsObjektId);
+    // The identifier names a noted object of that type and dataset that only
+    // its own element reaches (as NurSelbstErreichbar); with nehmen its entry
+    // goes, and the object is never made.
+    bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
+    // Makes the noted objects that nothing asked for, as the scan would have.
+    void VorgemerkteErzeugen();
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -446,14 +465,16 @@ private:
     // ziel when given, counted in the statistics; null for a type the filter
     // excludes and while only counting. Owned by its dataset, or by the caller
     // when it is in none (Vernichte). What the type refuses passes through.
+    // kennungFolgt: the caller gives the object its identifier at once, so
+    // none is generated for it.
     Fachobjekt* ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter) const;
+                               Objektartfilter const* filter, bool kennungFolgt = false) const;
     // The same by type name (without the namespace prefix when praefixWeg);
     // art, when given, is taken instead of the name. A name the version does
     // not know makes no catalogue type: it is counted while only counting and
     // otherwise refused with NichtInVIAKATVersion.
     Fachobjekt* ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                               Objektartfilter const* filter, bool praefixWeg) const;
+                               Objektartfilter const* filter, bool praefixWeg, bool kennungFolgt = false) const;
     // The object of a member element, made and filled, or the object its
     // wrapped child names by identifier; null when the element makes none.
     // umhuellt: the element is a member wrapper whose first child is the
@@ -461,15 +482,26 @@ private:
     // InitializationError thrown on.
     Fachobjekt* ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel, Statistik* statistik,
                                Objektartfilter const* filter, bool umhuellt);
-    // Counts one creation (or one member the filter skipped) of the type.
+    // Counts one creation (or one member the filter skipped) of the type;
+    // anzahl creations at once for a made object.
     void _Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                    Objektartfilter const* filter) const;
+                    Objektartfilter const* filter, int anzahl = 1) const;
     // Fills the object from the child elements of its member element, each one
     // property; a failing property is reported and collected, and the walk goes
     // on. InitializationError (0xA0499001) when any failed. sperre, when given,
     // guards the step from one child to the next.
     bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
                               Statistik* statistik, Objektartfilter const* filter, Sync::CriticalRegion* sperre);
+    // The same from the member element at index element of a regular
+    // recording: a property element of text alone is read from the recording,
+    // any other is built by fabrik (alone, in a container of its own) and
+    // read as above, so that both ways fill alike.
+    bool ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element,
+                              XercesXML::NodeFactory& fabrik, Datenbestand* ziel, Statistik* statistik,
+                              Objektartfilter const* filter);
+    // The end of filling: the post-load treatment, and InitializationError
+    // when it or a property (fehler, the texts collected) failed.
+    bool Abschliessen(Fachobjekt* objekt, Datenbestand* ziel, Text fehler);
     // The reader's post-load treatment of one object; a text names a problem.
     Text Nachbehandeln(Fachobjekt* objekt, Datenbestand* ziel);
 
@@ -482,6 +514,28 @@ private:
     // the value parsers and the setters refuse passes through.
     void EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
                                      Statistik* statistik, Objektartfilter const* filter);
+    // The property a property element names, as its readers need it.
+    struct Eigenschaftsfund {
+        Eigenschaft const* eigenschaft = nullptr;
+        eTyp typ;
+        Objektart const* ziel = nullptr;
+        Text lokal;       // the name without its prefix
+        Text arbeitsname; // the long-text property a key table's "Langtext" stands for
+        bool uebergehen = false; // an element the type takes nothing from
+    };
+    // leer: the element has no content (only key tables ask).
+    // PropertyNotAvailable as EigenschaftswertHinzufuegen.
+    Eigenschaftsfund FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer);
+    // EigenschaftswertHinzufuegen for an element of text alone, given as its
+    // content: false, and nothing done but the lookup (into f), for a
+    // reference or a geometry, which read the element itself.
+    bool EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
+                                 Eigenschaftsfund& f);
+    // EigenschaftswertHinzufuegen with the property found.
+    void EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                               Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter);
+    void EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigenschaftsfund const& f,
+                             std::string const& inhalt);
 
     // One property element while it is read, as its readers share it.
     struct Eigenschaftselement {
@@ -530,12 +584,19 @@ private:
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.
     void RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie);
-    // A point or a curve of straight segments whose objects RaeumeGeometrieAuf
-    // would free at once: its geometry straight from the elements, counted as
+    // A point, a curve of straight segments, a line string or a multi-curve of
+    // one of them whose objects RaeumeGeometrieAuf would free at once: its geometry straight from the elements, counted as
     // the objects would be; false, and nothing changed, where it takes the
     // objects to know the value.
     bool GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
                                  Text const& gmlname);
+    // Whether a geometry element of that name in the property of an object
+    // of that type may be derived straight from its elements; its content
+    // decides the rest (GeometrieDirektAbleiten). Cheap: asks the element
+    // nothing.
+    bool GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art, Text const& gmlname) const;
+    // XMLEingabeKonverter::RepariertGeometrie, worked out once per type.
+    bool RepariertGeometrieGemerkt(Objektart const* art) const;
     // The first pos, coordinates or posList element of a Point; invalid without one.
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.
@@ -545,6 +606,12 @@ private:
     void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
     // Off only for tests that compare the direct way with the objects' way.
     static bool s_bDirektAbleiten;
+    // Off only for tests that compare filling from recorded members with
+    // filling from their DOM.
+    static bool s_bAufgezeichnetFuellen;
+    // The values derived so since the process began; for the tests, which
+    // check which forms take the direct way.
+    static std::atomic<unsigned> s_nDirektAbgeleitet;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;
@@ -611,6 +678,9 @@ private:
     // A position object is made in ziel when given.
     VerdilObjekt* LiesPosition(std::string_view text, char trenner, char komma, int erwartet,
                                Statistik& statistik, Objektartfilter const* filter, Datenbestand* ziel = nullptr);
+    // The position of these numbers as LiesPosition makes it.
+    VerdilObjekt* NeuePosition(double const (&werte)[3], int anzahl, Statistik& statistik,
+                               Objektartfilter const* filter, Datenbestand* ziel);
     // Sets the numbers of a new position object; destroys it when that fails.
     static void SetzeZahlen(Fachobjekt* position, double const (&werte)[3], int anzahl);
     // The two or three numbers of such a text into werte; their count.
@@ -623,6 +693,15 @@ private:
     // systems in ziel would give its point; owned by the caller (Vernichte).
     VerdilObjekt* KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
                                    Datenbestand* ziel);
+    // The same as values: the numbers and the stored systems of that position.
+    struct Kompaktwert {
+        double x, y;
+        float z;
+        char hoehensystem;
+        uint16_t koordRefSys;
+    };
+    Kompaktwert KompaktePositionswerte(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
+                                       Datenbestand* ziel);
     // The position of a pos element; its srsName attribute replaces srsName.
     VerdilObjekt* getPos(XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, Text& srsName);
@@ -637,6 +716,36 @@ private:
     void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
                         Datenbestand* ziel, bool posList, bool direkt = false);
+    // How the tuples of a posList (posList true) or coordinates element are
+    // written: its srsName (the element's own, else srsName), the numbers per
+    // tuple (-1 any), the announced count (-1 none) and the separators.
+    // InitializationError 0xA0499010 for an invalid dimension or count.
+    struct Tupelform {
+        Text srs;
+        int tupel;
+        int angekuendigt;
+        char cs, ts, komma;
+    };
+    Tupelform TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList);
+    // Takes the numbers of one tuple after the other.
+    struct Tupelziel {
+        virtual void Nimm(double const (&werte)[3], int anzahl) = 0;
+
+    protected:
+        ~Tupelziel() = default;
+    };
+    // Reads the element's tuples in one pass over its text, each as LiesZahlen
+    // reads it, into ziel; their count. Throws as LiesZahlen does, with the
+    // tuples before the faulty one taken.
+    std::size_t LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel);
+    // The tuple walk over a text in any form; the text's white space is
+    // turned into blanks where it separates tuples.
+    std::size_t LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel);
+    // The same for a text of numbers separated by white space, tupel of them
+    // in each tuple.
+    std::size_t LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel);
+    // LeiteBezugssystemeAb, worked out once per srsName of the adapter.
+    Bezugssysteme BezugssystemeVon(Text const& srsName);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry
@@ -840,6 +949,11 @@ private:
     Fachobjekt* GmlErzeuge(Objektart const* art, Datenbestand* ziel, Statistik& statistik,
                            Objektartfilter const* filter);
     Fachobjekt* GmlLokal(Text const& id);
+    // The object of a noted identifier, made now (outside the lock of the
+    // local identifiers); null when the identifier is not noted.
+    Fachobjekt* Verwirkliche(Text const& id) const;
+    // Counts one object of the type as made.
+    void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -861,26 +975,16 @@ private:
     std::map<std::string, Text> m_TopologieEigenschaften;
     std::map<Objektart const*, Text> m_UrnNamespaces;
     std::map<Objektart const*, Text> m_LangtextEigenschaften;
+    mutable std::map<Objektart const*, bool> m_RepariertGeometrie; // under m_Cachesperre
+    std::unordered_map<std::string, Bezugssysteme> m_BezugssystemeNachSrs; // under m_Cachesperre
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
-    // The document-local identifiers, hashed. Equality ignores letter case
-    // when the setting XmlIdCaseInsensitive was on as the table began to
-    // fill: a comparison that changed under a filled table would break it.
-    // The hash ignores letter case always, so it serves both.
-    struct Kennungshash {
-        std::size_t operator()(Text const& id) const;
-    };
-    struct Kennungsvergleich {
-        // Without an initializer: one would keep the table's default
-        // constructor from being formed inside the incomplete class.
-        bool ohneFall;
-        bool operator()(Text const& a, Text const& b) const;
-    };
-    using LokaleIds = std::unordered_map<Text, PasIdentifizierer, Kennungshash, Kennungsvergleich>;
-    LokaleIds m_mapLokaleIds;
+    // The document-local identifiers (reader/Kennungstabelle.h), made with the
+    // first entry; under the lock of the local identifiers.
+    std::unique_ptr<Kennungstabelle> m_pLokaleIds;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without

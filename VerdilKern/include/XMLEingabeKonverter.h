@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace XercesXML {
+class Aufzeichnung;
 class DOMNode;
 class SAXReader;
 class AbstractInputSource;
@@ -218,6 +219,8 @@ protected:
     void Diagnose(Datenbestand* aktuell, unsigned int b);
     // The member's document-local id under the adapter's GML id attributes.
     Text LokaleIdVon(XercesXML::DOMNode const& objekt) const;
+    // The same for the element at that index of a recording.
+    Text LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const;
     // The attribute names that carry a member's local id.
     std::set<std::string> IdAttributnamen() const;
     // The member element name of the version's modelling.
@@ -249,9 +252,11 @@ protected:
     void RegistriereSchluesseltabelle(XercesXML::DOMNode const& element, Text const& objektart, Text const& id,
                                       Datenbestand* bestand);
     // One hit of the SAX scan: without a pool the object is made here; true
-    // when the hit is for the pool's next run.
+    // when the hit is for the pool's next run. vormerken: a geometry element
+    // that the fill may read in place; its object is only noted
+    // (XMLAdapter::LokaleXmlIdVormerken).
     bool ScanTreffer(Text const& objektart, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
-                     TaskControl* pool);
+                     TaskControl* pool, bool vormerken);
     // The key-table object of a key-value element, its identifier (the "id" of
     // eintrag) registered; failures reported. Null when none was made.
     Fachobjekt* SchluesselwertRegistrieren(XercesXML::DOMNode const& element, XercesXML::DOMNode const& eintrag,

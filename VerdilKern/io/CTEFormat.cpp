@@ -24,15 +24,6 @@ std::string_view Bytes(Text const& text)
     return std::string_view(s);
 }
 
-int Nibble(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ values
@@ -276,8 +267,8 @@ bool CTEFormat::Dekodiere(Text const& name, char const* zeichen, unsigned anzahl
     bytes.reserve(anzahl / 2);
     bool gut = true;
     for (unsigned i = 1; i < anzahl; i += 2) {
-        int const hoch = Nibble(zeichen[i]);
-        int const tief = i + 1 < anzahl ? Nibble(zeichen[i + 1]) : 0;
+        int const hoch = Hexziffer(zeichen[i], false);
+        int const tief = i + 1 < anzahl ? Hexziffer(zeichen[i + 1], false) : 0;
         if (hoch < 0 || tief < 0) {
             gut = false;
             break;

@@ -28,6 +28,28 @@ namespace Verdil {
 
 class VERDIL_EXPORT CTEFormat {
 public:
+    // The value of a hexadecimal digit 0-9, A-F (and a-f with `klein`), or -1;
+    // by table, as the readers decode every byte with it.
+    static int Hexziffer(char c, bool klein)
+    {
+        static constexpr auto kTafel = [] {
+            struct Tafel {
+                signed char wert[256];
+            } t{};
+            for (int i = 0; i < 256; ++i)
+                t.wert[i] = -1;
+            for (int i = 0; i < 10; ++i)
+                t.wert['0' + i] = static_cast<signed char>(i);
+            for (int i = 0; i < 6; ++i)
+                t.wert['A' + i] = static_cast<signed char>(10 + i);
+            return t;
+        }();
+        unsigned char const u = static_cast<unsigned char>(c);
+        if (klein && u >= 'a' && u <= 'f')
+            return u - 'a' + 10;
+        return kTafel.wert[u];
+    }
+
     // ------------------------------------------------------------- values
     // Appends the text as a string: apostrophes, bytes 0x20..0x7E as they are
     // (apostrophe and backslash doubled), every other byte as \X\ and two

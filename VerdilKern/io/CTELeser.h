@@ -157,9 +157,12 @@ public:
     bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
                    unsigned& end, valCTEType& halter);
     // Fachobjekt::Setze(name, &wert) taking the value's content over, with the
-    // definition and slot index the object's type gives for the name.
+    // definition and slot index the object's type gives for the name. The
+    // caller holds the object's value section for the whole record; with
+    // `zeichnet` the write goes into the dataset's transaction as Setze
+    // records it.
     static void SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
-                                  Text const& name, AnyType& wert);
+                                  Text const& name, AnyType& wert, bool zeichnet);
     // One reference element "#n" into the holder.
     bool CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end, valCTEType& halter,
                   Text const& klasse);
@@ -293,6 +296,9 @@ public:
     std::map<Objektart const*, Satzplan> m_Plaene;
     // The value each attribute is converted into, made once (owned).
     AnyType* m_pWert = nullptr;
+    // Whether the transaction of the dataset of the record's object records
+    // its writes: looked at once per record.
+    bool m_bSatzZeichnet = false;
     // Geometry is read as references (setting ExpressGeometrieformat).
     bool m_bGeometrieAlsBezug = false;
 

@@ -10,12 +10,14 @@
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "CTEEingabeKonverter.h"
+#include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "SyncContainer.h"
+#include "Transaktion.h"
 #include "Umgebung.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
@@ -355,7 +357,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 // its own share, and the holder gives back the reader's after
                 // the attribute.
                 if (definition != nullptr)
-                    SetzeUebernehmend(*objekt, definition, index, name, *wert);
+                    SetzeUebernehmend(*objekt, definition, index, name, *wert, m_bSatzZeichnet);
                 else
                     Verdil::SetzeUebernehmend(*objekt, name, *wert);
             }
@@ -424,13 +426,14 @@ void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
 }
 
 void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
-                                 Text const& name, AnyType& wert)
+                                 Text const& name, AnyType& wert, bool zeichnet)
 {
     // The public Setze with the property's lookup by name left out: the same
-    // lock, transaction record and checks.
-    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
-    objekt.ZeichneAuf(akt_setzen, name, nullptr);
-    objekt.ZeichneAuf(akt_hinzufuegen, name, &wert);
+    // transaction records and checks; the lock is the record's.
+    if (zeichnet) {
+        objekt.ZeichneAuf(akt_setzen, name, nullptr);
+        objekt.ZeichneAuf(akt_hinzufuegen, name, &wert);
+    }
     struct Schreiben {
         Fachobjekt& objekt;
         Eigenschaft const* definition;
@@ -496,6 +499,19 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         return false;
     bool ergebnis = true;
     Satzplan& plan = Plan(art);
+    // The reader owns the object until its record is done: one hold of the
+    // value section and one look at the transaction serve all its values. The
+    // record's references look objects up in the dataset and may add some to
+    // it, so the dataset section is taken first, as the lock order in
+    // Fachobjekt.h asks.
+    SyncContainer* sektionen = objekt != nullptr ? SyncContainer::Objekt() : nullptr;
+    LockingConditional bestandssperre(sektionen != nullptr ? sektionen->GibDatenbestandSperre() : nullptr, 1,
+                                      __LINE__, "CTELeserSatz");
+    LockingConditional sperre(sektionen != nullptr ? sektionen->GibFachobjektSperre() : nullptr, 1, __LINE__,
+                              "CTELeserSatz");
+    Transaktion const* transaktion =
+        objekt != nullptr && objekt->m_pDatenbestand != nullptr ? objekt->m_pDatenbestand->GibTransaktion() : nullptr;
+    m_bSatzZeichnet = transaktion != nullptr && Transaktion::IstAktiv();
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;

@@ -39,16 +39,6 @@ bool IstZiffer(char c)
     return c >= '0' && c <= '9';
 }
 
-int Hexwert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 Text Verbinde(char const* anfang, Text const& name, char const* ende)
 {
@@ -165,62 +155,141 @@ bool CTETokenizer::Extract(char ch)
     return Trim() == ch;
 }
 
-char CTETokenizer::Schnell()
+namespace {
+
+// What the block run does with a byte: hand it on, skip it always (tab and
+// line breaks), skip it outside strings (blank), switch the in-string flag
+// (apostrophe), or leave it to Read (NUL, and "/" outside strings).
+enum Zeichenart : unsigned char { za_eben, za_weg, za_blank, za_zitat, za_halt };
+
+constexpr auto kZeichenarten = [] {
+    struct Tafel {
+        Zeichenart art[256];
+    } t{};
+    t.art[static_cast<unsigned char>('\t')] = za_weg;
+    t.art[static_cast<unsigned char>('\n')] = za_weg;
+    t.art[static_cast<unsigned char>('\r')] = za_weg;
+    t.art[static_cast<unsigned char>(' ')] = za_blank;
+    t.art[static_cast<unsigned char>('\'')] = za_zitat;
+    t.art[0] = za_halt;
+    t.art[static_cast<unsigned char>('/')] = za_halt;
+    return t;
+}();
+
+// The characters that split attribute text: apostrophe, parentheses, comma
+// and the terminating NUL.
+constexpr auto kTrenner = [] {
+    struct Tafel {
+        bool wichtig[256];
+    } t{};
+    for (char c : {'\'', '(', ')', ',', '\0'})
+        t.wichtig[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+} // namespace
+
+// Inlined into each caller: its run is the tokenizer's inner loop.
+template <class F>
+__attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
 {
-    while (m_cZurueck == 0 && m_nPos < m_nFuellung) {
-        char const c = m_pBlock[m_nPos];
-        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && !m_bInString)) {
-            ++m_nPos;
-            continue;
+    // Locals: each store the caller makes would otherwise make the members be
+    // read again.
+    if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
+        return false;
+    char const* const block = m_pBlock.get();
+    unsigned int pos = m_nPos;
+    unsigned int const fuellung = m_nFuellung;
+    bool inString = m_bInString;
+    bool ende = false;
+    while (pos < fuellung) {
+        char const c = block[pos];
+        Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
+        if (art != za_eben) {
+            if (art == za_weg || (art == za_blank && !inString)) {
+                ++pos;
+                continue;
+            }
+            // A comment's opening (outside strings) and a zero byte take the
+            // full way.
+            if (art == za_halt && (c == 0 || !inString))
+                break;
+            if (art == za_zitat)
+                inString = !inString;
         }
-        // The end, a zero byte and a comment's opening take the full way.
-        if (c == 0 || (c == '/' && !m_bInString))
-            return 0;
-        ++m_nPos;
-        if (c == '\'')
-            m_bInString = !m_bInString;
-        return c;
+        ++pos;
+        if (nimm(c, inString)) {
+            ende = true;
+            break;
+        }
     }
-    return 0;
+    m_nPos = pos;
+    m_bInString = inString;
+    return ende;
 }
 
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
 {
     // The string's size is the room of the buffer, which only grows (by
     // doubling); the token ends at its terminator. Resizing per record would
-    // fill the room anew each time.
+    // fill the room anew each time. The room is kept in locals, which the
+    // stores into the buffer leave alone.
     std::size_t n = 0;
+    char* token = m_Token.data();
+    // Below it a character goes straight in: room for it and the terminator,
+    // and within the bound of the attribute indexes.
+    auto grenze = [&] { return std::min(m_Token.size() - 1, kHoechstlaenge); };
+    std::size_t frei = grenze();
     bool abgeschnitten = false;
+    auto nimm = [&](char a) {
+        if (n < frei) {
+            token[n++] = a;
+        } else if (n >= kHoechstlaenge) {
+            abgeschnitten = true;
+        } else {
+            m_Token.resize(2 * m_Token.size() + 2);
+            token = m_Token.data();
+            frei = grenze();
+            token[n++] = a;
+        }
+    };
     for (;;) {
-        char a = Schnell();
-        if (a == 0)
-            a = Read();
+        bool const ende = Blocklauf([&](char c, bool inString) {
+            if (c == ch && !inString)
+                return true;
+            nimm(c);
+            return false;
+        });
+        if (ende)
+            break;
+        char const a = Read();
         if (a == 0 || (a == ch && !m_bInString))
             break;
-        if (n >= kHoechstlaenge) {
-            abgeschnitten = true;
-            continue;
-        }
-        if (n + 1 >= m_Token.size())
-            m_Token.resize(2 * m_Token.size() + 2);
-        m_Token[n++] = a;
+        nimm(a);
     }
-    m_Token[n] = '\0';
+    token[n] = '\0';
     if (abgeschnitten)
         Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(n)));
     if (laenge != nullptr)
         *laenge = static_cast<unsigned>(n);
-    return m_Token.data();
+    return token;
 }
 
 bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
 {
     n = 0;
     ueberlauf = false;
-    char c = Trim();
+    // A digit next in the block is what Trim would give: it is taken without
+    // the way through Read.
+    auto naechstes = [this]() -> char {
+        if (m_cZurueck == 0 && m_nPos < m_nFuellung && IstZiffer(m_pBlock[m_nPos]))
+            return m_pBlock[m_nPos++];
+        return Trim();
+    };
+    char c = naechstes();
     bool const negativ = c == '-';
     if (negativ)
-        c = Trim();
+        c = naechstes();
     long long wert = 0;
     bool ziffer = false;
     while (IstZiffer(c)) {
@@ -229,7 +298,7 @@ bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
             wert = wert * 10 + (c - '0');
             ueberlauf = wert > -static_cast<long long>(INT_MIN);
         }
-        c = Trim();
+        c = naechstes();
     }
     if (c != 0)
         UnRead(c);
@@ -341,21 +410,21 @@ bool CTETokenizer::ReadUpTo(char const* s)
     std::size_t const n = std::strlen(s);
     std::size_t i = 0;
     bool aussen = true;
-    while (i < n) {
-        char c = Schnell();
-        // Blanks inside strings come through Read; Trim skips them as well.
+    // One character of the text: blanks never count, inside strings or out.
+    auto pruefe = [&](char c, bool = false) {
         if (c == ' ')
-            continue;
-        if (c == 0)
-            c = Trim();
+            return false;
+        i = aussen && c == s[i] ? i + 1 : 0;
+        aussen = aussen != (c == '\'');
+        return i == n;
+    };
+    while (i < n) {
+        if (Blocklauf(pruefe))
+            break;
+        char const c = Trim();
         if (c == 0)
             break;
-        if (aussen && c == s[i])
-            ++i;
-        else
-            i = 0;
-        if (c == '\'')
-            aussen = !aussen;
+        pruefe(c);
     }
     return i == n;
 }
@@ -392,8 +461,13 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     std::size_t tiefe = 0;
     unsigned i = first;
     bool getrennt = false;
-    for (; i <= last && data[i] != 0; ++i) {
+    for (; i <= last; ++i) {
         char const c = data[i];
+        // Most characters are none of the five that matter here.
+        if (!kTrenner.wichtig[static_cast<unsigned char>(c)])
+            continue;
+        if (c == 0)
+            break;
         if (c == '\'') {
             zitat = !zitat;
         } else if (!zitat && c == '(') {
@@ -484,8 +558,12 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return false;
         }
         if (c != '\\') {
-            ziel += c;
-            ++i;
+            // A run of plain characters goes over at once.
+            unsigned j = i + 1;
+            while (j <= e && text[j] != '\'' && text[j] != '\\' && text[j] != 0)
+                ++j;
+            ziel.append(text + i, j - i);
+            i = j;
             continue;
         }
         char const art = i < e ? text[i + 1] : 0;
@@ -498,8 +576,8 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
                 continue;
             }
             ++i;
-            int const hoch = i <= e ? Hexwert(text[i]) : -1;
-            int const tief = hoch >= 0 && i + 1 <= e ? Hexwert(text[i + 1]) : -1;
+            int const hoch = i <= e ? CTEFormat::Hexziffer(text[i], true) : -1;
+            int const tief = hoch >= 0 && i + 1 <= e ? CTEFormat::Hexziffer(text[i + 1], true) : -1;
             if (hoch < 0 || tief < 0) {
                 melde(Text(CTEMeldung::kXZeichen) + name);
                 continue;
@@ -544,19 +622,20 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
 }
 
 bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
-                              std::string& zahl)
+                              unsigned& anfang)
 {
     unsigned i = start;
     auto da = [&] { return !Leer(i, end) && text[i] != 0; };
-    zahl.clear();
-    if (da() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            zahl += '-';
+    // The number is converted from the text in place; a "+" in front is one
+    // the conversion does not take.
+    if (da() && text[i] == '+')
         ++i;
-    }
+    anfang = i;
+    if (da() && text[i] == '-' && i == start)
+        ++i;
     bool ziffer = false;
     while (da() && IstZiffer(text[i])) {
-        zahl += text[i++];
+        ++i;
         ziffer = true;
     }
     if (!ziffer) {
@@ -568,24 +647,18 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
             Melde(Verbinde(CTEMeldung::kFliesskomma, name, CTEMeldung::kFehltDezimalpunkt));
             return false;
         }
-        zahl += text[i++];
-        bool nachkomma = false;
-        while (da() && IstZiffer(text[i])) {
-            zahl += text[i++];
-            nachkomma = true;
-        }
-        if (!nachkomma)
-            zahl += '0';
+        ++i;
+        while (da() && IstZiffer(text[i]))
+            ++i;
         if (da() && (text[i] == 'E' || text[i] == 'e')) {
             ++i;
-            zahl += 'e';
             if (da() && (text[i] == '-' || text[i] == '+'))
-                zahl += text[i++];
+                ++i;
             int exponent = 0;
             bool ziffern = false;
             while (da() && IstZiffer(text[i])) {
                 exponent = std::min(exponent * 10 + (text[i] - '0'), kHoechsterExponent + 1);
-                zahl += text[i++];
+                ++i;
                 ziffern = true;
             }
             if (!ziffern) {
@@ -605,12 +678,11 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, false, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, false, anfang))
         return false;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-    if (ergebnis.ec != std::errc()) {
+    auto const ergebnis = std::from_chars(text + anfang, text + i, wert);
+    if (ergebnis.ec != std::errc() || ergebnis.ptr != text + i) {
         wert = 0;
         Melde(Verbinde(CTEMeldung::kZahl, name, CTEMeldung::kIstFehlerhaft));
         return false;
@@ -619,17 +691,27 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
     return true;
 }
 
+namespace {
+
+// The nearest value of the checked decimal text; false when it lies beyond
+// the type's range.
+template <class T>
+bool Reell(char const* anfang, char const* ende, T& wert)
+{
+    return std::from_chars(anfang, ende, wert).ec == std::errc();
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
                                double& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
     double d = 0;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), d);
-    if (ergebnis.ec != std::errc()) {
+    if (!Reell(text + anfang, text + i, d)) {
         Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
         return false;
     }
@@ -642,13 +724,11 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                float& wert)
 {
     wert = 0;
-    std::string zahl;
-    unsigned i = start;
-    if (text == nullptr || !Zahlenteil(name, text, i, end, true, zahl))
+    unsigned i = start, anfang = 0;
+    if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
     float f = 0;
-    auto const ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), f);
-    if (ergebnis.ec != std::errc()) {
+    if (!Reell(text + anfang, text + i, f)) {
         Melde(Verbinde(CTEMeldung::kExponent, name, CTEMeldung::kExponentZuGross));
         return false;
     }
@@ -681,8 +761,46 @@ bool CTETokenizer::CTEToBool(Text const& name, char const* text, unsigned& start
     return true;
 }
 
+namespace {
+
+// The date of a string 'dd.mm.yyyy' as it stands in the range (apostrophes
+// included), read without a text: the form nearly every file writes. False
+// for any other form and for a date the calendar refuses, which the full way
+// then reports.
+bool Tagesdatum(char const* text, unsigned s, unsigned e, Datum& wert)
+{
+    if (e != s + 11 || text[s] != '\'' || text[e] != '\'' || text[s + 3] != '.' || text[s + 6] != '.')
+        return false;
+    int teile[3] = {0, 0, 0};
+    unsigned const anfang[3] = {s + 1, s + 4, s + 7};
+    unsigned const laenge[3] = {2, 2, 4};
+    for (int t = 0; t < 3; ++t)
+        for (unsigned k = 0; k < laenge[t]; ++k) {
+            char const c = text[anfang[t] + k];
+            if (!IstZiffer(c))
+                return false;
+            teile[t] = teile[t] * 10 + (c - '0');
+        }
+    try {
+        wert = Datum::Gib(teile[2], teile[1], teile[0]);
+    } catch (Ausnahme const&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start, unsigned& end, Datum& wert)
 {
+    {
+        unsigned s = start, e = end;
+        Trim(text, s, e, ' ', '\t');
+        if (text != nullptr && !Leer(s, e) && Tagesdatum(text, s, e, wert)) {
+            start = e + 1;
+            return true;
+        }
+    }
     Text datum;
     unsigned i = start;
     if (!CTEToStr(0, name, text, i, end, datum, true)) {

@@ -146,15 +146,19 @@ private:
     void Melde(Text const& meldung) const;
     // The number with its sign; ueberlauf when it does not fit an int.
     bool LiesZahl(int& n, bool& ueberlauf);
+    // Checks the number's form and moves start past it; anfang is where the
+    // text to convert begins (after a "+" in front).
     bool Zahlenteil(Text const& name, char const* text, unsigned& start, unsigned end, bool real,
-                    std::string& zahl);
+                    unsigned& anfang);
 
     // Refills the block from the channel; false at its end.
     bool Fuelle();
-    // Read for the characters of the block that need none of its cases: the
-    // next character, or 0 when Read must decide (the end of the block, a
-    // push-back character, a zero byte, a "/" outside strings).
-    char Schnell();
+    // Hands the characters of the block that need none of Read's cases to
+    // nimm with the in-string flag as Read would leave it (a push-back
+    // character, the end of the block, a zero byte or a "/" outside strings
+    // stop the run); true when nimm returned true and so ended it.
+    template <class F>
+    bool Blocklauf(F&& nimm);
 
     CTEMeldeziel* m_pZiel;
     Eingabe* m_pEingabe = nullptr;

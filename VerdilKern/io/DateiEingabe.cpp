@@ -234,10 +234,17 @@ void DateiEingabe::Zaehle()
         return;
     uint64_t anzahl = 0;
     uint64_t zeilen = 0;
+    // Line by line with memchr, which scans many bytes at a time: a loop over
+    // every byte would cost a good part of a load that reads the file twice.
     auto zaehleBlock = [&](char const* block, std::size_t n) {
         anzahl += n;
-        for (std::size_t i = 0; i < n; ++i)
-            zeilen += block[i] == '\n';
+        char const* const ende = block + n;
+        for (char const* p = block; p < ende; ++zeilen) {
+            p = static_cast<char const*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (p == nullptr)
+                break;
+            ++p;
+        }
     };
     std::unique_ptr<char[]> block(new char[kZaehlblock]);
     if (m_pDatei != nullptr) {

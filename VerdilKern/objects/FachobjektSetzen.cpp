@@ -255,11 +255,13 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 {
     // Everything that can refuse the write runs before anything changes, so a
     // refused write leaves this object and its partners as they were.
+    // Made ready once (the check does it as well); its fields are read
+    // directly below, as each accessor would check it again on this path that
+    // every write takes.
     if (definition == nullptr || streng)
         PruefeSchreibbar(definition, name);
-    // Made ready once; its fields are read directly below, as each accessor
-    // would check it again on this path that every write takes.
-    definition->Pruefe();
+    else
+        definition->Pruefe();
 
     FixMe fixiert(this);
     eAggreg const pa = definition->m_eAggregation;

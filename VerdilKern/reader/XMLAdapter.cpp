@@ -12,6 +12,7 @@
 #include "Umgebung.h"
 #include "io/Symboltabelle.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Kennungstabelle.h"
 #include "schema/Schemanamen.h"
 #include "xml/XercesXML.h"
 

@@ -41,11 +41,14 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 
 bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
 {
-    if (HrefVon(element).size() != 0)
-        return true;
-    Text id = GmlIdVon(element);
-    if (id.size() != 0)
-        ids.push_back(std::move(id));
+    // Most elements of a geometry carry no attribute at all.
+    if (element.getAttributeCount() != 0) {
+        if (HrefVon(element).size() != 0)
+            return true;
+        Text id = GmlIdVon(element);
+        if (id.size() != 0)
+            ids.push_back(std::move(id));
+    }
     for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
         if (GmlMitBezuegen(k, ids))
             return true;

@@ -1,11 +1,13 @@
 // A geometry value read in place whose objects would be freed as soon as it
 // is complete (RaeumeGeometrieAuf) is derived straight from its elements: a
-// point from its pos, a curve of straight segments from its positions. The
+// point from its pos; a curve of straight segments, a bare line string and a
+// multi-curve of one of these from their positions. The
 // objects would only be made, related, derived from and destroyed again; the
 // statistics count them all the same, as the load diagnosis reports what the
 // document held. Whatever the simple forms do not cover (references, arcs,
 // repeated or doubling-back positions whose chaining turns pieces round, a
-// posList that announces its count) goes the objects' way, and so does every
+// posList that announces its count or names a system of its own, a
+// multi-curve of several members, which the repair joins) goes the objects' way, and so does every
 // element that fails, so that its message and what it leaves behind stay.
 
 #include "XMLAdapter.h"
@@ -22,6 +24,7 @@
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Umgebung.h"
 #include "reader/GmlGlieder.h"
 #include "xml/DOMNode.h"
 
@@ -32,19 +35,35 @@
 namespace Verdil {
 
 bool XMLAdapter::s_bDirektAbleiten = true;
+std::atomic<unsigned> XMLAdapter::s_nDirektAbgeleitet{0};
 
 namespace {
 
 // The elements take the objects' way.
 struct Umweg {};
 
-GeoPunkt AlsPunkt(VerdilObjekt* position)
+// A compact position as the point its Koordinate would give.
+template <class Kompaktwert>
+GeoPunkt AlsPunkt(Kompaktwert const& w)
 {
-    std::unique_ptr<VerdilObjekt, Gml::Vernichter> halter(position);
-    auto const* k = dynamic_cast<Koordinate const*>(position);
-    if (k == nullptr)
-        throw Umweg{};
-    return GeoPunkt(k->X(), k->Y(), k->Z(), k->GibKoordRefSys(), k->GibHoehensystem());
+    Koordinate::KoordType k;
+    k.m_dX = w.x;
+    k.m_dY = w.y;
+    k.m_fZ = w.z;
+    k.m_cHoehensystem = w.hoehensystem;
+    k.m_nKoordRefSys = w.koordRefSys;
+    return GeoPunkt(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(false), k.GibHoehensystem(false));
+}
+
+// The positions of the curve being read, x, y and z each (the height as the
+// float a position holds); kept by the thread, so that a document's curves
+// reuse one buffer.
+thread_local std::vector<double> t_Kette;
+
+bool Gleich(double const* a, double const* b, double genauigkeit)
+{
+    return GeoPunkt::Gleich(a[0], a[1], static_cast<float>(a[2]), b[0], b[1], static_cast<float>(b[2]),
+                            genauigkeit);
 }
 
 } // namespace
@@ -52,8 +71,43 @@ GeoPunkt AlsPunkt(VerdilObjekt* position)
 void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const
 {
     Objektart const* typ = m_Sonderarten[art];
+    if (anzahl == 0)
+        return;
+    // Made objects count all at once; a filtered one is reported each time.
+    if (gemacht != nullptr) {
+        _Statistik(typ, typ->GibName(), gemacht, statistik, nullptr, static_cast<int>(anzahl));
+        return;
+    }
     for (std::size_t i = 0; i < anzahl; ++i)
         _Statistik(typ, typ->GibName(), gemacht, statistik, nullptr);
+}
+
+bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
+{
+    Sync::RegionLock sperre(&m_Cachesperre);
+    auto eintrag = m_RepariertGeometrie.find(art);
+    if (eintrag == m_RepariertGeometrie.end())
+        eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
+    return eintrag->second;
+}
+
+bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art,
+                                         Text const& gmlname) const
+{
+    if (!s_bDirektAbleiten || m_pEingabeKonverter == nullptr || eigenschaft == nullptr || art == nullptr ||
+        !m_pEingabeKonverter->RepariertNachDemLaden() || !KompaktBisZurReparatur(true))
+        return false;
+    // The values RaeumeGeometrieAuf frees: derived by the repair, single,
+    // not yet given.
+    if (eigenschaft->IstKuenstlich() || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstMehrwertig() ||
+        !RepariertGeometrieGemerkt(art))
+        return false;
+    int const einheit = static_cast<int>(eigenschaft->GibEinheit());
+    if (gmlname == m_str_Point)
+        return einheit == einh_GM_Point || einheit == einh_GM_MultiPoint;
+    if (gmlname == m_str_Curve || gmlname == m_str_LineString || gmlname == m_str_MultiCurve)
+        return einheit == einh_GM_Curve || einheit == einh_GM_MultiCurve;
+    return false;
 }
 
 bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
@@ -61,20 +115,9 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
 {
     Eigenschaft const* eigenschaft = e.eigenschaft;
     Fachobjekt* objekt = e.objekt;
-    if (!s_bDirektAbleiten || m_pEingabeKonverter == nullptr || eigenschaft == nullptr || objekt == nullptr ||
-        !m_pEingabeKonverter->RepariertNachDemLaden() || !KompaktBisZurReparatur(true))
-        return false;
-    // The values RaeumeGeometrieAuf frees: derived by the repair, single,
-    // not yet given.
-    if (eigenschaft->IstKuenstlich() || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstMehrwertig() ||
-        !XMLEingabeKonverter::RepariertGeometrie(objekt->GibObjektart()))
+    if (objekt == nullptr || !GeometrieDirektMoeglich(eigenschaft, objekt->GibObjektart(), gmlname))
         return false;
     bool const punkt = gmlname == m_str_Point;
-    bool const kurve = gmlname == m_str_Curve;
-    int const einheit = static_cast<int>(eigenschaft->GibEinheit());
-    if (!(punkt && (einheit == einh_GM_Point || einheit == einh_GM_MultiPoint)) &&
-        !(kurve && (einheit == einh_GM_Curve || einheit == einh_GM_MultiCurve)))
-        return false;
     Datenbestand* const bestand = objekt->GibDatenbestand();
     // Checked below: no reference inside, no identifier another member names
     // or gives too, so workers may take this way as well.
@@ -91,17 +134,39 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     if (bisher != nullptr && !bisher->IstUnbelegt())
         return false;
 
-    // Only the geometry element itself may carry an identifier: the object
-    // made for it before is then the one the value is read into, and goes.
+    // The element the value's point or line is read from: a multi-curve of
+    // one member reads that member as a curve, with the multi-curve's
+    // srsName where the member has none.
+    XercesXML::DOMNode kurve = geometrie;
+    Text srsMulti;
+    if (gmlname == m_str_MultiCurve) {
+        XercesXML::DOMNode const glied = geometrie.getFirstElementChild();
+        if (!glied.isValid() || glied.getNextElementSibling().isValid())
+            return false;
+        kurve = glied.getFirstElementChild();
+        if (!kurve.isValid())
+            return false;
+        std::string const art = kurve.getNodeName();
+        if (art != m_stl_Curve && art != m_stl_LineString)
+            return false;
+        srsMulti = Text(geometrie.getAttributeByName(m_stl_srsName));
+    }
+    bool const linienzug = kurve.getNodeName() == m_stl_LineString;
+
+    // Only that element may carry an identifier: the object made for it
+    // before is then the one the value is read into, and goes.
     std::vector<Text> ids;
     if (GmlMitBezuegen(geometrie, ids))
         return false;
-    Text const id = GmlIdVon(geometrie);
+    Text const id = GmlIdVon(kurve);
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;
     std::optional<FixMe> haltBenannt;
-    if (id.size() != 0) {
+    // The scan may have only noted the element's object: then it is never made.
+    Objektart const* const benannteArt = m_Sonderarten[punkt ? sa_Punkt : sa_Linie];
+    bool const vorgemerkt = id.size() != 0 && VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, false);
+    if (id.size() != 0 && !vorgemerkt) {
         benannt = ObjektNachLokalerIdSuchen(id);
         if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, m_Sonderarten[punkt ? sa_Punkt : sa_Linie]) ||
             benannt->GibDatenbestand() != bestand || !NurSelbstErreichbar(id, benannt))
@@ -109,15 +174,14 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
         haltBenannt.emplace(benannt);
     }
 
-    Text const srsName = SrsVon(geometrie, Text(), nullptr);
-    Bezugssysteme const systeme = LeiteBezugssystemeAb(srsName);
-    // A pos element with a reference system of its own takes the objects' way.
-    auto liesPos = [&](XercesXML::DOMNode const& pos) {
+    Text const srsName = SrsVon(kurve, srsMulti, nullptr);
+    Bezugssysteme const systeme = BezugssystemeVon(srsName);
+    // The numbers of a pos element; one with a reference system of its own
+    // takes the objects' way.
+    auto liesPos = [&](XercesXML::DOMNode const& pos, double (&werte)[3]) {
         if (pos.getNodeName() != m_stl_pos || !pos.getAttributeByName(m_stl_srsName).empty())
             throw Umweg{};
-        double werte[3] = {0.0, 0.0, 0.0};
-        int const anzahl = LiesPosZahlen(pos, werte);
-        return AlsPunkt(KompaktePosition(werte, anzahl, systeme, bestand));
+        return LiesPosZahlen(pos, werte);
     };
 
     Geometrie* abgeleitet = nullptr;
@@ -127,73 +191,106 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
             XercesXML::DOMNode const lage = LageVon(geometrie);
             if (!lage.isValid())
                 return false;
+            double werte[3] = {0.0, 0.0, 0.0};
+            int const anzahl = liesPos(lage, werte);
             // As the point's rule and then the represented point's rule give it.
             Gml::Halter<GeoPunkt> eigen(GeoPunkt::Erzeuge());
-            eigen->FuegeHinzu(liesPos(lage));
+            eigen->FuegeHinzu(AlsPunkt(KompaktePositionswerte(werte, anzahl, systeme, bestand)));
             Gml::Halter<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
             ergebnis->FuegeHinzu(*eigen);
             abgeleitet = ergebnis.release();
             punkte = 1;
         } else {
-            XercesXML::DOMNode const segmente = geometrie.getFirstElementChild();
-            if (!segmente.isValid() || segmente.getNodeName() != m_stl_segments)
-                return false;
-            XercesXML::DOMNode segment = segmente.getFirstElementChild();
-            if (!segment.isValid())
-                return false;
-            std::vector<GeoPunkt> kette;
-            for (; segment.isValid(); segment = segment.getNextElementSibling()) {
-                if (segment.getNodeName() != m_stl_LineStringSegment)
+            // A line string is one segment of its own.
+            XercesXML::DOMNode segment = kurve;
+            if (!linienzug) {
+                XercesXML::DOMNode const segmente = kurve.getFirstElementChild();
+                if (!segmente.isValid() || segmente.getNodeName() != m_stl_segments)
+                    return false;
+                segment = segmente.getFirstElementChild();
+                if (!segment.isValid())
+                    return false;
+            }
+            // Every position of the curve has the systems of its srsName: the
+            // first one's, read as a compact position, stand for all.
+            std::vector<double>& kette = t_Kette;
+            kette.clear();
+            std::optional<GeoPunkt> erster;
+            double genauigkeit = 0.0;
+            struct Kettenglied : Tupelziel {
+                XMLAdapter& adapter;
+                std::vector<double>& kette;
+                std::optional<GeoPunkt>& erster;
+                double& genauigkeit;
+                Bezugssysteme const& systeme;
+                Datenbestand* bestand;
+                Kettenglied(XMLAdapter& a, std::vector<double>& k, std::optional<GeoPunkt>& e, double& g,
+                            Bezugssysteme const& s, Datenbestand* b)
+                    : adapter(a), kette(k), erster(e), genauigkeit(g), systeme(s), bestand(b)
+                {
+                }
+                void Nimm(double const (&werte)[3], int anzahl) override
+                {
+                    if (!erster) {
+                        Kompaktwert const w = adapter.KompaktePositionswerte(werte, anzahl, systeme, bestand);
+                        erster.emplace(AlsPunkt(w));
+                        genauigkeit = Umgebung::GibLaengengenauigkeit(erster->GibKoordRefSys());
+                        kette.insert(kette.end(), {w.x, w.y, static_cast<double>(w.z)});
+                        return;
+                    }
+                    float const z = anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe;
+                    kette.insert(kette.end(), {werte[0], werte[1], static_cast<double>(z)});
+                }
+            } glied(*this, kette, erster, genauigkeit, systeme, bestand);
+
+            for (; segment.isValid(); segment = linienzug ? XercesXML::DOMNode() : segment.getNextElementSibling()) {
+                if (!linienzug && segment.getNodeName() != m_stl_LineStringSegment)
                     return false;
                 XercesXML::DOMNode const erstes = segment.getFirstElementChild();
                 if (!erstes.isValid())
                     return false;
-                std::vector<GeoPunkt> teil;
+                std::size_t const anfang = kette.size();
                 std::string const art = erstes.getNodeName();
                 if (art == m_stl_posList || art == m_stl_coordinates) {
-                    // An announced count that differs is reported by the reading.
-                    if (art == m_stl_posList && !erstes.getAttributeByName(m_stl_count).empty())
+                    bool const posList = art == m_stl_posList;
+                    Tupelform const form = TupelformVon(erstes, srsName, posList);
+                    // An announced count that differs is reported by the
+                    // reading; a posList of a system of its own has positions
+                    // of another system.
+                    if (form.angekuendigt >= 0 || (posList && !(form.srs == srsName)))
                         return false;
-                    std::vector<VerdilObjekt*> positionen;
-                    Text srs = srsName;
-                    Statistik ungezaehlt;
-                    getCoordinates(positionen, erstes, ungezaehlt, e.filter, srs, bestand, art == m_stl_posList,
-                                   true);
-                    for (std::size_t i = 0; i < positionen.size(); ++i) {
-                        VerdilObjekt* position = positionen[i];
-                        positionen[i] = nullptr;
-                        try {
-                            teil.push_back(AlsPunkt(position));
-                        } catch (...) {
-                            for (VerdilObjekt* rest : positionen)
-                                if (rest != nullptr)
-                                    rest->Vernichte();
-                            throw;
-                        }
-                    }
+                    LiesTupel(erstes, form, glied);
                 } else {
-                    for (XercesXML::DOMNode k = erstes; k.isValid(); k = k.getNextElementSibling())
-                        teil.push_back(liesPos(k));
+                    for (XercesXML::DOMNode k = erstes; k.isValid(); k = k.getNextElementSibling()) {
+                        double werte[3] = {0.0, 0.0, 0.0};
+                        int const anzahl = liesPos(k, werte);
+                        glied.Nimm(werte, anzahl);
+                    }
                 }
-                if (teil.size() < 2)
+                std::size_t const teil = (kette.size() - anfang) / 3;
+                if (teil < 2)
                     return false;
-                punkte += teil.size();
-                elemente += teil.size() - 1;
+                punkte += teil;
+                elemente += teil - 1;
                 // The chain holds a joint once; a segment that does not start
                 // where the one before ended is chained by its end points.
-                if (!kette.empty() && !(kette.back() == teil.front()))
-                    return false;
-                kette.insert(kette.end(), teil.begin() + (kette.empty() ? 0 : 1), teil.end());
+                if (anfang != 0) {
+                    if (!Gleich(&kette[anfang - 3], &kette[anfang], genauigkeit))
+                        return false;
+                    kette.erase(kette.begin() + static_cast<std::ptrdiff_t>(anfang),
+                                kette.begin() + static_cast<std::ptrdiff_t>(anfang + 3));
+                }
             }
             // Repeated positions, and a line that runs back to its start at
             // once, have the chaining turn pieces round.
-            for (std::size_t i = 0; i + 1 < kette.size(); ++i)
-                if (kette[i] == kette[i + 1] || (i == 0 && kette.size() > 2 && kette[0] == kette[2]))
+            std::size_t const n = kette.size() / 3;
+            for (std::size_t i = 0; i + 1 < n; ++i)
+                if (Gleich(&kette[3 * i], &kette[3 * i + 3], genauigkeit) ||
+                    (i == 0 && n > 2 && Gleich(&kette[0], &kette[6], genauigkeit)))
                     return false;
             // As the line's chain and then the represented line's join give it.
             GeoLinie linie;
-            for (GeoPunkt const& p : kette)
-                linie.FuegeHinzu(p, false);
+            linie.FuegePositionenHinzu(*erster, kette.data() + 3, n - 1);
             Gml::Halter<GeoLinie> ergebnis(GeoLinie::Erzeuge());
             ergebnis->FuegeHinzu(linie, false);
             ergebnis->Reduziere();
@@ -209,12 +306,15 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     Gml::Halter<AnyType> wert(AnyType::Erzeuge());
     wert->Setze<Geometrie*>(abgeleitet); // the value owns it from here
     objekt->Setze(name, wert.get());
-    if (benannt == nullptr)
+    if (benannt == nullptr && !vorgemerkt)
         ZaehleErzeugte(e.statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
-    if (kurve)
+    if (!punkt)
         ZaehleErzeugte(e.statistik, sa_Punkt, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
     ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);
+    if (vorgemerkt)
+        VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
+    s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     if (benannt != nullptr) {
         haltBenannt.reset();
         LokaleXmlIdEntfernen(id, benannt);

@@ -16,6 +16,7 @@
 #include "xml/DOMNode.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <climits>
@@ -80,6 +81,47 @@ std::string SrsDimensionVon(XercesXML::DOMNode const& posList, std::string const
     return dimension;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// One number of a position as std::from_chars reads it in full, finite; a
+// plus sign in front is part of the number form of XML Schema. A plain
+// decimal of at most 15 digits, as nearly all coordinates are, is read on
+// the spot: its digits form an exact integer and one division by an exact
+// power of ten rounds as from_chars does.
+bool LiesZahl(std::string_view zahl, double& wert)
+{
+    if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
+        zahl.remove_prefix(1);
+    std::size_t i = 0;
+    bool const negativ = !zahl.empty() && zahl[0] == '-';
+    if (negativ)
+        ++i;
+    std::uint64_t ziffern = 0;
+    int anzahl = 0, nachkomma = 0;
+    bool punkt = false, schnell = i < zahl.size() && zahl[i] >= '0' && zahl[i] <= '9';
+    for (; schnell && i < zahl.size(); ++i) {
+        char const c = zahl[i];
+        if (c >= '0' && c <= '9') {
+            ziffern = ziffern * 10 + static_cast<unsigned>(c - '0');
+            ++anzahl;
+            nachkomma += punkt ? 1 : 0;
+        } else if (c == '.' && !punkt && i + 1 < zahl.size()) {
+            punkt = true;
+        } else {
+            schnell = false;
+        }
+    }
+    if (schnell && anzahl <= 15) {
+        double const betrag = static_cast<double>(ziffern) / kZehnerpotenzen[nachkomma];
+        wert = negativ ? -betrag : betrag;
+        return true;
+    }
+    auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    return fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
+}
+
 // Three numbers per position for a system with heights: a compound name with
 // a height system, or a geographic system with ellipsoidal height.
 int SrsDimensionDesSystems(eKoordRefSys horizontal, eKoordRefSys hoehe)
@@ -134,36 +176,42 @@ VerdilObjekt* XMLAdapter::initCoo(Text text, Statistik& statistik, Objektartfilt
 
 int XMLAdapter::LiesZahlen(std::string_view text, char trenner, char komma, int erwartet, double (&werte)[3])
 {
-    std::string inhalt(OhneRand(text));
-    if (inhalt.empty())
+    std::string_view kern = OhneRand(text);
+    if (kern.empty())
         WirfInhaltsfehler(Text(M::kKeineKoordinaten));
-    // A line break or tab between the numbers separates like a blank.
-    if (IstLeer(trenner))
-        for (char& c : inhalt)
-            if (IstLeer(c))
+    // A line break or tab between the numbers separates like a blank, and a
+    // decimal mark of its own becomes a point: only such a text is copied,
+    // since this runs once per position of a document.
+    bool const leerWandeln = IstLeer(trenner) && kern.find_first_of("\t\n\r") != std::string_view::npos;
+    bool const kommaWandeln = komma != '.' && komma != trenner && kern.find(komma) != std::string_view::npos;
+    std::string kopie;
+    if (leerWandeln || kommaWandeln) {
+        kopie.assign(kern);
+        for (char& c : kopie) {
+            if (leerWandeln && IstLeer(c))
                 c = ' ';
-    if (komma != '.' && komma != trenner)
-        for (char& c : inhalt)
-            if (c == komma)
+            if (kommaWandeln && c == komma)
                 c = '.';
-    std::string_view rest(inhalt);
+        }
+        kern = kopie;
+    }
+    std::string_view rest(kern);
     int anzahl = 0;
     while (!rest.empty() && anzahl < 3) {
         std::size_t const stelle = rest.find(trenner);
         std::string_view zahl = OhneRand(rest.substr(0, stelle));
         rest = stelle == std::string_view::npos ? std::string_view() : OhneRand(rest.substr(stelle + 1));
-        // A plus sign in front is part of the number form of XML Schema.
-        if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
-            zahl.remove_prefix(1);
         double wert = 0.0;
         // A text that is no number, or one no coordinate can hold, is refused:
         // read as 0 it would move the position without a word.
-        auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-        bool gut = fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
+        bool gut = LiesZahl(zahl, wert);
         if (gut && anzahl == 2)
             gut = std::isfinite(static_cast<float>(wert));
-        if (!gut)
+        if (!gut) {
+            if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
+                zahl.remove_prefix(1);
             WirfInhaltsfehler(Text(M::kUngueltigeZahl) + Text("\"") + Text(std::string(zahl)) + Text("\""));
+        }
         werte[anzahl++] = wert;
     }
     if ((erwartet != -1 && erwartet != anzahl) || anzahl < 2)
@@ -176,7 +224,12 @@ VerdilObjekt* XMLAdapter::LiesPosition(std::string_view text, char trenner, char
 {
     double werte[3] = {0.0, 0.0, 0.0};
     int const anzahl = LiesZahlen(text, trenner, komma, erwartet, werte);
+    return NeuePosition(werte, anzahl, statistik, filter, ziel);
+}
 
+VerdilObjekt* XMLAdapter::NeuePosition(double const (&werte)[3], int anzahl, Statistik& statistik,
+                                       Objektartfilter const* filter, Datenbestand* ziel)
+{
     // A version without position objects keeps its positions compact.
     Objektart const* positionsart = m_Sonderarten[sa_direct_position];
     if (Umgebung::GibKompakteGeometrie() || positionsart == nullptr)
@@ -239,96 +292,184 @@ VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& s
     return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, erwartet);
 }
 
-void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
-                                Statistik& statistik, Objektartfilter const* filter, Text& srsName,
-                                Datenbestand* ziel, bool posList, bool direkt)
+XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList)
 {
-    Text srs = srsName;
-    int tupel = -1; // numbers per position; -1 unset
-    int angekuendigt = -1;
-    char cs = ',', ts = ' ', komma = '.';
+    Tupelform f{srsName, -1, -1, ',', ' ', '.'};
     if (posList) {
         std::string const eigen = element.getAttributeByName(m_stl_srsName);
         if (!eigen.empty())
-            srs = Text(eigen);
+            f.srs = Text(eigen);
         std::string const dimension = SrsDimensionVon(element, m_stl_srsDimension);
         // GML makes srsDimension optional: without one anywhere, the reference
         // system decides, and a plain horizontal system has two.
         if (dimension.empty()) {
-            Bezugssysteme const systeme = LeiteBezugssystemeAb(srs);
-            tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
+            Bezugssysteme const systeme = LeiteBezugssystemeAb(f.srs);
+            f.tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
         } else {
-            tupel = Ganzzahl(dimension);
+            f.tupel = Ganzzahl(dimension);
         }
-        if (tupel != 2 && tupel != 3)
+        if (f.tupel != 2 && f.tupel != 3)
             WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
-        cs = ' ';
+        f.cs = ' ';
         std::string const anzahl = element.getAttributeByName(m_stl_count);
         if (!anzahl.empty()) {
-            angekuendigt = Ganzzahl(anzahl);
-            if (angekuendigt < 0)
+            f.angekuendigt = Ganzzahl(anzahl);
+            if (f.angekuendigt < 0)
                 WirfInhaltsfehler(Text(M::kUngueltigeAnzahl) + Text("\"") + Text(anzahl) + Text("\""));
         }
     } else {
-        cs = Trenner(element, m_stl_cs, ',');
-        komma = Trenner(element, m_stl_decimal, '.');
-        ts = Trenner(element, m_stl_ts, ' ');
+        f.cs = Trenner(element, m_stl_cs, ',');
+        f.komma = Trenner(element, m_stl_decimal, '.');
+        f.ts = Trenner(element, m_stl_ts, ' ');
     }
-    Bezugssysteme const systeme = LeiteBezugssystemeAb(srs);
+    return f;
+}
 
-    // What this call made goes again when a later tuple fails.
-    std::size_t const vorher = aus.size();
-    try {
-        auto lies = [&](std::string_view token) {
+std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel)
+{
+    std::string inhalt = element.getContentText();
+    if (form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3)
+        return LiesZahlenfolge(inhalt, form.tupel, ziel);
+    return LiesTupeltext(inhalt, form, ziel);
+}
+
+std::size_t XMLAdapter::LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel)
+{
+    // Line breaks and tabs separate like blanks, so that a line break alone
+    // between two numbers does not join them.
+    if (IstLeer(form.ts))
+        for (char& c : inhalt)
+            if (IstLeer(c))
+                c = ' ';
+    // A tuple is the text between two tuple separators; the position reading
+    // splits it into its numbers.
+    std::string_view const text(inhalt);
+    std::size_t anfang = 0, tupel = 0;
+    bool sichtbar = false; // the tuple holds more than blanks
+    int zahlen = 0;
+    char vorigesZeichen = ' ';
+    auto lies = [&](std::string_view token) {
+        double werte[3] = {0.0, 0.0, 0.0};
+        int const anzahl = LiesZahlen(token, form.cs, form.komma, form.tupel, werte);
+        ziel.Nimm(werte, anzahl);
+        ++tupel;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char const c = text[i];
+        // A number ends at a separator that follows it; repeated blanks
+        // count once.
+        if (c == form.ts && sichtbar && !(IstLeer(c) && IstLeer(vorigesZeichen)))
+            ++zahlen;
+        if (c == form.ts && (form.tupel == -1 || zahlen == form.tupel)) {
+            if (sichtbar)
+                lies(text.substr(anfang, i - anfang));
+            anfang = i + 1;
+            sichtbar = false;
+            zahlen = 0;
+            continue;
+        }
+        if (!IstLeer(c))
+            sichtbar = true;
+        vorigesZeichen = c;
+    }
+    if (sichtbar)
+        lies(text.substr(anfang));
+    return tupel;
+}
+
+std::size_t XMLAdapter::LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel)
+{
+    // Blanks, tabs and line breaks separate the numbers, and each tupel of
+    // them make a tuple: what the tuple walk finds, in one pass without
+    // cutting the text. A tuple that is short or holds a number that is none
+    // is handed to LiesZahlen, which reports it as the walk would.
+    std::size_t const n = text.size();
+    std::size_t i = 0, gelesen = 0;
+    for (;;) {
+        double werte[3] = {0.0, 0.0, 0.0};
+        int anzahl = 0;
+        bool gut = true;
+        std::size_t anfang = n;
+        while (anzahl < tupel) {
+            while (i < n && IstLeer(text[i]))
+                ++i;
+            if (i == n)
+                break;
+            std::size_t const von = i;
+            while (i < n && !IstLeer(text[i]))
+                ++i;
+            if (anfang == n)
+                anfang = von;
+            double wert = 0.0;
+            if (gut && LiesZahl(text.substr(von, i - von), wert) &&
+                (anzahl != 2 || std::isfinite(static_cast<float>(wert))))
+                werte[anzahl] = wert;
+            else
+                gut = false;
+            ++anzahl;
+        }
+        if (anzahl == 0)
+            return gelesen;
+        if (!gut || anzahl < tupel)
+            anzahl = LiesZahlen(text.substr(anfang, i - anfang), ' ', '.', tupel, werte);
+        ziel.Nimm(werte, anzahl);
+        ++gelesen;
+    }
+}
+
+XMLAdapter::Bezugssysteme XMLAdapter::BezugssystemeVon(Text const& srsName)
+{
+    // The tables behind an srsName are the kernel's own and never change.
+    std::string schluessel = srsName.AlsString();
+    Sync::RegionLock sperre(&m_Cachesperre);
+    auto eintrag = m_BezugssystemeNachSrs.find(schluessel);
+    if (eintrag == m_BezugssystemeNachSrs.end())
+        eintrag = m_BezugssystemeNachSrs.emplace(std::move(schluessel), LeiteBezugssystemeAb(srsName)).first;
+    return eintrag->second;
+}
+
+void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
+                                Statistik& statistik, Objektartfilter const* filter, Text& srsName,
+                                Datenbestand* ziel, bool posList, bool direkt)
+{
+    Tupelform const form = TupelformVon(element, srsName, posList);
+    Bezugssysteme const systeme = LeiteBezugssystemeAb(form.srs);
+
+    // One position per tuple, made as soon as its numbers are read.
+    struct Positionen : Tupelziel {
+        XMLAdapter& adapter;
+        std::vector<VerdilObjekt*>& aus;
+        Statistik& statistik;
+        Objektartfilter const* filter;
+        Datenbestand* ziel;
+        Bezugssysteme const& systeme;
+        bool direkt;
+        Positionen(XMLAdapter& a, std::vector<VerdilObjekt*>& o, Statistik& s, Objektartfilter const* f,
+                   Datenbestand* z, Bezugssysteme const& b, bool d)
+            : adapter(a), aus(o), statistik(s), filter(f), ziel(z), systeme(b), direkt(d)
+        {
+        }
+        void Nimm(double const (&werte)[3], int anzahl) override
+        {
             if (direkt) {
-                double werte[3] = {0.0, 0.0, 0.0};
-                int const anzahl = LiesZahlen(token, cs, komma, tupel, werte);
-                aus.push_back(KompaktePosition(werte, anzahl, systeme, ziel));
+                aus.push_back(adapter.KompaktePosition(werte, anzahl, systeme, ziel));
                 return;
             }
             // A position object is made in the target dataset at once: moving
             // it there afterwards costs as much again.
-            VerdilObjekt* gelesen = LiesPosition(token, cs, komma, tupel, statistik, filter, ziel);
+            VerdilObjekt* gelesen = adapter.NeuePosition(werte, anzahl, statistik, filter, ziel);
             aus.push_back(gelesen);
             if (auto* k = dynamic_cast<Koordinate*>(gelesen))
                 TrageSystemeEin(*k, systeme);
             else if (auto* p = dynamic_cast<Fachobjekt*>(gelesen))
-                SrsAnPosition(p, systeme);
-        };
-        std::string inhalt = element.getContentText();
-        // Line breaks and tabs separate like blanks, so that a line break alone
-        // between two numbers does not join them.
-        if (IstLeer(ts))
-            for (char& c : inhalt)
-                if (IstLeer(c))
-                    c = ' ';
-        // A tuple is the text between two tuple separators; the position reading
-        // splits it into its numbers.
-        std::string_view const text(inhalt);
-        std::size_t anfang = 0;
-        bool sichtbar = false; // the tuple holds more than blanks
-        int zahlen = 0;
-        char vorigesZeichen = ' ';
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char const c = text[i];
-            // A number ends at a separator that follows it; repeated blanks
-            // count once.
-            if (c == ts && sichtbar && !(IstLeer(c) && IstLeer(vorigesZeichen)))
-                ++zahlen;
-            if (c == ts && (tupel == -1 || zahlen == tupel)) {
-                if (sichtbar)
-                    lies(text.substr(anfang, i - anfang));
-                anfang = i + 1;
-                sichtbar = false;
-                zahlen = 0;
-                continue;
-            }
-            if (!IstLeer(c))
-                sichtbar = true;
-            vorigesZeichen = c;
+                adapter.SrsAnPosition(p, systeme);
         }
-        if (sichtbar)
-            lies(text.substr(anfang));
+    } positionen(*this, aus, statistik, filter, ziel, systeme, direkt);
+
+    // What this call made goes again when a later tuple fails.
+    std::size_t const vorher = aus.size();
+    try {
+        LiesTupel(element, form, positionen);
     } catch (...) {
         for (std::size_t i = vorher; i < aus.size(); ++i)
             if (aus[i] != nullptr)
@@ -338,9 +479,9 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
     }
 
     std::size_t const gelesen = aus.size() - vorher;
-    if (angekuendigt >= 0 && gelesen != static_cast<std::size_t>(angekuendigt)) {
-        Text meldung = Text(M::kAnzahlGenannt) + Text(std::to_string(angekuendigt)) + Text(M::kPunkt);
-        if (angekuendigt != 1)
+    if (form.angekuendigt >= 0 && gelesen != static_cast<std::size_t>(form.angekuendigt)) {
+        Text meldung = Text(M::kAnzahlGenannt) + Text(std::to_string(form.angekuendigt)) + Text(M::kPunkt);
+        if (form.angekuendigt != 1)
             meldung += Text("en");
         meldung += Text(M::kEnthaeltJedoch) + Text(std::to_string(gelesen)) + Text(M::kPunkt);
         if (gelesen != 1)

@@ -13,14 +13,20 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "schema/Schemameldungen.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
+#include "xml/NodeFactory.h"
+#include "xml/XercesXML.h"
 
+#include <optional>
 #include <string>
 
 namespace Verdil {
 
 namespace M = Adaptermeldung;
+
+bool XMLAdapter::s_bAufgezeichnetFuellen = true;
 
 namespace {
 
@@ -60,12 +66,39 @@ void SammleAusnahme(Text& fehler, Ausnahme const* ausnahme, Text const& meldung)
         Sammle(fehler, M::kAusnahmefehler + meldung);
 }
 
+// Reads one property; what fails is reported and collected, and the walk goes on.
+template <class Lies>
+void LiesGesammelt(Text& fehler, Lies lies)
+{
+    try {
+        lies();
+    } catch (XercesXML::Exception const& e) {
+        Sammle(fehler, Text(e.getMessage()));
+    } catch (TypUngueltig const& e) {
+        Sammle(fehler, e.GibMeldungstext());
+    } catch (AusnahmeBehaelter const& e) {
+        SammleAusnahme(fehler, e.GibAusnahme(), e.GibMeldungstext());
+    } catch (Ausnahme const& e) {
+        SammleAusnahme(fehler, &e, e.GibMeldungstext());
+    }
+}
+
+// The document name of a property element: prefix, colon, local name.
+Text Elementname(std::string const& praefix, std::string const& lokal)
+{
+    Text name(praefix);
+    if (name.size() != 0)
+        name += Text(":");
+    name += Text(lokal);
+    return name;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ creation
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
-                                       Objektartfilter const* filter) const
+                                       Objektartfilter const* filter, bool kennungFolgt) const
 {
     if (art->GibName() == m_str_Strecke && VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr)
         art = m_Sonderarten[sa_Strecke_SO];
@@ -74,8 +107,15 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
         // Made straight in a dataset of its version: the same as made free and
         // moved in, with the dataset section taken once. A dataset under a
         // transaction would record the making, which a move does not.
-        if (ziel != nullptr && ziel->GibTransaktion() == nullptr && art->IstKonfiguriert() &&
-            *art->GibVersion() == ziel->GibVersion())
+        bool const direkt = ziel != nullptr && ziel->GibTransaktion() == nullptr && art->IstKonfiguriert() &&
+                            *art->GibVersion() == ziel->GibVersion();
+        // An identifier given at once spares the generated one, which would be
+        // built and entered in the dataset only to be replaced. Made by force
+        // only when the type admits instances: otherwise the usual way refuses
+        // it with its message.
+        if (kennungFolgt && (direkt || ziel == nullptr) && art->IstKonfiguriert() && art->IstInstanzierbar())
+            objekt = Fachobjekt::Erzeuge(art, direkt ? ziel : nullptr, true);
+        else if (direkt)
             objekt = Fachobjekt::Erzeuge(art, ziel, false);
         else
             objekt = art->GibInstanz();
@@ -87,7 +127,8 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
 }
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, Datenbestand* ziel,
-                                       Statistik* statistik, Objektartfilter const* filter, bool praefixWeg) const
+                                       Statistik* statistik, Objektartfilter const* filter, bool praefixWeg,
+                                       bool kennungFolgt) const
 {
     if (art == nullptr) {
         Text typname = name;
@@ -106,7 +147,7 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Text const& name, Objektart const* art, D
                                        at_NichtKonfig, mt_fehler, nullptr);
         }
     }
-    return ObjektErzeugen(art, ziel, statistik, filter);
+    return ObjektErzeugen(art, ziel, statistik, filter, kennungFolgt);
 }
 
 Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenbestand* ziel,
@@ -173,26 +214,35 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
 }
 
 void XMLAdapter::_Statistik(Objektart const* art, Text const& name, Fachobjekt* objekt, Statistik* statistik,
-                            Objektartfilter const*) const
+                            Objektartfilter const*, int anzahl) const
 {
-    // A geometry adapter reads for another adapter, whose statistics count.
+    if (objekt != nullptr || m_bNurZaehlen) {
+        ZaehleGemacht(art, name, statistik, anzahl);
+        return;
+    }
     if (statistik == nullptr || m_pElternAdapter != nullptr)
         return;
     Sync::RegionLock sperre(&Statistiksperre());
     auto eintrag = statistik->find(name);
-    if (objekt != nullptr || m_bNurZaehlen) {
-        if (eintrag == statistik->end())
-            statistik->emplace(name, std::make_pair(art, 1));
-        else
-            ++eintrag->second.second;
-        return;
-    }
     if (eintrag != statistik->end()) {
         --eintrag->second.second;
         return;
     }
     statistik->emplace(name, std::make_pair(art, -1));
     Umgebung::Melde(-1, M::kFilterVorn + name + M::kFilterHinten, mt_info, pt_meldungen);
+}
+
+void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl) const
+{
+    // A geometry adapter reads for another adapter, whose statistics count.
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    auto eintrag = statistik->find(name);
+    if (eintrag == statistik->end())
+        statistik->emplace(name, std::make_pair(art, anzahl));
+    else
+        eintrag->second.second += anzahl;
 }
 
 // ------------------------------------------------------------------ filling
@@ -206,21 +256,8 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode con
     Text fehler;
     XercesXML::DOMNode kind = element.getFirstElementChild();
     while (kind.isValid()) {
-        Text name(kind.getNamespacePrefix());
-        if (name.size() != 0)
-            name += Text(":");
-        name += Text(kind.getNodeName());
-        try {
-            EigenschaftswertHinzufuegen(objekt, name, kind, statistik, filter);
-        } catch (XercesXML::Exception const& e) {
-            Sammle(fehler, Text(e.getMessage()));
-        } catch (TypUngueltig const& e) {
-            Sammle(fehler, e.GibMeldungstext());
-        } catch (AusnahmeBehaelter const& e) {
-            SammleAusnahme(fehler, e.GibAusnahme(), e.GibMeldungstext());
-        } catch (Ausnahme const& e) {
-            SammleAusnahme(fehler, &e, e.GibMeldungstext());
-        }
+        Text const name = Elementname(kind.getNamespacePrefix(), kind.getNodeName());
+        LiesGesammelt(fehler, [&] { EigenschaftswertHinzufuegen(objekt, name, kind, statistik, filter); });
         if (sperre != nullptr) {
             Sync::RegionLock schritt(sperre);
             kind = kind.getNextElementSibling();
@@ -228,6 +265,44 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode con
             kind = kind.getNextElementSibling();
         }
     }
+    return Abschliessen(objekt, ziel, fehler);
+}
+
+bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnung const& aufzeichnung,
+                                      std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
+                                      Statistik* statistik, Objektartfilter const* filter)
+{
+    if (ziel != nullptr)
+        ziel->Verschiebe(objekt);
+    Text fehler;
+    for (std::size_t kind = aufzeichnung.ErstesKind(element); kind != XercesXML::Aufzeichnung::npos;
+         kind = aufzeichnung.NaechstesGeschwister(kind)) {
+        Text const name = Elementname(XercesXML::transcodeFromXMLCh(aufzeichnung.Praefix(kind).c_str()),
+                                      XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(kind).c_str()));
+        LiesGesammelt(fehler, [&] {
+            // The property of an element of text alone is found from its text;
+            // any other element is built first, as the property may read it.
+            std::optional<Eigenschaftsfund> fund;
+            if (!aufzeichnung.HatAttribute(kind) && aufzeichnung.IstNurText(kind)) {
+                fund.emplace();
+                if (EigenschaftswertAusText(objekt, name,
+                                            XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str()),
+                                            *fund))
+                    return;
+            }
+            XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));
+            XercesXML::DOMNode const element = huelle.getFirstElementChild();
+            if (fund)
+                EigenschaftswertLesen(objekt, name, element, *fund, statistik, filter);
+            else
+                EigenschaftswertHinzufuegen(objekt, name, element, statistik, filter);
+        });
+    }
+    return Abschliessen(objekt, ziel, fehler);
+}
+
+bool XMLAdapter::Abschliessen(Fachobjekt* objekt, Datenbestand* ziel, Text fehler)
+{
     Text const nachbehandlung = Nachbehandeln(objekt, ziel);
     if (nachbehandlung.size() != 0) {
         if (fehler.size() != 0)

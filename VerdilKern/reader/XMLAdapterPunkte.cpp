@@ -174,6 +174,19 @@ bool XMLAdapter::PositionenDirektKompakt(Datenbestand* ziel, Objektartfilter con
 VerdilObjekt* XMLAdapter::KompaktePosition(double const (&werte)[3], int anzahl, Bezugssysteme const& systeme,
                                            Datenbestand* ziel)
 {
+    Kompaktwert const w = KompaktePositionswerte(werte, anzahl, systeme, ziel);
+    Koordinate* position = Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
+    position->m_Wert.m_dX = w.x;
+    position->m_Wert.m_dY = w.y;
+    position->m_Wert.m_fZ = w.z;
+    position->m_Wert.m_cHoehensystem = w.hoehensystem;
+    position->m_Wert.m_nKoordRefSys = w.koordRefSys;
+    return position;
+}
+
+XMLAdapter::Kompaktwert XMLAdapter::KompaktePositionswerte(double const (&werte)[3], int anzahl,
+                                                           Bezugssysteme const& systeme, Datenbestand* ziel)
+{
     auto const paar = std::make_pair(systeme.horizontal, systeme.hoehe);
     Koordinate::KoordType wert;
     wert.m_dX = werte[0];
@@ -223,9 +236,7 @@ VerdilObjekt* XMLAdapter::KompaktePosition(double const (&werte)[3], int anzahl,
         eintrag.koordRefSys = gelesen.m_Wert.m_nKoordRefSys;
         wert = gelesen.m_Wert;
     }
-    Koordinate* position = Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
-    position->m_Wert = wert;
-    return position;
+    return Kompaktwert{wert.m_dX, wert.m_dY, wert.m_fZ, wert.m_cHoehensystem, wert.m_nKoordRefSys};
 }
 
 Fachobjekt* XMLAdapter::getPoint(Text const& eigenschaft, XercesXML::DOMNode const& element,

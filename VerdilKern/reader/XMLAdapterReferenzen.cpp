@@ -2,6 +2,7 @@
 // relation targets.
 
 #include "XMLAdapter.h"
+#include "XMLEingabeKonverter.h"
 
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
@@ -9,15 +10,18 @@
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objektartfilter.h"
 #include "Sync.h"
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Kennungstabelle.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +81,16 @@ uint32_t UrnNamespaceEnde(Text const& r)
     return letzter != Text::npos && letzter >= 4 ? letzter : Text::npos;
 }
 
+// The table, made with its first entry. The rule of letter case is taken when
+// the table begins to fill: one that changed under a filled table would break
+// it. Under the lock of the local identifiers.
+Kennungstabelle& Tabelle(std::unique_ptr<Kennungstabelle>& tabelle)
+{
+    if (!tabelle || (tabelle->IstLeer() && tabelle->OhneFall() != Umgebung::m_bXmlIdCaseInsensitive))
+        tabelle = std::make_unique<Kennungstabelle>(Umgebung::m_bXmlIdCaseInsensitive);
+    return *tabelle;
+}
+
 } // namespace
 
 bool XMLAdapter::IstUrn(Text const& verweis)
@@ -84,51 +98,192 @@ bool XMLAdapter::IstUrn(Text const& verweis)
     return verweis.size() >= 5 && verweis.substr(0, 4).stricmp(m_strUrn) == 0;
 }
 
-std::size_t XMLAdapter::Kennungshash::operator()(Text const& id) const
-{
-    return static_cast<std::size_t>(Zielschluessel(std::string_view(id.c_str())));
-}
-
-bool XMLAdapter::Kennungsvergleich::operator()(Text const& a, Text const& b) const
-{
-    return ohneFall ? a.stricmp(b) == 0 : a == b;
-}
-
 void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool ersetzen)
 {
     // Other workers may find the object by its id from now on.
     Eigenbereich::Veroeffentliche(objekt);
-    Sync::RegionLock sperre(&LokaleIdSperre());
-    if (m_mapLokaleIds.empty())
-        m_mapLokaleIds = LokaleIds(0, Kennungshash{}, Kennungsvergleich{Umgebung::m_bXmlIdCaseInsensitive});
-    // One search for both cases: the identifier is hashed once, and the
-    // object's handle is made only for a new entry.
-    auto const [eintrag, neu] = m_mapLokaleIds.try_emplace(id, objekt);
-    if (neu)
-        return;
-    if (eintrag->first != id && objekt != nullptr)
-        objekt->Fehlermeldung(M::kXmlIdCollision, eintrag->first.c_str(), id.c_str(), "");
-    if (eintrag->second == objekt || ersetzen) {
-        eintrag->second = PasIdentifizierer(objekt);
-        return;
+    std::string_view const kennung(id.c_str());
+    for (;;) {
+        {
+            Sync::RegionLock sperre(&LokaleIdSperre());
+            // One search for both cases: the identifier is hashed once, and
+            // the object's handle is made only for a new entry.
+            auto const [eintrag, neu] = Tabelle(m_pLokaleIds).Trage(kennung);
+            if (neu) {
+                eintrag->objekt = PasIdentifizierer(objekt);
+                return;
+            }
+            if (eintrag->vorgemerkt == nullptr) {
+                std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
+                if (gespeichert != kennung && objekt != nullptr)
+                    objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
+                if (eintrag->objekt == objekt || ersetzen) {
+                    eintrag->objekt = PasIdentifizierer(objekt);
+                    return;
+                }
+                Fachobjekt const* erstes = eintrag->objekt;
+                m_setMehrfachVergeben.insert(erstes);
+                m_bMehrfachVergeben = true;
+                throw MultipleLocalXmlId(M::kLokaleIdVorn + id + M::kLokaleIdHinten, at_MultipleID, mt_fehler,
+                                         const_cast<XMLAdapter*>(this));
+            }
+        }
+        // A noted object is made first, as the scan made it before.
+        Verwirkliche(id);
     }
-    Fachobjekt const* erstes = eintrag->second;
-    m_setMehrfachVergeben.insert(erstes);
-    m_bMehrfachVergeben = true;
-    throw MultipleLocalXmlId(M::kLokaleIdVorn + id + M::kLokaleIdHinten, at_MultipleID, mt_fehler,
-                             const_cast<XMLAdapter*>(this));
 }
 
 Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
 {
-    Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag == m_mapLokaleIds.end())
+    std::string_view const kennung(id.c_str());
+    for (;;) {
+        {
+            Sync::RegionLock sperre(&LokaleIdSperre());
+            if (!m_pLokaleIds)
+                return nullptr;
+            Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds->Suche(kennung);
+            if (eintrag == nullptr)
+                return nullptr;
+            if (eintrag->vorgemerkt == nullptr) {
+                Fachobjekt* objekt = eintrag->objekt;
+                std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
+                if (gespeichert != kennung && objekt != nullptr)
+                    objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
+                return objekt;
+            }
+        }
+        Verwirkliche(id);
+    }
+}
+
+bool XMLAdapter::LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
+                                      Objektartfilter const* filter, bool alsObjektId)
+{
+    // Only what the making would not refuse: it happens where no one expects
+    // a message of the scan.
+    // And only where the fill derives geometry in place: elsewhere every noted
+    // object would be made by the fill after all. The fill's first geometry
+    // decides the geometry mode (Geometriemodus); taken here as it will be
+    // decided, without deciding it.
+    if (!s_bDirektAbleiten || m_Version.GibModellierung() != mod_uml || Umgebung::GibKompakteGeometrie() ||
+        m_pEingabeKonverter == nullptr || !m_pEingabeKonverter->RepariertNachDemLaden())
+        return false;
+    {
+        Sync::RegionLock sperre(&m_Geometriesperre);
+        int modus = m_nGeometrieModus;
+        if (modus == 2 && m_pGeoAdapter == nullptr) {
+            Objektart const* position = m_Sonderarten[sa_direct_position];
+            modus = position != nullptr && position->IstKonfiguriert() ? 0 : 1;
+        }
+        if (modus != 0)
+            return false;
+    }
+    if (art == nullptr || m_bNurZaehlen || (filter != nullptr && filter->IstEnthalten(art)) ||
+        !art->IstKonfiguriert() || !art->IstInstanzierbar() ||
+        (art->GibName() == m_str_Strecke && VorNeuenNetzklassen()))
+        return false;
+    {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        auto const [eintrag, neu] = Tabelle(m_pLokaleIds).Trage(std::string_view(id.c_str()));
+        if (!neu)
+            return false;
+        eintrag->vorgemerkt = art;
+        eintrag->ziel = ziel;
+        eintrag->alsObjektId = alsObjektId;
+    }
+    ZaehleGemacht(art, art->GibName(), statistik);
+    return true;
+}
+
+Fachobjekt* XMLAdapter::Verwirkliche(Text const& id) const
+{
+    std::string_view const kennung(id.c_str());
+    Objektart const* art = nullptr;
+    Datenbestand* ziel = nullptr;
+    bool alsObjektId = false;
+    std::string gespeichert;
+    {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
+        if (eintrag == nullptr || eintrag->vorgemerkt == nullptr)
+            return nullptr;
+        art = eintrag->vorgemerkt;
+        ziel = eintrag->ziel;
+        alsObjektId = eintrag->alsObjektId;
+        gespeichert = std::string(Kennungstabelle::Kennung(*eintrag));
+    }
+    // Made unlocked: making takes the dataset's and the page store's locks.
+    // Counted when it was noted.
+    Fachobjekt* objekt = nullptr;
+    std::exception_ptr fehler;
+    try {
+        objekt = ObjektErzeugen(art, ziel, nullptr, nullptr, alsObjektId);
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    if (objekt != nullptr)
+        Eigenbereich::Veroeffentliche(objekt);
+    Fachobjekt* anderes = nullptr;
+    bool eingetragen = false;
+    {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        Kennungstabelle::Eintrag* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(gespeichert) : nullptr;
+        if (eintrag != nullptr && eintrag->vorgemerkt != nullptr) {
+            // What could not be made is no longer noted either: the entry
+            // goes, as the scan entered nothing for it.
+            if (objekt == nullptr)
+                m_pLokaleIds->Entferne(eintrag);
+            else
+                eintrag->objekt = PasIdentifizierer(objekt);
+            eintrag->vorgemerkt = nullptr;
+            eintrag->ziel = nullptr;
+            eingetragen = objekt != nullptr;
+        } else if (eintrag != nullptr) {
+            anderes = eintrag->objekt;
+        }
+    }
+    if (fehler)
+        std::rethrow_exception(fehler);
+    if (objekt == nullptr)
         return nullptr;
-    Fachobjekt* objekt = eintrag->second;
-    if (eintrag->first != id && objekt != nullptr)
-        objekt->Fehlermeldung(M::kXmlIdCollision, eintrag->first.c_str(), id.c_str(), "");
+    // Another thread made it first.
+    if (!eingetragen) {
+        objekt->Vernichte();
+        return anderes;
+    }
+    if (alsObjektId)
+        objekt->SetzeObjektId(Text(gespeichert));
     return objekt;
+}
+
+bool XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand,
+                                               bool nehmen)
+{
+    if (!m_bVerweiszieleVollstaendig || art == nullptr)
+        return false;
+    std::string_view const kennung(id.c_str());
+    if (std::binary_search(m_vVerweisziele.begin(), m_vVerweisziele.end(), Zielschluessel(kennung)))
+        return false;
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    Kennungstabelle::Eintrag* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
+    if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung || eintrag->vorgemerkt != art ||
+        eintrag->ziel != bestand)
+        return false;
+    if (nehmen)
+        m_pLokaleIds->Entferne(eintrag);
+    return true;
+}
+
+void XMLAdapter::VorgemerkteErzeugen()
+{
+    std::vector<std::string> ids;
+    {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        if (m_pLokaleIds)
+            ids = m_pLokaleIds->GibVorgemerkte();
+    }
+    for (std::string const& id : ids)
+        Verwirkliche(Text(id));
 }
 
 Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
@@ -138,7 +293,7 @@ Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
 
 void XMLAdapter::LokaleXmlIdsLoeschen()
 {
-    m_mapLokaleIds.clear();
+    m_pLokaleIds.reset();
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;
@@ -188,9 +343,10 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
                            Zielschluessel(std::string_view(id.c_str()))))
         return false;
     Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag == m_mapLokaleIds.end() || eintrag->first != id ||
-        static_cast<Fachobjekt const*>(eintrag->second) != objekt)
+    std::string_view const kennung(id.c_str());
+    Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
+    if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
+        static_cast<Fachobjekt const*>(eintrag->objekt) != objekt)
         return false;
     return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(objekt) == 0;
 }
@@ -198,9 +354,9 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
 void XMLAdapter::LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
-    auto eintrag = m_mapLokaleIds.find(id);
-    if (eintrag != m_mapLokaleIds.end() && static_cast<Fachobjekt const*>(eintrag->second) == objekt)
-        m_mapLokaleIds.erase(eintrag);
+    Kennungstabelle::Eintrag* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(std::string_view(id.c_str())) : nullptr;
+    if (eintrag != nullptr && static_cast<Fachobjekt const*>(eintrag->objekt) == objekt)
+        m_pLokaleIds->Entferne(eintrag);
 }
 
 bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)

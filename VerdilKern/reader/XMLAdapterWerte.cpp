@@ -42,16 +42,17 @@ Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
     return Text(basic_to_file_encoding(element.getContentText(), true));
 }
 
-void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name,
-                                             XercesXML::DOMNode const& element, Statistik* statistik,
-                                             Objektartfilter const* filter)
+XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer)
 {
-    Text lokal = name;
+    Eigenschaftsfund f;
+    f.typ = typ_leer;
+    Text& lokal = f.lokal;
+    lokal = name;
     Text praefix = Split(lokal);
-    Text arbeitsname;
-    Eigenschaft const* eigenschaft = nullptr;
-    eTyp typ = typ_leer;
-    Objektart const* ziel = nullptr;
+    Text& arbeitsname = f.arbeitsname;
+    Eigenschaft const*& eigenschaft = f.eigenschaft;
+    eTyp& typ = f.typ;
+    Objektart const*& ziel = f.ziel;
     Objektart const* klasse = objekt->GibObjektart();
 
     // A key table's "Langtext" element lands in the table's own long-text property.
@@ -63,7 +64,6 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         eigenschaft = Eigenschaft::Gib(lokal, klasse);
     };
     if (klasse->IstSchluesseltabelle()) {
-        bool const leer = Inhalt(element).size() == 0;
         if (!leer && (lokal == klasse->GibLangtextname() || lokal == klasse->GibKennungsname())) {
             eigenschaft = Eigenschaft::Gib(lokal, klasse);
         } else if (lokal == m_str_Langtext) {
@@ -80,7 +80,8 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
         if (lokal == m_str_Langtext) {
             langtext();
         } else if (lokal == m_str_Kennung) {
-            return;
+            f.uebergehen = true;
+            return f;
         } else {
             typ = typ_fachobjekt;
             ziel = klasse;
@@ -97,25 +98,64 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
                                        M::kFehltInKlasse + objekt->KlassennamenErfragen(false) +
                                        M::kPunktEnde,
                                    at_FehlerInit, mt_fehler, objekt);
+    return f;
+}
 
-    if (typ == typ_fachobjekt) {
-        Eigenschaftselement const e{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal};
-        if (ziel != nullptr && (ziel->IstSchluesseltabelle() || ziel->IstAufzaehlung()))
+void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& name,
+                                             XercesXML::DOMNode const& element, Statistik* statistik,
+                                             Objektartfilter const* filter)
+{
+    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() && Inhalt(element).size() == 0;
+    EigenschaftswertLesen(objekt, name, element, FindeEigenschaft(objekt, name, leer), statistik, filter);
+}
+
+void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
+                                       Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter)
+{
+    if (f.uebergehen)
+        return;
+    if (f.typ == typ_fachobjekt) {
+        Eigenschaftselement const e{objekt, name, element, statistik, filter, f.eigenschaft, f.ziel, f.lokal};
+        if (f.ziel != nullptr && (f.ziel->IstSchluesseltabelle() || f.ziel->IstAufzaehlung()))
             SchluesselverweisLesen(e);
         else
             VerweisLesen(e);
         return;
     }
-    if (typ == typ_geometrie) {
+    if (f.typ == typ_geometrie) {
         GeometrieLesen(
-            Eigenschaftselement{objekt, name, element, statistik, filter, eigenschaft, ziel, lokal});
+            Eigenschaftselement{objekt, name, element, statistik, filter, f.eigenschaft, f.ziel, f.lokal});
         return;
     }
+    EinfachenWertSetzen(objekt, name, f, element.getContentText());
+}
+
+bool XMLAdapter::EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
+                                         Eigenschaftsfund& f)
+{
+    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() &&
+                      Text(basic_to_file_encoding(inhalt, true)).size() == 0;
+    f = FindeEigenschaft(objekt, name, leer);
+    if (f.uebergehen)
+        return true;
+    // References and geometry read their element.
+    if (f.typ == typ_fachobjekt || f.typ == typ_geometrie)
+        return false;
+    EinfachenWertSetzen(objekt, name, f, inhalt);
+    return true;
+}
+
+void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigenschaftsfund const& f,
+                                     std::string const& inhalt)
+{
+    eTyp const typ = f.typ;
+    Eigenschaft const* eigenschaft = f.eigenschaft;
+    Text const& arbeitsname = f.arbeitsname;
     if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean &&
         typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
         return; // coordinates and the geometry subtypes carry nothing here
 
-    Text text = typ == typ_string ? Inhalt(element) : Text(element.getContentText());
+    Text text = typ == typ_string ? Text(basic_to_file_encoding(inhalt, true)) : Text(inhalt);
     // The property's input converter turns the document's form into the stored one.
     if (Eigenschaft::Wertformat const* format = eigenschaft->GibWertformat()) {
         bool passt = true;

@@ -76,15 +76,23 @@ int XMLCreateRequest::execute()
         // The objects are made unlocked.
         std::vector<Fachobjekt*> objekte(m_Treffer.size(), nullptr);
         for (std::size_t i = 0; i < m_Treffer.size(); ++i)
-            if (neu[i])
+            if (neu[i] && !m_Treffer[i].vormerken)
                 objekte[i] = Erzeuge(m_Treffer[i], arten[i]);
         std::vector<std::size_t> registriert;
         registriert.reserve(m_Treffer.size());
         {
             Sync::RegionLock sperre(m_pScanSperre);
-            for (std::size_t i = 0; i < m_Treffer.size(); ++i)
-                if (objekte[i] != nullptr && Registriere(m_Treffer[i], objekte[i]))
+            for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
+                Treffer const& t = m_Treffer[i];
+                // A noted object is entered in the order of the run, as a
+                // made one; what cannot be noted is made here after all.
+                if (neu[i] && t.vormerken &&
+                    !m_pAdapter->LokaleXmlIdVormerken(t.lokaleId, arten[i], t.bestand, m_pStatistik, m_pFilter,
+                                                      m_bLokaleIdAlsObjektId))
+                    objekte[i] = Erzeuge(t, arten[i]);
+                if (objekte[i] != nullptr && Registriere(t, objekte[i]))
                     registriert.push_back(i);
+            }
         }
         if (m_bLokaleIdAlsObjektId)
             for (std::size_t i : registriert)
@@ -99,7 +107,11 @@ int XMLCreateRequest::execute()
 Fachobjekt* XMLCreateRequest::Erzeuge(Treffer const& treffer, Objektart const* art)
 {
     try {
-        return m_pAdapter->ObjektErzeugen(treffer.klasse, art, treffer.bestand, m_pStatistik, m_pFilter, true);
+        // A member entered under its identifier takes it as its own at once;
+        // one entered nowhere is destroyed.
+        bool const kennungFolgt = m_bLokaleIdAlsObjektId && treffer.bestand == nullptr;
+        return m_pAdapter->ObjektErzeugen(treffer.klasse, art, treffer.bestand, m_pStatistik, m_pFilter, true,
+                                          kennungFolgt);
     } catch (...) {
         Melde(Faden() + Text(M::kObjektart) + treffer.klasse + Text(M::kTrenner) +
               Debugtext(std::current_exception(), mt_logging, M::kUnbekanntErzeugung));

@@ -29,6 +29,8 @@ public:
         Text klasse;
         Text lokaleId;
         Datenbestand* bestand;
+        // Its object is only noted (XMLAdapter::LokaleXmlIdVormerken).
+        bool vormerken = false;
     };
 
     // Owned by the pool from TaskControl::Verarbeite on. scanSperre must

@@ -16,11 +16,16 @@
 #include "TaskRequest.h"
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
+#include "reader/Adaptermeldungen.h"
+#include "reader/Nebenlaeufigkeit.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
+#include "xml/NodeFactory.h"
 #include "xml/SAXReader.h"
+#include "xml/XercesXML.h"
 
 #include <memory>
 #include <vector>
@@ -42,29 +47,6 @@ void Fadenanzeige(Text const& text)
         Umgebung::Melde(-1000000, text, mt_debug, pt_statuszeilen);
 }
 
-// The kernel's dataset and catalogue locks engage only while the environment's
-// concurrency is on; workers that fill objects need them, whatever the host set.
-// Restored when the pass ends, after its workers have ended.
-class Nebenlaeufigkeit {
-public:
-    explicit Nebenlaeufigkeit(bool an) : m_bAn(an), m_bVorher(Umgebung::GibNebenlaeufigkeit())
-    {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(true);
-    }
-    ~Nebenlaeufigkeit()
-    {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
-    }
-    Nebenlaeufigkeit(Nebenlaeufigkeit const&) = delete;
-    Nebenlaeufigkeit& operator=(Nebenlaeufigkeit const&) = delete;
-
-private:
-    bool m_bAn;
-    bool m_bVorher;
-};
-
 struct Steuerungsende {
     void operator()(TaskControl* t) const { t->Vernichte(); }
 };
@@ -73,7 +55,60 @@ struct Auftragsende {
     void operator()(TaskRequest* r) const { r->destroy(); }
 };
 
+// The member element of the pass: in the reader's DOM, or at an index of the
+// recording of its wrapper.
+struct Mitgliedselement {
+    XercesXML::DOMNode dom;
+    XercesXML::Aufzeichnung const* aufzeichnung = nullptr;
+    std::size_t index = XercesXML::Aufzeichnung::npos;
+
+    bool isValid() const { return aufzeichnung != nullptr ? index != XercesXML::Aufzeichnung::npos : dom.isValid(); }
+    std::string getNamespacePrefix() const
+    {
+        return aufzeichnung != nullptr ? XercesXML::transcodeFromXMLCh(aufzeichnung->Praefix(index).c_str())
+                                       : dom.getNamespacePrefix();
+    }
+    std::string getNodeName() const
+    {
+        return aufzeichnung != nullptr ? XercesXML::transcodeFromXMLCh(aufzeichnung->LokalerName(index).c_str())
+                                       : dom.getNodeName();
+    }
+};
+
+// The recording of a member wrapper whose member the adapter may read from it:
+// one element of the wrapper's name. A member element of a GML namespace
+// passes its attributes on to the GML elements inside it (srsDimension),
+// which need its DOM above them.
+bool Aufgezeichnet(XercesXML::Aufzeichnung const& a, std::string const& mitglied)
+{
+    if (!a.IstRegelmaessig() || XercesXML::transcodeFromXMLCh(a.LokalerName(0).c_str()) != mitglied)
+        return false;
+    std::size_t const element = a.ErstesKind(0);
+    if (element == XercesXML::Aufzeichnung::npos)
+        return true;
+    std::string const uri = XercesXML::transcodeFromXMLCh(a.Uri(element));
+    return uri != Adaptername::kGml && uri != Adaptername::kGml32;
+}
+
 } // namespace
+
+Text XMLEingabeKonverter::LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const
+{
+    // The names in the order LokaleIdVon(DOMNode) tries them.
+    Text const& gml = m_pAdapter->GibGmlIdAttribut();
+    Text const& gml32 = m_pAdapter->GibGml32IdAttribut();
+    std::vector<Text> namen{gml, m_pAdapter->NameMitPrefix(ns_gml, gml)};
+    if (gml32 != gml)
+        namen.insert(namen.end(), {gml32, m_pAdapter->NameMitPrefix(ns_gml, gml32)});
+    for (Text const& name : namen) {
+        if (name.size() == 0)
+            continue;
+        XMLCh const* wert = aufzeichnung.Attributwert(element, XercesXML::transcodeToXMLCh(name.AlsString()).c_str());
+        if (wert != nullptr && *wert != 0)
+            return Text(XercesXML::transcodeFromXMLCh(wert));
+    }
+    return Text();
+}
 
 void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,
                                         Datenbestand* bestand, XMLAdapter::Statistik* statistik,
@@ -102,7 +137,15 @@ public:
     // The member element for the object, as it lies in the reader's document.
     void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& element)
     {
-        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element});
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element, {}, 0});
+    }
+    // The member element at that index of its wrapper's recording, which the
+    // batch takes over (the caller's is left empty). The worker builds what
+    // it reads through the DOM itself.
+    void Nimm(Fachobjekt* objekt, XercesXML::Aufzeichnung& aufzeichnung, std::size_t element)
+    {
+        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), XercesXML::DOMNode(), {}, element});
+        std::swap(m_Mitglieder.back().aufzeichnung, aufzeichnung);
     }
     // Replaces the members by copies in one document of the batch's own (the
     // caller holds the fill lock). The copy of the first member's wrapper is
@@ -111,6 +154,8 @@ public:
     void Kopiere()
     {
         for (Mitglied& m : m_Mitglieder) {
+            if (!m.element.isValid())
+                continue;
             XercesXML::DOMNode const huelle = m.element.getParentNode();
             XercesXML::DOMNode const kopie =
                 m_Wurzel.isValid() ? m_Wurzel.appendCopyOf(huelle) : (m_Wurzel = huelle.copyToOwnDocument());
@@ -120,6 +165,9 @@ public:
     size_t GibAnzahl() const { return m_Mitglieder.size(); }
     int execute() override
     {
+        // The elements of recorded members that are read through the DOM go
+        // into a document of this worker's own.
+        std::unique_ptr<XercesXML::NodeFactory> fabrik;
         for (Mitglied& m : m_Mitglieder) {
             try {
                 if (Fachobjekt* objekt = m.objekt) {
@@ -127,8 +175,15 @@ public:
                     // The parts of the member's geometry are this worker's
                     // until the member is done.
                     Eigenbereich eigene(m_pBestand);
-                    XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand, m_pStatistik,
-                                                       m_pFilter);
+                    if (m.element.isValid()) {
+                        XMLEingabeKonverter::Initialisiere(m_pAdapter, objekt, m.element, m_pBestand,
+                                                           m_pStatistik, m_pFilter);
+                    } else {
+                        if (fabrik == nullptr)
+                            fabrik = std::make_unique<XercesXML::NodeFactory>(nullptr);
+                        m_pAdapter->ObjektInitialisieren(objekt, m.aufzeichnung, m.index, *fabrik, m_pBestand,
+                                                         m_pStatistik, m_pFilter);
+                    }
                 }
             } catch (InitializationError const& e) {
                 // A member that fails is reported as the loading thread reports
@@ -148,6 +203,7 @@ public:
         // The handles go on this thread, which alone uses the batch's document.
         m_Mitglieder.clear();
         m_Wurzel = XercesXML::DOMNode();
+        fabrik.reset();
         finished();
         return 0;
     }
@@ -158,7 +214,10 @@ public:
 private:
     struct Mitglied {
         PasIdentifizierer objekt;
+        // Either the element in a DOM, or its recording.
         XercesXML::DOMNode element;
+        XercesXML::Aufzeichnung aufzeichnung;
+        std::size_t index;
     };
     XMLAdapter* m_pAdapter;
     Datenbestand* m_pBestand;
@@ -228,6 +287,11 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     unsigned int freigaben = 0;
     (void)mitgliedVorher;
 
+    // One recording for every member, its memory kept from one to the next
+    // unless a worker takes it; the elements of a member read through the
+    // DOM are built by a factory of the pass's own.
+    XercesXML::Aufzeichnung aufzeichnung;
+    std::unique_ptr<XercesXML::NodeFactory> fabrik;
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
@@ -236,11 +300,29 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         aktuell = GibDatenbestand(GibNamespace(version), true);
         std::string const mitglied = Mitgliedsname(*version);
         XercesXML::DOMNode knoten;
-        auto erstes = [&]() {
+        // Each member is recorded, not built: the adapter reads its plain
+        // values from the recording and builds only the elements it reads
+        // through the DOM; a worker gets the recording itself. A recording of
+        // any other shape is built whole.
+        bool const aufzeichnen = m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
+        bool aufgezeichnet = false;
+        auto hole = [&](bool mitName) {
             Sync::RegionLock sperre(&fuellsperre);
-            XercesXML::DOMNode const gefunden = m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung);
+            XercesXML::DOMNode gefunden;
+            if (aufzeichnen) {
+                bool const da = mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
+                                        : m_pSAXReader->getOneRecord(aufzeichnung);
+                aufgezeichnet = da && Aufgezeichnet(aufzeichnung, mitglied);
+                if (aufgezeichnet)
+                    return XercesXML::DOMNode();
+                if (da)
+                    gefunden = m_pSAXReader->buildNode(aufzeichnung);
+            } else {
+                gefunden = mitName ? m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung) : m_pSAXReader->getOneNode();
+            }
             return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
         };
+        auto erstes = [&]() { return hole(true); };
         if (m_bSAX) {
             resetSAXReader(Text(), Text());
             m_strLetzteId.clear();
@@ -248,14 +330,21 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         } else if (wurzel != nullptr) {
             knoten = wurzel->findFirstNodeByName(mitglied);
         }
-        while (knoten.isValid()) {
-            if (knoten.getNodeName() == mitglied) {
+        while (aufgezeichnet || knoten.isValid()) {
+            if (aufgezeichnet || knoten.getNodeName() == mitglied) {
                 try {
-                    XercesXML::DOMNode const element = knoten.getFirstElementChild();
+                    Mitgliedselement element;
+                    if (aufgezeichnet) {
+                        element.aufzeichnung = &aufzeichnung;
+                        element.index = aufzeichnung.ErstesKind(0);
+                    } else {
+                        element.dom = knoten.getFirstElementChild();
+                    }
                     if (element.isValid()) {
                         Version const* eigene = GibMitgliedsversion(Text(element.getNamespacePrefix()));
                         if (eigene != nullptr && *eigene == m_Version) {
-                            Text const id = LokaleIdVon(element);
+                            Text const id = aufgezeichnet ? LokaleIdVon(aufzeichnung, element.index)
+                                                          : LokaleIdVon(element.dom);
                             Fachobjekt* objekt = nullptr;
                             if (id.size() != 0) {
                                 m_strLetzteId = id;
@@ -288,9 +377,11 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
                                                                             m_pFilterIgnorieren));
-                                    {
+                                    if (aufgezeichnet) {
+                                        stapel->Nimm(objekt, aufzeichnung, element.index);
+                                    } else {
                                         Sync::RegionLock sperre(&fuellsperre);
-                                        stapel->Nimm(objekt, element);
+                                        stapel->Nimm(objekt, element.dom);
                                     }
                                     // The line is made only when it is shown: once per member.
                                     if (Umgebung::m_bShowMultithreading)
@@ -298,8 +389,17 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                                      Umgebung::GibZeilenumbruch() + name);
                                 } else {
                                     unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
-                                    m_pAdapter->ObjektInitialisieren(objekt, element, aktuell, &m_mapStatistik,
-                                                                     m_pFilterIgnorieren, nullptr);
+                                    if (aufgezeichnet) {
+                                        if (fabrik == nullptr)
+                                            fabrik = std::make_unique<XercesXML::NodeFactory>(m_pSAXReader);
+                                        m_pAdapter->ObjektInitialisieren(objekt, aufzeichnung, element.index,
+                                                                         *fabrik, aktuell, &m_mapStatistik,
+                                                                         m_pFilterIgnorieren);
+                                    } else {
+                                        m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell,
+                                                                         &m_mapStatistik, m_pFilterIgnorieren,
+                                                                         nullptr);
+                                    }
                                     unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
                                     if (danach > vorher)
                                         k += danach - vorher;
@@ -345,9 +445,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             if (!m_bSAX) {
                 knoten = knoten.getNextElementSibling();
             } else if (k < block) {
-                Sync::RegionLock sperre(&fuellsperre);
-                XercesXML::DOMNode const naechster = m_pSAXReader->getOneNode();
-                knoten = naechster.isValid() ? naechster.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
+                knoten = hole(false);
             } else {
                 ++freigaben;
                 Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
@@ -359,6 +457,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 Fadenanzeige(Text());
                 k -= block;
                 knoten = XercesXML::DOMNode();
+                aufgezeichnet = false;
                 resetSAXReader(Text(mitglied), m_strLetzteId);
                 knoten = erstes();
                 Status(Text(M::kDritter));

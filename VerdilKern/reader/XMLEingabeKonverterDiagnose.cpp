@@ -22,6 +22,10 @@ namespace M = Lesermeldung;
 
 void XMLEingabeKonverter::Diagnose(Datenbestand* aktuell, unsigned int b)
 {
+    // The geometry objects the scan noted and the fill did not ask for exist
+    // from here on, as if the scan had made them.
+    if (m_pAdapter != nullptr)
+        m_pAdapter->VorgemerkteErzeugen();
     bool const x = Umgebung::m_bExtendedStats || Umgebung::m_bVerboseMultithreading;
     bool const uml = m_Version.GibModellierung() == mod_uml;
     auto zeile = [this](Text const& text) { Fehler(text, mt_info); };

@@ -18,6 +18,7 @@
 #include "TaskControl.h"
 #include "Umgebung.h"
 #include "reader/Lesermeldungen.h"
+#include "reader/Nebenlaeufigkeit.h"
 #include "reader/XMLCreateRequest.h"
 #include "xml/DOMNode.h"
 #include "xml/SAXReader.h"
@@ -230,14 +231,16 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         m_mapVersionen.empty() ? 1.0 : schritt / static_cast<double>(m_mapVersionen.size());
     // The scan lock outlives the pool: tasks still running take it.
     Sync::CriticalRegion scanSperre;
+    int const n = m_bMultithreading && Umgebung::m_nThreadFaktor != 0
+                      ? static_cast<int>(std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads,
+                                                  Umgebung::m_nMaxThreads))
+                      : 0;
+    // The tasks enter GML objects into the version's dataset side by side.
+    Nebenlaeufigkeit const nebenlaeufig(n > 0);
     std::unique_ptr<TaskControl, PoolEnde> pool;
-    if (m_bMultithreading && Umgebung::m_nThreadFaktor != 0) {
-        int const n = static_cast<int>(
-            std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads));
-        if (n > 0) {
-            pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
-            Sync::EnableLocking(true);
-        }
+    if (n > 0) {
+        pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
+        Sync::EnableLocking(true);
     }
     // With a pool the hits go out in runs: the hand-over and the scan lock are
     // paid once per run, and the loading thread only reads.
@@ -260,6 +263,10 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     std::optional<Verweissammlung> verweise;
     if (RepariertNachDemLaden())
         verweise.emplace(*m_pSAXReader, *m_pAdapter);
+    // The geometry the fill may derive in place: its object waits until
+    // something asks for it.
+    std::string const punkt = XMLAdapter::m_str_Point.AlsString();
+    std::string const kurve = XMLAdapter::m_str_Curve.AlsString();
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -308,9 +315,12 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                         entschieden = entschieden || knotenPruefen;
                     }
                 }
+                bool const vormerken =
+                    gml && verweise && versionsbestand != nullptr && (element == punkt || element == kurve);
                 if (art.size() != 0 && ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
-                                                   pool.get())) {
-                    lauf.push_back(XMLCreateRequest::Treffer{art, id, gml ? versionsbestand : nullptr});
+                                                   pool.get(), vormerken)) {
+                    lauf.push_back(
+                        XMLCreateRequest::Treffer{art, id, gml ? versionsbestand : nullptr, vormerken});
                     if (lauf.size() >= kLauflaenge)
                         gibAb();
                 }
@@ -342,7 +352,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
 }
 
 bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
-                                      TaskControl* pool)
+                                      TaskControl* pool, bool vormerken)
 {
     Fachobjekt* objekt = nullptr;
     try {
@@ -354,7 +364,20 @@ bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbest
             return true;
         auto const bekannt = m_mapScanarten.find(art);
         Objektart const* const gemerkt = bekannt != m_mapScanarten.end() ? bekannt->second : nullptr;
-        objekt = m_pAdapter->ObjektErzeugen(art, gemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren, true);
+        if (vormerken) {
+            Objektart const* const vorgemerkt = gemerkt != nullptr ? gemerkt : Objektart::Suche(art, &m_Version);
+            if (m_pAdapter->LokaleXmlIdVormerken(id, vorgemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren,
+                                                 m_bLokaleIdAlsObjektId)) {
+                if (gemerkt == nullptr)
+                    m_mapScanarten.emplace(art, vorgemerkt);
+                return false;
+            }
+        }
+        // A member entered under its identifier takes it as its own at once;
+        // one entered nowhere is destroyed.
+        bool const kennungFolgt = m_bLokaleIdAlsObjektId && ziel == nullptr;
+        objekt = m_pAdapter->ObjektErzeugen(art, gemerkt, ziel, &m_mapStatistik, m_pFilterIgnorieren, true,
+                                            kennungFolgt);
         if (objekt != nullptr && gemerkt == nullptr)
             m_mapScanarten.emplace(art, objekt->GibObjektart());
     } catch (AusnahmeBehaelter const& e) {

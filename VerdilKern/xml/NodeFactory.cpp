@@ -1,6 +1,7 @@
 #include "xml/NodeFactory.h"
 
 #include "Sync.h"
+#include "xml/Aufzeichnung.h"
 #include "structured_exception.h"
 #include "xml/DocumentHolder.h"
 #include "xml/Exception.h"
@@ -236,6 +237,10 @@ void NodeFactory::initialize()
 
 void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name)
 {
+    if (m_pAufzeichnung != nullptr) {
+        m_pAufzeichnung->Element(namespaceUri, name);
+        return;
+    }
     DOMElement* element;
     try {
         element = XMLElementNodes(m_pDokument).create(namespaceUri, name);
@@ -262,6 +267,10 @@ void NodeFactory::createElementNode(XMLCh const* namespaceUri, XMLCh const* name
 
 void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value)
 {
+    if (m_pAufzeichnung != nullptr) {
+        m_pAufzeichnung->Attribut(namespaceUri, qualifiedName, value);
+        return;
+    }
     DOMAttr* attribut;
     try {
         attribut = XMLAttributeNodes(m_pDokument).create(namespaceUri, qualifiedName, value);
@@ -288,6 +297,10 @@ void NodeFactory::setAttribute(XMLCh const* namespaceUri, XMLCh const* qualified
 
 void NodeFactory::appendText(XMLCh const* text)
 {
+    if (m_pAufzeichnung != nullptr) {
+        m_pAufzeichnung->Text(text);
+        return;
+    }
     DOMText* knoten;
     try {
         knoten = XMLTextNodes(m_pDokument).create(text);
@@ -302,6 +315,10 @@ void NodeFactory::appendText(XMLCh const* text)
 
 void NodeFactory::endElement()
 {
+    if (m_pAufzeichnung != nullptr) {
+        m_pAufzeichnung->Ende();
+        return;
+    }
     if (m_vStapel.empty())
         return;
     Offen const offen = m_vStapel.back();
@@ -340,6 +357,18 @@ void NodeFactory::discardNode()
         GibFrei(m_Behaelter.front());
         m_Behaelter.pop_front();
     }
+}
+
+DOMNode NodeFactory::buildRecorded(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis)
+{
+    initialize();
+    try {
+        aufzeichnung.SpieleAb(*this, von, bis);
+    } catch (...) {
+        discardNode();
+        throw;
+    }
+    return getNode();
 }
 
 void NodeFactory::startNewNode()

@@ -38,6 +38,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
+class VERDIL_EXPORT Aufzeichnung;
 class VERDIL_EXPORT DocumentHolder;
 class VERDIL_EXPORT SAXReader;
 
@@ -78,6 +79,13 @@ public:
     // the next query starts a new document. False, and nothing changes, while
     // a container holds an element built and not taken.
     bool releaseDocument();
+    // While a recording is set (not owned), the calls above from
+    // createElementNode to endElement go into it and build nothing; null ends
+    // that.
+    void setRecording(Aufzeichnung* aufzeichnung) { m_pAufzeichnung = aufzeichnung; }
+    // The events [von, bis) of a recording built as one query: the container
+    // getNode hands out, or a null handle when they hold no element.
+    DOMNode buildRecorded(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis);
 
 private:
     void ErsterStart();
@@ -108,6 +116,7 @@ private:
     // is started. Containers handed out keep their memory until their document
     // goes, so this bounds what a document holds.
     int m_nBehaelter = 0;
+    Aufzeichnung* m_pAufzeichnung = nullptr;
     static constexpr int kErneuerung = 256;
 };
 

@@ -1,6 +1,7 @@
 #include "xml/SAXReader.h"
 
 #include "xml/AttributeContentHandler.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/AttributeFilterHandler.h"
 #include "xml/NextElementFilterHandler.h"
 #include "xml/NodeFactory.h"
@@ -382,6 +383,48 @@ DOMNode SAXReader::EinKnoten()
 DOMNode SAXReader::getOneNode()
 {
     return EinKnoten();
+}
+
+bool SAXReader::EineAufzeichnung(Aufzeichnung& aufzeichnung)
+{
+    aufzeichnung.Leere();
+    if (!m_bGestartet)
+        throw ParsingError(SAXMeldung::kEinKnotenOhneParser);
+    // The factory records only for this step, whatever ends it.
+    struct Aufnahme {
+        NodeFactory& fabrik;
+        Aufnahme(NodeFactory& f, Aufzeichnung& a) : fabrik(f) { fabrik.setRecording(&a); }
+        ~Aufnahme() { fabrik.setRecording(nullptr); }
+    };
+    try {
+        Schuetze(kEinKnoten, [&] {
+            Aufnahme const aufnahme(*m_pKnotenfabrik, aufzeichnung);
+            if (!ScanSchritt())
+                BeendeScan();
+        });
+    } catch (...) {
+        aufzeichnung.Leere();
+        throw;
+    }
+    return !aufzeichnung.IstLeer();
+}
+
+bool SAXReader::getOneRecord(Aufzeichnung& aufzeichnung)
+{
+    return EineAufzeichnung(aufzeichnung);
+}
+
+bool SAXReader::getOneRecord(std::string const& name, int encoding, Aufzeichnung& aufzeichnung)
+{
+    WaehleModus(1);
+    m_pSuche->setNames(Einzeln(name), encoding);
+    m_pSuche->setEbenen(std::set<int>());
+    return EineAufzeichnung(aufzeichnung);
+}
+
+DOMNode SAXReader::buildNode(Aufzeichnung const& aufzeichnung, std::size_t von, std::size_t bis)
+{
+    return Schuetze(kEinKnoten, [&] { return m_pKnotenfabrik->buildRecorded(aufzeichnung, von, bis); });
 }
 
 bool SAXReader::releaseNodeDocument()

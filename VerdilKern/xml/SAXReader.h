@@ -42,6 +42,7 @@ VERDIL_PRIVAT_BEGINN
 namespace XercesXML {
 
 class VERDIL_EXPORT AbstractInputSource;
+class VERDIL_EXPORT Aufzeichnung;
 class VERDIL_EXPORT NodeFactory;
 class VERDIL_EXPORT SAXCommonHandler;
 class VERDIL_EXPORT SAXParseXML;
@@ -115,6 +116,15 @@ public:
     // alone. False while that cannot be done (see NodeFactory::releaseDocument).
     bool releaseNodeDocument();
     DOMNode getOneNode(std::set<std::string> const& names, int encoding);
+    // As getOneNode, but the element found is recorded into aufzeichnung
+    // (emptied first) instead of built: false, and an empty recording, when
+    // the document has ended. buildNode turns such a recording into the node
+    // getOneNode would have handed out.
+    bool getOneRecord(std::string const& name, int encoding, Aufzeichnung& aufzeichnung);
+    bool getOneRecord(Aufzeichnung& aufzeichnung);
+    // The events [von, bis) of a recording built in a container of its own
+    // (see getOneNode); a null handle when they hold no element.
+    DOMNode buildNode(Aufzeichnung const& aufzeichnung, std::size_t von = 0, std::size_t bis = ~std::size_t(0));
     DOMNode getOneNode(std::string const& name, int encoding, std::set<int> const& levels);
     DOMNode getOneNode(std::set<std::string> const& names, int encoding, std::set<int> const& levels);
     DOMNode getOneObjectNode();
@@ -193,6 +203,7 @@ private:
     // The query's mode: a scan is started in it, or the running scan switches to it.
     void WaehleModus(int modus);
     DOMNode EinKnoten();
+    bool EineAufzeichnung(Aufzeichnung& aufzeichnung);
     DOMNode VieleKnoten(int modus, std::set<std::string> const& names, int encoding);
     bool Attributinhalt(std::string& elementName, std::string& attributeValue,
                         std::set<std::string> const& names, int encoding);

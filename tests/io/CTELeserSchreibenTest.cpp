@@ -29,7 +29,7 @@ protected:
     {
         unsigned int index = 0;
         Eigenschaft const* definition = objekt.GibObjektart()->FindeEigenschaft(Text(name), index);
-        CTELeser::SetzeUebernehmend(objekt, definition, index, Text(name), wert);
+        CTELeser::SetzeUebernehmend(objekt, definition, index, Text(name), wert, false);
     }
 };
 

@@ -19,7 +19,9 @@
 #include "Metadaten.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
+#include "Transaktion.h"
 #include "Umgebung.h"
+#include "Version.h"
 #include "io/CTELeser.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"
@@ -34,6 +36,7 @@
 #include <iterator>
 #include <tuple>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -167,6 +170,27 @@ TEST_F(CTELeserTest, LoadsEveryValueKindOfTheSampleFile)
     ASSERT_NE(ziel, nullptr);
     EXPECT_EQ(ziel->Gib(Text("s"))->GibAnzahl(), 1u) << "the inverse relation is kept in step";
     EXPECT_FALSE(Gemeldet("Es gab Fehler bei der Initialisierung"));
+}
+
+// With threading on, a record holds the dataset and value sections while its
+// references look objects up in the dataset: the same thread enters them
+// again and the load completes as without threading.
+TEST_F(CTELeserTest, LoadsWithThreadingOnAsWithout)
+{
+    bool const vorher = Umgebung::m_bThreading;
+    int const stufe = Umgebung::m_nThreadingLevel;
+    Umgebung::m_bThreading = true;
+    Umgebung::m_nThreadingLevel = 9;
+    UeberDatei("netz-2019.cte");
+    Datenbestand* b = Lade();
+    Umgebung::m_bThreading = vorher;
+    Umgebung::m_nThreadingLevel = stufe;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GibAnzahl(), 4u);
+    Fachobjekt* ziel = Objekt("Wertetest_Ziel.4");
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->Gib(Text("s"))->GibAnzahl(), 1u);
+    EXPECT_EQ(Objekt("Strasse.2")->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>(), Objekt("Strassenklasse.A"));
 }
 
 TEST_F(CTELeserTest, HeaderSetsTheLastVersionWhileTheQueryTakesTheFirst)
@@ -374,6 +398,60 @@ TEST_F(CTELeserTest, SecondLoadNumbersAboveTheFirstAndReachesOnlyItsOwnObjects)
     Fachobjekt* klasse = strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>();
     ASSERT_NE(klasse, nullptr);
     EXPECT_EQ(klasse->GibDatenbestand(), zweiter);
+}
+
+// A load into a dataset under a transaction records every value it sets as
+// a write by name would, and the rollback leaves the dataset as it was: the
+// objects made are gone and an object that was there before loses the
+// inverse relation the load gave it.
+TEST_F(CTELeserTest, LoadUnderATransactionIsUndoneExactly)
+{
+    Halter<Version> version(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(version.get()));
+    Fachobjekt* vorher = bestand->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()));
+    ASSERT_NE(vorher, nullptr);
+    vorher->SetzeObjektId(Text("Wertetest_Ziel.50"));
+    Halter<AnyType> text(AnyType::Erzeuge<Text>(Text("alt")));
+    vorher->Setze(Text("t"), text.get());
+    ASSERT_TRUE(vorher->Gib(Text("s"))->IstUnbelegt());
+
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand.get());
+    Ueber(Kopf() +
+          "#3 = WERTETEST(5,$,$,2.5,$,0.25,$,$,.T.,'01.02.2020',$,$,$,\"00AFF\",'abcd','M\\X\\FCnchen',$,$,\n"
+          "  (1,2,3),(1.5,2.5),(1,2),'O''Neil',$,(#4,#50),$,$,$,$);\n#4 = WERTETEST_ZIEL('Ziel');\n" +
+          Ende());
+    CTELeserPruefer::Leser(m_Leser.get()).Lade(bestand.get(), nullptr, nullptr);
+    Fachobjekt* w = bestand->Suche(Text("Wertetest.3"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(bestand->GibAnzahl(), 3u);
+    EXPECT_EQ(vorher->Gib(Text("s"))->GibAnzahl(), 1u);
+
+    // Each value of the record: the value before, then the value added.
+    std::vector<std::pair<eAktion, Text>> satz;
+    for (Transaktion::Operation const& o : t->GibProtokoll())
+        if (o.m_pObjekt == w && o.m_eAktion != akt_erzeugen)
+            satz.emplace_back(o.m_eAktion, o.m_strEigenschaft);
+    ASSERT_EQ(satz.size() % 2, 0u);
+    std::set<std::string> namen;
+    for (std::size_t i = 0; i < satz.size(); i += 2) {
+        EXPECT_EQ(satz[i].first, akt_setzen);
+        EXPECT_EQ(satz[i + 1].first, akt_hinzufuegen);
+        EXPECT_EQ(satz[i].second, satz[i + 1].second);
+        namen.insert(satz[i].second.AlsString());
+    }
+    for (char const* name : {"Ganz", "Reell", "Einfach", "Wahr", "Tag", "Daten", "Text_laenge", "Pflicht", "Menge",
+                             "Liste", "r"})
+        EXPECT_EQ(namen.count(name), 1u) << name;
+
+    t->Verwirf(true);
+    Transaktion::Deaktiviere();
+    EXPECT_EQ(bestand->GibAnzahl(), 1u);
+    EXPECT_EQ(bestand->Suche(Text("Wertetest.3")), nullptr);
+    EXPECT_EQ(bestand->Suche(Text("Wertetest_Ziel.4")), nullptr);
+    EXPECT_EQ(bestand->Suche(Text("Wertetest_Ziel.50")), vorher);
+    EXPECT_EQ(vorher->Gib(Text("s"))->GibAnzahl(), 0u);
+    EXPECT_EQ(vorher->Gib(Text("t"))->Gib<Text>(), Text("alt"));
 }
 
 TEST_F(CTELeserTest, MissingFileEndsWithAnExceptionAndNoDataset)

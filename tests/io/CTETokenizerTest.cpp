@@ -406,6 +406,36 @@ TEST_F(CTETokenizerElemente, StringsOfAListEndAtTheirClosingApostrophe)
     EXPECT_EQ(start, end + 1);
 }
 
+// The common form dd.mm.yyyy is read straight from the record; it must give
+// what the full date reading gives for the same date written with slashes:
+// the value, the refusal and the number of reports.
+TEST_F(CTETokenizerElemente, ShortDateFormReadsAsTheFullWay)
+{
+    auto datum = [&](std::string const& text, Datum& wert, std::size_t& gemeldet) {
+        meldungen.texte.clear();
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        bool const ok = tok.CTEToDate(Text("Stand"), text.c_str(), start, end, wert);
+        gemeldet = meldungen.texte.size();
+        EXPECT_TRUE(!ok || start == text.size()) << text;
+        return ok;
+    };
+    for (char const* tag : {"01.02.2020", "29.02.2024", "29.02.2023", "31.04.2020", "00.01.2020", "01.13.2020",
+                            "12.10.1582", "31.12.9999", "01.01.0000", "31.12.9998"}) {
+        std::string kurz = std::string("'") + tag + "'";
+        std::string lang = kurz;
+        lang[3] = '/';
+        lang[6] = '/';
+        Datum a, b;
+        std::size_t na = 0, nb = 0;
+        bool const ka = datum(kurz, a, na);
+        bool const kb = datum(lang, b, nb);
+        EXPECT_EQ(ka, kb) << tag;
+        EXPECT_EQ(na, nb) << tag;
+        if (ka && kb)
+            EXPECT_TRUE(a == b) << tag;
+    }
+}
+
 TEST_F(CTETokenizerElemente, BooleansDatesAndBinaries)
 {
     auto boolesch = [&](std::string const& text, bool& wert) {

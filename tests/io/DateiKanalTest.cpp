@@ -14,6 +14,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,24 @@ TEST_F(DateiKanal, CountingLeavesTheReadPositionAndTheEndWhereTheyWere)
         EXPECT_EQ(eingabe->GibZeilen(), 2u);
         EXPECT_TRUE(eingabe->IstBeendet());
         EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    }
+}
+
+// Line feeds are counted wherever they fall: at a block's last or first byte,
+// in a row, or not at the end of the file.
+TEST_F(DateiKanal, LinesAreCountedAcrossTheCountingBlocks)
+{
+    std::string inhalt;
+    for (std::size_t i = 0; i < 200000; ++i)
+        inhalt += (i % 7 == 0 || i == 65535 || i == 65536 || i == 131071) ? '\n' : 'x';
+    inhalt += "\n\n\nletzte Zeile ohne Ende";
+    auto const erwartet = static_cast<unsigned>(std::count(inhalt.begin(), inhalt.end(), '\n'));
+    for (std::string const& pfad : PlainUndGzip("zeilen", inhalt)) {
+        SCOPED_TRACE(pfad);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        EXPECT_EQ(eingabe->GibZeilen(), erwartet);
+        EXPECT_EQ(eingabe->GibAnzahl(), inhalt.size());
     }
 }
 

@@ -15,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Verdil;
@@ -159,6 +164,81 @@ TEST_F(GmlKoordinatenTest, ListsGiveOnePositionPerTuple)
     }
 }
 
+// Each number is the double std::from_chars reads from its text, bit for
+// bit, whichever way the list is split into tuples.
+TEST_F(GmlKoordinatenTest, NumbersAreTheDoublesOfTheirText)
+{
+    char const* const zahlen[] = {"0",
+                                  "-0",
+                                  "-0.0",
+                                  "0.1",
+                                  "0.3",
+                                  "5700000.750",
+                                  "500001.1234567",
+                                  "123456789012345",
+                                  "1234567890123456",
+                                  "9007199254740993",
+                                  "0.000000000000001",
+                                  "123.4567890123456",
+                                  "00000000000000000001.5",
+                                  "-123.456e2",
+                                  "+7.25",
+                                  "1.",
+                                  "2.2250738585072014e-308",
+                                  "1.7976931348623157e308"};
+    auto bits = [](double d) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &d, sizeof b);
+        return b;
+    };
+    for (char const* zahl : zahlen) {
+        SCOPED_TRACE(zahl);
+        std::string_view text(zahl);
+        if (text.size() > 1 && text[0] == '+')
+            text.remove_prefix(1);
+        double erwartet = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), erwartet);
+        std::string const paar = std::string(zahl) + " " + zahl;
+        Positionen const liste =
+            Lies("<gml:posList srsDimension=\"2\">" + paar + " " + paar + "</gml:posList>", true);
+        Positionen const koordinaten =
+            Lies("<gml:coordinates cs=\" \" ts=\";\">" + paar + ";" + paar + "</gml:coordinates>", false);
+        ASSERT_EQ(liste.size(), 2u);
+        ASSERT_EQ(koordinaten.size(), 2u);
+        for (Positionen const* p : {&liste, &koordinaten})
+            for (std::vector<double> const& position : *p) {
+                EXPECT_EQ(bits(position[0]), bits(erwartet));
+                EXPECT_EQ(bits(position[1]), bits(erwartet));
+            }
+    }
+    // Many plain decimals of up to 15 digits, the form read on the spot.
+    std::mt19937_64 zufall(25);
+    std::string liste;
+    std::vector<double> erwartet;
+    for (int i = 0; i < 2000; ++i) {
+        int const stellen = 1 + static_cast<int>(zufall() % 15);
+        int const nachkomma = static_cast<int>(zufall() % static_cast<std::uint64_t>(stellen));
+        std::string ziffern;
+        for (int k = 0; k < stellen; ++k)
+            ziffern += static_cast<char>('0' + zufall() % 10);
+        std::string zahl = ziffern.substr(0, static_cast<std::size_t>(stellen - nachkomma));
+        if (nachkomma > 0)
+            zahl += "." + ziffern.substr(static_cast<std::size_t>(stellen - nachkomma));
+        if (zufall() % 2 == 0)
+            zahl = "-" + zahl;
+        double wert = 0.0;
+        std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+        erwartet.push_back(wert);
+        liste += zahl + (i % 7 == 0 ? "\n" : " ");
+    }
+    Positionen const gelesen = Lies("<gml:posList srsDimension=\"2\">" + liste + "</gml:posList>", true);
+    ASSERT_EQ(gelesen.size(), erwartet.size() / 2);
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        EXPECT_EQ(bits(gelesen[i][0]), bits(erwartet[2 * i])) << i;
+        EXPECT_EQ(bits(gelesen[i][1]), bits(erwartet[2 * i + 1])) << i;
+    }
+}
+
 // GML leaves srsDimension optional: the list takes the dimension of its
 // reference system then, two for a system without heights.
 TEST_F(GmlKoordinatenTest, APosListWithoutDimensionTakesTheSystems)
@@ -190,6 +270,16 @@ TEST_F(GmlKoordinatenTest, FaultyContentIsRefusedWithItsMessage)
          "posList element enthält ungültige Anzahl: \"-1\""},
         {"a word", "<gml:posList srsDimension=\"2\">1 2 3 x</gml:posList>", true,
          "Ungültige Zahl in Koordinaten: \"x\""},
+        {"a word amid a tuple", "<gml:posList srsDimension=\"3\">1 2 3 4 x 6 7 8 9</gml:posList>", true,
+         "Ungültige Zahl in Koordinaten: \"x\""},
+        {"a word alone at the end", "<gml:posList srsDimension=\"2\">1 2\n3 4 +-5</gml:posList>", true,
+         "Ungültige Zahl in Koordinaten: \"+-5\""},
+        {"a sign alone", "<gml:posList srsDimension=\"2\">1 -</gml:posList>", true,
+         "Ungültige Zahl in Koordinaten: \"-\""},
+        {"a height beyond float in a list", "<gml:posList srsDimension=\"3\">1 2 1e300</gml:posList>", true,
+         "Ungültige Zahl in Koordinaten: \"1e300\""},
+        {"a short last tuple", "<gml:posList srsDimension=\"3\">1 2 3 4 5</gml:posList>", true,
+         "PointType element falsche Anzahl von eingebetteten Koordinaten."},
         {"no number", "<gml:coordinates>1,2 NaN,4</gml:coordinates>", false,
          "Ungültige Zahl in Koordinaten: \"NaN\""},
         {"overflow", "<gml:coordinates>1e999,2</gml:coordinates>", false,

@@ -155,22 +155,23 @@ struct Form {
     std::string mitglied; // with i as its number
     std::string (*baue)(int, std::string const&);
     bool abgeleitet = true; // each member gets its geometry
+    bool direkt = false;    // each member's geometry is derived straight from its elements
 };
 
 Form const kFormen[] = {
     {"point 3D with identifier",
      "<gml:Point gml:id=\"pp#\" srsName=\"EPSG:25832\" srsDimension=\"3\"><gml:pos>500000.5 5700000.25 100.125"
      "</gml:pos></gml:Point>",
-     Punktmitglied},
+     Punktmitglied, true, true},
     {"point 2D without identifier or system",
-     "<gml:Point><gml:pos>3500000 5400000</gml:pos></gml:Point>", Punktmitglied},
+     "<gml:Point><gml:pos>3500000 5400000</gml:pos></gml:Point>", Punktmitglied, true, true},
     {"point with a height no float holds", "<gml:Point gml:id=\"pp#\" srsName=\"EPSG:25832\"><gml:pos>1 2 12.3"
                                            "</gml:pos></gml:Point>",
-     Punktmitglied},
+     Punktmitglied, true, true},
     {"point with a compound system",
      "<gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH\"><gml:name>n</gml:name><gml:pos>1 2 3</gml:pos>"
      "</gml:Point>",
-     Punktmitglied},
+     Punktmitglied, true, true},
     {"point by coordinates", "<gml:Point><gml:coordinates>1,2</gml:coordinates></gml:Point>", Punktmitglied},
     {"point whose pos names its own system",
      "<gml:Point srsName=\"EPSG:25832\"><gml:pos srsName=\"EPSG:25833\">1 2</gml:pos></gml:Point>",
@@ -178,20 +179,20 @@ Form const kFormen[] = {
     {"line by posList 3D with identifier",
      Kurve(" gml:id=\"c#\" srsName=\"EPSG:25832\"",
            Segment("<gml:posList srsDimension=\"3\">0 0 1 10 0 2.2 10 10 3 20 10 4.4</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, true, true},
     {"line by posList without dimension", Kurve(" srsName=\"EPSG:25832\"", Segment("<gml:posList>0 0 1 0 1 1</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, true, true},
     {"line by posList with a compound system",
      Kurve(" srsName=\"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH\"",
            Segment("<gml:posList srsDimension=\"3\">0 0 1 1 0 2 1 1 3</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, true, true},
     {"line by pos", Kurve("", Segment("<gml:pos>0 0</gml:pos><gml:pos>1 0</gml:pos><gml:pos>1 1</gml:pos>")),
-     Linienmitglied},
-    {"line by coordinates", Kurve("", Segment("<gml:coordinates>0,0 1,0 1,1</gml:coordinates>")), Linienmitglied},
+     Linienmitglied, true, true},
+    {"line by coordinates", Kurve("", Segment("<gml:coordinates>0,0 1,0 1,1</gml:coordinates>")), Linienmitglied, true, true},
     {"two segments sharing their joint",
      Kurve(" srsName=\"EPSG:25832\"", Segment("<gml:posList srsDimension=\"2\">0 0 1 0</gml:posList>") +
                                          Segment("<gml:posList srsDimension=\"2\">1 0 1 1 2 2</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, true, true},
     {"two segments with a gap",
      Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0</gml:posList>") +
                    Segment("<gml:posList srsDimension=\"2\">5 0 6 0</gml:posList>")),
@@ -205,7 +206,7 @@ Form const kFormen[] = {
     {"a line that runs back", Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 0 0 3 3</gml:posList>")),
      Linienmitglied},
     {"a closed ring", Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 1 1 0 0</gml:posList>")),
-     Linienmitglied},
+     Linienmitglied, true, true},
     {"an arc after a straight segment",
      Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0</gml:posList>") +
                    "<gml:Arc><gml:posList srsDimension=\"2\">1 0 2 1 3 0</gml:posList></gml:Arc>"),
@@ -221,6 +222,41 @@ Form const kFormen[] = {
      "0 0 9 0 9 9 0 9 0 0</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing>"
      "<gml:posList srsDimension=\"2\">3 3 6 3 6 6 3 3</gml:posList></gml:LinearRing></gml:interior></gml:Polygon>",
      Flaechenmitglied},
+    {"a bare line string by posList",
+     "<gml:LineString gml:id=\"c#\" srsName=\"EPSG:25832\"><gml:posList srsDimension=\"3\">0 0 1 10 0 2.2 10 10 3"
+     "</gml:posList></gml:LineString>",
+     Linienmitglied, true, true},
+    {"a bare line string by pos",
+     "<gml:LineString><gml:pos>0 0</gml:pos><gml:pos>1 0</gml:pos><gml:pos>1 1</gml:pos></gml:LineString>",
+     Linienmitglied, true, true},
+    {"a bare line string of one position",
+     "<gml:LineString><gml:posList srsDimension=\"2\">0 0</gml:posList></gml:LineString>", Linienmitglied,
+     false},
+    {"a multi-curve of one curve in its srsName",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember>" +
+         Kurve(" gml:id=\"c#\"", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 1 1</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve of one curve in a system of its own",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember>" +
+         Kurve(" srsName=\"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH\"",
+               Segment("<gml:posList srsDimension=\"3\">0 0 1 1 0 2 1 1 3</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve of one line string",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember><gml:LineString gml:id=\"c#\"><gml:posList "
+     "srsDimension=\"2\">0 0 1 0 1 1</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"a multi-curve with an identifier of its own",
+     "<gml:MultiCurve gml:id=\"m#\"><gml:curveMember><gml:LineString><gml:posList srsDimension=\"2\">0 0 1 0"
+     "</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied},
+    {"a multi-curve of two curves",
+     "<gml:MultiCurve><gml:curveMember>" + Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0</gml:posList>")) +
+         "</gml:curveMember><gml:curveMember>" +
+         Kurve("", Segment("<gml:posList srsDimension=\"2\">1 0 1 1</gml:posList>")) +
+         "</gml:curveMember></gml:MultiCurve>",
+     Linienmitglied},
     {"a position named by an identifier",
      Kurve("", Segment("<gml:pos gml:id=\"q#\">0 0</gml:pos><gml:pos>1 0</gml:pos>")), Linienmitglied, false},
 };
@@ -289,9 +325,53 @@ TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
             mitglieder += f.baue(i, m);
         }
         Ergebnis const objekte = Lade(mitglieder, false);
+        unsigned const vorher = XMLAdapterPruefer::DirektAbgeleitet();
         Ergebnis const direkt = Lade(mitglieder, true);
+        EXPECT_EQ(XMLAdapterPruefer::DirektAbgeleitet() - vorher, f.direkt ? 2u : 0u);
         EXPECT_FALSE(objekte.abzug.empty());
         EXPECT_EQ(objekte.geometrie.size(), f.abgeleitet ? 2u : 0u);
+        EXPECT_EQ(direkt.abzug, objekte.abzug);
+        EXPECT_EQ(direkt.geometrie, objekte.geometrie);
+        EXPECT_EQ(direkt.statistik, objekte.statistik);
+        EXPECT_EQ(direkt.meldungen, objekte.meldungen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Documents whose identified geometry the fill reads the objects' way, or not
+// at all, so that an object the scan left unmade must appear after all.
+TEST_F(GmlDirektAbleitungTest, GeometryObjectsLeftUnmadeAppearWhereTheyAreNeeded)
+{
+    std::string const punkt0 = "<gml:Point gml:id=\"pp0\" srsName=\"EPSG:25832\"><gml:pos>1 2</gml:pos></gml:Point>";
+    std::string const kurve0 = Kurve(" gml:id=\"c0\"", Segment("<gml:posList>0 0 1 0 1 1</gml:posList>"));
+    struct Fall {
+        char const* was;
+        std::string mitglieder;
+    } const faelle[] = {
+        {"a point another member names",
+         Punktmitglied(0, punkt0) +
+             "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"v1\"><dargestellt_von_Punkt "
+             "xlink:href=\"#pp0\"/></allgemeines_Punktobjekt></gml:featureMember>\n"},
+        {"a point in a property the type does not know",
+         "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p0\"><Gibtsnicht>" + punkt0 +
+             "</Gibtsnicht></allgemeines_Punktobjekt></gml:featureMember>\n"},
+        {"a point identifier given twice",
+         Punktmitglied(0, punkt0) + Punktmitglied(1, punkt0)},
+        {"a curve identifier a member gives too",
+         Linienmitglied(0, kurve0) +
+             "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"c0\"><dargestellt_von_Punkt>"
+             "<gml:Point><gml:pos>1 2</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt>"
+             "</gml:featureMember>\n"},
+        {"a curve the member reads twice", Linienmitglied(0, kurve0 + kurve0)},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Ergebnis const objekte = Lade(f.mitglieder, false);
+        Ergebnis const direkt = Lade(f.mitglieder, true);
+        EXPECT_FALSE(objekte.abzug.empty());
         EXPECT_EQ(direkt.abzug, objekte.abzug);
         EXPECT_EQ(direkt.geometrie, objekte.geometrie);
         EXPECT_EQ(direkt.statistik, objekte.statistik);

@@ -37,6 +37,9 @@ struct LokaleIdsPruefer {
     }
     // False after a cancel.
     static bool Scan(XMLEingabeKonverter& k) { return k.LokaleIdsRegistrierenSAX(nullptr, 0.0); }
+    // What the end of the filling pass does: the geometry objects the scan
+    // only noted and nothing asked for are made.
+    static void Vorgemerkte(XMLEingabeKonverter& k) { k.m_pAdapter->VorgemerkteErzeugen(); }
     // What the filling pass does with the member objects of the identifiers
     // praefix0 .. praefix(n-1): each goes into a new dataset of the reader's
     // version, owned by the caller.

@@ -179,6 +179,8 @@ TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
         LokaleIdsPruefer::Vorbereite(*m_Leser, f.faeden);
         ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
         EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(kMitglieder + 1));
+        // The scan only notes the point, which the fill could read in place.
+        LokaleIdsPruefer::Vorgemerkte(*m_Leser);
         std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kMitglieder)};
         // The GML point went into the version's dataset, which is taken over.
         for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))
@@ -192,6 +194,42 @@ TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
         for (Datenbestand* b : bestaende)
             b->Vernichte();
         m_Leser.reset();
+    }
+    Umgebung::m_nNumThreads = threads;
+    Umgebung::m_nThreadFaktor = faktor;
+    Umgebung::m_nMaxThreads = max;
+}
+
+
+// Pool threads of the scan enter the members' GML points into the version's
+// dataset side by side: its registers must come out as whole as without them.
+TEST_F(LokaleIdsScanTest, PointsTheScansThreadsMakeAllReachTheDataset)
+{
+    constexpr int kMitglieder = 3000;
+    std::string text;
+    for (int i = 0; i < kMitglieder; ++i)
+        text += "<gml:featureMember><UML_Geometrietest gml:id=\"g" + std::to_string(i) +
+                "\"><Punkt><gml:Point gml:id=\"p" + std::to_string(i) + "\"><gml:pos>" + std::to_string(i) +
+                " 2</gml:pos></gml:Point></Punkt></UML_Geometrietest></gml:featureMember>\n";
+    std::string const dokument =
+        VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", text);
+    unsigned const threads = Umgebung::m_nNumThreads, faktor = Umgebung::m_nThreadFaktor,
+                   max = Umgebung::m_nMaxThreads;
+    Umgebung::m_nMaxThreads = std::max(max, 4u);
+    for (unsigned const faeden : {0u, 4u}) {
+        SCOPED_TRACE(faeden);
+        Umgebung::m_nNumThreads = faeden;
+        Umgebung::m_nThreadFaktor = faeden != 0 ? 1 : 0;
+        Leser(dokument);
+        P::Fadenweise(*m_Leser, faeden != 0);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_EQ(bestand->GibAnzahl(), static_cast<unsigned>(kMitglieder));
+        int gefuellt = 0;
+        for (int i = 0; i < kMitglieder; ++i)
+            if (Fachobjekt* g = bestand->Suche(Text("g" + std::to_string(i))))
+                gefuellt += g->Gib(Text("Punkt"))->IstUnbelegt() ? 0 : 1;
+        EXPECT_EQ(gefuellt, kMitglieder);
     }
     Umgebung::m_nNumThreads = threads;
     Umgebung::m_nThreadFaktor = faktor;

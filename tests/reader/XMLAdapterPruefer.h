@@ -2,11 +2,14 @@
 // White-box access of the reader's tests to the XML adapter.
 
 #include "AnyType.h"
+#include "Ausnahme.h"
 #include "Datum.h"
 #include "Liste.h"
 #include "XMLAdapter.h"
+#include "reader/Kennungstabelle.h"
 #include "xml/DOMNode.h"
 
+#include <string>
 #include <vector>
 
 namespace Verdil {
@@ -14,6 +17,9 @@ namespace Verdil {
 struct XMLAdapterPruefer {
     // Whether geometry freed at once is derived without its objects.
     static void DirektAbleiten(bool an) { XMLAdapter::s_bDirektAbleiten = an; }
+    // Whether members without worker threads are filled from their recording.
+    static void AufgezeichnetFuellen(bool an) { XMLAdapter::s_bAufgezeichnetFuellen = an; }
+    static unsigned DirektAbgeleitet() { return XMLAdapter::s_nDirektAbgeleitet.load(); }
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
@@ -107,7 +113,10 @@ struct XMLAdapterPruefer {
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
     static Datenbestand* Schluesselbestand(XMLAdapter& a) { return a.m_pSchluesselDatenbestand; }
     // The identifier still has its entry in the table.
-    static bool HatLokaleId(XMLAdapter const& a, char const* id) { return a.m_mapLokaleIds.count(Text(id)) != 0; }
+    static bool HatLokaleId(XMLAdapter const& a, char const* id)
+    {
+        return a.m_pLokaleIds && a.m_pLokaleIds->Suche(id) != nullptr;
+    }
     static void Lokal(XMLAdapter& a, Fachobjekt* o, Text const& id) { a.GmlLokalSetzen(o, id); }
     static void LokaleLoeschen(XMLAdapter& a) { a.LokaleXmlIdsLoeschen(); }
     static void Gml(XMLAdapter& a, Fachobjekt*& eigner, Text const& eigenschaft, XercesXML::DOMNode const& e,
@@ -139,6 +148,31 @@ struct XMLAdapterPruefer {
     static void SrsEintragen(XMLAdapter& a, Fachobjekt* o, Text const& d, Text const& s)
     {
         a.SrsEintragen(o, d, s);
+    }
+    // The numbers of the tuples of a posList text of the dimension, read in
+    // one pass (schnell) or by the tuple walk, three per tuple (0 after the
+    // count of a short one); the message of a refusal in meldung.
+    static void Tupel(XMLAdapter& a, std::string text, int dimension, bool schnell, std::vector<double>& aus,
+                      std::string& meldung)
+    {
+        struct Sammler : XMLAdapter::Tupelziel {
+            std::vector<double>& aus;
+            explicit Sammler(std::vector<double>& z) : aus(z) {}
+            void Nimm(double const (&werte)[3], int anzahl) override
+            {
+                for (int i = 0; i < 3; ++i)
+                    aus.push_back(i < anzahl ? werte[i] : 0.0);
+            }
+        } sammler(aus);
+        XMLAdapter::Tupelform const form{Text(), dimension, -1, ' ', ' ', '.'};
+        try {
+            if (schnell)
+                a.LiesZahlenfolge(text, dimension, sammler);
+            else
+                a.LiesTupeltext(text, form, sammler);
+        } catch (Ausnahme const& e) {
+            meldung = e.GibMeldungstext().AlsString();
+        }
     }
     static void Liste(XMLAdapter& a, std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& e, Text& srs,
                       bool posList)

@@ -62,7 +62,8 @@ TEST_F(XMLRequestTest, Create_WithoutLocalIdAsObjectIdKeepsTheObjectsOwnIdentifi
     Erzeuge("Wertetest", "w1", false);
     Fachobjekt* f = m_Adapter->ObjektNachLokalerIdSuchen(Text("w1"));
     ASSERT_NE(f, nullptr);
-    EXPECT_NE(f->GibObjektId().AlsString(), "w1");
+    // The identifier generated at its making: type and number.
+    EXPECT_EQ(f->GibObjektId().AlsString().rfind("Wertetest:", 0), 0u) << f->GibObjektId().AlsString();
     f->Vernichte();
 }
 

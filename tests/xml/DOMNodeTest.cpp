@@ -38,25 +38,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
     }
 
-    // Names, attributes and texts of a tree, one line per node, for comparing trees.
-    static std::string Abbild(DOMNode const& knoten)
-    {
-        std::string text;
-        for (DOMNode k = knoten; k.isValid(); k = k.getNextSibling()) {
-            text += k.getNodeName() + "{" + k.getNamespaceUri() + "}";
-            std::string name, wert;
-            // Declarations are left out: a serializer may repeat them.
-            for (unsigned i = 0; k.getAttributeByIndex(i, name, wert); ++i)
-                if (name.rfind("xmlns", 0) != 0)
-                    text += " " + name + "=" + wert;
-            if (k.isText())
-                text += " '" + k.getNodeValue() + "'";
-            text += "\n";
-            if (k.isElement())
-                text += Abbild(k.getFirstChild());
-        }
-        return text;
-    }
+    static std::string Abbild(DOMNode const& knoten) { return Verdil::Testhilfe::Abbild(knoten); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // What the toolkit's tests share: a fixture that starts the toolkit around each
 // test, and fixture files.
 
+#include "xml/DOMNode.h"
 #include "xml/XercesXML.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,28 @@ protected:
     void SetUp() override { XercesXML::initializeSystem(XercesXML::kLocalCodePage); }
     void TearDown() override { XercesXML::terminateSystem(); }
 };
+
+// Names, attributes and texts of a tree, one line per node, for comparing
+// trees. Namespace declarations only with deklarationen (a serializer may
+// repeat them), prefixes only with praefixe.
+inline std::string Abbild(XercesXML::DOMNode const& knoten, bool deklarationen = false, bool praefixe = false)
+{
+    std::string text;
+    for (XercesXML::DOMNode k = knoten; k.isValid(); k = k.getNextSibling()) {
+        text += (praefixe ? k.getNamespacePrefix() + ":" : std::string()) + k.getNodeName() + "{" +
+                k.getNamespaceUri() + "}";
+        std::string name, wert;
+        for (unsigned i = 0; k.getAttributeByIndex(i, name, wert); ++i)
+            if (deklarationen || name.rfind("xmlns", 0) != 0)
+                text += " " + name + "=" + wert;
+        if (k.isText())
+            text += " '" + k.getNodeValue() + "'";
+        text += "\n";
+        if (k.isElement())
+            text += Abbild(k.getFirstChild(), deklarationen, praefixe);
+    }
+    return text;
+}
 
 // A file beside the tests, in tests/xml/data/. Under ccache the compiler sees
 // source paths relative to the build directory, which holds the programs in bin/.

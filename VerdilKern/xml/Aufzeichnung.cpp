@@ -1,0 +1,184 @@
+#include "xml/Aufzeichnung.h"
+
+#include "xml/NodeFactory.h"
+
+namespace XercesXML {
+
+namespace {
+
+std::size_t Doppelpunkt(XMLCh const* qname)
+{
+    for (std::size_t i = 0; qname[i] != 0; ++i)
+        if (qname[i] == u':')
+            return i;
+    return std::u16string::npos;
+}
+
+bool Gleich(XMLCh const* a, XMLCh const* b)
+{
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+} // namespace
+
+void Aufzeichnung::Leere()
+{
+    m_Ereignisse.clear();
+    m_Zeichen.clear();
+    m_Offen.clear();
+    m_bUnregelmaessig = false;
+}
+
+std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
+{
+    if (text == nullptr)
+        return kKeiner;
+    auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
+    m_Zeichen.append(text);
+    m_Zeichen.push_back(0);
+    return stelle;
+}
+
+void Aufzeichnung::Element(XMLCh const* uri, XMLCh const* qname)
+{
+    // A second top element: the walk knows only one.
+    if (m_Offen.empty() && !m_Ereignisse.empty())
+        m_bUnregelmaessig = true;
+    m_Offen.push_back(static_cast<std::uint32_t>(m_Ereignisse.size()));
+    m_Ereignisse.push_back(Ereignis{Art::Element, Lege(uri), Lege(qname), kKeiner, kKeiner});
+}
+
+void Aufzeichnung::Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* wert)
+{
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    m_Ereignisse.push_back(Ereignis{Art::Attribut, Lege(uri), Lege(qname), Lege(wert), kKeiner});
+}
+
+void Aufzeichnung::Text(XMLCh const* text)
+{
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    m_Ereignisse.push_back(Ereignis{Art::Text, kKeiner, kKeiner, Lege(text), kKeiner});
+}
+
+void Aufzeichnung::Ende()
+{
+    auto const hier = static_cast<std::uint32_t>(m_Ereignisse.size());
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    else {
+        m_Ereignisse[m_Offen.back()].ende = hier;
+        m_Offen.pop_back();
+    }
+    m_Ereignisse.push_back(Ereignis{Art::Ende, kKeiner, kKeiner, kKeiner, kKeiner});
+}
+
+bool Aufzeichnung::IstRegelmaessig() const
+{
+    return !m_bUnregelmaessig && m_Offen.empty() && !m_Ereignisse.empty() &&
+           m_Ereignisse.front().art == Art::Element && m_Ereignisse.front().ende + 1 == m_Ereignisse.size();
+}
+
+void Aufzeichnung::SpieleAb(NodeFactory& fabrik, std::size_t von, std::size_t bis) const
+{
+    bis = std::min(bis, m_Ereignisse.size());
+    for (std::size_t i = von; i < bis; ++i) {
+        Ereignis const& e = m_Ereignisse[i];
+        switch (e.art) {
+        case Art::Element:
+            fabrik.createElementNode(Zeichen(e.uri), Zeichen(e.name));
+            break;
+        case Art::Attribut:
+            fabrik.setAttribute(Zeichen(e.uri), Zeichen(e.name), Zeichen(e.wert));
+            break;
+        case Art::Text:
+            fabrik.appendText(Zeichen(e.wert));
+            break;
+        case Art::Ende:
+            fabrik.endElement();
+            break;
+        }
+    }
+}
+
+std::size_t Aufzeichnung::ErstesKind(std::size_t element) const
+{
+    for (std::size_t i = element + 1, ende = m_Ereignisse[element].ende; i < ende; ++i) {
+        if (m_Ereignisse[i].art == Art::Element)
+            return i;
+    }
+    return npos;
+}
+
+std::size_t Aufzeichnung::NaechstesGeschwister(std::size_t element) const
+{
+    // Up to the end event of the parent, which is the first end event that
+    // belongs to no element begun after this one.
+    for (std::size_t i = m_Ereignisse[element].ende + 1; i < m_Ereignisse.size(); ++i) {
+        switch (m_Ereignisse[i].art) {
+        case Art::Element:
+            return i;
+        case Art::Ende:
+            return npos;
+        default:
+            break;
+        }
+    }
+    return npos;
+}
+
+std::u16string Aufzeichnung::Praefix(std::size_t element) const
+{
+    XMLCh const* q = QName(element);
+    std::size_t const d = Doppelpunkt(q);
+    return d == std::u16string::npos ? std::u16string() : std::u16string(q, d);
+}
+
+std::u16string Aufzeichnung::LokalerName(std::size_t element) const
+{
+    XMLCh const* q = QName(element);
+    std::size_t const d = Doppelpunkt(q);
+    return d == std::u16string::npos ? std::u16string(q) : std::u16string(q + d + 1);
+}
+
+bool Aufzeichnung::HatAttribute(std::size_t element) const
+{
+    return element + 1 < m_Ereignisse.size() && m_Ereignisse[element + 1].art == Art::Attribut;
+}
+
+XMLCh const* Aufzeichnung::Attributwert(std::size_t element, XMLCh const* qname) const
+{
+    XMLCh const* wert = nullptr;
+    for (std::size_t i = element + 1; i < m_Ereignisse.size() && m_Ereignisse[i].art == Art::Attribut; ++i)
+        if (Gleich(Zeichen(m_Ereignisse[i].name), qname))
+            wert = Zeichen(m_Ereignisse[i].wert);
+    return wert;
+}
+
+bool Aufzeichnung::IstNurText(std::size_t element) const
+{
+    for (std::size_t i = element + 1, ende = m_Ereignisse[element].ende; i < ende; ++i)
+        if (m_Ereignisse[i].art != Art::Text)
+            return false;
+    return true;
+}
+
+std::u16string Aufzeichnung::Textinhalt(std::size_t element) const
+{
+    std::u16string text;
+    for (std::size_t i = element + 1, ende = m_Ereignisse[element].ende; i < ende; ++i) {
+        Ereignis const& e = m_Ereignisse[i];
+        if (e.art == Art::Element)
+            i = e.ende;
+        else if (e.art == Art::Text)
+            text += Zeichen(e.wert);
+    }
+    return text;
+}
+
+} // namespace XercesXML

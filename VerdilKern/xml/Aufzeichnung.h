@@ -1,0 +1,97 @@
+#pragma once
+// The node factory's calls of one query (elements, attributes, texts, ends)
+// kept flat instead of built as a DOM: one event list and one character
+// buffer, emptied and refilled per query, so that a member costs no node
+// allocations. Replayed into a node factory, a recording builds exactly the
+// tree the factory would have built from the calls themselves.
+//
+// A recording is regular when it holds one element, well nested, with
+// everything else inside it (the element a search found). Only a regular
+// recording can be walked; the walk answers by event index.
+//
+// Strings are Xerces-C strings (zero-terminated); a null namespace URI means
+// no namespace.
+
+#include "VerdilExport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <xercesc/util/XercesDefs.hpp>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
+
+class VERDIL_EXPORT NodeFactory;
+
+class VERDIL_EXPORT Aufzeichnung {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Empties the recording; its memory stays for the next query.
+    void Leere();
+    // The calls of NodeFactory, in their order.
+    void Element(XMLCh const* uri, XMLCh const* qname);
+    void Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* wert);
+    void Text(XMLCh const* text);
+    void Ende();
+
+    bool IstLeer() const { return m_Ereignisse.empty(); }
+    bool IstRegelmaessig() const;
+    // Replays the events [von, bis) into the factory's current query. A range
+    // cut out of a regular recording must be one element with its content.
+    void SpieleAb(NodeFactory& fabrik, std::size_t von = 0, std::size_t bis = npos) const;
+
+    // The walk over a regular recording. The top element has index 0.
+    // npos when there is none.
+    std::size_t ErstesKind(std::size_t element) const;
+    std::size_t NaechstesGeschwister(std::size_t element) const;
+    // The event after the element's end event.
+    std::size_t Hinter(std::size_t element) const { return m_Ereignisse[element].ende + 1; }
+    XMLCh const* QName(std::size_t element) const { return Zeichen(m_Ereignisse[element].name); }
+    XMLCh const* Uri(std::size_t element) const { return Zeichen(m_Ereignisse[element].uri); }
+    // The part of the qualified name before the colon, and the part after it.
+    std::u16string Praefix(std::size_t element) const;
+    std::u16string LokalerName(std::size_t element) const;
+    bool HatAttribute(std::size_t element) const;
+    // The value of the last attribute of that qualified name; null when the
+    // element has none.
+    XMLCh const* Attributwert(std::size_t element, XMLCh const* qname) const;
+    // Its content holds texts only (or nothing): no element, no attribute.
+    bool IstNurText(std::size_t element) const;
+    // The texts of its direct content, joined.
+    std::u16string Textinhalt(std::size_t element) const;
+
+private:
+    enum class Art : std::uint8_t { Element, Attribut, Text, Ende };
+    static constexpr std::uint32_t kKeiner = 0xFFFFFFFFu;
+    struct Ereignis {
+        Art art;
+        // Offsets of zero-terminated strings in m_Zeichen; kKeiner for null.
+        std::uint32_t uri;
+        std::uint32_t name;
+        std::uint32_t wert;
+        // An element's end event; kKeiner while it is open.
+        std::uint32_t ende;
+    };
+
+    std::uint32_t Lege(XMLCh const* text);
+    XMLCh const* Zeichen(std::uint32_t stelle) const
+    {
+        return stelle == kKeiner ? nullptr : m_Zeichen.data() + stelle;
+    }
+
+    std::vector<Ereignis> m_Ereignisse;
+    std::u16string m_Zeichen;
+    // The open elements, innermost last.
+    std::vector<std::uint32_t> m_Offen;
+    // An end without an open element, or an event after the top element ended.
+    bool m_bUnregelmaessig = false;
+};
+
+} // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

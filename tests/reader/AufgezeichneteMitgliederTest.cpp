@@ -1,0 +1,166 @@
+// Members filled from their recording and members filled from their DOM give
+// the same dataset, the same messages and the same diagnosis: every sample
+// document and a document of the shapes a recording reads itself or hands on.
+
+#include "Datenbestand.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "reader/XMLAdapterPruefer.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/Katalogpfade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+struct Ergebnis {
+    std::vector<std::string> bestand;
+    std::vector<std::string> meldungen;
+    std::string ladefehler;
+};
+
+// Members of the sample catalogue's 2.019 version: plain values of every
+// kind, values the recording hands on to the DOM way (attributes, elements
+// inside, mixed content), geometry, references, identifiers, and failures.
+std::string const kMitglieder = R"(
+<gml:featureMember><allgemeines_Punktobjekt gml:id="p1"><dargestellt_von_Punkt><gml:Point gml:id="pp1" srsName="EPSG:25832" srsDimension="3"><gml:pos>500000.000 5700000.000 100.000</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s1"><Laenge>12.25</Laenge><Liniengeometrie><gml:Curve gml:id="c1" srsName="EPSG:25832"><gml:segments><gml:LineStringSegment><gml:posList srsDimension="3">500000 5700000 100 500001.5 5700000.75 100.125 500003 5700001.5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s2"><Laenge uom="m">7.5</Laenge></Strassenelement></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s3"><Laenge>1<!-- a comment -->2.5</Laenge></Strassenelement></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s4"><Laenge>1<x/>2</Laenge></Strassenelement></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s5"><Laenge/><Unbekannt>1</Unbekannt></Strassenelement></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s6"><Laenge>-0</Laenge><Laenge>  3.5  </Laenge></Strassenelement></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w1"><Ganz100>5</Ganz100><Pflicht>Meisterei Nord &amp; S&#252;d &#8364;</Pflicht><Reell>2.5</Reell><Wahr>true</Wahr><Tag>2019-03-07</Tag><Kard>3</Kard><Kard>4</Kard><r xlink:href="#z1"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest_Ziel gml:id="z1"><t>Ziel M&#252;nchen</t></Wertetest_Ziel></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w2"><Ganz100>99999999999</Ganz100><Pflicht></Pflicht><Reell>abc</Reell><Wahr> 0 </Wahr><Tag>kein Tag</Tag><Kard>x</Kard><r>#z1</r></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w1"><Ganz100>6</Ganz100></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest><Ganz100>8</Ganz100><Pflicht>ohne Kennung</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember xlink:title="huelle"><Wertetest gml:id="w3" srsDimension="2"><Pflicht>mit Huelle</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Keine_Objektart gml:id="k1"><a>1</a></Keine_Objektart></gml:featureMember>
+<gml:featureMember></gml:featureMember>
+<gml:featureMember><gml:Strassenelement gml:id="g1" srsDimension="3"><gml:boundedBy><gml:Envelope><gml:posList>1 2 3 4 5 6</gml:posList></gml:Envelope></gml:boundedBy></gml:Strassenelement></gml:featureMember>
+<gml:featureMember>text<Wertetest gml:id="w4"><Pflicht>gemischt</Pflicht></Wertetest></gml:featureMember>
+)";
+
+std::string Dokument(std::string const& mitglieder)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<FeatureCollection xmlns=\"http://schema.example.org/2.019\" "
+           "xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "gml:id=\"FC_1\">\n<VIAKATMetaDaten><schema_identifiers>VIAKAT 2.019</schema_identifiers>"
+           "<relRep>beidseitig</relRep></VIAKATMetaDaten>\n" +
+           mitglieder + "</FeatureCollection>\n";
+}
+
+class AufgezeichneteMitgliederTest : public VerdilTest::Leserfixture {
+protected:
+    // With a block length, into a dataset of the version (see LadeIn).
+    Ergebnis LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0, unsigned threads = 0)
+    {
+        XMLAdapterPruefer::AufgezeichnetFuellen(aufgezeichnet);
+        m_Bestand.reset();
+        m_Leser.reset();
+        m_Eingabe.reset();
+        hoerer->meldungen.clear();
+        Umgebung::m_nNumThreads = threads;
+        m_Eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
+        m_Leser.reset(XMLEingabeKonverter::Erzeuge(m_Eingabe.get()));
+        m_Leser->ValidiereSchema(false);
+        P::Fadenweise(*m_Leser, threads != 0);
+        Ergebnis e;
+        Datenbestand* bestand = nullptr;
+        if (blockgroesse > 0) {
+            Halter<Version> v(Version::Erzeuge(2, 19, 0));
+            m_Bestand.reset(Datenbestand::Erzeuge(v.get()));
+            P::LadeIn(*m_Leser, m_Bestand.get(), blockgroesse);
+            bestand = m_Bestand.get();
+        } else {
+            bestand = Lade();
+        }
+        XMLAdapterPruefer::AufgezeichnetFuellen(true);
+        if (bestand != nullptr)
+            e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
+        // The times of the log lines and the numbers of objects made on the
+        // way differ from run to run.
+        static std::regex const zeit("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2,4}([:.,][0-9]+)*");
+        static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+        for (auto const& m : hoerer->meldungen)
+            e.meldungen.push_back(std::to_string(m.typ) + " " +
+                                  std::regex_replace(std::regex_replace(m.text, zeit, "ZEIT"), nummeriert, "$1"));
+        // The repair after the load reports objects in the order of their
+        // addresses.
+        std::sort(e.meldungen.begin(), e.meldungen.end());
+        e.ladefehler = m_Leser->GibLadefehler().AlsString();
+        return e;
+    }
+    void TearDown() override
+    {
+        XMLAdapterPruefer::AufgezeichnetFuellen(true);
+        VerdilTest::Leserfixture::TearDown();
+    }
+    void VergleicheBeideWege(std::string const& pfad, int32_t blockgroesse = 0)
+    {
+        SCOPED_TRACE(pfad);
+        // The catalogue reports some of its findings once per process: a
+        // first load takes them, so that both ways below start alike.
+        LadeDatei(pfad, false, blockgroesse);
+        // Without threads and with four, whose workers get the recordings.
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            Ergebnis const dom = LadeDatei(pfad, false, blockgroesse, threads);
+            Ergebnis const aufgezeichnet = LadeDatei(pfad, true, blockgroesse, threads);
+            EXPECT_FALSE(dom.bestand.empty());
+            EXPECT_EQ(aufgezeichnet.bestand, dom.bestand);
+            EXPECT_EQ(aufgezeichnet.meldungen, dom.meldungen);
+            EXPECT_EQ(aufgezeichnet.ladefehler, dom.ladefehler);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(AufgezeichneteMitgliederTest, EverySampleDocumentFillsAlikeFromRecordingAndFromDom)
+{
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    for (char const* name : {"test.xml", "min-1007.xml", "netz-1009.xml", "netz-1015.xml", "netz-2016.xml",
+                             "multi.xml", "wfs-2019.xml", "einseitig-1015.xml"})
+        VergleicheBeideWege(dokumente + "/" + name);
+    VergleicheBeideWege(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml");
+}
+
+TEST_F(AufgezeichneteMitgliederTest, MembersOfEveryShapeFillAlikeFromRecordingAndFromDom)
+{
+    std::string const pfad = m_Ordner.Pfad() + "/formen.xml";
+    std::ofstream(pfad, std::ios::binary) << Dokument(kMitglieder);
+    VergleicheBeideWege(pfad);
+    // The values a recording reads itself arrive.
+    Ergebnis const e = LadeDatei(pfad, true);
+    std::string alle;
+    for (std::string const& z : e.bestand)
+        alle += z + "\n";
+    for (std::string const& m : e.meldungen)
+        alle += m + "\n";
+    EXPECT_NE(alle.find("Pflicht=\"Meisterei Nord & S"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("Laenge=12.25"), std::string::npos) << alle;
+}
+
+TEST_F(AufgezeichneteMitgliederTest, ManyMembersAcrossTheReadersMemoryBlocksFillAlike)
+{
+    // Block length 1 restarts the reader after every 15 members, behind the
+    // last member it filled.
+    std::string mitglieder;
+    for (int i = 0; i < 100; ++i)
+        mitglieder += "<gml:featureMember><Strassenelement gml:id=\"m" + std::to_string(i) + "\"><Laenge>" +
+                      std::to_string(i) + ".5</Laenge></Strassenelement></gml:featureMember>\n";
+    std::string const pfad = m_Ordner.Pfad() + "/viele.xml";
+    std::ofstream(pfad, std::ios::binary) << Dokument(mitglieder);
+    VergleicheBeideWege(pfad, 1);
+}
