@@ -20,6 +20,7 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 #include "Version.h"
+#include "platform/Funktionsallokator.h"
 
 #include <atomic>
 #include <cstddef>
@@ -82,28 +83,8 @@ public:
     // std::bad_alloc; GibKnoten takes a node of any thread.
     static void* HoleKnoten(std::size_t groesse);
     static void GibKnoten(void* knoten, std::size_t groesse) noexcept;
-    template <class T>
-    struct Knotenallokator {
-        using value_type = T;
-        Knotenallokator() noexcept = default;
-        template <class U>
-        Knotenallokator(Knotenallokator<U> const&) noexcept
-        {
-        }
-        T* allocate(std::size_t anzahl) { return static_cast<T*>(HoleKnoten(anzahl * sizeof(T))); }
-        void deallocate(T* knoten, std::size_t anzahl) noexcept { GibKnoten(knoten, anzahl * sizeof(T)); }
-        template <class U>
-        bool operator==(Knotenallokator<U> const&) const noexcept
-        {
-            return true;
-        }
-        template <class U>
-        bool operator!=(Knotenallokator<U> const&) const noexcept
-        {
-            return false;
-        }
-    };
-    using Handlemenge = std::set<uint64_t, Handleordnung, Knotenallokator<uint64_t>>;
+    using Handlemenge =
+        std::set<uint64_t, Handleordnung, Plattform::Funktionsallokator<uint64_t, &HoleKnoten, &GibKnoten>>;
 
     class ObjectCollection {
         friend class Datenbestand;

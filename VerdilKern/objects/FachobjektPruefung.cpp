@@ -170,12 +170,7 @@ bool Fachobjekt::IstGueltig() const
     bool gueltig = true;
     bool const vereinigung = art->IstVereinigungstyp();
     unsigned int belegt = 0;
-    // The type's properties as GibEigenschaften(true) lists them, read from
-    // its table without a list per object: a table once read stays valid.
-    art->Konfiguriere();
-    static Objektart::Eigenschaftstabelle::Vektor const keine;
-    Objektart::Eigenschaftstabelle::Vektor const& eigenschaften =
-        art->m_bVorhanden ? art->m_vecEigenschaften.Lies() : keine;
+    Objektart::Eigenschaftstabelle::Vektor const& eigenschaften = art->LiesEigenschaften();
     std::shared_ptr<Wiederholungen const> const wiederholt = Wiederholungen::Gib(eigenschaften);
     std::size_t stelle = 0;
 

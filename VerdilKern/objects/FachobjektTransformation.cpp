@@ -198,13 +198,7 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
     Version const& version = *m_pObjektart->GibVersion();
 
     if (version.GibModellierung() == mod_uml) {
-        // The type's properties as GibEigenschaften(true) lists them, read from
-        // its table without a list per object: a table once read stays valid.
-        m_pObjektart->Konfiguriere();
-        static Objektart::Eigenschaftstabelle::Vektor const keine;
-        Objektart::Eigenschaftstabelle::Vektor const& eigenschaften =
-            m_pObjektart->m_bVorhanden ? m_pObjektart->m_vecEigenschaften.Lies() : keine;
-        for (Eigenschaft const* eigenschaft : eigenschaften) {
+        for (Eigenschaft const* eigenschaft : m_pObjektart->LiesEigenschaften()) {
             if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstKuenstlich())
                 continue;
             Text const name = eigenschaft->GibName();

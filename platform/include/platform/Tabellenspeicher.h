@@ -1,8 +1,9 @@
 #pragma once
 // Memory for the large tables of the kernel, apart from the heap.
 
+#include "platform/Funktionsallokator.h"
+
 #include <cstddef>
-#include <new>
 
 namespace Verdil::Plattform {
 
@@ -20,36 +21,6 @@ void GibTabelle(void* anfang, std::size_t laenge) noexcept;
 
 // An allocator for the standard containers over HoleTabelle.
 template <class T>
-struct Tabellenallokator {
-    using value_type = T;
-
-    Tabellenallokator() noexcept = default;
-    template <class U>
-    Tabellenallokator(Tabellenallokator<U> const&) noexcept
-    {
-    }
-
-    T* allocate(std::size_t anzahl)
-    {
-        if (anzahl > static_cast<std::size_t>(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        void* block = HoleTabelle(anzahl * sizeof(T));
-        if (block == nullptr)
-            throw std::bad_alloc();
-        return static_cast<T*>(block);
-    }
-    void deallocate(T* block, std::size_t anzahl) noexcept { GibTabelle(block, anzahl * sizeof(T)); }
-
-    template <class U>
-    bool operator==(Tabellenallokator<U> const&) const noexcept
-    {
-        return true;
-    }
-    template <class U>
-    bool operator!=(Tabellenallokator<U> const&) const noexcept
-    {
-        return false;
-    }
-};
+using Tabellenallokator = Funktionsallokator<T, &HoleTabelle, &GibTabelle>;
 
 } // namespace Verdil::Plattform
