@@ -14,6 +14,11 @@
 // pages. A thread that ends hands its free blocks to the
 // shared store.
 //
+// The threads' lists of all stores lie in one table per thread, reached through
+// a single thread-local pointer: static TLS of the kernel must stay small, or the
+// kernel could not be loaded with dlopen once a process has started. Each store
+// takes a slot in the table on its first use.
+//
 // Each slab is registered with the live set as a range of slots, so that making
 // and destroying an object in a block marks its slot with a plain store instead
 // of an atomic step on the set's bits. A block that holds an array of objects
@@ -29,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -40,6 +46,44 @@ namespace Verdil {
 // Counts one free in the figure of VerdilRoot::GibAnzahlFreigaben, for the
 // classes that release their objects through a store like this one.
 void ZaehleFreigabe() noexcept;
+
+// What every store keeps per thread, in the thread's table of slots.
+struct BlockFrei {
+    BlockFrei* naechster;
+    BlockFrei* naechsterStapel;
+    std::size_t anzahl;
+};
+struct BlockFaden {
+    BlockFrei* kopf;
+    std::size_t anzahl;
+    BlockFrei* beiseite; // a full batch put aside
+    std::size_t beiseiteAnzahl;
+    char* schnitt; // the rest of the thread's slab
+    char* ende;
+};
+// A thread's table: the count of slots, the slots behind it.
+struct BlockFadentabelle {
+    std::size_t plaetze;
+    BlockFaden* Faeden() noexcept { return reinterpret_cast<BlockFaden*>(this + 1); }
+};
+static_assert(sizeof(BlockFadentabelle) % alignof(BlockFaden) == 0);
+
+// Hands a thread's free blocks of one store back to its shared store.
+using BlockAbgabe = void (*)(BlockFaden&) noexcept;
+
+// The calling thread's table; an empty one (no slots) before the thread's first
+// block and after its end. Static TLS: one load from the thread pointer.
+extern VERDIL_EXPORT __attribute__((tls_model("initial-exec"))) constinit thread_local BlockFadentabelle*
+    t_blockfaeden;
+
+// The slot of a store (1-based, 0 while it has none): takes the next free slot
+// on the first call. Answers 0 when all slots are taken; the store then goes
+// through its shared store only.
+VERDIL_EXPORT std::size_t MeldeBlockvorrat(std::atomic<std::size_t>& platz, BlockAbgabe abgabe) noexcept;
+
+// The calling thread's list for a slot, the table made or grown as needed;
+// nullptr after the thread's end or when there is no room for the table.
+VERDIL_EXPORT BlockFaden* GibBlockfaden(std::size_t platz) noexcept;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VERDIL_BLOCKVORRAT_AUS 1
@@ -61,12 +105,15 @@ public:
 #ifdef VERDIL_BLOCKVORRAT_AUS
         return ::operator new(G);
 #else
-        Faden& f = t_faden;
-        if (f.kopf != nullptr && !f.beendet) {
-            Frei* block = f.kopf;
-            f.kopf = block->naechster;
-            --f.anzahl;
-            return block;
+        BlockFadentabelle* t = t_blockfaeden;
+        std::size_t const platz = s_platz.load(std::memory_order_relaxed) - 1;
+        if (platz < t->plaetze) {
+            BlockFaden& f = t->Faeden()[platz];
+            if (Frei* block = f.kopf) {
+                f.kopf = block->naechster;
+                --f.anzahl;
+                return block;
+            }
         }
         return HoleLangsam();
 #endif
@@ -78,13 +125,17 @@ public:
 #ifdef VERDIL_BLOCKVORRAT_AUS
         ::operator delete(block);
 #else
-        Faden& f = t_faden;
-        if (f.angemeldet && !f.beendet && f.anzahl + 1 < kStapel) {
-            auto* frei = static_cast<Frei*>(block);
-            frei->naechster = f.kopf;
-            f.kopf = frei;
-            ++f.anzahl;
-            return;
+        BlockFadentabelle* t = t_blockfaeden;
+        std::size_t const platz = s_platz.load(std::memory_order_relaxed) - 1;
+        if (platz < t->plaetze) {
+            BlockFaden& f = t->Faeden()[platz];
+            if (f.anzahl + 1 < kStapel) {
+                auto* frei = static_cast<Frei*>(block);
+                frei->naechster = f.kopf;
+                f.kopf = frei;
+                ++f.anzahl;
+                return;
+            }
         }
         GibLangsam(block);
 #endif
@@ -108,8 +159,12 @@ public:
             frei = s_gemeinsam.frei;
             geschnitten = s_gemeinsam.platten * kJePlatte;
         }
-        Faden const& f = t_faden;
-        frei += f.anzahl + f.beiseiteAnzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
+        BlockFadentabelle* t = t_blockfaeden;
+        std::size_t const platz = s_platz.load(std::memory_order_relaxed) - 1;
+        if (platz < t->plaetze) {
+            BlockFaden const& f = t->Faeden()[platz];
+            frei += f.anzahl + f.beiseiteAnzahl + static_cast<std::size_t>(f.ende - f.schnitt) / G;
+        }
         return (geschnitten - frei) * G;
     }
 
@@ -118,21 +173,7 @@ private:
     // the next batch and the batch's count. Only these links are written into a
     // released block: a check of the live set may still read it (see
     // VerdilObjekt::IstAusnahme).
-    struct Frei {
-        Frei* naechster;
-        Frei* naechsterStapel;
-        std::size_t anzahl;
-    };
-    struct Faden {
-        Frei* kopf;
-        std::size_t anzahl;
-        Frei* beiseite; // a full batch put aside
-        std::size_t beiseiteAnzahl;
-        char* schnitt; // the rest of the thread's slab
-        char* ende;
-        bool angemeldet; // the thread's end hands its blocks back
-        bool beendet;    // after that, everything goes through the shared store
-    };
+    using Frei = BlockFrei;
     struct Gemeinsam {
         std::mutex sperre;
         Frei* stapel;      // batches of free blocks
@@ -144,28 +185,31 @@ private:
         std::size_t regionen;
         std::size_t reserviert; // bytes of all regions
     };
-    struct Abmeldung {
-        ~Abmeldung()
-        {
-            Faden& f = t_faden;
-            // The rest of the slab becomes free blocks too.
-            while (f.ende - f.schnitt >= static_cast<std::ptrdiff_t>(G)) {
-                auto* frei = reinterpret_cast<Frei*>(f.schnitt);
-                f.schnitt += G;
-                frei->naechster = f.kopf;
-                f.kopf = frei;
-                ++f.anzahl;
-            }
-            std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
-            LegeAb(f.kopf, f.anzahl);
-            LegeAb(f.beiseite, f.beiseiteAnzahl);
-            f.kopf = nullptr;
-            f.anzahl = 0;
-            f.beiseite = nullptr;
-            f.beiseiteAnzahl = 0;
-            f.beendet = true;
+    // A thread's end: its free blocks and the rest of its slab go to the shared store.
+    static void Abgabe(BlockFaden& f) noexcept
+    {
+        while (f.ende - f.schnitt >= static_cast<std::ptrdiff_t>(G)) {
+            auto* frei = reinterpret_cast<Frei*>(f.schnitt);
+            f.schnitt += G;
+            frei->naechster = f.kopf;
+            f.kopf = frei;
+            ++f.anzahl;
         }
-    };
+        std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
+        LegeAb(f.kopf, f.anzahl);
+        LegeAb(f.beiseite, f.beiseiteAnzahl);
+        f = BlockFaden{};
+    }
+
+    // The calling thread's list, or nullptr where the thread has none (after
+    // its end, or without room for its table).
+    static BlockFaden* Faden() noexcept
+    {
+        std::size_t platz = s_platz.load(std::memory_order_acquire);
+        if (platz == 0)
+            platz = MeldeBlockvorrat(s_platz, &Abgabe);
+        return platz == 0 ? nullptr : GibBlockfaden(platz - 1);
+    }
 
     static constexpr std::size_t kStapel = 1024;
     // Slabs are aligned so that each holds whole leaves of the live set; the
@@ -182,13 +226,6 @@ private:
     static_assert(kGrosseRegion % kPlatte == 0 && Plattform::kGrossseite % kAusrichtung == 0);
     static_assert(kPlatte % kAusrichtung == 0);
 
-    static void Melde()
-    {
-        thread_local Abmeldung abmeldung;
-        (void)abmeldung;
-        t_faden.angemeldet = true;
-    }
-
     // Puts a chain of free blocks into the shared store as one batch; under its lock.
     static void LegeAb(Frei* kopf, std::size_t anzahl)
     {
@@ -202,15 +239,13 @@ private:
 
     [[gnu::noinline]] static void* HoleLangsam()
     {
-        Faden& f = t_faden;
-        if (!f.angemeldet && !f.beendet)
-            Melde();
-        if (f.beiseite != nullptr && !f.beendet) {
-            Frei* block = f.beiseite;
-            f.kopf = block->naechster;
-            f.anzahl = f.beiseiteAnzahl - 1;
-            f.beiseite = nullptr;
-            f.beiseiteAnzahl = 0;
+        BlockFaden* const f = Faden();
+        if (f != nullptr && f->beiseite != nullptr) {
+            Frei* block = f->beiseite;
+            f->kopf = block->naechster;
+            f->anzahl = f->beiseiteAnzahl - 1;
+            f->beiseite = nullptr;
+            f->beiseiteAnzahl = 0;
             return block;
         }
         {
@@ -218,17 +253,17 @@ private:
             if (Frei* stapel = s_gemeinsam.stapel) {
                 s_gemeinsam.stapel = stapel->naechsterStapel;
                 s_gemeinsam.frei -= stapel->anzahl;
-                if (!f.beendet) {
-                    f.kopf = stapel->naechster;
-                    f.anzahl = stapel->anzahl - 1;
+                if (f != nullptr) {
+                    f->kopf = stapel->naechster;
+                    f->anzahl = stapel->anzahl - 1;
                     return stapel;
                 }
-                // After the thread's end: one block, the rest back.
+                // Without the thread's list: one block, the rest back.
                 LegeAb(stapel->naechster, stapel->anzahl - 1);
                 return stapel;
             }
         }
-        if (f.beendet) {
+        if (f == nullptr) {
             // Rare: a value made while the thread's own storage is gone.
             char* platte = NeuePlatte();
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
@@ -241,40 +276,33 @@ private:
             LegeAb(kopf, kJePlatte - 1);
             return platte;
         }
-        if (f.ende - f.schnitt < static_cast<std::ptrdiff_t>(G)) {
-            f.schnitt = NeuePlatte();
-            f.ende = f.schnitt + kJePlatte * G;
+        if (f->ende - f->schnitt < static_cast<std::ptrdiff_t>(G)) {
+            f->schnitt = NeuePlatte();
+            f->ende = f->schnitt + kJePlatte * G;
         }
-        void* block = f.schnitt;
-        f.schnitt += G;
+        void* block = f->schnitt;
+        f->schnitt += G;
         return block;
     }
 
     [[gnu::noinline]] static void GibLangsam(void* block) noexcept
     {
-        Faden& f = t_faden;
+        BlockFaden* const f = Faden();
         auto* frei = static_cast<Frei*>(block);
-        if (!f.beendet && !f.angemeldet) {
-            try {
-                Melde();
-            } catch (...) {
-                // No room for the thread's registration: the block goes to the shared store.
-            }
-        }
-        if (f.angemeldet && !f.beendet) {
+        if (f != nullptr) {
             // A full batch: it is put aside, the one put aside before goes to
             // the shared store.
-            frei->naechster = f.kopf;
-            f.kopf = frei;
-            ++f.anzahl;
-            if (f.anzahl < kStapel)
+            frei->naechster = f->kopf;
+            f->kopf = frei;
+            ++f->anzahl;
+            if (f->anzahl < kStapel)
                 return;
-            Frei* const alt = f.beiseite;
-            std::size_t const altAnzahl = f.beiseiteAnzahl;
-            f.beiseite = f.kopf;
-            f.beiseiteAnzahl = f.anzahl;
-            f.kopf = nullptr;
-            f.anzahl = 0;
+            Frei* const alt = f->beiseite;
+            std::size_t const altAnzahl = f->beiseiteAnzahl;
+            f->beiseite = f->kopf;
+            f->beiseiteAnzahl = f->anzahl;
+            f->kopf = nullptr;
+            f->anzahl = 0;
             if (alt == nullptr)
                 return;
             std::lock_guard<std::mutex> sperre(s_gemeinsam.sperre);
@@ -323,15 +351,10 @@ private:
         return reinterpret_cast<char*>(platte + 1);
     }
 
-    // Static TLS, as the object numbers' block (VerdilObjekt.cpp): one load
-    // from the thread pointer for every block taken or given.
-    __attribute__((tls_model("initial-exec"))) static constinit thread_local Faden t_faden;
+    // The store's slot in the threads' tables, 1-based; 0 until its first use.
+    static constinit inline std::atomic<std::size_t> s_platz{0};
     static constinit Gemeinsam s_gemeinsam;
 };
-
-template <std::size_t G, std::size_t S>
-__attribute__((tls_model("initial-exec"))) constinit thread_local typename Blockvorrat<G, S>::Faden
-    Blockvorrat<G, S>::t_faden{};
 
 template <std::size_t G, std::size_t S>
 constinit typename Blockvorrat<G, S>::Gemeinsam Blockvorrat<G, S>::s_gemeinsam{};

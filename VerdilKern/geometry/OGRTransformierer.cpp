@@ -148,11 +148,14 @@ struct Fadencache {
     // context of this thread, which GDAL keeps in a thread-local object of its
     // own: made after that object, this cache is destroyed before it when the
     // thread ends, while its clones can still be freed.
+    // The cache lies on the heap: the kernel's static TLS must stay small.
     static Fadencache& Gib()
     {
-        thread_local Fadencache cache;
-        s_pCache = &cache;
-        return cache;
+        thread_local std::unique_ptr<Fadencache> cache;
+        if (!cache)
+            cache = std::make_unique<Fadencache>();
+        s_pCache = cache.get();
+        return *cache;
     }
     // Null until the thread's first clone. A plain pointer needs no destructor,
     // so reading it never makes the cache early.
