@@ -9,6 +9,7 @@
 #include <cstring>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Verdil;
@@ -111,4 +112,30 @@ TEST(Blockvorrat, ManyThreadsTakeAndGiveAtOnce)
     for (std::thread& f : faeden)
         f.join();
     ErwarteAllesZurueck<G>();
+}
+
+// Stores met for the first time after a thread's table was made grow the table;
+// the lists already in it move along, and the thread's end still hands back the
+// blocks of every store.
+template <std::size_t... Gs>
+void NutzeSpaeteVorraete(std::index_sequence<Gs...>)
+{
+    std::vector<void*> frueh = Hole<88>(500);
+    std::thread([&] {
+        Gib<88>(std::vector<void*>(frueh.begin(), frueh.begin() + 250));
+        // More stores than one step of the table holds, each with free blocks.
+        (Gib<136 + 8 * Gs>(Hole<136 + 8 * Gs>(100)), ...);
+        Gib<88>(std::vector<void*>(frueh.begin() + 250, frueh.end()));
+    }).join();
+    (ErwarteAllesZurueck<136 + 8 * Gs>(), ...);
+    ErwarteAllesZurueck<88>();
+    // The ended thread's blocks came to the shared store: taking them again cuts no slab.
+    std::size_t const reserviert = Blockvorrat<88>::GibReserviert();
+    Gib<88>(Hole<88>(500));
+    EXPECT_EQ(Blockvorrat<88>::GibReserviert(), reserviert);
+}
+
+TEST(Blockvorrat, StoresMetLateGrowTheThreadsTable)
+{
+    NutzeSpaeteVorraete(std::make_index_sequence<40>());
 }
