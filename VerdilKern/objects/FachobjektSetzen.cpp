@@ -52,6 +52,9 @@ struct Fachobjekt::Partnerschreiben {
         Eigenschaft const* definition = nullptr;
         unsigned int index = 0;
 
+        // Made in place: a handle's copy starts the store's check each time.
+        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : handle(h), objekt(o) {}
+
         Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(handle); }
     };
     // Most writes name one partner: it stays on the stack, the rest go to the
@@ -64,9 +67,9 @@ struct Fachobjekt::Partnerschreiben {
     {
         if (!erster) {
             ersterFixiert.emplace(objekt);
-            erster.emplace(Eintrag{handle, objekt});
+            erster.emplace(handle, objekt);
         } else {
-            weitere.push_back(Eintrag{handle});
+            weitere.emplace_back(handle, nullptr);
         }
     }
     template <class F>
