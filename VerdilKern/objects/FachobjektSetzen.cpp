@@ -602,8 +602,14 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                            at_TypUnpassend, mt_fehler, this);
     };
     auto fuelleMenge = [&](bool leeren) {
-        if (leeren || typ == typ_leer)
-            gespeichert.Setze(Menge<PasIdentifizierer>());
+        if (leeren || typ == typ_leer) {
+            // Filled aside and handed to the slot, which is left as it was when
+            // the filling fails; the old content goes with the container.
+            Menge<PasIdentifizierer> menge;
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
+            gespeichert.Uebernimm(menge);
+            return;
+        }
         Menge<PasIdentifizierer>& menge = gespeichert.Fach<Menge<PasIdentifizierer>>();
         FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
     };
