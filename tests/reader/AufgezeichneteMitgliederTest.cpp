@@ -171,6 +171,10 @@ TEST_F(AufgezeichneteMitgliederTest, MembersOfEveryShapeFillAlikeFromRecordingAn
         alle += m + "\n";
     EXPECT_NE(alle.find("Pflicht=\"Meisterei Nord & S"), std::string::npos) << alle;
     EXPECT_NE(alle.find("Laenge=12.25"), std::string::npos) << alle;
+    // References and values with attributes read from the recording itself.
+    for (char const* zeile : {"Wertetest w5 Pflicht=\"vorhanden\" r=z0;", "Wertetest w10 Pflicht=\"Klasse\" r=z0;z9;",
+                              "Wertetest_Ziel z9 s=w10;w7;", "Reell=3.500000 Tabelle=Testtabelle_Ganz.12;"})
+        EXPECT_NE(alle.find(zeile), std::string::npos) << zeile << "\n" << alle;
 }
 
 TEST_F(AufgezeichneteMitgliederTest, ManyMembersAcrossTheReadersMemoryBlocksFillAlike)
