@@ -542,11 +542,11 @@ private:
     template <class T>
     void SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
                    AnyType const& wert);
-    // The inverse name of the relation in each partner the value refers to, in
-    // order (null partners left out); throws what the partner's write would
-    // throw, before anything is written.
+    // The inverse relation in each partner taken (in order, null partners left
+    // out); throws what the partner's write would throw, before anything is
+    // written.
     struct Partnerschreiben;
-    void PruefePartner(Eigenschaft const* definition, AnyType const& wert, Partnerschreiben& ergebnis) const;
+    void PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const;
     // True when the object must not be added to the list relation again.
     bool testElementInListe(Eigenschaft const* definition, Text const& artname, Text const& name,
                             Liste<PasIdentifizierer>& liste, Fachobjekt* objekt) const;

@@ -298,6 +298,10 @@ public:
     // (0xA0492001); a doubtful declared class a warning.
     Text PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation,
                         XercesXML::DOMNode const& element, Text const& verweis, Text const& klasse) const;
+    // The same with the declared class given (empty: none), for a reference
+    // read without its element.
+    Text PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation, Text const& verweis,
+                        Text const& klasse) const;
     // "urn:", the URN namespace and the object's identifier.
     Text UrnErfragen(Fachobjekt const* objekt) const;
 
@@ -552,8 +556,19 @@ private:
     // objects, and to entries of key tables and enumerations.
     void VerweisLesen(Eigenschaftselement const& e);
     void SchluesselverweisLesen(Eigenschaftselement const& e);
+    // A related type whose entries SchluesselverweisLesen reads: a key table
+    // or an enumeration.
+    static bool IstSchluesselziel(Objektart const* ziel);
     // The three forms of a reference to a domain object.
-    void VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis);
+    // klasse: the class the element declares ("Objektklasse"), or empty.
+    void VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis, Text const& klasse);
+    // A property element of a recorded member, without elements inside, of
+    // the relation f: read from the recording as VerweisLesen reads it from
+    // its element when it is a reference by xlink:href with no attribute but
+    // its declared class. False, and nothing read, for any other.
+    bool VerweisAusAufzeichnung(Fachobjekt* objekt, Text const& name, XercesXML::Aufzeichnung const& aufzeichnung,
+                                std::size_t element, Eigenschaftsfund const& f, Statistik* statistik,
+                                Objektartfilter const* filter);
     void VerweisEingebettet(Eigenschaftselement const& e, XercesXML::DOMNode const& kind);
     void VerweisPerInhalt(Eigenschaftselement const& e);
     // Attaches the referenced object, one-sided or both-sided.
@@ -1016,6 +1031,7 @@ private:
     std::string m_stlGmlName, m_stlGml32Name;
     Text m_strPrefixXlink;
     std::string m_stlXlinkHref;
+    std::u16string m_xmlXlinkHref; // the same as Xerces-C string, for recorded members
 
     Version m_Version;
     Umgebung* m_pUmgebung;

@@ -25,6 +25,7 @@
 #include "schema/Schemanamen.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -40,31 +41,43 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                                         unsigned int position, AnyType const& wert);
 
 // Each partner of a relation write with the definition and index of the
-// inverse relation it receives this object in, found once by the check.
+// inverse relation it receives this object in (null where it keeps none),
+// found once by the check.
 struct Fachobjekt::Partnerschreiben {
     struct Eintrag {
         PasIdentifizierer handle;
-        Eigenschaft const* definition;
-        unsigned int index;
+        // Resolved once and pinned for the write: the first partner only, so
+        // that a write naming many partners does not hold them all in memory.
+        Fachobjekt* objekt = nullptr;
+        Eigenschaft const* definition = nullptr;
+        unsigned int index = 0;
+
+        // Made in place: a handle's copy starts the store's check each time.
+        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : handle(h), objekt(o) {}
+
+        Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(handle); }
     };
     // Most writes name one partner: it stays on the stack, the rest go to the
     // vector.
     std::optional<Eintrag> erster;
+    std::optional<FixMe> ersterFixiert;
     std::vector<Eintrag> weitere;
 
-    void Nimm(Eintrag eintrag)
+    void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
-        if (!erster)
-            erster.emplace(std::move(eintrag));
-        else
-            weitere.push_back(std::move(eintrag));
+        if (!erster) {
+            ersterFixiert.emplace(objekt);
+            erster.emplace(handle, objekt);
+        } else {
+            weitere.emplace_back(handle, nullptr);
+        }
     }
     template <class F>
-    void FuerJeden(F&& f) const
+    void FuerJeden(F&& f)
     {
         if (erster)
             f(*erster);
-        for (Eintrag const& eintrag : weitere)
+        for (Eintrag& eintrag : weitere)
             f(eintrag);
     }
 };
@@ -90,8 +103,13 @@ bool IstGeometrietyp(eTyp typ)
 
 // The value whose content the running write may take over (SetzeUebernehmend);
 // null for every other write. The inverse updates a write makes pass other
-// values, so they copy.
-thread_local AnyType* t_pUebernahme = nullptr;
+// values, so they copy. Read on every write: the library is linked, not
+// loaded late, so the thread's block holds it at a fixed offset.
+__attribute__((tls_model("initial-exec"))) constinit thread_local AnyType* t_pUebernahme = nullptr;
+
+// The value an inverse update passes, naming the writing object: its partners'
+// versions were checked against it already.
+__attribute__((tls_model("initial-exec"))) constinit thread_local AnyType const* t_pVersionGeprueft = nullptr;
 
 // Content that is only a handle in the slot (a text, a container, a number):
 // it changes hands by swapping the slots. Binary values, coordinates and
@@ -305,20 +323,26 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
                                  at_NichtGefunden, mt_fehler, this);
 
     // The partners of a relation: each must be of this object's version and
-    // able to take this object into its inverse relation.
+    // able to take this object into its inverse relation. The first partner is
+    // resolved once for the check, the inverse lookup and the inverse update.
     Partnerschreiben partner;
-    if (vt == typ_fachobjekt && n > 0) {
+    if (vt == typ_fachobjekt && n > 0 && &wert != t_pVersionGeprueft) {
+        bool const mitInverser = invers && pt == typ_fachobjekt && definition->m_strInverse.size() != 0;
         Version const& eigene = *m_pObjektart->GibVersion();
         FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
             Fachobjekt* anderes = handle;
-            if (anderes != nullptr && *anderes->m_pObjektart->GibVersion() != eigene)
+            if (anderes == nullptr)
+                return;
+            if (*anderes->m_pObjektart->GibVersion() != eigene)
                 throw VersionVerschieden(kFachobjektVersion + eigene.GibText(true) + kUnpassendZurVersion +
                                              anderes->m_pObjektart->GibVersionstext(true) +
                                              kDesPartnersZurEigenschaft + name,
                                          at_VersionFalsch, mt_fehler, this);
+            if (mitInverser)
+                partner.Nimm(handle, anderes);
         });
-        if (invers && pt == typ_fachobjekt)
-            PruefePartner(definition, wert, partner);
+        if (mitInverser)
+            PruefePartner(definition, partner);
     }
 
     // The value is read after the record is found or made, which may move the
@@ -351,7 +375,11 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
             bool const leer = gespeichert.IstLeer();
             gespeichert.SetzeLeer(quelle.IstLeer());
             quelle.SetzeLeer(leer);
-            std::swap(gespeichert.m_aSlot, quelle.m_aSlot);
+            // As whole blocks: swapping the array swaps it byte by byte.
+            unsigned char zwischen[sizeof gespeichert.m_aSlot];
+            std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
+            std::memcpy(gespeichert.m_aSlot, quelle.m_aSlot, sizeof zwischen);
+            std::memcpy(quelle.m_aSlot, zwischen, sizeof zwischen);
         } else if (direkt && (!hinzu || zuruecksetzen)) {
             gespeichert = v;
         } else if (direkt && pa == agg_ohne && gespeichert.IstUnbelegt()) {
@@ -436,30 +464,40 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     if (partner.erster) {
         Bezugswert const bezug;
         (*bezug).SetzeId(PasIdentifizierer(this));
-        partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
-            Fachobjekt* anderes = eintrag.handle;
-            if (anderes == nullptr)
-                return;
-            FixMe anderesFixiert(anderes);
-            anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, *bezug, false,
-                           true, false);
-        });
+        // The partners' versions equal this object's (checked above): their
+        // writes skip the check.
+        AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*bezug);
+        try {
+            partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
+                if (eintrag.definition == nullptr)
+                    return;
+                Fachobjekt* anderes = eintrag.Objekt();
+                if (anderes == nullptr)
+                    return;
+                FixMe anderesFixiert(anderes);
+                anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, *bezug,
+                               false, true, false);
+            });
+        } catch (...) {
+            t_pVersionGeprueft = vorher;
+            throw;
+        }
+        t_pVersionGeprueft = vorher;
     }
+    // The first partner is let go before the geometry is compacted: a position
+    // object that only this write held is destroyed there.
+    partner.ersterFixiert.reset();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
 }
 
-void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const& wert,
-                               Partnerschreiben& ergebnis) const
+void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const
 {
     // Runs on every relation write: the names are read in place, and texts are
     // built only for a refusal.
-    definition->Pruefe();
     Text const* inverse = &definition->m_strInverse;
-    if (inverse->size() == 0)
-        return;
-    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
-        Fachobjekt* anderes = handle;
+    partner.FuerJeden([&](Partnerschreiben::Eintrag& eintrag) {
+        Fachobjekt* anderes = eintrag.Objekt();
         if (anderes == nullptr)
             return;
         FixMe anderesFixiert(anderes);
@@ -492,7 +530,8 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, AnyType const& wer
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
-        ergebnis.Nimm({handle, gegenstueck, index});
+        eintrag.definition = gegenstueck;
+        eintrag.index = index;
     });
 }
 
@@ -563,8 +602,14 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                            at_TypUnpassend, mt_fehler, this);
     };
     auto fuelleMenge = [&](bool leeren) {
-        if (leeren || typ == typ_leer)
-            gespeichert.Setze(Menge<PasIdentifizierer>());
+        if (leeren || typ == typ_leer) {
+            // Filled aside and handed to the slot, which is left as it was when
+            // the filling fails; the old content goes with the container.
+            Menge<PasIdentifizierer> menge;
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
+            gespeichert.Uebernimm(menge);
+            return;
+        }
         Menge<PasIdentifizierer>& menge = gespeichert.Fach<Menge<PasIdentifizierer>>();
         FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { menge.FuegeHinzu(handle); });
     };

@@ -45,6 +45,24 @@ int FinalisiereFachobjekte()
 
 // ------------------------------------------------------------------ records
 
+namespace {
+
+// The counts that bound the growth of a record vector of alt records. Each
+// count walks the type's properties: all of them are counted only once the
+// vector holds as many records as there are writable ones (below that they
+// do not bound it).
+struct Eigenschaftsanzahlen {
+    Eigenschaftsanzahlen(Objektart const* art, unsigned int alt)
+        : schreibbar(art->GibAnzahlEigenschaften(false)),
+          alle(alt < schreibbar ? schreibbar : art->GibAnzahlEigenschaften(true))
+    {
+    }
+    unsigned int schreibbar;
+    unsigned int alle;
+};
+
+} // namespace
+
 unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen,
                                  bool& angelegt)
 {
@@ -52,8 +70,8 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (!m_pWerte) {
         if (!anlegen)
             return kKeinePosition;
-        unsigned int const anzahl = NaechsteWertanzahl(0, m_pObjektart->GibAnzahlEigenschaften(false),
-                                                       m_pObjektart->GibAnzahlEigenschaften(true));
+        Eigenschaftsanzahlen const zahlen(m_pObjektart, 0);
+        unsigned int const anzahl = NaechsteWertanzahl(0, zahlen.schreibbar, zahlen.alle);
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
         // Workers filling objects of their own count without the value section.
@@ -83,8 +101,8 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     }
 
     unsigned int const alt = m_nWerte;
-    unsigned int const neu = NaechsteWertanzahl(alt, m_pObjektart->GibAnzahlEigenschaften(false),
-                                                m_pObjektart->GibAnzahlEigenschaften(true));
+    Eigenschaftsanzahlen const zahlen(m_pObjektart, alt);
+    unsigned int const neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
     if (neu > kMaxWerte)
         positionsfehler();
     VergroessereWerte(neu);

@@ -3,6 +3,7 @@
 #include "XMLAdapter.h"
 
 #include "AufzaehlungenUmgebung.h"
+#include "xml/XercesXML.h"
 
 #include <algorithm>
 #include <string_view>
@@ -198,6 +199,7 @@ void XMLAdapter::LeiteXlinkAb()
 {
     m_strPrefixXlink = PraefixText(ns_xlink);
     m_stlXlinkHref = std::string(m_strPrefixXlink.c_str()) + m_str_href.c_str();
+    m_xmlXlinkHref = XercesXML::transcodeToXMLCh(m_stlXlinkHref);
 }
 
 Text XMLAdapter::Split(Text& name)

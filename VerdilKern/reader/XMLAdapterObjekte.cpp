@@ -280,14 +280,17 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
         Text const name = Elementname(XercesXML::transcodeFromXMLCh(aufzeichnung.Praefix(kind).c_str()),
                                       XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(kind).c_str()));
         LiesGesammelt(fehler, [&] {
-            // The property of an element of text alone is found from its text;
-            // any other element is built first, as the property may read it.
+            // The property of an element without elements inside is found
+            // from its text, and a plain value (whatever its attributes) or a
+            // plain reference read from its text and attributes; any other
+            // element is built first, as the property may read it.
             std::optional<Eigenschaftsfund> fund;
-            if (!aufzeichnung.HatAttribute(kind) && aufzeichnung.IstNurText(kind)) {
+            if (aufzeichnung.ErstesKind(kind) == XercesXML::Aufzeichnung::npos) {
                 fund.emplace();
                 if (EigenschaftswertAusText(objekt, name,
                                             XercesXML::transcodeFromXMLCh(aufzeichnung.Textinhalt(kind).c_str()),
-                                            *fund))
+                                            *fund) ||
+                    VerweisAusAufzeichnung(objekt, name, aufzeichnung, kind, *fund, statistik, filter))
                     return;
             }
             XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));

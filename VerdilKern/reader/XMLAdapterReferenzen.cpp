@@ -398,9 +398,16 @@ Fachobjekt* XMLAdapter::UriAufloesen(Text const& verweis, bool streng) const
 Text XMLAdapter::PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation,
                                 XercesXML::DOMNode const& element, Text const& verweis, Text const& klasse) const
 {
-    Text x = klasse;
-    if (x.size() == 0 && element.isValid())
-        x = Text(element.getAttributeByName(m_str_Objektklasse.AlsString()));
+    if (klasse.size() == 0 && element.isValid())
+        return PruefeRelation(quelle, ziel, relation, verweis,
+                              Text(element.getAttributeByName(m_str_Objektklasse.AlsString())));
+    return PruefeRelation(quelle, ziel, relation, verweis, klasse);
+}
+
+Text XMLAdapter::PruefeRelation(Fachobjekt* quelle, Fachobjekt* ziel, Eigenschaft const* relation,
+                                Text const& verweis, Text const& klasse) const
+{
+    Text const& x = klasse;
     if (ziel == nullptr)
         return x;
     Objektart const* erwartet = relation != nullptr ? relation->GibAssoziation() : nullptr;

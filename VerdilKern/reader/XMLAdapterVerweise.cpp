@@ -14,7 +14,9 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "schema/Schema.h"
+#include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
+#include "xml/XercesXML.h"
 
 namespace Verdil {
 
@@ -71,7 +73,7 @@ void XMLAdapter::VerweisLesen(Eigenschaftselement const& e)
 {
     Text const verweis(e.element.getAttributeByName(m_stlXlinkHref));
     if (verweis.size() != 0) {
-        VerweisPerAttribut(e, verweis);
+        VerweisPerAttribut(e, verweis, Text(e.element.getAttributeByName(m_str_Objektklasse.AlsString())));
         return;
     }
     XercesXML::DOMNode const kind = e.element.getFirstElementChild();
@@ -83,12 +85,35 @@ void XMLAdapter::VerweisLesen(Eigenschaftselement const& e)
 
 // ------------------------------------------------------------------ by attribute
 
-void XMLAdapter::VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis)
+bool XMLAdapter::VerweisAusAufzeichnung(Fachobjekt* objekt, Text const& name,
+                                        XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element,
+                                        Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter)
+{
+    static std::u16string const objektklasse = XercesXML::transcodeToXMLCh(m_str_Objektklasse.AlsString());
+    if (f.uebergehen || f.typ != typ_fachobjekt || IstSchluesselziel(f.ziel))
+        return false;
+    std::size_t const attribute = aufzeichnung.Attributanzahl(element);
+    if (attribute == 0 || attribute > 2)
+        return false;
+    XMLCh const* verweis = aufzeichnung.Attributwert(element, m_xmlXlinkHref.c_str());
+    if (verweis == nullptr || *verweis == 0)
+        return false;
+    XMLCh const* klasse = attribute == 2 ? aufzeichnung.Attributwert(element, objektklasse.c_str()) : nullptr;
+    if (attribute == 2 && klasse == nullptr)
+        return false;
+    XercesXML::DOMNode const ohneElement;
+    Eigenschaftselement const e{objekt, name, ohneElement, statistik, filter, f.eigenschaft, f.ziel, f.lokal};
+    VerweisPerAttribut(e, Text(XercesXML::transcodeFromXMLCh(verweis)),
+                       klasse != nullptr ? Text(XercesXML::transcodeFromXMLCh(klasse)) : Text());
+    return true;
+}
+
+void XMLAdapter::VerweisPerAttribut(Eigenschaftselement const& e, Text const& verweis, Text const& klasse)
 {
     bool angehaengt = false;
     try {
         Fachobjekt* ziel = UriAufloesen(verweis, HatRaute(verweis));
-        Text const klasse = PruefeRelation(e.objekt, ziel, e.eigenschaft, e.element, verweis, Text());
+        PruefeRelation(e.objekt, ziel, e.eigenschaft, verweis, klasse);
         Objektart const* referenzklasse = nullptr;
         if (ziel == nullptr) {
             Objektart const* art =
@@ -102,7 +127,7 @@ void XMLAdapter::VerweisPerAttribut(Eigenschaftselement const& e, Text const& ve
             if (ziel != nullptr) {
                 if (!ziel->IstReferenz() && !HatRaute(verweis))
                     Warne(M::kDieKennung + verweis + M::kLokalOhneRaute);
-                PruefeRelation(e.objekt, ziel, e.eigenschaft, e.element, verweis, klasse);
+                PruefeRelation(e.objekt, ziel, e.eigenschaft, verweis, klasse);
             } else if ((ziel = ObjektErzeugen(art, nullptr, e.statistik, e.filter)) != nullptr) {
                 // A reference object stands for an object held elsewhere.
                 ziel->SetzeReferenz(true);

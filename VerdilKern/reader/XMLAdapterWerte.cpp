@@ -109,6 +109,11 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
     EigenschaftswertLesen(objekt, name, element, FindeEigenschaft(objekt, name, leer), statistik, filter);
 }
 
+bool XMLAdapter::IstSchluesselziel(Objektart const* ziel)
+{
+    return ziel != nullptr && (ziel->IstSchluesseltabelle() || ziel->IstAufzaehlung());
+}
+
 void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, XercesXML::DOMNode const& element,
                                        Eigenschaftsfund const& f, Statistik* statistik, Objektartfilter const* filter)
 {
@@ -116,7 +121,7 @@ void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, Xer
         return;
     if (f.typ == typ_fachobjekt) {
         Eigenschaftselement const e{objekt, name, element, statistik, filter, f.eigenschaft, f.ziel, f.lokal};
-        if (f.ziel != nullptr && (f.ziel->IstSchluesseltabelle() || f.ziel->IstAufzaehlung()))
+        if (IstSchluesselziel(f.ziel))
             SchluesselverweisLesen(e);
         else
             VerweisLesen(e);

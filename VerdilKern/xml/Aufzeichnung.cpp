@@ -151,6 +151,14 @@ bool Aufzeichnung::HatAttribute(std::size_t element) const
     return element + 1 < m_Ereignisse.size() && m_Ereignisse[element + 1].art == Art::Attribut;
 }
 
+std::size_t Aufzeichnung::Attributanzahl(std::size_t element) const
+{
+    std::size_t i = element + 1;
+    while (i < m_Ereignisse.size() && m_Ereignisse[i].art == Art::Attribut)
+        ++i;
+    return i - element - 1;
+}
+
 XMLCh const* Aufzeichnung::Attributwert(std::size_t element, XMLCh const* qname) const
 {
     XMLCh const* wert = nullptr;

@@ -57,6 +57,7 @@ public:
     std::u16string Praefix(std::size_t element) const;
     std::u16string LokalerName(std::size_t element) const;
     bool HatAttribute(std::size_t element) const;
+    std::size_t Attributanzahl(std::size_t element) const;
     // The value of the last attribute of that qualified name; null when the
     // element has none.
     XMLCh const* Attributwert(std::size_t element, XMLCh const* qname) const;

@@ -89,6 +89,37 @@ TEST_F(FachobjektRelationenTest, SetRelation_SetAndAddEnterThisObjectInEachPartn
     EXPECT_TRUE(b->IstGeaendert());
 }
 
+// The first partner is held for the whole write, the others are found again
+// for their inverse update: each ends with the writer, and none stays pinned,
+// also when a later partner refuses the write.
+TEST_F(FachobjektRelationenTest, SetRelation_ManyPartnersEachPointBackAndNoneStaysPinned)
+{
+    Fachobjekt* a = Neu("Wertetest");
+    std::vector<Fachobjekt*> ziele;
+    for (int i = 0; i < 5; ++i)
+        ziele.push_back(Neu("Wertetest_Ziel"));
+    a->Setze(Text("r"), Bezuege(false, ziele).get());
+    EXPECT_EQ(Partner(a, "r"), Sortiert(ziele));
+    for (Fachobjekt* ziel : ziele) {
+        EXPECT_EQ(Partner(ziel, "s"), std::vector<Fachobjekt*>{a});
+        EXPECT_FALSE(ziel->IstFixiert());
+    }
+    EXPECT_FALSE(a->IstFixiert());
+
+    VersionHalter v1015(Version::Erzeuge(1, 15, 0));
+    Fachobjekt* neu = Neu("Wertetest_Ziel");
+    Fachobjekt* fremd = Neu("Wertetest_Ziel", v1015.get());
+    Fachobjekt* b = Neu("Wertetest");
+    EXPECT_THROW(b->Setze(Text("r"), Bezuege(false, {neu, fremd}).get()), VersionVerschieden);
+    EXPECT_TRUE(Partner(b, "r").empty());
+    EXPECT_TRUE(Partner(neu, "s").empty());
+    EXPECT_FALSE(neu->IstFixiert());
+    EXPECT_FALSE(fremd->IstFixiert());
+
+    // A write after the refusal checks its partners' versions again.
+    EXPECT_THROW(b->FuegeHinzu(Text("r"), Bezug(fremd).get()), VersionVerschieden);
+}
+
 TEST_F(FachobjektRelationenTest, SetRelation_WritingTheInverseSideFillsTheOwningSide)
 {
     Fachobjekt* a = Neu("Wertetest");

@@ -29,7 +29,10 @@ struct Ergebnis {
 
 // Members of the sample catalogue's 2.019 version: plain values of every
 // kind, values the recording hands on to the DOM way (attributes, elements
-// inside, mixed content), geometry, references, identifiers, and failures.
+// inside, mixed content), geometry, identifiers, failures, and references by
+// xlink:href to targets before, after, missing, elsewhere, by URN, with a
+// declared class, and with what the recording hands on; values and key-table
+// entries with attributes.
 std::string const kMitglieder = R"(
 <gml:featureMember><allgemeines_Punktobjekt gml:id="p1"><dargestellt_von_Punkt><gml:Point gml:id="pp1" srsName="EPSG:25832" srsDimension="3"><gml:pos>500000.000 5700000.000 100.000</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>
 <gml:featureMember><Strassenelement gml:id="s1"><Laenge>12.25</Laenge><Liniengeometrie><gml:Curve gml:id="c1" srsName="EPSG:25832"><gml:segments><gml:LineStringSegment><gml:posList srsDimension="3">500000 5700000 100 500001.5 5700000.75 100.125 500003 5700001.5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement></gml:featureMember>
@@ -48,6 +51,24 @@ std::string const kMitglieder = R"(
 <gml:featureMember></gml:featureMember>
 <gml:featureMember><gml:Strassenelement gml:id="g1" srsDimension="3"><gml:boundedBy><gml:Envelope><gml:posList>1 2 3 4 5 6</gml:posList></gml:Envelope></gml:boundedBy></gml:Strassenelement></gml:featureMember>
 <gml:featureMember>text<Wertetest gml:id="w4"><Pflicht>gemischt</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest_Ziel gml:id="z0"><t>vorher</t></Wertetest_Ziel></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w5"><Pflicht>vorhanden</Pflicht><r xlink:href="#z0"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w6"><Pflicht>fehlt</Pflicht><r xlink:href="#fehlt"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w7"><Pflicht>spaeter</Pflicht><r xlink:href="#z9"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w8"><Pflicht>fremd</Pflicht><r xlink:href="anderes.xml#z0"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w9"><Pflicht>urn</Pflicht><r xlink:href="urn:x-viakat:object:z0"/><r xlink:href="urn:x-viakat:object:fehlt"/><r xlink:href="urn:anders:z0"/></Wertetest></gml:featureMember>
+<gml:featureMember><Abschnitt gml:id="a1"><gehoert_zu_Strasse xlink:href="urn:x-viakat:object:Strasse_Symbol.B1"/></Abschnitt></gml:featureMember>
+<gml:featureMember><Abschnitt gml:id="a2"><gehoert_zu_Strasse xlink:href=" urn:x-viakat:object:Strasse_Symbol.B1 "/></Abschnitt></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w10"><Pflicht>Klasse</Pflicht><r xlink:href="#z0" Objektklasse="Wertetest_Ziel"/><r xlink:href="#z9" Objektklasse="Gibtsnicht"/><r xlink:href="#fehlt2" Objektklasse="Wertetest_Ziel"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w11"><Pflicht>falsches Ziel</Pflicht><r xlink:href="#w5"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w12"><Pflicht>anders</Pflicht><r xlink:href="#z0" xlink:title="Titel"/><r xlink:href=""/><r xlink:href=" #z0 "/><r xlink:href="#z0">Text</r><r xmlns:xl="http://www.w3.org/1999/xlink" xl:href="#z0"/><r xlink:href="#z0"><t/></r></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w13"><Pflicht>Listen</Pflicht><Sortiert xlink:href="#so2"/><Sortiert xlink:href="#so1"/><Ungeordnet xlink:href="#so1"/><Ungeordnet xlink:href="#so1"/><Tabelle xlink:href="urn:x-viakat:object:Testtabelle_Ganz.12"/><Ganz100 xlink:href="#z0"/><Unbekannt xlink:href="#z0"/></Wertetest></gml:featureMember>
+<gml:featureMember><Sortierziel gml:id="so1"><Wert>1</Wert></Sortierziel></gml:featureMember>
+<gml:featureMember><Sortierziel gml:id="so2"><Wert>2</Wert></Sortierziel></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w14"><Pflicht xml:lang="de">Sprache</Pflicht><Reell uom="m">3.5</Reell><Ganz100 uom="m" codeSpace="x"></Ganz100><Tabelle codeSpace="urn:x">12</Tabelle><Auswahl codeSpace="urn:x">r</Auswahl><Text_laenge a="1" b="2" c="3">drei</Text_laenge></Wertetest></gml:featureMember>
+<gml:featureMember><Testtabelle_Ganz gml:id="t1"><Kennung codeSpace="x">5</Kennung><Langtext xml:lang="de">F&#252;nf</Langtext></Testtabelle_Ganz></gml:featureMember>
+<gml:featureMember><Testtabelle_Ganz gml:id="t2"><Kennung codeSpace="x"></Kennung><Langtext xml:lang="de"/></Testtabelle_Ganz></gml:featureMember>
+<gml:featureMember><Wertetest_Ziel gml:id="z9"><t>nachher</t><s xlink:href="#w7"/></Wertetest_Ziel></gml:featureMember>
 )";
 
 std::string Dokument(std::string const& mitglieder)
@@ -150,6 +171,10 @@ TEST_F(AufgezeichneteMitgliederTest, MembersOfEveryShapeFillAlikeFromRecordingAn
         alle += m + "\n";
     EXPECT_NE(alle.find("Pflicht=\"Meisterei Nord & S"), std::string::npos) << alle;
     EXPECT_NE(alle.find("Laenge=12.25"), std::string::npos) << alle;
+    // References and values with attributes read from the recording itself.
+    for (char const* zeile : {"Wertetest w5 Pflicht=\"vorhanden\" r=z0;", "Wertetest w10 Pflicht=\"Klasse\" r=z0;z9;",
+                              "Wertetest_Ziel z9 s=w10;w7;", "Reell=3.500000 Tabelle=Testtabelle_Ganz.12;"})
+        EXPECT_NE(alle.find(zeile), std::string::npos) << zeile << "\n" << alle;
 }
 
 TEST_F(AufgezeichneteMitgliederTest, ManyMembersAcrossTheReadersMemoryBlocksFillAlike)

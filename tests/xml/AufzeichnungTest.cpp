@@ -84,15 +84,19 @@ TEST_F(AufzeichnungTest, TheWalkAnswersWhatTheTreeHolds)
     EXPECT_EQ(transcodeFromXMLCh(a.Attributwert(0, u"g:id")), "x1");
     EXPECT_EQ(transcodeFromXMLCh(a.Attributwert(0, u"g:id2")), "");
     EXPECT_EQ(a.Attributwert(0, u"id"), nullptr);
+    EXPECT_EQ(a.Attributanzahl(0), 2u);
     struct Kind {
         std::string praefix, name;
-        bool attribute, nurText;
+        std::size_t attribute;
+        bool nurText;
         std::string text;
     };
     std::vector<Kind> kinder;
-    for (std::size_t k = a.ErstesKind(0); k != Aufzeichnung::npos; k = a.NaechstesGeschwister(k))
+    for (std::size_t k = a.ErstesKind(0); k != Aufzeichnung::npos; k = a.NaechstesGeschwister(k)) {
+        EXPECT_EQ(a.HatAttribute(k), a.Attributanzahl(k) != 0);
         kinder.push_back({transcodeFromXMLCh(a.Praefix(k).c_str()), transcodeFromXMLCh(a.LokalerName(k).c_str()),
-                          a.HatAttribute(k), a.IstNurText(k), transcodeFromXMLCh(a.Textinhalt(k).c_str())});
+                          a.Attributanzahl(k), a.IstNurText(k), transcodeFromXMLCh(a.Textinhalt(k).c_str())});
+    }
     ASSERT_EQ(kinder.size(), 5u);
     std::vector<std::string> zeilen;
     for (Kind const& k : kinder)
