@@ -79,6 +79,10 @@ Fachobjekt* XMLAdapter::EintragPerUrn(Eigenschaftselement const& e, Text const& 
     }
     if (art == nullptr || !art->IstSchluesseltabelle() || kennung.size() == 0 || art->GibKennungsname().size() == 0)
         return nullptr;
+    // An entry an earlier reference to the key made.
+    if (Fachobjekt* da = m_pDatenbestand != nullptr ? m_pDatenbestand->Suche(id) : nullptr)
+        if (da->GibObjektart() == art)
+            return da;
     Text langtext;
     try {
         Eigenschaft const* schluessel = Eigenschaft::Gib(art->GibKennungsname(), art);
@@ -101,6 +105,11 @@ Fachobjekt* XMLAdapter::EintragPerUrn(Eigenschaftselement const& e, Text const& 
         S_Kennung(eintrag, kennung);
         if (langtext.size() != 0)
             S_Langtext(eintrag, langtext);
+        // In the referring object's dataset, as the other ways make entries:
+        // a free entry would be lost with its dataset, and the next reference
+        // to the key would not find it and make another.
+        if (Datenbestand* bestand = e.objekt->GibDatenbestand())
+            bestand->Verschiebe(eintrag);
         eintrag->ObjektIdSetzen(id);
     }
     return eintrag;

@@ -48,6 +48,11 @@ TEST_F(XMLSchluesselTest, AUrnMakesAnEntryOnlyForAKeyTheTableHolds)
     Fachobjekt* eins = Eintrag(element, "bei_Linienfunktion");
     ASSERT_NE(eins, nullptr);
     EXPECT_EQ(eins->Gib(Text("Kennung"))->Gib<int>(), 1);
+    // The entry lies in the dataset, where the next reference to the key finds it.
+    EXPECT_EQ(eins->GibDatenbestand(), m_Bestand.get());
+    Fachobjekt* zweites = Neu("Linie_Flaechenelement", "L2");
+    Lies(zweites, "<bei_Linienfunktion xlink:href=\"urn:x-viakat:object:Linienfunktion.1\"/>");
+    EXPECT_EQ(Eintrag(zweites, "bei_Linienfunktion"), eins);
     for (char const* verweis : {"urn:x-viakat:object:Linienfunktion.12345678901",
                                 "urn:x-viakat:object:Linienfunktion.+1", "urn:anders:Linienfunktion.1"}) {
         SCOPED_TRACE(verweis);
