@@ -115,9 +115,12 @@ void CteLeser_Laden(benchmark::State& state)
     unsigned long saetze = 0;
     // Where the memory goes: the heap in use before the load, with the loaded
     // dataset, and once it is gone (what the load leaves behind).
-    double anfang = 0, geladen = 0, danach = 0;
+    // mallinfo2 walks every free chunk, and after a dataset is gone there are
+    // many: it is read outside the timed part.
+    double anfang = static_cast<double>(mallinfo2().uordblks), geladen = 0, danach = 0;
+    double naechsterAnfang = anfang;
     for (auto _ : state) {
-        anfang = static_cast<double>(mallinfo2().uordblks);
+        anfang = naechsterAnfang;
         DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad.c_str()));
         CTEEingabeKonverter* leser = CTEEingabeKonverter::Erzeuge(eingabe);
         Datenbestand* bestand = leser->Lade(nullptr, nullptr);
@@ -128,6 +131,7 @@ void CteLeser_Laden(benchmark::State& state)
         danach = static_cast<double>(mallinfo2().uordblks);
         leser->Vernichte();
         eingabe->Vernichte();
+        naechsterAnfang = static_cast<double>(mallinfo2().uordblks);
         state.ResumeTiming();
     }
     Umgebung::Registriere(vorher, pt_meldungen);
