@@ -530,6 +530,7 @@ private:
     // leer: the element has no content (only key tables ask).
     // PropertyNotAvailable as EigenschaftswertHinzufuegen.
     Eigenschaftsfund FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer);
+    Eigenschaftsfund FindeEigenschaftNeu(Fachobjekt* objekt, Text const& name, bool leer);
     // EigenschaftswertHinzufuegen for an element of text alone, given as its
     // content: false, and nothing done but the lookup (into f), for a
     // reference or a geometry, which read the element itself.
@@ -995,6 +996,12 @@ private:
     Symboltabelle m_SymbolischeTabelle;
     // Made for derived property names; owned unless protected.
     std::map<Text, Eigenschaft*> m_AbgeleiteteEigenschaften;
+    // Names the state of everything a property lookup reads (namespaces,
+    // prefixes, version): a new number, never used before by any adapter,
+    // whenever that changes, so that lookups remembered under another number
+    // are not taken.
+    std::uint64_t m_nNamensstand = 0;
+    void NeuerNamensstand();
     XMLEingabeKonverter* m_pEingabeKonverter; // the reader that owns this adapter, or null
 
     // The document-local identifiers (reader/Kennungstabelle.h), made with the

@@ -116,6 +116,7 @@ XMLAdapter::XMLAdapter(bool geoAdapter)
       m_bNurZaehlen(false),
       m_Sonderarten{}
 {
+    NeuerNamensstand();
     InitialisiereElementnamen();
     LockingConditional sperre(1, true, __LINE__, __FILE__);
     // Every ordinary adapter holds one start of the XML toolkit for its lifetime.
@@ -216,6 +217,7 @@ void XMLAdapter::SetzeVIAKATVersion(Version const& version)
     InitPrefix();
     FuelleSonderarten();
     InitialisiereSymbolischeTabelle(m_SymbolischeTabelle, m_Version);
+    NeuerNamensstand();
 }
 
 bool XMLAdapter::VorNeuenNetzklassen() const

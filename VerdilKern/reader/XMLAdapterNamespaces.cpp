@@ -6,6 +6,7 @@
 #include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 namespace Verdil {
@@ -85,6 +86,7 @@ void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> con
     default:
         break;
     }
+    NeuerNamensstand();
 }
 
 void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> const& praefixe,
@@ -101,6 +103,7 @@ void XMLAdapter::NamespaceSetzen(XmlNamespace ns, bool standard, Liste<Text> con
 void XMLAdapter::NamespaceRepSetzen(XmlNamespace ns, char const* name)
 {
     m_NamespaceNamen[ns] = Text(name != nullptr ? name : "");
+    NeuerNamensstand();
 }
 
 void XMLAdapter::NamespaceReinit()
@@ -109,6 +112,13 @@ void XMLAdapter::NamespaceReinit()
     m_NamespacePrefixe.clear();
     m_PrefixNamespaces.clear();
     m_NamespaceNamen.clear();
+    NeuerNamensstand();
+}
+
+void XMLAdapter::NeuerNamensstand()
+{
+    static std::atomic<std::uint64_t> zaehler{0};
+    m_nNamensstand = ++zaehler;
 }
 
 XmlNamespace XMLAdapter::NamespaceZuPrefix(Text const& praefix) const
@@ -159,6 +169,7 @@ void XMLAdapter::InitPrefix()
     BelegeNamen();
     LeiteGmlAb();
     LeiteXlinkAb();
+    NeuerNamensstand();
 }
 
 void XMLAdapter::BelegeNamen()

@@ -93,6 +93,14 @@ Text Elementname(std::string const& praefix, std::string const& lokal)
     return name;
 }
 
+// The same from a qualified name: prefix and local name are cut at the first
+// colon, so the name is the qualified name itself, less a colon with nothing
+// before it.
+Text Elementname(XMLCh const* qname)
+{
+    return Text(XercesXML::transcodeFromXMLCh(qname != nullptr && *qname == u':' ? qname + 1 : qname));
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ creation
@@ -277,8 +285,7 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
     Text fehler;
     for (std::size_t kind = aufzeichnung.ErstesKind(element); kind != XercesXML::Aufzeichnung::npos;
          kind = aufzeichnung.NaechstesGeschwister(kind)) {
-        Text const name = Elementname(XercesXML::transcodeFromXMLCh(aufzeichnung.Praefix(kind).c_str()),
-                                      XercesXML::transcodeFromXMLCh(aufzeichnung.LokalerName(kind).c_str()));
+        Text const name = Elementname(aufzeichnung.QName(kind));
         LiesGesammelt(fehler, [&] {
             // The property of an element without elements inside is found
             // from its text, and a plain value (whatever its attributes) or a

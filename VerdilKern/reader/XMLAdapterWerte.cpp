@@ -18,7 +18,10 @@
 #include "xml/DOMNode.h"
 
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace Verdil {
 
@@ -35,6 +38,44 @@ int Ganzzahl(Text const& text)
     return zahl > INT_MAX ? INT_MAX : zahl < INT_MIN ? INT_MIN : static_cast<int>(zahl);
 }
 
+// The lookups of FindeEigenschaft, per thread: the fill pass asks the same
+// few names of the same few types for every member. A lookup depends on the
+// object's type, the name and the adapter's state of names (its
+// m_nNamensstand), and a key table also on whether the element is empty.
+// Only lookups that succeed are kept: a name a type lacks is looked up and
+// reported every time.
+struct Fundschluessel {
+    Objektart const* art;
+    bool leer;
+    std::string name;
+};
+struct Fundsonde {
+    Objektart const* art;
+    bool leer;
+    std::string_view name;
+};
+struct Fundvergleich {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(A const& a, B const& b) const
+    {
+        auto const pa = reinterpret_cast<std::uintptr_t>(a.art);
+        auto const pb = reinterpret_cast<std::uintptr_t>(b.art);
+        if (pa != pb)
+            return pa < pb;
+        if (a.leer != b.leer)
+            return a.leer < b.leer;
+        return std::string_view(a.name) < std::string_view(b.name);
+    }
+};
+template <class Fund>
+struct Fundspeicher {
+    std::uint64_t stand = 0;
+    std::map<Fundschluessel, Fund, Fundvergleich> funde;
+};
+// A document with ever new names does not grow the memory without bound.
+constexpr std::size_t kFundgrenze = 4096;
+
 } // namespace
 
 Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
@@ -43,6 +84,27 @@ Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
 }
 
 XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaft(Fachobjekt* objekt, Text const& name, bool leer)
+{
+    Objektart const* klasse = objekt->GibObjektart();
+    if (name.TextTyp() != Text::eString)
+        return FindeEigenschaftNeu(objekt, name, leer);
+    // Only a key table asks whether the element is empty.
+    bool const schluessel = leer && klasse->IstSchluesseltabelle();
+    thread_local Fundspeicher<Eigenschaftsfund> speicher;
+    if (speicher.stand != m_nNamensstand || speicher.funde.size() >= kFundgrenze) {
+        speicher.funde.clear();
+        speicher.stand = m_nNamensstand;
+    }
+    std::string const& n = *name;
+    auto gefunden = speicher.funde.find(Fundsonde{klasse, schluessel, n});
+    if (gefunden != speicher.funde.end())
+        return gefunden->second;
+    Eigenschaftsfund f = FindeEigenschaftNeu(objekt, name, leer);
+    speicher.funde.emplace(Fundschluessel{klasse, schluessel, n}, f);
+    return f;
+}
+
+XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaftNeu(Fachobjekt* objekt, Text const& name, bool leer)
 {
     Eigenschaftsfund f;
     f.typ = typ_leer;

@@ -94,20 +94,25 @@ bool Aufgezeichnet(XercesXML::Aufzeichnung const& a, std::string const& mitglied
 
 Text XMLEingabeKonverter::LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const
 {
-    // The names in the order LokaleIdVon(DOMNode) tries them.
+    // The names in the order LokaleIdVon(DOMNode) tries them; the prefixed
+    // ones made only when asked, as most members carry the first or second.
     Text const& gml = m_pAdapter->GibGmlIdAttribut();
     Text const& gml32 = m_pAdapter->GibGml32IdAttribut();
-    std::vector<Text> namen{gml, m_pAdapter->NameMitPrefix(ns_gml, gml)};
-    if (gml32 != gml)
-        namen.insert(namen.end(), {gml32, m_pAdapter->NameMitPrefix(ns_gml, gml32)});
-    for (Text const& name : namen) {
+    auto wert = [&](Text const& name) -> XMLCh const* {
         if (name.size() == 0)
-            continue;
-        XMLCh const* wert = aufzeichnung.Attributwert(element, XercesXML::transcodeToXMLCh(name.AlsString()).c_str());
-        if (wert != nullptr && *wert != 0)
-            return Text(XercesXML::transcodeFromXMLCh(wert));
+            return nullptr;
+        XMLCh const* w = aufzeichnung.Attributwert(element, name.AlsString().c_str());
+        return w != nullptr && *w != 0 ? w : nullptr;
+    };
+    XMLCh const* w = wert(gml);
+    if (w == nullptr)
+        w = wert(m_pAdapter->NameMitPrefix(ns_gml, gml));
+    if (w == nullptr && gml32 != gml) {
+        w = wert(gml32);
+        if (w == nullptr)
+            w = wert(m_pAdapter->NameMitPrefix(ns_gml, gml32));
     }
-    return Text();
+    return w != nullptr ? Text(XercesXML::transcodeFromXMLCh(w)) : Text();
 }
 
 void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt, XercesXML::DOMNode const& element,

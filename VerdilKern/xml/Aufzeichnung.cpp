@@ -1,6 +1,7 @@
 #include "xml/Aufzeichnung.h"
 
 #include "xml/NodeFactory.h"
+#include "xml/XercesXML.h"
 
 namespace XercesXML {
 
@@ -14,6 +15,17 @@ std::size_t Doppelpunkt(XMLCh const* qname)
     return std::u16string::npos;
 }
 
+template <class Zeichen>
+bool Gleich(XMLCh const* a, Zeichen const* b)
+{
+    while (*a != 0 && *a == static_cast<unsigned char>(*b)) {
+        ++a;
+        ++b;
+    }
+    return *a == static_cast<unsigned char>(*b);
+}
+
+template <>
 bool Gleich(XMLCh const* a, XMLCh const* b)
 {
     while (*a != 0 && *a == *b) {
@@ -38,7 +50,15 @@ std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
     if (text == nullptr)
         return kKeiner;
     auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
-    m_Zeichen.append(text);
+    // The terminating zero goes with the characters in one copy.
+    m_Zeichen.append(text, std::char_traits<XMLCh>::length(text) + 1);
+    return stelle;
+}
+
+std::uint32_t Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
+{
+    auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
+    m_Zeichen.append(text, laenge);
     m_Zeichen.push_back(0);
     return stelle;
 }
@@ -64,6 +84,13 @@ void Aufzeichnung::Text(XMLCh const* text)
     if (m_Offen.empty())
         m_bUnregelmaessig = true;
     m_Ereignisse.push_back(Ereignis{Art::Text, kKeiner, kKeiner, Lege(text), kKeiner});
+}
+
+void Aufzeichnung::Text(XMLCh const* text, std::size_t laenge)
+{
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    m_Ereignisse.push_back(Ereignis{Art::Text, kKeiner, kKeiner, Lege(text, laenge), kKeiner});
 }
 
 void Aufzeichnung::Ende()
@@ -159,13 +186,29 @@ std::size_t Aufzeichnung::Attributanzahl(std::size_t element) const
     return i - element - 1;
 }
 
-XMLCh const* Aufzeichnung::Attributwert(std::size_t element, XMLCh const* qname) const
+template <class Z>
+XMLCh const* Aufzeichnung::AttributwertNach(std::size_t element, Z const* qname) const
 {
     XMLCh const* wert = nullptr;
     for (std::size_t i = element + 1; i < m_Ereignisse.size() && m_Ereignisse[i].art == Art::Attribut; ++i)
         if (Gleich(Zeichen(m_Ereignisse[i].name), qname))
             wert = Zeichen(m_Ereignisse[i].wert);
     return wert;
+}
+
+XMLCh const* Aufzeichnung::Attributwert(std::size_t element, XMLCh const* qname) const
+{
+    return AttributwertNach(element, qname);
+}
+
+XMLCh const* Aufzeichnung::Attributwert(std::size_t element, char const* qname) const
+{
+    // A byte above ASCII would have to be decoded first; such a name is
+    // looked for by its decoded form.
+    for (char const* c = qname; *c != 0; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return AttributwertNach(element, transcodeToXMLCh(qname).c_str());
+    return AttributwertNach(element, qname);
 }
 
 bool Aufzeichnung::IstNurText(std::size_t element) const

@@ -37,6 +37,8 @@ public:
     void Element(XMLCh const* uri, XMLCh const* qname);
     void Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* wert);
     void Text(XMLCh const* text);
+    // A text of known length (without its terminating zero).
+    void Text(XMLCh const* text, std::size_t laenge);
     void Ende();
 
     bool IstLeer() const { return m_Ereignisse.empty(); }
@@ -61,6 +63,8 @@ public:
     // The value of the last attribute of that qualified name; null when the
     // element has none.
     XMLCh const* Attributwert(std::size_t element, XMLCh const* qname) const;
+    // The same for a name in the kernel's 8-bit form.
+    XMLCh const* Attributwert(std::size_t element, char const* qname) const;
     // Its content holds texts only (or nothing): no element, no attribute.
     bool IstNurText(std::size_t element) const;
     // The texts of its direct content, joined.
@@ -80,6 +84,9 @@ private:
     };
 
     std::uint32_t Lege(XMLCh const* text);
+    std::uint32_t Lege(XMLCh const* text, std::size_t laenge);
+    template <class Z>
+    XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;
     XMLCh const* Zeichen(std::uint32_t stelle) const
     {
         return stelle == kKeiner ? nullptr : m_Zeichen.data() + stelle;

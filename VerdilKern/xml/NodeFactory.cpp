@@ -313,6 +313,14 @@ void NodeFactory::appendText(XMLCh const* text)
         HaengeAn(m_vStapel.back().element, knoten);
 }
 
+void NodeFactory::appendText(XMLCh const* text, std::size_t length)
+{
+    if (m_pAufzeichnung != nullptr)
+        m_pAufzeichnung->Text(text, length);
+    else
+        appendText(text);
+}
+
 void NodeFactory::endElement()
 {
     if (m_pAufzeichnung != nullptr) {

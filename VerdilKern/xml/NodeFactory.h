@@ -66,6 +66,9 @@ public:
     void setAttribute(XMLCh const* namespaceUri, XMLCh const* qualifiedName, XMLCh const* value);
     // Into the innermost open element; dropped with nothing open.
     void appendText(XMLCh const* text);
+    // The same for a text whose length the caller knows; it is zero-terminated
+    // all the same.
+    void appendText(XMLCh const* text, std::size_t length);
     // Closes the innermost open element; nothing with nothing open.
     void endElement();
     // The first container, taken out of the document, as a handle that owns it;

@@ -59,10 +59,10 @@ void NodeHandler::flushText(bool endTag)
     if (m_strText.empty())
         return;
     if (!IstLeerraum(m_strText)) {
-        m_pFabrik->appendText(m_strText.c_str());
+        m_pFabrik->appendText(m_strText.c_str(), m_strText.size());
         m_bTextGesehen = true;
     } else if (endTag && !m_bTextGesehen) {
-        m_pFabrik->appendText(m_strText.c_str());
+        m_pFabrik->appendText(m_strText.c_str(), m_strText.size());
     }
     m_strText.clear();
 }

@@ -14,9 +14,17 @@ bool IstKodierung(int encoding)
     return encoding == kLocalCodePage || encoding == kUtf8;
 }
 
-std::u16string_view Sicht(XMLCh const* s)
+// Whether s (null taken as empty) is eintrag, without measuring s first:
+// every element of a scan is compared, and most differ early.
+bool Gleich(std::u16string const& eintrag, XMLCh const* s)
 {
-    return s != nullptr ? std::u16string_view(s) : std::u16string_view();
+    if (s == nullptr)
+        return eintrag.empty();
+    std::size_t i = 0;
+    for (; i < eintrag.size(); ++i)
+        if (s[i] == 0 || s[i] != eintrag[i])
+            return false;
+    return s[i] == 0;
 }
 
 } // namespace
@@ -90,9 +98,8 @@ void SearchParameters::clearEbenen()
 
 bool SearchParameters::hasName(XMLCh const* name) const
 {
-    std::u16string_view const n = Sicht(name);
     for (std::u16string const& eintrag : m_vNamen)
-        if (eintrag == n)
+        if (Gleich(eintrag, name))
             return true;
     return false;
 }
@@ -101,10 +108,8 @@ bool SearchParameters::matchesElement(XMLCh const* namespaceUri, XMLCh const* lo
 {
     if (hasName(localName))
         return true;
-    std::u16string_view const uri = Sicht(namespaceUri);
-    std::u16string_view const name = Sicht(localName);
     for (auto const& [u, n] : m_vPaare)
-        if (u == uri && n == name)
+        if (Gleich(n, localName) && Gleich(u, namespaceUri))
             return true;
     return false;
 }
