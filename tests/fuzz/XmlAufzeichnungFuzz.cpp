@@ -11,6 +11,7 @@
 #include "xml/Exception.h"
 #include "xml/FormatTargetHolder.h"
 #include "xml/SAXReader.h"
+#include "xml/XercesXML.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@
 namespace {
 
 char const* const kNamen[] = {"b", "c", "featureMember", "Objekt", "pos", "a"};
+// Attribute names asked of every element, as the filling pass asks them.
+char const* const kAttribute[] = {"gml:id", "id", "xlink:href", "a", "\xE4"};
 // Elements per input: a document of many hits may not make one input slow.
 constexpr int kSchritte = 200;
 
@@ -38,6 +41,14 @@ std::size_t Gehe(XercesXML::Aufzeichnung const& a, std::size_t element)
     std::size_t n = a.Textinhalt(element).size() + a.Praefix(element).size() + a.LokalerName(element).size();
     if (a.HatAttribute(element) && a.Attributwert(element, a.QName(element)) != nullptr)
         ++n;
+    // A name in the kernel's 8-bit form finds what its decoded form finds.
+    std::string const schmal = XercesXML::transcodeFromXMLCh(a.QName(element));
+    std::u16string const breit = XercesXML::transcodeToXMLCh(schmal);
+    if (a.Attributwert(element, schmal.c_str()) != a.Attributwert(element, breit.c_str()))
+        std::abort();
+    for (char const* attribut : kAttribute)
+        if (a.Attributwert(element, attribut) != a.Attributwert(element, XercesXML::transcodeToXMLCh(attribut).c_str()))
+            std::abort();
     n += a.IstNurText(element);
     for (std::size_t k = a.ErstesKind(element); k != XercesXML::Aufzeichnung::npos; k = a.NaechstesGeschwister(k)) {
         if (a.Hinter(k) <= k)

@@ -144,3 +144,30 @@ TEST_F(XMLWerteTest, KeyTableLongTextsLandInTheTablesOwnProperty)
     Lies("<Kennung>r</Kennung>", auswahl);
     EXPECT_TRUE(auswahl->Gib(Text("Kennung"))->IstUnbelegt());
 }
+
+TEST_F(XMLWerteTest, ALookupFollowsTheBindingsOfTheAdapterThatAsks)
+{
+    // The same name read again, of the same type, finds the same property;
+    // once its prefix names another namespace, or another adapter binds it
+    // otherwise, it names what the bindings say now.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Fange<PropertyNotAvailable>([&] { Lies("<v:Ganz xmlns:v=\"urn:v\">1</v:Ganz>"); }).code,
+                  0xA0499001u);
+    ASSERT_TRUE(Gelesen("Ganz")->IstUnbelegt());
+    Liste<Text> v;
+    v.push_back(Text("v"));
+    m_Adapter->NamespaceSetzen(ns_viakat, false, v, static_cast<char const*>(nullptr));
+    for (char const* inhalt : {"2", "3"}) {
+        Lies(std::string("<v:Ganz xmlns:v=\"urn:v\">") + inhalt + "</v:Ganz>");
+        EXPECT_EQ(Gelesen("Ganz")->Gib<int>(), std::stoi(inhalt));
+    }
+    m_Adapter->NamespaceSetzen(ns_xlink, false, v, static_cast<char const*>(nullptr));
+    EXPECT_EQ(Fange<PropertyNotAvailable>([&] { Lies("<v:Ganz xmlns:v=\"urn:v\">4</v:Ganz>"); }).code, 0xA0499001u);
+    EXPECT_EQ(Gelesen("Ganz")->Gib<int>(), 3);
+    VerdilTest::Halter<XMLAdapter> anderer(P::Erzeuge());
+    P::SetzeVersion(*anderer, *m_Version);
+    anderer->NamespaceSetzen(ns_viakat, false, v, static_cast<char const*>(nullptr));
+    P::Wert(*anderer, m_pObjekt, Element("<v:Ganz xmlns:v=\"urn:v\">5</v:Ganz>"));
+    EXPECT_EQ(Gelesen("Ganz")->Gib<int>(), 5);
+    EXPECT_EQ(Fange<PropertyNotAvailable>([&] { Lies("<v:Ganz xmlns:v=\"urn:v\">6</v:Ganz>"); }).code, 0xA0499001u);
+}

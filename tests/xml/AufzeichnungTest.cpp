@@ -110,6 +110,31 @@ TEST_F(AufzeichnungTest, TheWalkAnswersWhatTheTreeHolds)
     EXPECT_TRUE(a.IstLeer());
 }
 
+TEST_F(AufzeichnungTest, AnAttributeNamedInEightBitsIsFoundAsByItsDecodedName)
+{
+    // A byte above ASCII is a character of the kernel's code page, not a part
+    // of one; a name is matched whole.
+    SAXReader leser("<r xmlns:g='urn:g' xmlns:h='urn:h'><m g:id='x1' h:id='x2' \xC3\xA4='w' id=''/></r>",
+                    "acht.xml");
+    Aufzeichnung a;
+    ASSERT_TRUE(leser.getOneRecord("m", 0, a));
+    struct Frage {
+        char const* name;
+        char const* wert; // null: no attribute of the name
+    };
+    Frage const fragen[] = {{"g:id", "x1"}, {"h:id", "x2"}, {"id", ""}, {"g:i", nullptr},
+                            {"g:idx", nullptr}, {"", nullptr}, {"\xE4", "w"}, {"\xC3\xA4", nullptr}};
+    for (Frage const& f : fragen) {
+        SCOPED_TRACE(f.name);
+        XMLCh const* schmal = a.Attributwert(0, f.name);
+        EXPECT_EQ(schmal, a.Attributwert(0, transcodeToXMLCh(f.name).c_str()));
+        if (f.wert == nullptr)
+            EXPECT_EQ(schmal, nullptr);
+        else
+            EXPECT_EQ(transcodeFromXMLCh(schmal), f.wert);
+    }
+}
+
 TEST_F(AufzeichnungTest, OnlyOneWellNestedElementIsRegular)
 {
     struct Form {
