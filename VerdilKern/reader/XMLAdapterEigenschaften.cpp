@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 namespace Verdil {
 
@@ -164,6 +165,15 @@ bool XMLAdapter::IstKennungsname(Text const& name) const
 
 Text XMLAdapter::Topologiename(Text const& lokal) const
 {
+    // Asked for every value written: a narrow name is looked up as it
+    // stands, without a copy, unless a zero would end its copy early.
+    if (lokal.TextTyp() == Text::eString) {
+        std::string const& schmal = *lokal;
+        if (schmal.find('\0') == std::string::npos) {
+            auto topologie = m_TopologieEigenschaften.find(schmal);
+            return topologie != m_TopologieEigenschaften.end() ? topologie->second : lokal;
+        }
+    }
     auto topologie = m_TopologieEigenschaften.find(lokal.AlsString());
     return topologie != m_TopologieEigenschaften.end() ? topologie->second : lokal;
 }
