@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -90,7 +91,12 @@ XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaft(Fachobjekt* objekt, Te
         return FindeEigenschaftNeu(objekt, name, leer);
     // Only a key table asks whether the element is empty.
     bool const schluessel = leer && klasse->IstSchluesseltabelle();
-    thread_local Fundspeicher<Eigenschaftsfund> speicher;
+    // Only a pointer in the thread's block: the kernel's static thread
+    // storage is kept small, as it is opened late (dlopen).
+    thread_local std::unique_ptr<Fundspeicher<Eigenschaftsfund>> t_pFunde;
+    if (t_pFunde == nullptr)
+        t_pFunde = std::make_unique<Fundspeicher<Eigenschaftsfund>>();
+    Fundspeicher<Eigenschaftsfund>& speicher = *t_pFunde;
     if (speicher.stand != m_nNamensstand || speicher.funde.size() >= kFundgrenze) {
         speicher.funde.clear();
         speicher.stand = m_nNamensstand;

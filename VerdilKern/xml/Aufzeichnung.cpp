@@ -43,7 +43,6 @@ void Aufzeichnung::Leere()
     m_Zeichen.clear();
     m_Offen.clear();
     m_bUnregelmaessig = false;
-    m_nLetzteUri = kKeiner;
 }
 
 std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
@@ -54,15 +53,6 @@ std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
     // The terminating zero goes with the characters in one copy.
     m_Zeichen.append(text, std::char_traits<XMLCh>::length(text) + 1);
     return stelle;
-}
-
-std::uint32_t Aufzeichnung::LegeUri(XMLCh const* uri)
-{
-    if (uri == nullptr)
-        return kKeiner;
-    if (m_nLetzteUri == kKeiner || !Gleich(Zeichen(m_nLetzteUri), uri))
-        m_nLetzteUri = Lege(uri);
-    return m_nLetzteUri;
 }
 
 std::uint32_t Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
@@ -79,14 +69,14 @@ void Aufzeichnung::Element(XMLCh const* uri, XMLCh const* qname)
     if (m_Offen.empty() && !m_Ereignisse.empty())
         m_bUnregelmaessig = true;
     m_Offen.push_back(static_cast<std::uint32_t>(m_Ereignisse.size()));
-    m_Ereignisse.push_back(Ereignis{Art::Element, LegeUri(uri), Lege(qname), kKeiner, kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Element, Lege(uri), Lege(qname), kKeiner, kKeiner});
 }
 
 void Aufzeichnung::Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* wert)
 {
     if (m_Offen.empty())
         m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Attribut, LegeUri(uri), Lege(qname), Lege(wert), kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Attribut, Lege(uri), Lege(qname), Lege(wert), kKeiner});
 }
 
 void Aufzeichnung::Text(XMLCh const* text)

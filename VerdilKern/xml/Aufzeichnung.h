@@ -84,9 +84,6 @@ private:
     };
 
     std::uint32_t Lege(XMLCh const* text);
-    // A namespace URI: the one laid last is shared, as most elements and
-    // attributes repeat the URI before them.
-    std::uint32_t LegeUri(XMLCh const* uri);
     std::uint32_t Lege(XMLCh const* text, std::size_t laenge);
     template <class Z>
     XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;
@@ -101,8 +98,6 @@ private:
     std::vector<std::uint32_t> m_Offen;
     // An end without an open element, or an event after the top element ended.
     bool m_bUnregelmaessig = false;
-    // The URI laid last, for LegeUri.
-    std::uint32_t m_nLetzteUri = kKeiner;
 };
 
 } // namespace XercesXML
