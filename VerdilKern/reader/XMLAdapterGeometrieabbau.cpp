@@ -21,6 +21,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <algorithm>
@@ -39,20 +40,32 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 
 } // namespace
 
-bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
+template <class Knoten>
+bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids)
 {
     // Most elements of a geometry carry no attribute at all.
     if (element.getAttributeCount() != 0) {
-        if (HrefVon(element).size() != 0)
+        if (HrefVon(a, element).size() != 0)
             return true;
-        Text id = GmlIdVon(element);
+        Text id = GmlIdVon(a, element);
         if (id.size() != 0)
             ids.push_back(std::move(id));
     }
-    for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
-        if (GmlMitBezuegen(k, ids))
+    for (Knoten k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
+        if (MitBezuegen(a, k, ids))
             return true;
     return false;
+}
+
+template bool XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(XMLAdapter const&, XercesXML::DOMNode const&,
+                                                                      std::vector<Text>&);
+template bool XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::MitBezuegen(XMLAdapter const&,
+                                                                            Gml::Aufzeichnungsknoten const&,
+                                                                            std::vector<Text>&);
+
+bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
+{
+    return Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(*this, element, ids);
 }
 
 bool XMLAdapter::KompaktBisZurReparatur(bool allein) const
