@@ -115,6 +115,12 @@ struct XMLAdapterPruefer {
         a.InitPrefix();
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
+    // What the GML readers read of an element, from its DOM or its member's
+    // recording, with the forms of its tuples.
+    template <class Knoten>
+    using Gmlzugriff = XMLAdapter::Gmlzugriff<Knoten>;
+    using Tupelform = XMLAdapter::Tupelform;
+    using Tupelziel = XMLAdapter::Tupelziel;
     static Datenbestand* Schluesselbestand(XMLAdapter& a) { return a.m_pSchluesselDatenbestand; }
     // The identifier still has its entry in the table.
     static bool HatLokaleId(XMLAdapter const& a, char const* id)
