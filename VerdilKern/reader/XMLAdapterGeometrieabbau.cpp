@@ -43,18 +43,37 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 template <class Knoten>
 bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids)
 {
-    // Most elements of a geometry carry no attribute at all.
-    if (element.getAttributeCount() != 0) {
-        if (HrefVon(a, element).size() != 0)
-            return true;
-        Text id = GmlIdVon(a, element);
-        if (id.size() != 0)
-            ids.push_back(std::move(id));
+    // The elements in document order, walked without recursion: a document
+    // may nest them deeper than a thread's stack holds calls.
+    std::vector<Knoten> vorfahren; // of k, below element
+    Knoten k = element;
+    for (;;) {
+        // Most elements of a geometry carry no attribute at all.
+        if (k.getAttributeCount() != 0) {
+            if (HrefVon(a, k).size() != 0)
+                return true;
+            Text id = GmlIdVon(a, k);
+            if (id.size() != 0)
+                ids.push_back(std::move(id));
+        }
+        Knoten kind = k.getFirstElementChild();
+        if (kind.isValid()) {
+            vorfahren.push_back(std::move(k));
+            k = std::move(kind);
+            continue;
+        }
+        for (;;) {
+            if (vorfahren.empty())
+                return false;
+            Knoten naechstes = k.getNextElementSibling();
+            if (naechstes.isValid()) {
+                k = std::move(naechstes);
+                break;
+            }
+            k = std::move(vorfahren.back());
+            vorfahren.pop_back();
+        }
     }
-    for (Knoten k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
-        if (MitBezuegen(a, k, ids))
-            return true;
-    return false;
 }
 
 template bool XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(XMLAdapter const&, XercesXML::DOMNode const&,

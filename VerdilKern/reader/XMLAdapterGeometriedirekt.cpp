@@ -269,11 +269,16 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
                         Kompaktwert const w = adapter.KompaktePositionswerte(werte, anzahl, systeme, bestand);
                         erster.emplace(AlsPunkt(w));
                         genauigkeit = Umgebung::GibLaengengenauigkeit(erster->GibKoordRefSys());
-                        kette.insert(kette.end(), {w.x, w.y, static_cast<double>(w.z)});
+                        Lege(w.x, w.y, w.z);
                         return;
                     }
-                    float const z = anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe;
-                    kette.insert(kette.end(), {werte[0], werte[1], static_cast<double>(z)});
+                    Lege(werte[0], werte[1], anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe);
+                }
+                void Lege(double x, double y, float z)
+                {
+                    kette.push_back(x);
+                    kette.push_back(y);
+                    kette.push_back(static_cast<double>(z));
                 }
             } glied(a, kette, erster, genauigkeit, systeme, bestand);
 

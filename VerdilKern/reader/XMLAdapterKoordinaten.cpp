@@ -314,7 +314,7 @@ XMLAdapter::Tupelform XMLAdapter::Gmlzugriff<Knoten>::TupelformVon(XMLAdapter& a
         // GML makes srsDimension optional: without one anywhere, the reference
         // system decides, and a plain horizontal system has two.
         if (dimension.empty()) {
-            Bezugssysteme const systeme = LeiteBezugssystemeAb(f.srs);
+            Bezugssysteme const systeme = a.BezugssystemeVon(f.srs);
             f.tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
         } else {
             f.tupel = Ganzzahl(dimension);

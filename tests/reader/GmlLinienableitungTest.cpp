@@ -591,3 +591,26 @@ TEST_F(GmlDirektAbleitungTest, GeometryObjectsLeftUnmadeAppearWhereTheyAreNeeded
 }
 
 } // namespace
+
+namespace {
+
+// Whether a value holds a reference is asked of every element inside it; a
+// document may nest them far deeper than a thread's stack holds calls.
+TEST_F(GmlDirektAbleitungTest, ContentNestedDeeperThanAStackHoldsIsReadAlike)
+{
+    std::string tief;
+    constexpr int kEbenen = 400000;
+    tief.reserve(7 * kEbenen + 100);
+    for (int i = 0; i < kEbenen; ++i)
+        tief += "<a>";
+    for (int i = 0; i < kEbenen; ++i)
+        tief += "</a>";
+    Ergebnis objekte;
+    Abgeleitet const a = VergleicheWege(
+        Punktmitglied(0, "<gml:Point srsName=\"EPSG:25832\"><gml:pos>1 2</gml:pos>" + tief + "</gml:Point>"), &objekte);
+    EXPECT_EQ(objekte.geometrie.size(), 1u);
+    EXPECT_EQ(a.dom, 1u);
+    EXPECT_EQ(a.ausAufzeichnung, 1u);
+}
+
+} // namespace
