@@ -587,8 +587,22 @@ private:
     // Held around the readers that change objects other than the one being
     // filled, and around the key-table references; process-wide.
     static Sync::CriticalRegion& Referenzsperre();
-    // The reader of geometry values (element type 19).
-    void GeometrieLesen(Eigenschaftselement const& e);
+    // The reader of geometry values (element type 19). direktGeprueft: the
+    // element's recording has shown that GeometrieDirektAbleiten declines it.
+    void GeometrieLesen(Eigenschaftselement const& e, bool direktGeprueft = false);
+    // GeometrieDirektAbleiten for a property element of a recorded member
+    // (the property f, a geometry), read from the recording: abgeleitet, or
+    // abgelehnt where the DOM's way declines as well, or umweg where only its
+    // DOM can tell (or the way is switched off); nothing changed unless
+    // abgeleitet.
+    enum class Aufzeichnungsweg { abgeleitet, abgelehnt, umweg };
+    Aufzeichnungsweg GeometrieAusAufzeichnung(Fachobjekt* objekt, Eigenschaftsfund const& f,
+                                              XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element,
+                                              Statistik* statistik, Objektartfilter const* filter);
+    // What the GML readers read of an element, over its DOM or its member's
+    // recording alike (reader/Gmlzugriff.h).
+    template <class Knoten>
+    struct Gmlzugriff;
     // The geometry mode of the adapter, decided at the first embedded geometry
     // (0 read into the attribute, 1 through the geometry adapter, which is
     // then made).
@@ -628,6 +642,10 @@ private:
     // The values derived so since the process began; for the tests, which
     // check which forms take the direct way.
     static std::atomic<unsigned> s_nDirektAbgeleitet;
+    // The same for the recording's way: off only for the tests that compare
+    // it with the DOM's; the values it derived.
+    static bool s_bGeometrieAusAufzeichnung;
+    static std::atomic<unsigned> s_nAusAufzeichnungAbgeleitet;
     // The element or one inside it refers elsewhere (xlink:href); the gml:id
     // each of them carries is appended to ids.
     bool GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const;

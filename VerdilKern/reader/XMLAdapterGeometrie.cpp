@@ -14,6 +14,7 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <memory>
@@ -58,13 +59,14 @@ bool XMLAdapter::IstWertmodus() const
     return m_nGeometrieModus != 0 && m_Version.GibModellierung() == mod_uml;
 }
 
-Text XMLAdapter::GmlIdVon(XercesXML::DOMNode const& element) const
+template <class Knoten>
+Text XMLAdapter::Gmlzugriff<Knoten>::GmlIdVon(XMLAdapter const& a, Knoten const& element)
 {
-    if (m_bGeoAdapter)
+    if (a.m_bGeoAdapter)
         return Text();
-    std::string id = element.getAttributeByName(m_strGmlIdAttribut.AlsString());
-    if (id.empty() && m_strGml32IdAttribut.size() != 0)
-        id = element.getAttributeByName(m_strGml32IdAttribut.AlsString());
+    std::string id = element.getAttributeByName(a.m_strGmlIdAttribut.AlsString());
+    if (id.empty() && a.m_strGml32IdAttribut.size() != 0)
+        id = element.getAttributeByName(a.m_strGml32IdAttribut.AlsString());
     // A document may bind GML to a prefix of its own.
     if (id.empty())
         id = element.getAttributeByName(m_str_id.AlsString(), Adaptername::kGml);
@@ -73,8 +75,8 @@ Text XMLAdapter::GmlIdVon(XercesXML::DOMNode const& element) const
     return Text(id);
 }
 
-Text XMLAdapter::SrsVon(XercesXML::DOMNode const& element, Text const& srsMulti,
-                        char const* standardSrs) const
+template <class Knoten>
+Text XMLAdapter::Gmlzugriff<Knoten>::SrsVon(Knoten const& element, Text const& srsMulti, char const* standardSrs)
 {
     Text srsName(element.getAttributeByName(m_stl_srsName));
     if (srsName.size() == 0)
@@ -84,12 +86,40 @@ Text XMLAdapter::SrsVon(XercesXML::DOMNode const& element, Text const& srsMulti,
     return srsName;
 }
 
-Text XMLAdapter::HrefVon(XercesXML::DOMNode const& element) const
+template <class Knoten>
+Text XMLAdapter::Gmlzugriff<Knoten>::HrefVon(XMLAdapter const& a, Knoten const& element)
 {
-    std::string href = element.getAttributeByName(m_stlXlinkHref);
+    std::string href = element.getAttributeByName(a.m_stlXlinkHref);
     if (href.empty())
         href = element.getAttributeByName(m_str_href.AlsString(), Adaptername::kXlink);
     return Text(href);
+}
+
+template Text XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::GmlIdVon(XMLAdapter const&, XercesXML::DOMNode const&);
+template Text XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::GmlIdVon(XMLAdapter const&,
+                                                                         Gml::Aufzeichnungsknoten const&);
+template Text XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::SrsVon(XercesXML::DOMNode const&, Text const&,
+                                                                 char const*);
+template Text XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::SrsVon(Gml::Aufzeichnungsknoten const&,
+                                                                       Text const&, char const*);
+template Text XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::HrefVon(XMLAdapter const&, XercesXML::DOMNode const&);
+template Text XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::HrefVon(XMLAdapter const&,
+                                                                        Gml::Aufzeichnungsknoten const&);
+
+Text XMLAdapter::GmlIdVon(XercesXML::DOMNode const& element) const
+{
+    return Gmlzugriff<XercesXML::DOMNode>::GmlIdVon(*this, element);
+}
+
+Text XMLAdapter::SrsVon(XercesXML::DOMNode const& element, Text const& srsMulti,
+                        char const* standardSrs) const
+{
+    return Gmlzugriff<XercesXML::DOMNode>::SrsVon(element, srsMulti, standardSrs);
+}
+
+Text XMLAdapter::HrefVon(XercesXML::DOMNode const& element) const
+{
+    return Gmlzugriff<XercesXML::DOMNode>::HrefVon(*this, element);
 }
 
 Fachobjekt* XMLAdapter::GmlVerweis(Text const& verweis, Sonderart art, char const* phrase)

@@ -21,6 +21,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <algorithm>
@@ -39,20 +40,51 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 
 } // namespace
 
+template <class Knoten>
+bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids)
+{
+    // The elements in document order, walked without recursion: a document
+    // may nest them deeper than a thread's stack holds calls.
+    std::vector<Knoten> vorfahren; // of k, below element
+    Knoten k = element;
+    for (;;) {
+        // Most elements of a geometry carry no attribute at all.
+        if (k.getAttributeCount() != 0) {
+            if (HrefVon(a, k).size() != 0)
+                return true;
+            Text id = GmlIdVon(a, k);
+            if (id.size() != 0)
+                ids.push_back(std::move(id));
+        }
+        Knoten kind = k.getFirstElementChild();
+        if (kind.isValid()) {
+            vorfahren.push_back(std::move(k));
+            k = std::move(kind);
+            continue;
+        }
+        for (;;) {
+            if (vorfahren.empty())
+                return false;
+            Knoten naechstes = k.getNextElementSibling();
+            if (naechstes.isValid()) {
+                k = std::move(naechstes);
+                break;
+            }
+            k = std::move(vorfahren.back());
+            vorfahren.pop_back();
+        }
+    }
+}
+
+template bool XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(XMLAdapter const&, XercesXML::DOMNode const&,
+                                                                      std::vector<Text>&);
+template bool XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::MitBezuegen(XMLAdapter const&,
+                                                                            Gml::Aufzeichnungsknoten const&,
+                                                                            std::vector<Text>&);
+
 bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
 {
-    // Most elements of a geometry carry no attribute at all.
-    if (element.getAttributeCount() != 0) {
-        if (HrefVon(element).size() != 0)
-            return true;
-        Text id = GmlIdVon(element);
-        if (id.size() != 0)
-            ids.push_back(std::move(id));
-    }
-    for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
-        if (GmlMitBezuegen(k, ids))
-            return true;
-    return false;
+    return Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(*this, element, ids);
 }
 
 bool XMLAdapter::KompaktBisZurReparatur(bool allein) const

@@ -15,6 +15,7 @@
 
 #include "AnyType.h"
 #include "AufzaehlungenSchema.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
@@ -26,6 +27,7 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <memory>
@@ -36,11 +38,13 @@ namespace Verdil {
 
 bool XMLAdapter::s_bDirektAbleiten = true;
 std::atomic<unsigned> XMLAdapter::s_nDirektAbgeleitet{0};
+bool XMLAdapter::s_bGeometrieAusAufzeichnung = true;
+std::atomic<unsigned> XMLAdapter::s_nAusAufzeichnungAbgeleitet{0};
 
 namespace {
 
 // The elements take the objects' way.
-struct Umweg {};
+struct Objektweg {};
 
 // A compact position as the point its Koordinate would give.
 template <class Kompaktwert>
@@ -113,18 +117,49 @@ bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objekta
 bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML::DOMNode const& geometrie,
                                          Text const& gmlname)
 {
-    Eigenschaft const* eigenschaft = e.eigenschaft;
-    Fachobjekt* objekt = e.objekt;
-    if (objekt == nullptr || !GeometrieDirektMoeglich(eigenschaft, objekt->GibObjektart(), gmlname))
+    return Gmlzugriff<XercesXML::DOMNode>::Ableiten(*this, e.objekt, e.eigenschaft, e.statistik, e.filter, geometrie,
+                                                    gmlname);
+}
+
+XMLAdapter::Aufzeichnungsweg XMLAdapter::GeometrieAusAufzeichnung(Fachobjekt* objekt, Eigenschaftsfund const& f,
+                                                                  XercesXML::Aufzeichnung const& aufzeichnung,
+                                                                  std::size_t element, Statistik* statistik,
+                                                                  Objektartfilter const* filter)
+{
+    // As GeometrieLesen comes to GeometrieDirektAbleiten.
+    if (!s_bGeometrieAusAufzeichnung || m_Version.GibModellierung() != mod_uml)
+        return Aufzeichnungsweg::umweg;
+    Gml::Aufzeichnungsknoten const geometrie =
+        Gml::Aufzeichnungsknoten(aufzeichnung, element, element).getFirstElementChild();
+    if (!geometrie.isValid() || Geometriemodus() != 0)
+        return Aufzeichnungsweg::umweg;
+    try {
+        Text const gmlname(geometrie.getNodeName());
+        if (!Gmlzugriff<Gml::Aufzeichnungsknoten>::Ableiten(*this, objekt, f.eigenschaft, statistik, filter,
+                                                             geometrie, gmlname))
+            return Aufzeichnungsweg::abgelehnt;
+    } catch (Gml::Umweg const&) {
+        return Aufzeichnungsweg::umweg;
+    }
+    s_nAusAufzeichnungAbgeleitet.fetch_add(1, std::memory_order_relaxed);
+    return Aufzeichnungsweg::abgeleitet;
+}
+
+template <class Knoten>
+bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt, Eigenschaft const* eigenschaft,
+                                              Statistik* statistik, Objektartfilter const* filter,
+                                              Knoten const& geometrie, Text const& gmlname)
+{
+    if (objekt == nullptr || !a.GeometrieDirektMoeglich(eigenschaft, objekt->GibObjektart(), gmlname))
         return false;
     bool const punkt = gmlname == m_str_Point;
     Datenbestand* const bestand = objekt->GibDatenbestand();
     // Checked below: no reference inside, no identifier another member names
     // or gives too, so workers may take this way as well.
-    if (!PositionenDirektKompakt(bestand, e.filter, true))
+    if (!a.PositionenDirektKompakt(bestand, filter, true))
         return false;
     for (Sonderart art : {sa_Punkt, sa_direct_position, sa_Linie, sa_gerades_Linienelement})
-        if (m_Sonderarten[art] == nullptr || (e.filter != nullptr && e.filter->IstEnthalten(m_Sonderarten[art])))
+        if (a.m_Sonderarten[art] == nullptr || (filter != nullptr && filter->IstEnthalten(a.m_Sonderarten[art])))
             return false;
     // Reading may make objects (the first position of a pair of systems makes
     // its key object), which must not push these out of memory.
@@ -137,75 +172,74 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     // The element the value's point or line is read from: a multi-curve of
     // one member reads that member as a curve, with the multi-curve's
     // srsName where the member has none.
-    XercesXML::DOMNode kurve = geometrie;
+    Knoten kurve = geometrie;
     Text srsMulti;
     if (gmlname == m_str_MultiCurve) {
-        XercesXML::DOMNode const glied = geometrie.getFirstElementChild();
+        Knoten const glied = geometrie.getFirstElementChild();
         if (!glied.isValid() || glied.getNextElementSibling().isValid())
             return false;
         kurve = glied.getFirstElementChild();
         if (!kurve.isValid())
             return false;
-        std::string const art = kurve.getNodeName();
-        if (art != m_stl_Curve && art != m_stl_LineString)
+        if (!Gml::HatNamen(kurve, m_stl_Curve) && !Gml::HatNamen(kurve, m_stl_LineString))
             return false;
         srsMulti = Text(geometrie.getAttributeByName(m_stl_srsName));
     }
-    bool const linienzug = kurve.getNodeName() == m_stl_LineString;
+    bool const linienzug = Gml::HatNamen(kurve, m_stl_LineString);
 
     // Only that element may carry an identifier: the object made for it
     // before is then the one the value is read into, and goes.
     std::vector<Text> ids;
-    if (GmlMitBezuegen(geometrie, ids))
+    if (MitBezuegen(a, geometrie, ids))
         return false;
-    Text const id = GmlIdVon(kurve);
+    Text const id = GmlIdVon(a, kurve);
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;
     std::optional<FixMe> haltBenannt;
     // The scan may have only noted the element's object: then it is never made.
-    Objektart const* const benannteArt = m_Sonderarten[punkt ? sa_Punkt : sa_Linie];
-    bool const vorgemerkt = id.size() != 0 && VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, false);
+    Objektart const* const benannteArt = a.m_Sonderarten[punkt ? sa_Punkt : sa_Linie];
+    bool const vorgemerkt = id.size() != 0 && a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, false);
     if (id.size() != 0 && !vorgemerkt) {
-        benannt = ObjektNachLokalerIdSuchen(id);
-        if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, m_Sonderarten[punkt ? sa_Punkt : sa_Linie]) ||
-            benannt->GibDatenbestand() != bestand || !NurSelbstErreichbar(id, benannt))
+        benannt = a.ObjektNachLokalerIdSuchen(id);
+        if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, benannteArt) ||
+            benannt->GibDatenbestand() != bestand || !a.NurSelbstErreichbar(id, benannt))
             return false;
         haltBenannt.emplace(benannt);
     }
 
     Text const srsName = SrsVon(kurve, srsMulti, nullptr);
-    Bezugssysteme const systeme = BezugssystemeVon(srsName);
+    Bezugssysteme const systeme = a.BezugssystemeVon(srsName);
     // The numbers of a pos element; one with a reference system of its own
     // takes the objects' way.
-    auto liesPos = [&](XercesXML::DOMNode const& pos, double (&werte)[3]) {
-        if (pos.getNodeName() != m_stl_pos || !pos.getAttributeByName(m_stl_srsName).empty())
-            throw Umweg{};
-        return LiesPosZahlen(pos, werte);
+    auto liesPos = [&](Knoten const& pos, double (&werte)[3]) {
+        if (!Gml::HatNamen(pos, m_stl_pos) || !pos.getAttributeByName(m_stl_srsName).empty())
+            throw Objektweg{};
+        return LiesPosZahlen(a, pos, werte);
     };
 
     Geometrie* abgeleitet = nullptr;
     std::size_t punkte = 0, elemente = 0; // the objects the elements would make
     try {
         if (punkt) {
-            XercesXML::DOMNode const lage = LageVon(geometrie);
+            Knoten const lage = LageVon(geometrie);
             if (!lage.isValid())
                 return false;
             double werte[3] = {0.0, 0.0, 0.0};
             int const anzahl = liesPos(lage, werte);
             // As the point's rule and then the represented point's rule give it.
             Gml::Halter<GeoPunkt> eigen(GeoPunkt::Erzeuge());
-            eigen->FuegeHinzu(AlsPunkt(KompaktePositionswerte(werte, anzahl, systeme, bestand)));
+            eigen->FuegeHinzu(AlsPunkt(a.KompaktePositionswerte(werte, anzahl, systeme, bestand)));
             Gml::Halter<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
             ergebnis->FuegeHinzu(*eigen);
             abgeleitet = ergebnis.release();
             punkte = 1;
         } else {
             // A line string is one segment of its own.
-            XercesXML::DOMNode segment = kurve;
+            Knoten segment = kurve;
             if (!linienzug) {
-                XercesXML::DOMNode const segmente = kurve.getFirstElementChild();
-                if (!segmente.isValid() || segmente.getNodeName() != m_stl_segments)
+                Knoten const segmente = kurve.getFirstElementChild();
+                if (!segmente.isValid() || !Gml::HatNamen(segmente, m_stl_segments))
                     return false;
                 segment = segmente.getFirstElementChild();
                 if (!segment.isValid())
@@ -235,33 +269,37 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
                         Kompaktwert const w = adapter.KompaktePositionswerte(werte, anzahl, systeme, bestand);
                         erster.emplace(AlsPunkt(w));
                         genauigkeit = Umgebung::GibLaengengenauigkeit(erster->GibKoordRefSys());
-                        kette.insert(kette.end(), {w.x, w.y, static_cast<double>(w.z)});
+                        Lege(w.x, w.y, w.z);
                         return;
                     }
-                    float const z = anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe;
-                    kette.insert(kette.end(), {werte[0], werte[1], static_cast<double>(z)});
+                    Lege(werte[0], werte[1], anzahl == 3 ? static_cast<float>(werte[2]) : Koordinate::kOhneHoehe);
                 }
-            } glied(*this, kette, erster, genauigkeit, systeme, bestand);
+                void Lege(double x, double y, float z)
+                {
+                    kette.push_back(x);
+                    kette.push_back(y);
+                    kette.push_back(static_cast<double>(z));
+                }
+            } glied(a, kette, erster, genauigkeit, systeme, bestand);
 
-            for (; segment.isValid(); segment = linienzug ? XercesXML::DOMNode() : segment.getNextElementSibling()) {
-                if (!linienzug && segment.getNodeName() != m_stl_LineStringSegment)
+            for (; segment.isValid(); segment = linienzug ? Knoten() : segment.getNextElementSibling()) {
+                if (!linienzug && !Gml::HatNamen(segment, m_stl_LineStringSegment))
                     return false;
-                XercesXML::DOMNode const erstes = segment.getFirstElementChild();
+                Knoten const erstes = segment.getFirstElementChild();
                 if (!erstes.isValid())
                     return false;
                 std::size_t const anfang = kette.size();
-                std::string const art = erstes.getNodeName();
-                if (art == m_stl_posList || art == m_stl_coordinates) {
-                    bool const posList = art == m_stl_posList;
-                    Tupelform const form = TupelformVon(erstes, srsName, posList);
+                bool const posList = Gml::HatNamen(erstes, m_stl_posList);
+                if (posList || Gml::HatNamen(erstes, m_stl_coordinates)) {
+                    Tupelform const form = TupelformVon(a, erstes, srsName, posList);
                     // An announced count that differs is reported by the
                     // reading; a posList of a system of its own has positions
                     // of another system.
                     if (form.angekuendigt >= 0 || (posList && !(form.srs == srsName)))
                         return false;
-                    LiesTupel(erstes, form, glied);
+                    LiesTupel(a, erstes, form, glied);
                 } else {
-                    for (XercesXML::DOMNode k = erstes; k.isValid(); k = k.getNextElementSibling()) {
+                    for (Knoten k = erstes; k.isValid(); k = k.getNextElementSibling()) {
                         double werte[3] = {0.0, 0.0, 0.0};
                         int const anzahl = liesPos(k, werte);
                         glied.Nimm(werte, anzahl);
@@ -296,7 +334,7 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
             ergebnis->Reduziere();
             abgeleitet = ergebnis.release();
         }
-    } catch (Umweg const&) {
+    } catch (Objektweg const&) {
         return false;
     } catch (Ausnahme const&) {
         // The objects' way reports it as it does.
@@ -307,20 +345,29 @@ bool XMLAdapter::GeometrieDirektAbleiten(Eigenschaftselement const& e, XercesXML
     wert->Setze<Geometrie*>(abgeleitet); // the value owns it from here
     objekt->Setze(name, wert.get());
     if (benannt == nullptr && !vorgemerkt)
-        ZaehleErzeugte(e.statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
+        a.ZaehleErzeugte(statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
     if (!punkt)
-        ZaehleErzeugte(e.statistik, sa_Punkt, punkte, objekt);
-    ZaehleErzeugte(e.statistik, sa_direct_position, punkte, objekt);
-    ZaehleErzeugte(e.statistik, sa_gerades_Linienelement, elemente, objekt);
+        a.ZaehleErzeugte(statistik, sa_Punkt, punkte, objekt);
+    a.ZaehleErzeugte(statistik, sa_direct_position, punkte, objekt);
+    a.ZaehleErzeugte(statistik, sa_gerades_Linienelement, elemente, objekt);
     if (vorgemerkt)
-        VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
+        a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
     s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     if (benannt != nullptr) {
         haltBenannt.reset();
-        LokaleXmlIdEntfernen(id, benannt);
+        a.LokaleXmlIdEntfernen(id, benannt);
         benannt->Vernichte();
     }
     return true;
 }
+
+template bool XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::Ableiten(XMLAdapter&, Fachobjekt*, Eigenschaft const*,
+                                                                   Statistik*, Objektartfilter const*,
+                                                                   XercesXML::DOMNode const&, Text const&);
+template bool XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::Ableiten(XMLAdapter&, Fachobjekt*,
+                                                                         Eigenschaft const*, Statistik*,
+                                                                         Objektartfilter const*,
+                                                                         Gml::Aufzeichnungsknoten const&,
+                                                                         Text const&);
 
 } // namespace Verdil

@@ -89,7 +89,7 @@ int XMLAdapter::Geometriemodus()
     return m_nGeometrieModus;
 }
 
-void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
+void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e, bool direktGeprueft)
 {
     // Geometry reaches EXPRESS-modelled versions through references to
     // geometry objects; an element of this type carries nothing there.
@@ -99,7 +99,7 @@ void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e)
     if (kind.isValid()) {
         Text const gmlname(kind.getNodeName());
         if (Geometriemodus() == 0) {
-            if (GeometrieDirektAbleiten(e, kind, gmlname))
+            if (!direktGeprueft && GeometrieDirektAbleiten(e, kind, gmlname))
                 return;
             Fachobjekt* eigner = e.objekt;
             EigenschaftswertGMLHinzufuegen(eigner, e.name, gmlname, kind, e.statistik, e.filter, nullptr, nullptr);

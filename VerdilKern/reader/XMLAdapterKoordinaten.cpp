@@ -13,6 +13,7 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <charconv>
@@ -60,7 +61,8 @@ int Ganzzahl(std::string const& text)
 }
 
 // The first character of an attribute replaces the default when it is given.
-char Trenner(XercesXML::DOMNode const& element, std::string const& name, char standard)
+template <class Knoten>
+char Trenner(Knoten const& element, std::string const& name, char standard)
 {
     std::string const wert = element.getAttributeByName(name);
     return wert.empty() ? standard : wert[0];
@@ -68,10 +70,11 @@ char Trenner(XercesXML::DOMNode const& element, std::string const& name, char st
 
 // The srsDimension of a posList, else the one its enclosing GML geometry
 // elements declare (they pass it on to what they contain); empty without one.
-std::string SrsDimensionVon(XercesXML::DOMNode const& posList, std::string const& attribut)
+template <class Knoten>
+std::string SrsDimensionVon(Knoten const& posList, std::string const& attribut)
 {
     std::string dimension = posList.getAttributeByName(attribut);
-    for (XercesXML::DOMNode n = posList.getParentNode(); dimension.empty() && n.isValid() && n.isElement();
+    for (Knoten n = posList.getParentNode(); dimension.empty() && n.isValid() && n.isElement();
          n = n.getParentNode()) {
         std::string const uri = n.getNamespaceUri();
         if (uri != Adaptername::kGml && uri != Adaptername::kGml32)
@@ -267,10 +270,16 @@ VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& s
     return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, -1);
 }
 
-int XMLAdapter::LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3])
+template <class Knoten>
+int XMLAdapter::Gmlzugriff<Knoten>::LiesPosZahlen(XMLAdapter& a, Knoten const& element, double (&werte)[3])
 {
     std::string const inhalt = element.getContentText();
-    return LiesZahlen(inhalt, Trenner(element, m_stl_cs, ' '), Trenner(element, m_stl_decimal, '.'), -1, werte);
+    return a.LiesZahlen(inhalt, Trenner(element, m_stl_cs, ' '), Trenner(element, m_stl_decimal, '.'), -1, werte);
+}
+
+int XMLAdapter::LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3])
+{
+    return Gmlzugriff<XercesXML::DOMNode>::LiesPosZahlen(*this, element, werte);
 }
 
 VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& statistik,
@@ -292,7 +301,9 @@ VerdilObjekt* XMLAdapter::getCoo(XercesXML::DOMNode const& element, Statistik& s
     return initCoo(Text(element.getContentText()), statistik, filter, cs, dezimal, erwartet);
 }
 
-XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList)
+template <class Knoten>
+XMLAdapter::Tupelform XMLAdapter::Gmlzugriff<Knoten>::TupelformVon(XMLAdapter& a, Knoten const& element,
+                                                                   Text const& srsName, bool posList)
 {
     Tupelform f{srsName, -1, -1, ',', ' ', '.'};
     if (posList) {
@@ -303,19 +314,19 @@ XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element
         // GML makes srsDimension optional: without one anywhere, the reference
         // system decides, and a plain horizontal system has two.
         if (dimension.empty()) {
-            Bezugssysteme const systeme = LeiteBezugssystemeAb(f.srs);
+            Bezugssysteme const systeme = a.BezugssystemeVon(f.srs);
             f.tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
         } else {
             f.tupel = Ganzzahl(dimension);
         }
         if (f.tupel != 2 && f.tupel != 3)
-            WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
+            a.WirfInhaltsfehler(Text(M::kUngueltigeDimension) + Text("\"") + Text(dimension) + Text("\""));
         f.cs = ' ';
         std::string const anzahl = element.getAttributeByName(m_stl_count);
         if (!anzahl.empty()) {
             f.angekuendigt = Ganzzahl(anzahl);
             if (f.angekuendigt < 0)
-                WirfInhaltsfehler(Text(M::kUngueltigeAnzahl) + Text("\"") + Text(anzahl) + Text("\""));
+                a.WirfInhaltsfehler(Text(M::kUngueltigeAnzahl) + Text("\"") + Text(anzahl) + Text("\""));
         }
     } else {
         f.cs = Trenner(element, m_stl_cs, ',');
@@ -325,12 +336,39 @@ XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element
     return f;
 }
 
-std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel)
+XMLAdapter::Tupelform XMLAdapter::TupelformVon(XercesXML::DOMNode const& element, Text const& srsName, bool posList)
+{
+    return Gmlzugriff<XercesXML::DOMNode>::TupelformVon(*this, element, srsName, posList);
+}
+
+template <class Knoten>
+std::size_t XMLAdapter::Gmlzugriff<Knoten>::LiesTupel(XMLAdapter& a, Knoten const& element, Tupelform const& form,
+                                                      Tupelziel& ziel)
 {
     std::string inhalt = element.getContentText();
     if (form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3)
-        return LiesZahlenfolge(inhalt, form.tupel, ziel);
-    return LiesTupeltext(inhalt, form, ziel);
+        return a.LiesZahlenfolge(inhalt, form.tupel, ziel);
+    return a.LiesTupeltext(inhalt, form, ziel);
+}
+
+template int XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::LiesPosZahlen(XMLAdapter&, XercesXML::DOMNode const&,
+                                                                       double (&)[3]);
+template int XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::LiesPosZahlen(XMLAdapter&,
+                                                                             Gml::Aufzeichnungsknoten const&,
+                                                                             double (&)[3]);
+template XMLAdapter::Tupelform
+XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::TupelformVon(XMLAdapter&, XercesXML::DOMNode const&, Text const&, bool);
+template XMLAdapter::Tupelform XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::TupelformVon(
+    XMLAdapter&, Gml::Aufzeichnungsknoten const&, Text const&, bool);
+template std::size_t XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::LiesTupel(XMLAdapter&, XercesXML::DOMNode const&,
+                                                                           Tupelform const&, Tupelziel&);
+template std::size_t XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::LiesTupel(XMLAdapter&,
+                                                                                 Gml::Aufzeichnungsknoten const&,
+                                                                                 Tupelform const&, Tupelziel&);
+
+std::size_t XMLAdapter::LiesTupel(XercesXML::DOMNode const& element, Tupelform const& form, Tupelziel& ziel)
+{
+    return Gmlzugriff<XercesXML::DOMNode>::LiesTupel(*this, element, form, ziel);
 }
 
 std::size_t XMLAdapter::LiesTupeltext(std::string& inhalt, Tupelform const& form, Tupelziel& ziel)

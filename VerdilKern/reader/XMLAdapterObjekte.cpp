@@ -12,6 +12,7 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Aufzeichnungsknoten.h"
 #include "schema/Schemameldungen.h"
 #include "xml/Aufzeichnung.h"
 #include "xml/DOMNode.h"
@@ -289,9 +290,11 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
         LiesGesammelt(fehler, [&] {
             // The property of an element without elements inside is found
             // from its text, and a plain value (whatever its attributes) or a
-            // plain reference read from its text and attributes; any other
-            // element is built first, as the property may read it.
+            // plain reference read from its text and attributes; geometry the
+            // direct way derives is read from the recording as well; any
+            // other element is built first, as the property may read it.
             std::optional<Eigenschaftsfund> fund;
+            bool direktGeprueft = false;
             if (aufzeichnung.ErstesKind(kind) == XercesXML::Aufzeichnung::npos) {
                 fund.emplace();
                 if (EigenschaftswertAusText(objekt, name,
@@ -299,10 +302,26 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
                                             *fund) ||
                     VerweisAusAufzeichnung(objekt, name, aufzeichnung, kind, *fund, statistik, filter))
                     return;
+            } else if (s_bGeometrieAusAufzeichnung && !objekt->GibObjektart()->IstSchluesseltabelle() &&
+                       Gml::AlsDomBaubar(aufzeichnung, kind)) {
+                // Found before the element is built, which cannot fail then:
+                // what fails first fails as it would.
+                fund.emplace(FindeEigenschaft(objekt, name, false));
+                if (fund->typ == typ_geometrie && !fund->uebergehen) {
+                    Aufzeichnungsweg const weg =
+                        GeometrieAusAufzeichnung(objekt, *fund, aufzeichnung, kind, statistik, filter);
+                    if (weg == Aufzeichnungsweg::abgeleitet)
+                        return;
+                    direktGeprueft = weg == Aufzeichnungsweg::abgelehnt;
+                }
             }
             XercesXML::DOMNode const huelle = fabrik.buildRecorded(aufzeichnung, kind, aufzeichnung.Hinter(kind));
             XercesXML::DOMNode const element = huelle.getFirstElementChild();
-            if (fund)
+            if (direktGeprueft)
+                GeometrieLesen(Eigenschaftselement{objekt, name, element, statistik, filter, fund->eigenschaft,
+                                                   fund->ziel, fund->lokal},
+                               true);
+            else if (fund)
                 EigenschaftswertLesen(objekt, name, element, *fund, statistik, filter);
             else
                 EigenschaftswertHinzufuegen(objekt, name, element, statistik, filter);

@@ -18,6 +18,7 @@
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
 #include "reader/GmlGlieder.h"
+#include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
 #include <memory>
@@ -374,14 +375,22 @@ Fachobjekt* XMLAdapter::EigenschaftswertPointHinzufuegen(bool multi, Fachobjekt*
     return LiesPoint(eigner, eigenschaft, element, statistik, filter, ziel, anhaengen, Text());
 }
 
+template <class Knoten>
+Knoten XMLAdapter::Gmlzugriff<Knoten>::LageVon(Knoten const& point)
+{
+    for (Knoten k = point.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling())
+        if (Gml::HatNamen(k, m_stl_pos) || Gml::HatNamen(k, m_stl_coordinates) || Gml::HatNamen(k, m_stl_posList))
+            return k;
+    return Knoten();
+}
+
+template XercesXML::DOMNode XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::LageVon(XercesXML::DOMNode const&);
+template Gml::Aufzeichnungsknoten
+XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::LageVon(Gml::Aufzeichnungsknoten const&);
+
 XercesXML::DOMNode XMLAdapter::LageVon(XercesXML::DOMNode const& point)
 {
-    for (XercesXML::DOMNode k = point.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling()) {
-        std::string const n = k.getNodeName();
-        if (n == m_stl_pos || n == m_stl_coordinates || n == m_stl_posList)
-            return k;
-    }
-    return XercesXML::DOMNode();
+    return Gmlzugriff<XercesXML::DOMNode>::LageVon(point);
 }
 
 Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,

@@ -70,8 +70,16 @@ public:
     // The texts of its direct content, joined.
     std::u16string Textinhalt(std::size_t element) const;
 
-private:
+    // The events one by one, for readers that walk a recording themselves:
+    // an element's attributes follow it, its end event closes its content.
+    // QName and Uri answer for attributes as well.
     enum class Art : std::uint8_t { Element, Attribut, Text, Ende };
+    std::size_t Ereignisanzahl() const { return m_Ereignisse.size(); }
+    Art GibArt(std::size_t ereignis) const { return m_Ereignisse[ereignis].art; }
+    // An attribute's value or a text.
+    XMLCh const* Wert(std::size_t ereignis) const { return Zeichen(m_Ereignisse[ereignis].wert); }
+
+private:
     static constexpr std::uint32_t kKeiner = 0xFFFFFFFFu;
     struct Ereignis {
         Art art;

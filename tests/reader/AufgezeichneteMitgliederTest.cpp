@@ -25,6 +25,9 @@ struct Ergebnis {
     std::vector<std::string> bestand;
     std::vector<std::string> meldungen;
     std::string ladefehler;
+    // Geometry values derived straight from their elements, and of them from
+    // the member's recording.
+    unsigned direkt = 0, ausAufzeichnung = 0;
 };
 
 // Members of the sample catalogue's 2.019 version: plain values of every
@@ -97,6 +100,8 @@ protected:
         m_Leser->ValidiereSchema(false);
         P::Fadenweise(*m_Leser, threads != 0);
         Ergebnis e;
+        unsigned const direktVorher = XMLAdapterPruefer::DirektAbgeleitet();
+        unsigned const aufgezeichnetVorher = XMLAdapterPruefer::AusAufzeichnungAbgeleitet();
         Datenbestand* bestand = nullptr;
         if (blockgroesse > 0) {
             Halter<Version> v(Version::Erzeuge(2, 19, 0));
@@ -107,6 +112,8 @@ protected:
             bestand = Lade();
         }
         XMLAdapterPruefer::AufgezeichnetFuellen(true);
+        e.direkt = XMLAdapterPruefer::DirektAbgeleitet() - direktVorher;
+        e.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
         if (bestand != nullptr)
             e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
         // The times of the log lines and the numbers of objects made on the
@@ -142,6 +149,11 @@ protected:
             EXPECT_EQ(aufgezeichnet.bestand, dom.bestand);
             EXPECT_EQ(aufgezeichnet.meldungen, dom.meldungen);
             EXPECT_EQ(aufgezeichnet.ladefehler, dom.ladefehler);
+            // The geometry the DOM's way derives straight from its elements
+            // the recording's way reads from the recording.
+            EXPECT_EQ(dom.ausAufzeichnung, 0u);
+            EXPECT_EQ(aufgezeichnet.direkt, dom.direkt);
+            EXPECT_EQ(aufgezeichnet.ausAufzeichnung, dom.direkt);
         }
     }
 };
@@ -162,8 +174,10 @@ TEST_F(AufgezeichneteMitgliederTest, MembersOfEveryShapeFillAlikeFromRecordingAn
     std::string const pfad = m_Ordner.Pfad() + "/formen.xml";
     std::ofstream(pfad, std::ios::binary) << Dokument(kMitglieder);
     VergleicheBeideWege(pfad);
-    // The values a recording reads itself arrive.
+    // The values a recording reads itself arrive, the point's and the
+    // curve's geometry among them.
     Ergebnis const e = LadeDatei(pfad, true);
+    EXPECT_EQ(e.ausAufzeichnung, 2u);
     std::string alle;
     for (std::string const& z : e.bestand)
         alle += z + "\n";

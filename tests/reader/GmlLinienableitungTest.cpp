@@ -138,6 +138,20 @@ std::string Linienmitglied(int i, std::string const& kurve)
            kurve + "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
 }
 
+std::string PunktmitgliedMitAttribut(int i, std::string const& punkt)
+{
+    return "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p" + std::to_string(i) +
+           "\"><dargestellt_von_Punkt nilReason=\"keiner\" xlink:title=\"Lage\">" + punkt +
+           "</dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>\n";
+}
+
+std::string LinienmitgliedDreidimensional(int i, std::string const& kurve)
+{
+    return "<gml:featureMember><Strassenelement gml:id=\"s" + std::to_string(i) +
+           "\"><Liniengeometrie srsDimension=\"3\">" + kurve +
+           "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
+}
+
 std::string Flaechenmitglied(int i, std::string const& flaeche)
 {
     return "<gml:featureMember><allgemeines_Flaechenobjekt gml:id=\"f" + std::to_string(i) +
@@ -156,6 +170,7 @@ struct Form {
     std::string (*baue)(int, std::string const&);
     bool abgeleitet = true; // each member gets its geometry
     bool direkt = false;    // each member's geometry is derived straight from its elements
+    bool nurDom = false;    // ... but from their DOM, as only that can tell
 };
 
 Form const kFormen[] = {
@@ -259,6 +274,151 @@ Form const kFormen[] = {
      Linienmitglied},
     {"a position named by an identifier",
      Kurve("", Segment("<gml:pos gml:id=\"q#\">0 0</gml:pos><gml:pos>1 0</gml:pos>")), Linienmitglied, false},
+
+    // Attributes in odd places.
+    {"a point with attributes it does not read, on its pos too",
+     "<gml:Point gml:id=\"pp#\" srsName=\"EPSG:25832\" srsDimension=\"2\" gml:uom=\"m\" art=\"x\">"
+     "<gml:pos srsDimension=\"2\" count=\"1\" axisLabels=\"x y\">1 2</gml:pos></gml:Point>",
+     Punktmitglied, true, true},
+    {"a curve with attributes on its segments",
+     Kurve(" gml:id=\"c#\" srsName=\"EPSG:25832\"",
+           "<gml:LineStringSegment interpolation=\"linear\" numDerivativesAtStart=\"0\">"
+           "<gml:posList srsDimension=\"2\">0 0 1 0 1 1</gml:posList></gml:LineStringSegment>"),
+     Linienmitglied, true, true},
+    {"a segment with an identifier",
+     Kurve("", "<gml:LineStringSegment gml:id=\"ls#\"><gml:posList srsDimension=\"2\">0 0 1 0 1 1</gml:posList>"
+               "</gml:LineStringSegment>"),
+     Linienmitglied},
+    {"a curve with a reference on a pos",
+     Kurve("", Segment("<gml:pos>0 0</gml:pos><gml:pos xlink:href=\"#q#\">1 0</gml:pos><gml:pos>1 1</gml:pos>")),
+     Linienmitglied},
+    {"a pos with an element inside", "<gml:Point><gml:pos>1 <x/>2</gml:pos></gml:Point>", Punktmitglied, true,
+     true},
+    {"a property element with attributes",
+     "<gml:Point srsName=\"EPSG:25832\"><gml:pos>1 2</gml:pos></gml:Point>", PunktmitgliedMitAttribut, true, true},
+    {"a language on a pos, which only a DOM takes",
+     "<gml:Point srsName=\"EPSG:25832\"><gml:pos xml:lang=\"de\">1 2</gml:pos></gml:Point>", Punktmitglied, true,
+     true, true},
+
+    // GML and XLink bound to other prefixes.
+    {"a point of GML bound to another prefix",
+     "<g:Point xmlns:g=\"http://www.opengis.net/gml/3.2\" srsName=\"EPSG:25832\"><g:pos>1 2</g:pos></g:Point>",
+     Punktmitglied, true, true},
+    {"an identifier of GML bound to another prefix",
+     "<g:Point xmlns:g=\"http://www.opengis.net/gml/3.2\" g:id=\"pp#\" srsName=\"EPSG:25832\">"
+     "<g:pos>1 2</g:pos></g:Point>",
+     Punktmitglied, false},
+    {"a curve of GML as the default namespace",
+     "<Curve xmlns=\"http://www.opengis.net/gml/3.2\" srsName=\"EPSG:25832\"><segments><LineStringSegment>"
+     "<posList srsDimension=\"2\">0 0 1 0 1 1</posList></LineStringSegment></segments></Curve>",
+     Linienmitglied, true, true},
+    {"a line string with an identifier of GML 3.1",
+     "<gml:LineString xmlns:g1=\"http://www.opengis.net/gml\" g1:id=\"c#\"><gml:posList srsDimension=\"2\">"
+     "0 0 1 0 1 1</gml:posList></gml:LineString>",
+     Linienmitglied, false},
+    {"a reference by XLink bound to another prefix",
+     Kurve("", Segment("<gml:posList xmlns:xl=\"http://www.w3.org/1999/xlink\" xl:href=\"#x\" srsDimension=\"2\">"
+                       "0 0 1 0 1 1</gml:posList>")),
+     Linienmitglied},
+    {"an identifier in no namespace", "<gml:Point id=\"pp#\"><gml:pos>1 2</gml:pos></gml:Point>", Punktmitglied,
+     true, true},
+
+    // White space and comments.
+    {"a posList of tabs, line breaks and a comment",
+     Kurve(" srsName=\"EPSG:25832\"",
+           Segment("<gml:posList srsDimension=\"2\">\n\t 0 0\t1 0 <!-- Mitte -->\r\n 1 1 \n</gml:posList>")),
+     Linienmitglied, true, true},
+    {"a posList in a CDATA section",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\"><![CDATA[0 0 1 0]]> 1 1</gml:posList>")), Linienmitglied,
+     true, true},
+    {"a comment that joins two numbers",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1<!-- -->0 1 1</gml:posList>")), Linienmitglied,
+     false},
+    {"elements on lines of their own",
+     "\n  <gml:Point srsName=\"EPSG:25832\">\n    <gml:pos>\n 1 2 \n</gml:pos>\n  </gml:Point>\n", Punktmitglied,
+     true, true},
+    {"a number that is not ASCII", "<gml:Point><gml:pos>1 2\xc3\xa4</gml:pos></gml:Point>", Punktmitglied, false},
+    {"an srsName that is not ASCII", "<gml:Point srsName=\"EPSG:2583\xc3\xa4\"><gml:pos>1 2</gml:pos></gml:Point>",
+     Punktmitglied, true, true},
+    {"an element inside whose name is not ASCII",
+     "<gml:Point><gml:pos>1 2</gml:pos><Lage\xc3\xa4/></gml:Point>", Punktmitglied, true, true, true},
+
+    // srsName on the parent or the child, or none.
+    {"a posList in the curve's srsName",
+     Kurve(" srsName=\"EPSG:25832\"",
+           Segment("<gml:posList srsName=\"EPSG:25832\" srsDimension=\"2\">0 0 1 0 1 1</gml:posList>")),
+     Linienmitglied, true, true},
+    {"a posList in a system of its own",
+     Kurve(" srsName=\"EPSG:25832\"",
+           Segment("<gml:posList srsName=\"EPSG:25833\" srsDimension=\"2\">0 0 1 0 1 1</gml:posList>")),
+     Linienmitglied},
+    {"a multi-curve whose curve names the same system",
+     "<gml:MultiCurve srsName=\"EPSG:25832\"><gml:curveMember><gml:LineString srsName=\"EPSG:25832\">"
+     "<gml:posList>0 0 1 0 1 1</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"an srsName on the segment only",
+     Kurve("", "<gml:LineStringSegment srsName=\"EPSG:25832\"><gml:posList>0 0 1 0 1 1</gml:posList>"
+               "</gml:LineStringSegment>"),
+     Linienmitglied, true, true},
+    {"a line without any srsName and three numbers a position",
+     Kurve("", Segment("<gml:posList>0 0 1 1 0 2</gml:posList>")), Linienmitglied, true, true},
+    {"a pos in the point's srsName", "<gml:Point srsName=\"EPSG:25832\"><gml:pos srsName=\"EPSG:25832\">1 2"
+                                    "</gml:pos></gml:Point>",
+     Punktmitglied},
+
+    // Three dimensions.
+    {"an srsDimension on the curve",
+     Kurve(" srsName=\"EPSG:25832\" srsDimension=\"3\"", Segment("<gml:posList>0 0 1 1 0 2 1 1 3</gml:posList>")),
+     Linienmitglied, true, true},
+    {"an srsDimension on the multi-curve",
+     "<gml:MultiCurve srsDimension=\"3\"><gml:curveMember><gml:LineString><gml:posList>0 0 1 1 0 2 1 1 3"
+     "</gml:posList></gml:LineString></gml:curveMember></gml:MultiCurve>",
+     Linienmitglied, true, true},
+    {"an srsDimension on the property element", "<gml:LineString><gml:posList>0 0 1 1 0 2</gml:posList></gml:LineString>",
+     LinienmitgliedDreidimensional, true, true},
+    {"a 3D system without srsDimension",
+     Kurve(" srsName=\"urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH\"", Segment("<gml:posList>0 0 1 1 0 2 1 1 3</gml:posList>")),
+     Linienmitglied, true, true},
+    {"a height no float holds", "<gml:Point><gml:pos>1 2 1e39</gml:pos></gml:Point>", Punktmitglied, false},
+    {"a pos of four numbers", "<gml:Point><gml:pos>1 2 3 4</gml:pos></gml:Point>", Punktmitglied, true, true},
+    {"a line mixing 2D and 3D positions",
+     Kurve("", Segment("<gml:pos>0 0</gml:pos><gml:pos>1 0 5</gml:pos><gml:pos>1 1</gml:pos>")), Linienmitglied,
+     true, true},
+
+    // Wrong counts.
+    {"a posList of an odd count", Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 1</gml:posList>")),
+     Linienmitglied, false},
+    {"a dimension of four", Kurve("", Segment("<gml:posList srsDimension=\"4\">0 0 1 0 1 1 2 2</gml:posList>")),
+     Linienmitglied, false},
+    {"a dimension that is no number",
+     Kurve("", Segment("<gml:posList srsDimension=\"zwei\">0 0 1 0</gml:posList>")), Linienmitglied, false},
+    {"a negative count", Kurve("", Segment("<gml:posList srsDimension=\"2\" count=\"-1\">0 0 1 0</gml:posList>")),
+     Linienmitglied, false},
+    {"a count that fits", Kurve("", Segment("<gml:posList srsDimension=\"2\" count=\"2\">0 0 1 0</gml:posList>")),
+     Linienmitglied},
+    {"a pos of one number", "<gml:Point><gml:pos>1</gml:pos></gml:Point>", Punktmitglied, false},
+
+    // Empty elements.
+    {"an empty point", "<gml:Point/>", Punktmitglied, false},
+    {"an empty pos", "<gml:Point><gml:pos/></gml:Point>", Punktmitglied, false},
+    {"a pos of blanks", "<gml:Point><gml:pos>  </gml:pos></gml:Point>", Punktmitglied, false},
+    {"an empty posList", Kurve("", Segment("<gml:posList/>")), Linienmitglied, false},
+    {"an empty segment", Kurve("", Segment("")), Linienmitglied, false},
+    {"empty segments", Kurve("", ""), Linienmitglied, false},
+    {"an empty curve", "<gml:Curve/>", Linienmitglied, false},
+    {"an empty line string", "<gml:LineString/>", Linienmitglied, false},
+    {"an empty multi-curve", "<gml:MultiCurve/>", Linienmitglied, false},
+    {"a multi-curve of an empty member", "<gml:MultiCurve><gml:curveMember/></gml:MultiCurve>", Linienmitglied,
+     false},
+    {"a multi-curve of a member by reference",
+     "<gml:MultiCurve><gml:curveMember xlink:href=\"#c#\"/></gml:MultiCurve>", Linienmitglied, false},
+};
+
+// The ways a geometry value read in place can take.
+enum class Weg {
+    objekte,     // through the geometry objects
+    dom,         // straight from its elements, read from the member's DOM
+    aufzeichnung // straight from its elements, read from the member's recording where it can be
 };
 
 class GmlDirektAbleitungTest : public VerdilTest::Leserfixture {
@@ -266,11 +426,22 @@ protected:
     struct Ergebnis {
         std::vector<std::string> abzug, geometrie, meldungen;
         std::map<std::string, int> statistik;
+        unsigned direkt = 0, ausAufzeichnung = 0; // values derived straight, from the recording
     };
 
-    Ergebnis Lade(std::string const& mitglieder, bool direkt, unsigned threads = 0)
+    void TearDown() override
     {
-        XMLAdapterPruefer::DirektAbleiten(direkt);
+        XMLAdapterPruefer::DirektAbleiten(true);
+        XMLAdapterPruefer::GeometrieAusAufzeichnung(true);
+        VerdilTest::Leserfixture::TearDown();
+    }
+
+    Ergebnis Lade(std::string const& mitglieder, Weg weg, unsigned threads = 0)
+    {
+        XMLAdapterPruefer::DirektAbleiten(weg != Weg::objekte);
+        XMLAdapterPruefer::GeometrieAusAufzeichnung(weg == Weg::aufzeichnung);
+        unsigned const direktVorher = XMLAdapterPruefer::DirektAbgeleitet();
+        unsigned const aufgezeichnetVorher = XMLAdapterPruefer::AusAufzeichnungAbgeleitet();
         hoerer->meldungen.clear();
         Testhilfe::Belegung<unsigned> faeden(Umgebung::m_nNumThreads, threads);
         Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder));
@@ -283,6 +454,9 @@ protected:
             r.meldungen.push_back("thrown: " + VerdilTest::Txt(a.GibMeldungstext()));
         }
         XMLAdapterPruefer::DirektAbleiten(true);
+        XMLAdapterPruefer::GeometrieAusAufzeichnung(true);
+        r.direkt = XMLAdapterPruefer::DirektAbgeleitet() - direktVorher;
+        r.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
         for (auto const& [name, eintrag] : P::Statistik(*m_Leser))
             r.statistik[name.AlsString()] = eintrag.second;
         // The log's time stamps aside.
@@ -313,6 +487,48 @@ protected:
         m_Bestand.reset();
         return r;
     }
+
+    // The document loaded each way, without threads and with four (whose
+    // messages come in any order), gives what the way through the objects
+    // gives; the values the direct ways derived, each, straight and from the
+    // recording.
+    struct Abgeleitet {
+        unsigned dom, direkt, ausAufzeichnung;
+    };
+    Abgeleitet VergleicheWege(std::string const& mitglieder, Ergebnis* mitObjekten = nullptr)
+    {
+        Abgeleitet a{};
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            Ergebnis objekte = Lade(mitglieder, Weg::objekte, threads);
+            Ergebnis dom = Lade(mitglieder, Weg::dom, threads);
+            Ergebnis aufgezeichnet = Lade(mitglieder, Weg::aufzeichnung, threads);
+            EXPECT_FALSE(objekte.abzug.empty());
+            EXPECT_EQ(objekte.direkt, 0u);
+            EXPECT_EQ(dom.ausAufzeichnung, 0u);
+            if (threads != 0)
+                for (Ergebnis* r : {&objekte, &dom, &aufgezeichnet})
+                    std::sort(r->meldungen.begin(), r->meldungen.end());
+            for (Ergebnis const* r : {&dom, &aufgezeichnet}) {
+                SCOPED_TRACE(r == &dom ? "from the DOM" : "from the recording");
+                EXPECT_EQ(r->abzug, objekte.abzug);
+                EXPECT_EQ(r->geometrie, objekte.geometrie);
+                EXPECT_EQ(r->statistik, objekte.statistik);
+                EXPECT_EQ(r->meldungen, objekte.meldungen);
+            }
+            if (threads == 0) {
+                a = Abgeleitet{dom.direkt, aufgezeichnet.direkt, aufgezeichnet.ausAufzeichnung};
+                if (mitObjekten != nullptr)
+                    *mitObjekten = objekte;
+            } else {
+                // Workers take the same ways.
+                EXPECT_EQ(dom.direkt, a.dom);
+                EXPECT_EQ(aufgezeichnet.direkt, a.direkt);
+                EXPECT_EQ(aufgezeichnet.ausAufzeichnung, a.ausAufzeichnung);
+            }
+        }
+        return a;
+    }
 };
 
 TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
@@ -326,26 +542,14 @@ TEST_F(GmlDirektAbleitungTest, GivesWhatTheGeometryObjectsGive)
                 m.replace(stelle, 1, std::to_string(i));
             mitglieder += f.baue(i, m);
         }
-        Ergebnis const objekte = Lade(mitglieder, false);
-        unsigned const vorher = XMLAdapterPruefer::DirektAbgeleitet();
-        Ergebnis const direkt = Lade(mitglieder, true);
-        EXPECT_EQ(XMLAdapterPruefer::DirektAbgeleitet() - vorher, f.direkt ? 2u : 0u);
-        EXPECT_FALSE(objekte.abzug.empty());
+        Ergebnis objekte;
+        Abgeleitet const a = VergleicheWege(mitglieder, &objekte);
         EXPECT_EQ(objekte.geometrie.size(), f.abgeleitet ? 2u : 0u);
-        EXPECT_EQ(direkt.abzug, objekte.abzug);
-        EXPECT_EQ(direkt.geometrie, objekte.geometrie);
-        EXPECT_EQ(direkt.statistik, objekte.statistik);
-        EXPECT_EQ(direkt.meldungen, objekte.meldungen);
-        // Workers take the direct way too, and give what they give through
-        // the objects; their messages come in any order.
-        Ergebnis objekteFaeden = Lade(mitglieder, false, 4);
-        Ergebnis faeden = Lade(mitglieder, true, 4);
-        EXPECT_EQ(faeden.abzug, objekteFaeden.abzug);
-        EXPECT_EQ(faeden.geometrie, objekteFaeden.geometrie);
-        EXPECT_EQ(faeden.statistik, objekteFaeden.statistik);
-        std::sort(objekteFaeden.meldungen.begin(), objekteFaeden.meldungen.end());
-        std::sort(faeden.meldungen.begin(), faeden.meldungen.end());
-        EXPECT_EQ(faeden.meldungen, objekteFaeden.meldungen);
+        // The forms the direct way takes it takes from the recording, but
+        // where only the DOM can tell.
+        EXPECT_EQ(a.dom, f.direkt ? 2u : 0u);
+        EXPECT_EQ(a.direkt, a.dom);
+        EXPECT_EQ(a.ausAufzeichnung, f.direkt && !f.nurDom ? 2u : 0u);
     }
 }
 
@@ -381,14 +585,32 @@ TEST_F(GmlDirektAbleitungTest, GeometryObjectsLeftUnmadeAppearWhereTheyAreNeeded
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.was);
-        Ergebnis const objekte = Lade(f.mitglieder, false);
-        Ergebnis const direkt = Lade(f.mitglieder, true);
-        EXPECT_FALSE(objekte.abzug.empty());
-        EXPECT_EQ(direkt.abzug, objekte.abzug);
-        EXPECT_EQ(direkt.geometrie, objekte.geometrie);
-        EXPECT_EQ(direkt.statistik, objekte.statistik);
-        EXPECT_EQ(direkt.meldungen, objekte.meldungen);
+        Abgeleitet const a = VergleicheWege(f.mitglieder);
+        EXPECT_EQ(a.ausAufzeichnung, a.dom);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Whether a value holds a reference is asked of every element inside it, at
+// any depth.
+TEST_F(GmlDirektAbleitungTest, DeeplyNestedContentIsReadAlike)
+{
+    std::string tief;
+    constexpr int kEbenen = 2000;
+    tief.reserve(7 * kEbenen + 100);
+    for (int i = 0; i < kEbenen; ++i)
+        tief += "<a>";
+    for (int i = 0; i < kEbenen; ++i)
+        tief += "</a>";
+    Ergebnis objekte;
+    Abgeleitet const a = VergleicheWege(
+        Punktmitglied(0, "<gml:Point srsName=\"EPSG:25832\"><gml:pos>1 2</gml:pos>" + tief + "</gml:Point>"), &objekte);
+    EXPECT_EQ(objekte.geometrie.size(), 1u);
+    EXPECT_EQ(a.dom, 1u);
+    EXPECT_EQ(a.ausAufzeichnung, 1u);
 }
 
 } // namespace

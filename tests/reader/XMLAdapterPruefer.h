@@ -20,6 +20,10 @@ struct XMLAdapterPruefer {
     // Whether members without worker threads are filled from their recording.
     static void AufgezeichnetFuellen(bool an) { XMLAdapter::s_bAufgezeichnetFuellen = an; }
     static unsigned DirektAbgeleitet() { return XMLAdapter::s_nDirektAbgeleitet.load(); }
+    // Whether geometry the direct way derives is read from a member's
+    // recording; the values so read.
+    static void GeometrieAusAufzeichnung(bool an) { XMLAdapter::s_bGeometrieAusAufzeichnung = an; }
+    static unsigned AusAufzeichnungAbgeleitet() { return XMLAdapter::s_nAusAufzeichnungAbgeleitet.load(); }
     static XMLAdapter* Erzeuge() { return XMLAdapter::Erzeuge(); }
     static XMLAdapter* ErzeugeGeo() { return new XMLAdapter(true); }
     static void SetzeVersion(XMLAdapter& a, Version const& v) { a.SetzeVIAKATVersion(v); }
@@ -111,6 +115,12 @@ struct XMLAdapterPruefer {
         a.InitPrefix();
     }
     static void Modus(XMLAdapter& a, int modus) { a.m_nGeometrieModus = modus; }
+    // What the GML readers read of an element, from its DOM or its member's
+    // recording, with the forms of its tuples.
+    template <class Knoten>
+    using Gmlzugriff = XMLAdapter::Gmlzugriff<Knoten>;
+    using Tupelform = XMLAdapter::Tupelform;
+    using Tupelziel = XMLAdapter::Tupelziel;
     static Datenbestand* Schluesselbestand(XMLAdapter& a) { return a.m_pSchluesselDatenbestand; }
     // The identifier still has its entry in the table.
     static bool HatLokaleId(XMLAdapter const& a, char const* id)

@@ -1,0 +1,254 @@
+#include "reader/Aufzeichnungsknoten.h"
+
+#include "xml/XercesXML.h"
+
+namespace Verdil::Gml {
+
+using XercesXML::Aufzeichnung;
+using Art = Aufzeichnung::Art;
+
+namespace {
+
+bool IstAscii(XMLCh const* text)
+{
+    for (; *text != 0; ++text)
+        if (*text >= 0x80)
+            return false;
+    return true;
+}
+
+// The bytes the DOM gives for one node's string: transcoded as
+// transcodeFromXMLCh does, which leaves ASCII as it is.
+void Haenge(std::string& ziel, XMLCh const* text)
+{
+    if (text == nullptr)
+        return;
+    XMLCh const* ende = text;
+    while (*ende != 0 && *ende < 0x80)
+        ++ende;
+    if (*ende != 0) {
+        ziel += XercesXML::transcodeFromXMLCh(text);
+        return;
+    }
+    // The texts of coordinates are long: written in place.
+    std::size_t const anfang = ziel.size();
+    ziel.resize(anfang + static_cast<std::size_t>(ende - text));
+    char* aus = ziel.data() + anfang;
+    for (; text != ende; ++text)
+        *aus++ = static_cast<char>(*text);
+}
+
+std::string Bytes(XMLCh const* text)
+{
+    std::string s;
+    Haenge(s, text);
+    return s;
+}
+
+// The part after the colon.
+XMLCh const* Lokal(XMLCh const* qname)
+{
+    XMLCh const* lokal = qname;
+    for (XMLCh const* z = qname; *z != 0; ++z)
+        if (*z == u':')
+            lokal = z + 1;
+    return lokal;
+}
+
+// A name asked for, compared as Xerces-C compares the widened name; the
+// readers ask for ASCII names only, others go the DOM's way.
+bool Gleich(XMLCh const* text, std::string const& name)
+{
+    std::size_t i = 0;
+    for (; i < name.size(); ++i) {
+        auto const b = static_cast<unsigned char>(name[i]);
+        if (b >= 0x80)
+            throw Umweg{};
+        if (text[i] != b)
+            return false;
+    }
+    return text[i] == 0;
+}
+
+// The same for a namespace URI, null standing for none.
+bool GleicheUri(XMLCh const* uri, std::string const& name)
+{
+    return uri == nullptr ? name.empty() : Gleich(uri, name);
+}
+
+// The ASCII characters of names: 1 those that may begin one, 2 the others.
+struct Namenstafel {
+    unsigned char art[128] = {};
+    constexpr Namenstafel()
+    {
+        for (int c = 0; c < 128; ++c) {
+            bool const buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+            bool const sonst = (c >= '0' && c <= '9') || c == '.' || c == '-';
+            art[c] = buchstabe ? 1 : sonst ? 2 : 0;
+        }
+    }
+};
+constexpr Namenstafel kNamen;
+
+bool Namensanfang(XMLCh c)
+{
+    return c < 128 && kNamen.art[c] == 1;
+}
+
+bool Namenszeichen(XMLCh c)
+{
+    return c < 128 && kNamen.art[c] != 0;
+}
+
+bool Gleich(XMLCh const* a, std::size_t laenge, char const* b)
+{
+    std::size_t i = 0;
+    for (; i < laenge && b[i] != 0; ++i)
+        if (a[i] != static_cast<unsigned char>(b[i]))
+            return false;
+    return i == laenge && b[i] == 0;
+}
+
+constexpr char kXmlnsUri[] = "http://www.w3.org/2000/xmlns/";
+
+bool IstXmlnsUri(XMLCh const* uri)
+{
+    std::size_t i = 0;
+    for (; kXmlnsUri[i] != 0; ++i)
+        if (uri[i] != static_cast<unsigned char>(kXmlnsUri[i]))
+            return false;
+    return uri[i] == 0;
+}
+
+// A qualified name and namespace URI the DOM's createElementNS or
+// createAttributeNS takes for certain.
+bool Baubar(XMLCh const* qname, XMLCh const* uri, bool attribut)
+{
+    if (qname == nullptr || !Namensanfang(qname[0]))
+        return false;
+    std::size_t doppelpunkt = 0, i = 1;
+    for (; qname[i] != 0; ++i) {
+        if (qname[i] == u':') {
+            if (doppelpunkt != 0 || !Namensanfang(qname[i + 1]))
+                return false;
+            doppelpunkt = i;
+            ++i;
+        } else if (!Namenszeichen(qname[i])) {
+            return false;
+        }
+    }
+    bool const ohneUri = uri == nullptr || *uri == 0;
+    if (!ohneUri && IstXmlnsUri(uri))
+        return false;
+    if (doppelpunkt == 0)
+        return !(attribut && Gleich(qname, i, "xmlns"));
+    return !ohneUri && !Gleich(qname, doppelpunkt, "xml") && !Gleich(qname, doppelpunkt, "xmlns");
+}
+
+} // namespace
+
+Aufzeichnungsknoten Aufzeichnungsknoten::getFirstElementChild() const
+{
+    return Bei(m_pAufzeichnung->ErstesKind(m_nElement));
+}
+
+Aufzeichnungsknoten Aufzeichnungsknoten::getNextElementSibling() const
+{
+    if (m_nElement == m_nWurzel)
+        return Aufzeichnungsknoten();
+    return Bei(m_pAufzeichnung->NaechstesGeschwister(m_nElement));
+}
+
+Aufzeichnungsknoten Aufzeichnungsknoten::getParentNode() const
+{
+    // The nearest element before it whose content holds it.
+    for (std::size_t i = m_nElement; i > m_nWurzel;) {
+        --i;
+        if (m_pAufzeichnung->GibArt(i) == Art::Element && m_pAufzeichnung->Hinter(i) > m_nElement)
+            return Bei(i);
+    }
+    return Aufzeichnungsknoten();
+}
+
+std::string Aufzeichnungsknoten::getNodeName() const
+{
+    return Bytes(Lokal(m_pAufzeichnung->QName(m_nElement)));
+}
+
+std::string Aufzeichnungsknoten::getNamespaceUri() const
+{
+    return Bytes(m_pAufzeichnung->Uri(m_nElement));
+}
+
+bool Aufzeichnungsknoten::HatNamen(std::string const& lokal) const
+{
+    XMLCh const* name = Lokal(m_pAufzeichnung->QName(m_nElement));
+    if (!IstAscii(name))
+        return getNodeName() == lokal;
+    // An ASCII name equals only the same bytes.
+    std::size_t i = 0;
+    for (; i < lokal.size(); ++i)
+        if (name[i] != static_cast<unsigned char>(lokal[i]))
+            return false;
+    return name[i] == 0;
+}
+
+std::string Aufzeichnungsknoten::getAttributeByName(std::string const& name, std::string const& namespaceUri) const
+{
+    Aufzeichnung const& a = *m_pAufzeichnung;
+    std::size_t const n = a.Ereignisanzahl();
+    XMLCh const* wert = nullptr;
+    if (namespaceUri.empty()) {
+        // By qualified name: a name given twice keeps its last value, as the
+        // factory replaces the attribute.
+        for (std::size_t i = m_nElement + 1; i < n && a.GibArt(i) == Art::Attribut; ++i)
+            if (Gleich(a.QName(i), name))
+                wert = a.Wert(i);
+        return Bytes(wert);
+    }
+    // By namespace and local name: which of two the DOM's map finds depends on
+    // its order.
+    bool gefunden = false;
+    for (std::size_t i = m_nElement + 1; i < n && a.GibArt(i) == Art::Attribut; ++i) {
+        if (!GleicheUri(a.Uri(i), namespaceUri) || !Gleich(Lokal(a.QName(i)), name))
+            continue;
+        if (gefunden)
+            throw Umweg{};
+        gefunden = true;
+        wert = a.Wert(i);
+    }
+    return Bytes(wert);
+}
+
+unsigned Aufzeichnungsknoten::getAttributeCount() const
+{
+    return static_cast<unsigned>(m_pAufzeichnung->Attributanzahl(m_nElement));
+}
+
+std::string Aufzeichnungsknoten::getContentText() const
+{
+    // Each text is a node of its own, transcoded by itself.
+    Aufzeichnung const& a = *m_pAufzeichnung;
+    std::string text;
+    for (std::size_t i = m_nElement + 1, ende = a.Hinter(m_nElement) - 1; i < ende; ++i) {
+        Art const art = a.GibArt(i);
+        if (art == Art::Element)
+            i = a.Hinter(i) - 1;
+        else if (art == Art::Text)
+            Haenge(text, a.Wert(i));
+    }
+    return text;
+}
+
+bool AlsDomBaubar(Aufzeichnung const& aufzeichnung, std::size_t element)
+{
+    for (std::size_t i = element, ende = aufzeichnung.Hinter(element); i < ende; ++i) {
+        Art const art = aufzeichnung.GibArt(i);
+        if ((art == Art::Element || art == Art::Attribut) &&
+            !Baubar(aufzeichnung.QName(i), aufzeichnung.Uri(i), art == Art::Attribut))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Verdil::Gml
