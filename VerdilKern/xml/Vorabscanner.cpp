@@ -108,8 +108,10 @@ using Attribut = Vorabscanner::Attribut;
 
 class Lauf {
 public:
-    Lauf(char const* daten, std::size_t laenge, Vorabscanner::Beobachter& beobachter)
-        : m_p(daten), m_e(daten + laenge), m_Beobachter(beobachter)
+    // abbild: the document is a mapped file, whose pages behind the walk are
+    // given back as it goes.
+    Lauf(char const* daten, std::size_t laenge, Vorabscanner::Beobachter& beobachter, bool abbild)
+        : m_p(daten), m_e(daten + laenge), m_Beobachter(beobachter), m_pFrei(abbild ? daten : nullptr)
     {
     }
     bool Los();
@@ -150,10 +152,13 @@ private:
     bool Zeichendaten(char const* s, char const* e) const;
     bool Uri(std::string_view praefix, std::string_view& uri) const;
     void Schliesse(std::size_t bindungen);
+    void GibZurueck();
 
     char const* m_p;
     char const* m_e;
     Vorabscanner::Beobachter& m_Beobachter;
+    // Where the pages not yet given back start; null when not mapped.
+    char const* m_pFrei;
     Kodierung m_Kodierung = Kodierung::utf8;
     std::vector<Offen> m_Offen;
     std::vector<Bindung> m_Bindungen;
@@ -669,10 +674,27 @@ bool Lauf::Sonstiges(bool& weiter)
     return true;
 }
 
+void Lauf::GibZurueck()
+{
+    // A mapped document would otherwise stay resident as a whole until the walk
+    // ends. Pages given back are read again from the file should a view still
+    // reach them.
+    constexpr std::size_t kSchub = std::size_t(8) << 20;
+    if (m_pFrei == nullptr || static_cast<std::size_t>(m_p - m_pFrei) < 2 * kSchub)
+        return;
+    auto const seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto const bis = (reinterpret_cast<std::uintptr_t>(m_p) - kSchub) & ~(seite - 1);
+    auto const von = reinterpret_cast<std::uintptr_t>(m_pFrei) & ~(seite - 1);
+    if (bis > von)
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_DONTNEED);
+    m_pFrei = reinterpret_cast<char const*>(bis);
+}
+
 bool Lauf::Inhalt()
 {
     // m_p stands after the root's start tag; returns after its end tag.
     while (!m_Offen.empty()) {
+        GibZurueck();
         char const* const lt = static_cast<char const*>(std::memchr(m_p, '<', static_cast<std::size_t>(m_e - m_p)));
         if (lt == nullptr || !Zeichendaten(m_p, lt))
             return false;
@@ -773,7 +795,7 @@ bool Vorabscanner::Durchlaufe(Beobachter& beobachter) const
 {
     if (m_pDaten == nullptr)
         return false;
-    Lauf lauf(m_pDaten, m_nLaenge, beobachter);
+    Lauf lauf(m_pDaten, m_nLaenge, beobachter, m_pAbbild != nullptr);
     return lauf.Los();
 }
 

@@ -211,4 +211,33 @@ TEST(VorabscannerTest, ReadsPlainFilesAndLeavesCompressedOnesToTheParser)
     EXPECT_EQ(q.text, "<0:x y=[1]>/0");
 }
 
+TEST(VorabscannerTest, WalksAMappedFileLargerThanWhatItKeepsResident)
+{
+    // The pages behind the walk go back as it goes; what follows them must
+    // still read right.
+    struct Zaehler : Vorabscanner::Beobachter {
+        int anfaenge = 0, enden = 0;
+        std::string letzter;
+        bool Anfang(Vorabscanner::Element const& e) override
+        {
+            ++anfaenge;
+            if (e.anzahl == 1)
+                letzter.assign(e.attribute[0].wert);
+            return true;
+        }
+        void Ende(int) override { ++enden; }
+    } zaehler;
+    std::string text = "<a>";
+    int n = 0;
+    while (text.size() < (std::size_t(40) << 20))
+        text += "<b i='" + std::to_string(n++) + "'>" + std::string(200, 'x') + "</b>\n";
+    text += "</a>";
+    Verdil::Testhilfe::Ordner ordner;
+    auto scanner = Vorabscanner::AusDatei(ordner.Schreibe("gross.xml", text));
+    EXPECT_TRUE(scanner->Durchlaufe(zaehler));
+    EXPECT_EQ(zaehler.anfaenge, n + 1);
+    EXPECT_EQ(zaehler.enden, n + 1);
+    EXPECT_EQ(zaehler.letzter, std::to_string(n - 1));
+}
+
 } // namespace
