@@ -15,6 +15,7 @@
 #include "XMLAdapter.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ class Aufzeichnung;
 class DOMNode;
 class SAXReader;
 class AbstractInputSource;
+class Vorabscanner;
 } // namespace XercesXML
 
 namespace Verdil {
@@ -262,6 +264,17 @@ protected:
     Fachobjekt* SchluesselwertRegistrieren(XercesXML::DOMNode const& element, XercesXML::DOMNode const& eintrag,
                                            Datenbestand* bestand);
     Fachobjekt* ViakatKeyValRegistrierenSAX(Datenbestand* bestand, XercesXML::DOMNode& knoten, bool mitglied);
+    // The pre-scanner over the bytes of the input, where they are at hand (a
+    // plain file, a text buffer); null where the SAX scan must read it, or
+    // while pre-scans are switched off.
+    std::unique_ptr<XercesXML::Vorabscanner> GibVorabscanner() const;
+    // The member count of pass 1 for one version by the pre-scanner: false
+    // when the SAX scan must count (the scanner gave up, or the version's
+    // key-value elements need their nodes).
+    bool MitgliederVorab(std::string const& mitglied, bool schluessel, unsigned int& anzahl) const;
+    // Pass 1 and 2 read the bytes with the pre-scanner where they can; off,
+    // they always parse with the SAX reader (for tests that compare both).
+    static bool s_bVorabscannen;
 
     // ------------------------------------------------------- geometry repair
     // Records a geometry property that names a domain object instead of a

@@ -29,6 +29,7 @@
 #include "xml/Exception.h"
 #include "xml/Parser.h"
 #include "xml/SAXReader.h"
+#include "xml/Vorabscanner.h"
 #include "xml/XercesXML.h"
 
 #include <algorithm>
@@ -69,7 +70,52 @@ struct DomTeile {
     }
 };
 
+// Counts the members as the SAX scan of pass 1 finds them: by local name, at
+// any level, nothing inside a member. A key-value element needs its node: the
+// count gives up.
+class Mitgliederzaehler : public XercesXML::Vorabscanner::Beobachter {
+public:
+    Mitgliederzaehler(std::string const& mitglied, bool schluessel) : m_Mitglied(mitglied), m_bSchluessel(schluessel)
+    {
+    }
+    bool Anfang(XercesXML::Vorabscanner::Element const& e) override
+    {
+        if (m_nInnen >= 0)
+            return true;
+        if (e.lokal == m_Mitglied) {
+            ++anzahl;
+            m_nInnen = e.ebene;
+            return true;
+        }
+        return !(m_bSchluessel && e.lokal == m_strSchluessel);
+    }
+    void Ende(int ebene) override
+    {
+        if (ebene == m_nInnen)
+            m_nInnen = -1;
+    }
+    unsigned int anzahl = 0;
+
+private:
+    std::string const& m_Mitglied;
+    bool const m_bSchluessel;
+    std::string const m_strSchluessel = XMLAdapter::m_strKeyValue.AlsString();
+    int m_nInnen = -1;
+};
+
 } // namespace
+
+bool XMLEingabeKonverter::MitgliederVorab(std::string const& mitglied, bool schluessel, unsigned int& anzahl) const
+{
+    std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner();
+    if (scanner == nullptr)
+        return false;
+    Mitgliederzaehler zaehler(mitglied, schluessel);
+    if (!scanner->Durchlaufe(zaehler))
+        return false;
+    anzahl = zaehler.anzahl;
+    return true;
+}
 
 std::string XMLEingabeKonverter::Mitgliedsname(Version const& version)
 {
@@ -234,6 +280,31 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
                 if (schluessel)
                     namen.insert(XMLAdapter::m_strKeyValue.AlsString());
                 resetSAXReader(Text(), Text());
+                // One step per element found; false after a cancel.
+                auto schreite = [&]() {
+                    akku += schritt;
+                    while (akku >= 1.0) {
+                        if (m_nFortschritt >= 99)
+                            m_nFortschritt = 98;
+                        ++m_nFortschritt;
+                        Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+                        akku -= 1.0;
+                        if (Umgebung::AbbruchstatusErfragen()) {
+                            abbruch();
+                            return false;
+                        }
+                    }
+                    return true;
+                };
+                unsigned int vorab = 0;
+                if (MitgliederVorab(mitglied, schluessel, vorab)) {
+                    for (unsigned int i = 0; i < vorab; ++i) {
+                        ++mitglieder;
+                        if (!schreite())
+                            return;
+                    }
+                    continue;
+                }
                 std::string name = m_pSAXReader->getNextElementName(namen, m_nNamenskodierung, std::set<int>());
                 while (!name.empty()) {
                     if (name == mitglied) {
@@ -244,18 +315,8 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
                         ViakatKeyValRegistrierenSAX(aktuell, knoten, false);
                     }
                     name = m_pSAXReader->getNextElementName();
-                    akku += schritt;
-                    while (akku >= 1.0) {
-                        if (m_nFortschritt >= 99)
-                            m_nFortschritt = 98;
-                        ++m_nFortschritt;
-                        Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
-                        akku -= 1.0;
-                        if (Umgebung::AbbruchstatusErfragen()) {
-                            abbruch();
-                            return;
-                        }
-                    }
+                    if (!schreite())
+                        return;
                 }
             }
         } else {

@@ -22,12 +22,16 @@
 #include "reader/XMLCreateRequest.h"
 #include "xml/DOMNode.h"
 #include "xml/SAXReader.h"
+#include "xml/Vorabscanner.h"
+#include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,11 +74,79 @@ public:
         m_Adapter.VerweiszieleEintragen(m_Verweise);
         m_Verweise.clear();
     }
+    // What the pre-scan collected in place of the reader.
+    void Nimm(std::vector<std::string>& verweise)
+    {
+        m_Verweise.insert(m_Verweise.end(), std::make_move_iterator(verweise.begin()),
+                          std::make_move_iterator(verweise.end()));
+        verweise.clear();
+    }
 
 private:
     XercesXML::SAXReader& m_Leser;
     XMLAdapter& m_Adapter;
     std::vector<std::string> m_Verweise;
+};
+
+// A pre-scanned value in the output encoding, as the SAX reader hands it out.
+std::string Ausgabe(std::string_view utf8)
+{
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return XercesXML::transcodeFromXMLCh(XercesXML::transcodeToXMLCh(utf8, XercesXML::kUtf8).c_str());
+    return std::string(utf8);
+}
+
+// One hit of the identifier scan as the SAX reader reports it, with the
+// reference targets passed since the hit before.
+struct Vorabtreffer {
+    std::string oben, element, attribut, wert;
+    std::vector<std::string> verweise;
+};
+
+// Finds the hits of the SAX scan in mode 5 when every hit is dropped: an
+// element carrying a searched attribute (the last of them counts) at any
+// level, below its top element, the latest start tag without a hit since the
+// hit before. Gives up at an EXPRESS-modelled GML node that is no member:
+// the scan takes it with its content.
+class Idsammler : public XercesXML::Vorabscanner::Beobachter {
+public:
+    Idsammler(std::set<std::string> const& namen, std::string const& mitglied, bool uml, bool verweise)
+        : m_Namen(namen), m_Mitglied(mitglied), m_bUml(uml), m_bVerweise(verweise)
+    {
+    }
+    bool Anfang(XercesXML::Vorabscanner::Element const& e) override
+    {
+        XercesXML::Vorabscanner::Attribut const* gefunden = nullptr;
+        for (std::size_t i = 0; i < e.anzahl; ++i) {
+            auto const& a = e.attribute[i];
+            if (m_bVerweise && a.lokal == "href")
+                rest.push_back(Ausgabe(a.wert));
+            if (m_Namen.count(std::string(a.qname)) != 0)
+                gefunden = &a;
+        }
+        if (gefunden == nullptr) {
+            m_strOben.assign(e.lokal);
+            return true;
+        }
+        if (!m_bUml && e.lokal == XMLAdapter::m_stl_Node && m_strOben != m_Mitglied)
+            return false;
+        treffer.push_back(Vorabtreffer{std::move(m_strOben), std::string(e.lokal), std::string(gefunden->qname),
+                                       Ausgabe(gefunden->wert), std::move(rest)});
+        m_strOben.clear();
+        rest.clear();
+        return true;
+    }
+    std::vector<Vorabtreffer> treffer;
+    // The reference targets after the last hit.
+    std::vector<std::string> rest;
+
+private:
+    std::set<std::string> const& m_Namen;
+    std::string const& m_Mitglied;
+    bool const m_bUml;
+    bool const m_bVerweise;
+    std::string m_strOben;
 };
 
 // The hits a creation task of the scan takes at a time.
@@ -283,9 +355,39 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         // elements, which the first pass has registered.
         bool const schluesseltabellen = uml || version->ToInt() >= 10150;
 
+        // The pre-scan finds the same hits without the SAX reader, where it can.
+        std::optional<Idsammler> vorab;
+        if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
+            vorab.emplace(namen, mitglied, uml, verweise.has_value());
+            if (!scanner->Durchlaufe(*vorab))
+                vorab.reset();
+        }
+        std::size_t naechster = 0;
+        bool erster = true;
         std::string oben, element, attribut, wert;
-        while (m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
-                                                          std::set<int>())) {
+        auto hole = [&]() {
+            if (!vorab)
+                return m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen,
+                                                                  m_nNamenskodierung, std::set<int>());
+            if (naechster == vorab->treffer.size()) {
+                if (verweise)
+                    verweise->Nimm(vorab->rest);
+                return false;
+            }
+            Vorabtreffer& t = vorab->treffer[naechster++];
+            oben = std::move(t.oben);
+            element = std::move(t.element);
+            attribut = std::move(t.attribut);
+            wert = std::move(t.wert);
+            if (verweise)
+                verweise->Nimm(t.verweise);
+            return true;
+        };
+        auto verwirf = [&]() {
+            if (!vorab)
+                m_pSAXReader->rejectCurrentNode();
+        };
+        while (hole()) {
             if (verweise)
                 verweise->GibAb();
             bool const mitgliedstreffer = oben == mitglied;
@@ -293,11 +395,15 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             // reader, so that its content is scanned. An EXPRESS-modelled GML node
             // stays with the reader until it is classified. Every other hit is
             // dropped at once.
-            bool const wurzel = oben.empty();
+            // Only the first hit can be the root: a later one without a top
+            // element follows a dropped hit, and left undecided it would end the
+            // scan at its parent's end tag.
+            bool const wurzel = oben.empty() && erster;
+            erster = false;
             bool const knotenPruefen = !wurzel && !uml && !mitgliedstreffer && element == XMLAdapter::m_stl_Node;
             bool entschieden = wurzel || !knotenPruefen;
             if (!wurzel && !knotenPruefen)
-                m_pSAXReader->rejectCurrentNode();
+                verwirf();
             Text const id(wert);
             if (id.size() != 0) {
                 // With a pool the task of the run leaves a registered
@@ -326,7 +432,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 }
             }
             if (!entschieden)
-                m_pSAXReader->rejectCurrentNode();
+                verwirf();
             if (Umgebung::AbbruchstatusErfragen()) {
                 // The run not handed out yet is dropped: nothing of it is made.
                 lauf.clear();

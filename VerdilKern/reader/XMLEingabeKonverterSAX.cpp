@@ -15,6 +15,7 @@
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/SAXReader.h"
+#include "xml/Vorabscanner.h"
 #include "xml/XercesXML.h"
 
 namespace Verdil {
@@ -44,6 +45,24 @@ bool XMLEingabeKonverter::createSAXReader(bool stumm)
     m_pFehlerHandler = new XercesXMLErrorHandler(stumm);
     m_pSAXReader->setErrorHandler(m_pFehlerHandler);
     return true;
+}
+
+bool XMLEingabeKonverter::s_bVorabscannen = true;
+
+std::unique_ptr<XercesXML::Vorabscanner> XMLEingabeKonverter::GibVorabscanner() const
+{
+    // Names of the search in another encoding match nothing: the SAX scan
+    // answers that.
+    if (!s_bVorabscannen || m_pEingabe == nullptr ||
+        (m_nNamenskodierung != XercesXML::kLocalCodePage && m_nNamenskodierung != XercesXML::kUtf8))
+        return nullptr;
+    // The same bytes createSAXReader hands the SAX reader.
+    if (auto* datei = dynamic_cast<DateiEingabe*>(m_pEingabe))
+        return XercesXML::Vorabscanner::AusDatei(
+            basic_to_platform_encoding(datei->GibBeschreibung().AlsString(), false));
+    if (auto* puffer = dynamic_cast<TextpufferEingabe*>(m_pEingabe))
+        return XercesXML::Vorabscanner::AusText(puffer->GibPuffer().AlsString());
+    return nullptr;
 }
 
 void XMLEingabeKonverter::finalizeSAXReader()

@@ -23,6 +23,7 @@ struct XMLEingabeKonverterPruefer {
     static bool Einseitig(XMLEingabeKonverter const& k) { return k.m_bRelationenEinseitig; }
     static void Parsemethode(XMLEingabeKonverter& k, bool sax) { k.ParseMethode(sax); }
     static void Fadenweise(XMLEingabeKonverter& k, bool an) { k.m_bMultithreading = an; }
+    static void Vorabscannen(bool an) { XMLEingabeKonverter::s_bVorabscannen = an; }
     static bool Vergleiche(XMLEingabeKonverter& k, Version const& v, ComparisonOperator op)
     {
         return k.Vergleiche(v, op);

@@ -1,0 +1,88 @@
+#pragma once
+// A strict walk over the bytes of a whole XML document that reports the start
+// and end of every element with its level, names, namespace and attributes,
+// far cheaper than a SAX parse. It exists so that the reader's scans that only
+// look at start tags need not parse the document with the toolkit.
+//
+// Strict means: whatever it does not handle fully, or any doubt about the
+// document being well-formed, makes it give up (a DOCTYPE, an entity other than
+// the five predefined ones, an encoding other than UTF-8, US-ASCII and
+// ISO-8859-1, a UTF-16 or gzip input, a malformed byte sequence, a character
+// XML does not allow, a name that is not ASCII, mismatched tags, attribute
+// syntax, a repeated attribute, an unbound prefix, anything after the root, ...).
+// A document it walks to the end is one the toolkit accepts with the same
+// elements and attributes; for one it gives up on, the caller asks the toolkit,
+// which then reports as it always does. What it reported before giving up must
+// be thrown away.
+//
+// Names are ASCII; namespace URIs and attribute values are UTF-8 with the
+// references replaced and the white space of attribute values normalised as the
+// toolkit does. xmlns declarations are not reported as attributes. The views
+// handed to the observer live only for its call.
+
+#include "VerdilExport.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
+
+class VERDIL_EXPORT Vorabscanner {
+public:
+    struct Attribut {
+        std::string_view qname;
+        std::string_view lokal;
+        // Empty for an attribute without prefix.
+        std::string_view uri;
+        std::string_view wert;
+    };
+    struct Element {
+        // The number of open ancestors: the root has 0.
+        int ebene;
+        std::string_view qname;
+        std::string_view lokal;
+        // Empty when the element is in no namespace.
+        std::string_view uri;
+        Attribut const* attribute;
+        std::size_t anzahl;
+    };
+    class Beobachter {
+    public:
+        virtual ~Beobachter() = default;
+        // False stops the walk, which then counts as given up.
+        virtual bool Anfang(Element const& element) = 0;
+        virtual void Ende(int ebene) { (void)ebene; }
+    };
+
+    // A document in memory, not copied: it must outlive the scanner.
+    Vorabscanner(char const* daten, std::size_t laenge);
+    // A plain file, mapped into memory; a file that cannot be mapped, or that is
+    // gzip-compressed, leaves the scanner without bytes. Owned by the caller.
+    static std::unique_ptr<Vorabscanner> AusDatei(std::string const& pfad);
+    // A document the scanner keeps. Owned by the caller.
+    static std::unique_ptr<Vorabscanner> AusText(std::string text);
+    ~Vorabscanner();
+    Vorabscanner(Vorabscanner const&) = delete;
+    Vorabscanner& operator=(Vorabscanner const&) = delete;
+
+    bool HatDaten() const { return m_pDaten != nullptr; }
+    // True when the whole document was walked; false when the scanner gave up
+    // (or has no bytes, or the observer stopped it).
+    bool Durchlaufe(Beobachter& beobachter) const;
+
+private:
+    Vorabscanner() = default;
+
+    char const* m_pDaten = nullptr;
+    std::size_t m_nLaenge = 0;
+    void* m_pAbbild = nullptr;
+    std::string m_strText;
+};
+
+} // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

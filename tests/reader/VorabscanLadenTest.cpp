@@ -1,0 +1,255 @@
+// Loads that count the members and find the identifiers with the pre-scanner
+// and loads that parse for both give the same dataset, the same messages, the
+// same progress and the same failure: for every sample document, for documents
+// of the forms the pre-scanner reads, and for those it leaves to the parser.
+
+#include "Ausnahme.h"
+#include "Datenbestand.h"
+#include "Fortschrittswaechter.h"
+#include "Textpuffer.h"
+#include "TextpufferEingabe.h"
+#include "Umgebung.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/Katalogpfade.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+struct Ergebnis {
+    std::vector<std::string> bestand;
+    std::vector<std::string> meldungen;
+    std::vector<std::string> fortschritt;
+    std::string ladefehler;
+};
+
+class Fortschrittsprotokoll : public Fortschrittswaechter {
+public:
+    void Melde(int wert, eFortTyp typ) override { schritte.push_back(std::to_string(typ) + ":" + std::to_string(wert)); }
+    std::vector<std::string> schritte;
+};
+
+class VorabscanLadenTest : public VerdilTest::Leserfixture {
+protected:
+    void TearDown() override
+    {
+        P::Vorabscannen(true);
+        VerdilTest::Leserfixture::TearDown();
+    }
+    // From a file, or with text from a text buffer.
+    Ergebnis LadeEinmal(std::string const& pfad, std::string const* text, bool vorab, unsigned threads)
+    {
+        P::Vorabscannen(vorab);
+        m_Bestand.reset();
+        m_Leser.reset();
+        m_Eingabe.reset();
+        m_Puffer.reset();
+        hoerer->meldungen.clear();
+        Umgebung::m_nNumThreads = threads;
+        Eingabe* eingabe = nullptr;
+        if (text != nullptr) {
+            TextpufferEingabe* puffer = TextpufferEingabe::Erzeuge(Textpuffer::Erzeuge(Text(*text)));
+            // The input destroys its buffer with itself.
+            puffer->SetzePufferBesitz(true);
+            m_Puffer.reset(puffer);
+            eingabe = puffer;
+        } else {
+            m_Eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
+            eingabe = m_Eingabe.get();
+        }
+        m_Leser.reset(XMLEingabeKonverter::Erzeuge(eingabe));
+        m_Leser->ValidiereSchema(false);
+        P::Fadenweise(*m_Leser, threads != 0);
+        Fortschrittsprotokoll* protokoll = new Fortschrittsprotokoll;
+        Fortschrittswaechter* vorher = Umgebung::Registriere(protokoll);
+        Ergebnis e;
+        Datenbestand* bestand = nullptr;
+        try {
+            bestand = Lade();
+        } catch (Ausnahme const& a) {
+            e.ladefehler = "thrown: " + a.GibMeldungstext().AlsString();
+        }
+        Umgebung::Registriere(vorher);
+        // Worker threads report the fill's progress in their own order.
+        if (threads == 0)
+            e.fortschritt = protokoll->schritte;
+        protokoll->Vernichte();
+        if (bestand != nullptr)
+            e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
+        static std::regex const zeit("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2,4}([:.,][0-9]+)*");
+        static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+        for (auto const& m : hoerer->meldungen)
+            e.meldungen.push_back(std::to_string(m.typ) + " " +
+                                  std::regex_replace(std::regex_replace(m.text, zeit, "ZEIT"), nummeriert, "$1"));
+        // The repair after the load reports objects in the order of their
+        // addresses.
+        std::sort(e.meldungen.begin(), e.meldungen.end());
+        e.ladefehler += m_Leser->GibLadefehler().AlsString();
+        return e;
+    }
+    void VergleicheBeide(std::string const& pfad, std::string const* text = nullptr, bool ladbar = true)
+    {
+        SCOPED_TRACE(pfad);
+        // The catalogue reports some findings once per process.
+        LadeEinmal(pfad, text, false, 0);
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            Ergebnis const sax = LadeEinmal(pfad, text, false, threads);
+            Ergebnis const vorab = LadeEinmal(pfad, text, true, threads);
+            EXPECT_EQ(!sax.bestand.empty(), ladbar);
+            EXPECT_EQ(vorab.bestand, sax.bestand);
+            EXPECT_EQ(vorab.meldungen, sax.meldungen);
+            EXPECT_EQ(vorab.fortschritt, sax.fortschritt);
+            EXPECT_EQ(vorab.ladefehler, sax.ladefehler);
+        }
+    }
+    std::string Schreibe(char const* name, std::string const& inhalt)
+    {
+        return m_Ordner.Schreibe(name, inhalt);
+    }
+
+    Halter<TextpufferEingabe> m_Puffer;
+};
+
+std::string const kMitglieder = R"(
+<gml:featureMember><allgemeines_Punktobjekt gml:id="p1"><dargestellt_von_Punkt><gml:Point gml:id="pp1" srsName="EPSG:25832" srsDimension="3"><gml:pos>500000.000 5700000.000 100.000</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>
+<gml:featureMember><Strassenelement gml:id="s1"><Laenge>12.25</Laenge><Liniengeometrie><gml:Curve gml:id="c1" srsName="EPSG:25832"><gml:segments><gml:LineStringSegment><gml:posList srsDimension="3">500000 5700000 100 500001.5 5700000.75 100.125 500003 5700001.5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w1"><Pflicht>S&#252;d &amp; &#8364;</Pflicht><r xlink:href="#z1"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest_Ziel gml:id="z1"><t>Ziel</t></Wertetest_Ziel></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w1"><Pflicht>doppelt</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="id&amp;&#252;&#8364;&#x1F600;"><Pflicht>Kennung mit Zeichen</Pflicht><r xlink:href="#id&amp;&#252;&#8364;&#x1F600;"/></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="  w 2
+ "><Pflicht>Leerraum</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id=""><Pflicht>leer</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest><Pflicht>ohne</Pflicht></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w3"/><Wertetest gml:id="w4"/></gml:featureMember>
+<gml:featureMember><Keine_Objektart gml:id="k1"><a gml:id="k2"/></Keine_Objektart></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w5"><Pflicht>Punkt ohne Verweis</Pflicht><x><gml:Point gml:id="pp2"><gml:pos>1 2 3</gml:pos></gml:Point></x><y><gml:Point gml:id="pp3"><gml:pos>1 2 3</gml:pos></gml:Point></y></Wertetest></gml:featureMember>
+<gml:featureMember><Wertetest gml:id="w6"><r xlink:href="#pp3"/><r xlink:href="#c1"/></Wertetest></gml:featureMember>
+<!-- <gml:featureMember><Wertetest gml:id="kommentar"/></gml:featureMember> -->
+<gml:featureMember><Wertetest gml:id="w7"><Pflicht><![CDATA[<gml:featureMember>]]></Pflicht><?pi x?></Wertetest></gml:featureMember>
+<gml:featureMember><gml:featureMember><Wertetest gml:id="w8"/></gml:featureMember></gml:featureMember>
+<x:featureMember xmlns:x="urn:anders"><Wertetest gml:id="w9"/></x:featureMember>
+<gml:featureMember><Wertetest xmlns:g="http://www.opengis.net/gml/3.2" g:id="w10"/></gml:featureMember>
+)";
+
+std::string UmlText(std::string const& mitglieder)
+{
+    return VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder);
+}
+
+std::string Gzip(std::string const& text)
+{
+    std::string aus(compressBound(static_cast<uLong>(text.size())) + 32, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(aus.data());
+    z.avail_out = static_cast<uInt>(aus.size());
+    deflate(&z, Z_FINISH);
+    aus.resize(z.total_out);
+    deflateEnd(&z);
+    return aus;
+}
+
+} // namespace
+
+TEST_F(VorabscanLadenTest, EverySampleDocumentLoadsAlikeWithAndWithoutPreScan)
+{
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    for (char const* name : {"test.xml", "min-1007.xml", "netz-1009.xml", "netz-1015.xml", "netz-2016.xml",
+                             "multi.xml", "wfs-2019.xml", "einseitig-1015.xml"})
+        VergleicheBeide(dokumente + "/" + name);
+    VergleicheBeide(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml");
+    for (char const* name : {"ausnahme.xml", "ausnahme-ows.xml", "kein-xml.txt"})
+        VergleicheBeide(dokumente + "/" + name, nullptr, false);
+}
+
+TEST_F(VorabscanLadenTest, DocumentsOfEveryFormLoadAlikeWithAndWithoutPreScan)
+{
+    std::string const uml = UmlText(kMitglieder);
+    struct Fall {
+        char const* name;
+        std::string text;
+        bool ladbar;
+    };
+    Fall const faelle[] = {
+        {"formen.xml", uml, true},
+        // The parser alone reads these; the failures must read as before.
+        {"doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE FeatureCollection>\n" + uml.substr(uml.find('\n') + 1),
+         true},
+        {"ende-falsch.xml", uml.substr(0, uml.rfind("</FeatureCollection>")) + "</Falsch>\n", false},
+        {"nach-wurzel.xml", uml + "<mehr/>\n", false},
+        {"entitaet.xml", UmlText("<gml:featureMember><Wertetest gml:id=\"e1\">&unbekannt;</Wertetest>"
+                                 "</gml:featureMember>\n"),
+         false},
+        {"praefix.xml", UmlText("<gml:featureMember><q:Wertetest gml:id=\"q1\"/></gml:featureMember>\n"), false},
+        {"utf8-kaputt.xml", UmlText("<gml:featureMember><Wertetest gml:id=\"\xC3\"/></gml:featureMember>\n"), false},
+        {"latin1.xml",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + UmlText(
+             "<gml:featureMember><Wertetest gml:id=\"\xE4\xF6\xFC\"><Pflicht>\xDF</Pflicht>"
+             "<r xlink:href=\"#\xE4\xF6\xFC\"/></Wertetest></gml:featureMember>\n").substr(39),
+         true},
+        {"leer.xml", UmlText(""), false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        VergleicheBeide(Schreibe(f.name, f.text), nullptr, f.ladbar);
+    }
+}
+
+TEST_F(VorabscanLadenTest, TextBuffersAndCompressedFilesLoadAlikeWithAndWithoutPreScan)
+{
+    std::string const uml = UmlText(kMitglieder);
+    VergleicheBeide("puffer", &uml);
+    VergleicheBeide(Schreibe("formen.xml.gz", Gzip(uml)));
+}
+
+TEST_F(VorabscanLadenTest, ExpressDocumentsWithNodesAndKeyValuesLoadAlike)
+{
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    // Older documents register their key tables from key-value elements, and
+    // a GML node of an EXPRESS-modelled document is classified by its content:
+    // both leave the scan to the parser.
+    std::string const knoten = VerdilTest::ExpressDokument(
+        15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>beidseitig</relRep>",
+        "<viakatObjekt><Strasse_Symbol gml:id=\"ss1\"><Kennung>B1</Kennung></Strasse_Symbol></viakatObjekt>\n"
+        "<viakatObjekt><Netzknoten gml:id=\"nk1\"><topo><gml:Node gml:id=\"n1\"><gml:pointProperty><gml:Point "
+        "gml:id=\"np1\"><gml:pos>1 2</gml:pos></gml:Point></gml:pointProperty></gml:Node></topo></Netzknoten>"
+        "</viakatObjekt>\n");
+    VergleicheBeide(Schreibe("knoten-1015.xml", knoten));
+}
+
+TEST_F(VorabscanLadenTest, IdentifiersAfterTwoIdentifiedElementsInARowAreAllRegistered)
+{
+    // The second element follows a dropped hit with no start tag between: it
+    // has no top element. Once taken for the root and left undecided, it ended
+    // the identifier scan at the end of its member, and every later member lost
+    // its identifier and the references to it.
+    std::string const text = UmlText(
+        "<gml:featureMember><Wertetest gml:id=\"w3\"/><Wertetest gml:id=\"w4\"/></gml:featureMember>\n"
+        "<gml:featureMember><Wertetest gml:id=\"w5\"><Pflicht>danach</Pflicht></Wertetest></gml:featureMember>\n"
+        "<gml:featureMember><Wertetest_Ziel gml:id=\"z1\"><s xlink:href=\"#w5\"/></Wertetest_Ziel>"
+        "</gml:featureMember>\n");
+    std::string const pfad = Schreibe("folge.xml", text);
+    for (bool vorab : {false, true}) {
+        SCOPED_TRACE(vorab);
+        Ergebnis const e = LadeEinmal(pfad, nullptr, vorab, 0);
+        EXPECT_NE(std::find(e.bestand.begin(), e.bestand.end(), "Wertetest w5 Pflicht=\"danach\" r=z1;"), e.bestand.end())
+            << ::testing::PrintToString(e.bestand);
+        EXPECT_NE(std::find(e.bestand.begin(), e.bestand.end(), "Wertetest_Ziel z1 s=w5;"), e.bestand.end())
+            << ::testing::PrintToString(e.bestand);
+    }
+    VergleicheBeide(pfad);
+}
