@@ -6,6 +6,8 @@
 #include "AggregatMengeTemplate.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 namespace Verdil {
 
@@ -60,10 +62,20 @@ auto AggregatMengeTemplate<T>::insert(Kern& menge, T const& wert) -> std::pair<K
     return {Verdil::NeueMengenposition(ergebnis.first, menge), ergebnis.second};
 }
 
+// Relations are filled with objects in the order they were made, whose
+// identifiers mostly ascend: such an identifier is placed behind the last
+// element at once, and any other is found from the root as before. The hint
+// changes the cost only, never where an element goes.
 template <class T>
 bool AggregatMengeTemplate<T>::add(Kern& menge, T const& wert)
 {
-    return menge.insert(wert).second;
+    if constexpr (std::is_same_v<T, Verdil::PasIdentifizierer>) {
+        std::size_t const vorher = menge.size();
+        menge.insert(menge.end(), wert);
+        return menge.size() != vorher;
+    } else {
+        return menge.insert(wert).second;
+    }
 }
 
 template <class T>

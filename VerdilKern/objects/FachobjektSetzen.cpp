@@ -364,6 +364,16 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
                                                      gespeichert.GibTyp() == typ_binaerdaten);
         bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
+        // The direct store. A single reference to the partner the check
+        // resolved and pinned is stored from that object: the assignment would
+        // resolve its identifier once more, to the same object.
+        auto uebernimm = [&] {
+            if (partner.erster && partner.erster->objekt != nullptr && vt == typ_fachobjekt &&
+                v.GibTyp() == typ_fachobjekt && va == agg_ohne && &gespeichert != &v)
+                gespeichert.Setze<Fachobjekt*>(partner.erster->objekt);
+            else
+                gespeichert = v;
+        };
         bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
@@ -381,9 +391,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
             std::memcpy(gespeichert.m_aSlot, quelle.m_aSlot, sizeof zwischen);
             std::memcpy(quelle.m_aSlot, zwischen, sizeof zwischen);
         } else if (direkt && (!hinzu || zuruecksetzen)) {
-            gespeichert = v;
+            uebernimm();
         } else if (direkt && pa == agg_ohne && gespeichert.IstUnbelegt()) {
-            gespeichert = v;
+            uebernimm();
         } else {
             switch (pt) {
             case typ_integer:
@@ -474,7 +484,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
                 Fachobjekt* anderes = eintrag.Objekt();
                 if (anderes == nullptr)
                     return;
-                FixMe anderesFixiert(anderes);
+                // The first partner is pinned for the whole write already.
+                FixMe anderesFixiert(eintrag.objekt != nullptr ? nullptr : anderes);
                 anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, *bezug,
                                false, true, false);
             });
@@ -500,7 +511,7 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
         Fachobjekt* anderes = eintrag.Objekt();
         if (anderes == nullptr)
             return;
-        FixMe anderesFixiert(anderes);
+        FixMe anderesFixiert(eintrag.objekt != nullptr ? nullptr : anderes);
         Objektart const* art = anderes->m_pObjektart;
         unsigned int index = 0;
         Eigenschaft const* gegenstueck = art->FindeEigenschaft(*inverse, index);

@@ -168,12 +168,20 @@ struct Fadenmarke {
     }
 };
 
+// The number once the thread has one: every resolution asks for it, and the
+// marker's own access runs its guard. Read at a fixed offset, as the library is
+// linked, not loaded late.
+__attribute__((tls_model("initial-exec"))) constinit thread_local uint32_t t_nFadennummer = 0;
+
 } // namespace
 
 uint32_t PasVerzeichnis::Fadennummer()
 {
+    if (t_nFadennummer != 0)
+        return t_nFadennummer;
     thread_local Fadenmarke marke;
-    return marke.nummer;
+    t_nFadennummer = marke.nummer;
+    return t_nFadennummer;
 }
 
 void PasVerzeichnis::SetzeBesitzer(uint32_t index)
@@ -268,6 +276,13 @@ void PasVerzeichnis::VergissResident(Fachobjekt const* objekt)
 
 void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
 {
+    // Every handle made or copied comes here: a running store whose limit and
+    // level are those given has nothing to do (the exit hook was registered
+    // before it first opened). Nor is the level written again, so that copies
+    // on several threads do not contend for its cache line.
+    if (s_bOffen.load(std::memory_order_acquire) && s_nPoolgrenze.load(std::memory_order_relaxed) == poolgrenze &&
+        s_nStufe.load(std::memory_order_relaxed) == stufe)
+        return;
     std::call_once(s_prozessEinmal, [] {
         std::atexit([] {
             s_bProzessende.store(true);

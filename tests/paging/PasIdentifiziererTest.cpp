@@ -6,13 +6,16 @@
 
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
+#include "Menge.h"
 #include "ObjektVertreter.h"
 
 #include "services/Meldekern.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 using P = PasIdentifiziererPruefer;
@@ -91,6 +94,54 @@ TEST(PasIdentifizierer, EqualityAndOrderUsePageAndSlotOnly)
             EXPECT_FALSE(b < a);
         }
     }
+}
+
+// Relations add their members one by one: whatever the order, the set holds
+// each page and slot once, in key order, and tells which adds were new.
+TEST(PasIdentifizierer, HandleSetTakesEachKeyOnceInKeyOrderWhateverTheOrderOfAdding)
+{
+    P::Neustart(0);
+    struct Glied {
+        uint32_t seite;
+        uint16_t slot;
+        uint8_t flaggen;
+    };
+    std::vector<std::vector<Glied>> const folgen = {
+        {{1, 1, 0x30}, {1, 2, 0x30}, {1, 339, 0x30}, {2, 1, 0x30}, {2, 5, 0x30}},
+        {{2, 5, 0x30}, {2, 1, 0x30}, {1, 339, 0x30}, {1, 2, 0x30}, {1, 1, 0x30}},
+        // The last again, the first again, one between, and the same key with
+        // other flags: none of them is new.
+        {{1, 3, 0x30}, {1, 9, 0x30}, {1, 9, 0x30}, {1, 3, 0x30}, {1, 5, 0x30}, {1, 9, 0x10}, {1, 5, 0x38}},
+        {{3, 1, 0x30}, {1, 1, 0x30}, {4, 1, 0x30}, {2, 1, 0x30}, {4, 2, 0x30}, {0, 0, 0}},
+    };
+    for (std::vector<Glied> const& folge : folgen) {
+        Menge<PasIdentifizierer> menge;
+        std::set<uint64_t> erwartet;
+        for (Glied const& g : folge) {
+            uint64_t const schluessel = (uint64_t{g.seite} << 16) | g.slot;
+            EXPECT_EQ(menge.FuegeHinzu(P::Mache(P::Identifizierer(g.seite, g.slot, g.flaggen))),
+                      erwartet.insert(schluessel).second)
+                << g.seite << "/" << g.slot;
+        }
+        std::vector<uint64_t> reihe;
+        for (PasIdentifizierer const& h : menge)
+            reihe.push_back((P::GibWert(h) & 0xFFFFFFFFu) << 16 | ((P::GibWert(h) >> 32) & 0xFFFFu));
+        EXPECT_EQ(reihe, std::vector<uint64_t>(erwartet.begin(), erwartet.end()));
+    }
+}
+
+// A changed debug level reaches the running store through any handle made, a
+// copy included.
+TEST(PasIdentifizierer, CopyAppliesAChangedDebugLevel)
+{
+    P::Neustart(0);
+    PasIdentifizierer a = P::Mache(P::Identifizierer(1, 1, 0x30));
+    Umgebung::m_nPasLevel = 7;
+    PasIdentifizierer kopie(a);
+    EXPECT_EQ(PasVerzeichnis::GibStufe(), 7);
+    Umgebung::m_nPasLevel = 0;
+    PasIdentifizierer zurueck(kopie);
+    EXPECT_EQ(PasVerzeichnis::GibStufe(), 0);
 }
 
 TEST(PasIdentifizierer, SetzeLoeschendChangesOnlyThisHandle)
