@@ -23,6 +23,7 @@
 // and destroying an object in a block marks its slot with a plain store instead
 // of an atomic step on the set's bits. A block that holds an array of objects
 // of S bytes each registers slots of S bytes, so that every element starts a slot.
+// A store of blocks that never hold kernel objects (Lebend false) registers none.
 //
 // Under AddressSanitizer and ThreadSanitizer every block comes from the heap on
 // its own, so that a use after release is still found.
@@ -93,7 +94,7 @@ VERDIL_EXPORT BlockFaden* GibBlockfaden(std::size_t platz) noexcept;
 #endif
 #endif
 
-template <std::size_t G, std::size_t S = G>
+template <std::size_t G, std::size_t S = G, bool Lebend = true>
 class Blockvorrat {
     static_assert(G >= 3 * sizeof(void*) && G % alignof(void*) == 0, "a block holds the links of a batch");
     static_assert(G % S == 0 && S % 8 == 0 && S <= 4096, "the live set's slots divide a block");
@@ -342,7 +343,8 @@ private:
         }
         void** platte = reinterpret_cast<void**>(s_gemeinsam.region);
         // On a failure the slab stays the region's next.
-        Plattform::LebendeObjekte::TrageBereichEin(platte + 1, S, kJePlatte * (G / S));
+        if constexpr (Lebend)
+            Plattform::LebendeObjekte::TrageBereichEin(platte + 1, S, kJePlatte * (G / S));
         s_gemeinsam.region += kPlatte;
         --s_gemeinsam.regionRest;
         *platte = s_gemeinsam.letztePlatte;
@@ -356,8 +358,8 @@ private:
     static constinit Gemeinsam s_gemeinsam;
 };
 
-template <std::size_t G, std::size_t S>
-constinit typename Blockvorrat<G, S>::Gemeinsam Blockvorrat<G, S>::s_gemeinsam{};
+template <std::size_t G, std::size_t S, bool Lebend>
+constinit typename Blockvorrat<G, S, Lebend>::Gemeinsam Blockvorrat<G, S, Lebend>::s_gemeinsam{};
 
 } // namespace Verdil
 

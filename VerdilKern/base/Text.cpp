@@ -40,35 +40,6 @@ std::size_t LaengeBisNull(wchar_t const* s, std::size_t n)
 
 } // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)
-constinit thread_local Freiliste t_frei{nullptr, 0, Listenzustand::Unbenutzt};
-
-namespace {
-
-// Gives the blocks of a finished thread back to the heap; made on first use.
-struct Aufraeumer {
-    bool aktiv = false;
-    ~Aufraeumer()
-    {
-        t_frei.zustand = Listenzustand::Beendet;
-        while (void* block = t_frei.kopf) {
-            t_frei.kopf = *static_cast<void**>(block);
-            ::operator delete(block);
-        }
-        t_frei.anzahl = 0;
-    }
-};
-thread_local Aufraeumer t_aufraeumer;
-
-} // namespace
-
-void AktiviereFreiliste() noexcept
-{
-    t_aufraeumer.aktiv = true;
-    t_frei.zustand = Listenzustand::Aktiv;
-}
-#endif
-
 void WirfUngueltigeStruktur()
 {
     Wirf(kUngueltigeStruktur);

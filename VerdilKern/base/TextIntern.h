@@ -4,6 +4,7 @@
 
 #include "Text.h"
 #include "VerdilExport.h"
+#include "base/Blockvorrat.h"
 
 #include <cstddef>
 #include <new>
@@ -35,64 +36,27 @@ inline uint32_t TextPos(std::size_t p)
 using ustring_view = std::basic_string_view<unsigned char>;
 
 // Storage of the string objects: one block size for all three kinds. Making and
-// destroying texts is the kernel's most frequent allocation, so freed blocks are
-// kept per thread and reused. Under AddressSanitizer every block goes back to
-// the heap, so that use after free stays visible.
+// destroying texts is the kernel's most frequent allocation, and a reader keeps
+// millions of them: the blocks come from a store of their own size, where taking
+// and giving back are a few loads and stores on the thread's list and a block
+// carries no heap header. A text is no kernel object, so the store enters
+// nothing in the live set. Under AddressSanitizer every block goes back to the
+// heap, so that use after free stays visible.
 inline constexpr std::size_t kTextblock = sizeof(std::string);
 static_assert(sizeof(std::wstring) == kTextblock && sizeof(Text::ustring) == kTextblock);
-static_assert(alignof(std::string) <= alignof(std::max_align_t) &&
-              alignof(std::wstring) <= alignof(std::max_align_t));
+static_assert(alignof(std::string) <= alignof(void*) && alignof(std::wstring) <= alignof(void*));
 
-#if defined(__SANITIZE_ADDRESS__)
-inline void* HoleTextblock()
-{
-    return ::operator new(kTextblock);
-}
-inline void GibTextblock(void* block) noexcept
-{
-    ::operator delete(block);
-}
-#else
-inline constexpr unsigned kMaxFrei = 64;
-enum class Listenzustand : unsigned { Unbenutzt, Aktiv, Beendet };
-
-// Trivial, so that the hot path reaches it without a guard; its few bytes of
-// initial-exec storage lie well inside the static TLS reserve that glibc keeps
-// for libraries opened later.
-struct Freiliste {
-    void* kopf;
-    unsigned anzahl;
-    Listenzustand zustand;
-};
-extern __attribute__((tls_model("initial-exec"))) constinit thread_local Freiliste t_frei;
-// Arms the clean-up of the calling thread's list at its end.
-void AktiviereFreiliste() noexcept;
+using Textvorrat = Blockvorrat<kTextblock, kTextblock, false>;
 
 inline void* HoleTextblock()
 {
-    Freiliste& liste = t_frei;
-    if (void* block = liste.kopf) {
-        liste.kopf = *static_cast<void**>(block);
-        --liste.anzahl;
-        return block;
-    }
-    return ::operator new(kTextblock);
+    return Textvorrat::Hole();
 }
 
 inline void GibTextblock(void* block) noexcept
 {
-    Freiliste& liste = t_frei;
-    if (liste.zustand == Listenzustand::Unbenutzt)
-        AktiviereFreiliste();
-    if (liste.zustand == Listenzustand::Aktiv && liste.anzahl < kMaxFrei) {
-        *static_cast<void**>(block) = liste.kopf;
-        liste.kopf = block;
-        ++liste.anzahl;
-        return;
-    }
-    ::operator delete(block);
+    Textvorrat::Gib(block);
 }
-#endif
 
 template <class S, class... A>
 S* Neu(A&&... argumente)

@@ -328,6 +328,10 @@ void VerdilObjekt::Initialisiere(uint64_t nummer)
 void VerdilObjekt::TrageLebendEin()
 {
     LebendeObjekte::TrageEin(this);
+    // Every kernel object passes here (a value record is one): the switch is
+    // read without entering the tracking, which asks it again.
+    if (!*GibUmgebungsdienste()->bMemHole)
+        return;
     try {
         Verfolge(Verfolgung::Eintragen);
     } catch (...) {

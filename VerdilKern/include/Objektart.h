@@ -317,6 +317,10 @@ private:
         void Setze(std::size_t slot, Eigenschaft* eigenschaft);
         // The first free slot behind the last used one (the size when none).
         std::size_t GibFreienSlot() const;
+        // The number of definitions, all or only those neither artificial nor
+        // implicit; with merken the count is kept for the current snapshot
+        // (for a finished type, whose definitions no longer change).
+        unsigned int GibAnzahl(bool alle, bool merken) const;
         void Ersetze(Vektor neu);
         // From now on, other threads may read.
         void Veroeffentliche() { m_bVeroeffentlicht = true; }
@@ -330,6 +334,10 @@ private:
         void Uebernimm(Vektor& geaendert);
 
         std::atomic<Vektor*> m_pAktuell;
+        // Counted on every new snapshot, after it is current; each kept count
+        // holds the count it was made under in its upper half.
+        std::atomic<uint32_t> m_nStand;
+        mutable std::atomic<uint64_t> m_nAnzahl[2];
         // Every snapshot made since the last clear, the current one among them.
         std::vector<std::unique_ptr<Vektor>> m_vecSchnappschuesse;
         bool m_bVeroeffentlicht;

@@ -240,6 +240,9 @@ Text Fachobjekt::KlassennamenErfragen(bool gross) const
 bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
 {
     bool vorher = PruefeFlagge(maske);
+    // Most calls set what is set already (every write marks its object).
+    if (an && vorher)
+        return true;
     if (an && !vorher) {
         uint16_t const alt = __atomic_fetch_or(&m_nFlaggen, maske, __ATOMIC_RELAXED);
         vorher = (alt & maske) == maske;
@@ -265,8 +268,18 @@ bool Fachobjekt::Fixiere(bool an) const
         --m_nPins;
     }
     // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is
-    // not called: pins are counted here only.
-    return SetzeFlagge(kFixiert, m_nPins > 0);
+    // not called: pins are counted here only. The flag follows the count as
+    // SetzeFlagge would set it; written here, as every write pins and unpins
+    // its object. The flag is not one whose change marks the object changed.
+    static_assert((kFixiert & kOhneAenderung) == kFixiert);
+    bool const vorher = PruefeFlagge(kFixiert);
+    if (m_nPins > 0) {
+        if (!vorher)
+            return (__atomic_fetch_or(&m_nFlaggen, kFixiert, __ATOMIC_RELAXED) & kFixiert) != 0;
+    } else if (vorher) {
+        __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~kFixiert), __ATOMIC_RELAXED);
+    }
+    return vorher;
 }
 
 FixMe::FixMe(Fachobjekt const* objekt) : m_pObjekt(objekt)

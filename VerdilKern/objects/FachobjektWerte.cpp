@@ -80,13 +80,25 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         return 0;
     }
 
+    // Up to the first free record both are looked for; behind it only the
+    // property's own record (at most one record carries an index). Records
+    // are mostly taken from the front, so the second walk is short.
+    WertType const* const werte = m_pWerte;
+    unsigned int const anzahl = m_nWerte;
     unsigned int frei = kKeinePosition;
-    for (unsigned int i = 0; i < m_nWerte; ++i) {
-        if (m_pWerte[i].m_nIndex == index)
+    unsigned int i = 0;
+    for (; i < anzahl; ++i) {
+        unsigned int const eintrag = werte[i].m_nIndex;
+        if (eintrag == index)
             return i;
-        if (frei == kKeinePosition && m_pWerte[i].m_nIndex == WertType::kFrei)
+        if (eintrag == WertType::kFrei) {
             frei = i;
+            break;
+        }
     }
+    for (++i; i < anzahl; ++i)
+        if (werte[i].m_nIndex == index)
+            return i;
     if (!anlegen)
         return kKeinePosition;
 

@@ -50,7 +50,8 @@ bool EndetMit(Text const& text, char const* ende)
 
 } // namespace
 
-Objektart::Eigenschaftstabelle::Eigenschaftstabelle() : m_pAktuell(nullptr), m_bVeroeffentlicht(false)
+Objektart::Eigenschaftstabelle::Eigenschaftstabelle()
+    : m_pAktuell(nullptr), m_nStand(0), m_nAnzahl{0, 0}, m_bVeroeffentlicht(false)
 {
     m_vecSchnappschuesse.push_back(std::make_unique<Vektor>());
     m_pAktuell.store(m_vecSchnappschuesse.back().get(), std::memory_order_release);
@@ -77,6 +78,7 @@ Objektart::Eigenschaftstabelle::Vektor& Objektart::Eigenschaftstabelle::Aenderba
 void Objektart::Eigenschaftstabelle::Uebernimm(Vektor& geaendert)
 {
     m_pAktuell.store(&geaendert, std::memory_order_release);
+    m_nStand.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void Objektart::Eigenschaftstabelle::push_back(Eigenschaft* eigenschaft)
@@ -118,7 +120,29 @@ void Objektart::Eigenschaftstabelle::clear()
     alte.swap(m_vecSchnappschuesse);
     m_vecSchnappschuesse.push_back(std::make_unique<Vektor>());
     m_pAktuell.store(m_vecSchnappschuesse.back().get(), std::memory_order_release);
+    m_nStand.fetch_add(1, std::memory_order_acq_rel);
     m_bVeroeffentlicht = false;
+}
+
+unsigned int Objektart::Eigenschaftstabelle::GibAnzahl(bool alle, bool merken) const
+{
+    // Every record vector that is made or grows asks: the count is kept rather
+    // than walked each time. A count made from a snapshot that was replaced
+    // meanwhile carries the old stand and is never read.
+    std::atomic<uint64_t>& gemerkt = m_nAnzahl[alle ? 1 : 0];
+    uint32_t const stand = m_nStand.load(std::memory_order_acquire);
+    if (merken) {
+        uint64_t const wert = gemerkt.load(std::memory_order_relaxed);
+        if (static_cast<uint32_t>(wert) != 0 && static_cast<uint32_t>(wert >> 32) == stand)
+            return static_cast<uint32_t>(wert) - 1;
+    }
+    unsigned int anzahl = 0;
+    for (Eigenschaft const* eigenschaft : Lies())
+        if (eigenschaft && (alle || (!eigenschaft->IstKuenstlich() && !eigenschaft->IstImplizit())))
+            ++anzahl;
+    if (merken && anzahl < 0xFFFFFFFFu)
+        gemerkt.store((static_cast<uint64_t>(stand) << 32) | (anzahl + 1u), std::memory_order_relaxed);
+    return anzahl;
 }
 
 void Objektart::VeroeffentlicheEigenschaften()
@@ -643,11 +667,7 @@ unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
     Konfiguriere();
     if (!m_bVorhanden)
         return 0;
-    unsigned int anzahl = 0;
-    for (Eigenschaft const* eigenschaft : m_vecEigenschaften.Lies())
-        if (eigenschaft && (alle || (!eigenschaft->IstKuenstlich() && !eigenschaft->IstImplizit())))
-            ++anzahl;
-    return anzahl;
+    return m_vecEigenschaften.GibAnzahl(alle, m_bFertig.load(std::memory_order_acquire));
 }
 
 Liste<Objektart const*> Objektart::GibBasisobjektarten() const

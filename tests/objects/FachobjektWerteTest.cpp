@@ -148,6 +148,40 @@ TEST_F(FachobjektWerteTest, GibWert_ReusesAFreeRecordBeforeGrowing)
     EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 2u);
 }
 
+// The record of a property is found wherever it stands, also behind free
+// records; a new one takes the first free record.
+TEST_F(FachobjektWerteTest, GibWert_FindsTheRecordBehindFreeOnesAndTakesTheFirstFree)
+{
+    constexpr uint16_t F = WertType::kFrei;
+    struct Fall {
+        std::vector<uint16_t> indizes;
+        unsigned int gesucht;
+        unsigned int gefunden;  // without creating
+        unsigned int angelegt;  // with creating
+    };
+    Fall const faelle[] = {
+        {{3, F, 5, F}, 5, 2, 2},
+        {{3, F, 5, F}, 3, 0, 0},
+        {{3, F, 5, F}, 7, 0xFFFFFFFFu, 1},
+        {{F, F, F, 4}, 4, 3, 3},
+        {{F, F, F, 4}, 2, 0xFFFFFFFFu, 0},
+        {{1, 2, 3, 4}, 4, 3, 3},
+        {{1, 2, F, 4}, 0, 0xFFFFFFFFu, 2},
+    };
+    for (Fall const& fall : faelle) {
+        FachobjektPruefer::LegeWerteAn(objekt, static_cast<unsigned int>(fall.indizes.size()));
+        for (std::size_t i = 0; i < fall.indizes.size(); ++i)
+            FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = fall.indizes[i];
+        bool angelegt = true;
+        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, false, angelegt), fall.gefunden)
+            << "Index " << fall.gesucht;
+        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, true, angelegt), fall.angelegt)
+            << "Index " << fall.gesucht;
+        EXPECT_FALSE(angelegt);
+        EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), fall.indizes.size());
+    }
+}
+
 TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
 {
     unsigned int index = 0;

@@ -117,6 +117,28 @@ TEST_F(ObjektartTest, GibEigenschaften_LeavesArtificialAndImplicitOutUnlessAllAr
     EXPECT_EQ(art->GibAnzahlEigenschaften(true), 0u);
 }
 
+// The counts are kept between calls: a definition that joins the table later
+// (an inherited copy, another type's relation) must show in them at once.
+TEST_F(ObjektartTest, GibAnzahlEigenschaften_FollowsDefinitionsAddedLater)
+{
+    EXPECT_EQ(art->GibAnzahlEigenschaften(true), 1u);
+    EXPECT_EQ(art->GibAnzahlEigenschaften(false), 1u);
+
+    KatalogPruefer::FuegeHinzu(art, {"Verdilnummer", typ_longinteger, agg_ohne, imp_objektnr});
+    EXPECT_EQ(art->GibAnzahlEigenschaften(true), 2u);
+    EXPECT_EQ(art->GibAnzahlEigenschaften(false), 1u);
+
+    unsigned int index = 0;
+    ASSERT_NE(KatalogPruefer::Finde(art, Text("Baujahr"), index), nullptr);
+    EXPECT_EQ(art->GibAnzahlEigenschaften(true), 3u);
+    EXPECT_EQ(art->GibAnzahlEigenschaften(false), 2u);
+
+    KatalogPruefer::FuegeLueckeHinzu(art);
+    KatalogPruefer::FuegeHinzu(art, {"Pseudo", typ_fachobjekt, agg_menge, imp_schema, Text(), nullptr, true});
+    EXPECT_EQ(art->GibAnzahlEigenschaften(true), 4u);
+    EXPECT_EQ(art->GibAnzahlEigenschaften(false), 2u);
+}
+
 TEST_F(ObjektartTest, GibBasisobjektarten_InSlotOrder)
 {
     Objektart* zweite = katalog.ErzeugeArt("Denkmal");
