@@ -176,6 +176,33 @@ constexpr auto kZeichenarten = [] {
     return t;
 }();
 
+// The characters a run of ExtractUpTo copies without a look at Read's cases:
+// inside strings all but tab, line breaks, apostrophe and NUL; outside them
+// only the plain ones (the terminator is compared apart).
+constexpr auto kLaufzeichen = [] {
+    struct Tafel {
+        bool imString[256];
+        bool aussen[256];
+    } t{};
+    for (int c = 0; c < 256; ++c) {
+        Zeichenart const art = kZeichenarten.art[c];
+        t.aussen[c] = art == za_eben;
+        t.imString[c] = art == za_eben || art == za_blank || c == '/';
+    }
+    return t;
+}();
+
+// The characters ReadUpTo with a single plain character has to look at
+// besides that character: apostrophe, "/" and NUL.
+constexpr auto kSuchhalt = [] {
+    struct Tafel {
+        bool halt[256];
+    } t{};
+    for (char c : {'\'', '/', '\0'})
+        t.halt[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
 // The characters that split attribute text: apostrophe, parentheses, comma
 // and the terminating NUL.
 constexpr auto kTrenner = [] {
@@ -253,14 +280,52 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             token[n++] = a;
         }
     };
-    for (;;) {
-        bool const ende = Blocklauf([&](char c, bool inString) {
-            if (c == ch && !inString)
-                return true;
-            nimm(c);
+    // Blocklauf with the plain runs copied in a tight loop; true when ch ended
+    // the text. It leaves to Read what Blocklauf leaves, and a full buffer.
+    auto lauf = [&]() -> bool {
+        if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
             return false;
-        });
-        if (ende)
+        char const* const block = m_pBlock.get();
+        unsigned int pos = m_nPos;
+        unsigned int const fuellung = m_nFuellung;
+        bool inString = m_bInString;
+        bool ende = false;
+        while (pos < fuellung && n < frei) {
+            unsigned int const stopp =
+                pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
+            if (inString) {
+                while (pos < stopp && kLaufzeichen.imString[static_cast<unsigned char>(block[pos])])
+                    token[n++] = block[pos++];
+            } else {
+                while (pos < stopp && kLaufzeichen.aussen[static_cast<unsigned char>(block[pos])] &&
+                       block[pos] != ch)
+                    token[n++] = block[pos++];
+            }
+            if (pos == stopp)
+                continue;
+            char const c = block[pos];
+            Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
+            if (art == za_weg || (art == za_blank && !inString)) {
+                ++pos;
+                continue;
+            }
+            if (art == za_halt && (c == 0 || !inString))
+                break;
+            if (art == za_zitat)
+                inString = !inString;
+            ++pos;
+            if (c == ch && !inString) {
+                ende = true;
+                break;
+            }
+            token[n++] = c;
+        }
+        m_nPos = pos;
+        m_bInString = inString;
+        return ende;
+    };
+    for (;;) {
+        if (lauf())
             break;
         char const a = Read();
         if (a == 0 || (a == ch && !m_bInString))
@@ -418,8 +483,42 @@ bool CTETokenizer::ReadUpTo(char const* s)
         aussen = aussen != (c == '\'');
         return i == n;
     };
+    // A single plain character, the end of every record skipped: the block is
+    // searched for it, an apostrophe, "/" and NUL alone; the rest counts for
+    // neither the match nor the strings.
+    char const einzeln = n == 1 && kZeichenarten.art[static_cast<unsigned char>(s[0])] == za_eben ? s[0] : 0;
+    auto suche = [&]() -> bool {
+        if (m_cZurueck != 0)
+            return false;
+        char const* const block = m_pBlock.get();
+        unsigned int pos = m_nPos;
+        unsigned int const fuellung = m_nFuellung;
+        bool inString = m_bInString;
+        bool gefunden = false;
+        while (pos < fuellung) {
+            char const c = block[pos];
+            if (c != einzeln && !kSuchhalt.halt[static_cast<unsigned char>(c)]) {
+                ++pos;
+                continue;
+            }
+            if (c == 0 || (c == '/' && !inString))
+                break;
+            ++pos;
+            if (c == '\'') {
+                inString = !inString;
+                aussen = !aussen;
+            } else if (c == einzeln && aussen) {
+                i = 1;
+                gefunden = true;
+                break;
+            }
+        }
+        m_nPos = pos;
+        m_bInString = inString;
+        return gefunden;
+    };
     while (i < n) {
-        if (Blocklauf(pruefe))
+        if (einzeln != 0 ? suche() : Blocklauf(pruefe))
             break;
         char const c = Trim();
         if (c == 0)
@@ -440,16 +539,6 @@ bool CTETokenizer::ReadNext(char const* s)
 }
 
 // ------------------------------------------------------------ attribute layer
-
-void CTETokenizer::Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b)
-{
-    if (data == nullptr || Leer(first, last))
-        return;
-    while (first <= last && data[first] != 0 && (data[first] == a || data[first] == b))
-        ++first;
-    while (last > first && (data[last] == a || data[last] == b))
-        --last;
-}
 
 bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
                           unsigned& elementLast)
@@ -535,8 +624,14 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         --e;
     }
     ++s;
-    out.clear();
-    std::string ziel;
+    // Built in the text's own string, whose room then serves the next value
+    // too; a fault from here on leaves it empty.
+    std::string& ziel = *out;
+    ziel.clear();
+    auto fehlschlag = [&] {
+        ziel.clear();
+        return false;
+    };
     unsigned i = s;
     // e >= s - 1 >= 0 here, so i <= e never wraps.
     while (i <= e && text[i] != 0) {
@@ -549,13 +644,12 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             }
             if (aggregation != 0) {
                 // The closing apostrophe of an element of a set or list.
-                *out = std::move(ziel); // in place: no new text per value
                 start = i + 1;
                 return true;
             }
             melde(Verbinde(CTEMeldung::kString, name,
                            i == e ? CTEMeldung::kIsolierteHochkommata : CTEMeldung::kIsoliertesHochkomma));
-            return false;
+            return fehlschlag();
         }
         if (c != '\\') {
             // A run of plain characters goes over at once.
@@ -604,7 +698,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             auto const zeichen = i <= e ? static_cast<unsigned char>(text[i]) : 0u;
             if (zeichen < 0x20 || zeichen > 0x7E) {
                 melde(Text(CTEMeldung::kSZeichen) + name);
-                return false;
+                return fehlschlag();
             }
             ziel += static_cast<char>(zeichen + 128);
             ++i;
@@ -613,10 +707,9 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             i += 2;
         } else {
             melde(Text(CTEMeldung::kUnbekannteSequenz) + name);
-            return false;
+            return fehlschlag();
         }
     }
-    *out = std::move(ziel);
     start = aggregation == 0 ? e + 2 : e + 1;
     return true;
 }
