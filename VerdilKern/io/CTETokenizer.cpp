@@ -176,18 +176,19 @@ constexpr auto kZeichenarten = [] {
     return t;
 }();
 
-// The characters a run of ExtractUpTo copies without a look at Read's cases:
-// inside strings all but tab, line breaks, apostrophe and NUL; outside them
-// only the plain ones (the terminator is compared apart).
-constexpr auto kLaufzeichen = [] {
+// The characters that end a run of ExtractUpTo, which copies what lies
+// before them without a look at Read's cases: inside strings tab, line
+// breaks, apostrophe and NUL; outside them everything but the plain ones (the
+// terminator is added per call, see Halttafel).
+constexpr auto kLaufhalt = [] {
     struct Tafel {
         bool imString[256];
         bool aussen[256];
     } t{};
     for (int c = 0; c < 256; ++c) {
         Zeichenart const art = kZeichenarten.art[c];
-        t.aussen[c] = art == za_eben;
-        t.imString[c] = art == za_eben || art == za_blank || c == '/';
+        t.aussen[c] = art != za_eben;
+        t.imString[c] = art == za_weg || art == za_zitat || c == 0;
     }
     return t;
 }();
@@ -202,6 +203,25 @@ constexpr auto kSuchhalt = [] {
         t.halt[static_cast<unsigned char>(c)] = true;
     return t;
 }();
+
+// The first byte in [p, e) that the table marks, or e.
+inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
+{
+    while (e - p >= 4) {
+        if (halt[static_cast<unsigned char>(p[0])])
+            return p;
+        if (halt[static_cast<unsigned char>(p[1])])
+            return p + 1;
+        if (halt[static_cast<unsigned char>(p[2])])
+            return p + 2;
+        if (halt[static_cast<unsigned char>(p[3])])
+            return p + 3;
+        p += 4;
+    }
+    while (p < e && !halt[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
 
 // The characters that split attribute text: apostrophe, parentheses, comma
 // and the terminating NUL.
@@ -255,6 +275,21 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     return ende;
 }
 
+bool const* CTETokenizer::Halttafel(char ch)
+{
+    for (Halt& h : m_Halt)
+        if (h.gueltig && h.zeichen == ch)
+            return h.tafel;
+    // The records ask for two terminators in turn: the older table goes.
+    Halt& h = m_Halt[m_nNaechsterHalt];
+    m_nNaechsterHalt ^= 1;
+    std::memcpy(h.tafel, kLaufhalt.aussen, sizeof h.tafel);
+    h.tafel[static_cast<unsigned char>(ch)] = true;
+    h.zeichen = ch;
+    h.gueltig = true;
+    return h.tafel;
+}
+
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
 {
     // The string's size is the room of the buffer, which only grows (by
@@ -280,7 +315,8 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             token[n++] = a;
         }
     };
-    // Blocklauf with the plain runs copied in a tight loop; true when ch ended
+    bool const* const aussenHalt = Halttafel(ch);
+    // Blocklauf with the plain runs copied in one piece; true when ch ended
     // the text. It leaves to Read what Blocklauf leaves, and a full buffer.
     auto lauf = [&]() -> bool {
         if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
@@ -293,14 +329,16 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
         while (pos < fuellung && n < frei) {
             unsigned int const stopp =
                 pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
-            if (inString) {
-                while (pos < stopp && kLaufzeichen.imString[static_cast<unsigned char>(block[pos])])
-                    token[n++] = block[pos++];
-            } else {
-                while (pos < stopp && kLaufzeichen.aussen[static_cast<unsigned char>(block[pos])] &&
-                       block[pos] != ch)
-                    token[n++] = block[pos++];
-            }
+            // The run is copied in one piece: token and block are both char
+            // arrays, and a copy per character would read the block anew
+            // after every store.
+            char const* const anfang = block + pos;
+            char const* const halt =
+                BisHalt(anfang, block + stopp, inString ? kLaufhalt.imString : aussenHalt);
+            std::size_t const lauf = static_cast<std::size_t>(halt - anfang);
+            std::memcpy(token + n, anfang, lauf);
+            n += lauf;
+            pos += static_cast<unsigned int>(lauf);
             if (pos == stopp)
                 continue;
             char const c = block[pos];
@@ -487,6 +525,11 @@ bool CTETokenizer::ReadUpTo(char const* s)
     // searched for it, an apostrophe, "/" and NUL alone; the rest counts for
     // neither the match nor the strings.
     char const einzeln = n == 1 && kZeichenarten.art[static_cast<unsigned char>(s[0])] == za_eben ? s[0] : 0;
+    if (einzeln != 0 && einzeln != m_cSuchzeichen) {
+        std::memcpy(m_SuchHalt, kSuchhalt.halt, sizeof m_SuchHalt);
+        m_SuchHalt[static_cast<unsigned char>(einzeln)] = true;
+        m_cSuchzeichen = einzeln;
+    }
     auto suche = [&]() -> bool {
         if (m_cZurueck != 0)
             return false;
@@ -496,11 +539,10 @@ bool CTETokenizer::ReadUpTo(char const* s)
         bool inString = m_bInString;
         bool gefunden = false;
         while (pos < fuellung) {
+            pos = static_cast<unsigned int>(BisHalt(block + pos, block + fuellung, m_SuchHalt) - block);
+            if (pos == fuellung)
+                break;
             char const c = block[pos];
-            if (c != einzeln && !kSuchhalt.halt[static_cast<unsigned char>(c)]) {
-                ++pos;
-                continue;
-            }
             if (c == 0 || (c == '/' && !inString))
                 break;
             ++pos;
@@ -550,11 +592,13 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     std::size_t tiefe = 0;
     unsigned i = first;
     bool getrennt = false;
+    char const* const ende = data + static_cast<std::size_t>(last) + 1;
     for (; i <= last; ++i) {
-        char const c = data[i];
         // Most characters are none of the five that matter here.
-        if (!kTrenner.wichtig[static_cast<unsigned char>(c)])
-            continue;
+        i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
+        if (i > last)
+            break;
+        char const c = data[i];
         if (c == 0)
             break;
         if (c == '\'') {

@@ -169,6 +169,20 @@ private:
     template <class F>
     bool Blocklauf(F&& nimm);
 
+    // The characters that end a run of ExtractUpTo outside strings, with ch
+    // among them; two tables kept, one per terminator in use.
+    bool const* Halttafel(char ch);
+    struct Halt {
+        bool tafel[256];
+        char zeichen = 0;
+        bool gueltig = false;
+    };
+    Halt m_Halt[2];
+    unsigned int m_nNaechsterHalt = 0;
+    // What ReadUpTo with a single character looks at, for that character.
+    bool m_SuchHalt[256] = {};
+    char m_cSuchzeichen = 0;
+
     CTEMeldeziel* m_pZiel;
     Eingabe* m_pEingabe = nullptr;
     // The channel is read a block at a time: a call per character would cost
