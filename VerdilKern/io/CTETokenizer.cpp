@@ -176,6 +176,25 @@ constexpr auto kZeichenarten = [] {
     return t;
 }();
 
+// What the block-wise readers do with one byte as Read would: skip it, leave
+// it to Read (a comment's opening outside strings, a zero byte), or hand it
+// on, with the in-string flag switched at an apostrophe.
+enum class Schritt : unsigned char { weg, halt, nimm };
+
+inline Schritt Einzelschritt(char c, bool& inString)
+{
+    Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
+    if (art == za_eben)
+        return Schritt::nimm;
+    if (art == za_weg || (art == za_blank && !inString))
+        return Schritt::weg;
+    if (art == za_halt && (c == 0 || !inString))
+        return Schritt::halt;
+    if (art == za_zitat)
+        inString = !inString;
+    return Schritt::nimm;
+}
+
 // The characters that end a run of ExtractUpTo, which copies what lies
 // before them without a look at Read's cases: inside strings tab, line
 // breaks, apostrophe and NUL; outside them everything but the plain ones (the
@@ -251,20 +270,12 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     bool ende = false;
     while (pos < fuellung) {
         char const c = block[pos];
-        Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
-        if (art != za_eben) {
-            if (art == za_weg || (art == za_blank && !inString)) {
-                ++pos;
-                continue;
-            }
-            // A comment's opening (outside strings) and a zero byte take the
-            // full way.
-            if (art == za_halt && (c == 0 || !inString))
-                break;
-            if (art == za_zitat)
-                inString = !inString;
-        }
+        Schritt const schritt = Einzelschritt(c, inString);
+        if (schritt == Schritt::halt)
+            break;
         ++pos;
+        if (schritt == Schritt::weg)
+            continue;
         if (nimm(c, inString)) {
             ende = true;
             break;
@@ -342,16 +353,12 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             if (pos == stopp)
                 continue;
             char const c = block[pos];
-            Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
-            if (art == za_weg || (art == za_blank && !inString)) {
-                ++pos;
-                continue;
-            }
-            if (art == za_halt && (c == 0 || !inString))
+            Schritt const schritt = Einzelschritt(c, inString);
+            if (schritt == Schritt::halt)
                 break;
-            if (art == za_zitat)
-                inString = !inString;
             ++pos;
+            if (schritt == Schritt::weg)
+                continue;
             if (c == ch && !inString) {
                 ende = true;
                 break;

@@ -185,7 +185,10 @@ void Vergleiche(uint8_t const* daten, std::size_t groesse)
     CTETokenizer a(&za), b(&zb);
     Speichereingabe* ea = Speichereingabe::Erzeuge(daten, groesse);
     Speichereingabe* eb = Speichereingabe::Erzeuge(daten, groesse);
+    // Both through the same block reading (the channel base's drops a NUL
+    // at the very end), a in blocks of a few bytes, b in one.
     ea->SetzeBlock(groesse > 0 ? 1 + daten[0] % 7 : 1);
+    eb->SetzeBlock(groesse > 0 ? groesse : 1);
     a.SetzeEingabe(ea);
     b.SetzeEingabe(eb);
     Pruefe(a.ReadUpTo("DATA;") == ReadUpToEinzeln(b, "DATA;"));
