@@ -178,10 +178,10 @@ constexpr auto kZeichenarten = [] {
 
 // What the block-wise readers do with one byte as Read would: skip it, leave
 // it to Read (a comment's opening outside strings, a zero byte), or hand it
-// on, with the in-string flag switched at an apostrophe.
-enum class Schritt : unsigned char { weg, halt, nimm };
+// on, an apostrophe after switching the in-string flag.
+enum class Schritt : unsigned char { weg, halt, nimm, zitat };
 
-inline Schritt Einzelschritt(char c, bool& inString)
+__attribute__((always_inline)) inline Schritt Einzelschritt(char c, bool inString)
 {
     Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
     if (art == za_eben)
@@ -190,9 +190,7 @@ inline Schritt Einzelschritt(char c, bool& inString)
         return Schritt::weg;
     if (art == za_halt && (c == 0 || !inString))
         return Schritt::halt;
-    if (art == za_zitat)
-        inString = !inString;
-    return Schritt::nimm;
+    return art == za_zitat ? Schritt::zitat : Schritt::nimm;
 }
 
 // The characters that end a run of ExtractUpTo, which copies what lies
@@ -276,6 +274,8 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
         ++pos;
         if (schritt == Schritt::weg)
             continue;
+        if (schritt == Schritt::zitat)
+            inString = !inString;
         if (nimm(c, inString)) {
             ende = true;
             break;
@@ -359,6 +359,8 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             ++pos;
             if (schritt == Schritt::weg)
                 continue;
+            if (schritt == Schritt::zitat)
+                inString = !inString;
             if (c == ch && !inString) {
                 ende = true;
                 break;
