@@ -257,6 +257,12 @@ constexpr auto kTrenner = [] {
 template <class F>
 __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
 {
+    return Blocklauf(nimm, [](char const*, unsigned int pos, unsigned int, bool) { return pos; });
+}
+
+template <class F, class S>
+__attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm, S&& springe)
+{
     // Locals: each store the caller makes would otherwise make the members be
     // read again.
     if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
@@ -267,6 +273,9 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     bool inString = m_bInString;
     bool ende = false;
     while (pos < fuellung) {
+        pos = springe(block, pos, fuellung, inString);
+        if (pos >= fuellung)
+            break;
         char const c = block[pos];
         Schritt const schritt = Einzelschritt(c, inString);
         if (schritt == Schritt::halt)
@@ -327,52 +336,29 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
         }
     };
     bool const* const aussenHalt = Halttafel(ch);
-    // Blocklauf with the plain runs copied in one piece; true when ch ended
-    // the text. It leaves to Read what Blocklauf leaves, and a full buffer.
-    auto lauf = [&]() -> bool {
-        if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
-            return false;
-        char const* const block = m_pBlock.get();
-        unsigned int pos = m_nPos;
-        unsigned int const fuellung = m_nFuellung;
-        bool inString = m_bInString;
-        bool ende = false;
-        while (pos < fuellung && n < frei) {
-            unsigned int const stopp =
-                pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
-            // The run is copied in one piece: token and block are both char
-            // arrays, and a copy per character would read the block anew
-            // after every store.
-            char const* const anfang = block + pos;
-            char const* const halt =
-                BisHalt(anfang, block + stopp, inString ? kLaufhalt.imString : aussenHalt);
-            std::size_t const lauf = static_cast<std::size_t>(halt - anfang);
-            std::memcpy(token + n, anfang, lauf);
-            n += lauf;
-            pos += static_cast<unsigned int>(lauf);
-            if (pos == stopp)
-                continue;
-            char const c = block[pos];
-            Schritt const schritt = Einzelschritt(c, inString);
-            if (schritt == Schritt::halt)
-                break;
-            ++pos;
-            if (schritt == Schritt::weg)
-                continue;
-            if (schritt == Schritt::zitat)
-                inString = !inString;
-            if (c == ch && !inString) {
-                ende = true;
-                break;
-            }
-            token[n++] = c;
-        }
-        m_nPos = pos;
-        m_bInString = inString;
-        return ende;
+    // The plain runs go into the buffer in one piece, as far as it has room
+    // (nimm grows it): token and block are both char arrays, and a copy per
+    // character would read the block anew after every store.
+    auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool inString) {
+        unsigned int const stopp =
+            pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
+        char const* const anfang = block + pos;
+        char const* const halt = BisHalt(anfang, block + stopp, inString ? kLaufhalt.imString : aussenHalt);
+        std::size_t const lauf = static_cast<std::size_t>(halt - anfang);
+        std::memcpy(token + n, anfang, lauf);
+        n += lauf;
+        return pos + static_cast<unsigned int>(lauf);
     };
     for (;;) {
-        if (lauf())
+        bool const ende = Blocklauf(
+            [&](char c, bool inString) {
+                if (c == ch && !inString)
+                    return true;
+                nimm(c);
+                return false;
+            },
+            springe);
+        if (ende)
             break;
         char const a = Read();
         if (a == 0 || (a == ch && !m_bInString))

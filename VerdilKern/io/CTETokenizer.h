@@ -166,8 +166,12 @@ private:
     // nimm with the in-string flag as Read would leave it (a push-back
     // character, the end of the block, a zero byte or a "/" outside strings
     // stop the run); true when nimm returned true and so ended it.
+    // springe(block, pos, fuellung, inString) may first pass over a run of
+    // bytes that need none of Read's cases and answer the position after it.
     template <class F>
     bool Blocklauf(F&& nimm);
+    template <class F, class S>
+    bool Blocklauf(F&& nimm, S&& springe);
 
     // The characters that end a run of ExtractUpTo outside strings, with ch
     // among them; two tables kept, one per terminator in use.
