@@ -169,8 +169,8 @@ public:
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
     // The identifier of record n during a load: class "." (n + identifier base),
-    // or the number alone for an empty class.
-    Text Kennung(Text const& klasse, int n) const;
+    // or the number alone for an empty class. Valid until the next call.
+    Text const& Kennung(Text const& klasse, int n) const;
     // The identifier the object is to bear after the load; empty: no change.
     Text GibObjektId(Objektart const* art, Fachobjekt* objekt, Text const& praefix, Text const& id,
                      int schalter);
@@ -255,6 +255,8 @@ public:
     Liste<Text> m_SchemaKennungen;
 
     Text m_strIdPraefix;
+    // The text Kennung builds in (narrow).
+    mutable Text m_strKennung{std::string()};
     bool m_bPraefixErzwungen = false;
     Text m_strVersionstext;
     Datum m_Stichtag;

@@ -29,19 +29,18 @@ bool Leer(unsigned first, unsigned last)
 } // namespace
 
 // The number with the identifier base in 64 bits, so that no entity number
-// wraps; built in one piece, as every record asks for it.
-Text CTELeser::Kennung(Text const& klasse, int n) const
+// wraps; built in one piece in the reader's own text, as every record asks for
+// it and a text made anew costs two allocations.
+Text const& CTELeser::Kennung(Text const& klasse, int n) const
 {
     char ziffern[24];
     auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<long long>(n) + m_nIdBasis).ptr;
-    std::string kennung;
-    if (klasse.size() != 0) {
-        std::string const& name = *klasse;
-        kennung.reserve(name.size() + 1 + static_cast<std::size_t>(ende - ziffern));
-        kennung.append(name).push_back('.');
-    }
+    std::string& kennung = *m_strKennung;
+    kennung.clear();
+    if (klasse.size() != 0)
+        kennung.append(*klasse).push_back('.');
     kennung.append(ziffern, ende);
-    return Text(std::move(kennung));
+    return m_strKennung;
 }
 
 void CTELeser::SetzeEntity(int n)

@@ -290,12 +290,20 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
             Fehler(Text(anfang) + name + Text(M::kEndetNichtKlammer), mt_fehler);
             return false;
         }
-        ProTyp(typ, halter, [](auto&, auto& menge, auto& liste) {
-            menge.clear();
-            liste.clear();
+        // Only the container of the aggregation is read for the value; the
+        // other one is emptied when an attribute of its own begins.
+        ProTyp(typ, halter, [agg](auto&, auto& menge, auto& liste) {
+            if (agg == agg_menge)
+                menge.clear();
+            else
+                liste.clear();
         });
-        halter.m_setKoordinaten.clear();
-        halter.m_lstKoordinaten.clear();
+        if (typ == typ_fachobjekt) {
+            if (agg == agg_menge)
+                halter.m_setKoordinaten.clear();
+            else
+                halter.m_lstKoordinaten.clear();
+        }
     }
     for (;;) {
         if (Leer(start, end) || text[start] == 0)

@@ -176,6 +176,70 @@ constexpr auto kZeichenarten = [] {
     return t;
 }();
 
+// What the block-wise readers do with one byte as Read would: skip it, leave
+// it to Read (a comment's opening outside strings, a zero byte), or hand it
+// on, an apostrophe after switching the in-string flag.
+enum class Schritt : unsigned char { weg, halt, nimm, zitat };
+
+__attribute__((always_inline)) inline Schritt Einzelschritt(char c, bool inString)
+{
+    Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
+    if (art == za_eben)
+        return Schritt::nimm;
+    if (art == za_weg || (art == za_blank && !inString))
+        return Schritt::weg;
+    if (art == za_halt && (c == 0 || !inString))
+        return Schritt::halt;
+    return art == za_zitat ? Schritt::zitat : Schritt::nimm;
+}
+
+// The characters that end a run of ExtractUpTo, which copies what lies
+// before them without a look at Read's cases: inside strings tab, line
+// breaks, apostrophe and NUL; outside them everything but the plain ones (the
+// terminator is added per call, see Halttafel).
+constexpr auto kLaufhalt = [] {
+    struct Tafel {
+        bool imString[256];
+        bool aussen[256];
+    } t{};
+    for (int c = 0; c < 256; ++c) {
+        Zeichenart const art = kZeichenarten.art[c];
+        t.aussen[c] = art != za_eben;
+        t.imString[c] = art == za_weg || art == za_zitat || c == 0;
+    }
+    return t;
+}();
+
+// The characters ReadUpTo with a single plain character has to look at
+// besides that character: apostrophe, "/" and NUL.
+constexpr auto kSuchhalt = [] {
+    struct Tafel {
+        bool halt[256];
+    } t{};
+    for (char c : {'\'', '/', '\0'})
+        t.halt[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+// The first byte in [p, e) that the table marks, or e.
+inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
+{
+    while (e - p >= 4) {
+        if (halt[static_cast<unsigned char>(p[0])])
+            return p;
+        if (halt[static_cast<unsigned char>(p[1])])
+            return p + 1;
+        if (halt[static_cast<unsigned char>(p[2])])
+            return p + 2;
+        if (halt[static_cast<unsigned char>(p[3])])
+            return p + 3;
+        p += 4;
+    }
+    while (p < e && !halt[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
 // The characters that split attribute text: apostrophe, parentheses, comma
 // and the terminating NUL.
 constexpr auto kTrenner = [] {
@@ -193,6 +257,12 @@ constexpr auto kTrenner = [] {
 template <class F>
 __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
 {
+    return Blocklauf(nimm, [](char const*, unsigned int pos, unsigned int, bool) { return pos; });
+}
+
+template <class F, class S>
+__attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm, S&& springe)
+{
     // Locals: each store the caller makes would otherwise make the members be
     // read again.
     if (m_cZurueck != 0 || m_nPos >= m_nFuellung)
@@ -203,21 +273,18 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     bool inString = m_bInString;
     bool ende = false;
     while (pos < fuellung) {
+        pos = springe(block, pos, fuellung, inString);
+        if (pos >= fuellung)
+            break;
         char const c = block[pos];
-        Zeichenart const art = kZeichenarten.art[static_cast<unsigned char>(c)];
-        if (art != za_eben) {
-            if (art == za_weg || (art == za_blank && !inString)) {
-                ++pos;
-                continue;
-            }
-            // A comment's opening (outside strings) and a zero byte take the
-            // full way.
-            if (art == za_halt && (c == 0 || !inString))
-                break;
-            if (art == za_zitat)
-                inString = !inString;
-        }
+        Schritt const schritt = Einzelschritt(c, inString);
+        if (schritt == Schritt::halt)
+            break;
         ++pos;
+        if (schritt == Schritt::weg)
+            continue;
+        if (schritt == Schritt::zitat)
+            inString = !inString;
         if (nimm(c, inString)) {
             ende = true;
             break;
@@ -226,6 +293,21 @@ __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
     m_nPos = pos;
     m_bInString = inString;
     return ende;
+}
+
+bool const* CTETokenizer::Halttafel(char ch)
+{
+    for (Halt& h : m_Halt)
+        if (h.gueltig && h.zeichen == ch)
+            return h.tafel;
+    // The records ask for two terminators in turn: the older table goes.
+    Halt& h = m_Halt[m_nNaechsterHalt];
+    m_nNaechsterHalt ^= 1;
+    std::memcpy(h.tafel, kLaufhalt.aussen, sizeof h.tafel);
+    h.tafel[static_cast<unsigned char>(ch)] = true;
+    h.zeichen = ch;
+    h.gueltig = true;
+    return h.tafel;
 }
 
 char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
@@ -253,13 +335,29 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
             token[n++] = a;
         }
     };
+    bool const* const aussenHalt = Halttafel(ch);
+    // The plain runs go into the buffer in one piece, as far as it has room
+    // (nimm grows it): token and block are both char arrays, and a copy per
+    // character would read the block anew after every store.
+    auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool inString) {
+        unsigned int const stopp =
+            pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
+        char const* const anfang = block + pos;
+        char const* const halt = BisHalt(anfang, block + stopp, inString ? kLaufhalt.imString : aussenHalt);
+        std::size_t const lauf = static_cast<std::size_t>(halt - anfang);
+        std::memcpy(token + n, anfang, lauf);
+        n += lauf;
+        return pos + static_cast<unsigned int>(lauf);
+    };
     for (;;) {
-        bool const ende = Blocklauf([&](char c, bool inString) {
-            if (c == ch && !inString)
-                return true;
-            nimm(c);
-            return false;
-        });
+        bool const ende = Blocklauf(
+            [&](char c, bool inString) {
+                if (c == ch && !inString)
+                    return true;
+                nimm(c);
+                return false;
+            },
+            springe);
         if (ende)
             break;
         char const a = Read();
@@ -418,8 +516,46 @@ bool CTETokenizer::ReadUpTo(char const* s)
         aussen = aussen != (c == '\'');
         return i == n;
     };
+    // A single plain character, the end of every record skipped: the block is
+    // searched for it, an apostrophe, "/" and NUL alone; the rest counts for
+    // neither the match nor the strings.
+    char const einzeln = n == 1 && kZeichenarten.art[static_cast<unsigned char>(s[0])] == za_eben ? s[0] : 0;
+    if (einzeln != 0 && einzeln != m_cSuchzeichen) {
+        std::memcpy(m_SuchHalt, kSuchhalt.halt, sizeof m_SuchHalt);
+        m_SuchHalt[static_cast<unsigned char>(einzeln)] = true;
+        m_cSuchzeichen = einzeln;
+    }
+    auto suche = [&]() -> bool {
+        if (m_cZurueck != 0)
+            return false;
+        char const* const block = m_pBlock.get();
+        unsigned int pos = m_nPos;
+        unsigned int const fuellung = m_nFuellung;
+        bool inString = m_bInString;
+        bool gefunden = false;
+        while (pos < fuellung) {
+            pos = static_cast<unsigned int>(BisHalt(block + pos, block + fuellung, m_SuchHalt) - block);
+            if (pos == fuellung)
+                break;
+            char const c = block[pos];
+            if (c == 0 || (c == '/' && !inString))
+                break;
+            ++pos;
+            if (c == '\'') {
+                inString = !inString;
+                aussen = !aussen;
+            } else if (c == einzeln && aussen) {
+                i = 1;
+                gefunden = true;
+                break;
+            }
+        }
+        m_nPos = pos;
+        m_bInString = inString;
+        return gefunden;
+    };
     while (i < n) {
-        if (Blocklauf(pruefe))
+        if (einzeln != 0 ? suche() : Blocklauf(pruefe))
             break;
         char const c = Trim();
         if (c == 0)
@@ -441,16 +577,6 @@ bool CTETokenizer::ReadNext(char const* s)
 
 // ------------------------------------------------------------ attribute layer
 
-void CTETokenizer::Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b)
-{
-    if (data == nullptr || Leer(first, last))
-        return;
-    while (first <= last && data[first] != 0 && (data[first] == a || data[first] == b))
-        ++first;
-    while (last > first && (data[last] == a || data[last] == b))
-        --last;
-}
-
 bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
                           unsigned& elementLast)
 {
@@ -461,11 +587,13 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     std::size_t tiefe = 0;
     unsigned i = first;
     bool getrennt = false;
+    char const* const ende = data + static_cast<std::size_t>(last) + 1;
     for (; i <= last; ++i) {
-        char const c = data[i];
         // Most characters are none of the five that matter here.
-        if (!kTrenner.wichtig[static_cast<unsigned char>(c)])
-            continue;
+        i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
+        if (i > last)
+            break;
+        char const c = data[i];
         if (c == 0)
             break;
         if (c == '\'') {
@@ -535,8 +663,14 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         --e;
     }
     ++s;
-    out.clear();
-    std::string ziel;
+    // Built in the text's own string, whose room then serves the next value
+    // too; a fault from here on leaves it empty.
+    std::string& ziel = *out;
+    ziel.clear();
+    auto fehlschlag = [&] {
+        ziel.clear();
+        return false;
+    };
     unsigned i = s;
     // e >= s - 1 >= 0 here, so i <= e never wraps.
     while (i <= e && text[i] != 0) {
@@ -549,13 +683,12 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             }
             if (aggregation != 0) {
                 // The closing apostrophe of an element of a set or list.
-                *out = std::move(ziel); // in place: no new text per value
                 start = i + 1;
                 return true;
             }
             melde(Verbinde(CTEMeldung::kString, name,
                            i == e ? CTEMeldung::kIsolierteHochkommata : CTEMeldung::kIsoliertesHochkomma));
-            return false;
+            return fehlschlag();
         }
         if (c != '\\') {
             // A run of plain characters goes over at once.
@@ -604,7 +737,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             auto const zeichen = i <= e ? static_cast<unsigned char>(text[i]) : 0u;
             if (zeichen < 0x20 || zeichen > 0x7E) {
                 melde(Text(CTEMeldung::kSZeichen) + name);
-                return false;
+                return fehlschlag();
             }
             ziel += static_cast<char>(zeichen + 128);
             ++i;
@@ -613,10 +746,9 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             i += 2;
         } else {
             melde(Text(CTEMeldung::kUnbekannteSequenz) + name);
-            return false;
+            return fehlschlag();
         }
     }
-    *out = std::move(ziel);
     start = aggregation == 0 ? e + 2 : e + 1;
     return true;
 }

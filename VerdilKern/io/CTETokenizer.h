@@ -103,8 +103,17 @@ public:
     // The ranges are inclusive: data[first] .. data[last] of a NUL-terminated
     // text, empty when last < first. Nothing is read at or beyond the NUL.
 
-    // Strips the characters a and b from both ends of the range.
-    static void Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b);
+    // Strips the characters a and b from both ends of the range. Inline: the
+    // record walk calls it several times per attribute.
+    static void Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b)
+    {
+        if (data == nullptr || last < first || last == 0xFFFFFFFFu)
+            return;
+        while (first <= last && data[first] != 0 && (data[first] == a || data[first] == b))
+            ++first;
+        while (last > first && (data[last] == a || data[last] == b))
+            --last;
+    }
     // Cuts the next element off the range at a "," or ")" outside strings and
     // parentheses; true when a separator ended it, false when the range ran out
     // (or was empty: then nothing changes).
@@ -157,8 +166,26 @@ private:
     // nimm with the in-string flag as Read would leave it (a push-back
     // character, the end of the block, a zero byte or a "/" outside strings
     // stop the run); true when nimm returned true and so ended it.
+    // springe(block, pos, fuellung, inString) may first pass over a run of
+    // bytes that need none of Read's cases and answer the position after it.
     template <class F>
     bool Blocklauf(F&& nimm);
+    template <class F, class S>
+    bool Blocklauf(F&& nimm, S&& springe);
+
+    // The characters that end a run of ExtractUpTo outside strings, with ch
+    // among them; two tables kept, one per terminator in use.
+    bool const* Halttafel(char ch);
+    struct Halt {
+        bool tafel[256];
+        char zeichen = 0;
+        bool gueltig = false;
+    };
+    Halt m_Halt[2];
+    unsigned int m_nNaechsterHalt = 0;
+    // What ReadUpTo with a single character looks at, for that character.
+    bool m_SuchHalt[256] = {};
+    char m_cSuchzeichen = 0;
 
     CTEMeldeziel* m_pZiel;
     Eingabe* m_pEingabe = nullptr;

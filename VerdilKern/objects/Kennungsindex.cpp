@@ -5,6 +5,7 @@
 #include "PasIdentifizierer.h"
 #include "platform/Tabellenspeicher.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,10 +46,37 @@ bool SchlichteZeichen(Sicht zeichen)
     return true;
 }
 
+// SchlichteZeichen for narrow characters, eight at a time: a byte with its
+// high bit set, a zero byte and a '?' are found without a loop over the bytes.
+bool SchlichteBytes(char const* zeichen, std::size_t anzahl)
+{
+    constexpr uint64_t kEins = 0x0101010101010101ULL;
+    constexpr uint64_t kHoch = 0x8080808080808080ULL;
+    auto schlicht = [](uint64_t w) {
+        uint64_t const frage = w ^ (kEins * static_cast<unsigned char>('?'));
+        bool const null = ((w - kEins) & ~w & kHoch) != 0;
+        bool const fragezeichen = ((frage - kEins) & ~frage & kHoch) != 0;
+        return (w & kHoch) == 0 && !null && !fragezeichen;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= anzahl; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, zeichen + i, 8);
+        if (!schlicht(w))
+            return false;
+    }
+    return SchlichteZeichen(std::string_view(zeichen + i, anzahl - i));
+}
+
 // Character by character, in either width; only meaningful for plain texts,
-// whose characters are the same in both.
+// whose characters are the same in both. Two narrow texts, the case of every
+// reader, compare as one block.
 bool GleicheZeichen(Text const& a, Text const& b)
 {
+    if (&a == &b)
+        return a.size() != 0 && a.TextTyp() != Text::eByteString;
+    if (a.TextTyp() == Text::eString && b.TextTyp() == Text::eString)
+        return a.size() != 0 && *a == *b;
     bool gleich = false;
     MitZeichen(a, [&](auto sa) {
         MitZeichen(b, [&](auto sb) {
@@ -87,9 +115,8 @@ Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
 
 bool Kennungsindex::IstSchlicht(Text const& kennung)
 {
-    bool schlicht = false;
-    MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
-    return schlicht;
+    uint64_t streuwert;
+    return Schlicht(kennung, streuwert);
 }
 
 uint64_t Kennungsindex::Streuwert(Text const& kennung)
@@ -107,6 +134,23 @@ uint64_t Kennungsindex::Streuwert(Text const& kennung)
         }
     });
     return Mische(wert);
+}
+
+bool Kennungsindex::Schlicht(Text const& kennung, uint64_t& streuwert)
+{
+    // A narrow text, as every reader gives, without the general way.
+    if (kennung.TextTyp() == Text::eString) {
+        std::string const& zeichen = *kennung;
+        if (zeichen.empty() || !SchlichteBytes(zeichen.data(), zeichen.size()))
+            return false;
+        streuwert = Mische(std::hash<std::string_view>()(zeichen));
+        return true;
+    }
+    bool schlicht = false;
+    MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
+    if (schlicht)
+        streuwert = Streuwert(kennung);
+    return schlicht;
 }
 
 template <class Passt>
@@ -148,18 +192,44 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
 {
     if (objekt == nullptr || kennung.size() == 0)
         return false;
-    if (!IstSchlicht(kennung))
+    uint64_t streuwert = 0;
+    if (!Schlicht(kennung, streuwert))
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
-    uint64_t const streuwert = Streuwert(kennung);
-    if (SucheGleichen(streuwert, kennung) != nullptr)
-        return false;
     // A text that is not the object's own identifier (or an object without a
     // handle) needs its own copy.
-    if (objekt->m_nPasNummer == 0 || !GleicheZeichen(kennung, objekt->m_strObjektId))
+    if (objekt->m_nPasNummer == 0 || !GleicheZeichen(kennung, objekt->m_strObjektId)) {
+        if (SucheGleichen(streuwert, kennung) != nullptr)
+            return false;
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
+    }
+    // One probe both looks for the text and finds the free slot it would take.
+    std::size_t frei = npos;
+    if (m_nPlaetze != 0) {
+        std::size_t const maske = m_nPlaetze - 1;
+        for (std::size_t i = streuwert & maske;; i = (i + 1) & maske) {
+            Platz const& platz = m_pPlaetze[i];
+            if (platz.handle == 0) {
+                frei = i;
+                break;
+            }
+            if (platz.streuwert == streuwert) {
+                Fachobjekt* anderes = Aufgeloest(platz.handle);
+                if (anderes != nullptr && GleicheZeichen(kennung, anderes->m_strObjektId))
+                    return false;
+            }
+        }
+    }
     if (!m_mapKopien.empty() && m_mapKopien.count(kennung) != 0)
         return false;
-    Setze(streuwert, objekt->m_nPasNummer);
+    // At most half full: every new identifier is first looked for, and a miss
+    // then ends after two or three slots on average.
+    if (frei == npos || 2 * (m_nBelegt + 1) > m_nPlaetze) {
+        Wachse();
+        Lege(m_pPlaetze.get(), m_nPlaetze, streuwert, objekt->m_nPasNummer);
+    } else {
+        m_pPlaetze[frei] = Platz{streuwert, objekt->m_nPasNummer};
+    }
+    ++m_nBelegt;
     return true;
 }
 
@@ -167,8 +237,9 @@ Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
 {
     if (kennung.size() == 0)
         return nullptr;
-    if (IstSchlicht(kennung))
-        if (Fachobjekt* objekt = SucheGleichen(Streuwert(kennung), kennung))
+    uint64_t streuwert = 0;
+    if (Schlicht(kennung, streuwert))
+        if (Fachobjekt* objekt = SucheGleichen(streuwert, kennung))
             return objekt;
     if (m_mapKopien.empty())
         return nullptr;
@@ -180,8 +251,9 @@ bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
 {
     if (objekt == nullptr || kennung.size() == 0)
         return false;
-    if (IstSchlicht(kennung)) {
-        std::size_t const platz = SucheEigenen(Streuwert(kennung), kennung, objekt);
+    uint64_t streuwert = 0;
+    if (Schlicht(kennung, streuwert)) {
+        std::size_t const platz = SucheEigenen(streuwert, kennung, objekt);
         if (platz != npos) {
             Entferne(platz);
             return true;
@@ -216,16 +288,6 @@ void Kennungsindex::Leere()
     m_nPlaetze = 0;
     m_nBelegt = 0;
     m_mapKopien.clear();
-}
-
-void Kennungsindex::Setze(uint64_t streuwert, uint64_t handle)
-{
-    // At most half full: every new identifier is first looked for, and a miss
-    // then ends after two or three slots on average.
-    if (2 * (m_nBelegt + 1) > m_nPlaetze)
-        Wachse();
-    Lege(m_pPlaetze.get(), m_nPlaetze, streuwert, handle);
-    ++m_nBelegt;
 }
 
 void Kennungsindex::Lege(Platz* plaetze, std::size_t anzahl, uint64_t streuwert, uint64_t handle)

@@ -51,6 +51,9 @@ public:
     static uint64_t Streuwert(Text const& kennung);
 
 private:
+    // IstSchlicht and, for such a text, its Streuwert in one go.
+    static bool Schlicht(Text const& kennung, uint64_t& streuwert);
+
     struct Platz {
         uint64_t streuwert;
         uint64_t handle; // 0: free
@@ -65,7 +68,6 @@ private:
     std::size_t SucheEigenen(uint64_t streuwert, Text const& kennung, Fachobjekt const* objekt) const;
     // The object of a digest entry whose object's identifier is the text, or null.
     Fachobjekt* SucheGleichen(uint64_t streuwert, Text const& kennung) const;
-    void Setze(uint64_t streuwert, uint64_t handle);
     // The resident object of the handle, read back when swapped out; null when
     // the slot is free.
     static Fachobjekt* Aufgeloest(uint64_t handle);

@@ -12,8 +12,10 @@
 #include "io/CTEFormat.h"
 #include "io/CTETokenizer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace Verdil;
@@ -37,6 +39,18 @@ public:
     {
         return m_nPos < m_nGroesse ? static_cast<signed char>(m_pDaten[m_nPos++]) : 0;
     }
+    // Blocks of the given size (0: as the channel base gives them), so that
+    // block ends fall anywhere in the input.
+    void SetzeBlock(std::size_t block) { m_nBlock = block; }
+    unsigned int LiesBlock(char* ziel, unsigned int anzahl) override
+    {
+        if (m_nBlock == 0)
+            return Eingabe::LiesBlock(ziel, anzahl);
+        std::size_t const n = std::min<std::size_t>({anzahl, m_nBlock, m_nGroesse - m_nPos});
+        std::memcpy(ziel, m_pDaten + m_nPos, n);
+        m_nPos += n;
+        return static_cast<unsigned int>(n);
+    }
     unsigned int GibAnzahl() override { return static_cast<unsigned>(m_nGroesse); }
     unsigned int GibZeilen() override { return 0; }
     bool IstBeendet() override { return m_nPos >= m_nGroesse; }
@@ -49,6 +63,7 @@ private:
     uint8_t const* m_pDaten = nullptr;
     std::size_t m_nGroesse = 0;
     std::size_t m_nPos = 0;
+    std::size_t m_nBlock = 0;
 };
 
 struct Zaehler : CTEMeldeziel {
@@ -132,6 +147,69 @@ void Schneide(CTETokenizer& tok, char const* text, unsigned first, unsigned last
     }
 }
 
+// ExtractUpTo and ReadUpTo as the plain character layer gives them: one
+// character at a time through Read and Trim.
+std::string ExtractUpToEinzeln(CTETokenizer& tok, char ch)
+{
+    std::string text;
+    for (;;) {
+        char const a = tok.Read();
+        if (a == 0 || (a == ch && !tok.IstInString()))
+            return text;
+        text += a;
+    }
+}
+
+bool ReadUpToEinzeln(CTETokenizer& tok, char const* s)
+{
+    std::size_t const n = std::strlen(s);
+    std::size_t i = 0;
+    bool aussen = true;
+    while (i < n) {
+        char const c = tok.Trim();
+        if (c == 0)
+            break;
+        i = aussen && c == s[i] ? i + 1 : 0;
+        if (c == '\'')
+            aussen = !aussen;
+    }
+    return i == n;
+}
+
+// The record skeleton walked twice in step, once with the block-wise
+// extractors over small channel blocks and once character by character:
+// every result and the in-string flag must agree.
+void Vergleiche(uint8_t const* daten, std::size_t groesse)
+{
+    Zaehler za, zb;
+    CTETokenizer a(&za), b(&zb);
+    Speichereingabe* ea = Speichereingabe::Erzeuge(daten, groesse);
+    Speichereingabe* eb = Speichereingabe::Erzeuge(daten, groesse);
+    // Both through the same block reading (the channel base's drops a NUL
+    // at the very end), a in blocks of a few bytes, b in one.
+    ea->SetzeBlock(groesse > 0 ? 1 + daten[0] % 7 : 1);
+    eb->SetzeBlock(groesse > 0 ? groesse : 1);
+    a.SetzeEingabe(ea);
+    b.SetzeEingabe(eb);
+    Pruefe(a.ReadUpTo("DATA;") == ReadUpToEinzeln(b, "DATA;"));
+    for (std::size_t runden = 0; !b.IstBeendet(); ++runden) {
+        Pruefe(runden <= groesse + 1);
+        a.SetzeInString(false);
+        b.SetzeInString(false);
+        Pruefe(a.Extract('#') == b.Extract('#'));
+        Pruefe(std::string(a.ExtractUpTo('(')) == ExtractUpToEinzeln(b, '('));
+        Pruefe(a.IstInString() == b.IstInString());
+        if (runden % 2 == 0)
+            Pruefe(std::string(a.ExtractUpTo(';')) == ExtractUpToEinzeln(b, ';'));
+        else
+            Pruefe(a.ReadUpTo(";") == ReadUpToEinzeln(b, ";"));
+        Pruefe(a.IstInString() == b.IstInString());
+    }
+    Pruefe(a.IstBeendet());
+    ea->Vernichte();
+    eb->Vernichte();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
@@ -170,5 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
             Schneide(tok, text.c_str(), 0, laenge - 1, laenge, 0);
     }
     eingabe->Vernichte();
+    Vergleiche(daten, groesse);
     return 0;
 }

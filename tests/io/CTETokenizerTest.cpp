@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 using VerdilTest::CTEProbe;
@@ -213,6 +214,73 @@ TEST_F(CTETokenizerKanal, ReadUpToIgnoresMatchesInsideStrings)
     Nimm("DATUM");
     EXPECT_FALSE(tok.ReadNext("DATA;"));
     EXPECT_EQ(tok.Read(), 'M');
+}
+
+// What ExtractUpTo('('), ExtractUpTo(';'), ReadUpTo(";") and the rest give,
+// each with the in-string flag after it: once with the extractors, which
+// take plain runs block-wise, and once character by character through Read
+// and Trim.
+std::vector<std::string> Schritte(CTETokenizer& tok, bool einzeln)
+{
+    auto bis = [&](char ch) {
+        if (!einzeln)
+            return std::string(tok.ExtractUpTo(ch));
+        std::string text;
+        for (char a; (a = tok.Read()) != 0 && !(a == ch && !tok.IstInString());)
+            text += a;
+        return text;
+    };
+    auto ueber = [&](char const* s) {
+        if (!einzeln)
+            return tok.ReadUpTo(s);
+        std::size_t const n = std::strlen(s);
+        std::size_t i = 0;
+        bool aussen = true;
+        for (char c; i < n && (c = tok.Trim()) != 0;) {
+            i = aussen && c == s[i] ? i + 1 : 0;
+            aussen = aussen != (c == '\'');
+        }
+        return i == n;
+    };
+    std::vector<std::string> schritte;
+    auto flagge = [&] { return std::string(tok.IstInString() ? " in" : " aus"); };
+    schritte.push_back(bis('(') + flagge());
+    schritte.push_back(bis(';') + flagge());
+    schritte.push_back(std::string(ueber(";") ? "ja" : "nein") + flagge());
+    tok.SetzeInString(false);
+    schritte.push_back(bis(';') + flagge());
+    std::string rest;
+    for (char c; (c = tok.Read()) != 0;)
+        rest += c;
+    schritte.push_back(rest);
+    return schritte;
+}
+
+TEST_F(CTETokenizerKanal, ExtractUpToAndReadUpToAgreeWithTheCharacterLayer)
+{
+    std::string const lang(25000, 'z');
+    std::string const faelle[] = {
+        "A('x;y');B;C;R",
+        "A( 'a b' , /*c;*/ 2 ) ;B( 'x(' );C;R",
+        "A('it''s;');'';'a;b';R",
+        "A('/*x;*/');B(/*;*/1);C;R",
+        "A(1\t,\r\n2);B\n(3)\t;C;R",
+        "A(a/b);B(c/ /d);e/;R",
+        "A(x);/**/#2=B(;);C;R",
+        "A('" + lang + "');B(" + lang + ");'" + lang + ";';R",
+        "A('offen;",
+        "A(1/*;",
+        "A(1);;;R",
+        "A('a''');'b;c';D;R",
+        "A(/**/'x';/*'*/y;'z;';R",
+    };
+    for (std::string const& fall : faelle) {
+        SCOPED_TRACE(fall.substr(0, 60));
+        Nimm(fall);
+        std::vector<std::string> const bloecke = Schritte(tok, false);
+        Nimm(fall);
+        EXPECT_EQ(bloecke, Schritte(tok, true));
+    }
 }
 
 // ------------------------------------------------------------ attribute layer
