@@ -225,6 +225,9 @@ protected:
     Text LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnung, std::size_t element) const;
     // The attribute names that carry a member's local id.
     std::set<std::string> IdAttributnamen() const;
+    // The same by namespace URI and local name, whatever prefix the document
+    // binds them to (the fill reads them so as well).
+    static std::map<std::string, std::string> const& IdAttributpaare();
     // The member element name of the version's modelling.
     static std::string Mitgliedsname(Version const& version);
 

@@ -189,6 +189,10 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(XercesXML::DOMNode const& element, Datenb
                 if (id.size() == 0)
                     id = mitPraefix(m_strGml32IdAttribut);
             }
+            // Or with a prefix of its own, as the scan finds it.
+            for (char const* uri : {Adaptername::kGml, Adaptername::kGml32})
+                if (id.size() == 0)
+                    id = Text(kind.getAttributeByName(m_str_id.AlsString(), uri));
         }
         if (id.size() != 0) {
             try {

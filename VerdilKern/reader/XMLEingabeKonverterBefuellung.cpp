@@ -75,6 +75,24 @@ struct Mitgliedselement {
     }
 };
 
+// The value of the element's attribute of that namespace and local name, as
+// the DOM would find it; null when it has none or an empty one.
+XMLCh const* AttributwertNachNamespace(XercesXML::Aufzeichnung const& a, std::size_t element, std::string const& uri,
+                                       std::string const& lokal)
+{
+    using Art = XercesXML::Aufzeichnung::Art;
+    XMLCh const* wert = nullptr;
+    for (std::size_t i = element + 1; i < a.Ereignisanzahl() && a.GibArt(i) == Art::Attribut; ++i) {
+        std::string const qname = XercesXML::transcodeFromXMLCh(a.QName(i));
+        std::size_t const doppelpunkt = qname.find(':');
+        if (doppelpunkt == std::string::npos || qname.compare(doppelpunkt + 1, std::string::npos, lokal) != 0)
+            continue;
+        if (XercesXML::transcodeFromXMLCh(a.Uri(i)) == uri)
+            wert = a.Wert(i);
+    }
+    return wert != nullptr && *wert != 0 ? wert : nullptr;
+}
+
 // The recording of a member wrapper whose member the adapter may read from it:
 // one element of the wrapper's name. A member element of a GML namespace
 // passes its attributes on to the GML elements inside it (srsDimension),
@@ -112,6 +130,9 @@ Text XMLEingabeKonverter::LokaleIdVon(XercesXML::Aufzeichnung const& aufzeichnun
         if (w == nullptr)
             w = wert(m_pAdapter->NameMitPrefix(ns_gml, gml32));
     }
+    // A member may bind GML to a prefix of its own, as the scan finds it.
+    for (auto paar = IdAttributpaare().begin(); w == nullptr && paar != IdAttributpaare().end(); ++paar)
+        w = AttributwertNachNamespace(aufzeichnung, element, paar->first, paar->second);
     return w != nullptr ? Text(XercesXML::transcodeFromXMLCh(w)) : Text();
 }
 

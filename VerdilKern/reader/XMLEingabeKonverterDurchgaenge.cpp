@@ -140,6 +140,9 @@ Text XMLEingabeKonverter::LokaleIdVon(XercesXML::DOMNode const& objekt) const
         if (id.size() == 0 && q32.size() != 0 && q32 != gml32)
             id = lies(q32);
     }
+    // A member may bind GML to a prefix of its own, as the scan finds it.
+    for (auto paar = IdAttributpaare().begin(); id.size() == 0 && paar != IdAttributpaare().end(); ++paar)
+        id = Text(objekt.getAttributeByName(paar->second, paar->first));
     return id;
 }
 

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -111,8 +112,9 @@ struct Vorabtreffer {
 // the scan takes it with its content.
 class Idsammler : public XercesXML::Vorabscanner::Beobachter {
 public:
-    Idsammler(std::set<std::string> const& namen, std::string const& mitglied, bool uml, bool verweise)
-        : m_Namen(namen), m_Mitglied(mitglied), m_bUml(uml), m_bVerweise(verweise)
+    Idsammler(std::set<std::string> const& namen, std::map<std::string, std::string> const& paare,
+              std::string const& mitglied, bool uml, bool verweise)
+        : m_Namen(namen), m_Paare(paare), m_Mitglied(mitglied), m_bUml(uml), m_bVerweise(verweise)
     {
     }
     bool Anfang(XercesXML::Vorabscanner::Element const& e) override
@@ -122,7 +124,7 @@ public:
             auto const& a = e.attribute[i];
             if (m_bVerweise && a.lokal == "href")
                 rest.push_back(Ausgabe(a.wert));
-            if (m_Namen.count(std::string(a.qname)) != 0)
+            if (Gesucht(a))
                 gefunden = &a;
         }
         if (gefunden == nullptr) {
@@ -142,7 +144,20 @@ public:
     std::vector<std::string> rest;
 
 private:
+    // As the SAX reader's search decides it: by name, or by namespace and
+    // local name for a prefixed attribute.
+    bool Gesucht(XercesXML::Vorabscanner::Attribut const& a) const
+    {
+        if (m_Namen.count(std::string(a.qname)) != 0)
+            return true;
+        if (a.uri.empty())
+            return false;
+        auto const paar = m_Paare.find(std::string(a.uri));
+        return paar != m_Paare.end() && paar->second == a.lokal;
+    }
+
     std::set<std::string> const& m_Namen;
+    std::map<std::string, std::string> const& m_Paare;
     std::string const& m_Mitglied;
     bool const m_bUml;
     bool const m_bVerweise;
@@ -254,12 +269,15 @@ void XMLEingabeKonverter::LokaleIdsRecRegistrierenDOM(XercesXML::DOMNode const& 
     std::string const idName =
         (gml.size() != 0 ? gml.AlsString() + ":" : std::string()) + XMLAdapter::m_stl_id;
     for (XercesXML::DOMNode c = element.getFirstElementChild(); c.isValid(); c = c.getNextElementSibling()) {
-        Text const id(c.getAttributeByName(idName));
+        Text id(c.getAttributeByName(idName));
+        // GML bound to a prefix of its own counts as the scan counts it.
+        for (auto paar = IdAttributpaare().begin(); id.size() == 0 && paar != IdAttributpaare().end(); ++paar)
+            id = Text(c.getAttributeByName(paar->second, paar->first));
         Text const lokal(c.getNodeName());
         Text const praefix(c.getNamespacePrefix());
         if (id.size() != 0 && lokal.size() != 0) {
             Text art;
-            if (praefix == gml && GmlObjektart(lokal, c, art)) {
+            if ((praefix == gml || IdAttributpaare().count(c.getNamespaceUri()) != 0) && GmlObjektart(lokal, c, art)) {
                 if (Fachobjekt* neu =
                         m_pAdapter->ObjektErzeugen(art, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true)) {
                     if (!TrageLokaleIdEin(neu, id, m_bLokaleIdAlsObjektId))
@@ -358,7 +376,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         // The pre-scan finds the same hits without the SAX reader, where it can.
         std::optional<Idsammler> vorab;
         if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
-            vorab.emplace(namen, mitglied, uml, verweise.has_value());
+            vorab.emplace(namen, IdAttributpaare(), mitglied, uml, verweise.has_value());
             if (!scanner->Durchlaufe(*vorab))
                 vorab.reset();
         }
@@ -368,7 +386,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         auto hole = [&]() {
             if (!vorab)
                 return m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen,
-                                                                  m_nNamenskodierung, std::set<int>());
+                                                                  IdAttributpaare(), m_nNamenskodierung,
+                                                                  std::set<int>());
             if (naechster == vorab->treffer.size()) {
                 if (verweise)
                     verweise->Nimm(vorab->rest);

@@ -8,6 +8,7 @@
 #include "Eingabe.h"
 #include "TextpufferEingabe.h"
 #include "Zeichenketten.h"
+#include "reader/Adaptermeldungen.h"
 #include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
 #include "reader/XercesXMLErrorHandler.h"
@@ -103,6 +104,13 @@ std::set<std::string> XMLEingabeKonverter::IdAttributnamen() const
     return namen;
 }
 
+std::map<std::string, std::string> const& XMLEingabeKonverter::IdAttributpaare()
+{
+    static std::map<std::string, std::string> const paare = {{Adaptername::kGml, XMLAdapter::m_stl_id},
+                                                             {Adaptername::kGml32, XMLAdapter::m_stl_id}};
+    return paare;
+}
+
 void XMLEingabeKonverter::resetSAXReader(Text const& umschliessend, Text const& id)
 {
     if (m_pSAXReader != nullptr)
@@ -114,8 +122,8 @@ void XMLEingabeKonverter::resetSAXReader(Text const& umschliessend, Text const& 
         std::string const huelle = umschliessend.AlsString();
         std::string oben, element, attribut, wert;
         while (true) {
-            if (!m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, m_nNamenskodierung,
-                                                            std::set<int>()))
+            if (!m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen, IdAttributpaare(),
+                                                            m_nNamenskodierung, std::set<int>()))
                 throw XercesXML::ParsingError(std::string(M::kGmlIdVorn) + gesucht + M::kNichtGefunden);
             if (wert == gesucht && oben == huelle)
                 return;

@@ -51,7 +51,7 @@ void AttributeFilterHandler::startElement(XMLCh const* uri, XMLCh const* localNa
     bool treffer = false;
     if (m_pSuche->admitsEbene(m_nEbene)) {
         for (XMLSize_t i = 0, n = attrs.getLength(); i < n; ++i) {
-            if (!m_pSuche->hasName(attrs.getQName(i)))
+            if (!m_pSuche->matchesAttribute(attrs.getURI(i), attrs.getLocalName(i), attrs.getQName(i)))
                 continue;
             m_SecondRecord.set(uri, localName, qName, attrs, m_nEbene);
             m_pReader->setTopElementAttribute(

@@ -652,6 +652,24 @@ bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::s
                                              std::set<std::string> const& names, int encoding,
                                              std::set<int> const& levels)
 {
+    return getTopElementNameToAttribute(topElementName, elementName, attributeName, attributeValue, names, {},
+                                        encoding, levels);
+}
+
+bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
+                                             std::string& attributeName, std::string& attributeValue,
+                                             std::set<std::string> const& names, int encoding)
+{
+    return getTopElementNameToAttribute(topElementName, elementName, attributeName, attributeValue, names,
+                                        encoding, std::set<int>());
+}
+
+bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
+                                             std::string& attributeName, std::string& attributeValue,
+                                             std::set<std::string> const& names,
+                                             std::map<std::string, std::string> const& pairs, int encoding,
+                                             std::set<int> const& levels)
+{
     m_bGefunden = false;
     m_strObenelement.clear();
     m_strElementname.clear();
@@ -660,6 +678,8 @@ bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::s
     WaehleModus(5);
     return Schuetze(kObenZuAttribut, [&] {
         m_pSuche->setNames(names, encoding);
+        for (auto const& [uri, lokal] : pairs)
+            m_pSuche->addQualifiedName(uri, lokal, encoding);
         m_pSuche->setEbenen(levels);
         if (!ScanSchritt())
             BeendeScan();
@@ -669,14 +689,6 @@ bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::s
         attributeValue = m_strAttributwert;
         return m_bGefunden;
     });
-}
-
-bool SAXReader::getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
-                                             std::string& attributeName, std::string& attributeValue,
-                                             std::set<std::string> const& names, int encoding)
-{
-    return getTopElementNameToAttribute(topElementName, elementName, attributeName, attributeValue, names,
-                                        encoding, std::set<int>());
 }
 
 // The element found in modes 4 to 6.

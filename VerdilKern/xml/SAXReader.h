@@ -164,6 +164,13 @@ public:
     bool getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
                                       std::string& attributeName, std::string& attributeValue,
                                       std::set<std::string> const& names, int encoding);
+    // An attribute counts by one of the names, or by a pair from namespace URI
+    // to local name.
+    bool getTopElementNameToAttribute(std::string& topElementName, std::string& elementName,
+                                      std::string& attributeName, std::string& attributeValue,
+                                      std::set<std::string> const& names,
+                                      std::map<std::string, std::string> const& pairs, int encoding,
+                                      std::set<int> const& levels);
     // Takes the element found in mode 4, 5 or 6.
     DOMNode getCurrentNode();
     // Drops the element found; in mode 5 the scan then searches inside it.

@@ -114,6 +114,20 @@ bool SearchParameters::matchesElement(XMLCh const* namespaceUri, XMLCh const* lo
     return false;
 }
 
+bool SearchParameters::matchesAttribute(XMLCh const* namespaceUri, XMLCh const* localName,
+                                        XMLCh const* qName) const
+{
+    if (hasName(qName))
+        return true;
+    // An attribute without prefix is in no namespace.
+    if (namespaceUri == nullptr || *namespaceUri == 0)
+        return false;
+    for (auto const& [u, n] : m_vPaare)
+        if (Gleich(n, localName) && Gleich(u, namespaceUri))
+            return true;
+    return false;
+}
+
 bool SearchParameters::admitsEbene(int level) const
 {
     return m_vEbenen.empty() || std::binary_search(m_vEbenen.begin(), m_vEbenen.end(), level);

@@ -50,6 +50,9 @@ public:
     // hasName(localName), or a pair with both parts equal (an element without a
     // namespace has the empty URI).
     bool matchesElement(XMLCh const* namespaceUri, XMLCh const* localName) const;
+    // hasName(qName), or a pair with both parts equal: an attribute counts by
+    // its namespace whatever prefix the document binds to it.
+    bool matchesAttribute(XMLCh const* namespaceUri, XMLCh const* localName, XMLCh const* qName) const;
     bool admitsEbene(int level) const;
 
 private:

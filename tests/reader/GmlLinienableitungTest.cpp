@@ -307,7 +307,7 @@ Form const kFormen[] = {
     {"an identifier of GML bound to another prefix",
      "<g:Point xmlns:g=\"http://www.opengis.net/gml/3.2\" g:id=\"pp#\" srsName=\"EPSG:25832\">"
      "<g:pos>1 2</g:pos></g:Point>",
-     Punktmitglied, false},
+     Punktmitglied, true, true},
     {"a curve of GML as the default namespace",
      "<Curve xmlns=\"http://www.opengis.net/gml/3.2\" srsName=\"EPSG:25832\"><segments><LineStringSegment>"
      "<posList srsDimension=\"2\">0 0 1 0 1 1</posList></LineStringSegment></segments></Curve>",
@@ -315,7 +315,7 @@ Form const kFormen[] = {
     {"a line string with an identifier of GML 3.1",
      "<gml:LineString xmlns:g1=\"http://www.opengis.net/gml\" g1:id=\"c#\"><gml:posList srsDimension=\"2\">"
      "0 0 1 0 1 1</gml:posList></gml:LineString>",
-     Linienmitglied, false},
+     Linienmitglied, true, true},
     {"a reference by XLink bound to another prefix",
      Kurve("", Segment("<gml:posList xmlns:xl=\"http://www.w3.org/1999/xlink\" xl:href=\"#x\" srsDimension=\"2\">"
                        "0 0 1 0 1 1</gml:posList>")),
@@ -433,8 +433,12 @@ protected:
     {
         XMLAdapterPruefer::DirektAbleiten(true);
         XMLAdapterPruefer::GeometrieAusAufzeichnung(true);
+        P::Vorabscannen(true);
         VerdilTest::Leserfixture::TearDown();
     }
+
+    // Loads with a DOM of the whole document instead of the SAX reader.
+    bool m_bDom = false;
 
     Ergebnis Lade(std::string const& mitglieder, Weg weg, unsigned threads = 0)
     {
@@ -446,6 +450,8 @@ protected:
         Testhilfe::Belegung<unsigned> faeden(Umgebung::m_nNumThreads, threads);
         Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder));
         P::Fadenweise(*m_Leser, threads != 0);
+        if (m_bDom)
+            P::Parsemethode(*m_Leser, false);
         Datenbestand* bestand = nullptr;
         Ergebnis r;
         try {
@@ -588,6 +594,63 @@ TEST_F(GmlDirektAbleitungTest, GeometryObjectsLeftUnmadeAppearWhereTheyAreNeeded
         Abgeleitet const a = VergleicheWege(f.mitglieder);
         EXPECT_EQ(a.ausAufzeichnung, a.dom);
     }
+}
+
+} // namespace
+
+namespace {
+
+// An identifier counts by its namespace, whatever prefix the document binds
+// it to where it is written: the scan enters it as the fill reads it, so that
+// a reference to it resolves, the pre-scan on or off, in a DOM or a SAX load.
+TEST_F(GmlDirektAbleitungTest, IdentifiersOfGmlBoundToAPrefixOfTheirOwnAreFound)
+{
+    std::string const verweis = "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"v1\"><dargestellt_von_Punkt "
+                                "xlink:href=\"#pp0\"/></allgemeines_Punktobjekt></gml:featureMember>\n";
+    struct Fall {
+        char const* was;
+        std::string mitglieder;
+    } const faelle[] = {
+        {"a point of GML 3.2 bound to another prefix",
+         Punktmitglied(0, "<g:Point xmlns:g=\"http://www.opengis.net/gml/3.2\" g:id=\"pp0\" srsName=\"EPSG:25832\">"
+                          "<g:pos>1 2</g:pos></g:Point>") +
+             verweis},
+        {"a point with an identifier of GML 3.1",
+         Punktmitglied(0, "<gml:Point xmlns:g1=\"http://www.opengis.net/gml\" g1:id=\"pp0\" srsName=\"EPSG:25832\">"
+                          "<gml:pos>1 2</gml:pos></gml:Point>") +
+             verweis},
+        {"a point referred to before it comes",
+         verweis + Punktmitglied(0, "<g:Point xmlns:g=\"http://www.opengis.net/gml/3.2\" g:id=\"pp0\">"
+                                    "<g:pos>1 2</g:pos></g:Point>")},
+        {"a member identified by GML bound to another prefix",
+         "<gml:featureMember><allgemeines_Punktobjekt xmlns:g=\"http://www.opengis.net/gml/3.2\" g:id=\"p0\">"
+         "<dargestellt_von_Punkt><gml:Point gml:id=\"pp0\"><gml:pos>1 2</gml:pos></gml:Point>"
+         "</dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>\n" +
+             verweis},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (bool dom : {false, true}) {
+            m_bDom = dom;
+            for (bool vorab : {true, false}) {
+                P::Vorabscannen(vorab);
+                for (unsigned threads : {0u, 4u}) {
+                    SCOPED_TRACE(std::string(dom ? "DOM" : "SAX") + (vorab ? ", pre-scan" : ", no pre-scan") +
+                                 ", threads " + std::to_string(threads));
+                    Ergebnis r = Lade(f.mitglieder, Weg::aufzeichnung, threads);
+                    for (std::string const& m : r.meldungen)
+                        EXPECT_EQ(m.find("#pp0"), std::string::npos) << m;
+                    // Both members, once each, and the point's geometry in both.
+                    EXPECT_EQ(r.statistik["allgemeines_Punktobjekt"], 2);
+                    ASSERT_EQ(r.geometrie.size(), 2u);
+                    EXPECT_EQ(r.geometrie[0].substr(0, 3), "p0 ");
+                    EXPECT_EQ(r.geometrie[1].substr(0, 3), "v1 ");
+                    EXPECT_EQ(r.geometrie[0].substr(3), r.geometrie[1].substr(3));
+                }
+            }
+        }
+    }
+    m_bDom = false;
 }
 
 } // namespace

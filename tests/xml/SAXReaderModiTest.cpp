@@ -159,6 +159,26 @@ TEST_F(SAXReaderModiTest, AttributeFilter_ReportsTopElementAndSearchesInsideARej
     EXPECT_FALSE(m_Leser.isStarted());
 }
 
+// An attribute searched by namespace and local name counts under any prefix
+// the document binds to the namespace, and under none other; one without
+// prefix is in no namespace. A name searched as it is written still counts.
+TEST_F(SAXReaderModiTest, AttributeFilter_FindsAttributesByNamespaceWhateverTheirPrefix)
+{
+    SAXReader leser("<wurzel xmlns:g=\"urn:g\" xmlns:h=\"urn:h\">"
+                    "<a g:id=\"1\"/><b xmlns:k=\"urn:g\" k:id=\"2\"/><c h:id=\"nicht\" id=\"nicht\"/>"
+                    "<d xmlns=\"urn:g\" id=\"nicht\"/><e h:kennung=\"3\"/></wurzel>",
+                    "paare.xml");
+    std::map<std::string, std::string> const paare{{"urn:g", "id"}};
+    std::set<std::string> const namen{"h:kennung"};
+    std::string oben, element, attribut, wert;
+    std::vector<std::string> treffer;
+    while (leser.getTopElementNameToAttribute(oben, element, attribut, wert, namen, paare, 0, kAlle)) {
+        treffer.push_back(element + " " + attribut + "=" + wert);
+        leser.rejectCurrentNode();
+    }
+    EXPECT_EQ(treffer, (std::vector<std::string>{"a g:id=1", "b k:id=2", "e h:kennung=3"}));
+}
+
 // References of any namespace and any place, on hits, in dropped and in kept
 // elements, are collected as the scan passes them, and only while asked for.
 TEST_F(SAXReaderModiTest, TopElementToAttribute_CollectsEveryHrefTheScanPasses)
