@@ -26,7 +26,9 @@
 #include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,12 +78,7 @@ public:
         m_Verweise.clear();
     }
     // What the pre-scan collected in place of the reader.
-    void Nimm(std::vector<std::string>& verweise)
-    {
-        m_Verweise.insert(m_Verweise.end(), std::make_move_iterator(verweise.begin()),
-                          std::make_move_iterator(verweise.end()));
-        verweise.clear();
-    }
+    void Nimm(std::string_view verweis) { m_Verweise.emplace_back(verweis); }
 
 private:
     XercesXML::SAXReader& m_Leser;
@@ -89,29 +86,37 @@ private:
     std::vector<std::string> m_Verweise;
 };
 
-// A pre-scanned value in the output encoding, as the SAX reader hands it out.
-std::string Ausgabe(std::string_view utf8)
+// A pre-scanned value in the output encoding, as the SAX reader hands it out,
+// appended to the buffer.
+void LegeAusgabe(std::string& puffer, std::string_view utf8)
 {
     for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return XercesXML::transcodeFromXMLCh(XercesXML::transcodeToXMLCh(utf8, XercesXML::kUtf8).c_str());
-    return std::string(utf8);
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            puffer += XercesXML::transcodeFromXMLCh(XercesXML::transcodeToXMLCh(utf8, XercesXML::kUtf8).c_str());
+            return;
+        }
+    puffer.append(utf8);
 }
-
-// One hit of the identifier scan as the SAX reader reports it, with the
-// reference targets passed since the hit before.
-struct Vorabtreffer {
-    std::string oben, element, attribut, wert;
-    std::vector<std::string> verweise;
-};
 
 // Finds the hits of the SAX scan in mode 5 when every hit is dropped: an
 // element carrying a searched attribute (the last of them counts) at any
 // level, below its top element, the latest start tag without a hit since the
 // hit before. Gives up at an EXPRESS-modelled GML node that is no member:
 // the scan takes it with its content.
+// The texts of all hits and references go into one buffer: a large document
+// has many hits, and the scan holds them all until it replays them.
 class Idsammler : public XercesXML::Vorabscanner::Beobachter {
 public:
+    struct Stueck {
+        std::uint32_t anfang, laenge;
+    };
+    // One hit as the SAX reader reports it; the reference targets passed
+    // since the hit before are those before index verweiseBis.
+    struct Treffer {
+        Stueck oben, element, attribut, wert;
+        std::uint32_t verweiseBis;
+    };
+
     Idsammler(std::set<std::string> const& namen, std::map<std::string, std::string> const& paare,
               std::string const& mitglied, bool uml, bool verweise)
         : m_Namen(namen), m_Paare(paare), m_Mitglied(mitglied), m_bUml(uml), m_bVerweise(verweise)
@@ -122,26 +127,34 @@ public:
         XercesXML::Vorabscanner::Attribut const* gefunden = nullptr;
         for (std::size_t i = 0; i < e.anzahl; ++i) {
             auto const& a = e.attribute[i];
-            if (m_bVerweise && a.lokal == "href")
-                rest.push_back(Ausgabe(a.wert));
+            if (m_bVerweise && a.lokal == "href") {
+                std::size_t const anfang = m_Puffer.size();
+                LegeAusgabe(m_Puffer, a.wert);
+                verweise.push_back(Seit(anfang));
+            }
             if (Gesucht(a))
                 gefunden = &a;
         }
         if (gefunden == nullptr) {
             m_strOben.assign(e.lokal);
-            return true;
+            return PasstNoch();
         }
         if (!m_bUml && e.lokal == XMLAdapter::m_stl_Node && m_strOben != m_Mitglied)
             return false;
-        treffer.push_back(Vorabtreffer{std::move(m_strOben), std::string(e.lokal), std::string(gefunden->qname),
-                                       Ausgabe(gefunden->wert), std::move(rest)});
+        Stueck const oben = Lege(m_strOben);
+        Stueck const element = Lege(e.lokal);
+        Stueck const attribut = Lege(gefunden->qname);
+        std::size_t const anfang = m_Puffer.size();
+        LegeAusgabe(m_Puffer, gefunden->wert);
+        treffer.push_back(
+            Treffer{oben, element, attribut, Seit(anfang), static_cast<std::uint32_t>(verweise.size())});
         m_strOben.clear();
-        rest.clear();
-        return true;
+        return PasstNoch();
     }
-    std::vector<Vorabtreffer> treffer;
-    // The reference targets after the last hit.
-    std::vector<std::string> rest;
+    std::string_view Gib(Stueck s) const { return std::string_view(m_Puffer).substr(s.anfang, s.laenge); }
+
+    std::vector<Treffer> treffer;
+    std::vector<Stueck> verweise;
 
 private:
     // As the SAX reader's search decides it: by name, or by namespace and
@@ -155,6 +168,18 @@ private:
         auto const paar = m_Paare.find(std::string(a.uri));
         return paar != m_Paare.end() && paar->second == a.lokal;
     }
+    Stueck Lege(std::string_view text)
+    {
+        std::size_t const anfang = m_Puffer.size();
+        m_Puffer.append(text);
+        return Seit(anfang);
+    }
+    Stueck Seit(std::size_t anfang) const
+    {
+        return Stueck{static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(m_Puffer.size() - anfang)};
+    }
+    // Offsets past 32 bits give up: the SAX reader takes such a document.
+    bool PasstNoch() const { return m_Puffer.size() < std::numeric_limits<std::uint32_t>::max() / 2; }
 
     std::set<std::string> const& m_Namen;
     std::map<std::string, std::string> const& m_Paare;
@@ -162,6 +187,7 @@ private:
     bool const m_bUml;
     bool const m_bVerweise;
     std::string m_strOben;
+    std::string m_Puffer;
 };
 
 // The hits a creation task of the scan takes at a time.
@@ -381,6 +407,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 vorab.reset();
         }
         std::size_t naechster = 0;
+        std::size_t naechsterVerweis = 0;
         bool erster = true;
         std::string oben, element, attribut, wert;
         auto hole = [&]() {
@@ -388,18 +415,18 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 return m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen,
                                                                   IdAttributpaare(), m_nNamenskodierung,
                                                                   std::set<int>());
-            if (naechster == vorab->treffer.size()) {
-                if (verweise)
-                    verweise->Nimm(vorab->rest);
+            bool const ende = naechster == vorab->treffer.size();
+            // The reference targets up to the hit, or after the last one.
+            std::size_t const bis = ende ? vorab->verweise.size() : vorab->treffer[naechster].verweiseBis;
+            for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
+                verweise->Nimm(vorab->Gib(vorab->verweise[naechsterVerweis]));
+            if (ende)
                 return false;
-            }
-            Vorabtreffer& t = vorab->treffer[naechster++];
-            oben = std::move(t.oben);
-            element = std::move(t.element);
-            attribut = std::move(t.attribut);
-            wert = std::move(t.wert);
-            if (verweise)
-                verweise->Nimm(t.verweise);
+            Idsammler::Treffer const& t = vorab->treffer[naechster++];
+            oben.assign(vorab->Gib(t.oben));
+            element.assign(vorab->Gib(t.element));
+            attribut.assign(vorab->Gib(t.attribut));
+            wert.assign(vorab->Gib(t.wert));
             return true;
         };
         auto verwirf = [&]() {
