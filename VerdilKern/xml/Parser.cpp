@@ -1,6 +1,7 @@
 #include "xml/Parser.h"
 
 #include "structured_exception.h"
+#include "xml/DOMNode.h"
 #include "xml/DefaultErrorHandler.h"
 #include "xml/EntityResolver.h"
 #include "xml/Exception.h"
@@ -51,8 +52,31 @@ public:
         XercesDOMParser::doctypeDecl(elemDecl, publicId, systemId, hasIntSubset, hasExtSubset);
     }
 
+    void startDocument() override
+    {
+        m_nTiefe = 0;
+        XercesDOMParser::startDocument();
+    }
+    // The scanner looks up each element's namespace through all open
+    // elements: a deeper document would cost the square of its depth.
+    void startElement(XMLElementDecl const& elemDecl, unsigned int urlId, XMLCh const* elemPrefix,
+                      RefVectorOf<XMLAttr> const& attrList, XMLSize_t attrCount, bool isEmpty,
+                      bool isRoot) override
+    {
+        if (!isEmpty && ++m_nTiefe > kMaxNodeDepth)
+            throw ParsingError(Texte::kNestedTooDeep + std::to_string(kMaxNodeDepth) + Texte::kLevels);
+        XercesDOMParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
+    }
+    void endElement(XMLElementDecl const& elemDecl, unsigned int urlId, bool isRoot,
+                    XMLCh const* elemPrefix) override
+    {
+        --m_nTiefe;
+        XercesDOMParser::endElement(elemDecl, urlId, isRoot, elemPrefix);
+    }
+
 private:
     EntityResolver* m_pResolver;
+    int m_nTiefe = 0;
 };
 
 [[noreturn]] void WirfMitStrom(std::ostringstream& strom, std::string const& zeile)

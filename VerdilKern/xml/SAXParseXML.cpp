@@ -1,5 +1,6 @@
 #include "xml/SAXParseXML.h"
 
+#include "xml/DOMNode.h"
 #include "xml/EntityResolver.h"
 #include "xml/GZFileInputSource.h"
 #include "xml/InputSource.h"
@@ -14,6 +15,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/ContentHandler.hpp>
 #include <xercesc/sax2/LexicalHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -133,6 +135,56 @@ private:
     EntityResolver& m_Resolver;
 };
 
+// Refuses a document nested deeper than kMaxNodeDepth: the scanner looks up
+// each element's namespace through all open elements, so a deeper document
+// would cost the square of its depth.
+class SAXParseXML::Tiefenwaechter : public XERCES_CPP_NAMESPACE::ContentHandler {
+public:
+    void Ziel(XERCES_CPP_NAMESPACE::ContentHandler* ziel) { m_pZiel = ziel; }
+
+    void characters(XMLCh const* chars, XMLSize_t length) override { m_pZiel->characters(chars, length); }
+    void endDocument() override { m_pZiel->endDocument(); }
+    void endElement(XMLCh const* uri, XMLCh const* localname, XMLCh const* qname) override
+    {
+        --m_nTiefe;
+        m_pZiel->endElement(uri, localname, qname);
+    }
+    void ignorableWhitespace(XMLCh const* chars, XMLSize_t length) override
+    {
+        m_pZiel->ignorableWhitespace(chars, length);
+    }
+    void processingInstruction(XMLCh const* target, XMLCh const* data) override
+    {
+        m_pZiel->processingInstruction(target, data);
+    }
+    void setDocumentLocator(XERCES_CPP_NAMESPACE::Locator const* locator) override
+    {
+        m_pZiel->setDocumentLocator(locator);
+    }
+    void startDocument() override
+    {
+        m_nTiefe = 0;
+        m_pZiel->startDocument();
+    }
+    void startElement(XMLCh const* uri, XMLCh const* localname, XMLCh const* qname,
+                      XERCES_CPP_NAMESPACE::Attributes const& attrs) override
+    {
+        if (++m_nTiefe > kMaxNodeDepth)
+            throw ParsingError(Texte::kNestedTooDeep + std::to_string(kMaxNodeDepth) + Texte::kLevels);
+        m_pZiel->startElement(uri, localname, qname, attrs);
+    }
+    void startPrefixMapping(XMLCh const* prefix, XMLCh const* uri) override
+    {
+        m_pZiel->startPrefixMapping(prefix, uri);
+    }
+    void endPrefixMapping(XMLCh const* prefix) override { m_pZiel->endPrefixMapping(prefix); }
+    void skippedEntity(XMLCh const* name) override { m_pZiel->skippedEntity(name); }
+
+private:
+    XERCES_CPP_NAMESPACE::ContentHandler* m_pZiel = nullptr;
+    int m_nTiefe = 0;
+};
+
 SAXParseXML::SAXParseXML()
 {
     if (!isSystemInitialized())
@@ -207,8 +259,12 @@ bool SAXParseXML::setFeatures(SAXCommonHandler* handler, std::string const& loca
     if (handler != m_pHandler) {
         if (neu->errorHandler)
             m_pLeser->setErrorHandler(handler);
-        if (neu->contentHandler)
-            m_pLeser->setContentHandler(handler);
+        if (neu->contentHandler) {
+            if (!m_pWaechter)
+                m_pWaechter = std::make_unique<Tiefenwaechter>();
+            m_pWaechter->Ziel(handler);
+            m_pLeser->setContentHandler(m_pWaechter.get());
+        }
         m_pHandler = handler;
     }
     return true;

@@ -101,11 +101,14 @@ private:
     void PruefeHandlerfehler() const;
 
     class Doctype;
+    class Tiefenwaechter;
 
     bool m_bWeiter = false;
     // Every SAX2 reader of this parser asks them; they outlive it.
     std::unique_ptr<EntityResolver> m_pResolver;
     std::unique_ptr<Doctype> m_pDoctype;
+    // Stands between the reader and the handler's content callbacks.
+    std::unique_ptr<Tiefenwaechter> m_pWaechter;
     std::unique_ptr<XERCES_CPP_NAMESPACE::SAX2XMLReader> m_pLeser;
     std::unique_ptr<XERCES_CPP_NAMESPACE::SecurityManager> m_pSicherheit;
     std::unique_ptr<XERCES_CPP_NAMESPACE::XMLPScanToken> m_pToken;

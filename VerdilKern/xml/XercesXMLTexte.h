@@ -30,6 +30,7 @@ inline constexpr char kFileWriteError[] = "XercesXML - Error while writing the f
 inline constexpr char kSerializeError[] = "XercesXML - Error while serializing a DOM node: ";
 inline constexpr char kTooDeep[] =
     "XercesXML - The tree is nested too deeply to be written or copied: more than ";
+inline constexpr char kNestedTooDeep[] = "XercesXML - The document is nested too deeply: more than ";
 inline constexpr char kLevels[] = " levels.";
 
 // GML coordinate reading.

@@ -8,6 +8,7 @@
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,21 @@ std::string PunkteUndLinien(int anzahl)
     return text;
 }
 
+// A point member whose geometry holds elements nested tiefe deep, and a
+// member whose property does.
+std::string TiefImMitglied(int tiefe)
+{
+    std::string auf, zu;
+    for (int i = 0; i < tiefe; ++i) {
+        auf += "<a>";
+        zu += "</a>";
+    }
+    return Mitglied("<UML_Geometrietest gml:id=\"g0\"><Punkt><gml:Point gml:id=\"p1\" srsName=\"EPSG:25832\">"
+                    "<gml:pos>1 5</gml:pos>" + auf + zu + "</gml:Point></Punkt></UML_Geometrietest>") +
+        Mitglied("<Wertetest gml:id=\"w0\"><Pflicht>p</Pflicht><t>" + auf + "x" + zu + "</t></Wertetest>") +
+        Mitglied("<Wertetest gml:id=\"w1\"><Pflicht>q</Pflicht></Wertetest>");
+}
+
 class XMLLadenFeindlichTest : public VerdilTest::Leserfixture {
 protected:
     // The document loaded in the DOM mode with threads off (0) or n pool
@@ -201,5 +217,35 @@ TEST_F(XMLLadenFeindlichTest, ASmallPagePoolLoadsTheSameDataset)
         PasIdentifiziererPruefer::Neustart(8);
         EXPECT_EQ(LadeMit(mitglieder, 0, sax), frei);
         m_Bestand.reset();
+    }
+}
+
+
+TEST_F(XMLLadenFeindlichTest, DeepNestingInsideAMemberLoadsOrIsRefused)
+{
+    // The parser's namespace lookup walks all open elements: the deepest case
+    // took minutes before the depth was bounded.
+    struct Fall {
+        int tiefe;
+        bool geladen;
+    } const faelle[] = {{1000, true}, {4000, true}, {100000, false}};
+    for (Fall const& f : faelle) {
+        for (bool sax : {false, true}) {
+            SCOPED_TRACE(std::to_string(f.tiefe) + (sax ? " SAX" : " DOM"));
+            Datenbestand* bestand = BestandMit(TiefImMitglied(f.tiefe), 0, sax);
+            EXPECT_EQ(Meldungen(XercesXML::Texte::kNestedTooDeep) > 0, !f.geladen);
+            if (!f.geladen) {
+                // Nothing of the refused document is kept.
+                EXPECT_TRUE(bestand == nullptr || bestand->Suche(Text("w1")) == nullptr);
+                continue;
+            }
+            ASSERT_NE(bestand, nullptr);
+            Fachobjekt* g0 = bestand->Suche(Text("g0"));
+            ASSERT_NE(g0, nullptr);
+            EXPECT_EQ(g0->Gib(Text("Punkt"))->GibText().AlsString(), "GeoPunkt[POINT (1 5 -99999)]");
+            Fachobjekt* w1 = bestand->Suche(Text("w1"));
+            ASSERT_NE(w1, nullptr);
+            EXPECT_EQ(w1->Gib(Text("Pflicht"))->Gib<Text>().AlsString(), "q");
+        }
     }
 }

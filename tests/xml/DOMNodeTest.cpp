@@ -5,7 +5,9 @@
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/FormatTargetHolder.h"
+#include "xml/NodeFactory.h"
 #include "xml/Parser.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -335,9 +337,15 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
         "XercesXML - The tree is nested too deeply to be written or copied: more than " +
         std::to_string(kMaxNodeDepth) + " levels.";
     // Three times the bound: refused before Xerces' writer recurses level by level.
-    // (Xerces itself takes time quadratic in the depth to build such a tree, so the
-    // test stays well below the depth at which that recursion overflows the stack.)
-    DOMNode const tief = parser.parseString(verschachtelt(3 * kMaxNodeDepth), "tief.xml");
+    // The parser refuses such a document, so the tree is built node by node.
+    NodeFactory fabrik(nullptr);
+    fabrik.initialize();
+    for (int i = 0; i < 3 * kMaxNodeDepth; ++i)
+        fabrik.createElementNode(nullptr, u"a");
+    for (int i = 0; i < 3 * kMaxNodeDepth; ++i)
+        fabrik.endElement();
+    DOMNode const tief = fabrik.getNode();
+    ASSERT_TRUE(tief.isValid());
     try {
         tief.serialize(text, "UTF-8");
         ADD_FAILURE() << "no ParsingError";
@@ -348,12 +356,16 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
     Ordner ordner;
     EXPECT_THROW(tief.writeToFile(ordner.Unter("tief.xml"), "UTF-8"), ParsingError);
 
-    // The XInclude step writes the document it resolved.
-    parser.setXIncludeProcessing(true, "");
-    try {
-        parser.parseString(verschachtelt(3 * kMaxNodeDepth), "tief.xml");
-        ADD_FAILURE() << "no ParsingError";
-    } catch (ParsingError const& e) {
-        EXPECT_EQ(e.getMessage(), "XercesXML - Abort: error while parsing: " + erwartet + "\n");
+    // The parse itself refuses the document, with the XInclude step as without.
+    for (bool xinclude : {false, true}) {
+        parser.setXIncludeProcessing(xinclude, "");
+        try {
+            parser.parseString(verschachtelt(kMaxNodeDepth + 1), "tief.xml");
+            ADD_FAILURE() << "no ParsingError";
+        } catch (ParsingError const& e) {
+            EXPECT_EQ(e.getMessage(), std::string("XercesXML - Abort: error while parsing: ") +
+                                          Texte::kNestedTooDeep + std::to_string(kMaxNodeDepth) + Texte::kLevels +
+                                          "\n");
+        }
     }
 }

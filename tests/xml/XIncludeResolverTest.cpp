@@ -7,6 +7,7 @@
 #include "xml/Exception.h"
 #include "xml/Parser.h"
 #include "xml/XIncludeResolver.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -234,8 +235,9 @@ TEST_F(XIncludeResolverTest, APartTooDeepToCopyIsRefused)
         Aufgeloest(Haupt("<xi:include href='tief.xml'/>"));
         ADD_FAILURE() << "no ParsingError";
     } catch (ParsingError const& e) {
-        EXPECT_EQ(e.getMessage(),
-                  "XercesXML - The tree is nested too deeply to be written or copied: more than " +
-                      std::to_string(kMaxNodeDepth) + " levels.");
+        // The part's parse refuses it before anything is copied.
+        EXPECT_NE(e.getMessage().find(std::string(Texte::kNestedTooDeep) + std::to_string(kMaxNodeDepth)),
+                  std::string::npos)
+            << e.getMessage();
     }
 }
