@@ -145,6 +145,7 @@ private:
     bool CData();
     bool Name(std::string_view& name, std::size_t& doppelpunkt);
     bool Wert(Roh& roh);
+    bool Gleichheitszeichen();
     bool Referenz(char const*& s, char const* e, std::string* aus) const;
     // One character of the document that is not ASCII, at s; s moves past it.
     bool Fremdzeichen(char const*& s, char const* e, std::string* aus) const;
@@ -299,6 +300,20 @@ bool Lauf::Zeichendaten(char const* s, char const* e) const
     return true;
 }
 
+// The "=" between an attribute's name and value, with the blanks XML allows
+// around it.
+bool Lauf::Gleichheitszeichen()
+{
+    while (m_p < m_e && IstLeerraum(*m_p))
+        ++m_p;
+    if (m_p >= m_e || *m_p != '=')
+        return false;
+    ++m_p;
+    while (m_p < m_e && IstLeerraum(*m_p))
+        ++m_p;
+    return true;
+}
+
 bool Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
 {
     char const* const anfang = m_p;
@@ -432,13 +447,8 @@ bool Lauf::Starttag()
         Roh roh{};
         if (!Name(roh.qname, roh.doppelpunkt))
             return false;
-        while (m_p < m_e && IstLeerraum(*m_p))
-            ++m_p;
-        if (m_p >= m_e || *m_p != '=')
+        if (!Gleichheitszeichen())
             return false;
-        ++m_p;
-        while (m_p < m_e && IstLeerraum(*m_p))
-            ++m_p;
         if (!Wert(roh))
             return false;
         m_Roh.push_back(roh);
@@ -611,13 +621,8 @@ bool Lauf::Kopf()
         std::size_t doppelpunkt;
         if (!Name(name, doppelpunkt) || doppelpunkt != std::string_view::npos)
             return false;
-        while (m_p < m_e && IstLeerraum(*m_p))
-            ++m_p;
-        if (m_p >= m_e || *m_p != '=')
+        if (!Gleichheitszeichen())
             return false;
-        ++m_p;
-        while (m_p < m_e && IstLeerraum(*m_p))
-            ++m_p;
         if (m_p >= m_e || (*m_p != '"' && *m_p != '\''))
             return false;
         char const quote = *m_p++;
