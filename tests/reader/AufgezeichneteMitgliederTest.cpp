@@ -116,16 +116,7 @@ protected:
         e.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
         if (bestand != nullptr)
             e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
-        // The times of the log lines and the numbers of objects made on the
-        // way differ from run to run.
-        static std::regex const zeit("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2,4}([:.,][0-9]+)*");
-        static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
-        for (auto const& m : hoerer->meldungen)
-            e.meldungen.push_back(std::to_string(m.typ) + " " +
-                                  std::regex_replace(std::regex_replace(m.text, zeit, "ZEIT"), nummeriert, "$1"));
-        // The repair after the load reports objects in the order of their
-        // addresses.
-        std::sort(e.meldungen.begin(), e.meldungen.end());
+        e.meldungen = VerdilTest::MeldungsabzugOhneZeiten(hoerer->meldungen);
         e.ladefehler = m_Leser->GibLadefehler().AlsString();
         return e;
     }

@@ -75,4 +75,20 @@ inline std::vector<std::string> BestandsabzugOhneNummern(
     return zeilen;
 }
 
+// Messages as "type text", with the times of log lines and the numbers of
+// objects made on the way reduced, sorted: the repair after a load reports
+// objects in the order of their addresses.
+template <class Meldungen>
+std::vector<std::string> MeldungsabzugOhneZeiten(Meldungen const& meldungen)
+{
+    static std::regex const zeit("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2,4}([:.,][0-9]+)*");
+    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
+    std::vector<std::string> zeilen;
+    for (auto const& m : meldungen)
+        zeilen.push_back(std::to_string(m.typ) + " " +
+                         std::regex_replace(std::regex_replace(m.text, zeit, "ZEIT"), nummeriert, "$1"));
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
 } // namespace VerdilTest
