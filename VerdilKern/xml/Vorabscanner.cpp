@@ -1,5 +1,7 @@
 #include "xml/Vorabscanner.h"
 
+#include "xml/DOMNode.h"
+
 #include "platform/RegulaereDatei.h"
 
 #include <sys/mman.h>
@@ -479,6 +481,10 @@ bool Lauf::Starttag()
         m_Bindungen.push_back(Bindung{praefix, m_Uris.back()});
     }
 
+    // Deeper than the toolkit's parsers go, the load must fail as they make
+    // it fail, before anything is made.
+    if (m_Offen.size() + 1 > static_cast<std::size_t>(kMaxNodeDepth))
+        return false;
     Element element{};
     element.ebene = static_cast<int>(m_Offen.size());
     element.qname = qname;

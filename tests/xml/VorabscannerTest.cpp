@@ -2,6 +2,7 @@
 // reports their tags as the SAX parser does; on everything else it gives up.
 
 #include "support/Ordner.h"
+#include "xml/DOMNode.h"
 #include "xml/Vorabscanner.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,22 @@ TEST(VorabscannerTest, GivesUpOnAnythingItDoesNotFullyHandle)
         SCOPED_TRACE(was);
         EXPECT_FALSE(Scanne(dokument));
     }
+}
+
+// The toolkit's parsers refuse a document nested deeper than they go; the
+// pre-scan must leave such a document to them.
+TEST(VorabscannerTest, GivesUpWhereTheParsersStopNesting)
+{
+    auto verschachtelt = [](int tiefe) {
+        std::string text;
+        for (int i = 0; i < tiefe; ++i)
+            text += "<a>";
+        for (int i = 0; i < tiefe; ++i)
+            text += "</a>";
+        return text;
+    };
+    EXPECT_TRUE(Scanne(verschachtelt(XercesXML::kMaxNodeDepth)));
+    EXPECT_FALSE(Scanne(verschachtelt(XercesXML::kMaxNodeDepth + 1)));
 }
 
 TEST(VorabscannerTest, ObserverStopsTheWalk)
