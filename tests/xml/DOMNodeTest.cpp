@@ -2,6 +2,7 @@
 // search, lifetime and serialisation.
 #include "Toolkitprobe.h"
 #include "support/Ordner.h"
+#include "support/Verschachtelung.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/FormatTargetHolder.h"
@@ -319,18 +320,10 @@ TEST_F(DOMNodeTest, SchemaTypesWithSchemaInformation)
 
 TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
 {
-    auto verschachtelt = [](int tiefe) {
-        std::string text;
-        for (int i = 0; i < tiefe; ++i)
-            text += "<a>";
-        for (int i = 0; i < tiefe; ++i)
-            text += "</a>";
-        return text;
-    };
     // The document node is one level above the outermost element.
     FormatTargetHolder text;
     Parser parser(true, false);
-    parser.parseString(verschachtelt(kMaxNodeDepth), "tief.xml").serialize(text, "UTF-8");
+    parser.parseString(VerdilTest::Verschachtelung(kMaxNodeDepth), "tief.xml").serialize(text, "UTF-8");
     EXPECT_FALSE(text.isEmpty());
 
     std::string const erwartet =
@@ -360,7 +353,7 @@ TEST_F(DOMNodeTest, ATreeTooDeepToWriteIsRefusedNotOverflowed)
     for (bool xinclude : {false, true}) {
         parser.setXIncludeProcessing(xinclude, "");
         try {
-            parser.parseString(verschachtelt(kMaxNodeDepth + 1), "tief.xml");
+            parser.parseString(VerdilTest::Verschachtelung(kMaxNodeDepth + 1), "tief.xml");
             ADD_FAILURE() << "no ParsingError";
         } catch (ParsingError const& e) {
             EXPECT_EQ(e.getMessage(), std::string("XercesXML - Abort: error while parsing: ") +

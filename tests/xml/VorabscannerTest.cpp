@@ -2,6 +2,7 @@
 // reports their tags as the SAX parser does; on everything else it gives up.
 
 #include "support/Ordner.h"
+#include "support/Verschachtelung.h"
 #include "xml/DOMNode.h"
 #include "xml/Vorabscanner.h"
 
@@ -181,16 +182,8 @@ TEST(VorabscannerTest, GivesUpOnAnythingItDoesNotFullyHandle)
 // pre-scan must leave such a document to them.
 TEST(VorabscannerTest, GivesUpWhereTheParsersStopNesting)
 {
-    auto verschachtelt = [](int tiefe) {
-        std::string text;
-        for (int i = 0; i < tiefe; ++i)
-            text += "<a>";
-        for (int i = 0; i < tiefe; ++i)
-            text += "</a>";
-        return text;
-    };
-    EXPECT_TRUE(Scanne(verschachtelt(XercesXML::kMaxNodeDepth)));
-    EXPECT_FALSE(Scanne(verschachtelt(XercesXML::kMaxNodeDepth + 1)));
+    EXPECT_TRUE(Scanne(VerdilTest::Verschachtelung(XercesXML::kMaxNodeDepth)));
+    EXPECT_FALSE(Scanne(VerdilTest::Verschachtelung(XercesXML::kMaxNodeDepth + 1)));
 }
 
 TEST(VorabscannerTest, ObserverStopsTheWalk)
