@@ -256,6 +256,9 @@ public:
     // Empties the table and the reference targets; only while no task of this
     // adapter runs.
     void LokaleXmlIdsLoeschen();
+    // Makes room in the table for that many more identifiers at once, so that
+    // it does not grow while a scan enters them.
+    void ReserviereLokaleIds(std::size_t anzahl);
     // Enters every identifier the references (xlink:href) of the document can
     // name: each as it stands and trimmed, its fragment, and what follows each
     // colon (the forms UriAufloesen and the lookups by the whole reference

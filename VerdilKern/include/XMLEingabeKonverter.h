@@ -32,6 +32,7 @@ class Vorabscanner;
 namespace Verdil {
 
 class Eigenschaft;
+struct Vorabfunde;
 class Fachmodell;
 class Geometrie;
 class TaskControl;
@@ -271,13 +272,17 @@ protected:
     // plain file, a text buffer); null where the SAX scan must read it, or
     // while pre-scans are switched off.
     std::unique_ptr<XercesXML::Vorabscanner> GibVorabscanner() const;
-    // The member count of pass 1 for one version by the pre-scanner: false
-    // when the SAX scan must count (the scanner gave up, or the version's
-    // key-value elements need their nodes).
-    bool MitgliederVorab(std::string const& mitglied, bool schluessel, unsigned int& anzahl) const;
+    // The member count of pass 1 for the version of that prefix by the
+    // pre-scanner: false when the SAX scan must count (the scanner gave up, or
+    // the version's key-value elements need their nodes). The same walk keeps
+    // the hits of pass 2 for the version (m_pVorabfunde).
+    bool MitgliederVorab(Text const& praefix, Version const& version, bool schluessel, unsigned int& anzahl);
     // Pass 1 and 2 read the bytes with the pre-scanner where they can; off,
     // they always parse with the SAX reader (for tests that compare both).
     static bool s_bVorabscannen;
+    // Pass 2 replays the hits pass 1's walk kept; off, it walks again (for
+    // tests that compare both).
+    static bool s_bVorabfundeNutzen;
 
     // ------------------------------------------------------- geometry repair
     // Records a geometry property that names a domain object instead of a
@@ -347,6 +352,11 @@ protected:
     Text m_strFehlergrund;
     Text m_strLadefehler;
     double m_dFortschritt; // the progress accumulator of the passes
+    // The hits pass 1's walks found for pass 2 (reader/Idsammler.h); only
+    // during one load.
+    std::shared_ptr<Vorabfunde> m_pVorabfunde;
+    // The pre-scanner's walks of the passes of the last load.
+    unsigned int m_nVorabdurchlaeufe = 0;
 };
 
 } // namespace Verdil

@@ -135,10 +135,24 @@ std::vector<std::string> Kennungstabelle::GibVorgemerkte() const
     return ids;
 }
 
-void Kennungstabelle::Vergroessere()
+void Kennungstabelle::Reserviere(std::size_t anzahl)
+{
+    // As Trage keeps it: at most half the slots taken, removed ones included.
+    std::size_t const noetig = (m_nEintraege + m_nEntfernt + anzahl) * 2;
+    if (noetig <= m_vSlots.size())
+        return;
+    std::size_t groesse = m_vSlots.size();
+    while (groesse < noetig)
+        groesse *= 2;
+    Vergroessere(groesse);
+}
+
+void Kennungstabelle::Vergroessere(std::size_t mindestens)
 {
     std::size_t groesse = m_vSlots.size();
     while ((m_nEintraege + 1) * 2 > groesse / 2)
+        groesse *= 2;
+    while (groesse < mindestens)
         groesse *= 2;
     std::vector<uint64_t> alt(groesse, 0);
     alt.swap(m_vSlots);

@@ -52,6 +52,8 @@ public:
     // The identifier's entry and true when it is new (with an empty handle),
     // or the entry that is equal to it and false.
     std::pair<Eintrag*, bool> Trage(std::string_view id);
+    // Room for that many more entries without growing.
+    void Reserviere(std::size_t anzahl);
     // The entry goes; its text stays in the pool until the table goes.
     void Entferne(Eintrag* eintrag);
     // The identifiers of the noted entries, in the order they were entered
@@ -70,7 +72,9 @@ private:
     bool Gleich(Eintrag const& eintrag, std::string_view id) const;
     // The slot of the identifier, or of the first free one on its run.
     std::size_t Slot(std::string_view id, uint64_t digest) const;
-    void Vergroessere();
+    // To at least that many slots (a power of two), or to twice the
+    // entries when that is more.
+    void Vergroessere(std::size_t mindestens = 0);
     char const* Lege(std::string_view id);
 
     bool m_bOhneFall;

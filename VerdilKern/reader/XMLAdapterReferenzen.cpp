@@ -301,6 +301,12 @@ void XMLAdapter::LokaleXmlIdsLoeschen()
     m_bVerweiszieleVollstaendig = false;
 }
 
+void XMLAdapter::ReserviereLokaleIds(std::size_t anzahl)
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    Tabelle(m_pLokaleIds).Reserviere(anzahl);
+}
+
 void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
 {
     if (verweise.empty())

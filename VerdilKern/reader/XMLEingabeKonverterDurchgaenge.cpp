@@ -20,6 +20,7 @@
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "reader/Idsammler.h"
 #include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
 #include "profile/ProfilIntern.h"
@@ -103,15 +104,66 @@ private:
     int m_nInnen = -1;
 };
 
+// One walk for the count and for the identifiers of pass 2: each goes on as
+// long as it can, and the walk while either does.
+class Erstdurchlauf : public XercesXML::Vorabscanner::Beobachter {
+public:
+    Erstdurchlauf(Mitgliederzaehler& zaehler, Idsammler& sammler) : m_Zaehler(zaehler), m_Sammler(sammler) {}
+    bool Anfang(XercesXML::Vorabscanner::Element const& e) override
+    {
+        if (zaehlt && !m_Zaehler.Anfang(e))
+            zaehlt = false;
+        if (sammelt && !m_Sammler.Anfang(e))
+            sammelt = false;
+        return zaehlt || sammelt;
+    }
+    void Ende(int ebene) override
+    {
+        if (zaehlt)
+            m_Zaehler.Ende(ebene);
+    }
+    bool zaehlt = true;
+    bool sammelt = true;
+
+private:
+    Mitgliederzaehler& m_Zaehler;
+    Idsammler& m_Sammler;
+};
+
 } // namespace
 
-bool XMLEingabeKonverter::MitgliederVorab(std::string const& mitglied, bool schluessel, unsigned int& anzahl) const
+bool XMLEingabeKonverter::s_bVorabfundeNutzen = true;
+
+bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& version, bool schluessel,
+                                          unsigned int& anzahl)
 {
     std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner();
     if (scanner == nullptr)
         return false;
+    std::string const mitglied = Mitgliedsname(version);
     Mitgliederzaehler zaehler(mitglied, schluessel);
-    if (!scanner->Durchlaufe(zaehler))
+    if (!s_bVorabfundeNutzen) {
+        ++m_nVorabdurchlaeufe;
+        if (!scanner->Durchlaufe(zaehler))
+            return false;
+        anzahl = zaehler.anzahl;
+        return true;
+    }
+    // Pass 2 looks for them with the settings it has then; it takes them only
+    // where those are the same.
+    if (m_pVorabfunde == nullptr)
+        m_pVorabfunde = std::make_shared<Vorabfunde>();
+    Vorabfunde::Fund& fund = m_pVorabfunde->versionen[praefix.AlsString()];
+    fund = Vorabfunde::Fund();
+    fund.suche = Idsuche{IdAttributnamen(), mitglied, version.GibModellierung() == mod_uml, RepariertNachDemLaden()};
+    Idsammler sammler(fund.suche, IdAttributpaare(), fund.treffer);
+    Erstdurchlauf lauf(zaehler, sammler);
+    ++m_nVorabdurchlaeufe;
+    bool const ganz = scanner->Durchlaufe(lauf);
+    fund.gelungen = ganz && lauf.sammelt;
+    if (!fund.gelungen)
+        fund.treffer = Idtreffer();
+    if (!ganz || !lauf.zaehlt)
         return false;
     anzahl = zaehler.anzahl;
     return true;
@@ -151,6 +203,13 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
     bool const zaehlen = m_bZaehlen;
     m_bAbgebrochen = false;
     m_strFehlergrund.clear();
+    m_nVorabdurchlaeufe = 0;
+    // What pass 1 kept for pass 2 goes with the load, on every way out.
+    struct Vorabfundende {
+        std::shared_ptr<Vorabfunde>& funde;
+        ~Vorabfundende() { funde.reset(); }
+    } const vorabfundende{m_pVorabfunde};
+    m_pVorabfunde.reset();
     if (m_pEingabe == nullptr) {
         Umgebung::Fortschrittsmeldung(0, ft_ende);
         if (!zaehlen)
@@ -300,7 +359,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
                     return true;
                 };
                 unsigned int vorab = 0;
-                if (MitgliederVorab(mitglied, schluessel, vorab)) {
+                if (MitgliederVorab(praefix, *version, schluessel, vorab)) {
                     for (unsigned int i = 0; i < vorab; ++i) {
                         ++mitglieder;
                         if (!schreite())

@@ -17,6 +17,7 @@
 #include "Sync.h"
 #include "TaskControl.h"
 #include "Umgebung.h"
+#include "reader/Idsammler.h"
 #include "reader/Lesermeldungen.h"
 #include "reader/Nebenlaeufigkeit.h"
 #include "reader/XMLCreateRequest.h"
@@ -86,109 +87,22 @@ private:
     std::vector<std::string> m_Verweise;
 };
 
-// A pre-scanned value in the output encoding, as the SAX reader hands it out,
-// appended to the buffer.
-void LegeAusgabe(std::string& puffer, std::string_view utf8)
+// What pass 1 found for the version of the prefix, when it looked as pass 2
+// looks now; null otherwise.
+Vorabfunde::Fund* Vorabfund(Vorabfunde* funde, Text const& praefix, Idsuche const& suche)
 {
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            puffer += XercesXML::transcodeFromXMLCh(XercesXML::transcodeToXMLCh(utf8, XercesXML::kUtf8).c_str());
-            return;
-        }
-    puffer.append(utf8);
+    if (funde == nullptr)
+        return nullptr;
+    auto const fund = funde->versionen.find(praefix.AlsString());
+    if (fund == funde->versionen.end())
+        return nullptr;
+    // References found besides do no harm: the replay passes them by.
+    Idsuche const& damals = fund->second.suche;
+    if (damals.namen != suche.namen || damals.mitglied != suche.mitglied || damals.uml != suche.uml ||
+        (suche.verweise && !damals.verweise))
+        return nullptr;
+    return &fund->second;
 }
-
-// Finds the hits of the SAX scan in mode 5 when every hit is dropped: an
-// element carrying a searched attribute (the last of them counts) at any
-// level, below its top element, the latest start tag without a hit since the
-// hit before. Gives up at an EXPRESS-modelled GML node that is no member:
-// the scan takes it with its content.
-// The texts of all hits and references go into one buffer: a large document
-// has many hits, and the scan holds them all until it replays them.
-class Idsammler : public XercesXML::Vorabscanner::Beobachter {
-public:
-    struct Stueck {
-        std::uint32_t anfang, laenge;
-    };
-    // One hit as the SAX reader reports it; the reference targets passed
-    // since the hit before are those before index verweiseBis.
-    struct Treffer {
-        Stueck oben, element, attribut, wert;
-        std::uint32_t verweiseBis;
-    };
-
-    Idsammler(std::set<std::string> const& namen, std::map<std::string, std::string> const& paare,
-              std::string const& mitglied, bool uml, bool verweise)
-        : m_Namen(namen), m_Paare(paare), m_Mitglied(mitglied), m_bUml(uml), m_bVerweise(verweise)
-    {
-    }
-    bool Anfang(XercesXML::Vorabscanner::Element const& e) override
-    {
-        XercesXML::Vorabscanner::Attribut const* gefunden = nullptr;
-        for (std::size_t i = 0; i < e.anzahl; ++i) {
-            auto const& a = e.attribute[i];
-            if (m_bVerweise && a.lokal == "href") {
-                std::size_t const anfang = m_Puffer.size();
-                LegeAusgabe(m_Puffer, a.wert);
-                verweise.push_back(Seit(anfang));
-            }
-            if (Gesucht(a))
-                gefunden = &a;
-        }
-        if (gefunden == nullptr) {
-            m_strOben.assign(e.lokal);
-            return PasstNoch();
-        }
-        if (!m_bUml && e.lokal == XMLAdapter::m_stl_Node && m_strOben != m_Mitglied)
-            return false;
-        Stueck const oben = Lege(m_strOben);
-        Stueck const element = Lege(e.lokal);
-        Stueck const attribut = Lege(gefunden->qname);
-        std::size_t const anfang = m_Puffer.size();
-        LegeAusgabe(m_Puffer, gefunden->wert);
-        treffer.push_back(
-            Treffer{oben, element, attribut, Seit(anfang), static_cast<std::uint32_t>(verweise.size())});
-        m_strOben.clear();
-        return PasstNoch();
-    }
-    std::string_view Gib(Stueck s) const { return std::string_view(m_Puffer).substr(s.anfang, s.laenge); }
-
-    std::vector<Treffer> treffer;
-    std::vector<Stueck> verweise;
-
-private:
-    // As the SAX reader's search decides it: by name, or by namespace and
-    // local name for a prefixed attribute.
-    bool Gesucht(XercesXML::Vorabscanner::Attribut const& a) const
-    {
-        if (m_Namen.count(std::string(a.qname)) != 0)
-            return true;
-        if (a.uri.empty())
-            return false;
-        auto const paar = m_Paare.find(std::string(a.uri));
-        return paar != m_Paare.end() && paar->second == a.lokal;
-    }
-    Stueck Lege(std::string_view text)
-    {
-        std::size_t const anfang = m_Puffer.size();
-        m_Puffer.append(text);
-        return Seit(anfang);
-    }
-    Stueck Seit(std::size_t anfang) const
-    {
-        return Stueck{static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(m_Puffer.size() - anfang)};
-    }
-    // Offsets past 32 bits give up: the SAX reader takes such a document.
-    bool PasstNoch() const { return m_Puffer.size() < std::numeric_limits<std::uint32_t>::max() / 2; }
-
-    std::set<std::string> const& m_Namen;
-    std::map<std::string, std::string> const& m_Paare;
-    std::string const& m_Mitglied;
-    bool const m_bUml;
-    bool const m_bVerweise;
-    std::string m_strOben;
-    std::string m_Puffer;
-};
 
 // The hits a creation task of the scan takes at a time.
 constexpr std::size_t kLauflaenge = 512;
@@ -399,34 +313,50 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         // elements, which the first pass has registered.
         bool const schluesseltabellen = uml || version->ToInt() >= 10150;
 
-        // The pre-scan finds the same hits without the SAX reader, where it can.
-        std::optional<Idsammler> vorab;
-        if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
-            vorab.emplace(namen, IdAttributpaare(), mitglied, uml, verweise.has_value());
-            if (!scanner->Durchlaufe(*vorab))
-                vorab.reset();
+        // The pre-scan finds the same hits without the SAX reader, where it
+        // can: pass 1's walk kept them, or a walk of its own finds them.
+        Idsuche const suche{namen, mitglied, uml, verweise.has_value()};
+        Idtreffer gefunden;
+        bool vorab = false;
+        if (Vorabfunde::Fund* fund = Vorabfund(m_pVorabfunde.get(), eintrag.first, suche)) {
+            vorab = fund->gelungen;
+            gefunden = std::move(fund->treffer);
+        } else if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
+            Idsammler sammler(suche, IdAttributpaare(), gefunden);
+            ++m_nVorabdurchlaeufe;
+            vorab = scanner->Durchlaufe(sammler);
         }
+        if (!vorab)
+            gefunden = Idtreffer();
+        else
+            m_pAdapter->ReserviereLokaleIds(gefunden.treffer.size());
         std::size_t naechster = 0;
         std::size_t naechsterVerweis = 0;
         bool erster = true;
-        std::string oben, element, attribut, wert;
+        // The hit: in the SAX reader's texts, or in the pre-scan's buffer.
+        std::string saxOben, saxElement, saxAttribut, saxWert;
+        std::string_view oben, element, wert;
         auto hole = [&]() {
-            if (!vorab)
-                return m_pSAXReader->getTopElementNameToAttribute(oben, element, attribut, wert, namen,
-                                                                  IdAttributpaare(), m_nNamenskodierung,
-                                                                  std::set<int>());
-            bool const ende = naechster == vorab->treffer.size();
+            if (!vorab) {
+                bool const treffer = m_pSAXReader->getTopElementNameToAttribute(
+                    saxOben, saxElement, saxAttribut, saxWert, namen, IdAttributpaare(), m_nNamenskodierung,
+                    std::set<int>());
+                oben = saxOben;
+                element = saxElement;
+                wert = saxWert;
+                return treffer;
+            }
+            bool const ende = naechster == gefunden.treffer.size();
             // The reference targets up to the hit, or after the last one.
-            std::size_t const bis = ende ? vorab->verweise.size() : vorab->treffer[naechster].verweiseBis;
+            std::size_t const bis = ende ? gefunden.verweise.size() : gefunden.treffer[naechster].verweiseBis;
             for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
-                verweise->Nimm(vorab->Gib(vorab->verweise[naechsterVerweis]));
+                verweise->Nimm(gefunden.Gib(gefunden.verweise[naechsterVerweis]));
             if (ende)
                 return false;
-            Idsammler::Treffer const& t = vorab->treffer[naechster++];
-            oben.assign(vorab->Gib(t.oben));
-            element.assign(vorab->Gib(t.element));
-            attribut.assign(vorab->Gib(t.attribut));
-            wert.assign(vorab->Gib(t.wert));
+            Idtreffer::Treffer const& t = gefunden.treffer[naechster++];
+            oben = gefunden.Gib(t.oben);
+            element = gefunden.Gib(t.element);
+            wert = gefunden.Gib(t.wert);
             return true;
         };
         auto verwirf = [&]() {
@@ -450,7 +380,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             bool entschieden = wurzel || !knotenPruefen;
             if (!wurzel && !knotenPruefen)
                 verwirf();
-            Text const id(wert);
+            Text const id{std::string(wert)};
             if (id.size() != 0) {
                 // With a pool the task of the run leaves a registered
                 // identifier out, under the same lock.
@@ -461,9 +391,9 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 bool gml = false;
                 if (!bekannt) {
                     if (mitgliedstreffer) {
-                        art = Text(element);
+                        art = Text(std::string(element));
                     } else {
-                        gml = erzeugeGmlViakatNameSAX(Text(element), art);
+                        gml = erzeugeGmlViakatNameSAX(Text(std::string(element)), art);
                         entschieden = entschieden || knotenPruefen;
                     }
                 }
@@ -500,8 +430,10 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     }
     if (verweise)
         m_pAdapter->SetzeVerweiszieleVollstaendig();
+    m_pVorabfunde.reset();
     return true;
 }
+
 
 bool XMLEingabeKonverter::ScanTreffer(Text const& art, Text const& id, Datenbestand* ziel, bool schluesseltabellen,
                                       TaskControl* pool, bool vormerken)
