@@ -79,6 +79,24 @@ TEST(Kennungstabelle, KeepsEveryEntryReachableThroughGrowthAndRemovals)
         ASSERT_EQ(tabelle.Suche("id" + std::to_string(i)) != nullptr, i % 2 == 1) << i;
 }
 
+TEST(Kennungstabelle, RoomMadeAheadKeepsEntriesAndRemovalsAsTheyWere)
+{
+    // Room is made over removed slots and entries, before and between entries.
+    Kennungstabelle tabelle(true);
+    for (int i = 0; i < 3000; ++i)
+        tabelle.Trage("ID" + std::to_string(i));
+    for (int i = 0; i < 3000; i += 3)
+        tabelle.Entferne(tabelle.Suche("id" + std::to_string(i)));
+    tabelle.Reserviere(20000);
+    for (int i = 3000; i < 20000; ++i)
+        ASSERT_TRUE(tabelle.Trage("id" + std::to_string(i)).second) << i;
+    tabelle.Reserviere(10);
+    tabelle.Reserviere(0);
+    EXPECT_EQ(tabelle.GibAnzahl(), std::size_t(20000 - 1000));
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(tabelle.Suche("Id" + std::to_string(i)) != nullptr, i >= 3000 || i % 3 != 0) << i;
+}
+
 TEST(Kennungstabelle, RemovingAnEntryAnotherTextNamesLeavesItAlone)
 {
     Kennungstabelle tabelle(true);

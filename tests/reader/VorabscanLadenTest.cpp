@@ -31,6 +31,7 @@ struct Ergebnis {
     std::vector<std::string> meldungen;
     std::vector<std::string> fortschritt;
     std::string ladefehler;
+    unsigned durchlaeufe = 0; // the pre-scanner's walks
 };
 
 class Fortschrittsprotokoll : public Fortschrittswaechter {
@@ -44,6 +45,7 @@ protected:
     void TearDown() override
     {
         P::Vorabscannen(true);
+        P::Vorabfunde(true);
         VerdilTest::Leserfixture::TearDown();
     }
     // From a file, or with text from a text buffer.
@@ -88,6 +90,7 @@ protected:
             e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
         e.meldungen = VerdilTest::MeldungsabzugOhneZeiten(hoerer->meldungen);
         e.ladefehler += m_Leser->GibLadefehler().AlsString();
+        e.durchlaeufe = P::Vorabdurchlaeufe(*m_Leser);
         return e;
     }
     void VergleicheBeide(std::string const& pfad, std::string const* text = nullptr, bool ladbar = true)
@@ -245,4 +248,45 @@ TEST_F(VorabscanLadenTest, IdentifiersAfterTwoIdentifiedElementsInARowAreAllRegi
             << ::testing::PrintToString(e.bestand);
     }
     VergleicheBeide(pfad);
+}
+
+TEST_F(VorabscanLadenTest, HitsKeptFromTheCountingWalkLoadAsASecondWalkFindsThem)
+{
+    // The second pass replays what the first pass's walk found; walking again
+    // for it must give the same load, for one version and for several, for
+    // documents the walk reads and those it leaves to the parser.
+    std::string const dokumente = Testhilfe::kBeispieldokumente;
+    std::vector<std::string> pfade;
+    for (char const* name : {"test.xml", "min-1007.xml", "netz-1009.xml", "netz-1015.xml", "netz-2016.xml",
+                             "multi.xml", "wfs-2019.xml", "einseitig-1015.xml", "ausnahme.xml", "kein-xml.txt"})
+        pfade.push_back(dokumente + "/" + name);
+    pfade.push_back(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml");
+    pfade.push_back(Schreibe("formen.xml", UmlText(kMitglieder)));
+    pfade.push_back(Schreibe("ende-falsch.xml", UmlText(kMitglieder) + "<mehr/>\n"));
+    pfade.push_back(Schreibe("knoten-1015.xml",
+                             VerdilTest::ExpressDokument(
+                                 15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",
+                                 "<viakatObjekt><Netzknoten gml:id=\"nk1\"><topo><gml:Node gml:id=\"n1\"/></topo>"
+                                 "</Netzknoten></viakatObjekt>\n")));
+    for (std::string const& pfad : pfade) {
+        SCOPED_TRACE(pfad);
+        LadeEinmal(pfad, nullptr, true, 0);
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(threads);
+            P::Vorabfunde(false);
+            Ergebnis const zweimal = LadeEinmal(pfad, nullptr, true, threads);
+            P::Vorabfunde(true);
+            Ergebnis const einmal = LadeEinmal(pfad, nullptr, true, threads);
+            EXPECT_EQ(einmal.bestand, zweimal.bestand);
+            EXPECT_EQ(einmal.meldungen, zweimal.meldungen);
+            EXPECT_EQ(einmal.fortschritt, zweimal.fortschritt);
+            EXPECT_EQ(einmal.ladefehler, zweimal.ladefehler);
+            // One walk per version where there were two; a load that fails
+            // in pass 1 never gets to the second.
+            if (einmal.ladefehler.empty())
+                EXPECT_EQ(einmal.durchlaeufe * 2, zweimal.durchlaeufe);
+            else
+                EXPECT_LE(einmal.durchlaeufe, zweimal.durchlaeufe);
+        }
+    }
 }

@@ -24,6 +24,8 @@ struct XMLEingabeKonverterPruefer {
     static void Parsemethode(XMLEingabeKonverter& k, bool sax) { k.ParseMethode(sax); }
     static void Fadenweise(XMLEingabeKonverter& k, bool an) { k.m_bMultithreading = an; }
     static void Vorabscannen(bool an) { XMLEingabeKonverter::s_bVorabscannen = an; }
+    static void Vorabfunde(bool an) { XMLEingabeKonverter::s_bVorabfundeNutzen = an; }
+    static unsigned Vorabdurchlaeufe(XMLEingabeKonverter const& k) { return k.m_nVorabdurchlaeufe; }
     static bool Vergleiche(XMLEingabeKonverter& k, Version const& v, ComparisonOperator op)
     {
         return k.Vergleiche(v, op);
