@@ -925,7 +925,10 @@ Text Umgebung::GibVERDILReleaseVersionURL()
 
 bool Umgebung::GibKompakteGeometrie()
 {
-    return Kleinbuchstaben(Schmal(GibEinstellung<Text>(es_Geometrieformat))) == "kompakt";
+    // The setting reads as one of two fixed texts, which the flag chooses:
+    // asked for every object of a load, so without building the text.
+    UmgebungIntern::SichereProfil();
+    return m_bGeoKomp;
 }
 
 void Umgebung::SpeichereKompakteGeometrie(bool kompakt)

@@ -109,7 +109,8 @@ Text Elementname(XMLCh const* qname)
 Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel, Statistik* statistik,
                                        Objektartfilter const* filter, bool kennungFolgt) const
 {
-    if (art->GibName() == m_str_Strecke && VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr)
+    // The version first: the name is a copy.
+    if (VorNeuenNetzklassen() && m_Sonderarten[sa_Strecke_SO] != nullptr && art->GibName() == m_str_Strecke)
         art = m_Sonderarten[sa_Strecke_SO];
     Fachobjekt* objekt = nullptr;
     if (!m_bNurZaehlen && (filter == nullptr || !filter->IstEnthalten(art))) {

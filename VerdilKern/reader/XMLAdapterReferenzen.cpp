@@ -180,7 +180,7 @@ bool XMLAdapter::LokaleXmlIdVormerken(Text const& id, Objektart const* art, Date
     }
     if (art == nullptr || m_bNurZaehlen || (filter != nullptr && filter->IstEnthalten(art)) ||
         !art->IstKonfiguriert() || !art->IstInstanzierbar() ||
-        (art->GibName() == m_str_Strecke && VorNeuenNetzklassen()))
+        (VorNeuenNetzklassen() && art->GibName() == m_str_Strecke))
         return false;
     {
         Sync::RegionLock sperre(&LokaleIdSperre());
