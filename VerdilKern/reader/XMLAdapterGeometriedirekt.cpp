@@ -174,7 +174,8 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     // srsName where the member has none.
     Knoten kurve = geometrie;
     Text srsMulti;
-    if (gmlname == m_str_MultiCurve) {
+    bool const mehrteilig = gmlname == m_str_MultiCurve;
+    if (mehrteilig) {
         Knoten const glied = geometrie.getFirstElementChild();
         if (!glied.isValid() || glied.getNextElementSibling().isValid())
             return false;
@@ -190,9 +191,10 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     // Only that element may carry an identifier: the object made for it
     // before is then the one the value is read into, and goes.
     std::vector<Text> ids;
-    if (MitBezuegen(a, geometrie, ids))
+    Text eigene;
+    if (MitBezuegen(a, geometrie, ids, &eigene))
         return false;
-    Text const id = GmlIdVon(a, kurve);
+    Text const id = mehrteilig ? GmlIdVon(a, kurve) : eigene;
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;
