@@ -154,9 +154,11 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
         return false;
     bool const punkt = gmlname == m_str_Point;
     Datenbestand* const bestand = objekt->GibDatenbestand();
-    // Checked below: no reference inside, no identifier another member names
-    // or gives too, so workers may take this way as well.
-    if (!a.PositionenDirektKompakt(bestand, filter, true))
+    // GeometrieDirektMoeglich found positions compact until the repair for a
+    // reader alone (checked below: no reference inside, no identifier another
+    // member names or gives too, so workers may take this way as well); what
+    // PositionenDirektKompakt asks besides: every position and point is made.
+    if (bestand == nullptr || a.m_bNurZaehlen)
         return false;
     for (Sonderart art : {sa_Punkt, sa_direct_position, sa_Linie, sa_gerades_Linienelement})
         if (a.m_Sonderarten[art] == nullptr || (filter != nullptr && filter->IstEnthalten(a.m_Sonderarten[art])))
