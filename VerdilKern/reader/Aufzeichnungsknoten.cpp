@@ -240,6 +240,40 @@ std::string Aufzeichnungsknoten::getContentText() const
     return text;
 }
 
+bool Aufzeichnungsknoten::AsciiInhalt(std::u16string_view& text, std::u16string& puffer) const
+{
+    Aufzeichnung const& a = *m_pAufzeichnung;
+    std::size_t texte = 0;
+    for (std::size_t i = m_nElement + 1, ende = a.Hinter(m_nElement) - 1; i < ende; ++i) {
+        Art const art = a.GibArt(i);
+        if (art == Art::Element) {
+            i = a.Hinter(i) - 1;
+            continue;
+        }
+        if (art != Art::Text)
+            continue;
+        XMLCh const* const anfang = a.Wert(i);
+        XMLCh const* z = anfang;
+        XMLCh alle = 0;
+        for (; *z != 0; ++z)
+            alle |= *z;
+        if (alle >= 0x80)
+            return false;
+        std::u16string_view const teil(anfang, static_cast<std::size_t>(z - anfang));
+        if (++texte == 1) {
+            text = teil;
+            continue;
+        }
+        if (texte == 2)
+            puffer.assign(text);
+        puffer.append(teil);
+        text = puffer;
+    }
+    if (texte == 0)
+        text = std::u16string_view();
+    return true;
+}
+
 bool AlsDomBaubar(Aufzeichnung const& aufzeichnung, std::size_t element)
 {
     for (std::size_t i = element, ende = aufzeichnung.Hinter(element); i < ende; ++i) {

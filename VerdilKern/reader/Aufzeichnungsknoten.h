@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Verdil::Gml {
 
@@ -53,6 +54,20 @@ public:
 
     // getNodeName() == lokal, without making the name.
     bool HatNamen(std::string const& lokal) const;
+    // The content text as getContentText gives it, where its characters are
+    // ASCII and so need no transcoding: a single text is viewed where it lies,
+    // several are joined in puffer. False for any other content.
+    bool AsciiInhalt(std::u16string_view& text, std::u16string& puffer) const;
+    // The elements in document order from this one through its content
+    // (MitBezuegen): in a recording that is the order of the events.
+    template <class Tu>
+    void FuerJedesElement(Tu tu) const
+    {
+        XercesXML::Aufzeichnung const& a = *m_pAufzeichnung;
+        for (std::size_t i = m_nElement, ende = a.Hinter(m_nElement); i < ende; ++i)
+            if (a.GibArt(i) == XercesXML::Aufzeichnung::Art::Element && !tu(Bei(i)))
+                return;
+    }
 
 private:
     Aufzeichnungsknoten Bei(std::size_t element) const

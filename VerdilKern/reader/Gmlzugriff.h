@@ -22,7 +22,9 @@ struct XMLAdapter::Gmlzugriff {
     static Text GmlIdVon(XMLAdapter const& a, Knoten const& element);
     static Text HrefVon(XMLAdapter const& a, Knoten const& element);
     static Text SrsVon(Knoten const& element, Text const& srsMulti, char const* standardSrs);
-    static bool MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids);
+    // eigene, when given, takes the element's own identifier (GmlIdVon).
+    static bool MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids,
+                            Text* eigene = nullptr);
     static Knoten LageVon(Knoten const& point);
     static int LiesPosZahlen(XMLAdapter& a, Knoten const& element, double (&werte)[3]);
     static Tupelform TupelformVon(XMLAdapter& a, Knoten const& element, Text const& srsName, bool posList);

@@ -18,6 +18,7 @@
 #include "xml/DOMNode.h"
 
 #include <memory>
+#include <string>
 
 namespace Verdil {
 
@@ -64,14 +65,16 @@ Text XMLAdapter::Gmlzugriff<Knoten>::GmlIdVon(XMLAdapter const& a, Knoten const&
 {
     if (a.m_bGeoAdapter)
         return Text();
-    std::string id = element.getAttributeByName(a.m_strGmlIdAttribut.AlsString());
-    if (id.empty() && a.m_strGml32IdAttribut.size() != 0)
-        id = element.getAttributeByName(a.m_strGml32IdAttribut.AlsString());
+    // The names in their 8-bit form (m_stl_GmlId is m_strGmlIdAttribut's).
+    std::string id = element.getAttributeByName(a.m_stl_GmlId);
+    if (id.empty() && !a.m_stl_Gml32Id.empty())
+        id = element.getAttributeByName(a.m_stl_Gml32Id);
     // A document may bind GML to a prefix of its own.
+    static std::string const gml(Adaptername::kGml), gml32(Adaptername::kGml32);
     if (id.empty())
-        id = element.getAttributeByName(m_str_id.AlsString(), Adaptername::kGml);
+        id = element.getAttributeByName(m_stl_id, gml);
     if (id.empty())
-        id = element.getAttributeByName(m_str_id.AlsString(), Adaptername::kGml32);
+        id = element.getAttributeByName(m_stl_id, gml32);
     return Text(id);
 }
 
@@ -90,8 +93,10 @@ template <class Knoten>
 Text XMLAdapter::Gmlzugriff<Knoten>::HrefVon(XMLAdapter const& a, Knoten const& element)
 {
     std::string href = element.getAttributeByName(a.m_stlXlinkHref);
-    if (href.empty())
-        href = element.getAttributeByName(m_str_href.AlsString(), Adaptername::kXlink);
+    if (href.empty()) {
+        static std::string const lokal = m_str_href.AlsString(), xlink(Adaptername::kXlink);
+        href = element.getAttributeByName(lokal, xlink);
+    }
     return Text(href);
 }
 

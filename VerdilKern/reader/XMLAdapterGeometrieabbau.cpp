@@ -25,6 +25,7 @@
 #include "xml/DOMNode.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,46 +42,66 @@ void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
 } // namespace
 
 template <class Knoten>
-bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids)
+bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids,
+                                                  Text* eigene)
 {
-    // The elements in document order, walked without recursion: a document
-    // may nest them deeper than a thread's stack holds calls.
-    std::vector<Knoten> vorfahren; // of k, below element
-    Knoten k = element;
-    for (;;) {
+    // One element: false when it holds a reference.
+    auto ohneBezug = [&](Knoten const& k) {
+        Text* const hierher = eigene;
+        eigene = nullptr; // the first element is the element itself
         // Most elements of a geometry carry no attribute at all.
-        if (k.getAttributeCount() != 0) {
-            if (HrefVon(a, k).size() != 0)
-                return true;
-            Text id = GmlIdVon(a, k);
-            if (id.size() != 0)
-                ids.push_back(std::move(id));
-        }
-        Knoten kind = k.getFirstElementChild();
-        if (kind.isValid()) {
-            vorfahren.push_back(std::move(k));
-            k = std::move(kind);
-            continue;
-        }
+        if (k.getAttributeCount() == 0)
+            return true;
+        if (HrefVon(a, k).size() != 0)
+            return false;
+        Text id = GmlIdVon(a, k);
+        if (hierher != nullptr)
+            *hierher = id;
+        if (id.size() != 0)
+            ids.push_back(std::move(id));
+        return true;
+    };
+    if constexpr (std::is_same_v<Knoten, Gml::Aufzeichnungsknoten>) {
+        bool bezogen = false;
+        element.FuerJedesElement([&](Knoten const& k) {
+            bezogen = !ohneBezug(k);
+            return !bezogen;
+        });
+        return bezogen;
+    } else {
+        // The elements in document order, walked without recursion: a
+        // document may nest them deeper than a thread's stack holds calls.
+        std::vector<Knoten> vorfahren; // of k, below element
+        Knoten k = element;
         for (;;) {
-            if (vorfahren.empty())
-                return false;
-            Knoten naechstes = k.getNextElementSibling();
-            if (naechstes.isValid()) {
-                k = std::move(naechstes);
-                break;
+            if (!ohneBezug(k))
+                return true;
+            Knoten kind = k.getFirstElementChild();
+            if (kind.isValid()) {
+                vorfahren.push_back(std::move(k));
+                k = std::move(kind);
+                continue;
             }
-            k = std::move(vorfahren.back());
-            vorfahren.pop_back();
+            for (;;) {
+                if (vorfahren.empty())
+                    return false;
+                Knoten naechstes = k.getNextElementSibling();
+                if (naechstes.isValid()) {
+                    k = std::move(naechstes);
+                    break;
+                }
+                k = std::move(vorfahren.back());
+                vorfahren.pop_back();
+            }
         }
     }
 }
 
 template bool XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::MitBezuegen(XMLAdapter const&, XercesXML::DOMNode const&,
-                                                                      std::vector<Text>&);
+                                                                      std::vector<Text>&, Text*);
 template bool XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::MitBezuegen(XMLAdapter const&,
                                                                             Gml::Aufzeichnungsknoten const&,
-                                                                            std::vector<Text>&);
+                                                                            std::vector<Text>&, Text*);
 
 bool XMLAdapter::GmlMitBezuegen(XercesXML::DOMNode const& element, std::vector<Text>& ids) const
 {

@@ -154,9 +154,11 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
         return false;
     bool const punkt = gmlname == m_str_Point;
     Datenbestand* const bestand = objekt->GibDatenbestand();
-    // Checked below: no reference inside, no identifier another member names
-    // or gives too, so workers may take this way as well.
-    if (!a.PositionenDirektKompakt(bestand, filter, true))
+    // GeometrieDirektMoeglich found positions compact until the repair for a
+    // reader alone (checked below: no reference inside, no identifier another
+    // member names or gives too, so workers may take this way as well); what
+    // PositionenDirektKompakt asks besides: every position and point is made.
+    if (bestand == nullptr || a.m_bNurZaehlen)
         return false;
     for (Sonderart art : {sa_Punkt, sa_direct_position, sa_Linie, sa_gerades_Linienelement})
         if (a.m_Sonderarten[art] == nullptr || (filter != nullptr && filter->IstEnthalten(a.m_Sonderarten[art])))
@@ -174,7 +176,8 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     // srsName where the member has none.
     Knoten kurve = geometrie;
     Text srsMulti;
-    if (gmlname == m_str_MultiCurve) {
+    bool const mehrteilig = gmlname == m_str_MultiCurve;
+    if (mehrteilig) {
         Knoten const glied = geometrie.getFirstElementChild();
         if (!glied.isValid() || glied.getNextElementSibling().isValid())
             return false;
@@ -190,9 +193,10 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     // Only that element may carry an identifier: the object made for it
     // before is then the one the value is read into, and goes.
     std::vector<Text> ids;
-    if (MitBezuegen(a, geometrie, ids))
+    Text eigene;
+    if (MitBezuegen(a, geometrie, ids, &eigene))
         return false;
-    Text const id = GmlIdVon(a, kurve);
+    Text const id = mehrteilig ? GmlIdVon(a, kurve) : eigene;
     if (ids.size() > (id.size() != 0 ? 1u : 0u))
         return false;
     Fachobjekt* benannt = nullptr;

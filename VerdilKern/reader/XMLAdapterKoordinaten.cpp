@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Verdil {
 
@@ -32,7 +33,8 @@ using Gml::Vernichter;
 
 namespace {
 
-bool IstLeer(char c)
+template <class Z>
+bool IstLeer(Z c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -88,42 +90,182 @@ std::string SrsDimensionVon(Knoten const& posList, std::string const& attribut)
 constexpr double kZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The bytes of an ASCII text in UTF-16.
+std::string Schmal(std::u16string_view text)
+{
+    std::string bytes(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[i] = static_cast<char>(text[i]);
+    return bytes;
+}
+
 // One number of a position as std::from_chars reads it in full, finite; a
 // plus sign in front is part of the number form of XML Schema. A plain
 // decimal of at most 15 digits, as nearly all coordinates are, is read on
 // the spot: its digits form an exact integer and one division by an exact
-// power of ten rounds as from_chars does.
-bool LiesZahl(std::string_view zahl, double& wert)
+// power of ten rounds as from_chars does. The characters are bytes, or the
+// UTF-16 units of an ASCII text.
+template <class Z>
+bool LiesZahl(Z const* anfang, Z const* ende, double& wert)
 {
-    if (zahl.size() > 1 && zahl.front() == '+' && zahl[1] != '-')
-        zahl.remove_prefix(1);
-    std::size_t i = 0;
-    bool const negativ = !zahl.empty() && zahl[0] == '-';
+    if (ende - anfang > 1 && anfang[0] == '+' && anfang[1] != '-')
+        ++anfang;
+    Z const* z = anfang;
+    bool const negativ = z != ende && *z == '-';
     if (negativ)
-        ++i;
-    std::uint64_t ziffern = 0;
-    int anzahl = 0, nachkomma = 0;
-    bool punkt = false, schnell = i < zahl.size() && zahl[i] >= '0' && zahl[i] <= '9';
-    for (; schnell && i < zahl.size(); ++i) {
-        char const c = zahl[i];
-        if (c >= '0' && c <= '9') {
-            ziffern = ziffern * 10 + static_cast<unsigned>(c - '0');
-            ++anzahl;
-            nachkomma += punkt ? 1 : 0;
-        } else if (c == '.' && !punkt && i + 1 < zahl.size()) {
-            punkt = true;
-        } else {
-            schnell = false;
+        ++z;
+    if (z != ende && *z >= '0' && *z <= '9') {
+        std::uint64_t ziffern = 0;
+        Z const* const ziffernAnfang = z;
+        for (; z != ende && *z >= '0' && *z <= '9'; ++z)
+            ziffern = ziffern * 10 + static_cast<unsigned>(*z - '0');
+        std::ptrdiff_t nachkomma = 0;
+        // A point that ends the number is from_chars' to judge.
+        bool const punkt = z != ende && *z == '.' && z + 1 != ende;
+        if (punkt) {
+            Z const* const bruch = ++z;
+            for (; z != ende && *z >= '0' && *z <= '9'; ++z)
+                ziffern = ziffern * 10 + static_cast<unsigned>(*z - '0');
+            nachkomma = z - bruch;
+        }
+        std::ptrdiff_t const anzahl = (z - ziffernAnfang) - (punkt ? 1 : 0);
+        if (z == ende && anzahl <= 15) {
+            double const betrag = static_cast<double>(ziffern) / kZehnerpotenzen[nachkomma];
+            wert = negativ ? -betrag : betrag;
+            return true;
         }
     }
-    if (schnell && anzahl <= 15) {
-        double const betrag = static_cast<double>(ziffern) / kZehnerpotenzen[nachkomma];
-        wert = negativ ? -betrag : betrag;
-        return true;
+    if constexpr (std::is_same_v<Z, char>) {
+        auto const [stelle, fehler] = std::from_chars(anfang, ende, wert);
+        return fehler == std::errc() && stelle == ende && std::isfinite(wert);
+    } else {
+        // from_chars takes no byte outside ASCII: nor is such a character a
+        // digit here.
+        for (Z const* c = anfang; c != ende; ++c)
+            if (*c >= 0x80)
+                return false;
+        std::string const bytes = Schmal(std::u16string_view(anfang, static_cast<std::size_t>(ende - anfang)));
+        return LiesZahl(bytes.data(), bytes.data() + bytes.size(), wert);
     }
-    auto const [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-    return fehler == std::errc() && ende == zahl.data() + zahl.size() && std::isfinite(wert);
 }
+
+// LiesZahl of the number at z, for one that is a plain decimal ending at a
+// blank or at ende: z is moved behind it. False, with z as it was, for any
+// other, which the caller cuts out and gives to LiesZahl.
+template <class Z>
+bool LiesZahlBisLeer(Z const*& z, Z const* ende, double& wert)
+{
+    Z const* p = z;
+    if (p != ende && *p == '+')
+        ++p;
+    bool const negativ = p != ende && *p == '-' && *z != '+';
+    if (negativ)
+        ++p;
+    Z const* const ziffernAnfang = p;
+    std::uint64_t ziffern = 0;
+    for (unsigned ziffer; p != ende && (ziffer = static_cast<unsigned>(*p) - '0') <= 9; ++p)
+        ziffern = ziffern * 10 + ziffer;
+    std::ptrdiff_t anzahl = p - ziffernAnfang, nachkomma = 0;
+    if (anzahl == 0)
+        return false;
+    if (p != ende && *p == '.') {
+        Z const* const bruch = ++p;
+        for (unsigned ziffer; p != ende && (ziffer = static_cast<unsigned>(*p) - '0') <= 9; ++p)
+            ziffern = ziffern * 10 + ziffer;
+        nachkomma = p - bruch;
+        if (nachkomma == 0)
+            return false;
+        anzahl += nachkomma;
+    }
+    if ((p != ende && !IstLeer(*p)) || anzahl > 15)
+        return false;
+    double const betrag = static_cast<double>(ziffern) / kZehnerpotenzen[nachkomma];
+    wert = negativ ? -betrag : betrag;
+    z = p;
+    return true;
+}
+
+bool LiesZahl(std::string_view zahl, double& wert)
+{
+    return LiesZahl(zahl.data(), zahl.data() + zahl.size(), wert);
+}
+
+// What LiesZahlen reads from a text of blank-separated numbers with a decimal
+// point when it reads it without a fault: the first two or three numbers.
+// False for any other text, which LiesZahlen then reads, to report it.
+template <class Z>
+bool LiesBlankeZahlen(std::basic_string_view<Z> text, double (&werte)[3], int& anzahl)
+{
+    std::size_t const n = text.size();
+    std::size_t i = 0;
+    anzahl = 0;
+    while (anzahl < 3) {
+        while (i < n && IstLeer(text[i]))
+            ++i;
+        if (i == n)
+            break;
+        std::size_t const von = i;
+        while (i < n && !IstLeer(text[i]))
+            ++i;
+        double wert = 0.0;
+        if (!LiesZahl(text.data() + von, text.data() + i, wert) ||
+            (anzahl == 2 && !std::isfinite(static_cast<float>(wert))))
+            return false;
+        werte[anzahl++] = wert;
+    }
+    return anzahl >= 2;
+}
+
+// The tuples of a text of numbers separated by white space, tupel of them in
+// each (XMLAdapter::LiesZahlenfolge). A tuple that is short or holds a number
+// that is none goes to einzeln(tuple text, werte), which reads it as the
+// tuple walk would: it reports it, or gives its count.
+template <class Z, class Ziel, class Einzeln>
+std::size_t Zahlenfolge(std::basic_string_view<Z> text, int tupel, Ziel& ziel, Einzeln einzeln)
+{
+    std::size_t const n = text.size();
+    std::size_t i = 0, gelesen = 0;
+    for (;;) {
+        double werte[3] = {0.0, 0.0, 0.0};
+        int anzahl = 0;
+        bool gut = true;
+        std::size_t anfang = n;
+        while (anzahl < tupel) {
+            while (i < n && IstLeer(text[i]))
+                ++i;
+            if (i == n)
+                break;
+            std::size_t const von = i;
+            if (anfang == n)
+                anfang = von;
+            double wert = 0.0;
+            Z const* z = text.data() + i;
+            bool lesbar = gut && LiesZahlBisLeer(z, text.data() + n, wert);
+            if (lesbar) {
+                i = static_cast<std::size_t>(z - text.data());
+            } else {
+                while (i < n && !IstLeer(text[i]))
+                    ++i;
+                lesbar = gut && LiesZahl(text.data() + von, text.data() + i, wert);
+            }
+            if (lesbar && (anzahl != 2 || std::isfinite(static_cast<float>(wert))))
+                werte[anzahl] = wert;
+            else
+                gut = false;
+            ++anzahl;
+        }
+        if (anzahl == 0)
+            return gelesen;
+        if (!gut || anzahl < tupel)
+            anzahl = einzeln(text.substr(anfang, i - anfang), werte);
+        ziel.Nimm(werte, anzahl);
+        ++gelesen;
+    }
+}
+
+// The content of recorded coordinates, read where it lies when it is ASCII;
+// kept by the thread for a content of several texts.
+thread_local std::u16string t_Inhalt;
 
 // Three numbers per position for a system with heights: a compound name with
 // a height system, or a geographic system with ellipsoidal height.
@@ -273,8 +415,23 @@ VerdilObjekt* XMLAdapter::getPos(XercesXML::DOMNode const& element, Statistik& s
 template <class Knoten>
 int XMLAdapter::Gmlzugriff<Knoten>::LiesPosZahlen(XMLAdapter& a, Knoten const& element, double (&werte)[3])
 {
+    char const trenner = Trenner(element, m_stl_cs, ' '), komma = Trenner(element, m_stl_decimal, '.');
+    if constexpr (std::is_same_v<Knoten, Gml::Aufzeichnungsknoten>) {
+        std::u16string_view inhalt;
+        if (trenner == ' ' && komma == '.' && element.AsciiInhalt(inhalt, t_Inhalt)) {
+            int anzahl = 0;
+            if (LiesBlankeZahlen(inhalt, werte, anzahl))
+                return anzahl;
+            return a.LiesZahlen(Schmal(inhalt), trenner, komma, -1, werte);
+        }
+    }
     std::string const inhalt = element.getContentText();
-    return a.LiesZahlen(inhalt, Trenner(element, m_stl_cs, ' '), Trenner(element, m_stl_decimal, '.'), -1, werte);
+    if (trenner == ' ' && komma == '.') {
+        int anzahl = 0;
+        if (LiesBlankeZahlen(std::string_view(inhalt), werte, anzahl))
+            return anzahl;
+    }
+    return a.LiesZahlen(inhalt, trenner, komma, -1, werte);
 }
 
 int XMLAdapter::LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3])
@@ -345,8 +502,17 @@ template <class Knoten>
 std::size_t XMLAdapter::Gmlzugriff<Knoten>::LiesTupel(XMLAdapter& a, Knoten const& element, Tupelform const& form,
                                                       Tupelziel& ziel)
 {
+    bool const folge = form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3;
+    if constexpr (std::is_same_v<Knoten, Gml::Aufzeichnungsknoten>) {
+        std::u16string_view inhalt;
+        if (folge && element.AsciiInhalt(inhalt, t_Inhalt))
+            return Zahlenfolge(inhalt, form.tupel, ziel, [&](std::u16string_view tupeltext,
+                                                                          double (&werte)[3]) {
+                return a.LiesZahlen(Schmal(tupeltext), ' ', '.', form.tupel, werte);
+            });
+    }
     std::string inhalt = element.getContentText();
-    if (form.ts == ' ' && form.cs == ' ' && form.komma == '.' && form.tupel >= 2 && form.tupel <= 3)
+    if (folge)
         return a.LiesZahlenfolge(inhalt, form.tupel, ziel);
     return a.LiesTupeltext(inhalt, form, ziel);
 }
@@ -421,38 +587,9 @@ std::size_t XMLAdapter::LiesZahlenfolge(std::string_view text, int tupel, Tupelz
     // them make a tuple: what the tuple walk finds, in one pass without
     // cutting the text. A tuple that is short or holds a number that is none
     // is handed to LiesZahlen, which reports it as the walk would.
-    std::size_t const n = text.size();
-    std::size_t i = 0, gelesen = 0;
-    for (;;) {
-        double werte[3] = {0.0, 0.0, 0.0};
-        int anzahl = 0;
-        bool gut = true;
-        std::size_t anfang = n;
-        while (anzahl < tupel) {
-            while (i < n && IstLeer(text[i]))
-                ++i;
-            if (i == n)
-                break;
-            std::size_t const von = i;
-            while (i < n && !IstLeer(text[i]))
-                ++i;
-            if (anfang == n)
-                anfang = von;
-            double wert = 0.0;
-            if (gut && LiesZahl(text.substr(von, i - von), wert) &&
-                (anzahl != 2 || std::isfinite(static_cast<float>(wert))))
-                werte[anzahl] = wert;
-            else
-                gut = false;
-            ++anzahl;
-        }
-        if (anzahl == 0)
-            return gelesen;
-        if (!gut || anzahl < tupel)
-            anzahl = LiesZahlen(text.substr(anfang, i - anfang), ' ', '.', tupel, werte);
-        ziel.Nimm(werte, anzahl);
-        ++gelesen;
-    }
+    return Zahlenfolge(text, tupel, ziel, [&](std::string_view tupeltext, double (&werte)[3]) {
+        return LiesZahlen(tupeltext, ' ', '.', tupel, werte);
+    });
 }
 
 XMLAdapter::Bezugssysteme XMLAdapter::BezugssystemeVon(Text const& srsName)

@@ -343,6 +343,25 @@ Form const kFormen[] = {
     {"an element inside whose name is not ASCII",
      "<gml:Point><gml:pos>1 2</gml:pos><Lage\xc3\xa4/></gml:Point>", Punktmitglied, true, true, true},
 
+    // Numbers in forms other than a plain decimal.
+    {"numbers with signs and a negative zero",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 +1 -0 -2.5 +3.25</gml:posList>")), Linienmitglied,
+     true, true},
+    {"numbers of more digits than a double holds",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 12345678901234567 0.1234567890123456789 1 1"
+                       "</gml:posList>")),
+     Linienmitglied, true, true},
+    {"numbers with exponents and points at their ends",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1e2 .5 2. 1E-1</gml:posList>")), Linienmitglied, true,
+     true},
+    {"a point of signs and exponents", "<gml:Point><gml:pos>+1.5e1 -2 +3</gml:pos></gml:Point>", Punktmitglied,
+     true, true},
+    {"a sign before a sign", "<gml:Point><gml:pos>+-1 2</gml:pos></gml:Point>", Punktmitglied, false},
+    {"a number that is not ASCII in a later tuple",
+     Kurve("", Segment("<gml:posList srsDimension=\"2\">0 0 1 0 1 1\xc3\xa4</gml:posList>")), Linienmitglied,
+     false},
+    {"a digit that is not ASCII", "<gml:Point><gml:pos>1 \xd9\xa2</gml:pos></gml:Point>", Punktmitglied, false},
+
     // srsName on the parent or the child, or none.
     {"a posList in the curve's srsName",
      Kurve(" srsName=\"EPSG:25832\"",
