@@ -27,7 +27,10 @@
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Verdil {
@@ -143,6 +146,44 @@ void XMLEingabeKonverter::Initialisiere(XMLAdapter* adapter, Fachobjekt* objekt,
     adapter->ObjektInitialisieren(objekt, element, bestand, statistik, filter, nullptr);
 }
 
+namespace {
+
+// Recordings the workers have read, emptied with their memory kept, for the
+// loading thread to record the next members into: a recording that went with
+// a batch would otherwise grow its memory afresh for every member, and be
+// freed on another thread than the one that made it. Shared by the pass and
+// its batches, which hand recordings over a batch at a time.
+class Aufzeichnungsvorrat {
+public:
+    // Recordings kept at most: a few batches' worth.
+    static constexpr size_t kHoechstens = 512;
+
+    // Moves up to n recordings to the end of ziel.
+    void Hole(std::vector<XercesXML::Aufzeichnung>& ziel, size_t n)
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        n = std::min(n, m_Vorrat.size());
+        std::move(m_Vorrat.end() - static_cast<std::ptrdiff_t>(n), m_Vorrat.end(), std::back_inserter(ziel));
+        m_Vorrat.resize(m_Vorrat.size() - n);
+    }
+    // Takes the recordings of quelle (emptied already), as many as are kept.
+    void Gib(std::vector<XercesXML::Aufzeichnung>& quelle)
+    {
+        std::lock_guard<std::mutex> sperre(m_Sperre);
+        for (XercesXML::Aufzeichnung& a : quelle) {
+            if (m_Vorrat.size() >= kHoechstens)
+                break;
+            m_Vorrat.push_back(std::move(a));
+        }
+    }
+
+private:
+    std::mutex m_Sperre;
+    std::vector<XercesXML::Aufzeichnung> m_Vorrat;
+};
+
+} // namespace
+
 // Fills a batch of objects on a worker thread, so that the SAX reader may go
 // on building nodes meanwhile. The worker must be the only one to use the
 // document its members lie in: either the SAX reader leaves the document it
@@ -155,8 +196,9 @@ public:
     static constexpr size_t kMitglieder = 64;
 
     Befuellungsauftrag(XMLAdapter* adapter, Datenbestand* bestand, XMLAdapter::Statistik* statistik,
-                       Objektartfilter const* filter)
-        : m_pAdapter(adapter), m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter)
+                       Objektartfilter const* filter, std::shared_ptr<Aufzeichnungsvorrat> vorrat)
+        : m_pAdapter(adapter), m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter),
+          m_pVorrat(std::move(vorrat))
     {
         m_Mitglieder.reserve(kMitglieder);
     }
@@ -171,6 +213,16 @@ public:
     void Nimm(Fachobjekt* objekt, XercesXML::Aufzeichnung& aufzeichnung, std::size_t element)
     {
         m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), XercesXML::DOMNode(), {}, element});
+        // The caller records on into a used recording, fetched once per batch.
+        if (!m_bErsatzGeholt && m_pVorrat != nullptr) {
+            m_bErsatzGeholt = true;
+            m_Ersatz.reserve(kMitglieder);
+            m_pVorrat->Hole(m_Ersatz, kMitglieder);
+        }
+        if (!m_Ersatz.empty()) {
+            m_Mitglieder.back().aufzeichnung = std::move(m_Ersatz.back());
+            m_Ersatz.pop_back();
+        }
         std::swap(m_Mitglieder.back().aufzeichnung, aufzeichnung);
     }
     // Replaces the members by copies in one document of the batch's own (the
@@ -226,6 +278,17 @@ public:
                 break;
             }
         }
+        // The recordings go back for the loading thread to use again, with
+        // those the batch fetched and did not need.
+        if (m_pVorrat != nullptr) {
+            for (Mitglied& m : m_Mitglieder)
+                if (!m.aufzeichnung.IstLeer()) {
+                    m.aufzeichnung.Leere();
+                    m_Ersatz.push_back(std::move(m.aufzeichnung));
+                }
+            m_pVorrat->Gib(m_Ersatz);
+            m_Ersatz.clear();
+        }
         // The handles go on this thread, which alone uses the batch's document.
         m_Mitglieder.clear();
         m_Wurzel = XercesXML::DOMNode();
@@ -251,6 +314,10 @@ private:
     Objektartfilter const* m_pFilter;
     XercesXML::DOMNode m_Wurzel;
     std::vector<Mitglied> m_Mitglieder;
+    std::shared_ptr<Aufzeichnungsvorrat> m_pVorrat;
+    // Used recordings not yet given to the caller.
+    std::vector<XercesXML::Aufzeichnung> m_Ersatz;
+    bool m_bErsatzGeholt = false;
 };
 
 Fachobjekt* XMLEingabeKonverter::InEigenerVersion(Fachobjekt* objekt, Text const& id)
@@ -290,6 +357,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
     }
     Sync::CriticalRegion fuellsperre;
+    auto const vorrat = std::make_shared<Aufzeichnungsvorrat>();
     // The batch being collected for the next request of the pool.
     std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
     // Called when the loading thread holds no handle of its own into the
@@ -402,7 +470,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
-                                                                            m_pFilterIgnorieren));
+                                                                            m_pFilterIgnorieren, vorrat));
                                     if (aufgezeichnet) {
                                         stapel->Nimm(objekt, aufzeichnung, element.index);
                                     } else {

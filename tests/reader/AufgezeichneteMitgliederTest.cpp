@@ -194,3 +194,36 @@ TEST_F(AufgezeichneteMitgliederTest, ManyMembersAcrossTheReadersMemoryBlocksFill
     std::ofstream(pfad, std::ios::binary) << Dokument(mitglieder);
     VergleicheBeideWege(pfad, 1);
 }
+
+TEST_F(AufgezeichneteMitgliederTest, RecordingsUsedAgainByLaterBatchesFillAsWithoutThreads)
+{
+    // Enough members for the workers to hand their recordings back to later
+    // batches; long and short members by turns, so that a recording used
+    // again held a longer member before.
+    std::string mitglieder;
+    for (int i = 0; i < 600; ++i) {
+        std::string const n = std::to_string(i);
+        if (i % 3 == 0)
+            mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s" + n + "\"><Laenge>" + n +
+                          ".25</Laenge><Liniengeometrie><gml:Curve gml:id=\"c" + n +
+                          "\" srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment><gml:posList "
+                          "srsDimension=\"3\">500000 5700000 100 500001.5 5700000.75 100.125 500003 " +
+                          std::to_string(5700001 + i) +
+                          ".5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve>"
+                          "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
+        else if (i % 3 == 1)
+            mitglieder += "<gml:featureMember><Wertetest gml:id=\"w" + n + "\"><Pflicht>" + n +
+                          "</Pflicht></Wertetest></gml:featureMember>\n";
+        else
+            mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s" + n + "\"/></gml:featureMember>\n";
+    }
+    std::string const pfad = m_Ordner.Pfad() + "/wechselnd.xml";
+    std::ofstream(pfad, std::ios::binary) << Dokument(mitglieder);
+    LadeDatei(pfad, true);
+    Ergebnis const ohne = LadeDatei(pfad, true, 0, 0);
+    Ergebnis const mit = LadeDatei(pfad, true, 0, 4);
+    ASSERT_FALSE(ohne.bestand.empty());
+    EXPECT_EQ(mit.bestand, ohne.bestand);
+    EXPECT_EQ(mit.ladefehler, ohne.ladefehler);
+    EXPECT_EQ(mit.ausAufzeichnung, ohne.ausAufzeichnung);
+}
