@@ -1,20 +1,9 @@
 #include "xml/Vorabaufzeichner.h"
 
 #include "xml/Aufzeichnung.h"
+#include "xml/NodeHandler.h"
 
 namespace XercesXML {
-
-namespace {
-
-bool IstLeerraum(std::u16string const& text)
-{
-    for (char16_t c : text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return false;
-    return true;
-}
-
-} // namespace
 
 Vorabaufzeichner::Vorabaufzeichner(Vorabscanner const& scanner, std::string mitglied)
     : m_Gang(scanner, *this), m_strMitglied(std::move(mitglied))
@@ -47,12 +36,9 @@ void Vorabaufzeichner::Spuele(bool endTag)
 {
     if (m_strText.empty())
         return;
-    if (!IstLeerraum(m_strText)) {
+    // The SAX reader's rule, so that both record the same texts.
+    if (NodeHandler::BehalteText(m_strText, endTag, m_bTextGesehen))
         m_pAufzeichnung->Text(m_strText.data(), m_strText.size());
-        m_bTextGesehen = true;
-    } else if (endTag && !m_bTextGesehen) {
-        m_pAufzeichnung->Text(m_strText.data(), m_strText.size());
-    }
     m_strText.clear();
 }
 

@@ -10,7 +10,6 @@
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
 #include "Umgebung.h"
-#include "Version.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Katalogpfade.h"
@@ -81,14 +80,7 @@ protected:
         Ergebnis e;
         Datenbestand* bestand = nullptr;
         try {
-            if (blockgroesse > 0) {
-                Halter<Version> v(Version::Erzeuge(2, 19, 0));
-                m_Bestand.reset(Datenbestand::Erzeuge(v.get()));
-                P::LadeIn(*m_Leser, m_Bestand.get(), blockgroesse);
-                bestand = m_Bestand.get();
-            } else {
-                bestand = Lade();
-            }
+            bestand = Lade(blockgroesse);
         } catch (Ausnahme const& a) {
             e.ladefehler = "thrown: " + a.GibMeldungstext().AlsString();
         }
