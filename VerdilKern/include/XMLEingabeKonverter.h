@@ -277,9 +277,13 @@ protected:
     // the version's key-value elements need their nodes). The same walk keeps
     // the hits of pass 2 for the version (m_pVorabfunde).
     bool MitgliederVorab(Text const& praefix, Version const& version, bool schluessel, unsigned int& anzahl);
-    // Pass 1 and 2 read the bytes with the pre-scanner where they can; off,
-    // they always parse with the SAX reader (for tests that compare both).
+    // Pass 1 and 2 read the bytes with the pre-scanner where they can, and
+    // pass 3 records the members from them once it has walked the whole
+    // document; off, they always parse with the SAX reader (for tests that
+    // compare both).
     static bool s_bVorabscannen;
+    // The pre-scanner has walked the whole input of this load.
+    bool m_bVorabGanz = false;
     // Pass 2 replays the hits pass 1's walk kept; off, it walks again (for
     // tests that compare both).
     static bool s_bVorabfundeNutzen;

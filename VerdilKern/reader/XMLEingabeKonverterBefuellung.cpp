@@ -25,12 +25,15 @@
 #include "xml/Exception.h"
 #include "xml/NodeFactory.h"
 #include "xml/SAXReader.h"
+#include "xml/Vorabaufzeichner.h"
+#include "xml/Vorabscanner.h"
 #include "xml/XercesXML.h"
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Verdil {
@@ -386,6 +389,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     // DOM are built by a factory of the pass's own.
     XercesXML::Aufzeichnung aufzeichnung;
     std::unique_ptr<XercesXML::NodeFactory> fabrik;
+    // Where the earlier passes walked the whole input with the pre-scanner,
+    // the members are recorded from its bytes as the SAX reader records them.
+    std::unique_ptr<XercesXML::Vorabscanner> const scanner =
+        m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen && m_bVorabGanz ? GibVorabscanner() : nullptr;
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
@@ -400,12 +407,30 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         // any other shape is built whole.
         bool const aufzeichnen = m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
         bool aufgezeichnet = false;
+        std::optional<XercesXML::Vorabaufzeichner> vorab;
+        if (scanner != nullptr)
+            vorab.emplace(*scanner, mitglied);
+        auto zeichneAuf = [&](bool mitName) {
+            if (vorab) {
+                if (vorab->Naechste(aufzeichnung) || !vorab->IstAufgegeben())
+                    return !aufzeichnung.IstLeer();
+                // The bytes are no longer what the earlier passes walked: the
+                // SAX reader goes on after the members recorded so far.
+                std::size_t const genommen = vorab->GibAnzahl();
+                vorab.reset();
+                bool da = m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung);
+                for (std::size_t i = 0; da && i < genommen; ++i)
+                    da = m_pSAXReader->getOneRecord(aufzeichnung);
+                return da;
+            }
+            return mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
+                           : m_pSAXReader->getOneRecord(aufzeichnung);
+        };
         auto hole = [&](bool mitName) {
             Sync::RegionLock sperre(&fuellsperre);
             XercesXML::DOMNode gefunden;
             if (aufzeichnen) {
-                bool const da = mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
-                                        : m_pSAXReader->getOneRecord(aufzeichnung);
+                bool const da = zeichneAuf(mitName);
                 aufgezeichnet = da && Aufgezeichnet(aufzeichnung, mitglied);
                 if (aufgezeichnet)
                     return XercesXML::DOMNode();
@@ -552,6 +577,9 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 k -= block;
                 knoten = XercesXML::DOMNode();
                 aufgezeichnet = false;
+                // The SAX reader, started again after the last member, reads
+                // the rest.
+                vorab.reset();
                 resetSAXReader(Text(mitglied), m_strLetzteId);
                 knoten = erstes();
                 Status(Text(M::kDritter));

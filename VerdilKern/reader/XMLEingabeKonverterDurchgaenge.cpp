@@ -146,6 +146,7 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
         ++m_nVorabdurchlaeufe;
         if (!scanner->Durchlaufe(zaehler))
             return false;
+        m_bVorabGanz = true;
         anzahl = zaehler.anzahl;
         return true;
     }
@@ -163,6 +164,8 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
     fund.gelungen = ganz && lauf.sammelt;
     if (!fund.gelungen)
         fund.treffer = Idtreffer();
+    if (ganz)
+        m_bVorabGanz = true;
     if (!ganz || !lauf.zaehlt)
         return false;
     anzahl = zaehler.anzahl;
@@ -324,6 +327,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
         Fehler(c + Text(zaehlen ? M::kZaehlungBeginnt : M::kLadenBeginnt) + Zeit(), mt_info);
         Status(Text(zaehlen ? M::kErsterZaehlung : M::kErsterLaden));
         m_mapStatistik.clear();
+        m_bVorabGanz = false;
         if (m_bSAX) {
             m_nFortschritt = 0;
             Umgebung::Fortschrittsmeldung(0, ft_start);

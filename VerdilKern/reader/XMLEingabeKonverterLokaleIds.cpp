@@ -325,6 +325,8 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             Idsammler sammler(suche, IdAttributpaare(), gefunden);
             ++m_nVorabdurchlaeufe;
             vorab = scanner->Durchlaufe(sammler);
+            if (vorab)
+                m_bVorabGanz = true;
         }
         if (!vorab)
             gefunden = Idtreffer();

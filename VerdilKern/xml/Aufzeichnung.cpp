@@ -63,20 +63,86 @@ std::uint32_t Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
     return stelle;
 }
 
-void Aufzeichnung::Element(XMLCh const* uri, XMLCh const* qname)
+std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
+{
+    auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
+    // At most one code unit per byte; the rest is cut off after.
+    m_Zeichen.resize(stelle + text.size() + 1);
+    XMLCh* z = m_Zeichen.data() + stelle;
+    auto const* s = reinterpret_cast<unsigned char const*>(text.data());
+    auto const* const e = s + text.size();
+    while (s < e) {
+        std::uint32_t c = *s;
+        if (c < 0x80) {
+            *z++ = static_cast<XMLCh>(c);
+            ++s;
+            continue;
+        }
+        if (c < 0xE0) {
+            c = ((c & 0x1F) << 6) | (s[1] & 0x3F);
+            s += 2;
+        } else if (c < 0xF0) {
+            c = ((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+            s += 3;
+        } else {
+            c = ((c & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
+            s += 4;
+        }
+        if (c < 0x10000) {
+            *z++ = static_cast<XMLCh>(c);
+        } else {
+            c -= 0x10000;
+            *z++ = static_cast<XMLCh>(0xD800 | (c >> 10));
+            *z++ = static_cast<XMLCh>(0xDC00 | (c & 0x3FF));
+        }
+    }
+    *z++ = 0;
+    m_Zeichen.resize(static_cast<std::size_t>(z - m_Zeichen.data()));
+    return stelle;
+}
+
+void Aufzeichnung::NeuesElement(std::uint32_t uri, std::uint32_t qname)
 {
     // A second top element: the walk knows only one.
     if (m_Offen.empty() && !m_Ereignisse.empty())
         m_bUnregelmaessig = true;
     m_Offen.push_back(static_cast<std::uint32_t>(m_Ereignisse.size()));
-    m_Ereignisse.push_back(Ereignis{Art::Element, Lege(uri), Lege(qname), kKeiner, kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Element, uri, qname, kKeiner, kKeiner});
+}
+
+void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::uint32_t wert)
+{
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    m_Ereignisse.push_back(Ereignis{Art::Attribut, uri, qname, wert, kKeiner});
+}
+
+// The strings go into the buffer in the order of the arguments.
+
+void Aufzeichnung::ElementUtf8(std::string_view uri, std::string_view qname)
+{
+    std::uint32_t const u = LegeUtf8(uri);
+    NeuesElement(u, LegeUtf8(qname));
+}
+
+void Aufzeichnung::AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert)
+{
+    std::uint32_t const u = LegeUtf8(uri);
+    std::uint32_t const q = LegeUtf8(qname);
+    NeuesAttribut(u, q, LegeUtf8(wert));
+}
+
+void Aufzeichnung::Element(XMLCh const* uri, XMLCh const* qname)
+{
+    std::uint32_t const u = Lege(uri);
+    NeuesElement(u, Lege(qname));
 }
 
 void Aufzeichnung::Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* wert)
 {
-    if (m_Offen.empty())
-        m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Attribut, Lege(uri), Lege(qname), Lege(wert), kKeiner});
+    std::uint32_t const u = Lege(uri);
+    std::uint32_t const q = Lege(qname);
+    NeuesAttribut(u, q, Lege(wert));
 }
 
 void Aufzeichnung::Text(XMLCh const* text)

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/util/XercesDefs.hpp>
@@ -40,6 +41,10 @@ public:
     // A text of known length (without its terminating zero).
     void Text(XMLCh const* text, std::size_t laenge);
     void Ende();
+    // The same calls with names, URIs and values in UTF-8 (checked before),
+    // never null.
+    void ElementUtf8(std::string_view uri, std::string_view qname);
+    void AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert);
 
     bool IstLeer() const { return m_Ereignisse.empty(); }
     bool IstRegelmaessig() const;
@@ -93,6 +98,9 @@ private:
 
     std::uint32_t Lege(XMLCh const* text);
     std::uint32_t Lege(XMLCh const* text, std::size_t laenge);
+    std::uint32_t LegeUtf8(std::string_view text);
+    void NeuesElement(std::uint32_t uri, std::uint32_t qname);
+    void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::uint32_t wert);
     template <class Z>
     XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;
     XMLCh const* Zeichen(std::uint32_t stelle) const

@@ -54,16 +54,21 @@ void NodeHandler::characters(XMLCh const* chars, XMLSize_t length)
         m_strText.append(chars, length);
 }
 
+bool NodeHandler::BehalteText(std::u16string const& text, bool endTag, bool& textGesehen)
+{
+    if (!IstLeerraum(text)) {
+        textGesehen = true;
+        return true;
+    }
+    return endTag && !textGesehen;
+}
+
 void NodeHandler::flushText(bool endTag)
 {
     if (m_strText.empty())
         return;
-    if (!IstLeerraum(m_strText)) {
+    if (BehalteText(m_strText, endTag, m_bTextGesehen))
         m_pFabrik->appendText(m_strText.c_str(), m_strText.size());
-        m_bTextGesehen = true;
-    } else if (endTag && !m_bTextGesehen) {
-        m_pFabrik->appendText(m_strText.c_str(), m_strText.size());
-    }
     m_strText.clear();
 }
 

@@ -42,6 +42,12 @@ public:
     // Set by the reader when it closes a replayed element itself.
     void setTextSeen() { m_bTextGesehen = true; }
 
+    // Whether a text run read since the last tag goes into the element: a run
+    // that is only white space only when it is the whole content of an element
+    // (at its end tag, with no text kept before); any other run whole, which
+    // marks text as seen.
+    static bool BehalteText(std::u16string const& text, bool endTag, bool& textGesehen);
+
     // Back to the state at the start of a document: the reader calls it before a
     // new scan, so that nothing of an abandoned scan carries over.
     virtual void resetScan();
@@ -76,9 +82,8 @@ protected:
     bool m_bUeberspringe = false;
 
 private:
-    // The text read since the last start or end tag of the element being built:
-    // a run that is only white space is dropped, unless it is the whole content of
-    // an element; any other run is kept whole as one text node.
+    // The text read since the last start or end tag of the element being built,
+    // kept as one text node or dropped (BehalteText).
     void flushText(bool endTag);
 
     bool m_bTextGesehen = true;

@@ -27,6 +27,8 @@ constexpr unsigned char kAnfang = 1;
 constexpr unsigned char kName = 2;
 constexpr unsigned char kText = 4;
 constexpr unsigned char kWert = 8;
+// Character data that stands for itself and needs no line-end handling.
+constexpr unsigned char kSchlicht = 16;
 
 struct Klassen {
     unsigned char k[256] = {};
@@ -40,6 +42,9 @@ struct Klassen {
         k[static_cast<unsigned char>('\t')] = kText;
         k[static_cast<unsigned char>('\n')] = kText;
         k[static_cast<unsigned char>('\r')] = kText;
+        for (int c = 0; c < 0x80; ++c)
+            if ((k[c] & kText) && c != '\r' && c != ']')
+                k[c] |= kSchlicht;
         for (int c = 'a'; c <= 'z'; ++c)
             k[c] |= kAnfang | kName;
         for (int c = 'A'; c <= 'Z'; ++c)
@@ -89,6 +94,27 @@ void AlsUtf8(std::uint32_t z, std::string& aus)
     }
 }
 
+void AlsUtf16(std::uint32_t z, std::u16string& aus)
+{
+    if (z < 0x10000) {
+        aus += static_cast<char16_t>(z);
+    } else {
+        z -= 0x10000;
+        aus += static_cast<char16_t>(0xD800 | (z >> 10));
+        aus += static_cast<char16_t>(0xDC00 | (z & 0x3FF));
+    }
+}
+
+// Bytes below 0x80 as the same UTF-16 code units.
+void Erweitere(char const* s, char const* e, std::u16string& aus)
+{
+    std::size_t const alt = aus.size();
+    aus.resize(alt + static_cast<std::size_t>(e - s));
+    char16_t* z = &aus[alt];
+    while (s < e)
+        *z++ = static_cast<char16_t>(static_cast<unsigned char>(*s++));
+}
+
 bool GleichOhneFall(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -107,8 +133,11 @@ bool GleichOhneFall(std::string_view a, std::string_view b)
 
 using Element = Vorabscanner::Element;
 using Attribut = Vorabscanner::Attribut;
+using Stand = Vorabscanner::Gang::Stand;
 
-class Lauf {
+} // namespace
+
+class Vorabscanner::Lauf {
 public:
     // abbild: the document is a mapped file, whose pages behind the walk are
     // given back as it goes.
@@ -117,6 +146,8 @@ public:
     {
     }
     bool Los();
+    // To the next pause the observer asks for, or to the end.
+    Stand Weiter();
 
 private:
     struct Offen {
@@ -138,7 +169,16 @@ private:
     };
 
     bool Kopf();
+    // From the start of the input to the end of the root's start tag.
+    bool Beginne();
     bool Sonstiges(bool& weiter);
+    // The observer asked for a pause; the request is taken.
+    bool Halt()
+    {
+        bool const halt = m_Beobachter.anhalten;
+        m_Beobachter.anhalten = false;
+        return halt;
+    }
     bool Inhalt();
     bool Starttag();
     bool Endtag();
@@ -149,10 +189,16 @@ private:
     bool Wert(Roh& roh);
     bool Gleichheitszeichen();
     bool Referenz(char const*& s, char const* e, std::string* aus) const;
+    // The character a reference stands for.
+    bool Referenz(char const*& s, char const* e, std::uint32_t& z) const;
     // One character of the document that is not ASCII, at s; s moves past it.
     bool Fremdzeichen(char const*& s, char const* e, std::string* aus) const;
+    bool Fremdzeichen(char const*& s, char const* e, std::u16string& aus) const;
     bool Zeichen(char const* s, char const* e) const;
     bool Zeichendaten(char const* s, char const* e) const;
+    // The same checks, the characters appended to aus.
+    bool Zeichendaten(char const* s, char const* e, std::u16string& aus) const;
+    bool CDataZeichen(char const* s, char const* e, std::u16string& aus) const;
     bool Uri(std::string_view praefix, std::string_view& uri) const;
     void Schliesse(std::size_t bindungen);
     void GibZurueck();
@@ -170,9 +216,11 @@ private:
     std::vector<Roh> m_Roh;
     std::string m_Puffer;
     std::vector<Attribut> m_Attribute;
+    bool m_bBegonnen = false;
+    Stand m_Stand = Stand::angehalten;
 };
 
-bool Lauf::Fremdzeichen(char const*& s, char const* e, std::string* aus) const
+bool Vorabscanner::Lauf::Fremdzeichen(char const*& s, char const* e, std::string* aus) const
 {
     auto const b0 = static_cast<unsigned char>(*s);
     if (m_Kodierung == Kodierung::ascii)
@@ -219,14 +267,14 @@ bool Lauf::Fremdzeichen(char const*& s, char const* e, std::string* aus) const
     return true;
 }
 
-bool Lauf::Referenz(char const*& s, char const* e, std::string* aus) const
+bool Vorabscanner::Lauf::Referenz(char const*& s, char const* e, std::uint32_t& z) const
 {
     // s stands after the ampersand.
     char const* semikolon = static_cast<char const*>(std::memchr(s, ';', static_cast<std::size_t>(e - s)));
     if (semikolon == nullptr)
         return false;
     std::string_view const name(s, static_cast<std::size_t>(semikolon - s));
-    std::uint32_t z = 0;
+    z = 0;
     if (!name.empty() && name[0] == '#') {
         bool const hex = name.size() > 1 && name[1] == 'x';
         std::string_view const ziffern = name.substr(hex ? 2 : 1);
@@ -259,13 +307,21 @@ bool Lauf::Referenz(char const*& s, char const* e, std::string* aus) const
     } else {
         return false;
     }
-    if (aus != nullptr)
-        AlsUtf8(z, *aus);
     s = semikolon + 1;
     return true;
 }
 
-bool Lauf::Zeichen(char const* s, char const* e) const
+bool Vorabscanner::Lauf::Referenz(char const*& s, char const* e, std::string* aus) const
+{
+    std::uint32_t z;
+    if (!Referenz(s, e, z))
+        return false;
+    if (aus != nullptr)
+        AlsUtf8(z, *aus);
+    return true;
+}
+
+bool Vorabscanner::Lauf::Zeichen(char const* s, char const* e) const
 {
     while (s < e) {
         unsigned char const k = Klasse(*s);
@@ -279,7 +335,7 @@ bool Lauf::Zeichen(char const* s, char const* e) const
     return true;
 }
 
-bool Lauf::Zeichendaten(char const* s, char const* e) const
+bool Vorabscanner::Lauf::Zeichendaten(char const* s, char const* e) const
 {
     while (s < e) {
         if (Klasse(*s) & kText) {
@@ -302,9 +358,89 @@ bool Lauf::Zeichendaten(char const* s, char const* e) const
     return true;
 }
 
+bool Vorabscanner::Lauf::Fremdzeichen(char const*& s, char const* e, std::u16string& aus) const
+{
+    if (m_Kodierung == Kodierung::latin1) {
+        aus += static_cast<char16_t>(static_cast<unsigned char>(*s));
+        ++s;
+        return true;
+    }
+    char const* const anfang = s;
+    if (!Fremdzeichen(s, e, nullptr))
+        return false;
+    // A checked sequence of two to four bytes.
+    auto const n = s - anfang;
+    auto b = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(anfang[i])); };
+    std::uint32_t z;
+    if (n == 2)
+        z = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    else if (n == 3)
+        z = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    else
+        z = ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    AlsUtf16(z, aus);
+    return true;
+}
+
+bool Vorabscanner::Lauf::Zeichendaten(char const* s, char const* e, std::u16string& aus) const
+{
+    while (s < e) {
+        char const* const lauf = s;
+        while (s < e && (Klasse(*s) & kSchlicht))
+            ++s;
+        Erweitere(lauf, s, aus);
+        if (s >= e)
+            break;
+        char const c = *s;
+        if (c == '\r') {
+            // CR LF and a lone CR are one LF.
+            aus += u'\n';
+            ++s;
+            if (s < e && *s == '\n')
+                ++s;
+        } else if (c == '&') {
+            ++s;
+            std::uint32_t z;
+            if (!Referenz(s, e, z))
+                return false;
+            AlsUtf16(z, aus);
+        } else if (c == ']') {
+            if (e - s >= 3 && s[1] == ']' && s[2] == '>')
+                return false;
+            aus += u']';
+            ++s;
+        } else if (static_cast<unsigned char>(c) < 0x80 || !Fremdzeichen(s, e, aus)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Vorabscanner::Lauf::CDataZeichen(char const* s, char const* e, std::u16string& aus) const
+{
+    while (s < e) {
+        auto const c = static_cast<unsigned char>(*s);
+        if (c == '\r') {
+            aus += u'\n';
+            ++s;
+            if (s < e && *s == '\n')
+                ++s;
+        } else if (c >= 0x20 && c < 0x80) {
+            aus += static_cast<char16_t>(c);
+            ++s;
+        } else if (c == '\t' || c == '\n') {
+            aus += static_cast<char16_t>(c);
+            ++s;
+        } else if (c < 0x80 || !Fremdzeichen(s, e, aus)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The "=" between an attribute's name and value, with the blanks XML allows
 // around it.
-bool Lauf::Gleichheitszeichen()
+bool Vorabscanner::Lauf::Gleichheitszeichen()
 {
     while (m_p < m_e && IstLeerraum(*m_p))
         ++m_p;
@@ -316,7 +452,7 @@ bool Lauf::Gleichheitszeichen()
     return true;
 }
 
-bool Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
+bool Vorabscanner::Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
 {
     char const* const anfang = m_p;
     doppelpunkt = std::string_view::npos;
@@ -341,7 +477,7 @@ bool Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
     return true;
 }
 
-bool Lauf::Wert(Roh& roh)
+bool Vorabscanner::Lauf::Wert(Roh& roh)
 {
     if (m_p >= m_e || (*m_p != '"' && *m_p != '\''))
         return false;
@@ -388,7 +524,7 @@ bool Lauf::Wert(Roh& roh)
     return true;
 }
 
-bool Lauf::Uri(std::string_view praefix, std::string_view& uri) const
+bool Vorabscanner::Lauf::Uri(std::string_view praefix, std::string_view& uri) const
 {
     for (auto b = m_Bindungen.rbegin(); b != m_Bindungen.rend(); ++b) {
         if (b->praefix == praefix) {
@@ -407,7 +543,7 @@ bool Lauf::Uri(std::string_view praefix, std::string_view& uri) const
     return false;
 }
 
-void Lauf::Schliesse(std::size_t bindungen)
+void Vorabscanner::Lauf::Schliesse(std::size_t bindungen)
 {
     while (m_Bindungen.size() > bindungen) {
         m_Bindungen.pop_back();
@@ -415,7 +551,7 @@ void Lauf::Schliesse(std::size_t bindungen)
     }
 }
 
-bool Lauf::Starttag()
+bool Vorabscanner::Lauf::Starttag()
 {
     // m_p stands after '<'.
     std::string_view qname;
@@ -533,7 +669,7 @@ bool Lauf::Starttag()
     return true;
 }
 
-bool Lauf::Endtag()
+bool Vorabscanner::Lauf::Endtag()
 {
     // m_p stands after "</".
     std::string_view qname;
@@ -552,7 +688,7 @@ bool Lauf::Endtag()
     return true;
 }
 
-bool Lauf::Kommentar()
+bool Vorabscanner::Lauf::Kommentar()
 {
     // m_p stands after "<!--"; "--" may only end it.
     char const* const ende = static_cast<char const*>(memmem(m_p, static_cast<std::size_t>(m_e - m_p), "--", 2));
@@ -562,7 +698,7 @@ bool Lauf::Kommentar()
     return true;
 }
 
-bool Lauf::Verarbeitung()
+bool Vorabscanner::Lauf::Verarbeitung()
 {
     // m_p stands after "<?".
     std::string_view ziel;
@@ -582,17 +718,19 @@ bool Lauf::Verarbeitung()
     return true;
 }
 
-bool Lauf::CData()
+bool Vorabscanner::Lauf::CData()
 {
     // m_p stands after "<![CDATA[".
     char const* const ende = static_cast<char const*>(memmem(m_p, static_cast<std::size_t>(m_e - m_p), "]]>", 3));
-    if (ende == nullptr || !Zeichen(m_p, ende))
+    if (ende == nullptr)
+        return false;
+    if (m_Beobachter.zeichen != nullptr ? !CDataZeichen(m_p, ende, *m_Beobachter.zeichen) : !Zeichen(m_p, ende))
         return false;
     m_p = ende + 3;
     return true;
 }
 
-bool Lauf::Kopf()
+bool Vorabscanner::Lauf::Kopf()
 {
     std::size_t const rest = static_cast<std::size_t>(m_e - m_p);
     bool bom = false;
@@ -661,7 +799,7 @@ bool Lauf::Kopf()
     }
 }
 
-bool Lauf::Sonstiges(bool& weiter)
+bool Vorabscanner::Lauf::Sonstiges(bool& weiter)
 {
     // Between the markup outside the root: white space, comments, processing
     // instructions.
@@ -685,7 +823,7 @@ bool Lauf::Sonstiges(bool& weiter)
     return true;
 }
 
-void Lauf::GibZurueck()
+void Vorabscanner::Lauf::GibZurueck()
 {
     // A mapped document would otherwise stay resident as a whole until the walk
     // ends. Pages given back are read again from the file should a view still
@@ -701,13 +839,15 @@ void Lauf::GibZurueck()
     m_pFrei = reinterpret_cast<char const*>(bis);
 }
 
-bool Lauf::Inhalt()
+bool Vorabscanner::Lauf::Inhalt()
 {
     // m_p stands after the root's start tag; returns after its end tag.
     while (!m_Offen.empty()) {
         GibZurueck();
         char const* const lt = static_cast<char const*>(std::memchr(m_p, '<', static_cast<std::size_t>(m_e - m_p)));
-        if (lt == nullptr || !Zeichendaten(m_p, lt))
+        if (lt == nullptr)
+            return false;
+        if (m_Beobachter.zeichen != nullptr ? !Zeichendaten(m_p, lt, *m_Beobachter.zeichen) : !Zeichendaten(m_p, lt))
             return false;
         m_p = lt + 1;
         if (m_p >= m_e)
@@ -736,11 +876,13 @@ bool Lauf::Inhalt()
         } else if (!Starttag()) {
             return false;
         }
+        if (Halt())
+            return true;
     }
     return true;
 }
 
-bool Lauf::Los()
+bool Vorabscanner::Lauf::Beginne()
 {
     if (m_p == m_e || !Kopf())
         return false;
@@ -751,16 +893,40 @@ bool Lauf::Los()
     if (m_e - m_p < 2 || *m_p != '<' || !(Klasse(m_p[1]) & kAnfang))
         return false;
     ++m_p;
-    if (!Starttag() || !Inhalt())
-        return false;
-    weiter = true;
-    while (weiter)
-        if (!Sonstiges(weiter))
-            return false;
-    return m_p == m_e;
+    return Starttag();
 }
 
-} // namespace
+Stand Vorabscanner::Lauf::Weiter()
+{
+    if (m_Stand != Stand::angehalten)
+        return m_Stand;
+    if (!m_bBegonnen) {
+        m_bBegonnen = true;
+        if (!Beginne())
+            return m_Stand = Stand::aufgegeben;
+        if (Halt())
+            return Stand::angehalten;
+    }
+    if (!Inhalt())
+        return m_Stand = Stand::aufgegeben;
+    // Paused inside the root.
+    if (!m_Offen.empty())
+        return Stand::angehalten;
+    bool weiter = true;
+    while (weiter)
+        if (!Sonstiges(weiter))
+            return m_Stand = Stand::aufgegeben;
+    return m_Stand = m_p == m_e ? Stand::fertig : Stand::aufgegeben;
+}
+
+bool Vorabscanner::Lauf::Los()
+{
+    Stand stand;
+    do
+        stand = Weiter();
+    while (stand == Stand::angehalten);
+    return stand == Stand::fertig;
+}
 
 Vorabscanner::Vorabscanner(char const* daten, std::size_t laenge) : m_pDaten(daten), m_nLaenge(laenge) {}
 
@@ -800,6 +966,19 @@ Vorabscanner::~Vorabscanner()
 {
     if (m_pAbbild != nullptr)
         munmap(m_pAbbild, m_nLaenge);
+}
+
+Vorabscanner::Gang::Gang(Vorabscanner const& scanner, Beobachter& beobachter)
+{
+    if (scanner.m_pDaten != nullptr)
+        m_pLauf = std::make_unique<Lauf>(scanner.m_pDaten, scanner.m_nLaenge, beobachter, scanner.m_pAbbild != nullptr);
+}
+
+Vorabscanner::Gang::~Gang() = default;
+
+Vorabscanner::Gang::Stand Vorabscanner::Gang::Weiter()
+{
+    return m_pLauf != nullptr ? m_pLauf->Weiter() : Stand::aufgegeben;
 }
 
 bool Vorabscanner::Durchlaufe(Beobachter& beobachter) const

@@ -19,6 +19,11 @@
 // references replaced and the white space of attribute values normalised as the
 // toolkit does. xmlns declarations are not reported as attributes. The views
 // handed to the observer live only for its call.
+//
+// On request it also reports the character data of the content as the toolkit
+// hands it to a SAX handler (references replaced, CDATA sections, line ends
+// normalised to LF; comments and processing instructions left out), and a walk
+// may pause between two tags and go on later.
 
 #include "VerdilExport.h"
 
@@ -56,6 +61,35 @@ public:
         // False stops the walk, which then counts as given up.
         virtual bool Anfang(Element const& element) = 0;
         virtual void Ende(int ebene) { (void)ebene; }
+
+        // While not null, the character data of the content is appended here
+        // as UTF-16; the observer sets and clears it as it needs (texts nobody
+        // asks for are only checked, not decoded).
+        std::u16string* zeichen = nullptr;
+        // Set by the observer during a call: a Gang pauses after the tag.
+        bool anhalten = false;
+    };
+
+private:
+    class Lauf;
+
+public:
+    // A walk that pauses where its observer asks it to and goes on when asked.
+    // The scanner and the observer must outlive it.
+    class VERDIL_EXPORT Gang {
+    public:
+        enum class Stand { angehalten, fertig, aufgegeben };
+        Gang(Vorabscanner const& scanner, Beobachter& beobachter);
+        ~Gang();
+        Gang(Gang const&) = delete;
+        Gang& operator=(Gang const&) = delete;
+        // Walks on to the next pause or to the end; fertig when the whole
+        // document was walked, aufgegeben as Durchlaufe gives up (and from
+        // then on; a scanner without bytes gives up at once).
+        Stand Weiter();
+
+    private:
+        std::unique_ptr<Lauf> m_pLauf;
     };
 
     // A document in memory, not copied: it must outlive the scanner.

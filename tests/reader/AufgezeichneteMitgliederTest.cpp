@@ -102,15 +102,7 @@ protected:
         Ergebnis e;
         unsigned const direktVorher = XMLAdapterPruefer::DirektAbgeleitet();
         unsigned const aufgezeichnetVorher = XMLAdapterPruefer::AusAufzeichnungAbgeleitet();
-        Datenbestand* bestand = nullptr;
-        if (blockgroesse > 0) {
-            Halter<Version> v(Version::Erzeuge(2, 19, 0));
-            m_Bestand.reset(Datenbestand::Erzeuge(v.get()));
-            P::LadeIn(*m_Leser, m_Bestand.get(), blockgroesse);
-            bestand = m_Bestand.get();
-        } else {
-            bestand = Lade();
-        }
+        Datenbestand* const bestand = Lade(blockgroesse);
         XMLAdapterPruefer::AufgezeichnetFuellen(true);
         e.direkt = XMLAdapterPruefer::DirektAbgeleitet() - direktVorher;
         e.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;

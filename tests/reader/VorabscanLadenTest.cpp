@@ -1,7 +1,8 @@
-// Loads that count the members and find the identifiers with the pre-scanner
-// and loads that parse for both give the same dataset, the same messages, the
-// same progress and the same failure: for every sample document, for documents
-// of the forms the pre-scanner reads, and for those it leaves to the parser.
+// Loads that count the members, find the identifiers and record the members
+// with the pre-scanner and loads that parse for all three give the same
+// dataset, the same messages, the same progress and the same failure: for
+// every sample document, for documents of the forms the pre-scanner reads, and
+// for those it leaves to the parser.
 
 #include "Ausnahme.h"
 #include "Datenbestand.h"
@@ -49,7 +50,9 @@ protected:
         VerdilTest::Leserfixture::TearDown();
     }
     // From a file, or with text from a text buffer.
-    Ergebnis LadeEinmal(std::string const& pfad, std::string const* text, bool vorab, unsigned threads)
+    // With a block length, into a dataset of the version (see LadeIn).
+    Ergebnis LadeEinmal(std::string const& pfad, std::string const* text, bool vorab, unsigned threads,
+                        int32_t blockgroesse = 0)
     {
         P::Vorabscannen(vorab);
         m_Bestand.reset();
@@ -77,7 +80,7 @@ protected:
         Ergebnis e;
         Datenbestand* bestand = nullptr;
         try {
-            bestand = Lade();
+            bestand = Lade(blockgroesse);
         } catch (Ausnahme const& a) {
             e.ladefehler = "thrown: " + a.GibMeldungstext().AlsString();
         }
@@ -93,15 +96,16 @@ protected:
         e.durchlaeufe = P::Vorabdurchlaeufe(*m_Leser);
         return e;
     }
-    void VergleicheBeide(std::string const& pfad, std::string const* text = nullptr, bool ladbar = true)
+    void VergleicheBeide(std::string const& pfad, std::string const* text = nullptr, bool ladbar = true,
+                         int32_t blockgroesse = 0)
     {
         SCOPED_TRACE(pfad);
         // The catalogue reports some findings once per process.
-        LadeEinmal(pfad, text, false, 0);
+        LadeEinmal(pfad, text, false, 0, blockgroesse);
         for (unsigned threads : {0u, 4u}) {
             SCOPED_TRACE(threads);
-            Ergebnis const sax = LadeEinmal(pfad, text, false, threads);
-            Ergebnis const vorab = LadeEinmal(pfad, text, true, threads);
+            Ergebnis const sax = LadeEinmal(pfad, text, false, threads, blockgroesse);
+            Ergebnis const vorab = LadeEinmal(pfad, text, true, threads, blockgroesse);
             EXPECT_EQ(!sax.bestand.empty(), ladbar);
             EXPECT_EQ(vorab.bestand, sax.bestand);
             EXPECT_EQ(vorab.meldungen, sax.meldungen);
@@ -138,6 +142,25 @@ std::string const kMitglieder = R"(
 <x:featureMember xmlns:x="urn:anders"><Wertetest gml:id="w9"/></x:featureMember>
 <gml:featureMember><Wertetest xmlns:g="http://www.opengis.net/gml/3.2" g:id="w10"/></gml:featureMember>
 )";
+
+// Texts as the filling pass reads them from a recording: references, line
+// ends, comments and CDATA within a value, white space, namespaces declared on
+// and inside a member.
+std::string const kTexte =
+    "<gml:featureMember><Wertetest gml:id=\"t1\"><Pflicht>a&lt;b&gt;c &#228;&#x20AC;&#x1F600; &#13;x</Pflicht>"
+    "</Wertetest></gml:featureMember>\n"
+    "<gml:featureMember><Wertetest gml:id=\"t2\"><Pflicht>Zeile 1\r\nZeile 2\rZeile 3\n</Pflicht></Wertetest>"
+    "</gml:featureMember>\r\n"
+    "<gml:featureMember><Wertetest gml:id=\"t3\"><Pflicht>vor<!-- k -->nach<?pi x?><![CDATA[ & <roh>\r\n ]]>ende"
+    "</Pflicht></Wertetest></gml:featureMember>\n"
+    "<gml:featureMember><Wertetest gml:id=\"t4\"><Pflicht>   </Pflicht><Reell> 3.5 </Reell></Wertetest>"
+    "</gml:featureMember>\n"
+    "<gml:featureMember>\n <Wertetest gml:id=\"t5\">\n  <Pflicht>\n</Pflicht>\n </Wertetest>\n</gml:featureMember>\n"
+    "<gml:featureMember xmlns:v=\"urn:v\"><Wertetest xmlns=\"" + VerdilTest::Basisnamensraum(2, 19) +
+    "\" gml:id=\"t6\" v:a=\"&amp;\"><Pflicht xmlns:w=\"urn:w\" w:b=\"x\ty\">mit <w:c>Kind</w:c> gemischt</Pflicht>"
+    "<r xlink:href=\"#t1\"/></Wertetest></gml:featureMember>\n"
+    "<gml:featureMember><Wertetest gml:id=\"t7\"><Pflicht>S\xC3\xBC\xC3\x9F \xE2\x82\xAC</Pflicht></Wertetest>"
+    "</gml:featureMember>\n";
 
 std::string UmlText(std::string const& mitglieder)
 {
@@ -182,6 +205,7 @@ TEST_F(VorabscanLadenTest, DocumentsOfEveryFormLoadAlikeWithAndWithoutPreScan)
     };
     Fall const faelle[] = {
         {"formen.xml", uml, true},
+        {"texte.xml", UmlText(kTexte), true},
         // The parser alone reads these; the failures must read as before.
         {"doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE FeatureCollection>\n" + uml.substr(uml.find('\n') + 1),
          true},
@@ -203,6 +227,17 @@ TEST_F(VorabscanLadenTest, DocumentsOfEveryFormLoadAlikeWithAndWithoutPreScan)
         SCOPED_TRACE(f.name);
         VergleicheBeide(Schreibe(f.name, f.text), nullptr, f.ladbar);
     }
+}
+
+TEST_F(VorabscanLadenTest, MembersAcrossBlocksLoadAlikeWithAndWithoutPreScan)
+{
+    // A block of the filling pass ends every 15 objects; the parser then reads
+    // on after the last member's identifier.
+    std::string mitglieder = kTexte;
+    for (int i = 0; i < 40; ++i)
+        mitglieder += "<gml:featureMember><Wertetest gml:id=\"b" + std::to_string(i) + "\"><Pflicht>" +
+                      std::to_string(i) + "</Pflicht></Wertetest></gml:featureMember>\n";
+    VergleicheBeide(Schreibe("bloecke.xml", UmlText(mitglieder)), nullptr, true, 1);
 }
 
 TEST_F(VorabscanLadenTest, TextBuffersAndCompressedFilesLoadAlikeWithAndWithoutPreScan)

@@ -121,6 +121,17 @@ protected:
         m_Bestand.reset(m_Leser->Lade(nullptr, nullptr));
         return m_Bestand.get();
     }
+    // With blocks of the filling pass of that length, into a dataset of
+    // version 2.019 (see LadeIn); an ordinary load without.
+    Verdil::Datenbestand* Lade(int32_t blockgroesse)
+    {
+        if (blockgroesse <= 0)
+            return Lade();
+        Halter<Verdil::Version> v(Verdil::Version::Erzeuge(2, 19, 0));
+        m_Bestand.reset(Verdil::Datenbestand::Erzeuge(v.get()));
+        P::LadeIn(*m_Leser, m_Bestand.get(), blockgroesse);
+        return m_Bestand.get();
+    }
     // The thread count a test sets goes back when it ends.
     void SetUp() override
     {

@@ -1,0 +1,66 @@
+#pragma once
+// Records the members of a document straight from its bytes through the
+// pre-scanner, one per call, as the SAX reader's element search records them
+// (SAXReader::getOneRecord): the same events, names, namespaces, attribute
+// order and texts, so that whatever reads a recording cannot tell the two
+// apart. A text run between two tags is kept whole when it holds more than
+// white space, and one of white space only when it is the whole content of
+// an element; an element of the name nested in one being recorded ends the
+// recording at its own end tag.
+//
+// The recordings are the SAX reader's only for a document the pre-scanner
+// walks to the end: a caller that has not seen it do so must be ready for it
+// to give up half-way, after the recordings it has handed out.
+
+#include "VerdilExport.h"
+#include "xml/Vorabscanner.h"
+
+#include <cstddef>
+#include <string>
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
+
+class VERDIL_EXPORT Aufzeichnung;
+
+class VERDIL_EXPORT Vorabaufzeichner : private Vorabscanner::Beobachter {
+public:
+    // The scanner (not owned) must outlive the recorder. mitglied: the local
+    // name of the elements to record.
+    Vorabaufzeichner(Vorabscanner const& scanner, std::string mitglied);
+    ~Vorabaufzeichner() override;
+    Vorabaufzeichner(Vorabaufzeichner const&) = delete;
+    Vorabaufzeichner& operator=(Vorabaufzeichner const&) = delete;
+
+    // The next element of the name into aufzeichnung, emptied first: false,
+    // and an empty recording, at the end of the document or when the scanner
+    // has given up.
+    bool Naechste(Aufzeichnung& aufzeichnung);
+    bool IstAufgegeben() const { return m_bAufgegeben; }
+    // The recordings handed out so far.
+    std::size_t GibAnzahl() const { return m_nAnzahl; }
+
+private:
+    bool Anfang(Vorabscanner::Element const& element) override;
+    void Ende(int ebene) override;
+    // The text run up to a tag into the recording, or dropped.
+    void Spuele(bool endTag);
+
+    Vorabscanner::Gang m_Gang;
+    std::string const m_strMitglied;
+    Aufzeichnung* m_pAufzeichnung = nullptr;
+    std::u16string m_strText;
+    // The level of the next start tag; the level of the element being recorded
+    // (-1 for none).
+    int m_nEbene = 0;
+    int m_nKnotenebene = -1;
+    bool m_bTextGesehen = true;
+    bool m_bAufgegeben = false;
+    bool m_bFertig = false;
+    std::size_t m_nAnzahl = 0;
+};
+
+} // namespace XercesXML
+
+VERDIL_PRIVAT_ENDE

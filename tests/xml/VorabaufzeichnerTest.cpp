@@ -1,0 +1,162 @@
+// Members recorded from the document's bytes are the SAX reader's recordings of
+// the same bytes, event for event and code unit for code unit.
+#include "xml/Vorabaufzeichner.h"
+
+#include "SaxProbe.h"
+#include "xml/Aufzeichnung.h"
+#include "xml/SAXReader.h"
+#include "xml/Vorabscanner.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace XercesXML;
+
+namespace {
+
+// Every event with its strings; a null string differs from an empty one, and
+// code units beyond ASCII are spelled out.
+std::string Abbild(Aufzeichnung const& a)
+{
+    auto zeichen = [](XMLCh const* s) {
+        if (s == nullptr)
+            return std::string("(null)");
+        std::string text = "'";
+        for (; *s != 0; ++s) {
+            if (*s >= 0x20 && *s < 0x7F) {
+                text += static_cast<char>(*s);
+            } else {
+                char puffer[8];
+                std::snprintf(puffer, sizeof puffer, "\\u%04X", static_cast<unsigned>(*s));
+                text += puffer;
+            }
+        }
+        return text + "'";
+    };
+    std::string text = a.IstRegelmaessig() ? "regular\n" : "irregular\n";
+    for (std::size_t i = 0; i < a.Ereignisanzahl(); ++i) {
+        switch (a.GibArt(i)) {
+        case Aufzeichnung::Art::Element:
+            text += "<" + zeichen(a.QName(i)) + " " + zeichen(a.Uri(i)) + "\n";
+            break;
+        case Aufzeichnung::Art::Attribut:
+            text += "@" + zeichen(a.QName(i)) + " " + zeichen(a.Uri(i)) + "=" + zeichen(a.Wert(i)) + "\n";
+            break;
+        case Aufzeichnung::Art::Text:
+            text += "#" + zeichen(a.Wert(i)) + "\n";
+            break;
+        case Aufzeichnung::Art::Ende:
+            text += ">\n";
+            break;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> VomLeser(std::string const& xml, std::string const& name)
+{
+    SAXReader leser(xml, "leser.xml");
+    Aufzeichnung a;
+    std::vector<std::string> aufzeichnungen;
+    for (bool da = leser.getOneRecord(name, 0, a); da; da = leser.getOneRecord(a))
+        aufzeichnungen.push_back(Abbild(a));
+    return aufzeichnungen;
+}
+
+// The recordings from the bytes; aufgegeben tells whether the scanner gave up.
+std::vector<std::string> Vorab(std::string const& xml, std::string const& name, bool* aufgegeben = nullptr)
+{
+    Vorabscanner scanner(xml.data(), xml.size());
+    Vorabaufzeichner aufzeichner(scanner, name);
+    Aufzeichnung a;
+    std::vector<std::string> aufzeichnungen;
+    while (aufzeichner.Naechste(a))
+        aufzeichnungen.push_back(Abbild(a));
+    EXPECT_TRUE(a.IstLeer());
+    EXPECT_EQ(aufzeichner.GibAnzahl(), aufzeichnungen.size());
+    if (aufgegeben != nullptr)
+        *aufgegeben = aufzeichner.IstAufgegeben();
+    return aufzeichnungen;
+}
+
+class VorabaufzeichnerTest : public Testhilfe::SaxTest {};
+
+struct Fall {
+    char const* was;
+    std::string xml;
+};
+
+// Narrow literals are in the kernel's code page: bytes beyond ASCII are written
+// out.
+Fall const kFaelle[] = {
+    {"plain members", "<r><m><a>1</a><b x='2'>t</b></m><m><a/></m></r>"},
+    {"predefined entities and character references",
+     "<r><m>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#228;&#x20AC;&#x1F600;&#13;&#10;&#9;x</m></r>"},
+    {"CDATA sections", "<r><m>a<![CDATA[<b>&amp;]]]>c<![CDATA[]]></m><m><![CDATA[ ]]></m></r>"},
+    {"line ends", "<r>\r\n<m>a\r\nb\rc\n\r\rd<e>\r</e><f>\r\n</f><![CDATA[x\r\ny\rz]]></m>\r\n</r>"},
+    {"comments and processing instructions",
+     "<?xml version='1.0'?><!--v--><r><!--a--><m>a<!--b-->b<?pi x?>c<d><!--e--></d><e> <!--f--> </e></m></r>"},
+    {"white space", "<r> <m>\n <a> </a>\n <b>\n x \n</b>\n <c>\t</c><d/> \n</m> <m> </m> <m/></r>"},
+    {"mixed content", "<r><m>vor<a>1</a>nach<b/>ende<c/>  </m></r>"},
+    {"namespaces on and in the member",
+     "<r xmlns='urn:v' xmlns:g='urn:g'><g:m g:id='i1' xmlns:h='urn:h'><a xmlns='urn:w'><h:P g:id='p' h:x='1'>"
+     "<g:pos xmlns:g='urn:g2'>1 2</g:pos></h:P></a><b xmlns=''>3</b></g:m><m g:id='i2'/></r>"},
+    {"default namespace and xml prefix", "<r xmlns='urn:d'><m xml:lang='de' a='1'><x:y xmlns:x='urn:x'/></m></r>"},
+    {"attributes with references and white space",
+     "<r><m a='&lt;&amp;&#x20AC;' b=\"x\ty\nz\r\nw\" c='&#9;&#10;&#13;' d='' e='\"' f=\"'\"/></r>"},
+    {"empty elements", "<r><m/><m></m><m><a/><b></b></m></r>"},
+    {"nested members of the same name", "<r><m><m><a>1</a></m>x<b/></m><m>2</m><z><m>3</m></z></r>"},
+    {"the root as member", "<m a='1'><b>x</b></m>"},
+    {"an empty root as member", "<m/>"},
+    {"text outside the members", "<r>vor<m>in</m>zwischen<n><m>tief</m></n>nach</r>"},
+    {"no member", "<r><a>1</a></r>"},
+    {"UTF-8 texts", "<r><m a='\xC3\xA4\xE2\x82\xAC'>\xC3\xB6\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBD</m></r>"},
+    {"UTF-8 with byte order mark", "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?><r><m>\xC3\xA4</m></r>"},
+    {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><r><m a='\xE4\xFF'>\xE4\xF6\xFC\xDF\xA0\xFF</m></r>"},
+    {"US-ASCII", "<?xml version='1.0' encoding='US-ASCII'?><r><m>a&#228;</m></r>"},
+    {"members of several versions",
+     "<r xmlns:a='urn:a' xmlns:b='urn:b'><a:m><a:o id='1'/></a:m><b:m><b:o id='2'/></b:m></r>"},
+    {"long texts",
+     "<r><m><a>" + std::string(20000, 'x') + "</a><b>" + std::string(5000, ' ') + "</b></m></r>"},
+};
+
+} // namespace
+
+TEST_F(VorabaufzeichnerTest, RecordsWhatTheReaderRecords)
+{
+    for (Fall const& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        bool aufgegeben = true;
+        std::vector<std::string> const vorab = Vorab(f.xml, "m", &aufgegeben);
+        EXPECT_FALSE(aufgegeben);
+        EXPECT_EQ(vorab, VomLeser(f.xml, "m"));
+    }
+}
+
+TEST_F(VorabaufzeichnerTest, RecordsOtherNamesAlike)
+{
+    std::string const xml = "<r><a><b>1</b></a><b>2<b>3</b></b><c><a/></c></r>";
+    for (char const* name : {"a", "b", "c", "r", "x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Vorab(xml, name), VomLeser(xml, name));
+    }
+}
+
+TEST_F(VorabaufzeichnerTest, GivesUpAfterTheMembersBeforeAFault)
+{
+    // The scanner gives up on the undeclared entity; the member before it is
+    // handed out, nothing after it.
+    std::string const xml = "<r><m>1</m><m>&x;</m><m>3</m></r>";
+    bool aufgegeben = false;
+    std::vector<std::string> const vorab = Vorab(xml, "m", &aufgegeben);
+    EXPECT_TRUE(aufgegeben);
+    ASSERT_EQ(vorab.size(), 1u);
+    EXPECT_EQ(vorab[0], VomLeser("<r><m>1</m></r>", "m")[0]);
+
+    Vorabscanner ohneBytes(nullptr, 0);
+    Vorabaufzeichner leer(ohneBytes, "m");
+    Aufzeichnung a;
+    EXPECT_FALSE(leer.Naechste(a));
+    EXPECT_TRUE(leer.IstAufgegeben());
+}
