@@ -59,7 +59,6 @@ class PasIdentifizierer : public Identifizierer {
     friend struct PasIdentifiziererPruefer; // white-box access of the tests
     friend class CTEAusgabeKonverter;       // numbers the objects by their handles
     friend class Kennungsindex;             // a dataset's identifier map resolves its handles
-    friend class PasVerweis;                // keeps the address a handle resolved to
 
 public:
     // Each constructor starts the store on first use.
@@ -89,11 +88,6 @@ public:
     bool operator==(Fachobjekt* objekt) const { return operator==(static_cast<Fachobjekt const*>(objekt)); }
     // No effect; pins are the object's business.
     void Halte(bool an) const override;
-
-    // Grows whenever an object leaves memory (swapped out or removed) and when
-    // the store shuts down. An object that was resident while the count stood
-    // at a value is still resident at the same address while it stands there.
-    static uint64_t GibAbgaenge();
 
 private:
     explicit PasIdentifizierer(uint64_t identifizierer);
@@ -153,45 +147,6 @@ private:
 
     mutable uint32_t m_nTief = 0;
     mutable uint32_t m_nHoch = 0;
-};
-
-// A handle that keeps the address it last resolved to, for a caller that
-// resolves the same handles again and again (a reader's later pass): the
-// address serves as long as no object has left memory since it was taken;
-// otherwise the handle is resolved anew. Like a plain pointer from the store,
-// it is for the thread that took the object.
-class PasVerweis {
-public:
-    PasVerweis() = default;
-    // The object must be resident (as one just made or resolved is).
-    explicit PasVerweis(Fachobjekt* objekt) { *this = objekt; }
-    PasVerweis& operator=(Fachobjekt* objekt)
-    {
-        m_nStand = PasIdentifizierer::GibAbgaenge();
-        m_Kennung = objekt;
-        m_pObjekt = m_Kennung.GibWert() != 0 ? objekt : nullptr;
-        return *this;
-    }
-
-    // Null when the handle resolves to nothing.
-    Fachobjekt* Gib() const
-    {
-        uint64_t const stand = PasIdentifizierer::GibAbgaenge();
-        if (m_pObjekt == nullptr || stand != m_nStand) {
-            // Taken before resolving: a swap-out the resolution causes makes
-            // the next use resolve again rather than trust the address.
-            m_nStand = stand;
-            m_pObjekt = m_Kennung;
-        }
-        return m_pObjekt;
-    }
-    operator Fachobjekt*() const { return Gib(); }
-    bool operator==(Fachobjekt const* objekt) const { return m_Kennung == objekt; }
-
-private:
-    PasIdentifizierer m_Kennung;
-    mutable Fachobjekt* m_pObjekt = nullptr;
-    mutable uint64_t m_nStand = 0;
 };
 
 } // namespace Verdil

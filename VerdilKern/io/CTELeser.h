@@ -23,6 +23,7 @@
 #include "VerdilExport.h"
 #include "Version.h"
 #include "io/CTETokenizer.h"
+#include "paging/PasVerweis.h"
 
 #include <cstring>
 #include <map>

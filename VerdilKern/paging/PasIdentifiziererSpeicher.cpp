@@ -11,6 +11,7 @@
 
 #include "paging/PasObjekte.h"
 #include "paging/PasUmgebung.h"
+#include "paging/PasVerweis.h"
 #include "paging/PasVerzeichnis.h"
 #include "platform/TempDatei.h"
 #include "services/Meldekern.h"
@@ -40,7 +41,7 @@ std::atomic<int> s_nStufe{0};
 // The pool limit the running store applies; a changed setting is applied on
 // the next use of a handle, not only when the store starts.
 std::atomic<unsigned int> s_nPoolgrenze{0};
-// Departures from the object table (PasIdentifizierer::GibAbgaenge).
+// Departures from the object table (GibPasAbgaenge).
 std::atomic<uint64_t> s_nAbgaenge{0};
 
 [[noreturn]] void WirfNichtZugreifbar()
@@ -204,7 +205,7 @@ bool PasVerzeichnis::GehoertAnderem(uint32_t index) const
     return f.lebend.count(besitzer) != 0;
 }
 
-uint64_t PasIdentifizierer::GibAbgaenge()
+uint64_t GibPasAbgaenge()
 {
     return s_nAbgaenge.load(std::memory_order_acquire);
 }

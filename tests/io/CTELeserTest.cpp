@@ -817,9 +817,9 @@ TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
         PasIdentifiziererPruefer::Neustart(groessen[k]);
         hoerer->meldungen.clear();
         Ueber(text);
-        uint64_t const vorher = PasIdentifizierer::GibAbgaenge();
+        uint64_t const vorher = GibPasAbgaenge();
         ASSERT_NE(Lade(), nullptr);
-        abgaenge[k] = PasIdentifizierer::GibAbgaenge() - vorher;
+        abgaenge[k] = GibPasAbgaenge() - vorher;
         EXPECT_EQ(m_Bestand->GibAnzahl(), static_cast<unsigned>(2 + 3 * paare));
         EXPECT_FALSE(Gemeldet("Fehler"));
         abzug[k] = VerdilTest::Bestandsabzug(m_Bestand.get());
