@@ -114,7 +114,7 @@ private:
 void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
 {
     m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
-    m_Eintraege.push_back({n, PasIdentifizierer(objekt)});
+    m_Eintraege.push_back({n, PasVerweis(objekt)});
 }
 
 void CTELeser::Angelegte::Reserviere(unsigned int saetze)

@@ -23,6 +23,7 @@
 #include "VerdilExport.h"
 #include "Version.h"
 #include "io/CTETokenizer.h"
+#include "paging/PasVerweis.h"
 
 #include <cstring>
 #include <map>
@@ -103,7 +104,7 @@ class VERDIL_EXPORT CTELeser : public CTEMeldeziel {
 public:
     // What stands for one record in the entity table.
     struct Eintrag {
-        PasIdentifizierer objekt;
+        PasVerweis objekt;
         Koordinate* koordinate = nullptr; // owned by the reader
     };
     // One line of the statistics: the type (null when the version does not
@@ -218,7 +219,7 @@ public:
         std::size_t Stelle(int n) const;
         struct Eintrag {
             int n;
-            PasIdentifizierer objekt;
+            PasVerweis objekt;
         };
         std::vector<Eintrag> m_Eintraege;
         std::size_t m_nZeiger = 0;

@@ -11,6 +11,7 @@
 
 #include "paging/PasObjekte.h"
 #include "paging/PasUmgebung.h"
+#include "paging/PasVerweis.h"
 #include "paging/PasVerzeichnis.h"
 #include "platform/TempDatei.h"
 #include "services/Meldekern.h"
@@ -40,6 +41,8 @@ std::atomic<int> s_nStufe{0};
 // The pool limit the running store applies; a changed setting is applied on
 // the next use of a handle, not only when the store starts.
 std::atomic<unsigned int> s_nPoolgrenze{0};
+// Departures from the object table (GibPasAbgaenge).
+std::atomic<uint64_t> s_nAbgaenge{0};
 
 [[noreturn]] void WirfNichtZugreifbar()
 {
@@ -202,10 +205,17 @@ bool PasVerzeichnis::GehoertAnderem(uint32_t index) const
     return f.lebend.count(besitzer) != 0;
 }
 
+uint64_t GibPasAbgaenge()
+{
+    return s_nAbgaenge.load(std::memory_order_acquire);
+}
+
 void PasVerzeichnis::TrageAus(uint32_t index)
 {
     if (index == 0 || index >= m_vecObjekte.size() || m_vecObjekte[index] == nullptr)
         return;
+    // Before the object goes: whoever keeps its address must look again.
+    s_nAbgaenge.fetch_add(1, std::memory_order_acq_rel);
     m_vecObjekte[index] = nullptr;
     m_vecBesitzer[index] = 0;
     m_vecFreieIndizes.push_back(index);
@@ -349,6 +359,8 @@ void PasIdentifizierer::Cleanup()
     v.m_nHead = 0xFFFFFFFFu;
     v.m_nFree = 0;
     v.m_setPage.clear();
+    // Handles resolve to nothing from here on, also those that kept an address.
+    s_nAbgaenge.fetch_add(1, std::memory_order_acq_rel);
     v.m_vecObjekte.assign(1, nullptr);
     v.m_vecBesitzer.assign(1, 0);
     v.m_vecFreieIndizes.clear();
