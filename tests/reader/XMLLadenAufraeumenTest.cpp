@@ -5,8 +5,11 @@
 // the objects go out of memory while the load runs.
 
 #include "Abbruchsignal.h"
+#include "AnyType.h"
 #include "Ausnahme.h"
 #include "Fachobjekt.h"
+#include "Menge.h"
+#include "PasIdentifizierer.h"
 #include "Umgebung.h"
 #include "platform/LebendeObjekte.h"
 #include "reader/Lesermeldungen.h"
@@ -189,6 +192,13 @@ TEST_F(XMLLadenAufraeumenTest, AnObjectNoMemberFillsStaysWhileAMemberRefersToIt)
         ASSERT_NE(m_Bestand, nullptr);
         Fachobjekt* w1 = m_Bestand->Suche(Text("w1"));
         ASSERT_NE(w1, nullptr);
-        EXPECT_EQ(w1->Gib(Text("r"))->GibText().AlsString(), "FachobjektMenge[z1]");
+        AnyType const* r = w1->Gib(Text("r"));
+        EXPECT_EQ(r->GibText().AlsString(), "FachobjektMenge[z1]");
+        // It lies in no dataset, so the dataset does not free it.
+        ASSERT_EQ(r->GibAnzahl(), 1u);
+        Fachobjekt* z1 = *r->Gib<Menge<PasIdentifizierer>>().begin();
+        ASSERT_NE(z1, nullptr);
+        EXPECT_EQ(z1->GibDatenbestand(), nullptr);
+        z1->Vernichte();
     }
 }
