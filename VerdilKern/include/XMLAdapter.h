@@ -276,6 +276,12 @@ public:
     bool NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) const;
     // Removes the identifier's entry when it names that object.
     void LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt);
+    // How many objects were entered under an identifier while they lay in no
+    // dataset, since the table was last emptied.
+    std::size_t GibOhneBestandEingetragen() const;
+    // The objects of the table that lie in no dataset, each once, with one of
+    // its identifiers. Reads swapped-out objects back.
+    std::vector<std::pair<Text, PasIdentifizierer>> GibObjekteOhneBestand() const;
     // Notes an identified geometry element of the scan whose object is made
     // only when the identifier is asked for (as above, or when the fill ends,
     // VorgemerkteErzeugen): the geometry read in place needs none. Counted in
@@ -1028,6 +1034,9 @@ private:
     // The document-local identifiers (reader/Kennungstabelle.h), made with the
     // first entry; under the lock of the local identifiers.
     std::unique_ptr<Kennungstabelle> m_pLokaleIds;
+    // Entered while in no dataset (under the same lock; emptied with it).
+    mutable std::size_t m_nOhneBestandEingetragen = 0;
+    void ZaehleOhneBestand(Fachobjekt const* objekt) const;
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without

@@ -135,6 +135,11 @@ protected:
     // when none is.
     // Takes the dataset out of the datasets by prefix (its owner is the caller).
     void Vergiss(Datenbestand* bestand);
+    // Destroys the objects the passes entered under an identifier that no
+    // dataset took (a member no member element fills, or the rest of a load
+    // that failed or was cancelled), unless an object of the load refers to
+    // them. Leaves the table without them.
+    void VerwaisteVernichten(Datenbestand* bestand);
     // The handler of a failed load: reports it, keeps it as the load's failure
     // and turns an exception report into ServiceException.
     void Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,
@@ -341,6 +346,9 @@ protected:
     // the geometry repair takes only what the reader built on the way. By
     // object number: after a swap-out, an address may serve another object.
     std::set<uint64_t> m_setMitglieder;
+    // Of those, the ones the fill took from the table while they lay in no
+    // dataset: when every object entered so is among them, none was left over.
+    std::size_t m_nOhneBestandGefuellt = 0;
     // The types the scan of the current version has made, by element name: a
     // document names a few types many times.
     std::map<Text, Objektart const*> m_mapScanarten;

@@ -59,6 +59,14 @@ public:
     // The identifiers of the noted entries, in the order they were entered
     // (as far as no removed entry's place was taken again).
     std::vector<std::string> GibVorgemerkte() const;
+    // Calls f(identifier, handle) for every entry that names an object.
+    template <class F>
+    void FuerJedesObjekt(F&& f) const
+    {
+        for (Eintrag const& eintrag : m_Eintraege)
+            if (eintrag.text != nullptr && eintrag.vorgemerkt == nullptr)
+                f(Kennung(eintrag), eintrag.objekt);
+    }
 
     static std::string_view Kennung(Eintrag const& eintrag) { return {eintrag.text, eintrag.laenge}; }
 

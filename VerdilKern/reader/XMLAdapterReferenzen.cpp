@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,7 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
             auto const [eintrag, neu] = Tabelle(m_pLokaleIds).Trage(kennung);
             if (neu) {
                 eintrag->objekt = PasIdentifizierer(objekt);
+                ZaehleOhneBestand(objekt);
                 return;
             }
             if (eintrag->vorgemerkt == nullptr) {
@@ -119,6 +121,7 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
                     objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
                 if (eintrag->objekt == objekt || ersetzen) {
                     eintrag->objekt = PasIdentifizierer(objekt);
+                    ZaehleOhneBestand(objekt);
                     return;
                 }
                 Fachobjekt const* erstes = eintrag->objekt;
@@ -231,10 +234,12 @@ Fachobjekt* XMLAdapter::Verwirkliche(Text const& id) const
         if (eintrag != nullptr && eintrag->vorgemerkt != nullptr) {
             // What could not be made is no longer noted either: the entry
             // goes, as the scan entered nothing for it.
-            if (objekt == nullptr)
+            if (objekt == nullptr) {
                 m_pLokaleIds->Entferne(eintrag);
-            else
+            } else {
                 eintrag->objekt = PasIdentifizierer(objekt);
+                ZaehleOhneBestand(objekt);
+            }
             eintrag->vorgemerkt = nullptr;
             eintrag->ziel = nullptr;
             eingetragen = objekt != nullptr;
@@ -291,9 +296,43 @@ Fachobjekt* XMLAdapter::ObjektNachIdSuchen(Text const& id) const
     return m_pDatenbestand != nullptr ? m_pDatenbestand->Suche(id) : nullptr;
 }
 
+void XMLAdapter::ZaehleOhneBestand(Fachobjekt const* objekt) const
+{
+    if (objekt != nullptr && objekt->GibDatenbestand() == nullptr)
+        ++m_nOhneBestandEingetragen;
+}
+
+std::size_t XMLAdapter::GibOhneBestandEingetragen() const
+{
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    return m_nOhneBestandEingetragen;
+}
+
+std::vector<std::pair<Text, PasIdentifizierer>> XMLAdapter::GibObjekteOhneBestand() const
+{
+    std::vector<std::pair<std::string, PasIdentifizierer>> eintraege;
+    {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        if (m_pLokaleIds)
+            m_pLokaleIds->FuerJedesObjekt([&](std::string_view id, PasIdentifizierer const& objekt) {
+                eintraege.emplace_back(std::string(id), objekt);
+            });
+    }
+    // Resolved unlocked: reading an object back takes the page store's locks.
+    std::vector<std::pair<Text, PasIdentifizierer>> ohne;
+    std::set<PasIdentifizierer> gesehen;
+    for (auto const& [id, handle] : eintraege) {
+        Fachobjekt const* objekt = handle;
+        if (objekt != nullptr && objekt->GibDatenbestand() == nullptr && gesehen.insert(handle).second)
+            ohne.emplace_back(Text(id), handle);
+    }
+    return ohne;
+}
+
 void XMLAdapter::LokaleXmlIdsLoeschen()
 {
     m_pLokaleIds.reset();
+    m_nOhneBestandEingetragen = 0;
     m_setMehrfachVergeben.clear();
     m_setPerIdGelesen.clear();
     m_bMehrfachVergeben = false;

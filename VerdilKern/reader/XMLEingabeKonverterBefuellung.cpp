@@ -465,10 +465,12 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             Text const id = aufgezeichnet ? LokaleIdVon(aufzeichnung, element.index)
                                                           : LokaleIdVon(element.dom);
                             Fachobjekt* objekt = nullptr;
+                            bool ausTabelle = false;
                             if (id.size() != 0) {
                                 m_strLetzteId = id;
                                 objekt = m_pAdapter->ObjektNachLokalerIdSuchen(id);
                                 objekt = InEigenerVersion(objekt, id);
+                                ausTabelle = objekt != nullptr;
                             }
                             Text const name(element.getNodeName());
                             if (objekt == nullptr && name.size() != 0) {
@@ -492,6 +494,8 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             if (objekt != nullptr) {
                                 ++k;
                                 FixMe halt(objekt);
+                                if (ausTabelle && objekt->GibDatenbestand() == nullptr)
+                                    ++m_nOhneBestandGefuellt;
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,

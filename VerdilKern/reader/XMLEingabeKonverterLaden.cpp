@@ -11,13 +11,26 @@
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Datum.h"
+#include "Eigenschaft.h"
 #include "Fachbedeutungsliste.h"
+#include "Fachobjekt.h"
+#include "Liste.h"
+#include "Menge.h"
+#include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Profil.h"
 #include "Sync.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
 #include "reader/Lesermeldungen.h"
+#include "base/Ausnahmebericht.h"
 #include "structured_exception.h"
+
+#include <exception>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Verdil {
 
@@ -43,6 +56,38 @@ bool ProfilBrauchbar(Text const& name, Version const* version)
     if (profil != nullptr)
         profil->Vernichte();
     return gueltig;
+}
+
+// Calls f with each object handle of a reference value.
+template <class F>
+void JedesHandle(AnyType const& wert, F&& f)
+{
+    if (!wert.IstMehrwertig()) {
+        f(wert.Gib<PasIdentifizierer>());
+    } else if (wert.IstGeordnet()) {
+        for (PasIdentifizierer const& handle : wert.Gib<Liste<PasIdentifizierer>>())
+            f(handle);
+    } else {
+        for (PasIdentifizierer const& handle : wert.Gib<Menge<PasIdentifizierer>>())
+            f(handle);
+    }
+}
+
+// Of the handles, those a reference value of the object names.
+void SammleBezogene(Fachobjekt const& objekt, std::set<PasIdentifizierer> const& gesucht,
+                    std::set<PasIdentifizierer>& bezogen)
+{
+    for (Eigenschaft const* eigenschaft : objekt.GibObjektart()->GibEigenschaften(true)) {
+        if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_fachobjekt)
+            continue;
+        AnyType const* wert = objekt.Gib(eigenschaft->GibName());
+        if (wert == nullptr || wert->GibAnzahl() == 0 || wert->GibTyp() != typ_fachobjekt)
+            continue;
+        JedesHandle(*wert, [&](PasIdentifizierer const& handle) {
+            if (gesucht.count(handle) != 0)
+                bezogen.insert(handle);
+        });
+    }
 }
 
 } // namespace
@@ -156,8 +201,12 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
             Umgebung::AktiviereErweiterungen();
         else
             Umgebung::DeaktiviereErweiterungen();
-        if (m_pAdapter != nullptr)
+        if (m_pAdapter != nullptr) {
             m_pAdapter->m_pUmgebung = Umgebung::Objekt();
+            // The table of an earlier load may name objects that are gone.
+            m_pAdapter->LokaleXmlIdsLoeschen();
+        }
+        m_nOhneBestandGefuellt = 0;
 
         bool profilfehler = false;
         Text profilText;
@@ -165,6 +214,25 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         eMeldTyp profilSchwere = mt_fehler;
         VerdilObjekt* profilObjekt = nullptr;
         try {
+            // Every way out of the passes leaves no object of theirs outside
+            // a dataset; done before what follows the load destroys objects
+            // the table still names.
+            struct Verwaistenende {
+                XMLEingabeKonverter& k;
+                Datenbestand* bestand;
+                int const ausnahmen = std::uncaught_exceptions();
+                ~Verwaistenende()
+                {
+                    if (k.m_pAdapter == nullptr)
+                        return;
+                    bool const rest = std::uncaught_exceptions() > ausnahmen || k.m_bAbgebrochen ||
+                                      k.m_strFehlergrund.size() != 0 ||
+                                      k.m_pAdapter->GibOhneBestandEingetragen() != k.m_nOhneBestandGefuellt;
+                    if (rest)
+                        FuehreAusOhneAusnahme("XMLEingabeKonverter::Lade", [this] { k.VerwaisteVernichten(bestand); });
+                }
+            };
+            Verwaistenende const ende{*this, bestand};
             LadenSD(bestand);
         } catch (FehlerLesen const& f) {
             if (f.GibCode() != at_LesenVerboten || f.GibMeldungstext().find(M::kProfilWort) == Text::npos)
@@ -212,6 +280,61 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
     if (Umgebung::m_bVerboseMultithreading) {
         Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);
         Sync::LockStatistics::Instance().Clear();
+    }
+}
+
+void XMLEingabeKonverter::VerwaisteVernichten(Datenbestand* bestand)
+{
+    if (m_pAdapter == nullptr)
+        return;
+    std::vector<std::pair<Text, PasIdentifizierer>> const verwaiste = m_pAdapter->GibObjekteOhneBestand();
+    if (verwaiste.empty())
+        return;
+    std::set<PasIdentifizierer> gesucht;
+    for (auto const& eintrag : verwaiste)
+        gesucht.insert(eintrag.second);
+    // A reference from an object of the load holds its target: destroying it
+    // would change the referring object, or leave it a dangling handle.
+    std::set<PasIdentifizierer> bezogen;
+    for (PasIdentifizierer const& handle : gesucht) {
+        Fachobjekt const* objekt = handle;
+        if (objekt != nullptr) {
+            FixMe halt(objekt);
+            SammleBezogene(*objekt, gesucht, bezogen);
+        }
+    }
+    std::set<Datenbestand*> bestaende;
+    if (bestand != nullptr)
+        bestaende.insert(bestand);
+    for (auto const& eintrag : m_mapDatenbestaende)
+        if (eintrag.second != nullptr)
+            bestaende.insert(eintrag.second);
+    for (Datenbestand* b : bestaende) {
+        std::vector<PasIdentifizierer> objekte;
+        objekte.reserve(b->GibAnzahl());
+        {
+            std::unique_ptr<Datenbestand::FachobjektEnumerator, void (*)(Datenbestand::FachobjektEnumerator*)> e(
+                b->GibEnumerator(nullptr), [](Datenbestand::FachobjektEnumerator* x) { x->Vernichte(); });
+            for (; !e->IstBeendet(); e->Weiter())
+                objekte.emplace_back(e->GibObjekt<Fachobjekt*>());
+        }
+        for (PasIdentifizierer const& handle : objekte) {
+            Fachobjekt const* objekt = handle;
+            if (objekt != nullptr) {
+                FixMe halt(objekt);
+                SammleBezogene(*objekt, gesucht, bezogen);
+            }
+        }
+    }
+    for (auto const& [id, handle] : verwaiste) {
+        if (bezogen.count(handle) != 0)
+            continue;
+        Fachobjekt* objekt = handle;
+        if (objekt == nullptr)
+            continue;
+        // The table must not name it once it is gone.
+        m_pAdapter->LokaleXmlIdEntfernen(id, objekt);
+        objekt->Vernichte();
     }
 }
 
