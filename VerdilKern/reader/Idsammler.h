@@ -6,19 +6,41 @@
 // hit before. Gives up at an EXPRESS-modelled GML node that is no member: the
 // scan takes it with its content.
 //
-// The texts of all hits and references go into one buffer: a large document
+// The texts of all hits and references go into one store: a large document
 // has many hits, and the scan holds them all until it replays them.
 
 #include "xml/Vorabscanner.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Verdil {
+
+// Grows in blocks that never move: a buffer that doubles copies everything
+// again and touches twice the memory, and a large document has many hits.
+template <class T, std::size_t N>
+class Blockfolge {
+public:
+    void push_back(T const& t)
+    {
+        if (m_nImLetzten == N) {
+            m_Bloecke.emplace_back(new T[N]);
+            m_nImLetzten = 0;
+        }
+        m_Bloecke.back()[m_nImLetzten++] = t;
+    }
+    std::size_t size() const { return m_Bloecke.empty() ? 0 : (m_Bloecke.size() - 1) * N + m_nImLetzten; }
+    T const& operator[](std::size_t i) const { return m_Bloecke[i / N][i % N]; }
+
+private:
+    std::vector<std::unique_ptr<T[]>> m_Bloecke;
+    std::size_t m_nImLetzten = N;
+};
 
 // What one walk found.
 struct Idtreffer {
@@ -31,11 +53,33 @@ struct Idtreffer {
         Stueck oben, element, attribut, wert;
         std::uint32_t verweiseBis;
     };
-    std::string_view Gib(Stueck s) const { return std::string_view(puffer).substr(s.anfang, s.laenge); }
 
-    std::vector<Treffer> treffer;
-    std::vector<Stueck> verweise;
-    std::string puffer;
+    // The texts, in blocks of kBlock bytes that never move; a text never
+    // spans two of them, a long one gets blocks of its own in one piece.
+    class Texte {
+    public:
+        Stueck Lege(std::string_view text);
+        std::string_view Gib(Stueck s) const
+        {
+            if (s.laenge == 0)
+                return {};
+            return {m_Bloecke[s.anfang / kBlock] + s.anfang % kBlock, s.laenge};
+        }
+        // Where the next text goes.
+        std::size_t Ende() const { return m_nEnde; }
+
+    private:
+        static constexpr std::size_t kBlock = 64 * 1024;
+        std::vector<std::unique_ptr<char[]>> m_Speicher;
+        std::vector<char*> m_Bloecke; // the start of each block of kBlock bytes
+        std::size_t m_nEnde = 0;
+    };
+
+    std::string_view Gib(Stueck s) const { return texte.Gib(s); }
+
+    Blockfolge<Treffer, 4096> treffer;
+    Blockfolge<Stueck, 4096> verweise;
+    Texte texte;
 };
 
 // What the walk looks for; a walk with equal settings over the same bytes
@@ -58,8 +102,8 @@ private:
     // As the SAX reader's search decides it: by name, or by namespace and
     // local name for a prefixed attribute.
     bool Gesucht(XercesXML::Vorabscanner::Attribut const& a) const;
-    Idtreffer::Stueck Lege(std::string_view text);
-    Idtreffer::Stueck Seit(std::size_t anfang) const;
+    // A name as the one before in that place shares its text.
+    Idtreffer::Stueck Lege(std::string_view text, Idtreffer::Stueck& zuletzt);
     // Offsets past 32 bits give up: the SAX reader takes such a document.
     bool PasstNoch() const;
 
@@ -67,6 +111,7 @@ private:
     std::map<std::string, std::string> const& m_Paare;
     Idtreffer& m_Ziel;
     std::string m_strOben;
+    Idtreffer::Stueck m_Oben{}, m_Element{}, m_Attribut{};
 };
 
 // The first pass's walk of each version, kept for the second pass: what it
