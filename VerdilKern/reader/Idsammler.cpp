@@ -47,8 +47,8 @@ bool Idsammler::Anfang(XercesXML::Vorabscanner::Element const& e)
     Idtreffer::Stueck const element = Lege(e.lokal, m_Element);
     Idtreffer::Stueck const attribut = Lege(gefunden->qname, m_Attribut);
     Idtreffer::Stueck const wert = LegeAusgabe(m_Ziel.texte, gefunden->wert);
-    m_Ziel.treffer.push_back(
-        Idtreffer::Treffer{oben, element, attribut, wert, static_cast<std::uint32_t>(m_Ziel.verweise.size())});
+    m_Ziel.treffer.push_back(Idtreffer::Treffer{oben, element, attribut, wert,
+                                                static_cast<std::uint32_t>(m_Ziel.verweise.size())});
     m_strOben.clear();
     return PasstNoch();
 }

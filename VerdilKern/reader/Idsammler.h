@@ -77,7 +77,7 @@ struct Idtreffer {
 
     std::string_view Gib(Stueck s) const { return texte.Gib(s); }
 
-    Blockfolge<Treffer, 4096> treffer;
+    Blockfolge<Treffer, 1024> treffer;
     Blockfolge<Stueck, 4096> verweise;
     Texte texte;
 };
@@ -85,10 +85,10 @@ struct Idtreffer {
 // What the walk looks for; a walk with equal settings over the same bytes
 // finds the same.
 struct Idsuche {
-    std::set<std::string> namen;  // the id attribute names
-    std::string mitglied;         // the member element name
-    bool uml = false;             // the version is UML-modelled
-    bool verweise = false;        // the references (xlink:href) are collected too
+    std::set<std::string> namen; // the id attribute names
+    std::string mitglied;        // the member element name
+    bool uml = false;            // the version is UML-modelled
+    bool verweise = false;       // the references (xlink:href) are collected too
 };
 
 class Idsammler : public XercesXML::Vorabscanner::Beobachter {

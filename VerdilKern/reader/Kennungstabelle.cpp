@@ -57,7 +57,8 @@ bool Kennungstabelle::Gleich(Eintrag const& eintrag, std::string_view id) const
     if (!m_bOhneFall)
         return std::memcmp(eintrag.text, id.data(), id.size()) == 0;
     for (std::size_t i = 0; i < id.size(); ++i)
-        if (m_Faltung[static_cast<unsigned char>(eintrag.text[i])] != m_Faltung[static_cast<unsigned char>(id[i])])
+        if (m_Faltung[static_cast<unsigned char>(eintrag.text[i])] !=
+            m_Faltung[static_cast<unsigned char>(id[i])])
             return false;
     return true;
 }
@@ -71,8 +72,7 @@ std::size_t Kennungstabelle::Slot(std::string_view id, uint64_t digest) const
         uint32_t const nummer = Nummer(slot);
         if (nummer == 0)
             return s;
-        if (nummer != kEntfernt && static_cast<uint32_t>(slot >> 32) == oben &&
-            Gleich(m_Eintraege[nummer - 1], id))
+        if (nummer != kEntfernt && static_cast<uint32_t>(slot >> 32) == oben && Gleich(Platz(nummer - 1), id))
             return s;
     }
 }
@@ -80,7 +80,7 @@ std::size_t Kennungstabelle::Slot(std::string_view id, uint64_t digest) const
 Kennungstabelle::Eintrag* Kennungstabelle::Suche(std::string_view id)
 {
     uint32_t const nummer = Nummer(m_vSlots[Slot(id, Digest(id))]);
-    return nummer != 0 ? &m_Eintraege[nummer - 1] : nullptr;
+    return nummer != 0 ? &Platz(nummer - 1) : nullptr;
 }
 
 std::pair<Kennungstabelle::Eintrag*, bool> Kennungstabelle::Trage(std::string_view id)
@@ -88,7 +88,7 @@ std::pair<Kennungstabelle::Eintrag*, bool> Kennungstabelle::Trage(std::string_vi
     uint64_t const digest = Digest(id);
     std::size_t s = Slot(id, digest);
     if (uint32_t const nummer = Nummer(m_vSlots[s]); nummer != 0)
-        return {&m_Eintraege[nummer - 1], false};
+        return {&Platz(nummer - 1), false};
     // At most half the slots taken, removed ones included: runs stay short.
     if ((m_nEintraege + m_nEntfernt + 1) * 2 > m_vSlots.size()) {
         Vergroessere();
@@ -99,10 +99,9 @@ std::pair<Kennungstabelle::Eintrag*, bool> Kennungstabelle::Trage(std::string_vi
         nummer = m_vFrei.back();
         m_vFrei.pop_back();
     } else {
-        m_Eintraege.emplace_back();
-        nummer = static_cast<uint32_t>(m_Eintraege.size() - 1);
+        nummer = NeuerPlatz();
     }
-    Eintrag& eintrag = m_Eintraege[nummer];
+    Eintrag& eintrag = Platz(nummer);
     eintrag.text = Lege(id);
     eintrag.laenge = static_cast<uint32_t>(id.size());
     m_vSlots[s] = (digest & 0xFFFFFFFF00000000ull) | (nummer + 1);
@@ -115,7 +114,7 @@ void Kennungstabelle::Entferne(Eintrag* eintrag)
     std::string_view const id = Kennung(*eintrag);
     std::size_t const s = Slot(id, Digest(id));
     uint32_t const nummer = Nummer(m_vSlots[s]);
-    if (nummer == 0 || &m_Eintraege[nummer - 1] != eintrag)
+    if (nummer == 0 || &Platz(nummer - 1) != eintrag)
         return;
     // The slot stays taken, so that the runs through it still reach what lies
     // behind it.
@@ -129,8 +128,8 @@ void Kennungstabelle::Entferne(Eintrag* eintrag)
 std::vector<std::string> Kennungstabelle::GibVorgemerkte() const
 {
     std::vector<std::string> ids;
-    for (Eintrag const& eintrag : m_Eintraege)
-        if (eintrag.vorgemerkt != nullptr)
+    for (std::size_t i = 0; i < m_nEintragsplaetze; ++i)
+        if (Eintrag const& eintrag = Platz(i); eintrag.vorgemerkt != nullptr)
             ids.emplace_back(Kennung(eintrag));
     return ids;
 }
@@ -171,6 +170,13 @@ void Kennungstabelle::Vergroessere(std::size_t mindestens)
         m_vSlots[s] = slot;
     }
     m_nEntfernt = 0;
+}
+
+uint32_t Kennungstabelle::NeuerPlatz()
+{
+    if (m_nEintragsplaetze == m_vEintragsbloecke.size() * kEintragsblock)
+        m_vEintragsbloecke.emplace_back(new Eintrag[kEintragsblock]);
+    return static_cast<uint32_t>(m_nEintragsplaetze++);
 }
 
 char const* Kennungstabelle::Lege(std::string_view id)

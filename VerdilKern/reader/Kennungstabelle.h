@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,8 +62,8 @@ public:
     template <class F>
     void FuerJedesObjekt(F&& f) const
     {
-        for (Eintrag const& eintrag : m_Eintraege)
-            if (eintrag.text != nullptr && eintrag.vorgemerkt == nullptr)
+        for (std::size_t i = 0; i < m_nEintragsplaetze; ++i)
+            if (Eintrag const& eintrag = Platz(i); eintrag.text != nullptr && eintrag.vorgemerkt == nullptr)
                 f(Kennung(eintrag), eintrag.objekt);
     }
 
@@ -84,13 +83,22 @@ private:
     // entries when that is more.
     void Vergroessere(std::size_t mindestens = 0);
     char const* Lege(std::string_view id);
+    // The entries lie in blocks that never move, fewer and larger than a
+    // deque's nodes: a load enters one per identified element.
+    static constexpr std::size_t kEintragsblock = 1024;
+    Eintrag& Platz(std::size_t nummer) const
+    {
+        return m_vEintragsbloecke[nummer / kEintragsblock][nummer % kEintragsblock];
+    }
+    uint32_t NeuerPlatz();
 
     bool m_bOhneFall;
     std::array<unsigned char, 256> m_Faltung;
     std::vector<uint64_t> m_vSlots;
     unsigned m_nBits = 0; // the slot count is 2^m_nBits
-    std::deque<Eintrag> m_Eintraege;
-    std::vector<uint32_t> m_vFrei; // numbers of removed entries, for reuse
+    std::vector<std::unique_ptr<Eintrag[]>> m_vEintragsbloecke;
+    std::size_t m_nEintragsplaetze = 0; // places handed out, removed ones included
+    std::vector<uint32_t> m_vFrei;      // numbers of removed entries, for reuse
     std::size_t m_nEintraege = 0;
     std::size_t m_nEntfernt = 0; // slots that mark a removed entry
     std::vector<std::unique_ptr<char[]>> m_vTextbloecke;
