@@ -58,6 +58,10 @@ struct Idtreffer {
     // spans two of them, a long one gets blocks of its own in one piece.
     class Texte {
     public:
+        // Above the C library's threshold for mapping memory apart from the
+        // heap: the blocks go back whole when the hits go, and leave no gaps
+        // behind in the heap the objects are made in.
+        static constexpr std::size_t kBlock = 1024 * 1024;
         Stueck Lege(std::string_view text);
         std::string_view Gib(Stueck s) const
         {
@@ -69,7 +73,6 @@ struct Idtreffer {
         std::size_t Ende() const { return m_nEnde; }
 
     private:
-        static constexpr std::size_t kBlock = 64 * 1024;
         std::vector<std::unique_ptr<char[]>> m_Speicher;
         std::vector<char*> m_Bloecke; // the start of each block of kBlock bytes
         std::size_t m_nEnde = 0;
@@ -77,8 +80,9 @@ struct Idtreffer {
 
     std::string_view Gib(Stueck s) const { return texte.Gib(s); }
 
-    Blockfolge<Treffer, 1024> treffer;
-    Blockfolge<Stueck, 4096> verweise;
+    // About a megabyte a block, as the texts.
+    Blockfolge<Treffer, 32768> treffer;
+    Blockfolge<Stueck, 131072> verweise;
     Texte texte;
 };
 

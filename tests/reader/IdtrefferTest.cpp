@@ -13,7 +13,7 @@ using namespace Verdil;
 
 namespace {
 
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBlock = Idtreffer::Texte::kBlock;
 
 struct Textfolge {
     char const* name;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Idtreffer, KeepsHitsInOrderPastABlockOfThem)
 {
     Idtreffer treffer;
-    constexpr std::uint32_t kAnzahl = 10000;
+    constexpr std::uint32_t kAnzahl = 300000;
     for (std::uint32_t i = 0; i < kAnzahl; ++i) {
         Idtreffer::Stueck const s = treffer.texte.Lege(std::to_string(i));
         treffer.treffer.push_back(Idtreffer::Treffer{s, s, s, s, i});
