@@ -80,27 +80,22 @@ std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
     auto const* const e = s + text.size();
     while (s < e) {
 #if defined(__SSE2__)
-        // Sixteen or eight bytes at a time while they are ASCII. The buffer has room:
-        // no byte gives more than one code unit, and one is left for the zero.
-        if (e - s >= 16) {
-            __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+        // Sixteen or eight bytes at a time while they are ASCII. The buffer has
+        // room: no byte gives more than one code unit, and one is left for the zero.
+        if (e - s >= 8) {
+            bool const breit = e - s >= 16;
+            __m128i const bytes = breit ? _mm_loadu_si128(reinterpret_cast<__m128i const*>(s))
+                                        : _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s));
             __m128i const null = _mm_setzero_si128();
             _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(bytes, null));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(z + 8), _mm_unpackhi_epi8(bytes, null));
+            if (breit)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(z + 8), _mm_unpackhi_epi8(bytes, null));
+            int const block = breit ? 16 : 8;
             auto const hoch = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-            int const ascii = hoch == 0 ? 16 : __builtin_ctz(hoch);
+            int const ascii = hoch == 0 ? block : __builtin_ctz(hoch);
             s += ascii;
             z += ascii;
-            if (ascii == 16)
-                continue;
-        } else if (e - s >= 8) {
-            __m128i const bytes = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
-            auto const hoch = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-            int const ascii = hoch == 0 ? 8 : __builtin_ctz(hoch);
-            s += ascii;
-            z += ascii;
-            if (ascii == 8)
+            if (ascii == block)
                 continue;
         }
 #endif
