@@ -3,7 +3,6 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -132,7 +131,8 @@ std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
 {
     for (std::size_t i = 0; i < m_nUris; ++i) {
         GelegteUri const& g = m_Uris[i];
-        if (g.bytes.size() == uri.size() && std::memcmp(g.bytes.data(), uri.data(), uri.size()) == 0)
+        // Not memcmp: an empty view may have no bytes at all.
+        if (std::string_view(g.bytes) == uri)
             return g.stelle;
     }
     std::uint32_t const stelle = LegeUtf8(uri);
