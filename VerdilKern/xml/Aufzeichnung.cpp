@@ -3,7 +3,6 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
