@@ -3,6 +3,10 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace XercesXML {
 
 namespace {
@@ -43,6 +47,7 @@ void Aufzeichnung::Leere()
     m_Zeichen.clear();
     m_Offen.clear();
     m_bUnregelmaessig = false;
+    m_nUris = 0;
 }
 
 std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
@@ -72,6 +77,26 @@ std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
     auto const* s = reinterpret_cast<unsigned char const*>(text.data());
     auto const* const e = s + text.size();
     while (s < e) {
+#if defined(__SSE2__)
+        // Sixteen or eight bytes at a time while they are ASCII. The buffer has
+        // room: no byte gives more than one code unit, and one is left for the zero.
+        if (e - s >= 8) {
+            bool const breit = e - s >= 16;
+            __m128i const bytes = breit ? _mm_loadu_si128(reinterpret_cast<__m128i const*>(s))
+                                        : _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s));
+            __m128i const null = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(bytes, null));
+            if (breit)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(z + 8), _mm_unpackhi_epi8(bytes, null));
+            int const block = breit ? 16 : 8;
+            auto const hoch = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+            int const ascii = hoch == 0 ? block : __builtin_ctz(hoch);
+            s += ascii;
+            z += ascii;
+            if (ascii == block)
+                continue;
+        }
+#endif
         std::uint32_t c = *s;
         if (c < 0x80) {
             *z++ = static_cast<XMLCh>(c);
@@ -101,6 +126,24 @@ std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
     return stelle;
 }
 
+std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
+{
+    for (std::size_t i = 0; i < m_nUris; ++i) {
+        GelegteUri const& g = m_Uris[i];
+        // Not memcmp: an empty view may have no bytes at all.
+        if (std::string_view(g.bytes) == uri)
+            return g.stelle;
+    }
+    std::uint32_t const stelle = LegeUtf8(uri);
+    // Past the first few, the first ones stay: those are the member's own.
+    if (m_nUris < kUris) {
+        m_Uris[m_nUris].bytes.assign(uri.data(), uri.size());
+        m_Uris[m_nUris].stelle = stelle;
+        ++m_nUris;
+    }
+    return stelle;
+}
+
 void Aufzeichnung::NeuesElement(std::uint32_t uri, std::uint32_t qname)
 {
     // A second top element: the walk knows only one.
@@ -121,13 +164,13 @@ void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::ui
 
 void Aufzeichnung::ElementUtf8(std::string_view uri, std::string_view qname)
 {
-    std::uint32_t const u = LegeUtf8(uri);
+    std::uint32_t const u = LegeUri(uri);
     NeuesElement(u, LegeUtf8(qname));
 }
 
 void Aufzeichnung::AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert)
 {
-    std::uint32_t const u = LegeUtf8(uri);
+    std::uint32_t const u = LegeUri(uri);
     std::uint32_t const q = LegeUtf8(qname);
     NeuesAttribut(u, q, LegeUtf8(wert));
 }

@@ -99,6 +99,8 @@ private:
     std::uint32_t Lege(XMLCh const* text);
     std::uint32_t Lege(XMLCh const* text, std::size_t laenge);
     std::uint32_t LegeUtf8(std::string_view text);
+    // A namespace URI laid down once per recording and then shared by offset.
+    std::uint32_t LegeUri(std::string_view uri);
     void NeuesElement(std::uint32_t uri, std::uint32_t qname);
     void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::uint32_t wert);
     template <class Z>
@@ -114,6 +116,15 @@ private:
     std::vector<std::uint32_t> m_Offen;
     // An end without an open element, or an event after the top element ended.
     bool m_bUnregelmaessig = false;
+    // The namespace URIs laid down since the recording was emptied: a member
+    // names the same few again on every element.
+    struct GelegteUri {
+        std::string bytes;
+        std::uint32_t stelle;
+    };
+    static constexpr std::size_t kUris = 6;
+    GelegteUri m_Uris[kUris];
+    std::size_t m_nUris = 0;
 };
 
 } // namespace XercesXML

@@ -827,8 +827,9 @@ void Vorabscanner::Lauf::GibZurueck()
 {
     // A mapped document would otherwise stay resident as a whole until the walk
     // ends. Pages given back are read again from the file should a view still
-    // reach them.
-    constexpr std::size_t kSchub = std::size_t(8) << 20;
+    // reach them. A few megabytes behind keep the current member resident and
+    // cost one call per megabyte or so.
+    constexpr std::size_t kSchub = std::size_t(2) << 20;
     if (m_pFrei == nullptr || static_cast<std::size_t>(m_p - m_pFrei) < 2 * kSchub)
         return;
     auto const seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

@@ -89,6 +89,36 @@ struct Fall {
 
 // Narrow literals are in the kernel's code page: bytes beyond ASCII are written
 // out.
+// Values of 1 to 40 bytes with a character beyond ASCII at each offset, and
+// one member naming more namespaces than a recording keeps at hand, some of
+// them rebound to URIs of the same length.
+std::string Werte()
+{
+    std::string xml = "<r><m>";
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge)
+        for (std::size_t stelle = 0; stelle <= laenge; ++stelle) {
+            std::string wert(laenge, 'v');
+            wert.insert(stelle, stelle % 2 != 0 ? "\xC3\xA4" : "\xF0\x9F\x98\x80");
+            xml += "<w a='" + wert + "'>" + wert + "</w>";
+        }
+    return xml + "</m></r>";
+}
+
+std::string VieleNamensraeume()
+{
+    std::string xml = "<r xmlns='urn:v'>";
+    for (int mitglied = 0; mitglied < 2; ++mitglied) {
+        xml += "<m>";
+        for (char n = 'a'; n <= 'j'; ++n) {
+            std::string const p(1, n);
+            xml += "<" + p + ":e xmlns:" + p + "='urn:ns-" + p + "' xmlns:z='urn:\xC3\xA4-" + p +
+                   "-0123456789abcdef' z:a='1' " + p + ":b='2'><f xmlns='urn:ns-" + p + "'/><z:g/></" + p + ":e>";
+        }
+        xml += "<e/></m>";
+    }
+    return xml + "</r>";
+}
+
 Fall const kFaelle[] = {
     {"plain members", "<r><m><a>1</a><b x='2'>t</b></m><m><a/></m></r>"},
     {"predefined entities and character references",
@@ -117,6 +147,8 @@ Fall const kFaelle[] = {
     {"US-ASCII", "<?xml version='1.0' encoding='US-ASCII'?><r><m>a&#228;</m></r>"},
     {"members of several versions",
      "<r xmlns:a='urn:a' xmlns:b='urn:b'><a:m><a:o id='1'/></a:m><b:m><b:o id='2'/></b:m></r>"},
+    {"values beyond ASCII at every offset", Werte()},
+    {"many namespaces in one member", VieleNamensraeume()},
     {"long texts",
      "<r><m><a>" + std::string(20000, 'x') + "</a><b>" + std::string(5000, ' ') + "</b></m></r>"},
 };
