@@ -51,14 +51,8 @@ public:
         const_iterator() = default;
         // Both take their own copy of a position that the list table returned and
         // give the one handed in back (null: unset).
-        explicit const_iterator(KernConstIterator* handle) : Basis(Tabelle::getCI()->assign(handle))
-        {
-            Tabelle::getCI()->dispose(handle);
-        }
-        explicit const_iterator(KernIterator* handle) : Basis(Tabelle::getCI()->assign(handle))
-        {
-            Tabelle::getCI()->dispose(handle);
-        }
+        explicit const_iterator(KernConstIterator* handle) : Basis(EigeneKopie(handle)) {}
+        explicit const_iterator(KernIterator* handle) : Basis(EigeneKopie(handle)) {}
         // A const position of its own at the iterator's position.
         const_iterator(iterator const& andere) : Basis(Tabelle::getCI()->assign(andere.m_pHandle)) {}
         const_iterator& operator=(iterator const& andere)
@@ -72,6 +66,23 @@ public:
         bool operator==(iterator const& andere) const { return this->Gleich(andere.m_pHandle); }
         bool operator!=(const_iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
+
+    private:
+        // The handed-in position is given back even when its copy fails.
+        template <class H>
+        static KernConstIterator* EigeneKopie(H* handle)
+        {
+            auto* tabelle = Tabelle::getCI();
+            KernConstIterator* kopie;
+            try {
+                kopie = tabelle->assign(handle);
+            } catch (...) {
+                tabelle->dispose(handle);
+                throw;
+            }
+            tabelle->dispose(handle);
+            return kopie;
+        }
     };
 
     Liste() : m_pListe(Tabelle::get()->create(static_cast<T*>(nullptr))) {}

@@ -64,12 +64,9 @@ public:
         bool operator!=(iterator const& andere) const { return !this->Gleich(andere.m_pHandle); }
 
     private:
-        // Takes its own copy of a position that the set table returned and gives
-        // the one handed in back (null: unset).
-        explicit const_iterator(KernIterator* handle) : Basis(Tabelle::getCI()->assign(handle))
-        {
-            Tabelle::getCI()->dispose(handle);
-        }
+        // Takes over a position that the set table returned (null: unset): a
+        // set has one kind of position, so the const iterator needs no copy.
+        explicit const_iterator(KernIterator* handle) : Basis(handle) {}
     };
 
     Menge() : m_pMenge(Tabelle::get()->create(static_cast<T*>(nullptr))) {}

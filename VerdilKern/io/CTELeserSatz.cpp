@@ -155,9 +155,12 @@ valCTEType::~valCTEType()
 
 void valCTEType::VerwirfBinaer()
 {
-    for (Binaerdaten* b : m_lstNeueBinaer)
-        b->Vernichte();
-    m_lstNeueBinaer.clear();
+    // Nearly every record makes none; walking the list costs two positions.
+    if (!m_lstNeueBinaer.empty()) {
+        for (Binaerdaten* b : m_lstNeueBinaer)
+            b->Vernichte();
+        m_lstNeueBinaer.clear();
+    }
     m_pBinaer = nullptr;
     m_setBinaer.clear();
     m_lstBinaer.clear();

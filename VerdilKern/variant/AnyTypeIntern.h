@@ -403,6 +403,16 @@ struct AnyType::Intern {
                 return Schonliste(anfang, ende);
         return Schonliste();
     }
+    // The container's positions are taken only when objects are to be spared:
+    // each position of a kernel container costs an allocation.
+    template <class A, class C>
+    static Schonliste SchonungAus(AnyType const& v, C& quelle)
+    {
+        if constexpr (A::kObjekt)
+            if (v.BesitztInhalt())
+                return Schonliste(quelle.begin(), quelle.end());
+        return Schonliste();
+    }
 
     // Appends to a list, offers to a set.
     template <class X>
@@ -693,7 +703,7 @@ struct AnyType::Intern {
     {
         using S = Slotcontainer<A, Aggregation>;
         if (!Trifft<A>(v, Aggregation))
-            Leere(v, false, Schonung<A>(v, quelle.begin(), quelle.end()));
+            Leere(v, false, SchonungAus<A>(v, quelle));
         if constexpr (std::is_same_v<C, S>) {
             if (v.IstLeer()) {
                 ::new (static_cast<void*>(v.m_aSlot)) C(quelle);
@@ -723,7 +733,7 @@ struct AnyType::Intern {
         using S = Slotcontainer<A, Aggregation>;
         if constexpr (std::is_same_v<C, S>) {
             if (!Trifft<A>(v, Aggregation))
-                Leere(v, false, Schonung<A>(v, quelle.begin(), quelle.end()));
+                Leere(v, false, SchonungAus<A>(v, quelle));
             // What the slot held goes with quelle's old container; objects
             // behind pointer elements are left alone, as a refill leaves them.
             Tausche<S>(v, quelle);

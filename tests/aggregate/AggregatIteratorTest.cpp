@@ -3,6 +3,7 @@
 #include "support/AggregatProbe.h"
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 using namespace Verdil;
@@ -278,6 +279,36 @@ TEST(AggregatIterator, ConstBeginOfAListTakesItsOwnCopy)
         EXPECT_EQ(z.Frei(), 1);
     }
     EXPECT_EQ(z.Frei(), 2);
+}
+
+TEST(AggregatIterator, ConstBeginOfASetTakesOverTheTablesPosition)
+{
+    Menge<int> menge = Zahlenmenge();
+    Menge<int> const& konstant = menge;
+    Zaehler z;
+    {
+        Menge<int>::const_iterator it = konstant.begin();
+        EXPECT_EQ(z.Neu(), 1);
+        EXPECT_EQ(z.Frei(), 0);
+        EXPECT_EQ(*it, 1);
+    }
+    EXPECT_EQ(z.Frei(), 1);
+}
+
+TEST(AggregatIterator, AFailedConstCopyOfAListPositionGivesItBack)
+{
+    Liste<int> liste = Zahlenliste();
+    Liste<int> const& konstant = liste;
+    // The table's own position is made first, the const iterator's copy second.
+    struct Fall {
+        char const* name;
+        std::function<void()> aufruf;
+    };
+    for (Fall const& fall : {Fall{"begin", [&] { konstant.begin(); }}, Fall{"end", [&] { konstant.end(); }}}) {
+        Zaehler z;
+        EXPECT_TRUE(ScheitertBeiAllokation(2, fall.aufruf)) << fall.name;
+        EXPECT_EQ(z.Neu(), z.Frei()) << fall.name;
+    }
 }
 
 namespace {
