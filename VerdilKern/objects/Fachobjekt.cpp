@@ -154,6 +154,7 @@ Fachobjekt::~Fachobjekt()
     Wertvektoren::Gib(m_pWerte, m_nWerte);
     m_pWerte = nullptr;
     m_nWerte = 0;
+    m_nBelegtBis = 0;
     PasIdentifizierer::Protokolliere(ausgelagert ? pas_ausgelagert : pas_vernichtet, this);
     if (!ausgelagert && m_pDatenbestand) {
         // A destructor must not throw; an object its dataset does not hold is

@@ -74,6 +74,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         unsigned int const anzahl = NaechsteWertanzahl(0, zahlen.schreibbar, zahlen.alle);
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
+        m_nBelegtBis = 1;
         // Workers filling objects of their own count without the value section.
         __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         angelegt = true;
@@ -82,12 +83,13 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
 
     // Up to the first free record both are looked for; behind it only the
     // property's own record (at most one record carries an index). Records
-    // are mostly taken from the front, so the second walk is short.
+    // are mostly taken from the front, so the second walk is short; none
+    // stands at or behind the used bound.
     WertType const* const werte = m_pWerte;
-    unsigned int const anzahl = m_nWerte;
+    unsigned int const belegt = m_nBelegtBis;
     unsigned int frei = kKeinePosition;
     unsigned int i = 0;
-    for (; i < anzahl; ++i) {
+    for (; i < belegt; ++i) {
         unsigned int const eintrag = werte[i].m_nIndex;
         if (eintrag == index)
             return i;
@@ -96,11 +98,13 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
             break;
         }
     }
-    for (++i; i < anzahl; ++i)
+    for (++i; i < belegt; ++i)
         if (werte[i].m_nIndex == index)
             return i;
     if (!anlegen)
         return kKeinePosition;
+    if (frei == kKeinePosition && belegt < m_nWerte)
+        frei = belegt;
 
     auto positionsfehler = [&]() {
         Text name = definition ? definition->GibName() : Text();
@@ -109,6 +113,9 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (frei != kKeinePosition) {
         if (frei > kMaxWerte)
             positionsfehler();
+        // The caller writes the record handed out.
+        if (frei >= belegt)
+            m_nBelegtBis = frei + 1;
         return frei;
     }
 
@@ -118,6 +125,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (neu > kMaxWerte)
         positionsfehler();
     VergroessereWerte(neu);
+    m_nBelegtBis = alt + 1;
     return alt;
 }
 
@@ -145,6 +153,7 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
     if (!m_pWerte) {
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
+        m_nBelegtBis = 0;
         __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         return;
     }
@@ -184,10 +193,13 @@ void Fachobjekt::LegeWerteAn(unsigned int anzahl)
     Wertvektoren::Gib(m_pWerte, m_nWerte);
     m_pWerte = nullptr;
     m_nWerte = 0;
+    m_nBelegtBis = 0;
     if (anzahl == 0)
         return;
     m_pWerte = Wertvektoren::Hole(anzahl);
     m_nWerte = anzahl;
+    // Its records are filled from outside (the object file) in any order.
+    m_nBelegtBis = anzahl;
 }
 
 // ------------------------------------------------------------------ lookup

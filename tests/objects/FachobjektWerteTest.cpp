@@ -182,6 +182,40 @@ TEST_F(FachobjektWerteTest, GibWert_FindsTheRecordBehindFreeOnesAndTakesTheFirst
     }
 }
 
+// Records reserved up front stay free until handed out: each record handed
+// out, also one freed and taken again or one at the end of a grown vector,
+// is found afterwards, and a new one takes the first free record.
+TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
+{
+    constexpr unsigned int kKeine = 0xFFFFFFFFu;
+    FachobjektPruefer::ReserviereWerte(objekt, 3);
+    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 3u);
+    bool angelegt = true;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 2, false, angelegt), kKeine);
+
+    Schreibe(2, 20);
+    Schreibe(4, 40);
+    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
+    Schreibe(0, 0);
+    Schreibe(1, 10);
+    Schreibe(3, 30); // grows the vector
+    struct Fall {
+        unsigned int index;
+        unsigned int position;
+    };
+    for (Fall const fall : {Fall{0, 0}, Fall{4, 1}, Fall{1, 2}, Fall{3, 3}, Fall{2, kKeine}}) {
+        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.index, false, angelegt), fall.position)
+            << "Index " << fall.index;
+        if (fall.position != kKeine)
+            EXPECT_EQ(FachobjektPruefer::GibWerte(objekt)[fall.position].m_Wert.Gib<int>(),
+                      static_cast<int>(fall.index * 10));
+    }
+    unsigned int const groesse = FachobjektPruefer::GibAnzahlWerte(objekt);
+    ASSERT_GT(groesse, 4u);
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 2, true, angelegt), 4u);
+    EXPECT_FALSE(angelegt);
+}
+
 TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
 {
     unsigned int index = 0;

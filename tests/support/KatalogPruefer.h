@@ -239,6 +239,7 @@ struct FachobjektPruefer {
     }
     static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
     static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
+    static void ReserviereWerte(Fachobjekt* objekt, unsigned int anzahl) { objekt->ReserviereWerte(anzahl); }
 
     // Identifiers, validity and the value splits of the rules.
     static Text NormIdErfragen(Fachobjekt const* objekt, Datum const& datum)
