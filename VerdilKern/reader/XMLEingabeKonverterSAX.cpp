@@ -113,6 +113,18 @@ std::map<std::string, std::string> const& XMLEingabeKonverter::IdAttributpaare()
 
 void XMLEingabeKonverter::resetSAXReader(Text const& umschliessend, Text const& id)
 {
+    // A file or a buffer reads the same again: with its header read, its
+    // reader only goes back to the start. Reading the header anew would make
+    // the toolkit's reader twice more, with its large buffers, and find the
+    // same. A stream needs the fresh connector createSAXReader makes.
+    bool const wiederholbar =
+        dynamic_cast<DateiEingabe*>(m_pEingabe) != nullptr || dynamic_cast<TextpufferEingabe*>(m_pEingabe) != nullptr;
+    bool const ohneZiel = umschliessend.size() == 0 || id.size() == 0;
+    if (ohneZiel && wiederholbar && m_pSAXReader != nullptr && m_pMetadatenKnoten != nullptr &&
+        m_pEingabe->IstGueltig()) {
+        m_pSAXReader->reset();
+        return;
+    }
     if (m_pSAXReader != nullptr)
         resetSAXObjects();
     bool const kopf = HeaderLaden(false);
