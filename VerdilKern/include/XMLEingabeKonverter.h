@@ -356,6 +356,13 @@ protected:
     bool m_bAbgebrochen;
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned
     XercesXML::DOMNode* m_pBoundingKnoten;  // owned
+    // The root the last header read found (empty when it found another first
+    // element), in that encoding of names, and its namespace declarations.
+    struct Wurzelnamespaces {
+        std::string name;
+        int32_t kodierung = 0;
+        std::vector<std::string> praefixe, uris;
+    } m_Wurzelnamespaces;
     int32_t m_nNamenskodierung;
     Objektartfilter const* m_pFilterIgnorieren;
     Objektartfilter const* m_pFilterOhneID;

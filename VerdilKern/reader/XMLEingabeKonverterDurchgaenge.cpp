@@ -308,11 +308,20 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
         m_pAdapter->NamespaceReinit();
         std::vector<std::string> praefixe, uris;
         if (m_bSAX) {
-            m_pSAXReader->reset();
             std::set<std::string> wurzelnamen{XMLAdapter::m_strObjectSet.AlsString(),
                                               XMLAdapter::m_strWfsFeatColl.AlsString()};
-            m_pSAXReader->getNextElementName(wurzelnamen, m_nNamenskodierung, std::set<int>());
-            m_pSAXReader->getNamespaces(praefixe, uris);
+            // The header's search for the root looks for more names: when it
+            // found one of these first, a search for these alone finds the same
+            // element, and the header kept its declarations.
+            Wurzelnamespaces const& kopf = m_Wurzelnamespaces;
+            if (!kopf.name.empty() && wurzelnamen.count(kopf.name) != 0 && kopf.kodierung == m_nNamenskodierung) {
+                praefixe = kopf.praefixe;
+                uris = kopf.uris;
+            } else {
+                m_pSAXReader->reset();
+                m_pSAXReader->getNextElementName(wurzelnamen, m_nNamenskodierung, std::set<int>());
+                m_pSAXReader->getNamespaces(praefixe, uris);
+            }
             m_pAdapter->LokaleXmlIdsLoeschen();
         } else {
             wurzel.getInScopeNamespaces(praefixe, uris);

@@ -166,6 +166,7 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
         return true;
     delete m_pBoundingKnoten;
     m_pBoundingKnoten = nullptr;
+    m_Wurzelnamespaces = Wurzelnamespaces();
 
     try {
         bool bereit = true;
@@ -255,6 +256,8 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
                     std::vector<Fachmodell const*> const modelle = Modelle();
                     for (std::size_t i = 0; i < praefixe.size() && i < uris.size(); ++i)
                         VersionAusNamespace(modelle, Text(praefixe[i]), Text(uris[i]));
+                    m_Wurzelnamespaces = Wurzelnamespaces{erstes, m_nNamenskodierung, std::move(praefixe),
+                                                          std::move(uris)};
                 }
                 weiter();
 
