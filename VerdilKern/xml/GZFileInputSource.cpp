@@ -14,6 +14,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 XERCES_CPP_NAMESPACE_USE
@@ -42,6 +47,17 @@ std::u16string Absolut(XMLCh const* pfad)
     return ergebnis;
 }
 
+// An open regular file that does not start as a gzip file does (zlib then
+// copies it unchanged). Decided on the first two bytes, as zlib decides it; a
+// shorter file is left to zlib.
+bool Ungepackt(int fd)
+{
+    struct stat st {};
+    unsigned char kopf[2] = {0, 0};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, kopf, 2, 0) == 2 &&
+        !(kopf[0] == 0x1f && kopf[1] == 0x8b);
+}
+
 } // namespace
 
 // --- GZInputFileStream ----------------------------------------------------------
@@ -66,19 +82,65 @@ void GZInputFileStream::open(std::string const& path, bool regularOnly)
     std::string const name = Verdil::basic_to_platform_encoding(path, false);
     if (regularOnly) {
         int const fd = Verdil::Plattform::OeffneRegulaereDatei(name.c_str());
-        m_pDatei = fd >= 0 ? gzdopen(fd, "rb") : nullptr;
-        if (fd >= 0 && m_pDatei == nullptr)
-            ::close(fd);
+        if (fd >= 0 && Ungepackt(fd)) {
+            m_nRoh = fd;
+            m_strRohname = "<fd:" + std::to_string(fd) + ">";
+        } else {
+            m_pDatei = fd >= 0 ? gzdopen(fd, "rb") : nullptr;
+            if (fd >= 0 && m_pDatei == nullptr)
+                ::close(fd);
+        }
     } else {
-        m_pDatei = gzopen(name.c_str(), "rb");
+        // Without blocking: a named pipe must not wait here for a writer, it
+        // goes to zlib as before.
+        int const fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0 && Ungepackt(fd)) {
+            m_nRoh = fd;
+            m_strRohname = name;
+        } else {
+            if (fd >= 0)
+                ::close(fd);
+            m_pDatei = gzopen(name.c_str(), "rb");
+        }
     }
-    m_bGeschlossen = m_pDatei == nullptr;
+    m_bGeschlossen = m_pDatei == nullptr && m_nRoh < 0;
     if (m_pDatei != nullptr)
         gzbuffer(m_pDatei, kPuffer);
 }
 
+int GZInputFileStream::LiesRoh(void* buffer, unsigned length)
+{
+    // As zlib copies: the whole length unless the file ends first; the bytes
+    // of a read that fails are lost, the error is zlib's.
+    length = std::min<unsigned>(length, INT_MAX);
+    unsigned gelesen = 0;
+    bool ende = false;
+    while (gelesen < length) {
+        ssize_t const n = ::read(m_nRoh, static_cast<char*>(buffer) + gelesen, length - gelesen);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            m_nFehler = Z_ERRNO;
+            m_strFehler = m_strRohname + ": " + std::strerror(errno);
+            close();
+            return m_nErgebnis = -1;
+        }
+        if (n == 0) {
+            ende = true;
+            break;
+        }
+        gelesen += static_cast<unsigned>(n);
+    }
+    m_nErgebnis = static_cast<int>(gelesen);
+    if (ende)
+        close();
+    return m_nErgebnis;
+}
+
 int GZInputFileStream::read(void* buffer, unsigned length)
 {
+    if (m_nRoh >= 0)
+        return LiesRoh(buffer, length);
     if (m_pDatei == nullptr)
         return -1;
     m_nErgebnis = gzread(m_pDatei, buffer, std::min<unsigned>(length, INT_MAX));
@@ -92,6 +154,10 @@ int GZInputFileStream::read(void* buffer, unsigned length)
 
 void GZInputFileStream::close()
 {
+    if (m_nRoh >= 0) {
+        ::close(m_nRoh);
+        m_nRoh = -1;
+    }
     if (m_pDatei != nullptr) {
         gzclose(m_pDatei);
         m_pDatei = nullptr;
@@ -101,7 +167,7 @@ void GZInputFileStream::close()
 
 bool GZInputFileStream::isOpen() const
 {
-    return m_pDatei != nullptr;
+    return m_pDatei != nullptr || m_nRoh >= 0;
 }
 
 bool GZInputFileStream::isClosed() const

@@ -48,6 +48,12 @@ public:
     std::string const& getErrorText() const { return m_strFehler; }
 
 private:
+    // A file that is no gzip file is read as it is, past zlib and its large
+    // buffers, which would only copy it (m_nRoh, its descriptor, else -1);
+    // the name stands in zlib's texts as zlib would put it there.
+    int LiesRoh(void* buffer, unsigned length);
+    int m_nRoh = -1;
+    std::string m_strRohname;
     gzFile_s* m_pDatei = nullptr;
     int m_nErgebnis = 0;
     int m_nFehler = 0;

@@ -216,3 +216,55 @@ TEST_F(InputSourceTest, EmptyAndInvalidApplicationSources)
     EXPECT_EQ(XercesXML::InputSource(&ungueltig).makeStream(), nullptr);
     EXPECT_EQ(XercesXML::InputSource(nullptr).makeStream(), nullptr);
 }
+
+// A file that is no gzip file is read past zlib: it must still give the bytes
+// and the end zlib gives for it, in pieces of any size (gzip files, read by
+// zlib, have tests of their own above).
+TEST_F(InputSourceTest, AFileThatIsNoGzipFileReadsAsZlibReadsIt)
+{
+    struct Fall {
+        char const* name;
+        std::string bytes;
+    };
+    std::string gross;
+    for (int i = 0; gross.size() < 300000; ++i)
+        gross += "<e n=\"" + std::to_string(i) + "\"/>\n";
+    Fall const faelle[] = {
+        {"leer", ""},
+        {"ein Byte 0x1f", "\x1f"},
+        {"0x1f ohne 0x8b", std::string("\x1f\x00<a/>", 6)},
+        {"0x8b zuerst", "\x8b\x1f<a/>"},
+        {"zwei Bytes", "<a"},
+        {"klein", "<a>klar</a>"},
+        {"gross", gross},
+    };
+    auto lies = [](auto&& naechste, std::string& bytes) {
+        char puffer[7000];
+        for (unsigned stueck = 1;; stueck = stueck * 3 % 6997 + 1) {
+            int const n = naechste(puffer, stueck);
+            if (n <= 0)
+                return;
+            bytes.append(puffer, std::size_t(n));
+        }
+    };
+    for (Fall const& fall : faelle) {
+        std::string const pfad = m_ordner.Schreibe("f.xml", fall.bytes);
+        std::string erwartet;
+        gzFile z = gzopen(pfad.c_str(), "rb");
+        ASSERT_NE(z, nullptr) << fall.name;
+        lies([&](char* p, unsigned n) { return gzread(z, p, n); }, erwartet);
+        int zFehler = Z_OK;
+        gzerror(z, &zFehler);
+        gzclose(z);
+        EXPECT_EQ(erwartet, fall.bytes) << fall.name;
+        for (bool const regulaer : {false, true}) {
+            GZInputFileStream strom(pfad, regulaer);
+            ASSERT_TRUE(strom.isOpen()) << fall.name;
+            std::string bytes;
+            lies([&](char* p, unsigned n) { return strom.read(p, n); }, bytes);
+            EXPECT_EQ(bytes, erwartet) << fall.name << " regulaer=" << regulaer;
+            EXPECT_EQ(strom.getError(), zFehler) << fall.name << " regulaer=" << regulaer;
+            EXPECT_TRUE(strom.isClosed()) << fall.name;
+        }
+    }
+}
