@@ -186,22 +186,24 @@ private:
     std::vector<XercesXML::Aufzeichnung> m_Vorrat;
 };
 
-// Gives the calling thread's heap room ahead, once per thread. The C library
-// grows a worker thread's heap a page at a time, each step a change of the
-// mapping that stops every thread of the process (a quarter of a millisecond
-// each on a virtual machine); blocks just below the size it maps on its own
-// grow it in a few large steps instead, and once freed the room stays.
-void HeapVorwaermen()
+// Gives the calling thread's heap room ahead for about that many bytes, once
+// per thread. The C library grows a worker thread's heap a page at a time,
+// each step a change of the mapping that stops every thread of the process (a
+// quarter of a millisecond each on a virtual machine); blocks just below the
+// size it maps on its own grow it in a few large steps instead, and once
+// freed the room stays.
+void HeapVorwaermen(std::size_t bytes)
 {
     thread_local bool vorgewaermt = false;
     if (vorgewaermt)
         return;
     vorgewaermt = true;
     constexpr std::size_t kBlock = 96 * 1024;
-    constexpr std::size_t kBloecke = 64;
+    // Well inside one heap of the C library (64 MB).
+    std::size_t const bloeckeAnzahl = std::min<std::size_t>(bytes, 32u << 20) / kBlock;
     std::vector<void*> bloecke;
-    bloecke.reserve(kBloecke);
-    for (std::size_t i = 0; i < kBloecke; ++i)
+    bloecke.reserve(bloeckeAnzahl);
+    for (std::size_t i = 0; i < bloeckeAnzahl; ++i)
         if (void* block = std::malloc(kBlock))
             bloecke.push_back(block);
     for (auto block = bloecke.rbegin(); block != bloecke.rend(); ++block)
@@ -222,10 +224,13 @@ public:
     // to keep the workers busy to the end.
     static constexpr size_t kMitglieder = 256;
 
+    // heapBytes: what a worker is likely to allocate for its share of the
+    // members, given its heap ahead.
     Befuellungsauftrag(XMLAdapter* adapter, Datenbestand* bestand, XMLAdapter::Statistik* statistik,
-                       Objektartfilter const* filter, std::shared_ptr<Aufzeichnungsvorrat> vorrat)
+                       Objektartfilter const* filter, std::shared_ptr<Aufzeichnungsvorrat> vorrat,
+                       std::size_t heapBytes)
         : m_pAdapter(adapter), m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter),
-          m_pVorrat(std::move(vorrat))
+          m_pVorrat(std::move(vorrat)), m_nHeapBytes(heapBytes)
     {
         m_Mitglieder.reserve(kMitglieder);
     }
@@ -276,7 +281,7 @@ public:
         // The elements of recorded members that are read through the DOM go
         // into a document of this worker's own.
         std::unique_ptr<XercesXML::NodeFactory> fabrik;
-        HeapVorwaermen();
+        HeapVorwaermen(m_nHeapBytes);
         for (Mitglied& m : m_Mitglieder) {
             try {
                 if (Fachobjekt* objekt = m.objekt) {
@@ -351,6 +356,7 @@ private:
     XercesXML::DOMNode m_Wurzel;
     std::vector<Mitglied> m_Mitglieder;
     std::shared_ptr<Aufzeichnungsvorrat> m_pVorrat;
+    std::size_t m_nHeapBytes;
     // Used recordings not yet given to the caller.
     std::vector<XercesXML::Aufzeichnung> m_Ersatz;
     bool m_bErsatzGeholt = false;
@@ -393,6 +399,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
     }
     Sync::CriticalRegion fuellsperre;
+    // A worker's heap grows by some 500 bytes per member it fills (a point or
+    // a line with its parts, measured), and by at least one batch's.
+    std::size_t const heapBytes =
+        n > 0 ? std::max<std::size_t>(std::size_t{mitglieder} / n, Befuellungsauftrag::kMitglieder) * 768 : 0;
     auto const vorrat = std::make_shared<Aufzeichnungsvorrat>();
     // The batch being collected for the next request of the pool.
     std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
@@ -532,7 +542,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
-                                                                            m_pFilterIgnorieren, vorrat));
+                                                                            m_pFilterIgnorieren, vorrat, heapBytes));
                                     if (aufgezeichnet) {
                                         stapel->Nimm(objekt, aufzeichnung, element.index);
                                     } else {
