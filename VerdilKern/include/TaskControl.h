@@ -44,6 +44,7 @@ public:
 
     struct Zustand;
     struct Weckruf;
+    struct Abschluss;
 
 private:
     TaskControl(int faktor, int anfang, int threads, int limit, bool pool);

@@ -30,6 +30,7 @@
 #include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -159,7 +160,7 @@ namespace {
 class Aufzeichnungsvorrat {
 public:
     // Recordings kept at most: a few batches' worth.
-    static constexpr size_t kHoechstens = 512;
+    static constexpr size_t kHoechstens = 1024;
 
     // Moves up to n recordings to the end of ziel.
     void Hole(std::vector<XercesXML::Aufzeichnung>& ziel, size_t n)
@@ -185,6 +186,30 @@ private:
     std::vector<XercesXML::Aufzeichnung> m_Vorrat;
 };
 
+// Gives the calling thread's heap room ahead for about that many bytes, once
+// per thread. The C library grows a worker thread's heap a page at a time,
+// each step a change of the mapping that stops every thread of the process (a
+// quarter of a millisecond each on a virtual machine); blocks just below the
+// size it maps on its own grow it in a few large steps instead, and once
+// freed the room stays.
+void HeapVorwaermen(std::size_t bytes)
+{
+    thread_local bool vorgewaermt = false;
+    if (vorgewaermt)
+        return;
+    vorgewaermt = true;
+    constexpr std::size_t kBlock = 96 * 1024;
+    // Well inside one heap of the C library (64 MB).
+    std::size_t const bloeckeAnzahl = std::min<std::size_t>(bytes, 32u << 20) / kBlock;
+    std::vector<void*> bloecke;
+    bloecke.reserve(bloeckeAnzahl);
+    for (std::size_t i = 0; i < bloeckeAnzahl; ++i)
+        if (void* block = std::malloc(kBlock))
+            bloecke.push_back(block);
+    for (auto block = bloecke.rbegin(); block != bloecke.rend(); ++block)
+        std::free(*block);
+}
+
 } // namespace
 
 // Fills a batch of objects on a worker thread, so that the SAX reader may go
@@ -194,28 +219,34 @@ private:
 // One document and one hand-off per batch, not per member.
 class XMLEingabeKonverter::Befuellungsauftrag : public TaskRequest {
 public:
-    // Members per request: enough to make the hand-off cheap, few enough to
-    // keep the workers busy to the end.
-    static constexpr size_t kMitglieder = 64;
+    // Members per request: enough to make the hand-off cheap (each wakes a
+    // worker, which may cost the loading thread its time slice), few enough
+    // to keep the workers busy to the end.
+    static constexpr size_t kMitglieder = 256;
 
+    // heapBytes: what a worker is likely to allocate for its share of the
+    // members, given its heap ahead.
     Befuellungsauftrag(XMLAdapter* adapter, Datenbestand* bestand, XMLAdapter::Statistik* statistik,
-                       Objektartfilter const* filter, std::shared_ptr<Aufzeichnungsvorrat> vorrat)
+                       Objektartfilter const* filter, std::shared_ptr<Aufzeichnungsvorrat> vorrat,
+                       std::size_t heapBytes)
         : m_pAdapter(adapter), m_pBestand(bestand), m_pStatistik(statistik), m_pFilter(filter),
-          m_pVorrat(std::move(vorrat))
+          m_pVorrat(std::move(vorrat)), m_nHeapBytes(heapBytes)
     {
         m_Mitglieder.reserve(kMitglieder);
     }
     // The member element for the object, as it lies in the reader's document.
     void Nimm(Fachobjekt* objekt, XercesXML::DOMNode const& element)
     {
-        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), element, {}, 0});
+        m_Mitglieder.emplace_back(objekt, element);
     }
     // The member element at that index of its wrapper's recording, which the
     // batch takes over (the caller's is left empty). The worker builds what
     // it reads through the DOM itself.
     void Nimm(Fachobjekt* objekt, XercesXML::Aufzeichnung& aufzeichnung, std::size_t element)
     {
-        m_Mitglieder.push_back(Mitglied{PasIdentifizierer(objekt), XercesXML::DOMNode(), {}, element});
+        // Moved once, not swapped through a temporary: the loading thread
+        // pays for every copy of a recording's heads.
+        m_Mitglieder.emplace_back(objekt, std::move(aufzeichnung), element);
         // The caller records on into a used recording, fetched once per batch.
         if (!m_bErsatzGeholt && m_pVorrat != nullptr) {
             m_bErsatzGeholt = true;
@@ -223,10 +254,11 @@ public:
             m_pVorrat->Hole(m_Ersatz, kMitglieder);
         }
         if (!m_Ersatz.empty()) {
-            m_Mitglieder.back().aufzeichnung = std::move(m_Ersatz.back());
+            aufzeichnung = std::move(m_Ersatz.back());
             m_Ersatz.pop_back();
+        } else {
+            aufzeichnung.Leere();
         }
-        std::swap(m_Mitglieder.back().aufzeichnung, aufzeichnung);
     }
     // Replaces the members by copies in one document of the batch's own (the
     // caller holds the fill lock). The copy of the first member's wrapper is
@@ -249,6 +281,7 @@ public:
         // The elements of recorded members that are read through the DOM go
         // into a document of this worker's own.
         std::unique_ptr<XercesXML::NodeFactory> fabrik;
+        HeapVorwaermen(m_nHeapBytes);
         for (Mitglied& m : m_Mitglieder) {
             try {
                 if (Fachobjekt* objekt = m.objekt) {
@@ -305,6 +338,11 @@ public:
 
 private:
     struct Mitglied {
+        Mitglied(Fachobjekt* o, XercesXML::DOMNode const& e) : objekt(o), element(e), index(0) {}
+        Mitglied(Fachobjekt* o, XercesXML::Aufzeichnung&& a, std::size_t i)
+            : objekt(o), aufzeichnung(std::move(a)), index(i)
+        {
+        }
         PasIdentifizierer objekt;
         // Either the element in a DOM, or its recording.
         XercesXML::DOMNode element;
@@ -318,6 +356,7 @@ private:
     XercesXML::DOMNode m_Wurzel;
     std::vector<Mitglied> m_Mitglieder;
     std::shared_ptr<Aufzeichnungsvorrat> m_pVorrat;
+    std::size_t m_nHeapBytes;
     // Used recordings not yet given to the caller.
     std::vector<XercesXML::Aufzeichnung> m_Ersatz;
     bool m_bErsatzGeholt = false;
@@ -360,6 +399,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
     }
     Sync::CriticalRegion fuellsperre;
+    // A worker's heap grows by some 500 bytes per member it fills (a point or
+    // a line with its parts, measured), and by at least one batch's.
+    std::size_t const heapBytes =
+        n > 0 ? std::max<std::size_t>(std::size_t{mitglieder} / n, Befuellungsauftrag::kMitglieder) * 768 : 0;
     auto const vorrat = std::make_shared<Aufzeichnungsvorrat>();
     // The batch being collected for the next request of the pool.
     std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
@@ -499,7 +542,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                 if (steuerung != nullptr) {
                                     if (stapel == nullptr)
                                         stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
-                                                                            m_pFilterIgnorieren, vorrat));
+                                                                            m_pFilterIgnorieren, vorrat, heapBytes));
                                     if (aufgezeichnet) {
                                         stapel->Nimm(objekt, aufzeichnung, element.index);
                                     } else {

@@ -32,6 +32,9 @@ int XMLInitRequest::execute()
         finished();
         return 0;
     } catch (...) {
+        // The element goes back before finished files the failure: once the
+        // loading thread has seen it, it may end the document and the lock.
+        GibElementZurueck();
         return HalteFehler(std::current_exception(), m_pKonverter, true);
     }
 }

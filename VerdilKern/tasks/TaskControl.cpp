@@ -50,13 +50,24 @@ void MeldeAbschluss(std::string const& text, eMeldTyp typ)
 
 // Wakes idle workers when a request is queued or rundown is set, so that an idle
 // worker need not sleep out its 5 ms poll. Workers hold it themselves: it
-// outlives a dispatcher that is destroyed while they wait.
+// outlives a dispatcher that is destroyed while they wait. A queued request
+// wakes one sleeping worker, and none when none sleeps: every wake-up is a
+// system call that may cost the thread handing over its time slice.
 struct TaskControl::Weckruf {
-    void Wecke()
+    void Wecke(bool alle = true)
     {
-        std::lock_guard<std::mutex> sperre(m_Sperre);
-        ++m_nStand;
-        m_Signal.notify_all();
+        int schlafende = 0;
+        {
+            std::lock_guard<std::mutex> sperre(m_Sperre);
+            ++m_nStand;
+            schlafende = m_nSchlafende;
+        }
+        if (schlafende == 0)
+            return;
+        if (alle)
+            m_Signal.notify_all();
+        else
+            m_Signal.notify_one();
     }
     uint64_t GibStand()
     {
@@ -67,12 +78,37 @@ struct TaskControl::Weckruf {
     void Warte(uint64_t stand, int millisekunden)
     {
         std::unique_lock<std::mutex> sperre(m_Sperre);
+        ++m_nSchlafende;
         m_Signal.wait_for(sperre, std::chrono::milliseconds(millisekunden), [&] { return m_nStand != stand; });
+        --m_nSchlafende;
     }
 
     std::mutex m_Sperre;
     std::condition_variable m_Signal;
     uint64_t m_nStand = 0;
+    int m_nSchlafende = 0;
+};
+
+// Signalled when the last open request of a dispatcher ends, so that a caller
+// waiting for them all need not sleep out a whole cycle.
+struct TaskControl::Abschluss {
+    void Melde()
+    {
+        {
+            std::lock_guard<std::mutex> sperre(m_Sperre);
+        }
+        m_Signal.notify_all();
+    }
+    // Waits at most millisekunden for fertig() to hold.
+    template <typename Bedingung>
+    void Warte(int millisekunden, Bedingung fertig)
+    {
+        std::unique_lock<std::mutex> sperre(m_Sperre);
+        m_Signal.wait_for(sperre, std::chrono::milliseconds(millisekunden), fertig);
+    }
+
+    std::mutex m_Sperre;
+    std::condition_variable m_Signal;
 };
 
 // The queues and threads of one dispatcher. Queues hold request ids; a request is
@@ -87,6 +123,7 @@ struct TaskControl::Zustand {
     std::vector<std::shared_ptr<TaskFaden>> m_Threads;
     std::shared_ptr<TaskFaden> m_Aufraeumer;
     std::shared_ptr<Weckruf> m_pWeckruf;
+    Abschluss m_Abschluss;
 };
 
 TaskControl* TaskControl::Erzeuge(int faktor, int anfang, int threads, int limit, bool pool)
@@ -140,7 +177,7 @@ void TaskControl::Verarbeite(TaskRequest* request)
                 request->m_nOwner = m_nId;
                 m_pZustand->m_Warten.push_back(request->m_nId);
             }
-            m_pZustand->m_pWeckruf->Wecke();
+            m_pZustand->m_pWeckruf->Wecke(false);
         } else {
             if (!m_pZustand->m_Aufraeumer) {
                 m_pZustand->m_Aufraeumer = TaskFaden::Erzeuge();
@@ -283,14 +320,15 @@ bool TaskControl::WarteAufRequests(bool vernichten)
                                std::to_string(n) + Taskmeldung::kRequest + Mehrzahl(n),
                            mt_debug);
         ++i;
+        auto warte = [this] { m_pZustand->m_Abschluss.Warte(30, [this] { return GibAnzahl() == 0; }); };
         if (vernichten)
-            Schlafe(30);
+            warte();
         if (i > zyklen) {
             zeitAus = true;
             break;
         }
         if (!vernichten)
-            Schlafe(30);
+            warte();
     }
     if (n != 0) {
         if (m_bVerbose)
@@ -344,11 +382,14 @@ void TaskControl::addThread()
 void TaskControl::removeThread()
 {
     LoggingConditional trace(2, __LINE__, "removeThread", this);
+    bool letzter = false;
     {
         Sync::RegionLock sperre(&TaskTabellen::Instanz().m_OffenSperre);
-        --m_nOffen;
+        letzter = --m_nOffen == 0;
     }
     m_pZustand->m_Semaphore.Release();
+    if (letzter)
+        m_pZustand->m_Abschluss.Melde();
 }
 
 void TaskControl::clearThreads()
