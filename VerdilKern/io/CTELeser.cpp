@@ -114,7 +114,25 @@ private:
 void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
 {
     m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
-    m_Eintraege.push_back({n, PasVerweis(objekt)});
+    // Entries made before an object left memory no longer trust their address.
+    uint64_t const stand = GibPasAbgaenge();
+    if (stand != m_nStand) {
+        m_nStand = stand;
+        m_nGueltigAb = m_Eintraege.size();
+    }
+    m_Eintraege.push_back({PasIdentifizierer(objekt), objekt, n});
+}
+
+Fachobjekt* CTELeser::Angelegte::Objekt(std::size_t i) const
+{
+    uint64_t const stand = GibPasAbgaenge();
+    if (stand != m_nStand) {
+        m_nStand = stand;
+        m_nGueltigAb = m_Eintraege.size();
+    }
+    if (i >= m_nGueltigAb)
+        return m_Eintraege[i].adresse;
+    return m_Eintraege[i].kennung;
 }
 
 void CTELeser::Angelegte::Reserviere(unsigned int saetze)
@@ -124,6 +142,9 @@ void CTELeser::Angelegte::Reserviere(unsigned int saetze)
 
 void CTELeser::Angelegte::Ordne()
 {
+    // Sorting moves entries across the line of trusted addresses.
+    if (!m_bGeordnet && m_nGueltigAb != 0)
+        m_nGueltigAb = m_Eintraege.size();
     if (!m_bGeordnet)
         std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
                          [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
@@ -135,6 +156,7 @@ void CTELeser::Angelegte::Leere()
 {
     m_Eintraege = std::vector<Eintrag>();
     m_nZeiger = 0;
+    m_nGueltigAb = 0;
     m_bGeordnet = true;
 }
 
@@ -162,7 +184,7 @@ Fachobjekt* CTELeser::Angelegte::Gib(int n, Objektart const* art)
         i = Stelle(n);
     // Records of one number in creation order: the one of the type.
     for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        Fachobjekt* objekt = Objekt(i);
         if (objekt != nullptr && objekt->GibObjektart() == art) {
             m_nZeiger = i + 1;
             return objekt;
@@ -176,7 +198,7 @@ Fachobjekt* CTELeser::Angelegte::Finde(int n, Objektart const* art) const
     if (art == nullptr || !m_bGeordnet)
         return nullptr;
     for (std::size_t i = Stelle(n); i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        Fachobjekt* objekt = Objekt(i);
         if (objekt != nullptr && objekt->GibObjektart() == art)
             return objekt;
     }
