@@ -788,51 +788,61 @@ TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
 // small that objects leave memory between their creation and their filling,
 // and between two references to them, every record and reference still
 // reaches its own object, and the load gives what it gives with a large pool.
+// The records stand in ascending order, or in descending order, which sorts the
+// table of created objects after objects left memory.
 TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
 {
-    std::string text = Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','Bundesstrasse');\n";
     int const paare = 1500;
+    std::vector<std::string> saetze;
     for (int i = 0; i < paare; ++i) {
         int const n = 10 + 3 * i;
         // Forward and backward references, each target named twice.
         std::string const rueck = i == 0 ? "" : ",#" + std::to_string(n - 2);
-        text += "#" + std::to_string(n) + " = WERTETEST(" + std::to_string(i) +
-            ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,(1,2),'P',$,(#" + std::to_string(n + 1) + rueck +
-            "),$,$,$,$);\n";
-        text += "#" + std::to_string(n + 1) + " = WERTETEST_ZIEL('Z" + std::to_string(i) + "');\n";
-        text += "#" + std::to_string(n + 2) + " = STRASSE($,$,$,$,$,'S" + std::to_string(i) + "',$,#" +
-            std::to_string(1 + i % 2) + ",$);\n";
+        saetze.push_back("#" + std::to_string(n) + " = WERTETEST(" + std::to_string(i) +
+                         ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,(1,2),'P',$,(#" + std::to_string(n + 1) + rueck +
+                         "),$,$,$,$);\n");
+        saetze.push_back("#" + std::to_string(n + 1) + " = WERTETEST_ZIEL('Z" + std::to_string(i) + "');\n");
+        saetze.push_back("#" + std::to_string(n + 2) + " = STRASSE($,$,$,$,$,'S" + std::to_string(i) + "',$,#" +
+                         std::to_string(1 + i % 2) + ",$);\n");
     }
-    text += Ende();
 
     struct Pool {
         unsigned int vorher = Umgebung::m_nPagePoolSize;
         ~Pool() { PasIdentifiziererPruefer::Neustart(vorher); }
     } pool;
-    std::vector<std::string> abzug[2];
-    uint64_t abgaenge[2] = {};  // objects that left memory during the load
-    unsigned int const groessen[2] = {0, 8};
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(groessen[k]);
-        PasIdentifiziererPruefer::Neustart(groessen[k]);
-        hoerer->meldungen.clear();
-        Ueber(text);
-        uint64_t const vorher = GibPasAbgaenge();
-        ASSERT_NE(Lade(), nullptr);
-        abgaenge[k] = GibPasAbgaenge() - vorher;
-        EXPECT_EQ(m_Bestand->GibAnzahl(), static_cast<unsigned>(2 + 3 * paare));
-        EXPECT_FALSE(Gemeldet("Fehler"));
-        abzug[k] = VerdilTest::Bestandsabzug(m_Bestand.get());
-        m_Bestand.reset();
-        m_Leser.reset();
+    for (bool const absteigend : {false, true}) {
+        SCOPED_TRACE(absteigend ? "descending" : "ascending");
+        std::string text = Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','Bundesstrasse');\n";
+        if (absteigend)
+            std::reverse(saetze.begin(), saetze.end());
+        for (std::string const& satz : saetze)
+            text += satz;
+        text += Ende();
+        std::vector<std::string> abzug[2];
+        uint64_t abgaenge[2] = {}; // objects that left memory during the load
+        unsigned int const groessen[2] = {0, 8};
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(groessen[k]);
+            PasIdentifiziererPruefer::Neustart(groessen[k]);
+            hoerer->meldungen.clear();
+            Ueber(text);
+            uint64_t const vorher = GibPasAbgaenge();
+            ASSERT_NE(Lade(), nullptr);
+            abgaenge[k] = GibPasAbgaenge() - vorher;
+            EXPECT_EQ(m_Bestand->GibAnzahl(), static_cast<unsigned>(2 + 3 * paare));
+            EXPECT_FALSE(Gemeldet("Fehler"));
+            abzug[k] = VerdilTest::Bestandsabzug(m_Bestand.get());
+            m_Bestand.reset();
+            m_Leser.reset();
+        }
+        EXPECT_GT(abgaenge[1], static_cast<uint64_t>(paare)) << "the small pool swaps objects out during the load";
+        EXPECT_EQ(abzug[1], abzug[0]);
+        ASSERT_FALSE(abzug[0].empty());
+        // A target named from two records keeps both inverse relations.
+        EXPECT_NE(std::find(abzug[0].begin(), abzug[0].end(),
+                            "Wertetest_Ziel Wertetest_Ziel.11 s=Wertetest.10;Wertetest.13; t=\"Z0\""),
+                  abzug[0].end());
     }
-    EXPECT_GT(abgaenge[1], static_cast<uint64_t>(paare)) << "the small pool swaps objects out during the load";
-    EXPECT_EQ(abzug[1], abzug[0]);
-    ASSERT_FALSE(abzug[0].empty());
-    // A target named from two records keeps both inverse relations.
-    EXPECT_NE(std::find(abzug[0].begin(), abzug[0].end(),
-                        "Wertetest_Ziel Wertetest_Ziel.11 s=Wertetest.10;Wertetest.13; t=\"Z0\""),
-              abzug[0].end());
 }
 
 // The one object of the type in the dataset.
