@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
@@ -87,25 +88,32 @@ std::string Rechts(std::string s, std::size_t breite)
     return s;
 }
 
-// The record numbers read so far. Ascending numbers need no set: a number
-// above every earlier one is new. The set is built only when the order breaks.
+// The record numbers read so far: one bit a number, a word of them for each
+// number read (files number their records nearly densely), the numbers beyond
+// in a set. A number kept in the set stays there when the bits grow past it.
 class Nummernbuch {
 public:
     bool Neu(int n)
     {
-        if (m_Menge.empty() && (m_Folge.empty() || m_Folge.back() < n)) {
-            m_Folge.push_back(n);
-            return true;
-        }
-        if (m_Menge.empty()) {
-            m_Menge.insert(m_Folge.begin(), m_Folge.end());
-            m_Folge = std::vector<int>();
-        }
-        return m_Menge.insert(n).second;
+        ++m_nGelesen;
+        auto const wort = static_cast<std::size_t>(static_cast<unsigned int>(n)) / 64;
+        std::size_t const grenze = m_nGelesen + kSpielraum;
+        if (n >= 0 && wort >= m_Bits.size() && wort < grenze)
+            m_Bits.resize(std::min(std::max(wort + 1, 2 * m_Bits.size()), grenze));
+        if (n < 0 || wort >= m_Bits.size())
+            return m_Menge.insert(n).second;
+        uint64_t const bit = uint64_t{1} << (static_cast<unsigned int>(n) % 64);
+        if ((m_Bits[wort] & bit) != 0 || (!m_Menge.empty() && m_Menge.count(n) != 0))
+            return false;
+        m_Bits[wort] |= bit;
+        return true;
     }
 
 private:
-    std::vector<int> m_Folge;
+    // Words beyond one a number read, so that a file's first numbers need no set.
+    static constexpr std::size_t kSpielraum = 4096;
+    std::vector<uint64_t> m_Bits;
+    std::size_t m_nGelesen = 0;
     std::unordered_set<int> m_Menge;
 };
 

@@ -324,6 +324,34 @@ TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
     EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
 }
 
+// Numbers far beyond the count of records, read before and after small ones:
+// each number is still read once, also when so many records came between that
+// the far number is near enough at its second record.
+TEST_F(CTELeserTest, DuplicateFarNumbersAreReadOnce)
+{
+    std::string zwischen;
+    for (int n = 10; n < 710; ++n)
+        zwischen += "#" + std::to_string(n) + " = WERTETEST_ZIEL('Z');\n";
+    Ueber(Kopf() + kKlasse + "#300000 = STRASSE($,$,$,$,$,'FERN',$,#1,$);\n" + zwischen +
+          "#300000 = STRASSE($,$,$,$,$,'W',$,#1,$);\n#2000000000 = STRASSE($,$,$,$,$,'S2G',$,#1,$);\n" +
+          "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n#2000000000 = STRASSE($,$,$,$,$,'X',$,#1,$);\n" +
+          "#2147483647 = STRASSE($,$,$,$,$,'SMAX',$,#1,$);\n#5 = STRASSE($,$,$,$,$,'Y',$,#1,$);\n" +
+          "#262144 = STRASSE($,$,$,$,$,'S256K',$,#1,$);\n#7 = STRASSE($,$,$,$,$,'S7',$,#1,$);\n" +
+          "#262144 = STRASSE($,$,$,$,$,'Z',$,#1,$);\n" + Ende());
+    Datenbestand* b = Lade();
+    EXPECT_EQ(b->GibAnzahlObjekte(Text("Strasse")), 6u);
+    struct Fall {
+        char const* kennung;
+        char const* id;
+    } const faelle[] = {{"Strasse.300000", "FERN"}, {"Strasse.2000000000", "S2G"}, {"Strasse.5", "S5"}, {"Strasse.2147483647", "SMAX"},
+                        {"Strasse.262144", "S256K"}, {"Strasse.7", "S7"}};
+    for (Fall const& fall : faelle) {
+        Fachobjekt* strasse = Objekt(fall.kennung);
+        ASSERT_NE(strasse, nullptr) << fall.kennung;
+        EXPECT_EQ(strasse->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text(fall.id)) << fall.kennung;
+    }
+}
+
 TEST_F(CTELeserTest, RealBeyondTheIntRangeIsRead)
 {
     Ueber(Kopf() + "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +
