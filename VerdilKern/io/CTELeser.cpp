@@ -122,22 +122,23 @@ private:
 void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
 {
     m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
+    PruefeStand();
+    m_Eintraege.push_back({PasIdentifizierer(objekt), objekt, n});
+}
+
+void CTELeser::Angelegte::PruefeStand() const
+{
     // Entries made before an object left memory no longer trust their address.
     uint64_t const stand = GibPasAbgaenge();
     if (stand != m_nStand) {
         m_nStand = stand;
         m_nGueltigAb = m_Eintraege.size();
     }
-    m_Eintraege.push_back({PasIdentifizierer(objekt), objekt, n});
 }
 
 Fachobjekt* CTELeser::Angelegte::Objekt(std::size_t i) const
 {
-    uint64_t const stand = GibPasAbgaenge();
-    if (stand != m_nStand) {
-        m_nStand = stand;
-        m_nGueltigAb = m_Eintraege.size();
-    }
+    PruefeStand();
     if (i >= m_nGueltigAb)
         return m_Eintraege[i].adresse;
     return m_Eintraege[i].kennung;

@@ -220,6 +220,9 @@ public:
         // The object of entry i: its address while no object has left memory
         // since the entry was made, else through its handle.
         Fachobjekt* Objekt(std::size_t i) const;
+        // Moves the line of trusted addresses behind the last entry once an
+        // object has left memory.
+        void PruefeStand() const;
         // One table-wide count of objects gone from memory instead of one per
         // entry (as a PasVerweis keeps it): the table takes an entry a record.
         struct Eintrag {
