@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
@@ -87,25 +88,32 @@ std::string Rechts(std::string s, std::size_t breite)
     return s;
 }
 
-// The record numbers read so far. Ascending numbers need no set: a number
-// above every earlier one is new. The set is built only when the order breaks.
+// The record numbers read so far: one bit a number, a word of them for each
+// number read (files number their records nearly densely), the numbers beyond
+// in a set. A number kept in the set stays there when the bits grow past it.
 class Nummernbuch {
 public:
     bool Neu(int n)
     {
-        if (m_Menge.empty() && (m_Folge.empty() || m_Folge.back() < n)) {
-            m_Folge.push_back(n);
-            return true;
-        }
-        if (m_Menge.empty()) {
-            m_Menge.insert(m_Folge.begin(), m_Folge.end());
-            m_Folge = std::vector<int>();
-        }
-        return m_Menge.insert(n).second;
+        ++m_nGelesen;
+        auto const wort = static_cast<std::size_t>(static_cast<unsigned int>(n)) / 64;
+        std::size_t const grenze = m_nGelesen + kSpielraum;
+        if (n >= 0 && wort >= m_Bits.size() && wort < grenze)
+            m_Bits.resize(std::min(std::max(wort + 1, 2 * m_Bits.size()), grenze));
+        if (n < 0 || wort >= m_Bits.size())
+            return m_Menge.insert(n).second;
+        uint64_t const bit = uint64_t{1} << (static_cast<unsigned int>(n) % 64);
+        if ((m_Bits[wort] & bit) != 0 || (!m_Menge.empty() && m_Menge.count(n) != 0))
+            return false;
+        m_Bits[wort] |= bit;
+        return true;
     }
 
 private:
-    std::vector<int> m_Folge;
+    // Words beyond one a number read, so that a file's first numbers need no set.
+    static constexpr std::size_t kSpielraum = 4096;
+    std::vector<uint64_t> m_Bits;
+    std::size_t m_nGelesen = 0;
     std::unordered_set<int> m_Menge;
 };
 
@@ -114,7 +122,26 @@ private:
 void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
 {
     m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
-    m_Eintraege.push_back({n, PasVerweis(objekt)});
+    PruefeStand();
+    m_Eintraege.push_back({PasIdentifizierer(objekt), objekt, n});
+}
+
+void CTELeser::Angelegte::PruefeStand() const
+{
+    // Entries made before an object left memory no longer trust their address.
+    uint64_t const stand = GibPasAbgaenge();
+    if (stand != m_nStand) {
+        m_nStand = stand;
+        m_nGueltigAb = m_Eintraege.size();
+    }
+}
+
+Fachobjekt* CTELeser::Angelegte::Objekt(std::size_t i) const
+{
+    PruefeStand();
+    if (i >= m_nGueltigAb)
+        return m_Eintraege[i].adresse;
+    return m_Eintraege[i].kennung;
 }
 
 void CTELeser::Angelegte::Reserviere(unsigned int saetze)
@@ -124,6 +151,9 @@ void CTELeser::Angelegte::Reserviere(unsigned int saetze)
 
 void CTELeser::Angelegte::Ordne()
 {
+    // Sorting moves entries across the line of trusted addresses.
+    if (!m_bGeordnet && m_nGueltigAb != 0)
+        m_nGueltigAb = m_Eintraege.size();
     if (!m_bGeordnet)
         std::stable_sort(m_Eintraege.begin(), m_Eintraege.end(),
                          [](Eintrag const& a, Eintrag const& b) { return a.n < b.n; });
@@ -135,6 +165,7 @@ void CTELeser::Angelegte::Leere()
 {
     m_Eintraege = std::vector<Eintrag>();
     m_nZeiger = 0;
+    m_nGueltigAb = 0;
     m_bGeordnet = true;
 }
 
@@ -162,7 +193,7 @@ Fachobjekt* CTELeser::Angelegte::Gib(int n, Objektart const* art)
         i = Stelle(n);
     // Records of one number in creation order: the one of the type.
     for (; i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        Fachobjekt* objekt = Objekt(i);
         if (objekt != nullptr && objekt->GibObjektart() == art) {
             m_nZeiger = i + 1;
             return objekt;
@@ -176,7 +207,7 @@ Fachobjekt* CTELeser::Angelegte::Finde(int n, Objektart const* art) const
     if (art == nullptr || !m_bGeordnet)
         return nullptr;
     for (std::size_t i = Stelle(n); i < m_Eintraege.size() && m_Eintraege[i].n == n; ++i) {
-        Fachobjekt* objekt = m_Eintraege[i].objekt;
+        Fachobjekt* objekt = Objekt(i);
         if (objekt != nullptr && objekt->GibObjektart() == art)
             return objekt;
     }

@@ -217,12 +217,25 @@ public:
     private:
         // The first entry of number n, or where it would stand.
         std::size_t Stelle(int n) const;
+        // The object of entry i: its address while no object has left memory
+        // since the entry was made, else through its handle.
+        Fachobjekt* Objekt(std::size_t i) const;
+        // Moves the line of trusted addresses behind the last entry once an
+        // object has left memory.
+        void PruefeStand() const;
+        // One table-wide count of objects gone from memory instead of one per
+        // entry (as a PasVerweis keeps it): the table takes an entry a record.
         struct Eintrag {
+            PasIdentifizierer kennung;
+            Fachobjekt* adresse;
             int n;
-            PasVerweis objekt;
         };
         std::vector<Eintrag> m_Eintraege;
         std::size_t m_nZeiger = 0;
+        // The addresses of the entries from this one on are good while the
+        // count stands at m_nStand.
+        mutable std::size_t m_nGueltigAb = 0;
+        mutable uint64_t m_nStand = 0;
         bool m_bGeordnet = true;
     };
 

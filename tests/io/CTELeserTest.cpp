@@ -324,6 +324,34 @@ TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
     EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
 }
 
+// Numbers far beyond the count of records, read before and after small ones:
+// each number is still read once, also when so many records came between that
+// the far number is near enough at its second record.
+TEST_F(CTELeserTest, DuplicateFarNumbersAreReadOnce)
+{
+    std::string zwischen;
+    for (int n = 10; n < 710; ++n)
+        zwischen += "#" + std::to_string(n) + " = WERTETEST_ZIEL('Z');\n";
+    Ueber(Kopf() + kKlasse + "#300000 = STRASSE($,$,$,$,$,'FERN',$,#1,$);\n" + zwischen +
+          "#300000 = STRASSE($,$,$,$,$,'W',$,#1,$);\n#2000000000 = STRASSE($,$,$,$,$,'S2G',$,#1,$);\n" +
+          "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n#2000000000 = STRASSE($,$,$,$,$,'X',$,#1,$);\n" +
+          "#2147483647 = STRASSE($,$,$,$,$,'SMAX',$,#1,$);\n#5 = STRASSE($,$,$,$,$,'Y',$,#1,$);\n" +
+          "#262144 = STRASSE($,$,$,$,$,'S256K',$,#1,$);\n#7 = STRASSE($,$,$,$,$,'S7',$,#1,$);\n" +
+          "#262144 = STRASSE($,$,$,$,$,'Z',$,#1,$);\n" + Ende());
+    Datenbestand* b = Lade();
+    EXPECT_EQ(b->GibAnzahlObjekte(Text("Strasse")), 6u);
+    struct Fall {
+        char const* kennung;
+        char const* id;
+    } const faelle[] = {{"Strasse.300000", "FERN"}, {"Strasse.2000000000", "S2G"}, {"Strasse.5", "S5"}, {"Strasse.2147483647", "SMAX"},
+                        {"Strasse.262144", "S256K"}, {"Strasse.7", "S7"}};
+    for (Fall const& fall : faelle) {
+        Fachobjekt* strasse = Objekt(fall.kennung);
+        ASSERT_NE(strasse, nullptr) << fall.kennung;
+        EXPECT_EQ(strasse->Gib(Text("VIAKAT_ID"))->Gib<Text>(), Text(fall.id)) << fall.kennung;
+    }
+}
+
 TEST_F(CTELeserTest, RealBeyondTheIntRangeIsRead)
 {
     Ueber(Kopf() + "#3 = WERTETEST($,$,$,3000000000.0,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,'p',$,$,$,$,$,$);\n" +
@@ -788,51 +816,61 @@ TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
 // small that objects leave memory between their creation and their filling,
 // and between two references to them, every record and reference still
 // reaches its own object, and the load gives what it gives with a large pool.
+// The records stand in ascending order, or in descending order, which sorts the
+// table of created objects after objects left memory.
 TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
 {
-    std::string text = Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','Bundesstrasse');\n";
     int const paare = 1500;
+    std::vector<std::string> saetze;
     for (int i = 0; i < paare; ++i) {
         int const n = 10 + 3 * i;
         // Forward and backward references, each target named twice.
         std::string const rueck = i == 0 ? "" : ",#" + std::to_string(n - 2);
-        text += "#" + std::to_string(n) + " = WERTETEST(" + std::to_string(i) +
-            ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,(1,2),'P',$,(#" + std::to_string(n + 1) + rueck +
-            "),$,$,$,$);\n";
-        text += "#" + std::to_string(n + 1) + " = WERTETEST_ZIEL('Z" + std::to_string(i) + "');\n";
-        text += "#" + std::to_string(n + 2) + " = STRASSE($,$,$,$,$,'S" + std::to_string(i) + "',$,#" +
-            std::to_string(1 + i % 2) + ",$);\n";
+        saetze.push_back("#" + std::to_string(n) + " = WERTETEST(" + std::to_string(i) +
+                         ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,(1,2),'P',$,(#" + std::to_string(n + 1) + rueck +
+                         "),$,$,$,$);\n");
+        saetze.push_back("#" + std::to_string(n + 1) + " = WERTETEST_ZIEL('Z" + std::to_string(i) + "');\n");
+        saetze.push_back("#" + std::to_string(n + 2) + " = STRASSE($,$,$,$,$,'S" + std::to_string(i) + "',$,#" +
+                         std::to_string(1 + i % 2) + ",$);\n");
     }
-    text += Ende();
 
     struct Pool {
         unsigned int vorher = Umgebung::m_nPagePoolSize;
         ~Pool() { PasIdentifiziererPruefer::Neustart(vorher); }
     } pool;
-    std::vector<std::string> abzug[2];
-    uint64_t abgaenge[2] = {};  // objects that left memory during the load
-    unsigned int const groessen[2] = {0, 8};
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(groessen[k]);
-        PasIdentifiziererPruefer::Neustart(groessen[k]);
-        hoerer->meldungen.clear();
-        Ueber(text);
-        uint64_t const vorher = GibPasAbgaenge();
-        ASSERT_NE(Lade(), nullptr);
-        abgaenge[k] = GibPasAbgaenge() - vorher;
-        EXPECT_EQ(m_Bestand->GibAnzahl(), static_cast<unsigned>(2 + 3 * paare));
-        EXPECT_FALSE(Gemeldet("Fehler"));
-        abzug[k] = VerdilTest::Bestandsabzug(m_Bestand.get());
-        m_Bestand.reset();
-        m_Leser.reset();
+    for (bool const absteigend : {false, true}) {
+        SCOPED_TRACE(absteigend ? "descending" : "ascending");
+        std::string text = Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','Bundesstrasse');\n";
+        if (absteigend)
+            std::reverse(saetze.begin(), saetze.end());
+        for (std::string const& satz : saetze)
+            text += satz;
+        text += Ende();
+        std::vector<std::string> abzug[2];
+        uint64_t abgaenge[2] = {}; // objects that left memory during the load
+        unsigned int const groessen[2] = {0, 8};
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(groessen[k]);
+            PasIdentifiziererPruefer::Neustart(groessen[k]);
+            hoerer->meldungen.clear();
+            Ueber(text);
+            uint64_t const vorher = GibPasAbgaenge();
+            ASSERT_NE(Lade(), nullptr);
+            abgaenge[k] = GibPasAbgaenge() - vorher;
+            EXPECT_EQ(m_Bestand->GibAnzahl(), static_cast<unsigned>(2 + 3 * paare));
+            EXPECT_FALSE(Gemeldet("Fehler"));
+            abzug[k] = VerdilTest::Bestandsabzug(m_Bestand.get());
+            m_Bestand.reset();
+            m_Leser.reset();
+        }
+        EXPECT_GT(abgaenge[1], static_cast<uint64_t>(paare)) << "the small pool swaps objects out during the load";
+        EXPECT_EQ(abzug[1], abzug[0]);
+        ASSERT_FALSE(abzug[0].empty());
+        // A target named from two records keeps both inverse relations.
+        EXPECT_NE(std::find(abzug[0].begin(), abzug[0].end(),
+                            "Wertetest_Ziel Wertetest_Ziel.11 s=Wertetest.10;Wertetest.13; t=\"Z0\""),
+                  abzug[0].end());
     }
-    EXPECT_GT(abgaenge[1], static_cast<uint64_t>(paare)) << "the small pool swaps objects out during the load";
-    EXPECT_EQ(abzug[1], abzug[0]);
-    ASSERT_FALSE(abzug[0].empty());
-    // A target named from two records keeps both inverse relations.
-    EXPECT_NE(std::find(abzug[0].begin(), abzug[0].end(),
-                        "Wertetest_Ziel Wertetest_Ziel.11 s=Wertetest.10;Wertetest.13; t=\"Z0\""),
-              abzug[0].end());
 }
 
 // The one object of the type in the dataset.
