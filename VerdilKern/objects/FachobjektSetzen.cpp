@@ -273,10 +273,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 {
     // Everything that can refuse the write runs before anything changes, so a
     // refused write leaves this object and its partners as they were.
-    // Made ready once (the check does it as well); its fields are read
-    // directly below, as each accessor would check it again on this path that
-    // every write takes.
-    // The refusals are read here and built by the check only when one applies.
+    // Made ready once; its fields are read directly below, as each accessor
+    // would check it again on this path that every write takes. The refusals
+    // are read here too: the check builds them only when one applies.
     if (definition == nullptr)
         PruefeSchreibbar(definition, name);
     definition->Pruefe();
