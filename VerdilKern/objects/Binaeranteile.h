@@ -20,13 +20,24 @@ class Binaerdaten;
 
 struct Fachobjekt::Binaeranteile {
     // satz: the record; beteiligt: whether the write concerns binary values
-    // (the property's type), else nothing is done.
-    Binaeranteile(AnyType& satz, bool beteiligt);
-    ~Binaeranteile();
+    // (the property's type), else nothing is done. Inline, as every write
+    // passes here and nearly none concerns binary values.
+    Binaeranteile(AnyType& satz, bool beteiligt) : m_pSatz(nullptr)
+    {
+        if (beteiligt)
+            Beginne(satz);
+    }
+    ~Binaeranteile()
+    {
+        if (m_pSatz != nullptr)
+            Schliesse();
+    }
     Binaeranteile(Binaeranteile const&) = delete;
     Binaeranteile& operator=(Binaeranteile const&) = delete;
 
 private:
+    void Beginne(AnyType& satz);
+    void Schliesse();
     static std::vector<Binaerdaten*> Elemente(AnyType const& satz);
 
     AnyType* m_pSatz;

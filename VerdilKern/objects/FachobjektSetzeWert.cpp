@@ -47,19 +47,18 @@ void FuerJedesElement(AnyType const& wert, F&& f)
 
 } // namespace
 
-Fachobjekt::Binaeranteile::Binaeranteile(AnyType& satz, bool beteiligt) : m_pSatz(beteiligt ? &satz : nullptr)
+void Fachobjekt::Binaeranteile::Beginne(AnyType& satz)
 {
-    if (m_pSatz == nullptr || satz.GibTyp() != typ_binaerdaten)
+    m_pSatz = &satz;
+    if (satz.GibTyp() != typ_binaerdaten)
         return;
     if (satz.BesitztInhalt())
         m_Vorher = Elemente(satz);
     satz.UebernimmInhalt(false);
 }
 
-Fachobjekt::Binaeranteile::~Binaeranteile()
+void Fachobjekt::Binaeranteile::Schliesse()
 {
-    if (m_pSatz == nullptr)
-        return;
     std::vector<Binaerdaten*> nachher =
         m_pSatz->GibTyp() == typ_binaerdaten ? Elemente(*m_pSatz) : std::vector<Binaerdaten*>();
     std::vector<Binaerdaten*> gekommen, gegangen;

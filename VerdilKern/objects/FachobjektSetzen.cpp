@@ -273,22 +273,41 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 {
     // Everything that can refuse the write runs before anything changes, so a
     // refused write leaves this object and its partners as they were.
-    // Made ready once (the check does it as well); its fields are read
-    // directly below, as each accessor would check it again on this path that
-    // every write takes.
-    if (definition == nullptr || streng)
+    // Made ready once; its fields are read directly below, as each accessor
+    // would check it again on this path that every write takes. The refusals
+    // are read here too: the check builds them only when one applies.
+    if (definition == nullptr)
         PruefeSchreibbar(definition, name);
-    else
-        definition->Pruefe();
+    definition->Pruefe();
+    if (streng && (definition->m_bNurLesbar || (IstReferenz() && !definition->m_bKuenstlich)))
+        PruefeSchreibbar(definition, name);
 
-    FixMe fixiert(this);
+    // Nearly every write runs inside a pin of its caller (a reader holds its
+    // object, the inverse update its partner): the count then rises in place,
+    // the flag stands already. Otherwise the full pin.
+    std::optional<FixMe> fixiert;
+    struct Nachpin {
+        uint32_t* pins;
+        ~Nachpin()
+        {
+            if (pins != nullptr)
+                --*pins;
+        }
+    } nachpin{nullptr};
+    if (m_nPins != 0 && m_nPins != 0xFFFFFFFFu) {
+        ++m_nPins;
+        nachpin.pins = &m_nPins;
+    } else {
+        fixiert.emplace(this);
+    }
     eAggreg const pa = definition->m_eAggregation;
     eTyp const pt = definition->m_eTyp;
     eImplizit const implizit = definition->m_eImplizit;
     eAggreg const va = wert.GibAggregation();
     // A value of a geometry subtype fits a geometry property.
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
-    unsigned int const n = wert.size();
+    // A single value counts one without a call.
+    unsigned int const n = wert.GibTyp() == typ_leer ? 0 : va == agg_ohne ? 1 : wert.size();
 
     bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
     bool geometrieAlsBezug = false;
@@ -460,8 +479,11 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     if (implizit == imp_schema) {
         bool const schonVeraendert = PruefeFlagge(kVeraendert);
-        SetzeGeaendertExport(true);
-        SetzeFlagge(kVeraendert, true);
+        // Mostly both stand already: an object is written many times.
+        if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
+            SetzeGeaendertExport(true);
+            SetzeFlagge(kVeraendert, true);
+        }
         // The page store learns of the change when the object first differs
         // from its copy in the object file (after it was made or read back);
         // until the store writes it again it knows.

@@ -120,6 +120,39 @@ TEST_F(FachobjektRelationenTest, SetRelation_ManyPartnersEachPointBackAndNoneSta
     EXPECT_THROW(b->FuegeHinzu(Text("r"), Bezug(fremd).get()), VersionVerschieden);
 }
 
+// Writes inside a caller's pin (as a reader holds its object) leave every pin
+// as it was: on success, on a refused write and through the inverse update
+// into a partner pinned or not.
+TEST_F(FachobjektRelationenTest, WritesInsideACallersPinLeaveEveryPinAsItWas)
+{
+    Fachobjekt* a = Neu("Wertetest");
+    Fachobjekt* b = Neu("Wertetest_Ziel");
+    Fachobjekt* c = Neu("Wertetest_Ziel");
+    {
+        FixMe halteA(a);
+        FixMe halteB(b);
+        FixMe nochmalB(b);
+        a->Setze(Text("r"), Bezuege(false, {b, c}).get());
+        WertPtr zahl(AnyType::Erzeuge<int>(3));
+        a->Setze(Text("Ganz"), zahl.get());
+        WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
+        EXPECT_THROW(a->Setze(Text("Ganz"), text.get()), TypUngueltig);
+        EXPECT_THROW(a->Setze(Text("NurLesen"), text.get()), NurLesen);
+        EXPECT_EQ(FachobjektPruefer::GibPins(a), 1u);
+        EXPECT_EQ(FachobjektPruefer::GibPins(b), 2u);
+        EXPECT_EQ(FachobjektPruefer::GibPins(c), 0u);
+        EXPECT_TRUE(a->IstFixiert());
+        EXPECT_FALSE(c->IstFixiert());
+        EXPECT_EQ(a->Gib(Text("Ganz"))->Gib<int>(), 3);
+    }
+    EXPECT_EQ(Partner(b, "s"), std::vector<Fachobjekt*>{a});
+    EXPECT_EQ(Partner(c, "s"), std::vector<Fachobjekt*>{a});
+    for (Fachobjekt* objekt : {a, b, c}) {
+        EXPECT_EQ(FachobjektPruefer::GibPins(objekt), 0u);
+        EXPECT_FALSE(objekt->IstFixiert());
+    }
+}
+
 TEST_F(FachobjektRelationenTest, SetRelation_WritingTheInverseSideFillsTheOwningSide)
 {
     Fachobjekt* a = Neu("Wertetest");
