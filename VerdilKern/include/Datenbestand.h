@@ -142,6 +142,10 @@ public:
 
     private:
         Typkarte m_mapTypen;
+        // The entry of the type entered last, for runs of one type. The map's
+        // entries go only all at once (clear), which forgets it too.
+        Objektart const* m_pLetzteArt = nullptr;
+        Typkarte::iterator m_Letzter{};
         // Addresses of the live iterators; guarded by m_Sperre.
         mutable std::set<void*> m_setIteratoren;
         mutable std::set<void*> m_setKonstIteratoren;

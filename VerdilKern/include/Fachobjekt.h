@@ -143,6 +143,8 @@ public:
     // ------------------------------------------------------------ identity
     Text GibObjektId() const;
     bool SetzeObjektId(Text const& id);
+    // Takes the text over instead of copying it (a reader's new identifier).
+    bool SetzeObjektId(Text&& id);
     unsigned int GibInternId() const { return m_nInternId; }
     void SetzeInternId(unsigned int id) { m_nInternId = id; }
     Text GibObjektartname() const;
@@ -445,6 +447,10 @@ private:
     // partners (the destruction that a transaction only logs).
     void LoescheWertOhneProtokoll(Eigenschaft const* definition);
     bool ObjektIdSetzen(Text const& id);
+    bool ObjektIdSetzen(Text&& id);
+    // Both forms of ObjektIdSetzen; defined and used in Fachobjekt.cpp only.
+    template <class T>
+    bool ObjektIdUebernehmen(T&& id);
     Text KlassennamenErfragen(bool gross) const;
 
     // Every bit of the mask set.

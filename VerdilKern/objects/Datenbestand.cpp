@@ -202,8 +202,15 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
         alt->ObjektEntfernen(objekt);
 
     // The type's own name: a copy for every object entered would cost an
-    // allocation each.
-    Handlemenge& menge = m_Sammlung.m_mapTypen[objekt->m_pObjektart->m_strName];
+    // allocation each. A run of one type looks it up once.
+    // The name is compared as well: a type made anew at a former one's address
+    // must not take that one's entry.
+    Objektart const* const art = objekt->m_pObjektart;
+    if (art != m_Sammlung.m_pLetzteArt || m_Sammlung.m_Letzter->first != art->m_strName) {
+        m_Sammlung.m_Letzter = m_Sammlung.m_mapTypen.try_emplace(art->m_strName).first;
+        m_Sammlung.m_pLetzteArt = art;
+    }
+    Handlemenge& menge = m_Sammlung.m_Letzter->second;
     // New objects take the store's next slots, so the handle mostly goes last:
     // the hint spares the walk down a tree of every object of the type.
     std::size_t const vorher = menge.size();
@@ -331,6 +338,7 @@ void Datenbestand::ObjektmengeVernichten()
         fortschritt.Schritt();
     }
     fortschritt.Ende();
+    m_Sammlung.m_pLetzteArt = nullptr;
     m_Sammlung.m_mapTypen.clear();
     // The identifiers of the destroyed objects would otherwise stay taken and
     // refuse a refilled dataset the same identifiers.

@@ -17,6 +17,7 @@
 #include "objects/Wertvektoren.h"
 
 #include <string>
+#include <utility>
 
 namespace Verdil {
 
@@ -200,7 +201,13 @@ bool Fachobjekt::SetzeObjektId(Text const& id)
     return ObjektIdSetzen(id);
 }
 
-bool Fachobjekt::ObjektIdSetzen(Text const& id)
+bool Fachobjekt::SetzeObjektId(Text&& id)
+{
+    return ObjektIdSetzen(std::move(id));
+}
+
+template <class T>
+bool Fachobjekt::ObjektIdUebernehmen(T&& id)
 {
     if (id == m_strObjektId)
         return false;
@@ -215,15 +222,25 @@ bool Fachobjekt::ObjektIdSetzen(Text const& id)
     // the identifier.
     if (!m_pDatenbestand) {
         SetzeFlagge(kVeraendert, true);
-        m_strObjektId = id;
+        m_strObjektId = std::forward<T>(id);
         return false;
     }
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
     if (m_strObjektId.size() != 0)
         m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
     SetzeFlagge(kVeraendert, true);
-    m_strObjektId = id;
-    return m_pDatenbestand->ObjektEintragen(id, this);
+    m_strObjektId = std::forward<T>(id);
+    return m_pDatenbestand->ObjektEintragen(m_strObjektId, this);
+}
+
+bool Fachobjekt::ObjektIdSetzen(Text const& id)
+{
+    return ObjektIdUebernehmen(id);
+}
+
+bool Fachobjekt::ObjektIdSetzen(Text&& id)
+{
+    return ObjektIdUebernehmen(std::move(id));
 }
 
 Text Fachobjekt::GibObjektartname() const

@@ -162,6 +162,39 @@ TEST_F(DatenbestandTest, Leere_RefilledDatasetTakesTheSameIdentifiersAgain)
     EXPECT_EQ(bestand->GibAnzahl(), 1u);
 }
 
+TEST_F(DatenbestandTest, FuegeHinzu_RunsOfTypesLandInTheirTypesAlsoAfterEmptying)
+{
+    // Each round ends with the type map emptied: the next round's first object
+    // must not reach an entry of the round before.
+    for (int runde = 0; runde < 3; ++runde) {
+        for (Objektart* art : {strasse, strasse, abschnitt, strasse, abschnitt, abschnitt, abschnitt})
+            bestand->FuegeHinzu(art);
+        EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Strasse")), 3u);
+        EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Abschnitt")), 4u);
+        EXPECT_EQ(bestand->GibAnzahl(), 7u);
+        bestand->Leere();
+        EXPECT_TRUE(bestand->IstLeer());
+        EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Strasse")), 0u);
+    }
+}
+
+TEST_F(DatenbestandTest, SetzeObjektId_TemporaryTextMovesTheEntryLikeACopy)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strasse);
+    Text const alt = s->GibObjektId();
+    EXPECT_TRUE(s->SetzeObjektId(Text("neu")));
+    EXPECT_EQ(s->GibObjektId().AlsString(), "neu");
+    EXPECT_EQ(bestand->Suche(alt), nullptr);
+    EXPECT_EQ(bestand->Suche(Text("neu")), s);
+    EXPECT_FALSE(s->SetzeObjektId(Text("neu")));
+
+    // Refused by the map, stored by the object all the same.
+    Fachobjekt* t = bestand->FuegeHinzu(strasse);
+    EXPECT_FALSE(t->SetzeObjektId(Text("neu")));
+    EXPECT_EQ(t->GibObjektId().AlsString(), "neu");
+    EXPECT_EQ(bestand->Suche(Text("neu")), s);
+}
+
 TEST_F(DatenbestandTest, Verschiebe_MovesBetweenDatasetsOfOneVersion)
 {
     BestandHalter ziel(Datenbestand::Erzeuge(strasse->GibVersion()));
