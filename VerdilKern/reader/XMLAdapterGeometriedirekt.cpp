@@ -46,9 +46,9 @@ namespace {
 // The elements take the objects' way.
 struct Objektweg {};
 
-// A compact position as the point its Koordinate would give.
+// A compact position as its Koordinate.
 template <class Kompaktwert>
-GeoPunkt AlsPunkt(Kompaktwert const& w)
+Koordinate::KoordType AlsKoordinate(Kompaktwert const& w)
 {
     Koordinate::KoordType k;
     k.m_dX = w.x;
@@ -56,7 +56,23 @@ GeoPunkt AlsPunkt(Kompaktwert const& w)
     k.m_fZ = w.z;
     k.m_cHoehensystem = w.hoehensystem;
     k.m_nKoordRefSys = w.koordRefSys;
+    return k;
+}
+
+// The point that Koordinate would give.
+template <class Kompaktwert>
+GeoPunkt AlsPunkt(Kompaktwert const& w)
+{
+    Koordinate::KoordType const k = AlsKoordinate(w);
     return GeoPunkt(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(false), k.GibHoehensystem(false));
+}
+
+// The same as a new point, owned by the caller.
+template <class Kompaktwert>
+GeoPunkt* NeuerPunkt(Kompaktwert const& w)
+{
+    Koordinate::KoordType const k = AlsKoordinate(w);
+    return GeoPunkt::Erzeuge(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(false), k.GibHoehensystem(false));
 }
 
 // The positions of the curve being read, x, y and z each (the height as the
@@ -231,12 +247,10 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
                 return false;
             double werte[3] = {0.0, 0.0, 0.0};
             int const anzahl = liesPos(lage, werte);
-            // As the point's rule and then the represented point's rule give it.
-            Gml::Halter<GeoPunkt> eigen(GeoPunkt::Erzeuge());
-            eigen->FuegeHinzu(AlsPunkt(a.KompaktePositionswerte(werte, anzahl, systeme, bestand)));
-            Gml::Halter<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
-            ergebnis->FuegeHinzu(*eigen);
-            abgeleitet = ergebnis.release();
+            // As the point's rule and then the represented point's rule give
+            // it: each copies the position and systems of the one before into
+            // an empty point, which leaves the point the compact position makes.
+            abgeleitet = NeuerPunkt(a.KompaktePositionswerte(werte, anzahl, systeme, bestand));
             punkte = 1;
         } else {
             // A line string is one segment of its own.
@@ -331,10 +345,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
                     (i == 0 && n > 2 && Gleich(&kette[0], &kette[6], genauigkeit)))
                     return false;
             // As the line's chain and then the represented line's join give it.
-            GeoLinie linie;
-            linie.FuegePositionenHinzu(*erster, kette.data() + 3, n - 1);
-            Gml::Halter<GeoLinie> ergebnis(GeoLinie::Erzeuge());
-            ergebnis->FuegeHinzu(linie, false);
+            Gml::Halter<GeoLinie> ergebnis(GeoLinie::Erzeuge(*erster, kette.data() + 3, n - 1));
             ergebnis->Reduziere();
             abgeleitet = ergebnis.release();
         }

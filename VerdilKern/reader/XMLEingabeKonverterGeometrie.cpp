@@ -224,12 +224,16 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("1)"), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
 
+    // The objects as the dataset's enumerator gives them, deleted ones left
+    // out; walked over the collection itself, which resolves each handle once
+    // where the enumerator resolves it twice and makes an end position per step.
     std::vector<PasIdentifizierer> objekte;
     objekte.reserve(bestand->GibAnzahl());
-    {
-        std::unique_ptr<Datenbestand::FachobjektEnumerator, Vernichter> e(bestand->GibEnumerator(nullptr));
-        for (; !e->IstBeendet(); e->Weiter())
-            objekte.emplace_back(e->GibObjekt<Fachobjekt*>());
+    for (auto it = bestand->cbegin(), ende = bestand->cend(); it != ende; ++it) {
+        PasIdentifizierer handle = *it;
+        Fachobjekt* objekt = handle;
+        if (objekt != nullptr && !IstGeloescht(objekt))
+            objekte.push_back(std::move(handle));
     }
     // What the sweep needs of a type, found once per type: a document holds
     // few types and many objects of each.
