@@ -25,6 +25,7 @@
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Transaktion.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
@@ -109,6 +110,46 @@ bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
     if (eintrag == m_RepariertGeometrie.end())
         eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
     return eintrag->second;
+}
+
+unsigned int XMLAdapter::GeometriekopieIndex(Objektart const* art, Eigenschaft const* eigenschaft)
+{
+    // The checks that refuse the write, and the definition it finds by name.
+    if (art == nullptr || eigenschaft == nullptr || eigenschaft->IstNurLesbar() || eigenschaft->IstImplizit() ||
+        eigenschaft->GibTyp() != typ_geometrie || eigenschaft->GibAggregation() != agg_ohne)
+        return Fachobjekt::kKeinePosition;
+    unsigned int index = 0;
+    if (art->FindeEigenschaft(eigenschaft->GibName(), index) != eigenschaft)
+        return Fachobjekt::kKeinePosition;
+    return index;
+}
+
+bool XMLAdapter::GeometriekopieLaesstGleich(Fachobjekt const* objekt, unsigned int index)
+{
+    // What the write does besides storing, each already done or not to do:
+    // its refusal of a reference object, the transaction's record, the
+    // change flags it sets.
+    if (objekt == nullptr || index == Fachobjekt::kKeinePosition || objekt->IstReferenz())
+        return false;
+    // A transaction that may record the write is left to record it.
+    bool const transaktion = objekt->m_pDatenbestand != nullptr &&
+                             objekt->m_pDatenbestand->GibTransaktion() != nullptr && Transaktion::IstAktiv();
+    if (transaktion || !objekt->PruefeFlagge(Fachobjekt::kGeaendert | Fachobjekt::kVeraendert))
+        return false;
+    // The record as the write leaves it: a single geometry it owns and protects.
+    for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
+        WertType const& satz = objekt->m_pWerte[i];
+        if (satz.m_nIndex != index)
+            continue;
+        AnyType const& wert = satz.m_Wert;
+        if (satz.m_cZustand != WertType::kMitWert || wert.GibTyp() != typ_geometrie ||
+            wert.GibAggregation() != agg_ohne || wert.IstUnbelegt() || !wert.BesitztInhalt() ||
+            wert.IstLoeschend() || wert.IstGeoKomp() || !wert.IstGeschuetzt(&wert))
+            return false;
+        Geometrie const* geometrie = wert.Gib<Geometrie*>();
+        return geometrie != nullptr && geometrie->KopieGleicht();
+    }
+    return false;
 }
 
 bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art,
