@@ -89,6 +89,16 @@ GeoLinie* GeoLinie::Erzeuge()
     return new GeoLinie();
 }
 
+GeoLinie* GeoLinie::Erzeuge(GeoPunkt const& erster, double const* xyz, std::size_t anzahl)
+{
+    GeoHilfe::Halter<GeoLinie> linie(new GeoLinie());
+    linie->FuegePositionenHinzu(erster, xyz, anzahl);
+    // The systems are erster's either way; taking l into an empty line marks
+    // the line not connected.
+    linie->m_bVerbunden = false;
+    return linie.release();
+}
+
 GeoLinie* GeoLinie::Erzeuge(GeoPunkt const& p, bool binden)
 {
     GeoHilfe::Halter<GeoLinie> linie(new GeoLinie());

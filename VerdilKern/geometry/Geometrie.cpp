@@ -3,6 +3,7 @@
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
+#include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "GeometrieEnumerator.h"
 #include "Liste.h"
@@ -14,6 +15,7 @@
 #include <ogr_geometry.h>
 
 #include <set>
+#include <typeinfo>
 
 namespace Verdil {
 
@@ -209,6 +211,15 @@ void Geometrie::Loesche()
 bool Geometrie::IstGebunden() const
 {
     return GibReferenz() != nullptr;
+}
+
+bool Geometrie::KopieGleicht() const
+{
+    if (m_pGeometrie == nullptr || m_pKomponenten != nullptr || (m_pHalter != nullptr && !m_pHalter->empty()))
+        return false;
+    if (typeid(*this) == typeid(GeoLinie))
+        return true;
+    return typeid(*this) == typeid(GeoPunkt) && !m_bVerbunden && !m_bAussenrand;
 }
 
 Geometrie* Geometrie::GibReferenz() const

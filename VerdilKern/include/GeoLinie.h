@@ -27,6 +27,10 @@ public:
     // A line through the points of a value (type 19 holding only points, 22 or 29);
     // throws NichtImplementiert for any other value.
     static GeoLinie* Erzeuge(AnyType const& punkte);
+    // The line an empty line becomes when it takes (FuegeHinzu(l, false)) a
+    // line l filled by FuegePositionenHinzu(erster, xyz, anzahl), made without
+    // l: a straight line of its own points that is not connected.
+    static GeoLinie* Erzeuge(GeoPunkt const& erster, double const* xyz, std::size_t anzahl);
 
     // Lines are also handed around by value (pieces, parallels, reversals).
     GeoLinie();

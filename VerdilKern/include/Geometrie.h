@@ -169,6 +169,12 @@ protected:
 public:
     // True when a geometry other than this one holds this one.
     bool IstGebunden() const;
+    // Whether Kopiere gives a geometry that differs from this one in nothing
+    // but being another object: a point or a plain line of its own OGR
+    // geometry, without components and holders (a copy takes no holders,
+    // leaves out empty components, and a copied point is neither connected
+    // nor an outer boundary).
+    bool KopieGleicht() const;
 
     // The first holder other than this one, or null: the shared geometry this
     // one is bound into.

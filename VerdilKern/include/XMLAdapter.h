@@ -636,6 +636,14 @@ private:
     bool GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art, Text const& gmlname) const;
     // XMLEingabeKonverter::RepariertGeometrie, worked out once per type.
     bool RepariertGeometrieGemerkt(Objektart const* art) const;
+    // Whether storing a copy of the geometry the object's property holds
+    // (Fachobjekt::Setze, as the geometry repair does) would leave the object
+    // as it is: the copy equals the geometry, and the write would refuse
+    // nothing, record nothing and change no flag. What the property decides
+    // is found once per type: the slot index of a property whose writes may
+    // be so, else Fachobjekt::kKeinePosition.
+    static unsigned int GeometriekopieIndex(Objektart const* art, Eigenschaft const* eigenschaft);
+    static bool GeometriekopieLaesstGleich(Fachobjekt const* objekt, unsigned int index);
     // The first pos, coordinates or posList element of a Point; invalid without one.
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.

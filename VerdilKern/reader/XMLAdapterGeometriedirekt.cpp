@@ -25,6 +25,7 @@
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Transaktion.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
@@ -46,9 +47,9 @@ namespace {
 // The elements take the objects' way.
 struct Objektweg {};
 
-// A compact position as the point its Koordinate would give.
+// A compact position as its Koordinate.
 template <class Kompaktwert>
-GeoPunkt AlsPunkt(Kompaktwert const& w)
+Koordinate::KoordType AlsKoordinate(Kompaktwert const& w)
 {
     Koordinate::KoordType k;
     k.m_dX = w.x;
@@ -56,7 +57,23 @@ GeoPunkt AlsPunkt(Kompaktwert const& w)
     k.m_fZ = w.z;
     k.m_cHoehensystem = w.hoehensystem;
     k.m_nKoordRefSys = w.koordRefSys;
+    return k;
+}
+
+// The point that Koordinate would give.
+template <class Kompaktwert>
+GeoPunkt AlsPunkt(Kompaktwert const& w)
+{
+    Koordinate::KoordType const k = AlsKoordinate(w);
     return GeoPunkt(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(false), k.GibHoehensystem(false));
+}
+
+// The same as a new point, owned by the caller.
+template <class Kompaktwert>
+GeoPunkt* NeuerPunkt(Kompaktwert const& w)
+{
+    Koordinate::KoordType const k = AlsKoordinate(w);
+    return GeoPunkt::Erzeuge(k.X(), k.Y(), k.Z(), k.GibKoordRefSys(false), k.GibHoehensystem(false));
 }
 
 // The positions of the curve being read, x, y and z each (the height as the
@@ -93,6 +110,46 @@ bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
     if (eintrag == m_RepariertGeometrie.end())
         eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
     return eintrag->second;
+}
+
+unsigned int XMLAdapter::GeometriekopieIndex(Objektart const* art, Eigenschaft const* eigenschaft)
+{
+    // The checks that refuse the write, and the definition it finds by name.
+    if (art == nullptr || eigenschaft == nullptr || eigenschaft->IstNurLesbar() || eigenschaft->IstImplizit() ||
+        eigenschaft->GibTyp() != typ_geometrie || eigenschaft->GibAggregation() != agg_ohne)
+        return Fachobjekt::kKeinePosition;
+    unsigned int index = 0;
+    if (art->FindeEigenschaft(eigenschaft->GibName(), index) != eigenschaft)
+        return Fachobjekt::kKeinePosition;
+    return index;
+}
+
+bool XMLAdapter::GeometriekopieLaesstGleich(Fachobjekt const* objekt, unsigned int index)
+{
+    // What the write does besides storing, each already done or not to do:
+    // its refusal of a reference object, the transaction's record, the
+    // change flags it sets.
+    if (objekt == nullptr || index == Fachobjekt::kKeinePosition || objekt->IstReferenz())
+        return false;
+    // A transaction that may record the write is left to record it.
+    bool const transaktion = objekt->m_pDatenbestand != nullptr &&
+                             objekt->m_pDatenbestand->GibTransaktion() != nullptr && Transaktion::IstAktiv();
+    if (transaktion || !objekt->PruefeFlagge(Fachobjekt::kGeaendert | Fachobjekt::kVeraendert))
+        return false;
+    // The record as the write leaves it: a single geometry it owns and protects.
+    for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
+        WertType const& satz = objekt->m_pWerte[i];
+        if (satz.m_nIndex != index)
+            continue;
+        AnyType const& wert = satz.m_Wert;
+        if (satz.m_cZustand != WertType::kMitWert || wert.GibTyp() != typ_geometrie ||
+            wert.GibAggregation() != agg_ohne || wert.IstUnbelegt() || !wert.BesitztInhalt() ||
+            wert.IstLoeschend() || wert.IstGeoKomp() || !wert.IstGeschuetzt(&wert))
+            return false;
+        Geometrie const* geometrie = wert.Gib<Geometrie*>();
+        return geometrie != nullptr && geometrie->KopieGleicht();
+    }
+    return false;
 }
 
 bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objektart const* art,
@@ -231,12 +288,10 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
                 return false;
             double werte[3] = {0.0, 0.0, 0.0};
             int const anzahl = liesPos(lage, werte);
-            // As the point's rule and then the represented point's rule give it.
-            Gml::Halter<GeoPunkt> eigen(GeoPunkt::Erzeuge());
-            eigen->FuegeHinzu(AlsPunkt(a.KompaktePositionswerte(werte, anzahl, systeme, bestand)));
-            Gml::Halter<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
-            ergebnis->FuegeHinzu(*eigen);
-            abgeleitet = ergebnis.release();
+            // As the point's rule and then the represented point's rule give
+            // it: each copies the position and systems of the one before into
+            // an empty point, which leaves the point the compact position makes.
+            abgeleitet = NeuerPunkt(a.KompaktePositionswerte(werte, anzahl, systeme, bestand));
             punkte = 1;
         } else {
             // A line string is one segment of its own.
@@ -331,10 +386,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
                     (i == 0 && n > 2 && Gleich(&kette[0], &kette[6], genauigkeit)))
                     return false;
             // As the line's chain and then the represented line's join give it.
-            GeoLinie linie;
-            linie.FuegePositionenHinzu(*erster, kette.data() + 3, n - 1);
-            Gml::Halter<GeoLinie> ergebnis(GeoLinie::Erzeuge());
-            ergebnis->FuegeHinzu(linie, false);
+            Gml::Halter<GeoLinie> ergebnis(GeoLinie::Erzeuge(*erster, kette.data() + 3, n - 1));
             ergebnis->Reduziere();
             abgeleitet = ergebnis.release();
         }

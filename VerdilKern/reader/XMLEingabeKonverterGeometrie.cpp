@@ -23,6 +23,7 @@
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Umgebung.h"
+#include "XMLAdapter.h"
 #include "profile/Geometrieregeln.h"
 #include "reader/Adaptermeldungen.h"
 #include "reader/GmlGlieder.h"
@@ -224,18 +225,23 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("1)"), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
 
+    // The objects as the dataset's enumerator gives them, deleted ones left
+    // out; walked over the collection itself, which resolves each handle once
+    // where the enumerator resolves it twice and makes an end position per step.
     std::vector<PasIdentifizierer> objekte;
     objekte.reserve(bestand->GibAnzahl());
-    {
-        std::unique_ptr<Datenbestand::FachobjektEnumerator, Vernichter> e(bestand->GibEnumerator(nullptr));
-        for (; !e->IstBeendet(); e->Weiter())
-            objekte.emplace_back(e->GibObjekt<Fachobjekt*>());
+    for (auto it = bestand->cbegin(), ende = bestand->cend(); it != ende; ++it) {
+        PasIdentifizierer handle = *it;
+        Fachobjekt* objekt = handle;
+        if (objekt != nullptr && !IstGeloescht(objekt))
+            objekte.push_back(std::move(handle));
     }
     // What the sweep needs of a type, found once per type: a document holds
     // few types and many objects of each.
     struct Typ {
         bool repariert;
         std::vector<Eigenschaft const*> geometrie; // non-artificial geometry properties
+        std::vector<unsigned int> kopieIndex;      // XMLAdapter::GeometriekopieIndex of each
     };
     std::unordered_map<Objektart const*, Typ> typen;
     auto gibTyp = [&typen](Objektart const* art) -> Typ const& {
@@ -244,8 +250,10 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             eintrag->second.repariert = RepariertGeometrie(art);
             Liste<Eigenschaft const*> const eigenschaften = art->GibEigenschaften(true);
             for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it)
-                if (*it != nullptr && !(*it)->IstKuenstlich() && (*it)->GibTyp() == typ_geometrie)
+                if (*it != nullptr && !(*it)->IstKuenstlich() && (*it)->GibTyp() == typ_geometrie) {
                     eintrag->second.geometrie.push_back(*it);
+                    eintrag->second.kopieIndex.push_back(XMLAdapter::GeometriekopieIndex(art, *it));
+                }
         }
         return eintrag->second;
     };
@@ -260,6 +268,9 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
         Typ const& typ = gibTyp(art);
+        // Only the load holds the geometries of the members it made: their
+        // own copies differ from them in nothing anyone can see.
+        bool const eigenesMitglied = !typ.geometrie.empty() && m_setMitglieder.count(objekt->GibIdentifizierer()) != 0;
         if (!typ.repariert) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
@@ -268,7 +279,8 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
                 modellobjekte.push_back(i);
             continue;
         }
-        for (Eigenschaft const* e : typ.geometrie) {
+        for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
+            Eigenschaft const* e = typ.geometrie[g];
             Text const name = e->GibName();
             AnyType const* wert = objekt->Gib(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
@@ -280,6 +292,11 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
                 continue;
             }
             if (wert == nullptr || wert->IstUnbelegt())
+                continue;
+            // A geometry replaced by its own copy stays as it is where the
+            // copy equals it, the write changes nothing else, and no one
+            // outside the load can hold it.
+            if (!verweis && eigenesMitglied && XMLAdapter::GeometriekopieLaesstGleich(objekt, typ.kopieIndex[g]))
                 continue;
             if (verweis) {
                 char const* traeger = Traeger(e->GibEinheit());

@@ -201,6 +201,53 @@ TEST(GeoLinie_FuegePositionenHinzu, AppendsAsThePointsOneByOne)
     }
 }
 
+// The factory of a run of positions makes the line that an empty line taking
+// a line of those positions becomes, flags and systems included.
+TEST(GeoLinie_Erzeuge, RunOfPositionsAsAnEmptyLineTakingThatLine)
+{
+    struct Fall {
+        char const* was;
+        int krs;
+        eKoordRefSys hoehe;
+        std::vector<double> xyz;
+    } const faelle[] = {
+        {"one position", 25832, krs_undefiniert, {3, 4, 5.5}},
+        {"heights and none", 25832, krs_undefiniert, {0, 0, 12.3, 1, 0, GeoPunkt::kOhneHoehe, 2.5, 1e-3, 7}},
+        {"no system", 0, krs_undefiniert, {0, 0, GeoPunkt::kOhneHoehe, 1, 1, GeoPunkt::kOhneHoehe}},
+        {"a height system", 25833, krs_DHHN2016_NH, {10, 20, 1.25, 11, 21, 2.5, 12, 22, 3.75}},
+        {"repeated positions", 25832, krs_undefiniert, {1, 1, 0, 1, 1, 0, 2, 2, 0}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        GeoPunkt const erster(f.xyz[0], f.xyz[1], static_cast<float>(f.xyz[2]), Krs(f.krs), f.hoehe);
+        std::size_t const weitere = f.xyz.size() / 3 - 1;
+        GeoLinie l;
+        l.FuegePositionenHinzu(erster, f.xyz.data() + 3, weitere);
+        Halter<GeoLinie> genommen(GeoLinie::Erzeuge());
+        genommen->FuegeHinzu(l, false);
+        Halter<GeoLinie> gemacht(GeoLinie::Erzeuge(erster, f.xyz.data() + 3, weitere));
+        EXPECT_EQ(Wkt(*gemacht), Wkt(*genommen));
+        EXPECT_EQ(gemacht->GibKoordRefSys(false), genommen->GibKoordRefSys(false));
+        EXPECT_EQ(gemacht->GibHoehensystem(false), genommen->GibHoehensystem(false));
+        EXPECT_EQ(gemacht->IstVerbunden(), genommen->IstVerbunden());
+        EXPECT_EQ(gemacht->IstAussenrand(), genommen->IstAussenrand());
+        EXPECT_EQ(gemacht->IstGeschlossen(), genommen->IstGeschlossen());
+        EXPECT_EQ(gemacht->GibLinientyp(), genommen->GibLinientyp());
+        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*gemacht), GeometriePruefer::AnzahlKomponenten(*genommen));
+        auto const* a = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(*gemacht));
+        auto const* b = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(*genommen));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->getCoordinateDimension(), b->getCoordinateDimension());
+        ASSERT_EQ(a->getNumPoints(), b->getNumPoints());
+        for (int i = 0; i < a->getNumPoints(); ++i) {
+            EXPECT_EQ(a->getX(i), b->getX(i));
+            EXPECT_EQ(a->getY(i), b->getY(i));
+            EXPECT_EQ(a->getZ(i), b->getZ(i));
+        }
+    }
+}
+
 TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)
 {
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());

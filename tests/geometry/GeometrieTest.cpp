@@ -1,6 +1,7 @@
 // The geometry base: factory, systems, binding and lifetime, copying with and
 // without the copy map, components, point reduction, storage and GML ids.
 
+#include "support/GeoLinieProbe.h"
 #include "support/GeometriePruefer.h"
 
 #include "AlsText.h"
@@ -82,6 +83,52 @@ TEST(Geometrie_Erzeuge, RectangleRefusesWkt)
 }
 
 // ------------------------------------------------------------ systems
+
+// KopieGleicht answers true only where Kopiere gives the same geometry in
+// another object; a copy takes no holders, and a copied point is neither
+// connected nor an outer boundary.
+TEST(Geometrie_KopieGleicht, OnlyPointsAndPlainLinesOfTheirOwnWithoutComponentsAndHolders)
+{
+    Halter<GeoPunkt> gebunden(GeoPunkt::Erzeuge(7, 8, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert));
+    Halter<GeoLinie> halter(GeoLinie::Erzeuge());
+    GeometriePruefer::Binde(*halter, *gebunden);
+    struct Fall {
+        char const* was;
+        Geometrie const* g;
+        bool gleich;
+    };
+    Halter<GeoPunkt> punkt(GeoPunkt::Erzeuge(1, 2, 3.5f, Krs(25832), krs_DHHN2016_NH));
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    linie->FuegeHinzu(GeoPunkt(0, 0, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert), false);
+    linie->FuegeHinzu(GeoPunkt(1, 1, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert), false);
+    Halter<GeoPunkt> leer(GeoPunkt::Erzeuge());
+    Halter<GeoPunkt> mehrfach(GeoPunkt::Erzeuge(1, 2, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert));
+    mehrfach->FuegeHinzu(GeoPunkt(3, 4, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert));
+    Halter<GeoLinie> bogen = Bogen(0, 0, 1, 1, 2, 0);
+    Fall const faelle[] = {
+        {"a point", punkt.get(), true},
+        {"a plain line", linie.get(), true},
+        {"an empty point", leer.get(), false},
+        {"a multi-point", mehrfach.get(), false},
+        {"a line with a bound point", halter.get(), false},
+        {"a point bound into a line", gebunden.get(), false},
+        {"an arc", bogen.get(), false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(f.g->KopieGleicht(), f.gleich);
+        if (!f.gleich)
+            continue;
+        Halter<Geometrie> kopie(f.g->Kopiere());
+        EXPECT_EQ(kopie->GibKlassenname().AlsString(), f.g->GibKlassenname().AlsString());
+        EXPECT_EQ(kopie->GibWKT().AlsString(), f.g->GibWKT().AlsString());
+        EXPECT_EQ(kopie->GibKoordRefSys(false), f.g->GibKoordRefSys(false));
+        EXPECT_EQ(kopie->GibHoehensystem(false), f.g->GibHoehensystem(false));
+        EXPECT_EQ(kopie->IstVerbunden(), f.g->IstVerbunden());
+        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 0u);
+        EXPECT_TRUE(kopie->KopieGleicht());
+    }
+}
 
 TEST(Geometrie_Systeme, SettingASystemReachesEveryComponent)
 {
