@@ -44,7 +44,8 @@ bool Leer(unsigned first, unsigned last)
     return last < first || last == 0xFFFFFFFFu;
 }
 
-void Stutze(char const* text, unsigned& start, unsigned& end)
+// Inlined: the walk calls it up to four times per attribute.
+inline __attribute__((always_inline)) void Stutze(char const* text, unsigned& start, unsigned& end)
 {
     CTETokenizer::Trim(text, start, end, ' ', '\t');
 }

@@ -583,33 +583,46 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     if (data == nullptr || Leer(first, last) || data[first] == 0)
         return false;
     Trim(data, first, last, ' ', '\t');
+    // The bounds in locals: behind references they would be read again after
+    // every step.
+    unsigned const anfang = first, letztes = last;
     bool zitat = false;
     std::size_t tiefe = 0;
-    unsigned i = first;
+    unsigned i = anfang;
     bool getrennt = false;
-    char const* const ende = data + static_cast<std::size_t>(last) + 1;
-    for (; i <= last; ++i) {
-        // Most characters are none of the five that matter here.
-        i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
-        if (i > last)
+    char const* const ende = data + static_cast<std::size_t>(letztes) + 1;
+    for (; i <= letztes; ++i) {
+        // Most characters are none of the five that matter here; inside a
+        // string only its apostrophe and the NUL do.
+        if (zitat) {
+            char const* p = data + i;
+            while (p != ende && *p != '\'' && *p != 0)
+                ++p;
+            i = static_cast<unsigned>(p - data);
+        } else {
+            i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
+        }
+        if (i > letztes)
             break;
         char const c = data[i];
         if (c == 0)
             break;
         if (c == '\'') {
             zitat = !zitat;
-        } else if (!zitat && c == '(') {
+        } else if (zitat) {
+            continue;
+        } else if (c == '(') {
             ++tiefe;
-        } else if (!zitat && c == ')') {
+        } else if (c == ')') {
             if (tiefe > 0) {
                 --tiefe;
                 continue;
             }
-            if (i != last)
+            if (i != letztes)
                 Melde(Text(CTEMeldung::kNachKlammer));
             getrennt = true;
             break;
-        } else if (!zitat && tiefe == 0 && c == ',') {
+        } else if (tiefe == 0 && c == ',') {
             getrennt = true;
             break;
         }
@@ -618,9 +631,9 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
         Melde(Text(CTEMeldung::kZuVieleKlammern) + Text(data));
     // i is the separator, or one past the scanned text; one before it is
     // 0xFFFFFFFF (empty) for an empty element at index 0.
-    elementFirst = first;
+    elementFirst = anfang;
     elementLast = i - 1;
-    first = getrennt ? i + 1 : last + 1;
+    first = getrennt ? i + 1 : letztes + 1;
     return getrennt;
 }
 
@@ -807,9 +820,77 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
     return true;
 }
 
+namespace {
+
+// The plain forms nearly every file writes, read straight from the bytes: an
+// optional "-" and at most ten digits for an integer, followed for a double
+// by a point and digits without an exponent, at most fifteen digits in all.
+// False for every other form, which the full way then reads and reports.
+bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
+{
+    unsigned i = start;
+    if (text == nullptr || Leer(i, end))
+        return false;
+    bool const negativ = text[i] == '-';
+    if (negativ)
+        ++i;
+    unsigned j = i;
+    long long zahl = 0;
+    while (j <= end && j - i < 10 && IstZiffer(text[j]))
+        zahl = zahl * 10 + (text[j++] - '0');
+    if (j == i || (j <= end && IstZiffer(text[j])))
+        return false;
+    if (negativ)
+        zahl = -zahl;
+    if (zahl < INT_MIN || zahl > INT_MAX)
+        return false;
+    wert = static_cast<int>(zahl);
+    start = j;
+    return true;
+}
+
+bool Dezimalzahl(char const* text, unsigned& start, unsigned end, double& wert)
+{
+    // Ten to the powers that a double holds exactly.
+    static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    unsigned i = start;
+    if (text == nullptr || Leer(i, end))
+        return false;
+    bool const negativ = text[i] == '-';
+    if (negativ)
+        ++i;
+    unsigned j = i;
+    long long zahl = 0;
+    unsigned ziffern = 0;
+    while (j <= end && IstZiffer(text[j]) && ziffern < 16) {
+        zahl = zahl * 10 + (text[j++] - '0');
+        ++ziffern;
+    }
+    if (j == i || j > end || text[j] != '.')
+        return false;
+    unsigned const punkt = j++;
+    while (j <= end && IstZiffer(text[j]) && ziffern < 16) {
+        zahl = zahl * 10 + (text[j++] - '0');
+        ++ziffern;
+    }
+    if (ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+        return false;
+    // Both operands are exact, and the quotient is rounded once: the nearest
+    // double to the decimal text, as the full conversion gives it.
+    double const betrag = static_cast<double>(zahl) / kZehner[j - punkt - 1];
+    wert = negativ ? -betrag : betrag;
+    start = j;
+    return true;
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
 {
     wert = 0;
+    if (Ganzzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, false, anfang))
         return false;
@@ -839,6 +920,8 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                double& wert)
 {
     wert = 0;
+    if (Dezimalzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
