@@ -299,6 +299,9 @@ public:
     std::map<Objektart const*, Satzplan> m_Plaene;
     // The value each attribute is converted into, made once (owned).
     AnyType* m_pWert = nullptr;
+    // The bytes of a binary element before they go into their value; its room
+    // serves the next one.
+    Text m_strBytes;
     // Whether the transaction of the dataset of the record's object records
     // its writes: looked at once per record.
     bool m_bSatzZeichnet = false;

@@ -224,7 +224,7 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
     case typ_string:
         return m_Tok.CTEToStr(aggregation, name, text, start, end, halter.m_strText, true);
     case typ_binaerdaten: {
-        Text bytes;
+        Text& bytes = m_strBytes;
         bool leer = false;
         halter.m_pBinaer = nullptr;
         if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))

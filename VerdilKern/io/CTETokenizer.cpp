@@ -390,11 +390,24 @@ bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
         c = naechstes();
     long long wert = 0;
     bool ziffer = false;
+    auto nimm = [&](char z) {
+        if (!ueberlauf) {
+            wert = wert * 10 + (z - '0');
+            ueberlauf = wert > -static_cast<long long>(INT_MIN);
+        }
+    };
     while (IstZiffer(c)) {
         ziffer = true;
-        if (!ueberlauf) {
-            wert = wert * 10 + (c - '0');
-            ueberlauf = wert > -static_cast<long long>(INT_MIN);
+        nimm(c);
+        // The digits that follow in the block are taken in one run, on
+        // locals; what ends the run goes the way of naechstes.
+        if (m_cZurueck == 0) {
+            char const* const block = m_pBlock.get();
+            unsigned int pos = m_nPos;
+            unsigned int const fuellung = m_nFuellung;
+            while (pos < fuellung && IstZiffer(block[pos]))
+                nimm(block[pos++]);
+            m_nPos = pos;
         }
         c = naechstes();
     }
