@@ -839,26 +839,42 @@ namespace {
 // optional "-" and at most ten digits for an integer, followed for a double
 // by a point and digits without an exponent, at most fifteen digits in all.
 // False for every other form, which the full way then reads and reports.
+struct Ziffernlauf {
+    bool negativ = false;
+    long long zahl = 0;
+    unsigned ziffern = 0;
+    unsigned j = 0; // after the last digit taken
+
+    // Digits from j on, as long as fewer than hoechstens are taken.
+    void Lies(char const* text, unsigned end, unsigned hoechstens)
+    {
+        while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
+            zahl = zahl * 10 + (text[j++] - '0');
+            ++ziffern;
+        }
+    }
+    // The sign and the first run of digits; false without a digit.
+    bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
+    {
+        if (text == nullptr || Leer(start, end))
+            return false;
+        negativ = text[start] == '-';
+        j = negativ ? start + 1 : start;
+        Lies(text, end, hoechstens);
+        return ziffern != 0;
+    }
+};
+
 bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
 {
-    unsigned i = start;
-    if (text == nullptr || Leer(i, end))
+    Ziffernlauf lauf;
+    if (!lauf.Beginne(text, start, end, 10) || (lauf.j <= end && IstZiffer(text[lauf.j])))
         return false;
-    bool const negativ = text[i] == '-';
-    if (negativ)
-        ++i;
-    unsigned j = i;
-    long long zahl = 0;
-    while (j <= end && j - i < 10 && IstZiffer(text[j]))
-        zahl = zahl * 10 + (text[j++] - '0');
-    if (j == i || (j <= end && IstZiffer(text[j])))
-        return false;
-    if (negativ)
-        zahl = -zahl;
+    long long const zahl = lauf.negativ ? -lauf.zahl : lauf.zahl;
     if (zahl < INT_MIN || zahl > INT_MAX)
         return false;
     wert = static_cast<int>(zahl);
-    start = j;
+    start = lauf.j;
     return true;
 }
 
@@ -867,32 +883,18 @@ bool Dezimalzahl(char const* text, unsigned& start, unsigned end, double& wert)
     // Ten to the powers that a double holds exactly.
     static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    unsigned i = start;
-    if (text == nullptr || Leer(i, end))
+    Ziffernlauf lauf;
+    if (!lauf.Beginne(text, start, end, 16) || lauf.j > end || text[lauf.j] != '.')
         return false;
-    bool const negativ = text[i] == '-';
-    if (negativ)
-        ++i;
-    unsigned j = i;
-    long long zahl = 0;
-    unsigned ziffern = 0;
-    while (j <= end && IstZiffer(text[j]) && ziffern < 16) {
-        zahl = zahl * 10 + (text[j++] - '0');
-        ++ziffern;
-    }
-    if (j == i || j > end || text[j] != '.')
-        return false;
-    unsigned const punkt = j++;
-    while (j <= end && IstZiffer(text[j]) && ziffern < 16) {
-        zahl = zahl * 10 + (text[j++] - '0');
-        ++ziffern;
-    }
-    if (ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+    unsigned const punkt = lauf.j++;
+    lauf.Lies(text, end, 16);
+    unsigned const j = lauf.j;
+    if (lauf.ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
         return false;
     // Both operands are exact, and the quotient is rounded once: the nearest
     // double to the decimal text, as the full conversion gives it.
-    double const betrag = static_cast<double>(zahl) / kZehner[j - punkt - 1];
-    wert = negativ ? -betrag : betrag;
+    double const betrag = static_cast<double>(lauf.zahl) / kZehner[j - punkt - 1];
+    wert = lauf.negativ ? -betrag : betrag;
     start = j;
     return true;
 }
