@@ -89,8 +89,9 @@ struct VERDIL_EXPORT valCTEType {
     Liste<Koordinate> m_lstKoordinaten;
     // A coordinate taken over from a referenced point object.
     Koordinate m_Koordinate;
-    // Binary values made for the current attribute (the reader's shares).
-    Liste<Binaerdaten*> m_lstNeueBinaer;
+    // Binary values made for the current attribute (the reader's shares); a
+    // plain vector, which walks and empties without an iterator object.
+    std::vector<Binaerdaten*> m_lstNeueBinaer;
 
     valCTEType() = default;
     ~valCTEType();

@@ -156,15 +156,16 @@ valCTEType::~valCTEType()
 
 void valCTEType::VerwirfBinaer()
 {
-    // Nearly every record makes none; walking the list costs two positions.
-    if (!m_lstNeueBinaer.empty()) {
-        for (Binaerdaten* b : m_lstNeueBinaer)
-            b->Vernichte();
-        m_lstNeueBinaer.clear();
-    }
+    for (Binaerdaten* b : m_lstNeueBinaer)
+        b->Vernichte();
+    m_lstNeueBinaer.clear();
     m_pBinaer = nullptr;
-    m_setBinaer.clear();
-    m_lstBinaer.clear();
+    // The value took the containers over unless the attribute failed; an
+    // empty one is left alone, as emptying it costs as much as a full one.
+    if (!m_setBinaer.empty())
+        m_setBinaer.clear();
+    if (!m_lstBinaer.empty())
+        m_lstBinaer.clear();
 }
 
 bool IstArtOderUnterart(Objektart const* art, Objektart const* typ)
