@@ -245,9 +245,12 @@ inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
 constexpr auto kTrenner = [] {
     struct Tafel {
         bool wichtig[256];
+        bool imString[256]; // inside a string only its end matters
     } t{};
     for (char c : {'\'', '(', ')', ',', '\0'})
         t.wichtig[static_cast<unsigned char>(c)] = true;
+    for (char c : {'\'', '\0'})
+        t.imString[static_cast<unsigned char>(c)] = true;
     return t;
 }();
 
@@ -607,14 +610,7 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     for (; i <= letztes; ++i) {
         // Most characters are none of the five that matter here; inside a
         // string only its apostrophe and the NUL do.
-        if (zitat) {
-            char const* p = data + i;
-            while (p != ende && *p != '\'' && *p != 0)
-                ++p;
-            i = static_cast<unsigned>(p - data);
-        } else {
-            i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
-        }
+        i = static_cast<unsigned>(BisHalt(data + i, ende, zitat ? kTrenner.imString : kTrenner.wichtig) - data);
         if (i > letztes)
             break;
         char const c = data[i];
