@@ -89,8 +89,9 @@ struct VERDIL_EXPORT valCTEType {
     Liste<Koordinate> m_lstKoordinaten;
     // A coordinate taken over from a referenced point object.
     Koordinate m_Koordinate;
-    // Binary values made for the current attribute (the reader's shares).
-    Liste<Binaerdaten*> m_lstNeueBinaer;
+    // Binary values made for the current attribute (the reader's shares); a
+    // plain vector, which walks and empties without an iterator object.
+    std::vector<Binaerdaten*> m_lstNeueBinaer;
 
     valCTEType() = default;
     ~valCTEType();
@@ -312,6 +313,9 @@ public:
     std::map<Objektart const*, Satzplan> m_Plaene;
     // The value each attribute is converted into, made once (owned).
     AnyType* m_pWert = nullptr;
+    // The bytes of a binary element before they go into their value; its room
+    // serves the next one.
+    Text m_strBytes;
     // Whether the transaction of the dataset of the record's object records
     // its writes: looked at once per record.
     bool m_bSatzZeichnet = false;

@@ -44,7 +44,8 @@ bool Leer(unsigned first, unsigned last)
     return last < first || last == 0xFFFFFFFFu;
 }
 
-void Stutze(char const* text, unsigned& start, unsigned& end)
+// Inlined: the walk calls it up to four times per attribute.
+inline __attribute__((always_inline)) void Stutze(char const* text, unsigned& start, unsigned& end)
 {
     CTETokenizer::Trim(text, start, end, ' ', '\t');
 }
@@ -155,15 +156,16 @@ valCTEType::~valCTEType()
 
 void valCTEType::VerwirfBinaer()
 {
-    // Nearly every record makes none; walking the list costs two positions.
-    if (!m_lstNeueBinaer.empty()) {
-        for (Binaerdaten* b : m_lstNeueBinaer)
-            b->Vernichte();
-        m_lstNeueBinaer.clear();
-    }
+    for (Binaerdaten* b : m_lstNeueBinaer)
+        b->Vernichte();
+    m_lstNeueBinaer.clear();
     m_pBinaer = nullptr;
-    m_setBinaer.clear();
-    m_lstBinaer.clear();
+    // The value took the containers over unless the attribute failed; an
+    // empty one is left alone, as emptying it costs as much as a full one.
+    if (!m_setBinaer.empty())
+        m_setBinaer.clear();
+    if (!m_lstBinaer.empty())
+        m_lstBinaer.clear();
 }
 
 bool IstArtOderUnterart(Objektart const* art, Objektart const* typ)
@@ -223,7 +225,7 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
     case typ_string:
         return m_Tok.CTEToStr(aggregation, name, text, start, end, halter.m_strText, true);
     case typ_binaerdaten: {
-        Text bytes;
+        Text& bytes = m_strBytes;
         bool leer = false;
         halter.m_pBinaer = nullptr;
         if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))

@@ -245,9 +245,12 @@ inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
 constexpr auto kTrenner = [] {
     struct Tafel {
         bool wichtig[256];
+        bool imString[256]; // inside a string only its end matters
     } t{};
     for (char c : {'\'', '(', ')', ',', '\0'})
         t.wichtig[static_cast<unsigned char>(c)] = true;
+    for (char c : {'\'', '\0'})
+        t.imString[static_cast<unsigned char>(c)] = true;
     return t;
 }();
 
@@ -390,11 +393,24 @@ bool CTETokenizer::LiesZahl(int& n, bool& ueberlauf)
         c = naechstes();
     long long wert = 0;
     bool ziffer = false;
+    auto nimm = [&](char z) {
+        if (!ueberlauf) {
+            wert = wert * 10 + (z - '0');
+            ueberlauf = wert > -static_cast<long long>(INT_MIN);
+        }
+    };
     while (IstZiffer(c)) {
         ziffer = true;
-        if (!ueberlauf) {
-            wert = wert * 10 + (c - '0');
-            ueberlauf = wert > -static_cast<long long>(INT_MIN);
+        nimm(c);
+        // The digits that follow in the block are taken in one run, on
+        // locals; what ends the run goes the way of naechstes.
+        if (m_cZurueck == 0) {
+            char const* const block = m_pBlock.get();
+            unsigned int pos = m_nPos;
+            unsigned int const fuellung = m_nFuellung;
+            while (pos < fuellung && IstZiffer(block[pos]))
+                nimm(block[pos++]);
+            m_nPos = pos;
         }
         c = naechstes();
     }
@@ -583,33 +599,39 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
     if (data == nullptr || Leer(first, last) || data[first] == 0)
         return false;
     Trim(data, first, last, ' ', '\t');
+    // The bounds in locals: behind references they would be read again after
+    // every step.
+    unsigned const anfang = first, letztes = last;
     bool zitat = false;
     std::size_t tiefe = 0;
-    unsigned i = first;
+    unsigned i = anfang;
     bool getrennt = false;
-    char const* const ende = data + static_cast<std::size_t>(last) + 1;
-    for (; i <= last; ++i) {
-        // Most characters are none of the five that matter here.
-        i = static_cast<unsigned>(BisHalt(data + i, ende, kTrenner.wichtig) - data);
-        if (i > last)
+    char const* const ende = data + static_cast<std::size_t>(letztes) + 1;
+    for (; i <= letztes; ++i) {
+        // Most characters are none of the five that matter here; inside a
+        // string only its apostrophe and the NUL do.
+        i = static_cast<unsigned>(BisHalt(data + i, ende, zitat ? kTrenner.imString : kTrenner.wichtig) - data);
+        if (i > letztes)
             break;
         char const c = data[i];
         if (c == 0)
             break;
         if (c == '\'') {
             zitat = !zitat;
-        } else if (!zitat && c == '(') {
+        } else if (zitat) {
+            continue;
+        } else if (c == '(') {
             ++tiefe;
-        } else if (!zitat && c == ')') {
+        } else if (c == ')') {
             if (tiefe > 0) {
                 --tiefe;
                 continue;
             }
-            if (i != last)
+            if (i != letztes)
                 Melde(Text(CTEMeldung::kNachKlammer));
             getrennt = true;
             break;
-        } else if (!zitat && tiefe == 0 && c == ',') {
+        } else if (tiefe == 0 && c == ',') {
             getrennt = true;
             break;
         }
@@ -618,9 +640,9 @@ bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, uns
         Melde(Text(CTEMeldung::kZuVieleKlammern) + Text(data));
     // i is the separator, or one past the scanned text; one before it is
     // 0xFFFFFFFF (empty) for an empty element at index 0.
-    elementFirst = first;
+    elementFirst = anfang;
     elementLast = i - 1;
-    first = getrennt ? i + 1 : last + 1;
+    first = getrennt ? i + 1 : letztes + 1;
     return getrennt;
 }
 
@@ -807,9 +829,79 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
     return true;
 }
 
+namespace {
+
+// The plain forms nearly every file writes, read straight from the bytes: an
+// optional "-" and at most ten digits for an integer, followed for a double
+// by a point and digits without an exponent, at most fifteen digits in all.
+// False for every other form, which the full way then reads and reports.
+struct Ziffernlauf {
+    bool negativ = false;
+    long long zahl = 0;
+    unsigned ziffern = 0;
+    unsigned j = 0; // after the last digit taken
+
+    // Digits from j on, as long as fewer than hoechstens are taken.
+    void Lies(char const* text, unsigned end, unsigned hoechstens)
+    {
+        while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
+            zahl = zahl * 10 + (text[j++] - '0');
+            ++ziffern;
+        }
+    }
+    // The sign and the first run of digits; false without a digit.
+    bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
+    {
+        if (text == nullptr || Leer(start, end))
+            return false;
+        negativ = text[start] == '-';
+        j = negativ ? start + 1 : start;
+        Lies(text, end, hoechstens);
+        return ziffern != 0;
+    }
+};
+
+bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
+{
+    Ziffernlauf lauf;
+    if (!lauf.Beginne(text, start, end, 10) || (lauf.j <= end && IstZiffer(text[lauf.j])))
+        return false;
+    long long const zahl = lauf.negativ ? -lauf.zahl : lauf.zahl;
+    if (zahl < INT_MIN || zahl > INT_MAX)
+        return false;
+    wert = static_cast<int>(zahl);
+    start = lauf.j;
+    return true;
+}
+
+bool Dezimalzahl(char const* text, unsigned& start, unsigned end, double& wert)
+{
+    // Ten to the powers that a double holds exactly.
+    static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    Ziffernlauf lauf;
+    if (!lauf.Beginne(text, start, end, 16) || lauf.j > end || text[lauf.j] != '.')
+        return false;
+    unsigned const punkt = lauf.j++;
+    lauf.Lies(text, end, 16);
+    unsigned const j = lauf.j;
+    if (lauf.ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+        return false;
+    // Both operands are exact, and the quotient is rounded once: the nearest
+    // double to the decimal text, as the full conversion gives it.
+    double const betrag = static_cast<double>(lauf.zahl) / kZehner[j - punkt - 1];
+    wert = lauf.negativ ? -betrag : betrag;
+    start = j;
+    return true;
+}
+
+} // namespace
+
 bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
 {
     wert = 0;
+    if (Ganzzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, false, anfang))
         return false;
@@ -839,6 +931,8 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                double& wert)
 {
     wert = 0;
+    if (Dezimalzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;

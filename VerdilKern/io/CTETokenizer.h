@@ -103,16 +103,20 @@ public:
     // The ranges are inclusive: data[first] .. data[last] of a NUL-terminated
     // text, empty when last < first. Nothing is read at or beyond the NUL.
 
-    // Strips the characters a and b from both ends of the range. Inline: the
-    // record walk calls it several times per attribute.
-    static void Trim(char const* data, unsigned& first, unsigned& last, char const& a, char const& b)
+    // Strips the characters a and b from both ends of the range. Inline, on
+    // locals: the record walk calls it several times per attribute, and the
+    // bounds behind references would be read anew at every step.
+    static void Trim(char const* data, unsigned& first, unsigned& last, char a, char b)
     {
-        if (data == nullptr || last < first || last == 0xFFFFFFFFu)
+        unsigned f = first, l = last;
+        if (data == nullptr || l < f || l == 0xFFFFFFFFu)
             return;
-        while (first <= last && data[first] != 0 && (data[first] == a || data[first] == b))
-            ++first;
-        while (last > first && (data[last] == a || data[last] == b))
-            --last;
+        while (f <= l && data[f] != 0 && (data[f] == a || data[f] == b))
+            ++f;
+        while (l > f && (data[l] == a || data[l] == b))
+            --l;
+        first = f;
+        last = l;
     }
     // Cuts the next element off the range at a "," or ")" outside strings and
     // parentheses; true when a separator ended it, false when the range ran out

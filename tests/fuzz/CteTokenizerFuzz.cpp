@@ -13,6 +13,7 @@
 #include "io/CTETokenizer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -93,10 +94,19 @@ void Elemente(CTETokenizer& tok, char const* text, unsigned ef, unsigned el, std
     Datum datum;
     Text t, bytes;
     bool leer;
+    // A number read must be the full conversion of the digits it took.
+    unsigned const ziffern = ef + (text[ef] == '+' ? 1u : 0u);
     s = ef, e = el;
-    tok.CTEToNumber(name, text, s, e, n);
+    if (tok.CTEToNumber(name, text, s, e, n)) {
+        int voll = 0;
+        Pruefe(std::from_chars(text + ziffern, text + s, voll).ec == std::errc() && voll == n);
+    }
     s = ef, e = el;
-    tok.CTEToNumber(name, text, s, e, d);
+    if (tok.CTEToNumber(name, text, s, e, d)) {
+        double voll = 0;
+        std::from_chars(text + ziffern, text + s, voll);
+        Pruefe(std::memcmp(&voll, &d, sizeof d) == 0);
+    }
     s = ef, e = el;
     tok.CTEToNumber(name, text, s, e, f);
     s = ef, e = el;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -423,6 +424,43 @@ TEST_F(CTETokenizerElemente, Reals)
     EXPECT_TRUE(Zahl("0.100000001", x));
     EXPECT_EQ(x, 0.1f);
     EXPECT_FALSE(Zahl("1.0E300", x));
+}
+
+// The plain decimal forms are read straight from the digits: each must give
+// the bits of the full conversion, near the limits of that way too (fifteen
+// digits, ten integer digits, signs, zeros in front).
+TEST_F(CTETokenizerElemente, PlainNumbersMatchFullConversion)
+{
+    char const* const reelle[] = {
+        "0.1",      "0.125",          "12.",          "-0.0",          "0.0",           "-7.75",
+        "1.5",      "2.5",            "123456789012.345", "999999999999999.", "0.000000000000001",
+        "9007199254740.993", "0.3",   "000000000001.5", "4503599627370.4965", "1.7976931348623157",
+        "5e-324",   "0.1E1",          "100000000000000.0", "-999999999999.999",
+    };
+    for (char const* text : reelle) {
+        std::string const t(text);
+        double voll = 0;
+        bool const lesbar = std::from_chars(t.data(), t.data() + t.size(), voll).ec == std::errc();
+        double d = 1;
+        if (!Zahl(t, d))
+            continue; // forms the reader refuses are covered above
+        ASSERT_TRUE(lesbar) << text;
+        EXPECT_EQ(std::memcmp(&d, &voll, sizeof d), 0) << text << " " << d << " " << voll;
+    }
+    struct Fall {
+        char const* text;
+        bool gut;
+        int wert;
+    } const ganze[] = {
+        {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN}, {"2147483648", false, 0},
+        {"-2147483649", false, 0},     {"0000000000042", true, 42},    {"9999999999", false, 0},
+        {"-0", true, 0},               {"+-1", false, 0},              {"12.5", true, 12},
+    };
+    for (auto const& f : ganze) {
+        int n = 1;
+        EXPECT_EQ(Zahl(f.text, n), f.gut) << f.text;
+        EXPECT_EQ(n, f.wert) << f.text;
+    }
 }
 
 TEST_F(CTETokenizerElemente, Strings)
