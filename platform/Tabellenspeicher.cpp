@@ -1,6 +1,7 @@
 #include "platform/Tabellenspeicher.h"
 
 #include "platform/Grossseiten.h"
+#include "platform/Grossseitenvorrat.h"
 
 #include <sys/mman.h>
 
@@ -29,12 +30,22 @@ bool EigeneAbbildung(std::size_t laenge)
     return !kImmerHeap && laenge >= kEigeneTabelle;
 }
 
+// A table of whole huge pages (the large steps of a doubling table) is a chunk
+// of the huge-page store: the next table of its size, in this load or the
+// next, takes its pages again.
+bool Grossseitentabelle(std::size_t laenge)
+{
+    return laenge % kGrossseite == 0;
+}
+
 } // namespace
 
 void* HoleTabelle(std::size_t laenge) noexcept
 {
     if (!EigeneAbbildung(laenge))
         return std::calloc(laenge == 0 ? 1 : laenge, 1);
+    if (Grossseitentabelle(laenge))
+        return Grossseitenvorrat::Hole(laenge, true);
     void* block = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return nullptr;
@@ -49,6 +60,8 @@ void GibTabelle(void* anfang, std::size_t laenge) noexcept
         return;
     if (!EigeneAbbildung(laenge))
         std::free(anfang);
+    else if (Grossseitentabelle(laenge))
+        Grossseitenvorrat::Gib(anfang, laenge);
     else
         munmap(anfang, laenge);
 }
