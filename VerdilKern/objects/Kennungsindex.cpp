@@ -277,6 +277,8 @@ void Kennungsindex::Tabellenfreigabe::operator()(Platz* plaetze) const noexcept
 Kennungsindex::Tabelle Kennungsindex::NeueTabelle(std::size_t anzahl)
 {
     // Zeroed: every slot free.
+    if (anzahl > static_cast<std::size_t>(-1) / sizeof(Platz))
+        throw std::bad_alloc();
     void* block = Plattform::HoleTabelle(anzahl * sizeof(Platz));
     if (block == nullptr)
         throw std::bad_alloc();
@@ -327,8 +329,10 @@ void Kennungsindex::Reserviere(std::size_t anzahl)
     if (anzahl == 0 || noetig <= m_nPlaetze || noetig / 2 < anzahl)
         return;
     std::size_t plaetze = 16;
-    while (plaetze < noetig)
+    while (plaetze < noetig && plaetze <= static_cast<std::size_t>(-1) / sizeof(Platz) / 2)
         plaetze *= 2;
+    if (plaetze < noetig)
+        return;
     // Only a hint: without the memory the index grows as it fills.
     try {
         Wachse(plaetze);
