@@ -31,8 +31,9 @@ bool EigeneAbbildung(std::size_t laenge)
 }
 
 // A table of whole huge pages (the large steps of a doubling table) is a chunk
-// of the huge-page store: the next table of its size, in this load or the
-// next, takes its pages again.
+// of the huge-page store, and may take the pages another pool left there. An
+// outgrown table goes back to the system, not to the store: no later table of
+// a load has its size, and kept it would only add to the load's peak.
 bool Grossseitentabelle(std::size_t laenge)
 {
     return laenge % kGrossseite == 0;
@@ -60,8 +61,6 @@ void GibTabelle(void* anfang, std::size_t laenge) noexcept
         return;
     if (!EigeneAbbildung(laenge))
         std::free(anfang);
-    else if (Grossseitentabelle(laenge))
-        Grossseitenvorrat::Gib(anfang, laenge);
     else
         munmap(anfang, laenge);
 }
