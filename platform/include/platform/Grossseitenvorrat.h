@@ -5,8 +5,9 @@
 // one page fault per 2 MiB instead of 512; where the system gives no huge
 // pages it is ordinary memory. A chunk given back is kept for the next request
 // of its length, up to kVorhalt bytes in all, and otherwise given back to the
-// system: a pool that goes (the hits after their replay, a table that grew)
-// leaves its pages, already faulted in, to the next one. Safe on any thread.
+// system: a pool that goes (the hits after their replay) leaves its pages,
+// already faulted in, to the next one; more kept would stay resident beside a
+// load that does not take them, and add to its peak. Safe on any thread.
 
 #include <cstddef>
 
@@ -15,7 +16,7 @@ namespace Verdil::Plattform {
 class Grossseitenvorrat {
 public:
     // Kept chunks at most, in bytes.
-    static constexpr std::size_t kVorhalt = std::size_t{32} << 20;
+    static constexpr std::size_t kVorhalt = std::size_t{8} << 20;
 
     // laenge bytes (at least 1; rounded up to whole huge pages), aligned to
     // kGrossseite; zero when nullen, or else as its last user left it. Owned by
