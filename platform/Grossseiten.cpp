@@ -2,35 +2,42 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace Verdil::Plattform {
 
-void* HoleGrossseiten(std::size_t laenge) noexcept
+namespace {
+
+// -1 until first asked: the environment is read then, not at load time.
+std::atomic<int> g_grossseiten{-1};
+
+} // namespace
+
+void SetzeGrossseiten(bool an) noexcept
 {
-    laenge = (laenge + kGrossseite - 1) & ~(kGrossseite - 1);
-    if (laenge == 0)
-        return nullptr;
-    // One huge page more than asked, so that an aligned stretch lies within;
-    // the rest on both sides goes back at once.
-    std::size_t const roh = laenge + kGrossseite;
-    void* block = mmap(nullptr, roh, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        return nullptr;
-    auto const anfang = reinterpret_cast<std::uintptr_t>(block);
-    auto const ausgerichtet = (anfang + kGrossseite - 1) & ~(std::uintptr_t{kGrossseite} - 1);
-    if (ausgerichtet > anfang)
-        munmap(block, ausgerichtet - anfang);
-    std::uintptr_t const ende = ausgerichtet + laenge;
-    if (anfang + roh > ende)
-        munmap(reinterpret_cast<void*>(ende), anfang + roh - ende);
-    void* ergebnis = reinterpret_cast<void*>(ausgerichtet);
-    madvise(ergebnis, laenge, MADV_HUGEPAGE);
-    return ergebnis;
+    g_grossseiten.store(an ? 1 : 0, std::memory_order_relaxed);
+}
+
+bool GibGrossseiten() noexcept
+{
+    int an = g_grossseiten.load(std::memory_order_relaxed);
+    if (an < 0) {
+        char const* wert = std::getenv("VERDIL_GROSSSEITEN");
+        int const gelesen = wert != nullptr && std::strcmp(wert, "0") == 0 ? 0 : 1;
+        // A switch set meanwhile wins over the environment.
+        g_grossseiten.compare_exchange_strong(an, gelesen, std::memory_order_relaxed);
+        an = g_grossseiten.load(std::memory_order_relaxed);
+    }
+    return an != 0;
 }
 
 void ErbitteGrossseiten(void* anfang, std::size_t laenge) noexcept
 {
+    if (!GibGrossseiten())
+        return;
     auto const a = reinterpret_cast<std::uintptr_t>(anfang);
     auto const von = (a + kGrossseite - 1) & ~(std::uintptr_t{kGrossseite} - 1);
     auto const bis = (a + laenge) & ~(std::uintptr_t{kGrossseite} - 1);

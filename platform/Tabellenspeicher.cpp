@@ -1,6 +1,7 @@
 #include "platform/Tabellenspeicher.h"
 
 #include "platform/Grossseiten.h"
+#include "platform/Grossseitenvorrat.h"
 
 #include <sys/mman.h>
 
@@ -29,12 +30,23 @@ bool EigeneAbbildung(std::size_t laenge)
     return !kImmerHeap && laenge >= kEigeneTabelle;
 }
 
+// A table of whole huge pages (the large steps of a doubling table) is a chunk
+// of the huge-page store, and may take the pages another pool left there. An
+// outgrown table goes back to the system, not to the store: no later table of
+// a load has its size, and kept it would only add to the load's peak.
+bool Grossseitentabelle(std::size_t laenge)
+{
+    return laenge % kGrossseite == 0;
+}
+
 } // namespace
 
 void* HoleTabelle(std::size_t laenge) noexcept
 {
     if (!EigeneAbbildung(laenge))
         return std::calloc(laenge == 0 ? 1 : laenge, 1);
+    if (Grossseitentabelle(laenge))
+        return Grossseitenvorrat::Hole(laenge, true);
     void* block = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return nullptr;

@@ -10,8 +10,8 @@
 // stay for the process, reachable from the shared store: the store keeps as many
 // blocks as were ever in use at once. A first region is large enough for malloc
 // to map it on its own, so that slabs leave no gaps in the heap that other
-// allocations would have to work around; the further ones are mapped as huge
-// pages. A thread that ends hands its free blocks to the
+// allocations would have to work around; the further ones are huge-page chunks
+// (platform/Grossseitenvorrat.h). A thread that ends hands its free blocks to the
 // shared store.
 //
 // The threads' lists of all stores lie in one table per thread, reached through
@@ -31,6 +31,7 @@
 #include "VerdilExport.h"
 
 #include "platform/Grossseiten.h"
+#include "platform/Grossseitenvorrat.h"
 #include "platform/LebendeObjekte.h"
 
 #include <cstddef>
@@ -222,8 +223,10 @@ private:
     static constexpr std::size_t kPlattenJeRegion = 16;
     static constexpr std::size_t kRegion = kPlattenJeRegion * kPlatte + kAusrichtung;
     static constexpr std::size_t kMallocKopf = 2 * sizeof(std::size_t);
-    // The further regions: two huge pages of slabs, aligned by their making.
-    static constexpr std::size_t kGrosseRegion = 2 * Plattform::kGrossseite;
+    // The further regions: one huge page of slabs, aligned by their making; the
+    // size of the chunks other pools give back, so that a load's later stores
+    // take the pages of its earlier ones.
+    static constexpr std::size_t kGrosseRegion = Plattform::kGrossseite;
     static_assert(kGrosseRegion % kPlatte == 0 && Plattform::kGrossseite % kAusrichtung == 0);
     static_assert(kPlatte % kAusrichtung == 0);
 
@@ -325,7 +328,7 @@ private:
             // (a load): its further regions are huge pages, which cost one
             // page fault per 2 MiB instead of one per 4 KiB.
             if (s_gemeinsam.regionen != 0) {
-                if (void* gross = Plattform::HoleGrossseiten(kGrosseRegion)) {
+                if (void* gross = Plattform::Grossseitenvorrat::Hole(kGrosseRegion, false)) {
                     s_gemeinsam.region = static_cast<char*>(gross);
                     s_gemeinsam.regionRest = kGrosseRegion / kPlatte;
                     s_gemeinsam.reserviert += kGrosseRegion;

@@ -350,6 +350,9 @@ protected:
     void ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl);
     void ObjektEntfernen(Fachobjekt* objekt);
     bool ObjektEintragen(Text const& kennung, Fachobjekt const* objekt);
+    // Room for that many more identifiers (a reader that counted its objects
+    // ahead), so that the identifier map does not grow step by step.
+    void ReserviereKennungen(std::size_t anzahl);
     Fachobjekt* ObjektFinden(Text const& kennung) const;
     bool ObjektAustragen(Text const& kennung, Fachobjekt const* objekt);
     void ObjektmengeErfragen(Menge<PasIdentifizierer>& menge) const;

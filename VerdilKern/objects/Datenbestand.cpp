@@ -258,6 +258,12 @@ bool Datenbestand::ObjektEintragen(Text const& kennung, Fachobjekt const* objekt
     return m_pKennungen->TrageEin(kennung, objekt);
 }
 
+void Datenbestand::ReserviereKennungen(std::size_t anzahl)
+{
+    LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");
+    m_pKennungen->Reserviere(anzahl);
+}
+
 Fachobjekt* Datenbestand::ObjektFinden(Text const& kennung) const
 {
     LockingConditional sperre(Bestandssperre(), 1, __LINE__, "Datenbestand");

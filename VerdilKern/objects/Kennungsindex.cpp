@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -276,6 +277,8 @@ void Kennungsindex::Tabellenfreigabe::operator()(Platz* plaetze) const noexcept
 Kennungsindex::Tabelle Kennungsindex::NeueTabelle(std::size_t anzahl)
 {
     // Zeroed: every slot free.
+    if (anzahl > static_cast<std::size_t>(-1) / sizeof(Platz))
+        throw std::bad_alloc();
     void* block = Plattform::HoleTabelle(anzahl * sizeof(Platz));
     if (block == nullptr)
         throw std::bad_alloc();
@@ -319,11 +322,29 @@ void Kennungsindex::Entferne(std::size_t platz)
     --m_nBelegt;
 }
 
-void Kennungsindex::Wachse()
+void Kennungsindex::Reserviere(std::size_t anzahl)
+{
+    // As TrageEin keeps it: at most half full.
+    std::size_t const noetig = 2 * (m_nBelegt + anzahl);
+    if (anzahl == 0 || noetig <= m_nPlaetze || noetig / 2 < anzahl)
+        return;
+    std::size_t plaetze = 16;
+    while (plaetze < noetig && plaetze <= static_cast<std::size_t>(-1) / sizeof(Platz) / 2)
+        plaetze *= 2;
+    if (plaetze < noetig)
+        return;
+    // Only a hint: without the memory the index grows as it fills.
+    try {
+        Wachse(plaetze);
+    } catch (std::bad_alloc const&) {
+    }
+}
+
+void Kennungsindex::Wachse(std::size_t mindestens)
 {
     // The new table is filled before it replaces the old one, so that a
     // failing allocation loses no entry.
-    std::size_t const anzahl = m_nPlaetze == 0 ? 16 : 2 * m_nPlaetze;
+    std::size_t const anzahl = mindestens > m_nPlaetze ? mindestens : m_nPlaetze == 0 ? 16 : 2 * m_nPlaetze;
     Tabelle neu = NeueTabelle(anzahl);
     for (std::size_t i = 0; i < m_nPlaetze; ++i)
         if (m_pPlaetze[i].handle != 0)

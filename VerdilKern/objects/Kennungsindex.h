@@ -42,6 +42,8 @@ public:
     // empty text, a missing entry or one of another object.
     bool TrageAus(Text const& kennung, Fachobjekt const* objekt);
     void Leere();
+    // Room for that many more digest entries without growing.
+    void Reserviere(std::size_t anzahl);
     std::size_t GibAnzahl() const { return m_nBelegt + m_mapKopien.size(); }
 
     // The class of texts held by digest: non-empty, plain ASCII except '?' and
@@ -73,7 +75,8 @@ private:
     static Fachobjekt* Aufgeloest(uint64_t handle);
     static void Lege(Platz* plaetze, std::size_t anzahl, uint64_t streuwert, uint64_t handle);
     void Entferne(std::size_t platz);
-    void Wachse();
+    // To twice the slots, or to at least mindestens slots (a power of two).
+    void Wachse(std::size_t mindestens = 0);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 

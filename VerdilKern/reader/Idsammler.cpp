@@ -84,9 +84,10 @@ Idtreffer::Stueck Idtreffer::Texte::Lege(std::string_view text)
         // A fresh block, or as many as the text needs, at the next boundary.
         std::size_t const anfang = m_Bloecke.size() * kBlock;
         std::size_t const bloecke = (text.size() + kBlock - 1) / kBlock;
-        m_Speicher.emplace_back(new char[bloecke * kBlock]);
+        m_Bloecke.reserve(m_Bloecke.size() + bloecke);
+        auto* speicher = static_cast<char*>(m_pSpeicher->Hole(bloecke * kBlock));
         for (std::size_t i = 0; i < bloecke; ++i)
-            m_Bloecke.push_back(m_Speicher.back().get() + i * kBlock);
+            m_Bloecke.push_back(speicher + i * kBlock);
         m_nEnde = anfang;
     }
     Stueck const s{static_cast<std::uint32_t>(m_nEnde), static_cast<std::uint32_t>(text.size())};

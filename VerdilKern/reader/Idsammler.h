@@ -9,6 +9,8 @@
 // The texts of all hits and references go into one store: a large document
 // has many hits, and the scan holds them all until it replays them.
 
+#include "platform/Grossseitenarena.h"
+#include "platform/Grossseiten.h"
 #include "xml/Vorabscanner.h"
 
 #include <cstdint>
@@ -17,19 +19,26 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Verdil {
 
 // Grows in blocks that never move: a buffer that doubles copies everything
-// again and touches twice the memory, and a large document has many hits.
-template <class T, std::size_t N>
+// again and touches twice the memory, and a large document has many hits. The
+// blocks are cut from the hits' arena, which outlives the sequence.
+template <class T>
 class Blockfolge {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    static constexpr std::size_t N = Plattform::kGrossseite / 8 / sizeof(T);
+
 public:
+    explicit Blockfolge(Plattform::Grossseitenarena* speicher) : m_pSpeicher(speicher) {}
     void push_back(T const& t)
     {
         if (m_nImLetzten == N) {
-            m_Bloecke.emplace_back(new T[N]);
+            m_Bloecke.reserve(m_Bloecke.size() + 1);
+            m_Bloecke.push_back(static_cast<T*>(m_pSpeicher->Hole(N * sizeof(T))));
             m_nImLetzten = 0;
         }
         m_Bloecke.back()[m_nImLetzten++] = t;
@@ -38,7 +47,8 @@ public:
     T const& operator[](std::size_t i) const { return m_Bloecke[i / N][i % N]; }
 
 private:
-    std::vector<std::unique_ptr<T[]>> m_Bloecke;
+    Plattform::Grossseitenarena* m_pSpeicher;
+    std::vector<T*> m_Bloecke;
     std::size_t m_nImLetzten = N;
 };
 
@@ -58,10 +68,11 @@ struct Idtreffer {
     // spans two of them, a long one gets blocks of its own in one piece.
     class Texte {
     public:
-        // Above the C library's threshold for mapping memory apart from the
-        // heap: the blocks go back whole when the hits go, and leave no gaps
+        // Cut from the hits' arena of huge-page chunks: the blocks take a page
+        // fault per 2 MiB, go back whole when the hits go, and leave no gaps
         // behind in the heap the objects are made in.
-        static constexpr std::size_t kBlock = 1024 * 1024;
+        static constexpr std::size_t kBlock = Plattform::kGrossseite / 4;
+        explicit Texte(Plattform::Grossseitenarena* speicher) : m_pSpeicher(speicher) {}
         Stueck Lege(std::string_view text);
         std::string_view Gib(Stueck s) const
         {
@@ -73,17 +84,19 @@ struct Idtreffer {
         std::size_t Ende() const { return m_nEnde; }
 
     private:
-        std::vector<std::unique_ptr<char[]>> m_Speicher;
+        Plattform::Grossseitenarena* m_pSpeicher;
         std::vector<char*> m_Bloecke; // the start of each block of kBlock bytes
         std::size_t m_nEnde = 0;
     };
 
     std::string_view Gib(Stueck s) const { return texte.Gib(s); }
 
-    // About a megabyte a block, as the texts.
-    Blockfolge<Treffer, 32768> treffer;
-    Blockfolge<Stueck, 131072> verweise;
-    Texte texte;
+    // The memory of all three, in one arena, so that they share their chunks;
+    // apart, so that it stays where it is when the hits move.
+    std::unique_ptr<Plattform::Grossseitenarena> speicher = std::make_unique<Plattform::Grossseitenarena>();
+    Blockfolge<Treffer> treffer{speicher.get()};
+    Blockfolge<Stueck> verweise{speicher.get()};
+    Texte texte{speicher.get()};
 };
 
 // What the walk looks for; a walk with equal settings over the same bytes

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <new>
 
 namespace Verdil {
 
@@ -26,6 +27,13 @@ Kennungstabelle::Kennungstabelle(bool ohneFall) : m_bOhneFall(ohneFall), m_vSlot
     // does, and a call into the locale per byte would cost more than the rest.
     for (int c = 0; c < 256; ++c)
         m_Faltung[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+}
+
+Kennungstabelle::~Kennungstabelle()
+{
+    for (Eintrag* block : m_vEintragsbloecke)
+        for (std::size_t i = 0; i < kEintragsblock; ++i)
+            block[i].~Eintrag();
 }
 
 std::size_t Kennungstabelle::Anfang(uint32_t oben) const
@@ -153,7 +161,7 @@ void Kennungstabelle::Vergroessere(std::size_t mindestens)
         groesse *= 2;
     while (groesse < mindestens)
         groesse *= 2;
-    std::vector<uint64_t> alt(groesse, 0);
+    decltype(m_vSlots) alt(groesse, 0);
     alt.swap(m_vSlots);
     m_nBits = 0;
     while ((std::size_t(1) << m_nBits) < groesse)
@@ -174,21 +182,33 @@ void Kennungstabelle::Vergroessere(std::size_t mindestens)
 
 uint32_t Kennungstabelle::NeuerPlatz()
 {
-    if (m_nEintragsplaetze == m_vEintragsbloecke.size() * kEintragsblock)
-        m_vEintragsbloecke.emplace_back(new Eintrag[kEintragsblock]);
+    if (m_nEintragsplaetze == m_vEintragsbloecke.size() * kEintragsblock) {
+        m_vEintragsbloecke.reserve(m_vEintragsbloecke.size() + 1);
+        auto* block = static_cast<Eintrag*>(m_Speicher.Hole(kEintragsblock * sizeof(Eintrag)));
+        std::size_t fertig = 0;
+        try {
+            for (; fertig < kEintragsblock; ++fertig)
+                new (block + fertig) Eintrag();
+        } catch (...) {
+            // The block's memory stays with the arena.
+            while (fertig > 0)
+                block[--fertig].~Eintrag();
+            throw;
+        }
+        m_vEintragsbloecke.push_back(block);
+    }
     return static_cast<uint32_t>(m_nEintragsplaetze++);
 }
 
 char const* Kennungstabelle::Lege(std::string_view id)
 {
     if (id.size() > kTextblock / 4) {
-        m_vTextbloecke.emplace_back(new char[id.size()]);
-        std::memcpy(m_vTextbloecke.back().get(), id.data(), id.size());
-        return m_vTextbloecke.back().get();
+        auto* ziel = static_cast<char*>(m_Speicher.Hole(id.size()));
+        std::memcpy(ziel, id.data(), id.size());
+        return ziel;
     }
     if (m_pBlock == nullptr || m_nFreiImBlock < id.size()) {
-        m_vTextbloecke.emplace_back(new char[kTextblock]);
-        m_pBlock = m_vTextbloecke.back().get();
+        m_pBlock = static_cast<char*>(m_Speicher.Hole(kTextblock));
         m_nFreiImBlock = kTextblock;
     }
     char* ziel = m_pBlock + (kTextblock - m_nFreiImBlock);

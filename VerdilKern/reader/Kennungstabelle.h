@@ -10,6 +10,8 @@
 // synchronised: the adapter holds the lock of the local identifiers.
 
 #include "PasIdentifizierer.h"
+#include "platform/Grossseitenarena.h"
+#include "platform/Tabellenspeicher.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +42,7 @@ public:
     explicit Kennungstabelle(bool ohneFall);
     Kennungstabelle(Kennungstabelle const&) = delete;
     Kennungstabelle& operator=(Kennungstabelle const&) = delete;
+    ~Kennungstabelle();
 
     bool OhneFall() const { return m_bOhneFall; }
     bool IstLeer() const { return m_nEintraege == 0; }
@@ -84,7 +87,8 @@ private:
     void Vergroessere(std::size_t mindestens = 0);
     char const* Lege(std::string_view id);
     // The entries lie in blocks that never move, fewer and larger than a
-    // deque's nodes: a load enters one per identified element.
+    // deque's nodes: a load enters one per identified element. The blocks and
+    // the texts' pool are cut from huge-page chunks (m_Speicher).
     static constexpr std::size_t kEintragsblock = 1024;
     Eintrag& Platz(std::size_t nummer) const
     {
@@ -94,14 +98,14 @@ private:
 
     bool m_bOhneFall;
     std::array<unsigned char, 256> m_Faltung;
-    std::vector<uint64_t> m_vSlots;
+    std::vector<uint64_t, Plattform::Tabellenallokator<uint64_t>> m_vSlots;
     unsigned m_nBits = 0; // the slot count is 2^m_nBits
-    std::vector<std::unique_ptr<Eintrag[]>> m_vEintragsbloecke;
+    Plattform::Grossseitenarena m_Speicher;
+    std::vector<Eintrag*> m_vEintragsbloecke;
     std::size_t m_nEintragsplaetze = 0; // places handed out, removed ones included
     std::vector<uint32_t> m_vFrei;      // numbers of removed entries, for reuse
     std::size_t m_nEintraege = 0;
     std::size_t m_nEntfernt = 0; // slots that mark a removed entry
-    std::vector<std::unique_ptr<char[]>> m_vTextbloecke;
     char* m_pBlock = nullptr; // the block being filled
     std::size_t m_nFreiImBlock = 0;
 };

@@ -401,6 +401,10 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
                     ++mitglieder;
         }
 
+        // The members counted ahead size the dataset's identifier map once.
+        if (!zaehlen && aktuell != nullptr)
+            aktuell->ReserviereKennungen(mitglieder);
+
         // Pass 2.
         m_nFortschritt = 15;
         double const schritt2 = 15.0 / (mitglieder != 0 ? mitglieder : 1);

@@ -311,3 +311,29 @@ TEST_F(KennungsindexTest, LargeTableKeepsEveryEntryThroughGrowthAndEmptying)
         EXPECT_EQ(bestand->Suche(kennung(kAnzahl - 1)), nullptr);
     }
 }
+
+// A reader sizes the map ahead from the objects it counted: entries made before
+// move into the larger table, copies stay, and a size the memory cannot hold
+// is only a hint that changes nothing.
+TEST_F(KennungsindexTest, SizingAheadKeepsEveryEntryAndIgnoresImpossibleSizes)
+{
+    auto kennung = [](unsigned n) { return Schmal("Vorab:" + std::to_string(n)); };
+    std::vector<Fachobjekt*> objekte;
+    for (unsigned n = 0; n < 40; ++n)
+        objekte.push_back(Neu(kennung(n)));
+    Fachobjekt* kopie = Neu(Schmal("Stra\xDF" "e:1"));
+    for (std::size_t anzahl : {std::size_t{0}, std::size_t{5000}, std::size_t{10}, static_cast<std::size_t>(-1) / 4,
+                               static_cast<std::size_t>(-1)}) {
+        DatenbestandPruefer::ReserviereKennungen(bestand, anzahl);
+        for (unsigned n = 0; n < objekte.size(); ++n)
+            ASSERT_EQ(bestand->Suche(kennung(n)), objekte[n]) << anzahl << " " << n;
+        EXPECT_EQ(bestand->Suche(Schmal("Stra\xDF" "e:1")), kopie) << anzahl;
+    }
+    for (unsigned n = 40; n < 5000; ++n)
+        objekte.push_back(Neu(kennung(n)));
+    for (unsigned n = 0; n < objekte.size(); n += 13)
+        ASSERT_EQ(bestand->Suche(kennung(n)), objekte[n]) << n;
+    // The first entry of an identifier still wins after the table was sized.
+    Neu(kennung(7));
+    EXPECT_EQ(bestand->Suche(kennung(7)), objekte[7]);
+}

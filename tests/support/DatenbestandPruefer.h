@@ -22,6 +22,7 @@ struct DatenbestandPruefer {
         return b->ObjektEintragen(kennung, o);
     }
     static Fachobjekt* Finden(Datenbestand const* b, Text const& kennung) { return b->ObjektFinden(kennung); }
+    static void ReserviereKennungen(Datenbestand* b, std::size_t anzahl) { b->ReserviereKennungen(anzahl); }
     static bool Austragen(Datenbestand* b, Text const& kennung, Fachobjekt const* o)
     {
         return b->ObjektAustragen(kennung, o);

@@ -11,13 +11,16 @@ namespace Verdil::Plattform {
 
 inline constexpr std::size_t kGrossseite = std::size_t{2} << 20;
 
-// laenge bytes (rounded up to whole huge pages), aligned to kGrossseite, zero,
-// for the rest of the process (never given back). Null when the system has no
-// memory for them.
-void* HoleGrossseiten(std::size_t laenge) noexcept;
-
 // Asks for huge pages for the whole huge pages that lie within the range of
 // memory the caller owns; nothing for a range that holds none. Never fails.
 void ErbitteGrossseiten(void* anfang, std::size_t laenge) noexcept;
+
+// Whether memory is advised for huge pages at all (on unless switched off,
+// or unless the environment variable VERDIL_GROSSSEITEN is "0" at start):
+// huge pages cost more memory where a pool stays nearly empty, and a host
+// that measures its own page use may want ordinary ones. Off, every region
+// made later is ordinary memory; regions made before stay as they are.
+void SetzeGrossseiten(bool an) noexcept;
+bool GibGrossseiten() noexcept;
 
 } // namespace Verdil::Plattform
