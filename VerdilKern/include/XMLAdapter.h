@@ -296,6 +296,10 @@ public:
     bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
     // Makes the noted objects that nothing asked for, as the scan would have.
     void VorgemerkteErzeugen();
+    // The statistics a load counts into, just emptied: made objects of a type
+    // are then counted into its line without a search by name, until the
+    // next call. Null forgets it.
+    void StatistikMerken(Statistik* statistik);
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -1102,6 +1106,14 @@ private:
     bool m_bMeldungOptionaleRelation;
     bool m_bMeldungRelation;
     bool m_bNurZaehlen;
+    // The lines ZaehleGemacht found in the remembered statistics, by type;
+    // under the statistics' region.
+    struct Statistikplatz {
+        Objektart const* art;
+        Statistik::value_type* zeile;
+    };
+    Statistik* m_pGemerkteStatistik = nullptr;
+    mutable Statistikplatz m_Statistikplaetze[64] = {};
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
 };
