@@ -652,9 +652,14 @@ private:
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.
     int LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3]);
-    // Counts anzahl objects of the type in the statistics, as making them
-    // through ObjektErzeugen would; gemacht stands for each of them.
-    void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
+    // Counts the objects of several special types in the statistics as made,
+    // as making them through ObjektErzeugen would, under one lock; a count of
+    // 0 counts nothing.
+    struct Erzeugte {
+        Sonderart art;
+        std::size_t anzahl;
+    };
+    void ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n) const;
     // Off only for tests that compare the direct way with the objects' way.
     static bool s_bDirektAbleiten;
     // Off only for tests that compare filling from recorded members with
@@ -1009,6 +1014,8 @@ private:
     Fachobjekt* Verwirkliche(Text const& id) const;
     // Counts one object of the type as made.
     void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
+    // The same with the statistics' region held.
+    void ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik, int anzahl) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
