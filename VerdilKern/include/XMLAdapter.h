@@ -296,6 +296,10 @@ public:
     bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
     // Makes the noted objects that nothing asked for, as the scan would have.
     void VorgemerkteErzeugen();
+    // The statistics a load counts into, just emptied: made objects of a type
+    // are then counted into its line without a search by name, until the
+    // next call. Null forgets it.
+    void StatistikMerken(Statistik* statistik);
     // The object a reference names: "#id" (of this resource), or a URN of a
     // registered URN namespace. Strict: UriNotResolved for a fragment of another
     // resource, ObjectToUriNotAvailable for a reference that names no object;
@@ -648,9 +652,14 @@ private:
     static XercesXML::DOMNode LageVon(XercesXML::DOMNode const& point);
     // The two or three numbers of a pos element, read as getPos reads them.
     int LiesPosZahlen(XercesXML::DOMNode const& element, double (&werte)[3]);
-    // Counts anzahl objects of the type in the statistics, as making them
-    // through ObjektErzeugen would; gemacht stands for each of them.
-    void ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const;
+    // Counts the objects of several special types in the statistics as made,
+    // as making them through ObjektErzeugen would, under one lock; a count of
+    // 0 counts nothing.
+    struct Erzeugte {
+        Sonderart art;
+        std::size_t anzahl;
+    };
+    void ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n) const;
     // Off only for tests that compare the direct way with the objects' way.
     static bool s_bDirektAbleiten;
     // Off only for tests that compare filling from recorded members with
@@ -1005,6 +1014,8 @@ private:
     Fachobjekt* Verwirkliche(Text const& id) const;
     // Counts one object of the type as made.
     void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
+    // The same with the statistics' region held.
+    void ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik, int anzahl) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -1102,6 +1113,14 @@ private:
     bool m_bMeldungOptionaleRelation;
     bool m_bMeldungRelation;
     bool m_bNurZaehlen;
+    // The lines ZaehleGemacht found in the remembered statistics, by type;
+    // under the statistics' region.
+    struct Statistikplatz {
+        Objektart const* art;
+        Statistik::value_type* zeile;
+    };
+    Statistik* m_pGemerkteStatistik = nullptr;
+    mutable Statistikplatz m_Statistikplaetze[64] = {};
     Text m_QNamen[q_Anzahl];
     Objektart const* m_Sonderarten[sa_Anzahl];
 };

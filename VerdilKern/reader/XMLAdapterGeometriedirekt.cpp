@@ -31,6 +31,7 @@
 #include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -88,20 +89,6 @@ bool Gleich(double const* a, double const* b, double genauigkeit)
 }
 
 } // namespace
-
-void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Sonderart art, std::size_t anzahl, Fachobjekt* gemacht) const
-{
-    Objektart const* typ = m_Sonderarten[art];
-    if (anzahl == 0)
-        return;
-    // Made objects count all at once; a filtered one is reported each time.
-    if (gemacht != nullptr) {
-        _Statistik(typ, typ->GibName(), gemacht, statistik, nullptr, static_cast<int>(anzahl));
-        return;
-    }
-    for (std::size_t i = 0; i < anzahl; ++i)
-        _Statistik(typ, typ->GibName(), gemacht, statistik, nullptr);
-}
 
 bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
 {
@@ -400,12 +387,13 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     Gml::Halter<AnyType> wert(AnyType::Erzeuge());
     wert->Setze<Geometrie*>(abgeleitet); // the value owns it from here
     objekt->Setze(name, wert.get());
-    if (benannt == nullptr && !vorgemerkt)
-        a.ZaehleErzeugte(statistik, punkt ? sa_Punkt : sa_Linie, 1, objekt);
-    if (!punkt)
-        a.ZaehleErzeugte(statistik, sa_Punkt, punkte, objekt);
-    a.ZaehleErzeugte(statistik, sa_direct_position, punkte, objekt);
-    a.ZaehleErzeugte(statistik, sa_gerades_Linienelement, elemente, objekt);
+    Erzeugte const erzeugte[] = {
+        {punkt ? sa_Punkt : sa_Linie, benannt == nullptr && !vorgemerkt ? 1u : 0u},
+        {sa_Punkt, punkt ? 0u : punkte},
+        {sa_direct_position, punkte},
+        {sa_gerades_Linienelement, elemente},
+    };
+    a.ZaehleErzeugte(statistik, erzeugte, std::size(erzeugte));
     if (vorgemerkt)
         a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
     s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);

@@ -20,6 +20,8 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -252,11 +254,49 @@ void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik
     if (statistik == nullptr || m_pElternAdapter != nullptr)
         return;
     Sync::RegionLock sperre(&Statistiksperre());
-    auto eintrag = statistik->find(name);
-    if (eintrag == statistik->end())
-        statistik->emplace(name, std::make_pair(art, anzahl));
+    ZaehleGemachtGesperrt(art, name, *statistik, anzahl);
+}
+
+void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n) const
+{
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (erzeugte[i].anzahl == 0)
+            continue;
+        Objektart const* typ = m_Sonderarten[erzeugte[i].art];
+        ZaehleGemachtGesperrt(typ, typ->GibName(), *statistik, static_cast<int>(erzeugte[i].anzahl));
+    }
+}
+
+void XMLAdapter::ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik,
+                                       int anzahl) const
+{
+    Statistikplatz* platz = nullptr;
+    if (&statistik == m_pGemerkteStatistik && art != nullptr) {
+        platz = &m_Statistikplaetze[(reinterpret_cast<std::uintptr_t>(art) >> 4) % std::size(m_Statistikplaetze)];
+        // The type's line, unless another name was counted for the type.
+        if (platz->art == art && platz->zeile->first == name) {
+            platz->zeile->second.second += anzahl;
+            return;
+        }
+    }
+    auto eintrag = statistik.find(name);
+    if (eintrag == statistik.end())
+        eintrag = statistik.emplace(name, std::make_pair(art, anzahl)).first;
     else
         eintrag->second.second += anzahl;
+    if (platz != nullptr)
+        *platz = Statistikplatz{art, &*eintrag};
+}
+
+void XMLAdapter::StatistikMerken(Statistik* statistik)
+{
+    Sync::RegionLock sperre(&Statistiksperre());
+    m_pGemerkteStatistik = statistik;
+    for (Statistikplatz& platz : m_Statistikplaetze)
+        platz = Statistikplatz{};
 }
 
 // ------------------------------------------------------------------ filling

@@ -336,6 +336,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
         Fehler(c + Text(zaehlen ? M::kZaehlungBeginnt : M::kLadenBeginnt) + Zeit(), mt_info);
         Status(Text(zaehlen ? M::kErsterZaehlung : M::kErsterLaden));
         m_mapStatistik.clear();
+        m_pAdapter->StatistikMerken(&m_mapStatistik);
         m_bVorabGanz = false;
         if (m_bSAX) {
             m_nFortschritt = 0;
