@@ -123,7 +123,8 @@ private:
     // Reads the object back from its record at the position, or null when no
     // record lies there.
     Fachobjekt* Lade(uint64_t position) const;
-    // Takes a free slot for this handle; the page stays fixed.
+    // Takes a free slot for this handle; the page stays fixed, for the caller
+    // to mark dirty.
     PasEntry* GibSeite() const;
     void InitialisiereSeite(PasEntry* seite) const;
     // The eviction hook of the page-table pages.

@@ -7,9 +7,8 @@ namespace Verdil {
 void* PageRef::Access(PageFile& file) const
 {
     void* data = nullptr;
-    if (m_nPage == -1 || file.m_bClosed || !pas_access(file.m_pFile, m_nPage, &data))
+    if (m_nPage == -1 || file.m_bClosed || !pas_access_hooked(file.m_pFile, m_nPage, file.m_pEvictionHook, &data))
         PageFile::Fail();
-    pas_set_eviction_hook(data, file.m_pEvictionHook);
     return data;
 }
 
@@ -33,10 +32,14 @@ void PageRef::Reaccess(PageFile& file, void* data) const
 
 void PageRef::Release(PageFile& file, void* data) const
 {
+    Release(file, data, false);
+}
+
+void PageRef::Release(PageFile& file, void* data, bool dirty) const
+{
     if (file.m_bClosed)
         return;
-    pas_set_eviction_hook(data, file.m_pEvictionHook);
-    pas_release(data, 4);
+    pas_release_hooked(data, 4, file.m_pEvictionHook, dirty && file.m_pFile);
 }
 
 void PageRef::Lock(PageFile& file, void* data) const

@@ -21,6 +21,8 @@ public:
     void Reaccess(PageFile& file, void* data) const;
     /// Undoes one fix; the page becomes the most recently released.
     void Release(PageFile& file, void* data) const;
+    /// MarkDirty (when `dirty`) and Release in one step.
+    void Release(PageFile& file, void* data, bool dirty) const;
     /// A locked page stays in the pool; the file unlocks what is left at Close.
     void Lock(PageFile& file, void* data) const;
     void Unlock(PageFile& file, void* data) const;

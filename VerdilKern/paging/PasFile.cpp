@@ -578,6 +578,17 @@ int pas_access(PasFile* file, int32_t page, void** data)
     });
 }
 
+int pas_access_hooked(PasFile* file, int32_t page, PasEvictionHook hook, void** data)
+{
+    return Eintritt([&] {
+        if (!file || !data)
+            throw PasAbbruch{};
+        PasFrame* f = Fixiere(file, page);
+        f->hook = hook;
+        *data = pas_data(f);
+    });
+}
+
 int pas_new_page(PasFile* file, int32_t* page, void** data)
 {
     return Eintritt([&] {
@@ -613,6 +624,21 @@ int pas_release(void* data, int mode)
             pas_report(Ppas::disda, nullptr);
         else
             Freigeben(f, std::clamp(mode, 1, 4));
+    });
+}
+
+int pas_release_hooked(void* data, int mode, PasEvictionHook hook, bool dirty)
+{
+    return Eintritt([&] {
+        PasFrame* f = pas_frame_of(data);
+        if (!f) {
+            pas_report(Ppas::disda, nullptr);
+            return;
+        }
+        f->hook = hook;
+        if (dirty)
+            f->flags |= PAS_DIRTY;
+        Freigeben(f, std::clamp(mode, 1, 4));
     });
 }
 

@@ -56,6 +56,11 @@ int pas_new_page(PasFile* file, int32_t* page, void** data);
 int pas_reaccess(void* data);
 /// Undoes one fix with release mode 1 to 4.
 int pas_release(void* data, int mode);
+/// pas_access and pas_set_eviction_hook with one look-up of the frame.
+int pas_access_hooked(PasFile* file, int32_t page, PasEvictionHook hook, void** data);
+/// pas_set_eviction_hook, pas_mark_dirty (when `dirty`) and pas_release with one
+/// look-up of the frame.
+int pas_release_hooked(void* data, int mode, PasEvictionHook hook, bool dirty);
 int pas_lock(void* data);
 int pas_unlock(void* data);
 

@@ -19,7 +19,9 @@ namespace {
 constexpr uint8_t kFlaggeVerwaltet = PasEntry::kVerwaltet;
 constexpr uint8_t kFlaggeRegistriert = PasEntry::kVerwaltet | PasEntry::kResident;
 
-// A fixed page-table page, released when the scope ends.
+// A fixed page-table page, released when the scope ends. A fixed page never
+// leaves the pool, so its dirty mark is given with the release: one look-up
+// of the frame instead of one per change.
 class Fixierung {
 public:
     Fixierung(PageFile& datei, uint32_t seite)
@@ -30,20 +32,21 @@ public:
     ~Fixierung()
     {
         if (m_pDaten)
-            m_Ref.Release(m_Datei, m_pDaten);
+            m_Ref.Release(m_Datei, m_pDaten, m_bGeaendert);
     }
     Fixierung(Fixierung const&) = delete;
     Fixierung& operator=(Fixierung const&) = delete;
 
     PasEntry* Seite() const { return static_cast<PasEntry*>(m_pDaten); }
-    void MarkiereGeaendert() const { PageRef::MarkDirty(m_Datei, m_pDaten); }
-    // Hands the fix on to the caller.
+    void MarkiereGeaendert() { m_bGeaendert = true; }
+    // Hands the fix on to the caller, which marks the page dirty.
     PasEntry* Loese() { return static_cast<PasEntry*>(std::exchange(m_pDaten, nullptr)); }
 
 private:
     PageFile& m_Datei;
     PageRef m_Ref;
     void* m_pDaten;
+    bool m_bGeaendert = false;
 };
 
 // The page file of a running store; starts the store again after a shut-down.
@@ -169,7 +172,6 @@ PasEntry* PasIdentifizierer::GibSeite() const
         PasEntry* seite = fix.Seite();
         uint16_t const slot = seite[0].GibNaechsten();
         seite[0].SetzeNaechsten(seite[slot].GibNaechsten());
-        fix.MarkiereGeaendert();
         SetzeWert((GibWert() & 0xFF00000000000000ull) | (static_cast<uint64_t>(slot) << 32) | seitennummer);
         return fix.Loese();
     };
@@ -230,7 +232,7 @@ PasEntry* PasIdentifizierer::GibSeite() const
         kopf.Seite()[0].SetzeVorige(seitennummer);
         kopf.MarkiereGeaendert();
     }
-    fix.MarkiereGeaendert();
+    // New pages come dirty from the engine.
     return nimm(seitennummer, fix);
 }
 
@@ -248,6 +250,8 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
         Fachobjekt* objekt = const_cast<Fachobjekt*>(hinweis);
         PasEntry* seite = GibSeite();
         Fixierung fix(*v.m_pDatei, PageRef(static_cast<int32_t>(GibSeitennummer())), seite);
+        // The slot left the page's free list already.
+        fix.MarkiereGeaendert();
         SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
         PasEntry& eintrag = seite[GibSlot()];
         eintrag.SetzeFlaggen(GibFlaggen());

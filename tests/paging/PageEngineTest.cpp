@@ -234,6 +234,30 @@ TEST_F(PageEngineTest, PageEngine_FilesShareThePoolAndEachGetsItsOwnPagesBack)
     EXPECT_TRUE(Enthaelt(17, 1));
 }
 
+// The page store fixes with the hook and gives its dirty mark with the release,
+// one frame look-up each: the mark must reach the file, a change without it
+// must not, and the hook must run when the page leaves the pool.
+TEST_F(PageEngineTest, PageEngine_HookedFixAndReleaseKeepMarkAndHook)
+{
+    OeffneMitLimit(8);
+    for (int i = 0; i < 24; ++i)
+        ASSERT_EQ(NeueSeite(), i + 1); // pages 1 and 2 leave the pool clean
+    static int s_haken;
+    s_haken = 0;
+    PasEvictionHook haken = [](void*) { ++s_haken; };
+    for (int32_t seite : {1, 2}) {
+        void* data = nullptr;
+        ASSERT_EQ(pas_access_hooked(m_pDatei, seite, haken, &data), 1);
+        Beschreibe(data, seite, 1);
+        ASSERT_EQ(pas_release_hooked(data, 4, haken, seite == 1), 1);
+    }
+    for (int i = 0; i < 24; ++i)
+        ASSERT_GT(NeueSeite(), 0);
+    EXPECT_EQ(s_haken, 2);
+    EXPECT_TRUE(Enthaelt(1, 1));
+    EXPECT_TRUE(Enthaelt(2, 0));
+}
+
 TEST_F(PageEngineTest, PageEngine_CountsHitsAndMissesSinceTheLimitWasSet)
 {
     OeffneMitLimit(8);
