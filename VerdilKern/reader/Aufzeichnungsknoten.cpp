@@ -45,6 +45,30 @@ std::string Bytes(XMLCh const* text)
     return s;
 }
 
+// The same for the value of an event, whose length and kind are known.
+void HaengeWert(std::string& ziel, Aufzeichnung const& a, std::size_t ereignis)
+{
+    if (!a.WertIstAscii(ereignis)) {
+        Haenge(ziel, a.Wert(ereignis));
+        return;
+    }
+    XMLCh const* text = a.Wert(ereignis);
+    std::size_t const laenge = a.Wertlaenge(ereignis);
+    std::size_t const anfang = ziel.size();
+    ziel.resize(anfang + laenge);
+    char* aus = ziel.data() + anfang;
+    for (std::size_t i = 0; i < laenge; ++i)
+        aus[i] = static_cast<char>(text[i]);
+}
+
+std::string WertBytes(Aufzeichnung const& a, std::size_t ereignis)
+{
+    std::string s;
+    if (ereignis != Aufzeichnung::npos)
+        HaengeWert(s, a, ereignis);
+    return s;
+}
+
 // The part after the colon.
 XMLCh const* Lokal(XMLCh const* qname)
 {
@@ -121,8 +145,9 @@ bool IstXmlnsUri(XMLCh const* uri)
 }
 
 // A qualified name and namespace URI the DOM's createElementNS or
-// createAttributeNS takes for certain.
-bool Baubar(XMLCh const* qname, XMLCh const* uri, bool attribut)
+// createAttributeNS takes for certain; xmlnsUri tells whether uri is the
+// namespace of namespace declarations.
+bool Baubar(XMLCh const* qname, XMLCh const* uri, bool xmlnsUri, bool attribut)
 {
     if (qname == nullptr || !Namensanfang(qname[0]))
         return false;
@@ -138,7 +163,7 @@ bool Baubar(XMLCh const* qname, XMLCh const* uri, bool attribut)
         }
     }
     bool const ohneUri = uri == nullptr || *uri == 0;
-    if (!ohneUri && IstXmlnsUri(uri))
+    if (!ohneUri && xmlnsUri)
         return false;
     if (doppelpunkt == 0)
         return !(attribut && Gleich(qname, i, "xmlns"));
@@ -197,14 +222,14 @@ std::string Aufzeichnungsknoten::getAttributeByName(std::string const& name, std
 {
     Aufzeichnung const& a = *m_pAufzeichnung;
     std::size_t const n = a.Ereignisanzahl();
-    XMLCh const* wert = nullptr;
+    std::size_t wert = Aufzeichnung::npos;
     if (namespaceUri.empty()) {
         // By qualified name: a name given twice keeps its last value, as the
         // factory replaces the attribute.
         for (std::size_t i = m_nElement + 1; i < n && a.GibArt(i) == Art::Attribut; ++i)
             if (Gleich(a.QName(i), name))
-                wert = a.Wert(i);
-        return Bytes(wert);
+                wert = i;
+        return WertBytes(a, wert);
     }
     // By namespace and local name: which of two the DOM's map finds depends on
     // its order.
@@ -215,9 +240,9 @@ std::string Aufzeichnungsknoten::getAttributeByName(std::string const& name, std
         if (gefunden)
             throw Umweg{};
         gefunden = true;
-        wert = a.Wert(i);
+        wert = i;
     }
-    return Bytes(wert);
+    return WertBytes(a, wert);
 }
 
 unsigned Aufzeichnungsknoten::getAttributeCount() const
@@ -235,7 +260,7 @@ std::string Aufzeichnungsknoten::getContentText() const
         if (art == Art::Element)
             i = a.Hinter(i) - 1;
         else if (art == Art::Text)
-            Haenge(text, a.Wert(i));
+            HaengeWert(text, a, i);
     }
     return text;
 }
@@ -252,14 +277,9 @@ bool Aufzeichnungsknoten::AsciiInhalt(std::u16string_view& text, std::u16string&
         }
         if (art != Art::Text)
             continue;
-        XMLCh const* const anfang = a.Wert(i);
-        XMLCh const* z = anfang;
-        XMLCh alle = 0;
-        for (; *z != 0; ++z)
-            alle |= *z;
-        if (alle >= 0x80)
+        if (!a.WertIstAscii(i))
             return false;
-        std::u16string_view const teil(anfang, static_cast<std::size_t>(z - anfang));
+        std::u16string_view const teil(a.Wert(i), a.Wertlaenge(i));
         if (++texte == 1) {
             text = teil;
             continue;
@@ -276,10 +296,20 @@ bool Aufzeichnungsknoten::AsciiInhalt(std::u16string_view& text, std::u16string&
 
 bool AlsDomBaubar(Aufzeichnung const& aufzeichnung, std::size_t element)
 {
+    // A recording shares the strings of the URIs it names again: each is
+    // looked at once.
+    XMLCh const* letzteUri = nullptr;
+    bool letzteXmlns = false;
     for (std::size_t i = element, ende = aufzeichnung.Hinter(element); i < ende; ++i) {
         Art const art = aufzeichnung.GibArt(i);
-        if ((art == Art::Element || art == Art::Attribut) &&
-            !Baubar(aufzeichnung.QName(i), aufzeichnung.Uri(i), art == Art::Attribut))
+        if (art != Art::Element && art != Art::Attribut)
+            continue;
+        XMLCh const* const uri = aufzeichnung.Uri(i);
+        if (uri != nullptr && uri != letzteUri) {
+            letzteUri = uri;
+            letzteXmlns = IstXmlnsUri(uri);
+        }
+        if (!Baubar(aufzeichnung.QName(i), uri, uri != nullptr && letzteXmlns, art == Art::Attribut))
             return false;
     }
     return true;

@@ -39,6 +39,24 @@ bool Gleich(XMLCh const* a, XMLCh const* b)
     return *a == *b;
 }
 
+// Whether the units are all below 0x80: eight at a time where they can be.
+bool IstAscii(XMLCh const* z, std::size_t n)
+{
+    std::size_t i = 0;
+    XMLCh oder = 0;
+#if defined(__SSE2__)
+    __m128i alle = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8)
+        alle = _mm_or_si128(alle, _mm_loadu_si128(reinterpret_cast<__m128i const*>(z + i)));
+    __m128i const hoch = _mm_and_si128(alle, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; i < n; ++i)
+        oder = static_cast<XMLCh>(oder | z[i]);
+    return oder < 0x80;
+}
+
 } // namespace
 
 void Aufzeichnung::Leere()
@@ -60,15 +78,22 @@ std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
     return stelle;
 }
 
-std::uint32_t Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
+Aufzeichnung::Gelegt Aufzeichnung::LegeWert(XMLCh const* text)
+{
+    if (text == nullptr)
+        return Gelegt{kKeiner, 0, false};
+    return Lege(text, std::char_traits<XMLCh>::length(text));
+}
+
+Aufzeichnung::Gelegt Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
 {
     auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
     m_Zeichen.append(text, laenge);
     m_Zeichen.push_back(0);
-    return stelle;
+    return Gelegt{stelle, static_cast<std::uint32_t>(laenge), IstAscii(text, laenge)};
 }
 
-std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
+Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::string_view text)
 {
     auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
     // At most one code unit per byte; the rest is cut off after.
@@ -121,9 +146,12 @@ std::uint32_t Aufzeichnung::LegeUtf8(std::string_view text)
             *z++ = static_cast<XMLCh>(0xDC00 | (c & 0x3FF));
         }
     }
+    auto const laenge = static_cast<std::size_t>(z - m_Zeichen.data()) - stelle;
     *z++ = 0;
     m_Zeichen.resize(static_cast<std::size_t>(z - m_Zeichen.data()));
-    return stelle;
+    // Every byte above ASCII belongs to a sequence that gives fewer units
+    // than it has bytes.
+    return Gelegt{stelle, static_cast<std::uint32_t>(laenge), laenge == text.size()};
 }
 
 std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
@@ -134,7 +162,7 @@ std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
         if (std::string_view(g.bytes) == uri)
             return g.stelle;
     }
-    std::uint32_t const stelle = LegeUtf8(uri);
+    std::uint32_t const stelle = LegeUtf8(uri).stelle;
     // Past the first few, the first ones stay: those are the member's own.
     if (m_nUris < kUris) {
         m_Uris[m_nUris].bytes.assign(uri.data(), uri.size());
@@ -150,14 +178,21 @@ void Aufzeichnung::NeuesElement(std::uint32_t uri, std::uint32_t qname)
     if (m_Offen.empty() && !m_Ereignisse.empty())
         m_bUnregelmaessig = true;
     m_Offen.push_back(static_cast<std::uint32_t>(m_Ereignisse.size()));
-    m_Ereignisse.push_back(Ereignis{Art::Element, uri, qname, kKeiner, kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Element, false, uri, qname, kKeiner, kKeiner, 0});
 }
 
-void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::uint32_t wert)
+void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert)
 {
     if (m_Offen.empty())
         m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Attribut, uri, qname, wert, kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Attribut, wert.ascii, uri, qname, wert.stelle, kKeiner, wert.laenge});
+}
+
+void Aufzeichnung::NeuerText(Gelegt text)
+{
+    if (m_Offen.empty())
+        m_bUnregelmaessig = true;
+    m_Ereignisse.push_back(Ereignis{Art::Text, text.ascii, kKeiner, kKeiner, text.stelle, kKeiner, text.laenge});
 }
 
 // The strings go into the buffer in the order of the arguments.
@@ -165,13 +200,13 @@ void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::ui
 void Aufzeichnung::ElementUtf8(std::string_view uri, std::string_view qname)
 {
     std::uint32_t const u = LegeUri(uri);
-    NeuesElement(u, LegeUtf8(qname));
+    NeuesElement(u, LegeUtf8(qname).stelle);
 }
 
 void Aufzeichnung::AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert)
 {
     std::uint32_t const u = LegeUri(uri);
-    std::uint32_t const q = LegeUtf8(qname);
+    std::uint32_t const q = LegeUtf8(qname).stelle;
     NeuesAttribut(u, q, LegeUtf8(wert));
 }
 
@@ -185,21 +220,17 @@ void Aufzeichnung::Attribut(XMLCh const* uri, XMLCh const* qname, XMLCh const* w
 {
     std::uint32_t const u = Lege(uri);
     std::uint32_t const q = Lege(qname);
-    NeuesAttribut(u, q, Lege(wert));
+    NeuesAttribut(u, q, LegeWert(wert));
 }
 
 void Aufzeichnung::Text(XMLCh const* text)
 {
-    if (m_Offen.empty())
-        m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Text, kKeiner, kKeiner, Lege(text), kKeiner});
+    NeuerText(LegeWert(text));
 }
 
 void Aufzeichnung::Text(XMLCh const* text, std::size_t laenge)
 {
-    if (m_Offen.empty())
-        m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Text, kKeiner, kKeiner, Lege(text, laenge), kKeiner});
+    NeuerText(Lege(text, laenge));
 }
 
 void Aufzeichnung::Ende()
@@ -211,7 +242,7 @@ void Aufzeichnung::Ende()
         m_Ereignisse[m_Offen.back()].ende = hier;
         m_Offen.pop_back();
     }
-    m_Ereignisse.push_back(Ereignis{Art::Ende, kKeiner, kKeiner, kKeiner, kKeiner});
+    m_Ereignisse.push_back(Ereignis{Art::Ende, false, kKeiner, kKeiner, kKeiner, kKeiner, 0});
 }
 
 bool Aufzeichnung::IstRegelmaessig() const

@@ -83,26 +83,42 @@ public:
     Art GibArt(std::size_t ereignis) const { return m_Ereignisse[ereignis].art; }
     // An attribute's value or a text.
     XMLCh const* Wert(std::size_t ereignis) const { return Zeichen(m_Ereignisse[ereignis].wert); }
+    // Its length in code units, without the terminating zero.
+    std::size_t Wertlaenge(std::size_t ereignis) const { return m_Ereignisse[ereignis].laenge; }
+    // The value holds ASCII only.
+    bool WertIstAscii(std::size_t ereignis) const { return m_Ereignisse[ereignis].ascii; }
 
 private:
     static constexpr std::uint32_t kKeiner = 0xFFFFFFFFu;
     struct Ereignis {
         Art art;
+        // The value (wert) holds ASCII only.
+        bool ascii;
         // Offsets of zero-terminated strings in m_Zeichen; kKeiner for null.
         std::uint32_t uri;
         std::uint32_t name;
         std::uint32_t wert;
         // An element's end event; kKeiner while it is open.
         std::uint32_t ende;
+        // The value's length in code units.
+        std::uint32_t laenge;
+    };
+    // A value laid down: its offset, its length and whether it is ASCII.
+    struct Gelegt {
+        std::uint32_t stelle;
+        std::uint32_t laenge;
+        bool ascii;
     };
 
     std::uint32_t Lege(XMLCh const* text);
-    std::uint32_t Lege(XMLCh const* text, std::size_t laenge);
-    std::uint32_t LegeUtf8(std::string_view text);
+    Gelegt LegeWert(XMLCh const* text);
+    Gelegt Lege(XMLCh const* text, std::size_t laenge);
+    Gelegt LegeUtf8(std::string_view text);
     // A namespace URI laid down once per recording and then shared by offset.
     std::uint32_t LegeUri(std::string_view uri);
     void NeuesElement(std::uint32_t uri, std::uint32_t qname);
-    void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, std::uint32_t wert);
+    void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert);
+    void NeuerText(Gelegt text);
     template <class Z>
     XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;
     XMLCh const* Zeichen(std::uint32_t stelle) const
