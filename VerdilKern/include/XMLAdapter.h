@@ -804,8 +804,9 @@ private:
     // The same for a text of numbers separated by white space, tupel of them
     // in each tuple.
     std::size_t LiesZahlenfolge(std::string_view text, int tupel, Tupelziel& ziel);
-    // LeiteBezugssystemeAb, worked out once per srsName of the adapter.
-    Bezugssysteme BezugssystemeVon(Text const& srsName);
+    // LeiteBezugssystemeAb, worked out once per srsName of the adapter; lent
+    // by the adapter for its lifetime.
+    Bezugssysteme const& BezugssystemeVon(Text const& srsName);
     [[noreturn]] void WirfInhaltsfehler(Text const& meldung);
 
     // ------------------------------------------------- GML geometry

@@ -11,6 +11,7 @@
 #include "xml/DOMNode.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace Verdil {
@@ -21,6 +22,9 @@ struct XMLAdapter::Gmlzugriff {
     // TupelformVon, LiesTupel and GeometrieDirektAbleiten of the adapter.
     static Text GmlIdVon(XMLAdapter const& a, Knoten const& element);
     static Text HrefVon(XMLAdapter const& a, Knoten const& element);
+    // The same as bytes, before they are made a text.
+    static std::string GmlIdBytes(XMLAdapter const& a, Knoten const& element);
+    static std::string HrefBytes(XMLAdapter const& a, Knoten const& element);
     static Text SrsVon(Knoten const& element, Text const& srsMulti, char const* standardSrs);
     // eigene, when given, takes the element's own identifier (GmlIdVon).
     static bool MitBezuegen(XMLAdapter const& a, Knoten const& element, std::vector<Text>& ids,

@@ -63,8 +63,14 @@ bool XMLAdapter::IstWertmodus() const
 template <class Knoten>
 Text XMLAdapter::Gmlzugriff<Knoten>::GmlIdVon(XMLAdapter const& a, Knoten const& element)
 {
+    return Text(GmlIdBytes(a, element));
+}
+
+template <class Knoten>
+std::string XMLAdapter::Gmlzugriff<Knoten>::GmlIdBytes(XMLAdapter const& a, Knoten const& element)
+{
     if (a.m_bGeoAdapter)
-        return Text();
+        return std::string();
     // The names in their 8-bit form (m_stl_GmlId is m_strGmlIdAttribut's).
     std::string id = element.getAttributeByName(a.m_stl_GmlId);
     if (id.empty() && !a.m_stl_Gml32Id.empty())
@@ -75,7 +81,7 @@ Text XMLAdapter::Gmlzugriff<Knoten>::GmlIdVon(XMLAdapter const& a, Knoten const&
         id = element.getAttributeByName(m_stl_id, gml);
     if (id.empty())
         id = element.getAttributeByName(m_stl_id, gml32);
-    return Text(id);
+    return id;
 }
 
 template <class Knoten>
@@ -92,14 +98,28 @@ Text XMLAdapter::Gmlzugriff<Knoten>::SrsVon(Knoten const& element, Text const& s
 template <class Knoten>
 Text XMLAdapter::Gmlzugriff<Knoten>::HrefVon(XMLAdapter const& a, Knoten const& element)
 {
+    return Text(HrefBytes(a, element));
+}
+
+template <class Knoten>
+std::string XMLAdapter::Gmlzugriff<Knoten>::HrefBytes(XMLAdapter const& a, Knoten const& element)
+{
     std::string href = element.getAttributeByName(a.m_stlXlinkHref);
     if (href.empty()) {
         static std::string const lokal = m_str_href.AlsString(), xlink(Adaptername::kXlink);
         href = element.getAttributeByName(lokal, xlink);
     }
-    return Text(href);
+    return href;
 }
 
+template std::string XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::GmlIdBytes(XMLAdapter const&,
+                                                                           XercesXML::DOMNode const&);
+template std::string XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::GmlIdBytes(XMLAdapter const&,
+                                                                                 Gml::Aufzeichnungsknoten const&);
+template std::string XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::HrefBytes(XMLAdapter const&,
+                                                                          XercesXML::DOMNode const&);
+template std::string XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::HrefBytes(XMLAdapter const&,
+                                                                                Gml::Aufzeichnungsknoten const&);
 template Text XMLAdapter::Gmlzugriff<XercesXML::DOMNode>::GmlIdVon(XMLAdapter const&, XercesXML::DOMNode const&);
 template Text XMLAdapter::Gmlzugriff<Gml::Aufzeichnungsknoten>::GmlIdVon(XMLAdapter const&,
                                                                          Gml::Aufzeichnungsknoten const&);

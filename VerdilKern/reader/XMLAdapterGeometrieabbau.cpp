@@ -52,13 +52,18 @@ bool XMLAdapter::Gmlzugriff<Knoten>::MitBezuegen(XMLAdapter const& a, Knoten con
         // Most elements of a geometry carry no attribute at all.
         if (k.getAttributeCount() == 0)
             return true;
-        if (HrefVon(a, k).size() != 0)
+        // A text takes the bytes up to the first zero; an empty one is not
+        // made at all.
+        std::string const href = HrefBytes(a, k);
+        if (!href.empty() && href[0] != '\0')
             return false;
-        Text id = GmlIdVon(a, k);
+        std::string id = GmlIdBytes(a, k);
+        if (id.empty() || id[0] == '\0')
+            return true;
+        Text kennung(std::move(id));
         if (hierher != nullptr)
-            *hierher = id;
-        if (id.size() != 0)
-            ids.push_back(std::move(id));
+            *hierher = kennung;
+        ids.push_back(std::move(kennung));
         return true;
     };
     if constexpr (std::is_same_v<Knoten, Gml::Aufzeichnungsknoten>) {

@@ -257,7 +257,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     }
 
     Text const srsName = SrsVon(kurve, srsMulti, nullptr);
-    Bezugssysteme const systeme = a.BezugssystemeVon(srsName);
+    Bezugssysteme const& systeme = a.BezugssystemeVon(srsName);
     // The numbers of a pos element; one with a reference system of its own
     // takes the objects' way.
     auto liesPos = [&](Knoten const& pos, double (&werte)[3]) {

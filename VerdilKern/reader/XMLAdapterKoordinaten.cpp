@@ -471,7 +471,7 @@ XMLAdapter::Tupelform XMLAdapter::Gmlzugriff<Knoten>::TupelformVon(XMLAdapter& a
         // GML makes srsDimension optional: without one anywhere, the reference
         // system decides, and a plain horizontal system has two.
         if (dimension.empty()) {
-            Bezugssysteme const systeme = a.BezugssystemeVon(f.srs);
+            Bezugssysteme const& systeme = a.BezugssystemeVon(f.srs);
             f.tupel = SrsDimensionDesSystems(systeme.horizontal, systeme.hoehe);
         } else {
             f.tupel = Ganzzahl(dimension);
@@ -592,9 +592,10 @@ std::size_t XMLAdapter::LiesZahlenfolge(std::string_view text, int tupel, Tupelz
     });
 }
 
-XMLAdapter::Bezugssysteme XMLAdapter::BezugssystemeVon(Text const& srsName)
+XMLAdapter::Bezugssysteme const& XMLAdapter::BezugssystemeVon(Text const& srsName)
 {
-    // The tables behind an srsName are the kernel's own and never change.
+    // The tables behind an srsName are the kernel's own and never change; an
+    // entry, once made, stays where it is.
     std::string schluessel = srsName.AlsString();
     Sync::RegionLock sperre(&m_Cachesperre);
     auto eintrag = m_BezugssystemeNachSrs.find(schluessel);
