@@ -10,6 +10,10 @@
 
 #include <atomic>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 XERCES_CPP_NAMESPACE_USE
 
 namespace XercesXML {
@@ -50,23 +54,41 @@ void NachWindows1252(XMLCh const* s, XMLSize_t n, std::string& ziel)
     ziel.resize(anfang + n);
     char* aus = ziel.data() + anfang;
     std::size_t k = 0;
-    for (XMLSize_t i = 0; i < n; ++i) {
-        char16_t const c = s[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            aus[k++] = static_cast<char>(c);
-            continue;
-        }
-        char b = '?';
-        for (int j = 0; j < 32; ++j) {
-            if (kWindows1252[j] == c) {
-                b = static_cast<char>(0x80 + j);
-                break;
+    XMLSize_t i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Eight units at a time while they are ASCII; the bytes written never
+        // run ahead of the units read.
+        if (n - i >= 8) {
+            __m128i const einheiten = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + i));
+            __m128i const hoch = _mm_and_si128(einheiten, _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(aus + k), _mm_packus_epi16(einheiten, einheiten));
+                i += 8;
+                k += 8;
+                continue;
             }
         }
-        // A character beyond the first plane has no byte either: one '?' for the pair.
-        if (IstHochsurrogat(c) && i + 1 < n && IstTiefsurrogat(s[i + 1]))
-            ++i;
-        aus[k++] = b;
+#endif
+        XMLSize_t const bis = n - i > 8 ? i + 8 : n;
+        for (; i < bis; ++i) {
+            char16_t const c = s[i];
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                aus[k++] = static_cast<char>(c);
+                continue;
+            }
+            char b = '?';
+            for (int j = 0; j < 32; ++j) {
+                if (kWindows1252[j] == c) {
+                    b = static_cast<char>(0x80 + j);
+                    break;
+                }
+            }
+            // A character beyond the first plane has no byte either: one '?' for the pair.
+            if (IstHochsurrogat(c) && i + 1 < n && IstTiefsurrogat(s[i + 1]))
+                ++i;
+            aus[k++] = b;
+        }
     }
     ziel.resize(anfang + k);
 }

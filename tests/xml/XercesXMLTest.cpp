@@ -83,6 +83,25 @@ TEST_F(XercesXMLTest, LocalCodePageIsWindows1252)
     EXPECT_EQ(transcodeFromXMLCh(breit.c_str()), alle);
 }
 
+TEST_F(XercesXMLTest, LocalCodePageKeepsAsciiRunsAroundOtherCharacters)
+{
+    initializeSystem(kLocalCodePage);
+    struct Fall {
+        std::u16string text;
+        char const* bytes;
+    } const faelle[] = {
+        {u"abcdefghijklmnopq", "abcdefghijklmnopq"},
+        {u"Straßenelement_und_mehr", "Stra\xDF" "enelement_und_mehr"},
+        {u"12345678€12345678", "12345678\x80" "12345678"},
+        // A pair across the end of a run of eight.
+        {u"1234567\U0001F600abcdefghij", "1234567?abcdefghij"},
+        {u"abcdefgh\u0416", "abcdefgh?"},
+        {u"\u0416abcdefghijklmnop\u0416", "?abcdefghijklmnop?"},
+    };
+    for (auto const& f : faelle)
+        EXPECT_EQ(transcodeFromXMLCh(f.text.c_str()), f.bytes) << f.bytes;
+}
+
 TEST_F(XercesXMLTest, Utf8LongerThanOneBufferComesBackWhole)
 {
     initializeSystem(kUtf8);
