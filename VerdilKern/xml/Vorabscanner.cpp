@@ -7,6 +7,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -111,8 +115,40 @@ void Erweitere(char const* s, char const* e, std::u16string& aus)
     std::size_t const alt = aus.size();
     aus.resize(alt + static_cast<std::size_t>(e - s));
     char16_t* z = &aus[alt];
+#if defined(__SSE2__)
+    for (__m128i const null = _mm_setzero_si128(); e - s >= 16; s += 16, z += 16) {
+        __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(bytes, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + 8), _mm_unpackhi_epi8(bytes, null));
+    }
+#endif
     while (s < e)
         *z++ = static_cast<char16_t>(static_cast<unsigned char>(*s++));
+}
+
+// The first byte from s on that is not kSchlicht, or e. Character data is
+// most of a document's bytes: sixteen are looked at together.
+char const* HinterSchlichten(char const* s, char const* e)
+{
+#if defined(__SSE2__)
+    for (; e - s >= 16; s += 16) {
+        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+        // 0x20 to 0x7F are the bytes above 0x1F taken as signed.
+        __m128i const druckbar = _mm_cmpgt_epi8(b, _mm_set1_epi8(0x1F));
+        __m128i const sonder = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
+                                                         _mm_cmpeq_epi8(b, _mm_set1_epi8('&'))),
+                                            _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
+        __m128i const leer =
+            _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
+        auto const schlicht =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(sonder, druckbar), leer)));
+        if (schlicht != 0xFFFFu)
+            return s + __builtin_ctz(~schlicht);
+    }
+#endif
+    while (s < e && (Klasse(*s) & kSchlicht))
+        ++s;
+    return s;
 }
 
 bool GleichOhneFall(std::string_view a, std::string_view b)
@@ -338,6 +374,9 @@ bool Vorabscanner::Lauf::Zeichen(char const* s, char const* e) const
 bool Vorabscanner::Lauf::Zeichendaten(char const* s, char const* e) const
 {
     while (s < e) {
+        s = HinterSchlichten(s, e);
+        if (s >= e)
+            break;
         if (Klasse(*s) & kText) {
             ++s;
             continue;
@@ -386,8 +425,7 @@ bool Vorabscanner::Lauf::Zeichendaten(char const* s, char const* e, std::u16stri
 {
     while (s < e) {
         char const* const lauf = s;
-        while (s < e && (Klasse(*s) & kSchlicht))
-            ++s;
+        s = HinterSchlichten(s, e);
         Erweitere(lauf, s, aus);
         if (s >= e)
             break;

@@ -8,6 +8,7 @@
 #include "xml/Vorabscanner.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,22 @@ std::string Werte()
     return xml + "</m></r>";
 }
 
+// Texts of 1 to 40 bytes with a character that is more than copied (a line
+// end, a reference, a bracket, DEL) at each offset.
+std::string Sonderzeichen()
+{
+    char const* const zeichen[] = {"\r\n", "\r", "\t", "\n", "&amp;", "]", "\x7F", "]]", "&#x20AC;", "\xC3\xA4"};
+    std::string xml = "<r><m>";
+    std::size_t n = 0;
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge)
+        for (std::size_t stelle = 0; stelle <= laenge; ++stelle) {
+            std::string text(laenge, 't');
+            text.insert(stelle, zeichen[n++ % std::size(zeichen)]);
+            xml += "<w>" + text + "</w>";
+        }
+    return xml + "</m></r>";
+}
+
 std::string VieleNamensraeume()
 {
     std::string xml = "<r xmlns='urn:v'>";
@@ -149,6 +166,7 @@ Fall const kFaelle[] = {
      "<r xmlns:a='urn:a' xmlns:b='urn:b'><a:m><a:o id='1'/></a:m><b:m><b:o id='2'/></b:m></r>"},
     {"values beyond ASCII at every offset", Werte()},
     {"many namespaces in one member", VieleNamensraeume()},
+    {"special characters at every offset", Sonderzeichen()},
     {"long texts",
      "<r><m><a>" + std::string(20000, 'x') + "</a><b>" + std::string(5000, ' ') + "</b></m></r>"},
 };

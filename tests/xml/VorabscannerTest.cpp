@@ -171,6 +171,11 @@ TEST(VorabscannerTest, GivesUpOnAnythingItDoesNotFullyHandle)
         {"truncated end tag", "<a></a"},
         {"lone less-than", "<a>< b</a>"},
         {"other declaration inside", "<a><!ELEMENT a ANY></a>"},
+        // The same faults behind a long plain run of text.
+        {"bare ampersand late", "<a>" + std::string(37, 'x') + "& b</a>"},
+        {"CDATA section end late", "<a>" + std::string(21, 'x') + "]]></a>"},
+        {"control character late", "<a>" + std::string(18, 'x') + "\x01</a>"},
+        {"invalid UTF-8 late", "<a>" + std::string(33, 'x') + "\xC3</a>"},
     };
     for (auto const& [was, dokument] : faelle) {
         SCOPED_TRACE(was);
