@@ -9,14 +9,6 @@ using Art = Aufzeichnung::Art;
 
 namespace {
 
-bool IstAscii(XMLCh const* text)
-{
-    for (; *text != 0; ++text)
-        if (*text >= 0x80)
-            return false;
-    return true;
-}
-
 // The bytes the DOM gives for one node's string: transcoded as
 // transcodeFromXMLCh does, which leaves ASCII as it is.
 void Haenge(std::string& ziel, XMLCh const* text)
@@ -208,13 +200,17 @@ std::string Aufzeichnungsknoten::getNamespaceUri() const
 bool Aufzeichnungsknoten::HatNamen(std::string const& lokal) const
 {
     XMLCh const* name = Lokal(m_pAufzeichnung->QName(m_nElement));
-    if (!IstAscii(name))
-        return getNodeName() == lokal;
-    // An ASCII name equals only the same bytes.
+    // While the name is ASCII, its bytes are its units: the first that
+    // differs decides. A unit beyond ASCII is compared as transcoded.
     std::size_t i = 0;
-    for (; i < lokal.size(); ++i)
+    for (; i < lokal.size(); ++i) {
+        if (name[i] >= 0x80)
+            return getNodeName() == lokal;
         if (name[i] != static_cast<unsigned char>(lokal[i]))
             return false;
+    }
+    if (name[i] >= 0x80)
+        return getNodeName() == lokal;
     return name[i] == 0;
 }
 

@@ -121,6 +121,22 @@ std::string Sonderzeichen()
     return xml + "</m></r>";
 }
 
+// Names of 1 to 40 bytes of every kind of name character, bare and behind a
+// long prefix, on elements and attributes.
+std::string Namen()
+{
+    std::string const zeichen = "aZ9_-.zA0";
+    std::string xml = "<r xmlns:praefix_0123456789.-='urn:p'><m>";
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        std::string name = "n";
+        while (name.size() < laenge)
+            name += zeichen[name.size() % zeichen.size()];
+        xml += "<" + name + " " + name + "='1'/><praefix_0123456789.-:" + name + " praefix_0123456789.-:" + name +
+               "='2'></praefix_0123456789.-:" + name + ">";
+    }
+    return xml + "</m></r>";
+}
+
 std::string VieleNamensraeume()
 {
     std::string xml = "<r xmlns='urn:v'>";
@@ -167,6 +183,7 @@ Fall const kFaelle[] = {
     {"values beyond ASCII at every offset", Werte()},
     {"many namespaces in one member", VieleNamensraeume()},
     {"special characters at every offset", Sonderzeichen()},
+    {"names of every length", Namen()},
     {"long texts",
      "<r><m><a>" + std::string(20000, 'x') + "</a><b>" + std::string(5000, ' ') + "</b></m></r>"},
 };

@@ -176,6 +176,8 @@ TEST(VorabscannerTest, GivesUpOnAnythingItDoesNotFullyHandle)
         {"CDATA section end late", "<a>" + std::string(21, 'x') + "]]></a>"},
         {"control character late", "<a>" + std::string(18, 'x') + "\x01</a>"},
         {"invalid UTF-8 late", "<a>" + std::string(33, 'x') + "\xC3</a>"},
+        {"long name followed by non-ASCII", "<" + std::string(19, 'a') + "\xC3\xA4/>"},
+        {"long name with two colons", "<" + std::string(17, 'a') + ":b:c xmlns:" + std::string(17, 'a') + "='urn:a'/>"},
     };
     for (auto const& [was, dokument] : faelle) {
         SCOPED_TRACE(was);
