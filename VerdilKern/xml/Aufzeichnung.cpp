@@ -65,7 +65,6 @@ void Aufzeichnung::Leere()
     m_Zeichen.clear();
     m_Offen.clear();
     m_bUnregelmaessig = false;
-    m_nUris = 0;
 }
 
 std::uint32_t Aufzeichnung::Lege(XMLCh const* text)
@@ -93,12 +92,12 @@ Aufzeichnung::Gelegt Aufzeichnung::Lege(XMLCh const* text, std::size_t laenge)
     return Gelegt{stelle, static_cast<std::uint32_t>(laenge), IstAscii(text, laenge)};
 }
 
-Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::string_view text)
+Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::u16string& ziel, std::string_view text)
 {
-    auto const stelle = static_cast<std::uint32_t>(m_Zeichen.size());
+    auto const stelle = static_cast<std::uint32_t>(ziel.size());
     // At most one code unit per byte; the rest is cut off after.
-    m_Zeichen.resize(stelle + text.size() + 1);
-    XMLCh* z = m_Zeichen.data() + stelle;
+    ziel.resize(stelle + text.size() + 1);
+    XMLCh* z = ziel.data() + stelle;
     auto const* s = reinterpret_cast<unsigned char const*>(text.data());
     auto const* const e = s + text.size();
     while (s < e) {
@@ -146,9 +145,9 @@ Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::string_view text)
             *z++ = static_cast<XMLCh>(0xDC00 | (c & 0x3FF));
         }
     }
-    auto const laenge = static_cast<std::size_t>(z - m_Zeichen.data()) - stelle;
+    auto const laenge = static_cast<std::size_t>(z - ziel.data()) - stelle;
     *z++ = 0;
-    m_Zeichen.resize(static_cast<std::size_t>(z - m_Zeichen.data()));
+    ziel.resize(static_cast<std::size_t>(z - ziel.data()));
     // Every byte above ASCII belongs to a sequence that gives fewer units
     // than it has bytes.
     return Gelegt{stelle, static_cast<std::uint32_t>(laenge), laenge == text.size()};
@@ -156,19 +155,20 @@ Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::string_view text)
 
 std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
 {
-    for (std::size_t i = 0; i < m_nUris; ++i) {
-        GelegteUri const& g = m_Uris[i];
+    for (std::size_t i = 0; i < m_Uris.anzahl; ++i) {
+        GelegteUri const& g = m_Uris.uris[i];
         // Not memcmp: an empty view may have no bytes at all.
         if (std::string_view(g.bytes) == uri)
             return g.stelle;
     }
-    std::uint32_t const stelle = LegeUtf8(uri).stelle;
-    // Past the first few, the first ones stay: those are the member's own.
-    if (m_nUris < kUris) {
-        m_Uris[m_nUris].bytes.assign(uri.data(), uri.size());
-        m_Uris[m_nUris].stelle = stelle;
-        ++m_nUris;
-    }
+    // Past the first few, the first ones stay; any other is laid down with
+    // the recording's own strings.
+    if (m_Uris.anzahl == kUris)
+        return LegeUtf8(uri).stelle;
+    std::uint32_t const stelle = LegeUtf8(m_Uris.zeichen, uri).stelle | kBleibend;
+    GelegteUri& g = m_Uris.uris[m_Uris.anzahl++];
+    g.bytes.assign(uri.data(), uri.size());
+    g.stelle = stelle;
     return stelle;
 }
 

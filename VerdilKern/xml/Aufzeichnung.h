@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <xercesc/util/XercesDefs.hpp>
@@ -113,8 +114,9 @@ private:
     std::uint32_t Lege(XMLCh const* text);
     Gelegt LegeWert(XMLCh const* text);
     Gelegt Lege(XMLCh const* text, std::size_t laenge);
-    Gelegt LegeUtf8(std::string_view text);
-    // A namespace URI laid down once per recording and then shared by offset.
+    Gelegt LegeUtf8(std::string_view text) { return LegeUtf8(m_Zeichen, text); }
+    static Gelegt LegeUtf8(std::u16string& ziel, std::string_view text);
+    // A namespace URI laid down once and then shared by offset.
     std::uint32_t LegeUri(std::string_view uri);
     void NeuesElement(std::uint32_t uri, std::uint32_t qname);
     void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert);
@@ -123,7 +125,11 @@ private:
     XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;
     XMLCh const* Zeichen(std::uint32_t stelle) const
     {
-        return stelle == kKeiner ? nullptr : m_Zeichen.data() + stelle;
+        if (stelle == kKeiner)
+            return nullptr;
+        if (stelle & kBleibend)
+            return m_Uris.zeichen.data() + (stelle & ~kBleibend);
+        return m_Zeichen.data() + stelle;
     }
 
     std::vector<Ereignis> m_Ereignisse;
@@ -132,15 +138,40 @@ private:
     std::vector<std::uint32_t> m_Offen;
     // An end without an open element, or an event after the top element ended.
     bool m_bUnregelmaessig = false;
-    // The namespace URIs laid down since the recording was emptied: a member
-    // names the same few again on every element.
+    // The first namespace URIs the recording met, laid down once in
+    // m_Uris, which emptying leaves as it is: a document's members name the
+    // same few again on every element. Offsets into it carry kBleibend.
+    static constexpr std::uint32_t kBleibend = 0x80000000u;
     struct GelegteUri {
         std::string bytes;
         std::uint32_t stelle;
     };
     static constexpr std::size_t kUris = 6;
-    GelegteUri m_Uris[kUris];
-    std::size_t m_nUris = 0;
+    // The URIs with their characters: moved as a whole, and empty after, so
+    // that a recording moved from starts afresh.
+    struct Uritafel {
+        GelegteUri uris[kUris];
+        std::size_t anzahl = 0;
+        std::u16string zeichen;
+
+        Uritafel() = default;
+        Uritafel(Uritafel const&) = default;
+        Uritafel& operator=(Uritafel const&) = default;
+        Uritafel(Uritafel&& t) noexcept { *this = std::move(t); }
+        Uritafel& operator=(Uritafel&& t) noexcept
+        {
+            if (this != &t) {
+                for (std::size_t i = 0; i < t.anzahl; ++i)
+                    uris[i] = std::move(t.uris[i]);
+                anzahl = t.anzahl;
+                zeichen = std::move(t.zeichen);
+                t.anzahl = 0;
+                t.zeichen.clear();
+            }
+            return *this;
+        }
+    };
+    Uritafel m_Uris;
 };
 
 } // namespace XercesXML

@@ -227,3 +227,26 @@ TEST_F(VorabaufzeichnerTest, GivesUpAfterTheMembersBeforeAFault)
     EXPECT_FALSE(leer.Naechste(a));
     EXPECT_TRUE(leer.IstAufgegeben());
 }
+
+TEST_F(VorabaufzeichnerTest, ARecordingMovedAwayAndRefilledRecordsAlike)
+{
+    // Workers take recordings away and hand the emptied ones back for the next
+    // members; the namespaces each recording keeps must go with it.
+    std::string const xml = "<r xmlns='urn:v' xmlns:g='urn:g'><m g:id='1'><g:a/></m><m g:id='2'><g:b x='1'/></m>"
+                            "<m><c xmlns='urn:w'><g:d/></c></m><m/></r>";
+    Vorabscanner scanner(xml.data(), xml.size());
+    Vorabaufzeichner aufzeichner(scanner, "m");
+    Aufzeichnung a;
+    std::vector<std::string> gelesen;
+    for (int i = 0; aufzeichner.Naechste(a); ++i) {
+        if (i % 2 == 0) {
+            Aufzeichnung weg(std::move(a));
+            gelesen.push_back(Abbild(Aufzeichnung(weg)));
+        } else {
+            Aufzeichnung weg;
+            weg = std::move(a);
+            gelesen.push_back(Abbild(weg));
+        }
+    }
+    EXPECT_EQ(gelesen, VomLeser(xml, "m"));
+}
