@@ -300,6 +300,12 @@ bool AlsDomBaubar(Aufzeichnung const& aufzeichnung, std::size_t element)
         Art const art = aufzeichnung.GibArt(i);
         if (art != Art::Element && art != Art::Attribut)
             continue;
+        // Noted while it was recorded, where the names were checked.
+        Aufzeichnung::Domname const domname = aufzeichnung.GibDomname(i);
+        if (domname == Aufzeichnung::Domname::baubar)
+            continue;
+        if (domname == Aufzeichnung::Domname::fraglich)
+            return false;
         XMLCh const* const uri = aufzeichnung.Uri(i);
         if (uri != nullptr && uri != letzteUri) {
             letzteUri = uri;

@@ -57,6 +57,25 @@ bool IstAscii(XMLCh const* z, std::size_t n)
     return oder < 0x80;
 }
 
+// What the DOM makes of a checked name (Aufzeichnung::ElementGeprueft): its
+// characters are those it takes; the namespace of namespace declarations, an
+// unprefixed attribute "xmlns", a prefix without namespace and the prefixes
+// "xml" and "xmlns" are the ones it may refuse.
+Aufzeichnung::Domname DomnameGeprueft(std::string_view uri, std::string_view qname, std::string_view lokal,
+                                      bool attribut)
+{
+    bool baubar = true;
+    if (!uri.empty() && uri == "http://www.w3.org/2000/xmlns/") {
+        baubar = false;
+    } else if (lokal.size() == qname.size()) {
+        baubar = !(attribut && qname == "xmlns");
+    } else {
+        std::string_view const praefix = qname.substr(0, qname.size() - lokal.size() - 1);
+        baubar = !uri.empty() && praefix != "xml" && praefix != "xmlns";
+    }
+    return baubar ? Aufzeichnung::Domname::baubar : Aufzeichnung::Domname::fraglich;
+}
+
 } // namespace
 
 void Aufzeichnung::Leere()
@@ -172,42 +191,45 @@ std::uint32_t Aufzeichnung::LegeUri(std::string_view uri)
     return stelle;
 }
 
-void Aufzeichnung::NeuesElement(std::uint32_t uri, std::uint32_t qname)
+void Aufzeichnung::NeuesElement(std::uint32_t uri, std::uint32_t qname, Domname domname)
 {
     // A second top element: the walk knows only one.
     if (m_Offen.empty() && !m_Ereignisse.empty())
         m_bUnregelmaessig = true;
     m_Offen.push_back(static_cast<std::uint32_t>(m_Ereignisse.size()));
-    m_Ereignisse.push_back(Ereignis{Art::Element, false, uri, qname, kKeiner, kKeiner, 0});
+    m_Ereignisse.push_back(Ereignis{Art::Element, false, domname, uri, qname, kKeiner, kKeiner, 0});
 }
 
-void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert)
+void Aufzeichnung::NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert, Domname domname)
 {
     if (m_Offen.empty())
         m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Attribut, wert.ascii, uri, qname, wert.stelle, kKeiner, wert.laenge});
+    m_Ereignisse.push_back(
+        Ereignis{Art::Attribut, wert.ascii, domname, uri, qname, wert.stelle, kKeiner, wert.laenge});
 }
 
 void Aufzeichnung::NeuerText(Gelegt text)
 {
     if (m_Offen.empty())
         m_bUnregelmaessig = true;
-    m_Ereignisse.push_back(Ereignis{Art::Text, text.ascii, kKeiner, kKeiner, text.stelle, kKeiner, text.laenge});
+    m_Ereignisse.push_back(
+        Ereignis{Art::Text, text.ascii, Domname::unbekannt, kKeiner, kKeiner, text.stelle, kKeiner, text.laenge});
 }
 
 // The strings go into the buffer in the order of the arguments.
 
-void Aufzeichnung::ElementUtf8(std::string_view uri, std::string_view qname)
+void Aufzeichnung::ElementGeprueft(std::string_view uri, std::string_view qname, std::string_view lokal)
 {
     std::uint32_t const u = LegeUri(uri);
-    NeuesElement(u, LegeUtf8(qname).stelle);
+    NeuesElement(u, LegeUtf8(qname).stelle, DomnameGeprueft(uri, qname, lokal, false));
 }
 
-void Aufzeichnung::AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert)
+void Aufzeichnung::AttributGeprueft(std::string_view uri, std::string_view qname, std::string_view lokal,
+                                    std::string_view wert)
 {
     std::uint32_t const u = LegeUri(uri);
     std::uint32_t const q = LegeUtf8(qname).stelle;
-    NeuesAttribut(u, q, LegeUtf8(wert));
+    NeuesAttribut(u, q, LegeUtf8(wert), DomnameGeprueft(uri, qname, lokal, true));
 }
 
 void Aufzeichnung::Element(XMLCh const* uri, XMLCh const* qname)
@@ -242,7 +264,7 @@ void Aufzeichnung::Ende()
         m_Ereignisse[m_Offen.back()].ende = hier;
         m_Offen.pop_back();
     }
-    m_Ereignisse.push_back(Ereignis{Art::Ende, false, kKeiner, kKeiner, kKeiner, kKeiner, 0});
+    m_Ereignisse.push_back(Ereignis{Art::Ende, false, Domname::unbekannt, kKeiner, kKeiner, kKeiner, kKeiner, 0});
 }
 
 bool Aufzeichnung::IstRegelmaessig() const

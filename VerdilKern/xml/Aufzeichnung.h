@@ -43,9 +43,12 @@ public:
     void Text(XMLCh const* text, std::size_t laenge);
     void Ende();
     // The same calls with names, URIs and values in UTF-8 (checked before),
-    // never null.
-    void ElementUtf8(std::string_view uri, std::string_view qname);
-    void AttributUtf8(std::string_view uri, std::string_view qname, std::string_view wert);
+    // never null, for names a strict XML scan has checked: ASCII names, or two
+    // joined by one colon; lokal is the part after the colon, or the whole
+    // name. Whether the DOM takes the name is noted at once (GibDomname).
+    void ElementGeprueft(std::string_view uri, std::string_view qname, std::string_view lokal);
+    void AttributGeprueft(std::string_view uri, std::string_view qname, std::string_view lokal,
+                          std::string_view wert);
 
     bool IstLeer() const { return m_Ereignisse.empty(); }
     bool IstRegelmaessig() const;
@@ -88,6 +91,11 @@ public:
     std::size_t Wertlaenge(std::size_t ereignis) const { return m_Ereignisse[ereignis].laenge; }
     // The value holds ASCII only.
     bool WertIstAscii(std::size_t ereignis) const { return m_Ereignisse[ereignis].ascii; }
+    // For an element or attribute: whether the DOM's createElementNS or
+    // createAttributeNS takes its name and namespace for certain, when that
+    // was noted as it was recorded.
+    enum class Domname : std::uint8_t { unbekannt, baubar, fraglich };
+    Domname GibDomname(std::size_t ereignis) const { return m_Ereignisse[ereignis].domname; }
 
 private:
     static constexpr std::uint32_t kKeiner = 0xFFFFFFFFu;
@@ -95,6 +103,7 @@ private:
         Art art;
         // The value (wert) holds ASCII only.
         bool ascii;
+        Domname domname;
         // Offsets of zero-terminated strings in m_Zeichen; kKeiner for null.
         std::uint32_t uri;
         std::uint32_t name;
@@ -118,8 +127,8 @@ private:
     static Gelegt LegeUtf8(std::u16string& ziel, std::string_view text);
     // A namespace URI laid down once and then shared by offset.
     std::uint32_t LegeUri(std::string_view uri);
-    void NeuesElement(std::uint32_t uri, std::uint32_t qname);
-    void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert);
+    void NeuesElement(std::uint32_t uri, std::uint32_t qname, Domname domname = Domname::unbekannt);
+    void NeuesAttribut(std::uint32_t uri, std::uint32_t qname, Gelegt wert, Domname domname = Domname::unbekannt);
     void NeuerText(Gelegt text);
     template <class Z>
     XMLCh const* AttributwertNach(std::size_t element, Z const* qname) const;

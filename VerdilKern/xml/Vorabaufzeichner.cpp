@@ -50,10 +50,11 @@ bool Vorabaufzeichner::Anfang(Vorabscanner::Element const& element)
     }
     if (zeichen != nullptr) {
         Spuele(false);
-        m_pAufzeichnung->ElementUtf8(element.uri, element.qname);
+        // The scanner has checked the names.
+        m_pAufzeichnung->ElementGeprueft(element.uri, element.qname, element.lokal);
         for (std::size_t i = 0; i < element.anzahl; ++i) {
             Vorabscanner::Attribut const& a = element.attribute[i];
-            m_pAufzeichnung->AttributUtf8(a.uri, a.qname, a.wert);
+            m_pAufzeichnung->AttributGeprueft(a.uri, a.qname, a.lokal, a.wert);
         }
     }
     m_strText.clear();
