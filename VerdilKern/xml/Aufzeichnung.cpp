@@ -3,6 +3,8 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -38,6 +40,55 @@ bool Gleich(XMLCh const* a, XMLCh const* b)
     }
     return *a == *b;
 }
+
+#if defined(__SSE2__)
+// The bytes as units, when all of them are ASCII: a short text in two
+// overlapping blocks, so that no byte is looked at alone. False, with z
+// written over in part, when one is not. z has room for n units.
+bool WeiteAscii(unsigned char const* s, std::size_t n, XMLCh* z)
+{
+    __m128i const null = _mm_setzero_si128();
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (s[i] >= 0x80)
+                return false;
+            z[i] = s[i];
+        }
+        return true;
+    }
+    if (n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        if (((a | b) & 0x80808080u) != 0)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), null));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(z + n - 4),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b)), null));
+        return true;
+    }
+    if (n <= 16) {
+        __m128i const a = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s));
+        __m128i const b = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s + n - 8));
+        if (_mm_movemask_epi8(_mm_or_si128(a, b)) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(a, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + n - 8), _mm_unpacklo_epi8(b, null));
+        return true;
+    }
+    for (std::size_t i = 0;; i += 16) {
+        // The last block ends with the text, over bytes already widened.
+        std::size_t const j = n - i < 16 ? n - 16 : i;
+        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + j));
+        if (_mm_movemask_epi8(b) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + j), _mm_unpacklo_epi8(b, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + j + 8), _mm_unpackhi_epi8(b, null));
+        if (j + 16 >= n)
+            return true;
+    }
+}
+#endif
 
 // Whether the units are all below 0x80: eight at a time where they can be.
 bool IstAscii(XMLCh const* z, std::size_t n)
@@ -119,6 +170,13 @@ Aufzeichnung::Gelegt Aufzeichnung::LegeUtf8(std::u16string& ziel, std::string_vi
     XMLCh* z = ziel.data() + stelle;
     auto const* s = reinterpret_cast<unsigned char const*>(text.data());
     auto const* const e = s + text.size();
+#if defined(__SSE2__)
+    // Nearly every name and value is ASCII.
+    if (WeiteAscii(s, text.size(), z)) {
+        z[text.size()] = 0;
+        return Gelegt{stelle, static_cast<std::uint32_t>(text.size()), true};
+    }
+#endif
     while (s < e) {
 #if defined(__SSE2__)
         // Sixteen or eight bytes at a time while they are ASCII. The buffer has
