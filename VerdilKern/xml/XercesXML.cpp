@@ -9,6 +9,8 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,17 +57,39 @@ void NachWindows1252(XMLCh const* s, XMLSize_t n, std::string& ziel)
     char* aus = ziel.data() + anfang;
     std::size_t k = 0;
     XMLSize_t i = 0;
+#if defined(__SSE2__)
+    // A text of four to eight units in two overlapping blocks of four, when
+    // all are ASCII: names mostly are that short.
+    if (n >= 4 && n <= 8) {
+        __m128i const a = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s));
+        __m128i const b = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(s + n - 4));
+        __m128i const hoch = _mm_and_si128(_mm_unpacklo_epi64(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128())) == 0xFFFF) {
+            __m128i const bytes = _mm_packus_epi16(_mm_unpacklo_epi64(a, b), _mm_setzero_si128());
+            auto const vier = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+            std::memcpy(aus, &vier, 4);
+            std::memcpy(aus + n - 4, reinterpret_cast<char const*>(&vier) + 4, 4);
+            return;
+        }
+    }
+#endif
     while (i < n) {
 #if defined(__SSE2__)
         // Eight units at a time while they are ASCII; the bytes written never
         // run ahead of the units read.
-        if (n - i >= 8) {
-            __m128i const einheiten = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + i));
+        // The rest of a longer text, while every unit so far gave one byte, as
+        // the last eight units, over some already written.
+        bool const rest = n - i < 8 && n >= 8 && k == i;
+        if (n - i >= 8 || rest) {
+            XMLSize_t const j = rest ? n - 8 : i;
+            __m128i const einheiten = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + j));
             __m128i const hoch = _mm_and_si128(einheiten, _mm_set1_epi16(static_cast<short>(0xFF80)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128())) == 0xFFFF) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(aus + k), _mm_packus_epi16(einheiten, einheiten));
-                i += 8;
-                k += 8;
+                // Where the units so far gave one byte each, k is j.
+                std::size_t const ziel = rest ? j : k;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(aus + ziel), _mm_packus_epi16(einheiten, einheiten));
+                i = j + 8;
+                k = ziel + 8;
                 continue;
             }
         }

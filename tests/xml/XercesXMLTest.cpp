@@ -97,6 +97,19 @@ TEST_F(XercesXMLTest, LocalCodePageKeepsAsciiRunsAroundOtherCharacters)
         {u"1234567\U0001F600abcdefghij", "1234567?abcdefghij"},
         {u"abcdefgh\u0416", "abcdefgh?"},
         {u"\u0416abcdefghijklmnop\u0416", "?abcdefghijklmnop?"},
+        // Short texts, whole or with one other character at either end.
+        {u"abc", "abc"},
+        {u"abcd", "abcd"},
+        {u"abcdefgh", "abcdefgh"},
+        {u"ab€d", "ab\x80" "d"},
+        {u"\u0416bcde", "?bcde"},
+        {u"abcdefg\u0416", "abcdefg?"},
+        {u"abc\U0001F600", "abc?"},
+        // The end of a longer text read again over the units before it.
+        {u"abcdefghij", "abcdefghij"},
+        {u"abcdefgh\u0416ij", "abcdefgh?ij"},
+        {u"\U0001F600abcdefghijk", "?abcdefghijk"},
+        {u"ab\u00E4cdefghijklmno", "ab\xE4" "cdefghijklmno"},
     };
     for (auto const& f : faelle)
         EXPECT_EQ(transcodeFromXMLCh(f.text.c_str()), f.bytes) << f.bytes;
