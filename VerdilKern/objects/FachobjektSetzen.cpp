@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -634,8 +635,34 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                                kVerlangtWird + AlsText(wert.GibTyp(), wert.GibAggregation()),
                            at_TypUnpassend, mt_fehler, this);
     };
+    // A record that holds nothing yet gets its container made in its own slot
+    // and filled there: nothing is built aside only to change places. A filling
+    // that fails leaves the record empty again.
+    auto fuelleLeer = [&](auto* container, eAggreg art) {
+        using C = std::remove_pointer_t<decltype(container)>;
+        gespeichert.clear(false);
+        ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
+        gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
+        gespeichert.SetzeLeer(false);
+        try {
+            C& ziel = gespeichert.Fach<C>();
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
+                if constexpr (std::is_same_v<C, Menge<PasIdentifizierer>>)
+                    ziel.FuegeHinzu(handle);
+                else
+                    ziel.push_back(handle);
+            });
+        } catch (...) {
+            gespeichert.clear(false);
+            throw;
+        }
+    };
     auto fuelleMenge = [&](bool leeren) {
-        if (leeren || typ == typ_leer) {
+        if (typ == typ_leer) {
+            fuelleLeer(static_cast<Menge<PasIdentifizierer>*>(nullptr), agg_menge);
+            return;
+        }
+        if (leeren) {
             // Filled aside and handed to the slot, which is left as it was when
             // the filling fails; the old content goes with the container.
             Menge<PasIdentifizierer> menge;
@@ -655,8 +682,10 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
             unpassend();
         break;
     case agg_liste:
-        if (typ == typ_leer || (passt && art == agg_liste)) {
-            if (!hinzu || typ == typ_leer)
+        if (typ == typ_leer) {
+            fuelleLeer(static_cast<Liste<PasIdentifizierer>*>(nullptr), agg_liste);
+        } else if (passt && art == agg_liste) {
+            if (!hinzu)
                 gespeichert.Setze(Liste<PasIdentifizierer>());
             Liste<PasIdentifizierer>& liste = gespeichert.Fach<Liste<PasIdentifizierer>>();
             FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { liste.push_back(handle); });
