@@ -18,6 +18,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "aggregate/AggregatKern.h"
 #include "objects/Binaeranteile.h"
 #include "objects/Eigenbereich.h"
 #include "objects/Objektmeldungen.h"
@@ -186,18 +187,19 @@ void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
     MitUebernahme(wert, [&] { schreibe(kontext); });
 }
 
-// Reads the value in place: GibHandles and Gib copy the container.
+// Reads the value in place: GibHandles and Gib copy the container, and the
+// set's and list's own positions are heap objects.
 template <class F>
 void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
 {
     // An empty set or list has no container in its slot.
     if (wert.GibAggregation() == agg_menge) {
         if (!wert.IstLeer())
-            for (PasIdentifizierer const& handle : wert.Fach<Menge<PasIdentifizierer>>())
+            for (PasIdentifizierer const& handle : AggregatKern::Von(wert.Fach<Menge<PasIdentifizierer>>()))
                 f(handle);
     } else if (wert.GibAggregation() == agg_liste) {
         if (!wert.IstLeer())
-            for (PasIdentifizierer const& handle : wert.Fach<Liste<PasIdentifizierer>>())
+            for (PasIdentifizierer const& handle : AggregatKern::Von(wert.Fach<Liste<PasIdentifizierer>>()))
                 f(handle);
     } else {
         f(wert.Gib<PasIdentifizierer>());
