@@ -27,7 +27,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -309,8 +308,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     eAggreg const va = wert.GibAggregation();
     // A value of a geometry subtype fits a geometry property.
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
-    // A single value counts one without a call.
-    unsigned int const n = wert.GibTyp() == typ_leer ? 0 : va == agg_ohne ? 1 : wert.size();
+    // The element count; a single value counts one without a call, and a set or
+    // list is counted only where the count decides.
+    auto anzahl = [](AnyType const& w) { return w.GibTyp() == typ_leer ? 0 : w.IstMehrwertig() ? w.size() : 1; };
 
     bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
     bool geometrieAlsBezug = false;
@@ -347,8 +347,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // The partners of a relation: each must be of this object's version and
     // able to take this object into its inverse relation. The first partner is
     // resolved once for the check, the inverse lookup and the inverse update.
-    Partnerschreiben partner;
-    if (vt == typ_fachobjekt && n > 0 && &wert != t_pVersionGeprueft) {
+    std::optional<Partnerschreiben> partnerschreiben;
+    if (vt == typ_fachobjekt && anzahl(wert) > 0 && &wert != t_pVersionGeprueft) {
+        Partnerschreiben& partner = partnerschreiben.emplace();
         bool const mitInverser = invers && pt == typ_fachobjekt && definition->m_strInverse.size() != 0;
         Version const& eigene = *m_pObjektart->GibVersion();
         FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
@@ -369,10 +370,19 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The value is read after the record is found or made, which may move the
     // records: one of this object's own values is taken as a copy.
-    std::unique_ptr<AnyType, void (*)(AnyType*)> kopie(nullptr, [](AnyType* w) { w->Vernichte(); });
+    struct Kopie {
+        AnyType* wert = nullptr;
+        ~Kopie()
+        {
+            if (wert != nullptr)
+                wert->Vernichte();
+        }
+    } kopie;
     if (LiegtIn(wert, m_pWerte, m_nWerte))
-        kopie.reset(wert.Kopiere());
-    AnyType const& v = kopie ? *kopie : wert;
+        kopie.wert = wert.Kopiere();
+    AnyType const& v = kopie.wert != nullptr ? *kopie.wert : wert;
+    Partnerschreiben::Eintrag const* const erster =
+        partnerschreiben && partnerschreiben->erster ? &*partnerschreiben->erster : nullptr;
 
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
@@ -385,18 +395,18 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         AnyType& gespeichert = satz.m_Wert;
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
                                                      gespeichert.GibTyp() == typ_binaerdaten);
-        bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
+        bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && anzahl(v) == 1);
         // The direct store. A single reference to the partner the check
         // resolved and pinned is stored from that object: the assignment would
         // resolve its identifier once more, to the same object.
         auto uebernimm = [&] {
-            if (partner.erster && partner.erster->objekt != nullptr && vt == typ_fachobjekt &&
+            if (erster != nullptr && erster->objekt != nullptr && vt == typ_fachobjekt &&
                 v.GibTyp() == typ_fachobjekt && va == agg_ohne && &gespeichert != &v)
-                gespeichert.Setze<Fachobjekt*>(partner.erster->objekt);
+                gespeichert.Setze<Fachobjekt*>(erster->objekt);
             else
                 gespeichert = v;
         };
-        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
+        bool const uebernehmen = &wert == t_pUebernahme && kopie.wert == nullptr && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
             // The slots change places with their type, aggregation and empty
@@ -496,14 +506,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
-    if (partner.erster) {
+    if (erster != nullptr) {
         Bezugswert const bezug;
         (*bezug).SetzeId(PasIdentifizierer(this));
         // The partners' versions equal this object's (checked above): their
         // writes skip the check.
         AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*bezug);
         try {
-            partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
+            partnerschreiben->FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
                 if (eintrag.definition == nullptr)
                     return;
                 Fachobjekt* anderes = eintrag.Objekt();
@@ -522,7 +532,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     }
     // The first partner is let go before the geometry is compacted: a position
     // object that only this write held is destroyed there.
-    partner.ersterFixiert.reset();
+    if (partnerschreiben)
+        partnerschreiben->ersterFixiert.reset();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
 }
