@@ -9,6 +9,8 @@
 #include "variant/AnyTypeIntern.h"
 #include "variant/AnyTypeVorrat.h"
 
+#include <type_traits>
+
 namespace Verdil {
 
 namespace M = Wertmeldung;
@@ -154,7 +156,12 @@ AnyType& AnyType::operator=(AnyType const& quelle)
         using E = typename A::Element;
         switch (quelle.m_nAggregation) {
         case agg_ohne:
-            Setze<typename A::Wert>(A::Lies(quelle));
+            // A text lies in the slot as it is: it is copied from there once,
+            // not read out into a copy first.
+            if constexpr (std::is_same_v<typename A::Wert, Text>)
+                Setze<Text>(quelle.Fach<Text>());
+            else
+                Setze<typename A::Wert>(A::Lies(quelle));
             break;
         // Containers are copied as the slot holds them: references keep their
         // identifiers unresolved.
