@@ -9,8 +9,12 @@
 // after all numbers (and is equivalent only to a NaN), a null pointer before every
 // object.
 
+#include "VerdilExport.h"
 #include "VerdilObjekt.h"
 #include "VerdilRoot.h"
+
+#include <cstddef>
+#include <new>
 
 namespace Verdil {
 
@@ -109,6 +113,59 @@ struct valcmp {
 // an AusnahmeBehaelter holding an AbbruchFehler "Iterator ist unbelegt."
 // (0xA0499002, severity error, no object).
 [[noreturn]] void WerfeIteratorUnbelegt();
+
+// The memory of the kernel-side containers, their nodes and positions: blocks
+// of the size asked for, from stores that keep freed blocks for the next
+// container (aggregate/AggregatSpeicher.cpp), since a load makes and frees
+// them by the hundred thousand and the heap would take a chunk header and a
+// walk of its bins for each. A block goes back with the size it was taken with.
+VERDIL_EXPORT void* HoleAggregatblock(std::size_t groesse);
+VERDIL_EXPORT void GibAggregatblock(void* block, std::size_t groesse) noexcept;
+
+// The allocator of the kernel-side containers; all of them are interchangeable.
+template <class T>
+struct Aggregatallokator {
+    using value_type = T;
+
+    Aggregatallokator() noexcept = default;
+    template <class U>
+    Aggregatallokator(Aggregatallokator<U> const&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t anzahl)
+    {
+        if constexpr (alignof(T) > alignof(void*))
+            return static_cast<T*>(::operator new(anzahl * sizeof(T), std::align_val_t(alignof(T))));
+        else
+            return static_cast<T*>(HoleAggregatblock(anzahl * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t anzahl) noexcept
+    {
+        if constexpr (alignof(T) > alignof(void*))
+            ::operator delete(block, std::align_val_t(alignof(T)));
+        else
+            GibAggregatblock(block, anzahl * sizeof(T));
+    }
+
+    template <class U>
+    bool operator==(Aggregatallokator<U> const&) const noexcept
+    {
+        return true;
+    }
+    template <class U>
+    bool operator!=(Aggregatallokator<U> const&) const noexcept
+    {
+        return false;
+    }
+};
+
+// The containers themselves take their blocks from the same stores. Positions
+// stay on the heap: each is owned by one client iterator.
+struct Aggregatblock {
+    static void* operator new(std::size_t groesse) { return HoleAggregatblock(groesse); }
+    static void operator delete(void* block, std::size_t groesse) noexcept { GibAggregatblock(block, groesse); }
+};
 
 // The kernel-side containers and positions behind the client handles
 // (AggregatListeTemplate.h, AggregatMengeTemplate.h). Only the kernel allocates,

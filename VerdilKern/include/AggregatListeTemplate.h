@@ -1,13 +1,14 @@
 #pragma once
 // The kernel's list tables: one implementation for every element type, over
-// std::list<T>, and the accessors that hand out their singletons. Stateless; every
-// operation acts on the handles it is given.
+// std::list<T> (its memory from the kernel's block stores), and the accessors
+// that hand out their singletons. Stateless; every operation acts on the
+// handles it is given.
 //
 // The classes are final and their singletons are exported statics that the
 // accessors return inline, so that a client's call of a table operation is a
 // direct call: stepping, reading and comparing positions are defined here and
 // inline into the client. Everything that allocates or frees (containers and
-// positions alike, from the global allocator, never from VerdilRoot's) and every
+// positions alike, from the block stores, never from VerdilRoot's) and every
 // container operation is defined in the kernel only (AggregatListeOperationen.h),
 // so a list made in one module is still changed and freed by kernel code alone.
 
@@ -19,22 +20,25 @@
 namespace Verdil {
 
 template <class T>
-class KernListe : public std::list<T> {
+using KernListenbasis = std::list<T, Aggregatallokator<T>>;
+
+template <class T>
+class KernListe : public KernListenbasis<T>, public Aggregatblock {
 public:
-    using std::list<T>::list;
+    using KernListenbasis<T>::KernListenbasis;
 };
 
 // A position remembers its list, so that the tables can answer the ends of the
 // list (the ring through its end position) and refuse a position of another list.
 template <class T>
 struct KernListenIterator {
-    typename std::list<T>::iterator pos;
+    typename KernListenbasis<T>::iterator pos;
     KernListe<T>* liste;
 };
 
 template <class T>
 struct KernListenConstIterator {
-    typename std::list<T>::const_iterator pos;
+    typename KernListenbasis<T>::const_iterator pos;
     KernListe<T> const* liste;
 };
 
@@ -114,7 +118,7 @@ public:
         bool equal(KernConstIterator* a, KernIterator* b) const override
         {
             if (a && b)
-                return a->pos == typename std::list<T>::const_iterator(b->pos);
+                return a->pos == typename Verdil::KernListenbasis<T>::const_iterator(b->pos);
             return !a && !b;
         }
     };

@@ -1,13 +1,13 @@
 #pragma once
 // The kernel's set tables: one implementation for every element type, over
-// std::set<T, valcmp<T>>, and the accessors that hand out their singletons.
-// Stateless; every operation acts on the handles it is given. Both iterator tables
+// std::set<T, valcmp<T>> (its memory from the kernel's block stores), and the
+// accessors that hand out their singletons. Stateless; every operation acts on the handles it is given. Both iterator tables
 // share one implementation, since a set has one kind of position.
 //
 // As with the list tables (AggregatListeTemplate.h), the classes are final and
 // their singletons are exported statics that the accessors return inline: stepping,
 // reading and comparing positions are defined here and inline into the client;
-// everything that allocates or frees (from the global allocator, never from
+// everything that allocates or frees (from the block stores, never from
 // VerdilRoot's) and every set operation is defined in the kernel only
 // (AggregatMengeOperationen.h).
 
@@ -19,16 +19,19 @@
 namespace Verdil {
 
 template <class T>
-class KernMenge : public std::set<T, valcmp<T>> {
+using KernMengenbasis = std::set<T, valcmp<T>, Aggregatallokator<T>>;
+
+template <class T>
+class KernMenge : public KernMengenbasis<T>, public Aggregatblock {
 public:
-    using std::set<T, valcmp<T>>::set;
+    using KernMengenbasis<T>::KernMengenbasis;
 };
 
 // A position remembers its set, so that the tables can refuse to step it beyond
 // either end and refuse a position of another set.
 template <class T>
 struct KernMengenIterator {
-    typename std::set<T, valcmp<T>>::const_iterator pos;
+    typename KernMengenbasis<T>::const_iterator pos;
     KernMenge<T> const* menge;
 };
 

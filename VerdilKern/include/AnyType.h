@@ -108,10 +108,14 @@ public:
 
     // ------------------------------------------------------------ state
     eTyp GibTyp() const { return static_cast<eTyp>(m_nTyp); }
-    // 0 for type 10, 1 for a single value, else the number of elements.
-    unsigned int GibAnzahl() const { return size(); }
+    // 0 for type 10, 1 for a single value, else the number of elements. Only a
+    // set or list with a container is counted by a call.
+    unsigned int GibAnzahl() const
+    {
+        return m_nTyp == typ_leer ? 0 : m_nAggregation == agg_ohne ? 1 : IstLeer() ? 0 : size();
+    }
     // Type 10, or no element.
-    bool IstUnbelegt() const { return m_nTyp == typ_leer || size() == 0; }
+    bool IstUnbelegt() const { return GibAnzahl() == 0; }
     bool IstMehrwertig() const { return m_nAggregation != agg_ohne; }
     bool IstGeordnet() const { return m_nAggregation == agg_liste; }
     // Empties the value: type 10, single.

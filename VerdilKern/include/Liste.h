@@ -17,8 +17,12 @@
 
 namespace Verdil {
 
+// The kernel reads the container behind a value in place (aggregate/AggregatKern.h).
+struct AggregatKern;
+
 template <class T>
 class Liste {
+    friend struct AggregatKern;
     using Tabelle = AggregatListeTempl<T>;
     using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, false>;
     using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatListeTemplate<T>, true>;

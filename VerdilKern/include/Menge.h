@@ -17,8 +17,12 @@
 
 namespace Verdil {
 
+// The kernel reads the container behind a value in place (aggregate/AggregatKern.h).
+struct AggregatKern;
+
 template <class T>
 class Menge {
+    friend struct AggregatKern;
     using Tabelle = AggregatMengeTempl<T>;
     using Aufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, false>;
     using ConstAufzaehler = AggregatAufzaehler<Tabelle, ::AggregatMengeTemplate<T>, true>;

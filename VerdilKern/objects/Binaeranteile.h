@@ -12,6 +12,7 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Verdil {
@@ -36,12 +37,29 @@ struct Fachobjekt::Binaeranteile {
     Binaeranteile& operator=(Binaeranteile const&) = delete;
 
 private:
+    // The binary values of a record, sorted. A record holds one or a few, so
+    // they stay on the stack; a longer set or list spills to the heap.
+    class Elementliste {
+    public:
+        void Fuege(Binaerdaten* b);
+        void Sortiere();
+        Binaerdaten* const* begin() const { return m_Mehr.empty() ? m_aKurz : m_Mehr.data(); }
+        Binaerdaten* const* end() const { return begin() + m_nAnzahl; }
+        bool empty() const { return m_nAnzahl == 0; }
+
+    private:
+        static constexpr std::size_t kKurz = 4;
+        Binaerdaten* m_aKurz[kKurz];
+        std::size_t m_nAnzahl = 0;
+        std::vector<Binaerdaten*> m_Mehr;
+    };
+
     void Beginne(AnyType& satz);
     void Schliesse();
-    static std::vector<Binaerdaten*> Elemente(AnyType const& satz);
+    static void Elemente(AnyType const& satz, Elementliste& elemente);
 
     AnyType* m_pSatz;
-    std::vector<Binaerdaten*> m_Vorher;
+    Elementliste m_Vorher;
 };
 
 } // namespace Verdil

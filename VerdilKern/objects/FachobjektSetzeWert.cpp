@@ -17,7 +17,6 @@
 #include "objects/Objektmeldungen.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace Verdil {
 
@@ -47,48 +46,81 @@ void FuerJedesElement(AnyType const& wert, F&& f)
 
 } // namespace
 
+void Fachobjekt::Binaeranteile::Elementliste::Fuege(Binaerdaten* b)
+{
+    if (m_Mehr.empty() && m_nAnzahl < kKurz) {
+        m_aKurz[m_nAnzahl++] = b;
+        return;
+    }
+    if (m_Mehr.empty())
+        m_Mehr.assign(m_aKurz, m_aKurz + m_nAnzahl);
+    m_Mehr.push_back(b);
+    ++m_nAnzahl;
+}
+
+void Fachobjekt::Binaeranteile::Elementliste::Sortiere()
+{
+    Binaerdaten** anfang = m_Mehr.empty() ? m_aKurz : m_Mehr.data();
+    std::sort(anfang, anfang + m_nAnzahl);
+}
+
 void Fachobjekt::Binaeranteile::Beginne(AnyType& satz)
 {
     m_pSatz = &satz;
     if (satz.GibTyp() != typ_binaerdaten)
         return;
     if (satz.BesitztInhalt())
-        m_Vorher = Elemente(satz);
+        Elemente(satz, m_Vorher);
     satz.UebernimmInhalt(false);
 }
 
+namespace {
+
+// Calls f with each element of a that b lacks, counted per element (both
+// sorted): the multiset difference a - b in ascending order.
+template <class F>
+void FuerJedesFehlende(Binaerdaten* const* a, Binaerdaten* const* aEnde, Binaerdaten* const* b,
+                       Binaerdaten* const* bEnde, F&& f)
+{
+    while (a != aEnde) {
+        if (b == bEnde || *a < *b) {
+            f(*a++);
+        } else {
+            if (!(*b < *a))
+                ++a;
+            ++b;
+        }
+    }
+}
+
+} // namespace
+
 void Fachobjekt::Binaeranteile::Schliesse()
 {
-    std::vector<Binaerdaten*> nachher =
-        m_pSatz->GibTyp() == typ_binaerdaten ? Elemente(*m_pSatz) : std::vector<Binaerdaten*>();
-    std::vector<Binaerdaten*> gekommen, gegangen;
-    std::set_difference(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
-                        std::back_inserter(gekommen));
-    std::set_difference(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(),
-                        std::back_inserter(gegangen));
-    for (Binaerdaten* b : gekommen)
-        b->Teile();
+    Elementliste nachher;
+    if (m_pSatz->GibTyp() == typ_binaerdaten)
+        Elemente(*m_pSatz, nachher);
+    FuerJedesFehlende(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
+                      [](Binaerdaten* b) { b->Teile(); });
     m_pSatz->UebernimmInhalt(!nachher.empty());
-    for (Binaerdaten* b : gegangen) {
+    FuerJedesFehlende(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(), [](Binaerdaten* b) {
         try {
             b->Vernichte();
         } catch (Ausnahme const&) {
             // A value its maker protected stays; the record lets it go all the same.
         }
-    }
+    });
 }
 
-std::vector<Binaerdaten*> Fachobjekt::Binaeranteile::Elemente(AnyType const& satz)
+void Fachobjekt::Binaeranteile::Elemente(AnyType const& satz, Elementliste& elemente)
 {
-    std::vector<Binaerdaten*> elemente;
     if (!satz.IstUnbelegt())
         FuerJedesElement<Binaerdaten*>(satz, [&](Binaerdaten* b) {
             if (b != nullptr)
-                elemente.push_back(b);
+                elemente.Fuege(b);
         });
     // Sorted, so that what came and what went are multiset differences.
-    std::sort(elemente.begin(), elemente.end());
-    return elemente;
+    elemente.Sortiere();
 }
 
 template <class T>

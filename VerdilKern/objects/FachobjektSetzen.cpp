@@ -18,6 +18,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "aggregate/AggregatKern.h"
 #include "objects/Binaeranteile.h"
 #include "objects/Eigenbereich.h"
 #include "objects/Objektmeldungen.h"
@@ -26,8 +27,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -185,18 +186,19 @@ void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
     MitUebernahme(wert, [&] { schreibe(kontext); });
 }
 
-// Reads the value in place: GibHandles and Gib copy the container.
+// Reads the value in place: GibHandles and Gib copy the container, and the
+// set's and list's own positions are heap objects.
 template <class F>
 void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
 {
     // An empty set or list has no container in its slot.
     if (wert.GibAggregation() == agg_menge) {
         if (!wert.IstLeer())
-            for (PasIdentifizierer const& handle : wert.Fach<Menge<PasIdentifizierer>>())
+            for (PasIdentifizierer const& handle : AggregatKern::Von(wert.Fach<Menge<PasIdentifizierer>>()))
                 f(handle);
     } else if (wert.GibAggregation() == agg_liste) {
         if (!wert.IstLeer())
-            for (PasIdentifizierer const& handle : wert.Fach<Liste<PasIdentifizierer>>())
+            for (PasIdentifizierer const& handle : AggregatKern::Von(wert.Fach<Liste<PasIdentifizierer>>()))
                 f(handle);
     } else {
         f(wert.Gib<PasIdentifizierer>());
@@ -306,8 +308,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     eAggreg const va = wert.GibAggregation();
     // A value of a geometry subtype fits a geometry property.
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
-    // A single value counts one without a call.
-    unsigned int const n = wert.GibTyp() == typ_leer ? 0 : va == agg_ohne ? 1 : wert.size();
+    // The element count; a single value counts one without a call, and a set or
+    // list is counted only where the count decides.
+    auto anzahl = [](AnyType const& w) { return w.GibTyp() == typ_leer ? 0 : w.IstMehrwertig() ? w.size() : 1; };
 
     bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
     bool geometrieAlsBezug = false;
@@ -344,8 +347,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // The partners of a relation: each must be of this object's version and
     // able to take this object into its inverse relation. The first partner is
     // resolved once for the check, the inverse lookup and the inverse update.
-    Partnerschreiben partner;
-    if (vt == typ_fachobjekt && n > 0 && &wert != t_pVersionGeprueft) {
+    std::optional<Partnerschreiben> partnerschreiben;
+    if (vt == typ_fachobjekt && anzahl(wert) > 0 && &wert != t_pVersionGeprueft) {
+        Partnerschreiben& partner = partnerschreiben.emplace();
         bool const mitInverser = invers && pt == typ_fachobjekt && definition->m_strInverse.size() != 0;
         Version const& eigene = *m_pObjektart->GibVersion();
         FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
@@ -366,10 +370,19 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The value is read after the record is found or made, which may move the
     // records: one of this object's own values is taken as a copy.
-    std::unique_ptr<AnyType, void (*)(AnyType*)> kopie(nullptr, [](AnyType* w) { w->Vernichte(); });
+    struct Kopie {
+        AnyType* wert = nullptr;
+        ~Kopie()
+        {
+            if (wert != nullptr)
+                wert->Vernichte();
+        }
+    } kopie;
     if (LiegtIn(wert, m_pWerte, m_nWerte))
-        kopie.reset(wert.Kopiere());
-    AnyType const& v = kopie ? *kopie : wert;
+        kopie.wert = wert.Kopiere();
+    AnyType const& v = kopie.wert != nullptr ? *kopie.wert : wert;
+    Partnerschreiben::Eintrag const* const erster =
+        partnerschreiben && partnerschreiben->erster ? &*partnerschreiben->erster : nullptr;
 
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
@@ -382,18 +395,18 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         AnyType& gespeichert = satz.m_Wert;
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
                                                      gespeichert.GibTyp() == typ_binaerdaten);
-        bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && n == 1);
+        bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && anzahl(v) == 1);
         // The direct store. A single reference to the partner the check
         // resolved and pinned is stored from that object: the assignment would
         // resolve its identifier once more, to the same object.
         auto uebernimm = [&] {
-            if (partner.erster && partner.erster->objekt != nullptr && vt == typ_fachobjekt &&
+            if (erster != nullptr && erster->objekt != nullptr && vt == typ_fachobjekt &&
                 v.GibTyp() == typ_fachobjekt && va == agg_ohne && &gespeichert != &v)
-                gespeichert.Setze<Fachobjekt*>(partner.erster->objekt);
+                gespeichert.Setze<Fachobjekt*>(erster->objekt);
             else
                 gespeichert = v;
         };
-        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
+        bool const uebernehmen = &wert == t_pUebernahme && kopie.wert == nullptr && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
             // The slots change places with their type, aggregation and empty
@@ -493,14 +506,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
-    if (partner.erster) {
+    if (erster != nullptr) {
         Bezugswert const bezug;
         (*bezug).SetzeId(PasIdentifizierer(this));
         // The partners' versions equal this object's (checked above): their
         // writes skip the check.
         AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*bezug);
         try {
-            partner.FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
+            partnerschreiben->FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
                 if (eintrag.definition == nullptr)
                     return;
                 Fachobjekt* anderes = eintrag.Objekt();
@@ -519,7 +532,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     }
     // The first partner is let go before the geometry is compacted: a position
     // object that only this write held is destroyed there.
-    partner.ersterFixiert.reset();
+    if (partnerschreiben)
+        partnerschreiben->ersterFixiert.reset();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
 }
@@ -634,8 +648,34 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                                kVerlangtWird + AlsText(wert.GibTyp(), wert.GibAggregation()),
                            at_TypUnpassend, mt_fehler, this);
     };
+    // A record that holds nothing yet gets its container made in its own slot
+    // and filled there: nothing is built aside only to change places. A filling
+    // that fails leaves the record empty again.
+    auto fuelleLeer = [&](auto* container, eAggreg art) {
+        using C = std::remove_pointer_t<decltype(container)>;
+        gespeichert.clear(false);
+        ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
+        gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
+        gespeichert.SetzeLeer(false);
+        try {
+            C& ziel = gespeichert.Fach<C>();
+            FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
+                if constexpr (std::is_same_v<C, Menge<PasIdentifizierer>>)
+                    ziel.FuegeHinzu(handle);
+                else
+                    ziel.push_back(handle);
+            });
+        } catch (...) {
+            gespeichert.clear(false);
+            throw;
+        }
+    };
     auto fuelleMenge = [&](bool leeren) {
-        if (leeren || typ == typ_leer) {
+        if (typ == typ_leer) {
+            fuelleLeer(static_cast<Menge<PasIdentifizierer>*>(nullptr), agg_menge);
+            return;
+        }
+        if (leeren) {
             // Filled aside and handed to the slot, which is left as it was when
             // the filling fails; the old content goes with the container.
             Menge<PasIdentifizierer> menge;
@@ -655,8 +695,10 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
             unpassend();
         break;
     case agg_liste:
-        if (typ == typ_leer || (passt && art == agg_liste)) {
-            if (!hinzu || typ == typ_leer)
+        if (typ == typ_leer) {
+            fuelleLeer(static_cast<Liste<PasIdentifizierer>*>(nullptr), agg_liste);
+        } else if (passt && art == agg_liste) {
+            if (!hinzu)
                 gespeichert.Setze(Liste<PasIdentifizierer>());
             Liste<PasIdentifizierer>& liste = gespeichert.Fach<Liste<PasIdentifizierer>>();
             FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) { liste.push_back(handle); });

@@ -70,8 +70,9 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     if (!m_pWerte) {
         if (!anlegen)
             return kKeinePosition;
-        Eigenschaftsanzahlen const zahlen(m_pObjektart, 0);
-        unsigned int const anzahl = NaechsteWertanzahl(0, zahlen.schreibbar, zahlen.alle);
+        // The first vector holds one record whatever the type's counts, which
+        // are not walked for it.
+        unsigned int const anzahl = NaechsteWertanzahl(0, 0, 0);
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
         m_nBelegtBis = 1;

@@ -9,6 +9,8 @@
 #include "variant/AnyTypeIntern.h"
 #include "variant/AnyTypeVorrat.h"
 
+#include <type_traits>
+
 namespace Verdil {
 
 namespace M = Wertmeldung;
@@ -149,12 +151,34 @@ AnyType& AnyType::operator=(AnyType const& quelle)
 {
     if (this == &quelle)
         return *this;
+    // A single number over nothing or over a single number, as the typed
+    // setter writes it, without the setter's round of checks and clearing.
+    if (quelle.m_nAggregation == agg_ohne && Intern::IstZahlcode(quelle.m_nTyp) &&
+        (m_nTyp == typ_leer || IstLeer() || (m_nAggregation == agg_ohne && Intern::IstZahlcode(m_nTyp)))) {
+        if (m_nTyp != quelle.m_nTyp || m_nAggregation != agg_ohne)
+            Intern::SetzeUnbelegt(*this);
+        if (IstLeer()) {
+            SetzeTypUndAggregation(quelle.GibTyp(), agg_ohne);
+            SetzeLeer(false);
+        }
+        Intern::MitArt(quelle.m_nTyp, [&](auto art) {
+            using A = decltype(art);
+            if constexpr (Intern::kZahl<A>)
+                A::Schreibe(*this, A::Lies(quelle));
+        });
+        return *this;
+    }
     bool const gesetzt = Intern::MitArt(quelle.m_nTyp, [&](auto art) {
         using A = decltype(art);
         using E = typename A::Element;
         switch (quelle.m_nAggregation) {
         case agg_ohne:
-            Setze<typename A::Wert>(A::Lies(quelle));
+            // A text lies in the slot as it is: it is copied from there once,
+            // not read out into a copy first.
+            if constexpr (std::is_same_v<typename A::Wert, Text>)
+                Setze<Text>(quelle.Fach<Text>());
+            else
+                Setze<typename A::Wert>(A::Lies(quelle));
             break;
         // Containers are copied as the slot holds them: references keep their
         // identifiers unresolved.

@@ -2,6 +2,8 @@
 // own their own kernel positions, and what each step and copy allocates.
 #include "support/AggregatProbe.h"
 
+#include "aggregate/AggregatSpeicher.h"
+
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -9,8 +11,9 @@
 using namespace Verdil;
 using namespace AggregatTest;
 
-// Counts the global allocations of this thread, so that the tests can see every
-// kernel position being made and given back, and can make the n-th one fail.
+// Counts the global allocations of this thread and the blocks of the kernel's
+// container stores, so that the tests can see every kernel container, node and
+// position being made and given back, and can make the n-th one fail.
 namespace {
 thread_local long t_nNeu = 0;
 thread_local long t_nFrei = 0;
@@ -33,6 +36,20 @@ void Gib(void* p) noexcept
         ++t_nFrei;
     std::free(p);
 }
+
+void HoltBlock(std::size_t)
+{
+    if (t_nFehlschlag > 0 && --t_nFehlschlag == 0)
+        throw std::bad_alloc();
+    ++t_nNeu;
+}
+void GibtBlock() noexcept
+{
+    ++t_nFrei;
+}
+Aggregatbeobachter const kBeobachter{&HoltBlock, &GibtBlock};
+// Every thread is watched; the counts are each thread's own.
+bool const kBeobachtet = (SetzeAggregatbeobachter(&kBeobachter), true);
 } // namespace
 
 void* operator new(std::size_t groesse)

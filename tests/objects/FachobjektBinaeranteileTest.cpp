@@ -161,6 +161,27 @@ TEST_F(FachobjektBinaeranteile, AListHoldsOneShareForEachTimeItHoldsTheValue)
     b->Vernichte();
 }
 
+// A long list, beyond the few values a write keeps track of in place, settled
+// against another long one that shares some of its values, each counted as
+// often as it stands there.
+TEST_F(FachobjektBinaeranteile, ReplacingALongListSettlesEachValueByItsCount)
+{
+    Binaerdaten* w[7];
+    for (int i = 0; i < 7; ++i)
+        w[i] = Neu(i + 1);
+    Schreibe(objekt, agg_liste, {w[0], w[1], w[2], w[3], w[4], w[5], w[0]});
+    Schreibe(objekt, agg_liste, {w[0], w[2], w[4], w[6], w[6], w[2]});
+    // The maker's share and one for each place in the list now held.
+    unsigned int const anteile[] = {2, 1, 3, 1, 2, 1, 3};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w[i]->GibAnteile(), anteile[i]) << i;
+    objekt->Loesche(Text("liste"), nullptr);
+    for (Binaerdaten* b : w) {
+        EXPECT_EQ(b->GibAnteile(), 1u);
+        b->Vernichte();
+    }
+}
+
 TEST_F(FachobjektBinaeranteile, TwoObjectsHoldingOneValueEachKeepItAlive)
 {
     Fachobjekt* zweites = bestand->FuegeHinzu(art);

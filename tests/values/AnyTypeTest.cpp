@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 using namespace VerdilTest;
@@ -68,6 +69,50 @@ TEST(AnyType, LoescheLeavesAnEmptySingleValue)
     WertPtr leer(AnyType::Erzeuge(true));
     WertPtr kopie(leer->Kopiere());
     EXPECT_FALSE(kopie->IstMehrwertig());
+}
+
+// A single number assigned over any target becomes that number alone, in
+// its own type, and stays apart from its source.
+TEST(AnyType, AssigningANumberReplacesEveryTargetWithThatNumber)
+{
+    auto quellen = [] {
+        std::vector<WertPtr> q;
+        q.emplace_back(AnyType::Erzeuge<int>(5));
+        q.emplace_back(AnyType::Erzeuge<double>(2.5));
+        q.emplace_back(AnyType::Erzeuge<float>(1.5f));
+        q.emplace_back(AnyType::Erzeuge<bool>(true));
+        q.emplace_back(AnyType::Erzeuge<unsigned long long>(1ull << 40));
+        return q;
+    };
+    auto ziele = [] {
+        std::vector<WertPtr> z;
+        z.emplace_back(AnyType::Erzeuge());
+        z.emplace_back(AnyType::Erzeuge(true));
+        z.emplace_back(AnyType::Erzeuge<int>(3));
+        z.emplace_back(AnyType::Erzeuge<double>(0.25));
+        z.emplace_back(AnyType::Erzeuge<Text>(Text("ein Text, der nicht in den kurzen Puffer passt")));
+        z.emplace_back(AnyType::Erzeuge<int>(1, false));
+        z.emplace_back(AnyType::Erzeuge<double>(4.0, true));
+        return z;
+    };
+    std::vector<WertPtr> const q = quellen();
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        std::vector<WertPtr> z = ziele();
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            AnyTypePruefer::Zuweisen(*z[k], *q[i]);
+            EXPECT_TRUE(AnyTypePruefer::Gleich(*z[k], *q[i])) << i << " " << k;
+            EXPECT_EQ(z[k]->GibTyp(), q[i]->GibTyp()) << i << " " << k;
+            EXPECT_FALSE(z[k]->IstMehrwertig()) << i << " " << k;
+            EXPECT_EQ(z[k]->GibAnzahl(), 1u) << i << " " << k;
+            EXPECT_EQ(Txt(z[k]->GibText()), Txt(q[i]->GibText())) << i << " " << k;
+        }
+    }
+    // The copy keeps its number when the source takes another.
+    WertPtr quelle(AnyType::Erzeuge<int>(8));
+    WertPtr ziel(AnyType::Erzeuge<int>(1));
+    AnyTypePruefer::Zuweisen(*ziel, *quelle);
+    quelle->Setze<int>(9);
+    EXPECT_EQ(ziel->Gib<int>(), 8);
 }
 
 TEST(AnyType, AddingAnotherTypeDiscardsTheOldContent)
