@@ -34,7 +34,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <exception>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -264,9 +263,8 @@ public:
             aufzeichnung.Leere();
         }
     }
-    // A recording a worker made of the member, with the object's handle.
-    void NimmAufgezeichnet(PasIdentifizierer const& objekt, XercesXML::Aufzeichnung&& aufzeichnung,
-                           std::size_t element)
+    // A recording a worker made of the member, taken over.
+    void NimmAufzeichnung(Fachobjekt* objekt, XercesXML::Aufzeichnung&& aufzeichnung, std::size_t element)
     {
         m_Mitglieder.emplace_back(objekt, std::move(aufzeichnung), element);
     }
@@ -347,21 +345,16 @@ public:
     int cycles() const override { return 10000; }
 
     // A run of members by their places, made ready on a worker thread for the
-    // loading thread: each recorded alone, its identifier read and its object
-    // looked up, so that the loading thread only decides in document order.
+    // loading thread: each recorded alone, its version and identifier read, so
+    // that the loading thread only looks its object up and decides, in
+    // document order.
     struct Vorbereitung {
         struct Mitglied {
             std::size_t index = XercesXML::Aufzeichnung::npos; // its element in the recording
             bool kaputt = false;         // the bytes there are no longer the member of pass 1
             bool eigeneVersion = false;  // the element belongs to the version being filled
-            bool gefunden = false;       // an object lies under the id
             Text id;
             Text name;
-            PasIdentifizierer objekt;    // found under the id
-            uint64_t nummer = 0;         // its object number
-            bool ohneBestand = false;    // it lay in no dataset
-            bool andereVersion = false;  // it was made in another version
-            std::exception_ptr fehler;   // of the look-up, thrown again on the loading thread
         };
         std::size_t erste = 0; // the place of the first member
         std::vector<Mitglied> mitglieder;
@@ -402,8 +395,8 @@ public:
             try {
                 Bereite(v);
             } catch (...) {
-                // Whatever failed outside a look-up: the loading thread reads the
-                // rest of the members itself.
+                // Whatever failed: the loading thread reads the rest of the
+                // members itself.
                 for (std::size_t j = m_nBereit; j < v.mitglieder.size(); ++j)
                     v.mitglieder[j].kaputt = true;
             }
@@ -453,19 +446,6 @@ public:
                     continue;
                 m.id = k.LokaleIdVon(a, element.index);
                 m.name = Text(element.getNodeName());
-                if (m.id.size() == 0)
-                    continue;
-                try {
-                    if (Fachobjekt* objekt = k.m_pAdapter->ObjektNachLokalerIdSuchen(m.id)) {
-                        m.objekt = objekt;
-                        m.gefunden = true;
-                        m.nummer = objekt->GibIdentifizierer();
-                        m.ohneBestand = objekt->GibDatenbestand() == nullptr;
-                        m.andereVersion = objekt->GibVersion() != nullptr && !(*objekt->GibVersion() == k.m_Version);
-                    }
-                } catch (...) {
-                    m.fehler = std::current_exception();
-                }
             }
         }
 
@@ -483,10 +463,6 @@ private:
     struct Mitglied {
         Mitglied(Fachobjekt* o, XercesXML::DOMNode const& e) : objekt(o), element(e), index(0) {}
         Mitglied(Fachobjekt* o, XercesXML::Aufzeichnung&& a, std::size_t i)
-            : objekt(o), aufzeichnung(std::move(a)), index(i)
-        {
-        }
-        Mitglied(PasIdentifizierer const& o, XercesXML::Aufzeichnung&& a, std::size_t i)
             : objekt(o), aufzeichnung(std::move(a)), index(i)
         {
         }
@@ -697,8 +673,9 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         };
         auto erstes = [&]() { return hole(true); };
         // Where pass 1 kept the places of the members, workers record them and
-        // look their objects up, a run at a time; the loading thread decides
-        // in document order and hands them on to be filled.
+        // read their identifiers, a run at a time; the loading thread looks
+        // their objects up and decides in document order, and hands the
+        // recordings on to be filled.
         std::shared_ptr<XercesXML::Mitgliedsstellen const> stellen;
         if (steuerung != nullptr && aufzeichnen && vorab && m_pVorabfunde != nullptr) {
             auto const fund = m_pVorabfunde->versionen.find(praefix.AlsString());
@@ -725,8 +702,6 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                         new Befuellungsauftrag::Vorbereiter(this, v, stellen, scanner, mitglied, vorrat, heapBytes));
                 }
             };
-            // Once an object under an id was replaced, the looks-up made ahead may be stale.
-            bool selbstSuchen = false;
             std::size_t freiBis = 0;
             fuelleFenster();
             while (!fenster.empty()) {
@@ -743,39 +718,23 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                     imMitglied([&]() {
                         if (m.index != XercesXML::Aufzeichnung::npos && m.eigeneVersion) {
                             Fachobjekt* objekt = nullptr;
-                            bool da = false;
                             bool ausTabelle = false;
                             if (m.id.size() != 0) {
                                 m_strLetzteId = m.id;
-                                if (selbstSuchen || m.andereVersion || m.fehler) {
-                                    objekt = m_pAdapter->ObjektNachLokalerIdSuchen(m.id);
-                                    Fachobjekt* const gefunden = objekt;
-                                    objekt = InEigenerVersion(objekt, m.id);
-                                    selbstSuchen = selbstSuchen || objekt != gefunden;
-                                    ausTabelle = objekt != nullptr;
-                                } else if (m.gefunden) {
-                                    da = true;
-                                    ausTabelle = true;
-                                }
+                                objekt = InEigenerVersion(m_pAdapter->ObjektNachLokalerIdSuchen(m.id), m.id);
+                                ausTabelle = objekt != nullptr;
                             }
-                            if (!da && objekt == nullptr && m.name.size() != 0)
+                            if (objekt == nullptr && m.name.size() != 0)
                                 objekt = erzeugeFehlendes(m.name);
-                            uint64_t nummer = m.nummer;
-                            bool ohneBestand = m.ohneBestand;
-                            if (objekt != nullptr) {
-                                da = true;
-                                nummer = objekt->GibIdentifizierer();
-                                ohneBestand = objekt->GibDatenbestand() == nullptr;
-                                m.objekt = objekt;
-                            }
-                            if (da && ersterUnterId(nummer, m.id)) {
+                            if (objekt != nullptr && ersterUnterId(objekt->GibIdentifizierer(), m.id)) {
                                 ++k;
-                                if (ausTabelle && ohneBestand)
+                                FixMe halt(objekt);
+                                if (ausTabelle && objekt->GibDatenbestand() == nullptr)
                                     ++m_nOhneBestandGefuellt;
                                 if (stapel == nullptr)
                                     stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
                                                                         m_pFilterIgnorieren, vorrat, heapBytes));
-                                stapel->NimmAufgezeichnet(m.objekt, std::move(v->aufzeichnungen[j]), m.index);
+                                stapel->NimmAufzeichnung(objekt, std::move(v->aufzeichnungen[j]), m.index);
                                 if (Umgebung::m_bShowMultithreading)
                                     Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
                                                  Umgebung::GibZeilenumbruch() + m.name);
