@@ -46,7 +46,7 @@ struct VERDIL_EXPORT Mitgliedsstellen {
 
 // Collects the places of the members during a walk of the whole document;
 // they hold only when that walk went to the end.
-class VERDIL_EXPORT Stellensammler : public Vorabscanner::Beobachter {
+class VERDIL_EXPORT Stellensammler final : public Vorabscanner::Beobachter {
 public:
     // mitglied: the local name of the members; abgelehnt: namespace URIs the
     // first element of a member must not have. The target must outlive the walk.
