@@ -107,15 +107,37 @@ XMLCh const* AttributwertNachNamespace(XercesXML::Aufzeichnung const& a, std::si
 // one element of the wrapper's name. A member element of a GML namespace
 // passes its attributes on to the GML elements inside it (srsDimension),
 // which need its DOM above them.
+// A name of ASCII characters compared in place, without transcoding the
+// recording's text: every member is asked.
+bool GleichAscii(XMLCh const* s, char const* ascii)
+{
+    if (s == nullptr)
+        return *ascii == 0;
+    for (; *ascii != 0; ++s, ++ascii)
+        if (*s != static_cast<XMLCh>(static_cast<unsigned char>(*ascii)))
+            return false;
+    return *s == 0;
+}
+
 bool Aufgezeichnet(XercesXML::Aufzeichnung const& a, std::string const& mitglied)
 {
-    if (!a.IstRegelmaessig() || XercesXML::transcodeFromXMLCh(a.LokalerName(0).c_str()) != mitglied)
+    if (!a.IstRegelmaessig())
+        return false;
+    XMLCh const* lokal = a.QName(0);
+    for (XMLCh const* z = lokal; *z != 0; ++z)
+        if (*z == u':') {
+            lokal = z + 1;
+            break;
+        }
+    bool const ascii = std::all_of(mitglied.begin(), mitglied.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? !GleichAscii(lokal, mitglied.c_str()) : XercesXML::transcodeFromXMLCh(lokal) != mitglied)
         return false;
     std::size_t const element = a.ErstesKind(0);
     if (element == XercesXML::Aufzeichnung::npos)
         return true;
-    std::string const uri = XercesXML::transcodeFromXMLCh(a.Uri(element));
-    return uri != Adaptername::kGml && uri != Adaptername::kGml32;
+    XMLCh const* uri = a.Uri(element);
+    return !GleichAscii(uri, Adaptername::kGml) && !GleichAscii(uri, Adaptername::kGml32);
 }
 
 } // namespace
