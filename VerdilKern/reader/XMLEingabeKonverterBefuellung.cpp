@@ -448,6 +448,11 @@ public:
             XercesXML::Vorabscanner::Ausschnitt ausschnitt(*m_pScanner);
             XercesXML::Vorabaufzeichner aufzeichner(*m_pScanner, m_strMitglied);
             XMLEingabeKonverter& k = *m_pKonverter;
+            // Most members repeat the prefix and the name of the one before:
+            // each is transcoded and looked up once while it repeats.
+            std::u16string praefixVorher, nameVorher;
+            bool eigeneVorher = false, praefixGesehen = false;
+            Text nameVorherText;
             for (std::size_t i = 0; i < anzahl; m_nBereit = ++i) {
                 Vorbereitung::Mitglied& m = v.mitglieder[i];
                 XercesXML::Aufzeichnung& a = v.aufzeichnungen[i];
@@ -456,18 +461,31 @@ public:
                         v.mitglieder[j].kaputt = true;
                     return;
                 }
-                Mitgliedselement element;
-                element.aufzeichnung = &a;
-                element.index = a.ErstesKind(0);
-                m.index = element.index;
-                if (!element.isValid())
+                m.index = a.ErstesKind(0);
+                if (m.index == XercesXML::Aufzeichnung::npos)
                     continue;
-                Version const* eigene = k.GibMitgliedsversion(Text(element.getNamespacePrefix()));
-                m.eigeneVersion = eigene != nullptr && *eigene == k.m_Version;
+                std::u16string_view const qname(a.QName(m.index));
+                std::size_t const doppelpunkt = qname.find(u':');
+                std::u16string_view const praefix =
+                    doppelpunkt == std::u16string_view::npos ? std::u16string_view() : qname.substr(0, doppelpunkt);
+                std::u16string_view const name =
+                    doppelpunkt == std::u16string_view::npos ? qname : qname.substr(doppelpunkt + 1);
+                if (!praefixGesehen || praefix != praefixVorher) {
+                    praefixGesehen = true;
+                    praefixVorher = praefix;
+                    Version const* eigene =
+                        k.GibMitgliedsversion(Text(XercesXML::transcodeFromXMLCh(praefixVorher.c_str())));
+                    eigeneVorher = eigene != nullptr && *eigene == k.m_Version;
+                }
+                m.eigeneVersion = eigeneVorher;
                 if (!m.eigeneVersion)
                     continue;
-                m.id = k.LokaleIdVon(a, element.index);
-                m.name = Text(element.getNodeName());
+                m.id = k.LokaleIdVon(a, m.index);
+                if (nameVorher.empty() || name != nameVorher) {
+                    nameVorher = name;
+                    nameVorherText = Text(XercesXML::transcodeFromXMLCh(nameVorher.c_str()));
+                }
+                m.name = nameVorherText;
             }
         }
 
