@@ -177,7 +177,7 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
     // place; a member whose first element is GML is left to the loading thread.
     std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;
     std::optional<XercesXML::Stellensammler> stellensammler;
-    if (m_bSAX && m_bMultithreading && std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) > 0 &&
+    if (!m_bZaehlen && m_bSAX && m_bMultithreading && std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) > 0 &&
         XMLAdapter::s_bAufgezeichnetFuellen) {
         stellen = std::make_shared<XercesXML::Mitgliedsstellen>();
         stellensammler.emplace(mitglied, std::vector<std::string>{Adaptername::kGml, Adaptername::kGml32}, *stellen);
