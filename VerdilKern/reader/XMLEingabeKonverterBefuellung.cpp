@@ -1,7 +1,8 @@
 // Pass 3: the objects pass 2 created are filled from their member elements, on
 // the loading thread or as requests on a pool of worker threads. In the SAX
 // mode the document is read again in blocks, so that the nodes built so far
-// are given back.
+// are given back. With a pool, and where pass 1 noted where the members lie,
+// the workers also record the members themselves, each from its own bytes.
 #include "XMLEingabeKonverter.h"
 
 #include "AlsText.h"
