@@ -16,6 +16,18 @@ CriticalRegion::~CriticalRegion() = default;
 
 void CriticalRegion::Enter()
 {
+    // The regions are held briefly. A thread that finds one taken first tries
+    // again for a few microseconds: once it sleeps, both its sleep and the
+    // wake-up its holder then owes it are system calls, which on a virtual
+    // machine cost far more than the wait itself.
+    constexpr int kVersuche = 64;
+    for (int i = 0; i < kVersuche; ++i) {
+        if (m_pImpl->mutex.try_lock())
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
     m_pImpl->mutex.lock();
 }
 

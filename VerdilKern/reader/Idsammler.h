@@ -11,6 +11,7 @@
 
 #include "platform/Grossseitenarena.h"
 #include "platform/Grossseiten.h"
+#include "xml/Vorabaufzeichner.h"
 #include "xml/Vorabscanner.h"
 
 #include <cstdint>
@@ -138,6 +139,9 @@ struct Vorabfunde {
         Idsuche suche;
         bool gelungen = false; // false: the walk gave up, the SAX scan must find them
         Idtreffer treffer;
+        // Where the members lie, for the filling pass; null when the walk did
+        // not reach the end.
+        std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;
     };
     std::map<std::string, Fund> versionen;
 };

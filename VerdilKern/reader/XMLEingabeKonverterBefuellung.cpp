@@ -1,7 +1,8 @@
 // Pass 3: the objects pass 2 created are filled from their member elements, on
 // the loading thread or as requests on a pool of worker threads. In the SAX
 // mode the document is read again in blocks, so that the nodes built so far
-// are given back.
+// are given back. With a pool, and where pass 1 noted where the members lie,
+// the workers also record the members themselves, each from its own bytes.
 #include "XMLEingabeKonverter.h"
 
 #include "AlsText.h"
@@ -17,6 +18,7 @@
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Idsammler.h"
 #include "reader/Nebenlaeufigkeit.h"
 #include "reader/Lesermeldungen.h"
 #include "structured_exception.h"
@@ -30,7 +32,9 @@
 #include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -104,15 +108,37 @@ XMLCh const* AttributwertNachNamespace(XercesXML::Aufzeichnung const& a, std::si
 // one element of the wrapper's name. A member element of a GML namespace
 // passes its attributes on to the GML elements inside it (srsDimension),
 // which need its DOM above them.
+// A name of ASCII characters compared in place, without transcoding the
+// recording's text: every member is asked.
+bool GleichAscii(XMLCh const* s, char const* ascii)
+{
+    if (s == nullptr)
+        return *ascii == 0;
+    for (; *ascii != 0; ++s, ++ascii)
+        if (*s != static_cast<XMLCh>(static_cast<unsigned char>(*ascii)))
+            return false;
+    return *s == 0;
+}
+
 bool Aufgezeichnet(XercesXML::Aufzeichnung const& a, std::string const& mitglied)
 {
-    if (!a.IstRegelmaessig() || XercesXML::transcodeFromXMLCh(a.LokalerName(0).c_str()) != mitglied)
+    if (!a.IstRegelmaessig())
+        return false;
+    XMLCh const* lokal = a.QName(0);
+    for (XMLCh const* z = lokal; *z != 0; ++z)
+        if (*z == u':') {
+            lokal = z + 1;
+            break;
+        }
+    bool const ascii = std::all_of(mitglied.begin(), mitglied.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? !GleichAscii(lokal, mitglied.c_str()) : XercesXML::transcodeFromXMLCh(lokal) != mitglied)
         return false;
     std::size_t const element = a.ErstesKind(0);
     if (element == XercesXML::Aufzeichnung::npos)
         return true;
-    std::string const uri = XercesXML::transcodeFromXMLCh(a.Uri(element));
-    return uri != Adaptername::kGml && uri != Adaptername::kGml32;
+    XMLCh const* uri = a.Uri(element);
+    return !GleichAscii(uri, Adaptername::kGml) && !GleichAscii(uri, Adaptername::kGml32);
 }
 
 } // namespace
@@ -260,6 +286,11 @@ public:
             aufzeichnung.Leere();
         }
     }
+    // A recording a worker made of the member, taken over.
+    void NimmAufzeichnung(Fachobjekt* objekt, XercesXML::Aufzeichnung&& aufzeichnung, std::size_t element)
+    {
+        m_Mitglieder.emplace_back(objekt, std::move(aufzeichnung), element);
+    }
     // Replaces the members by copies in one document of the batch's own (the
     // caller holds the fill lock). The copy of the first member's wrapper is
     // the root the later wrappers' copies hang under, beside its element; the
@@ -335,6 +366,139 @@ public:
     void destroy() override { delete this; }
     void check() override {}
     int cycles() const override { return 10000; }
+
+    // A run of members by their places, made ready on a worker thread for the
+    // loading thread: each recorded alone, its version and identifier read, so
+    // that the loading thread only looks its object up and decides, in
+    // document order.
+    struct Vorbereitung {
+        struct Mitglied {
+            std::size_t index = XercesXML::Aufzeichnung::npos; // its element in the recording
+            bool kaputt = false;         // the bytes there are no longer the member of pass 1
+            bool eigeneVersion = false;  // the element belongs to the version being filled
+            Text id;
+            Text name;
+        };
+        std::size_t erste = 0; // the place of the first member
+        std::vector<Mitglied> mitglieder;
+        std::vector<XercesXML::Aufzeichnung> aufzeichnungen;
+
+        void Melde()
+        {
+            std::lock_guard<std::mutex> sperre(m_Sperre);
+            m_bFertig = true;
+            m_Fertig.notify_all();
+        }
+        void Warte()
+        {
+            std::unique_lock<std::mutex> sperre(m_Sperre);
+            m_Fertig.wait(sperre, [this] { return m_bFertig; });
+        }
+
+    private:
+        std::mutex m_Sperre;
+        std::condition_variable m_Fertig;
+        bool m_bFertig = false;
+    };
+
+    class Vorbereiter : public TaskRequest {
+    public:
+        Vorbereiter(XMLEingabeKonverter* konverter, std::shared_ptr<Vorbereitung> ziel,
+                    std::shared_ptr<XercesXML::Mitgliedsstellen const> stellen,
+                    std::shared_ptr<XercesXML::Vorabscanner const> scanner, std::string mitglied,
+                    std::shared_ptr<Aufzeichnungsvorrat> vorrat, std::size_t heapBytes)
+            : m_pKonverter(konverter), m_pZiel(std::move(ziel)), m_pStellen(std::move(stellen)),
+              m_pScanner(std::move(scanner)), m_strMitglied(std::move(mitglied)), m_pVorrat(std::move(vorrat)),
+              m_nHeapBytes(heapBytes)
+        {
+        }
+        int execute() override
+        {
+            Vorbereitung& v = *m_pZiel;
+            try {
+                Bereite(v);
+            } catch (...) {
+                // Whatever failed: the loading thread reads the rest of the
+                // members itself.
+                for (std::size_t j = m_nBereit; j < v.mitglieder.size(); ++j)
+                    v.mitglieder[j].kaputt = true;
+            }
+            v.Melde();
+            m_pZiel.reset();
+            finished();
+            return 0;
+        }
+        void destroy() override
+        {
+            // A request the pool drops unrun still lets the loading thread on.
+            if (m_pZiel != nullptr)
+                m_pZiel->Melde();
+            delete this;
+        }
+        void check() override {}
+        int cycles() const override { return 10000; }
+
+    private:
+        void Bereite(Vorbereitung& v)
+        {
+            HeapVorwaermen(m_nHeapBytes);
+            std::size_t const anzahl = v.mitglieder.size();
+            if (m_pVorrat != nullptr)
+                m_pVorrat->Hole(v.aufzeichnungen, anzahl);
+            v.aufzeichnungen.resize(anzahl);
+            XercesXML::Vorabscanner::Ausschnitt ausschnitt(*m_pScanner);
+            XercesXML::Vorabaufzeichner aufzeichner(*m_pScanner, m_strMitglied);
+            XMLEingabeKonverter& k = *m_pKonverter;
+            // Most members repeat the prefix and the name of the one before:
+            // each is transcoded and looked up once while it repeats.
+            std::u16string praefixVorher, nameVorher;
+            bool eigeneVorher = false, praefixGesehen = false;
+            Text nameVorherText;
+            for (std::size_t i = 0; i < anzahl; m_nBereit = ++i) {
+                Vorbereitung::Mitglied& m = v.mitglieder[i];
+                XercesXML::Aufzeichnung& a = v.aufzeichnungen[i];
+                if (!aufzeichner.Zeichne(ausschnitt, *m_pStellen, v.erste + i, a) || !Aufgezeichnet(a, m_strMitglied)) {
+                    for (std::size_t j = i; j < anzahl; ++j)
+                        v.mitglieder[j].kaputt = true;
+                    return;
+                }
+                m.index = a.ErstesKind(0);
+                if (m.index == XercesXML::Aufzeichnung::npos)
+                    continue;
+                std::u16string_view const qname(a.QName(m.index));
+                std::size_t const doppelpunkt = qname.find(u':');
+                std::u16string_view const praefix =
+                    doppelpunkt == std::u16string_view::npos ? std::u16string_view() : qname.substr(0, doppelpunkt);
+                std::u16string_view const name =
+                    doppelpunkt == std::u16string_view::npos ? qname : qname.substr(doppelpunkt + 1);
+                if (!praefixGesehen || praefix != praefixVorher) {
+                    praefixGesehen = true;
+                    praefixVorher = praefix;
+                    Version const* eigene =
+                        k.GibMitgliedsversion(Text(XercesXML::transcodeFromXMLCh(praefixVorher.c_str())));
+                    eigeneVorher = eigene != nullptr && *eigene == k.m_Version;
+                }
+                m.eigeneVersion = eigeneVorher;
+                if (!m.eigeneVersion)
+                    continue;
+                m.id = k.LokaleIdVon(a, m.index);
+                if (nameVorher.empty() || name != nameVorher) {
+                    nameVorher = name;
+                    nameVorherText = Text(XercesXML::transcodeFromXMLCh(nameVorher.c_str()));
+                }
+                m.name = nameVorherText;
+            }
+        }
+
+        XMLEingabeKonverter* m_pKonverter;
+        std::shared_ptr<Vorbereitung> m_pZiel;
+        std::shared_ptr<XercesXML::Mitgliedsstellen const> m_pStellen;
+        std::shared_ptr<XercesXML::Vorabscanner const> m_pScanner;
+        std::string const m_strMitglied;
+        std::shared_ptr<Aufzeichnungsvorrat> m_pVorrat;
+        std::size_t m_nHeapBytes;
+        std::size_t m_nBereit = 0; // the members made ready so far
+    };
 
 private:
     struct Mitglied {
@@ -422,6 +586,58 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     };
     double const schritt = 68.5 / (mitglieder != 0 ? mitglieder : 1);
     double akku = 0.0;
+    auto schreiteFort = [&]() {
+        akku += schritt;
+        while (akku >= 1.0) {
+            ++m_nFortschritt;
+            Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
+            akku -= 1.0;
+        }
+    };
+    // The scope of one member: its failure is reported, and the pass goes on.
+    auto imMitglied = [&](auto&& schritt) {
+        try {
+            schritt();
+        } catch (XercesXML::Exception const& e) {
+            Text const text(e.getMessage());
+            Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+            if (m_strFehlergrund.size() == 0)
+                m_strFehlergrund = text;
+        } catch (InitializationError const& e) {
+            Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+        }
+    };
+    // The object of a member whose id names none; null when the version has no such type.
+    auto erzeugeFehlendes = [&](Text const& name) -> Fachobjekt* {
+        try {
+            return m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true);
+        } catch (NichtInVIAKATVersion const&) {
+            Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) + m_Version.GibText(false) +
+                       Text(M::kKeinObjekt),
+                   mt_fehler);
+            return nullptr;
+        }
+    };
+    // A second member under an id fills no object twice (nor on two worker
+    // threads at once): false for it, with the warning.
+    auto ersterUnterId = [&](uint64_t nummer, Text const& id) {
+        if (m_setMitglieder.insert(nummer).second)
+            return true;
+        Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten), mt_warnung);
+        return false;
+    };
+    // The user's cancel: the pool's requests are dropped and the pass ends.
+    auto brichAb = [&]() {
+        Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+        stapel.reset();
+        if (steuerung != nullptr)
+            steuerung->Beende(true);
+        Fadenanzeige(Text());
+        m_pEingabe->Schliesse();
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        m_bAbgebrochen = true;
+        m_strLadefehler = Text(M::kAbbruchBenutzer);
+    };
     Status(Text(M::kDritter));
     uint64_t const block = static_cast<uint64_t>(m_nBlockgroesse > 0 ? m_nBlockgroesse : 100000) * 15;
     unsigned int freigaben = 0;
@@ -434,8 +650,9 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     std::unique_ptr<XercesXML::NodeFactory> fabrik;
     // Where the earlier passes walked the whole input with the pre-scanner,
     // the members are recorded from its bytes as the SAX reader records them.
-    std::unique_ptr<XercesXML::Vorabscanner> const scanner =
-        m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen && m_bVorabGanz ? GibVorabscanner() : nullptr;
+    // Shared with the workers that record from it.
+    std::shared_ptr<XercesXML::Vorabscanner const> const scanner(
+        m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen && m_bVorabGanz ? GibVorabscanner() : nullptr);
     for (auto const& [praefix, version] : m_mapVersionen) {
         if (version == nullptr || !IstErsterPraefix(praefix, *version))
             continue;
@@ -451,6 +668,9 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
         bool const aufzeichnen = m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
         bool aufgezeichnet = false;
         std::optional<XercesXML::Vorabaufzeichner> vorab;
+        // The members the workers took by place, when the SAX reader goes on
+        // after them.
+        std::size_t ueberspringen = 0;
         if (scanner != nullptr)
             vorab.emplace(*scanner, mitglied);
         auto zeichneAuf = [&](bool mitName) {
@@ -464,6 +684,14 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                 bool da = m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung);
                 for (std::size_t i = 0; da && i < genommen; ++i)
                     da = m_pSAXReader->getOneRecord(aufzeichnung);
+                return da;
+            }
+            if (mitName && ueberspringen != 0) {
+                // After the members the workers recorded by place.
+                bool da = m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung);
+                for (std::size_t i = 0; da && i < ueberspringen; ++i)
+                    da = m_pSAXReader->getOneRecord(aufzeichnung);
+                ueberspringen = 0;
                 return da;
             }
             return mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
@@ -485,16 +713,133 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
             return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
         };
         auto erstes = [&]() { return hole(true); };
+        // Where pass 1 kept the places of the members, workers record them and
+        // read their identifiers, a run at a time; the loading thread looks
+        // their objects up and decides in document order, and hands the
+        // recordings on to be filled.
+        std::shared_ptr<XercesXML::Mitgliedsstellen const> stellen;
+        if (steuerung != nullptr && aufzeichnen && vorab && m_pVorabfunde != nullptr) {
+            auto const fund = m_pVorabfunde->versionen.find(praefix.AlsString());
+            if (fund != m_pVorabfunde->versionen.end())
+                stellen = fund->second.stellen;
+        }
+        // 0: every member taken; 1: cancelled; 2: the bytes changed, the SAX
+        // reader goes on after the members taken.
+        auto nachStellen = [&]() -> int {
+            using Vorbereitung = Befuellungsauftrag::Vorbereitung;
+            std::size_t const anzahl = stellen->stellen.size();
+            std::size_t naechste = 0;
+            std::deque<std::shared_ptr<Vorbereitung>> fenster;
+            // Runs ahead: enough that the loading thread seldom waits.
+            std::size_t const voraus = 2 * static_cast<std::size_t>(n) + 2;
+            auto fuelleFenster = [&]() {
+                while (fenster.size() < voraus && naechste < anzahl) {
+                    auto v = std::make_shared<Vorbereitung>();
+                    v->erste = naechste;
+                    v->mitglieder.resize(std::min(Befuellungsauftrag::kMitglieder, anzahl - naechste));
+                    naechste += v->mitglieder.size();
+                    fenster.push_back(v);
+                    steuerung->Verarbeite(
+                        new Befuellungsauftrag::Vorbereiter(this, v, stellen, scanner, mitglied, vorrat, heapBytes));
+                }
+            };
+            std::size_t freiBis = 0;
+            fuelleFenster();
+            while (!fenster.empty()) {
+                std::shared_ptr<Vorbereitung> const v = std::move(fenster.front());
+                fenster.pop_front();
+                v->Warte();
+                for (std::size_t j = 0; j < v->mitglieder.size(); ++j) {
+                    Vorbereitung::Mitglied& m = v->mitglieder[j];
+                    if (m.kaputt) {
+                        ueberspringen = v->erste + j;
+                        gibStapelAb();
+                        return 2;
+                    }
+                    imMitglied([&]() {
+                        if (m.index != XercesXML::Aufzeichnung::npos && m.eigeneVersion) {
+                            Fachobjekt* objekt = nullptr;
+                            bool ausTabelle = false;
+                            if (m.id.size() != 0) {
+                                m_strLetzteId = m.id;
+                                objekt = InEigenerVersion(m_pAdapter->ObjektNachLokalerIdSuchen(m.id), m.id);
+                                ausTabelle = objekt != nullptr;
+                            }
+                            if (objekt == nullptr && m.name.size() != 0)
+                                objekt = erzeugeFehlendes(m.name);
+                            if (objekt != nullptr && ersterUnterId(objekt->GibIdentifizierer(), m.id)) {
+                                ++k;
+                                FixMe halt(objekt);
+                                if (ausTabelle && objekt->GibDatenbestand() == nullptr)
+                                    ++m_nOhneBestandGefuellt;
+                                if (stapel == nullptr)
+                                    stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
+                                                                        m_pFilterIgnorieren, vorrat, heapBytes));
+                                stapel->NimmAufzeichnung(objekt, std::move(v->aufzeichnungen[j]), m.index);
+                                if (Umgebung::m_bShowMultithreading)
+                                    Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
+                                                 Umgebung::GibZeilenumbruch() + m.name);
+                            }
+                        }
+                    });
+                    if (Umgebung::AbbruchstatusErfragen())
+                        return 1;
+                    schreiteFort();
+                    if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder)
+                        gibStapelAb();
+                    if (k >= block) {
+                        ++freigaben;
+                        Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
+                        gibStapelAb();
+                        steuerung->Beende(false);
+                        Fadenanzeige(Text());
+                        k -= block;
+                        Status(Text(M::kDritter));
+                    }
+                }
+                // The recordings of members that were not handed on go back
+                // for the next runs.
+                std::vector<XercesXML::Aufzeichnung> zurueck;
+                for (XercesXML::Aufzeichnung& a : v->aufzeichnungen)
+                    if (!a.IstLeer()) {
+                        a.Leere();
+                        zurueck.push_back(std::move(a));
+                    }
+                if (!zurueck.empty())
+                    vorrat->Gib(zurueck);
+                // No worker reads the document before the end of this run any more.
+                XercesXML::Mitgliedsstellen::Stelle const& letzte = stellen->stellen[v->erste + v->mitglieder.size() - 1];
+                std::size_t const bis = static_cast<std::size_t>(letzte.anfang) + letzte.laenge;
+                // A few megabytes at a time: each call stops every thread of the process.
+                if (bis - freiBis >= (std::size_t(4) << 20)) {
+                    scanner->GibZurueck(freiBis, bis);
+                    freiBis = bis;
+                }
+                fuelleFenster();
+            }
+            return 0;
+        };
+        bool genommen = false;
         if (m_bSAX) {
             resetSAXReader(Text(), Text());
             m_strLetzteId.clear();
-            knoten = erstes();
+            if (stellen != nullptr) {
+                int const ausgang = nachStellen();
+                if (ausgang == 1) {
+                    brichAb();
+                    return false;
+                }
+                genommen = ausgang == 0;
+                vorab.reset();
+            }
+            if (!genommen)
+                knoten = erstes();
         } else if (wurzel != nullptr) {
             knoten = wurzel->findFirstNodeByName(mitglied);
         }
         while (aufgezeichnet || knoten.isValid()) {
             if (aufgezeichnet || knoten.getNodeName() == mitglied) {
-                try {
+                imMitglied([&]() {
                     Mitgliedselement element;
                     if (aufgezeichnet) {
                         element.aufzeichnung = &aufzeichnung;
@@ -516,24 +861,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                                 ausTabelle = objekt != nullptr;
                             }
                             Text const name(element.getNodeName());
-                            if (objekt == nullptr && name.size() != 0) {
-                                try {
-                                    objekt = m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_mapStatistik,
-                                                                        m_pFilterIgnorieren, true);
-                                } catch (NichtInVIAKATVersion const&) {
-                                    Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) +
-                                               m_Version.GibText(false) + Text(M::kKeinObjekt),
-                                           mt_fehler);
-                                    objekt = nullptr;
-                                }
-                            }
-                            // A second member under an id fills no object
-                            // twice (nor on two worker threads at once).
-                            if (objekt != nullptr && !m_setMitglieder.insert(objekt->GibIdentifizierer()).second) {
-                                Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten),
-                                       mt_warnung);
+                            if (objekt == nullptr && name.size() != 0)
+                                objekt = erzeugeFehlendes(name);
+                            if (objekt != nullptr && !ersterUnterId(objekt->GibIdentifizierer(), id))
                                 objekt = nullptr;
-                            }
                             if (objekt != nullptr) {
                                 ++k;
                                 FixMe halt(objekt);
@@ -573,33 +904,13 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                             }
                         }
                     }
-                } catch (XercesXML::Exception const& e) {
-                    Text const text(e.getMessage());
-                    Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
-                    if (m_strFehlergrund.size() == 0)
-                        m_strFehlergrund = text;
-                } catch (InitializationError const& e) {
-                    Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
-                }
+                });
             }
             if (Umgebung::AbbruchstatusErfragen()) {
-                Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
-                stapel.reset();
-                if (steuerung != nullptr)
-                    steuerung->Beende(true);
-                Fadenanzeige(Text());
-                m_pEingabe->Schliesse();
-                Umgebung::Fortschrittsmeldung(0, ft_ende);
-                m_bAbgebrochen = true;
-                m_strLadefehler = Text(M::kAbbruchBenutzer);
+                brichAb();
                 return false;
             }
-            akku += schritt;
-            while (akku >= 1.0) {
-                ++m_nFortschritt;
-                Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
-                akku -= 1.0;
-            }
+            schreiteFort();
             if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder) {
                 // The SAX reader's document may go with the batch only when the
                 // loading thread holds no handle into it; the DOM of the whole

@@ -20,6 +20,7 @@
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "reader/Adaptermeldungen.h"
 #include "reader/Idsammler.h"
 #include "reader/InputSourceConnector.h"
 #include "reader/Lesermeldungen.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace Verdil {
 
@@ -105,22 +107,34 @@ private:
 };
 
 // One walk for the count and for the identifiers of pass 2: each goes on as
-// long as it can, and the walk while either does.
+// long as it can, and the walk while either does. Beside them it may note
+// where the members lie, for the filling pass (stellen may be null).
 class Erstdurchlauf : public XercesXML::Vorabscanner::Beobachter {
 public:
-    Erstdurchlauf(Mitgliederzaehler& zaehler, Idsammler& sammler) : m_Zaehler(zaehler), m_Sammler(sammler) {}
+    Erstdurchlauf(Mitgliederzaehler& zaehler, Idsammler& sammler, XercesXML::Stellensammler* stellen)
+        : m_Zaehler(zaehler), m_Sammler(sammler), m_pStellen(stellen)
+    {
+    }
     bool Anfang(XercesXML::Vorabscanner::Element const& e) override
     {
         if (zaehlt && !m_Zaehler.Anfang(e))
             zaehlt = false;
         if (sammelt && !m_Sammler.Anfang(e))
             sammelt = false;
+        if (m_pStellen != nullptr) {
+            m_pStellen->hinter = hinter;
+            m_pStellen->Anfang(e);
+        }
         return zaehlt || sammelt;
     }
     void Ende(int ebene) override
     {
         if (zaehlt)
             m_Zaehler.Ende(ebene);
+        if (m_pStellen != nullptr) {
+            m_pStellen->hinter = hinter;
+            m_pStellen->Ende(ebene);
+        }
     }
     bool zaehlt = true;
     bool sammelt = true;
@@ -128,6 +142,7 @@ public:
 private:
     Mitgliederzaehler& m_Zaehler;
     Idsammler& m_Sammler;
+    XercesXML::Stellensammler* m_pStellen;
 };
 
 } // namespace
@@ -158,12 +173,23 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
     fund = Vorabfunde::Fund();
     fund.suche = Idsuche{IdAttributnamen(), mitglied, version.GibModellierung() == mod_uml, RepariertNachDemLaden()};
     Idsammler sammler(fund.suche, IdAttributpaare(), fund.treffer);
-    Erstdurchlauf lauf(zaehler, sammler);
+    // A filling pass on worker threads records each member there from its
+    // place; a member whose first element is GML is left to the loading thread.
+    std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;
+    std::optional<XercesXML::Stellensammler> stellensammler;
+    if (!m_bZaehlen && m_bSAX && m_bMultithreading && std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) > 0 &&
+        XMLAdapter::s_bAufgezeichnetFuellen) {
+        stellen = std::make_shared<XercesXML::Mitgliedsstellen>();
+        stellensammler.emplace(mitglied, std::vector<std::string>{Adaptername::kGml, Adaptername::kGml32}, *stellen);
+    }
+    Erstdurchlauf lauf(zaehler, sammler, stellensammler ? &*stellensammler : nullptr);
     ++m_nVorabdurchlaeufe;
     bool const ganz = scanner->Durchlaufe(lauf);
     fund.gelungen = ganz && lauf.sammelt;
     if (!fund.gelungen)
         fund.treffer = Idtreffer();
+    if (ganz && stellen != nullptr && stellen->brauchbar)
+        fund.stellen = std::move(stellen);
     if (ganz)
         m_bVorabGanz = true;
     if (!ganz || !lauf.zaehlt)

@@ -432,7 +432,16 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     }
     if (verweise)
         m_pAdapter->SetzeVerweiszieleVollstaendig();
-    m_pVorabfunde.reset();
+    // Only the places of the members stay, for the filling pass.
+    std::shared_ptr<Vorabfunde> stellen;
+    if (m_pVorabfunde != nullptr)
+        for (auto& [praefix, fund] : m_pVorabfunde->versionen)
+            if (fund.stellen != nullptr) {
+                if (stellen == nullptr)
+                    stellen = std::make_shared<Vorabfunde>();
+                stellen->versionen[praefix].stellen = std::move(fund.stellen);
+            }
+    m_pVorabfunde = std::move(stellen);
     return true;
 }
 

@@ -16,13 +16,57 @@
 #include "xml/Vorabscanner.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
 class VERDIL_EXPORT Aufzeichnung;
+
+// Where the members the recorder hands out lie in the document, for recording
+// each alone (Vorabaufzeichner::Zeichne): its bytes and the namespace
+// bindings in scope at its start tag.
+struct VERDIL_EXPORT Mitgliedsstellen {
+    struct Stelle {
+        std::uint64_t anfang;
+        std::uint32_t laenge;
+        std::uint32_t kontext; // index into kontexte
+    };
+    std::vector<Stelle> stellen;
+    std::vector<std::vector<Vorabscanner::Namensbindung>> kontexte;
+    // False when a member cannot be recorded alone as the recorder records it
+    // in the walk of the whole document: it holds another element of the
+    // name, or its first element lies in one of the namespaces the collector
+    // was told to refuse.
+    bool brauchbar = true;
+};
+
+// Collects the places of the members during a walk of the whole document;
+// they hold only when that walk went to the end.
+class VERDIL_EXPORT Stellensammler final : public Vorabscanner::Beobachter {
+public:
+    // mitglied: the local name of the members; abgelehnt: namespace URIs the
+    // first element of a member must not have. The target must outlive the walk.
+    Stellensammler(std::string mitglied, std::vector<std::string> abgelehnt, Mitgliedsstellen& ziel);
+    bool Anfang(Vorabscanner::Element const& element) override;
+    void Ende(int ebene) override;
+
+private:
+    std::string const m_strMitglied;
+    std::vector<std::string> const m_Abgelehnt;
+    Mitgliedsstellen& m_Ziel;
+    // The level of the member being walked (-1 for none), where it begins,
+    // whether its first element was seen.
+    int m_nInnen = -1;
+    std::size_t m_nAnfang = 0;
+    bool m_bKindGesehen = false;
+    // The innermost binding above the last member: the same one, the same
+    // bindings.
+    std::size_t m_nKontextnummer = 0;
+};
 
 class VERDIL_EXPORT Vorabaufzeichner : private Vorabscanner::Beobachter {
 public:
@@ -40,6 +84,13 @@ public:
     bool IstAufgegeben() const { return m_bAufgegeben; }
     // The recordings handed out so far.
     std::size_t GibAnzahl() const { return m_nAnzahl; }
+    // The member at that place alone into aufzeichnung (emptied first), the
+    // same recording Naechste makes of it: false, and an empty recording, when
+    // the bytes there are not one element of the name. Independent of the walk of Naechste; recorders
+    // of one scanner may record on several threads at once, each with an
+    // Ausschnitt of its own.
+    bool Zeichne(Vorabscanner::Ausschnitt& ausschnitt, Mitgliedsstellen const& stellen, std::size_t stelle,
+                 Aufzeichnung& aufzeichnung);
 
 private:
     bool Anfang(Vorabscanner::Element const& element) override;

@@ -178,10 +178,16 @@ public:
     // abbild: the document is a mapped file, whose pages behind the walk are
     // given back as it goes.
     Lauf(char const* daten, std::size_t laenge, Vorabscanner::Beobachter& beobachter, bool abbild)
-        : m_p(daten), m_e(daten + laenge), m_Beobachter(beobachter), m_pFrei(abbild ? daten : nullptr)
+        : m_pDokument(daten), m_p(daten), m_e(daten + laenge), m_pBeobachter(&beobachter),
+          m_pFrei(abbild ? daten : nullptr)
     {
     }
     bool Los();
+    // Reads the XML declaration, for walks of single elements after it.
+    bool Bereite() { return m_p != m_e && Kopf(); }
+    // One element alone (Vorabscanner::Ausschnitt::Durchlaufe).
+    bool Ausschnitt(std::size_t anfang, std::size_t laenge, std::vector<Namensbindung> const& bindungen,
+                    Beobachter& beobachter);
     // To the next pause the observer asks for, or to the end.
     Stand Weiter();
 
@@ -189,10 +195,6 @@ private:
     struct Offen {
         std::string_view qname;
         std::size_t bindungen;
-    };
-    struct Bindung {
-        std::string_view praefix;
-        std::string_view uri;
     };
     struct Roh {
         std::string_view qname;
@@ -211,8 +213,8 @@ private:
     // The observer asked for a pause; the request is taken.
     bool Halt()
     {
-        bool const halt = m_Beobachter.anhalten;
-        m_Beobachter.anhalten = false;
+        bool const halt = m_pBeobachter->anhalten;
+        m_pBeobachter->anhalten = false;
         return halt;
     }
     bool Inhalt();
@@ -239,14 +241,16 @@ private:
     void Schliesse(std::size_t bindungen);
     void GibZurueck();
 
+    char const* const m_pDokument;
     char const* m_p;
     char const* m_e;
-    Vorabscanner::Beobachter& m_Beobachter;
+    Vorabscanner::Beobachter* m_pBeobachter;
     // Where the pages not yet given back start; null when not mapped.
     char const* m_pFrei;
     Kodierung m_Kodierung = Kodierung::utf8;
     std::vector<Offen> m_Offen;
     std::vector<Bindung> m_Bindungen;
+    std::size_t m_nBindungsnummer = 0;
     // The URIs of the bindings, one per binding; a deque keeps them in place.
     std::deque<std::string> m_Uris;
     std::vector<Roh> m_Roh;
@@ -592,6 +596,7 @@ void Vorabscanner::Lauf::Schliesse(std::size_t bindungen)
 bool Vorabscanner::Lauf::Starttag()
 {
     // m_p stands after '<'.
+    char const* const tag = m_p - 1;
     std::string_view qname;
     std::size_t doppelpunkt;
     if (!Name(qname, doppelpunkt))
@@ -652,7 +657,7 @@ bool Vorabscanner::Lauf::Starttag()
         if (!praefix.empty() && uri.empty())
             return false;
         m_Uris.emplace_back(uri);
-        m_Bindungen.push_back(Bindung{praefix, m_Uris.back()});
+        m_Bindungen.push_back(Bindung{praefix, m_Uris.back(), ++m_nBindungsnummer});
     }
 
     // Deeper than the toolkit's parsers go, the load must fail as they make
@@ -661,6 +666,7 @@ bool Vorabscanner::Lauf::Starttag()
         return false;
     Element element{};
     element.ebene = static_cast<int>(m_Offen.size());
+    element.anfang = static_cast<std::size_t>(tag - m_pDokument);
     element.qname = qname;
     std::string_view praefix;
     if (doppelpunkt != std::string_view::npos) {
@@ -696,10 +702,13 @@ bool Vorabscanner::Lauf::Starttag()
     }
     element.attribute = m_Attribute.data();
     element.anzahl = m_Attribute.size();
-    if (!m_Beobachter.Anfang(element))
+    element.bindungen = m_Bindungen.data();
+    element.geerbt = bindungen;
+    m_pBeobachter->hinter = static_cast<std::size_t>(m_p - m_pDokument);
+    if (!m_pBeobachter->Anfang(element))
         return false;
     if (leer) {
-        m_Beobachter.Ende(element.ebene);
+        m_pBeobachter->Ende(element.ebene);
         Schliesse(bindungen);
     } else {
         m_Offen.push_back(Offen{qname, bindungen});
@@ -721,7 +730,8 @@ bool Vorabscanner::Lauf::Endtag()
     ++m_p;
     std::size_t const bindungen = m_Offen.back().bindungen;
     m_Offen.pop_back();
-    m_Beobachter.Ende(static_cast<int>(m_Offen.size()));
+    m_pBeobachter->hinter = static_cast<std::size_t>(m_p - m_pDokument);
+    m_pBeobachter->Ende(static_cast<int>(m_Offen.size()));
     Schliesse(bindungen);
     return true;
 }
@@ -762,7 +772,7 @@ bool Vorabscanner::Lauf::CData()
     char const* const ende = static_cast<char const*>(memmem(m_p, static_cast<std::size_t>(m_e - m_p), "]]>", 3));
     if (ende == nullptr)
         return false;
-    if (m_Beobachter.zeichen != nullptr ? !CDataZeichen(m_p, ende, *m_Beobachter.zeichen) : !Zeichen(m_p, ende))
+    if (m_pBeobachter->zeichen != nullptr ? !CDataZeichen(m_p, ende, *m_pBeobachter->zeichen) : !Zeichen(m_p, ende))
         return false;
     m_p = ende + 3;
     return true;
@@ -886,7 +896,7 @@ bool Vorabscanner::Lauf::Inhalt()
         char const* const lt = static_cast<char const*>(std::memchr(m_p, '<', static_cast<std::size_t>(m_e - m_p)));
         if (lt == nullptr)
             return false;
-        if (m_Beobachter.zeichen != nullptr ? !Zeichendaten(m_p, lt, *m_Beobachter.zeichen) : !Zeichendaten(m_p, lt))
+        if (m_pBeobachter->zeichen != nullptr ? !Zeichendaten(m_p, lt, *m_pBeobachter->zeichen) : !Zeichendaten(m_p, lt))
             return false;
         m_p = lt + 1;
         if (m_p >= m_e)
@@ -967,6 +977,38 @@ bool Vorabscanner::Lauf::Los()
     return stand == Stand::fertig;
 }
 
+bool Vorabscanner::Lauf::Ausschnitt(std::size_t anfang, std::size_t laenge,
+                                    std::vector<Namensbindung> const& bindungen, Beobachter& beobachter)
+{
+    if (anfang > static_cast<std::size_t>(m_e - m_pDokument) ||
+        laenge > static_cast<std::size_t>(m_e - m_pDokument) - anfang)
+        return false;
+    char const* const ende = m_e;
+    m_p = m_pDokument + anfang;
+    m_e = m_p + laenge;
+    m_pBeobachter = &beobachter;
+    m_Offen.clear();
+    m_Bindungen.clear();
+    m_Uris.clear();
+    // The bindings above the element are the caller's: the element's own end
+    // tags never close them.
+    for (Namensbindung const& b : bindungen)
+        m_Bindungen.push_back(Bindung{b.praefix, b.uri, 0});
+    beobachter.anhalten = false;
+    bool ganz = m_e - m_p >= 2 && *m_p == '<' && (Klasse(m_p[1]) & kAnfang);
+    if (ganz) {
+        ++m_p;
+        ganz = Starttag();
+    }
+    Halt();
+    if (ganz && !m_Offen.empty())
+        ganz = Inhalt();
+    Halt();
+    ganz = ganz && m_Offen.empty() && m_p == m_e;
+    m_e = ende;
+    return ganz;
+}
+
 Vorabscanner::Vorabscanner(char const* daten, std::size_t laenge) : m_pDaten(daten), m_nLaenge(laenge) {}
 
 std::unique_ptr<Vorabscanner> Vorabscanner::AusDatei(std::string const& pfad)
@@ -1018,6 +1060,40 @@ Vorabscanner::Gang::~Gang() = default;
 Vorabscanner::Gang::Stand Vorabscanner::Gang::Weiter()
 {
     return m_pLauf != nullptr ? m_pLauf->Weiter() : Stand::aufgegeben;
+}
+
+Vorabscanner::Ausschnitt::Ausschnitt(Vorabscanner const& scanner)
+{
+    // A walk of its own over the whole document; only its declaration is read
+    // here, for the encoding.
+    struct Keiner : Beobachter {
+        bool Anfang(Element const&) override { return true; }
+    };
+    static Keiner keiner;
+    if (scanner.m_pDaten != nullptr) {
+        m_pLauf = std::make_unique<Lauf>(scanner.m_pDaten, scanner.m_nLaenge, keiner, false);
+        m_bBereit = m_pLauf->Bereite();
+    }
+}
+
+Vorabscanner::Ausschnitt::~Ausschnitt() = default;
+
+bool Vorabscanner::Ausschnitt::Durchlaufe(std::size_t anfang, std::size_t laenge,
+                                          std::vector<Namensbindung> const& bindungen, Beobachter& beobachter)
+{
+    return m_bBereit && m_pLauf->Ausschnitt(anfang, laenge, bindungen, beobachter);
+}
+
+void Vorabscanner::GibZurueck(std::size_t von, std::size_t bis) const
+{
+    if (m_pAbbild == nullptr || bis > m_nLaenge || von >= bis)
+        return;
+    auto const seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto const basis = reinterpret_cast<std::uintptr_t>(m_pAbbild);
+    std::uintptr_t const a = (basis + von + seite - 1) & ~(seite - 1);
+    std::uintptr_t const b = (basis + bis) & ~(seite - 1);
+    if (b > a)
+        madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
 }
 
 bool Vorabscanner::Durchlaufe(Beobachter& beobachter) const

@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 VERDIL_PRIVAT_BEGINN
 
@@ -45,9 +46,27 @@ public:
         std::string_view uri;
         std::string_view wert;
     };
+    // A namespace binding in scope; nummer tells bindings apart within one
+    // walk (a binding made again later gets a new one).
+    struct Bindung {
+        std::string_view praefix;
+        std::string_view uri;
+        std::size_t nummer;
+    };
+    // A binding kept beyond a walk, for a walk of one element alone.
+    struct Namensbindung {
+        std::string praefix;
+        std::string uri;
+        bool operator==(Namensbindung const& b) const { return praefix == b.praefix && uri == b.uri; }
+    };
     struct Element {
         // The number of open ancestors: the root has 0.
         int ebene;
+        // Where its start tag begins, from the start of the document.
+        std::size_t anfang;
+        // The bindings of its ancestors, innermost last (its own follow them).
+        Bindung const* bindungen;
+        std::size_t geerbt;
         std::string_view qname;
         std::string_view lokal;
         // Empty when the element is in no namespace.
@@ -68,6 +87,9 @@ public:
         std::u16string* zeichen = nullptr;
         // Set by the observer during a call: a Gang pauses after the tag.
         bool anhalten = false;
+        // During a call: where the tag ends (just past its '>'), from the
+        // start of the document.
+        std::size_t hinter = 0;
     };
 
 private:
@@ -92,6 +114,27 @@ public:
         std::unique_ptr<Lauf> m_pLauf;
     };
 
+    // Walks of single elements of a document the scanner has walked to the
+    // end, each with the bindings in scope at its start tag, as the walk of
+    // the whole document reports them. Walks of one Ausschnitt follow each
+    // other; several may walk one scanner at once.
+    class VERDIL_EXPORT Ausschnitt {
+    public:
+        explicit Ausschnitt(Vorabscanner const& scanner);
+        ~Ausschnitt();
+        Ausschnitt(Ausschnitt const&) = delete;
+        Ausschnitt& operator=(Ausschnitt const&) = delete;
+        // The laenge bytes at anfang: true when they hold one element with
+        // its content and nothing else, walked to its end (or to a pause the
+        // observer asked for at its end tag).
+        bool Durchlaufe(std::size_t anfang, std::size_t laenge, std::vector<Namensbindung> const& bindungen,
+                        Beobachter& beobachter);
+
+    private:
+        std::unique_ptr<Lauf> m_pLauf;
+        bool m_bBereit = false;
+    };
+
     // A document in memory, not copied: it must outlive the scanner.
     Vorabscanner(char const* daten, std::size_t laenge);
     // A plain file, mapped into memory; a file that cannot be mapped, or that is
@@ -107,6 +150,10 @@ public:
     // True when the whole document was walked; false when the scanner gave up
     // (or has no bytes, or the observer stopped it).
     bool Durchlaufe(Beobachter& beobachter) const;
+    // Gives the whole pages of the mapped file between the two offsets back to
+    // the system (read again from the file should they be touched again);
+    // nothing for a document in memory.
+    void GibZurueck(std::size_t von, std::size_t bis) const;
 
 private:
     Vorabscanner() = default;

@@ -4,12 +4,14 @@
 // every sample document, for documents of the forms the pre-scanner reads, and
 // for those it leaves to the parser.
 
+#include "Abbruchsignal.h"
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Fortschrittswaechter.h"
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
 #include "Umgebung.h"
+#include "reader/Lesermeldungen.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Katalogpfade.h"
@@ -18,6 +20,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -322,6 +325,101 @@ TEST_F(VorabscanLadenTest, HitsKeptFromTheCountingWalkLoadAsASecondWalkFindsThem
                 EXPECT_EQ(einmal.durchlaeufe * 2, zweimal.durchlaeufe);
             else
                 EXPECT_LE(einmal.durchlaeufe, zweimal.durchlaeufe);
+        }
+    }
+}
+
+namespace {
+
+// Writes other text into the file once the filling pass has begun, when it is
+// first asked whether to cancel; never cancels.
+class Umschreiber : public Abbruchsignal {
+public:
+    Umschreiber(Mithoerer const& hoerer, std::string pfad, std::string text)
+        : m_Hoerer(hoerer), m_strPfad(std::move(pfad)), m_strText(std::move(text))
+    {
+    }
+    // After the rewrite, cancels at the poll of that number (0: never).
+    int abbrechenBei = 0;
+    bool Empfange() override
+    {
+        if (m_bGeschrieben && abbrechenBei > 0)
+            return --abbrechenBei == 0;
+        if (!m_bGeschrieben)
+            for (Mithoerer::Eintrag const& e : m_Hoerer.meldungen)
+                if (e.text.find(Lesermeldung::kStarteBefuellung) != std::string::npos) {
+                    // In place and not cut short first: the pass's inputs
+                    // read the new bytes, and what is the same stays readable.
+                    std::fstream(m_strPfad, std::ios::binary | std::ios::in | std::ios::out) << m_strText;
+                    m_bGeschrieben = true;
+                    break;
+                }
+        return false;
+    }
+    bool m_bGeschrieben = false;
+
+private:
+    Mithoerer const& m_Hoerer;
+    std::string const m_strPfad;
+    std::string const m_strText;
+};
+
+} // namespace
+
+TEST_F(VorabscanLadenTest, MembersWhoseBytesMoveBeforeTheFillReadsThemLoadFromTheNewBytes)
+{
+    // Far enough on that the fill has not read them when the file changes:
+    // from there on the members lie elsewhere than the first pass saw them.
+    auto dokument = [](std::string const& geaendert) {
+        std::string mitglieder;
+        for (int i = 0; i < 4000; ++i)
+            mitglieder += "<gml:featureMember><Wertetest gml:id=\"u" + std::to_string(i) + "\"><Pflicht>" +
+                          (i == 3500 ? geaendert : std::to_string(i)) + "</Pflicht></Wertetest></gml:featureMember>\n";
+        return UmlText(mitglieder);
+    };
+    std::string const neu = dokument("um einiges laenger als vorher");
+    Ergebnis const erwartet = LadeEinmal(Schreibe("neu.xml", neu), nullptr, false, 0);
+    ASSERT_FALSE(erwartet.bestand.empty());
+    for (unsigned threads : {0u, 4u}) {
+        SCOPED_TRACE(threads);
+        std::string const pfad = Schreibe("umgeschrieben.xml", dokument("kurz"));
+        Umschreiber* signal = new Umschreiber(*hoerer, pfad, neu);
+        Abbruchsignal* vorher = Umgebung::Registriere(signal);
+        Ergebnis const e = LadeEinmal(pfad, nullptr, true, threads);
+        Umgebung::Registriere(vorher);
+        EXPECT_TRUE(signal->m_bGeschrieben);
+        signal->Vernichte();
+        EXPECT_EQ(e.bestand, erwartet.bestand);
+        EXPECT_EQ(e.ladefehler, erwartet.ladefehler);
+    }
+}
+
+TEST_F(VorabscanLadenTest, ACancelWhileWorkersRecordTheMembersEndsTheLoadAsWithoutThreads)
+{
+    std::string mitglieder;
+    for (int i = 0; i < 3000; ++i)
+        mitglieder += "<gml:featureMember><Wertetest gml:id=\"a" + std::to_string(i) + "\"><Pflicht>" +
+                      std::to_string(i) + "</Pflicht></Wertetest></gml:featureMember>\n";
+    std::string const text = UmlText(mitglieder);
+    std::string const pfad = Schreibe("abbruch.xml", text);
+    std::vector<std::string> ladefehler;
+    for (unsigned threads : {0u, 4u}) {
+        for (int bei : {1, 700}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, cancelled at " + std::to_string(bei));
+            // Writes the same bytes again, then cancels.
+            Umschreiber* signal = new Umschreiber(*hoerer, pfad, text);
+            signal->abbrechenBei = bei;
+            Abbruchsignal* vorher = Umgebung::Registriere(signal);
+            Ergebnis const e = LadeEinmal(pfad, nullptr, true, threads);
+            Umgebung::Registriere(vorher);
+            signal->Vernichte();
+            EXPECT_TRUE(m_Leser->IstAbgebrochen());
+            EXPECT_EQ(e.ladefehler, "Abbruch des XML-Imports durch Benutzer.");
+            EXPECT_EQ(std::count_if(e.meldungen.begin(), e.meldungen.end(),
+                                    [](std::string const& m) {
+                                        return m.find("Abbruch des XML-Imports durch Benutzer.") != std::string::npos;
+                                    }),
+                      1);
         }
     }
 }

@@ -250,3 +250,95 @@ TEST_F(VorabaufzeichnerTest, ARecordingMovedAwayAndRefilledRecordsAlike)
     }
     EXPECT_EQ(gelesen, VomLeser(xml, "m"));
 }
+
+namespace {
+
+// The places of the members as a walk of the whole document collects them.
+Mitgliedsstellen Stellen(Vorabscanner const& scanner, std::string const& name,
+                         std::vector<std::string> abgelehnt = {})
+{
+    Mitgliedsstellen stellen;
+    Stellensammler sammler(name, std::move(abgelehnt), stellen);
+    EXPECT_TRUE(scanner.Durchlaufe(sammler));
+    return stellen;
+}
+
+} // namespace
+
+TEST_F(VorabaufzeichnerTest, RecordsEachMemberAloneFromItsPlaceAsTheWholeWalkDoes)
+{
+    for (Fall const& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        Vorabscanner scanner(f.xml.data(), f.xml.size());
+        Mitgliedsstellen const stellen = Stellen(scanner, "m");
+        // A member inside another is recorded only with the walk of the whole.
+        EXPECT_EQ(stellen.brauchbar, std::string(f.was) != "nested members of the same name");
+        if (!stellen.brauchbar)
+            continue;
+        std::vector<std::string> const ganz = Vorab(f.xml, "m");
+        ASSERT_EQ(stellen.stellen.size(), ganz.size());
+        // Recorded out of order, by one recorder, into one recording.
+        Vorabscanner::Ausschnitt ausschnitt(scanner);
+        Vorabaufzeichner aufzeichner(scanner, "m");
+        Aufzeichnung a;
+        for (std::size_t i = ganz.size(); i-- > 0;) {
+            ASSERT_TRUE(aufzeichner.Zeichne(ausschnitt, stellen, i, a));
+            EXPECT_EQ(Abbild(a), ganz[i]);
+        }
+    }
+}
+
+TEST_F(VorabaufzeichnerTest, PlacesKeepTheBindingsAboveEachMember)
+{
+    std::string const xml = "<r xmlns:a='urn:1'><m><a:x/></m><m xmlns:a='urn:2'><a:x/></m>"
+                            "<n xmlns:a='urn:3'><m><a:x/></m><m/></n><m><a:x/></m></r>";
+    Vorabscanner scanner(xml.data(), xml.size());
+    Mitgliedsstellen const stellen = Stellen(scanner, "m");
+    ASSERT_EQ(stellen.stellen.size(), 5u);
+    // The members directly under the root share the root's bindings; the
+    // second binds its own prefix, which is its start tag's.
+    std::vector<std::uint32_t> kontexte;
+    for (Mitgliedsstellen::Stelle const& s : stellen.stellen)
+        kontexte.push_back(s.kontext);
+    EXPECT_EQ(kontexte, (std::vector<std::uint32_t>{0, 0, 1, 1, 2}));
+    ASSERT_EQ(stellen.kontexte.size(), 3u);
+    EXPECT_EQ(stellen.kontexte[0], stellen.kontexte[2]);
+    ASSERT_EQ(stellen.kontexte[1].size(), 2u);
+    EXPECT_EQ(stellen.kontexte[1][1].uri, "urn:3");
+}
+
+TEST_F(VorabaufzeichnerTest, RefusesMembersItCannotRecordAloneAndBytesThatAreNoMember)
+{
+    std::string const xml = "<r xmlns:g='urn:g'><m><a/></m><m><g:b/></m></r>";
+    Vorabscanner scanner(xml.data(), xml.size());
+    // A member whose first element lies in a refused namespace.
+    EXPECT_FALSE(Stellen(scanner, "m", {"urn:g"}).brauchbar);
+    Mitgliedsstellen stellen = Stellen(scanner, "m", {"urn:x"});
+    ASSERT_TRUE(stellen.brauchbar);
+    ASSERT_EQ(stellen.stellen.size(), 2u);
+    Vorabscanner::Ausschnitt ausschnitt(scanner);
+    Vorabaufzeichner aufzeichner(scanner, "m");
+    Aufzeichnung a;
+    Mitgliedsstellen::Stelle const richtig = stellen.stellen[1];
+    struct Verschoben {
+        char const* was;
+        std::int64_t anfang, laenge;
+    } const faelle[] = {
+        {"one byte later", 1, -1}, {"one byte short", 0, -1}, {"one byte long", 0, 1},
+        {"two members", -static_cast<std::int64_t>(stellen.stellen[0].laenge), stellen.stellen[0].laenge},
+        {"beyond the end", 0, 1000},
+    };
+    for (Verschoben const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        stellen.stellen[1].anfang = static_cast<std::uint64_t>(static_cast<std::int64_t>(richtig.anfang) + f.anfang);
+        stellen.stellen[1].laenge = static_cast<std::uint32_t>(static_cast<std::int64_t>(richtig.laenge) + f.laenge);
+        EXPECT_FALSE(aufzeichner.Zeichne(ausschnitt, stellen, 1, a));
+        EXPECT_TRUE(a.IstLeer());
+    }
+    // An element of another name at the place, and a place that is none.
+    stellen.stellen[1] = richtig;
+    EXPECT_TRUE(aufzeichner.Zeichne(ausschnitt, stellen, 1, a));
+    Vorabaufzeichner anderer(scanner, "n");
+    EXPECT_FALSE(anderer.Zeichne(ausschnitt, stellen, 1, a));
+    EXPECT_FALSE(aufzeichner.Zeichne(ausschnitt, stellen, 2, a));
+}
