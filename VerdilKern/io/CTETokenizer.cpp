@@ -593,8 +593,8 @@ bool CTETokenizer::ReadNext(char const* s)
 
 // ------------------------------------------------------------ attribute layer
 
-bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                          unsigned& elementLast)
+bool CTETokenizer::SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                                unsigned& elementLast)
 {
     if (data == nullptr || Leer(first, last) || data[first] == 0)
         return false;

@@ -18,6 +18,7 @@
 #include "Text.h"
 #include "VerdilExport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -120,9 +121,19 @@ public:
     }
     // Cuts the next element off the range at a "," or ")" outside strings and
     // parentheses; true when a separator ended it, false when the range ran out
-    // (or was empty: then nothing changes).
+    // (or was empty: then nothing changes). Inline for the elements most records
+    // are made of ("$", numbers, references), which need none of the full cut's
+    // cases; the others go the way of SchneideVoll.
     bool nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                unsigned& elementLast);
+                unsigned& elementLast)
+    {
+        if (SchneideSchlicht(data, first, last, elementFirst, elementLast))
+            return true;
+        return SchneideVoll(data, first, last, elementFirst, elementLast);
+    }
+    // nibble without the inline way (the same result for every range).
+    bool SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                      unsigned& elementLast);
     // Consumes ch at the front (back) of the range.
     static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch);
     static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch);
@@ -154,6 +165,36 @@ public:
 
 private:
     CTETokenizer(CTETokenizer const&) = delete;
+    // The cut of an element of plain characters ended by "," or by a ")" that
+    // ends the range, which nibble gives there: no blank or tab at either end
+    // to trim, no apostrophe, parenthesis or NUL before the separator. False
+    // (nothing changed) for every other range.
+    static bool SchneideSchlicht(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
+                                 unsigned& elementLast)
+    {
+        // The characters below 64 that end a plain run: NUL, tab, blank,
+        // apostrophe, both parentheses and the comma.
+        constexpr uint64_t kSonder = 1ull << 0 | 1ull << '\t' | 1ull << ' ' | 1ull << '\'' | 1ull << '(' |
+            1ull << ')' | 1ull << ',';
+        auto schlicht = [](char c) {
+            auto const u = static_cast<unsigned char>(c);
+            return u >= 64 || ((kSonder >> u) & 1u) == 0;
+        };
+        unsigned const anfang = first;
+        if (data == nullptr || last == 0xFFFFFFFFu || last < anfang || data[last] == ' ' || data[last] == '\t')
+            return false;
+        unsigned i = anfang;
+        while (i <= last && schlicht(data[i]))
+            ++i;
+        if (i > last || (data[i] != ',' && (data[i] != ')' || i != last)))
+            return false;
+        // A "," at the start cuts an empty element (last before first).
+        elementFirst = anfang;
+        elementLast = i - 1;
+        first = i + 1;
+        return true;
+    }
+
     CTETokenizer& operator=(CTETokenizer const&) = delete;
 
     void Melde(Text const& meldung) const;

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Verdil;
@@ -312,6 +313,29 @@ TEST_F(CTETokenizerAttribute, NibbleKeepsStringsAndParenthesesTogether)
     EXPECT_EQ(Elemente(" 1 ,'it'')s', 3)"), (E{{"1 ", true}, {"'it'')s'", true}, {"3", true}}));
     EXPECT_EQ(Elemente(",x"), (E{{"", true}, {"x", false}}));
     EXPECT_TRUE(meldungen.texte.empty());
+}
+
+TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
+{
+    // Plain elements take the inline way; the ranges around its limits (a
+    // ")" inside or at the end, blanks and tabs at the ends, an empty element,
+    // a NUL inside the range) must give what the full cut gives.
+    std::string const texte[] = {"$,12,#7,.T.,0.5)", "$)", "$)x", ",,$", "a ,b", "ab,\t", "1,2 ", " 1,2",
+                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12"};
+    for (std::string const& text : texte)
+        for (unsigned anfang = 0; anfang < text.size(); ++anfang)
+            for (unsigned last : {static_cast<unsigned>(text.size()) - 1, static_cast<unsigned>(text.size()) / 2}) {
+                unsigned f1 = anfang, l1 = last, ef1 = 77, el1 = 88;
+                unsigned f2 = anfang, l2 = last, ef2 = 77, el2 = 88;
+                bool const r1 = tok.nibble(text.c_str(), f1, l1, ef1, el1);
+                std::vector<std::string> const m1 = meldungen.texte;
+                meldungen.texte.clear();
+                bool const r2 = tok.SchneideVoll(text.c_str(), f2, l2, ef2, el2);
+                std::vector<std::string> const m2 = meldungen.texte;
+                meldungen.texte.clear();
+                EXPECT_EQ(std::tie(r1, f1, l1, ef1, el1, m1), std::tie(r2, f2, l2, ef2, el2, m2))
+                    << text << " ab " << anfang << " bis " << last;
+            }
 }
 
 TEST_F(CTETokenizerAttribute, NibbleReportsUnbalancedParentheses)
