@@ -444,39 +444,47 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 return false;
             }
             m_Tok.UnRead(c);
-            if (!m_Tok.Extract('#')) {
-                if (m_Tok.IstBeendet()) {
-                    Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
-                    eingabe->Schliesse();
-                    return false;
-                }
-                m_Tok.UnRead(c);
-                if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
-                    if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
-                        return true;
-                    if (m_nDurchgang != 2 || !endeGemeldet)
-                        Fehler(Text(M::kDateiende), mt_fehler);
-                    endeGemeldet = true;
-                } else {
-                    Fehler(Text(M::kKeineRaute), mt_fehler);
-                }
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
-            int const n = m_Tok.ExtractEntityInstanceName();
-            if (n < 0) {
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
-            if (m_nDurchgang != 2)
-                SetzeEntity(n);
-            if (!m_Tok.Extract('=')) {
-                Fehler(Text(M::kKeinGleich), mt_fehler);
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
+            // Most records begin as writers write them: that skeleton is taken
+            // from the block in one step, anything else the long way.
+            int n = 0;
             unsigned laenge = 0;
-            char const* name = m_Tok.ExtractUpTo('(', &laenge);
+            char const* name = m_Tok.LiesSatzkopf(n, laenge);
+            if (name == nullptr) {
+                if (!m_Tok.Extract('#')) {
+                    if (m_Tok.IstBeendet()) {
+                        Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                        eingabe->Schliesse();
+                        return false;
+                    }
+                    m_Tok.UnRead(c);
+                    if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
+                        if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
+                            return true;
+                        if (m_nDurchgang != 2 || !endeGemeldet)
+                            Fehler(Text(M::kDateiende), mt_fehler);
+                        endeGemeldet = true;
+                    } else {
+                        Fehler(Text(M::kKeineRaute), mt_fehler);
+                    }
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                n = m_Tok.ExtractEntityInstanceName();
+                if (n < 0) {
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                if (m_nDurchgang != 2)
+                    SetzeEntity(n);
+                if (!m_Tok.Extract('=')) {
+                    Fehler(Text(M::kKeinGleich), mt_fehler);
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                name = m_Tok.ExtractUpTo('(', &laenge);
+            } else if (m_nDurchgang != 2) {
+                SetzeEntity(n);
+            }
             // Assigned in place: a text made per record costs an allocation.
             typname->assign(name, laenge);
             if (typname.size() == 0) {

@@ -447,6 +447,43 @@ int CTETokenizer::ExtractEntityInstanceName()
     return n;
 }
 
+char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
+{
+    if (m_cZurueck != '#' || m_bInString)
+        return nullptr;
+    char const* const block = m_pBlock.get();
+    unsigned int pos = m_nPos;
+    unsigned int const fuellung = m_nFuellung;
+    // Nine digits always fit an int; more go the long way, which checks.
+    int zahl = 0;
+    unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
+    unsigned int const ziffernAnfang = pos;
+    while (pos < ziffernEnde && IstZiffer(block[pos]))
+        zahl = zahl * 10 + (block[pos++] - '0');
+    auto blanks = [&] {
+        while (pos < fuellung && block[pos] == ' ')
+            ++pos;
+    };
+    if (pos == ziffernAnfang || pos >= fuellung || IstZiffer(block[pos]))
+        return nullptr;
+    blanks();
+    if (pos >= fuellung || block[pos] != '=')
+        return nullptr;
+    ++pos;
+    blanks();
+    unsigned int const anfang = pos;
+    while (pos < fuellung && (IstZiffer(block[pos]) || block[pos] == '_' ||
+                              ((block[pos] | 0x20) >= 'a' && (block[pos] | 0x20) <= 'z')))
+        ++pos;
+    if (pos == anfang || pos >= fuellung || block[pos] != '(')
+        return nullptr;
+    n = zahl;
+    laenge = pos - anfang;
+    m_nPos = pos + 1;
+    m_cZurueck = 0;
+    return block + anfang;
+}
+
 bool CTETokenizer::ExtractString(Text& out, bool convert, bool report)
 {
     out.clear();

@@ -95,6 +95,14 @@ public:
     // empty list and true; an element that is not a string reports the header
     // error and gives false.
     bool ExtractStringList(Liste<Text>& liste);
+    // The skeleton of a record, "#" n "=" type "(", with the "#" pushed back
+    // and outside strings, when it stands in the block as writers write it
+    // (digits, blanks around "=", a name of letters, digits and "_"): consumed
+    // through "(", n set and the name returned (not terminated, `laenge`
+    // characters, valid until the next read), as Extract('#'),
+    // ExtractEntityInstanceName, Extract('=') and ExtractUpTo('(') would read
+    // it. Otherwise null, and nothing is consumed.
+    char const* LiesSatzkopf(int& n, unsigned& laenge);
     // Skips through the next occurrence of s outside strings; false at the end.
     bool ReadUpTo(char const* s);
     // Whether s follows at once (the first differing character is consumed).

@@ -121,6 +121,66 @@ TEST_F(CTETokenizerKanal, AReadAheadBlockBoundaryAnywhereInARecordChangesNothing
     EXPECT_EQ(Rest(), "#1=A('x /*y*/',2);");
 }
 
+TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
+{
+    struct Fall {
+        char const* satz;
+        bool einSchritt;
+    } const faelle[] = {
+        {"#12 = STRASSE('a');", true},
+        {"#7=A_1(1);", true},
+        {"#0012  =  x9(1);", true},
+        {"#123456789=A(1);", true},
+        {"#1234567890=A(1);", false}, // ten digits: the long way checks the range
+        {"#-1=A(1);", false},
+        {"#1\t=A(1);", false},
+        {"#1=/*c*/A(1);", false},
+        {"#1=A B(1);", false},
+        {"#1=A-B(1);", false},
+        {"#1=(1);", false},
+        {"#1=A", false},
+        {"#1 A(1);", false},
+    };
+    // Once at the start of the block and once across its end, anywhere.
+    std::string const lang(65536 - 8, ' ');
+    for (auto const& f : faelle)
+        for (std::string const& vor : {std::string(), lang}) {
+            std::string const text = vor + f.satz;
+            auto lies = [&](bool einSchritt) {
+                Nimm(text);
+                std::string ergebnis;
+                char const c = tok.Read();
+                tok.UnRead(c);
+                int n = -7;
+                unsigned laenge = 0;
+                char const* name = einSchritt ? tok.LiesSatzkopf(n, laenge) : nullptr;
+                if (einSchritt && name == nullptr) {
+                    ergebnis = "-";
+                } else if (name != nullptr) {
+                    ergebnis = std::to_string(n) + " " + std::string(name, laenge);
+                } else {
+                    bool const raute = tok.Extract('#');
+                    n = tok.ExtractEntityInstanceName();
+                    bool const gleich = tok.Extract('=');
+                    ergebnis = std::to_string(raute) + std::to_string(gleich) + std::to_string(n) + " " +
+                        tok.ExtractUpTo('(');
+                }
+                return ergebnis + "|" + Rest();
+            };
+            std::string const einzeln = lies(false);
+            std::string const schritt = lies(true);
+            Nimm(text);
+            std::string const ganz = Rest();
+            // Across the block's end either way may be taken, with the same result.
+            if (vor.empty())
+                EXPECT_EQ(schritt[0] != '-', f.einSchritt) << f.satz;
+            if (schritt[0] != '-')
+                EXPECT_EQ("11" + schritt, einzeln) << f.satz << " nach " << vor.size();
+            else
+                EXPECT_EQ(schritt, "-|" + ganz) << f.satz << " nach " << vor.size();
+        }
+}
+
 TEST_F(CTETokenizerKanal, RecordsLongerThanTheBufferAreReturnedWhole)
 {
     std::string const lang = "A('" + std::string(25000, 'z') + "')";
