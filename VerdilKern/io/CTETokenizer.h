@@ -120,6 +120,10 @@ public:
         unsigned f = first, l = last;
         if (data == nullptr || l < f || l == 0xFFFFFFFFu)
             return;
+        // Nearly every range has nothing to strip: both ends are looked at once.
+        char const vorn = data[f], hinten = data[l];
+        if (vorn != a && vorn != b && hinten != a && hinten != b)
+            return;
         while (f <= l && data[f] != 0 && (data[f] == a || data[f] == b))
             ++f;
         while (l > f && (data[l] == a || data[l] == b))
