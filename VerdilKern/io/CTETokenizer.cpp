@@ -254,6 +254,16 @@ constexpr auto kTrenner = [] {
     return t;
 }();
 
+// The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
+constexpr auto kNamenszeichen = [] {
+    struct Tafel {
+        bool ist[256];
+    } t{};
+    for (int c = 0; c < 256; ++c)
+        t.ist[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return t;
+}();
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
@@ -472,8 +482,7 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     ++pos;
     blanks();
     unsigned int const anfang = pos;
-    while (pos < fuellung && (IstZiffer(block[pos]) || block[pos] == '_' ||
-                              ((block[pos] | 0x20) >= 'a' && (block[pos] | 0x20) <= 'z')))
+    while (pos < fuellung && kNamenszeichen.ist[static_cast<unsigned char>(block[pos])])
         ++pos;
     if (pos == anfang || pos >= fuellung || block[pos] != '(')
         return nullptr;
