@@ -341,7 +341,7 @@ private:
     void SetzeEntity(int n);
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
-    // CTEToProp with the property's traits at hand.
+    // CTEToProp with the property's traits at hand, on a stripped range.
     bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                   unsigned& start, unsigned& end, valCTEType& halter);
     // The value of the property from the holder into wert (left empty for none).

@@ -274,6 +274,9 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
 bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
                          unsigned& end, valCTEType& halter)
 {
+    if (text == nullptr)
+        return false;
+    Stutze(text, start, end);
     return Attribut(name, eigenschaft, GibMerkmal(eigenschaft), text, start, end, halter);
 }
 
@@ -282,9 +285,10 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
 {
     if (text == nullptr)
         return false;
-    Stutze(text, start, end);
     eAggreg const agg = merkmal.aggregation;
     eTyp const typ = merkmal.typ;
+    // The range comes stripped; a single value's element begins at once.
+    bool gestutzt = agg == agg_ohne;
     if (agg != agg_ohne) {
         char const* const anfang = agg == agg_menge ? M::kMenge : M::kListe;
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
@@ -313,7 +317,9 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
     for (;;) {
         if (Leer(start, end) || text[start] == 0)
             return false;
-        Stutze(text, start, end);
+        if (!gestutzt)
+            Stutze(text, start, end);
+        gestutzt = false;
         if (!Element(name, eigenschaft, typ, agg, text, start, end, halter))
             return false;
         if (typ == typ_fachobjekt && halter.m_pObjekt == nullptr) {
