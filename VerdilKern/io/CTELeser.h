@@ -297,15 +297,19 @@ public:
         std::pair<unsigned int, unsigned int> kardinalitaet;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
-    struct Satzplan {
-        std::vector<Eigenschaft const*> eigenschaften;
-        std::vector<Merkmal> merkmale;
-        // Their names, made once: a name per attribute would cost a text each.
-        std::vector<Text> namen;
-        // The definition and slot index the type gives for each name, which a
+    // One attribute's property, side by side with what the walk asks of it.
+    struct Planschritt {
+        Eigenschaft const* eigenschaft = nullptr;
+        Merkmal merkmal;
+        // Its name, made once: a name per attribute would cost a text each.
+        Text name;
+        // The definition and slot index the type gives for the name, which a
         // write would otherwise look up by name for every attribute.
-        std::vector<Eigenschaft const*> definitionen;
-        std::vector<unsigned int> indizes;
+        Eigenschaft const* definition = nullptr;
+        unsigned int index = 0;
+    };
+    struct Satzplan {
+        std::vector<Planschritt> schritte;
         // The most values one record of the type gave: its objects' value
         // vectors are made that large at once.
         unsigned int werte = 0;

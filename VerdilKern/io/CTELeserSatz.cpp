@@ -497,12 +497,12 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
     for (Eigenschaft const* e : eigenschaften)
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
             gesehen.insert(e->GibName()).second) {
-            plan.eigenschaften.push_back(e);
-            plan.namen.push_back(e->GibName());
-            plan.merkmale.push_back(GibMerkmal(e));
-            unsigned int index = 0;
-            plan.definitionen.push_back(art->FindeEigenschaft(e->GibName(), index));
-            plan.indizes.push_back(index);
+            Planschritt schritt;
+            schritt.eigenschaft = e;
+            schritt.name = e->GibName();
+            schritt.merkmal = GibMerkmal(e);
+            schritt.definition = art->FindeEigenschaft(e->GibName(), schritt.index);
+            plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
@@ -541,10 +541,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     AnyType* wert = m_pWert;
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
-    for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
-        Eigenschaft const* e = plan.eigenschaften[i];
-        Text const& name = plan.namen[i];
-        Merkmal const& merkmal = plan.merkmale[i];
+    for (Planschritt const& schritt : plan.schritte) {
+        Eigenschaft const* e = schritt.eigenschaft;
+        Text const& name = schritt.name;
+        Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
         if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
@@ -555,15 +555,21 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         if (merkmal.erweiterung && !Umgebung::GibErweiterungen())
             continue;
-        if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
-            Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
-            ergebnis = false;
-            break;
-        }
-        unsigned a = attributStart, b = attributEnde;
-        Stutze(text, a, b);
         bool const pflicht = merkmal.pflicht;
-        if (!Leer(a, b) && text[a] == '$') {
+        unsigned a = 0, b = 0;
+        bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
+        if (!leer) {
+            if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
+                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
+                ergebnis = false;
+                break;
+            }
+            a = attributStart;
+            b = attributEnde;
+            Stutze(text, a, b);
+            leer = !Leer(a, b) && text[a] == '$';
+        }
+        if (leer) {
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
                 ergebnis = false;
@@ -588,7 +594,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         if (!wert->IstUnbelegt()) {
             // Counted first: the object takes the value's content.
             unsigned const anzahl = wert->GibAnzahl();
-            SetzeWert(ziel, objekt, plan.definitionen[i], plan.indizes[i], name, wert, halter);
+            SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             ++gesetzt;
             std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
             if (!merkmal.optional && anzahl < kard.first)

@@ -143,6 +143,24 @@ public:
             return true;
         return SchneideVoll(data, first, last, elementFirst, elementLast);
     }
+    // nibble's cut of a "$" that ends at once with "," (or with the range's
+    // last ")"), as records hold their empty attributes; false (nothing
+    // changed) for every other range, which nibble then cuts.
+    static bool SchneideDollar(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
+                               unsigned& elementLast)
+    {
+        unsigned const f = first;
+        if (data == nullptr || last == 0xFFFFFFFFu || f >= last || data[f] != '$' || data[last] == ' ' ||
+            data[last] == '\t')
+            return false;
+        char const danach = data[f + 1];
+        if (danach != ',' && (danach != ')' || f + 1 != last))
+            return false;
+        elementFirst = f;
+        elementLast = f;
+        first = f + 2;
+        return true;
+    }
     // nibble without the inline way (the same result for every range).
     bool SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
                       unsigned& elementLast);

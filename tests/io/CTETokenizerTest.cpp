@@ -381,7 +381,7 @@ TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
     // ")" inside or at the end, blanks and tabs at the ends, an empty element,
     // a NUL inside the range) must give what the full cut gives.
     std::string const texte[] = {"$,12,#7,.T.,0.5)", "$)", "$)x", ",,$", "a ,b", "ab,\t", "1,2 ", " 1,2",
-                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12"};
+                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12", "$ ,", "$$,", "$,\t"};
     for (std::string const& text : texte)
         for (unsigned anfang = 0; anfang < text.size(); ++anfang)
             for (unsigned last : {static_cast<unsigned>(text.size()) - 1, static_cast<unsigned>(text.size()) / 2}) {
@@ -395,6 +395,10 @@ TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
                 meldungen.texte.clear();
                 EXPECT_EQ(std::tie(r1, f1, l1, ef1, el1, m1), std::tie(r2, f2, l2, ef2, el2, m2))
                     << text << " ab " << anfang << " bis " << last;
+                // The cut of an empty attribute, where it takes the range, is the same.
+                unsigned f3 = anfang, ef3 = 77, el3 = 88;
+                if (CTETokenizer::SchneideDollar(text.c_str(), f3, last, ef3, el3))
+                    EXPECT_EQ(std::tie(f3, ef3, el3), std::tie(f2, ef2, el2)) << text << " ab " << anfang;
             }
 }
 
