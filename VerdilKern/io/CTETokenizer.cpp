@@ -210,16 +210,24 @@ constexpr auto kLaufhalt = [] {
     return t;
 }();
 
+// A flag for each byte value.
+struct Zeichentafel {
+    bool ist[256];
+};
+
+// The table marking the characters of the literal, its NUL among them.
+template <std::size_t N>
+constexpr Zeichentafel MitNul(char const (&zeichen)[N])
+{
+    Zeichentafel t{};
+    for (std::size_t i = 0; i < N; ++i)
+        t.ist[static_cast<unsigned char>(zeichen[i])] = true;
+    return t;
+}
+
 // The characters ReadUpTo with a single plain character has to look at
 // besides that character: apostrophe, "/" and NUL.
-constexpr auto kSuchhalt = [] {
-    struct Tafel {
-        bool halt[256];
-    } t{};
-    for (char c : {'\'', '/', '\0'})
-        t.halt[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+constexpr Zeichentafel kSuchhalt = MitNul("'/");
 
 // The first byte in [p, e) that the table marks, or e.
 inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
@@ -253,6 +261,10 @@ constexpr auto kTrenner = [] {
         t.imString[static_cast<unsigned char>(c)] = true;
     return t;
 }();
+
+// The characters that end a plain run inside a CTE string: its apostrophe,
+// the backslash of an escape and the NUL.
+constexpr Zeichentafel kStringhalt = MitNul("'\\");
 
 // The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
 constexpr auto kNamenszeichen = [] {
@@ -583,7 +595,7 @@ bool CTETokenizer::ReadUpTo(char const* s)
     // neither the match nor the strings.
     char const einzeln = n == 1 && kZeichenarten.art[static_cast<unsigned char>(s[0])] == za_eben ? s[0] : 0;
     if (einzeln != 0 && einzeln != m_cSuchzeichen) {
-        std::memcpy(m_SuchHalt, kSuchhalt.halt, sizeof m_SuchHalt);
+        std::memcpy(m_SuchHalt, kSuchhalt.ist, sizeof m_SuchHalt);
         m_SuchHalt[static_cast<unsigned char>(einzeln)] = true;
         m_cSuchzeichen = einzeln;
     }
@@ -761,7 +773,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         if (c != '\\') {
             // A run of plain characters goes over at once.
             unsigned j = i + 1;
-            while (j <= e && text[j] != '\'' && text[j] != '\\' && text[j] != 0)
+            while (j <= e && !kStringhalt.ist[static_cast<unsigned char>(text[j])])
                 ++j;
             ziel.append(text + i, j - i);
             i = j;
