@@ -295,6 +295,11 @@ public:
         bool optional = false;
         bool erweiterung = false;
         std::pair<unsigned int, unsigned int> kardinalitaet;
+        // The type a reference names and its catalogue name, asked at the
+        // first reference read: each question checks the property anew.
+        mutable bool zielGefragt = false;
+        mutable Objektart const* ziel = nullptr;
+        mutable Text zielname;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
     // One attribute's property, side by side with what the walk asks of it.
@@ -367,8 +372,8 @@ private:
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
     // One element of an attribute by the element type.
-    bool Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
-                 char const* text, unsigned& start, unsigned& end, valCTEType& halter);
+    bool Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                 unsigned& start, unsigned& end, valCTEType& halter);
     // The header entity steps.
     bool Erwarte(char c, Text const& meldung, bool& gueltig);
     bool FindeEntity(char const* name);

@@ -208,10 +208,11 @@ CTELeser::Merkmal CTELeser::GibMerkmal(Eigenschaft const* e) const
     return m;
 }
 
-bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
-                       char const* text, unsigned& start, unsigned& end, valCTEType& halter)
+bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                       unsigned& start, unsigned& end, valCTEType& halter)
 {
-    switch (typ) {
+    eAggreg const aggregation = merkmal.aggregation;
+    switch (merkmal.typ) {
     case typ_integer:
         return m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl);
     case typ_double:
@@ -239,11 +240,17 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
         return true;
     }
     case typ_fachobjekt: {
-        Objektart const* ziel = eigenschaft->GibAssoziation();
+        if (!merkmal.zielGefragt) {
+            merkmal.ziel = eigenschaft->GibAssoziation();
+            if (merkmal.ziel != nullptr)
+                merkmal.zielname = Artname(merkmal.ziel);
+            merkmal.zielGefragt = true;
+        }
+        Objektart const* ziel = merkmal.ziel;
         std::optional<Text> attrappe;
         if (ziel == nullptr)
             attrappe.emplace(M::kAttrappe);
-        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? Artname(ziel) : *attrappe))
+        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? merkmal.zielname : *attrappe))
             return false;
         Fachobjekt* objekt = halter.m_pObjekt;
         if (objekt == nullptr)
@@ -320,7 +327,7 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
         if (!gestutzt)
             Stutze(text, start, end);
         gestutzt = false;
-        if (!Element(name, eigenschaft, typ, agg, text, start, end, halter))
+        if (!Element(name, eigenschaft, merkmal, text, start, end, halter))
             return false;
         if (typ == typ_fachobjekt && halter.m_pObjekt == nullptr) {
             if (halter.m_pKoordinate != nullptr)
