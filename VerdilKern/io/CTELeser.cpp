@@ -231,6 +231,7 @@ CTELeser::~CTELeser()
 
 void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 {
+    SchreibeEntity();
     m_K.Fehler(meldung, typ);
 }
 
@@ -370,7 +371,21 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     m_pBestand = bestand;
     unsigned const vorher = bestand != nullptr ? bestand->GibAnzahl() : 0;
     m_bKompakt = Umgebung::GibKompakteGeometrie();
+    m_nEntity = -1;
+    m_bEntityGeschrieben = false;
     m_K.m_strEntity.clear();
+    // Whatever ends the load, the converter's text then names the last
+    // record read, as the code after the passes expects.
+    struct Entitaetsschluss {
+        CTELeser& leser;
+        ~Entitaetsschluss()
+        {
+            try {
+                leser.SchreibeEntity();
+            } catch (...) {
+            }
+        }
+    } entitaetsschluss{*this};
     m_K.m_strKlasse.clear();
     Lograhmen(true);
     m_K.m_nFortschritt = 0;
@@ -428,15 +443,17 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     auto durchlaufe = [&](auto&& behandle) -> bool {
         for (;;) {
             char const c = m_Tok.Read();
-            if (c == 0)
+            if (c == 0) {
+                SchreibeEntity();
                 return true;
+            }
             akku += schritt;
             while (akku >= 1.0f) {
                 ++m_K.m_nFortschritt;
                 Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
                 akku -= 1.0f;
             }
-            m_K.m_strEntity.clear();
+            LeereEntity();
             m_K.m_strKlasse.clear();
             m_Tok.SetzeInString(false);
             if (abgebrochen()) {
@@ -735,6 +752,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             if (m_pSymbol == nullptr)
                 return;
             bool erledigt = false;
+            SchreibeEntity();
             Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);
             if (ergebnis.size() != 0)
                 Fehler(ergebnis, mt_fehler);

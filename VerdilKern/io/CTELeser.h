@@ -346,8 +346,16 @@ private:
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
     void Profilpruefung(Datenbestand* bestand);
-    // The entity context of the reports: the record's number.
-    void SetzeEntity(int n);
+    // The entity context of the reports: the record's number, written into
+    // the converter's text only once a report needs it (SchreibeEntity), as
+    // most records report nothing. LeereEntity: no record's context.
+    void SetzeEntity(int n) { m_nEntity = n; }
+    void SchreibeEntity();
+    void LeereEntity();
+    // The number not yet written (-1: none), and whether the converter's
+    // text holds one.
+    int m_nEntity = -1;
+    bool m_bEntityGeschrieben = false;
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
     // CTEToProp with the property's traits at hand, on a stripped range.

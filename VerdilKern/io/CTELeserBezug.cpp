@@ -43,11 +43,23 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
     return m_strKennung;
 }
 
-void CTELeser::SetzeEntity(int n)
+void CTELeser::SchreibeEntity()
 {
+    if (m_nEntity < 0)
+        return;
     char ziffern[16];
-    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m_nEntity).ptr;
     m_K.m_strEntity->assign(ziffern, ende);
+    m_nEntity = -1;
+    m_bEntityGeschrieben = true;
+}
+
+void CTELeser::LeereEntity()
+{
+    m_nEntity = -1;
+    if (m_bEntityGeschrieben)
+        m_K.m_strEntity.clear();
+    m_bEntityGeschrieben = false;
 }
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
