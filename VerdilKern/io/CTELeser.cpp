@@ -374,18 +374,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     m_nEntity = -1;
     m_bEntityGeschrieben = false;
     m_K.m_strEntity.clear();
-    // Whatever ends the load, the converter's text then names the last
-    // record read, as the code after the passes expects.
-    struct Entitaetsschluss {
-        CTELeser& leser;
-        ~Entitaetsschluss()
-        {
-            try {
-                leser.SchreibeEntity();
-            } catch (...) {
-            }
-        }
-    } entitaetsschluss{*this};
+    m_pKlasse = nullptr;
+    m_bKlasseGeschrieben = false;
     m_K.m_strKlasse.clear();
     Lograhmen(true);
     m_K.m_nFortschritt = 0;
@@ -440,6 +430,19 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
     // the rest of the record through its ";". False: leave the load.
     Text typname;
+    // Whatever ends the load, the converter's texts then name the last record
+    // read, as the code after the passes expects. Made after the type name,
+    // which a class not yet written may name.
+    struct Entitaetsschluss {
+        CTELeser& leser;
+        ~Entitaetsschluss()
+        {
+            try {
+                leser.SchreibeEntity();
+            } catch (...) {
+            }
+        }
+    } entitaetsschluss{*this};
     auto durchlaufe = [&](auto&& behandle) -> bool {
         for (;;) {
             char const c = m_Tok.Read();
@@ -454,7 +457,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 akku -= 1.0f;
             }
             LeereEntity();
-            m_K.m_strKlasse.clear();
+            LeereKlasse();
             m_Tok.SetzeInString(false);
             if (abgebrochen()) {
                 m_bAbgebrochen = true;
@@ -580,7 +583,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            Belege(m_K.m_strKlasse, typname);
+            SetzeKlasse(typname);
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
@@ -631,7 +634,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
-        Belege(m_K.m_strKlasse, typname);
+        SetzeKlasse(typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
@@ -656,7 +659,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        Belege(m_K.m_strKlasse, typname);
+        SetzeKlasse(typname);
         if (registrieren && m_Entitaeten.count(n) != 0) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             if (koordinate != nullptr)
@@ -679,7 +682,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        m_K.m_strKlasse.clear();
+        LeereKlasse();
         lies(koordinate != nullptr ? static_cast<VerdilObjekt*>(koordinate) : objekt);
     });
     if (!weiter)
@@ -724,12 +727,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        Belege(m_K.m_strKlasse, Artname(art));
+                        SetzeKlasse(Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
                         // position is all the record adds.
-                        Belege(m_K.m_strKlasse, typname);
+                        SetzeKlasse(typname);
                         AnyType const* lage = nullptr;
                         try {
                             lage = objekt->Gib(Text(M::kHatLage));

@@ -349,13 +349,19 @@ private:
     // The entity context of the reports: the record's number, written into
     // the converter's text only once a report needs it (SchreibeEntity), as
     // most records report nothing. LeereEntity: no record's context.
+    // The class goes the same way (SetzeKlasse: the text is to stay as it is
+    // until the next record, or until written).
     void SetzeEntity(int n) { m_nEntity = n; }
+    void SetzeKlasse(Text const& klasse) { m_pKlasse = &klasse; }
     void SchreibeEntity();
     void LeereEntity();
-    // The number not yet written (-1: none), and whether the converter's
-    // text holds one.
+    void LeereKlasse();
+    // The number and class not yet written (-1, null: none), and whether the
+    // converter's texts hold them.
     int m_nEntity = -1;
     bool m_bEntityGeschrieben = false;
+    Text const* m_pKlasse = nullptr;
+    bool m_bKlasseGeschrieben = false;
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
     // CTEToProp with the property's traits at hand, on a stripped range.

@@ -45,13 +45,18 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
 
 void CTELeser::SchreibeEntity()
 {
-    if (m_nEntity < 0)
-        return;
-    char ziffern[16];
-    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m_nEntity).ptr;
-    m_K.m_strEntity->assign(ziffern, ende);
-    m_nEntity = -1;
-    m_bEntityGeschrieben = true;
+    if (m_nEntity >= 0) {
+        char ziffern[16];
+        auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m_nEntity).ptr;
+        m_K.m_strEntity->assign(ziffern, ende);
+        m_nEntity = -1;
+        m_bEntityGeschrieben = true;
+    }
+    if (m_pKlasse != nullptr) {
+        Belege(m_K.m_strKlasse, *m_pKlasse);
+        m_pKlasse = nullptr;
+        m_bKlasseGeschrieben = true;
+    }
 }
 
 void CTELeser::LeereEntity()
@@ -60,6 +65,14 @@ void CTELeser::LeereEntity()
     if (m_bEntityGeschrieben)
         m_K.m_strEntity.clear();
     m_bEntityGeschrieben = false;
+}
+
+void CTELeser::LeereKlasse()
+{
+    m_pKlasse = nullptr;
+    if (m_bKlasseGeschrieben)
+        m_K.m_strKlasse.clear();
+    m_bKlasseGeschrieben = false;
 }
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)

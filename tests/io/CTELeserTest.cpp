@@ -667,7 +667,8 @@ TEST_F(CTELeserTest, ReportsNameTheRecordTheyAriseInAndNoOther)
           "#5 = STRASSE('01.01.2020',$,$,$,$,'S-3','A 9',#1,$)x);\n"
           "#6 = STRASSE('01.01.2020',$,$,$,$,'S-4','A 8',#1,$);\n"
           "X = STRASSE();\n"
-          "#7 = STRASSE('01.01.2020',$,$,$,$,'S-5','A 6',#1,$,1);\n" +
+          "#7 = STRASSE('01.01.2020',$,$,$,$,'S-5','A 6',#1,$,1);\n"
+          "#1 = STRASSENKLASSE('B','Bundesstrasse');\n" +
           Ende());
     Lade();
     std::vector<std::string> berichte;
@@ -678,6 +679,7 @@ TEST_F(CTELeserTest, ReportsNameTheRecordTheyAriseInAndNoOther)
     std::vector<std::string> const erwartet = {
         "Objektart \"UNBEKANNT\" ist in der verwendeten Fachdatenmodell-Version nicht definiert. - Entity #3",
         "Einf\xFChrendes # nicht gefunden",
+        "Entity kommt mehrfach vor. - Entity #1 - Klasse STRASSENKLASSE",
         "CTE-String ist nach schlie\xDF" "ender Klammer nicht beendet." + satz5,
         "Der CTE-String enth\xE4lt \xFC" "berz\xE4hlige Zeichen bei x)" + satz5,
         "Es gab Fehler bei der Initialisierung des Objekts." + satz5,
