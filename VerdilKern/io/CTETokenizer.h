@@ -195,10 +195,11 @@ public:
 
 private:
     CTETokenizer(CTETokenizer const&) = delete;
-    // The cut of an element of plain characters ended by "," or by a ")" that
-    // ends the range, which nibble gives there: no blank or tab at either end
-    // to trim, no apostrophe, parenthesis or NUL before the separator. False
-    // (nothing changed) for every other range.
+    // The cut of an element ended by "," or by a ")" that ends the range,
+    // which nibble gives there: no blank or tab at either end to trim, and
+    // the element plain characters, a string without an apostrophe inside, or
+    // a parenthesis of plain characters and commas. False (nothing changed)
+    // for every other range.
     static bool SchneideSchlicht(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
                                  unsigned& elementLast)
     {
@@ -214,8 +215,23 @@ private:
         if (data == nullptr || last == 0xFFFFFFFFu || last < anfang || data[last] == ' ' || data[last] == '\t')
             return false;
         unsigned i = anfang;
-        while (i <= last && schlicht(data[i]))
+        char const erstes = data[i];
+        if (erstes == '\'' || erstes == '(') {
+            char const schluss = erstes == '(' ? ')' : '\'';
             ++i;
+            if (erstes == '\'')
+                while (i <= last && data[i] != '\'' && data[i] != 0)
+                    ++i;
+            else
+                while (i <= last && (schlicht(data[i]) || data[i] == ','))
+                    ++i;
+            if (i > last || data[i] != schluss)
+                return false;
+            ++i;
+        } else {
+            while (i <= last && schlicht(data[i]))
+                ++i;
+        }
         if (i > last || (data[i] != ',' && (data[i] != ')' || i != last)))
             return false;
         // A "," at the start cuts an empty element (last before first).

@@ -377,11 +377,14 @@ TEST_F(CTETokenizerAttribute, NibbleKeepsStringsAndParenthesesTogether)
 
 TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
 {
-    // Plain elements take the inline way; the ranges around its limits (a
-    // ")" inside or at the end, blanks and tabs at the ends, an empty element,
-    // a NUL inside the range) must give what the full cut gives.
+    // Plain elements, simple strings and parentheses take the inline way; the
+    // ranges around its limits (a ")" inside or at the end, blanks and tabs
+    // at the ends, an empty element, a NUL inside the range, apostrophes and
+    // parentheses inside) must give what the full cut gives.
     std::string const texte[] = {"$,12,#7,.T.,0.5)", "$)", "$)x", ",,$", "a ,b", "ab,\t", "1,2 ", " 1,2",
-                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12", "$ ,", "$$,", "$,\t"};
+                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12", "$ ,", "$$,", "$,\t",
+                                 "'ab',(1,2),'a b')", "'it''s',1", "'ab'x,", "(1,(2)),3", "(1, 2),",
+                                 "('a'),(#5))", "(1,2)x,", std::string("'a\0b',1", 7), "()", "'',()"};
     for (std::string const& text : texte)
         for (unsigned anfang = 0; anfang < text.size(); ++anfang)
             for (unsigned last : {static_cast<unsigned>(text.size()) - 1, static_cast<unsigned>(text.size()) / 2}) {
