@@ -1047,28 +1047,23 @@ bool CTETokenizer::CTEToBool(Text const& name, char const* text, unsigned& start
 
 namespace {
 
-// The date of a string 'dd.mm.yyyy' as it stands in the range (apostrophes
-// included), read without a text: the form nearly every file writes. False
-// for any other form and for a date the calendar refuses, which the full way
-// then reports.
-bool Tagesdatum(char const* text, unsigned s, unsigned e, Datum& wert)
+// The day, month and year of a string 'dd.mm.yyyy' as it stands in the
+// range (apostrophes included), read without a text: the form nearly every
+// file writes. False for any other form.
+bool Tagesteile(char const* text, unsigned s, unsigned e, int (&teile)[3])
 {
     if (e != s + 11 || text[s] != '\'' || text[e] != '\'' || text[s + 3] != '.' || text[s + 6] != '.')
         return false;
-    int teile[3] = {0, 0, 0};
     unsigned const anfang[3] = {s + 1, s + 4, s + 7};
     unsigned const laenge[3] = {2, 2, 4};
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < 3; ++t) {
+        teile[t] = 0;
         for (unsigned k = 0; k < laenge[t]; ++k) {
             char const c = text[anfang[t] + k];
             if (!IstZiffer(c))
                 return false;
             teile[t] = teile[t] * 10 + (c - '0');
         }
-    try {
-        wert = Datum::Gib(teile[2], teile[1], teile[0]);
-    } catch (Ausnahme const&) {
-        return false;
     }
     return true;
 }
@@ -1080,9 +1075,24 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
     {
         unsigned s = start, e = end;
         Trim(text, s, e, ' ', '\t');
-        if (text != nullptr && !Leer(s, e) && Tagesdatum(text, s, e, wert)) {
-            start = e + 1;
-            return true;
+        int teile[3];
+        if (text != nullptr && !Leer(s, e) && Tagesteile(text, s, e, teile)) {
+            // Files repeat their dates: the last one made serves again. A
+            // date the calendar refuses goes the full way, which reports it.
+            bool gemacht = m_bTagGemerkt && std::equal(teile, teile + 3, m_Tagesteile);
+            if (!gemacht) {
+                try {
+                    m_LetzterTag = Datum::Gib(teile[2], teile[1], teile[0]);
+                    std::copy(teile, teile + 3, m_Tagesteile);
+                    m_bTagGemerkt = gemacht = true;
+                } catch (Ausnahme const&) {
+                }
+            }
+            if (gemacht) {
+                wert = m_LetzterTag;
+                start = e + 1;
+                return true;
+            }
         }
     }
     Text datum;

@@ -14,6 +14,7 @@
 // Findings are reported, never thrown, through the reader's message target.
 
 #include "AufzaehlungenBasis.h"
+#include "Datum.h"
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
@@ -25,7 +26,6 @@
 // Declared outside the hidden region, which would hide these public classes
 // in the whole library.
 namespace Verdil {
-class Datum;
 class Eingabe;
 } // namespace Verdil
 
@@ -289,6 +289,11 @@ private:
     std::string m_Token;
     char m_cZurueck = 0;
     bool m_bInString = false;
+    // The last date CTEToDate made from its plain form, with its day, month
+    // and year.
+    Datum m_LetzterTag;
+    int m_Tagesteile[3] = {0, 0, 0};
+    bool m_bTagGemerkt = false;
 };
 
 } // namespace Verdil

@@ -622,14 +622,22 @@ TEST_F(CTETokenizerElemente, ShortDateFormReadsAsTheFullWay)
         std::string lang = kurz;
         lang[3] = '/';
         lang[6] = '/';
-        Datum a, b;
-        std::size_t na = 0, nb = 0;
-        bool const ka = datum(kurz, a, na);
-        bool const kb = datum(lang, b, nb);
-        EXPECT_EQ(ka, kb) << tag;
-        EXPECT_EQ(na, nb) << tag;
-        if (ka && kb)
-            EXPECT_TRUE(a == b) << tag;
+        // Each read twice, one date after the other: the date read last may
+        // serve again, and only for itself.
+        for (int mal = 0; mal < 2; ++mal) {
+            Datum a, b;
+            std::size_t na = 0, nb = 0;
+            bool const ka = datum(kurz, a, na);
+            bool const kb = datum(lang, b, nb);
+            EXPECT_EQ(ka, kb) << tag;
+            EXPECT_EQ(na, nb) << tag;
+            if (ka && kb)
+                EXPECT_TRUE(a == b) << tag;
+            Datum c;
+            EXPECT_EQ(datum(kurz, c, na), ka) << tag;
+            if (ka)
+                EXPECT_TRUE(a == c) << tag;
+        }
     }
 }
 
