@@ -12,6 +12,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <type_traits>
 
 namespace Verdil {
 
@@ -932,22 +933,28 @@ bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
     return true;
 }
 
-bool Dezimalzahl(char const* text, unsigned& start, unsigned end, double& wert)
+// The most digits whose number T holds exactly, with ten to each power up to
+// it (a double holds 10^15, a float 10^7 exactly).
+template <class T>
+constexpr unsigned kGenaueStellen = std::is_same_v<T, float> ? 7 : 15;
+
+template <class T>
+bool Dezimalzahl(char const* text, unsigned& start, unsigned end, T& wert)
 {
-    // Ten to the powers that a double holds exactly.
     static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr unsigned kStellen = kGenaueStellen<T>;
     Ziffernlauf lauf;
-    if (!lauf.Beginne(text, start, end, 16) || lauf.j > end || text[lauf.j] != '.')
+    if (!lauf.Beginne(text, start, end, kStellen + 1) || lauf.j > end || text[lauf.j] != '.')
         return false;
     unsigned const punkt = lauf.j++;
-    lauf.Lies(text, end, 16);
+    lauf.Lies(text, end, kStellen + 1);
     unsigned const j = lauf.j;
-    if (lauf.ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+    if (lauf.ziffern > kStellen || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
         return false;
-    // Both operands are exact, and the quotient is rounded once: the nearest
-    // double to the decimal text, as the full conversion gives it.
-    double const betrag = static_cast<double>(lauf.zahl) / kZehner[j - punkt - 1];
+    // Both operands are exact in T, and the quotient is rounded once: the
+    // nearest T to the decimal text, as the full conversion gives it.
+    T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[j - punkt - 1]);
     wert = lauf.negativ ? -betrag : betrag;
     start = j;
     return true;
@@ -1008,6 +1015,8 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                float& wert)
 {
     wert = 0;
+    if (Dezimalzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;

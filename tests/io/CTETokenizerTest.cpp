@@ -538,6 +538,20 @@ TEST_F(CTETokenizerElemente, PlainNumbersMatchFullConversion)
         ASSERT_TRUE(lesbar) << text;
         EXPECT_EQ(std::memcmp(&d, &voll, sizeof d), 0) << text << " " << d << " " << voll;
     }
+    // Floats the same way, near their limits (seven digits).
+    std::vector<std::string> einfache(std::begin(reelle), std::end(reelle));
+    for (char const* text : {"9999999.", "999999.9", "1677721.5", "0.0000001", "3.402823", "0.3333333",
+                             "1234567.8", "0.1000000", "8388607.", "0.7", "-0.001"})
+        einfache.emplace_back(text);
+    for (std::string const& t : einfache) {
+        float voll = 0;
+        bool const lesbar = std::from_chars(t.data(), t.data() + t.size(), voll).ec == std::errc();
+        float f = 1;
+        if (!Zahl(t, f))
+            continue;
+        ASSERT_TRUE(lesbar) << t;
+        EXPECT_EQ(std::memcmp(&f, &voll, sizeof f), 0) << t << " " << f << " " << voll;
+    }
     struct Fall {
         char const* text;
         bool gut;
