@@ -14,6 +14,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Verdil {
 
 namespace {
@@ -247,6 +251,35 @@ inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
     while (p < e && !halt[static_cast<unsigned char>(*p)])
         ++p;
     return p;
+}
+
+// The halt of ReadUpTo's search for one character (apostrophe, "/", NUL and
+// it), which passes over whole records: past the first bytes, sixteen at a
+// time are let through while none of them is one of the four.
+inline char const* BisSuchhalt(char const* p, char const* const e, bool const* halt, char einzeln)
+{
+#if defined(__SSE2__)
+    if (e - p < 20)
+        return BisHalt(p, e, halt);
+    char const* const vorn = BisHalt(p, p + 4, halt);
+    if (vorn != p + 4)
+        return vorn;
+    p += 4;
+    __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('/'), nul = _mm_setzero_si128(),
+                  zeichen = _mm_set1_epi8(einzeln);
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        __m128i const treffer = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, zeichen)));
+        auto const maske = static_cast<unsigned int>(_mm_movemask_epi8(treffer));
+        if (maske != 0)
+            return p + __builtin_ctz(maske);
+        p += 16;
+    }
+#else
+    (void)einzeln;
+#endif
+    return BisHalt(p, e, halt);
 }
 
 // The characters that split attribute text: apostrophe, parentheses, comma
@@ -609,7 +642,7 @@ bool CTETokenizer::ReadUpTo(char const* s)
         bool inString = m_bInString;
         bool gefunden = false;
         while (pos < fuellung) {
-            pos = static_cast<unsigned int>(BisHalt(block + pos, block + fuellung, m_SuchHalt) - block);
+            pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) - block);
             if (pos == fuellung)
                 break;
             char const c = block[pos];
