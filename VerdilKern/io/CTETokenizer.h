@@ -200,8 +200,8 @@ private:
     // the element plain characters, a string without an apostrophe inside, or
     // a parenthesis of plain characters and commas. False (nothing changed)
     // for every other range.
-    static bool SchneideSchlicht(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
-                                 unsigned& elementLast)
+    __attribute__((always_inline)) static bool SchneideSchlicht(char const* data, unsigned& first, unsigned last,
+                                                                unsigned& elementFirst, unsigned& elementLast)
     {
         // The characters below 64 that end a plain run: NUL, tab, blank,
         // apostrophe, both parentheses and the comma.
@@ -214,24 +214,28 @@ private:
         unsigned const anfang = first;
         if (data == nullptr || last == 0xFFFFFFFFu || last < anfang || data[last] == ' ' || data[last] == '\t')
             return false;
-        unsigned i = anfang;
-        char const erstes = data[i];
+        // Walked by pointer up to one past the last character.
+        char const* p = data + anfang;
+        char const* const hinter = data + static_cast<std::size_t>(last) + 1;
+        char const erstes = *p;
         if (erstes == '\'' || erstes == '(') {
             char const schluss = erstes == '(' ? ')' : '\'';
-            ++i;
-            if (erstes == '\'')
-                while (i <= last && data[i] != '\'' && data[i] != 0)
-                    ++i;
-            else
-                while (i <= last && (schlicht(data[i]) || data[i] == ','))
-                    ++i;
-            if (i > last || data[i] != schluss)
+            ++p;
+            if (erstes == '\'') {
+                for (char c; p < hinter && (c = *p) != '\'' && c != 0;)
+                    ++p;
+            } else {
+                for (char c; p < hinter && (schlicht(c = *p) || c == ',');)
+                    ++p;
+            }
+            if (p >= hinter || *p != schluss)
                 return false;
-            ++i;
+            ++p;
         } else {
-            while (i <= last && schlicht(data[i]))
-                ++i;
+            while (p < hinter && schlicht(*p))
+                ++p;
         }
+        unsigned const i = static_cast<unsigned>(p - data);
         if (i > last || (data[i] != ',' && (data[i] != ')' || i != last)))
             return false;
         // A "," at the start cuts an empty element (last before first).
