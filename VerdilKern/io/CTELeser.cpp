@@ -231,6 +231,7 @@ CTELeser::~CTELeser()
 
 void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 {
+    SchreibeEntity();
     m_K.Fehler(meldung, typ);
 }
 
@@ -370,7 +371,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     m_pBestand = bestand;
     unsigned const vorher = bestand != nullptr ? bestand->GibAnzahl() : 0;
     m_bKompakt = Umgebung::GibKompakteGeometrie();
+    m_nEntity = -1;
+    m_bEntityGeschrieben = false;
     m_K.m_strEntity.clear();
+    m_pKlasse = nullptr;
+    m_bKlasseGeschrieben = false;
     m_K.m_strKlasse.clear();
     Lograhmen(true);
     m_K.m_nFortschritt = 0;
@@ -425,58 +430,81 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
     // the rest of the record through its ";". False: leave the load.
     Text typname;
+    // Whatever ends the load, the converter's texts then name the last record
+    // read, as the code after the passes expects. Made after the type name,
+    // which a class not yet written may name.
+    struct Entitaetsschluss {
+        CTELeser& leser;
+        ~Entitaetsschluss()
+        {
+            try {
+                leser.SchreibeEntity();
+            } catch (...) {
+            }
+        }
+    } entitaetsschluss{*this};
     auto durchlaufe = [&](auto&& behandle) -> bool {
         for (;;) {
             char const c = m_Tok.Read();
-            if (c == 0)
+            if (c == 0) {
+                SchreibeEntity();
                 return true;
+            }
             akku += schritt;
             while (akku >= 1.0f) {
                 ++m_K.m_nFortschritt;
                 Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
                 akku -= 1.0f;
             }
-            m_K.m_strEntity.clear();
-            m_K.m_strKlasse.clear();
+            LeereEntity();
+            LeereKlasse();
             m_Tok.SetzeInString(false);
             if (abgebrochen()) {
                 m_bAbgebrochen = true;
                 return false;
             }
             m_Tok.UnRead(c);
-            if (!m_Tok.Extract('#')) {
-                if (m_Tok.IstBeendet()) {
-                    Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
-                    eingabe->Schliesse();
-                    return false;
-                }
-                m_Tok.UnRead(c);
-                if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
-                    if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
-                        return true;
-                    if (m_nDurchgang != 2 || !endeGemeldet)
-                        Fehler(Text(M::kDateiende), mt_fehler);
-                    endeGemeldet = true;
-                } else {
-                    Fehler(Text(M::kKeineRaute), mt_fehler);
-                }
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
-            int const n = m_Tok.ExtractEntityInstanceName();
-            if (n < 0) {
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
-            if (m_nDurchgang != 2)
-                SetzeEntity(n);
-            if (!m_Tok.Extract('=')) {
-                Fehler(Text(M::kKeinGleich), mt_fehler);
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
+            // Most records begin as writers write them: that skeleton is taken
+            // from the block in one step, anything else the long way.
+            int n = 0;
             unsigned laenge = 0;
-            char const* name = m_Tok.ExtractUpTo('(', &laenge);
+            char const* name = m_Tok.LiesSatzkopf(n, laenge);
+            if (name == nullptr) {
+                if (!m_Tok.Extract('#')) {
+                    if (m_Tok.IstBeendet()) {
+                        Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                        eingabe->Schliesse();
+                        return false;
+                    }
+                    m_Tok.UnRead(c);
+                    if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
+                        if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
+                            return true;
+                        if (m_nDurchgang != 2 || !endeGemeldet)
+                            Fehler(Text(M::kDateiende), mt_fehler);
+                        endeGemeldet = true;
+                    } else {
+                        Fehler(Text(M::kKeineRaute), mt_fehler);
+                    }
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                n = m_Tok.ExtractEntityInstanceName();
+                if (n < 0) {
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                if (m_nDurchgang != 2)
+                    SetzeEntity(n);
+                if (!m_Tok.Extract('=')) {
+                    Fehler(Text(M::kKeinGleich), mt_fehler);
+                    m_Tok.ReadUpTo(";");
+                    continue;
+                }
+                name = m_Tok.ExtractUpTo('(', &laenge);
+            } else if (m_nDurchgang != 2) {
+                SetzeEntity(n);
+            }
             // Assigned in place: a text made per record costs an allocation.
             typname->assign(name, laenge);
             if (typname.size() == 0) {
@@ -555,7 +583,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            Belege(m_K.m_strKlasse, typname);
+            SetzeKlasse(typname);
             Fachobjekt* objekt = neu(art, n);
             if (objekt == nullptr) {
                 m_Tok.ReadUpTo(";");
@@ -606,7 +634,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         bool registrieren = true;
         m_bKompaktPunkt = false;
-        Belege(m_K.m_strKlasse, typname);
+        SetzeKlasse(typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
         if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
@@ -631,7 +659,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        Belege(m_K.m_strKlasse, typname);
+        SetzeKlasse(typname);
         if (registrieren && m_Entitaeten.count(n) != 0) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             if (koordinate != nullptr)
@@ -654,7 +682,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        m_K.m_strKlasse.clear();
+        LeereKlasse();
         lies(koordinate != nullptr ? static_cast<VerdilObjekt*>(koordinate) : objekt);
     });
     if (!weiter)
@@ -699,12 +727,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        Belege(m_K.m_strKlasse, Artname(art));
+                        SetzeKlasse(Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
                         // position is all the record adds.
-                        Belege(m_K.m_strKlasse, typname);
+                        SetzeKlasse(typname);
                         AnyType const* lage = nullptr;
                         try {
                             lage = objekt->Gib(Text(M::kHatLage));
@@ -727,6 +755,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             if (m_pSymbol == nullptr)
                 return;
             bool erledigt = false;
+            SchreibeEntity();
             Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);
             if (ergebnis.size() != 0)
                 Fehler(ergebnis, mt_fehler);

@@ -295,17 +295,26 @@ public:
         bool optional = false;
         bool erweiterung = false;
         std::pair<unsigned int, unsigned int> kardinalitaet;
+        // The type a reference names and its catalogue name, asked at the
+        // first reference read: each question checks the property anew.
+        mutable bool zielGefragt = false;
+        mutable Objektart const* ziel = nullptr;
+        mutable Text zielname;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
-    struct Satzplan {
-        std::vector<Eigenschaft const*> eigenschaften;
-        std::vector<Merkmal> merkmale;
-        // Their names, made once: a name per attribute would cost a text each.
-        std::vector<Text> namen;
-        // The definition and slot index the type gives for each name, which a
+    // One attribute's property, side by side with what the walk asks of it.
+    struct Planschritt {
+        Eigenschaft const* eigenschaft = nullptr;
+        Merkmal merkmal;
+        // Its name, made once: a name per attribute would cost a text each.
+        Text name;
+        // The definition and slot index the type gives for the name, which a
         // write would otherwise look up by name for every attribute.
-        std::vector<Eigenschaft const*> definitionen;
-        std::vector<unsigned int> indizes;
+        Eigenschaft const* definition = nullptr;
+        unsigned int index = 0;
+    };
+    struct Satzplan {
+        std::vector<Planschritt> schritte;
         // The most values one record of the type gave: its objects' value
         // vectors are made that large at once.
         unsigned int werte = 0;
@@ -337,11 +346,25 @@ private:
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
     void Profilpruefung(Datenbestand* bestand);
-    // The entity context of the reports: the record's number.
-    void SetzeEntity(int n);
+    // The entity context of the reports: the record's number, written into
+    // the converter's text only once a report needs it (SchreibeEntity), as
+    // most records report nothing. LeereEntity: no record's context.
+    // The class goes the same way (SetzeKlasse: the text is to stay as it is
+    // until the next record, or until written).
+    void SetzeEntity(int n) { m_nEntity = n; }
+    void SetzeKlasse(Text const& klasse) { m_pKlasse = &klasse; }
+    void SchreibeEntity();
+    void LeereEntity();
+    void LeereKlasse();
+    // The number and class not yet written (-1, null: none), and whether the
+    // converter's texts hold them.
+    int m_nEntity = -1;
+    bool m_bEntityGeschrieben = false;
+    Text const* m_pKlasse = nullptr;
+    bool m_bKlasseGeschrieben = false;
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
-    // CTEToProp with the property's traits at hand.
+    // CTEToProp with the property's traits at hand, on a stripped range.
     bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                   unsigned& start, unsigned& end, valCTEType& halter);
     // The value of the property from the holder into wert (left empty for none).
@@ -363,8 +386,8 @@ private:
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
     // One element of an attribute by the element type.
-    bool Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
-                 char const* text, unsigned& start, unsigned& end, valCTEType& halter);
+    bool Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                 unsigned& start, unsigned& end, valCTEType& halter);
     // The header entity steps.
     bool Erwarte(char c, Text const& meldung, bool& gueltig);
     bool FindeEntity(char const* name);

@@ -43,11 +43,36 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
     return m_strKennung;
 }
 
-void CTELeser::SetzeEntity(int n)
+void CTELeser::SchreibeEntity()
 {
-    char ziffern[16];
-    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
-    m_K.m_strEntity->assign(ziffern, ende);
+    if (m_nEntity >= 0) {
+        char ziffern[16];
+        auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m_nEntity).ptr;
+        m_K.m_strEntity->assign(ziffern, ende);
+        m_nEntity = -1;
+        m_bEntityGeschrieben = true;
+    }
+    if (m_pKlasse != nullptr) {
+        Belege(m_K.m_strKlasse, *m_pKlasse);
+        m_pKlasse = nullptr;
+        m_bKlasseGeschrieben = true;
+    }
+}
+
+void CTELeser::LeereEntity()
+{
+    m_nEntity = -1;
+    if (m_bEntityGeschrieben)
+        m_K.m_strEntity.clear();
+    m_bEntityGeschrieben = false;
+}
+
+void CTELeser::LeereKlasse()
+{
+    m_pKlasse = nullptr;
+    if (m_bKlasseGeschrieben)
+        m_K.m_strKlasse.clear();
+    m_bKlasseGeschrieben = false;
 }
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)

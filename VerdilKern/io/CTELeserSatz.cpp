@@ -208,10 +208,11 @@ CTELeser::Merkmal CTELeser::GibMerkmal(Eigenschaft const* e) const
     return m;
 }
 
-bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp typ, eAggreg aggregation,
-                       char const* text, unsigned& start, unsigned& end, valCTEType& halter)
+bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                       unsigned& start, unsigned& end, valCTEType& halter)
 {
-    switch (typ) {
+    eAggreg const aggregation = merkmal.aggregation;
+    switch (merkmal.typ) {
     case typ_integer:
         return m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl);
     case typ_double:
@@ -239,11 +240,17 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
         return true;
     }
     case typ_fachobjekt: {
-        Objektart const* ziel = eigenschaft->GibAssoziation();
+        if (!merkmal.zielGefragt) {
+            merkmal.ziel = eigenschaft->GibAssoziation();
+            if (merkmal.ziel != nullptr)
+                merkmal.zielname = Artname(merkmal.ziel);
+            merkmal.zielGefragt = true;
+        }
+        Objektart const* ziel = merkmal.ziel;
         std::optional<Text> attrappe;
         if (ziel == nullptr)
             attrappe.emplace(M::kAttrappe);
-        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? Artname(ziel) : *attrappe))
+        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? merkmal.zielname : *attrappe))
             return false;
         Fachobjekt* objekt = halter.m_pObjekt;
         if (objekt == nullptr)
@@ -274,6 +281,9 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, eTyp ty
 bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
                          unsigned& end, valCTEType& halter)
 {
+    if (text == nullptr)
+        return false;
+    Stutze(text, start, end);
     return Attribut(name, eigenschaft, GibMerkmal(eigenschaft), text, start, end, halter);
 }
 
@@ -282,9 +292,10 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
 {
     if (text == nullptr)
         return false;
-    Stutze(text, start, end);
     eAggreg const agg = merkmal.aggregation;
     eTyp const typ = merkmal.typ;
+    // The range comes stripped; a single value's element begins at once.
+    bool gestutzt = agg == agg_ohne;
     if (agg != agg_ohne) {
         char const* const anfang = agg == agg_menge ? M::kMenge : M::kListe;
         if (!CTETokenizer::prefixWas(text, start, end, '(')) {
@@ -313,8 +324,10 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
     for (;;) {
         if (Leer(start, end) || text[start] == 0)
             return false;
-        Stutze(text, start, end);
-        if (!Element(name, eigenschaft, typ, agg, text, start, end, halter))
+        if (!gestutzt)
+            Stutze(text, start, end);
+        gestutzt = false;
+        if (!Element(name, eigenschaft, merkmal, text, start, end, halter))
             return false;
         if (typ == typ_fachobjekt && halter.m_pObjekt == nullptr) {
             if (halter.m_pKoordinate != nullptr)
@@ -491,12 +504,12 @@ CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
     for (Eigenschaft const* e : eigenschaften)
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit() &&
             gesehen.insert(e->GibName()).second) {
-            plan.eigenschaften.push_back(e);
-            plan.namen.push_back(e->GibName());
-            plan.merkmale.push_back(GibMerkmal(e));
-            unsigned int index = 0;
-            plan.definitionen.push_back(art->FindeEigenschaft(e->GibName(), index));
-            plan.indizes.push_back(index);
+            Planschritt schritt;
+            schritt.eigenschaft = e;
+            schritt.name = e->GibName();
+            schritt.merkmal = GibMerkmal(e);
+            schritt.definition = art->FindeEigenschaft(e->GibName(), schritt.index);
+            plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
 }
@@ -535,10 +548,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
     AnyType* wert = m_pWert;
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
-    for (std::size_t i = 0; i < plan.eigenschaften.size(); ++i) {
-        Eigenschaft const* e = plan.eigenschaften[i];
-        Text const& name = plan.namen[i];
-        Merkmal const& merkmal = plan.merkmale[i];
+    for (Planschritt const& schritt : plan.schritte) {
+        Eigenschaft const* e = schritt.eigenschaft;
+        Text const& name = schritt.name;
+        Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
         if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
             Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
@@ -549,15 +562,21 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         if (merkmal.erweiterung && !Umgebung::GibErweiterungen())
             continue;
-        if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
-            Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
-            ergebnis = false;
-            break;
-        }
-        unsigned a = attributStart, b = attributEnde;
-        Stutze(text, a, b);
         bool const pflicht = merkmal.pflicht;
-        if (!Leer(a, b) && text[a] == '$') {
+        unsigned a = 0, b = 0;
+        bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
+        if (!leer) {
+            if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
+                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
+                ergebnis = false;
+                break;
+            }
+            a = attributStart;
+            b = attributEnde;
+            Stutze(text, a, b);
+            leer = !Leer(a, b) && text[a] == '$';
+        }
+        if (leer) {
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
                 ergebnis = false;
@@ -582,7 +601,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         if (!wert->IstUnbelegt()) {
             // Counted first: the object takes the value's content.
             unsigned const anzahl = wert->GibAnzahl();
-            SetzeWert(ziel, objekt, plan.definitionen[i], plan.indizes[i], name, wert, halter);
+            SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             ++gesetzt;
             std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
             if (!merkmal.optional && anzahl < kard.first)

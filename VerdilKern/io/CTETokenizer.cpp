@@ -12,6 +12,11 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Verdil {
 
@@ -210,16 +215,24 @@ constexpr auto kLaufhalt = [] {
     return t;
 }();
 
+// A flag for each byte value.
+struct Zeichentafel {
+    bool ist[256];
+};
+
+// The table marking the characters of the literal, its NUL among them.
+template <std::size_t N>
+constexpr Zeichentafel MitNul(char const (&zeichen)[N])
+{
+    Zeichentafel t{};
+    for (std::size_t i = 0; i < N; ++i)
+        t.ist[static_cast<unsigned char>(zeichen[i])] = true;
+    return t;
+}
+
 // The characters ReadUpTo with a single plain character has to look at
 // besides that character: apostrophe, "/" and NUL.
-constexpr auto kSuchhalt = [] {
-    struct Tafel {
-        bool halt[256];
-    } t{};
-    for (char c : {'\'', '/', '\0'})
-        t.halt[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+constexpr Zeichentafel kSuchhalt = MitNul("'/");
 
 // The first byte in [p, e) that the table marks, or e.
 inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
@@ -240,6 +253,35 @@ inline char const* BisHalt(char const* p, char const* const e, bool const* halt)
     return p;
 }
 
+// The halt of ReadUpTo's search for one character (apostrophe, "/", NUL and
+// it), which passes over whole records: past the first bytes, sixteen at a
+// time are let through while none of them is one of the four.
+inline char const* BisSuchhalt(char const* p, char const* const e, bool const* halt, char einzeln)
+{
+#if defined(__SSE2__)
+    if (e - p < 20)
+        return BisHalt(p, e, halt);
+    char const* const vorn = BisHalt(p, p + 4, halt);
+    if (vorn != p + 4)
+        return vorn;
+    p += 4;
+    __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('/'), nul = _mm_setzero_si128(),
+                  zeichen = _mm_set1_epi8(einzeln);
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        __m128i const treffer = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, zeichen)));
+        auto const maske = static_cast<unsigned int>(_mm_movemask_epi8(treffer));
+        if (maske != 0)
+            return p + __builtin_ctz(maske);
+        p += 16;
+    }
+#else
+    (void)einzeln;
+#endif
+    return BisHalt(p, e, halt);
+}
+
 // The characters that split attribute text: apostrophe, parentheses, comma
 // and the terminating NUL.
 constexpr auto kTrenner = [] {
@@ -251,6 +293,20 @@ constexpr auto kTrenner = [] {
         t.wichtig[static_cast<unsigned char>(c)] = true;
     for (char c : {'\'', '\0'})
         t.imString[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+// The characters that end a plain run inside a CTE string: its apostrophe,
+// the backslash of an escape and the NUL.
+constexpr Zeichentafel kStringhalt = MitNul("'\\");
+
+// The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
+constexpr auto kNamenszeichen = [] {
+    struct Tafel {
+        bool ist[256];
+    } t{};
+    for (int c = 0; c < 256; ++c)
+        t.ist[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     return t;
 }();
 
@@ -447,6 +503,42 @@ int CTETokenizer::ExtractEntityInstanceName()
     return n;
 }
 
+char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
+{
+    if (m_cZurueck != '#' || m_bInString)
+        return nullptr;
+    char const* const block = m_pBlock.get();
+    unsigned int pos = m_nPos;
+    unsigned int const fuellung = m_nFuellung;
+    // Nine digits always fit an int; more go the long way, which checks.
+    int zahl = 0;
+    unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
+    unsigned int const ziffernAnfang = pos;
+    while (pos < ziffernEnde && IstZiffer(block[pos]))
+        zahl = zahl * 10 + (block[pos++] - '0');
+    auto blanks = [&] {
+        while (pos < fuellung && block[pos] == ' ')
+            ++pos;
+    };
+    if (pos == ziffernAnfang || pos >= fuellung || IstZiffer(block[pos]))
+        return nullptr;
+    blanks();
+    if (pos >= fuellung || block[pos] != '=')
+        return nullptr;
+    ++pos;
+    blanks();
+    unsigned int const anfang = pos;
+    while (pos < fuellung && kNamenszeichen.ist[static_cast<unsigned char>(block[pos])])
+        ++pos;
+    if (pos == anfang || pos >= fuellung || block[pos] != '(')
+        return nullptr;
+    n = zahl;
+    laenge = pos - anfang;
+    m_nPos = pos + 1;
+    m_cZurueck = 0;
+    return block + anfang;
+}
+
 bool CTETokenizer::ExtractString(Text& out, bool convert, bool report)
 {
     out.clear();
@@ -537,7 +629,7 @@ bool CTETokenizer::ReadUpTo(char const* s)
     // neither the match nor the strings.
     char const einzeln = n == 1 && kZeichenarten.art[static_cast<unsigned char>(s[0])] == za_eben ? s[0] : 0;
     if (einzeln != 0 && einzeln != m_cSuchzeichen) {
-        std::memcpy(m_SuchHalt, kSuchhalt.halt, sizeof m_SuchHalt);
+        std::memcpy(m_SuchHalt, kSuchhalt.ist, sizeof m_SuchHalt);
         m_SuchHalt[static_cast<unsigned char>(einzeln)] = true;
         m_cSuchzeichen = einzeln;
     }
@@ -550,7 +642,7 @@ bool CTETokenizer::ReadUpTo(char const* s)
         bool inString = m_bInString;
         bool gefunden = false;
         while (pos < fuellung) {
-            pos = static_cast<unsigned int>(BisHalt(block + pos, block + fuellung, m_SuchHalt) - block);
+            pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) - block);
             if (pos == fuellung)
                 break;
             char const c = block[pos];
@@ -593,8 +685,8 @@ bool CTETokenizer::ReadNext(char const* s)
 
 // ------------------------------------------------------------ attribute layer
 
-bool CTETokenizer::nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                          unsigned& elementLast)
+bool CTETokenizer::SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                                unsigned& elementLast)
 {
     if (data == nullptr || Leer(first, last) || data[first] == 0)
         return false;
@@ -715,7 +807,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         if (c != '\\') {
             // A run of plain characters goes over at once.
             unsigned j = i + 1;
-            while (j <= e && text[j] != '\'' && text[j] != '\\' && text[j] != 0)
+            while (j <= e && !kStringhalt.ist[static_cast<unsigned char>(text[j])])
                 ++j;
             ziel.append(text + i, j - i);
             i = j;
@@ -874,22 +966,28 @@ bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
     return true;
 }
 
-bool Dezimalzahl(char const* text, unsigned& start, unsigned end, double& wert)
+// The most digits whose number T holds exactly, with ten to each power up to
+// it (a double holds 10^15, a float 10^7 exactly).
+template <class T>
+constexpr unsigned kGenaueStellen = std::is_same_v<T, float> ? 7 : 15;
+
+template <class T>
+bool Dezimalzahl(char const* text, unsigned& start, unsigned end, T& wert)
 {
-    // Ten to the powers that a double holds exactly.
     static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr unsigned kStellen = kGenaueStellen<T>;
     Ziffernlauf lauf;
-    if (!lauf.Beginne(text, start, end, 16) || lauf.j > end || text[lauf.j] != '.')
+    if (!lauf.Beginne(text, start, end, kStellen + 1) || lauf.j > end || text[lauf.j] != '.')
         return false;
     unsigned const punkt = lauf.j++;
-    lauf.Lies(text, end, 16);
+    lauf.Lies(text, end, kStellen + 1);
     unsigned const j = lauf.j;
-    if (lauf.ziffern > 15 || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+    if (lauf.ziffern > kStellen || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
         return false;
-    // Both operands are exact, and the quotient is rounded once: the nearest
-    // double to the decimal text, as the full conversion gives it.
-    double const betrag = static_cast<double>(lauf.zahl) / kZehner[j - punkt - 1];
+    // Both operands are exact in T, and the quotient is rounded once: the
+    // nearest T to the decimal text, as the full conversion gives it.
+    T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[j - punkt - 1]);
     wert = lauf.negativ ? -betrag : betrag;
     start = j;
     return true;
@@ -950,6 +1048,8 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
                                float& wert)
 {
     wert = 0;
+    if (Dezimalzahl(text, start, end, wert))
+        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
@@ -989,28 +1089,23 @@ bool CTETokenizer::CTEToBool(Text const& name, char const* text, unsigned& start
 
 namespace {
 
-// The date of a string 'dd.mm.yyyy' as it stands in the range (apostrophes
-// included), read without a text: the form nearly every file writes. False
-// for any other form and for a date the calendar refuses, which the full way
-// then reports.
-bool Tagesdatum(char const* text, unsigned s, unsigned e, Datum& wert)
+// The day, month and year of a string 'dd.mm.yyyy' as it stands in the
+// range (apostrophes included), read without a text: the form nearly every
+// file writes. False for any other form.
+bool Tagesteile(char const* text, unsigned s, unsigned e, int (&teile)[3])
 {
     if (e != s + 11 || text[s] != '\'' || text[e] != '\'' || text[s + 3] != '.' || text[s + 6] != '.')
         return false;
-    int teile[3] = {0, 0, 0};
     unsigned const anfang[3] = {s + 1, s + 4, s + 7};
     unsigned const laenge[3] = {2, 2, 4};
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < 3; ++t) {
+        teile[t] = 0;
         for (unsigned k = 0; k < laenge[t]; ++k) {
             char const c = text[anfang[t] + k];
             if (!IstZiffer(c))
                 return false;
             teile[t] = teile[t] * 10 + (c - '0');
         }
-    try {
-        wert = Datum::Gib(teile[2], teile[1], teile[0]);
-    } catch (Ausnahme const&) {
-        return false;
     }
     return true;
 }
@@ -1022,9 +1117,24 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
     {
         unsigned s = start, e = end;
         Trim(text, s, e, ' ', '\t');
-        if (text != nullptr && !Leer(s, e) && Tagesdatum(text, s, e, wert)) {
-            start = e + 1;
-            return true;
+        int teile[3];
+        if (text != nullptr && !Leer(s, e) && Tagesteile(text, s, e, teile)) {
+            // Files repeat their dates: the last one made serves again. A
+            // date the calendar refuses goes the full way, which reports it.
+            bool gemacht = m_bTagGemerkt && std::equal(teile, teile + 3, m_Tagesteile);
+            if (!gemacht) {
+                try {
+                    m_LetzterTag = Datum::Gib(teile[2], teile[1], teile[0]);
+                    std::copy(teile, teile + 3, m_Tagesteile);
+                    m_bTagGemerkt = gemacht = true;
+                } catch (Ausnahme const&) {
+                }
+            }
+            if (gemacht) {
+                wert = m_LetzterTag;
+                start = e + 1;
+                return true;
+            }
         }
     }
     Text datum;

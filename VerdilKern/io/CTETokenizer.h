@@ -14,17 +14,18 @@
 // Findings are reported, never thrown, through the reader's message target.
 
 #include "AufzaehlungenBasis.h"
+#include "Datum.h"
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 // Declared outside the hidden region, which would hide these public classes
 // in the whole library.
 namespace Verdil {
-class Datum;
 class Eingabe;
 } // namespace Verdil
 
@@ -94,6 +95,14 @@ public:
     // empty list and true; an element that is not a string reports the header
     // error and gives false.
     bool ExtractStringList(Liste<Text>& liste);
+    // The skeleton of a record, "#" n "=" type "(", with the "#" pushed back
+    // and outside strings, when it stands in the block as writers write it
+    // (digits, blanks around "=", a name of letters, digits and "_"): consumed
+    // through "(", n set and the name returned (not terminated, `laenge`
+    // characters, valid until the next read), as Extract('#'),
+    // ExtractEntityInstanceName, Extract('=') and ExtractUpTo('(') would read
+    // it. Otherwise null, and nothing is consumed.
+    char const* LiesSatzkopf(int& n, unsigned& laenge);
     // Skips through the next occurrence of s outside strings; false at the end.
     bool ReadUpTo(char const* s);
     // Whether s follows at once (the first differing character is consumed).
@@ -111,6 +120,10 @@ public:
         unsigned f = first, l = last;
         if (data == nullptr || l < f || l == 0xFFFFFFFFu)
             return;
+        // Nearly every range has nothing to strip: both ends are looked at once.
+        char const vorn = data[f], hinten = data[l];
+        if (vorn != a && vorn != b && hinten != a && hinten != b)
+            return;
         while (f <= l && data[f] != 0 && (data[f] == a || data[f] == b))
             ++f;
         while (l > f && (data[l] == a || data[l] == b))
@@ -120,9 +133,37 @@ public:
     }
     // Cuts the next element off the range at a "," or ")" outside strings and
     // parentheses; true when a separator ended it, false when the range ran out
-    // (or was empty: then nothing changes).
+    // (or was empty: then nothing changes). Inline for the elements most records
+    // are made of ("$", numbers, references), which need none of the full cut's
+    // cases; the others go the way of SchneideVoll.
     bool nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                unsigned& elementLast);
+                unsigned& elementLast)
+    {
+        if (SchneideSchlicht(data, first, last, elementFirst, elementLast))
+            return true;
+        return SchneideVoll(data, first, last, elementFirst, elementLast);
+    }
+    // nibble's cut of a "$" that ends at once with "," (or with the range's
+    // last ")"), as records hold their empty attributes; false (nothing
+    // changed) for every other range, which nibble then cuts.
+    static bool SchneideDollar(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
+                               unsigned& elementLast)
+    {
+        unsigned const f = first;
+        if (data == nullptr || last == 0xFFFFFFFFu || f >= last || data[f] != '$' || data[last] == ' ' ||
+            data[last] == '\t')
+            return false;
+        char const danach = data[f + 1];
+        if (danach != ',' && (danach != ')' || f + 1 != last))
+            return false;
+        elementFirst = f;
+        elementLast = f;
+        first = f + 2;
+        return true;
+    }
+    // nibble without the inline way (the same result for every range).
+    bool SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
+                      unsigned& elementLast);
     // Consumes ch at the front (back) of the range.
     static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch);
     static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch);
@@ -154,6 +195,56 @@ public:
 
 private:
     CTETokenizer(CTETokenizer const&) = delete;
+    // The cut of an element ended by "," or by a ")" that ends the range,
+    // which nibble gives there: no blank or tab at either end to trim, and
+    // the element plain characters, a string without an apostrophe inside, or
+    // a parenthesis of plain characters and commas. False (nothing changed)
+    // for every other range.
+    __attribute__((always_inline)) static bool SchneideSchlicht(char const* data, unsigned& first, unsigned last,
+                                                                unsigned& elementFirst, unsigned& elementLast)
+    {
+        // The characters below 64 that end a plain run: NUL, tab, blank,
+        // apostrophe, both parentheses and the comma.
+        constexpr uint64_t kSonder = 1ull << 0 | 1ull << '\t' | 1ull << ' ' | 1ull << '\'' | 1ull << '(' |
+            1ull << ')' | 1ull << ',';
+        auto schlicht = [](char c) {
+            auto const u = static_cast<unsigned char>(c);
+            return u >= 64 || ((kSonder >> u) & 1u) == 0;
+        };
+        unsigned const anfang = first;
+        if (data == nullptr || last == 0xFFFFFFFFu || last < anfang || data[last] == ' ' || data[last] == '\t')
+            return false;
+        // Walked by pointer up to one past the last character.
+        char const* p = data + anfang;
+        char const* const hinter = data + static_cast<std::size_t>(last) + 1;
+        char const erstes = *p;
+        if (erstes == '\'' || erstes == '(') {
+            char const schluss = erstes == '(' ? ')' : '\'';
+            ++p;
+            if (erstes == '\'') {
+                for (char c; p < hinter && (c = *p) != '\'' && c != 0;)
+                    ++p;
+            } else {
+                for (char c; p < hinter && (schlicht(c = *p) || c == ',');)
+                    ++p;
+            }
+            if (p >= hinter || *p != schluss)
+                return false;
+            ++p;
+        } else {
+            while (p < hinter && schlicht(*p))
+                ++p;
+        }
+        unsigned const i = static_cast<unsigned>(p - data);
+        if (i > last || (data[i] != ',' && (data[i] != ')' || i != last)))
+            return false;
+        // A "," at the start cuts an empty element (last before first).
+        elementFirst = anfang;
+        elementLast = i - 1;
+        first = i + 1;
+        return true;
+    }
+
     CTETokenizer& operator=(CTETokenizer const&) = delete;
 
     void Melde(Text const& meldung) const;
@@ -202,6 +293,11 @@ private:
     std::string m_Token;
     char m_cZurueck = 0;
     bool m_bInString = false;
+    // The last date CTEToDate made from its plain form, with its day, month
+    // and year.
+    Datum m_LetzterTag;
+    int m_Tagesteile[3] = {0, 0, 0};
+    bool m_bTagGemerkt = false;
 };
 
 } // namespace Verdil

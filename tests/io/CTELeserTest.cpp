@@ -654,6 +654,42 @@ TEST_F(CTELeserTest, Sample1015CompressedLoadsAlike)
     PruefeBeispiel1015(Lade());
 }
 
+TEST_F(CTELeserTest, ReportsNameTheRecordTheyAriseInAndNoOther)
+{
+    // Faults of the creation pass, of the filling pass (of the record walk and
+    // of the tokenizer inside a record), and a line that is no record after
+    // records without any.
+    Ueber(Kopf() +
+          "#1 = STRASSENKLASSE('A','Bundesautobahn');\n"
+          "#2 = STRASSE('01.01.2020',$,$,$,$,'S-1','A 7',#1,$);\n"
+          "#3 = UNBEKANNT(1);\n"
+          "#4 = STRASSE('01.01.2020',$,$,$,$,'S-2',$,#1,$);\n"
+          "#5 = STRASSE('01.01.2020',$,$,$,$,'S-3','A 9',#1,$)x);\n"
+          "#6 = STRASSE('01.01.2020',$,$,$,$,'S-4','A 8',#1,$);\n"
+          "X = STRASSE();\n"
+          "#7 = STRASSE('01.01.2020',$,$,$,$,'S-5','A 6',#1,$,1);\n"
+          "#1 = STRASSENKLASSE('B','Bundesstrasse');\n" +
+          Ende());
+    Lade();
+    std::vector<std::string> berichte;
+    for (auto const& m : hoerer->meldungen)
+        if (m.text.find(" - Entity #") != std::string::npos || m.text.find(" # nicht gefunden") != std::string::npos)
+            berichte.push_back(m.text);
+    std::string const satz5 = " - Entity #5 - Klasse Strasse", satz7 = " - Entity #7 - Klasse Strasse";
+    std::vector<std::string> const erwartet = {
+        "Objektart \"UNBEKANNT\" ist in der verwendeten Fachdatenmodell-Version nicht definiert. - Entity #3",
+        "Einf\xFChrendes # nicht gefunden",
+        "Entity kommt mehrfach vor. - Entity #1 - Klasse STRASSENKLASSE",
+        "CTE-String ist nach schlie\xDF" "ender Klammer nicht beendet." + satz5,
+        "Der CTE-String enth\xE4lt \xFC" "berz\xE4hlige Zeichen bei x)" + satz5,
+        "Es gab Fehler bei der Initialisierung des Objekts." + satz5,
+        "Einf\xFChrendes # nicht gefunden",
+        "Der CTE-String enth\xE4lt \xFC" "berz\xE4hlige Zeichen bei 1)" + satz7,
+        "Es gab Fehler bei der Initialisierung des Objekts." + satz7,
+    };
+    EXPECT_EQ(berichte, erwartet);
+}
+
 TEST_F(CTELeserTest, Sample1015DuplicateKeyTableIsDroppedAndLeavesTheFirstAlone)
 {
     std::string text = Inhalt("beispiel-1015.cte");

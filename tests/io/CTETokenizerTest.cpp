@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Verdil;
@@ -118,6 +119,66 @@ TEST_F(CTETokenizerKanal, AReadAheadBlockBoundaryAnywhereInARecordChangesNothing
     }
     Nimm(std::string(65530, ' ') + "#1=A('x /*y*/',/*c*/2);");
     EXPECT_EQ(Rest(), "#1=A('x /*y*/',2);");
+}
+
+TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
+{
+    struct Fall {
+        char const* satz;
+        bool einSchritt;
+    } const faelle[] = {
+        {"#12 = STRASSE('a');", true},
+        {"#7=A_1(1);", true},
+        {"#0012  =  x9(1);", true},
+        {"#123456789=A(1);", true},
+        {"#1234567890=A(1);", false}, // ten digits: the long way checks the range
+        {"#-1=A(1);", false},
+        {"#1\t=A(1);", false},
+        {"#1=/*c*/A(1);", false},
+        {"#1=A B(1);", false},
+        {"#1=A-B(1);", false},
+        {"#1=(1);", false},
+        {"#1=A", false},
+        {"#1 A(1);", false},
+    };
+    // Once at the start of the block and once across its end, anywhere.
+    std::string const lang(65536 - 8, ' ');
+    for (auto const& f : faelle)
+        for (std::string const& vor : {std::string(), lang}) {
+            std::string const text = vor + f.satz;
+            auto lies = [&](bool einSchritt) {
+                Nimm(text);
+                std::string ergebnis;
+                char const c = tok.Read();
+                tok.UnRead(c);
+                int n = -7;
+                unsigned laenge = 0;
+                char const* name = einSchritt ? tok.LiesSatzkopf(n, laenge) : nullptr;
+                if (einSchritt && name == nullptr) {
+                    ergebnis = "-";
+                } else if (name != nullptr) {
+                    ergebnis = std::to_string(n) + " " + std::string(name, laenge);
+                } else {
+                    bool const raute = tok.Extract('#');
+                    n = tok.ExtractEntityInstanceName();
+                    bool const gleich = tok.Extract('=');
+                    ergebnis = std::to_string(raute) + std::to_string(gleich) + std::to_string(n) + " " +
+                        tok.ExtractUpTo('(');
+                }
+                return ergebnis + "|" + Rest();
+            };
+            std::string const einzeln = lies(false);
+            std::string const schritt = lies(true);
+            Nimm(text);
+            std::string const ganz = Rest();
+            // Across the block's end either way may be taken, with the same result.
+            if (vor.empty())
+                EXPECT_EQ(schritt[0] != '-', f.einSchritt) << f.satz;
+            if (schritt[0] != '-')
+                EXPECT_EQ("11" + schritt, einzeln) << f.satz << " nach " << vor.size();
+            else
+                EXPECT_EQ(schritt, "-|" + ganz) << f.satz << " nach " << vor.size();
+        }
 }
 
 TEST_F(CTETokenizerKanal, RecordsLongerThanTheBufferAreReturnedWhole)
@@ -314,6 +375,36 @@ TEST_F(CTETokenizerAttribute, NibbleKeepsStringsAndParenthesesTogether)
     EXPECT_TRUE(meldungen.texte.empty());
 }
 
+TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
+{
+    // Plain elements, simple strings and parentheses take the inline way; the
+    // ranges around its limits (a ")" inside or at the end, blanks and tabs
+    // at the ends, an empty element, a NUL inside the range, apostrophes and
+    // parentheses inside) must give what the full cut gives.
+    std::string const texte[] = {"$,12,#7,.T.,0.5)", "$)", "$)x", ",,$", "a ,b", "ab,\t", "1,2 ", " 1,2",
+                                 "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12", "$ ,", "$$,", "$,\t",
+                                 "'ab',(1,2),'a b')", "'it''s',1", "'ab'x,", "(1,(2)),3", "(1, 2),",
+                                 "('a'),(#5))", "(1,2)x,", std::string("'a\0b',1", 7), "()", "'',()"};
+    for (std::string const& text : texte)
+        for (unsigned anfang = 0; anfang < text.size(); ++anfang)
+            for (unsigned last : {static_cast<unsigned>(text.size()) - 1, static_cast<unsigned>(text.size()) / 2}) {
+                unsigned f1 = anfang, l1 = last, ef1 = 77, el1 = 88;
+                unsigned f2 = anfang, l2 = last, ef2 = 77, el2 = 88;
+                bool const r1 = tok.nibble(text.c_str(), f1, l1, ef1, el1);
+                std::vector<std::string> const m1 = meldungen.texte;
+                meldungen.texte.clear();
+                bool const r2 = tok.SchneideVoll(text.c_str(), f2, l2, ef2, el2);
+                std::vector<std::string> const m2 = meldungen.texte;
+                meldungen.texte.clear();
+                EXPECT_EQ(std::tie(r1, f1, l1, ef1, el1, m1), std::tie(r2, f2, l2, ef2, el2, m2))
+                    << text << " ab " << anfang << " bis " << last;
+                // The cut of an empty attribute, where it takes the range, is the same.
+                unsigned f3 = anfang, ef3 = 77, el3 = 88;
+                if (CTETokenizer::SchneideDollar(text.c_str(), f3, last, ef3, el3))
+                    EXPECT_EQ(std::tie(f3, ef3, el3), std::tie(f2, ef2, el2)) << text << " ab " << anfang;
+            }
+}
+
 TEST_F(CTETokenizerAttribute, NibbleReportsUnbalancedParentheses)
 {
     Elemente("1)x");
@@ -447,6 +538,20 @@ TEST_F(CTETokenizerElemente, PlainNumbersMatchFullConversion)
         ASSERT_TRUE(lesbar) << text;
         EXPECT_EQ(std::memcmp(&d, &voll, sizeof d), 0) << text << " " << d << " " << voll;
     }
+    // Floats the same way, near their limits (seven digits).
+    std::vector<std::string> einfache(std::begin(reelle), std::end(reelle));
+    for (char const* text : {"9999999.", "999999.9", "1677721.5", "0.0000001", "3.402823", "0.3333333",
+                             "1234567.8", "0.1000000", "8388607.", "0.7", "-0.001"})
+        einfache.emplace_back(text);
+    for (std::string const& t : einfache) {
+        float voll = 0;
+        bool const lesbar = std::from_chars(t.data(), t.data() + t.size(), voll).ec == std::errc();
+        float f = 1;
+        if (!Zahl(t, f))
+            continue;
+        ASSERT_TRUE(lesbar) << t;
+        EXPECT_EQ(std::memcmp(&f, &voll, sizeof f), 0) << t << " " << f << " " << voll;
+    }
     struct Fall {
         char const* text;
         bool gut;
@@ -531,14 +636,22 @@ TEST_F(CTETokenizerElemente, ShortDateFormReadsAsTheFullWay)
         std::string lang = kurz;
         lang[3] = '/';
         lang[6] = '/';
-        Datum a, b;
-        std::size_t na = 0, nb = 0;
-        bool const ka = datum(kurz, a, na);
-        bool const kb = datum(lang, b, nb);
-        EXPECT_EQ(ka, kb) << tag;
-        EXPECT_EQ(na, nb) << tag;
-        if (ka && kb)
-            EXPECT_TRUE(a == b) << tag;
+        // Each read twice, one date after the other: the date read last may
+        // serve again, and only for itself.
+        for (int mal = 0; mal < 2; ++mal) {
+            Datum a, b;
+            std::size_t na = 0, nb = 0;
+            bool const ka = datum(kurz, a, na);
+            bool const kb = datum(lang, b, nb);
+            EXPECT_EQ(ka, kb) << tag;
+            EXPECT_EQ(na, nb) << tag;
+            if (ka && kb)
+                EXPECT_TRUE(a == b) << tag;
+            Datum c;
+            EXPECT_EQ(datum(kurz, c, na), ka) << tag;
+            if (ka)
+                EXPECT_TRUE(a == c) << tag;
+        }
     }
 }
 
