@@ -43,6 +43,7 @@ class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
 class Kennungstabelle;
+struct Kennungseintrag;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
@@ -291,9 +292,12 @@ public:
     bool LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
                               Objektartfilter const* filter, bool alsObjektId);
     // The identifier names a noted object of that type and dataset that only
-    // its own element reaches (as NurSelbstErreichbar); with nehmen its entry
-    // goes, and the object is never made.
-    bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
+    // its own element reaches (as NurSelbstErreichbar): its entry, else null.
+    // The entry stays valid for VorgemerktNehmen, which needs no search then.
+    Kennungseintrag const* VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand);
+    // The noted object's entry goes, and the object is never made, if the
+    // identifier still names it so (entry is what the above answered).
+    void VorgemerktNehmen(Text const& id, Objektart const* art, Datenbestand* bestand, Kennungseintrag const* eintrag);
     // Makes the noted objects that nothing asked for, as the scan would have.
     void VorgemerkteErzeugen();
     // The statistics a load counts into, just emptied: made objects of a type
@@ -1110,7 +1114,9 @@ private:
     };
     std::map<std::pair<eKoordRefSys, eKoordRefSys>, KompakteSysteme> m_KompakteSysteme;
     bool m_bGeoAdapter;
-    int32_t m_nGeometrieModus; // 2 undecided, 1 through the geometry adapter, 0 itself
+    // 2 undecided, 1 through the geometry adapter, 0 itself. Decided once,
+    // under the geometry region; a decided 0 is read without it.
+    std::atomic<int32_t> m_nGeometrieModus;
     bool m_bMeldungOptionaleRelation;
     bool m_bMeldungRelation;
     bool m_bNurZaehlen;
