@@ -1019,8 +1019,11 @@ private:
     Fachobjekt* Verwirkliche(Text const& id) const;
     // Counts one object of the type as made.
     void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
+    // The same under the type's own name.
+    void ZaehleGemacht(Objektart const* art, Statistik* statistik) const;
     // The same with the statistics' region held.
     void ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik, int anzahl) const;
+    void ZaehleGemachtGesperrt(Objektart const* art, Statistik& statistik, int anzahl) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -1125,6 +1128,7 @@ private:
     struct Statistikplatz {
         Objektart const* art;
         Statistik::value_type* zeile;
+        bool eigenerName; // the line is the type's own name's
     };
     Statistik* m_pGemerkteStatistik = nullptr;
     mutable Statistikplatz m_Statistikplaetze[64] = {};

@@ -194,7 +194,7 @@ bool XMLAdapter::LokaleXmlIdVormerken(Text const& id, Objektart const* art, Date
         eintrag->ziel = ziel;
         eintrag->alsObjektId = alsObjektId;
     }
-    ZaehleGemacht(art, art->GibName(), statistik);
+    ZaehleGemacht(art, statistik);
     return true;
 }
 
