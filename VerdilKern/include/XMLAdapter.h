@@ -43,6 +43,7 @@ class Eigenschaft;
 class EingabeKonverter;
 class Fachobjekt;
 class Kennungstabelle;
+struct Kennungseintrag;
 class Koordinate;
 class Objektart;
 class Objektartfilter;
@@ -291,9 +292,12 @@ public:
     bool LokaleXmlIdVormerken(Text const& id, Objektart const* art, Datenbestand* ziel, Statistik* statistik,
                               Objektartfilter const* filter, bool alsObjektId);
     // The identifier names a noted object of that type and dataset that only
-    // its own element reaches (as NurSelbstErreichbar); with nehmen its entry
-    // goes, and the object is never made.
-    bool VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand, bool nehmen);
+    // its own element reaches (as NurSelbstErreichbar): its entry, else null.
+    // The entry stays valid for VorgemerktNehmen, which needs no search then.
+    Kennungseintrag const* VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand);
+    // The noted object's entry goes, and the object is never made, if the
+    // identifier still names it so (entry is what the above answered).
+    void VorgemerktNehmen(Text const& id, Objektart const* art, Datenbestand* bestand, Kennungseintrag const* eintrag);
     // Makes the noted objects that nothing asked for, as the scan would have.
     void VorgemerkteErzeugen();
     // The statistics a load counts into, just emptied: made objects of a type
@@ -1015,8 +1019,11 @@ private:
     Fachobjekt* Verwirkliche(Text const& id) const;
     // Counts one object of the type as made.
     void ZaehleGemacht(Objektart const* art, Text const& name, Statistik* statistik, int anzahl = 1) const;
+    // The same under the type's own name.
+    void ZaehleGemacht(Objektart const* art, Statistik* statistik) const;
     // The same with the statistics' region held.
     void ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik, int anzahl) const;
+    void ZaehleGemachtGesperrt(Objektart const* art, Statistik& statistik, int anzahl) const;
     void GmlLokalSetzen(Fachobjekt* objekt, Text const& id);
     Fachobjekt* GmlUri(Text const& verweis);
     void GmlSetze(Fachobjekt* objekt, Text const& name, AnyType& wert);
@@ -1110,7 +1117,9 @@ private:
     };
     std::map<std::pair<eKoordRefSys, eKoordRefSys>, KompakteSysteme> m_KompakteSysteme;
     bool m_bGeoAdapter;
-    int32_t m_nGeometrieModus; // 2 undecided, 1 through the geometry adapter, 0 itself
+    // 2 undecided, 1 through the geometry adapter, 0 itself. Decided once,
+    // under the geometry region; a decided 0 is read without it.
+    std::atomic<int32_t> m_nGeometrieModus;
     bool m_bMeldungOptionaleRelation;
     bool m_bMeldungRelation;
     bool m_bNurZaehlen;
@@ -1119,6 +1128,7 @@ private:
     struct Statistikplatz {
         Objektart const* art;
         Statistik::value_type* zeile;
+        bool eigenerName; // the line is the type's own name's
     };
     Statistik* m_pGemerkteStatistik = nullptr;
     mutable Statistikplatz m_Statistikplaetze[64] = {};

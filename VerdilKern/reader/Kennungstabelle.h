@@ -26,18 +26,20 @@ namespace Verdil {
 class Datenbestand;
 class Objektart;
 
+struct Kennungseintrag {
+    PasIdentifizierer objekt; // empty for a removed or a noted entry
+    char const* text = nullptr;
+    uint32_t laenge = 0;
+    // A noted entry: the object to make when asked for, of this type, in
+    // this dataset, with the identifier as its own (alsObjektId).
+    bool alsObjektId = false;
+    Objektart const* vorgemerkt = nullptr;
+    Datenbestand* ziel = nullptr;
+};
+
 class Kennungstabelle {
 public:
-    struct Eintrag {
-        PasIdentifizierer objekt; // empty for a removed or a noted entry
-        char const* text = nullptr;
-        uint32_t laenge = 0;
-        // A noted entry: the object to make when asked for, of this type, in
-        // this dataset, with the identifier as its own (alsObjektId).
-        bool alsObjektId = false;
-        Objektart const* vorgemerkt = nullptr;
-        Datenbestand* ziel = nullptr;
-    };
+    using Eintrag = Kennungseintrag;
 
     explicit Kennungstabelle(bool ohneFall);
     Kennungstabelle(Kennungstabelle const&) = delete;

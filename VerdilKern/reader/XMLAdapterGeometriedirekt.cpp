@@ -247,7 +247,9 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     std::optional<FixMe> haltBenannt;
     // The scan may have only noted the element's object: then it is never made.
     Objektart const* const benannteArt = a.m_Sonderarten[punkt ? sa_Punkt : sa_Linie];
-    bool const vorgemerkt = id.size() != 0 && a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, false);
+    Kennungseintrag const* const vormerkung =
+        id.size() != 0 ? a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand) : nullptr;
+    bool const vorgemerkt = vormerkung != nullptr;
     if (id.size() != 0 && !vorgemerkt) {
         benannt = a.ObjektNachLokalerIdSuchen(id);
         if (benannt == nullptr || !Fachobjekt::PruefeTyp(benannt, benannteArt) ||
@@ -395,7 +397,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     };
     a.ZaehleErzeugte(statistik, erzeugte, std::size(erzeugte));
     if (vorgemerkt)
-        a.VorgemerktNurSelbstErreichbar(id, benannteArt, bestand, true);
+        a.VorgemerktNehmen(id, benannteArt, bestand, vormerkung);
     s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     if (benannt != nullptr) {
         haltBenannt.reset();

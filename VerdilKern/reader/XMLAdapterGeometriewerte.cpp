@@ -56,6 +56,9 @@ void Warne(Text const& text)
 
 int XMLAdapter::Geometriemodus()
 {
+    // Asked once for every geometry value; reading itself never changes.
+    if (m_nGeometrieModus.load(std::memory_order_acquire) == 0)
+        return 0;
     Sync::RegionLock sperre(&m_Geometriesperre);
     if (m_pGeoAdapter != nullptr)
         return m_nGeometrieModus;

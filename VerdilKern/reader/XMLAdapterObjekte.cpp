@@ -41,6 +41,13 @@ Sync::CriticalRegion& Statistiksperre()
     return region;
 }
 
+// A type's place among the remembered lines of the statistics.
+template <class Platz, std::size_t N>
+Platz& PlatzDer(Platz (&plaetze)[N], Objektart const* art)
+{
+    return plaetze[(reinterpret_cast<std::uintptr_t>(art) >> 4) % N];
+}
+
 // Reports a failed property and appends its text to the object's error text.
 void Sammle(Text& fehler, Text const& meldung)
 {
@@ -257,6 +264,14 @@ void XMLAdapter::ZaehleGemacht(Objektart const* art, Text const& name, Statistik
     ZaehleGemachtGesperrt(art, name, *statistik, anzahl);
 }
 
+void XMLAdapter::ZaehleGemacht(Objektart const* art, Statistik* statistik) const
+{
+    if (statistik == nullptr || m_pElternAdapter != nullptr)
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    ZaehleGemachtGesperrt(art, *statistik, 1);
+}
+
 void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n) const
 {
     if (statistik == nullptr || m_pElternAdapter != nullptr)
@@ -265,8 +280,7 @@ void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, 
     for (std::size_t i = 0; i < n; ++i) {
         if (erzeugte[i].anzahl == 0)
             continue;
-        Objektart const* typ = m_Sonderarten[erzeugte[i].art];
-        ZaehleGemachtGesperrt(typ, typ->GibName(), *statistik, static_cast<int>(erzeugte[i].anzahl));
+        ZaehleGemachtGesperrt(m_Sonderarten[erzeugte[i].art], *statistik, static_cast<int>(erzeugte[i].anzahl));
     }
 }
 
@@ -275,7 +289,7 @@ void XMLAdapter::ZaehleGemachtGesperrt(Objektart const* art, Text const& name, S
 {
     Statistikplatz* platz = nullptr;
     if (&statistik == m_pGemerkteStatistik && art != nullptr) {
-        platz = &m_Statistikplaetze[(reinterpret_cast<std::uintptr_t>(art) >> 4) % std::size(m_Statistikplaetze)];
+        platz = &PlatzDer(m_Statistikplaetze, art);
         // The type's line, unless another name was counted for the type.
         if (platz->art == art && platz->zeile->first == name) {
             platz->zeile->second.second += anzahl;
@@ -288,7 +302,20 @@ void XMLAdapter::ZaehleGemachtGesperrt(Objektart const* art, Text const& name, S
     else
         eintrag->second.second += anzahl;
     if (platz != nullptr)
-        *platz = Statistikplatz{art, &*eintrag};
+        *platz = Statistikplatz{art, &*eintrag, eintrag->first == art->GibName()};
+}
+
+void XMLAdapter::ZaehleGemachtGesperrt(Objektart const* art, Statistik& statistik, int anzahl) const
+{
+    // Without a copy of the name, which costs more than the counting.
+    if (&statistik == m_pGemerkteStatistik && art != nullptr) {
+        Statistikplatz& platz = PlatzDer(m_Statistikplaetze, art);
+        if (platz.art == art && platz.eigenerName) {
+            platz.zeile->second.second += anzahl;
+            return;
+        }
+    }
+    ZaehleGemachtGesperrt(art, art->GibName(), statistik, anzahl);
 }
 
 void XMLAdapter::StatistikMerken(Statistik* statistik)

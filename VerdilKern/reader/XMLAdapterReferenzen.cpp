@@ -171,7 +171,7 @@ bool XMLAdapter::LokaleXmlIdVormerken(Text const& id, Objektart const* art, Date
     if (!s_bDirektAbleiten || m_Version.GibModellierung() != mod_uml || Umgebung::GibKompakteGeometrie() ||
         m_pEingabeKonverter == nullptr || !m_pEingabeKonverter->RepariertNachDemLaden())
         return false;
-    {
+    if (m_nGeometrieModus.load(std::memory_order_acquire) != 0) {
         Sync::RegionLock sperre(&m_Geometriesperre);
         int modus = m_nGeometrieModus;
         if (modus == 2 && m_pGeoAdapter == nullptr) {
@@ -194,7 +194,7 @@ bool XMLAdapter::LokaleXmlIdVormerken(Text const& id, Objektart const* art, Date
         eintrag->ziel = ziel;
         eintrag->alsObjektId = alsObjektId;
     }
-    ZaehleGemacht(art, art->GibName(), statistik);
+    ZaehleGemacht(art, statistik);
     return true;
 }
 
@@ -261,22 +261,34 @@ Fachobjekt* XMLAdapter::Verwirkliche(Text const& id) const
     return objekt;
 }
 
-bool XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art, Datenbestand* bestand,
-                                               bool nehmen)
+Kennungseintrag const* XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art,
+                                                                 Datenbestand* bestand)
 {
     if (!m_bVerweiszieleVollstaendig || art == nullptr)
-        return false;
+        return nullptr;
     std::string_view const kennung(id.c_str());
     if (std::binary_search(m_vVerweisziele.begin(), m_vVerweisziele.end(), Zielschluessel(kennung)))
-        return false;
+        return nullptr;
     Sync::RegionLock sperre(&LokaleIdSperre());
-    Kennungstabelle::Eintrag* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
+    Kennungstabelle::Eintrag const* eintrag = m_pLokaleIds ? m_pLokaleIds->Suche(kennung) : nullptr;
     if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung || eintrag->vorgemerkt != art ||
         eintrag->ziel != bestand)
-        return false;
-    if (nehmen)
-        m_pLokaleIds->Entferne(eintrag);
-    return true;
+        return nullptr;
+    return eintrag;
+}
+
+void XMLAdapter::VorgemerktNehmen(Text const& id, Objektart const* art, Datenbestand* bestand,
+                                  Kennungseintrag const* eintrag)
+{
+    // The references were complete when the entry was found, and entries
+    // never move: the entry is still the identifier's unless another thread
+    // made or removed it meanwhile, which its fields then tell.
+    std::string_view const kennung(id.c_str());
+    Sync::RegionLock sperre(&LokaleIdSperre());
+    if (!m_pLokaleIds || eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
+        eintrag->vorgemerkt != art || eintrag->ziel != bestand)
+        return;
+    m_pLokaleIds->Entferne(const_cast<Kennungstabelle::Eintrag*>(eintrag));
 }
 
 void XMLAdapter::VorgemerkteErzeugen()

@@ -90,6 +90,29 @@ TEST(SyncCriticalRegion, ExcludesOtherThreadsAndIsReentrant)
     EXPECT_TRUE(drin.load());
 }
 
+TEST(SyncCriticalRegion, EverySleepingWaiterEntersOnceTheHolderLeaves)
+{
+    // Long enough for the waiters to stop trying and sleep: the one woken
+    // first must leave the region so that it wakes the next.
+    Sync::CriticalRegion region;
+    std::atomic<int> drin{0};
+    std::vector<std::thread> wartende;
+    {
+        Sync::RegionLock sperre(&region);
+        for (int i = 0; i < 4; ++i)
+            wartende.emplace_back([&] {
+                Sync::RegionLock warte(&region);
+                Sync::RegionLock wieder(&region);
+                ++drin;
+            });
+        std::this_thread::sleep_for(kWeile);
+        EXPECT_EQ(drin.load(), 0);
+    }
+    for (std::thread& t : wartende)
+        t.join();
+    EXPECT_EQ(drin.load(), 4);
+}
+
 TEST(SyncCriticalRegion, SerialisesUpdatesOfSeveralThreads)
 {
     Sync::CriticalRegion region;
