@@ -142,10 +142,16 @@ public:
 
     private:
         Typkarte m_mapTypen;
-        // The entry of the type entered last, for runs of one type. The map's
-        // entries go only all at once (clear), which forgets it too.
-        Objektart const* m_pLetzteArt = nullptr;
-        Typkarte::iterator m_Letzter{};
+        // The entries of the types entered last: readers make runs of one type
+        // or interleave a few (an object and its part, in turn). The map's
+        // entries go only all at once (clear), which forgets these too.
+        struct LetzteArt {
+            Objektart const* m_pArt = nullptr;
+            Typkarte::iterator m_Eintrag{};
+        };
+        static constexpr unsigned int kLetzteArten = 4;
+        LetzteArt m_aLetzte[kLetzteArten];
+        unsigned int m_nErsetzen = 0; // the slot a new type takes next
         // Addresses of the live iterators; guarded by m_Sperre.
         mutable std::set<void*> m_setIteratoren;
         mutable std::set<void*> m_setKonstIteratoren;
