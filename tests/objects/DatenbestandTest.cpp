@@ -178,6 +178,28 @@ TEST_F(DatenbestandTest, FuegeHinzu_RunsOfTypesLandInTheirTypesAlsoAfterEmptying
     }
 }
 
+TEST_F(DatenbestandTest, FuegeHinzu_InterleavedTypesLandInTheirTypesBeyondTheRememberedFew)
+{
+    // More types in turn than the dataset remembers, so that remembered types
+    // give way to others and come back; then emptied and refilled in another order.
+    std::vector<Objektart*> arten{strasse, abschnitt};
+    for (char const* name : {"Knoten", "Netzknoten", "Ast", "Bauwerk", "Zaehlstelle"})
+        arten.push_back(katalog.ErzeugeArt(name));
+    for (int runde = 0; runde < 2; ++runde) {
+        for (unsigned int i = 0; i < 3; ++i)
+            for (std::size_t j = 0; j < arten.size(); ++j)
+                for (std::size_t k = 0; k <= j; ++k)
+                    bestand->FuegeHinzu(arten[runde == 0 ? j : arten.size() - 1 - j]);
+        for (std::size_t j = 0; j < arten.size(); ++j) {
+            unsigned int const erwartet = 3u * static_cast<unsigned int>(runde == 0 ? j + 1 : arten.size() - j);
+            EXPECT_EQ(bestand->GibAnzahlObjekte(arten[j]->GibName()), erwartet) << arten[j]->GibName().AlsString();
+        }
+        EXPECT_EQ(bestand->GibAnzahl(), 3u * 28u);
+        bestand->Leere();
+        EXPECT_TRUE(bestand->IstLeer());
+    }
+}
+
 TEST_F(DatenbestandTest, SetzeObjektId_TemporaryTextMovesTheEntryLikeACopy)
 {
     Fachobjekt* s = bestand->FuegeHinzu(strasse);
