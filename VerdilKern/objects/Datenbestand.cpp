@@ -217,14 +217,16 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
         if (letzte == nullptr)
             letzte = &m_Sammlung.m_aLetzte[m_Sammlung.m_nErsetzen++ % ObjectCollection::kLetzteArten];
         letzte->m_pArt = nullptr;
+        letzte->m_bZuletzt = false;
         letzte->m_Eintrag = m_Sammlung.m_mapTypen.try_emplace(art->m_strName).first;
         letzte->m_pArt = art;
     }
     Handlemenge& menge = letzte->m_Eintrag->second;
-    // New objects take the store's next slots, so the handle mostly goes last:
-    // the hint spares the walk down a tree of every object of the type.
+    // The hint spares the walk down a tree of every object of the type.
     std::size_t const vorher = menge.size();
-    menge.emplace_hint(menge.end(), objekt->m_nPasNummer);
+    letzte->m_Zuletzt =
+        menge.emplace_hint(letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end(), objekt->m_nPasNummer);
+    letzte->m_bZuletzt = true;
     eingetragen = menge.size() != vorher;
     if (eingetragen) {
         if (objekt->m_strObjektId.size() != 0)
@@ -239,8 +241,10 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
     if (!objekt)
         return;
     auto typ = m_Sammlung.m_mapTypen.find(objekt->m_pObjektart->m_strName);
-    if (typ != m_Sammlung.m_mapTypen.end())
+    if (typ != m_Sammlung.m_mapTypen.end()) {
+        m_Sammlung.VergissZuletzt(typ);
         anzahl = static_cast<unsigned int>(typ->second.erase(objekt->m_nPasNummer));
+    }
     if (anzahl == 0)
         throw FehlerEntfernen(Text(kEntfernen), at_ObjektFehlt, mt_warnung, objekt);
     objekt->m_pDatenbestand = nullptr;

@@ -200,6 +200,37 @@ TEST_F(DatenbestandTest, FuegeHinzu_InterleavedTypesLandInTheirTypesBeyondTheRem
     }
 }
 
+TEST_F(DatenbestandTest, FuegeHinzu_AfterTheObjectEnteredLastWentItsTypeStillTakesNewObjects)
+{
+    // The handle entered last leaves its type's set, by destruction and by a
+    // move to another dataset; the next objects of the type enter all the same,
+    // also into slots that the leaving objects freed.
+    BestandHalter ziel(Datenbestand::Erzeuge(strasse->GibVersion()));
+    std::vector<Fachobjekt*> objekte;
+    for (int i = 0; i < 4; ++i)
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+    objekte.back()->Vernichte();
+    objekte.pop_back();
+    objekte.push_back(bestand->FuegeHinzu(strasse));
+    ziel->Verschiebe(objekte.back());
+    objekte.pop_back();
+    for (int i = 0; i < 3; ++i) {
+        objekte.back()->Vernichte();
+        objekte.pop_back();
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+    }
+    EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Strasse")), static_cast<unsigned int>(objekte.size()));
+    EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Strasse")), 1u);
+    std::size_t gefunden = 0;
+    for (auto it = DatenbestandPruefer::Anfang(bestand); it != DatenbestandPruefer::Ende(bestand); ++it) {
+        Fachobjekt* o = *it;
+        EXPECT_NE(std::find(objekte.begin(), objekte.end(), o), objekte.end());
+        ++gefunden;
+    }
+    EXPECT_EQ(gefunden, objekte.size());
+}
+
 TEST_F(DatenbestandTest, SetzeObjektId_TemporaryTextMovesTheEntryLikeACopy)
 {
     Fachobjekt* s = bestand->FuegeHinzu(strasse);
