@@ -142,10 +142,28 @@ public:
 
     private:
         Typkarte m_mapTypen;
-        // The entry of the type entered last, for runs of one type. The map's
-        // entries go only all at once (clear), which forgets it too.
-        Objektart const* m_pLetzteArt = nullptr;
-        Typkarte::iterator m_Letzter{};
+        // The entries of the types entered last: readers make runs of one type
+        // or interleave a few (an object and its part, in turn). The map's
+        // entries go only all at once (clear), which forgets these too.
+        // With each, the handle entered last, as the hint for the next: new
+        // objects take a page's slots upwards, or downwards where its slots
+        // were freed, so the next handle goes beside it.
+        struct LetzteArt {
+            Objektart const* m_pArt = nullptr;
+            Typkarte::iterator m_Eintrag{};
+            bool m_bZuletzt = false;
+            Handlemenge::iterator m_Zuletzt{};
+        };
+        static constexpr unsigned int kLetzteArten = 4;
+        LetzteArt m_aLetzte[kLetzteArten];
+        unsigned int m_nErsetzen = 0; // the slot a new type takes next
+        // To be called before a handle of the type leaves its set.
+        void VergissZuletzt(Typkarte::iterator typ)
+        {
+            for (LetzteArt& letzte : m_aLetzte)
+                if (letzte.m_pArt != nullptr && letzte.m_Eintrag == typ)
+                    letzte.m_bZuletzt = false;
+        }
         // Addresses of the live iterators; guarded by m_Sperre.
         mutable std::set<void*> m_setIteratoren;
         mutable std::set<void*> m_setKonstIteratoren;

@@ -19,7 +19,7 @@
 // the thread that holds it already):
 //   1. the dataset section   (SyncContainer::GibDatenbestandSperre)
 //   2. the value section     (SyncContainer::GibFachobjektSperre)
-//   3. FachobjektExclusive   (class-wide: constructors, class-wide values)
+//   3. FachobjektExclusive   (class-wide values)
 //   4. the page store's region (PasIdentifizierer)
 // A write into one object updates the inverse relations of its partners under
 // the one value section it already holds, so two threads that link the same

@@ -202,19 +202,31 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
         alt->ObjektEntfernen(objekt);
 
     // The type's own name: a copy for every object entered would cost an
-    // allocation each. A run of one type looks it up once.
+    // allocation each. A type among the last few entered is not looked up in
+    // the map, whose keys compare without regard to case.
     // The name is compared as well: a type made anew at a former one's address
     // must not take that one's entry.
     Objektart const* const art = objekt->m_pObjektart;
-    if (art != m_Sammlung.m_pLetzteArt || m_Sammlung.m_Letzter->first != art->m_strName) {
-        m_Sammlung.m_Letzter = m_Sammlung.m_mapTypen.try_emplace(art->m_strName).first;
-        m_Sammlung.m_pLetzteArt = art;
+    ObjectCollection::LetzteArt* letzte = nullptr;
+    for (ObjectCollection::LetzteArt& kandidat : m_Sammlung.m_aLetzte)
+        if (kandidat.m_pArt == art) {
+            letzte = &kandidat;
+            break;
+        }
+    if (letzte == nullptr || letzte->m_Eintrag->first != art->m_strName) {
+        if (letzte == nullptr)
+            letzte = &m_Sammlung.m_aLetzte[m_Sammlung.m_nErsetzen++ % ObjectCollection::kLetzteArten];
+        letzte->m_pArt = nullptr;
+        letzte->m_bZuletzt = false;
+        letzte->m_Eintrag = m_Sammlung.m_mapTypen.try_emplace(art->m_strName).first;
+        letzte->m_pArt = art;
     }
-    Handlemenge& menge = m_Sammlung.m_Letzter->second;
-    // New objects take the store's next slots, so the handle mostly goes last:
-    // the hint spares the walk down a tree of every object of the type.
+    Handlemenge& menge = letzte->m_Eintrag->second;
+    // The hint spares the walk down a tree of every object of the type.
     std::size_t const vorher = menge.size();
-    menge.emplace_hint(menge.end(), objekt->m_nPasNummer);
+    letzte->m_Zuletzt =
+        menge.emplace_hint(letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end(), objekt->m_nPasNummer);
+    letzte->m_bZuletzt = true;
     eingetragen = menge.size() != vorher;
     if (eingetragen) {
         if (objekt->m_strObjektId.size() != 0)
@@ -229,8 +241,10 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
     if (!objekt)
         return;
     auto typ = m_Sammlung.m_mapTypen.find(objekt->m_pObjektart->m_strName);
-    if (typ != m_Sammlung.m_mapTypen.end())
+    if (typ != m_Sammlung.m_mapTypen.end()) {
+        m_Sammlung.VergissZuletzt(typ);
         anzahl = static_cast<unsigned int>(typ->second.erase(objekt->m_nPasNummer));
+    }
     if (anzahl == 0)
         throw FehlerEntfernen(Text(kEntfernen), at_ObjektFehlt, mt_warnung, objekt);
     objekt->m_pDatenbestand = nullptr;
@@ -344,7 +358,8 @@ void Datenbestand::ObjektmengeVernichten()
         fortschritt.Schritt();
     }
     fortschritt.Ende();
-    m_Sammlung.m_pLetzteArt = nullptr;
+    for (ObjectCollection::LetzteArt& letzte : m_Sammlung.m_aLetzte)
+        letzte = ObjectCollection::LetzteArt{};
     m_Sammlung.m_mapTypen.clear();
     // The identifiers of the destroyed objects would otherwise stay taken and
     // refuse a refilled dataset the same identifiers.

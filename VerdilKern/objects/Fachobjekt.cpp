@@ -116,7 +116,8 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art)
 
 Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
 {
-    Sync::RegionLock sperre(&FachobjektExclusive());
+    // No class lock: until the store has it, no other thread can reach the
+    // object, and the store serialises the registration under its own region.
     // The store enters the object as resident and writes its number into
     // m_nPasNummer; the handle marks the object managed.
     PasIdentifizierer handle(this);

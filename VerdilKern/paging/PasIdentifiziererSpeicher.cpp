@@ -43,6 +43,8 @@ std::atomic<int> s_nStufe{0};
 std::atomic<unsigned int> s_nPoolgrenze{0};
 // Departures from the object table (GibPasAbgaenge).
 std::atomic<uint64_t> s_nAbgaenge{0};
+// The debug level from which the store tracks the state of every object.
+constexpr int kStufeZustaende = 1000;
 
 [[noreturn]] void WirfNichtZugreifbar()
 {
@@ -460,7 +462,9 @@ void PasIdentifizierer::GibStatistik(double& trefferquote, unsigned int& rahmen)
 
 PasState PasIdentifizierer::Protokolliere(PasState neu, VerdilObjekt const* objekt)
 {
-    if (objekt == nullptr)
+    // Asked for every object made and ended: below the tracking level, without
+    // the object's number or the store's state.
+    if (objekt == nullptr || PasVerzeichnis::GibStufe() < kStufeZustaende)
         return pas_unbekannt;
     return PasVerzeichnis::Gib().Protokolliere(neu, objekt->GibIdentifizierer());
 }
@@ -472,7 +476,7 @@ PasState PasIdentifizierer::GibStatus(uint64_t objektnummer)
 
 PasState PasVerzeichnis::Protokolliere(PasState neu, uint64_t nummer)
 {
-    if (GibStufe() < 1000)
+    if (GibStufe() < kStufeZustaende)
         return pas_unbekannt;
     Sync::RegionLock sperre(&Zustandsregion());
     auto [it, neuEingetragen] = m_mapState.try_emplace(nummer, neu);
@@ -485,7 +489,7 @@ PasState PasVerzeichnis::Protokolliere(PasState neu, uint64_t nummer)
 
 PasState PasVerzeichnis::GibStatus(uint64_t nummer)
 {
-    if (GibStufe() < 1000)
+    if (GibStufe() < kStufeZustaende)
         return pas_unbekannt;
     Sync::RegionLock sperre(&Zustandsregion());
     auto it = m_mapState.find(nummer);

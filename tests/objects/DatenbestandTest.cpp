@@ -178,6 +178,59 @@ TEST_F(DatenbestandTest, FuegeHinzu_RunsOfTypesLandInTheirTypesAlsoAfterEmptying
     }
 }
 
+TEST_F(DatenbestandTest, FuegeHinzu_InterleavedTypesLandInTheirTypesBeyondTheRememberedFew)
+{
+    // More types in turn than the dataset remembers, so that remembered types
+    // give way to others and come back; then emptied and refilled in another order.
+    std::vector<Objektart*> arten{strasse, abschnitt};
+    for (char const* name : {"Knoten", "Netzknoten", "Ast", "Bauwerk", "Zaehlstelle"})
+        arten.push_back(katalog.ErzeugeArt(name));
+    for (int runde = 0; runde < 2; ++runde) {
+        for (unsigned int i = 0; i < 3; ++i)
+            for (std::size_t j = 0; j < arten.size(); ++j)
+                for (std::size_t k = 0; k <= j; ++k)
+                    bestand->FuegeHinzu(arten[runde == 0 ? j : arten.size() - 1 - j]);
+        for (std::size_t j = 0; j < arten.size(); ++j) {
+            unsigned int const erwartet = 3u * static_cast<unsigned int>(runde == 0 ? j + 1 : arten.size() - j);
+            EXPECT_EQ(bestand->GibAnzahlObjekte(arten[j]->GibName()), erwartet) << arten[j]->GibName().AlsString();
+        }
+        EXPECT_EQ(bestand->GibAnzahl(), 3u * 28u);
+        bestand->Leere();
+        EXPECT_TRUE(bestand->IstLeer());
+    }
+}
+
+TEST_F(DatenbestandTest, FuegeHinzu_AfterTheObjectEnteredLastWentItsTypeStillTakesNewObjects)
+{
+    // The handle entered last leaves its type's set, by destruction and by a
+    // move to another dataset; the next objects of the type enter all the same,
+    // also into slots that the leaving objects freed.
+    BestandHalter ziel(Datenbestand::Erzeuge(strasse->GibVersion()));
+    std::vector<Fachobjekt*> objekte;
+    for (int i = 0; i < 4; ++i)
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+    objekte.back()->Vernichte();
+    objekte.pop_back();
+    objekte.push_back(bestand->FuegeHinzu(strasse));
+    ziel->Verschiebe(objekte.back());
+    objekte.pop_back();
+    for (int i = 0; i < 3; ++i) {
+        objekte.back()->Vernichte();
+        objekte.pop_back();
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+        objekte.push_back(bestand->FuegeHinzu(strasse));
+    }
+    EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Strasse")), static_cast<unsigned int>(objekte.size()));
+    EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Strasse")), 1u);
+    std::size_t gefunden = 0;
+    for (auto it = DatenbestandPruefer::Anfang(bestand); it != DatenbestandPruefer::Ende(bestand); ++it) {
+        Fachobjekt* o = *it;
+        EXPECT_NE(std::find(objekte.begin(), objekte.end(), o), objekte.end());
+        ++gefunden;
+    }
+    EXPECT_EQ(gefunden, objekte.size());
+}
+
 TEST_F(DatenbestandTest, SetzeObjektId_TemporaryTextMovesTheEntryLikeACopy)
 {
     Fachobjekt* s = bestand->FuegeHinzu(strasse);

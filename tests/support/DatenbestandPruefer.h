@@ -43,7 +43,9 @@ struct DatenbestandPruefer {
     }
     static void VergissHandle(Datenbestand* b, Fachobjekt const* o)
     {
-        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].erase(FachobjektPruefer::GibPasNummer(o));
+        auto typ = b->m_Sammlung.m_mapTypen.try_emplace(o->GibObjektartname()).first;
+        b->m_Sammlung.VergissZuletzt(typ);
+        typ->second.erase(FachobjektPruefer::GibPasNummer(o));
     }
     static void StelleHandleWiederHer(Datenbestand* b, Fachobjekt const* o)
     {
