@@ -430,9 +430,13 @@ public:
         }
         void destroy() override
         {
-            // A request the pool drops unrun still lets the loading thread on.
-            if (m_pZiel != nullptr)
+            // A request the pool drops unrun still lets the loading thread on,
+            // which then reads these members itself instead of passing them over.
+            if (m_pZiel != nullptr) {
+                for (Vorbereitung::Mitglied& m : m_pZiel->mitglieder)
+                    m.kaputt = true;
                 m_pZiel->Melde();
+            }
             delete this;
         }
         void check() override {}
@@ -739,8 +743,15 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
                     v->mitglieder.resize(std::min(Befuellungsauftrag::kMitglieder, anzahl - naechste));
                     naechste += v->mitglieder.size();
                     fenster.push_back(v);
-                    steuerung->Verarbeite(
-                        new Befuellungsauftrag::Vorbereiter(this, v, stellen, scanner, mitglied, vorrat, heapBytes));
+                    auto* auftrag =
+                        new Befuellungsauftrag::Vorbereiter(this, v, stellen, scanner, mitglied, vorrat, heapBytes);
+                    try {
+                        steuerung->Verarbeite(auftrag);
+                    } catch (...) {
+                        // Not taken by the pool: still the caller's.
+                        auftrag->destroy();
+                        throw;
+                    }
                 }
             };
             std::size_t freiBis = 0;
