@@ -22,8 +22,6 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
-#include <set>
-
 namespace Verdil {
 
 class AnyType;
@@ -127,10 +125,16 @@ private:
     // Fills the tail of the object base: the count costs no space.
     mutable uint32_t m_nAnteile = 1;
     Text m_Bytes;
-    Ausgabe* m_pSchreiber;
-    std::set<Eingabe*> m_setLeser;
-    std::set<Eingabe*> m_setOffen;
-    std::set<Ausgabe*> m_setSchreiber;
+    // The registered channels and the active writer, made with the first
+    // channel: a load makes binary values by the hundred thousand, and hardly
+    // one of them is ever read through a channel. Owned.
+    struct Kanaele;
+    Kanaele* m_pKanaele = nullptr;
+    // Under the lock of all binary values: the channels, made on first use;
+    // the active writer (or null) and whether the reader is open.
+    Kanaele& GibKanaele();
+    Ausgabe* AktiverSchreiber() const;
+    bool IstOffen(Eingabe* leser) const;
 };
 
 } // namespace Verdil

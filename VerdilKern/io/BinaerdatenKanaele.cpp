@@ -10,6 +10,7 @@
 #include "TextpufferEingabe.h"
 #include "values/Wertmeldungen.h"
 
+#include <set>
 #include <vector>
 
 namespace Verdil {
@@ -29,6 +30,30 @@ Sync::CriticalRegion* Sperre()
 
 } // namespace
 
+struct Binaerdaten::Kanaele {
+    Ausgabe* aktiverSchreiber = nullptr;
+    std::set<Eingabe*> leser;
+    std::set<Eingabe*> offen;
+    std::set<Ausgabe*> schreiber;
+};
+
+Binaerdaten::Kanaele& Binaerdaten::GibKanaele()
+{
+    if (m_pKanaele == nullptr)
+        m_pKanaele = new Kanaele;
+    return *m_pKanaele;
+}
+
+Ausgabe* Binaerdaten::AktiverSchreiber() const
+{
+    return m_pKanaele != nullptr ? m_pKanaele->aktiverSchreiber : nullptr;
+}
+
+bool Binaerdaten::IstOffen(Eingabe* leser) const
+{
+    return m_pKanaele != nullptr && m_pKanaele->offen.count(leser) != 0;
+}
+
 Binaerdaten::~Binaerdaten()
 {
     // Channels that outlive the value must not reach it any more: each is told
@@ -37,12 +62,12 @@ Binaerdaten::~Binaerdaten()
     std::vector<Ausgabe*> schreiber;
     {
         Sync::RegionLock halte(Sperre());
-        leser.assign(m_setLeser.begin(), m_setLeser.end());
-        schreiber.assign(m_setSchreiber.begin(), m_setSchreiber.end());
-        m_setLeser.clear();
-        m_setOffen.clear();
-        m_setSchreiber.clear();
-        m_pSchreiber = nullptr;
+        if (m_pKanaele == nullptr)
+            return;
+        leser.assign(m_pKanaele->leser.begin(), m_pKanaele->leser.end());
+        schreiber.assign(m_pKanaele->schreiber.begin(), m_pKanaele->schreiber.end());
+        delete m_pKanaele;
+        m_pKanaele = nullptr;
     }
     for (Eingabe* kanal : leser)
         kanal->Austragen(this);
@@ -53,31 +78,36 @@ Binaerdaten::~Binaerdaten()
 Eingabe* Binaerdaten::GibEingabe(bool)
 {
     Sync::RegionLock halte(Sperre());
+    Kanaele& kanaele = GibKanaele();
     TextpufferEingabe* kanal = TextpufferEingabe::Erzeuge(this);
-    m_setLeser.insert(kanal);
+    kanaele.leser.insert(kanal);
     return kanal;
 }
 
 Ausgabe* Binaerdaten::GibAusgabe()
 {
     Sync::RegionLock halte(Sperre());
+    Kanaele& kanaele = GibKanaele();
     TextpufferAusgabe* kanal = TextpufferAusgabe::Erzeuge(this);
-    m_setSchreiber.insert(kanal);
+    kanaele.schreiber.insert(kanal);
     return kanal;
 }
 
 void Binaerdaten::Austragen(VerdilObjekt* objekt)
 {
     Sync::RegionLock halte(Sperre());
+    if (m_pKanaele == nullptr)
+        return;
+    Kanaele& k = *m_pKanaele;
     // Called from the channels' base destructors, where the dynamic type is the
     // base being destroyed.
     if (Eingabe* leser = dynamic_cast<Eingabe*>(objekt)) {
-        m_setLeser.erase(leser);
-        m_setOffen.erase(leser);
+        k.leser.erase(leser);
+        k.offen.erase(leser);
     } else if (Ausgabe* schreiber = dynamic_cast<Ausgabe*>(objekt)) {
-        if (m_pSchreiber == schreiber)
-            m_pSchreiber = nullptr;
-        m_setSchreiber.erase(schreiber);
+        if (k.aktiverSchreiber == schreiber)
+            k.aktiverSchreiber = nullptr;
+        k.schreiber.erase(schreiber);
     }
 }
 
@@ -86,9 +116,10 @@ void Binaerdaten::Oeffne(Eingabe* leser)
     if (leser == nullptr)
         return;
     Sync::RegionLock halte(Sperre());
-    if (m_pSchreiber != nullptr)
+    Kanaele& k = GibKanaele();
+    if (k.aktiverSchreiber != nullptr)
         throw FehlerOeffnen(M::kSchreibendGenutzt, at_OeffnenVerboten, mt_warnung, this);
-    m_setOffen.insert(leser);
+    k.offen.insert(leser);
 }
 
 void Binaerdaten::Oeffne(Ausgabe* schreiber)
@@ -96,11 +127,12 @@ void Binaerdaten::Oeffne(Ausgabe* schreiber)
     if (schreiber == nullptr)
         return;
     Sync::RegionLock halte(Sperre());
-    if (!m_setOffen.empty())
+    Kanaele& k = GibKanaele();
+    if (!k.offen.empty())
         throw FehlerOeffnen(M::kLesendGenutzt, at_OeffnenVerboten, mt_warnung, this);
-    if (m_pSchreiber != nullptr && m_pSchreiber != schreiber)
+    if (k.aktiverSchreiber != nullptr && k.aktiverSchreiber != schreiber)
         throw FehlerOeffnen(M::kBereitsBeschrieben, at_OeffnenVerboten, mt_warnung, this);
-    m_pSchreiber = schreiber;
+    k.aktiverSchreiber = schreiber;
 }
 
 void Binaerdaten::Schliesse(Eingabe* leser)
@@ -108,7 +140,7 @@ void Binaerdaten::Schliesse(Eingabe* leser)
     if (leser == nullptr)
         return;
     Sync::RegionLock halte(Sperre());
-    if (m_setOffen.erase(leser) == 0)
+    if (m_pKanaele == nullptr || m_pKanaele->offen.erase(leser) == 0)
         throw FehlerLesen(M::kNichtZumLesen, at_LesenVerboten, mt_warnung, leser);
 }
 
@@ -117,15 +149,15 @@ void Binaerdaten::Schliesse(Ausgabe* schreiber)
     if (schreiber == nullptr)
         return;
     Sync::RegionLock halte(Sperre());
-    if (m_pSchreiber != schreiber)
+    if (AktiverSchreiber() != schreiber)
         throw FehlerSchreiben(M::kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, schreiber);
-    m_pSchreiber = nullptr;
+    m_pKanaele->aktiverSchreiber = nullptr;
 }
 
 void Binaerdaten::Leere(Ausgabe* schreiber)
 {
     Sync::RegionLock halte(Sperre());
-    if (schreiber == nullptr || m_pSchreiber != schreiber)
+    if (schreiber == nullptr || AktiverSchreiber() != schreiber)
         throw FehlerSchreiben(M::kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, schreiber);
 }
 
@@ -134,7 +166,7 @@ int Binaerdaten::LiesZeichen(Eingabe* leser, unsigned int& position)
     {
         // The open test reads the register, which other readers change.
         Sync::RegionLock halte(Sperre());
-        if (leser == nullptr || m_setOffen.count(leser) == 0)
+        if (leser == nullptr || !IstOffen(leser))
             throw FehlerLesen(M::kNichtZumLesen, at_LesenVerboten, mt_warnung, leser);
     }
     // While a reader is open no writer is active, so the bytes do not change.
@@ -146,7 +178,7 @@ int Binaerdaten::LiesZeichen(Eingabe* leser, unsigned int& position)
 void Binaerdaten::SchreibeZeichen(Ausgabe* schreiber, int const& zeichen)
 {
     Sync::RegionLock halte(Sperre());
-    if (schreiber == nullptr || m_pSchreiber != schreiber)
+    if (schreiber == nullptr || AktiverSchreiber() != schreiber)
         throw FehlerSchreiben(M::kNichtZumSchreiben, at_SchreibenVerboten, mt_warnung, schreiber);
     m_Bytes += Text(static_cast<unsigned char>(zeichen & 0xFF));
 }
@@ -156,7 +188,7 @@ bool Binaerdaten::IstBeendet(Eingabe* leser, unsigned int position)
     if (leser == nullptr)
         return true;
     Sync::RegionLock halte(Sperre());
-    if (m_setOffen.count(leser) == 0)
+    if (!IstOffen(leser))
         throw FehlerLesen(M::kNichtZumLesen, at_LesenVerboten, mt_warnung, leser);
     return position >= m_Bytes.size();
 }
@@ -166,8 +198,9 @@ unsigned int Binaerdaten::GibZeilen(VerdilObjekt* kanal)
     Sync::RegionLock halte(Sperre());
     Eingabe* leser = dynamic_cast<Eingabe*>(kanal);
     Ausgabe* schreiber = dynamic_cast<Ausgabe*>(kanal);
-    bool const bekannt = (leser != nullptr && m_setLeser.count(leser) != 0) ||
-        (schreiber != nullptr && m_setSchreiber.count(schreiber) != 0);
+    bool const bekannt = m_pKanaele != nullptr &&
+        ((leser != nullptr && m_pKanaele->leser.count(leser) != 0) ||
+         (schreiber != nullptr && m_pKanaele->schreiber.count(schreiber) != 0));
     if (!bekannt)
         throw FehlerLesen(M::kNichtGeoeffnet, at_LesenVerboten, mt_warnung, kanal);
     return m_Bytes.size() > 0 ? 1 : 0;

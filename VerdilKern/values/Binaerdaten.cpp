@@ -23,16 +23,16 @@ Text const& PruefeBytes(Text const& bytes, Binaerdaten const* quelle)
 
 } // namespace
 
-Binaerdaten::Binaerdaten() : m_Bytes(Text::ustring()), m_pSchreiber(nullptr)
+Binaerdaten::Binaerdaten() : m_Bytes(Text::ustring())
 {
 }
 
 Binaerdaten::Binaerdaten(Binaerdaten const& andere)
-    : VerdilObjekt(), m_Bytes(PruefeBytes(andere.m_Bytes, &andere)), m_pSchreiber(nullptr)
+    : VerdilObjekt(), m_Bytes(PruefeBytes(andere.m_Bytes, &andere))
 {
 }
 
-Binaerdaten::Binaerdaten(Text const& bytes) : m_Bytes(bytes), m_pSchreiber(nullptr)
+Binaerdaten::Binaerdaten(Text const& bytes) : m_Bytes(bytes)
 {
 }
 
