@@ -147,6 +147,24 @@ TEST(Binaerdaten, LinesCountForRegisteredChannelsOnly)
                                  "Binaerdaten wurde nicht korrekt zum Schreiben oder Lesen geöffnet");
 }
 
+TEST(Binaerdaten, AValueThatNeverHandedOutAChannelKnowsNone)
+{
+    // A value keeps no register until its first channel: another value's
+    // channels are refused alike, and the value goes without touching them.
+    Halter<Binaerdaten> anderer(Binaerdaten::Erzeuge());
+    Halter<Eingabe> ein(anderer->GibEingabe());
+    Halter<Ausgabe> aus(anderer->GibAusgabe());
+    for (VerdilObjekt* kanal : {static_cast<VerdilObjekt*>(ein.get()), static_cast<VerdilObjekt*>(aus.get())}) {
+        Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
+        ErwarteAusnahme<FehlerLesen>([&] { BinaerdatenPruefer::Zeilen(*b, kanal); }, kLesen,
+                                     "Binaerdaten wurde nicht korrekt zum Schreiben oder Lesen geöffnet");
+    }
+    Schreibe(*aus, {66});
+    aus->Schliesse();
+    EXPECT_EQ(ein->LiesZeichen(), 66);
+    EXPECT_EQ(BinaerdatenPruefer::Zeilen(*anderer, aus.get()), 1u);
+}
+
 TEST(Binaerdaten, CopiesAreIdleAndCompareByBytes)
 {
     Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
