@@ -364,6 +364,26 @@ private:
 template <std::size_t G, std::size_t S, bool Lebend>
 constinit typename Blockvorrat<G, S, Lebend>::Gemeinsam Blockvorrat<G, S, Lebend>::s_gemeinsam{};
 
+// The class-wide operator new and delete of a kernel class T whose objects come
+// from a store of their own size; a derived class of another size goes through
+// those of Basis. A release counts in GibAnzahlFreigaben as Basis counts it.
+template <class T, class Basis>
+struct Klassenvorrat {
+    static void* Hole(std::size_t groesse)
+    {
+        return groesse == sizeof(T) ? Blockvorrat<sizeof(T)>::Hole() : Basis::operator new(groesse);
+    }
+    static void Gib(void* adresse, std::size_t groesse) noexcept
+    {
+        if (adresse == nullptr)
+            return;
+        if (groesse != sizeof(T))
+            return Basis::operator delete(adresse);
+        ZaehleFreigabe();
+        Blockvorrat<sizeof(T)>::Gib(adresse);
+    }
+};
+
 } // namespace Verdil
 
 VERDIL_PRIVAT_ENDE

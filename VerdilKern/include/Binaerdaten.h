@@ -40,6 +40,13 @@ class Binaerdaten : public VerdilObjekt {
     friend struct BinaerdatenPruefer; // white-box access of the tests
 
 public:
+    // Loads make binary values by the hundred thousand: they come from a store
+    // of blocks of their own size (Binaerdaten.cpp).
+    static void* operator new(std::size_t groesse);
+    static void* operator new(std::size_t, void* adresse) noexcept { return adresse; }
+    static void operator delete(void* adresse, std::size_t groesse) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+
     // A new empty value; owned by the caller (Vernichte).
     static Binaerdaten* Erzeuge();
     // A new value holding these bytes (NUL bytes included); owned by the caller.

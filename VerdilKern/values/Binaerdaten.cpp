@@ -4,6 +4,7 @@
 #include "Ausnahmen.h"
 #include "Liste.h"
 #include "Menge.h"
+#include "base/Blockvorrat.h"
 #include "base/TextIntern.h"
 #include "values/Wertmeldungen.h"
 
@@ -21,7 +22,19 @@ Text const& PruefeBytes(Text const& bytes, Binaerdaten const* quelle)
     return bytes;
 }
 
+using Binaervorrat = Klassenvorrat<Binaerdaten, VerdilRoot>;
+
 } // namespace
+
+void* Binaerdaten::operator new(std::size_t groesse)
+{
+    return Binaervorrat::Hole(groesse);
+}
+
+void Binaerdaten::operator delete(void* adresse, std::size_t groesse) noexcept
+{
+    Binaervorrat::Gib(adresse, groesse);
+}
 
 Binaerdaten::Binaerdaten() : m_Bytes(Text::ustring())
 {
