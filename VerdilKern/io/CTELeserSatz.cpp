@@ -460,6 +460,9 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
         objekt.ZeichneAuf(akt_setzen, name, nullptr);
         objekt.ZeichneAuf(akt_hinzufuegen, name, &wert);
     }
+    // Most values are numbers, texts and dates for the object being filled.
+    if (objekt.SetzeGelesen(definition, index, wert))
+        return;
     struct Schreiben {
         Fachobjekt& objekt;
         Eigenschaft const* definition;
