@@ -282,6 +282,27 @@ inline bool Fachobjekt::IstBereit(Eigenschaft const* definition)
     return definition->m_bKonfiguriert && art != nullptr && art->m_bFertig.load(std::memory_order_acquire);
 }
 
+inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt)
+{
+    m_pWerte[position].m_Wert.Schuetze(true);
+    eImplizit const implizit = definition->m_eImplizit;
+    if (angelegt && implizit == imp_kennung)
+        SetzeReferenz(true);
+    if (implizit != imp_schema)
+        return;
+    bool const schonVeraendert = PruefeFlagge(kVeraendert);
+    // Mostly both stand already: an object is written many times.
+    if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
+        SetzeGeaendertExport(true);
+        SetzeFlagge(kVeraendert, true);
+    }
+    // The page store learns of the change when the object first differs from
+    // its copy in the object file (after it was made or read back); until the
+    // store writes it again it knows.
+    if (!schonVeraendert)
+        PasIdentifizierer(this).Referenziere(nullptr, true);
+}
+
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
 {
     unsigned int index = 0;
@@ -548,27 +569,6 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         partnerschreiben->ersterFixiert.reset();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
-}
-
-void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt)
-{
-    m_pWerte[position].m_Wert.Schuetze(true);
-    eImplizit const implizit = definition->m_eImplizit;
-    if (angelegt && implizit == imp_kennung)
-        SetzeReferenz(true);
-    if (implizit != imp_schema)
-        return;
-    bool const schonVeraendert = PruefeFlagge(kVeraendert);
-    // Mostly both stand already: an object is written many times.
-    if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
-        SetzeGeaendertExport(true);
-        SetzeFlagge(kVeraendert, true);
-    }
-    // The page store learns of the change when the object first differs from
-    // its copy in the object file (after it was made or read back); until the
-    // store writes it again it knows.
-    if (!schonVeraendert)
-        PasIdentifizierer(this).Referenziere(nullptr, true);
 }
 
 namespace {

@@ -90,18 +90,30 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     unsigned int const belegt = m_nBelegtBis;
     unsigned int frei = kKeinePosition;
     unsigned int i = 0;
-    for (; i < belegt; ++i) {
-        unsigned int const eintrag = werte[i].m_nIndex;
-        if (eintrag == index)
-            return i;
-        if (eintrag == WertType::kFrei) {
+    if (belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
+        // The free record at the bound ends the walk: no count is compared.
+        while (werte[i].m_nIndex != index && werte[i].m_nIndex != WertType::kFrei)
+            ++i;
+        if (i < belegt) {
+            if (werte[i].m_nIndex == index)
+                return i;
             frei = i;
-            break;
+        }
+    } else {
+        for (; i < belegt; ++i) {
+            unsigned int const eintrag = werte[i].m_nIndex;
+            if (eintrag == index)
+                return i;
+            if (eintrag == WertType::kFrei) {
+                frei = i;
+                break;
+            }
         }
     }
-    for (++i; i < belegt; ++i)
-        if (werte[i].m_nIndex == index)
-            return i;
+    if (frei != kKeinePosition)
+        for (i = frei + 1; i < belegt; ++i)
+            if (werte[i].m_nIndex == index)
+                return i;
     if (!anlegen)
         return kKeinePosition;
     if (frei == kKeinePosition && belegt < m_nWerte)
