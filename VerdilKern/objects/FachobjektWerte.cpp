@@ -92,8 +92,11 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     unsigned int i = 0;
     if (belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
         // The free record at the bound ends the walk: no count is compared.
-        while (werte[i].m_nIndex != index && werte[i].m_nIndex != WertType::kFrei)
-            ++i;
+        WertType const* satz = werte;
+        for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
+             eintrag = satz->m_nIndex)
+            ++satz;
+        i = static_cast<unsigned int>(satz - werte);
         if (i < belegt) {
             if (werte[i].m_nIndex == index)
                 return i;
