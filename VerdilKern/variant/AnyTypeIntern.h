@@ -614,12 +614,17 @@ struct AnyType::Intern {
         }
     }
 
-    // clear with the objects to spare. An empty value and a single number, which
-    // hold nothing to release, only take the empty state, without the walk.
+    // clear with the objects to spare. An empty value and a single number or
+    // date, which hold nothing to release, only take the empty state, without
+    // the walk; so does a single reference or binary value the value does not
+    // own (it neither destroys nor notes it).
     template <class Schone>
     static void Leere(AnyType& v, bool loeschend, Schone const& schone)
     {
-        if (v.m_nTyp == typ_leer || v.IstLeer() || (v.m_nAggregation == agg_ohne && IstZahlcode(v.m_nTyp)))
+        if (v.m_nTyp == typ_leer || v.IstLeer() ||
+            (v.m_nAggregation == agg_ohne &&
+             (IstZahlcode(v.m_nTyp) || v.m_nTyp == typ_datum ||
+              (!v.BesitztInhalt() && (v.m_nTyp == typ_fachobjekt || v.m_nTyp == typ_binaerdaten)))))
             SetzeUnbelegt(v);
         else
             LeereInhalt(v, loeschend, schone);
