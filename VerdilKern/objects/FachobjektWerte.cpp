@@ -162,6 +162,9 @@ unsigned int Fachobjekt::NaechsteWertanzahl(unsigned int alt, unsigned int schre
 
 void Fachobjekt::ReserviereWerte(unsigned int anzahl)
 {
+    // A vector as long as asked for needs no count: the bound only shortens.
+    if (anzahl <= m_nWerte)
+        return;
     unsigned int const grenze = std::min(m_pObjektart->GibAnzahlEigenschaften(true), kMaxWerte);
     anzahl = std::min(anzahl, grenze);
     if (anzahl <= m_nWerte)

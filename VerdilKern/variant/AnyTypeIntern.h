@@ -125,6 +125,8 @@ struct AnyType::Art<Text> {
     static constexpr char const* kListe = "TextListe[";
 
     static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Text(); }
+    // Built as a copy at once: an empty text assigned to allocates twice.
+    static void BaueAls(AnyType& v, Text const& w) { ::new (static_cast<void*>(v.m_aSlot)) Text(w); }
     static void Raeume(AnyType& v) { v.Fach<Text>().~Text(); }
     static void Schreibe(AnyType& v, Text const& w) { v.Fach<Text>() = w; }
     static Text Lies(AnyType const& v) { return v.Fach<Text>(); }
