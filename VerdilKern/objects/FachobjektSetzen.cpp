@@ -46,7 +46,8 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
 // found once by the check.
 struct Fachobjekt::Partnerschreiben {
     struct Eintrag {
-        PasIdentifizierer handle;
+        // Kept only for a partner not resolved for the whole write.
+        std::optional<PasIdentifizierer> handle;
         // Resolved once and pinned for the write: the first partner only, so
         // that a write naming many partners does not hold them all in memory.
         Fachobjekt* objekt = nullptr;
@@ -54,9 +55,13 @@ struct Fachobjekt::Partnerschreiben {
         unsigned int index = 0;
 
         // Made in place: a handle's copy starts the store's check each time.
-        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : handle(h), objekt(o) {}
+        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : objekt(o)
+        {
+            if (o == nullptr)
+                handle.emplace(h);
+        }
 
-        Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(handle); }
+        Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(*handle); }
     };
     // Most writes name one partner: it stays on the stack, the rest go to the
     // vector.
