@@ -542,6 +542,21 @@ private:
     // The refusals of a strict write that depend on the property alone: unknown,
     // derived and read-only, read-only, reference object.
     void PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const;
+    // A reader's write of a value it built (a number, text, date or truth value,
+    // or a set or list of them) for a property of an object it holds pinned: what
+    // Setze(definition, index, ..., true, false, true) does under
+    // SchreibeUebernehmend, without the steps no such write takes. Returns false,
+    // having changed nothing, for any other write: the caller takes the worker.
+    bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert);
+    // Marks a write of the property into the record at the position: the record
+    // protected, the object a reference (a first record of the identifier) and
+    // changed (a catalogue property).
+    void MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt);
+    // Eigenschaft::Pruefe would return at once.
+    static bool IstBereit(Eigenschaft const* definition);
+    // The slots change places with their type, aggregation and empty mark (the
+    // content of a taken-over write; neither owns its content).
+    static void TauscheInhalt(AnyType& gespeichert, AnyType& quelle);
     // Merges the value into the record at the position for a property of the
     // aggregation: replaces (hinzu false) or adds. One member per element type;
     // the member for Fachobjekt* writes relations as page identifiers.

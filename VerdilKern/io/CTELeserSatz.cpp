@@ -382,10 +382,13 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 // The object takes the content over; of binary values it takes
                 // its own share, and the holder gives back the reader's after
                 // the attribute.
-                if (definition != nullptr)
-                    SetzeUebernehmend(*objekt, definition, index, name, *wert, m_bSatzZeichnet);
-                else
+                // Most values are numbers, texts and dates for the object being
+                // filled: unless the transaction records them, they go to it
+                // here at once.
+                if (definition == nullptr)
                     Verdil::SetzeUebernehmend(*objekt, name, *wert);
+                else if (m_bSatzZeichnet || !objekt->SetzeGelesen(definition, index, *wert))
+                    SetzeUebernehmend(*objekt, definition, index, name, *wert, m_bSatzZeichnet);
             }
             return;
         }
@@ -459,6 +462,8 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
     if (zeichnet) {
         objekt.ZeichneAuf(akt_setzen, name, nullptr);
         objekt.ZeichneAuf(akt_hinzufuegen, name, &wert);
+        if (objekt.SetzeGelesen(definition, index, wert))
+            return;
     }
     struct Schreiben {
         Fachobjekt& objekt;

@@ -46,7 +46,8 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
 // found once by the check.
 struct Fachobjekt::Partnerschreiben {
     struct Eintrag {
-        PasIdentifizierer handle;
+        // Kept only for a partner not resolved for the whole write.
+        std::optional<PasIdentifizierer> handle;
         // Resolved once and pinned for the write: the first partner only, so
         // that a write naming many partners does not hold them all in memory.
         Fachobjekt* objekt = nullptr;
@@ -54,9 +55,13 @@ struct Fachobjekt::Partnerschreiben {
         unsigned int index = 0;
 
         // Made in place: a handle's copy starts the store's check each time.
-        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : handle(h), objekt(o) {}
+        Eintrag(PasIdentifizierer const& h, Fachobjekt* o) : objekt(o)
+        {
+            if (o == nullptr)
+                handle.emplace(h);
+        }
 
-        Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(handle); }
+        Fachobjekt* Objekt() const { return objekt != nullptr ? objekt : static_cast<Fachobjekt*>(*handle); }
     };
     // Most writes name one partner: it stays on the stack, the rest go to the
     // vector.
@@ -238,6 +243,71 @@ void Fachobjekt::FuegeHinzu(Text const& name, AnyType const* wert)
 
 // ------------------------------------------------------------------ the worker
 
+namespace {
+
+// The marks of the record a write takes, given back when the write fails (at
+// the record's position: the records may have moved by then).
+struct Satzmarken {
+    uint16_t index;
+    char zustand;
+
+    static Satzmarken Nimm(WertType& satz, unsigned int index, char zustand)
+    {
+        Satzmarken const alt{satz.m_nIndex, satz.m_cZustand};
+        satz.m_nIndex = static_cast<uint16_t>(index);
+        satz.m_cZustand = zustand;
+        return alt;
+    }
+    void GibZurueck(WertType& satz) const
+    {
+        satz.m_nIndex = index;
+        satz.m_cZustand = zustand;
+    }
+};
+
+} // namespace
+
+inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
+{
+    std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
+    std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
+    bool const leer = gespeichert.IstLeer();
+    gespeichert.SetzeLeer(quelle.IstLeer());
+    quelle.SetzeLeer(leer);
+    // As whole blocks: swapping the array swaps it byte by byte.
+    unsigned char zwischen[sizeof gespeichert.m_aSlot];
+    std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
+    std::memcpy(gespeichert.m_aSlot, quelle.m_aSlot, sizeof zwischen);
+    std::memcpy(quelle.m_aSlot, zwischen, sizeof zwischen);
+}
+
+inline bool Fachobjekt::IstBereit(Eigenschaft const* definition)
+{
+    Objektart const* art = definition->m_pObjektart;
+    return definition->m_bKonfiguriert && art != nullptr && art->m_bFertig.load(std::memory_order_acquire);
+}
+
+inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt)
+{
+    m_pWerte[position].m_Wert.Schuetze(true);
+    eImplizit const implizit = definition->m_eImplizit;
+    if (angelegt && implizit == imp_kennung)
+        SetzeReferenz(true);
+    if (implizit != imp_schema)
+        return;
+    bool const schonVeraendert = PruefeFlagge(kVeraendert);
+    // Mostly both stand already: an object is written many times.
+    if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
+        SetzeGeaendertExport(true);
+        SetzeFlagge(kVeraendert, true);
+    }
+    // The page store learns of the change when the object first differs from
+    // its copy in the object file (after it was made or read back); until the
+    // store writes it again it knows.
+    if (!schonVeraendert)
+        PasIdentifizierer(this).Referenziere(nullptr, true);
+}
+
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
 {
     unsigned int index = 0;
@@ -280,7 +350,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // are read here too: the check builds them only when one applies.
     if (definition == nullptr)
         PruefeSchreibbar(definition, name);
-    definition->Pruefe();
+    if (!IstBereit(definition))
+        definition->Pruefe();
     if (streng && (definition->m_bNurLesbar || (IstReferenz() && !definition->m_bKuenstlich)))
         PruefeSchreibbar(definition, name);
 
@@ -304,7 +375,6 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     }
     eAggreg const pa = definition->m_eAggregation;
     eTyp const pt = definition->m_eTyp;
-    eImplizit const implizit = definition->m_eImplizit;
     eAggreg const va = wert.GibAggregation();
     // A value of a geometry subtype fits a geometry property.
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
@@ -387,10 +457,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
     WertType& satz = m_pWerte[position];
-    uint16_t const alterIndex = satz.m_nIndex;
-    char const alterZustand = satz.m_cZustand;
-    satz.m_nIndex = static_cast<uint16_t>(index);
-    satz.m_cZustand = zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert;
+    Satzmarken const alt =
+        Satzmarken::Nimm(satz, index, zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert);
     try {
         AnyType& gespeichert = satz.m_Wert;
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
@@ -409,19 +477,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         bool const uebernehmen = &wert == t_pUebernahme && kopie.wert == nullptr && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
-            // The slots change places with their type, aggregation and empty
-            // mark; the caller's value takes what the record held.
-            AnyType& quelle = *t_pUebernahme;
-            std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
-            std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
-            bool const leer = gespeichert.IstLeer();
-            gespeichert.SetzeLeer(quelle.IstLeer());
-            quelle.SetzeLeer(leer);
-            // As whole blocks: swapping the array swaps it byte by byte.
-            unsigned char zwischen[sizeof gespeichert.m_aSlot];
-            std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
-            std::memcpy(gespeichert.m_aSlot, quelle.m_aSlot, sizeof zwischen);
-            std::memcpy(quelle.m_aSlot, zwischen, sizeof zwischen);
+            // The caller's value takes what the record held.
+            TauscheInhalt(gespeichert, *t_pUebernahme);
         } else if (direkt && (!hinzu || zuruecksetzen)) {
             uebernimm();
         } else if (direkt && pa == agg_ohne && gespeichert.IstUnbelegt()) {
@@ -477,32 +534,13 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     } catch (...) {
         // A record taken for this write is free again; the merge itself leaves
         // the value as it was when it refuses.
-        WertType& wieder = m_pWerte[position];
-        wieder.m_nIndex = alterIndex;
-        wieder.m_cZustand = alterZustand;
+        alt.GibZurueck(m_pWerte[position]);
         throw;
     }
 
-    WertType& geschrieben = m_pWerte[position];
-    geschrieben.m_Wert.Schuetze(true);
     if (pt == typ_geometrie && vt == typ_geometrie)
-        geschrieben.m_Wert.UebernimmInhalt(true);
-    if (angelegt && implizit == imp_kennung)
-        SetzeReferenz(true);
-
-    if (implizit == imp_schema) {
-        bool const schonVeraendert = PruefeFlagge(kVeraendert);
-        // Mostly both stand already: an object is written many times.
-        if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
-            SetzeGeaendertExport(true);
-            SetzeFlagge(kVeraendert, true);
-        }
-        // The page store learns of the change when the object first differs
-        // from its copy in the object file (after it was made or read back);
-        // until the store writes it again it knows.
-        if (!schonVeraendert)
-            PasIdentifizierer(this).Referenziere(nullptr, true);
-    }
+        m_pWerte[position].m_Wert.UebernimmInhalt(true);
+    MerkeGeschrieben(definition, position, angelegt);
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
@@ -536,6 +574,66 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         partnerschreiben->ersterFixiert.reset();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
+}
+
+namespace {
+
+// The element types whose values a reader's write takes over as they lie in
+// the slot, and that involve no partner, share or ownership.
+bool IstEinfach(eTyp typ)
+{
+    switch (typ) {
+    case typ_integer:
+    case typ_double:
+    case typ_float:
+    case typ_boolean:
+    case typ_datum:
+    case typ_string:
+    case typ_longinteger:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert)
+{
+    // Each condition stands for a branch of the worker that such a write does
+    // not take: a refusal, the full pin, a conversion, partners, a copy.
+    if (definition == nullptr || !IstBereit(definition) || definition->m_bNurLesbar ||
+        (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
+        return false;
+    eTyp const typ = definition->m_eTyp;
+    if (!IstEinfach(typ) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
+        wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+        return false;
+
+    struct Nachpin {
+        uint32_t& pins;
+        ~Nachpin() { --pins; }
+    } const nachpin{++m_nPins};
+    bool angelegt = false;
+    unsigned int const position = GibWert(definition, index, true, angelegt);
+    WertType& satz = m_pWerte[position];
+    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
+    AnyType& gespeichert = satz.m_Wert;
+    if (!gespeichert.BesitztInhalt() && IstUebertragbar(gespeichert.GibTyp())) {
+        TauscheInhalt(gespeichert, wert);
+    } else {
+        try {
+            Binaeranteile const anteile(gespeichert, gespeichert.GibTyp() == typ_binaerdaten);
+            gespeichert = wert;
+        } catch (...) {
+            alt.GibZurueck(m_pWerte[position]);
+            throw;
+        }
+    }
+    MerkeGeschrieben(definition, position, angelegt);
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        KomprimiereGeometrie(definition, position);
+    return true;
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const

@@ -90,18 +90,33 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     unsigned int const belegt = m_nBelegtBis;
     unsigned int frei = kKeinePosition;
     unsigned int i = 0;
-    for (; i < belegt; ++i) {
-        unsigned int const eintrag = werte[i].m_nIndex;
-        if (eintrag == index)
-            return i;
-        if (eintrag == WertType::kFrei) {
+    if (belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
+        // The free record at the bound ends the walk: no count is compared.
+        WertType const* satz = werte;
+        for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
+             eintrag = satz->m_nIndex)
+            ++satz;
+        i = static_cast<unsigned int>(satz - werte);
+        if (i < belegt) {
+            if (werte[i].m_nIndex == index)
+                return i;
             frei = i;
-            break;
+        }
+    } else {
+        for (; i < belegt; ++i) {
+            unsigned int const eintrag = werte[i].m_nIndex;
+            if (eintrag == index)
+                return i;
+            if (eintrag == WertType::kFrei) {
+                frei = i;
+                break;
+            }
         }
     }
-    for (++i; i < belegt; ++i)
-        if (werte[i].m_nIndex == index)
-            return i;
+    if (frei != kKeinePosition)
+        for (i = frei + 1; i < belegt; ++i)
+            if (werte[i].m_nIndex == index)
+                return i;
     if (!anlegen)
         return kKeinePosition;
     if (frei == kKeinePosition && belegt < m_nWerte)
@@ -147,6 +162,9 @@ unsigned int Fachobjekt::NaechsteWertanzahl(unsigned int alt, unsigned int schre
 
 void Fachobjekt::ReserviereWerte(unsigned int anzahl)
 {
+    // A vector as long as asked for needs no count: the bound only shortens.
+    if (anzahl <= m_nWerte)
+        return;
     unsigned int const grenze = std::min(m_pObjektart->GibAnzahlEigenschaften(true), kMaxWerte);
     anzahl = std::min(anzahl, grenze);
     if (anzahl <= m_nWerte)

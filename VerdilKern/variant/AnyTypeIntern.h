@@ -125,6 +125,8 @@ struct AnyType::Art<Text> {
     static constexpr char const* kListe = "TextListe[";
 
     static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Text(); }
+    // Built as a copy at once: an empty text assigned to allocates twice.
+    static void BaueAls(AnyType& v, Text const& w) { ::new (static_cast<void*>(v.m_aSlot)) Text(w); }
     static void Raeume(AnyType& v) { v.Fach<Text>().~Text(); }
     static void Schreibe(AnyType& v, Text const& w) { v.Fach<Text>() = w; }
     static Text Lies(AnyType const& v) { return v.Fach<Text>(); }
@@ -614,12 +616,17 @@ struct AnyType::Intern {
         }
     }
 
-    // clear with the objects to spare. An empty value and a single number, which
-    // hold nothing to release, only take the empty state, without the walk.
+    // clear with the objects to spare. An empty value and a single number or
+    // date, which hold nothing to release, only take the empty state, without
+    // the walk; so does a single reference or binary value the value does not
+    // own (it neither destroys nor notes it).
     template <class Schone>
     static void Leere(AnyType& v, bool loeschend, Schone const& schone)
     {
-        if (v.m_nTyp == typ_leer || v.IstLeer() || (v.m_nAggregation == agg_ohne && IstZahlcode(v.m_nTyp)))
+        if (v.m_nTyp == typ_leer || v.IstLeer() ||
+            (v.m_nAggregation == agg_ohne &&
+             (IstZahlcode(v.m_nTyp) || v.m_nTyp == typ_datum ||
+              (!v.BesitztInhalt() && (v.m_nTyp == typ_fachobjekt || v.m_nTyp == typ_binaerdaten)))))
             SetzeUnbelegt(v);
         else
             LeereInhalt(v, loeschend, schone);

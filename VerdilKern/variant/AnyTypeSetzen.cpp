@@ -25,9 +25,16 @@ struct AnyType::Schreiber {
             if (!Intern::Trifft<A>(v, agg_ohne))
                 Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
             if (v.IstLeer()) {
-                A::Baue(v);
-                v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-                v.SetzeLeer(false);
+                if constexpr (requires { A::BaueAls(v, wert); }) {
+                    A::BaueAls(v, wert);
+                    v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+                    v.SetzeLeer(false);
+                    return;
+                } else {
+                    A::Baue(v);
+                    v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+                    v.SetzeLeer(false);
+                }
             }
             A::Schreibe(v, wert);
         }

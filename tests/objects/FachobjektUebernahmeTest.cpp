@@ -6,10 +6,13 @@
 
 #include "AnyType.h"
 #include "Ausnahmen.h"
+#include "Ausnahme.h"
 #include "Binaerdaten.h"
+#include "Datum.h"
 #include "Fachobjekt.h"
 #include "objects/Wertuebernahme.h"
 #include "support/Katalogobjekte.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +126,131 @@ TEST_F(FachobjektUebernahmeTest, RefusedWrite_LeavesObjectAndValueAsTheyWere)
     // A later write takes over again: the refusal left nothing behind.
     SetzeUebernehmend(*f, Text("Text_laenge"), *text);
     EXPECT_TRUE(text->IstUnbelegt());
+}
+
+namespace {
+
+// The object's state a write leaves: the flags and each record's index, mark
+// and value.
+struct Stand {
+    uint16_t flaggen = 0;
+    std::vector<std::string> saetze;
+};
+
+Stand StandVon(Fachobjekt const* f)
+{
+    Stand stand;
+    stand.flaggen = FachobjektPruefer::GibFlaggen(f);
+    WertType const* werte = FachobjektPruefer::GibWerte(f);
+    for (unsigned int i = 0; werte != nullptr && i < FachobjektPruefer::GibAnzahlWerte(f); ++i)
+        stand.saetze.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
+                               AnyTypePruefer::Zustand(werte[i].m_Wert).AlsString() + "/" +
+                               (AnyTypePruefer::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
+                               (AnyTypePruefer::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
+                               werte[i].m_Wert.GibText().AlsString());
+    return stand;
+}
+
+struct Lesefall {
+    char const* eigenschaft;
+    std::function<WertPtr(Fachobjekt* partner)> baue;
+    // Whether the reader's lean write takes it (else the worker does).
+    bool schlank;
+};
+
+// The caller keeps the binary value and frees it after the write.
+WertPtr Binaer(std::vector<Binaerdaten*>& eigene)
+{
+    unsigned char const bytes[] = {0x00, 0xAF, 0xF1};
+    eigene.push_back(Binaerdaten::Erzeuge(bytes, sizeof bytes));
+    return WertPtr(AnyType::Erzeuge<Binaerdaten*>(eigene.back()));
+}
+
+} // namespace
+
+TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorkerDoes)
+{
+    std::vector<Binaerdaten*> eigene;
+    std::vector<Lesefall> const faelle = {
+        {"Ganz", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<int>(-7)); }, true},
+        {"Reell", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<double>(2.125)); }, true},
+        {"Einfach", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<float>(1.5f)); }, true},
+        {"Lang", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<unsigned long long>(3000000000ULL)); }, true},
+        {"Wahr", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<bool>(true)); }, true},
+        {"Tag", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<Datum>(Datum::Gib(2020, 2, 1))); }, true},
+        {"Text_laenge", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<Text>(Text("M\xFCnchen"))); }, true},
+        {"Menge", [](Fachobjekt*) { return Zahlen(false, {3, 1, 2}); }, true},
+        {"Liste", [](Fachobjekt*) { return Zahlen(true, {1.5, 0.5, 1.5}); }, true},
+        // Left to the worker: shares, partners, an empty value, another type.
+        {"Daten", [&](Fachobjekt*) { return Binaer(eigene); }, false},
+        {"r", [](Fachobjekt* partner) { return Bezuege(false, {partner}); }, false},
+        {"Ganz", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge()); }, false},
+        {"Reell", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<int>(4)); }, false},
+    };
+    for (Lesefall const& fall : faelle) {
+        SCOPED_TRACE(fall.eigenschaft);
+        Fachobjekt* partner = NeuImBestand("Wertetest_Ziel");
+        Fachobjekt* allgemein = NeuImBestand("Wertetest");
+        Fachobjekt* gelesen = NeuImBestand("Wertetest");
+        // The reader holds its object pinned, as the worker's write then does.
+        FixMe const haltA(allgemein);
+        FixMe const haltB(gelesen);
+        unsigned int index = 0;
+        Eigenschaft const* definition = gelesen->GibObjektart()->FindeEigenschaft(Text(fall.eigenschaft), index);
+        ASSERT_NE(definition, nullptr);
+        // Twice: a first write, then one that hands the first content back.
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(runde);
+            WertPtr a = fall.baue(partner);
+            WertPtr b = fall.baue(partner);
+            std::string fehlerA, fehlerB;
+            try {
+                SetzeUebernehmend(*allgemein, Text(fall.eigenschaft), *a);
+            } catch (Ausnahme const& x) {
+                fehlerA = x.GibMeldungstext().AlsString();
+            }
+            bool schlank = false;
+            try {
+                schlank = FachobjektPruefer::SetzeGelesen(gelesen, definition, index, *b);
+                if (!schlank)
+                    SetzeUebernehmend(*gelesen, Text(fall.eigenschaft), *b);
+            } catch (Ausnahme const& x) {
+                fehlerB = x.GibMeldungstext().AlsString();
+            }
+            EXPECT_EQ(schlank, fall.schlank);
+            EXPECT_EQ(fehlerA, fehlerB);
+            EXPECT_TRUE(a->IstGleich(b.get())) << "the caller's value after the write";
+            Stand const sa = StandVon(allgemein);
+            Stand const sb = StandVon(gelesen);
+            EXPECT_EQ(sa.flaggen, sb.flaggen);
+            EXPECT_EQ(sa.saetze, sb.saetze);
+            EXPECT_EQ(allgemein->IstGeaendert(), gelesen->IstGeaendert());
+            a.reset();
+            b.reset();
+            for (Binaerdaten* daten : eigene)
+                daten->Vernichte();
+            eigene.clear();
+        }
+    }
+}
+
+TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesUnpinnedAndReadOnlyWritesToTheWorker)
+{
+    Fachobjekt* f = NeuImBestand("Wertetest");
+    unsigned int index = 0;
+    Eigenschaft const* ganz = f->GibObjektart()->FindeEigenschaft(Text("Ganz"), index);
+    WertPtr zahl(AnyType::Erzeuge<int>(4));
+    uint32_t const pins = FachobjektPruefer::GibPins(f);
+    FachobjektPruefer::SetzePins(f, 0);
+    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, ganz, index, *zahl));
+    FachobjektPruefer::SetzePins(f, pins);
+    FixMe const halt(f);
+    unsigned int nurLesenIndex = 0;
+    Eigenschaft const* nurLesen = f->GibObjektart()->FindeEigenschaft(Text("NurLesen"), nurLesenIndex);
+    WertPtr text(AnyType::Erzeuge<Text>(Text("bleibt")));
+    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, nurLesen, nurLesenIndex, *text));
+    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, nullptr, index, *zahl));
+    EXPECT_TRUE(zahl->IstGleich(WertPtr(AnyType::Erzeuge<int>(4)).get()));
+    EXPECT_TRUE(text->IstGleich(WertPtr(AnyType::Erzeuge<Text>(Text("bleibt"))).get()));
+    EXPECT_TRUE(f->Gib(Text("Ganz"))->IstUnbelegt());
 }

@@ -168,18 +168,39 @@ TEST_F(FachobjektWerteTest, GibWert_FindsTheRecordBehindFreeOnesAndTakesTheFirst
         {{1, 2, 3, 4}, 4, 3, 3},
         {{1, 2, F, 4}, 0, 0xFFFFFFFFu, 2},
     };
-    for (Fall const& fall : faelle) {
-        FachobjektPruefer::LegeWerteAn(objekt, static_cast<unsigned int>(fall.indizes.size()));
-        for (std::size_t i = 0; i < fall.indizes.size(); ++i)
-            FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = fall.indizes[i];
-        bool angelegt = true;
-        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, false, angelegt), fall.gefunden)
-            << "Index " << fall.gesucht;
-        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, true, angelegt), fall.angelegt)
-            << "Index " << fall.gesucht;
-        EXPECT_FALSE(angelegt);
-        EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), fall.indizes.size());
+    // Each layout once as the object file fills it (every record in use) and
+    // once handed out of a vector reserved one longer (a free record at the
+    // bound).
+    for (bool reserviert : {false, true}) {
+        for (Fall const& fall : faelle) {
+            SCOPED_TRACE(reserviert ? "reserved" : "filled");
+            unsigned int const anzahl = static_cast<unsigned int>(fall.indizes.size());
+            if (reserviert) {
+                FachobjektPruefer::LegeWerteAn(objekt, 0);
+                FachobjektPruefer::ReserviereWerte(objekt, anzahl + 1);
+                for (unsigned int i = 0; i < anzahl; ++i)
+                    Schreibe(100 + i, 0);
+            } else {
+                FachobjektPruefer::LegeWerteAn(objekt, anzahl);
+            }
+            for (std::size_t i = 0; i < fall.indizes.size(); ++i)
+                FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = fall.indizes[i];
+            bool angelegt = true;
+            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, false, angelegt), fall.gefunden)
+                << "Index " << fall.gesucht;
+            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, true, angelegt), fall.angelegt)
+                << "Index " << fall.gesucht;
+            EXPECT_FALSE(angelegt);
+            EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), anzahl + (reserviert ? 1 : 0));
+        }
     }
+    // No free record in use: a new one is the one at the bound.
+    bool angelegt = true;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 9, false, angelegt), 0xFFFFFFFFu);
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 7, true, angelegt), 2u);
+    FachobjektPruefer::GibWerte(objekt)[2].m_nIndex = 7;
+    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 9, true, angelegt), 4u);
+    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 5u);
 }
 
 // Records reserved up front stay free until handed out: each record handed

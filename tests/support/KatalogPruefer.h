@@ -238,6 +238,11 @@ struct FachobjektPruefer {
         return objekt->GibWert(definition, index, anlegen, angelegt);
     }
     static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
+    // The reader's lean write; false where it leaves the write to the worker.
+    static bool SetzeGelesen(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, AnyType& wert)
+    {
+        return objekt->SetzeGelesen(definition, index, wert);
+    }
     static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
     static void ReserviereWerte(Fachobjekt* objekt, unsigned int anzahl) { objekt->ReserviereWerte(anzahl); }
 

@@ -85,6 +85,27 @@ TYPED_TEST(AnyTypeBesitz, NotOwningValuesNeverDestroy)
     a->Vernichte();
 }
 
+// A single value is cleared to the empty state whether or not it owns its
+// object; only an owner destroys it.
+TYPED_TEST(AnyTypeBesitz, ClearingASingleValueDestroysItOnlyWhenOwned)
+{
+    using T = TypeParam;
+    for (bool besitzt : {false, true}) {
+        SCOPED_TRACE(besitzt);
+        T a = Neu<T>();
+        WertPtr v(AnyType::Erzeuge<T>(a, false));
+        AnyTypePruefer::UebernimmInhalt(*v, besitzt);
+        v->Loesche();
+        EXPECT_EQ(v->GibTyp(), typ_leer);
+        EXPECT_TRUE(AnyTypePruefer::IstLeer(*v));
+        EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+        EXPECT_TRUE(v->IstUnbelegt());
+        EXPECT_EQ(Lebt(a), !besitzt);
+        if (!besitzt)
+            a->Vernichte();
+    }
+}
+
 TYPED_TEST(AnyTypeBesitz, RemovingAnElementNeverDestroysIt)
 {
     using T = TypeParam;
