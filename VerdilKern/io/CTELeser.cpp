@@ -235,23 +235,36 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
     m_K.Fehler(meldung, typ);
 }
 
-Objektart const* CTELeser::GibArt(Text const& name)
+CTELeser::Artstand& CTELeser::Stand(Text const& name)
 {
     std::string const& schluessel = *name;
-    auto const gefunden = m_Arten.find(schluessel);
-    if (gefunden != m_Arten.end())
-        return gefunden->second;
-    // A name the version does not know gets no type: the catalogue keeps
-    // every type it makes until shut-down, and a file may name any number.
-    Objektart const* art = nullptr;
-    try {
-        art = Objektart::Suche(name, &m_K.m_Version);
-    } catch (Ausnahme const&) {
-        art = nullptr;
-        m_Fehlarten.insert(schluessel);
+    for (auto const& [bekannt, stand] : m_LetzteArten)
+        if (bekannt != nullptr && *bekannt == schluessel)
+            return *stand;
+    auto gefunden = m_Arten.find(schluessel);
+    if (gefunden == m_Arten.end()) {
+        // A name the version does not know gets no type: the catalogue keeps
+        // every type it makes until shut-down, and a file may name any number.
+        Artstand stand;
+        try {
+            stand.art = Objektart::Suche(name, &m_K.m_Version);
+        } catch (Ausnahme const&) {
+            stand.art = nullptr;
+            m_Fehlarten.insert(schluessel);
+        }
+        gefunden = m_Arten.emplace(schluessel, stand).first;
     }
-    m_Arten.emplace(schluessel, art);
-    return art;
+    // The map's elements stay where they are while it grows.
+    std::copy_backward(m_LetzteArten, m_LetzteArten + kLetzteArten - 1, m_LetzteArten + kLetzteArten);
+    m_LetzteArten[0] = {&gefunden->first, &gefunden->second};
+    return gefunden->second;
+}
+
+void CTELeser::LeereArten()
+{
+    m_Arten.clear();
+    m_Fehlarten.clear();
+    std::fill(std::begin(m_LetzteArten), std::end(m_LetzteArten), std::pair<std::string const*, Artstand*>());
 }
 
 Text const& CTELeser::Artname(Objektart const* art)
@@ -359,8 +372,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         return;
     }
     bool const zaehlen = m_K.m_bZaehlen;
-    m_Arten.clear();
-    m_Fehlarten.clear();
+    LeereArten();
     m_Artnamen.clear();
     m_Plaene.clear();
     m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
@@ -415,6 +427,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
     m_Statistik.clear();
+    for (auto& eintrag : m_Arten)
+        eintrag.second.zeile = nullptr;
     if (!ReadHeader(false)) {
         kopfFehler();
         return;
@@ -950,6 +964,12 @@ void CTELeser::Zaehle()
 bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehlen)
 {
     (void)n;
+    Artstand& stand = Stand(name);
+    if (stand.zeile != nullptr && stand.art == art) {
+        if (zaehlen)
+            stand.zeile->anzahl += stand.richtung;
+        return stand.auslassen;
+    }
     auto eintrag = m_Statistik.find(name);
     bool const neu = eintrag == m_Statistik.end();
     auto melde = [&](char const* ende, eMeldTyp typ) {
@@ -958,30 +978,27 @@ bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehle
     // New names are entered with their sign: negative for types the version
     // does not know.
     bool const bekannt = art != nullptr || m_Fehlarten.count(*name) == 0;
-    auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ) {
+    auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ, bool auslassen) {
         if (neu) {
-            m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt});
+            eintrag = m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt}).first;
             if (ende != nullptr)
                 melde(ende, typ);
         } else if (zaehlen) {
             eintrag->second.anzahl += richtung;
         }
+        stand.zeile = &eintrag->second;
+        stand.richtung = richtung;
+        stand.auslassen = auslassen;
+        return auslassen;
     };
-    if (!bekannt) {
-        zaehle(-1, M::kIstUnbekannt, mt_fehler);
-        return true;
-    }
+    if (!bekannt)
+        return zaehle(-1, M::kIstUnbekannt, mt_fehler, true);
     // A name the version does not know is reported as one it does not define.
-    if (art == nullptr || !IstKonfiguriert(art)) {
-        zaehle(-1, M::kNichtInVersion, mt_fehler);
-        return true;
-    }
-    if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(art)) {
-        zaehle(1, M::kWegenFilter, mt_info);
-        return true;
-    }
-    zaehle(1, nullptr, mt_info);
-    return false;
+    if (art == nullptr || !IstKonfiguriert(art))
+        return zaehle(-1, M::kNichtInVersion, mt_fehler, true);
+    if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(art))
+        return zaehle(1, M::kWegenFilter, mt_info, true);
+    return zaehle(1, nullptr, mt_info, false);
 }
 
 Text CTELeser::IdPraefixBestimmen()

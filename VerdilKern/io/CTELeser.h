@@ -281,7 +281,21 @@ public:
     // Per load: the object type of each type name as written (null: none;
     // the names whose lookup failed are in m_Fehlarten), and the properties
     // each type's records carry, in record order.
-    std::unordered_map<std::string, Objektart const*> m_Arten;
+    struct Artstand {
+        Objektart const* art = nullptr;
+        // The name's statistics line (null until its first count) and what
+        // each of its records adds to it and answers: the answer depends on
+        // the name alone, asked once per load.
+        Statistikzeile* zeile = nullptr;
+        int richtung = 0;
+        bool auslassen = false;
+    };
+    std::unordered_map<std::string, Artstand> m_Arten;
+    // The entries of the names last looked up, the newest first: records of
+    // a type come in runs or alternate with those they refer to, and a hash
+    // of the name per record costs more than comparing it.
+    static constexpr unsigned kLetzteArten = 4;
+    std::pair<std::string const*, Artstand*> m_LetzteArten[kLetzteArten] = {};
     std::unordered_set<std::string> m_Fehlarten;
     // The catalogue name of each type met, made once per load (Artname).
     std::unordered_map<Objektart const*, Text> m_Artnamen;
@@ -376,7 +390,10 @@ private:
                    Text const& name, AnyType* wert, valCTEType& halter);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
-    Objektart const* GibArt(Text const& name);
+    Objektart const* GibArt(Text const& name) { return Stand(name).art; }
+    Artstand& Stand(Text const& name);
+    // Forgets the names met (start of a load).
+    void LeereArten();
     // The type's name from the per-load table: records and references ask for
     // it once each, and a name made anew costs a text every time.
     Text const& Artname(Objektart const* art);

@@ -262,7 +262,8 @@ private:
     // character, the end of the block, a zero byte or a "/" outside strings
     // stop the run); true when nimm returned true and so ended it.
     // springe(block, pos, fuellung, inString) may first pass over a run of
-    // bytes that need none of Read's cases and answer the position after it.
+    // bytes that need none of Read's cases and answer the position after it,
+    // the flag switched as Read would have switched it.
     template <class F>
     bool Blocklauf(F&& nimm);
     template <class F, class S>
