@@ -23,6 +23,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Declared outside the hidden region, which would hide these public classes
 // in the whole library.
 namespace Verdil {
@@ -222,8 +226,7 @@ private:
             char const schluss = erstes == '(' ? ')' : '\'';
             ++p;
             if (erstes == '\'') {
-                for (char c; p < hinter && (c = *p) != '\'' && c != 0;)
-                    ++p;
+                p = BisZitat(p, hinter);
             } else {
                 for (char c; p < hinter && (schlicht(c = *p) || c == ',');)
                     ++p;
@@ -246,6 +249,26 @@ private:
     }
 
     CTETokenizer& operator=(CTETokenizer const&) = delete;
+
+    // The first apostrophe or NUL in [p, e), or e: strings are the longest
+    // elements, and sixteen of their bytes are looked at a time.
+    __attribute__((always_inline)) static char const* BisZitat(char const* p, char const* const e)
+    {
+#if defined(__SSE2__)
+        __m128i const zitat = _mm_set1_epi8('\''), nul = _mm_setzero_si128();
+        while (e - p >= 16) {
+            __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+            auto const treffer = static_cast<unsigned int>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, nul))));
+            if (treffer != 0)
+                return p + __builtin_ctz(treffer);
+            p += 16;
+        }
+#endif
+        for (char c; p < e && (c = *p) != '\'' && c != 0;)
+            ++p;
+        return p;
+    }
 
     void Melde(Text const& meldung) const;
     // The number with its sign; ueberlauf when it does not fit an int.
