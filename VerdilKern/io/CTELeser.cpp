@@ -235,12 +235,12 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
     m_K.Fehler(meldung, typ);
 }
 
-CTELeser::Artstand& CTELeser::Stand(Text const& name)
+CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Text const& name)
 {
-    std::string const& schluessel = *name;
     for (auto const& [bekannt, stand] : m_LetzteArten)
-        if (bekannt != nullptr && *bekannt == schluessel)
+        if (bekannt != nullptr && bekannt->size() == laenge && std::memcmp(bekannt->data(), zeichen, laenge) == 0)
             return *stand;
+    std::string const schluessel(zeichen, laenge);
     auto gefunden = m_Arten.find(schluessel);
     if (gefunden == m_Arten.end()) {
         // A name the version does not know gets no type: the catalogue keeps
@@ -258,6 +258,20 @@ CTELeser::Artstand& CTELeser::Stand(Text const& name)
     std::copy_backward(m_LetzteArten, m_LetzteArten + kLetzteArten - 1, m_LetzteArten + kLetzteArten);
     m_LetzteArten[0] = {&gefunden->first, &gefunden->second};
     return gefunden->second;
+}
+
+void CTELeser::Frage(Artstand& stand)
+{
+    Objektart const* art = stand.art;
+    Text const& artname = Artname(art);
+    stand.artname = &artname;
+    stand.anpassen = art->IstSymbol() || art->IstSchluesseltabelle() || IstName(artname, M::kStreckeSO);
+    stand.registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
+    stand.geometrie = art->IstGeometriemodell();
+    stand.lage = IstName(artname, M::kDirectPosition);
+    stand.punkt = IstName(artname, M::kPunkt);
+    stand.bezugssystem = IstName(artname, M::kGeodaetischesDatum) || IstName(artname, M::kKoordinatensystem);
+    stand.gefragt = true;
 }
 
 void CTELeser::LeereArten()
@@ -521,12 +535,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             // Assigned in place: a text made per record costs an allocation.
             typname->assign(name, laenge);
-            if (typname.size() == 0) {
+            if (laenge == 0) {
                 Fehler(Text(M::kKeinName), mt_fehler);
                 m_Tok.ReadUpTo(";");
                 continue;
             }
-            behandle(n, typname);
+            behandle(n, typname, Stand(name, laenge, typname));
         }
     };
     // Reads the record's attribute text into the target.
@@ -590,8 +604,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         m_nDurchgang = 0;
         Status(Text(M::kPraefixDurchgang));
         m_bKompaktPunkt = false;
-        bool const weiter = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname);
+        bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
+            Objektart const* art = stand.art;
             m_bKompaktPunkt = false;
             if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
                 m_Tok.ReadUpTo(";");
@@ -630,15 +644,16 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     m_nDurchgang = 1;
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
-    bool const weiter = durchlaufe([&](int n, Text const& typname) {
-        Objektart const* art = GibArt(typname);
-        if (Zaehle(typname, art, n, true) || zaehlen) {
+    bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
+        Objektart const* art = stand.art;
+        if (Zaehle(stand, typname, art, true) || zaehlen) {
             m_Tok.ReadUpTo(";");
             return;
         }
-        Text const& artname = Artname(art);
-        if (!m_bIdMitKlasse || art->IstSymbol() || art->IstSchluesseltabelle() ||
-            IstName(artname, M::kStreckeSO)) {
+        if (!stand.gefragt)
+            Frage(stand);
+        Text const& artname = *stand.artname;
+        if (!m_bIdMitKlasse || stand.anpassen) {
             bool bekannt = false;
             for (Objektart const* a : anpassung)
                 bekannt = bekannt || a == art;
@@ -651,11 +666,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         SetzeKlasse(typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
-        if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
+        if (m_bKompakt && stand.lage) {
             koordinate =
                 Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
         } else {
-            if (istBezugssystem(artname) || istExpressGeometrie(art)) {
+            if (stand.bezugssystem || (m_bExpressGeometrie && stand.geometrie && !stand.lage)) {
                 objekt = dynamic_cast<Fachobjekt*>(FindeObjekt(n, artname, false));
                 if (objekt != nullptr)
                     registrieren = false;
@@ -663,9 +678,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                     objekt = neu(art, n);
             } else {
                 objekt = neu(art, n);
-                registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
+                registrieren = stand.registrieren;
             }
-            m_bKompaktPunkt = m_bKompakt && IstName(artname, M::kPunkt);
+            m_bKompaktPunkt = m_bKompakt && stand.punkt;
         }
         if (koordinate == nullptr && objekt == nullptr) {
             if (!doppelt)
@@ -717,12 +732,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         // was reported as a duplicate and must not overwrite the first.
         Nummernbuch gelesen;
         angelegt.Ordne();
-        bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
+        bool const gefuellt = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
             if (!gelesen.Neu(n)) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            Objektart const* art = GibArt(typname);
+            Objektart const* art = stand.art;
             // The object the creation pass made for the record, when nothing in
             // the entity table stands before it; otherwise the full lookup.
             VerdilObjekt* gefunden = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
@@ -964,7 +979,11 @@ void CTELeser::Zaehle()
 bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehlen)
 {
     (void)n;
-    Artstand& stand = Stand(name);
+    return Zaehle(Stand(name), name, art, zaehlen);
+}
+
+bool CTELeser::Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen)
+{
     if (stand.zeile != nullptr && stand.art == art) {
         if (zaehlen)
             stand.zeile->anzahl += stand.richtung;

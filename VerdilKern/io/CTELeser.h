@@ -289,6 +289,17 @@ public:
         Statistikzeile* zeile = nullptr;
         int richtung = 0;
         bool auslassen = false;
+        // What the creation pass asks of the type and its catalogue name,
+        // asked at the name's first record there (gefragt): the answers stay
+        // through the load.
+        bool gefragt = false;
+        Text const* artname = nullptr;
+        bool anpassen = false;      // symbol, key table or route: identifiers adjusted after the load
+        bool registrieren = false;  // key table or enumeration: in the entity table
+        bool geometrie = false;     // a geometry model
+        bool lage = false;          // direct_position
+        bool punkt = false;
+        bool bezugssystem = false;  // geodetic datum or coordinate system
     };
     std::unordered_map<std::string, Artstand> m_Arten;
     // The entries of the names last looked up, the newest first: records of
@@ -391,7 +402,17 @@ private:
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name) { return Stand(name).art; }
-    Artstand& Stand(Text const& name);
+    Artstand& Stand(Text const& name)
+    {
+        std::string const& zeichen = *name;
+        return Stand(zeichen.data(), zeichen.size(), name);
+    }
+    // The entry of the name given by its characters, name the same as a text.
+    Artstand& Stand(char const* zeichen, std::size_t laenge, Text const& name);
+    // Zaehle with the name's entry at hand.
+    bool Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
+    // Fills the creation pass's answers of the entry of a known type.
+    void Frage(Artstand& stand);
     // Forgets the names met (start of a load).
     void LeereArten();
     // The type's name from the per-load table: records and references ask for
