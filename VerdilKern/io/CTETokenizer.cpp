@@ -388,6 +388,31 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
     return p;
 }
 
+// The first byte in [p, e) that is no character of a type name, or e;
+// sixteen bytes at a time while as many are left.
+inline char const* HinterName(char const* p, char const* const e)
+{
+#if defined(__SSE2__)
+    // Bytes from 0x80 on compare as negative: none of them passes.
+    __m128i const vorA = _mm_set1_epi8('a' - 1), hinterZ = _mm_set1_epi8('z' + 1), vor0 = _mm_set1_epi8('0' - 1),
+                  hinter9 = _mm_set1_epi8('9' + 1), klein = _mm_set1_epi8(0x20), strich = _mm_set1_epi8('_');
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        __m128i const k = _mm_or_si128(v, klein);
+        __m128i const buchstabe = _mm_and_si128(_mm_cmpgt_epi8(k, vorA), _mm_cmpgt_epi8(hinterZ, k));
+        __m128i const ziffer = _mm_and_si128(_mm_cmpgt_epi8(v, vor0), _mm_cmpgt_epi8(hinter9, v));
+        auto const gut = static_cast<unsigned int>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(buchstabe, ziffer), _mm_cmpeq_epi8(v, strich))));
+        if (gut != 0xFFFFu)
+            return p + __builtin_ctz(~gut);
+        p += 16;
+    }
+#endif
+    while (p < e && kNamenszeichen.ist[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
@@ -640,8 +665,7 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     ++pos;
     blanks();
     unsigned int const anfang = pos;
-    while (pos < fuellung && kNamenszeichen.ist[static_cast<unsigned char>(block[pos])])
-        ++pos;
+    pos = static_cast<unsigned int>(HinterName(block + pos, block + fuellung) - block);
     if (pos == anfang || pos >= fuellung || block[pos] != '(')
         return nullptr;
     n = zahl;
@@ -857,22 +881,6 @@ bool CTETokenizer::SchneideVoll(char const* data, unsigned& first, unsigned& las
     elementLast = i - 1;
     first = getrennt ? i + 1 : letztes + 1;
     return getrennt;
-}
-
-bool CTETokenizer::prefixWas(char const* data, unsigned& first, unsigned& last, char ch)
-{
-    if (data == nullptr || Leer(first, last) || data[first] != ch || ch == 0)
-        return false;
-    ++first;
-    return true;
-}
-
-bool CTETokenizer::suffixWas(char const* data, unsigned& first, unsigned& last, char ch)
-{
-    if (data == nullptr || Leer(first, last) || data[last] != ch || ch == 0)
-        return false;
-    --last;
-    return true;
 }
 
 // ---------------------------------------------------------- element converters

@@ -169,8 +169,21 @@ public:
     bool SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
                       unsigned& elementLast);
     // Consumes ch at the front (back) of the range.
-    static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch);
-    static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch);
+    // Inline: every set and list attribute asks both.
+    static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch)
+    {
+        if (data == nullptr || last < first || last == 0xFFFFFFFFu || data[first] != ch || ch == 0)
+            return false;
+        ++first;
+        return true;
+    }
+    static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch)
+    {
+        if (data == nullptr || last < first || last == 0xFFFFFFFFu || data[last] != ch || ch == 0)
+            return false;
+        --last;
+        return true;
+    }
 
     // ------------------------------------------------------ element converters
     // One element of the range into its value; the name is the property's, used

@@ -140,6 +140,17 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#1=(1);", false},
         {"#1=A", false},
         {"#1 A(1);", false},
+        // Names longer than the sixteen bytes looked at together, with the
+        // neighbours of letters, digits and "_" beyond the first sixteen.
+        {"#1=ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz_0123456789(1);", true},
+        {"#1=ABCDEFGHIJKLMNOPQ@RS(1);", false},
+        {"#1=ABCDEFGHIJKLMNOPQ[RS(1);", false},
+        {"#1=abcdefghijklmnopq`rs(1);", false},
+        {"#1=abcdefghijklmnopq{rs(1);", false},
+        {"#1=abcdefghijklmnopq/rs(1);", false},
+        {"#1=abcdefghijklmnop9:rs(1);", false},
+        {"#1=abcdefghijklmnopq\xC4rs(1);", false},
+        {"#1=abcdefghijklmnopqrstuvwxyz (1);", false},
     };
     // Once at the start of the block and once across its end, anywhere.
     std::string const lang(65536 - 8, ' ');
