@@ -327,6 +327,12 @@ public:
         mutable Text zielname;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
+    // The value of the property from the holder into wert (left empty for none).
+    void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
+    // CTEToProp and BaueWert for a single value, on a stripped range: the
+    // element into wert (left empty when it fails or there is none).
+    void Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                    unsigned& start, unsigned& end, valCTEType& halter, AnyType& wert);
     // One attribute's property, side by side with what the walk asks of it.
     struct Planschritt {
         Eigenschaft const* eigenschaft = nullptr;
@@ -392,8 +398,6 @@ private:
     // CTEToProp with the property's traits at hand, on a stripped range.
     bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                   unsigned& start, unsigned& end, valCTEType& halter);
-    // The value of the property from the holder into wert (left empty for none).
-    void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
     // Sets the value into the target; a refusal is reported as a warning. The
     // definition and slot index are the object type's for the name (null: looked
     // up by name).

@@ -352,6 +352,51 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
     }
 }
 
+void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                          unsigned& start, unsigned& end, valCTEType& halter, AnyType& wert)
+{
+    if (text == nullptr || Leer(start, end) || text[start] == 0)
+        return;
+    // The element fills the range, or the attribute fails.
+    auto ganz = [&] {
+        Stutze(text, start, end);
+        if (Leer(start, end) || text[start] == 0)
+            return true;
+        Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
+        return false;
+    };
+    // The plain types go straight into the value; references and binary
+    // values take the general way.
+    auto nimm = [&](bool gelesen, auto const& einzeln) {
+        if (gelesen && ganz())
+            wert.Setze(einzeln);
+    };
+    switch (merkmal.typ) {
+    case typ_integer:
+        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl), halter.m_nZahl);
+        return;
+    case typ_double:
+        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_dReell), halter.m_dReell);
+        return;
+    case typ_float:
+        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_fEinfach), halter.m_fEinfach);
+        return;
+    case typ_boolean:
+        nimm(m_Tok.CTEToBool(name, text, start, end, halter.m_bWahr), halter.m_bWahr);
+        return;
+    case typ_datum:
+        nimm(m_Tok.CTEToDate(name, text, start, end, halter.m_Datum), halter.m_Datum);
+        return;
+    case typ_string:
+        nimm(m_Tok.CTEToStr(agg_ohne, name, text, start, end, halter.m_strText, true), halter.m_strText);
+        return;
+    default:
+        if (Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
+            BaueWert(merkmal, halter, wert);
+        return;
+    }
+}
+
 void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
 {
     eAggreg const agg = merkmal.aggregation;
@@ -585,8 +630,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         wert->Loesche();
         try {
-            if (Attribut(name, e, merkmal, text, a, b, halter))
+            if (merkmal.aggregation == agg_ohne) {
+                Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
+            } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);
+            }
         } catch (structured_exception const& x) {
             wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +
