@@ -118,6 +118,38 @@ void ProTyp(eTyp typ, valCTEType& h, F&& f)
     }
 }
 
+// One element of a plain type (numbers, truth values, dates, texts) into its
+// slot of the holder, weiter(read, slot) told what came of it; false for the
+// other types, of which nothing is read.
+template <class F>
+__attribute__((always_inline)) inline bool LiesEinfach(CTETokenizer& tok, CTELeser::Merkmal const& merkmal,
+                                                       Text const& name, char const* text, unsigned& start,
+                                                       unsigned& end, valCTEType& h, F&& weiter)
+{
+    switch (merkmal.typ) {
+    case typ_integer:
+        weiter(tok.CTEToNumber(name, text, start, end, h.m_nZahl), h.m_nZahl);
+        return true;
+    case typ_double:
+        weiter(tok.CTEToNumber(name, text, start, end, h.m_dReell), h.m_dReell);
+        return true;
+    case typ_float:
+        weiter(tok.CTEToNumber(name, text, start, end, h.m_fEinfach), h.m_fEinfach);
+        return true;
+    case typ_boolean:
+        weiter(tok.CTEToBool(name, text, start, end, h.m_bWahr), h.m_bWahr);
+        return true;
+    case typ_datum:
+        weiter(tok.CTEToDate(name, text, start, end, h.m_Datum), h.m_Datum);
+        return true;
+    case typ_string:
+        weiter(tok.CTEToStr(merkmal.aggregation, name, text, start, end, h.m_strText, true), h.m_strText);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The first single text of a long-text property of the object, or empty.
 Text Langtext(Fachobjekt* objekt)
 {
@@ -211,20 +243,10 @@ CTELeser::Merkmal CTELeser::GibMerkmal(Eigenschaft const* e) const
 bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                        unsigned& start, unsigned& end, valCTEType& halter)
 {
-    eAggreg const aggregation = merkmal.aggregation;
+    bool gelesen = false;
+    if (LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gut, auto const&) { gelesen = gut; }))
+        return gelesen;
     switch (merkmal.typ) {
-    case typ_integer:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl);
-    case typ_double:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_dReell);
-    case typ_float:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_fEinfach);
-    case typ_boolean:
-        return m_Tok.CTEToBool(name, text, start, end, halter.m_bWahr);
-    case typ_datum:
-        return m_Tok.CTEToDate(name, text, start, end, halter.m_Datum);
-    case typ_string:
-        return m_Tok.CTEToStr(aggregation, name, text, start, end, halter.m_strText, true);
     case typ_binaerdaten: {
         Text& bytes = m_strBytes;
         bool leer = false;
@@ -367,34 +389,13 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
     };
     // The plain types go straight into the value; references and binary
     // values take the general way.
-    auto nimm = [&](bool gelesen, auto const& einzeln) {
-        if (gelesen && ganz())
-            wert.Setze(einzeln);
-    };
-    switch (merkmal.typ) {
-    case typ_integer:
-        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl), halter.m_nZahl);
-        return;
-    case typ_double:
-        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_dReell), halter.m_dReell);
-        return;
-    case typ_float:
-        nimm(m_Tok.CTEToNumber(name, text, start, end, halter.m_fEinfach), halter.m_fEinfach);
-        return;
-    case typ_boolean:
-        nimm(m_Tok.CTEToBool(name, text, start, end, halter.m_bWahr), halter.m_bWahr);
-        return;
-    case typ_datum:
-        nimm(m_Tok.CTEToDate(name, text, start, end, halter.m_Datum), halter.m_Datum);
-        return;
-    case typ_string:
-        nimm(m_Tok.CTEToStr(agg_ohne, name, text, start, end, halter.m_strText, true), halter.m_strText);
-        return;
-    default:
-        if (Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
-            BaueWert(merkmal, halter, wert);
-        return;
-    }
+    bool const einfach =
+        LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
+            if (gelesen && ganz())
+                wert.Setze(einzeln);
+        });
+    if (!einfach && Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
+        BaueWert(merkmal, halter, wert);
 }
 
 void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
