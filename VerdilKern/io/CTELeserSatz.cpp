@@ -126,25 +126,23 @@ __attribute__((always_inline)) inline bool LiesEinfach(CTETokenizer& tok, CTELes
                                                        Text const& name, char const* text, unsigned& start,
                                                        unsigned& end, valCTEType& h, F&& weiter)
 {
+    auto nimm = [&](bool gelesen, auto const& einzeln) {
+        weiter(gelesen, einzeln);
+        return true;
+    };
     switch (merkmal.typ) {
     case typ_integer:
-        weiter(tok.CTEToNumber(name, text, start, end, h.m_nZahl), h.m_nZahl);
-        return true;
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_nZahl), h.m_nZahl);
     case typ_double:
-        weiter(tok.CTEToNumber(name, text, start, end, h.m_dReell), h.m_dReell);
-        return true;
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_dReell), h.m_dReell);
     case typ_float:
-        weiter(tok.CTEToNumber(name, text, start, end, h.m_fEinfach), h.m_fEinfach);
-        return true;
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_fEinfach), h.m_fEinfach);
     case typ_boolean:
-        weiter(tok.CTEToBool(name, text, start, end, h.m_bWahr), h.m_bWahr);
-        return true;
+        return nimm(tok.CTEToBool(name, text, start, end, h.m_bWahr), h.m_bWahr);
     case typ_datum:
-        weiter(tok.CTEToDate(name, text, start, end, h.m_Datum), h.m_Datum);
-        return true;
+        return nimm(tok.CTEToDate(name, text, start, end, h.m_Datum), h.m_Datum);
     case typ_string:
-        weiter(tok.CTEToStr(merkmal.aggregation, name, text, start, end, h.m_strText, true), h.m_strText);
-        return true;
+        return nimm(tok.CTEToStr(merkmal.aggregation, name, text, start, end, h.m_strText, true), h.m_strText);
     default:
         return false;
     }
