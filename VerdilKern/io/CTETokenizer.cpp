@@ -507,11 +507,11 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
             p = Zitatlauf(p, e, inString, ch, true);
         return static_cast<unsigned int>(BisHalt(p, e, inString ? kLaufhalt.imString : aussenHalt) - block);
     };
-    // A text that stands in the block as it is, ch outside strings behind it,
-    // is handed out where it stands, ch overwritten with the terminator (it
-    // is consumed); otherwise what the run passed over goes into the buffer
-    // and the rest the long way.
-    if (m_cZurueck == 0 && m_nPos < m_nFuellung) {
+    // A text that stands in the block as it is, a plain ch outside strings
+    // behind it, is handed out where it stands, ch overwritten with the
+    // terminator (it is consumed); otherwise what the run passed over goes
+    // into the buffer and the rest the long way.
+    if (eben && m_cZurueck == 0 && m_nPos < m_nFuellung) {
         char* const block = m_pBlock.get();
         unsigned int const pos = m_nPos;
         bool inString = m_bInString;

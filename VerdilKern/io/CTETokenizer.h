@@ -80,8 +80,8 @@ public:
     // Whether the next non-blank character is ch; it is consumed either way.
     bool Extract(char ch);
     // The text up to ch outside strings (ch consumed, not stored), valid until
-    // the next call; blanks outside strings, line breaks and comments are not
-    // stored. `laenge` receives its length. A record text beyond the bound of
+    // the next read (it may stand in the block read ahead); blanks outside
+    // strings, line breaks and comments are not stored. `laenge` receives its length. A record text beyond the bound of
     // the attribute indexes is reported and cut there.
     char const* ExtractUpTo(char ch, unsigned* laenge = nullptr);
     // An integer with an optional leading "-"; false when there is no digit or the
