@@ -543,9 +543,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             behandle(n, typname, Stand(name, laenge, typname));
         }
     };
-    // Reads the record's attribute text into the target.
+    // Reads the record's attribute text into the target, its domain object
+    // given (null for a coordinate).
     Text eigenschaft;
-    auto lies = [&](VerdilObjekt* ziel) {
+    auto lies = [&](VerdilObjekt* ziel, Fachobjekt* objekt) {
         unsigned laenge = 0;
         char const* text = m_Tok.ExtractUpTo(';', &laenge);
         if (laenge == 0) {
@@ -556,7 +557,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         if (ziel == nullptr)
             return;
         unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-        if (!CTEInitObj(ziel, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
+        if (!CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };
     // A new object of the type in the dataset with its identifier, or null.
@@ -629,7 +630,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 return;
             }
             merke(n);
-            lies(objekt);
+            lies(objekt, objekt);
         });
         if (!weiter)
             return;
@@ -712,7 +713,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             return;
         }
         LeereKlasse();
-        lies(koordinate != nullptr ? static_cast<VerdilObjekt*>(koordinate) : objekt);
+        if (koordinate != nullptr)
+            lies(koordinate, nullptr);
+        else
+            lies(objekt, objekt);
     });
     if (!weiter)
         return;
@@ -740,14 +744,15 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             Objektart const* art = stand.art;
             // The object the creation pass made for the record, when nothing in
             // the entity table stands before it; otherwise the full lookup.
-            VerdilObjekt* gefunden = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
-            if (gefunden == nullptr)
-                gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
-            if (gefunden == nullptr) {
-                m_Tok.ReadUpTo(";");
-                return;
+            Fachobjekt* objekt = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
+            if (objekt == nullptr) {
+                VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
+                if (gefunden == nullptr) {
+                    m_Tok.ReadUpTo(";");
+                    return;
+                }
+                objekt = dynamic_cast<Fachobjekt*>(gefunden);
             }
-            auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
             SetzeEntity(n);
             bool eigenerTyp = false;
             {
@@ -756,7 +761,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        SetzeKlasse(Artname(art));
+                        SetzeKlasse(stand.gefragt ? *stand.artname : Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
@@ -776,7 +781,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                         halter.m_Koordinate = lage->Gib<Koordinate>();
                     }
                 }
-                lies(eigenerTyp ? objekt : nullptr);
+                lies(eigenerTyp ? objekt : nullptr, eigenerTyp ? objekt : nullptr);
             }
             if (!eigenerTyp)
                 return;

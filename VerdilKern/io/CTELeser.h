@@ -154,6 +154,10 @@ public:
     // per property and sets the values; false when the record is faulty.
     bool CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
                     unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
+    // CTEInitObj with the target's domain object known (null: none, or a
+    // coordinate), as the passes know it.
+    bool CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start, unsigned& end,
+                    unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
     // One attribute into the holder; true when it holds at least one element
     // and every element converted.
     bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,

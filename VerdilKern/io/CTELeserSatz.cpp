@@ -562,7 +562,14 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
                           unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
                           valCTEType& halter)
 {
-    auto* objekt = dynamic_cast<Fachobjekt*>(ziel);
+    return CTEInitObj(ziel, dynamic_cast<Fachobjekt*>(ziel), text, start, end, attributStart, attributEnde,
+                      eigenschaftsname, halter);
+}
+
+bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start,
+                          unsigned& end, unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
+                          valCTEType& halter)
+{
     Objektart const* art =
         objekt != nullptr ? objekt->GibObjektart() : Objektart::Gib(Text(M::kDirectPosition), &m_K.m_Version);
     if (art == nullptr || text == nullptr)
