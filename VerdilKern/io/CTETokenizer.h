@@ -140,8 +140,8 @@ public:
     // (or was empty: then nothing changes). Inline for the elements most records
     // are made of ("$", numbers, references), which need none of the full cut's
     // cases; the others go the way of SchneideVoll.
-    bool nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                unsigned& elementLast)
+    __attribute__((always_inline)) bool nibble(char const* data, unsigned& first, unsigned& last,
+                                               unsigned& elementFirst, unsigned& elementLast)
     {
         if (SchneideSchlicht(data, first, last, elementFirst, elementLast))
             return true;
