@@ -235,23 +235,50 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
     m_K.Fehler(meldung, typ);
 }
 
-Objektart const* CTELeser::GibArt(Text const& name)
+CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Text const& name)
 {
-    std::string const& schluessel = *name;
-    auto const gefunden = m_Arten.find(schluessel);
-    if (gefunden != m_Arten.end())
-        return gefunden->second;
-    // A name the version does not know gets no type: the catalogue keeps
-    // every type it makes until shut-down, and a file may name any number.
-    Objektart const* art = nullptr;
-    try {
-        art = Objektart::Suche(name, &m_K.m_Version);
-    } catch (Ausnahme const&) {
-        art = nullptr;
-        m_Fehlarten.insert(schluessel);
+    for (auto const& [bekannt, stand] : m_LetzteArten)
+        if (bekannt != nullptr && bekannt->size() == laenge && std::memcmp(bekannt->data(), zeichen, laenge) == 0)
+            return *stand;
+    std::string const schluessel(zeichen, laenge);
+    auto gefunden = m_Arten.find(schluessel);
+    if (gefunden == m_Arten.end()) {
+        // A name the version does not know gets no type: the catalogue keeps
+        // every type it makes until shut-down, and a file may name any number.
+        Artstand stand;
+        try {
+            stand.art = Objektart::Suche(name, &m_K.m_Version);
+        } catch (Ausnahme const&) {
+            stand.art = nullptr;
+            m_Fehlarten.insert(schluessel);
+        }
+        gefunden = m_Arten.emplace(schluessel, stand).first;
     }
-    m_Arten.emplace(schluessel, art);
-    return art;
+    // The map's elements stay where they are while it grows.
+    std::copy_backward(m_LetzteArten, m_LetzteArten + kLetzteArten - 1, m_LetzteArten + kLetzteArten);
+    m_LetzteArten[0] = {&gefunden->first, &gefunden->second};
+    return gefunden->second;
+}
+
+void CTELeser::Frage(Artstand& stand)
+{
+    Objektart const* art = stand.art;
+    Text const& artname = Artname(art);
+    stand.artname = &artname;
+    stand.anpassen = art->IstSymbol() || art->IstSchluesseltabelle() || IstName(artname, M::kStreckeSO);
+    stand.registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
+    stand.geometrie = art->IstGeometriemodell();
+    stand.lage = IstName(artname, M::kDirectPosition);
+    stand.punkt = IstName(artname, M::kPunkt);
+    stand.bezugssystem = IstName(artname, M::kGeodaetischesDatum) || IstName(artname, M::kKoordinatensystem);
+    stand.gefragt = true;
+}
+
+void CTELeser::LeereArten()
+{
+    m_Arten.clear();
+    m_Fehlarten.clear();
+    std::fill(std::begin(m_LetzteArten), std::end(m_LetzteArten), std::pair<std::string const*, Artstand*>());
 }
 
 Text const& CTELeser::Artname(Objektart const* art)
@@ -359,8 +386,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         return;
     }
     bool const zaehlen = m_K.m_bZaehlen;
-    m_Arten.clear();
-    m_Fehlarten.clear();
+    LeereArten();
     m_Artnamen.clear();
     m_Plaene.clear();
     m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
@@ -415,6 +441,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     unsigned anpassungsSaetze = 0;
     Wiederoeffne();
     m_Statistik.clear();
+    for (auto& eintrag : m_Arten)
+        eintrag.second.zeile = nullptr;
     if (!ReadHeader(false)) {
         kopfFehler();
         return;
@@ -507,17 +535,18 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             }
             // Assigned in place: a text made per record costs an allocation.
             typname->assign(name, laenge);
-            if (typname.size() == 0) {
+            if (laenge == 0) {
                 Fehler(Text(M::kKeinName), mt_fehler);
                 m_Tok.ReadUpTo(";");
                 continue;
             }
-            behandle(n, typname);
+            behandle(n, typname, Stand(name, laenge, typname));
         }
     };
-    // Reads the record's attribute text into the target.
+    // Reads the record's attribute text into the target, its domain object
+    // given (null for a coordinate).
     Text eigenschaft;
-    auto lies = [&](VerdilObjekt* ziel) {
+    auto lies = [&](VerdilObjekt* ziel, Fachobjekt* objekt) {
         unsigned laenge = 0;
         char const* text = m_Tok.ExtractUpTo(';', &laenge);
         if (laenge == 0) {
@@ -528,7 +557,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         if (ziel == nullptr)
             return;
         unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-        if (!CTEInitObj(ziel, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
+        if (!CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
             Fehler(Text(M::kInitialisierung), mt_fehler);
     };
     // A new object of the type in the dataset with its identifier, or null.
@@ -576,8 +605,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         m_nDurchgang = 0;
         Status(Text(M::kPraefixDurchgang));
         m_bKompaktPunkt = false;
-        bool const weiter = durchlaufe([&](int n, Text const& typname) {
-            Objektart const* art = GibArt(typname);
+        bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
+            Objektart const* art = stand.art;
             m_bKompaktPunkt = false;
             if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
                 m_Tok.ReadUpTo(";");
@@ -601,7 +630,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 return;
             }
             merke(n);
-            lies(objekt);
+            lies(objekt, objekt);
         });
         if (!weiter)
             return;
@@ -616,15 +645,16 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     m_nDurchgang = 1;
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
-    bool const weiter = durchlaufe([&](int n, Text const& typname) {
-        Objektart const* art = GibArt(typname);
-        if (Zaehle(typname, art, n, true) || zaehlen) {
+    bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
+        Objektart const* art = stand.art;
+        if (Zaehle(stand, typname, art, true) || zaehlen) {
             m_Tok.ReadUpTo(";");
             return;
         }
-        Text const& artname = Artname(art);
-        if (!m_bIdMitKlasse || art->IstSymbol() || art->IstSchluesseltabelle() ||
-            IstName(artname, M::kStreckeSO)) {
+        if (!stand.gefragt)
+            Frage(stand);
+        Text const& artname = *stand.artname;
+        if (!m_bIdMitKlasse || stand.anpassen) {
             bool bekannt = false;
             for (Objektart const* a : anpassung)
                 bekannt = bekannt || a == art;
@@ -637,11 +667,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         SetzeKlasse(typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
-        if (m_bKompakt && IstName(artname, M::kDirectPosition)) {
+        if (m_bKompakt && stand.lage) {
             koordinate =
                 Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
         } else {
-            if (istBezugssystem(artname) || istExpressGeometrie(art)) {
+            if (stand.bezugssystem || (m_bExpressGeometrie && stand.geometrie && !stand.lage)) {
                 objekt = dynamic_cast<Fachobjekt*>(FindeObjekt(n, artname, false));
                 if (objekt != nullptr)
                     registrieren = false;
@@ -649,9 +679,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                     objekt = neu(art, n);
             } else {
                 objekt = neu(art, n);
-                registrieren = art->IstSchluesseltabelle() || art->IstAufzaehlung();
+                registrieren = stand.registrieren;
             }
-            m_bKompaktPunkt = m_bKompakt && IstName(artname, M::kPunkt);
+            m_bKompaktPunkt = m_bKompakt && stand.punkt;
         }
         if (koordinate == nullptr && objekt == nullptr) {
             if (!doppelt)
@@ -683,7 +713,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             return;
         }
         LeereKlasse();
-        lies(koordinate != nullptr ? static_cast<VerdilObjekt*>(koordinate) : objekt);
+        if (koordinate != nullptr)
+            lies(koordinate, nullptr);
+        else
+            lies(objekt, objekt);
     });
     if (!weiter)
         return;
@@ -703,22 +736,23 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         // was reported as a duplicate and must not overwrite the first.
         Nummernbuch gelesen;
         angelegt.Ordne();
-        bool const gefuellt = durchlaufe([&](int n, Text const& typname) {
+        bool const gefuellt = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
             if (!gelesen.Neu(n)) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
-            Objektart const* art = GibArt(typname);
+            Objektart const* art = stand.art;
             // The object the creation pass made for the record, when nothing in
             // the entity table stands before it; otherwise the full lookup.
-            VerdilObjekt* gefunden = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
-            if (gefunden == nullptr)
-                gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
-            if (gefunden == nullptr) {
-                m_Tok.ReadUpTo(";");
-                return;
+            Fachobjekt* objekt = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
+            if (objekt == nullptr) {
+                VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
+                if (gefunden == nullptr) {
+                    m_Tok.ReadUpTo(";");
+                    return;
+                }
+                objekt = dynamic_cast<Fachobjekt*>(gefunden);
             }
-            auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
             SetzeEntity(n);
             bool eigenerTyp = false;
             {
@@ -727,7 +761,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 FixMe fixiert(objekt);
                 if (objekt != nullptr) {
                     if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        SetzeKlasse(Artname(art));
+                        SetzeKlasse(stand.gefragt ? *stand.artname : Artname(art));
                         eigenerTyp = true;
                     } else {
                         // A record whose number now names a point object: its
@@ -747,7 +781,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                         halter.m_Koordinate = lage->Gib<Koordinate>();
                     }
                 }
-                lies(eigenerTyp ? objekt : nullptr);
+                lies(eigenerTyp ? objekt : nullptr, eigenerTyp ? objekt : nullptr);
             }
             if (!eigenerTyp)
                 return;
@@ -950,6 +984,16 @@ void CTELeser::Zaehle()
 bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehlen)
 {
     (void)n;
+    return Zaehle(Stand(name), name, art, zaehlen);
+}
+
+bool CTELeser::Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen)
+{
+    if (stand.zeile != nullptr && stand.art == art) {
+        if (zaehlen)
+            stand.zeile->anzahl += stand.richtung;
+        return stand.auslassen;
+    }
     auto eintrag = m_Statistik.find(name);
     bool const neu = eintrag == m_Statistik.end();
     auto melde = [&](char const* ende, eMeldTyp typ) {
@@ -958,30 +1002,27 @@ bool CTELeser::Zaehle(Text const& name, Objektart const* art, int n, bool zaehle
     // New names are entered with their sign: negative for types the version
     // does not know.
     bool const bekannt = art != nullptr || m_Fehlarten.count(*name) == 0;
-    auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ) {
+    auto zaehle = [&](int richtung, char const* ende, eMeldTyp typ, bool auslassen) {
         if (neu) {
-            m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt});
+            eintrag = m_Statistik.emplace(name, Statistikzeile{art, zaehlen ? richtung : 0, bekannt}).first;
             if (ende != nullptr)
                 melde(ende, typ);
         } else if (zaehlen) {
             eintrag->second.anzahl += richtung;
         }
+        stand.zeile = &eintrag->second;
+        stand.richtung = richtung;
+        stand.auslassen = auslassen;
+        return auslassen;
     };
-    if (!bekannt) {
-        zaehle(-1, M::kIstUnbekannt, mt_fehler);
-        return true;
-    }
+    if (!bekannt)
+        return zaehle(-1, M::kIstUnbekannt, mt_fehler, true);
     // A name the version does not know is reported as one it does not define.
-    if (art == nullptr || !IstKonfiguriert(art)) {
-        zaehle(-1, M::kNichtInVersion, mt_fehler);
-        return true;
-    }
-    if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(art)) {
-        zaehle(1, M::kWegenFilter, mt_info);
-        return true;
-    }
-    zaehle(1, nullptr, mt_info);
-    return false;
+    if (art == nullptr || !IstKonfiguriert(art))
+        return zaehle(-1, M::kNichtInVersion, mt_fehler, true);
+    if (m_pIgnorieren != nullptr && m_pIgnorieren->IstEnthalten(art))
+        return zaehle(1, M::kWegenFilter, mt_info, true);
+    return zaehle(1, nullptr, mt_info, false);
 }
 
 Text CTELeser::IdPraefixBestimmen()

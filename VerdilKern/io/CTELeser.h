@@ -154,6 +154,10 @@ public:
     // per property and sets the values; false when the record is faulty.
     bool CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start, unsigned& end,
                     unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
+    // CTEInitObj with the target's domain object known (null: none, or a
+    // coordinate), as the passes know it.
+    bool CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start, unsigned& end,
+                    unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
     // One attribute into the holder; true when it holds at least one element
     // and every element converted.
     bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
@@ -281,7 +285,32 @@ public:
     // Per load: the object type of each type name as written (null: none;
     // the names whose lookup failed are in m_Fehlarten), and the properties
     // each type's records carry, in record order.
-    std::unordered_map<std::string, Objektart const*> m_Arten;
+    struct Artstand {
+        Objektart const* art = nullptr;
+        // The name's statistics line (null until its first count) and what
+        // each of its records adds to it and answers: the answer depends on
+        // the name alone, asked once per load.
+        Statistikzeile* zeile = nullptr;
+        int richtung = 0;
+        bool auslassen = false;
+        // What the creation pass asks of the type and its catalogue name,
+        // asked at the name's first record there (gefragt): the answers stay
+        // through the load.
+        bool gefragt = false;
+        Text const* artname = nullptr;
+        bool anpassen = false;      // symbol, key table or route: identifiers adjusted after the load
+        bool registrieren = false;  // key table or enumeration: in the entity table
+        bool geometrie = false;     // a geometry model
+        bool lage = false;          // direct_position
+        bool punkt = false;
+        bool bezugssystem = false;  // geodetic datum or coordinate system
+    };
+    std::unordered_map<std::string, Artstand> m_Arten;
+    // The entries of the names last looked up, the newest first: records of
+    // a type come in runs or alternate with those they refer to, and a hash
+    // of the name per record costs more than comparing it.
+    static constexpr unsigned kLetzteArten = 4;
+    std::pair<std::string const*, Artstand*> m_LetzteArten[kLetzteArten] = {};
     std::unordered_set<std::string> m_Fehlarten;
     // The catalogue name of each type met, made once per load (Artname).
     std::unordered_map<Objektart const*, Text> m_Artnamen;
@@ -302,6 +331,12 @@ public:
         mutable Text zielname;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
+    // The value of the property from the holder into wert (left empty for none).
+    void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
+    // CTEToProp and BaueWert for a single value, on a stripped range: the
+    // element into wert (left empty when it fails or there is none).
+    void Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                    unsigned& start, unsigned& end, valCTEType& halter, AnyType& wert);
     // One attribute's property, side by side with what the walk asks of it.
     struct Planschritt {
         Eigenschaft const* eigenschaft = nullptr;
@@ -367,8 +402,6 @@ private:
     // CTEToProp with the property's traits at hand, on a stripped range.
     bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                   unsigned& start, unsigned& end, valCTEType& halter);
-    // The value of the property from the holder into wert (left empty for none).
-    void BaueWert(Merkmal const& merkmal, valCTEType& halter, AnyType& wert);
     // Sets the value into the target; a refusal is reported as a warning. The
     // definition and slot index are the object type's for the name (null: looked
     // up by name).
@@ -376,7 +409,20 @@ private:
                    Text const& name, AnyType* wert, valCTEType& halter);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
-    Objektart const* GibArt(Text const& name);
+    Objektart const* GibArt(Text const& name) { return Stand(name).art; }
+    Artstand& Stand(Text const& name)
+    {
+        std::string const& zeichen = *name;
+        return Stand(zeichen.data(), zeichen.size(), name);
+    }
+    // The entry of the name given by its characters, name the same as a text.
+    Artstand& Stand(char const* zeichen, std::size_t laenge, Text const& name);
+    // Zaehle with the name's entry at hand.
+    bool Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
+    // Fills the creation pass's answers of the entry of a known type.
+    void Frage(Artstand& stand);
+    // Forgets the names met (start of a load).
+    void LeereArten();
     // The type's name from the per-load table: records and references ask for
     // it once each, and a name made anew costs a text every time.
     Text const& Artname(Objektart const* art);

@@ -12,6 +12,7 @@
 #include "io/CTELesermeldungen.h"
 
 #include <charconv>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -35,11 +36,20 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
 {
     char ziffern[24];
     auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<long long>(n) + m_nIdBasis).ptr;
+    auto const stellen = static_cast<std::size_t>(ende - ziffern);
     std::string& kennung = *m_strKennung;
-    kennung.clear();
-    if (klasse.size() != 0)
-        kennung.append(*klasse).push_back('.');
-    kennung.append(ziffern, ende);
+    if (klasse.size() == 0) {
+        kennung.assign(ziffern, stellen);
+        return m_strKennung;
+    }
+    // Written in place in one go: the identifiers of a load are of nearly
+    // one length, and the room stays.
+    std::string const& name = *klasse;
+    kennung.resize(name.size() + 1 + stellen);
+    char* const ziel = kennung.data();
+    std::memcpy(ziel, name.data(), name.size());
+    ziel[name.size()] = '.';
+    std::memcpy(ziel + name.size() + 1, ziffern, stellen);
     return m_strKennung;
 }
 

@@ -118,6 +118,36 @@ void ProTyp(eTyp typ, valCTEType& h, F&& f)
     }
 }
 
+// One element of a plain type (numbers, truth values, dates, texts) into its
+// slot of the holder, weiter(read, slot) told what came of it; false for the
+// other types, of which nothing is read.
+template <class F>
+__attribute__((always_inline)) inline bool LiesEinfach(CTETokenizer& tok, CTELeser::Merkmal const& merkmal,
+                                                       Text const& name, char const* text, unsigned& start,
+                                                       unsigned& end, valCTEType& h, F&& weiter)
+{
+    auto nimm = [&](bool gelesen, auto const& einzeln) {
+        weiter(gelesen, einzeln);
+        return true;
+    };
+    switch (merkmal.typ) {
+    case typ_integer:
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_nZahl), h.m_nZahl);
+    case typ_double:
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_dReell), h.m_dReell);
+    case typ_float:
+        return nimm(tok.CTEToNumber(name, text, start, end, h.m_fEinfach), h.m_fEinfach);
+    case typ_boolean:
+        return nimm(tok.CTEToBool(name, text, start, end, h.m_bWahr), h.m_bWahr);
+    case typ_datum:
+        return nimm(tok.CTEToDate(name, text, start, end, h.m_Datum), h.m_Datum);
+    case typ_string:
+        return nimm(tok.CTEToStr(merkmal.aggregation, name, text, start, end, h.m_strText, true), h.m_strText);
+    default:
+        return false;
+    }
+}
+
 // The first single text of a long-text property of the object, or empty.
 Text Langtext(Fachobjekt* objekt)
 {
@@ -211,20 +241,10 @@ CTELeser::Merkmal CTELeser::GibMerkmal(Eigenschaft const* e) const
 bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                        unsigned& start, unsigned& end, valCTEType& halter)
 {
-    eAggreg const aggregation = merkmal.aggregation;
+    bool gelesen = false;
+    if (LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gut, auto const&) { gelesen = gut; }))
+        return gelesen;
     switch (merkmal.typ) {
-    case typ_integer:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_nZahl);
-    case typ_double:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_dReell);
-    case typ_float:
-        return m_Tok.CTEToNumber(name, text, start, end, halter.m_fEinfach);
-    case typ_boolean:
-        return m_Tok.CTEToBool(name, text, start, end, halter.m_bWahr);
-    case typ_datum:
-        return m_Tok.CTEToDate(name, text, start, end, halter.m_Datum);
-    case typ_string:
-        return m_Tok.CTEToStr(aggregation, name, text, start, end, halter.m_strText, true);
     case typ_binaerdaten: {
         Text& bytes = m_strBytes;
         bool leer = false;
@@ -350,6 +370,30 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
         }
         ++start;
     }
+}
+
+void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                          unsigned& start, unsigned& end, valCTEType& halter, AnyType& wert)
+{
+    if (text == nullptr || Leer(start, end) || text[start] == 0)
+        return;
+    // The element fills the range, or the attribute fails.
+    auto ganz = [&] {
+        Stutze(text, start, end);
+        if (Leer(start, end) || text[start] == 0)
+            return true;
+        Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
+        return false;
+    };
+    // The plain types go straight into the value; references and binary
+    // values take the general way.
+    bool const einfach =
+        LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
+            if (gelesen && ganz())
+                wert.Setze(einzeln);
+        });
+    if (!einfach && Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
+        BaueWert(merkmal, halter, wert);
 }
 
 void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
@@ -523,7 +567,14 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
                           unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
                           valCTEType& halter)
 {
-    auto* objekt = dynamic_cast<Fachobjekt*>(ziel);
+    return CTEInitObj(ziel, dynamic_cast<Fachobjekt*>(ziel), text, start, end, attributStart, attributEnde,
+                      eigenschaftsname, halter);
+}
+
+bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start,
+                          unsigned& end, unsigned& attributStart, unsigned& attributEnde, Text& eigenschaftsname,
+                          valCTEType& halter)
+{
     Objektart const* art =
         objekt != nullptr ? objekt->GibObjektart() : Objektart::Gib(Text(M::kDirectPosition), &m_K.m_Version);
     if (art == nullptr || text == nullptr)
@@ -590,8 +641,11 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, char const* text, unsigned& start,
         }
         wert->Loesche();
         try {
-            if (Attribut(name, e, merkmal, text, a, b, halter))
+            if (merkmal.aggregation == agg_ohne) {
+                Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
+            } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);
+            }
         } catch (structured_exception const& x) {
             wert->Loesche();
             Fehler(Text(M::kAnalyse) + name + Umgebung::GibZeilenumbruch() + Text(M::kMeldung) +

@@ -300,6 +300,26 @@ constexpr auto kTrenner = [] {
 // the backslash of an escape and the NUL.
 constexpr Zeichentafel kStringhalt = MitNul("'\\");
 
+// The first apostrophe, backslash or NUL in [p, e), or e; sixteen bytes at a
+// time while as many are left.
+inline char const* BisStringhalt(char const* p, char const* const e)
+{
+#if defined(__SSE2__)
+    __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('\\'), nul = _mm_setzero_si128();
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        auto const treffer = static_cast<unsigned int>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)), _mm_cmpeq_epi8(v, nul))));
+        if (treffer != 0)
+            return p + __builtin_ctz(treffer);
+        p += 16;
+    }
+#endif
+    while (p < e && !kStringhalt.ist[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
 // The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
 constexpr auto kNamenszeichen = [] {
     struct Tafel {
@@ -310,13 +330,96 @@ constexpr auto kNamenszeichen = [] {
     return t;
 }();
 
+// The parity of the apostrophes up to and including each of 16 bytes, one
+// bit a byte: set where the byte lies inside a string that began in the
+// run.
+inline unsigned int Zitatparitaet(unsigned int zitate)
+{
+    zitate ^= zitate << 1;
+    zitate ^= zitate << 2;
+    zitate ^= zitate << 4;
+    zitate ^= zitate << 8;
+    return zitate & 0xFFFFu;
+}
+
+// Passes over the bytes from p on as Read would hand each of them on, the
+// in-string flag switched at each apostrophe, and answers the first byte
+// that is not such: for ExtractUpTo with terminator ch (a plain character)
+// tab, line breaks and NUL, and outside strings blank, "/" and ch; for
+// ReadUpTo's search for ch alone (immer false) NUL, and outside strings "/"
+// and ch. Sixteen bytes are looked at a time; less than that before e
+// answers where they begin, for the caller's own walk.
+inline char const* Zitatlauf(char const* p, char const* const e, bool& inString, char ch, bool immer)
+{
+#if defined(__SSE2__)
+    __m128i const zitat = _mm_set1_epi8('\''), blank = _mm_set1_epi8(' '), strich = _mm_set1_epi8('/'),
+                  nul = _mm_setzero_si128(), zeichen = _mm_set1_epi8(ch), tab = _mm_set1_epi8('\t'),
+                  zeile = _mm_set1_epi8('\n'), wagen = _mm_set1_epi8('\r');
+    unsigned int drinnen = inString ? 0xFFFFu : 0u;
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        auto const zitate = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zitat)));
+        __m128i ueberall = _mm_cmpeq_epi8(v, nul);
+        __m128i aussen = _mm_or_si128(_mm_cmpeq_epi8(v, strich), _mm_cmpeq_epi8(v, zeichen));
+        if (immer) {
+            ueberall = _mm_or_si128(_mm_or_si128(ueberall, _mm_cmpeq_epi8(v, tab)),
+                                    _mm_or_si128(_mm_cmpeq_epi8(v, zeile), _mm_cmpeq_epi8(v, wagen)));
+            aussen = _mm_or_si128(aussen, _mm_cmpeq_epi8(v, blank));
+        }
+        unsigned int const innen = Zitatparitaet(zitate) ^ drinnen;
+        unsigned int const halt = static_cast<unsigned int>(_mm_movemask_epi8(ueberall)) |
+            (static_cast<unsigned int>(_mm_movemask_epi8(aussen)) & ~innen);
+        if (halt != 0) {
+            // The stopping byte is no apostrophe: its bit is the flag it sees.
+            unsigned int const i = static_cast<unsigned int>(__builtin_ctz(halt));
+            inString = ((innen >> i) & 1u) != 0;
+            return p + i;
+        }
+        drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+        p += 16;
+    }
+    inString = drinnen != 0;
+#else
+    (void)e;
+    (void)inString;
+    (void)ch;
+    (void)immer;
+#endif
+    return p;
+}
+
+// The first byte in [p, e) that is no character of a type name, or e;
+// sixteen bytes at a time while as many are left.
+inline char const* HinterName(char const* p, char const* const e)
+{
+#if defined(__SSE2__)
+    // Bytes from 0x80 on compare as negative: none of them passes.
+    __m128i const vorA = _mm_set1_epi8('a' - 1), hinterZ = _mm_set1_epi8('z' + 1), vor0 = _mm_set1_epi8('0' - 1),
+                  hinter9 = _mm_set1_epi8('9' + 1), klein = _mm_set1_epi8(0x20), strich = _mm_set1_epi8('_');
+    while (e - p >= 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        __m128i const k = _mm_or_si128(v, klein);
+        __m128i const buchstabe = _mm_and_si128(_mm_cmpgt_epi8(k, vorA), _mm_cmpgt_epi8(hinterZ, k));
+        __m128i const ziffer = _mm_and_si128(_mm_cmpgt_epi8(v, vor0), _mm_cmpgt_epi8(hinter9, v));
+        auto const gut = static_cast<unsigned int>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(buchstabe, ziffer), _mm_cmpeq_epi8(v, strich))));
+        if (gut != 0xFFFFu)
+            return p + __builtin_ctz(~gut);
+        p += 16;
+    }
+#endif
+    while (p < e && kNamenszeichen.ist[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
 template <class F>
 __attribute__((always_inline)) inline bool CTETokenizer::Blocklauf(F&& nimm)
 {
-    return Blocklauf(nimm, [](char const*, unsigned int pos, unsigned int, bool) { return pos; });
+    return Blocklauf(nimm, [](char const*, unsigned int pos, unsigned int, bool&) { return pos; });
 }
 
 template <class F, class S>
@@ -369,7 +472,7 @@ bool const* CTETokenizer::Halttafel(char ch)
     return h.tafel;
 }
 
-char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
+char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
 {
     // The string's size is the room of the buffer, which only grows (by
     // doubling); the token ends at its terminator. Resizing per record would
@@ -395,18 +498,52 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
         }
     };
     bool const* const aussenHalt = Halttafel(ch);
+    bool const eben = kZeichenarten.art[static_cast<unsigned char>(ch)] == za_eben;
+    // The run of bytes that Read would hand on as they stand, from pos on.
+    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp, bool& inString) {
+        char const* p = block + pos;
+        char const* const e = block + stopp;
+        if (eben)
+            p = Zitatlauf(p, e, inString, ch, true);
+        return static_cast<unsigned int>(BisHalt(p, e, inString ? kLaufhalt.imString : aussenHalt) - block);
+    };
+    // A text that stands in the block as it is, a plain ch outside strings
+    // behind it, is handed out where it stands, ch overwritten with the
+    // terminator (it is consumed); otherwise what the run passed over goes
+    // into the buffer and the rest the long way.
+    if (eben && m_cZurueck == 0 && m_nPos < m_nFuellung) {
+        char* const block = m_pBlock.get();
+        unsigned int const pos = m_nPos;
+        bool inString = m_bInString;
+        unsigned int const halt = lauf(block, pos, m_nFuellung, inString);
+        unsigned int const laenge = halt - pos;
+        if (halt < m_nFuellung && block[halt] == ch && !inString) {
+            block[halt] = '\0';
+            m_nPos = halt + 1;
+            m_bInString = false;
+            if (textlaenge != nullptr)
+                *textlaenge = laenge;
+            return block + pos;
+        }
+        while (m_Token.size() - 1 < laenge)
+            m_Token.resize(2 * m_Token.size() + 2);
+        token = m_Token.data();
+        frei = grenze();
+        std::memcpy(token, block + pos, laenge);
+        n = laenge;
+        m_nPos = halt;
+        m_bInString = inString;
+    }
     // The plain runs go into the buffer in one piece, as far as it has room
     // (nimm grows it): token and block are both char arrays, and a copy per
     // character would read the block anew after every store.
-    auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool inString) {
+    auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool& inString) {
         unsigned int const stopp =
             pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
-        char const* const anfang = block + pos;
-        char const* const halt = BisHalt(anfang, block + stopp, inString ? kLaufhalt.imString : aussenHalt);
-        std::size_t const lauf = static_cast<std::size_t>(halt - anfang);
-        std::memcpy(token + n, anfang, lauf);
-        n += lauf;
-        return pos + static_cast<unsigned int>(lauf);
+        unsigned int const halt = lauf(block, pos, stopp, inString);
+        std::memcpy(token + n, block + pos, halt - pos);
+        n += halt - pos;
+        return halt;
     };
     for (;;) {
         bool const ende = Blocklauf(
@@ -427,8 +564,8 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* laenge)
     token[n] = '\0';
     if (abgeschnitten)
         Melde(Text(CTEMeldung::kSatzZuLang) + AlsText(static_cast<unsigned>(n)));
-    if (laenge != nullptr)
-        *laenge = static_cast<unsigned>(n);
+    if (textlaenge != nullptr)
+        *textlaenge = static_cast<unsigned>(n);
     return token;
 }
 
@@ -528,8 +665,7 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     ++pos;
     blanks();
     unsigned int const anfang = pos;
-    while (pos < fuellung && kNamenszeichen.ist[static_cast<unsigned char>(block[pos])])
-        ++pos;
+    pos = static_cast<unsigned int>(HinterName(block + pos, block + fuellung) - block);
     if (pos == anfang || pos >= fuellung || block[pos] != '(')
         return nullptr;
     n = zahl;
@@ -642,6 +778,15 @@ bool CTETokenizer::ReadUpTo(char const* s)
         bool inString = m_bInString;
         bool gefunden = false;
         while (pos < fuellung) {
+            // While the match's strings are the channel's, the strings are
+            // passed over whole.
+            if (aussen != inString) {
+                bool const vorher = inString;
+                pos = static_cast<unsigned int>(Zitatlauf(block + pos, block + fuellung, inString, einzeln, false) -
+                                                block);
+                if (inString != vorher)
+                    aussen = !aussen;
+            }
             pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) - block);
             if (pos == fuellung)
                 break;
@@ -738,22 +883,6 @@ bool CTETokenizer::SchneideVoll(char const* data, unsigned& first, unsigned& las
     return getrennt;
 }
 
-bool CTETokenizer::prefixWas(char const* data, unsigned& first, unsigned& last, char ch)
-{
-    if (data == nullptr || Leer(first, last) || data[first] != ch || ch == 0)
-        return false;
-    ++first;
-    return true;
-}
-
-bool CTETokenizer::suffixWas(char const* data, unsigned& first, unsigned& last, char ch)
-{
-    if (data == nullptr || Leer(first, last) || data[last] != ch || ch == 0)
-        return false;
-    --last;
-    return true;
-}
-
 // ---------------------------------------------------------- element converters
 
 bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text, unsigned& start,
@@ -806,9 +935,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         }
         if (c != '\\') {
             // A run of plain characters goes over at once.
-            unsigned j = i + 1;
-            while (j <= e && !kStringhalt.ist[static_cast<unsigned char>(text[j])])
-                ++j;
+            unsigned j = static_cast<unsigned>(BisStringhalt(text + i + 1, text + e + 1) - text);
             ziel.append(text + i, j - i);
             i = j;
             continue;

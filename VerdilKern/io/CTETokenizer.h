@@ -23,6 +23,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Declared outside the hidden region, which would hide these public classes
 // in the whole library.
 namespace Verdil {
@@ -76,8 +80,8 @@ public:
     // Whether the next non-blank character is ch; it is consumed either way.
     bool Extract(char ch);
     // The text up to ch outside strings (ch consumed, not stored), valid until
-    // the next call; blanks outside strings, line breaks and comments are not
-    // stored. `laenge` receives its length. A record text beyond the bound of
+    // the next read (it may stand in the block read ahead); blanks outside
+    // strings, line breaks and comments are not stored. `laenge` receives its length. A record text beyond the bound of
     // the attribute indexes is reported and cut there.
     char const* ExtractUpTo(char ch, unsigned* laenge = nullptr);
     // An integer with an optional leading "-"; false when there is no digit or the
@@ -136,8 +140,8 @@ public:
     // (or was empty: then nothing changes). Inline for the elements most records
     // are made of ("$", numbers, references), which need none of the full cut's
     // cases; the others go the way of SchneideVoll.
-    bool nibble(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
-                unsigned& elementLast)
+    __attribute__((always_inline)) bool nibble(char const* data, unsigned& first, unsigned& last,
+                                               unsigned& elementFirst, unsigned& elementLast)
     {
         if (SchneideSchlicht(data, first, last, elementFirst, elementLast))
             return true;
@@ -165,8 +169,21 @@ public:
     bool SchneideVoll(char const* data, unsigned& first, unsigned& last, unsigned& elementFirst,
                       unsigned& elementLast);
     // Consumes ch at the front (back) of the range.
-    static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch);
-    static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch);
+    // Inline: every set and list attribute asks both.
+    static bool prefixWas(char const* data, unsigned& first, unsigned& last, char ch)
+    {
+        if (data == nullptr || last < first || last == 0xFFFFFFFFu || data[first] != ch || ch == 0)
+            return false;
+        ++first;
+        return true;
+    }
+    static bool suffixWas(char const* data, unsigned& first, unsigned& last, char ch)
+    {
+        if (data == nullptr || last < first || last == 0xFFFFFFFFu || data[last] != ch || ch == 0)
+            return false;
+        --last;
+        return true;
+    }
 
     // ------------------------------------------------------ element converters
     // One element of the range into its value; the name is the property's, used
@@ -222,8 +239,7 @@ private:
             char const schluss = erstes == '(' ? ')' : '\'';
             ++p;
             if (erstes == '\'') {
-                for (char c; p < hinter && (c = *p) != '\'' && c != 0;)
-                    ++p;
+                p = BisZitat(p, hinter);
             } else {
                 for (char c; p < hinter && (schlicht(c = *p) || c == ',');)
                     ++p;
@@ -247,6 +263,26 @@ private:
 
     CTETokenizer& operator=(CTETokenizer const&) = delete;
 
+    // The first apostrophe or NUL in [p, e), or e: strings are the longest
+    // elements, and sixteen of their bytes are looked at a time.
+    __attribute__((always_inline)) static char const* BisZitat(char const* p, char const* const e)
+    {
+#if defined(__SSE2__)
+        __m128i const zitat = _mm_set1_epi8('\''), nul = _mm_setzero_si128();
+        while (e - p >= 16) {
+            __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+            auto const treffer = static_cast<unsigned int>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, nul))));
+            if (treffer != 0)
+                return p + __builtin_ctz(treffer);
+            p += 16;
+        }
+#endif
+        for (char c; p < e && (c = *p) != '\'' && c != 0;)
+            ++p;
+        return p;
+    }
+
     void Melde(Text const& meldung) const;
     // The number with its sign; ueberlauf when it does not fit an int.
     bool LiesZahl(int& n, bool& ueberlauf);
@@ -262,7 +298,8 @@ private:
     // character, the end of the block, a zero byte or a "/" outside strings
     // stop the run); true when nimm returned true and so ended it.
     // springe(block, pos, fuellung, inString) may first pass over a run of
-    // bytes that need none of Read's cases and answer the position after it.
+    // bytes that need none of Read's cases and answer the position after it,
+    // the flag switched as Read would have switched it.
     template <class F>
     bool Blocklauf(F&& nimm);
     template <class F, class S>

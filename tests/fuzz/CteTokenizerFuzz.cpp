@@ -196,8 +196,9 @@ void Vergleiche(uint8_t const* daten, std::size_t groesse)
     Speichereingabe* ea = Speichereingabe::Erzeuge(daten, groesse);
     Speichereingabe* eb = Speichereingabe::Erzeuge(daten, groesse);
     // Both through the same block reading (the channel base's drops a NUL
-    // at the very end), a in blocks of a few bytes, b in one.
-    ea->SetzeBlock(groesse > 0 ? 1 + daten[0] % 7 : 1);
+    // at the very end), a in blocks of a few bytes or of a few dozen (whole
+    // records then stand in one block, and runs of sixteen bytes), b in one.
+    ea->SetzeBlock(groesse == 0 ? 1 : daten[0] < 128 ? 1 + daten[0] % 7 : 16 + daten[0] % 61);
     eb->SetzeBlock(groesse > 0 ? groesse : 1);
     a.SetzeEingabe(ea);
     b.SetzeEingabe(eb);

@@ -786,6 +786,56 @@ TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
     }
 }
 
+// The records read their single values the short way; every element of
+// every single-valued property must give the value and the reports the
+// general attribute reading gives.
+TEST_F(CTELeserTest, SingleValuesReadAsTheGeneralAttributeWay)
+{
+    Ueber(Kopf() + kKlasse + Ende());
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    Objektart const* art = Objektart::Gib(Text("Wertetest"), &b->GibVersion());
+    ASSERT_NE(art, nullptr);
+    std::string const texte[] = {"0", "-12", "+7", "2147483648", "1.5", "-0.125", "2.5E3", "1.", "1e5", ".T.",
+                                 ".F.", ".X.", "'01.02.2020'", "'31.02.2020'", "'2020-02-01'", "'abc'",
+                                 "'a''b'", "'M\\X\\FCn'", "'a'b'", "'a' x", "\"00AFF1\"", "\"\"", "\"0G\"",
+                                 "#1", "#99", "#", "1 x", "x", "()", "(1)", "'", "7 ", "1,2"};
+    unsigned geprueft = 0;
+    for (Eigenschaft const* e : art->GibEigenschaften(true)) {
+        if (e == nullptr || e->IstMehrwertig() || e->IstInvers() || e->IstKuenstlich() || e->IstImplizit())
+            continue;
+        CTELeser::Merkmal const merkmal = leser.GibMerkmal(e);
+        Text const name = e->GibName();
+        for (std::string const& text : texte) {
+            // The holders outlive the values, which may name their binary values.
+            valCTEType halterAllgemein, halterKurz;
+            Halter<AnyType> allgemein(AnyType::Erzeuge()), kurz(AnyType::Erzeuge());
+            auto lies = [&](bool einzeln, valCTEType& halter, AnyType& wert) {
+                hoerer->meldungen.clear();
+                unsigned start = 0, ende = static_cast<unsigned>(text.size()) - 1;
+                if (einzeln) {
+                    CTETokenizer::Trim(text.c_str(), start, ende, ' ', '\t');
+                    leser.Einzelwert(name, e, merkmal, text.c_str(), start, ende, halter, wert);
+                } else if (leser.CTEToProp(name, e, text.c_str(), start, ende, halter)) {
+                    leser.BaueWert(merkmal, halter, wert);
+                }
+                std::vector<std::string> gemeldet;
+                for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+                    gemeldet.push_back(m.text);
+                return gemeldet;
+            };
+            auto const meldungenAllgemein = lies(false, halterAllgemein, *allgemein);
+            EXPECT_EQ(lies(true, halterKurz, *kurz), meldungenAllgemein) << name.AlsString() << " " << text;
+            EXPECT_EQ(kurz->IstUnbelegt(), allgemein->IstUnbelegt()) << name.AlsString() << " " << text;
+            EXPECT_EQ(kurz->GibTyp(), allgemein->GibTyp()) << name.AlsString() << " " << text;
+            EXPECT_TRUE(kurz->IstGleich(allgemein.get())) << name.AlsString() << " " << text;
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 0u);
+}
+
 TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
 {
     Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n" + Ende());

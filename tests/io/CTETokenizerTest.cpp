@@ -140,6 +140,17 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#1=(1);", false},
         {"#1=A", false},
         {"#1 A(1);", false},
+        // Names longer than the sixteen bytes looked at together, with the
+        // neighbours of letters, digits and "_" beyond the first sixteen.
+        {"#1=ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz_0123456789(1);", true},
+        {"#1=ABCDEFGHIJKLMNOPQ@RS(1);", false},
+        {"#1=ABCDEFGHIJKLMNOPQ[RS(1);", false},
+        {"#1=abcdefghijklmnopq`rs(1);", false},
+        {"#1=abcdefghijklmnopq{rs(1);", false},
+        {"#1=abcdefghijklmnopq/rs(1);", false},
+        {"#1=abcdefghijklmnop9:rs(1);", false},
+        {"#1=abcdefghijklmnopq\xC4rs(1);", false},
+        {"#1=abcdefghijklmnopqrstuvwxyz (1);", false},
     };
     // Once at the start of the block and once across its end, anywhere.
     std::string const lang(65536 - 8, ' ');
@@ -335,6 +346,16 @@ TEST_F(CTETokenizerKanal, ExtractUpToAndReadUpToAgreeWithTheCharacterLayer)
         "A(1);;;R",
         "A('a''');'b;c';D;R",
         "A(/**/'x';/*'*/y;'z;';R",
+        // Runs longer than the sixteen bytes looked at together, with what
+        // ends or does not end them (blanks, tabs, "/", ";" and doubled
+        // apostrophes inside and outside strings) beyond the first sixteen.
+        "A('abcdefghij klmnopq;rstuvwxyz 0123');B('abcdefghijklmnopqrstu;vwxyz');C('abcdefghijklmnop qrs');R",
+        "A(abcdefghijklmnopqrstuvwxyz0123456789 x);B(abcdefghijklmnopqrstuv'w;x'yz0123456789abcdef;g);"
+        "abcdefghijklmnopqrs\ttuvwxyz;R",
+        "A(abcdefghijklmnopqrstuvw/x/*c;*/y);'abcdefghijklmnopqrstuvwx/*y;';abcdefghijklmnopqrst''uvwxy'';R",
+        "A(abcdefghijklm'nopqrstuvwxyz0123456789ABCDEF;GHIJ');B;'abcdefghijklmnopqrstuvwxyz;'';R",
+        "A('abcdefghijklmnop''qrstuvwxyz''0123456789;abc'\r\n,'abcdefghijklmnopq\nrstuvwxyz');"
+        "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ;abcdefghijklmnopqrstuvwxyz'0123456789;R",
     };
     for (std::string const& fall : faelle) {
         SCOPED_TRACE(fall.substr(0, 60));
@@ -384,7 +405,11 @@ TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
     std::string const texte[] = {"$,12,#7,.T.,0.5)", "$)", "$)x", ",,$", "a ,b", "ab,\t", "1,2 ", " 1,2",
                                  "x(1),y", std::string("1\0,2", 4), "'a,b',$)", "#12", "$ ,", "$$,", "$,\t",
                                  "'ab',(1,2),'a b')", "'it''s',1", "'ab'x,", "(1,(2)),3", "(1, 2),",
-                                 "('a'),(#5))", "(1,2)x,", std::string("'a\0b',1", 7), "()", "'',()"};
+                                 "('a'),(#5))", "(1,2)x,", std::string("'a\0b',1", 7), "()", "'',()",
+                                 // Strings longer than the sixteen bytes looked at together.
+                                 "'abcdefghijklmnopqrstuvwxyz',1", "'abcdefghijklmnopqr''stuvwxyz',$)",
+                                 std::string("'abcdefghijklmnopqrs\0tuvwxyz',1", 31),
+                                 "'abcdefghijklmnopqrstuvwxyz'x,", "'abcdefghijklmnopqrstuvwxyz0123456789ABCDEF')"};
     for (std::string const& text : texte)
         for (unsigned anfang = 0; anfang < text.size(); ++anfang)
             for (unsigned last : {static_cast<unsigned>(text.size()) - 1, static_cast<unsigned>(text.size()) / 2}) {
@@ -592,6 +617,11 @@ TEST_F(CTETokenizerElemente, Strings)
         {"ab'", false, "", std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kBeginntNichtHochkomma},
         {"'", false, "", std::string(CTEMeldung::kString) + "Name" + CTEMeldung::kEndetNichtHochkomma},
         {"'\\'", false, "", unbekannt},
+        // Plain runs longer than the sixteen bytes looked at together.
+        {"'abcdefghijklmnopqrstuvwxyz0123456789'", true, "abcdefghijklmnopqrstuvwxyz0123456789", ""},
+        {"'abcdefghijklmnopqrs\\X\\FCtuvwxyz0123456789''abcdefghijklmnopqrstu'", true,
+         "abcdefghijklmnopqrs\xFCtuvwxyz0123456789'abcdefghijklmnopqrstu", ""},
+        {"'abcdefghijklmnopqrstuvwxyz0123456789'x'", false, "", isoliert},
     };
     for (auto const& f : faelle) {
         meldungen.texte.clear();
