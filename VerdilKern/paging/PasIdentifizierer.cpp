@@ -75,18 +75,21 @@ PageNotAccessible::~PageNotAccessible() = default;
 
 PasIdentifizierer::PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
+    // Every handle made or copied starts the store; a running one with the
+    // current settings needs no call.
+    unsigned int const poolgrenze = PasUmgebung::GibPoolgrenze();
+    int const stufe = PasUmgebung::GibStufe();
+    if (!PasStart::LaeuftMit(poolgrenze, stufe))
+        LazyInit(poolgrenze, stufe);
 }
 
-PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere)
-    : Identifizierer(andere), m_nTief(andere.m_nTief), m_nHoch(andere.m_nHoch)
+PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
+    SetzeWert(andere.GibWert());
 }
 
-PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
+PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     if (objekt) {
         PasObjekte const& objekte = PasObjekte::Gib();
         SetzeWert(objekte.GibKennung(objekt));
@@ -94,9 +97,8 @@ PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
     }
 }
 
-PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer)
+PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     SetzeWert(identifizierer);
 }
 
