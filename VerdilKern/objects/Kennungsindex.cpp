@@ -6,7 +6,6 @@
 #include "platform/Tabellenspeicher.h"
 
 #include <cstring>
-#include <functional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -47,26 +46,81 @@ bool SchlichteZeichen(Sicht zeichen)
     return true;
 }
 
-// SchlichteZeichen for narrow characters, eight at a time: a byte with its
-// high bit set, a zero byte and a '?' are found without a loop over the bytes.
-bool SchlichteBytes(char const* zeichen, std::size_t anzahl)
+constexpr uint64_t kEins = 0x0101010101010101ULL;
+constexpr uint64_t kHoch = 0x8080808080808080ULL;
+
+// Eight narrow characters at once: a byte with its high bit set, a zero byte
+// and a '?' are found without a loop over the bytes.
+bool SchlichtesWort(uint64_t w)
 {
-    constexpr uint64_t kEins = 0x0101010101010101ULL;
-    constexpr uint64_t kHoch = 0x8080808080808080ULL;
-    auto schlicht = [](uint64_t w) {
-        uint64_t const frage = w ^ (kEins * static_cast<unsigned char>('?'));
-        bool const null = ((w - kEins) & ~w & kHoch) != 0;
-        bool const fragezeichen = ((frage - kEins) & ~frage & kHoch) != 0;
-        return (w & kHoch) == 0 && !null && !fragezeichen;
-    };
+    uint64_t const frage = w ^ (kEins * static_cast<unsigned char>('?'));
+    bool const null = ((w - kEins) & ~w & kHoch) != 0;
+    bool const fragezeichen = ((frage - kEins) & ~frage & kHoch) != 0;
+    return (w & kHoch) == 0 && !null && !fragezeichen;
+}
+
+uint64_t Falte(uint64_t h, uint64_t w)
+{
+    h ^= w;
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+// A digest of 0 would need no special care, but a well-mixed one keeps the
+// slots of similar identifiers ("Typ:1", "Typ:2") apart.
+uint64_t Mische(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+bool IstZiffer(char z)
+{
+    return z >= '0' && z <= '9';
+}
+
+// The digest of narrow characters, and with pruefen whether they are plain,
+// in one pass; with pruefen the digest is valid only for plain ones. A
+// trailing decimal number (its last 18 digits) keeps its place: identifiers
+// that differ in it only ("Typ.41", "Typ.42", made one after the other) lie in
+// runs of four consecutive slots, a cache line of the table, so that a filling
+// dataset reaches a new line only every few objects. The runs themselves are
+// spread as any digest.
+template <bool pruefen>
+bool Streue(char const* zeichen, std::size_t anzahl, uint64_t& streuwert)
+{
+    std::size_t kopf = anzahl;
+    while (kopf > 0 && anzahl - kopf < 18 && IstZiffer(zeichen[kopf - 1]))
+        --kopf;
+    uint64_t h = Falte(0x243F6A8885A308D3ULL, kopf);
     std::size_t i = 0;
-    for (; i + 8 <= anzahl; i += 8) {
+    for (; i + 8 <= kopf; i += 8) {
         uint64_t w;
         std::memcpy(&w, zeichen + i, 8);
-        if (!schlicht(w))
+        if (pruefen && !SchlichtesWort(w))
             return false;
+        h = Falte(h, w);
     }
-    return SchlichteZeichen(std::string_view(zeichen + i, anzahl - i));
+    if (i < kopf) {
+        // Filled up with blanks, which are plain; the length is in the digest.
+        uint64_t w = kEins * static_cast<unsigned char>(' ');
+        std::memcpy(&w, zeichen + i, kopf - i);
+        if (pruefen && !SchlichtesWort(w))
+            return false;
+        h = Falte(h, w);
+    }
+    if (kopf == anzahl) {
+        streuwert = Mische(h);
+        return true;
+    }
+    uint64_t zahl = 0;
+    for (std::size_t k = kopf; k < anzahl; ++k)
+        zahl = zahl * 10 + static_cast<uint64_t>(zeichen[k] - '0');
+    uint64_t const lauf = Mische(Falte(h, (zahl >> 2) ^ (static_cast<uint64_t>(anzahl - kopf) << 59)));
+    streuwert = (lauf & ~uint64_t{3}) | (zahl & 3);
+    return true;
 }
 
 // Character by character, in either width; only meaningful for plain texts,
@@ -97,16 +151,6 @@ bool GleicheHandles(uint64_t a, uint64_t b)
     return Datenbestand::Handleordnung::Schluessel(a) == Datenbestand::Handleordnung::Schluessel(b);
 }
 
-// A digest of 0 would need no special care, but a well-mixed one keeps the
-// slots of similar identifiers ("Typ:1", "Typ:2") apart.
-uint64_t Mische(uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
-
 } // namespace
 
 Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
@@ -125,16 +169,16 @@ uint64_t Kennungsindex::Streuwert(Text const& kennung)
     uint64_t wert = 0;
     MitZeichen(kennung, [&](auto zeichen) {
         if constexpr (std::is_same_v<decltype(zeichen), std::string_view>) {
-            wert = std::hash<std::string_view>()(zeichen);
+            Streue<false>(zeichen.data(), zeichen.size(), wert);
         } else {
             // Plain characters fit a byte each: the digest of the narrow form.
             std::string schmal(zeichen.size(), '\0');
             for (std::size_t i = 0; i < zeichen.size(); ++i)
                 schmal[i] = static_cast<char>(zeichen[i]);
-            wert = std::hash<std::string_view>()(schmal);
+            Streue<false>(schmal.data(), schmal.size(), wert);
         }
     });
-    return Mische(wert);
+    return wert;
 }
 
 bool Kennungsindex::Schlicht(Text const& kennung, uint64_t& streuwert)
@@ -142,10 +186,7 @@ bool Kennungsindex::Schlicht(Text const& kennung, uint64_t& streuwert)
     // A narrow text, as every reader gives, without the general way.
     if (kennung.TextTyp() == Text::eString) {
         std::string const& zeichen = *kennung;
-        if (zeichen.empty() || !SchlichteBytes(zeichen.data(), zeichen.size()))
-            return false;
-        streuwert = Mische(std::hash<std::string_view>()(zeichen));
-        return true;
+        return !zeichen.empty() && Streue<true>(zeichen.data(), zeichen.size(), streuwert);
     }
     bool schlicht = false;
     MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
