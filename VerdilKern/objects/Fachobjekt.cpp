@@ -7,6 +7,7 @@
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
 #include "objects/Eigenbereich.h"
+#include "objects/Kennungsindex.h"
 #include "Sync.h"
 #include "Transaktion.h"
 #include "SyncContainer.h"
@@ -226,12 +227,15 @@ bool Fachobjekt::ObjektIdUebernehmen(T&& id)
         m_strObjektId = std::forward<T>(id);
         return false;
     }
+    // The dataset's map is reached directly: its own entry points would take
+    // the section once more.
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+    Kennungsindex& kennungen = *m_pDatenbestand->m_pKennungen;
     if (m_strObjektId.size() != 0)
-        m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
+        kennungen.TrageAus(m_strObjektId, this);
     SetzeFlagge(kVeraendert, true);
     m_strObjektId = std::forward<T>(id);
-    return m_pDatenbestand->ObjektEintragen(m_strObjektId, this);
+    return kennungen.TrageEin(m_strObjektId, this);
 }
 
 bool Fachobjekt::ObjektIdSetzen(Text const& id)
