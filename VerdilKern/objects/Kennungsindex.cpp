@@ -3,6 +3,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
+#include "base/TextIntern.h"
 #include "platform/Tabellenspeicher.h"
 
 #include <cstring>
@@ -76,24 +77,26 @@ uint64_t Mische(uint64_t h)
     return h;
 }
 
-bool IstZiffer(char z)
-{
-    return z >= '0' && z <= '9';
-}
-
 // The digest of narrow characters, and with pruefen whether they are plain,
-// in one pass; with pruefen the digest is valid only for plain ones. A
-// trailing decimal number (its last 18 digits) keeps its place: identifiers
-// that differ in it only ("Typ.41", "Typ.42", made one after the other) lie in
-// runs of four consecutive slots, a cache line of the table, so that a filling
-// dataset reaches a new line only every few objects. The runs themselves are
-// spread as any digest.
+// in one pass; with pruefen the digest is valid only for plain ones. The last
+// one or two characters, when they are digits, keep their place: identifiers
+// that differ only in a trailing number ("Typ.41", "Typ.42", made one after
+// the other) lie in runs of four consecutive slots, a cache line of the table,
+// so that a filling dataset reaches a new line only every few objects. The
+// runs themselves are spread as any digest.
 template <bool pruefen>
 bool Streue(char const* zeichen, std::size_t anzahl, uint64_t& streuwert)
 {
+    auto ziffer = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(zeichen[i])) - '0';
+    };
     std::size_t kopf = anzahl;
-    while (kopf > 0 && anzahl - kopf < 18 && IstZiffer(zeichen[kopf - 1]))
-        --kopf;
+    unsigned zahl = 0;
+    if (kopf > 0 && ziffer(kopf - 1) <= 9) {
+        zahl = ziffer(--kopf);
+        if (kopf > 0 && ziffer(kopf - 1) <= 9)
+            zahl += 10 * ziffer(--kopf);
+    }
     uint64_t h = Falte(0x243F6A8885A308D3ULL, kopf);
     std::size_t i = 0;
     for (; i + 8 <= kopf; i += 8) {
@@ -104,9 +107,14 @@ bool Streue(char const* zeichen, std::size_t anzahl, uint64_t& streuwert)
         h = Falte(h, w);
     }
     if (i < kopf) {
-        // Filled up with blanks, which are plain; the length is in the digest.
+        // The last eight characters, overlapping the word before; a shorter
+        // text is filled up with blanks, which are plain. The length is in the
+        // digest either way.
         uint64_t w = kEins * static_cast<unsigned char>(' ');
-        std::memcpy(&w, zeichen + i, kopf - i);
+        if (kopf >= 8)
+            std::memcpy(&w, zeichen + kopf - 8, 8);
+        else
+            std::memcpy(&w, zeichen, kopf);
         if (pruefen && !SchlichtesWort(w))
             return false;
         h = Falte(h, w);
@@ -115,11 +123,8 @@ bool Streue(char const* zeichen, std::size_t anzahl, uint64_t& streuwert)
         streuwert = Mische(h);
         return true;
     }
-    uint64_t zahl = 0;
-    for (std::size_t k = kopf; k < anzahl; ++k)
-        zahl = zahl * 10 + static_cast<uint64_t>(zeichen[k] - '0');
     uint64_t const lauf = Mische(Falte(h, (zahl >> 2) ^ (static_cast<uint64_t>(anzahl - kopf) << 59)));
-    streuwert = (lauf & ~uint64_t{3}) | (zahl & 3);
+    streuwert = (lauf & ~uint64_t{3}) | (zahl & 3u);
     return true;
 }
 
@@ -185,8 +190,10 @@ bool Kennungsindex::Schlicht(Text const& kennung, uint64_t& streuwert)
 {
     // A narrow text, as every reader gives, without the general way.
     if (kennung.TextTyp() == Text::eString) {
-        std::string const& zeichen = *kennung;
-        return !zeichen.empty() && Streue<true>(zeichen.data(), zeichen.size(), streuwert);
+        // Read in place: the text's own accessors check its kind once more.
+        auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+        return zeichen != nullptr && !zeichen->empty() &&
+            Streue<true>(zeichen->data(), zeichen->size(), streuwert);
     }
     bool schlicht = false;
     MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
