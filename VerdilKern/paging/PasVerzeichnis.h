@@ -123,7 +123,8 @@ inline std::atomic<unsigned int> s_nPoolgrenze{0};
 
 inline bool LaeuftMit(unsigned int poolgrenze, int stufe)
 {
-    return s_bOffen.load(std::memory_order_acquire) && s_nPoolgrenze.load(std::memory_order_relaxed) == poolgrenze &&
+    return s_bOffen.load(std::memory_order_acquire) &&
+        s_nPoolgrenze.load(std::memory_order_relaxed) == poolgrenze &&
         s_nStufe.load(std::memory_order_relaxed) == stufe;
 }
 } // namespace PasStart
