@@ -245,8 +245,10 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
     if (!Schlicht(kennung, streuwert))
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
     // A text that is not the object's own identifier (or an object without a
-    // handle) needs its own copy.
-    if (objekt->m_nPasNummer == 0 || !GleicheZeichen(kennung, objekt->m_strObjektId)) {
+    // handle) needs its own copy. The object's own text, as a rename enters
+    // it, is its identifier: a plain text is not empty.
+    if (objekt->m_nPasNummer == 0 ||
+        (&kennung != &objekt->m_strObjektId && !GleicheZeichen(kennung, objekt->m_strObjektId))) {
         if (SucheGleichen(streuwert, kennung) != nullptr)
             return false;
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
