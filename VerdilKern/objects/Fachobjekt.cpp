@@ -120,8 +120,11 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // No class lock: until the store has it, no other thread can reach the
     // object, and the store serialises the registration under its own region.
     // The store enters the object as resident and writes its number into
-    // m_nPasNummer; the handle marks the object managed.
-    PasIdentifizierer handle(this);
+    // m_nPasNummer; the handle marks the object managed, here directly rather
+    // than through the store's interface to the objects.
+    PasIdentifizierer handle;
+    handle.SetzeWert(m_nPasNummer);
+    SetzeVerwaltet(true);
     handle.Referenziere(this, true);
     PasIdentifizierer::Protokolliere(pas_neu, this);
     SetzeNeuExport(true);
