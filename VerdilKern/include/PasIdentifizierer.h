@@ -29,6 +29,7 @@ class Datenbestand;
 struct Elementsatz;
 struct WertType;
 struct PasEntry;
+struct PasFrame;
 struct PasIdentifiziererPruefer;
 
 // What the debug tracking knows of an object's life in the store.
@@ -124,8 +125,10 @@ private:
     // record lies there.
     Fachobjekt* Lade(uint64_t position) const;
     // Takes a free slot for this handle; the page stays fixed, for the caller
-    // to mark dirty.
-    PasEntry* GibSeite() const;
+    // to mark dirty and release, or, when rahmen is set, it was only looked at
+    // in the pool, for the caller to leave with PageRef::Touched before any
+    // other page call.
+    PasEntry* GibSeite(PasFrame*& rahmen) const;
     void InitialisiereSeite(PasEntry* seite) const;
     // The eviction hook of the page-table pages.
     static void Entlade(void* daten);

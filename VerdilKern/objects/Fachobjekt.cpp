@@ -7,6 +7,7 @@
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
 #include "objects/Eigenbereich.h"
+#include "objects/Kennungsindex.h"
 #include "Sync.h"
 #include "Transaktion.h"
 #include "SyncContainer.h"
@@ -119,8 +120,11 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // No class lock: until the store has it, no other thread can reach the
     // object, and the store serialises the registration under its own region.
     // The store enters the object as resident and writes its number into
-    // m_nPasNummer; the handle marks the object managed.
-    PasIdentifizierer handle(this);
+    // m_nPasNummer; the handle marks the object managed, here directly rather
+    // than through the store's interface to the objects.
+    PasIdentifizierer handle;
+    handle.SetzeWert(m_nPasNummer);
+    SetzeVerwaltet(true);
     handle.Referenziere(this, true);
     PasIdentifizierer::Protokolliere(pas_neu, this);
     SetzeNeuExport(true);
@@ -226,12 +230,15 @@ bool Fachobjekt::ObjektIdUebernehmen(T&& id)
         m_strObjektId = std::forward<T>(id);
         return false;
     }
+    // The dataset's map is reached directly: its own entry points would take
+    // the section once more.
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+    Kennungsindex& kennungen = *m_pDatenbestand->m_pKennungen;
     if (m_strObjektId.size() != 0)
-        m_pDatenbestand->ObjektAustragen(m_strObjektId, this);
+        kennungen.TrageAus(m_strObjektId, this);
     SetzeFlagge(kVeraendert, true);
     m_strObjektId = std::forward<T>(id);
-    return m_pDatenbestand->ObjektEintragen(m_strObjektId, this);
+    return kennungen.TrageEin(m_strObjektId, this);
 }
 
 bool Fachobjekt::ObjektIdSetzen(Text const& id)

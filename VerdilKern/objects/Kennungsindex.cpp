@@ -3,10 +3,10 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
+#include "base/TextIntern.h"
 #include "platform/Tabellenspeicher.h"
 
 #include <cstring>
-#include <functional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -47,26 +47,85 @@ bool SchlichteZeichen(Sicht zeichen)
     return true;
 }
 
-// SchlichteZeichen for narrow characters, eight at a time: a byte with its
-// high bit set, a zero byte and a '?' are found without a loop over the bytes.
-bool SchlichteBytes(char const* zeichen, std::size_t anzahl)
+constexpr uint64_t kEins = 0x0101010101010101ULL;
+constexpr uint64_t kHoch = 0x8080808080808080ULL;
+
+// Eight narrow characters at once: a byte with its high bit set, a zero byte
+// and a '?' are found without a loop over the bytes.
+bool SchlichtesWort(uint64_t w)
 {
-    constexpr uint64_t kEins = 0x0101010101010101ULL;
-    constexpr uint64_t kHoch = 0x8080808080808080ULL;
-    auto schlicht = [](uint64_t w) {
-        uint64_t const frage = w ^ (kEins * static_cast<unsigned char>('?'));
-        bool const null = ((w - kEins) & ~w & kHoch) != 0;
-        bool const fragezeichen = ((frage - kEins) & ~frage & kHoch) != 0;
-        return (w & kHoch) == 0 && !null && !fragezeichen;
+    uint64_t const frage = w ^ (kEins * static_cast<unsigned char>('?'));
+    bool const null = ((w - kEins) & ~w & kHoch) != 0;
+    bool const fragezeichen = ((frage - kEins) & ~frage & kHoch) != 0;
+    return (w & kHoch) == 0 && !null && !fragezeichen;
+}
+
+uint64_t Falte(uint64_t h, uint64_t w)
+{
+    h ^= w;
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+// A digest of 0 would need no special care, but a well-mixed one keeps the
+// slots of similar identifiers ("Typ:1", "Typ:2") apart.
+uint64_t Mische(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// The digest of narrow characters, and with pruefen whether they are plain,
+// in one pass; with pruefen the digest is valid only for plain ones. The last
+// one or two characters, when they are digits, keep their place: identifiers
+// that differ only in a trailing number ("Typ.41", "Typ.42", made one after
+// the other) lie in runs of four consecutive slots, a cache line of the table,
+// so that a filling dataset reaches a new line only every few objects. The
+// runs themselves are spread as any digest.
+template <bool pruefen>
+bool Streue(char const* zeichen, std::size_t anzahl, uint64_t& streuwert)
+{
+    auto ziffer = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(zeichen[i])) - '0';
     };
+    std::size_t kopf = anzahl;
+    unsigned zahl = 0;
+    if (kopf > 0 && ziffer(kopf - 1) <= 9) {
+        zahl = ziffer(--kopf);
+        if (kopf > 0 && ziffer(kopf - 1) <= 9)
+            zahl += 10 * ziffer(--kopf);
+    }
+    uint64_t h = Falte(0x243F6A8885A308D3ULL, kopf);
     std::size_t i = 0;
-    for (; i + 8 <= anzahl; i += 8) {
+    for (; i + 8 <= kopf; i += 8) {
         uint64_t w;
         std::memcpy(&w, zeichen + i, 8);
-        if (!schlicht(w))
+        if (pruefen && !SchlichtesWort(w))
             return false;
+        h = Falte(h, w);
     }
-    return SchlichteZeichen(std::string_view(zeichen + i, anzahl - i));
+    if (i < kopf) {
+        // The last eight characters, overlapping the word before; a shorter
+        // text is filled up with blanks, which are plain. The length is in the
+        // digest either way.
+        uint64_t w = kEins * static_cast<unsigned char>(' ');
+        if (kopf >= 8)
+            std::memcpy(&w, zeichen + kopf - 8, 8);
+        else
+            std::memcpy(&w, zeichen, kopf);
+        if (pruefen && !SchlichtesWort(w))
+            return false;
+        h = Falte(h, w);
+    }
+    if (kopf == anzahl) {
+        streuwert = Mische(h);
+        return true;
+    }
+    uint64_t const lauf = Mische(Falte(h, (zahl >> 2) ^ (static_cast<uint64_t>(anzahl - kopf) << 59)));
+    streuwert = (lauf & ~uint64_t{3}) | (zahl & 3u);
+    return true;
 }
 
 // Character by character, in either width; only meaningful for plain texts,
@@ -97,16 +156,6 @@ bool GleicheHandles(uint64_t a, uint64_t b)
     return Datenbestand::Handleordnung::Schluessel(a) == Datenbestand::Handleordnung::Schluessel(b);
 }
 
-// A digest of 0 would need no special care, but a well-mixed one keeps the
-// slots of similar identifiers ("Typ:1", "Typ:2") apart.
-uint64_t Mische(uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
-
 } // namespace
 
 Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
@@ -125,27 +174,26 @@ uint64_t Kennungsindex::Streuwert(Text const& kennung)
     uint64_t wert = 0;
     MitZeichen(kennung, [&](auto zeichen) {
         if constexpr (std::is_same_v<decltype(zeichen), std::string_view>) {
-            wert = std::hash<std::string_view>()(zeichen);
+            Streue<false>(zeichen.data(), zeichen.size(), wert);
         } else {
             // Plain characters fit a byte each: the digest of the narrow form.
             std::string schmal(zeichen.size(), '\0');
             for (std::size_t i = 0; i < zeichen.size(); ++i)
                 schmal[i] = static_cast<char>(zeichen[i]);
-            wert = std::hash<std::string_view>()(schmal);
+            Streue<false>(schmal.data(), schmal.size(), wert);
         }
     });
-    return Mische(wert);
+    return wert;
 }
 
 bool Kennungsindex::Schlicht(Text const& kennung, uint64_t& streuwert)
 {
     // A narrow text, as every reader gives, without the general way.
     if (kennung.TextTyp() == Text::eString) {
-        std::string const& zeichen = *kennung;
-        if (zeichen.empty() || !SchlichteBytes(zeichen.data(), zeichen.size()))
-            return false;
-        streuwert = Mische(std::hash<std::string_view>()(zeichen));
-        return true;
+        // Read in place: the text's own accessors check its kind once more.
+        auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+        return zeichen != nullptr && !zeichen->empty() &&
+            Streue<true>(zeichen->data(), zeichen->size(), streuwert);
     }
     bool schlicht = false;
     MitZeichen(kennung, [&](auto zeichen) { schlicht = SchlichteZeichen(zeichen); });
@@ -197,8 +245,10 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
     if (!Schlicht(kennung, streuwert))
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
     // A text that is not the object's own identifier (or an object without a
-    // handle) needs its own copy.
-    if (objekt->m_nPasNummer == 0 || !GleicheZeichen(kennung, objekt->m_strObjektId)) {
+    // handle) needs its own copy. The object's own text, as a rename enters
+    // it, is its identifier: a plain text is not empty.
+    if (objekt->m_nPasNummer == 0 ||
+        (&kennung != &objekt->m_strObjektId && !GleicheZeichen(kennung, objekt->m_strObjektId))) {
         if (SucheGleichen(streuwert, kennung) != nullptr)
             return false;
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;

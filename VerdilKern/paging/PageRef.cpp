@@ -42,6 +42,18 @@ void PageRef::Release(PageFile& file, void* data, bool dirty) const
     pas_release_hooked(data, 4, file.m_pEvictionHook, dirty && file.m_pFile);
 }
 
+void* PageRef::Peek(PageFile& file, PasFrame*& frame) const
+{
+    if (m_nPage == -1 || file.m_bClosed)
+        return nullptr;
+    return pas_peek(file.m_pFile, m_nPage, &frame);
+}
+
+void PageRef::Touched(PageFile& file, PasFrame* frame, bool dirty)
+{
+    pas_touched(frame, file.m_pEvictionHook, dirty);
+}
+
 void PageRef::Lock(PageFile& file, void* data) const
 {
     if (file.m_bClosed)

@@ -6,6 +6,7 @@
 namespace Verdil {
 
 class PageFile;
+struct PasFrame;
 
 class PageRef {
 public:
@@ -23,6 +24,13 @@ public:
     void Release(PageFile& file, void* data) const;
     /// MarkDirty (when `dirty`) and Release in one step.
     void Release(PageFile& file, void* data, bool dirty) const;
+    /// The page's data when it is in the pool, without fixing it; null when it
+    /// is not there or the file is closed (the caller then fixes it with
+    /// Access). The caller may read and change the data until Touched, and
+    /// makes no other page call meanwhile: Touched leaves the page as Access and
+    /// Release(dirty) would.
+    void* Peek(PageFile& file, PasFrame*& frame) const;
+    static void Touched(PageFile& file, PasFrame* frame, bool dirty);
     /// A locked page stays in the pool; the file unlocks what is left at Close.
     void Lock(PageFile& file, void* data) const;
     void Unlock(PageFile& file, void* data) const;

@@ -642,6 +642,36 @@ int pas_release_hooked(void* data, int mode, PasEvictionHook hook, bool dirty)
     });
 }
 
+void* pas_peek(PasFile* file, int32_t page, PasFrame** frame)
+{
+    if (!file || page < 0 || page >= PAS_MAX_PAGES)
+        return nullptr; // the fix reports it
+    PasFrame* f = pas_hash_find(file, page);
+    if (!f)
+        return nullptr;
+    *frame = f;
+    return pas_data(f);
+}
+
+void pas_touched(PasFrame* f, PasEvictionHook hook, bool dirty)
+{
+    // The fix of a resident page takes it off its list and counts a hit; the
+    // release with mode 4 puts an unfixed one at the end of list B. A page that
+    // another fix holds stays off the lists; either way its mode ends as 4.
+    PasPool& pool = pas_pool();
+    ++pool.hits;
+    f->hook = hook;
+    if (dirty)
+        f->flags |= PAS_DIRTY;
+    // The last of list B, as the page looked at before often is, stays there.
+    if (f->fixCount == 0 && (f->list != PasListe::B || pool.B.tail != f)) {
+        pas_list_remove(f);
+        pas_list_append(f, PasListe::B);
+    }
+    f->mode = 4;
+    pool.requesting = nullptr;
+}
+
 int pas_lock(void* data)
 {
     return Eintritt([&] {

@@ -22,6 +22,7 @@
 namespace Verdil {
 
 struct PasFile;
+struct PasFrame;
 
 /// Called with a frame's page data just before the frame leaves the pool; what it
 /// changes in the page (with pas_mark_dirty) is written. May throw, which leaves
@@ -61,6 +62,13 @@ int pas_access_hooked(PasFile* file, int32_t page, PasEvictionHook hook, void** 
 /// pas_set_eviction_hook, pas_mark_dirty (when `dirty`) and pas_release with one
 /// look-up of the frame.
 int pas_release_hooked(void* data, int mode, PasEvictionHook hook, bool dirty);
+/// The data of `page` when it is in the pool, `*frame` its frame; null when it
+/// is not there (the caller then fixes it). The caller may read and change the
+/// data until it calls pas_touched, and makes no other engine call meanwhile.
+void* pas_peek(PasFile* file, int32_t page, PasFrame** frame);
+/// Leaves the frame peeked at as pas_access_hooked and then pas_release_hooked
+/// with mode 4 leave a page that is in the pool.
+void pas_touched(PasFrame* frame, PasEvictionHook hook, bool dirty);
 int pas_lock(void* data);
 int pas_unlock(void* data);
 

@@ -22,16 +22,38 @@ constexpr uint8_t kFlaggeRegistriert = PasEntry::kVerwaltet | PasEntry::kResiden
 // A fixed page-table page, released when the scope ends. A fixed page never
 // leaves the pool, so its dirty mark is given with the release: one look-up
 // of the frame instead of one per change.
+//
+// For a step that makes no other page call while it holds the page, the page
+// is only looked at (Nur) when it is in the pool: read and changed in place,
+// and left at the end as a fix and release leave it. Fixiere makes it a fix
+// before a step that calls the pool.
 class Fixierung {
 public:
+    struct Nur {};
+
     Fixierung(PageFile& datei, uint32_t seite)
         : m_Datei(datei), m_Ref(static_cast<int32_t>(seite)), m_pDaten(m_Ref.Access(datei))
     {
     }
-    Fixierung(PageFile& datei, PageRef ref, void* daten) : m_Datei(datei), m_Ref(ref), m_pDaten(daten) {}
+    Fixierung(PageFile& datei, uint32_t seite, Nur) : m_Datei(datei), m_Ref(static_cast<int32_t>(seite))
+    {
+        m_pDaten = m_Ref.Peek(datei, m_pRahmen);
+        if (!m_pDaten) {
+            m_pRahmen = nullptr;
+            m_pDaten = m_Ref.Access(datei);
+        }
+    }
+    // Takes over a page as Loese handed it on.
+    Fixierung(PageFile& datei, PageRef ref, void* daten, PasFrame* rahmen)
+        : m_Datei(datei), m_Ref(ref), m_pDaten(daten), m_pRahmen(rahmen)
+    {
+    }
+    Fixierung(PageFile& datei, PageRef ref, void* daten) : Fixierung(datei, ref, daten, nullptr) {}
     ~Fixierung()
     {
-        if (m_pDaten)
+        if (m_pRahmen)
+            PageRef::Touched(m_Datei, m_pRahmen, m_bGeaendert);
+        else if (m_pDaten)
             m_Ref.Release(m_Datei, m_pDaten, m_bGeaendert);
     }
     Fixierung(Fixierung const&) = delete;
@@ -39,13 +61,29 @@ public:
 
     PasEntry* Seite() const { return static_cast<PasEntry*>(m_pDaten); }
     void MarkiereGeaendert() { m_bGeaendert = true; }
-    // Hands the fix on to the caller, which marks the page dirty.
-    PasEntry* Loese() { return static_cast<PasEntry*>(std::exchange(m_pDaten, nullptr)); }
+    void Fixiere()
+    {
+        if (!m_pRahmen)
+            return;
+        // Nothing happened to the page since it was looked at: fixed now, it
+        // ends as if fixed then. A failing fix leaves it untouched.
+        m_pRahmen = nullptr;
+        m_pDaten = nullptr;
+        m_pDaten = m_Ref.Access(m_Datei);
+    }
+    // Hands the page on to the caller, which marks it dirty: fixed, or only
+    // looked at (rahmen not null).
+    PasEntry* Loese(PasFrame*& rahmen)
+    {
+        rahmen = std::exchange(m_pRahmen, nullptr);
+        return static_cast<PasEntry*>(std::exchange(m_pDaten, nullptr));
+    }
 
 private:
     PageFile& m_Datei;
     PageRef m_Ref;
-    void* m_pDaten;
+    void* m_pDaten = nullptr;
+    PasFrame* m_pRahmen = nullptr;
     bool m_bGeaendert = false;
 };
 
@@ -75,18 +113,21 @@ PageNotAccessible::~PageNotAccessible() = default;
 
 PasIdentifizierer::PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
+    // Every handle made or copied starts the store; a running one with the
+    // current settings needs no call.
+    unsigned int const poolgrenze = PasUmgebung::GibPoolgrenze();
+    int const stufe = PasUmgebung::GibStufe();
+    if (!PasStart::LaeuftMit(poolgrenze, stufe))
+        LazyInit(poolgrenze, stufe);
 }
 
-PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere)
-    : Identifizierer(andere), m_nTief(andere.m_nTief), m_nHoch(andere.m_nHoch)
+PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
+    SetzeWert(andere.GibWert());
 }
 
-PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
+PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     if (objekt) {
         PasObjekte const& objekte = PasObjekte::Gib();
         SetzeWert(objekte.GibKennung(objekt));
@@ -94,9 +135,8 @@ PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
     }
 }
 
-PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer)
+PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer) : PasIdentifizierer()
 {
-    LazyInit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
     SetzeWert(identifizierer);
 }
 
@@ -164,21 +204,22 @@ void PasIdentifizierer::InitialisiereSeite(PasEntry* seite) const
     seite[0].SetzeNaechsten(1);
 }
 
-PasEntry* PasIdentifizierer::GibSeite() const
+PasEntry* PasIdentifizierer::GibSeite(PasFrame*& rahmen) const
 {
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     PageFile& datei = *v.m_pDatei;
+    rahmen = nullptr;
     auto nimm = [&](uint32_t seitennummer, Fixierung& fix) {
         PasEntry* seite = fix.Seite();
         uint16_t const slot = seite[0].GibNaechsten();
         seite[0].SetzeNaechsten(seite[slot].GibNaechsten());
         SetzeWert((GibWert() & 0xFF00000000000000ull) | (static_cast<uint64_t>(slot) << 32) | seitennummer);
-        return fix.Loese();
+        return fix.Loese(rahmen);
     };
 
     if (v.m_nFree != 0) {
         uint32_t const seitennummer = v.m_nFree;
-        Fixierung fix(datei, seitennummer);
+        Fixierung fix(datei, seitennummer, Fixierung::Nur{});
         if (fix.Seite()[0].GibNaechsten() != 0) {
             PasEntry* seite = nimm(seitennummer, fix);
             if (seite[0].GibNaechsten() == 0) {
@@ -194,7 +235,7 @@ PasEntry* PasIdentifizierer::GibSeite() const
     // that was the free page ran empty in between.
     while (!v.m_setPage.empty()) {
         uint32_t const seitennummer = *v.m_setPage.begin();
-        Fixierung fix(datei, seitennummer);
+        Fixierung fix(datei, seitennummer, Fixierung::Nur{});
         if (fix.Seite()[0].GibNaechsten() != 0) {
             v.m_nFree = seitennummer;
             return nimm(seitennummer, fix);
@@ -248,8 +289,9 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
         if (hinweis == nullptr)
             return nullptr;
         Fachobjekt* objekt = const_cast<Fachobjekt*>(hinweis);
-        PasEntry* seite = GibSeite();
-        Fixierung fix(*v.m_pDatei, PageRef(static_cast<int32_t>(GibSeitennummer())), seite);
+        PasFrame* rahmen = nullptr;
+        PasEntry* seite = GibSeite(rahmen);
+        Fixierung fix(*v.m_pDatei, PageRef(static_cast<int32_t>(GibSeitennummer())), seite, rahmen);
         // The slot left the page's free list already.
         fix.MarkiereGeaendert();
         SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
@@ -272,7 +314,7 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
     if (!v.IstVerzeichnisseite(GibSeitennummer()) || slot == 0 || slot >= v.m_nEintraege)
         return nullptr;
 
-    Fixierung fix(*v.m_pDatei, GibSeitennummer());
+    Fixierung fix(*v.m_pDatei, GibSeitennummer(), Fixierung::Nur{});
     PasEntry& eintrag = fix.Seite()[slot];
     if (eintrag.Hat(PasEntry::kResident) && eintrag.GibAdresse() == 0)
         eintrag.SetzeFlaggen(eintrag.GibFlaggen() & ~PasEntry::kResident);
@@ -290,6 +332,9 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
     } else if (!laden) {
         ergebnis = const_cast<Fachobjekt*>(hinweis);
     } else {
+        // The read-back makes page calls of its own. The page stays in its
+        // frame, so the entry stays where it is.
+        fix.Fixiere();
         ergebnis = Lade(eintrag.GibPosition());
         if (ergebnis) {
             SetzeWert(GibWert() | (uint64_t{kFlaggeRegistriert} << 56));
@@ -310,7 +355,7 @@ Fachobjekt* PasIdentifizierer::ReferenziereZumVernichten(bool laden) const
     uint16_t const slot = GibSlot();
     if (!laden && v.m_pDatei && (GibFlaggen() & kFlaggeVerwaltet) != 0 &&
         v.IstVerzeichnisseite(GibSeitennummer()) && slot != 0 && slot < v.m_nEintraege) {
-        Fixierung fix(*v.m_pDatei, GibSeitennummer());
+        Fixierung fix(*v.m_pDatei, GibSeitennummer(), Fixierung::Nur{});
         laden = fix.Seite()[slot].Hat(PasEntry::kVertreten);
     }
     return Referenziere(nullptr, laden);
@@ -331,7 +376,7 @@ void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
     if (!v.m_pDatei || !v.IstVerzeichnisseite(GibSeitennummer()) || slot == 0 || slot >= v.m_nEintraege)
         return;
 
-    Fixierung fix(*v.m_pDatei, GibSeitennummer());
+    Fixierung fix(*v.m_pDatei, GibSeitennummer(), Fixierung::Nur{});
     PasEntry* seite = fix.Seite();
     PasEntry& eintrag = seite[slot];
     // A slot freed twice would stand twice in the free list and later be handed

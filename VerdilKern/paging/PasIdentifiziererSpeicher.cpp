@@ -33,14 +33,12 @@ std::mutex& Startsperre()
     static std::mutex* sperre = new std::mutex;
     return *sperre;
 }
-std::atomic<bool> s_bOffen{false};
+using PasStart::s_bOffen;
+using PasStart::s_nPoolgrenze;
+using PasStart::s_nStufe;
 // Set once the process has closed the store on its way out: objects destroyed
 // later must not open a new one.
 std::atomic<bool> s_bProzessende{false};
-std::atomic<int> s_nStufe{0};
-// The pool limit the running store applies; a changed setting is applied on
-// the next use of a handle, not only when the store starts.
-std::atomic<unsigned int> s_nPoolgrenze{0};
 // Departures from the object table (GibPasAbgaenge).
 std::atomic<uint64_t> s_nAbgaenge{0};
 // The debug level from which the store tracks the state of every object.
@@ -288,12 +286,11 @@ void PasVerzeichnis::VergissResident(Fachobjekt const* objekt)
 
 void PasIdentifizierer::LazyInit(unsigned int poolgrenze, int stufe)
 {
-    // Every handle made or copied comes here: a running store whose limit and
-    // level are those given has nothing to do (the exit hook was registered
-    // before it first opened). Nor is the level written again, so that copies
-    // on several threads do not contend for its cache line.
-    if (s_bOffen.load(std::memory_order_acquire) && s_nPoolgrenze.load(std::memory_order_relaxed) == poolgrenze &&
-        s_nStufe.load(std::memory_order_relaxed) == stufe)
+    // A running store whose limit and level are those given has nothing to do
+    // (the exit hook was registered before it first opened). Nor is the level
+    // written again, so that copies on several threads do not contend for its
+    // cache line.
+    if (PasStart::LaeuftMit(poolgrenze, stufe))
         return;
     std::call_once(s_prozessEinmal, [] {
         std::atexit([] {

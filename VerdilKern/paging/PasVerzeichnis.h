@@ -11,6 +11,7 @@
 #include "paging/PasTexte.h"
 #include "platform/Tabellenspeicher.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -109,6 +110,24 @@ struct PasEntry {
     }
 };
 static_assert(sizeof(PasEntry) == 12, "the page table keeps 12-byte entries");
+
+// Whether the store runs, and with which pool limit and debug level: every
+// handle made or copied asks, so the question is answered inline and only a
+// store to start or to adjust calls PasIdentifizierer::LazyInit.
+namespace PasStart {
+inline std::atomic<bool> s_bOffen{false};
+inline std::atomic<int> s_nStufe{0};
+// The pool limit the running store applies; a changed setting is applied on
+// the next use of a handle, not only when the store starts.
+inline std::atomic<unsigned int> s_nPoolgrenze{0};
+
+inline bool LaeuftMit(unsigned int poolgrenze, int stufe)
+{
+    return s_bOffen.load(std::memory_order_acquire) &&
+        s_nPoolgrenze.load(std::memory_order_relaxed) == poolgrenze &&
+        s_nStufe.load(std::memory_order_relaxed) == stufe;
+}
+} // namespace PasStart
 
 // Lends a buffer the store keeps from one use to the next, so that its memory
 // is reused; a use that reaches the store again meanwhile finds it empty and

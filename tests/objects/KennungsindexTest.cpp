@@ -15,6 +15,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,15 @@ TEST(Kennungsindex, PlainTextsAreAsciiWithoutQuestionMarkOrZeroInEitherWidth)
         {Breit(L"\u20AC1"), false},
         {MitNull(), false},
         {Text(Text::ustring(reinterpret_cast<unsigned char const*>("abc"))), false},
+        // A trailing number is read apart from the rest, which is still checked
+        // whole, also where its last word overlaps the one before.
+        {Schmal("7"), true},
+        {Schmal("1234567890"), true},
+        {Schmal("abcdefgh12"), true},
+        {Schmal("abcdefgh?12"), false},
+        {Schmal("?bcdefghij12"), false},
+        {Schmal("abcdefghi\3747"), false},
+        {Breit(L"abcdefghi\u00FC7"), false},
     };
     for (Fall const& f : faelle)
         EXPECT_EQ(Kennungsindex::IstSchlicht(f.text), f.schlicht) << f.text.AlsString();
@@ -89,7 +99,8 @@ TEST(Kennungsindex, PlainTextsAreAsciiWithoutQuestionMarkOrZeroInEitherWidth)
 
 TEST(Kennungsindex, PlainTextHasOneDigestInBothWidths)
 {
-    for (std::string const s : {"a", "Strasse:1", "Strasse:2", "DEBYSP199999", "x_y-z.0"}) {
+    for (std::string const s : {"a", "Strasse:1", "Strasse:2", "DEBYSP199999", "x_y-z.0", "7", "12",
+                                "abcdefgh", "abcdefghi", "Typ.41", "WERTETEST_ZIEL.100004"}) {
         std::wstring const w(s.begin(), s.end());
         Text const schmal = Schmal(s);
         Text const breit = Breit(w);
@@ -99,6 +110,25 @@ TEST(Kennungsindex, PlainTextHasOneDigestInBothWidths)
         EXPECT_EQ(breit.TextTyp(), Text::eWString);
     }
     EXPECT_NE(Kennungsindex::Streuwert(Schmal("Strasse:1")), Kennungsindex::Streuwert(Schmal("Strasse:2")));
+}
+
+TEST(Kennungsindex, IdentifiersNumberedInARowAreDistinctAndShareRunsOfFourSlots)
+{
+    // Texts that differ in a trailing number, in its length, in the character
+    // before it or only in where the number starts get digests of their own.
+    std::set<std::string> texte;
+    for (std::string const kopf : {"Typ.", "Typ_", "Typ.1", "T", "", "WERTETEST_ZIEL."})
+        for (int n = 0; n < 2000; ++n)
+            for (std::string const s : {kopf + std::to_string(n), kopf + "0" + std::to_string(n)})
+                texte.insert(s);
+    std::set<uint64_t> digests;
+    for (std::string const& s : texte)
+        digests.insert(Kennungsindex::Streuwert(Schmal(s)));
+    EXPECT_EQ(digests.size(), texte.size());
+    // Four numbers in a row, from a multiple of four, lie in consecutive slots.
+    uint64_t const erster = Kennungsindex::Streuwert(Schmal("Strasse:40"));
+    for (int n = 41; n < 44; ++n)
+        EXPECT_EQ(Kennungsindex::Streuwert(Schmal("Strasse:" + std::to_string(n))), erster + (n - 40)) << n;
 }
 
 TEST_F(KennungsindexTest, LookupFindsTheObjectInEitherWidthAndKeepsCaseApart)
@@ -116,10 +146,23 @@ TEST_F(KennungsindexTest, LookupFindsTheObjectInEitherWidthAndKeepsCaseApart)
         {Schmal("Strasse:6"), Schmal("Strasse:"), false},
         // Non-ASCII: compared as before, in the C runtime's locale (the tests'
         // "C" maps bytes to U+0000-U+00FF).
-        {Schmal("Stra\xDF" "e:7"), Schmal("Stra\xDF" "e:7"), true},
-        {Schmal("Stra\xDF" "e:8"), Breit(L"Stra\u00DFe:8"), true},
-        {Breit(L"Stra\u00DFe:9"), Schmal("Stra\xDF" "e:9"), true},
-        {Schmal("\xC4" "nderung"), Schmal("\xE4" "nderung"), false},
+        {Schmal("Stra\xDF"
+                "e:7"),
+         Schmal("Stra\xDF"
+                "e:7"),
+         true},
+        {Schmal("Stra\xDF"
+                "e:8"),
+         Breit(L"Stra\u00DFe:8"), true},
+        {Breit(L"Stra\u00DFe:9"),
+         Schmal("Stra\xDF"
+                "e:9"),
+         true},
+        {Schmal("\xC4"
+                "nderung"),
+         Schmal("\xE4"
+                "nderung"),
+         false},
         {Schmal("wer?10"), Schmal("wer?10"), true},
         {Schmal("wer?11"), Breit(L"wer?11"), true},
     };
@@ -141,7 +184,8 @@ TEST_F(KennungsindexTest, TextsThatDifferOnlyInCaseOrWidthOfTheSameCharactersAre
     Fachobjekt* breit = bestand->FuegeHinzu(art);
     EXPECT_FALSE(breit->SetzeObjektId(Breit(L"abc")));
     EXPECT_EQ(bestand->Suche(Breit(L"abc")), klein);
-    Fachobjekt* umlaut = Neu(Schmal("\xE4" "bc"));
+    Fachobjekt* umlaut = Neu(Schmal("\xE4"
+                                    "bc"));
     EXPECT_FALSE(bestand->FuegeHinzu(art)->SetzeObjektId(Breit(L"\u00E4bc")));
     EXPECT_EQ(bestand->Suche(Breit(L"\u00E4bc")), umlaut);
 }
@@ -166,11 +210,16 @@ TEST_F(KennungsindexTest, RenameMovesTheEntryAndARefusedNameIsStillStored)
     EXPECT_EQ(bestand->Suche(Schmal("wieder")), a);
 
     // Between the classes: plain to non-ASCII and back.
-    EXPECT_TRUE(a->SetzeObjektId(Schmal("\xFC" "ber")));
+    EXPECT_TRUE(a->SetzeObjektId(Schmal("\xFC"
+                                        "ber")));
     EXPECT_EQ(bestand->Suche(Schmal("wieder")), nullptr);
-    EXPECT_EQ(bestand->Suche(Schmal("\xFC" "ber")), a);
+    EXPECT_EQ(bestand->Suche(Schmal("\xFC"
+                                    "ber")),
+              a);
     EXPECT_TRUE(a->SetzeObjektId(Breit(L"zurueck")));
-    EXPECT_EQ(bestand->Suche(Schmal("\xFC" "ber")), nullptr);
+    EXPECT_EQ(bestand->Suche(Schmal("\xFC"
+                                    "ber")),
+              nullptr);
     EXPECT_EQ(bestand->Suche(Schmal("zurueck")), a);
 }
 
@@ -321,13 +370,17 @@ TEST_F(KennungsindexTest, SizingAheadKeepsEveryEntryAndIgnoresImpossibleSizes)
     std::vector<Fachobjekt*> objekte;
     for (unsigned n = 0; n < 40; ++n)
         objekte.push_back(Neu(kennung(n)));
-    Fachobjekt* kopie = Neu(Schmal("Stra\xDF" "e:1"));
-    for (std::size_t anzahl : {std::size_t{0}, std::size_t{5000}, std::size_t{10}, static_cast<std::size_t>(-1) / 4,
-                               static_cast<std::size_t>(-1)}) {
+    Fachobjekt* kopie = Neu(Schmal("Stra\xDF"
+                                   "e:1"));
+    for (std::size_t anzahl : {std::size_t{0}, std::size_t{5000}, std::size_t{10},
+                               static_cast<std::size_t>(-1) / 4, static_cast<std::size_t>(-1)}) {
         DatenbestandPruefer::ReserviereKennungen(bestand, anzahl);
         for (unsigned n = 0; n < objekte.size(); ++n)
             ASSERT_EQ(bestand->Suche(kennung(n)), objekte[n]) << anzahl << " " << n;
-        EXPECT_EQ(bestand->Suche(Schmal("Stra\xDF" "e:1")), kopie) << anzahl;
+        EXPECT_EQ(bestand->Suche(Schmal("Stra\xDF"
+                                        "e:1")),
+                  kopie)
+            << anzahl;
     }
     for (unsigned n = 40; n < 5000; ++n)
         objekte.push_back(Neu(kennung(n)));

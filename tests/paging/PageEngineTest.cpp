@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <regex>
+#include <tuple>
+#include <vector>
 
 namespace Verdil::Test {
 namespace {
@@ -256,6 +259,92 @@ TEST_F(PageEngineTest, PageEngine_HookedFixAndReleaseKeepMarkAndHook)
     EXPECT_EQ(s_haken, 2);
     EXPECT_TRUE(Enthaelt(1, 1));
     EXPECT_TRUE(Enthaelt(2, 0));
+}
+
+// A look at a page in the pool with pas_peek and pas_touched must leave the
+// pool as a hooked fix and release of it do: the same pages leave it later, in
+// the same order and with the same contents, and the same hits are counted.
+// Also for a page another fix holds meanwhile, and for a locked one.
+TEST_F(PageEngineTest, PageEngine_PeekAndTouchLeaveThePoolAsAFixAndReleaseDo)
+{
+    struct Fall {
+        char const* name;
+        std::vector<int32_t> seiten; // touched in this order, each dirty when odd
+        int32_t gehalten;            // fixed meanwhile by another fix (0: none)
+        int32_t gesperrt;            // locked throughout (0: none)
+    };
+    Fall const faelle[] = {
+        {"newest", {8}, 0, 0},
+        {"oldest then newest", {1, 8, 1}, 0, 0},
+        {"every page twice", {1, 2, 3, 4, 5, 6, 7, 8, 8, 7, 6, 5, 4, 3, 2, 1}, 0, 0},
+        {"page held by another fix", {3, 5, 3}, 3, 0},
+        {"locked page", {2, 6, 2}, 0, 2},
+    };
+    static std::vector<int32_t>* s_pGegangen;
+    PasEvictionHook haken = [](void* data) { s_pGegangen->push_back(pas_page_of(data)); };
+    int geschaut = 0;
+    auto lauf = [&](Fall const& fall, bool schauen) {
+        std::vector<int32_t> gegangen;
+        s_pGegangen = &gegangen;
+        OeffneMitLimit(8);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(NeueSeite(), i + 1);
+        pas_set_pool_limit(8);
+        void* gehalten = nullptr;
+        void* gesperrt = nullptr;
+        if (fall.gehalten != 0)
+            EXPECT_EQ(pas_access(m_pDatei, fall.gehalten, &gehalten), 1);
+        if (fall.gesperrt != 0) {
+            EXPECT_EQ(pas_access(m_pDatei, fall.gesperrt, &gesperrt), 1);
+            EXPECT_EQ(pas_lock(gesperrt), 1);
+            EXPECT_EQ(pas_release(gesperrt, 4), 1);
+        }
+        for (int32_t seite : fall.seiten) {
+            bool const schmutzig = seite % 2 != 0;
+            void* data = nullptr;
+            PasFrame* rahmen = nullptr;
+            // As the page store does: a page not in the pool is fixed.
+            if (schauen)
+                data = pas_peek(m_pDatei, seite, &rahmen);
+            if (data == nullptr)
+                EXPECT_EQ(pas_access_hooked(m_pDatei, seite, haken, &data), 1);
+            if (schmutzig)
+                Beschreibe(data, seite, 1);
+            if (rahmen != nullptr)
+                pas_touched(rahmen, haken, schmutzig);
+            else
+                EXPECT_EQ(pas_release_hooked(data, 4, haken, schmutzig), 1);
+            geschaut += rahmen != nullptr;
+        }
+        if (gehalten != nullptr)
+            EXPECT_EQ(pas_release(gehalten, 4), 1);
+        double quote = 0;
+        pas_statistics(&quote, nullptr);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_GT(NeueSeite(), 0);
+        if (gesperrt != nullptr) {
+            EXPECT_EQ(pas_access(m_pDatei, fall.gesperrt, &gesperrt), 1);
+            EXPECT_EQ(pas_unlock(gesperrt), 1);
+            EXPECT_EQ(pas_release(gesperrt, 4), 1);
+        }
+        std::vector<bool> inhalt;
+        for (int32_t seite = 1; seite <= 8; ++seite)
+            inhalt.push_back(Enthaelt(
+                seite, seite % 2 != 0 && std::count(fall.seiten.begin(), fall.seiten.end(), seite) ? 1 : 0));
+        s_pGegangen = nullptr;
+        return std::make_tuple(gegangen, quote, inhalt);
+    };
+    for (Fall const& fall : faelle) {
+        auto const erwartet = lauf(fall, false);
+        EXPECT_FALSE(std::get<0>(erwartet).empty()) << fall.name;
+        EXPECT_EQ(lauf(fall, true), erwartet) << fall.name;
+    }
+    EXPECT_GT(geschaut, 10);
+    // A page that is not in the pool is not looked at: the caller fixes it.
+    PasFrame* rahmen = nullptr;
+    EXPECT_EQ(pas_peek(m_pDatei, 500, &rahmen), nullptr);
+    EXPECT_EQ(pas_peek(m_pDatei, -1, &rahmen), nullptr);
+    EXPECT_TRUE(Zeilen().empty());
 }
 
 TEST_F(PageEngineTest, PageEngine_CountsHitsAndMissesSinceTheLimitWasSet)
