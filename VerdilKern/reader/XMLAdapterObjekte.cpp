@@ -353,7 +353,9 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
                                       std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
                                       Statistik* statistik, Objektartfilter const* filter)
 {
-    if (ziel != nullptr)
+    // A worker's batch has entered its objects already: the dataset section
+    // is not taken again for each.
+    if (ziel != nullptr && (objekt == nullptr || objekt->GibDatenbestand() != ziel))
         ziel->Verschiebe(objekt);
     Text fehler;
     for (std::size_t kind = aufzeichnung.ErstesKind(element); kind != XercesXML::Aufzeichnung::npos;

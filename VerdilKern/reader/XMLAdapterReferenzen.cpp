@@ -15,6 +15,7 @@
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Fuelllauf.h"
 #include "reader/Kennungstabelle.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
@@ -261,6 +262,53 @@ Fachobjekt* XMLAdapter::Verwirkliche(Text const& id) const
     return objekt;
 }
 
+namespace {
+
+thread_local XMLAdapter::Fuelllauf::Stand* t_pLauf = nullptr;
+
+} // namespace
+
+XMLAdapter::Fuelllauf::Fuelllauf(XMLAdapter& adapter) : m_bAktiv(t_pLauf == nullptr)
+{
+    if (!m_bAktiv)
+        return;
+    t_pLauf = new Stand;
+    t_pLauf->adapter = &adapter;
+}
+
+XMLAdapter::Fuelllauf::~Fuelllauf()
+{
+    if (!m_bAktiv)
+        return;
+    Stand* lauf = t_pLauf;
+    t_pLauf = nullptr;
+    XMLAdapter& a = const_cast<XMLAdapter&>(*lauf->adapter);
+    if (!lauf->genommen.empty()) {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        // Each as VorgemerktNehmen would have taken it at once. A destructor
+        // must not throw: a place that cannot be kept for reuse stays unused.
+        for (Stand::Genommen const& g : lauf->genommen) {
+            Kennungseintrag const* eintrag = g.eintrag;
+            if (!a.m_pLokaleIds || Kennungstabelle::Kennung(*eintrag) != g.id || eintrag->vorgemerkt != g.art ||
+                eintrag->ziel != g.bestand)
+                continue;
+            try {
+                a.m_pLokaleIds->Entferne(const_cast<Kennungstabelle::Eintrag*>(eintrag));
+            } catch (std::exception const&) {
+            }
+        }
+    }
+    s_nDirektAbgeleitet.fetch_add(lauf->direkt, std::memory_order_relaxed);
+    s_nAusAufzeichnungAbgeleitet.fetch_add(lauf->ausAufzeichnung, std::memory_order_relaxed);
+    delete lauf;
+}
+
+XMLAdapter::Fuelllauf::Stand* XMLAdapter::Fuelllauf::Offen(XMLAdapter const* adapter)
+{
+    Stand* lauf = t_pLauf;
+    return lauf != nullptr && lauf->adapter == adapter ? lauf : nullptr;
+}
+
 Kennungseintrag const* XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art,
                                                                  Datenbestand* bestand)
 {
@@ -274,6 +322,11 @@ Kennungseintrag const* XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id,
     if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung || eintrag->vorgemerkt != art ||
         eintrag->ziel != bestand)
         return nullptr;
+    // Taken in this run already: gone for the run, as it would be.
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this))
+        for (Fuelllauf::Stand::Genommen const& g : lauf->genommen)
+            if (g.eintrag == eintrag && g.id == kennung)
+                return nullptr;
     return eintrag;
 }
 
@@ -284,6 +337,10 @@ void XMLAdapter::VorgemerktNehmen(Text const& id, Objektart const* art, Datenbes
     // never move: the entry is still the identifier's unless another thread
     // made or removed it meanwhile, which its fields then tell.
     std::string_view const kennung(id.c_str());
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this); lauf != nullptr && eintrag != nullptr) {
+        lauf->genommen.push_back(Fuelllauf::Stand::Genommen{std::string(kennung), art, bestand, eintrag});
+        return;
+    }
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (!m_pLokaleIds || eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
         eintrag->vorgemerkt != art || eintrag->ziel != bestand)

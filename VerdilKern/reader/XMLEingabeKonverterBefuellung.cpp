@@ -12,7 +12,9 @@
 #include "Datum.h"
 #include "Eingabe.h"
 #include "Fachobjekt.h"
+#include "LockingConditional.h"
 #include "Sync.h"
+#include "SyncContainer.h"
 #include "TaskControl.h"
 #include "TaskRequest.h"
 #include "Umgebung.h"
@@ -313,10 +315,13 @@ public:
         // into a document of this worker's own.
         std::unique_ptr<XercesXML::NodeFactory> fabrik;
         HeapVorwaermen(m_nHeapBytes);
+        // Ends before the request: what the run gives back is back when the pool is done.
+        std::optional<XMLAdapter::Fuelllauf> lauf(std::in_place, *m_pAdapter);
+        Einstellen();
         for (Mitglied& m : m_Mitglieder) {
             try {
-                if (Fachobjekt* objekt = m.objekt) {
-                    FixMe halt(objekt);
+                if (m.objekt) {
+                    Fachobjekt* const objekt = *m.objekt;
                     // The parts of the member's geometry are this worker's
                     // until the member is done.
                     Eigenbereich eigene(m_pBestand);
@@ -344,7 +349,9 @@ public:
                 HalteAusnahme(AbbruchFehler(Text(e.what()), at_FatalerFehler, mt_fehler, nullptr));
                 break;
             }
+            m.objekt.reset();
         }
+        lauf.reset();
         // The recordings go back for the loading thread to use again, with
         // those the batch fetched and did not need.
         if (m_pVorrat != nullptr) {
@@ -367,6 +374,30 @@ public:
     void check() override {}
     int cycles() const override { return 10000; }
 
+private:
+    // Enters the batch's objects into its dataset in one hold of the dataset
+    // section, in document order. One by one, the workers' entries cross:
+    // each then walks the whole tree of its type instead of going on from the
+    // one entered before, and waits for the section besides. An object that
+    // fails to move is left to its fill, which moves it and reports the
+    // failure as it would.
+    void Einstellen()
+    {
+        if (m_pBestand == nullptr)
+            return;
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Befuellung");
+        for (Mitglied& m : m_Mitglieder) {
+            if (!m.objekt || (*m.objekt)->GibDatenbestand() == m_pBestand)
+                continue;
+            Fachobjekt* const objekt = *m.objekt;
+            try {
+                m_pBestand->Verschiebe(objekt);
+            } catch (Ausnahme const&) {
+            }
+        }
+    }
+
+public:
     // A run of members by their places, made ready on a worker thread for the
     // loading thread: each recorded alone, its version and identifier read, so
     // that the loading thread only looks its object up and decides, in
@@ -511,7 +542,10 @@ private:
             : objekt(o), aufzeichnung(std::move(a)), index(i)
         {
         }
-        PasIdentifizierer objekt;
+        // Held in memory from the loading thread's choice to the member's
+        // end: the worker reaches it without asking the page store, whose
+        // lock every worker takes for each handle it turns into an object.
+        std::optional<FixMe> objekt;
         // Either the element in a DOM, or its recording.
         XercesXML::DOMNode element;
         XercesXML::Aufzeichnung aufzeichnung;
