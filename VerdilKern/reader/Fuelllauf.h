@@ -4,6 +4,7 @@
 #include "Text.h"
 #include "XMLAdapter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,9 +15,8 @@ namespace Verdil {
 struct XMLAdapter::Fuelllauf::Stand {
     XMLAdapter const* adapter = nullptr;
 
-    // The last type asked about by RepariertGeometrieGemerkt, and its answer.
-    Objektart const* repariertArt = nullptr;
-    bool repariert = false;
+    // The types RepariertGeometrieGemerkt answered for, and its answers.
+    std::vector<std::pair<Objektart const*, bool>> repariert;
     // The last srsName BezugssystemeVon answered, and its entry of the
     // adapter's table (whose entries stay where they are).
     Text srs;
@@ -39,6 +39,17 @@ struct XMLAdapter::Fuelllauf::Stand {
     // The counts of geometry derived directly and from recordings.
     unsigned direkt = 0;
     unsigned ausAufzeichnung = 0;
+    // The objects ZaehleErzeugte counted as made, by statistics and type.
+    struct Zaehlung {
+        Statistik* statistik;
+        Sonderart art;
+        std::size_t anzahl;
+    };
+    std::vector<Zaehlung> zaehlungen;
+
+    void Zaehle(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n);
+    // Adds the counts to their statistics, under the statistics' lock.
+    void GibZaehlungenAb();
 };
 
 } // namespace Verdil

@@ -103,8 +103,10 @@ bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
 {
     // An answer once given stays: a run keeps the last one.
     Fuelllauf::Stand* const lauf = Fuelllauf::Offen(this);
-    if (lauf != nullptr && lauf->repariertArt == art && art != nullptr)
-        return lauf->repariert;
+    if (lauf != nullptr)
+        for (auto const& [gemerkt, antwort] : lauf->repariert)
+            if (gemerkt == art)
+                return antwort;
     bool repariert;
     {
         Sync::RegionLock sperre(&m_Cachesperre);
@@ -113,10 +115,8 @@ bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
             eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
         repariert = eintrag->second;
     }
-    if (lauf != nullptr) {
-        lauf->repariertArt = art;
-        lauf->repariert = repariert;
-    }
+    if (lauf != nullptr)
+        lauf->repariert.emplace_back(art, repariert);
     return repariert;
 }
 

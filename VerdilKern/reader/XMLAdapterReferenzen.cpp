@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -141,6 +142,12 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
 {
     std::string_view const kennung(id.c_str());
     for (;;) {
+        // The handle is turned into its object after the lock is left: that
+        // takes the page store's lock, which the workers take all the time,
+        // and the loading thread asks for every member while they fill.
+        PasIdentifizierer handle;
+        bool gefunden = false;
+        std::optional<std::string> kollision; // the identifier as entered, when it differs
         {
             Sync::RegionLock sperre(&LokaleIdSperre());
             if (!m_pLokaleIds)
@@ -149,12 +156,18 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
             if (eintrag == nullptr)
                 return nullptr;
             if (eintrag->vorgemerkt == nullptr) {
-                Fachobjekt* objekt = eintrag->objekt;
+                gefunden = true;
+                handle = eintrag->objekt;
                 std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
-                if (gespeichert != kennung && objekt != nullptr)
-                    objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
-                return objekt;
+                if (gespeichert != kennung)
+                    kollision.emplace(gespeichert);
             }
+        }
+        if (gefunden) {
+            Fachobjekt* objekt = handle;
+            if (kollision && objekt != nullptr)
+                objekt->Fehlermeldung(M::kXmlIdCollision, kollision->c_str(), id.c_str(), "");
+            return objekt;
         }
         Verwirkliche(id);
     }
@@ -297,6 +310,10 @@ XMLAdapter::Fuelllauf::~Fuelllauf()
             } catch (std::exception const&) {
             }
         }
+    }
+    try {
+        lauf->GibZaehlungenAb();
+    } catch (std::exception const&) {
     }
     s_nDirektAbgeleitet.fetch_add(lauf->direkt, std::memory_order_relaxed);
     s_nAusAufzeichnungAbgeleitet.fetch_add(lauf->ausAufzeichnung, std::memory_order_relaxed);
