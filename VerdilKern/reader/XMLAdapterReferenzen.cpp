@@ -145,8 +145,7 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
         // The handle is turned into its object after the lock is left: that
         // takes the page store's lock, which the workers take all the time,
         // and the loading thread asks for every member while they fill.
-        PasIdentifizierer handle;
-        bool gefunden = false;
+        std::optional<PasIdentifizierer> handle;
         std::optional<std::string> kollision; // the identifier as entered, when it differs
         {
             Sync::RegionLock sperre(&LokaleIdSperre());
@@ -156,15 +155,14 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
             if (eintrag == nullptr)
                 return nullptr;
             if (eintrag->vorgemerkt == nullptr) {
-                gefunden = true;
-                handle = eintrag->objekt;
+                handle.emplace(eintrag->objekt);
                 std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
                 if (gespeichert != kennung)
                     kollision.emplace(gespeichert);
             }
         }
-        if (gefunden) {
-            Fachobjekt* objekt = handle;
+        if (handle) {
+            Fachobjekt* objekt = *handle;
             if (kollision && objekt != nullptr)
                 objekt->Fehlermeldung(M::kXmlIdCollision, kollision->c_str(), id.c_str(), "");
             return objekt;
