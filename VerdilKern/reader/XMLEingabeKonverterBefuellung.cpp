@@ -195,6 +195,9 @@ public:
     {
         std::lock_guard<std::mutex> sperre(m_Sperre);
         n = std::min(n, m_Vorrat.size());
+        // A recording moved costs a few hundred instructions: not twice over
+        // as the target grows.
+        ziel.reserve(ziel.size() + n);
         std::move(m_Vorrat.end() - static_cast<std::ptrdiff_t>(n), m_Vorrat.end(), std::back_inserter(ziel));
         m_Vorrat.resize(m_Vorrat.size() - n);
     }
@@ -202,6 +205,7 @@ public:
     void Gib(std::vector<XercesXML::Aufzeichnung>& quelle)
     {
         std::lock_guard<std::mutex> sperre(m_Sperre);
+        m_Vorrat.reserve(kHoechstens);
         for (XercesXML::Aufzeichnung& a : quelle) {
             if (m_Vorrat.size() >= kHoechstens)
                 break;
@@ -355,6 +359,7 @@ public:
         // The recordings go back for the loading thread to use again, with
         // those the batch fetched and did not need.
         if (m_pVorrat != nullptr) {
+            m_Ersatz.reserve(m_Ersatz.size() + m_Mitglieder.size());
             for (Mitglied& m : m_Mitglieder)
                 if (!m.aufzeichnung.IstLeer()) {
                     m.aufzeichnung.Leere();
@@ -478,6 +483,7 @@ public:
         {
             HeapVorwaermen(m_nHeapBytes);
             std::size_t const anzahl = v.mitglieder.size();
+            v.aufzeichnungen.reserve(anzahl);
             if (m_pVorrat != nullptr)
                 m_pVorrat->Hole(v.aufzeichnungen, anzahl);
             v.aufzeichnungen.resize(anzahl);
