@@ -383,16 +383,16 @@ private:
     // Enters the batch's objects into its dataset in one hold of the dataset
     // section, in document order. One by one, the workers' entries cross:
     // each then walks the whole tree of its type instead of going on from the
-    // one entered before, and waits for the section besides. An object that
-    // fails to move is left to its fill, which moves it and reports the
-    // failure as it would.
+    // one entered before, and waits for the section besides. Only objects in
+    // no dataset yet (the scan's): any other move is left to the fill, as is
+    // an object that fails to enter, whose fill then reports it as it would.
     void Einstellen()
     {
         if (m_pBestand == nullptr)
             return;
         LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Befuellung");
         for (Mitglied& m : m_Mitglieder) {
-            if (!m.objekt || (*m.objekt)->GibDatenbestand() == m_pBestand)
+            if (!m.objekt || (*m.objekt)->GibDatenbestand() != nullptr)
                 continue;
             Fachobjekt* const objekt = *m.objekt;
             try {
