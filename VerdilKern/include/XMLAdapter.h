@@ -300,6 +300,25 @@ public:
     void VorgemerktNehmen(Text const& id, Objektart const* art, Datenbestand* bestand, Kennungseintrag const* eintrag);
     // Makes the noted objects that nothing asked for, as the scan would have.
     void VorgemerkteErzeugen();
+    // A worker's run of members (the loader's batch), open on the calling
+    // thread while the object lives: what deriving their geometry reads of the
+    // adapter's caches is kept for the run, and the noted entries it takes go
+    // at the run's end in one hold of their lock. The workers then meet on the
+    // adapter's locks once per run instead of several times per member.
+    class Fuelllauf {
+    public:
+        explicit Fuelllauf(XMLAdapter& adapter);
+        ~Fuelllauf();
+        Fuelllauf(Fuelllauf const&) = delete;
+        Fuelllauf& operator=(Fuelllauf const&) = delete;
+
+        struct Stand;
+        // The calling thread's open run of that adapter, or null.
+        static Stand* Offen(XMLAdapter const* adapter);
+
+    private:
+        bool m_bAktiv;
+    };
     // The statistics a load counts into, just emptied: made objects of a type
     // are then counted into its line without a search by name, until the
     // next call. Null forgets it.

@@ -27,6 +27,7 @@
 #include "Objektartfilter.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
+#include "reader/Fuelllauf.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
@@ -79,8 +80,16 @@ GeoPunkt* NeuerPunkt(Kompaktwert const& w)
 
 // The positions of the curve being read, x, y and z each (the height as the
 // float a position holds); kept by the thread, so that a document's curves
-// reuse one buffer.
-thread_local std::vector<double> t_Kette;
+// reuse one buffer. Held by a pointer: the kernel's static thread-local
+// block must stay small (a library opened late shares the loader's surplus).
+thread_local std::unique_ptr<std::vector<double>> t_pKette;
+
+std::vector<double>& Kette()
+{
+    if (t_pKette == nullptr)
+        t_pKette = std::make_unique<std::vector<double>>();
+    return *t_pKette;
+}
 
 bool Gleich(double const* a, double const* b, double genauigkeit)
 {
@@ -92,11 +101,23 @@ bool Gleich(double const* a, double const* b, double genauigkeit)
 
 bool XMLAdapter::RepariertGeometrieGemerkt(Objektart const* art) const
 {
-    Sync::RegionLock sperre(&m_Cachesperre);
-    auto eintrag = m_RepariertGeometrie.find(art);
-    if (eintrag == m_RepariertGeometrie.end())
-        eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
-    return eintrag->second;
+    // An answer once given stays: a run keeps the last one.
+    Fuelllauf::Stand* const lauf = Fuelllauf::Offen(this);
+    if (lauf != nullptr)
+        for (auto const& [gemerkt, antwort] : lauf->repariert)
+            if (gemerkt == art)
+                return antwort;
+    bool repariert;
+    {
+        Sync::RegionLock sperre(&m_Cachesperre);
+        auto eintrag = m_RepariertGeometrie.find(art);
+        if (eintrag == m_RepariertGeometrie.end())
+            eintrag = m_RepariertGeometrie.emplace(art, XMLEingabeKonverter::RepariertGeometrie(art)).first;
+        repariert = eintrag->second;
+    }
+    if (lauf != nullptr)
+        lauf->repariert.emplace_back(art, repariert);
+    return repariert;
 }
 
 unsigned int XMLAdapter::GeometriekopieIndex(Objektart const* art, Eigenschaft const* eigenschaft)
@@ -185,7 +206,11 @@ XMLAdapter::Aufzeichnungsweg XMLAdapter::GeometrieAusAufzeichnung(Fachobjekt* ob
     } catch (Gml::Umweg const&) {
         return Aufzeichnungsweg::umweg;
     }
-    s_nAusAufzeichnungAbgeleitet.fetch_add(1, std::memory_order_relaxed);
+    // A run counts on its own: the workers would share the counter's line.
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this))
+        ++lauf->ausAufzeichnung;
+    else
+        s_nAusAufzeichnungAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     return Aufzeichnungsweg::abgeleitet;
 }
 
@@ -295,7 +320,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
             }
             // Every position of the curve has the systems of its srsName: the
             // first one's, read as a compact position, stand for all.
-            std::vector<double>& kette = t_Kette;
+            std::vector<double>& kette = Kette();
             kette.clear();
             std::optional<GeoPunkt> erster;
             double genauigkeit = 0.0;
@@ -398,7 +423,10 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     a.ZaehleErzeugte(statistik, erzeugte, std::size(erzeugte));
     if (vorgemerkt)
         a.VorgemerktNehmen(id, benannteArt, bestand, vormerkung);
-    s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(&a))
+        ++lauf->direkt;
+    else
+        s_nDirektAbgeleitet.fetch_add(1, std::memory_order_relaxed);
     if (benannt != nullptr) {
         haltBenannt.reset();
         a.LokaleXmlIdEntfernen(id, benannt);

@@ -12,6 +12,7 @@
 #include "Koordinate.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Fuelllauf.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
@@ -596,11 +597,19 @@ XMLAdapter::Bezugssysteme const& XMLAdapter::BezugssystemeVon(Text const& srsNam
 {
     // The tables behind an srsName are the kernel's own and never change; an
     // entry, once made, stays where it is.
+    // A run keeps the last one: a document's geometry mostly repeats its srsName.
+    Fuelllauf::Stand* const lauf = Fuelllauf::Offen(this);
+    if (lauf != nullptr && lauf->systeme != nullptr && lauf->srs == srsName)
+        return *lauf->systeme;
     std::string schluessel = srsName.AlsString();
     Sync::RegionLock sperre(&m_Cachesperre);
     auto eintrag = m_BezugssystemeNachSrs.find(schluessel);
     if (eintrag == m_BezugssystemeNachSrs.end())
         eintrag = m_BezugssystemeNachSrs.emplace(std::move(schluessel), LeiteBezugssystemeAb(srsName)).first;
+    if (lauf != nullptr) {
+        lauf->srs = srsName;
+        lauf->systeme = &eintrag->second;
+    }
     return eintrag->second;
 }
 

@@ -12,6 +12,7 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Fuelllauf.h"
 #include "reader/Aufzeichnungsknoten.h"
 #include "schema/Schemameldungen.h"
 #include "xml/Aufzeichnung.h"
@@ -20,6 +21,7 @@
 #include "xml/NodeFactory.h"
 #include "xml/XercesXML.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -276,12 +278,43 @@ void XMLAdapter::ZaehleErzeugte(Statistik* statistik, Erzeugte const* erzeugte, 
 {
     if (statistik == nullptr || m_pElternAdapter != nullptr)
         return;
+    // A run adds its counts at its end: the sums are the same, and the
+    // workers take the statistics' lock once per run.
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this)) {
+        lauf->Zaehle(statistik, erzeugte, n);
+        return;
+    }
     Sync::RegionLock sperre(&Statistiksperre());
     for (std::size_t i = 0; i < n; ++i) {
         if (erzeugte[i].anzahl == 0)
             continue;
         ZaehleGemachtGesperrt(m_Sonderarten[erzeugte[i].art], *statistik, static_cast<int>(erzeugte[i].anzahl));
     }
+}
+
+void XMLAdapter::Fuelllauf::Stand::Zaehle(Statistik* statistik, Erzeugte const* erzeugte, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (erzeugte[i].anzahl == 0)
+            continue;
+        auto z = std::find_if(zaehlungen.begin(), zaehlungen.end(), [&](Zaehlung const& bisher) {
+            return bisher.statistik == statistik && bisher.art == erzeugte[i].art;
+        });
+        if (z == zaehlungen.end())
+            zaehlungen.push_back(Zaehlung{statistik, erzeugte[i].art, erzeugte[i].anzahl});
+        else
+            z->anzahl += erzeugte[i].anzahl;
+    }
+}
+
+void XMLAdapter::Fuelllauf::Stand::GibZaehlungenAb()
+{
+    if (zaehlungen.empty())
+        return;
+    Sync::RegionLock sperre(&Statistiksperre());
+    for (Zaehlung const& z : zaehlungen)
+        adapter->ZaehleGemachtGesperrt(adapter->m_Sonderarten[z.art], *z.statistik, static_cast<int>(z.anzahl));
+    zaehlungen.clear();
 }
 
 void XMLAdapter::ZaehleGemachtGesperrt(Objektart const* art, Text const& name, Statistik& statistik,
@@ -353,7 +386,9 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
                                       std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
                                       Statistik* statistik, Objektartfilter const* filter)
 {
-    if (ziel != nullptr)
+    // A worker's batch has entered its objects already: the dataset section
+    // is not taken again for each.
+    if (ziel != nullptr && (objekt == nullptr || objekt->GibDatenbestand() != ziel))
         ziel->Verschiebe(objekt);
     Text fehler;
     for (std::size_t kind = aufzeichnung.ErstesKind(element); kind != XercesXML::Aufzeichnung::npos;

@@ -17,6 +17,7 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Fuelllauf.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
 #include "xml/DOMNode.h"
@@ -195,6 +196,16 @@ XMLAdapter::Kompaktwert XMLAdapter::KompaktePositionswerte(double const (&werte)
     if (anzahl == 3)
         wert.m_fZ = static_cast<float>(werte[2]);
     bool bekannt = false;
+    // A run keeps the systems it found for a pair: the shared key object
+    // stays the pair's while the workers fill.
+    Fuelllauf::Stand* const lauf = Fuelllauf::Offen(this);
+    if (lauf != nullptr)
+        for (Fuelllauf::Stand::Kompakt const& k : lauf->kompakt)
+            if (k.paar == paar) {
+                wert.m_cHoehensystem = k.hoehensystem;
+                wert.m_nKoordRefSys = k.koordRefSys;
+                return Kompaktwert{wert.m_dX, wert.m_dY, wert.m_fZ, wert.m_cHoehensystem, wert.m_nKoordRefSys};
+            }
     {
         std::lock_guard<std::mutex> sperre(Bezugssperre());
         auto const eintrag = m_KompakteSysteme.find(paar);
@@ -237,6 +248,10 @@ XMLAdapter::Kompaktwert XMLAdapter::KompaktePositionswerte(double const (&werte)
         eintrag.koordRefSys = gelesen.m_Wert.m_nKoordRefSys;
         wert = gelesen.m_Wert;
     }
+    // Only what the table answered: a pair that goes the whole way each time
+    // goes it in a run as well.
+    if (lauf != nullptr && bekannt)
+        lauf->kompakt.push_back(Fuelllauf::Stand::Kompakt{paar, wert.m_cHoehensystem, wert.m_nKoordRefSys});
     return Kompaktwert{wert.m_dX, wert.m_dY, wert.m_fZ, wert.m_cHoehensystem, wert.m_nKoordRefSys};
 }
 

@@ -15,6 +15,7 @@
 #include "Umgebung.h"
 #include "objects/Eigenbereich.h"
 #include "reader/Adaptermeldungen.h"
+#include "reader/Fuelllauf.h"
 #include "reader/Kennungstabelle.h"
 #include "schema/Schema.h"
 #include "xml/DOMNode.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -140,6 +142,11 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
 {
     std::string_view const kennung(id.c_str());
     for (;;) {
+        // The handle is turned into its object after the lock is left: that
+        // takes the page store's lock, which the workers take all the time,
+        // and the loading thread asks for every member while they fill.
+        std::optional<PasIdentifizierer> handle;
+        std::optional<std::string> kollision; // the identifier as entered, when it differs
         {
             Sync::RegionLock sperre(&LokaleIdSperre());
             if (!m_pLokaleIds)
@@ -148,12 +155,17 @@ Fachobjekt* XMLAdapter::ObjektNachLokalerIdSuchen(Text const& id) const
             if (eintrag == nullptr)
                 return nullptr;
             if (eintrag->vorgemerkt == nullptr) {
-                Fachobjekt* objekt = eintrag->objekt;
+                handle.emplace(eintrag->objekt);
                 std::string_view const gespeichert = Kennungstabelle::Kennung(*eintrag);
-                if (gespeichert != kennung && objekt != nullptr)
-                    objekt->Fehlermeldung(M::kXmlIdCollision, std::string(gespeichert).c_str(), id.c_str(), "");
-                return objekt;
+                if (gespeichert != kennung)
+                    kollision.emplace(gespeichert);
             }
+        }
+        if (handle) {
+            Fachobjekt* objekt = *handle;
+            if (kollision && objekt != nullptr)
+                objekt->Fehlermeldung(M::kXmlIdCollision, kollision->c_str(), id.c_str(), "");
+            return objekt;
         }
         Verwirkliche(id);
     }
@@ -261,6 +273,57 @@ Fachobjekt* XMLAdapter::Verwirkliche(Text const& id) const
     return objekt;
 }
 
+namespace {
+
+thread_local XMLAdapter::Fuelllauf::Stand* t_pLauf = nullptr;
+
+} // namespace
+
+XMLAdapter::Fuelllauf::Fuelllauf(XMLAdapter& adapter) : m_bAktiv(t_pLauf == nullptr)
+{
+    if (!m_bAktiv)
+        return;
+    t_pLauf = new Stand;
+    t_pLauf->adapter = &adapter;
+}
+
+XMLAdapter::Fuelllauf::~Fuelllauf()
+{
+    if (!m_bAktiv)
+        return;
+    Stand* lauf = t_pLauf;
+    t_pLauf = nullptr;
+    XMLAdapter& a = const_cast<XMLAdapter&>(*lauf->adapter);
+    if (!lauf->genommen.empty()) {
+        Sync::RegionLock sperre(&LokaleIdSperre());
+        // Each as VorgemerktNehmen would have taken it at once. A destructor
+        // must not throw: a place that cannot be kept for reuse stays unused.
+        for (Stand::Genommen const& g : lauf->genommen) {
+            Kennungseintrag const* eintrag = g.eintrag;
+            if (!a.m_pLokaleIds || Kennungstabelle::Kennung(*eintrag) != g.id || eintrag->vorgemerkt != g.art ||
+                eintrag->ziel != g.bestand)
+                continue;
+            try {
+                a.m_pLokaleIds->Entferne(const_cast<Kennungstabelle::Eintrag*>(eintrag));
+            } catch (std::exception const&) {
+            }
+        }
+    }
+    try {
+        lauf->GibZaehlungenAb();
+    } catch (std::exception const&) {
+    }
+    s_nDirektAbgeleitet.fetch_add(lauf->direkt, std::memory_order_relaxed);
+    s_nAusAufzeichnungAbgeleitet.fetch_add(lauf->ausAufzeichnung, std::memory_order_relaxed);
+    delete lauf;
+}
+
+XMLAdapter::Fuelllauf::Stand* XMLAdapter::Fuelllauf::Offen(XMLAdapter const* adapter)
+{
+    Stand* lauf = t_pLauf;
+    return lauf != nullptr && lauf->adapter == adapter ? lauf : nullptr;
+}
+
 Kennungseintrag const* XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id, Objektart const* art,
                                                                  Datenbestand* bestand)
 {
@@ -274,6 +337,11 @@ Kennungseintrag const* XMLAdapter::VorgemerktNurSelbstErreichbar(Text const& id,
     if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung || eintrag->vorgemerkt != art ||
         eintrag->ziel != bestand)
         return nullptr;
+    // Taken in this run already: gone for the run, as it would be.
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this))
+        for (Fuelllauf::Stand::Genommen const& g : lauf->genommen)
+            if (g.eintrag == eintrag && g.id == kennung)
+                return nullptr;
     return eintrag;
 }
 
@@ -284,6 +352,10 @@ void XMLAdapter::VorgemerktNehmen(Text const& id, Objektart const* art, Datenbes
     // never move: the entry is still the identifier's unless another thread
     // made or removed it meanwhile, which its fields then tell.
     std::string_view const kennung(id.c_str());
+    if (Fuelllauf::Stand* lauf = Fuelllauf::Offen(this); lauf != nullptr && eintrag != nullptr) {
+        lauf->genommen.push_back(Fuelllauf::Stand::Genommen{std::string(kennung), art, bestand, eintrag});
+        return;
+    }
     Sync::RegionLock sperre(&LokaleIdSperre());
     if (!m_pLokaleIds || eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
         eintrag->vorgemerkt != art || eintrag->ziel != bestand)

@@ -12,7 +12,9 @@
 #include "Datum.h"
 #include "Eingabe.h"
 #include "Fachobjekt.h"
+#include "LockingConditional.h"
 #include "Sync.h"
+#include "SyncContainer.h"
 #include "TaskControl.h"
 #include "TaskRequest.h"
 #include "Umgebung.h"
@@ -193,6 +195,9 @@ public:
     {
         std::lock_guard<std::mutex> sperre(m_Sperre);
         n = std::min(n, m_Vorrat.size());
+        // A recording moved costs a few hundred instructions: not twice over
+        // as the target grows.
+        ziel.reserve(ziel.size() + n);
         std::move(m_Vorrat.end() - static_cast<std::ptrdiff_t>(n), m_Vorrat.end(), std::back_inserter(ziel));
         m_Vorrat.resize(m_Vorrat.size() - n);
     }
@@ -200,6 +205,7 @@ public:
     void Gib(std::vector<XercesXML::Aufzeichnung>& quelle)
     {
         std::lock_guard<std::mutex> sperre(m_Sperre);
+        m_Vorrat.reserve(kHoechstens);
         for (XercesXML::Aufzeichnung& a : quelle) {
             if (m_Vorrat.size() >= kHoechstens)
                 break;
@@ -313,10 +319,13 @@ public:
         // into a document of this worker's own.
         std::unique_ptr<XercesXML::NodeFactory> fabrik;
         HeapVorwaermen(m_nHeapBytes);
+        // Ends before the request: what the run gives back is back when the pool is done.
+        std::optional<XMLAdapter::Fuelllauf> lauf(std::in_place, *m_pAdapter);
+        Einstellen();
         for (Mitglied& m : m_Mitglieder) {
             try {
-                if (Fachobjekt* objekt = m.objekt) {
-                    FixMe halt(objekt);
+                if (m.objekt) {
+                    Fachobjekt* const objekt = *m.objekt;
                     // The parts of the member's geometry are this worker's
                     // until the member is done.
                     Eigenbereich eigene(m_pBestand);
@@ -344,10 +353,13 @@ public:
                 HalteAusnahme(AbbruchFehler(Text(e.what()), at_FatalerFehler, mt_fehler, nullptr));
                 break;
             }
+            m.objekt.reset();
         }
+        lauf.reset();
         // The recordings go back for the loading thread to use again, with
         // those the batch fetched and did not need.
         if (m_pVorrat != nullptr) {
+            m_Ersatz.reserve(m_Ersatz.size() + m_Mitglieder.size());
             for (Mitglied& m : m_Mitglieder)
                 if (!m.aufzeichnung.IstLeer()) {
                     m.aufzeichnung.Leere();
@@ -367,6 +379,30 @@ public:
     void check() override {}
     int cycles() const override { return 10000; }
 
+private:
+    // Enters the batch's objects into its dataset in one hold of the dataset
+    // section, in document order. One by one, the workers' entries cross:
+    // each then walks the whole tree of its type instead of going on from the
+    // one entered before, and waits for the section besides. Only objects in
+    // no dataset yet (the scan's): any other move is left to the fill, as is
+    // an object that fails to enter, whose fill then reports it as it would.
+    void Einstellen()
+    {
+        if (m_pBestand == nullptr)
+            return;
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Befuellung");
+        for (Mitglied& m : m_Mitglieder) {
+            if (!m.objekt || (*m.objekt)->GibDatenbestand() != nullptr)
+                continue;
+            Fachobjekt* const objekt = *m.objekt;
+            try {
+                m_pBestand->Verschiebe(objekt);
+            } catch (Ausnahme const&) {
+            }
+        }
+    }
+
+public:
     // A run of members by their places, made ready on a worker thread for the
     // loading thread: each recorded alone, its version and identifier read, so
     // that the loading thread only looks its object up and decides, in
@@ -447,6 +483,7 @@ public:
         {
             HeapVorwaermen(m_nHeapBytes);
             std::size_t const anzahl = v.mitglieder.size();
+            v.aufzeichnungen.reserve(anzahl);
             if (m_pVorrat != nullptr)
                 m_pVorrat->Hole(v.aufzeichnungen, anzahl);
             v.aufzeichnungen.resize(anzahl);
@@ -511,7 +548,10 @@ private:
             : objekt(o), aufzeichnung(std::move(a)), index(i)
         {
         }
-        PasIdentifizierer objekt;
+        // Held in memory from the loading thread's choice to the member's
+        // end: the worker reaches it without asking the page store, whose
+        // lock every worker takes for each handle it turns into an object.
+        std::optional<FixMe> objekt;
         // Either the element in a DOM, or its recording.
         XercesXML::DOMNode element;
         XercesXML::Aufzeichnung aufzeichnung;
