@@ -316,22 +316,29 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         // The pre-scan finds the same hits without the SAX reader, where it
         // can: pass 1's walk kept them, or a walk of its own finds them.
         Idsuche const suche{namen, mitglied, uml, verweise.has_value()};
-        Idtreffer gefunden;
+        // The hits come in the pieces pass 1's walk was cut into.
+        std::vector<Idtreffer> stuecke;
         bool vorab = false;
         if (Vorabfunde::Fund* fund = Vorabfund(m_pVorabfunde.get(), eintrag.first, suche)) {
             vorab = fund->gelungen;
-            gefunden = std::move(fund->treffer);
+            stuecke = std::move(fund->treffer);
         } else if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
-            Idsammler sammler(suche, IdAttributpaare(), gefunden);
+            stuecke.emplace_back();
+            Idsammler sammler(suche, IdAttributpaare(), stuecke.back());
             ++m_nVorabdurchlaeufe;
             vorab = scanner->Durchlaufe(sammler);
             if (vorab)
                 m_bVorabGanz = true;
         }
-        if (!vorab)
-            gefunden = Idtreffer();
-        else
-            m_pAdapter->ReserviereLokaleIds(gefunden.treffer.size());
+        if (!vorab) {
+            stuecke.clear();
+        } else {
+            std::size_t treffer = 0;
+            for (Idtreffer const& t : stuecke)
+                treffer += t.treffer.size();
+            m_pAdapter->ReserviereLokaleIds(treffer);
+        }
+        std::size_t stueck = 0;
         std::size_t naechster = 0;
         std::size_t naechsterVerweis = 0;
         bool erster = true;
@@ -348,13 +355,21 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 wert = saxWert;
                 return treffer;
             }
-            bool const ende = naechster == gefunden.treffer.size();
-            // The reference targets up to the hit, or after the last one.
-            std::size_t const bis = ende ? gefunden.verweise.size() : gefunden.treffer[naechster].verweiseBis;
-            for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
-                verweise->Nimm(gefunden.Gib(gefunden.verweise[naechsterVerweis]));
-            if (ende)
-                return false;
+            for (;;) {
+                if (stueck == stuecke.size())
+                    return false;
+                Idtreffer const& gefunden = stuecke[stueck];
+                bool const ende = naechster == gefunden.treffer.size();
+                // The reference targets up to the hit, or after the piece's last one.
+                std::size_t const bis = ende ? gefunden.verweise.size() : gefunden.treffer[naechster].verweiseBis;
+                for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
+                    verweise->Nimm(gefunden.Gib(gefunden.verweise[naechsterVerweis]));
+                if (!ende)
+                    break;
+                ++stueck;
+                naechster = naechsterVerweis = 0;
+            }
+            Idtreffer const& gefunden = stuecke[stueck];
             Idtreffer::Treffer const& t = gefunden.treffer[naechster++];
             oben = gefunden.Gib(t.oben);
             element = gefunden.Gib(t.element);

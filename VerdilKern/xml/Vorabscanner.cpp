@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -190,6 +191,8 @@ public:
                     Beobachter& beobachter);
     // To the next pause the observer asks for, or to the end.
     Stand Weiter();
+    // One piece of a walk (Vorabscanner::DurchlaufeStueck).
+    bool Stueck(std::size_t von, std::size_t bis);
 
 private:
     struct Offen {
@@ -258,6 +261,10 @@ private:
     std::vector<Attribut> m_Attribute;
     bool m_bBegonnen = false;
     Stand m_Stand = Stand::angehalten;
+    // A piece's walk ends at the first markup from this offset on; it holds
+    // when that markup starts there, among the root's children.
+    std::size_t m_nGrenze = SIZE_MAX;
+    bool m_bAngekommen = false;
 };
 
 bool Vorabscanner::Lauf::Fremdzeichen(char const*& s, char const* e, std::string* aus) const
@@ -898,6 +905,11 @@ bool Vorabscanner::Lauf::Inhalt()
             return false;
         if (m_pBeobachter->zeichen != nullptr ? !Zeichendaten(m_p, lt, *m_pBeobachter->zeichen) : !Zeichendaten(m_p, lt))
             return false;
+        if (static_cast<std::size_t>(lt - m_pDokument) >= m_nGrenze) {
+            m_bAngekommen = static_cast<std::size_t>(lt - m_pDokument) == m_nGrenze && m_Offen.size() == 1;
+            m_p = lt;
+            return false;
+        }
         m_p = lt + 1;
         if (m_p >= m_e)
             return false;
@@ -975,6 +987,37 @@ bool Vorabscanner::Lauf::Los()
         stand = Weiter();
     while (stand == Stand::angehalten);
     return stand == Stand::fertig;
+}
+
+bool Vorabscanner::Lauf::Stueck(std::size_t von, std::size_t bis)
+{
+    std::size_t const laenge = static_cast<std::size_t>(m_e - m_pDokument);
+    if (von != 0) {
+        // The declaration and the root's start tag go unreported: the piece
+        // starts among the root's children, as the walk from the start meets them.
+        struct Keiner : Beobachter {
+            bool Anfang(Element const&) override { return true; }
+        } keiner;
+        Beobachter* const beobachter = m_pBeobachter;
+        m_pBeobachter = &keiner;
+        bool const wurzel = Beginne() && m_Offen.size() == 1;
+        m_pBeobachter = beobachter;
+        if (!wurzel || von < static_cast<std::size_t>(m_p - m_pDokument) || laenge - von < 2)
+            return false;
+        m_p = m_pDokument + von;
+        if (m_pFrei != nullptr)
+            m_pFrei = m_p;
+        if (*m_p != '<' || !(Klasse(m_p[1]) & kAnfang))
+            return false;
+        ++m_p;
+        if (!Starttag())
+            return false;
+        m_bBegonnen = true;
+    }
+    if (bis >= laenge)
+        return Los();
+    m_nGrenze = bis;
+    return Weiter() == Stand::aufgegeben && m_bAngekommen;
 }
 
 bool Vorabscanner::Lauf::Ausschnitt(std::size_t anfang, std::size_t laenge,
@@ -1082,6 +1125,54 @@ bool Vorabscanner::Ausschnitt::Durchlaufe(std::size_t anfang, std::size_t laenge
                                           std::vector<Namensbindung> const& bindungen, Beobachter& beobachter)
 {
     return m_bBereit && m_pLauf->Ausschnitt(anfang, laenge, bindungen, beobachter);
+}
+
+bool Vorabscanner::DurchlaufeStueck(std::size_t von, std::size_t bis, Beobachter& beobachter) const
+{
+    if (m_pDaten == nullptr || von >= bis)
+        return false;
+    Lauf lauf(m_pDaten, m_nLaenge, beobachter, m_pAbbild != nullptr);
+    return lauf.Stueck(von, bis);
+}
+
+std::vector<std::size_t> Vorabscanner::Schnittstellen(std::string_view lokal, std::size_t teile) const
+{
+    std::vector<std::size_t> stellen;
+    if (m_pDaten == nullptr || lokal.empty() || teile < 2)
+        return stellen;
+    std::size_t ab = 0;
+    for (std::size_t i = 1; i < teile; ++i) {
+        std::size_t von = std::max(ab, m_nLaenge / teile * i);
+        // The next "<name" or "<prefix:name" that a blank, '>' or '/' ends.
+        for (;;) {
+            void const* const fund = von < m_nLaenge ? memmem(m_pDaten + von, m_nLaenge - von, lokal.data(), lokal.size())
+                                                     : nullptr;
+            if (fund == nullptr)
+                return stellen;
+            std::size_t const name = static_cast<std::size_t>(static_cast<char const*>(fund) - m_pDaten);
+            std::size_t const hinter = name + lokal.size();
+            von = name + 1;
+            if (hinter >= m_nLaenge)
+                return stellen;
+            char const c = m_pDaten[hinter];
+            if (!IstLeerraum(c) && c != '>' && c != '/')
+                continue;
+            std::size_t anfang = name;
+            if (anfang > 0 && m_pDaten[anfang - 1] == ':') {
+                --anfang;
+                while (anfang > 0 && (Klasse(m_pDaten[anfang - 1]) & kName))
+                    --anfang;
+                if (anfang + 1 == name)
+                    continue;
+            }
+            if (anfang == 0 || m_pDaten[anfang - 1] != '<')
+                continue;
+            stellen.push_back(anfang - 1);
+            ab = hinter;
+            break;
+        }
+    }
+    return stellen;
 }
 
 void Vorabscanner::GibZurueck(std::size_t von, std::size_t bis) const
