@@ -152,6 +152,36 @@ char const* HinterSchlichten(char const* s, char const* e)
     return s;
 }
 
+// The first byte from s on that may not stand in a name (letters, digits,
+// '_', '-', '.'), or e. Every tag has names: sixteen bytes are looked at
+// together.
+char const* HinterNamen(char const* s, char const* e)
+{
+#if defined(__SSE2__)
+    for (; e - s >= 16; s += 16) {
+        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+        // x - unten below n, unsigned: the bytes of that range.
+        auto imBereich = [](__m128i x, char unten, int n) {
+            __m128i const kippen = _mm_set1_epi8(static_cast<char>(0x80));
+            return _mm_cmplt_epi8(_mm_xor_si128(_mm_sub_epi8(x, _mm_set1_epi8(unten)), kippen),
+                                  _mm_set1_epi8(static_cast<char>(n - 128)));
+        };
+        __m128i const buchstabe = imBereich(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 26);
+        __m128i const ziffer = imBereich(b, '0', 10);
+        __m128i const zeichen = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('_')),
+                                                          _mm_cmpeq_epi8(b, _mm_set1_epi8('-'))),
+                                             _mm_cmpeq_epi8(b, _mm_set1_epi8('.')));
+        auto const name =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(buchstabe, ziffer), zeichen)));
+        if (name != 0xFFFFu)
+            return s + __builtin_ctz(~name);
+    }
+#endif
+    while (s < e && (Klasse(*s) & kName))
+        ++s;
+    return s;
+}
+
 bool GleichOhneFall(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -508,17 +538,14 @@ bool Vorabscanner::Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
     if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
         return false;
     ++m_p;
-    while (m_p < m_e) {
-        if (Klasse(*m_p) & kName) {
-            ++m_p;
-        } else if (*m_p == ':' && doppelpunkt == std::string_view::npos) {
-            doppelpunkt = static_cast<std::size_t>(m_p - anfang);
-            ++m_p;
-            if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
-                return false;
-        } else {
+    for (;;) {
+        m_p = HinterNamen(m_p, m_e);
+        if (m_p >= m_e || *m_p != ':' || doppelpunkt != std::string_view::npos)
             break;
-        }
+        doppelpunkt = static_cast<std::size_t>(m_p - anfang);
+        ++m_p;
+        if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
+            return false;
     }
     if (m_p >= m_e || *m_p == ':' || static_cast<unsigned char>(*m_p) >= 0x80)
         return false;
@@ -725,14 +752,19 @@ bool Vorabscanner::Lauf::Starttag()
 
 bool Vorabscanner::Lauf::Endtag()
 {
-    // m_p stands after "</".
-    std::string_view qname;
-    std::size_t doppelpunkt;
-    if (!Name(qname, doppelpunkt))
+    // m_p stands after "</". Only the open element's name may follow, and
+    // nothing that would make it a longer name.
+    if (m_Offen.empty())
         return false;
+    std::string_view const qname = m_Offen.back().qname;
+    std::size_t const n = qname.size();
+    if (static_cast<std::size_t>(m_e - m_p) <= n || std::memcmp(m_p, qname.data(), n) != 0 ||
+        (Klasse(m_p[n]) & kName) || m_p[n] == ':')
+        return false;
+    m_p += n;
     while (m_p < m_e && IstLeerraum(*m_p))
         ++m_p;
-    if (m_p >= m_e || *m_p != '>' || m_Offen.empty() || m_Offen.back().qname != qname)
+    if (m_p >= m_e || *m_p != '>')
         return false;
     ++m_p;
     std::size_t const bindungen = m_Offen.back().bindungen;

@@ -205,6 +205,30 @@ TEST(VorabscannerTest, ObserverStopsTheWalk)
     EXPECT_EQ(halt.anfaenge, 2);
 }
 
+// Names are cut where their characters end, whatever their length (names are
+// scanned many bytes at a time), and an end tag closes only the very name.
+TEST(VorabscannerTest, NamesOfEveryLengthEndWhereTheirCharactersEnd)
+{
+    std::string const zeichen = "aZ_0.-9zA";
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        std::string name;
+        for (std::size_t i = 0; i < laenge; ++i)
+            name += i == 0 ? 'n' : zeichen[i % zeichen.size()];
+        SCOPED_TRACE(name);
+        std::string const lang = "p" + name + ":" + name;
+        std::string protokoll;
+        EXPECT_TRUE(Scanne("<" + name + " " + name + "='1'\n><" + lang + " xmlns:p" + name + "='u'/></" + name +
+                               "\t>",
+                           &protokoll));
+        EXPECT_EQ(protokoll, "<0:" + name + " " + name + "=[1]><1:" + lang + "=" + name + "{u}>/1/0");
+        for (char const* falsch : {"x", ":x", "\xC3\xA4", "0", "-", ".", "_"})
+            EXPECT_FALSE(Scanne("<" + name + "></" + name + falsch + ">")) << falsch;
+        EXPECT_FALSE(Scanne("<" + name + "x></" + name + ">"));
+        for (char const* falsch : {"\xC3\xA4", "@", "::", ":", ":0"})
+            EXPECT_FALSE(Scanne("<" + name + falsch + "y/>")) << falsch;
+    }
+}
+
 // Pieces cut where Schnittstellen finds members: where every piece holds,
 // together they report what the walk of the whole reports, with the same
 // bindings in scope; where a cut is no child of the root, or the document is
