@@ -127,13 +127,30 @@ void Erweitere(char const* s, char const* e, std::u16string& aus)
         *z++ = static_cast<char16_t>(static_cast<unsigned char>(*s++));
 }
 
+// The first byte from s on that is not of the class, or e; sixteen at a time
+// where maske gives which of them are.
+#if defined(__SSE2__)
+template <class Maske>
+char const* HinterKlasse(char const* s, char const* e, unsigned char klasse, Maske maske)
+{
+    for (; e - s >= 16; s += 16) {
+        auto const drin =
+            static_cast<unsigned>(_mm_movemask_epi8(maske(_mm_loadu_si128(reinterpret_cast<__m128i const*>(s)))));
+        if (drin != 0xFFFFu)
+            return s + __builtin_ctz(~drin);
+    }
+    while (s < e && (Klasse(*s) & klasse))
+        ++s;
+    return s;
+}
+#endif
+
 // The first byte from s on that is not kSchlicht, or e. Character data is
 // most of a document's bytes: sixteen are looked at together.
 char const* HinterSchlichten(char const* s, char const* e)
 {
 #if defined(__SSE2__)
-    for (; e - s >= 16; s += 16) {
-        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+    return HinterKlasse(s, e, kSchlicht, [](__m128i b) {
         // 0x20 to 0x7F are the bytes above 0x1F taken as signed.
         __m128i const druckbar = _mm_cmpgt_epi8(b, _mm_set1_epi8(0x1F));
         __m128i const sonder = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
@@ -141,15 +158,13 @@ char const* HinterSchlichten(char const* s, char const* e)
                                             _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
         __m128i const leer =
             _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
-        auto const schlicht =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(sonder, druckbar), leer)));
-        if (schlicht != 0xFFFFu)
-            return s + __builtin_ctz(~schlicht);
-    }
-#endif
+        return _mm_or_si128(_mm_andnot_si128(sonder, druckbar), leer);
+    });
+#else
     while (s < e && (Klasse(*s) & kSchlicht))
         ++s;
     return s;
+#endif
 }
 
 // The first byte from s on that may not stand in a name (letters, digits,
@@ -158,8 +173,7 @@ char const* HinterSchlichten(char const* s, char const* e)
 char const* HinterNamen(char const* s, char const* e)
 {
 #if defined(__SSE2__)
-    for (; e - s >= 16; s += 16) {
-        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+    return HinterKlasse(s, e, kName, [](__m128i b) {
         // x - unten below n, unsigned: the bytes of that range.
         auto imBereich = [](__m128i x, char unten, int n) {
             __m128i const kippen = _mm_set1_epi8(static_cast<char>(0x80));
@@ -171,15 +185,13 @@ char const* HinterNamen(char const* s, char const* e)
         __m128i const zeichen = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('_')),
                                                           _mm_cmpeq_epi8(b, _mm_set1_epi8('-'))),
                                              _mm_cmpeq_epi8(b, _mm_set1_epi8('.')));
-        auto const name =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(buchstabe, ziffer), zeichen)));
-        if (name != 0xFFFFu)
-            return s + __builtin_ctz(~name);
-    }
-#endif
+        return _mm_or_si128(_mm_or_si128(buchstabe, ziffer), zeichen);
+    });
+#else
     while (s < e && (Klasse(*s) & kName))
         ++s;
     return s;
+#endif
 }
 
 bool GleichOhneFall(std::string_view a, std::string_view b)
