@@ -106,6 +106,8 @@ Vorabfunde::Fund* Vorabfund(Vorabfunde* funde, Text const& praefix, Idsuche cons
 
 // The hits a creation task of the scan takes at a time.
 constexpr std::size_t kLauflaenge = 512;
+// The member type names the scan keeps made.
+constexpr std::size_t kMitgliedsarten = 16;
 
 // Ends a pooled scan on every path: waits for the submitted tasks and releases
 // the pool before the scan lock they use goes.
@@ -297,6 +299,23 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     // something asks for it.
     std::string const punkt = XMLAdapter::m_str_Point.AlsString();
     std::string const kurve = XMLAdapter::m_str_Curve.AlsString();
+    // The type names of the member hits, each made once: a document has few
+    // types and many members of each.
+    Text const keineArt;
+    Text gmlArt;
+    std::vector<std::pair<std::string, Text>> mitgliedsarten;
+    Text fremdeArt;
+    auto Mitgliedsart = [&](std::string_view element) -> Text const& {
+        for (auto const& [name, art] : mitgliedsarten)
+            if (name == element)
+                return art;
+        if (mitgliedsarten.size() >= kMitgliedsarten) {
+            fremdeArt = Text(std::string(element));
+            return fremdeArt;
+        }
+        mitgliedsarten.emplace_back(std::string(element), Text(std::string(element)));
+        return mitgliedsarten.back().second;
+    };
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -404,22 +423,25 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
                 if (bekannt)
                     m_pAdapter->KennungMehrfach(id);
-                Text art;
+                Text const* art = &keineArt;
                 bool gml = false;
                 if (!bekannt) {
                     if (mitgliedstreffer) {
-                        art = Text(std::string(element));
+                        art = &Mitgliedsart(element);
                     } else {
-                        gml = erzeugeGmlViakatNameSAX(Text(std::string(element)), art);
+                        // Set only where the element names a type.
+                        gmlArt.clear();
+                        gml = erzeugeGmlViakatNameSAX(Text(std::string(element)), gmlArt);
+                        art = &gmlArt;
                         entschieden = entschieden || knotenPruefen;
                     }
                 }
                 bool const vormerken =
                     gml && verweise && versionsbestand != nullptr && (element == punkt || element == kurve);
-                if (art.size() != 0 && ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
-                                                   pool.get(), vormerken)) {
+                if (art->size() != 0 && ScanTreffer(*art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
+                                                    pool.get(), vormerken)) {
                     lauf.push_back(
-                        XMLCreateRequest::Treffer{art, id, gml ? versionsbestand : nullptr, vormerken});
+                        XMLCreateRequest::Treffer{*art, id, gml ? versionsbestand : nullptr, vormerken});
                     if (lauf.size() >= kLauflaenge)
                         gibAb();
                 }
