@@ -38,7 +38,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
