@@ -138,7 +138,8 @@ struct Vorabfunde {
     struct Fund {
         Idsuche suche;
         bool gelungen = false; // false: the walk gave up, the SAX scan must find them
-        Idtreffer treffer;
+        // The hits of the pieces the walk was cut into, in document order.
+        std::vector<Idtreffer> treffer;
         // Where the members lie, for the filling pass; null when the walk did
         // not reach the end.
         std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;

@@ -35,8 +35,11 @@
 #include "xml/XercesXML.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <optional>
+#include <thread>
+#include <vector>
 
 namespace Verdil {
 
@@ -97,6 +100,7 @@ public:
         if (ebene == m_nInnen)
             m_nInnen = -1;
     }
+    std::string const& Mitglied() const { return m_Mitglied; }
     unsigned int anzahl = 0;
 
 private:
@@ -111,16 +115,22 @@ private:
 // where the members lie, for the filling pass (stellen may be null).
 class Erstdurchlauf : public XercesXML::Vorabscanner::Beobachter {
 public:
-    Erstdurchlauf(Mitgliederzaehler& zaehler, Idsammler& sammler, XercesXML::Stellensammler* stellen)
-        : m_Zaehler(zaehler), m_Sammler(sammler), m_pStellen(stellen)
+    Erstdurchlauf(Mitgliederzaehler& zaehler, Idsammler& sammler, Idtreffer const& treffer,
+                  XercesXML::Stellensammler* stellen)
+        : m_Zaehler(zaehler), m_Sammler(sammler), m_Treffer(treffer), m_pStellen(stellen)
     {
     }
     bool Anfang(XercesXML::Vorabscanner::Element const& e) override
     {
         if (zaehlt && !m_Zaehler.Anfang(e))
             zaehlt = false;
+        std::size_t const vorher = elemente++ == 0 ? m_Treffer.treffer.size() : 0;
         if (sammelt && !m_Sammler.Anfang(e))
             sammelt = false;
+        if (elemente == 1) {
+            erstesMitglied = e.lokal == m_Zaehler.Mitglied();
+            erstesTreffer = m_Treffer.treffer.size() != vorher || !sammelt;
+        }
         if (m_pStellen != nullptr) {
             m_pStellen->hinter = hinter;
             m_pStellen->Anfang(e);
@@ -138,11 +148,177 @@ public:
     }
     bool zaehlt = true;
     bool sammelt = true;
+    // What a piece of the walk must start with: the first element is no
+    // member (the root), or one without a hit (a member after a cut).
+    std::size_t elemente = 0;
+    bool erstesMitglied = false;
+    bool erstesTreffer = false;
 
 private:
     Mitgliederzaehler& m_Zaehler;
     Idsammler& m_Sammler;
+    Idtreffer const& m_Treffer;
     XercesXML::Stellensammler* m_pStellen;
+};
+
+// Below this many bytes per piece the threads cost more than they save.
+constexpr std::size_t kVorabStueck = std::size_t(64) << 10;
+
+// Pass 1's walk, alone or cut into pieces at members that are walked side by
+// side, each with observers of its own; what the pieces found, joined, is
+// what the walk alone finds, or the walk is made alone.
+class Vorabstuecke {
+public:
+    Vorabstuecke(XercesXML::Vorabscanner const& scanner, std::string const& mitglied, bool schluessel,
+                 Idsuche const& suche, std::map<std::string, std::string> const& paare, bool mitStellen)
+        : m_Scanner(scanner), m_strMitglied(mitglied), m_bSchluessel(schluessel), m_Suche(suche), m_Paare(paare),
+          m_bMitStellen(mitStellen)
+    {
+    }
+    // False when the pieces do not fit together (nothing is kept then).
+    bool Durchlaufe(std::size_t teile)
+    {
+        std::vector<std::size_t> grenzen;
+        if (teile > 1) {
+            grenzen = m_Scanner.Schnittstellen(m_strMitglied, teile);
+            if (grenzen.empty())
+                return false;
+        }
+        grenzen.insert(grenzen.begin(), 0);
+        grenzen.push_back(std::string::npos);
+        m_Stuecke.clear();
+        for (std::size_t i = 0; i + 1 < grenzen.size(); ++i)
+            m_Stuecke.push_back(std::make_unique<Stueck>(*this));
+        if (m_Stuecke.size() == 1) {
+            m_Stuecke.front()->ganz = m_Scanner.Durchlaufe(m_Stuecke.front()->lauf);
+            Uebernimm();
+            return true;
+        }
+        auto lauf = [&](std::size_t i) {
+            Stueck& s = *m_Stuecke[i];
+            try {
+                s.ganz = m_Scanner.DurchlaufeStueck(grenzen[i], grenzen[i + 1], s.lauf);
+            } catch (...) {
+                s.ganz = false;
+                s.fehler = true;
+            }
+        };
+        {
+            std::vector<std::thread> faeden;
+            faeden.reserve(m_Stuecke.size());
+            try {
+                for (std::size_t i = 1; i < m_Stuecke.size(); ++i)
+                    faeden.emplace_back(lauf, i);
+            } catch (...) {
+                for (std::thread& f : faeden)
+                    f.join();
+                return false;
+            }
+            lauf(0);
+            for (std::thread& f : faeden)
+                f.join();
+        }
+        // A piece after a cut starts at a member without a hit: the walk
+        // alone reaches it with nothing pending.
+        std::size_t texte = 0;
+        for (std::size_t i = 0; i < m_Stuecke.size(); ++i) {
+            Stueck const& s = *m_Stuecke[i];
+            if (!s.ganz || s.fehler || (i == 0 ? s.lauf.erstesMitglied : s.lauf.erstesTreffer))
+                return false;
+            texte += s.treffer.texte.Ende();
+        }
+        // The walk alone may stop where the texts of all the pieces would no
+        // longer fit one store.
+        if (texte >= (std::size_t(1) << 29))
+            return false;
+        Uebernimm();
+        // The walk alone stops once neither goes on.
+        return zaehlt || sammelt;
+    }
+    std::vector<Idtreffer> NimmTreffer()
+    {
+        std::vector<Idtreffer> treffer;
+        treffer.reserve(m_Stuecke.size());
+        for (auto& s : m_Stuecke)
+            treffer.push_back(std::move(s->treffer));
+        return treffer;
+    }
+
+    bool ganz = false;
+    bool zaehlt = true;
+    bool sammelt = true;
+    unsigned int anzahl = 0;
+    std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;
+
+private:
+    struct Stueck {
+        explicit Stueck(Vorabstuecke const& v)
+            : zaehler(v.m_strMitglied, v.m_bSchluessel), sammler(v.m_Suche, v.m_Paare, treffer),
+              stellensammler(v.m_bMitStellen ? std::make_unique<XercesXML::Stellensammler>(
+                                                   v.m_strMitglied,
+                                                   std::vector<std::string>{Adaptername::kGml, Adaptername::kGml32},
+                                                   stellen)
+                                             : nullptr),
+              lauf(zaehler, sammler, treffer, stellensammler.get())
+        {
+        }
+        Mitgliederzaehler zaehler;
+        Idtreffer treffer;
+        Idsammler sammler;
+        XercesXML::Mitgliedsstellen stellen;
+        std::unique_ptr<XercesXML::Stellensammler> stellensammler;
+        Erstdurchlauf lauf;
+        bool ganz = false;
+        bool fehler = false;
+    };
+
+    // Joins what the pieces found.
+    void Uebernimm()
+    {
+        ganz = zaehlt = sammelt = true;
+        anzahl = 0;
+        stellen.reset();
+        for (auto const& s : m_Stuecke) {
+            ganz = ganz && s->ganz;
+            zaehlt = zaehlt && s->lauf.zaehlt;
+            sammelt = sammelt && s->lauf.sammelt;
+            anzahl += s->zaehler.anzahl;
+        }
+        if (!m_bMitStellen)
+            return;
+        stellen = std::make_shared<XercesXML::Mitgliedsstellen>();
+        if (m_Stuecke.size() == 1) {
+            *stellen = std::move(m_Stuecke.front()->stellen);
+            return;
+        }
+        for (auto const& s : m_Stuecke) {
+            XercesXML::Mitgliedsstellen& teil = s->stellen;
+            stellen->brauchbar = stellen->brauchbar && teil.brauchbar;
+            // A piece's first bindings are those the walk alone has in scope
+            // there: the same as the last ones before them make no new entry.
+            std::size_t erster = 0;
+            if (!teil.kontexte.empty() && !stellen->kontexte.empty() &&
+                teil.kontexte.front() == stellen->kontexte.back())
+                erster = 1;
+            std::size_t const versatz = stellen->kontexte.size() - erster;
+            for (std::size_t k = erster; k < teil.kontexte.size(); ++k)
+                stellen->kontexte.push_back(std::move(teil.kontexte[k]));
+            if (stellen->kontexte.size() > UINT32_MAX)
+                stellen->brauchbar = false;
+            for (XercesXML::Mitgliedsstellen::Stelle stelle : teil.stellen) {
+                stelle.kontext = static_cast<std::uint32_t>(stelle.kontext + versatz);
+                stellen->stellen.push_back(stelle);
+            }
+        }
+    }
+
+    XercesXML::Vorabscanner const& m_Scanner;
+    std::string const& m_strMitglied;
+    bool const m_bSchluessel;
+    Idsuche const& m_Suche;
+    std::map<std::string, std::string> const& m_Paare;
+    bool const m_bMitStellen;
+    std::vector<std::unique_ptr<Stueck>> m_Stuecke;
 };
 
 } // namespace
@@ -172,29 +348,31 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
     Vorabfunde::Fund& fund = m_pVorabfunde->versionen[praefix.AlsString()];
     fund = Vorabfunde::Fund();
     fund.suche = Idsuche{IdAttributnamen(), mitglied, version.GibModellierung() == mod_uml, RepariertNachDemLaden()};
-    Idsammler sammler(fund.suche, IdAttributpaare(), fund.treffer);
     // A filling pass on worker threads records each member there from its
     // place; a member whose first element is GML is left to the loading thread.
-    std::shared_ptr<XercesXML::Mitgliedsstellen> stellen;
-    std::optional<XercesXML::Stellensammler> stellensammler;
-    if (!m_bZaehlen && m_bSAX && m_bMultithreading && std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) > 0 &&
-        XMLAdapter::s_bAufgezeichnetFuellen) {
-        stellen = std::make_shared<XercesXML::Mitgliedsstellen>();
-        stellensammler.emplace(mitglied, std::vector<std::string>{Adaptername::kGml, Adaptername::kGml32}, *stellen);
-    }
-    Erstdurchlauf lauf(zaehler, sammler, stellensammler ? &*stellensammler : nullptr);
+    unsigned const faeden = m_bMultithreading ? std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) : 0;
+    bool const mitStellen = !m_bZaehlen && m_bSAX && faeden > 0 && XMLAdapter::s_bAufgezeichnetFuellen;
+    // With threads the walk is cut into pieces at members, walked side by
+    // side; one that does not fit the walk of the whole makes it walk alone.
+    std::size_t const teile = std::min<std::size_t>(faeden + 1, scanner->GibLaenge() / kVorabStueck);
+    Vorabstuecke stuecke(*scanner, mitglied, schluessel, fund.suche, IdAttributpaare(), mitStellen);
     ++m_nVorabdurchlaeufe;
-    bool const ganz = scanner->Durchlaufe(lauf);
-    fund.gelungen = ganz && lauf.sammelt;
-    if (!fund.gelungen)
-        fund.treffer = Idtreffer();
-    if (ganz && stellen != nullptr && stellen->brauchbar)
-        fund.stellen = std::move(stellen);
+    if (teile < 2 || !stuecke.Durchlaufe(teile)) {
+        if (teile >= 2)
+            ++m_nVorabdurchlaeufe;
+        stuecke.Durchlaufe(1);
+    }
+    bool const ganz = stuecke.ganz;
+    fund.gelungen = ganz && stuecke.sammelt;
+    if (fund.gelungen)
+        fund.treffer = stuecke.NimmTreffer();
+    if (ganz && stuecke.stellen != nullptr && stuecke.stellen->brauchbar)
+        fund.stellen = std::move(stuecke.stellen);
     if (ganz)
         m_bVorabGanz = true;
-    if (!ganz || !lauf.zaehlt)
+    if (!ganz || !stuecke.zaehlt)
         return false;
-    anzahl = zaehler.anzahl;
+    anzahl = stuecke.anzahl;
     return true;
 }
 

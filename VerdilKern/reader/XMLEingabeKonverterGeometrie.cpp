@@ -225,17 +225,6 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("1)"), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
 
-    // The objects as the dataset's enumerator gives them, deleted ones left
-    // out; walked over the collection itself, which resolves each handle once
-    // where the enumerator resolves it twice and makes an end position per step.
-    std::vector<PasIdentifizierer> objekte;
-    objekte.reserve(bestand->GibAnzahl());
-    for (auto it = bestand->cbegin(), ende = bestand->cend(); it != ende; ++it) {
-        PasIdentifizierer handle = *it;
-        Fachobjekt* objekt = handle;
-        if (objekt != nullptr && !IstGeloescht(objekt))
-            objekte.push_back(std::move(handle));
-    }
     // What the sweep needs of a type, found once per type: a document holds
     // few types and many objects of each.
     struct Typ {
@@ -257,17 +246,80 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         }
         return eintrag->second;
     };
+    // As the sweep below decides it for an object nothing has touched since:
+    // its geometry stays as it is.
+    // A failure here is left to the sweep, which meets it in its place.
+    auto bleibt = [this](Fachobjekt const* objekt, Typ const& typ) {
+        if (!typ.repariert || typ.geometrie.empty() || m_setMitglieder.count(objekt->GibIdentifizierer()) == 0)
+            return false;
+        try {
+            for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
+                AnyType const* wert = objekt->Gib(typ.geometrie[g]->GibName());
+                if (wert != nullptr && !wert->IstUnbelegt() &&
+                    (wert->GibTyp() == typ_fachobjekt ||
+                     !XMLAdapter::GeometriekopieLaesstGleich(objekt, typ.kopieIndex[g])))
+                    return false;
+            }
+        } catch (...) {
+            return false;
+        }
+        return true;
+    };
+    // The objects as the dataset's enumerator gives them, deleted ones left
+    // out; walked over the collection itself, which resolves each handle once
+    // where the enumerator resolves it twice and makes an end position per step.
+    // With each its type, in the order the sweep meets them, and whether the
+    // sweep leaves it as it is: found while the object is at hand, which saves
+    // looking it up again; exact until the sweep first writes.
+    std::vector<PasIdentifizierer> objekte;
+    std::vector<Typ const*> typVon;
+    std::vector<char> unveraendert;
+    objekte.reserve(bestand->GibAnzahl());
+    typVon.reserve(bestand->GibAnzahl());
+    unveraendert.reserve(bestand->GibAnzahl());
+    Objektart const* letzteArt = nullptr;
+    Typ const* letzterTyp = nullptr;
+    for (auto it = bestand->cbegin(), ende = bestand->cend(); it != ende; ++it) {
+        PasIdentifizierer handle = *it;
+        Fachobjekt* objekt = handle;
+        if (objekt == nullptr || IstGeloescht(objekt))
+            continue;
+        objekte.push_back(std::move(handle));
+        if (typVon.size() + 1 < objekte.size()) {
+            // Past a type that failed: the sweep finds them.
+            unveraendert.push_back(0);
+            continue;
+        }
+        FixMe halt(objekt);
+        Objektart const* art = objekt->GibObjektart();
+        try {
+            if (art != letzteArt) {
+                letzterTyp = &gibTyp(art);
+                letzteArt = art;
+            }
+        } catch (...) {
+            // Found again in the sweep, which fails there as it would.
+            typen.erase(art);
+            unveraendert.push_back(0);
+            continue;
+        }
+        typVon.push_back(letzterTyp);
+        unveraendert.push_back(bleibt(objekt, *letzterTyp) ? 1 : 0);
+    }
+    bool geschrieben = false;
     // Positions in objekte of the objects sweep 2 destroys.
     std::vector<std::size_t> modellobjekte;
     int gemeldet = 0;
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         Fortschritt(i + 1, objekte.size(), gemeldet);
+        if (!geschrieben && unveraendert[i] != 0)
+            continue;
         Fachobjekt* objekt = objekte[i];
         if (objekt == nullptr)
             continue;
         FixMe halt(objekt);
         Objektart const* art = objekt->GibObjektart();
-        Typ const& typ = gibTyp(art);
+        Typ const& typ = i < typVon.size() ? *typVon[i] : gibTyp(art);
         // Only the load holds the geometries of the members it made: their
         // own copies differ from them in nothing anyone can see.
         bool const eigenesMitglied = !typ.geometrie.empty() && m_setMitglieder.count(objekt->GibIdentifizierer()) != 0;
@@ -284,6 +336,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             Text const name = e->GibName();
             AnyType const* wert = objekt->Gib(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
+            geschrieben = geschrieben || verweis;
             Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, e->GibEinheit(), wert, *heute) : nullptr;
             if (abgeleitet != nullptr) {
                 std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
@@ -310,6 +363,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
                 }
             }
             std::unique_ptr<AnyType, Vernichter> kopie = GeometrieKopie(wert);
+            geschrieben = geschrieben || kopie != nullptr;
             if (kopie != nullptr)
                 objekt->Setze(name, kopie.get());
             else if (verweis)

@@ -106,6 +106,8 @@ Vorabfunde::Fund* Vorabfund(Vorabfunde* funde, Text const& praefix, Idsuche cons
 
 // The hits a creation task of the scan takes at a time.
 constexpr std::size_t kLauflaenge = 512;
+// The member type names the scan keeps made.
+constexpr std::size_t kMitgliedsarten = 16;
 
 // Ends a pooled scan on every path: waits for the submitted tasks and releases
 // the pool before the scan lock they use goes.
@@ -297,6 +299,23 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     // something asks for it.
     std::string const punkt = XMLAdapter::m_str_Point.AlsString();
     std::string const kurve = XMLAdapter::m_str_Curve.AlsString();
+    // The type names of the member hits, each made once: a document has few
+    // types and many members of each.
+    Text const keineArt;
+    Text gmlArt;
+    std::vector<std::pair<std::string, Text>> mitgliedsarten;
+    Text fremdeArt;
+    auto Mitgliedsart = [&](std::string_view element) -> Text const& {
+        for (auto const& [name, art] : mitgliedsarten)
+            if (name == element)
+                return art;
+        if (mitgliedsarten.size() >= kMitgliedsarten) {
+            fremdeArt = Text(std::string(element));
+            return fremdeArt;
+        }
+        mitgliedsarten.emplace_back(std::string(element), Text(std::string(element)));
+        return mitgliedsarten.back().second;
+    };
     double akku = 0.0;
     for (auto const& eintrag : m_mapVersionen) {
         Version* version = eintrag.second;
@@ -316,22 +335,29 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
         // The pre-scan finds the same hits without the SAX reader, where it
         // can: pass 1's walk kept them, or a walk of its own finds them.
         Idsuche const suche{namen, mitglied, uml, verweise.has_value()};
-        Idtreffer gefunden;
+        // The hits come in the pieces pass 1's walk was cut into.
+        std::vector<Idtreffer> stuecke;
         bool vorab = false;
         if (Vorabfunde::Fund* fund = Vorabfund(m_pVorabfunde.get(), eintrag.first, suche)) {
             vorab = fund->gelungen;
-            gefunden = std::move(fund->treffer);
+            stuecke = std::move(fund->treffer);
         } else if (std::unique_ptr<XercesXML::Vorabscanner> const scanner = GibVorabscanner()) {
-            Idsammler sammler(suche, IdAttributpaare(), gefunden);
+            stuecke.emplace_back();
+            Idsammler sammler(suche, IdAttributpaare(), stuecke.back());
             ++m_nVorabdurchlaeufe;
             vorab = scanner->Durchlaufe(sammler);
             if (vorab)
                 m_bVorabGanz = true;
         }
-        if (!vorab)
-            gefunden = Idtreffer();
-        else
-            m_pAdapter->ReserviereLokaleIds(gefunden.treffer.size());
+        if (!vorab) {
+            stuecke.clear();
+        } else {
+            std::size_t treffer = 0;
+            for (Idtreffer const& t : stuecke)
+                treffer += t.treffer.size();
+            m_pAdapter->ReserviereLokaleIds(treffer);
+        }
+        std::size_t stueck = 0;
         std::size_t naechster = 0;
         std::size_t naechsterVerweis = 0;
         bool erster = true;
@@ -348,13 +374,21 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 wert = saxWert;
                 return treffer;
             }
-            bool const ende = naechster == gefunden.treffer.size();
-            // The reference targets up to the hit, or after the last one.
-            std::size_t const bis = ende ? gefunden.verweise.size() : gefunden.treffer[naechster].verweiseBis;
-            for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
-                verweise->Nimm(gefunden.Gib(gefunden.verweise[naechsterVerweis]));
-            if (ende)
-                return false;
+            for (;;) {
+                if (stueck == stuecke.size())
+                    return false;
+                Idtreffer const& gefunden = stuecke[stueck];
+                bool const ende = naechster == gefunden.treffer.size();
+                // The reference targets up to the hit, or after the piece's last one.
+                std::size_t const bis = ende ? gefunden.verweise.size() : gefunden.treffer[naechster].verweiseBis;
+                for (; verweise && naechsterVerweis < bis; ++naechsterVerweis)
+                    verweise->Nimm(gefunden.Gib(gefunden.verweise[naechsterVerweis]));
+                if (!ende)
+                    break;
+                ++stueck;
+                naechster = naechsterVerweis = 0;
+            }
+            Idtreffer const& gefunden = stuecke[stueck];
             Idtreffer::Treffer const& t = gefunden.treffer[naechster++];
             oben = gefunden.Gib(t.oben);
             element = gefunden.Gib(t.element);
@@ -389,22 +423,25 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                 bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
                 if (bekannt)
                     m_pAdapter->KennungMehrfach(id);
-                Text art;
+                Text const* art = &keineArt;
                 bool gml = false;
                 if (!bekannt) {
                     if (mitgliedstreffer) {
-                        art = Text(std::string(element));
+                        art = &Mitgliedsart(element);
                     } else {
-                        gml = erzeugeGmlViakatNameSAX(Text(std::string(element)), art);
+                        // Set only where the element names a type.
+                        gmlArt.clear();
+                        gml = erzeugeGmlViakatNameSAX(Text(std::string(element)), gmlArt);
+                        art = &gmlArt;
                         entschieden = entschieden || knotenPruefen;
                     }
                 }
                 bool const vormerken =
                     gml && verweise && versionsbestand != nullptr && (element == punkt || element == kurve);
-                if (art.size() != 0 && ScanTreffer(art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
-                                                   pool.get(), vormerken)) {
+                if (art->size() != 0 && ScanTreffer(*art, id, gml ? versionsbestand : nullptr, schluesseltabellen,
+                                                    pool.get(), vormerken)) {
                     lauf.push_back(
-                        XMLCreateRequest::Treffer{art, id, gml ? versionsbestand : nullptr, vormerken});
+                        XMLCreateRequest::Treffer{*art, id, gml ? versionsbestand : nullptr, vormerken});
                     if (lauf.size() >= kLauflaenge)
                         gibAb();
                 }

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -126,13 +127,30 @@ void Erweitere(char const* s, char const* e, std::u16string& aus)
         *z++ = static_cast<char16_t>(static_cast<unsigned char>(*s++));
 }
 
+// The first byte from s on that is not of the class, or e; sixteen at a time
+// where maske gives which of them are.
+#if defined(__SSE2__)
+template <class Maske>
+char const* HinterKlasse(char const* s, char const* e, unsigned char klasse, Maske maske)
+{
+    for (; e - s >= 16; s += 16) {
+        auto const drin =
+            static_cast<unsigned>(_mm_movemask_epi8(maske(_mm_loadu_si128(reinterpret_cast<__m128i const*>(s)))));
+        if (drin != 0xFFFFu)
+            return s + __builtin_ctz(~drin);
+    }
+    while (s < e && (Klasse(*s) & klasse))
+        ++s;
+    return s;
+}
+#endif
+
 // The first byte from s on that is not kSchlicht, or e. Character data is
 // most of a document's bytes: sixteen are looked at together.
 char const* HinterSchlichten(char const* s, char const* e)
 {
 #if defined(__SSE2__)
-    for (; e - s >= 16; s += 16) {
-        __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
+    return HinterKlasse(s, e, kSchlicht, [](__m128i b) {
         // 0x20 to 0x7F are the bytes above 0x1F taken as signed.
         __m128i const druckbar = _mm_cmpgt_epi8(b, _mm_set1_epi8(0x1F));
         __m128i const sonder = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
@@ -140,15 +158,40 @@ char const* HinterSchlichten(char const* s, char const* e)
                                             _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
         __m128i const leer =
             _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
-        auto const schlicht =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(sonder, druckbar), leer)));
-        if (schlicht != 0xFFFFu)
-            return s + __builtin_ctz(~schlicht);
-    }
-#endif
+        return _mm_or_si128(_mm_andnot_si128(sonder, druckbar), leer);
+    });
+#else
     while (s < e && (Klasse(*s) & kSchlicht))
         ++s;
     return s;
+#endif
+}
+
+// The first byte from s on that may not stand in a name (letters, digits,
+// '_', '-', '.'), or e. Every tag has names: sixteen bytes are looked at
+// together.
+char const* HinterNamen(char const* s, char const* e)
+{
+#if defined(__SSE2__)
+    return HinterKlasse(s, e, kName, [](__m128i b) {
+        // x - unten below n, unsigned: the bytes of that range.
+        auto imBereich = [](__m128i x, char unten, int n) {
+            __m128i const kippen = _mm_set1_epi8(static_cast<char>(0x80));
+            return _mm_cmplt_epi8(_mm_xor_si128(_mm_sub_epi8(x, _mm_set1_epi8(unten)), kippen),
+                                  _mm_set1_epi8(static_cast<char>(n - 128)));
+        };
+        __m128i const buchstabe = imBereich(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 26);
+        __m128i const ziffer = imBereich(b, '0', 10);
+        __m128i const zeichen = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('_')),
+                                                          _mm_cmpeq_epi8(b, _mm_set1_epi8('-'))),
+                                             _mm_cmpeq_epi8(b, _mm_set1_epi8('.')));
+        return _mm_or_si128(_mm_or_si128(buchstabe, ziffer), zeichen);
+    });
+#else
+    while (s < e && (Klasse(*s) & kName))
+        ++s;
+    return s;
+#endif
 }
 
 bool GleichOhneFall(std::string_view a, std::string_view b)
@@ -190,6 +233,8 @@ public:
                     Beobachter& beobachter);
     // To the next pause the observer asks for, or to the end.
     Stand Weiter();
+    // One piece of a walk (Vorabscanner::DurchlaufeStueck).
+    bool Stueck(std::size_t von, std::size_t bis);
 
 private:
     struct Offen {
@@ -258,6 +303,10 @@ private:
     std::vector<Attribut> m_Attribute;
     bool m_bBegonnen = false;
     Stand m_Stand = Stand::angehalten;
+    // A piece's walk ends at the first markup from this offset on; it holds
+    // when that markup starts there, among the root's children.
+    std::size_t m_nGrenze = SIZE_MAX;
+    bool m_bAngekommen = false;
 };
 
 bool Vorabscanner::Lauf::Fremdzeichen(char const*& s, char const* e, std::string* aus) const
@@ -501,17 +550,14 @@ bool Vorabscanner::Lauf::Name(std::string_view& name, std::size_t& doppelpunkt)
     if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
         return false;
     ++m_p;
-    while (m_p < m_e) {
-        if (Klasse(*m_p) & kName) {
-            ++m_p;
-        } else if (*m_p == ':' && doppelpunkt == std::string_view::npos) {
-            doppelpunkt = static_cast<std::size_t>(m_p - anfang);
-            ++m_p;
-            if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
-                return false;
-        } else {
+    for (;;) {
+        m_p = HinterNamen(m_p, m_e);
+        if (m_p >= m_e || *m_p != ':' || doppelpunkt != std::string_view::npos)
             break;
-        }
+        doppelpunkt = static_cast<std::size_t>(m_p - anfang);
+        ++m_p;
+        if (m_p >= m_e || !(Klasse(*m_p) & kAnfang))
+            return false;
     }
     if (m_p >= m_e || *m_p == ':' || static_cast<unsigned char>(*m_p) >= 0x80)
         return false;
@@ -718,14 +764,19 @@ bool Vorabscanner::Lauf::Starttag()
 
 bool Vorabscanner::Lauf::Endtag()
 {
-    // m_p stands after "</".
-    std::string_view qname;
-    std::size_t doppelpunkt;
-    if (!Name(qname, doppelpunkt))
+    // m_p stands after "</". Only the open element's name may follow, and
+    // nothing that would make it a longer name.
+    if (m_Offen.empty())
         return false;
+    std::string_view const qname = m_Offen.back().qname;
+    std::size_t const n = qname.size();
+    if (static_cast<std::size_t>(m_e - m_p) <= n || std::memcmp(m_p, qname.data(), n) != 0 ||
+        (Klasse(m_p[n]) & kName) || m_p[n] == ':')
+        return false;
+    m_p += n;
     while (m_p < m_e && IstLeerraum(*m_p))
         ++m_p;
-    if (m_p >= m_e || *m_p != '>' || m_Offen.empty() || m_Offen.back().qname != qname)
+    if (m_p >= m_e || *m_p != '>')
         return false;
     ++m_p;
     std::size_t const bindungen = m_Offen.back().bindungen;
@@ -898,6 +949,11 @@ bool Vorabscanner::Lauf::Inhalt()
             return false;
         if (m_pBeobachter->zeichen != nullptr ? !Zeichendaten(m_p, lt, *m_pBeobachter->zeichen) : !Zeichendaten(m_p, lt))
             return false;
+        if (static_cast<std::size_t>(lt - m_pDokument) >= m_nGrenze) {
+            m_bAngekommen = static_cast<std::size_t>(lt - m_pDokument) == m_nGrenze && m_Offen.size() == 1;
+            m_p = lt;
+            return false;
+        }
         m_p = lt + 1;
         if (m_p >= m_e)
             return false;
@@ -975,6 +1031,37 @@ bool Vorabscanner::Lauf::Los()
         stand = Weiter();
     while (stand == Stand::angehalten);
     return stand == Stand::fertig;
+}
+
+bool Vorabscanner::Lauf::Stueck(std::size_t von, std::size_t bis)
+{
+    std::size_t const laenge = static_cast<std::size_t>(m_e - m_pDokument);
+    if (von != 0) {
+        // The declaration and the root's start tag go unreported: the piece
+        // starts among the root's children, as the walk from the start meets them.
+        struct Keiner : Beobachter {
+            bool Anfang(Element const&) override { return true; }
+        } keiner;
+        Beobachter* const beobachter = m_pBeobachter;
+        m_pBeobachter = &keiner;
+        bool const wurzel = Beginne() && m_Offen.size() == 1;
+        m_pBeobachter = beobachter;
+        if (!wurzel || von < static_cast<std::size_t>(m_p - m_pDokument) || laenge - von < 2)
+            return false;
+        m_p = m_pDokument + von;
+        if (m_pFrei != nullptr)
+            m_pFrei = m_p;
+        if (*m_p != '<' || !(Klasse(m_p[1]) & kAnfang))
+            return false;
+        ++m_p;
+        if (!Starttag())
+            return false;
+        m_bBegonnen = true;
+    }
+    if (bis >= laenge)
+        return Los();
+    m_nGrenze = bis;
+    return Weiter() == Stand::aufgegeben && m_bAngekommen;
 }
 
 bool Vorabscanner::Lauf::Ausschnitt(std::size_t anfang, std::size_t laenge,
@@ -1082,6 +1169,54 @@ bool Vorabscanner::Ausschnitt::Durchlaufe(std::size_t anfang, std::size_t laenge
                                           std::vector<Namensbindung> const& bindungen, Beobachter& beobachter)
 {
     return m_bBereit && m_pLauf->Ausschnitt(anfang, laenge, bindungen, beobachter);
+}
+
+bool Vorabscanner::DurchlaufeStueck(std::size_t von, std::size_t bis, Beobachter& beobachter) const
+{
+    if (m_pDaten == nullptr || von >= bis)
+        return false;
+    Lauf lauf(m_pDaten, m_nLaenge, beobachter, m_pAbbild != nullptr);
+    return lauf.Stueck(von, bis);
+}
+
+std::vector<std::size_t> Vorabscanner::Schnittstellen(std::string_view lokal, std::size_t teile) const
+{
+    std::vector<std::size_t> stellen;
+    if (m_pDaten == nullptr || lokal.empty() || teile < 2)
+        return stellen;
+    std::size_t ab = 0;
+    for (std::size_t i = 1; i < teile; ++i) {
+        std::size_t von = std::max(ab, m_nLaenge / teile * i);
+        // The next "<name" or "<prefix:name" that a blank, '>' or '/' ends.
+        for (;;) {
+            void const* const fund = von < m_nLaenge ? memmem(m_pDaten + von, m_nLaenge - von, lokal.data(), lokal.size())
+                                                     : nullptr;
+            if (fund == nullptr)
+                return stellen;
+            std::size_t const name = static_cast<std::size_t>(static_cast<char const*>(fund) - m_pDaten);
+            std::size_t const hinter = name + lokal.size();
+            von = name + 1;
+            if (hinter >= m_nLaenge)
+                return stellen;
+            char const c = m_pDaten[hinter];
+            if (!IstLeerraum(c) && c != '>' && c != '/')
+                continue;
+            std::size_t anfang = name;
+            if (anfang > 0 && m_pDaten[anfang - 1] == ':') {
+                --anfang;
+                while (anfang > 0 && (Klasse(m_pDaten[anfang - 1]) & kName))
+                    --anfang;
+                if (anfang + 1 == name)
+                    continue;
+            }
+            if (anfang == 0 || m_pDaten[anfang - 1] != '<')
+                continue;
+            stellen.push_back(anfang - 1);
+            ab = hinter;
+            break;
+        }
+    }
+    return stellen;
 }
 
 void Vorabscanner::GibZurueck(std::size_t von, std::size_t bis) const

@@ -147,9 +147,23 @@ public:
     Vorabscanner& operator=(Vorabscanner const&) = delete;
 
     bool HatDaten() const { return m_pDaten != nullptr; }
+    std::size_t GibLaenge() const { return m_pDaten != nullptr ? m_nLaenge : 0; }
     // True when the whole document was walked; false when the scanner gave up
     // (or has no bytes, or the observer stopped it).
     bool Durchlaufe(Beobachter& beobachter) const;
+    // A walk cut into pieces that may be walked side by side: the piece from
+    // von (0, or an offset Schnittstellen gave) to bis (a later such offset,
+    // or npos for the end). A piece from elsewhere than the start begins among
+    // the root's children, with the root's bindings in scope, the root itself
+    // unreported. True when it reached bis at markup among the root's
+    // children (or walked to the end, as Durchlaufe): then the pieces of
+    // consecutive offsets together report what Durchlaufe reports, but for
+    // the numbers of the bindings, which count within each piece.
+    bool DurchlaufeStueck(std::size_t von, std::size_t bis, Beobachter& beobachter) const;
+    // Up to teile - 1 ascending offsets, roughly evenly spread, of start tags
+    // of elements of the local name: found by looking, not by walking, so
+    // only the walks of the pieces tell whether they are children of the root.
+    std::vector<std::size_t> Schnittstellen(std::string_view lokal, std::size_t teile) const;
     // Gives the whole pages of the mapped file between the two offsets back to
     // the system (read again from the file should they be touched again);
     // nothing for a document in memory.

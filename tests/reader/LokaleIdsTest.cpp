@@ -201,6 +201,37 @@ TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
 }
 
 
+// The scan makes an object for every identified member, of either type as
+// they alternate, and for every identified GML element of a kind it knows; an
+// identified element of a kind it does not know makes none, even right after
+// one it knows.
+TEST_F(LokaleIdsScanTest, OnlyElementsOfKnownKindsMakeObjects)
+{
+    constexpr int kPaare = 6;
+    std::string text;
+    for (int i = 0; i < kPaare; ++i) {
+        std::string const n = std::to_string(i);
+        text += "<gml:featureMember><Wertetest_Ziel gml:id=\"z" + n + "\"><t gml:id=\"t" + n +
+                "\">Ziel</t></Wertetest_Ziel></gml:featureMember>\n"
+                "<gml:featureMember><UML_Geometrietest gml:id=\"g" + n + "\"><Punkt><gml:Point gml:id=\"p" + n +
+                "\"><gml:pos>1 2</gml:pos></gml:Point></Punkt><Flaeche><gml:MultiPoint gml:id=\"m" + n +
+                "\"/></Flaeche></UML_Geometrietest></gml:featureMember>\n";
+    }
+    for (bool const faeden : {false, true}) {
+        SCOPED_TRACE(faeden);
+        Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", text));
+        LokaleIdsPruefer::Vorbereite(*m_Leser, faeden);
+        ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
+        EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(3 * kPaare));
+        for (int i = 0; i < kPaare; ++i)
+            for (char const* unbekannt : {"m", "t"})
+                EXPECT_EQ(P::Adapter(*m_Leser)->ObjektNachLokalerIdSuchen(Text(unbekannt + std::to_string(i))),
+                          nullptr)
+                    << unbekannt << i;
+        m_Leser.reset();
+    }
+}
+
 // Pool threads of the scan enter the members' GML points into the version's
 // dataset side by side: its registers must come out as whole as without them.
 TEST_F(LokaleIdsScanTest, PointsTheScansThreadsMakeAllReachTheDataset)

@@ -205,6 +205,101 @@ TEST(VorabscannerTest, ObserverStopsTheWalk)
     EXPECT_EQ(halt.anfaenge, 2);
 }
 
+// Names are cut where their characters end, whatever their length (names are
+// scanned many bytes at a time), and an end tag closes only the very name.
+TEST(VorabscannerTest, NamesOfEveryLengthEndWhereTheirCharactersEnd)
+{
+    std::string const zeichen = "aZ_0.-9zA";
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        std::string name;
+        for (std::size_t i = 0; i < laenge; ++i)
+            name += i == 0 ? 'n' : zeichen[i % zeichen.size()];
+        SCOPED_TRACE(name);
+        std::string const lang = "p" + name + ":" + name;
+        std::string protokoll;
+        EXPECT_TRUE(Scanne("<" + name + " " + name + "='1'\n><" + lang + " xmlns:p" + name + "='u'/></" + name +
+                               "\t>",
+                           &protokoll));
+        EXPECT_EQ(protokoll, "<0:" + name + " " + name + "=[1]><1:" + lang + "=" + name + "{u}>/1/0");
+        for (char const* falsch : {"x", ":x", "\xC3\xA4", "0", "-", ".", "_"})
+            EXPECT_FALSE(Scanne("<" + name + "></" + name + falsch + ">")) << falsch;
+        EXPECT_FALSE(Scanne("<" + name + "x></" + name + ">"));
+        for (char const* falsch : {"\xC3\xA4", "@", "::", ":", ":0"})
+            EXPECT_FALSE(Scanne("<" + name + falsch + "y/>")) << falsch;
+    }
+}
+
+// Pieces cut where Schnittstellen finds members: where every piece holds,
+// together they report what the walk of the whole reports, with the same
+// bindings in scope; where a cut is no child of the root, or the document is
+// not well-formed, some piece does not hold.
+TEST(VorabscannerTest, PiecesCutAtMembersReportWhatTheWholeWalkReports)
+{
+    struct MitBindungen : Protokoll {
+        bool Anfang(Vorabscanner::Element const& e) override
+        {
+            text += "[";
+            for (std::size_t i = 0; i < e.geerbt; ++i)
+                text += std::string(e.bindungen[i].praefix) + "=" + std::string(e.bindungen[i].uri) + ";";
+            text += "]@" + std::to_string(e.anfang);
+            return Protokoll::Anfang(e);
+        }
+    };
+    auto mal = [](int n, std::string const& s) {
+        std::string t;
+        for (int i = 0; i < n; ++i)
+            t += s;
+        return t;
+    };
+    std::string const glied = "<g:m a='1'><x>t&amp;u</x><g:y/></g:m>\n";
+    struct Stueckfall {
+        char const* was;
+        std::string dokument;
+        bool wohlgeformt;
+        bool halten; // every piece holds
+    } const faelle[] = {
+        {"members among the root's children",
+         "<?xml version='1.0'?>\n<r xmlns:g='urn:g'>\n" + mal(12, glied) + "</r>\n<!-- x -->", true, true},
+        {"members with bindings of their own",
+         "<r xmlns='urn:d'>" + mal(10, "<m xmlns:h='urn:h'><h:y h:b='2'/></m>\n<m><k xmlns='urn:k'/></m>") + "</r>",
+         true, true},
+        {"a prefix without a member name before it", "<r>" + mal(20, "<g:m xmlns:g='u'/><p:mm xmlns:p='v'/>") + "</r>",
+         true, true},
+        {"member tags inside a comment", "<r><m/><!--" + mal(40, "<m>") + "--><m/></r>", true, false},
+        {"member tags inside a CDATA section", "<r><m/><x><![CDATA[" + mal(40, "<m>") + "]]></x><m/></r>", true, false},
+        {"members nested in a member", "<r><m>" + mal(40, "<m/>") + "</m></r>", true, false},
+        {"members nested in another element", "<r><n>" + mal(40, "<m/>") + "</n></r>", true, false},
+        {"a mismatched end tag after the cut", "<r>" + mal(20, "<m/>") + "</x></r>", false, false},
+        {"a stray end tag among the members", "<r>" + mal(10, "<m/>") + "</m>" + mal(10, "<m/>") + "</r>", false, false},
+        {"text after the root", "<r>" + mal(20, "<m/>") + "</r>x", false, false},
+    };
+    for (Stueckfall const& f : faelle) {
+        for (std::size_t teile : {2, 3, 7}) {
+            SCOPED_TRACE(std::string(f.was) + ", " + std::to_string(teile) + " pieces");
+            Vorabscanner scanner(f.dokument.data(), f.dokument.size());
+            MitBindungen ganz;
+            bool const ganzOk = scanner.Durchlaufe(ganz);
+            std::vector<std::size_t> grenzen = scanner.Schnittstellen("m", teile);
+            ASSERT_FALSE(grenzen.empty());
+            EXPECT_LE(grenzen.size(), teile - 1);
+            grenzen.insert(grenzen.begin(), 0);
+            grenzen.push_back(std::string::npos);
+            std::string zusammen;
+            bool alle = true;
+            for (std::size_t i = 0; i + 1 < grenzen.size(); ++i) {
+                ASSERT_TRUE(i == 0 || grenzen[i] > grenzen[i - 1]);
+                MitBindungen stueck;
+                alle = scanner.DurchlaufeStueck(grenzen[i], grenzen[i + 1], stueck) && alle;
+                zusammen += stueck.text;
+            }
+            EXPECT_EQ(ganzOk, f.wohlgeformt);
+            EXPECT_EQ(alle, f.halten);
+            if (alle)
+                EXPECT_EQ(zusammen, ganz.text);
+        }
+    }
+}
+
 TEST(VorabscannerTest, ReadsPlainFilesAndLeavesCompressedOnesToTheParser)
 {
     Verdil::Testhilfe::Ordner ordner;
