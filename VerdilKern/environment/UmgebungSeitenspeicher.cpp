@@ -10,12 +10,11 @@ namespace Verdil {
 
 namespace {
 
-// Reads the settings when asked, so that a store started after the
-// configuration changed (or a host set them) takes the new values.
+// The store reads the settings where the environment keeps them, so that a
+// store started after the configuration changed (or a host set them) takes
+// the new values.
 class Seitenspeicherumgebung final : public PasUmgebung {
 protected:
-    unsigned int Poolgrenze() const override { return Umgebung::m_nPagePoolSize; }
-    int Stufe() const override { return Umgebung::m_nPasLevel; }
     void Ausfuehrlich(Text const& text) const override
     {
         if (Umgebung::m_bVerbose && !Umgebung::m_bMeldet)
@@ -35,7 +34,7 @@ void RegistriereSeitenspeicherumgebung()
 {
     // Never destroyed: the store reaches it until the process has ended.
     static constinit Seitenspeicherumgebung const umgebung;
-    PasUmgebung::Registriere(&umgebung);
+    PasUmgebung::Registriere(&umgebung, &Umgebung::m_nPagePoolSize, &Umgebung::m_nPasLevel);
 }
 
 } // namespace Verdil

@@ -14,23 +14,20 @@ namespace {
 // Registered by the kernel's load initialiser before any thread calls in.
 std::atomic<PasUmgebung const*> s_pUmgebung{nullptr};
 
+// The settings without an environment.
+constinit unsigned int const s_nKeinePoolgrenze = 0;
+constinit int const s_nKeineStufe = 0;
+
 } // namespace
 
-void PasUmgebung::Registriere(PasUmgebung const* umgebung)
+constinit std::atomic<unsigned int const*> PasUmgebung::s_pPoolgrenze{&s_nKeinePoolgrenze};
+constinit std::atomic<int const*> PasUmgebung::s_pStufe{&s_nKeineStufe};
+
+void PasUmgebung::Registriere(PasUmgebung const* umgebung, unsigned int const* poolgrenze, int const* stufe)
 {
+    s_pPoolgrenze.store(poolgrenze, std::memory_order_release);
+    s_pStufe.store(stufe, std::memory_order_release);
     s_pUmgebung.store(umgebung, std::memory_order_release);
-}
-
-unsigned int PasUmgebung::GibPoolgrenze()
-{
-    PasUmgebung const* u = s_pUmgebung.load(std::memory_order_acquire);
-    return u ? u->Poolgrenze() : 0;
-}
-
-int PasUmgebung::GibStufe()
-{
-    PasUmgebung const* u = s_pUmgebung.load(std::memory_order_acquire);
-    return u ? u->Stufe() : 0;
 }
 
 void PasUmgebung::MeldeAusfuehrlich(Text const& text)

@@ -8,6 +8,7 @@
 #include "AusnahmeBehaelter.h"
 #include "structured_exception.h"
 
+#include <atomic>
 #include <exception>
 
 namespace Verdil {
@@ -20,13 +21,15 @@ namespace Verdil {
 
 class PasUmgebung {
 public:
-    // Lent for the life of the process.
-    static void Registriere(PasUmgebung const* umgebung);
+    // Lent for the life of the process, as are the two settings, which the
+    // environment keeps where they are given (a host changes them in place).
+    static void Registriere(PasUmgebung const* umgebung, unsigned int const* poolgrenze, int const* stufe);
 
     // The pool limit (0 unbounded) and the debug level a starting store takes.
     // Without an environment the pool is unbounded and nothing is tracked.
-    static unsigned int GibPoolgrenze();
-    static int GibStufe();
+    // Every handle made asks: they are read in place, without a call.
+    static unsigned int GibPoolgrenze() { return *s_pPoolgrenze.load(std::memory_order_acquire); }
+    static int GibStufe() { return *s_pStufe.load(std::memory_order_acquire); }
     // A line of the verbose report; the environment keeps it only when it
     // reports verbosely.
     static void MeldeAusfuehrlich(Text const& text);
@@ -52,11 +55,13 @@ public:
 protected:
     ~PasUmgebung() = default;
 
-    virtual unsigned int Poolgrenze() const = 0;
-    virtual int Stufe() const = 0;
     virtual void Ausfuehrlich(Text const& text) const = 0;
     virtual void Fehler(structured_exception const& fehler, char const* subsystem, char const* situation,
                         char const* ort) const = 0;
+
+private:
+    static std::atomic<unsigned int const*> s_pPoolgrenze;
+    static std::atomic<int const*> s_pStufe;
 };
 
 } // namespace Verdil
