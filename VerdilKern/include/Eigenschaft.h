@@ -96,6 +96,11 @@ public:
     // FehlerInitialisierung (0xA0499001, warning) once when the partner is
     // ambiguous.
     Eigenschaft const* GibPartner() const;
+    // The property of the partner's type named as this relation's inverse,
+    // and its slot index there; null when that type has none. The answer for
+    // the first ready type asked is kept: a relation's partners are mostly of
+    // one type.
+    Eigenschaft const* FindeInverse(Objektart const* art, unsigned int& index) const;
 
     // The value rules. A bound is (value, exclusive); a missing bound is the
     // type's extreme with true. TypUngueltig when T is not the element type.
@@ -239,6 +244,12 @@ private:
     Text m_strBedingungsName;
     Eigenschaft const* m_pSortierbedingung;
     eWertformat m_eWertformat;
+
+private:
+    struct Inversziel;
+    // Owned; set once by whichever thread first finds it, read without a lock.
+    mutable Inversziel const* m_pInversziel = nullptr;
+    void VergissInverse();
 };
 
 extern template std::pair<int, bool> Eigenschaft::GibUntergrenze<int>() const;

@@ -648,7 +648,9 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
         FixMe anderesFixiert(eintrag.objekt != nullptr ? nullptr : anderes);
         Objektart const* art = anderes->m_pObjektart;
         unsigned int index = 0;
-        Eigenschaft const* gegenstueck = art->FindeEigenschaft(*inverse, index);
+        Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse
+            ? definition->FindeInverse(art, index)
+            : art->FindeEigenschaft(*inverse, index);
         // A symbol stands for an object held elsewhere and carries only its
         // key: a relation to it has no other side here.
         if (gegenstueck == nullptr && art->IstSymbol())

@@ -98,12 +98,48 @@ Eigenschaft& Eigenschaft::operator=(Eigenschaft const& andere)
     m_strBedingungsName = andere.m_strBedingungsName;
     m_pSortierbedingung = andere.m_pSortierbedingung;
     m_eWertformat = andere.m_eWertformat;
+    // Found for this definition's own type and inverse name.
+    VergissInverse();
     return *this;
 }
 
 Eigenschaft::~Eigenschaft()
 {
     delete m_pVerbundene;
+    VergissInverse();
+}
+
+struct Eigenschaft::Inversziel {
+    Objektart const* art;
+    Eigenschaft const* gegenstueck;
+    unsigned int index;
+};
+
+void Eigenschaft::VergissInverse()
+{
+    delete __atomic_exchange_n(&m_pInversziel, nullptr, __ATOMIC_ACQ_REL);
+}
+
+Eigenschaft const* Eigenschaft::FindeInverse(Objektart const* art, unsigned int& index) const
+{
+    Inversziel const* ziel = __atomic_load_n(&m_pInversziel, __ATOMIC_ACQUIRE);
+    if (ziel != nullptr && ziel->art == art) {
+        index = ziel->index;
+        return ziel->gegenstueck;
+    }
+    Eigenschaft const* gegenstueck = art->FindeEigenschaft(m_strInverse, index);
+    // A type still being built may yet change its table, and a definition
+    // still being configured its inverse name.
+    bool const bereit = m_bKonfiguriert && m_pObjektart != nullptr &&
+        m_pObjektart->m_bFertig.load(std::memory_order_acquire) && art->m_bFertig.load(std::memory_order_acquire);
+    if (gegenstueck != nullptr && ziel == nullptr && bereit) {
+        Inversziel const* neu = new Inversziel{art, gegenstueck, index};
+        Inversziel const* erwartet = nullptr;
+        if (!__atomic_compare_exchange_n(&m_pInversziel, &erwartet, neu, false, __ATOMIC_ACQ_REL,
+                                         __ATOMIC_ACQUIRE))
+            delete neu;
+    }
+    return gegenstueck;
 }
 
 void Eigenschaft::clear()
@@ -150,6 +186,7 @@ void Eigenschaft::clear()
     m_strBedingungsName = Text();
     m_pSortierbedingung = nullptr;
     m_eWertformat = wf_ohne;
+    VergissInverse();
 }
 
 Text Eigenschaft::GibKlassenname() const
