@@ -63,15 +63,16 @@ auto AggregatMengeTemplate<T>::insert(Kern& menge, T const& wert) -> std::pair<K
 }
 
 // Relations are filled with objects in the order they were made, whose
-// identifiers mostly ascend: such an identifier is placed behind the last
-// element at once, and any other is found from the root as before. The hint
-// changes the cost only, never where an element goes.
+// identifiers mostly ascend, or descend where the objects took the slots a
+// destroyed dataset freed: such an identifier is placed behind the last or
+// before the first element at once, and any other is found from the root as
+// before. The hint changes the cost only, never where an element goes.
 template <class T>
 bool AggregatMengeTemplate<T>::add(Kern& menge, T const& wert)
 {
     if constexpr (std::is_same_v<T, Verdil::PasIdentifizierer>) {
         std::size_t const vorher = menge.size();
-        menge.insert(menge.end(), wert);
+        menge.insert(!menge.empty() && wert < *menge.begin() ? menge.begin() : menge.end(), wert);
         return menge.size() != vorher;
     } else {
         return menge.insert(wert).second;

@@ -154,11 +154,12 @@ private:
                 wert->Vernichte();
         }
     };
-    static thread_local Vorrat t_Frei;
+    // At a fixed offset in the thread's block, as the write's other values.
+    __attribute__((tls_model("initial-exec"))) static thread_local Vorrat t_Frei;
     AnyType* m_pWert;
 };
 
-thread_local Bezugswert::Vorrat Bezugswert::t_Frei;
+__attribute__((tls_model("initial-exec"))) thread_local Bezugswert::Vorrat Bezugswert::t_Frei;
 
 } // namespace
 

@@ -111,23 +111,43 @@ PageNotAccessible::~PageNotAccessible() = default;
 
 // ------------------------------------------------------------ value half
 
+namespace {
+
+// Every handle made or copied starts the store; a running one with the current
+// settings needs no call. Asked in each constructor's body rather than by
+// delegation: handles are copied by the million.
+[[gnu::always_inline]] inline bool LaeuftMitEinstellungen()
+{
+    return PasStart::LaeuftMit(PasUmgebung::GibPoolgrenze(), PasUmgebung::GibStufe());
+}
+
+// The default constructor starts or adjusts the store.
+[[gnu::noinline, gnu::cold]] void Starte()
+{
+    PasIdentifizierer{};
+}
+
+} // namespace
+
 PasIdentifizierer::PasIdentifizierer()
 {
-    // Every handle made or copied starts the store; a running one with the
-    // current settings needs no call.
     unsigned int const poolgrenze = PasUmgebung::GibPoolgrenze();
     int const stufe = PasUmgebung::GibStufe();
     if (!PasStart::LaeuftMit(poolgrenze, stufe))
         LazyInit(poolgrenze, stufe);
 }
 
-PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere) : PasIdentifizierer()
+PasIdentifizierer::PasIdentifizierer(PasIdentifizierer const& andere)
 {
+    if (!LaeuftMitEinstellungen())
+        Starte();
     SetzeWert(andere.GibWert());
 }
 
-PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt) : PasIdentifizierer()
+PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt)
 {
+    if (!LaeuftMitEinstellungen())
+        Starte();
     if (objekt) {
         PasObjekte const& objekte = PasObjekte::Gib();
         SetzeWert(objekte.GibKennung(objekt));
@@ -135,8 +155,10 @@ PasIdentifizierer::PasIdentifizierer(Fachobjekt const* objekt) : PasIdentifizier
     }
 }
 
-PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer) : PasIdentifizierer()
+PasIdentifizierer::PasIdentifizierer(uint64_t identifizierer)
 {
+    if (!LaeuftMitEinstellungen())
+        Starte();
     SetzeWert(identifizierer);
 }
 

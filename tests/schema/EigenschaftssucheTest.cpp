@@ -71,3 +71,43 @@ TEST(EigenschaftssucheTest, ThreadsCopyingInheritedPropertiesNeverDisturbOtherRe
 }
 
 } // namespace
+
+namespace {
+
+// A relation's inverse is kept for the first partner type asked: every type
+// asked, first, again or after another, gets what its own table gives.
+TEST(EigenschaftssucheTest, TheInverseOfARelationIsWhatEachPartnerTypesTableGives)
+{
+    KatalogPruefer katalog;
+    Objektart* klasse = katalog.ErzeugeArt("Klasse", {{"Name", typ_string}});
+    Objektart* andere = katalog.ErzeugeArt("Andere", {{"Name", typ_string}, {"Kurz", typ_string}});
+    Objektart* ohne = katalog.ErzeugeArt("Ohne", {{"Name", typ_string}});
+    Objektart* strasse = katalog.ErzeugeArt("Strasse");
+    Eigenschaft const* bezug = KatalogPruefer::FuegeHinzu(
+        strasse, {"hat_Klasse", typ_fachobjekt, agg_ohne, imp_schema, "gehoert_zu", klasse});
+    KatalogPruefer::FuegeHinzu(klasse, {"gehoert_zu", typ_fachobjekt, agg_menge, imp_schema, "hat_Klasse", strasse});
+    KatalogPruefer::FuegeHinzu(andere, {"gehoert_zu", typ_fachobjekt, agg_menge, imp_schema, "hat_Klasse", strasse});
+
+    // Asked in this order: the cached type, another, one without, and each again.
+    Objektart const* const folge[] = {klasse, klasse, andere, ohne, klasse, andere, ohne};
+    for (Objektart const* art : folge) {
+        SCOPED_TRACE(art->GibName().c_str());
+        unsigned int erwartet = 99;
+        Eigenschaft const* soll = KatalogPruefer::Finde(art, Text("gehoert_zu"), erwartet);
+        unsigned int index = 77;
+        Eigenschaft const* ist = bezug->FindeInverse(art, index);
+        EXPECT_EQ(ist, soll);
+        if (soll != nullptr)
+            EXPECT_EQ(index, erwartet);
+    }
+
+    // A type that gains the inverse later finds it then.
+    KatalogPruefer::FuegeHinzu(ohne, {"gehoert_zu", typ_fachobjekt, agg_menge, imp_schema, "hat_Klasse", strasse});
+    unsigned int index = 0;
+    Eigenschaft const* spaeter = bezug->FindeInverse(ohne, index);
+    ASSERT_NE(spaeter, nullptr);
+    EXPECT_EQ(spaeter->GibObjektart(), ohne);
+    EXPECT_EQ(index, 1u);
+}
+
+} // namespace
