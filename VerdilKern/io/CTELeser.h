@@ -174,6 +174,10 @@ public:
                   Text const& klasse);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
+    // The same with the kinds apart, which the reference elements ask for
+    // without a cast: the domain object, or null and the coordinate (if any)
+    // in koordinate.
+    Fachobjekt* FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate);
     // The identifier of record n during a load: class "." (n + identifier base),
     // or the number alone for an empty class. Valid until the next call.
     Text const& Kennung(Text const& klasse, int n) const;
