@@ -656,11 +656,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    // One value serves every attribute of every record: it is emptied before
-    // each.
+    // One value serves every attribute of every record: it is emptied here,
+    // as a failed record may have left it filled, and after each attribute.
     if (m_pWert == nullptr)
         m_pWert = AnyType::Erzeuge();
     AnyType* wert = m_pWert;
+    wert->Loesche();
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
     for (Planschritt const& schritt : plan.schritte) {
@@ -698,7 +699,6 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             }
             continue;
         }
-        wert->Loesche();
         try {
             if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
