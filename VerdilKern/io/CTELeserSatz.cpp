@@ -327,6 +327,9 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
             Fehler(Text(anfang) + name + Text(M::kEndetNichtKlammer), mt_fehler);
             return false;
         }
+        int const folge = allgemein ? -1 : Folge(name, merkmal, text, start, end, halter);
+        if (folge >= 0)
+            return folge != 0;
         // Only the container of the aggregation is read for the value; the
         // other one is emptied when an attribute of its own begins.
         ProTyp(typ, halter, [agg](auto&, auto& menge, auto& liste) {
@@ -341,9 +344,6 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
             else
                 halter.m_lstKoordinaten.clear();
         }
-        int const folge = allgemein ? -1 : Folge(name, merkmal, text, start, end, halter);
-        if (folge >= 0)
-            return folge != 0;
     }
     for (;;) {
         if (Leer(start, end) || text[start] == 0)
@@ -388,6 +388,11 @@ int CTELeser::Folge(Text const& name, Merkmal const& merkmal, char const* text, 
     auto lauf = [&](auto& einzeln, auto& menge, auto& liste, auto&& lies) -> int {
         auto& kernmenge = AggregatKern::Fuellbar(menge);
         auto& kernliste = AggregatKern::Fuellbar(liste);
+        // As in Attribut, only the container of the aggregation is emptied.
+        if (agg == agg_menge)
+            kernmenge.clear();
+        else
+            kernliste.clear();
         for (;;) {
             if (Leer(start, end) || text[start] == 0)
                 return 0;
