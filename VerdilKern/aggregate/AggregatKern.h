@@ -6,6 +6,9 @@
 #include "Liste.h"
 #include "Menge.h"
 
+#include <cstddef>
+#include <type_traits>
+
 namespace Verdil {
 
 struct AggregatKern {
@@ -18,6 +21,32 @@ struct AggregatKern {
     static KernListe<T> const& Von(Liste<T> const& liste)
     {
         return *liste.m_pListe;
+    }
+    // The same for a reader that fills a container of its own: it appends
+    // without a position and without the table's call per element.
+    template <class T>
+    static KernMenge<T>& Fuellbar(Menge<T>& menge)
+    {
+        return *menge.m_pMenge;
+    }
+    template <class T>
+    static KernListe<T>& Fuellbar(Liste<T>& liste)
+    {
+        return *liste.m_pListe;
+    }
+    // Adds as Menge::FuegeHinzu does. Where the order is exact, a value behind
+    // the last element is placed at once, as the elements of a file mostly
+    // ascend; the hint changes the cost only, never the content.
+    template <class T>
+    static bool FuegeHinzu(KernMenge<T>& menge, T const& wert)
+    {
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool>) {
+            std::size_t const vorher = menge.size();
+            menge.insert(menge.end(), wert);
+            return menge.size() != vorher;
+        } else {
+            return menge.insert(wert).second;
+        }
     }
 };
 

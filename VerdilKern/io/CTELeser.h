@@ -174,6 +174,10 @@ public:
                   Text const& klasse);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
+    // The same with the kinds apart, which the reference elements ask for
+    // without a cast: the domain object, or null and the coordinate (if any)
+    // in koordinate.
+    Fachobjekt* FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate);
     // The identifier of record n during a load: class "." (n + identifier base),
     // or the number alone for an empty class. Valid until the next call.
     Text const& Kennung(Text const& klasse, int n) const;
@@ -337,6 +341,10 @@ public:
     // element into wert (left empty when it fails or there is none).
     void Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                     unsigned& start, unsigned& end, valCTEType& halter, AnyType& wert);
+    // CTEToProp with the property's traits at hand, on a stripped range; the
+    // sets and lists of plain types go through Folge unless allgemein.
+    bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
+                  unsigned& start, unsigned& end, valCTEType& halter, bool allgemein = false);
     // One attribute's property, side by side with what the walk asks of it.
     struct Planschritt {
         Eigenschaft const* eigenschaft = nullptr;
@@ -399,9 +407,6 @@ private:
     bool m_bKlasseGeschrieben = false;
     // Reopens the channel at its start and clears the tokenizer state.
     void Wiederoeffne();
-    // CTEToProp with the property's traits at hand, on a stripped range.
-    bool Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
-                  unsigned& start, unsigned& end, valCTEType& halter);
     // Sets the value into the target; a refusal is reported as a warning. The
     // definition and slot index are the object type's for the name (null: looked
     // up by name).
@@ -431,6 +436,9 @@ private:
     // Writes a position into a point-like object: the "Koordinate" of a
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);
+    // The elements of a set or list of a plain type (-1: another type).
+    int Folge(Text const& name, Merkmal const& merkmal, char const* text, unsigned& start, unsigned& end,
+              valCTEType& halter);
     // One element of an attribute by the element type.
     bool Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                  unsigned& start, unsigned& end, valCTEType& halter);

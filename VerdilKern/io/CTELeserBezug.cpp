@@ -87,10 +87,20 @@ void CTELeser::LeereKlasse()
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
 {
+    Koordinate* koordinate = nullptr;
+    Fachobjekt* objekt = FindeObjekt(n, klasse, unterarten, koordinate);
+    return objekt != nullptr ? static_cast<VerdilObjekt*>(objekt) : koordinate;
+}
+
+Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate)
+{
+    koordinate = nullptr;
     auto const eintrag = m_Entitaeten.find(n);
     if (eintrag != m_Entitaeten.end()) {
-        if (eintrag->second.koordinate != nullptr)
-            return eintrag->second.koordinate;
+        if (eintrag->second.koordinate != nullptr) {
+            koordinate = eintrag->second.koordinate;
+            return nullptr;
+        }
         // An object that is gone no longer stands for the record.
         if (Fachobjekt* objekt = eintrag->second.objekt)
             return objekt;
@@ -155,14 +165,9 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
                mt_fehler);
     };
 
-    if (VerdilObjekt* gefunden = FindeObjekt(n, klasse, true)) {
-        auto* objekt = dynamic_cast<Fachobjekt*>(gefunden);
+    Koordinate* koordinate = nullptr;
+    if (Fachobjekt* objekt = FindeObjekt(n, klasse, true, koordinate); objekt != nullptr || koordinate != nullptr) {
         if (objekt == nullptr) {
-            auto* koordinate = dynamic_cast<Koordinate*>(gefunden);
-            if (koordinate == nullptr) {
-                nichtGefunden();
-                return false;
-            }
             halter.m_pKoordinate = koordinate;
             return true;
         }

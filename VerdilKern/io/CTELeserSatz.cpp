@@ -19,6 +19,7 @@
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
+#include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "objects/Wertuebernahme.h"
@@ -308,7 +309,7 @@ bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char 
 }
 
 bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal,
-                        char const* text, unsigned& start, unsigned& end, valCTEType& halter)
+                        char const* text, unsigned& start, unsigned& end, valCTEType& halter, bool allgemein)
 {
     if (text == nullptr)
         return false;
@@ -326,6 +327,9 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
             Fehler(Text(anfang) + name + Text(M::kEndetNichtKlammer), mt_fehler);
             return false;
         }
+        int const folge = allgemein ? -1 : Folge(name, merkmal, text, start, end, halter);
+        if (folge >= 0)
+            return folge != 0;
         // Only the container of the aggregation is read for the value; the
         // other one is emptied when an attribute of its own begins.
         ProTyp(typ, halter, [agg](auto&, auto& menge, auto& liste) {
@@ -369,6 +373,66 @@ bool CTELeser::Attribut(Text const& name, Eigenschaft const* eigenschaft, Merkma
             return false;
         }
         ++start;
+    }
+}
+
+// The elements of a set or list of a plain type, each read straight into the
+// container: the element type is settled once for the attribute, not per
+// element, and the elements go in without the container's table. The same
+// reading, messages and elements as the general walk in Attribut; -1 for the
+// types it leaves to that walk, else whether the attribute was read.
+int CTELeser::Folge(Text const& name, Merkmal const& merkmal, char const* text, unsigned& start, unsigned& end,
+                    valCTEType& h)
+{
+    eAggreg const agg = merkmal.aggregation;
+    auto lauf = [&](auto& einzeln, auto& menge, auto& liste, auto&& lies) -> int {
+        auto& kernmenge = AggregatKern::Fuellbar(menge);
+        auto& kernliste = AggregatKern::Fuellbar(liste);
+        // As in Attribut, only the container of the aggregation is emptied.
+        if (agg == agg_menge)
+            kernmenge.clear();
+        else
+            kernliste.clear();
+        for (;;) {
+            if (Leer(start, end) || text[start] == 0)
+                return 0;
+            Stutze(text, start, end);
+            if (!lies(einzeln))
+                return 0;
+            if (agg == agg_menge)
+                AggregatKern::FuegeHinzu(kernmenge, einzeln);
+            else if (agg == agg_liste)
+                kernliste.push_back(einzeln);
+            Stutze(text, start, end);
+            if (Leer(start, end) || text[start] == 0)
+                return 1;
+            if (text[start] != ',') {
+                Fehler(Text(agg == agg_menge ? M::kMenge : M::kListe) + name + Text(M::kTrennzeichen), mt_fehler);
+                return 0;
+            }
+            ++start;
+        }
+    };
+    auto zahl = [&](auto& z) { return m_Tok.CTEToNumber(name, text, start, end, z); };
+    switch (merkmal.typ) {
+    case typ_integer:
+        return lauf(h.m_nZahl, h.m_setZahlen, h.m_lstZahlen, zahl);
+    case typ_double:
+        return lauf(h.m_dReell, h.m_setReell, h.m_lstReell, zahl);
+    case typ_float:
+        return lauf(h.m_fEinfach, h.m_setEinfach, h.m_lstEinfach, zahl);
+    case typ_boolean:
+        return lauf(h.m_bWahr, h.m_setWahr, h.m_lstWahr,
+                    [&](bool& b) { return m_Tok.CTEToBool(name, text, start, end, b); });
+    case typ_datum:
+        return lauf(h.m_Datum, h.m_setDaten, h.m_lstDaten,
+                    [&](Datum& d) { return m_Tok.CTEToDate(name, text, start, end, d); });
+    case typ_string:
+        return lauf(h.m_strText, h.m_setTexte, h.m_lstTexte, [&](Text& t) {
+            return m_Tok.CTEToStr(merkmal.aggregation, name, text, start, end, t, true);
+        });
+    default:
+        return -1;
     }
 }
 
@@ -597,11 +661,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     if (objekt != nullptr)
         objekt->ReserviereWerte(plan.werte);
     unsigned int gesetzt = 0;
-    // One value serves every attribute of every record: it is emptied before
-    // each.
+    // One value serves every attribute of every record: it is emptied here,
+    // as a failed record may have left it filled, and after each attribute.
     if (m_pWert == nullptr)
         m_pWert = AnyType::Erzeuge();
     AnyType* wert = m_pWert;
+    wert->Loesche();
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
     for (Planschritt const& schritt : plan.schritte) {
@@ -639,7 +704,6 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             }
             continue;
         }
-        wert->Loesche();
         try {
             if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);

@@ -2,7 +2,11 @@
 // order and equivalence of single element types, with the precision bound.
 #include "AufzaehlungenKoordRefSys.h"
 
+#include "aggregate/AggregatKern.h"
 #include "support/MengeTabelle.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Verdil;
 using namespace AggregatTest;
@@ -140,4 +144,41 @@ TEST(Menge, CoordinatesOrderByTheirPositionOnly)
     EXPECT_FALSE(menge.insert(Koordinate::Gib(2.0, 1.0, 0.0f, krs_ETRS89_UTM33, krs_DHHN92_NH)).second);
     EXPECT_EQ(menge.size(), 2u);
     EXPECT_EQ(*menge.begin(), Koordinate::Gib(1.0, 5.0, 0.0f, krs_ETRS89_UTM32, krs_DHHN92_NH));
+}
+
+// The kernel's direct add (a reader filling its own set) against the table's:
+// the same answers, the same elements in the same order, whatever the order
+// of the values.
+namespace {
+
+template <class T>
+void DirektWieTabelle(std::vector<T> const& werte)
+{
+    Menge<T> tabelle;
+    Menge<T> direkt;
+    for (T const& wert : werte) {
+        bool const erwartet = tabelle.FuegeHinzu(wert);
+        EXPECT_EQ(AggregatKern::FuegeHinzu(AggregatKern::Fuellbar(direkt), wert), erwartet);
+    }
+    EXPECT_EQ(direkt.size(), tabelle.size());
+    EXPECT_TRUE(std::equal(AggregatKern::Von(direkt).begin(), AggregatKern::Von(direkt).end(),
+                           AggregatKern::Von(tabelle).begin(), AggregatKern::Von(tabelle).end()));
+}
+
+} // namespace
+
+TEST(Menge, TheDirectAddGivesTheTablesSet)
+{
+    std::vector<std::vector<int>> const zahlen = {
+        {},        {5},          {1, 2, 3},   {3, 2, 1},   {1, 2, 2, 3, 3}, {2, 1, 3, 1, 2},
+        {0, -1, 7, 7, -1, 4}, {1, 2, 0},  {2147483647, -2147483647 - 1, 0, 2147483647},
+    };
+    for (auto const& folge : zahlen)
+        DirektWieTabelle(folge);
+    std::vector<std::vector<bool>> const wahrheiten = {{}, {true}, {false, true}, {true, false, true}, {true, true}};
+    for (auto const& folge : wahrheiten)
+        DirektWieTabelle(folge);
+    // Types without the hint take the table's way.
+    DirektWieTabelle(std::vector<double>{1.0, 1.000000001, 0.5, 2.5, 0.5});
+    DirektWieTabelle(std::vector<Text>{Text("b"), Text("a"), Text("b"), Text("c")});
 }

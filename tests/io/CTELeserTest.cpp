@@ -22,6 +22,7 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
 #include "support/Bestandsabzug.h"
 #include "support/Halter.h"
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -786,24 +788,46 @@ TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
     }
 }
 
-// The records read their single values the short way; every element of
-// every single-valued property must give the value and the reports the
-// general attribute reading gives.
-TEST_F(CTELeserTest, SingleValuesReadAsTheGeneralAttributeWay)
+namespace {
+
+// The plain-typed sets and lists of a holder, element by element in order.
+std::string Elemente(valCTEType const& h)
 {
-    Ueber(Kopf() + kKlasse + Ende());
-    Datenbestand* b = Lade();
-    ASSERT_NE(b, nullptr);
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
-    Objektart const* art = Objektart::Gib(Text("Wertetest"), &b->GibVersion());
-    ASSERT_NE(art, nullptr);
-    std::string const texte[] = {"0", "-12", "+7", "2147483648", "1.5", "-0.125", "2.5E3", "1.", "1e5", ".T.",
-                                 ".F.", ".X.", "'01.02.2020'", "'31.02.2020'", "'2020-02-01'", "'abc'",
-                                 "'a''b'", "'M\\X\\FCn'", "'a'b'", "'a' x", "\"00AFF1\"", "\"\"", "\"0G\"",
-                                 "#1", "#99", "#", "1 x", "x", "()", "(1)", "'", "7 ", "1,2"};
+    std::ostringstream aus;
+    auto folge = [&](char const* art, auto const& container) {
+        aus << art << ':';
+        for (auto const& element : AggregatKern::Von(container)) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(element)>, Text>)
+                aus << element.AlsString();
+            else if constexpr (std::is_same_v<std::decay_t<decltype(element)>, Datum>)
+                aus << element.GibText().AlsString();
+            else
+                aus << element;
+            aus << ',';
+        }
+        aus << ';';
+    };
+    auto beide = [&](char const* art, auto const& menge, auto const& liste) {
+        folge(art, menge);
+        folge("", liste);
+    };
+    beide("Zahlen", h.m_setZahlen, h.m_lstZahlen); beide("Reell", h.m_setReell, h.m_lstReell);
+    beide("Einfach", h.m_setEinfach, h.m_lstEinfach); beide("Wahr", h.m_setWahr, h.m_lstWahr);
+    beide("Texte", h.m_setTexte, h.m_lstTexte); beide("Daten", h.m_setDaten, h.m_lstDaten);
+    return aus.str();
+}
+
+// Reads every text into every single-valued (or every multi-valued) property
+// of the type the general way, lies(false, ...), and the short way,
+// lies(true, ...): both must give the same reports and the same value.
+template <class Lies>
+void BeideWege(CTELeser& leser, Objektart const* art, bool mehrwertig, std::vector<std::string> const& texte,
+               Lies&& lies)
+{
     unsigned geprueft = 0;
     for (Eigenschaft const* e : art->GibEigenschaften(true)) {
-        if (e == nullptr || e->IstMehrwertig() || e->IstInvers() || e->IstKuenstlich() || e->IstImplizit())
+        if (e == nullptr || e->IstMehrwertig() != mehrwertig || e->IstInvers() || e->IstKuenstlich() ||
+            e->IstImplizit())
             continue;
         CTELeser::Merkmal const merkmal = leser.GibMerkmal(e);
         Text const name = e->GibName();
@@ -811,29 +835,97 @@ TEST_F(CTELeserTest, SingleValuesReadAsTheGeneralAttributeWay)
             // The holders outlive the values, which may name their binary values.
             valCTEType halterAllgemein, halterKurz;
             Halter<AnyType> allgemein(AnyType::Erzeuge()), kurz(AnyType::Erzeuge());
-            auto lies = [&](bool einzeln, valCTEType& halter, AnyType& wert) {
-                hoerer->meldungen.clear();
-                unsigned start = 0, ende = static_cast<unsigned>(text.size()) - 1;
-                if (einzeln) {
-                    CTETokenizer::Trim(text.c_str(), start, ende, ' ', '\t');
-                    leser.Einzelwert(name, e, merkmal, text.c_str(), start, ende, halter, wert);
-                } else if (leser.CTEToProp(name, e, text.c_str(), start, ende, halter)) {
-                    leser.BaueWert(merkmal, halter, wert);
-                }
-                std::vector<std::string> gemeldet;
-                for (Mithoerer::Eintrag const& m : hoerer->meldungen)
-                    gemeldet.push_back(m.text);
-                return gemeldet;
-            };
-            auto const meldungenAllgemein = lies(false, halterAllgemein, *allgemein);
-            EXPECT_EQ(lies(true, halterKurz, *kurz), meldungenAllgemein) << name.AlsString() << " " << text;
+            auto const meldungenAllgemein = lies(false, e, merkmal, name, text, halterAllgemein, *allgemein);
+            EXPECT_EQ(lies(true, e, merkmal, name, text, halterKurz, *kurz), meldungenAllgemein)
+                << name.AlsString() << " " << text;
             EXPECT_EQ(kurz->IstUnbelegt(), allgemein->IstUnbelegt()) << name.AlsString() << " " << text;
             EXPECT_EQ(kurz->GibTyp(), allgemein->GibTyp()) << name.AlsString() << " " << text;
+            EXPECT_EQ(kurz->GibAnzahl(), allgemein->GibAnzahl()) << name.AlsString() << " " << text;
             EXPECT_TRUE(kurz->IstGleich(allgemein.get())) << name.AlsString() << " " << text;
             ++geprueft;
         }
     }
     EXPECT_GT(geprueft, 0u);
+}
+
+} // namespace
+
+// A loaded file's reader and the type of its value records.
+class CTELeserWegeTest : public CTELeserTest {
+protected:
+    void SetUp() override
+    {
+        CTELeserTest::SetUp();
+        Ueber(Kopf() + kKlasse + Ende());
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        m_pWertetest = Objektart::Gib(Text("Wertetest"), &b->GibVersion());
+        ASSERT_NE(m_pWertetest, nullptr);
+    }
+    CTELeser& Leser() { return CTELeserPruefer::Leser(m_Leser.get()); }
+
+    Objektart const* m_pWertetest = nullptr;
+};
+
+// The records read their single values the short way; every element of
+// every single-valued property must give the value and the reports the
+// general attribute reading gives.
+TEST_F(CTELeserWegeTest, SingleValuesReadAsTheGeneralAttributeWay)
+{
+    CTELeser& leser = Leser();
+    Objektart const* art = m_pWertetest;
+    std::vector<std::string> const texte = {
+        "0",      "-12",  "+7",     "2147483648", "1.5",          "-0.125",       "2.5E3",       "1.",
+        "1e5",    ".T.",  ".F.",    ".X.",        "'01.02.2020'", "'31.02.2020'", "'2020-02-01'", "'abc'",
+        "'a''b'", "'M\\X\\FCn'", "'a'b'", "'a' x", "\"00AFF1\"",  "\"\"",         "\"0G\"",      "#1",
+        "#99",    "#",    "1 x",    "x",          "()",           "(1)",          "'",           "7 ",
+        "1,2"};
+    BeideWege(leser, art, false, texte,
+              [&](bool einzeln, Eigenschaft const* e, CTELeser::Merkmal const& merkmal, Text const& name,
+                  std::string const& text, valCTEType& halter, AnyType& wert) {
+                  hoerer->meldungen.clear();
+                  unsigned start = 0, ende = static_cast<unsigned>(text.size()) - 1;
+                  if (einzeln) {
+                      CTETokenizer::Trim(text.c_str(), start, ende, ' ', '\t');
+                      leser.Einzelwert(name, e, merkmal, text.c_str(), start, ende, halter, wert);
+                  } else if (leser.CTEToProp(name, e, text.c_str(), start, ende, halter)) {
+                      leser.BaueWert(merkmal, halter, wert);
+                  }
+                  std::vector<std::string> gemeldet;
+                  for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+                      gemeldet.push_back(m.text);
+                  return gemeldet;
+              });
+}
+
+// The sets and lists of plain types are read the short way; every text for
+// every multi-valued property must give the elements in their order, the
+// value and the reports of the general element walk.
+TEST_F(CTELeserWegeTest, AggregatesReadAsTheGeneralElementWay)
+{
+    CTELeser& leser = Leser();
+    Objektart const* art = m_pWertetest;
+    std::vector<std::string> const texte = {
+        "(1,2,3)", "(3,2,1)", "(1,1,2,2)", "(2,1,3,1)", "( 1 , 2 )", "(-5,0,7)", "(1.5,2.5,0.75)",
+        "(0.75,0.5,0.75)", "(1.,1e5,2.5E3)", "(2147483648,1)", "(1;2)", "(1,,2)", "(1,2,)", "()", "(1", "1)",
+        "(1,x)", "(1 2)", "('a','b','a')", "('a''b','c')", "('M\\X\\FCn')", "('a',x)", "(.T.,.F.,.T.)", "(.X.)",
+        "('01.02.2020','31.01.2020','01.02.2020')", "('31.02.2020')", "(#1)", "(\"00AF\")", "(\t1,\t2\t)", "(1)"};
+    BeideWege(leser, art, true, texte,
+              [&](bool kurz, Eigenschaft const* e, CTELeser::Merkmal const& merkmal, Text const& name,
+                  std::string const& text, valCTEType& halter, AnyType& wert) {
+                  hoerer->meldungen.clear();
+                  unsigned start = 0, ende = static_cast<unsigned>(text.size()) - 1;
+                  CTETokenizer::Trim(text.c_str(), start, ende, ' ', '\t');
+                  bool const gelesen = leser.Attribut(name, e, merkmal, text.c_str(), start, ende, halter, !kurz);
+                  // The elements in their order, before the value takes them.
+                  std::vector<std::string> gemeldet{Elemente(halter)};
+                  if (gelesen)
+                      leser.BaueWert(merkmal, halter, wert);
+                  for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+                      gemeldet.push_back(m.text);
+                  gemeldet.push_back(gelesen ? "gelesen" : "nicht gelesen");
+                  return gemeldet;
+              });
 }
 
 TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
