@@ -214,6 +214,8 @@ private:
     }
 
     static constexpr std::size_t kStapel = 1024;
+    // Blocks cut from the slab in one go: about a page's worth, at least four.
+    static constexpr std::size_t kSchnitt = 4096 / G < 4 ? 4 : (4096 / G > 64 ? 64 : 4096 / G);
     // Slabs are aligned so that each holds whole leaves of the live set; the
     // first word links the slabs. A region holds the slabs and the room to align
     // them, less malloc's own header, so that a mapped region takes whole pages.
@@ -286,6 +288,22 @@ private:
         }
         void* block = f->schnitt;
         f->schnitt += G;
+        // A store being filled would take the shared lock above for every
+        // block: the next few blocks of the slab go to the thread's list at
+        // once, lowest first, so that they are handed out in the same order.
+        if (f->kopf == nullptr) {
+            std::size_t const rest = static_cast<std::size_t>(f->ende - f->schnitt) / G;
+            std::size_t const anzahl = rest < kSchnitt ? rest : kSchnitt;
+            Frei* kopf = nullptr;
+            for (std::size_t i = anzahl; i > 0; --i) {
+                auto* frei = reinterpret_cast<Frei*>(f->schnitt + (i - 1) * G);
+                frei->naechster = kopf;
+                kopf = frei;
+            }
+            f->kopf = kopf;
+            f->anzahl = anzahl;
+            f->schnitt += anzahl * G;
+        }
         return block;
     }
 

@@ -73,6 +73,27 @@ TEST(Blockvorrat, GivenBackBlocksAreReusedBeforeNewSlabs)
     Gib<G>(wieder);
 }
 
+// A slab is cut in batches: the blocks still come in address order, and a block
+// given back in between is the next one handed out.
+TEST(Blockvorrat, ASlabIsHandedOutInOrderAndAGivenBackBlockFirst)
+{
+#ifndef VERDIL_BLOCKVORRAT_AUS
+    constexpr std::size_t G = 56;
+    std::vector<void*> bloecke = Hole<G>(150);
+    for (std::size_t i = 1; i < bloecke.size(); ++i)
+        ASSERT_EQ(static_cast<char*>(bloecke[i]) - static_cast<char*>(bloecke[i - 1]),
+                  static_cast<std::ptrdiff_t>(G))
+            << i;
+    Blockvorrat<G>::Gib(bloecke[70]);
+    EXPECT_EQ(Blockvorrat<G>::Hole(), bloecke[70]);
+    EXPECT_EQ(Blockvorrat<G>::Hole(), static_cast<char*>(bloecke.back()) + G);
+    EXPECT_EQ(Blockvorrat<G>::GibBelegt(), 151 * G);
+    bloecke.push_back(static_cast<char*>(bloecke.back()) + G);
+    Gib<G>(bloecke);
+    ErwarteAllesZurueck<G>();
+#endif
+}
+
 TEST(Blockvorrat, BlocksFreedOnAnotherThreadAndLeftByAnEndedThreadAreReused)
 {
     constexpr std::size_t G = 72;
