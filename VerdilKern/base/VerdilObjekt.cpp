@@ -295,6 +295,32 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
         m_nZustand = vertreter->m_nZustand;
 }
 
+VerdilObjekt::VerdilObjekt(Reihenglied)
+    : m_nMarke(kObjektmarke),
+      m_nMarke2(0),
+      m_pNaechster(nullptr),
+      m_nNummer(ZieheNummer()),
+      m_nZustand(kUnreferenziert | kVernichtbar)
+{
+}
+
+void VerdilObjekt::BeginneReihe()
+{
+    if (!Plattform::IstThreadArmiert())
+        ArmeUebersetzer();
+    StarteUmgebung();
+}
+
+void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsigned int anzahl)
+{
+    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
+    if (!*GibUmgebungsdienste()->bMemHole)
+        return;
+    auto* const anfang = reinterpret_cast<unsigned char*>(erstes);
+    for (unsigned int i = 0; i < anzahl; ++i)
+        std::launder(reinterpret_cast<VerdilObjekt*>(anfang + i * schritt))->Verfolge(Verfolgung::Eintragen);
+}
+
 VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)
     : VerdilRoot(andere),
       m_nMarke(andere.m_nMarke),
