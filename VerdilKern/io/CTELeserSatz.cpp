@@ -389,7 +389,12 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
     // values take the general way.
     bool const einfach =
         LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
-            if (gelesen && ganz())
+            if (!gelesen || !ganz())
+                return;
+            // The converted text is the holder's own: the value takes it over.
+            if constexpr (std::is_same_v<std::decay_t<decltype(einzeln)>, Text>)
+                wert.Uebernimm(halter.m_strText);
+            else
                 wert.Setze(einzeln);
         });
     if (!einfach && Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
