@@ -298,7 +298,8 @@ void LebendeObjekte::TrageReiheEin(void const* anfang, std::size_t schritt, std:
         if (eintrag & kBereichsmarke) {
             Bereich* bereich = BereichIm(eintrag);
             std::uint8_t* erste = Marke(bereich, wert);
-            if (erste != nullptr && schritt == bereich->schritt && Marke(bereich, letzter) != nullptr) {
+            if (erste != nullptr && schritt == bereich->schritt &&
+                letzter - bereich->anfang < bereich->laenge) {
                 bool frei = true;
                 for (std::size_t i = 0; i < anzahl && frei; ++i)
                     frei = Markenref(erste + i).load(std::memory_order_relaxed) == 0;

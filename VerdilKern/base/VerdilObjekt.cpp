@@ -295,15 +295,6 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
         m_nZustand = vertreter->m_nZustand;
 }
 
-VerdilObjekt::VerdilObjekt(Reihenglied)
-    : m_nMarke(kObjektmarke),
-      m_nMarke2(0),
-      m_pNaechster(nullptr),
-      m_nNummer(ZieheNummer()),
-      m_nZustand(kUnreferenziert | kVernichtbar)
-{
-}
-
 void VerdilObjekt::BeginneReihe()
 {
     if (!Plattform::IstThreadArmiert())
@@ -313,12 +304,26 @@ void VerdilObjekt::BeginneReihe()
 
 void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsigned int anzahl)
 {
+    auto* const anfang = reinterpret_cast<unsigned char*>(erstes);
+    auto const glied = [&](unsigned int i) {
+        return std::launder(reinterpret_cast<VerdilObjekt*>(anfang + i * schritt));
+    };
+    // The numbers the objects would draw one by one: from this thread's block
+    // in one step when it holds them all.
+    Nummernblock& block = t_block;
+    if (BlockGilt(block) && block.ende - block.naechste >= anzahl) {
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = block.naechste + i;
+        block.naechste += anzahl;
+    } else {
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = ZieheNummer();
+    }
     LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
     if (!*GibUmgebungsdienste()->bMemHole)
         return;
-    auto* const anfang = reinterpret_cast<unsigned char*>(erstes);
     for (unsigned int i = 0; i < anzahl; ++i)
-        std::launder(reinterpret_cast<VerdilObjekt*>(anfang + i * schritt))->Verfolge(Verfolgung::Eintragen);
+        glied(i)->Verfolge(Verfolgung::Eintragen);
 }
 
 VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)

@@ -113,7 +113,8 @@ struct Satzbild {
     bool operator==(Satzbild const&) const = default;
 };
 
-std::vector<Satzbild> Bilder(WertType const* werte, unsigned int anzahl, std::vector<std::string> const& bericht)
+std::vector<Satzbild> Bilder(WertType const* werte, unsigned int anzahl,
+                             std::vector<std::string> const& bericht)
 {
     std::vector<Satzbild> bilder;
     for (unsigned int i = 0; i < anzahl; ++i) {
@@ -121,8 +122,9 @@ std::vector<Satzbild> Bilder(WertType const* werte, unsigned int anzahl, std::ve
         std::string const nummer = " " + std::to_string(wert.GibIdentifizierer());
         bool berichtet = false;
         for (std::string const& zeile : bericht)
-            berichtet = berichtet || (zeile.rfind("AnyType", 0) == 0 && zeile.size() >= nummer.size() &&
-                                      zeile.compare(zeile.size() - nummer.size(), nummer.size(), nummer) == 0);
+            berichtet = berichtet ||
+                (zeile.rfind("AnyType", 0) == 0 && zeile.size() >= nummer.size() &&
+                 zeile.compare(zeile.size() - nummer.size(), nummer.size(), nummer) == 0);
         bilder.push_back({VerdilObjekt::IstLebend(static_cast<VerdilObjekt const*>(&wert)), wert.GibZustand(),
                           wert.GibIdentifizierer() - werte[0].m_Wert.GibIdentifizierer(), berichtet});
     }
