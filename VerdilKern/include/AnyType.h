@@ -161,9 +161,6 @@ public:
     // container only to hand it on.
     template <class T>
     void Uebernimm(T& quelle);
-    // As Setze<Text>, taking the string over instead of copying it: afterwards
-    // quelle is empty. For a reader that converts a text only to hand it on.
-    void Uebernimm(Text& quelle);
     // References given as page handles, taken over without a conversion.
     void Uebernimm(Menge<PasIdentifizierer>& kennungen);
     void Uebernimm(Liste<PasIdentifizierer>& kennungen);

@@ -389,19 +389,8 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
     // values take the general way.
     bool const einfach =
         LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
-            if (!gelesen || !ganz())
-                return;
-            // The converted text is the holder's own: the value takes it over,
-            // unless its string holds more room than a copy would (grown by
-            // appending), which the value would keep.
-            if constexpr (std::is_same_v<std::decay_t<decltype(einzeln)>, Text>) {
-                std::string const& zeichen = *einzeln;
-                if (zeichen.capacity() == std::max(zeichen.size(), std::string().capacity())) {
-                    wert.Uebernimm(halter.m_strText);
-                    return;
-                }
-            }
-            wert.Setze(einzeln);
+            if (gelesen && ganz())
+                wert.Setze(einzeln);
         });
     if (!einfach && Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())
         BaueWert(merkmal, halter, wert);

@@ -4,8 +4,6 @@
 
 #include "variant/AnyTypeIntern.h"
 
-#include <utility>
-
 namespace Verdil {
 
 namespace M = Wertmeldung;
@@ -80,20 +78,6 @@ void AnyType::Setze(Menge<PasIdentifizierer> const& kennungen)
 void AnyType::Setze(Liste<PasIdentifizierer> const& kennungen)
 {
     Schreiber<Liste<PasIdentifizierer>>::Setze(*this, kennungen);
-}
-
-void AnyType::Uebernimm(Text& quelle)
-{
-    using A = Art<Text>;
-    if (!Intern::Trifft<A>(*this, agg_ohne))
-        Intern::Leere(*this, false, Intern::Schonung<A>(*this, quelle));
-    if (IstLeer()) {
-        ::new (static_cast<void*>(m_aSlot)) Text(std::move(quelle));
-        SetzeTypUndAggregation(A::kTyp, agg_ohne);
-        SetzeLeer(false);
-        return;
-    }
-    Fach<Text>() = std::move(quelle);
 }
 
 void AnyType::Uebernimm(Menge<PasIdentifizierer>& kennungen)

@@ -1,4 +1,4 @@
-// Taking a set, list or text over into a value (Uebernimm): the value holds what
+// Taking a set or list over into a value (Uebernimm): the value holds what
 // Setze would give it, whatever it held before, and the container handed in is
 // left empty and usable.
 
@@ -25,7 +25,6 @@ struct Vorher {
 std::vector<Vorher> const kVorher = {
     {"leer", [](AnyType&) {}},
     {"einzeln", [](AnyType& v) { v.Setze<int>(9); }},
-    {"Text", [](AnyType& v) { v.Setze<Text>(Text("ein alter Text, der nicht in die Zeichenkette passt")); }},
     {"Menge gleicher Art",
      [](AnyType& v) {
          v.Setze<Menge<int>>(Menge<int>());
@@ -53,7 +52,6 @@ void PruefeWieSetze(C const& vorlage)
         EXPECT_TRUE(uebernommen->IstGleich(gesetzt.get()));
         EXPECT_EQ(uebernommen->GibAnzahl(), gesetzt->GibAnzahl());
         EXPECT_EQ(quelle.size(), 0u);
-        EXPECT_EQ(uebernommen->GibText().AlsString(), gesetzt->GibText().AlsString());
         // The emptied container is the caller's own: filling it again leaves the value alone.
         quelle = vorlage;
         EXPECT_TRUE(uebernommen->IstGleich(gesetzt.get()));
@@ -99,17 +97,4 @@ TEST(AnyTypeUebernahme, EmptyValueTakingAListKeepsItsOrder)
     EXPECT_EQ(v->GibBei<int>(2), 5);
     EXPECT_EQ(v->GibBei<int>(3), 1);
     EXPECT_TRUE(v->IstGeordnet());
-}
-
-TEST(AnyTypeUebernahme, TextsShortLongAndWide_HoldWhatSetzeGives)
-{
-    PruefeWieSetze(Text(""));
-    PruefeWieSetze(Text("kurz"));
-    PruefeWieSetze(Text("ein Text, der nicht in die Zeichenkette selbst passt"));
-    PruefeWieSetze(Text(L"breit \u00e4"));
-    // The text keeps its kind.
-    Text breit(L"breit");
-    Wert v(AnyType::Erzeuge());
-    v->Uebernimm(breit);
-    EXPECT_EQ(v->GibEinzeltext()->TextTyp(), Text(L"breit").TextTyp());
 }
