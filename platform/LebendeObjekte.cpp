@@ -291,8 +291,6 @@ void LebendeObjekte::TrageReiheEin(void const* anfang, std::size_t schritt, std:
         return;
     std::uintptr_t const letzter = wert + schritt * (anzahl - 1);
     // The common case: all slots of one range, one after another, none entered.
-    // The fence orders the objects' stores before every mark, as the release
-    // store of each mark does in TrageEin.
     if (wert != 0 && Darstellbar(wert) && Darstellbar(letzter) && letzter >= wert) {
         std::uintptr_t const eintrag = Eintrag(wert);
         if (eintrag & kBereichsmarke) {
@@ -304,9 +302,8 @@ void LebendeObjekte::TrageReiheEin(void const* anfang, std::size_t schritt, std:
                 for (std::size_t i = 0; i < anzahl && frei; ++i)
                     frei = Markenref(erste + i).load(std::memory_order_relaxed) == 0;
                 if (frei) {
-                    std::atomic_thread_fence(std::memory_order_release);
                     for (std::size_t i = 0; i < anzahl; ++i)
-                        Markenref(erste + i).store(1, std::memory_order_relaxed);
+                        Markenref(erste + i).store(1, std::memory_order_release);
                     return;
                 }
             }
