@@ -284,6 +284,35 @@ void LebendeObjekte::TrageEin(void const* adresse)
         TrageImNebenbuchEin(wert);
 }
 
+void LebendeObjekte::TrageReiheEin(void const* anfang, std::size_t schritt, std::size_t anzahl)
+{
+    auto const wert = reinterpret_cast<std::uintptr_t>(anfang);
+    if (anzahl == 0)
+        return;
+    std::uintptr_t const letzter = wert + schritt * (anzahl - 1);
+    // The common case: all slots of one range, one after another, none entered.
+    if (wert != 0 && Darstellbar(wert) && Darstellbar(letzter) && letzter >= wert) {
+        std::uintptr_t const eintrag = Eintrag(wert);
+        if (eintrag & kBereichsmarke) {
+            Bereich* bereich = BereichIm(eintrag);
+            std::uint8_t* erste = Marke(bereich, wert);
+            if (erste != nullptr && schritt == bereich->schritt &&
+                letzter - bereich->anfang < bereich->laenge) {
+                bool frei = true;
+                for (std::size_t i = 0; i < anzahl && frei; ++i)
+                    frei = Markenref(erste + i).load(std::memory_order_relaxed) == 0;
+                if (frei) {
+                    for (std::size_t i = 0; i < anzahl; ++i)
+                        Markenref(erste + i).store(1, std::memory_order_release);
+                    return;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < anzahl; ++i)
+        TrageEin(reinterpret_cast<void const*>(wert + schritt * i));
+}
+
 void LebendeObjekte::Entferne(void const* adresse) noexcept
 {
     auto const wert = reinterpret_cast<std::uintptr_t>(adresse);

@@ -295,6 +295,37 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
         m_nZustand = vertreter->m_nZustand;
 }
 
+void VerdilObjekt::BeginneReihe()
+{
+    if (!Plattform::IstThreadArmiert())
+        ArmeUebersetzer();
+    StarteUmgebung();
+}
+
+void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsigned int anzahl)
+{
+    auto* const anfang = reinterpret_cast<unsigned char*>(erstes);
+    auto const glied = [&](unsigned int i) {
+        return std::launder(reinterpret_cast<VerdilObjekt*>(anfang + i * schritt));
+    };
+    // The numbers the objects would draw one by one: from this thread's block
+    // in one step when it holds them all.
+    Nummernblock& block = t_block;
+    if (BlockGilt(block) && block.ende - block.naechste >= anzahl) {
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = block.naechste + i;
+        block.naechste += anzahl;
+    } else {
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = ZieheNummer();
+    }
+    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
+    if (!*GibUmgebungsdienste()->bMemHole)
+        return;
+    for (unsigned int i = 0; i < anzahl; ++i)
+        glied(i)->Verfolge(Verfolgung::Eintragen);
+}
+
 VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)
     : VerdilRoot(andere),
       m_nMarke(andere.m_nMarke),

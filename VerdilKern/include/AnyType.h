@@ -67,12 +67,16 @@ class Objektart;
 class Eigenschaft;
 struct WertType;
 struct AnyTypePruefer;
+namespace Wertvektoren {
+WertType* Hole(unsigned int anzahl);
+}
 
 class AnyType : public VerdilObjekt {
     friend struct AnyTypePruefer; // white-box access of the tests
     // The kernel classes that keep values and reach the private members.
     friend class Fachobjekt;
     friend struct WertType;
+    friend WertType* Wertvektoren::Hole(unsigned int anzahl); // makes a vector's records together
     friend class Fachobjektsatz; // writes and reads values in the page store's object file
     friend class Datenbestand;
     friend class Objektart;
@@ -256,6 +260,16 @@ private:
     static constexpr uint8_t kGeoKomp = 8;
 
     AnyType();
+    // An empty value as one of the records of a vector made together (see
+    // VerdilObjekt::Reihenglied): live only after TrageReiheEin.
+    explicit AnyType(Reihenglied glied)
+        : VerdilObjekt(glied), m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
+    {
+    }
+    static void TrageReiheEin(AnyType* erstes, std::size_t schritt, unsigned int anzahl)
+    {
+        VerdilObjekt::TrageReiheEin(erstes, schritt, anzahl);
+    }
     AnyType(AnyType const& andere);
     ~AnyType() override;
     AnyType& operator=(AnyType const& andere);

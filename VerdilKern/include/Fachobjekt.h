@@ -72,6 +72,10 @@ struct WertType {
     static constexpr char kMitWert = '1';
     static constexpr char kMitLeerwert = '2';
 
+    WertType() = default;
+    // One of the records of a vector made together (Wertvektoren::Hole).
+    explicit WertType(AnyType::Reihenglied glied) : m_Wert(glied) {}
+
     AnyType m_Wert;
     uint16_t m_nIndex = kFrei;
     char m_cZustand = kNieGeschrieben;

@@ -55,8 +55,12 @@ WertType* Hole(unsigned int anzahl)
     auto* werte = static_cast<WertType*>(speicher);
     unsigned int fertig = 0;
     try {
+        // What every record would do alike is done once, and their marks in the
+        // live set are written together.
+        AnyType::BeginneReihe();
         for (; fertig < anzahl; ++fertig)
-            new (werte + fertig) WertType();
+            new (werte + fertig) WertType(AnyType::Reihenglied{});
+        AnyType::TrageReiheEin(&werte[0].m_Wert, sizeof(WertType), anzahl);
     } catch (...) {
         while (fertig > 0)
             werte[--fertig].~WertType();

@@ -2,10 +2,14 @@
 
 #include "AnyType.h"
 #include "Fachobjekt.h"
+#include "Protokollant.h"
+#include "Umgebung.h"
 #include "VerdilObjekt.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -87,4 +91,84 @@ TEST(Wertvektoren, AVectorMayBeGivenBackOnAnotherThread)
 TEST(Wertvektoren, GivingBackNullDoesNothing)
 {
     Wertvektoren::Gib(nullptr, 5);
+}
+
+namespace {
+
+// The lines of the report of objects not freed.
+class Berichtssammler : public Protokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp) override { zeilen.push_back(text.AlsString()); }
+    Text GibKlassenname() const override { return Text("Berichtssammler"); }
+    std::vector<std::string> zeilen;
+};
+
+// What a record looks like from outside: live, state word, number (relative to
+// the first record's) and whether the report of objects not freed lists it.
+struct Satzbild {
+    bool lebend;
+    uint32_t zustand;
+    uint64_t abstand;
+    bool berichtet;
+    bool operator==(Satzbild const&) const = default;
+};
+
+std::vector<Satzbild> Bilder(WertType const* werte, unsigned int anzahl,
+                             std::vector<std::string> const& bericht)
+{
+    std::vector<Satzbild> bilder;
+    for (unsigned int i = 0; i < anzahl; ++i) {
+        AnyType const& wert = werte[i].m_Wert;
+        std::string const nummer = " " + std::to_string(wert.GibIdentifizierer());
+        bool berichtet = false;
+        for (std::string const& zeile : bericht)
+            berichtet = berichtet ||
+                (zeile.rfind("AnyType", 0) == 0 && zeile.size() >= nummer.size() &&
+                 zeile.compare(zeile.size() - nummer.size(), nummer.size(), nummer) == 0);
+        bilder.push_back({VerdilObjekt::IstLebend(static_cast<VerdilObjekt const*>(&wert)), wert.GibZustand(),
+                          wert.GibIdentifizierer() - werte[0].m_Wert.GibIdentifizierer(), berichtet});
+    }
+    return bilder;
+}
+
+} // namespace
+
+// The records of a vector are made together; they must look exactly like
+// records made one by one, with tracking off and on, in a store's slots and
+// from the heap.
+TEST(Wertvektoren, RecordsMadeTogetherLookLikeRecordsMadeOneByOne)
+{
+    Berichtssammler sammler;
+    Protokollant* vorher = Umgebung::Registriere(&sammler, pt_meldungen);
+    bool const verfolgtVorher = Umgebung::m_bMemHole;
+    for (bool verfolgt : {false, true}) {
+        for (unsigned int anzahl : kAnzahlen) {
+            SCOPED_TRACE(std::to_string(anzahl) + (verfolgt ? " verfolgt" : ""));
+            Umgebung::m_bMemHole = true;
+            VerdilObjekt::Report(0, true); // an empty tracking table
+            Umgebung::m_bMemHole = verfolgt;
+            std::unique_ptr<WertType[]> einzeln(new WertType[anzahl]);
+            WertType* zusammen = Wertvektoren::Hole(anzahl);
+            Umgebung::m_bMemHole = true;
+            sammler.zeilen.clear();
+            VerdilObjekt::Report(100000, false);
+            std::vector<Satzbild> const bilder = Bilder(zusammen, anzahl, sammler.zeilen);
+            EXPECT_EQ(bilder, Bilder(einzeln.get(), anzahl, sammler.zeilen));
+            EXPECT_EQ(bilder.back().berichtet, verfolgt);
+            EXPECT_EQ(bilder.back().abstand, anzahl - 1);
+            for (unsigned int i = 0; i < anzahl; ++i) {
+                EXPECT_EQ(zusammen[i].m_nIndex, einzeln[i].m_nIndex);
+                EXPECT_EQ(zusammen[i].m_cZustand, einzeln[i].m_cZustand);
+            }
+            Wertvektoren::Gib(zusammen, anzahl);
+            einzeln.reset();
+            sammler.zeilen.clear();
+            VerdilObjekt::Report(100000, false);
+            for (std::string const& zeile : sammler.zeilen)
+                EXPECT_NE(zeile.rfind("AnyType", 0), 0u) << zeile;
+            EXPECT_TRUE(AlleLebend(zusammen, anzahl, false));
+        }
+    }
+    Umgebung::m_bMemHole = verfolgtVorher;
+    Umgebung::Registriere(vorher, pt_meldungen);
 }

@@ -320,3 +320,71 @@ TEST(LebendeObjekteBereich, ARangeTakesOverTheLeavesOfItsMemory)
     LebendeObjekte::Entferne(Adresse(anfang + 64));
     EXPECT_FALSE(LebendeObjekte::Enthaelt(Adresse(anfang + 64)));
 }
+
+// Entering a row of addresses at once is entering them one by one: in a range
+// (its marks written together), with a slot entered already, with a stride
+// not the range's, across the range's end and outside any range.
+TEST(LebendeObjekteBereich, ARowEntersAsItsAddressesOneByOne)
+{
+    constexpr std::size_t kSchritt = 24;
+    constexpr std::size_t kAnzahl = 100;
+    struct Fall {
+        char const* name;
+        bool bereich;
+        std::size_t ab;      // first slot of the row
+        std::size_t schritt; // of the row
+        std::size_t anzahl;
+        std::size_t schonDa; // slot entered before, or kAnzahl for none
+    };
+    Fall const faelle[] = {
+        {"slots of a range", true, 3, kSchritt, 13, kAnzahl},
+        {"one slot", true, 0, kSchritt, 1, kAnzahl},
+        {"up to the last slot", true, kAnzahl - 13, kSchritt, 13, kAnzahl},
+        {"a slot entered already", true, 3, kSchritt, 13, 9},
+        {"every other slot", true, 3, 2 * kSchritt, 13, kAnzahl},
+        {"across the end", true, kAnzahl - 5, kSchritt, 13, kAnzahl},
+        {"no range", false, 3, kSchritt, 13, 9},
+        {"empty", true, 3, kSchritt, 0, kAnzahl},
+    };
+    unsigned int n = 50;
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::uintptr_t const reihe = Bereichsbasis(n++);
+        std::uintptr_t const einzeln = Bereichsbasis(n++);
+        for (std::uintptr_t anfang : {reihe, einzeln}) {
+            if (fall.bereich)
+                LebendeObjekte::TrageBereichEin(Adresse(anfang), kSchritt, kAnzahl);
+            if (fall.schonDa < kAnzahl)
+                LebendeObjekte::TrageEin(Adresse(anfang + fall.schonDa * kSchritt));
+        }
+        std::size_t const vorher = LebendeObjekte::GibAnzahl();
+        LebendeObjekte::TrageReiheEin(Adresse(reihe + fall.ab * kSchritt), fall.schritt, fall.anzahl);
+        std::size_t const nachReihe = LebendeObjekte::GibAnzahl();
+        for (std::size_t i = 0; i < fall.anzahl; ++i)
+            LebendeObjekte::TrageEin(Adresse(einzeln + fall.ab * kSchritt + i * fall.schritt));
+        EXPECT_EQ(nachReihe - vorher, fall.anzahl);
+        EXPECT_EQ(LebendeObjekte::GibAnzahl() - nachReihe, fall.anzahl);
+        std::size_t const ende = (kAnzahl + 20) * kSchritt;
+        auto const gleich = [&] {
+            for (std::size_t versatz = 0; versatz < ende; versatz += 8)
+                if (LebendeObjekte::Enthaelt(Adresse(reihe + versatz)) !=
+                    LebendeObjekte::Enthaelt(Adresse(einzeln + versatz)))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(gleich());
+        // Each entry needs its own removal, the one made before included.
+        for (std::uintptr_t anfang : {reihe, einzeln})
+            for (std::size_t i = 0; i < fall.anzahl; ++i)
+                LebendeObjekte::Entferne(Adresse(anfang + fall.ab * kSchritt + i * fall.schritt));
+        EXPECT_TRUE(gleich());
+        EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
+        for (std::uintptr_t anfang : {reihe, einzeln})
+            if (fall.schonDa < kAnzahl) {
+                EXPECT_TRUE(LebendeObjekte::Enthaelt(Adresse(anfang + fall.schonDa * kSchritt)));
+                LebendeObjekte::Entferne(Adresse(anfang + fall.schonDa * kSchritt));
+            }
+        for (std::size_t versatz = 0; versatz < ende; versatz += 8)
+            ASSERT_FALSE(LebendeObjekte::Enthaelt(Adresse(reihe + versatz))) << versatz;
+    }
+}

@@ -25,6 +25,10 @@ public:
     // Enters the address (null is ignored); an address entered n times needs n
     // removals. Throws std::bad_alloc when the bits for its range cannot be made.
     static void TrageEin(void const* adresse);
+    // Enters anzahl addresses schritt bytes apart from anfang, as TrageEin does
+    // one by one: for objects made together at consecutive slots of a range,
+    // their marks are written in one go.
+    static void TrageReiheEin(void const* anfang, std::size_t schritt, std::size_t anzahl);
     // Removes the address; nothing when it is not in the set.
     static void Entferne(void const* adresse) noexcept;
     static bool Enthaelt(void const* adresse) noexcept;
