@@ -228,7 +228,16 @@ TEST_F(LokaleIdsScanTest, OnlyElementsOfKnownKindsMakeObjects)
                 EXPECT_EQ(P::Adapter(*m_Leser)->ObjektNachLokalerIdSuchen(Text(unbekannt + std::to_string(i))),
                           nullptr)
                     << unbekannt << i;
+        // What the fill would do: the member objects go into datasets, which
+        // free them, and the version's dataset of GML objects is taken over.
+        std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kPaare),
+                                             LokaleIdsPruefer::Einsammeln(*m_Leser, "g", kPaare)};
+        for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))
+            bestaende.push_back(bestand);
+        P::Bestaende(*m_Leser).clear();
         m_Leser.reset();
+        for (Datenbestand* b : bestaende)
+            b->Vernichte();
     }
 }
 
