@@ -114,6 +114,9 @@ public:
             if (Frei* block = f.kopf) {
                 f.kopf = block->naechster;
                 --f.anzahl;
+                // Blocks given back lie scattered: the next one's link is
+                // fetched now, so that the next call does not wait for it.
+                __builtin_prefetch(f.kopf, 1);
                 return block;
             }
         }
