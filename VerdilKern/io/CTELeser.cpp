@@ -572,16 +572,20 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         // Made without the default identifier, which the record's would replace
         // at once: the dataset's identifier index then changes once per object.
         // The dataset's own checks come first (type of its version, one that can
-        // be made).
+        // be made). Made and named under one dataset section; a failing
+        // identifier entry leaves the object made and is no failure of the making.
         Fachobjekt* objekt = nullptr;
+        bool eingetragen = false;
         try {
             if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
                 return nullptr;
-            objekt = Fachobjekt::Erzeuge(art, bestand, true);
+            eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(Artname(art), n), objekt);
         } catch (Ausnahme const&) {
+            if (objekt != nullptr)
+                throw;
             return nullptr;
         }
-        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(Artname(art), n))) {
+        if (objekt != nullptr && !eingetragen) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             objekt->Vernichte();
             objekt = nullptr;

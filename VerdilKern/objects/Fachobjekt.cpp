@@ -108,6 +108,55 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
     return objekt;
 }
 
+bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Text const& kennung,
+                                Fachobjekt*& objekt)
+{
+    objekt = nullptr;
+    if (!art)
+        throw AbbruchFehler(Text(kErzeugungOhneArt), at_FatalerFehler, mt_abbruch, nullptr);
+    Fachobjekt* neu = new Fachobjekt(art);
+    try {
+        // One section for the entry into the dataset and that of the
+        // identifier, as Erzeuge and SetzeObjektId would take it one after the
+        // other; no other thread can reach the object in between.
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+        if (bestand) {
+            bestand->FuegeHinzu(neu);
+            if (Transaktion* transaktion = bestand->GibTransaktion())
+                transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyType(), nullptr);
+        }
+        objekt = neu;
+        if (kennung == neu->m_strObjektId) {
+            // SetzeObjektId would change nothing.
+            Eigenbereich::Neu(neu);
+            Eigenbereich::Aufnehmen(neu, bestand);
+            return false;
+        }
+        // A named object is published at once: the worker's scope neither
+        // takes it over nor keeps it among its new ones, so it is not entered.
+        // Pinned while the map may read other objects back, which could swap
+        // this one out.
+        neu->Fixiere(true);
+        bool eingetragen = false;
+        try {
+            neu->SetzeFlagge(kVeraendert, true);
+            neu->m_strObjektId = kennung;
+            if (neu->m_pDatenbestand)
+                eingetragen = neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
+        } catch (...) {
+            neu->Fixiere(false);
+            throw;
+        }
+        neu->Fixiere(false);
+        return eingetragen;
+    } catch (...) {
+        // A failing identifier leaves the object made, as SetzeObjektId would.
+        if (objekt == nullptr)
+            neu->Vernichte();
+        throw;
+    }
+}
+
 Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art)
 {
     if (!art)
