@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -565,6 +566,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // duplicate: it is reported and dropped (doppelt), since its values would
     // otherwise go into the first record's object.
     bool doppelt = false;
+    // The types that passed the dataset's checks last: the types of a load
+    // stay as they are while it runs (the record types hold them throughout),
+    // and records of a few types alternate.
+    Objektart const* zugelassen[4] = {};
+    unsigned naechsteZulassung = 0;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
@@ -577,8 +583,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         Fachobjekt* objekt = nullptr;
         bool eingetragen = false;
         try {
-            if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
-                return nullptr;
+            if (std::find(std::begin(zugelassen), std::end(zugelassen), art) == std::end(zugelassen)) {
+                if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
+                    return nullptr;
+                zugelassen[naechsteZulassung++ % std::size(zugelassen)] = art;
+            }
             eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(Artname(art), n), objekt);
         } catch (Ausnahme const&) {
             if (objekt != nullptr)

@@ -14,6 +14,7 @@
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
 #include "base/Blockvorrat.h"
+#include "base/TextIntern.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
 
@@ -140,7 +141,15 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         bool eingetragen = false;
         try {
             neu->SetzeFlagge(kVeraendert, true);
-            neu->m_strObjektId = kennung;
+            // Narrow into narrow, as every reader gives it, in place: the
+            // text's own assignment would ask both kinds once more.
+            auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
+            auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+            if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
+                kennung.TextTyp() == Text::eString)
+                *ziel = *quelle;
+            else
+                neu->m_strObjektId = kennung;
             if (neu->m_pDatenbestand)
                 eingetragen = neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
         } catch (...) {
