@@ -338,17 +338,28 @@ bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
     return vorher;
 }
 
+namespace {
+
+// Out of the way of Fixiere, which every handle and write runs and which is
+// then small enough to be taken into its callers here.
+[[gnu::cold, gnu::noinline]] void WirfPinfehler(bool ueberlauf, Fachobjekt const* objekt)
+{
+    if (ueberlauf)
+        throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch, const_cast<Fachobjekt*>(objekt));
+    throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch, const_cast<Fachobjekt*>(objekt));
+}
+
+} // namespace
+
 bool Fachobjekt::Fixiere(bool an) const
 {
     if (an) {
         if (m_nPins == 0xFFFFFFFFu)
-            throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch,
-                                const_cast<Fachobjekt*>(this));
+            WirfPinfehler(true, this);
         ++m_nPins;
     } else {
         if (m_nPins == 0)
-            throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch,
-                                const_cast<Fachobjekt*>(this));
+            WirfPinfehler(false, this);
         --m_nPins;
     }
     // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is
