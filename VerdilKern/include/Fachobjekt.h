@@ -414,6 +414,14 @@ private:
     // identifier. NichtInVIAKATVersion 0xA0494010 for a type that cannot be
     // instantiated.
     static Fachobjekt* Erzeuge(Objektart const* art, Datenbestand* bestand, bool kraft);
+    // The factory with kraft and the identifier in one step, as a reader makes
+    // its objects: objekt is set as soon as the object exists, so that the
+    // caller tells a failure of the making (nothing made) from one of the
+    // identifier's entry (the object stays, as after SetzeObjektId). False when
+    // the object is free or its dataset refuses the identifier (taken by
+    // another object); the object keeps it all the same.
+    static bool ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Text const& kennung,
+                               Fachobjekt*& objekt);
     explicit Fachobjekt(Objektart const* art);
     // Rebuilds an object the page store wrote out: flags in the low 16 bits of
     // zustand, the pin count in its high 32 bits; no values yet.

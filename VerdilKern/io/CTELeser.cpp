@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -565,6 +566,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // duplicate: it is reported and dropped (doppelt), since its values would
     // otherwise go into the first record's object.
     bool doppelt = false;
+    // The types that passed the dataset's checks last: the types of a load
+    // stay as they are while it runs (the record types hold them throughout),
+    // and records of a few types alternate.
+    Objektart const* zugelassen[4] = {};
+    unsigned naechsteZulassung = 0;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
@@ -572,16 +578,23 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         // Made without the default identifier, which the record's would replace
         // at once: the dataset's identifier index then changes once per object.
         // The dataset's own checks come first (type of its version, one that can
-        // be made).
+        // be made). Made and named under one dataset section; a failing
+        // identifier entry leaves the object made and is no failure of the making.
         Fachobjekt* objekt = nullptr;
+        bool eingetragen = false;
         try {
-            if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
-                return nullptr;
-            objekt = Fachobjekt::Erzeuge(art, bestand, true);
+            if (std::find(std::begin(zugelassen), std::end(zugelassen), art) == std::end(zugelassen)) {
+                if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
+                    return nullptr;
+                zugelassen[naechsteZulassung++ % std::size(zugelassen)] = art;
+            }
+            eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(Artname(art), n), objekt);
         } catch (Ausnahme const&) {
+            if (objekt != nullptr)
+                throw;
             return nullptr;
         }
-        if (objekt != nullptr && !objekt->SetzeObjektId(Kennung(Artname(art), n))) {
+        if (objekt != nullptr && !eingetragen) {
             Fehler(Text(M::kMehrfach), mt_warnung);
             objekt->Vernichte();
             objekt = nullptr;

@@ -8,6 +8,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "base/TextIntern.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 
@@ -37,14 +38,22 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
     char ziffern[24];
     auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<long long>(n) + m_nIdBasis).ptr;
     auto const stellen = static_cast<std::size_t>(ende - ziffern);
-    std::string& kennung = *m_strKennung;
-    if (klasse.size() == 0) {
+    // Narrow texts are read in place, as every load gives them; the text's own
+    // accessors would ask their kind once more each.
+    auto schmal = [](Text const& text) -> std::string const* {
+        return text.TextTyp() == Text::eString ? static_cast<std::string const*>(TextZugriff::objekt(text))
+                                               : nullptr;
+    };
+    std::string* eigene = const_cast<std::string*>(schmal(m_strKennung));
+    std::string& kennung = eigene != nullptr ? *eigene : *m_strKennung;
+    std::string const* klassenname = schmal(klasse);
+    if (klassenname != nullptr ? klassenname->empty() : klasse.size() == 0) {
         kennung.assign(ziffern, stellen);
         return m_strKennung;
     }
     // Written in place in one go: the identifiers of a load are of nearly
     // one length, and the room stays.
-    std::string const& name = *klasse;
+    std::string const& name = klassenname != nullptr ? *klassenname : *klasse;
     kennung.resize(name.size() + 1 + stellen);
     char* const ziel = kennung.data();
     std::memcpy(ziel, name.data(), name.size());

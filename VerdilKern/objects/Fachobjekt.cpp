@@ -14,6 +14,7 @@
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
 #include "base/Blockvorrat.h"
+#include "base/TextIntern.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
 
@@ -106,6 +107,63 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
         throw;
     }
     return objekt;
+}
+
+bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Text const& kennung,
+                                Fachobjekt*& objekt)
+{
+    objekt = nullptr;
+    if (!art)
+        throw AbbruchFehler(Text(kErzeugungOhneArt), at_FatalerFehler, mt_abbruch, nullptr);
+    Fachobjekt* neu = new Fachobjekt(art);
+    try {
+        // One section for the entry into the dataset and that of the
+        // identifier, as Erzeuge and SetzeObjektId would take it one after the
+        // other; no other thread can reach the object in between.
+        LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
+        if (bestand) {
+            bestand->FuegeHinzu(neu);
+            if (Transaktion* transaktion = bestand->GibTransaktion())
+                transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyType(), nullptr);
+        }
+        objekt = neu;
+        if (kennung == neu->m_strObjektId) {
+            // SetzeObjektId would change nothing.
+            Eigenbereich::Neu(neu);
+            Eigenbereich::Aufnehmen(neu, bestand);
+            return false;
+        }
+        // A named object is published at once: the worker's scope neither
+        // takes it over nor keeps it among its new ones, so it is not entered.
+        // Pinned while the map may read other objects back, which could swap
+        // this one out.
+        neu->Fixiere(true);
+        bool eingetragen = false;
+        try {
+            neu->SetzeFlagge(kVeraendert, true);
+            // Narrow into narrow, as every reader gives it, in place: the
+            // text's own assignment would ask both kinds once more.
+            auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
+            auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+            if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
+                kennung.TextTyp() == Text::eString)
+                *ziel = *quelle;
+            else
+                neu->m_strObjektId = kennung;
+            if (neu->m_pDatenbestand)
+                eingetragen = neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
+        } catch (...) {
+            neu->Fixiere(false);
+            throw;
+        }
+        neu->Fixiere(false);
+        return eingetragen;
+    } catch (...) {
+        // A failing identifier leaves the object made, as SetzeObjektId would.
+        if (objekt == nullptr)
+            neu->Vernichte();
+        throw;
+    }
 }
 
 Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art)
@@ -280,17 +338,28 @@ bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
     return vorher;
 }
 
+namespace {
+
+// Out of the way of Fixiere, which every handle and write runs and which is
+// then small enough to be taken into its callers here.
+[[gnu::cold, gnu::noinline]] void WirfPinfehler(bool ueberlauf, Fachobjekt const* objekt)
+{
+    if (ueberlauf)
+        throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch, const_cast<Fachobjekt*>(objekt));
+    throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch, const_cast<Fachobjekt*>(objekt));
+}
+
+} // namespace
+
 bool Fachobjekt::Fixiere(bool an) const
 {
     if (an) {
         if (m_nPins == 0xFFFFFFFFu)
-            throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch,
-                                const_cast<Fachobjekt*>(this));
+            WirfPinfehler(true, this);
         ++m_nPins;
     } else {
         if (m_nPins == 0)
-            throw AbbruchFehler(Text(kPinUnterlauf), at_RefUnterlauf, mt_abbruch,
-                                const_cast<Fachobjekt*>(this));
+            WirfPinfehler(false, this);
         --m_nPins;
     }
     // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is

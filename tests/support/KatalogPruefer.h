@@ -190,6 +190,17 @@ struct FachobjektPruefer {
     {
         return Fachobjekt::Erzeuge(art, nullptr, kraft);
     }
+    // The same with kraft into the dataset (null: free), as the readers make
+    // their objects, and the readers' one-step form with the identifier.
+    static Fachobjekt* ErzeugeIn(Objektart const* art, Datenbestand* bestand)
+    {
+        return Fachobjekt::Erzeuge(art, bestand, true);
+    }
+    static bool ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Text const& kennung,
+                               Fachobjekt*& objekt)
+    {
+        return Fachobjekt::ErzeugeBenannt(art, bestand, kennung, objekt);
+    }
 
     // An object as the page store rebuilds it from its file; freed with Loesche.
     static Fachobjekt* Lade(uint64_t nummer, uint64_t pasNummer, Objektart const* art, unsigned int internId,
