@@ -579,8 +579,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
 namespace {
 
-// The element types whose values a reader's write takes over as they lie in
-// the slot, and that involve no partner, share or ownership.
+// The element types whose values a reader's write stores without partners:
+// all but binary values change hands as they lie in the slot; a binary value
+// is copied, the record taking its own share.
 bool IstEinfach(eTyp typ)
 {
     switch (typ) {
@@ -591,6 +592,7 @@ bool IstEinfach(eTyp typ)
     case typ_datum:
     case typ_string:
     case typ_longinteger:
+    case typ_binaerdaten:
         return true;
     default:
         return false;
@@ -599,42 +601,126 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
-bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert)
+bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert, Fachobjekt* partner)
 {
     // Each condition stands for a branch of the worker that such a write does
-    // not take: a refusal, the full pin, a conversion, partners, a copy.
+    // not take: a refusal, the full pin, a conversion, a copy, partners other
+    // than the one the caller holds.
     if (definition == nullptr || !IstBereit(definition) || definition->m_bNurLesbar ||
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    if (!IstEinfach(typ) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
-        wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+    bool const bezug = typ == typ_fachobjekt;
+    if (!(IstEinfach(typ) || (bezug && partner != nullptr)) || wert.GibTyp() != typ ||
+        wert.GibAggregation() != definition->m_eAggregation || wert.BesitztInhalt() || m_nPins == 0 ||
+        m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
 
-    struct Nachpin {
-        uint32_t& pins;
-        ~Nachpin() { --pins; }
-    } const nachpin{++m_nPins};
+    // A relation: the value names the partner alone, which is of this object's
+    // version; the partner's side is checked before anything changes.
+    std::optional<PasIdentifizierer> partnerkennung;
+    std::optional<Partnerschreiben> partnerschreiben;
+    Partnerschreiben::Eintrag const* gegenseite = nullptr;
+    bool const mitInverser = bezug && definition->m_strInverse.size() != 0;
+    if (bezug) {
+        partnerkennung.emplace(partner);
+        unsigned int anzahl = 0;
+        bool fremd = false;
+        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
+            ++anzahl;
+            fremd = fremd || handle != *partnerkennung;
+        });
+        Version const* eigene = m_pObjektart->GibVersion();
+        Version const* andere = partner->m_pObjektart->GibVersion();
+        if (anzahl != 1 || fremd || partnerkennung->GibWert() == 0 || (andere != eigene && *andere != *eigene))
+            return false;
+        Partnerschreiben& partnerliste = partnerschreiben.emplace();
+        if (mitInverser) {
+            partnerliste.Nimm(*partnerkennung, partner);
+            PruefePartner(definition, partnerliste);
+            gegenseite = &*partnerliste.erster;
+            // The worker would refuse the partner's write only after its own.
+            if (gegenseite->definition != nullptr && gegenseite->index == kKeinePosition)
+                return false;
+            if (gegenseite->definition == nullptr)
+                gegenseite = nullptr;
+        }
+    }
+
+    {
+        struct Nachpin {
+            uint32_t& pins;
+            ~Nachpin() { --pins; }
+        } const nachpin{++m_nPins};
+        bool angelegt = false;
+        unsigned int const position = GibWert(definition, index, true, angelegt);
+        WertType& satz = m_pWerte[position];
+        Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
+        AnyType& gespeichert = satz.m_Wert;
+        if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
+            TauscheInhalt(gespeichert, wert);
+        } else {
+            try {
+                Binaeranteile const anteile(gespeichert,
+                                            typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
+                // A single reference is stored from the partner the check
+                // pinned, as the worker stores it.
+                if (mitInverser && definition->m_eAggregation == agg_ohne)
+                    gespeichert.Setze<Fachobjekt*>(partner);
+                else
+                    gespeichert = wert;
+            } catch (...) {
+                alt.GibZurueck(m_pWerte[position]);
+                throw;
+            }
+        }
+        MerkeGeschrieben(definition, position, angelegt);
+        if (gegenseite != nullptr)
+            partner->NimmGelesenenBezug(gegenseite->definition, gegenseite->index, this);
+        partnerschreiben.reset();
+        if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+            KomprimiereGeometrie(definition, position);
+    }
+    return true;
+}
+
+void Fachobjekt::NimmGelesenenBezug(Eigenschaft const* definition, unsigned int index, Fachobjekt* bezug)
+{
+    // The worker's adding write of the inverse update (invers, streng off), for
+    // a partner pinned by the writer and a property the check found: no
+    // refusal, conversion or partner of its own applies.
+    if (!IstBereit(definition))
+        definition->Pruefe();
+    Bezugswert const wert;
+    (*wert).SetzeId(PasIdentifizierer(bezug));
+    AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*wert);
+    struct Zurueck {
+        AnyType const* vorher;
+        ~Zurueck() { t_pVersionGeprueft = vorher; }
+    } const zurueck{vorher};
+    eAggreg const pa = definition->m_eAggregation;
+    Text const& name = definition->m_strName;
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
     WertType& satz = m_pWerte[position];
     Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
-    AnyType& gespeichert = satz.m_Wert;
-    if (!gespeichert.BesitztInhalt() && IstUebertragbar(gespeichert.GibTyp())) {
-        TauscheInhalt(gespeichert, wert);
-    } else {
-        try {
-            Binaeranteile const anteile(gespeichert, gespeichert.GibTyp() == typ_binaerdaten);
-            gespeichert = wert;
-        } catch (...) {
-            alt.GibZurueck(m_pWerte[position]);
-            throw;
+    try {
+        AnyType& gespeichert = satz.m_Wert;
+        Binaeranteile const anteile(gespeichert, gespeichert.GibTyp() == typ_binaerdaten);
+        if (pa == agg_ohne && gespeichert.IstUnbelegt()) {
+            gespeichert = *wert;
+        } else if (!(gespeichert.GibAggregation() == agg_liste && gespeichert.GibTyp() == typ_fachobjekt &&
+                     testElementInListe(definition, m_pObjektart->GibName(), name,
+                                        gespeichert.Fach<Liste<PasIdentifizierer>>(), bezug))) {
+            SetzeWert<Fachobjekt*>(name, pa, true, position, *wert);
         }
+    } catch (...) {
+        alt.GibZurueck(m_pWerte[position]);
+        throw;
     }
     MerkeGeschrieben(definition, position, angelegt);
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         KomprimiereGeometrie(definition, position);
-    return true;
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const
