@@ -556,9 +556,6 @@ private:
     // worker.
     bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert,
                       Fachobjekt* partner = nullptr);
-    // The inverse update of a relation SetzeGelesen writes: bezug added to the
-    // property (found by PruefePartner) of this partner, pinned by the writer.
-    void NimmGelesenenBezug(Eigenschaft const* definition, unsigned int index, Fachobjekt* bezug);
     // Marks a write of the property into the record at the position: the record
     // protected, the object a reference (a first record of the identifier) and
     // changed (a catalogue property).

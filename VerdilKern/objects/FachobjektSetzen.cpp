@@ -86,6 +86,22 @@ struct Fachobjekt::Partnerschreiben {
         for (Eintrag& eintrag : weitere)
             f(eintrag);
     }
+
+    // The reader's write of a relation to the one partner it holds
+    // (SetzeGelesen); false, having changed nothing, where the worker must
+    // write it.
+    static bool SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                             AnyType& wert, Fachobjekt* partner);
+    // The record write of SetzeGelesen; danach runs after the record is marked
+    // and before the geometry is compacted. einzeln: a single relation, stored
+    // from the partner.
+    template <class F>
+    static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                AnyType& wert, Fachobjekt* einzeln, F&& danach);
+    // The inverse update of such a write: bezug added to the property (found by
+    // PruefePartner) of the partner, which the writer pins.
+    static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
+                          Fachobjekt* bezug);
 };
 
 namespace {
@@ -601,126 +617,137 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
+template <class F>
+void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                   unsigned int index, AnyType& wert, Fachobjekt* einzeln,
+                                                   F&& danach)
+{
+    struct Nachpin {
+        uint32_t& pins;
+        ~Nachpin() { --pins; }
+    } const nachpin{++objekt.m_nPins};
+    eTyp const typ = definition->m_eTyp;
+    bool angelegt = false;
+    unsigned int const position = objekt.GibWert(definition, index, true, angelegt);
+    WertType& satz = objekt.m_pWerte[position];
+    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
+    AnyType& gespeichert = satz.m_Wert;
+    if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
+        TauscheInhalt(gespeichert, wert);
+    } else {
+        try {
+            Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
+            if (einzeln != nullptr)
+                gespeichert.Setze<Fachobjekt*>(einzeln);
+            else
+                gespeichert = wert;
+        } catch (...) {
+            alt.GibZurueck(objekt.m_pWerte[position]);
+            throw;
+        }
+    }
+    objekt.MerkeGeschrieben(definition, position, angelegt);
+    danach();
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        objekt.KomprimiereGeometrie(definition, position);
+}
+
 bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert, Fachobjekt* partner)
 {
     // Each condition stands for a branch of the worker that such a write does
-    // not take: a refusal, the full pin, a conversion, a copy, partners other
-    // than the one the caller holds.
+    // not take: a refusal, the full pin, a conversion, a copy.
     if (definition == nullptr || !IstBereit(definition) || definition->m_bNurLesbar ||
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    bool const bezug = typ == typ_fachobjekt;
-    if (!(IstEinfach(typ) || (bezug && partner != nullptr)) || wert.GibTyp() != typ ||
-        wert.GibAggregation() != definition->m_eAggregation || wert.BesitztInhalt() || m_nPins == 0 ||
-        m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+    bool const bezug = typ == typ_fachobjekt && partner != nullptr;
+    if (!(IstEinfach(typ) || bezug) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
+        wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
-
-    // A relation: the value names the partner alone, which is of this object's
-    // version; the partner's side is checked before anything changes.
-    std::optional<PasIdentifizierer> partnerkennung;
-    std::optional<Partnerschreiben> partnerschreiben;
-    Partnerschreiben::Eintrag const* gegenseite = nullptr;
-    bool const mitInverser = bezug && definition->m_strInverse.size() != 0;
-    if (bezug) {
-        partnerkennung.emplace(partner);
-        unsigned int anzahl = 0;
-        bool fremd = false;
-        FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
-            ++anzahl;
-            fremd = fremd || handle != *partnerkennung;
-        });
-        Version const* eigene = m_pObjektart->GibVersion();
-        Version const* andere = partner->m_pObjektart->GibVersion();
-        if (anzahl != 1 || fremd || partnerkennung->GibWert() == 0 || (andere != eigene && *andere != *eigene))
-            return false;
-        Partnerschreiben& partnerliste = partnerschreiben.emplace();
-        if (mitInverser) {
-            partnerliste.Nimm(*partnerkennung, partner);
-            PruefePartner(definition, partnerliste);
-            gegenseite = &*partnerliste.erster;
-            // The worker would refuse the partner's write only after its own.
-            if (gegenseite->definition != nullptr && gegenseite->index == kKeinePosition)
-                return false;
-            if (gegenseite->definition == nullptr)
-                gegenseite = nullptr;
-        }
-    }
-
-    {
-        struct Nachpin {
-            uint32_t& pins;
-            ~Nachpin() { --pins; }
-        } const nachpin{++m_nPins};
-        bool angelegt = false;
-        unsigned int const position = GibWert(definition, index, true, angelegt);
-        WertType& satz = m_pWerte[position];
-        Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
-        AnyType& gespeichert = satz.m_Wert;
-        if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
-            TauscheInhalt(gespeichert, wert);
-        } else {
-            try {
-                Binaeranteile const anteile(gespeichert,
-                                            typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
-                // A single reference is stored from the partner the check
-                // pinned, as the worker stores it.
-                if (mitInverser && definition->m_eAggregation == agg_ohne)
-                    gespeichert.Setze<Fachobjekt*>(partner);
-                else
-                    gespeichert = wert;
-            } catch (...) {
-                alt.GibZurueck(m_pWerte[position]);
-                throw;
-            }
-        }
-        MerkeGeschrieben(definition, position, angelegt);
-        if (gegenseite != nullptr)
-            partner->NimmGelesenenBezug(gegenseite->definition, gegenseite->index, this);
-        partnerschreiben.reset();
-        if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
-            KomprimiereGeometrie(definition, position);
-    }
+    if (bezug)
+        return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    Partnerschreiben::SchreibeGelesen(*this, definition, index, wert, nullptr, [] {});
     return true;
 }
 
-void Fachobjekt::NimmGelesenenBezug(Eigenschaft const* definition, unsigned int index, Fachobjekt* bezug)
+bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                unsigned int index, AnyType& wert, Fachobjekt* partner)
 {
-    // The worker's adding write of the inverse update (invers, streng off), for
-    // a partner pinned by the writer and a property the check found: no
-    // refusal, conversion or partner of its own applies.
+    // The value names the partner alone, which is of this object's version;
+    // the partner's side is checked before anything changes, as the worker
+    // checks it.
+    PasIdentifizierer const kennung(partner);
+    unsigned int anzahl = 0;
+    bool fremd = false;
+    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
+        ++anzahl;
+        fremd = fremd || handle != kennung;
+    });
+    Version const* eigene = objekt.m_pObjektart->GibVersion();
+    Version const* andere = partner->m_pObjektart->GibVersion();
+    if (anzahl != 1 || fremd || kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
+        return false;
+    if (definition->m_strInverse.size() == 0) {
+        SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
+        return true;
+    }
+    Partnerschreiben partnerliste;
+    partnerliste.Nimm(kennung, partner);
+    objekt.PruefePartner(definition, partnerliste);
+    Eintrag const& gegenseite = *partnerliste.erster;
+    // The worker would refuse the partner's write only after its own.
+    if (gegenseite.definition != nullptr && gegenseite.index == kKeinePosition)
+        return false;
+    SchreibeGelesen(objekt, definition, index, wert, definition->m_eAggregation == agg_ohne ? partner : nullptr,
+                    [&] {
+                        if (gegenseite.definition != nullptr)
+                            NimmBezug(*partner, gegenseite.definition, gegenseite.index, &objekt);
+                        // Let go before the geometry is compacted, as the worker does.
+                        partnerliste.ersterFixiert.reset();
+                    });
+    return true;
+}
+
+void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft const* definition,
+                                             unsigned int index, Fachobjekt* bezug)
+{
+    // The worker's adding write of the inverse update (invers and streng off)
+    // into a property the check found: no refusal, conversion or partner of its
+    // own applies.
     if (!IstBereit(definition))
         definition->Pruefe();
-    Bezugswert const wert;
-    (*wert).SetzeId(PasIdentifizierer(bezug));
-    AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*wert);
-    struct Zurueck {
-        AnyType const* vorher;
-        ~Zurueck() { t_pVersionGeprueft = vorher; }
-    } const zurueck{vorher};
     eAggreg const pa = definition->m_eAggregation;
     Text const& name = definition->m_strName;
     bool angelegt = false;
-    unsigned int const position = GibWert(definition, index, true, angelegt);
-    WertType& satz = m_pWerte[position];
+    unsigned int const position = partner.GibWert(definition, index, true, angelegt);
+    WertType& satz = partner.m_pWerte[position];
     Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     try {
         AnyType& gespeichert = satz.m_Wert;
-        Binaeranteile const anteile(gespeichert, gespeichert.GibTyp() == typ_binaerdaten);
-        if (pa == agg_ohne && gespeichert.IstUnbelegt()) {
-            gespeichert = *wert;
-        } else if (!(gespeichert.GibAggregation() == agg_liste && gespeichert.GibTyp() == typ_fachobjekt &&
-                     testElementInListe(definition, m_pObjektart->GibName(), name,
-                                        gespeichert.Fach<Liste<PasIdentifizierer>>(), bezug))) {
-            SetzeWert<Fachobjekt*>(name, pa, true, position, *wert);
+        eTyp const typ = gespeichert.GibTyp();
+        eAggreg const art = gespeichert.GibAggregation();
+        Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
+        if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
+            // The inverse set that grows with every writer: the merge's own step,
+            // without a value to carry the identifier.
+            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
+        } else {
+            Bezugswert const wert;
+            (*wert).SetzeId(PasIdentifizierer(bezug));
+            if (pa == agg_ohne && gespeichert.IstUnbelegt())
+                gespeichert = *wert;
+            else if (!(art == agg_liste && typ == typ_fachobjekt &&
+                       partner.testElementInListe(definition, partner.m_pObjektart->GibName(), name,
+                                                  gespeichert.Fach<Liste<PasIdentifizierer>>(), bezug)))
+                partner.SetzeWert<Fachobjekt*>(name, pa, true, position, *wert);
         }
     } catch (...) {
-        alt.GibZurueck(m_pWerte[position]);
+        alt.GibZurueck(partner.m_pWerte[position]);
         throw;
     }
-    MerkeGeschrieben(definition, position, angelegt);
+    partner.MerkeGeschrieben(definition, position, angelegt);
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
-        KomprimiereGeometrie(definition, position);
+        partner.KomprimiereGeometrie(definition, position);
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const
