@@ -554,12 +554,16 @@ private:
     // The refusals of a strict write that depend on the property alone: unknown,
     // derived and read-only, read-only, reference object.
     void PruefeSchreibbar(Eigenschaft const* definition, Text const& name) const;
-    // A reader's write of a value it built (a number, text, date or truth value,
-    // or a set or list of them) for a property of an object it holds pinned: what
-    // Setze(definition, index, ..., true, false, true) does under
-    // SchreibeUebernehmend, without the steps no such write takes. Returns false,
-    // having changed nothing, for any other write: the caller takes the worker.
-    bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert);
+    // A reader's write of a value it built (a number, text, date, truth value or
+    // binary value, or a set or list of them) for a property of an object it
+    // holds pinned: what Setze(definition, index, ..., true, false, true) does
+    // under SchreibeUebernehmend, without the steps no such write takes. A
+    // relation to one object is written too when partner is that object, in
+    // memory (the caller's own pointer saves resolving the handle). Returns
+    // false, having changed nothing, for any other write: the caller takes the
+    // worker.
+    bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert,
+                      Fachobjekt* partner = nullptr);
     // Marks a write of the property into the record at the position: the record
     // protected, the object a reference (a first record of the identifier) and
     // changed (a catalogue property).

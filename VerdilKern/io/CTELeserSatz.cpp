@@ -492,10 +492,12 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 // the attribute.
                 // Most values are numbers, texts and dates for the object being
                 // filled: unless the transaction records them, they go to it
-                // here at once.
+                // here at once. A relation names the object the attribute's
+                // last element found, which the write checks against the value.
+                Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
                 if (definition == nullptr)
                     Verdil::SetzeUebernehmend(*objekt, name, *wert);
-                else if (m_bSatzZeichnet || !objekt->SetzeGelesen(definition, index, *wert))
+                else if (m_bSatzZeichnet || !objekt->SetzeGelesen(definition, index, *wert, partner))
                     SetzeUebernehmend(*objekt, definition, index, name, *wert, m_bSatzZeichnet);
             }
             return;

@@ -86,6 +86,22 @@ struct Fachobjekt::Partnerschreiben {
         for (Eintrag& eintrag : weitere)
             f(eintrag);
     }
+
+    // The reader's write of a relation to the one partner it holds
+    // (SetzeGelesen); false, having changed nothing, where the worker must
+    // write it.
+    static bool SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                             AnyType& wert, Fachobjekt* partner);
+    // The record write of SetzeGelesen; danach runs after the record is marked
+    // and before the geometry is compacted. einzeln: a single relation, stored
+    // from the partner.
+    template <class F>
+    static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                AnyType& wert, Fachobjekt* einzeln, F&& danach);
+    // The inverse update of such a write: bezug added to the property (found by
+    // PruefePartner) of the partner, which the writer pins.
+    static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
+                          Fachobjekt* bezug);
 };
 
 namespace {
@@ -579,8 +595,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
 namespace {
 
-// The element types whose values a reader's write takes over as they lie in
-// the slot, and that involve no partner, share or ownership.
+// The element types whose values a reader's write stores without partners:
+// all but binary values change hands as they lie in the slot; a binary value
+// is copied, the record taking its own share.
 bool IstEinfach(eTyp typ)
 {
     switch (typ) {
@@ -591,6 +608,7 @@ bool IstEinfach(eTyp typ)
     case typ_datum:
     case typ_string:
     case typ_longinteger:
+    case typ_binaerdaten:
         return true;
     default:
         return false;
@@ -599,42 +617,137 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
-bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert)
+template <class F>
+void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                   unsigned int index, AnyType& wert, Fachobjekt* einzeln,
+                                                   F&& danach)
+{
+    struct Nachpin {
+        uint32_t& pins;
+        ~Nachpin() { --pins; }
+    } const nachpin{++objekt.m_nPins};
+    eTyp const typ = definition->m_eTyp;
+    bool angelegt = false;
+    unsigned int const position = objekt.GibWert(definition, index, true, angelegt);
+    WertType& satz = objekt.m_pWerte[position];
+    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
+    AnyType& gespeichert = satz.m_Wert;
+    if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
+        TauscheInhalt(gespeichert, wert);
+    } else {
+        try {
+            Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
+            if (einzeln != nullptr)
+                gespeichert.Setze<Fachobjekt*>(einzeln);
+            else
+                gespeichert = wert;
+        } catch (...) {
+            alt.GibZurueck(objekt.m_pWerte[position]);
+            throw;
+        }
+    }
+    objekt.MerkeGeschrieben(definition, position, angelegt);
+    danach();
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        objekt.KomprimiereGeometrie(definition, position);
+}
+
+bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert, Fachobjekt* partner)
 {
     // Each condition stands for a branch of the worker that such a write does
-    // not take: a refusal, the full pin, a conversion, partners, a copy.
+    // not take: a refusal, the full pin, a conversion, a copy.
     if (definition == nullptr || !IstBereit(definition) || definition->m_bNurLesbar ||
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    if (!IstEinfach(typ) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
+    bool const bezug = typ == typ_fachobjekt && partner != nullptr;
+    if (!(IstEinfach(typ) || bezug) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
         wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
-
-    struct Nachpin {
-        uint32_t& pins;
-        ~Nachpin() { --pins; }
-    } const nachpin{++m_nPins};
-    bool angelegt = false;
-    unsigned int const position = GibWert(definition, index, true, angelegt);
-    WertType& satz = m_pWerte[position];
-    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
-    AnyType& gespeichert = satz.m_Wert;
-    if (!gespeichert.BesitztInhalt() && IstUebertragbar(gespeichert.GibTyp())) {
-        TauscheInhalt(gespeichert, wert);
-    } else {
-        try {
-            Binaeranteile const anteile(gespeichert, gespeichert.GibTyp() == typ_binaerdaten);
-            gespeichert = wert;
-        } catch (...) {
-            alt.GibZurueck(m_pWerte[position]);
-            throw;
-        }
-    }
-    MerkeGeschrieben(definition, position, angelegt);
-    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
-        KomprimiereGeometrie(definition, position);
+    if (bezug)
+        return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    Partnerschreiben::SchreibeGelesen(*this, definition, index, wert, nullptr, [] {});
     return true;
+}
+
+bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                unsigned int index, AnyType& wert, Fachobjekt* partner)
+{
+    // The value names the partner alone, which is of this object's version;
+    // the partner's side is checked before anything changes, as the worker
+    // checks it.
+    PasIdentifizierer const kennung(partner);
+    unsigned int anzahl = 0;
+    bool fremd = false;
+    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
+        ++anzahl;
+        fremd = fremd || handle != kennung;
+    });
+    Version const* eigene = objekt.m_pObjektart->GibVersion();
+    Version const* andere = partner->m_pObjektart->GibVersion();
+    if (anzahl != 1 || fremd || kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
+        return false;
+    if (definition->m_strInverse.size() == 0) {
+        SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
+        return true;
+    }
+    Partnerschreiben partnerliste;
+    partnerliste.Nimm(kennung, partner);
+    objekt.PruefePartner(definition, partnerliste);
+    Eintrag const& gegenseite = *partnerliste.erster;
+    // The worker would refuse the partner's write only after its own.
+    if (gegenseite.definition != nullptr && gegenseite.index == kKeinePosition)
+        return false;
+    SchreibeGelesen(objekt, definition, index, wert, definition->m_eAggregation == agg_ohne ? partner : nullptr,
+                    [&] {
+                        if (gegenseite.definition != nullptr)
+                            NimmBezug(*partner, gegenseite.definition, gegenseite.index, &objekt);
+                        // Let go before the geometry is compacted, as the worker does.
+                        partnerliste.ersterFixiert.reset();
+                    });
+    return true;
+}
+
+void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft const* definition,
+                                             unsigned int index, Fachobjekt* bezug)
+{
+    // The worker's adding write of the inverse update (invers and streng off)
+    // into a property the check found: no refusal, conversion or partner of its
+    // own applies.
+    if (!IstBereit(definition))
+        definition->Pruefe();
+    eAggreg const pa = definition->m_eAggregation;
+    Text const& name = definition->m_strName;
+    bool angelegt = false;
+    unsigned int const position = partner.GibWert(definition, index, true, angelegt);
+    WertType& satz = partner.m_pWerte[position];
+    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
+    try {
+        AnyType& gespeichert = satz.m_Wert;
+        eTyp const typ = gespeichert.GibTyp();
+        eAggreg const art = gespeichert.GibAggregation();
+        Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
+        if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
+            // The inverse set that grows with every writer: the merge's own step,
+            // without a value to carry the identifier.
+            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
+        } else {
+            Bezugswert const wert;
+            (*wert).SetzeId(PasIdentifizierer(bezug));
+            if (pa == agg_ohne && gespeichert.IstUnbelegt())
+                gespeichert = *wert;
+            else if (!(art == agg_liste && typ == typ_fachobjekt &&
+                       partner.testElementInListe(definition, partner.m_pObjektart->GibName(), name,
+                                                  gespeichert.Fach<Liste<PasIdentifizierer>>(), bezug)))
+                partner.SetzeWert<Fachobjekt*>(name, pa, true, position, *wert);
+        }
+    } catch (...) {
+        alt.GibZurueck(partner.m_pWerte[position]);
+        throw;
+    }
+    partner.MerkeGeschrieben(definition, position, angelegt);
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        partner.KomprimiereGeometrie(definition, position);
 }
 
 void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& partner) const

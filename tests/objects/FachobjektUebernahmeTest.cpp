@@ -10,13 +10,17 @@
 #include "Binaerdaten.h"
 #include "Datum.h"
 #include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Version.h"
 #include "objects/Wertuebernahme.h"
 #include "support/Katalogobjekte.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -181,8 +185,9 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
         {"Text_laenge", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<Text>(Text("M\xFCnchen"))); }, true},
         {"Menge", [](Fachobjekt*) { return Zahlen(false, {3, 1, 2}); }, true},
         {"Liste", [](Fachobjekt*) { return Zahlen(true, {1.5, 0.5, 1.5}); }, true},
-        // Left to the worker: shares, partners, an empty value, another type.
-        {"Daten", [&](Fachobjekt*) { return Binaer(eigene); }, false},
+        {"Daten", [&](Fachobjekt*) { return Binaer(eigene); }, true},
+        // Left to the worker: a partner not handed over, an empty value,
+        // another type.
         {"r", [](Fachobjekt* partner) { return Bezuege(false, {partner}); }, false},
         {"Ganz", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge()); }, false},
         {"Reell", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<int>(4)); }, false},
@@ -253,4 +258,157 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesUnpinnedAndReadOnlyWritesToTh
     EXPECT_TRUE(zahl->IstGleich(WertPtr(AnyType::Erzeuge<int>(4)).get()));
     EXPECT_TRUE(text->IstGleich(WertPtr(AnyType::Erzeuge<Text>(Text("bleibt"))).get()));
     EXPECT_TRUE(f->Gib(Text("Ganz"))->IstUnbelegt());
+}
+
+namespace {
+
+// The objects of one side of a relation test, named alike on both sides so
+// that the states compare: the writer, its partner and a second object of the
+// partner's type.
+struct Beteiligte {
+    Fachobjekt* schreiber;
+    Fachobjekt* partner;
+    Fachobjekt* zweiter;
+
+    std::string Name(Fachobjekt const* f) const
+    {
+        return f == schreiber ? "W" : f == partner ? "P" : f == zweiter ? "Z" : f == nullptr ? "0" : "?";
+    }
+    // A relation by the names of its objects (a set sorted), other values as text.
+    std::string Wert(AnyType const& w) const
+    {
+        if (w.GibTyp() != typ_fachobjekt || w.IstUnbelegt())
+            return w.GibText().AlsString();
+        std::vector<std::string> namen;
+        if (!w.IstMehrwertig())
+            namen.push_back(Name(w.Gib<Fachobjekt*>()));
+        else if (w.IstGeordnet())
+            for (Fachobjekt* o : w.Gib<Liste<Fachobjekt*>>())
+                namen.push_back(Name(o));
+        else
+            for (Fachobjekt* o : w.Gib<Menge<Fachobjekt*>>())
+                namen.push_back(Name(o));
+        if (w.IstMehrwertig() && !w.IstGeordnet())
+            std::sort(namen.begin(), namen.end());
+        std::string text = !w.IstMehrwertig() ? "1:" : w.IstGeordnet() ? "l:" : "m:";
+        for (std::string const& n : namen)
+            text += n + ",";
+        return text;
+    }
+    // Flags, pins, the changed mark and each record of one object.
+    std::vector<std::string> Stand(Fachobjekt const* f) const
+    {
+        std::vector<std::string> stand{std::to_string(FachobjektPruefer::GibFlaggen(f)),
+                                       std::to_string(FachobjektPruefer::GibPins(f)),
+                                       f->IstGeaendert() ? "geaendert" : "-"};
+        WertType const* werte = FachobjektPruefer::GibWerte(f);
+        for (unsigned int i = 0; werte != nullptr && i < FachobjektPruefer::GibAnzahlWerte(f); ++i)
+            stand.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
+                            AnyTypePruefer::Zustand(werte[i].m_Wert).AlsString() + "/" +
+                            (AnyTypePruefer::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
+                            (AnyTypePruefer::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
+                            Wert(werte[i].m_Wert));
+        return stand;
+    }
+};
+
+enum class Gereicht { keiner, partner, zweiter };
+
+struct Bezugsfall {
+    char const* fall;
+    char const* art;
+    char const* eigenschaft;
+    char const* partnerart;
+    bool fremdeVersion; // the partner and the second object of another version
+    std::function<WertPtr(Fachobjekt* partner, Fachobjekt* zweiter)> baue;
+    Gereicht gereicht; // the object the caller hands with the value
+    bool schlank;      // whether the lean write takes it
+};
+
+WertPtr Einzeln(Fachobjekt* f)
+{
+    return WertPtr(AnyType::Erzeuge<Fachobjekt*>(f));
+}
+
+} // namespace
+
+// A relation the reader writes with the partner it holds: the writer, the
+// partner's inverse side, the pins, flags and refusals end as the worker leaves
+// them; a value naming other objects, or none handed, goes to the worker.
+TEST_F(FachobjektUebernahmeTest, ReaderRelationWrite_LeavesBothSidesAsTheWorkerDoes)
+{
+    using Gr = Gereicht;
+    auto menge = [](Fachobjekt* p, Fachobjekt*) { return Bezuege(false, {p}); };
+    auto liste = [](Fachobjekt* p, Fachobjekt*) { return Bezuege(true, {p}); };
+    auto einzeln = [](Fachobjekt* p, Fachobjekt*) { return Einzeln(p); };
+    std::vector<Bezugsfall> const faelle = {
+        {"set, inverse set", "Wertetest", "r", "Wertetest_Ziel", false, menge, Gr::partner, true},
+        {"single, inverse set", "Strasse", "hat_Strassenbezeichnung", "Strassenbezeichnung", false, einzeln,
+         Gr::partner, true},
+        {"single, inverse list", "gerades_Linienelement", "zu_Linie", "Linie", false, einzeln, Gr::partner, true},
+        {"list, inverse single", "Linie", "besteht_aus_Linienelementen", "gerades_Linienelement", false, liste,
+         Gr::partner, true},
+        {"single, plain inverse set", "Abschnitt_oder_Ast", "zu_Strasse", "Strasse", false, einzeln, Gr::partner,
+         true},
+        {"list without inverse", "Wertetest", "Sortiert", "Sortierziel", false, liste, Gr::partner, true},
+        {"set without inverse", "Wertetest", "Ungeordnet", "Sortierziel", false, menge, Gr::partner, true},
+        // The partner's type lacks the inverse: both refuse alike.
+        {"partner without inverse", "Wertetest", "r", "Strassenbezeichnung", false, menge, Gr::partner, false},
+        // Left to the worker.
+        {"two partners", "Wertetest", "r", "Wertetest_Ziel", false,
+         [](Fachobjekt* p, Fachobjekt* z) { return Bezuege(false, {p, z}); }, Gr::partner, false},
+        {"another object handed", "Wertetest", "r", "Wertetest_Ziel", false, menge, Gr::zweiter, false},
+        {"none handed", "Strasse", "hat_Strassenbezeichnung", "Strassenbezeichnung", false, einzeln, Gr::keiner,
+         false},
+        {"partner of another version", "Wertetest", "r", "Wertetest_Ziel", true, menge, Gr::partner, false},
+        {"empty set", "Wertetest", "r", "Wertetest_Ziel", false,
+         [](Fachobjekt*, Fachobjekt*) { return Bezuege(false, {}); }, Gr::partner, false},
+    };
+    VersionHalter const v1015(Version::Erzeuge(1, 15, 0));
+    for (Bezugsfall const& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        Version const* partnerversion = fall.fremdeVersion ? v1015.get() : nullptr;
+        auto beteiligte = [&] {
+            return Beteiligte{NeuImBestand(fall.art), NeuImBestand(fall.partnerart, partnerversion),
+                              NeuImBestand(fall.partnerart, partnerversion)};
+        };
+        Beteiligte const allgemein = beteiligte();
+        Beteiligte const gelesen = beteiligte();
+        ASSERT_NE(allgemein.schreiber, nullptr);
+        ASSERT_NE(allgemein.partner, nullptr);
+        FixMe const haltA(allgemein.schreiber);
+        FixMe const haltB(gelesen.schreiber);
+        unsigned int index = 0;
+        Eigenschaft const* definition =
+            gelesen.schreiber->GibObjektart()->FindeEigenschaft(Text(fall.eigenschaft), index);
+        ASSERT_NE(definition, nullptr);
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(runde);
+            WertPtr a = fall.baue(allgemein.partner, allgemein.zweiter);
+            WertPtr b = fall.baue(gelesen.partner, gelesen.zweiter);
+            std::string fehlerA, fehlerB;
+            try {
+                SetzeUebernehmend(*allgemein.schreiber, Text(fall.eigenschaft), *a);
+            } catch (Ausnahme const& x) {
+                fehlerA = x.GibMeldungstext().AlsString();
+            }
+            Fachobjekt* const gereicht = fall.gereicht == Gr::partner ? gelesen.partner
+                : fall.gereicht == Gr::zweiter                     ? gelesen.zweiter
+                                                                   : nullptr;
+            bool schlank = false;
+            try {
+                schlank = FachobjektPruefer::SetzeGelesen(gelesen.schreiber, definition, index, *b, gereicht);
+                if (!schlank)
+                    SetzeUebernehmend(*gelesen.schreiber, Text(fall.eigenschaft), *b);
+            } catch (Ausnahme const& x) {
+                fehlerB = x.GibMeldungstext().AlsString();
+            }
+            EXPECT_EQ(schlank, fall.schlank);
+            EXPECT_EQ(fehlerA, fehlerB);
+            EXPECT_EQ(allgemein.Wert(*a), gelesen.Wert(*b)) << "the caller's value after the write";
+            EXPECT_EQ(allgemein.Stand(allgemein.schreiber), gelesen.Stand(gelesen.schreiber));
+            EXPECT_EQ(allgemein.Stand(allgemein.partner), gelesen.Stand(gelesen.partner));
+            EXPECT_EQ(allgemein.Stand(allgemein.zweiter), gelesen.Stand(gelesen.zweiter));
+        }
+    }
 }

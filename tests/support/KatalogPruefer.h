@@ -250,9 +250,10 @@ struct FachobjektPruefer {
     }
     static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
     // The reader's lean write; false where it leaves the write to the worker.
-    static bool SetzeGelesen(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, AnyType& wert)
+    static bool SetzeGelesen(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, AnyType& wert,
+                             Fachobjekt* partner = nullptr)
     {
-        return objekt->SetzeGelesen(definition, index, wert);
+        return objekt->SetzeGelesen(definition, index, wert, partner);
     }
     static void LegeWerteAn(Fachobjekt* objekt, unsigned int anzahl) { objekt->LegeWerteAn(anzahl); }
     static void ReserviereWerte(Fachobjekt* objekt, unsigned int anzahl) { objekt->ReserviereWerte(anzahl); }
