@@ -158,6 +158,10 @@ public:
     // coordinate), as the passes know it.
     bool CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start, unsigned& end,
                     unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
+    // Whether CTEInitObj cuts and reads the single values of plain types in
+    // their plain form in one step; off, every attribute takes the general
+    // cut and reading (the same values and reports, for the tests to compare).
+    bool m_bSchlichtSchneiden = true;
     // One attribute into the holder; true when it holds at least one element
     // and every element converted.
     bool CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,

@@ -149,6 +149,102 @@ __attribute__((always_inline)) inline bool LiesEinfach(CTETokenizer& tok, CTELes
     }
 }
 
+// Whether a "," or the record's closing ")" follows the element at j.
+inline bool Getrennt(char const* text, unsigned j, unsigned end)
+{
+    return j <= end && (text[j] == ',' || (text[j] == ')' && j == end));
+}
+
+// The cut of a single value of a plain type in the form nearly every record
+// holds, in one step with its reading: a number or truth value in its plain
+// form, read here into its slot of the holder, or a string or date without
+// an apostrophe inside, left to SetzeSchlicht. The element and the range
+// after it as nibble and Einzelwert would leave them; false, nothing
+// changed, for every other element, which they then read.
+inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const* text, unsigned& start,
+                                                            unsigned end, unsigned& erstes, unsigned& letztes,
+                                                            valCTEType& h)
+{
+    unsigned const f = start;
+    if (end == 0xFFFFFFFFu || f > end || text[end] == ' ' || text[end] == '\t')
+        return false;
+    unsigned j = f;
+    auto zahl = [&](auto& slot) {
+        auto n = slot;
+        if (!CTETokenizer::SchlichteZahl(text, j, end, n) || !Getrennt(text, j, end))
+            return false;
+        slot = n;
+        return true;
+    };
+    switch (typ) {
+    case typ_integer:
+        if (!zahl(h.m_nZahl))
+            return false;
+        break;
+    case typ_double:
+        if (!zahl(h.m_dReell))
+            return false;
+        break;
+    case typ_float:
+        if (!zahl(h.m_fEinfach))
+            return false;
+        break;
+    case typ_boolean:
+        if (end - f < 3 || text[f] != '.' || (text[f + 1] != 'T' && text[f + 1] != 'F') || text[f + 2] != '.' ||
+            !Getrennt(text, f + 3, end))
+            return false;
+        h.m_bWahr = text[f + 1] == 'T';
+        j = f + 3;
+        break;
+    case typ_datum:
+    case typ_string: {
+        if (text[f] != '\'')
+            return false;
+        char const* const hinter = text + static_cast<std::size_t>(end) + 1;
+        char const* const zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
+        if (zu == hinter || *zu != '\'')
+            return false;
+        j = static_cast<unsigned>(zu - text) + 1;
+        if (!Getrennt(text, j, end))
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    erstes = f;
+    letztes = j - 1;
+    start = j + 1;
+    return true;
+}
+
+// The value of an element SchneideSchlicht cut, as Einzelwert sets it; a
+// string that fills its range leaves nothing after it.
+void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
+                   valCTEType& h, AnyType& wert)
+{
+    switch (typ) {
+    case typ_integer:
+        return wert.Setze(h.m_nZahl);
+    case typ_double:
+        return wert.Setze(h.m_dReell);
+    case typ_float:
+        return wert.Setze(h.m_fEinfach);
+    case typ_boolean:
+        return wert.Setze(h.m_bWahr);
+    case typ_datum:
+        if (tok.CTEToDate(name, text, a, b, h.m_Datum))
+            wert.Setze(h.m_Datum);
+        return;
+    case typ_string:
+        if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true))
+            wert.Setze(h.m_strText);
+        return;
+    default:
+        return;
+    }
+}
+
 // The first single text of a long-text property of the object, or empty.
 Text Langtext(Fachobjekt* objekt)
 {
@@ -688,7 +784,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         bool const pflicht = merkmal.pflicht;
         unsigned a = 0, b = 0;
         bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        if (!leer) {
+        bool const schlicht = !leer && merkmal.aggregation == agg_ohne && m_bSchlichtSchneiden &&
+            SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
+        if (schlicht) {
+            a = attributStart;
+            b = attributEnde;
+        } else if (!leer) {
             if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
                 Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
                 ergebnis = false;
@@ -707,7 +808,9 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             continue;
         }
         try {
-            if (merkmal.aggregation == agg_ohne) {
+            if (schlicht) {
+                SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
+            } else if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
             } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);

@@ -1048,85 +1048,9 @@ bool CTETokenizer::Zahlenteil(Text const& name, char const* text, unsigned& star
     return true;
 }
 
-namespace {
-
-// The plain forms nearly every file writes, read straight from the bytes: an
-// optional "-" and at most ten digits for an integer, followed for a double
-// by a point and digits without an exponent, at most fifteen digits in all.
-// False for every other form, which the full way then reads and reports.
-struct Ziffernlauf {
-    bool negativ = false;
-    long long zahl = 0;
-    unsigned ziffern = 0;
-    unsigned j = 0; // after the last digit taken
-
-    // Digits from j on, as long as fewer than hoechstens are taken.
-    void Lies(char const* text, unsigned end, unsigned hoechstens)
-    {
-        while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
-            zahl = zahl * 10 + (text[j++] - '0');
-            ++ziffern;
-        }
-    }
-    // The sign and the first run of digits; false without a digit.
-    bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
-    {
-        if (text == nullptr || Leer(start, end))
-            return false;
-        negativ = text[start] == '-';
-        j = negativ ? start + 1 : start;
-        Lies(text, end, hoechstens);
-        return ziffern != 0;
-    }
-};
-
-bool Ganzzahl(char const* text, unsigned& start, unsigned end, int& wert)
-{
-    Ziffernlauf lauf;
-    if (!lauf.Beginne(text, start, end, 10) || (lauf.j <= end && IstZiffer(text[lauf.j])))
-        return false;
-    long long const zahl = lauf.negativ ? -lauf.zahl : lauf.zahl;
-    if (zahl < INT_MIN || zahl > INT_MAX)
-        return false;
-    wert = static_cast<int>(zahl);
-    start = lauf.j;
-    return true;
-}
-
-// The most digits whose number T holds exactly, with ten to each power up to
-// it (a double holds 10^15, a float 10^7 exactly).
-template <class T>
-constexpr unsigned kGenaueStellen = std::is_same_v<T, float> ? 7 : 15;
-
-template <class T>
-bool Dezimalzahl(char const* text, unsigned& start, unsigned end, T& wert)
-{
-    static constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr unsigned kStellen = kGenaueStellen<T>;
-    Ziffernlauf lauf;
-    if (!lauf.Beginne(text, start, end, kStellen + 1) || lauf.j > end || text[lauf.j] != '.')
-        return false;
-    unsigned const punkt = lauf.j++;
-    lauf.Lies(text, end, kStellen + 1);
-    unsigned const j = lauf.j;
-    if (lauf.ziffern > kStellen || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
-        return false;
-    // Both operands are exact in T, and the quotient is rounded once: the
-    // nearest T to the decimal text, as the full conversion gives it.
-    T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[j - punkt - 1]);
-    wert = lauf.negativ ? -betrag : betrag;
-    start = j;
-    return true;
-}
-
-} // namespace
-
-bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
+bool CTETokenizer::ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert)
 {
     wert = 0;
-    if (Ganzzahl(text, start, end, wert))
-        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, false, anfang))
         return false;
@@ -1152,12 +1076,10 @@ bool Reell(char const* anfang, char const* ende, T& wert)
 
 } // namespace
 
-bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
+bool CTETokenizer::ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end,
                                double& wert)
 {
     wert = 0;
-    if (Dezimalzahl(text, start, end, wert))
-        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;
@@ -1171,12 +1093,10 @@ bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& sta
     return true;
 }
 
-bool CTETokenizer::CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end,
+bool CTETokenizer::ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end,
                                float& wert)
 {
     wert = 0;
-    if (Dezimalzahl(text, start, end, wert))
-        return true;
     unsigned i = start, anfang = 0;
     if (text == nullptr || !Zahlenteil(name, text, i, end, true, anfang))
         return false;

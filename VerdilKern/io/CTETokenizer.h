@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -195,11 +196,44 @@ public:
     bool CTEToStr(int aggregation, Text const& name, char const* text, unsigned& start, unsigned& end,
                   Text& out, bool report);
     // Optional sign and digits; the whole int range.
-    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert);
     // Optional sign, digits, a point, digits, an optional exponent; the value is
     // the nearest double (float) to the decimal text.
-    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, double& wert);
-    bool CTEToNumber(Text const& name, char const* text, unsigned& start, unsigned& end, float& wert);
+    // Inline for the plain forms, which sets and lists hold by the hundred.
+    template <class T>
+    __attribute__((always_inline)) bool CTEToNumber(Text const& name, char const* text, unsigned& start,
+                                                    unsigned& end, T& wert)
+    {
+        static_assert(std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>);
+        return SchlichteZahl(text, start, end, wert) || ZahlVoll(name, text, start, end, wert);
+    }
+    // The plain forms nearly every file writes, read straight from the bytes
+    // without a report: an optional "-" and at most ten digits for an
+    // integer, followed for a real by a point and digits without an exponent,
+    // at most fifteen digits in all (seven for a float). The value CTEToNumber
+    // gives; false, nothing changed, for every other form, which CTEToNumber
+    // then reads and reports.
+    static bool SchlichteZahl(char const* text, unsigned& start, unsigned end, int& wert)
+    {
+        Ziffernlauf lauf;
+        if (!lauf.Beginne(text, start, end, 10) || (lauf.j <= end && IstZiffer(text[lauf.j])))
+            return false;
+        long long const zahl = lauf.negativ ? -lauf.zahl : lauf.zahl;
+        if (zahl < INT32_MIN || zahl > INT32_MAX)
+            return false;
+        wert = static_cast<int>(zahl);
+        start = lauf.j;
+        return true;
+    }
+    static bool SchlichteZahl(char const* text, unsigned& start, unsigned end, double& wert)
+    {
+        return Dezimalzahl(text, start, end, wert);
+    }
+    static bool SchlichteZahl(char const* text, unsigned& start, unsigned end, float& wert)
+    {
+        return Dezimalzahl(text, start, end, wert);
+    }
+    // The first apostrophe or NUL in [p, e), or e.
+    static char const* BisHochkomma(char const* p, char const* e) { return BisZitat(p, e); }
     // .T. or .F.
     bool CTEToBool(Text const& name, char const* text, unsigned& start, unsigned& end, bool& wert);
     // A string holding a date text of the forms the date accepts. A text that is
@@ -283,7 +317,61 @@ private:
         return p;
     }
 
+    static bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+    struct Ziffernlauf {
+        bool negativ = false;
+        long long zahl = 0;
+        unsigned ziffern = 0;
+        unsigned j = 0; // after the last digit taken
+
+        // Digits from j on, as long as fewer than hoechstens are taken.
+        void Lies(char const* text, unsigned end, unsigned hoechstens)
+        {
+            while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
+                zahl = zahl * 10 + (text[j++] - '0');
+                ++ziffern;
+            }
+        }
+        // The sign and the first run of digits; false without a digit.
+        bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
+        {
+            if (text == nullptr || end < start || end == 0xFFFFFFFFu)
+                return false;
+            negativ = text[start] == '-';
+            j = negativ ? start + 1 : start;
+            Lies(text, end, hoechstens);
+            return ziffern != 0;
+        }
+    };
+    template <class T>
+    static bool Dezimalzahl(char const* text, unsigned& start, unsigned end, T& wert)
+    {
+        // The most digits whose number T holds exactly, with ten to each power
+        // up to it (a double holds 10^15, a float 10^7 exactly).
+        static constexpr double kZehner[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        constexpr unsigned kStellen = sizeof(T) == sizeof(float) ? 7 : 15;
+        Ziffernlauf lauf;
+        if (!lauf.Beginne(text, start, end, kStellen + 1) || lauf.j > end || text[lauf.j] != '.')
+            return false;
+        unsigned const punkt = lauf.j++;
+        lauf.Lies(text, end, kStellen + 1);
+        unsigned const j = lauf.j;
+        if (lauf.ziffern > kStellen || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+            return false;
+        // Both operands are exact in T, and the quotient is rounded once: the
+        // nearest T to the decimal text, as the full conversion gives it.
+        T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[j - punkt - 1]);
+        wert = lauf.negativ ? -betrag : betrag;
+        start = j;
+        return true;
+    }
+
     void Melde(Text const& meldung) const;
+    // CTEToNumber for the forms SchlichteZahl leaves.
+    bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert);
+    bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, double& wert);
+    bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, float& wert);
     // The number with its sign; ueberlauf when it does not fit an int.
     bool LiesZahl(int& n, bool& ueberlauf);
     // Checks the number's form and moves start past it; anfang is where the

@@ -898,6 +898,77 @@ TEST_F(CTELeserWegeTest, SingleValuesReadAsTheGeneralAttributeWay)
               });
 }
 
+// A record's single values of plain types are cut and read in one step; put
+// in each place of a record in turn, every element must give the values, the
+// reports, the result and the end of the walk the general cut and reading give.
+TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
+{
+    CTELeser& leser = Leser();
+    std::vector<std::string> const elemente = {
+        "0",           "-12",          "+7",           "2147483647",    "-2147483648",  "2147483648",
+        "12345678901", "007",          "-",            "1.5",           "-0.125",       "2.5E3",
+        "1.",          ".5",           "1e5",          "1.2345678901234", "1.23456789012345678", "3.25x",
+        ".T.",         ".F.",          ".X.",          ".T",            ".T.x",         "'01.02.2020'",
+        "'31.02.2020'", "'2020-02-01'", "'01.02.2020 10:00:00'", "'1.2.2020'", "'abc'", "''",
+        "'a''b'",      "'M\\X\\FCn'", "'a\\X\\01b'", "'a\\Q\\b'", "'a'b'", "'a' x",
+        "'a'x",        "'abc",         "\"00AFF1\"",  "#1",            "$",            "x",
+        "()",          "(1)",          "1(2)",         "'a,b'",         "'a)b'",        "'",
+        "1)",          "1.5)",         ".T.)",         "'a')",          "'01.02.2020')"};
+    unsigned n = 0;
+    for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true))
+        if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit())
+            ++n;
+    ASSERT_GT(n, 1u);
+    Datenbestand* bestand = m_Bestand.get();
+    for (unsigned stelle = 0; stelle < n; ++stelle) {
+        for (std::string const& element : elemente) {
+            std::string satz;
+            for (unsigned k = 0; k < n; ++k)
+                satz += (k == 0 ? "" : ",") + (k == stelle ? element : std::string("$"));
+            // The last place ends with the record's ")", the others with ",".
+            satz += ")";
+            struct Ergebnis {
+                bool gut = false;
+                unsigned start = 0, ende = 0;
+                std::vector<std::string> meldungen;
+                std::vector<std::string> werte;
+            };
+            auto lies = [&](bool schlicht) {
+                Ergebnis r;
+                leser.m_bSchlichtSchneiden = schlicht;
+                hoerer->meldungen.clear();
+                Fachobjekt* objekt = bestand->FuegeHinzu(m_pWertetest);
+                EXPECT_NE(objekt, nullptr);
+                if (objekt == nullptr)
+                    return r;
+                valCTEType halter;
+                unsigned a = 0, b = 0xFFFFFFFFu;
+                r.ende = static_cast<unsigned>(satz.size() - 1);
+                Text name;
+                r.gut = leser.CTEInitObj(objekt, objekt, satz.c_str(), r.start, r.ende, a, b, name, halter);
+                for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+                    r.meldungen.push_back(m.text);
+                for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true)) {
+                    if (e == nullptr || e->IstInvers() || e->IstKuenstlich() || e->IstImplizit())
+                        continue;
+                    AnyType const* wert = objekt->Gib(e->GibName());
+                    r.werte.push_back(wert == nullptr || wert->IstUnbelegt() ? std::string("-")
+                                                                               : wert->GibText().AlsString());
+                }
+                objekt->Vernichte();
+                leser.m_bSchlichtSchneiden = true;
+                return r;
+            };
+            Ergebnis const allgemein = lies(false), schlicht = lies(true);
+            EXPECT_EQ(schlicht.gut, allgemein.gut) << satz;
+            EXPECT_EQ(schlicht.start, allgemein.start) << satz;
+            EXPECT_EQ(schlicht.ende, allgemein.ende) << satz;
+            EXPECT_EQ(schlicht.meldungen, allgemein.meldungen) << satz;
+            EXPECT_EQ(schlicht.werte, allgemein.werte) << satz;
+        }
+    }
+}
+
 // The sets and lists of plain types are read the short way; every text for
 // every multi-valued property must give the elements in their order, the
 // value and the reports of the general element walk.
