@@ -571,10 +571,18 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // and records of a few types alternate.
     Objektart const* zugelassen[4] = {};
     unsigned naechsteZulassung = 0;
+    // The dataset's identifier index is sized at the first object: records
+    // take a line or more, so room for half the lines is never more than the
+    // index would grow to, and leaves it one step of growth at most.
+    bool kennungenReserviert = false;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
+        if (!kennungenReserviert) {
+            kennungenReserviert = true;
+            bestand->ReserviereKennungen(zeilen / 2);
+        }
         // Made without the default identifier, which the record's would replace
         // at once: the dataset's identifier index then changes once per object.
         // The dataset's own checks come first (type of its version, one that can
