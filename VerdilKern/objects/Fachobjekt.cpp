@@ -180,12 +180,15 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // The store enters the object as resident and writes its number into
     // m_nPasNummer; the handle marks the object managed, here directly rather
     // than through the store's interface to the objects.
+    // The flags are written as SetzeVerwaltet and then SetzeNeuExport would
+    // leave them: managed is no change, new is one, and marks it changed.
+    static_assert((kVerwaltet & kOhneAenderung) == kVerwaltet && (kNeu & kOhneAenderung) == 0);
     PasIdentifizierer handle;
     handle.SetzeWert(m_nPasNummer);
-    SetzeVerwaltet(true);
+    __atomic_fetch_or(&m_nFlaggen, kVerwaltet, __ATOMIC_RELAXED);
     handle.Referenziere(this, true);
     PasIdentifizierer::Protokolliere(pas_neu, this);
-    SetzeNeuExport(true);
+    __atomic_fetch_or(&m_nFlaggen, static_cast<uint16_t>(kNeu | kVeraendert), __ATOMIC_RELAXED);
 }
 
 Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art, Datenbestand* bestand,
