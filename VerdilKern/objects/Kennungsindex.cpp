@@ -163,6 +163,14 @@ Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
     return static_cast<Fachobjekt*>(PasIdentifizierer(handle));
 }
 
+bool Kennungsindex::IstLeer(Text const& kennung)
+{
+    if (kennung.TextTyp() != Text::eString)
+        return kennung.size() == 0;
+    auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+    return zeichen == nullptr || zeichen->empty();
+}
+
 bool Kennungsindex::IstSchlicht(Text const& kennung)
 {
     uint64_t streuwert;
@@ -239,7 +247,7 @@ Fachobjekt* Kennungsindex::SucheGleichen(uint64_t streuwert, Text const& kennung
 
 bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
 {
-    if (objekt == nullptr || kennung.size() == 0)
+    if (objekt == nullptr || IstLeer(kennung))
         return false;
     uint64_t streuwert = 0;
     if (!Schlicht(kennung, streuwert))
@@ -286,7 +294,7 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
 
 Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
 {
-    if (kennung.size() == 0)
+    if (IstLeer(kennung))
         return nullptr;
     uint64_t streuwert = 0;
     if (Schlicht(kennung, streuwert))
@@ -300,7 +308,7 @@ Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
 
 bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
 {
-    if (objekt == nullptr || kennung.size() == 0)
+    if (objekt == nullptr || IstLeer(kennung))
         return false;
     uint64_t streuwert = 0;
     if (Schlicht(kennung, streuwert)) {
