@@ -571,9 +571,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // and records of a few types alternate.
     Objektart const* zugelassen[4] = {};
     unsigned naechsteZulassung = 0;
-    // The dataset's identifier index is sized at the first object: records
-    // take a line or more, so room for half the lines is never more than the
-    // index would grow to, and leaves it one step of growth at most.
+    // The dataset's identifier index is sized at the first object, for half
+    // the lines: for records of one or two lines that is no more than it would
+    // grow to, and leaves it one step of growth at most.
     bool kennungenReserviert = false;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;

@@ -179,9 +179,9 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // object, and the store serialises the registration under its own region.
     // The store enters the object as resident and writes its number into
     // m_nPasNummer; the handle marks the object managed, here directly rather
-    // than through the store's interface to the objects.
-    // The flags are written as SetzeVerwaltet and then SetzeNeuExport would
-    // leave them: managed is no change, new is one, and marks it changed.
+    // than through the store's interface to the objects. The flags are written
+    // as SetzeVerwaltet and then SetzeNeuExport would leave them: managed is no
+    // change, new is one, and marks the object changed.
     static_assert((kVerwaltet & kOhneAenderung) == kVerwaltet && (kNeu & kOhneAenderung) == 0);
     PasIdentifizierer handle;
     handle.SetzeWert(m_nPasNummer);
