@@ -135,29 +135,18 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         }
         // A named object is published at once: the worker's scope neither
         // takes it over nor keeps it among its new ones, so it is not entered.
-        // Pinned while the map may read other objects back, which could swap
-        // this one out.
-        neu->Fixiere(true);
-        bool eingetragen = false;
-        try {
-            neu->SetzeFlagge(kVeraendert, true);
-            // Narrow into narrow, as every reader gives it, in place: the
-            // text's own assignment would ask both kinds once more.
-            auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
-            auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
-            if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
-                kennung.TextTyp() == Text::eString)
-                *ziel = *quelle;
-            else
-                neu->m_strObjektId = kennung;
-            if (neu->m_pDatenbestand)
-                eingetragen = neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
-        } catch (...) {
-            neu->Fixiere(false);
-            throw;
-        }
-        neu->Fixiere(false);
-        return eingetragen;
+        // The map pins the object while it reads other objects back.
+        neu->SetzeFlagge(kVeraendert, true);
+        // Narrow into narrow, as every reader gives it, in place: the text's
+        // own assignment would ask both kinds once more.
+        auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
+        auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+        if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
+            kennung.TextTyp() == Text::eString)
+            *ziel = *quelle;
+        else
+            neu->m_strObjektId = kennung;
+        return neu->m_pDatenbestand && neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
     } catch (...) {
         // A failing identifier leaves the object made, as SetzeObjektId would.
         if (objekt == nullptr)

@@ -255,8 +255,11 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
     // A text that is not the object's own identifier (or an object without a
     // handle) needs its own copy. The object's own text, as a rename enters
     // it, is its identifier: a plain text is not empty.
+    // Reading another object back may swap out any that is not pinned: the
+    // object entered, whose identifier the text may be, is pinned meanwhile.
     if (objekt->m_nPasNummer == 0 ||
         (&kennung != &objekt->m_strObjektId && !GleicheZeichen(kennung, objekt->m_strObjektId))) {
+        FixMe const gehalten(objekt);
         if (SucheGleichen(streuwert, kennung) != nullptr)
             return false;
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
@@ -272,6 +275,7 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
                 break;
             }
             if (platz.streuwert == streuwert) {
+                FixMe const gehalten(objekt);
                 Fachobjekt* anderes = Aufgeloest(platz.handle);
                 if (anderes != nullptr && GleicheZeichen(kennung, anderes->m_strObjektId))
                     return false;
