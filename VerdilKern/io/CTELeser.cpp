@@ -566,15 +566,27 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // duplicate: it is reported and dropped (doppelt), since its values would
     // otherwise go into the first record's object.
     bool doppelt = false;
-    // The types that passed the dataset's checks last: the types of a load
-    // stay as they are while it runs (the record types hold them throughout),
-    // and records of a few types alternate.
-    Objektart const* zugelassen[4] = {};
+    // The types that passed the dataset's checks last, with their names: the
+    // types of a load stay as they are while it runs (the record types hold
+    // them throughout), and records of a few types alternate.
+    struct Zulassung {
+        Objektart const* art = nullptr;
+        Text const* name = nullptr;
+    };
+    Zulassung zugelassen[4];
     unsigned naechsteZulassung = 0;
+    // The dataset's identifier index is sized at the first object, for half
+    // the lines: for records of one or two lines that is no more than it would
+    // grow to, and leaves it one step of growth at most.
+    bool kennungenReserviert = false;
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
             return nullptr;
+        if (!kennungenReserviert) {
+            kennungenReserviert = true;
+            bestand->ReserviereKennungen(zeilen / 2);
+        }
         // Made without the default identifier, which the record's would replace
         // at once: the dataset's identifier index then changes once per object.
         // The dataset's own checks come first (type of its version, one that can
@@ -583,12 +595,15 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         Fachobjekt* objekt = nullptr;
         bool eingetragen = false;
         try {
-            if (std::find(std::begin(zugelassen), std::end(zugelassen), art) == std::end(zugelassen)) {
+            Zulassung* zulassung = std::find_if(std::begin(zugelassen), std::end(zugelassen),
+                                                [art](Zulassung const& z) { return z.art == art; });
+            if (zulassung == std::end(zugelassen)) {
                 if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
                     return nullptr;
-                zugelassen[naechsteZulassung++ % std::size(zugelassen)] = art;
+                zulassung = &zugelassen[naechsteZulassung++ % std::size(zugelassen)];
+                *zulassung = {art, &Artname(art)};
             }
-            eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(Artname(art), n), objekt);
+            eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(*zulassung->name, n), objekt);
         } catch (Ausnahme const&) {
             if (objekt != nullptr)
                 throw;

@@ -35,9 +35,32 @@ bool Leer(unsigned first, unsigned last)
 // it and a text made anew costs two allocations.
 Text const& CTELeser::Kennung(Text const& klasse, int n) const
 {
-    char ziffern[24];
-    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<long long>(n) + m_nIdBasis).ptr;
-    auto const stellen = static_cast<std::size_t>(ende - ziffern);
+    // A number that is not negative, as the records' are, two digits a step
+    // from the end.
+    static constexpr char kPaare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    long long const zahl = static_cast<long long>(n) + m_nIdBasis;
+    char puffer[24];
+    char* const pufferende = puffer + sizeof puffer;
+    char const* ziffern = puffer;
+    std::size_t stellen = 0;
+    if (zahl >= 0) {
+        char* p = pufferende;
+        auto rest = static_cast<unsigned long long>(zahl);
+        while (rest >= 100) {
+            std::memcpy(p -= 2, kPaare + 2 * (rest % 100), 2);
+            rest /= 100;
+        }
+        if (rest >= 10)
+            std::memcpy(p -= 2, kPaare + 2 * rest, 2);
+        else
+            *--p = static_cast<char>('0' + rest);
+        ziffern = p;
+        stellen = static_cast<std::size_t>(pufferende - p);
+    } else {
+        stellen = static_cast<std::size_t>(std::to_chars(puffer, pufferende, zahl).ptr - puffer);
+    }
     // Narrow texts are read in place, as every load gives them; the text's own
     // accessors would ask their kind once more each.
     auto schmal = [](Text const& text) -> std::string const* {

@@ -229,7 +229,7 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     letzte->m_bZuletzt = true;
     eingetragen = menge.size() != vorher;
     if (eingetragen) {
-        if (objekt->m_strObjektId.size() != 0)
+        if (!Kennungsindex::IstLeer(objekt->m_strObjektId))
             ObjektEintragen(objekt->m_strObjektId, objekt);
         objekt->m_pDatenbestand = this;
     }

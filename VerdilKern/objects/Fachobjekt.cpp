@@ -135,29 +135,18 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         }
         // A named object is published at once: the worker's scope neither
         // takes it over nor keeps it among its new ones, so it is not entered.
-        // Pinned while the map may read other objects back, which could swap
-        // this one out.
-        neu->Fixiere(true);
-        bool eingetragen = false;
-        try {
-            neu->SetzeFlagge(kVeraendert, true);
-            // Narrow into narrow, as every reader gives it, in place: the
-            // text's own assignment would ask both kinds once more.
-            auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
-            auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
-            if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
-                kennung.TextTyp() == Text::eString)
-                *ziel = *quelle;
-            else
-                neu->m_strObjektId = kennung;
-            if (neu->m_pDatenbestand)
-                eingetragen = neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
-        } catch (...) {
-            neu->Fixiere(false);
-            throw;
-        }
-        neu->Fixiere(false);
-        return eingetragen;
+        // The map pins the object while it reads other objects back.
+        neu->SetzeFlagge(kVeraendert, true);
+        // Narrow into narrow, as every reader gives it, in place: the text's
+        // own assignment would ask both kinds once more.
+        auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
+        auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+        if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
+            kennung.TextTyp() == Text::eString)
+            *ziel = *quelle;
+        else
+            neu->m_strObjektId = kennung;
+        return neu->m_pDatenbestand && neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
     } catch (...) {
         // A failing identifier leaves the object made, as SetzeObjektId would.
         if (objekt == nullptr)
@@ -179,13 +168,16 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // object, and the store serialises the registration under its own region.
     // The store enters the object as resident and writes its number into
     // m_nPasNummer; the handle marks the object managed, here directly rather
-    // than through the store's interface to the objects.
+    // than through the store's interface to the objects. The flags are written
+    // as SetzeVerwaltet and then SetzeNeuExport would leave them: managed is no
+    // change, new is one, and marks the object changed.
+    static_assert((kVerwaltet & kOhneAenderung) == kVerwaltet && (kNeu & kOhneAenderung) == 0);
     PasIdentifizierer handle;
     handle.SetzeWert(m_nPasNummer);
-    SetzeVerwaltet(true);
+    __atomic_fetch_or(&m_nFlaggen, kVerwaltet, __ATOMIC_RELAXED);
     handle.Referenziere(this, true);
     PasIdentifizierer::Protokolliere(pas_neu, this);
-    SetzeNeuExport(true);
+    __atomic_fetch_or(&m_nFlaggen, static_cast<uint16_t>(kNeu | kVeraendert), __ATOMIC_RELAXED);
 }
 
 Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art, Datenbestand* bestand,

@@ -163,6 +163,14 @@ Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
     return static_cast<Fachobjekt*>(PasIdentifizierer(handle));
 }
 
+bool Kennungsindex::IstLeer(Text const& kennung)
+{
+    if (kennung.TextTyp() != Text::eString)
+        return kennung.size() == 0;
+    auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+    return zeichen == nullptr || zeichen->empty();
+}
+
 bool Kennungsindex::IstSchlicht(Text const& kennung)
 {
     uint64_t streuwert;
@@ -239,7 +247,7 @@ Fachobjekt* Kennungsindex::SucheGleichen(uint64_t streuwert, Text const& kennung
 
 bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
 {
-    if (objekt == nullptr || kennung.size() == 0)
+    if (objekt == nullptr || IstLeer(kennung))
         return false;
     uint64_t streuwert = 0;
     if (!Schlicht(kennung, streuwert))
@@ -247,8 +255,11 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
     // A text that is not the object's own identifier (or an object without a
     // handle) needs its own copy. The object's own text, as a rename enters
     // it, is its identifier: a plain text is not empty.
+    // Reading another object back may swap out any that is not pinned: the
+    // object entered, whose identifier the text may be, is pinned meanwhile.
     if (objekt->m_nPasNummer == 0 ||
         (&kennung != &objekt->m_strObjektId && !GleicheZeichen(kennung, objekt->m_strObjektId))) {
+        FixMe const gehalten(objekt);
         if (SucheGleichen(streuwert, kennung) != nullptr)
             return false;
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
@@ -264,6 +275,7 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
                 break;
             }
             if (platz.streuwert == streuwert) {
+                FixMe const gehalten(objekt);
                 Fachobjekt* anderes = Aufgeloest(platz.handle);
                 if (anderes != nullptr && GleicheZeichen(kennung, anderes->m_strObjektId))
                     return false;
@@ -286,7 +298,7 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
 
 Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
 {
-    if (kennung.size() == 0)
+    if (IstLeer(kennung))
         return nullptr;
     uint64_t streuwert = 0;
     if (Schlicht(kennung, streuwert))
@@ -300,7 +312,7 @@ Fachobjekt* Kennungsindex::Finde(Text const& kennung) const
 
 bool Kennungsindex::TrageAus(Text const& kennung, Fachobjekt const* objekt)
 {
-    if (objekt == nullptr || kennung.size() == 0)
+    if (objekt == nullptr || IstLeer(kennung))
         return false;
     uint64_t streuwert = 0;
     if (Schlicht(kennung, streuwert)) {

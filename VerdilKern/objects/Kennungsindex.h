@@ -49,6 +49,8 @@ public:
     // The class of texts held by digest: non-empty, plain ASCII except '?' and
     // zero, narrow or wide.
     static bool IstSchlicht(Text const& kennung);
+    // size() == 0, with a narrow text read in place: every entry and lookup asks.
+    static bool IstLeer(Text const& kennung);
     // The digest of such a text; the same for its narrow and its wide form.
     static uint64_t Streuwert(Text const& kennung);
 
