@@ -9,6 +9,7 @@
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
+#include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
@@ -654,6 +655,18 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     AnyType& gespeichert = satz.m_Wert;
     if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
         TauscheInhalt(gespeichert, wert);
+    } else if (typ == typ_binaerdaten && einzeln == nullptr && wert.GibAggregation() == agg_ohne &&
+               gespeichert.GibTyp() == typ_leer) {
+        // A first single binary value: nothing held before to give back, so
+        // the record stores the pointer and takes its one share, as the share
+        // steps around a copy would.
+        Binaerdaten* const daten = wert.Fach<Binaerdaten*>();
+        gespeichert.Fach<Binaerdaten*>() = daten;
+        gespeichert.SetzeTypUndAggregation(typ_binaerdaten, agg_ohne);
+        gespeichert.SetzeLeer(false);
+        if (daten != nullptr)
+            daten->Teile();
+        gespeichert.UebernimmInhalt(daten != nullptr);
     } else {
         try {
             Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
