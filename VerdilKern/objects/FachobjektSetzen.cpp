@@ -824,7 +824,8 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
             throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() +
                                        kInVersion + art->GibVersionstext(true),
                                    at_NichtGefunden, mt_warnung, anderes);
-        if (gegenstueck->GibTyp() != typ_fachobjekt)
+        // Read in place once the property is configured; GibTyp configures it first.
+        if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
