@@ -99,11 +99,6 @@ bool AnyType::KannVernichten() const
     return (GibZustand() & kGeschuetzt) == 0;
 }
 
-void AnyType::Loesche()
-{
-    clear(false);
-}
-
 void AnyType::clear(bool loeschend)
 {
     Intern::Leere(*this, loeschend, NichtsSchonen());

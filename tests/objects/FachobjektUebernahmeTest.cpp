@@ -234,8 +234,9 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
             a.reset();
             b.reset();
             // Each record holds its own share beside the caller's.
-            if (eigene.size() == 2)
+            if (eigene.size() == 2) {
                 EXPECT_EQ(eigene[0]->GibAnteile(), eigene[1]->GibAnteile());
+            }
             for (Binaerdaten* daten : eigene)
                 daten->Vernichte();
             eigene.clear();
