@@ -3,6 +3,7 @@
 
 #include "AnyType.h"
 
+#include "Datum.h"
 #include "Genauigkeit.h"
 #include "support/AnyTypeProbe.h"
 #include "support/Txt.h"
@@ -113,6 +114,45 @@ TEST(AnyType, AssigningANumberReplacesEveryTargetWithThatNumber)
     AnyTypePruefer::Zuweisen(*ziel, *quelle);
     quelle->Setze<int>(9);
     EXPECT_EQ(ziel->Gib<int>(), 8);
+}
+
+// A value that holds nothing takes a text at once, anything else is cleared
+// first or keeps its text: every start ends in the same single text, with the
+// same flags, and an owning start gives up its ownership.
+TEST(AnyType, SettingATextGivesTheSameValueFromEveryStart)
+{
+    Text const text("ein Text, der nicht in den kurzen Puffer passt");
+    auto starts = [] {
+        std::vector<WertPtr> z;
+        z.emplace_back(AnyType::Erzeuge());
+        z.emplace_back(AnyType::Erzeuge(true));
+        z.emplace_back(AnyType::Erzeuge(false));
+        z.emplace_back(AnyType::Erzeuge<int>(3));
+        z.emplace_back(AnyType::Erzeuge<Text>(Text("alt")));
+        z.emplace_back(AnyType::Erzeuge<Text>(Text("alt"), true));
+        z.emplace_back(AnyType::Erzeuge<Datum>(Datum::Gib(2020, 2, 1)));
+        WertPtr geleert(AnyType::Erzeuge<Text>(Text("alt")));
+        geleert->Loesche();
+        z.push_back(std::move(geleert));
+        // An empty value marked as owning, as a record may be left.
+        WertPtr besitzend(AnyType::Erzeuge());
+        AnyTypePruefer::UebernimmInhalt(*besitzend, true);
+        z.push_back(std::move(besitzend));
+        return z;
+    };
+    // The general way: over a number, which is cleared first.
+    WertPtr erwartet(AnyType::Erzeuge<double>(0.5));
+    erwartet->Setze<Text>(text);
+    std::vector<WertPtr> z = starts();
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        z[k]->Setze<Text>(text);
+        EXPECT_TRUE(AnyTypePruefer::Gleich(*z[k], *erwartet)) << k;
+        EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*z[k])), Txt(AnyTypePruefer::Zustand(*erwartet))) << k;
+        EXPECT_EQ(AnyTypePruefer::IstLeer(*z[k]), AnyTypePruefer::IstLeer(*erwartet)) << k;
+        EXPECT_EQ(AnyTypePruefer::BesitztInhalt(*z[k]), AnyTypePruefer::BesitztInhalt(*erwartet)) << k;
+        EXPECT_EQ(Txt(z[k]->Gib<Text>()), Txt(text)) << k;
+        EXPECT_EQ(z[k]->GibAnzahl(), 1u) << k;
+    }
 }
 
 TEST(AnyType, AddingAnotherTypeDiscardsTheOldContent)
