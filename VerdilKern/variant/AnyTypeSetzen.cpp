@@ -20,21 +20,13 @@ struct AnyType::Schreiber {
         if constexpr (Intern::kUntertyp<A>) {
             Intern::WirfNichtUnterstuetzt(v, M::kAnyTypeNichtUnterstuetzt);
         } else {
-            if constexpr (requires { A::BaueAls(v, wert); }) {
-                // A value that holds nothing (a reader's value at each of its
-                // attributes) is built at once, as the clearing below would
-                // leave it first.
-                if (v.m_nTyp == typ_leer) {
-                    Intern::SetzeUnbelegt(v);
-                    A::BaueAls(v, wert);
-                    v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-                    v.SetzeLeer(false);
-                    return;
-                }
-            }
             // The same shape keeps its storage: the text, the date record, the
-            // coordinate record.
-            if (!Intern::Trifft<A>(v, agg_ohne))
+            // coordinate record. A value that holds nothing (a reader's value at
+            // each of its attributes) only takes the empty state the clearing
+            // would give it; one that may own objects is cleared as it is.
+            if (!A::kObjekt && v.m_nTyp == typ_leer)
+                Intern::SetzeUnbelegt(v);
+            else if (!Intern::Trifft<A>(v, agg_ohne))
                 Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
             if (v.IstLeer()) {
                 if constexpr (requires { A::BaueAls(v, wert); }) {
