@@ -122,8 +122,17 @@ public:
     bool IstUnbelegt() const { return GibAnzahl() == 0; }
     bool IstMehrwertig() const { return m_nAggregation != agg_ohne; }
     bool IstGeordnet() const { return m_nAggregation == agg_liste; }
-    // Empties the value: type 10, single.
-    void Loesche();
+    // Empties the value: type 10, single. A value that holds nothing (as a
+    // reader's value between its writes) takes the empty state in place.
+    void Loesche()
+    {
+        if (m_nTyp == typ_leer) {
+            m_nAggregation = agg_ohne;
+            m_nFlags = static_cast<uint8_t>((m_nFlags & ~kBesitztInhalt) | kLeer);
+        } else {
+            clear(false);
+        }
+    }
 
     // ------------------------------------------------------------ reading
     // The single value; a set or list is never read as a single value, a float

@@ -9,6 +9,7 @@
 #include "AufzaehlungenSchema.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
+#include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
@@ -98,6 +99,11 @@ struct Fachobjekt::Partnerschreiben {
     template <class F>
     static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
                                 AnyType& wert, Fachobjekt* einzeln, F&& danach);
+    // A record that holds nothing yet gets its container made in its own slot
+    // and filled there by fuelle(container): nothing is built aside only to
+    // change places. A filling that fails leaves the record empty again.
+    template <class C, class F>
+    static void FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle);
     // The inverse update of such a write: bezug added to the property (found by
     // PruefePartner) of the partner, which the writer pins.
     static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
@@ -617,6 +623,21 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
+template <class C, class F>
+void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle)
+{
+    gespeichert.clear(false);
+    ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
+    gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
+    gespeichert.SetzeLeer(false);
+    try {
+        fuelle(gespeichert.Fach<C>());
+    } catch (...) {
+        gespeichert.clear(false);
+        throw;
+    }
+}
+
 template <class F>
 void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
                                                    unsigned int index, AnyType& wert, Fachobjekt* einzeln,
@@ -634,6 +655,18 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     AnyType& gespeichert = satz.m_Wert;
     if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
         TauscheInhalt(gespeichert, wert);
+    } else if (typ == typ_binaerdaten && einzeln == nullptr && wert.GibAggregation() == agg_ohne &&
+               gespeichert.GibTyp() == typ_leer) {
+        // A first single binary value: nothing held before to give back, so
+        // the record stores the pointer and takes its one share, as the share
+        // steps around a copy would.
+        Binaerdaten* const daten = wert.Fach<Binaerdaten*>();
+        gespeichert.Fach<Binaerdaten*>() = daten;
+        gespeichert.SetzeTypUndAggregation(typ_binaerdaten, agg_ohne);
+        gespeichert.SetzeLeer(false);
+        if (daten != nullptr)
+            daten->Teile();
+        gespeichert.UebernimmInhalt(daten != nullptr);
     } else {
         try {
             Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
@@ -727,9 +760,13 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         eTyp const typ = gespeichert.GibTyp();
         eAggreg const art = gespeichert.GibAggregation();
         Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
-        if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
-            // The inverse set that grows with every writer: the merge's own step,
-            // without a value to carry the identifier.
+        if (pa == agg_menge && typ == typ_leer) {
+            // An inverse set, new or grown with every writer: the merge's own
+            // steps, without a value to carry the identifier.
+            PasIdentifizierer const kennung(bezug);
+            FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge,
+                                                 [&](Menge<PasIdentifizierer>& menge) { menge.FuegeHinzu(kennung); });
+        } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
             gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
         } else {
             Bezugswert const wert;
@@ -787,7 +824,8 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
             throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() +
                                        kInVersion + art->GibVersionstext(true),
                                    at_NichtGefunden, mt_warnung, anderes);
-        if (gegenstueck->GibTyp() != typ_fachobjekt)
+        // Read in place once the property is configured; GibTyp configures it first.
+        if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
             throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
                                    AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
                                at_TypUnpassend, mt_fehler, anderes);
@@ -862,27 +900,16 @@ void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, b
                                kVerlangtWird + AlsText(wert.GibTyp(), wert.GibAggregation()),
                            at_TypUnpassend, mt_fehler, this);
     };
-    // A record that holds nothing yet gets its container made in its own slot
-    // and filled there: nothing is built aside only to change places. A filling
-    // that fails leaves the record empty again.
     auto fuelleLeer = [&](auto* container, eAggreg art) {
         using C = std::remove_pointer_t<decltype(container)>;
-        gespeichert.clear(false);
-        ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
-        gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
-        gespeichert.SetzeLeer(false);
-        try {
-            C& ziel = gespeichert.Fach<C>();
+        Partnerschreiben::FuelleLeer<C>(gespeichert, art, [&](C& ziel) {
             FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
                 if constexpr (std::is_same_v<C, Menge<PasIdentifizierer>>)
                     ziel.FuegeHinzu(handle);
                 else
                     ziel.push_back(handle);
             });
-        } catch (...) {
-            gespeichert.clear(false);
-            throw;
-        }
+        });
     };
     auto fuelleMenge = [&](bool leeren) {
         if (typ == typ_leer) {

@@ -5,6 +5,7 @@
 #include "AnyType.h"
 
 #include "AnyEnumerator.h"
+#include "aggregate/AggregatKern.h"
 #include "base/Blockvorrat.h"
 #include "variant/AnyTypeIntern.h"
 #include "variant/AnyTypeVorrat.h"
@@ -98,11 +99,6 @@ bool AnyType::KannVernichten() const
     return (GibZustand() & kGeschuetzt) == 0;
 }
 
-void AnyType::Loesche()
-{
-    clear(false);
-}
-
 void AnyType::clear(bool loeschend)
 {
     Intern::Leere(*this, loeschend, NichtsSchonen());
@@ -117,12 +113,14 @@ unsigned int AnyType::size() const
     unsigned int anzahl = 0;
     if (IstLeer())
         return anzahl;
+    // Counted on the container itself: the set's and list's own count goes
+    // through their table, and readers ask for it twice per value.
     Intern::MitArt(m_nTyp, [&](auto art) {
         using E = typename decltype(art)::Element;
         if (m_nAggregation == agg_menge)
-            anzahl = Fach<Menge<E>>().size();
+            anzahl = static_cast<unsigned int>(AggregatKern::Von(Fach<Menge<E>>()).size());
         else if (m_nAggregation == agg_liste)
-            anzahl = Fach<Liste<E>>().size();
+            anzahl = static_cast<unsigned int>(AggregatKern::Von(Fach<Liste<E>>()).size());
     });
     return anzahl;
 }

@@ -743,8 +743,11 @@ struct AnyType::Intern {
                 Leere(v, false, SchonungAus<A>(v, quelle));
             // What the slot held goes with quelle's old container; objects
             // behind pointer elements are left alone, as a refill leaves them.
+            // A slot that held none gives quelle a new, empty one.
+            bool const neu = v.IstLeer();
             Tausche<S>(v, quelle);
-            quelle.clear();
+            if (!neu)
+                quelle.clear();
             v.SetzeTypUndAggregation(A::kTyp, Aggregation);
             v.SetzeLeer(false);
         } else {

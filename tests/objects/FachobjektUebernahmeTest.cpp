@@ -186,6 +186,7 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
         {"Menge", [](Fachobjekt*) { return Zahlen(false, {3, 1, 2}); }, true},
         {"Liste", [](Fachobjekt*) { return Zahlen(true, {1.5, 0.5, 1.5}); }, true},
         {"Daten", [&](Fachobjekt*) { return Binaer(eigene); }, true},
+        {"Daten", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<Binaerdaten*>(nullptr)); }, true},
         // Left to the worker: a partner not handed over, an empty value,
         // another type.
         {"r", [](Fachobjekt* partner) { return Bezuege(false, {partner}); }, false},
@@ -232,6 +233,10 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
             EXPECT_EQ(allgemein->IstGeaendert(), gelesen->IstGeaendert());
             a.reset();
             b.reset();
+            // Each record holds its own share beside the caller's.
+            if (eigene.size() == 2) {
+                EXPECT_EQ(eigene[0]->GibAnteile(), eigene[1]->GibAnteile());
+            }
             for (Binaerdaten* daten : eigene)
                 daten->Vernichte();
             eigene.clear();

@@ -3,7 +3,9 @@
 
 #include "AnyType.h"
 
+#include "Datum.h"
 #include "Genauigkeit.h"
+#include "Koordinate.h"
 #include "support/AnyTypeProbe.h"
 #include "support/Txt.h"
 #include "support/WertProbe.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,6 +116,59 @@ TEST(AnyType, AssigningANumberReplacesEveryTargetWithThatNumber)
     AnyTypePruefer::Zuweisen(*ziel, *quelle);
     quelle->Setze<int>(9);
     EXPECT_EQ(ziel->Gib<int>(), 8);
+}
+
+// A value that holds nothing takes a single value at once, anything else is
+// cleared first or keeps its storage: every start ends in the same single
+// value, with the same flags, and an owning start gives up its ownership.
+TEST(AnyType, SettingASingleValueGivesTheSameValueFromEveryStart)
+{
+    auto starts = [] {
+        std::vector<WertPtr> z;
+        z.emplace_back(AnyType::Erzeuge());
+        z.emplace_back(AnyType::Erzeuge(true));
+        z.emplace_back(AnyType::Erzeuge(false));
+        z.emplace_back(AnyType::Erzeuge<int>(3));
+        z.emplace_back(AnyType::Erzeuge<Text>(Text("alt")));
+        z.emplace_back(AnyType::Erzeuge<Text>(Text("alt"), true));
+        z.emplace_back(AnyType::Erzeuge<Datum>(Datum::Gib(2020, 2, 1)));
+        WertPtr geleert(AnyType::Erzeuge<Text>(Text("alt")));
+        geleert->Loesche();
+        z.push_back(std::move(geleert));
+        // An empty value marked as owning, as a record may be left.
+        WertPtr besitzend(AnyType::Erzeuge());
+        AnyTypePruefer::UebernimmInhalt(*besitzend, true);
+        z.push_back(std::move(besitzend));
+        return z;
+    };
+    struct Fall {
+        char const* name;
+        std::function<void(AnyType&)> setze;
+    };
+    Text const text("ein Text, der nicht in den kurzen Puffer passt");
+    std::vector<Fall> const faelle = {
+        {"Text", [&](AnyType& v) { v.Setze<Text>(text); }},
+        {"int", [](AnyType& v) { v.Setze<int>(-7); }},
+        {"double", [](AnyType& v) { v.Setze<double>(2.125); }},
+        {"Datum", [](AnyType& v) { v.Setze<Datum>(Datum::Gib(1999, 12, 31)); }},
+        {"Koordinate", [](AnyType& v) { v.Setze<Koordinate>(Koordinate()); }},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // The general way: over a value of another type, which is cleared first.
+        WertPtr erwartet(AnyType::Erzeuge<bool>(true));
+        fall.setze(*erwartet);
+        std::vector<WertPtr> z = starts();
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            fall.setze(*z[k]);
+            EXPECT_TRUE(AnyTypePruefer::Gleich(*z[k], *erwartet)) << k;
+            EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*z[k])), Txt(AnyTypePruefer::Zustand(*erwartet))) << k;
+            EXPECT_EQ(AnyTypePruefer::IstLeer(*z[k]), AnyTypePruefer::IstLeer(*erwartet)) << k;
+            EXPECT_EQ(AnyTypePruefer::BesitztInhalt(*z[k]), AnyTypePruefer::BesitztInhalt(*erwartet)) << k;
+            EXPECT_EQ(Txt(z[k]->GibText()), Txt(erwartet->GibText())) << k;
+            EXPECT_EQ(z[k]->GibAnzahl(), 1u) << k;
+        }
+    }
 }
 
 TEST(AnyType, AddingAnotherTypeDiscardsTheOldContent)
