@@ -1228,10 +1228,10 @@ bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& sta
         start = e + 1;
         return true;
     }
-    Text fehler;
-    if (!CTEFormat::Dekodiere(name, text + s + 1, anzahl, bytes, fehler)) {
+    // The message is made only for a text that is no binary value.
+    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, *bytes)) {
         bytes.clear();
-        Melde(fehler);
+        Melde(Text(CTEMeldung::kBinaerDarstellung) + name + Text(fehler));
         return false;
     }
     start = e + 1;
