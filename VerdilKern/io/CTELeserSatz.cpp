@@ -157,10 +157,10 @@ inline bool Getrennt(char const* text, unsigned j, unsigned end)
 
 // The cut of a single value of a plain type in the form nearly every record
 // holds, in one step with its reading: a number or truth value in its plain
-// form, read here into its slot of the holder, or a string or date without
-// an apostrophe inside, left to SetzeSchlicht. The element and the range
-// after it as nibble and Einzelwert would leave them; false, nothing
-// changed, for every other element, which they then read.
+// form, read here into its slot of the holder, or a string or date, left to
+// SetzeSchlicht. The element and the range after it as nibble and Einzelwert
+// would leave them; false, nothing changed, for every other element, which
+// they then read.
 inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const* text, unsigned& start,
                                                             unsigned end, unsigned& erstes, unsigned& letztes,
                                                             valCTEType& h)
@@ -200,8 +200,11 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     case typ_string: {
         if (text[f] != '\'')
             return false;
+        // A doubled apostrophe stands for one inside the string.
         char const* const hinter = text + static_cast<std::size_t>(end) + 1;
-        char const* const zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
+        char const* zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
+        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'')
+            zu = CTETokenizer::BisHochkomma(zu + 2, hinter);
         if (zu == hinter || *zu != '\'')
             return false;
         j = static_cast<unsigned>(zu - text) + 1;

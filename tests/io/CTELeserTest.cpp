@@ -913,7 +913,9 @@ TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
         "'a''b'",      "'M\\X\\FCn'", "'a\\X\\01b'", "'a\\Q\\b'", "'a'b'", "'a' x",
         "'a'x",        "'abc",         "\"00AFF1\"",  "#1",            "$",            "x",
         "()",          "(1)",          "1(2)",         "'a,b'",         "'a)b'",        "'",
-        "1)",          "1.5)",         ".T.)",         "'a')",          "'01.02.2020')"};
+        "1)",          "1.5)",         ".T.)",         "'a')",          "'01.02.2020')", "''''",
+        "'a'''",       "'''a'",        "'a''b''c'",    "'a'''b'",       "'a''",         "'a'')",
+        "'a''b')",     "'a''b' ",      "'a''(b'",      "'a''\\X\\FCb'"};
     unsigned n = 0;
     for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true))
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit())
