@@ -828,11 +828,13 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                    mt_fehler);
         }
         if (!wert->IstUnbelegt()) {
-            // Counted first: the object takes the value's content.
-            unsigned const anzahl = wert->GibAnzahl();
+            // Counted first, and only when a bound asks: the object takes the
+            // value's content, and a set counts its elements anew.
+            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
+            bool const zaehlen = (!merkmal.optional && kard.first > 0) || kard.second != kUnbegrenzt;
+            unsigned const anzahl = zaehlen ? wert->GibAnzahl() : 0;
             SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             ++gesetzt;
-            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
             if (!merkmal.optional && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
             if (kard.second != kUnbegrenzt && anzahl > kard.second)
