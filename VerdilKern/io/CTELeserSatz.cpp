@@ -221,6 +221,54 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     return true;
 }
 
+// A set or list of plain numbers, "(" the numbers and commas between them
+// ")" followed by a "," or the record's closing ")", cut and read in one
+// step into its container as Folge reads it, the last element left in the
+// single slot. The element and the range after it as nibble leaves them;
+// false, nothing changed, for every other form (and for long ones), which
+// the general cut and Folge then read.
+template <class T>
+bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
+                         unsigned& letztes, T& einzeln, Menge<T>& menge, Liste<T>& liste)
+{
+    unsigned const f = start;
+    if (end == 0xFFFFFFFFu || f >= end || text[f] != '(' || text[end] == ' ' || text[end] == '\t')
+        return false;
+    constexpr unsigned kHoechstens = 16;
+    T zahlen[kHoechstens];
+    unsigned anzahl = 0;
+    unsigned j = f + 1;
+    for (;;) {
+        if (anzahl == kHoechstens || !CTETokenizer::SchlichteZahl(text, j, end, zahlen[anzahl]) || j > end)
+            return false;
+        ++anzahl;
+        if (text[j] == ')')
+            break;
+        if (text[j] != ',')
+            return false;
+        ++j;
+    }
+    if (!Getrennt(text, j + 1, end))
+        return false;
+    // As in Folge, only the container of the aggregation is emptied.
+    if (agg == agg_menge) {
+        auto& kern = AggregatKern::Fuellbar(menge);
+        kern.clear();
+        for (unsigned i = 0; i < anzahl; ++i)
+            AggregatKern::FuegeHinzu(kern, zahlen[i]);
+    } else {
+        auto& kern = AggregatKern::Fuellbar(liste);
+        kern.clear();
+        for (unsigned i = 0; i < anzahl; ++i)
+            kern.push_back(zahlen[i]);
+    }
+    einzeln = zahlen[anzahl - 1];
+    erstes = f;
+    letztes = j;
+    start = j + 2;
+    return true;
+}
+
 // The value of an element SchneideSchlicht cut, as Einzelwert sets it; a
 // string that fills its range leaves nothing after it.
 void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
@@ -785,9 +833,20 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         bool const pflicht = merkmal.pflicht;
         unsigned a = 0, b = 0;
         bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        bool const schlicht = !leer && merkmal.aggregation == agg_ohne && m_bSchlichtSchneiden &&
-            SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
-        if (schlicht) {
+        bool schlicht = false, folge = false;
+        if (!leer && m_bSchlichtSchneiden) {
+            if (merkmal.aggregation == agg_ohne) {
+                schlicht = SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
+            } else {
+                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
+                    using T = std::decay_t<decltype(einzeln)>;
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
+                        folge = SchneideZahlenfolge(merkmal.aggregation, text, start, end, attributStart,
+                                                    attributEnde, einzeln, menge, liste);
+                });
+            }
+        }
+        if (schlicht || folge) {
             a = attributStart;
             b = attributEnde;
         } else if (!leer) {
@@ -811,6 +870,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         try {
             if (schlicht) {
                 SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
+            } else if (folge) {
+                BaueWert(merkmal, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
             } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
