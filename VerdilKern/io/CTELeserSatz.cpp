@@ -25,6 +25,7 @@
 #include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -287,10 +288,21 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
         if (tok.CTEToDate(name, text, a, b, h.m_Datum))
             wert.Setze(h.m_Datum);
         return;
-    case typ_string:
-        if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true))
+    case typ_string: {
+        // Without an escape or a doubled apostrophe the string is its
+        // characters as they stand, and there is nothing to report.
+        char const* const innen = text + a + 1;
+        std::size_t const laenge = b - a - 1;
+        if (std::memchr(innen, '\\', laenge) == nullptr && std::memchr(innen, '\'', laenge) == nullptr) {
+            std::string& ziel = *h.m_strText;
+            ziel.clear();
+            ziel.append(innen, laenge);
             wert.Setze(h.m_strText);
+        } else if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true)) {
+            wert.Setze(h.m_strText);
+        }
         return;
+    }
     default:
         return;
     }
