@@ -256,30 +256,42 @@ bool CTEFormat::Enkodiere(Text const&, unsigned char const* bytes, unsigned anza
     return true;
 }
 
-bool CTEFormat::Dekodiere(Text const& name, char const* zeichen, unsigned anzahl, Text& ziel, Text& fehler)
+char const* CTEFormat::DekodiereBytes(char const* zeichen, unsigned anzahl, std::string& ziel)
 {
-    fehler.clear();
-    if (anzahl == 0 || zeichen[0] != '0') {
-        fehler = Text(CTEMeldung::kBinaerDarstellung) + name + Text(CTEMeldung::kBinaerNichtNull);
-        return false;
-    }
-    std::string bytes;
-    bytes.reserve(anzahl / 2);
-    bool gut = true;
+    if (anzahl == 0 || zeichen[0] != '0')
+        return CTEMeldung::kBinaerNichtNull;
+    // The bytes go over a block at a time: one append per block, not per byte.
+    char block[64];
+    unsigned n = 0;
+    char const* fehler = nullptr;
     for (unsigned i = 1; i < anzahl; i += 2) {
         int const hoch = Hexziffer(zeichen[i], false);
         int const tief = i + 1 < anzahl ? Hexziffer(zeichen[i + 1], false) : 0;
         if (hoch < 0 || tief < 0) {
-            gut = false;
+            fehler = CTEMeldung::kBinaerZeichen;
             break;
         }
-        bytes += static_cast<char>(hoch << 4 | tief);
+        block[n++] = static_cast<char>(hoch << 4 | tief);
+        if (n == sizeof block) {
+            ziel.append(block, n);
+            n = 0;
+        }
     }
     // The bytes may hold NUL, which a text built from a C string would cut.
-    (*ziel).append(bytes);
-    if (!gut)
-        fehler = Text(CTEMeldung::kBinaerDarstellung) + name + Text(CTEMeldung::kBinaerZeichen);
-    return gut;
+    ziel.append(block, n);
+    return fehler;
+}
+
+bool CTEFormat::Dekodiere(Text const& name, char const* zeichen, unsigned anzahl, Text& ziel, Text& fehler)
+{
+    fehler.clear();
+    // A text that does not begin with '0' leaves ziel alone.
+    char const* const ende = anzahl != 0 && zeichen[0] == '0' ? DekodiereBytes(zeichen, anzahl, *ziel)
+                                                              : CTEMeldung::kBinaerNichtNull;
+    if (ende == nullptr)
+        return true;
+    fehler = Text(CTEMeldung::kBinaerDarstellung) + name + Text(ende);
+    return false;
 }
 
 Text CTEFormat::Fehlt(Text const& name)

@@ -86,6 +86,9 @@ public:
     // a byte). The bytes are appended to `ziel`; false with the message in
     // `fehler` for a text that is none (ziel keeps the bytes decoded so far).
     static bool Dekodiere(Text const& name, char const* zeichen, unsigned anzahl, Text& ziel, Text& fehler);
+    // Dekodiere into a narrow string without a message: null when the text is
+    // one, else the end of the message (after the property's name).
+    static char const* DekodiereBytes(char const* zeichen, unsigned anzahl, std::string& ziel);
     // "$/*" + property name + " fehlt*/".
     static Text Fehlt(Text const& name);
 

@@ -25,6 +25,7 @@
 #include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -157,10 +158,10 @@ inline bool Getrennt(char const* text, unsigned j, unsigned end)
 
 // The cut of a single value of a plain type in the form nearly every record
 // holds, in one step with its reading: a number or truth value in its plain
-// form, read here into its slot of the holder, or a string or date without
-// an apostrophe inside, left to SetzeSchlicht. The element and the range
-// after it as nibble and Einzelwert would leave them; false, nothing
-// changed, for every other element, which they then read.
+// form, read here into its slot of the holder, or a string or date, left to
+// SetzeSchlicht. The element and the range after it as nibble and Einzelwert
+// would leave them; false, nothing changed, for every other element, which
+// they then read.
 inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const* text, unsigned& start,
                                                             unsigned end, unsigned& erstes, unsigned& letztes,
                                                             valCTEType& h)
@@ -200,8 +201,11 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     case typ_string: {
         if (text[f] != '\'')
             return false;
+        // A doubled apostrophe stands for one inside the string.
         char const* const hinter = text + static_cast<std::size_t>(end) + 1;
-        char const* const zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
+        char const* zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
+        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'')
+            zu = CTETokenizer::BisHochkomma(zu + 2, hinter);
         if (zu == hinter || *zu != '\'')
             return false;
         j = static_cast<unsigned>(zu - text) + 1;
@@ -215,6 +219,54 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     erstes = f;
     letztes = j - 1;
     start = j + 1;
+    return true;
+}
+
+// A set or list of plain numbers, "(" the numbers and commas between them
+// ")" followed by a "," or the record's closing ")", cut and read in one
+// step into its container as Folge reads it, the last element left in the
+// single slot. The element and the range after it as nibble leaves them;
+// false, nothing changed, for every other form (and for long ones), which
+// the general cut and Folge then read.
+template <class T>
+bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
+                         unsigned& letztes, T& einzeln, Menge<T>& menge, Liste<T>& liste)
+{
+    unsigned const f = start;
+    if (end == 0xFFFFFFFFu || f >= end || text[f] != '(' || text[end] == ' ' || text[end] == '\t')
+        return false;
+    constexpr unsigned kHoechstens = 16;
+    T zahlen[kHoechstens];
+    unsigned anzahl = 0;
+    unsigned j = f + 1;
+    for (;;) {
+        if (anzahl == kHoechstens || !CTETokenizer::SchlichteZahl(text, j, end, zahlen[anzahl]) || j > end)
+            return false;
+        ++anzahl;
+        if (text[j] == ')')
+            break;
+        if (text[j] != ',')
+            return false;
+        ++j;
+    }
+    if (!Getrennt(text, j + 1, end))
+        return false;
+    // As in Folge, only the container of the aggregation is emptied.
+    if (agg == agg_menge) {
+        auto& kern = AggregatKern::Fuellbar(menge);
+        kern.clear();
+        for (unsigned i = 0; i < anzahl; ++i)
+            AggregatKern::FuegeHinzu(kern, zahlen[i]);
+    } else {
+        auto& kern = AggregatKern::Fuellbar(liste);
+        kern.clear();
+        for (unsigned i = 0; i < anzahl; ++i)
+            kern.push_back(zahlen[i]);
+    }
+    einzeln = zahlen[anzahl - 1];
+    erstes = f;
+    letztes = j;
+    start = j + 2;
     return true;
 }
 
@@ -236,10 +288,21 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
         if (tok.CTEToDate(name, text, a, b, h.m_Datum))
             wert.Setze(h.m_Datum);
         return;
-    case typ_string:
-        if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true))
+    case typ_string: {
+        // Without an escape or a doubled apostrophe the string is its
+        // characters as they stand, and there is nothing to report.
+        char const* const innen = text + a + 1;
+        std::size_t const laenge = b - a - 1;
+        if (std::memchr(innen, '\\', laenge) == nullptr && std::memchr(innen, '\'', laenge) == nullptr) {
+            std::string& ziel = *h.m_strText;
+            ziel.clear();
+            ziel.append(innen, laenge);
             wert.Setze(h.m_strText);
+        } else if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true)) {
+            wert.Setze(h.m_strText);
+        }
         return;
+    }
     default:
         return;
     }
@@ -784,9 +847,20 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         bool const pflicht = merkmal.pflicht;
         unsigned a = 0, b = 0;
         bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        bool const schlicht = !leer && merkmal.aggregation == agg_ohne && m_bSchlichtSchneiden &&
-            SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
-        if (schlicht) {
+        bool schlicht = false, folge = false;
+        if (!leer && m_bSchlichtSchneiden) {
+            if (merkmal.aggregation == agg_ohne) {
+                schlicht = SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
+            } else {
+                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
+                    using T = std::decay_t<decltype(einzeln)>;
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
+                        folge = SchneideZahlenfolge(merkmal.aggregation, text, start, end, attributStart,
+                                                    attributEnde, einzeln, menge, liste);
+                });
+            }
+        }
+        if (schlicht || folge) {
             a = attributStart;
             b = attributEnde;
         } else if (!leer) {
@@ -810,6 +884,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         try {
             if (schlicht) {
                 SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
+            } else if (folge) {
+                BaueWert(merkmal, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
             } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
@@ -827,11 +903,13 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                    mt_fehler);
         }
         if (!wert->IstUnbelegt()) {
-            // Counted first: the object takes the value's content.
-            unsigned const anzahl = wert->GibAnzahl();
+            // Counted first, and only when a bound asks: the object takes the
+            // value's content, and a set counts its elements anew.
+            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
+            bool const zaehlen = (!merkmal.optional && kard.first > 0) || kard.second != kUnbegrenzt;
+            unsigned const anzahl = zaehlen ? wert->GibAnzahl() : 0;
             SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             ++gesetzt;
-            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
             if (!merkmal.optional && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
             if (kard.second != kUnbegrenzt && anzahl > kard.second)

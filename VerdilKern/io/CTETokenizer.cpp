@@ -1143,17 +1143,17 @@ bool Tagesteile(char const* text, unsigned s, unsigned e, int (&teile)[3])
 {
     if (e != s + 11 || text[s] != '\'' || text[e] != '\'' || text[s + 3] != '.' || text[s + 6] != '.')
         return false;
-    unsigned const anfang[3] = {s + 1, s + 4, s + 7};
-    unsigned const laenge[3] = {2, 2, 4};
-    for (int t = 0; t < 3; ++t) {
-        teile[t] = 0;
-        for (unsigned k = 0; k < laenge[t]; ++k) {
-            char const c = text[anfang[t] + k];
-            if (!IstZiffer(c))
-                return false;
-            teile[t] = teile[t] * 10 + (c - '0');
-        }
+    // The eight digits at their fixed places, each looked at once.
+    unsigned z[8];
+    constexpr unsigned kStelle[8] = {1, 2, 4, 5, 7, 8, 9, 10};
+    for (unsigned k = 0; k < 8; ++k) {
+        z[k] = static_cast<unsigned char>(text[s + kStelle[k]]) - unsigned{'0'};
+        if (z[k] > 9)
+            return false;
     }
+    teile[0] = static_cast<int>(z[0] * 10 + z[1]);
+    teile[1] = static_cast<int>(z[2] * 10 + z[3]);
+    teile[2] = static_cast<int>(((z[4] * 10 + z[5]) * 10 + z[6]) * 10 + z[7]);
     return true;
 }
 
@@ -1228,10 +1228,10 @@ bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& sta
         start = e + 1;
         return true;
     }
-    Text fehler;
-    if (!CTEFormat::Dekodiere(name, text + s + 1, anzahl, bytes, fehler)) {
+    // The message is made only for a text that is no binary value.
+    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, *bytes)) {
         bytes.clear();
-        Melde(fehler);
+        Melde(Text(CTEMeldung::kBinaerDarstellung) + name + Text(fehler));
         return false;
     }
     start = e + 1;

@@ -195,10 +195,10 @@ public:
     // apostrophe. With `report` off nothing is reported.
     bool CTEToStr(int aggregation, Text const& name, char const* text, unsigned& start, unsigned& end,
                   Text& out, bool report);
-    // Optional sign and digits; the whole int range.
-    // Optional sign, digits, a point, digits, an optional exponent; the value is
-    // the nearest double (float) to the decimal text.
-    // Inline for the plain forms, which sets and lists hold by the hundred.
+    // An int: optional sign and digits; the whole int range. A double or
+    // float: optional sign, digits, a point, digits, an optional exponent; the
+    // value is the nearest double (float) to the decimal text. Inline for the
+    // plain forms, which sets and lists hold by the hundred.
     template <class T>
     __attribute__((always_inline)) bool CTEToNumber(Text const& name, char const* text, unsigned& start,
                                                     unsigned& end, T& wert)

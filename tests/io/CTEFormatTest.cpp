@@ -171,19 +171,23 @@ TEST(CTEFormat, BinaryValuesAndTheirInverse)
     CTEFormat::Enkodiere(Text("B"), nullptr, 0, leer);
     EXPECT_EQ(leer.AlsString(), "\"0\"");
 
+    // Values longer than the decoder's block, whole and failing past it.
+    std::string const lang = "0" + std::string(2 * 130, 'C'), langFalsch = "0" + std::string(2 * 70, 'C') + "G1";
     struct Fall {
-        char const* zeichen;
+        std::string zeichen;
         bool gut;
         std::string bytes;
     } const faelle[] = {
         {"0", true, ""},      {"0AB", true, "\xAB"},
         {"0A", true, "\xA0"}, {"0001FAB", true, std::string("\x00\x1F\xAB", 3)},
         {"0ab", false, ""},   {"1AB", false, ""},
-        {"", false, ""},
+        {"", false, ""},      {"0ABxy", false, "\xAB"},
+        {lang, true, std::string(130, '\xCC')}, {langFalsch, false, std::string(70, '\xCC')},
     };
     for (auto const& f : faelle) {
         Text ziel, fehler;
-        bool const gut = CTEFormat::Dekodiere(Text("Bild"), f.zeichen, std::strlen(f.zeichen), ziel, fehler);
+        bool const gut = CTEFormat::Dekodiere(Text("Bild"), f.zeichen.c_str(),
+                                              static_cast<unsigned>(f.zeichen.size()), ziel, fehler);
         EXPECT_EQ(gut, f.gut) << f.zeichen;
         EXPECT_EQ(*ziel, f.bytes) << f.zeichen;
         EXPECT_EQ(fehler.size() == 0, f.gut) << f.zeichen;

@@ -898,10 +898,11 @@ TEST_F(CTELeserWegeTest, SingleValuesReadAsTheGeneralAttributeWay)
               });
 }
 
-// A record's single values of plain types are cut and read in one step; put
-// in each place of a record in turn, every element must give the values, the
-// reports, the result and the end of the walk the general cut and reading give.
-TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
+// A record's single values of plain types and its sets and lists of plain
+// numbers are cut and read in one step; put in each place of a record in
+// turn, every attribute text must give the values, the reports, the result
+// and the end of the walk the general cut and reading give.
+TEST_F(CTELeserWegeTest, PlainValuesCutAsTheGeneralWay)
 {
     CTELeser& leser = Leser();
     std::vector<std::string> const elemente = {
@@ -913,7 +914,14 @@ TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
         "'a''b'",      "'M\\X\\FCn'", "'a\\X\\01b'", "'a\\Q\\b'", "'a'b'", "'a' x",
         "'a'x",        "'abc",         "\"00AFF1\"",  "#1",            "$",            "x",
         "()",          "(1)",          "1(2)",         "'a,b'",         "'a)b'",        "'",
-        "1)",          "1.5)",         ".T.)",         "'a')",          "'01.02.2020')"};
+        "1)",          "1.5)",         ".T.)",         "'a')",          "'01.02.2020')", "''''",
+        "'a'''",       "'''a'",        "'a''b''c'",    "'a'''b'",       "'a''",         "'a'')",
+        "'a''b')",     "'a''b' ",      "'a''(b'",      "'a''\\X\\FCb'",
+        "(1,2,3)",     "(3,2,1,2)",    "(-5,0,7)",     "(7)",           "(1.5,2.5,0.75)", "(0.5,-1.25)",
+        "(1.,2.5)",    "(1e5)",        "(1,2,)",       "(,1)",          "(1;2)",        "(1 ,2)",
+        "((1))",       "(1)x",         "(1))",         "(2147483648,1)", "(1,2.5)",     "(#1)",
+        "('a')",       "(.T.)",        "(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16)",
+        "(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)"};
     unsigned n = 0;
     for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true))
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit())
@@ -930,8 +938,11 @@ TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
             struct Ergebnis {
                 bool gut = false;
                 unsigned start = 0, ende = 0;
+                unsigned attributStart = 0, attributEnde = 0;
                 std::vector<std::string> meldungen;
                 std::vector<std::string> werte;
+                // The holder's single slots, which the walk leaves as the last element read.
+                std::string slots;
             };
             auto lies = [&](bool schlicht) {
                 Ergebnis r;
@@ -942,10 +953,15 @@ TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
                 if (objekt == nullptr)
                     return r;
                 valCTEType halter;
-                unsigned a = 0, b = 0xFFFFFFFFu;
+                r.attributEnde = 0xFFFFFFFFu;
                 r.ende = static_cast<unsigned>(satz.size() - 1);
                 Text name;
-                r.gut = leser.CTEInitObj(objekt, objekt, satz.c_str(), r.start, r.ende, a, b, name, halter);
+                r.gut = leser.CTEInitObj(objekt, objekt, satz.c_str(), r.start, r.ende, r.attributStart,
+                                         r.attributEnde, name, halter);
+                std::ostringstream slots;
+                slots << halter.m_nZahl << ' ' << halter.m_dReell << ' ' << halter.m_fEinfach << ' ' << halter.m_bWahr
+                      << ' ' << halter.m_Datum.GibText().AlsString() << ' ' << halter.m_strText.AlsString();
+                r.slots = slots.str();
                 for (Mithoerer::Eintrag const& m : hoerer->meldungen)
                     r.meldungen.push_back(m.text);
                 for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true)) {
@@ -963,6 +979,9 @@ TEST_F(CTELeserWegeTest, PlainSingleValuesCutAsTheGeneralWay)
             EXPECT_EQ(schlicht.gut, allgemein.gut) << satz;
             EXPECT_EQ(schlicht.start, allgemein.start) << satz;
             EXPECT_EQ(schlicht.ende, allgemein.ende) << satz;
+            EXPECT_EQ(schlicht.attributStart, allgemein.attributStart) << satz;
+            EXPECT_EQ(schlicht.attributEnde, allgemein.attributEnde) << satz;
+            EXPECT_EQ(schlicht.slots, allgemein.slots) << satz;
             EXPECT_EQ(schlicht.meldungen, allgemein.meldungen) << satz;
             EXPECT_EQ(schlicht.werte, allgemein.werte) << satz;
         }
