@@ -703,6 +703,15 @@ struct AnyType::Intern {
         return true;
     }
 
+    // A value that holds nothing (a reader's value at each of its attributes)
+    // and spares nothing when cleared: a setter only gives it the empty state
+    // the clearing would, without the spare list and the clearing's tests.
+    template <class A>
+    static bool NimmtLeerAuf(AnyType const& v)
+    {
+        return v.m_nTyp == typ_leer && (!A::kObjekt || !v.BesitztInhalt());
+    }
+
     // C is the container the slot holds, or (references given as Fachobjekt*)
     // one whose elements become handles.
     template <class A, eAggreg Aggregation, class C>
@@ -739,7 +748,9 @@ struct AnyType::Intern {
     {
         using S = Slotcontainer<A, Aggregation>;
         if constexpr (std::is_same_v<C, S>) {
-            if (!Trifft<A>(v, Aggregation))
+            if (NimmtLeerAuf<A>(v))
+                SetzeUnbelegt(v);
+            else if (!Trifft<A>(v, Aggregation))
                 Leere(v, false, SchonungAus<A>(v, quelle));
             // What the slot held goes with quelle's old container; objects
             // behind pointer elements are left alone, as a refill leaves them.

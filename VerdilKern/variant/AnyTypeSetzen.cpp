@@ -21,10 +21,8 @@ struct AnyType::Schreiber {
             Intern::WirfNichtUnterstuetzt(v, M::kAnyTypeNichtUnterstuetzt);
         } else {
             // The same shape keeps its storage: the text, the date record, the
-            // coordinate record. A value that holds nothing (a reader's value at
-            // each of its attributes) only takes the empty state the clearing
-            // would give it; one that may own objects is cleared as it is.
-            if (!A::kObjekt && v.m_nTyp == typ_leer)
+            // coordinate record.
+            if (Intern::NimmtLeerAuf<A>(v))
                 Intern::SetzeUnbelegt(v);
             else if (!Intern::Trifft<A>(v, agg_ohne))
                 Intern::Leere(v, false, Intern::Schonung<A>(v, wert));

@@ -2,6 +2,7 @@
 // changes, floating-point tolerance, binary values, memory accounting.
 
 #include "AnyType.h"
+#include "Binaerdaten.h"
 
 #include "Datum.h"
 #include "Genauigkeit.h"
@@ -146,12 +147,16 @@ TEST(AnyType, SettingASingleValueGivesTheSameValueFromEveryStart)
         std::function<void(AnyType&)> setze;
     };
     Text const text("ein Text, der nicht in den kurzen Puffer passt");
+    unsigned char const bytes[] = {0x00, 0x7F};
+    Binaerdaten* const daten = Binaerdaten::Erzeuge(bytes, sizeof bytes);
     std::vector<Fall> const faelle = {
         {"Text", [&](AnyType& v) { v.Setze<Text>(text); }},
         {"int", [](AnyType& v) { v.Setze<int>(-7); }},
         {"double", [](AnyType& v) { v.Setze<double>(2.125); }},
         {"Datum", [](AnyType& v) { v.Setze<Datum>(Datum::Gib(1999, 12, 31)); }},
         {"Koordinate", [](AnyType& v) { v.Setze<Koordinate>(Koordinate()); }},
+        // Shared by pointer: no value here owns it.
+        {"Binaerdaten*", [&](AnyType& v) { v.Setze<Binaerdaten*>(daten); }},
     };
     for (Fall const& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -169,6 +174,7 @@ TEST(AnyType, SettingASingleValueGivesTheSameValueFromEveryStart)
             EXPECT_EQ(z[k]->GibAnzahl(), 1u) << k;
         }
     }
+    daten->Vernichte();
 }
 
 TEST(AnyType, AddingAnotherTypeDiscardsTheOldContent)

@@ -5,6 +5,7 @@
 #include "AnyType.h"
 
 #include "support/Halter.h"
+#include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@ struct Vorher {
 
 std::vector<Vorher> const kVorher = {
     {"leer", [](AnyType&) {}},
+    {"geleert", [](AnyType& v) {
+         v.Setze<Text>(Text("t"));
+         v.Loesche();
+     }},
+    // Empty, but marked as owning, as a record may be left.
+    {"leer, besitzend", [](AnyType& v) { AnyTypePruefer::UebernimmInhalt(v, true); }},
     {"einzeln", [](AnyType& v) { v.Setze<int>(9); }},
     {"Menge gleicher Art",
      [](AnyType& v) {
@@ -51,6 +58,8 @@ void PruefeWieSetze(C const& vorlage)
         uebernommen->Uebernimm(quelle);
         EXPECT_TRUE(uebernommen->IstGleich(gesetzt.get()));
         EXPECT_EQ(uebernommen->GibAnzahl(), gesetzt->GibAnzahl());
+        EXPECT_EQ(AnyTypePruefer::IstLeer(*uebernommen), AnyTypePruefer::IstLeer(*gesetzt));
+        EXPECT_EQ(AnyTypePruefer::BesitztInhalt(*uebernommen), AnyTypePruefer::BesitztInhalt(*gesetzt));
         EXPECT_EQ(quelle.size(), 0u);
         // The emptied container is the caller's own: filling it again leaves the value alone.
         quelle = vorlage;
