@@ -67,82 +67,108 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
                                  bool& angelegt)
 {
     angelegt = false;
-    if (!m_pWerte) {
+    // The general walk, out of line so that the fast one saves no registers.
+    auto const allgemein = [](Fachobjekt& o, Eigenschaft const* definition, unsigned int index, bool anlegen,
+                              bool& angelegt) __attribute__((noinline)) -> unsigned int {
+        if (!o.m_pWerte) {
+            if (!anlegen)
+                return kKeinePosition;
+            // The first vector holds one record whatever the type's counts, which
+            // are not walked for it.
+            unsigned int const anzahl = NaechsteWertanzahl(0, 0, 0);
+            o.m_pWerte = Wertvektoren::Hole(anzahl);
+            o.m_nWerte = anzahl;
+            o.m_nBelegtBis = 1;
+            // Workers filling objects of their own count without the value section.
+            __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
+            angelegt = true;
+            return 0;
+        }
+
+        // Up to the first free record both are looked for; behind it only the
+        // property's own record (at most one record carries an index). Records
+        // are mostly taken from the front, so the second walk is short; none
+        // stands at or behind the used bound.
+        WertType const* const werte = o.m_pWerte;
+        unsigned int const belegt = o.m_nBelegtBis;
+        unsigned int frei = kKeinePosition;
+        unsigned int i = 0;
+        if (belegt < o.m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
+            // The free record at the bound ends the walk: no count is compared.
+            WertType const* satz = werte;
+            for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
+                 eintrag = satz->m_nIndex)
+                ++satz;
+            i = static_cast<unsigned int>(satz - werte);
+            if (i < belegt) {
+                if (werte[i].m_nIndex == index)
+                    return i;
+                frei = i;
+            }
+        } else {
+            for (; i < belegt; ++i) {
+                unsigned int const eintrag = werte[i].m_nIndex;
+                if (eintrag == index)
+                    return i;
+                if (eintrag == WertType::kFrei) {
+                    frei = i;
+                    break;
+                }
+            }
+        }
+        if (frei != kKeinePosition)
+            for (i = frei + 1; i < belegt; ++i)
+                if (werte[i].m_nIndex == index)
+                    return i;
         if (!anlegen)
             return kKeinePosition;
-        // The first vector holds one record whatever the type's counts, which
-        // are not walked for it.
-        unsigned int const anzahl = NaechsteWertanzahl(0, 0, 0);
-        m_pWerte = Wertvektoren::Hole(anzahl);
-        m_nWerte = anzahl;
-        m_nBelegtBis = 1;
-        // Workers filling objects of their own count without the value section.
-        __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
-        angelegt = true;
-        return 0;
-    }
+        if (frei == kKeinePosition && belegt < o.m_nWerte)
+            frei = belegt;
 
-    // Up to the first free record both are looked for; behind it only the
-    // property's own record (at most one record carries an index). Records
-    // are mostly taken from the front, so the second walk is short; none
-    // stands at or behind the used bound.
+        auto positionsfehler = [&]() {
+            Text name = definition ? definition->GibName() : Text();
+            throw UnerlaubterBereich(kIndexDerEigenschaft + name + kIstZuGross, at_IndexFalsch, mt_fehler, &o);
+        };
+        if (frei != kKeinePosition) {
+            if (frei > kMaxWerte)
+                positionsfehler();
+            // The caller writes the record handed out.
+            if (frei >= belegt)
+                o.m_nBelegtBis = frei + 1;
+            return frei;
+        }
+
+        unsigned int const alt = o.m_nWerte;
+        Eigenschaftsanzahlen const zahlen(o.m_pObjektart, alt);
+        unsigned int const neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
+        if (neu > kMaxWerte)
+            positionsfehler();
+        o.VergroessereWerte(neu);
+        o.m_nBelegtBis = alt + 1;
+        return alt;
+    };
+    // A vector filled from the front, as a reader fills it: the walk meets the
+    // property's record or the free one at the bound, and nothing lies behind
+    // the bound. Everything else takes the general walk.
     WertType const* const werte = m_pWerte;
     unsigned int const belegt = m_nBelegtBis;
-    unsigned int frei = kKeinePosition;
-    unsigned int i = 0;
-    if (belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
-        // The free record at the bound ends the walk: no count is compared.
+    if (werte != nullptr && belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
         WertType const* satz = werte;
         for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
              eintrag = satz->m_nIndex)
             ++satz;
-        i = static_cast<unsigned int>(satz - werte);
+        unsigned int const i = static_cast<unsigned int>(satz - werte);
         if (i < belegt) {
-            if (werte[i].m_nIndex == index)
+            if (satz->m_nIndex == index)
                 return i;
-            frei = i;
-        }
-    } else {
-        for (; i < belegt; ++i) {
-            unsigned int const eintrag = werte[i].m_nIndex;
-            if (eintrag == index)
-                return i;
-            if (eintrag == WertType::kFrei) {
-                frei = i;
-                break;
-            }
+        } else if (!anlegen) {
+            return kKeinePosition;
+        } else if (belegt <= kMaxWerte) {
+            m_nBelegtBis = belegt + 1;
+            return belegt;
         }
     }
-    if (frei != kKeinePosition)
-        for (i = frei + 1; i < belegt; ++i)
-            if (werte[i].m_nIndex == index)
-                return i;
-    if (!anlegen)
-        return kKeinePosition;
-    if (frei == kKeinePosition && belegt < m_nWerte)
-        frei = belegt;
-
-    auto positionsfehler = [&]() {
-        Text name = definition ? definition->GibName() : Text();
-        throw UnerlaubterBereich(kIndexDerEigenschaft + name + kIstZuGross, at_IndexFalsch, mt_fehler, this);
-    };
-    if (frei != kKeinePosition) {
-        if (frei > kMaxWerte)
-            positionsfehler();
-        // The caller writes the record handed out.
-        if (frei >= belegt)
-            m_nBelegtBis = frei + 1;
-        return frei;
-    }
-
-    unsigned int const alt = m_nWerte;
-    Eigenschaftsanzahlen const zahlen(m_pObjektart, alt);
-    unsigned int const neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
-    if (neu > kMaxWerte)
-        positionsfehler();
-    VergroessereWerte(neu);
-    m_nBelegtBis = alt + 1;
-    return alt;
+    return allgemein(*this, definition, index, anlegen, angelegt);
 }
 
 unsigned int Fachobjekt::NaechsteWertanzahl(unsigned int alt, unsigned int schreibbar, unsigned int alle)
