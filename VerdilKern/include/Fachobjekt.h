@@ -745,9 +745,9 @@ private:
     mutable uint32_t m_nPins = 0;
     Text m_strObjektId;
     mutable uint16_t m_nFlaggen = 0;
-    // Records at and behind this position are free: a lookup stops here
-    // instead of walking the records reserved up front. Raised when GibWert
-    // hands out a record; never lowered while the vector stays.
+    // Records at and behind this position are free: a lookup stops here. Raised
+    // when GibWert hands out a record, never lowered while the vector stays; its
+    // top bit tells that the records below hold ascending indices (GibWert).
     uint32_t m_nBelegtBis = 0;
 
     static AnyType* m_pNullValue;

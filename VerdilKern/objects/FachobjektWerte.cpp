@@ -61,6 +61,12 @@ struct Eigenschaftsanzahlen {
     unsigned int alle;
 };
 
+// Set in the used bound while its records hold ascending indices, none free,
+// as in a vector reserved for a reader that writes each property once in the
+// type's order: a property above the last one then has no record yet. Every
+// record handed out otherwise clears it.
+constexpr uint32_t kGeordnet = 0x80000000u;
+
 } // namespace
 
 unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen,
@@ -90,7 +96,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         // are mostly taken from the front, so the second walk is short; none
         // stands at or behind the used bound.
         WertType const* const werte = o.m_pWerte;
-        unsigned int const belegt = o.m_nBelegtBis;
+        unsigned int const belegt = o.m_nBelegtBis & ~kGeordnet;
         unsigned int frei = kKeinePosition;
         unsigned int i = 0;
         if (belegt < o.m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
@@ -133,8 +139,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
             if (frei > kMaxWerte)
                 positionsfehler();
             // The caller writes the record handed out.
-            if (frei >= belegt)
-                o.m_nBelegtBis = frei + 1;
+            o.m_nBelegtBis = frei >= belegt ? frei + 1 : belegt;
             return frei;
         }
 
@@ -151,7 +156,18 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     // property's record or the free one at the bound, and nothing lies behind
     // the bound. Everything else takes the general walk.
     WertType const* const werte = m_pWerte;
-    unsigned int const belegt = m_nBelegtBis;
+    uint32_t const stand = m_nBelegtBis;
+    unsigned int const belegt = stand & ~kGeordnet;
+    if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei) {
+        if (belegt == 0 || werte[belegt - 1].m_nIndex < index) {
+            if (!anlegen)
+                return kKeinePosition;
+            m_nBelegtBis = stand + 1;
+            return belegt;
+        }
+        if (werte[belegt - 1].m_nIndex == index)
+            return belegt - 1;
+    }
     if (werte != nullptr && belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
         WertType const* satz = werte;
         for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
@@ -198,7 +214,7 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
     if (!m_pWerte) {
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
-        m_nBelegtBis = 0;
+        m_nBelegtBis = kGeordnet;
         __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
         return;
     }

@@ -237,6 +237,75 @@ TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
     EXPECT_FALSE(angelegt);
 }
 
+// A vector reserved for a reader answers in one step while its properties come
+// in ascending order; any other order, a write taken back (its record free
+// again) or an index beyond the record's field must give what the walk over
+// the records gives: the property's record, else the first free one, else the
+// one at the bound.
+TEST_F(FachobjektWerteTest, GibWert_ReservedVectorAgreesWithTheWalkWhateverTheOrder)
+{
+    constexpr unsigned int kKeine = 0xFFFFFFFFu;
+    constexpr int kZurueck = -1; // takes the last write back
+    constexpr unsigned int kGross = 0x10003; // kept as 3 in the record
+    struct Fall {
+        char const* name;
+        std::vector<long> schritte; // an index to write, or kZurueck
+    };
+    Fall const faelle[] = {
+        {"ascending", {0, 1, 2, 3, 4}},
+        {"the last again", {1, 1, 3, 3}},
+        {"an earlier one again", {1, 3, 1, 4}},
+        {"descending", {4, 2, 0, 3, 1}},
+        {"gaps", {0, 2, 4, 1, 3}},
+        {"taken back, then lower", {1, 3, kZurueck, 2, 4}},
+        {"taken back, then higher", {1, 3, kZurueck, 5, 4}},
+        {"taken back first", {2, kZurueck, 1, 2}},
+        {"taken back, lower in its place", {1, 3, kZurueck, 0, 1, 2}},
+        {"beyond the field", {2, kGross, 3, kGross, 4}},
+        {"beyond the field, then an earlier one", {5, kGross, 5, 4}},
+        {"past the reservation", {0, 1, 2, 3, 4, 7, 5, 7}},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FachobjektPruefer::LegeWerteAn(objekt, 0);
+        FachobjektPruefer::ReserviereWerte(objekt, 5);
+        std::vector<uint16_t> modell; // the indices of the records up to the bound
+        auto suche = [&](unsigned int index) {
+            for (unsigned int i = 0; i < modell.size(); ++i)
+                if (modell[i] == index)
+                    return i;
+            return kKeine;
+        };
+        unsigned int zuletzt = kKeine;
+        for (long const schritt : fall.schritte) {
+            bool angelegt = true;
+            if (schritt == kZurueck) {
+                FachobjektPruefer::GibWerte(objekt)[zuletzt].m_nIndex = WertType::kFrei;
+                modell[zuletzt] = WertType::kFrei;
+                continue;
+            }
+            unsigned int const index = static_cast<unsigned int>(schritt);
+            unsigned int erwartet = suche(index);
+            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, index, false, angelegt), erwartet)
+                << "Index " << index;
+            if (erwartet == kKeine)
+                erwartet = suche(WertType::kFrei);
+            if (erwartet == kKeine) {
+                erwartet = static_cast<unsigned int>(modell.size());
+                modell.push_back(WertType::kFrei);
+            }
+            zuletzt = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
+            ASSERT_EQ(zuletzt, erwartet) << "Index " << index;
+            FachobjektPruefer::GibWerte(objekt)[zuletzt].m_nIndex = static_cast<uint16_t>(index);
+            modell[zuletzt] = static_cast<uint16_t>(index);
+        }
+        bool angelegt = true;
+        for (unsigned int index = 0; index < 8; ++index)
+            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, index, false, angelegt), suche(index))
+                << "Index " << index;
+    }
+}
+
 TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
 {
     unsigned int index = 0;
