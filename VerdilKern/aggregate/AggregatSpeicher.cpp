@@ -49,6 +49,19 @@ void* HoleAggregatblock(std::size_t groesse)
 {
     if (Aggregatbeobachter const* b = g_pBeobachter.load(std::memory_order_acquire))
         b->holt(groesse);
+    // The nodes a load makes by the hundred thousand (list nodes of numbers,
+    // set nodes of handles and numbers, set and list heads) take the store's
+    // inline path; the table would call it through a pointer. Same stores.
+    switch (groesse) {
+    case 24:
+        return Vorrat<24>::Hole();
+    case 40:
+        return Vorrat<40>::Hole();
+    case 48:
+        return Vorrat<48>::Hole();
+    default:
+        break;
+    }
     if (groesse == 0 || groesse > kGrenze)
         return ::operator new(groesse);
     return kTafel[(groesse - 1) / kSchritt].hole();
@@ -60,6 +73,16 @@ void GibAggregatblock(void* block, std::size_t groesse) noexcept
         return;
     if (Aggregatbeobachter const* b = g_pBeobachter.load(std::memory_order_acquire))
         b->gibt();
+    switch (groesse) {
+    case 24:
+        return Vorrat<24>::Gib(block);
+    case 40:
+        return Vorrat<40>::Gib(block);
+    case 48:
+        return Vorrat<48>::Gib(block);
+    default:
+        break;
+    }
     if (groesse == 0 || groesse > kGrenze)
         ::operator delete(block);
     else

@@ -95,10 +95,10 @@ struct Fachobjekt::Partnerschreiben {
                              AnyType& wert, Fachobjekt* partner);
     // The record write of SetzeGelesen; danach runs after the record is marked
     // and before the geometry is compacted. einzeln: a single relation, stored
-    // from the partner.
+    // as the partner's handle, made once for the check.
     template <class F>
     static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
-                                AnyType& wert, Fachobjekt* einzeln, F&& danach);
+                                AnyType& wert, PasIdentifizierer const* einzeln, F&& danach);
     // A record that holds nothing yet gets its container made in its own slot
     // and filled there by fuelle(container): nothing is built aside only to
     // change places. A filling that fails leaves the record empty again.
@@ -640,8 +640,8 @@ void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art,
 
 template <class F>
 void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
-                                                   unsigned int index, AnyType& wert, Fachobjekt* einzeln,
-                                                   F&& danach)
+                                                   unsigned int index, AnyType& wert,
+                                                   PasIdentifizierer const* einzeln, F&& danach)
 {
     struct Nachpin {
         uint32_t& pins;
@@ -671,7 +671,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
         try {
             Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
             if (einzeln != nullptr)
-                gespeichert.Setze<Fachobjekt*>(einzeln);
+                gespeichert.SetzeId(*einzeln);
             else
                 gespeichert = wert;
         } catch (...) {
@@ -731,7 +731,7 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     // The worker would refuse the partner's write only after its own.
     if (gegenseite.definition != nullptr && gegenseite.index == kKeinePosition)
         return false;
-    SchreibeGelesen(objekt, definition, index, wert, definition->m_eAggregation == agg_ohne ? partner : nullptr,
+    SchreibeGelesen(objekt, definition, index, wert, definition->m_eAggregation == agg_ohne ? &kennung : nullptr,
                     [&] {
                         if (gegenseite.definition != nullptr)
                             NimmBezug(*partner, gegenseite.definition, gegenseite.index, &objekt);
@@ -796,7 +796,10 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
         Fachobjekt* anderes = eintrag.Objekt();
         if (anderes == nullptr)
             return;
-        FixMe anderesFixiert(eintrag.objekt != nullptr ? nullptr : anderes);
+        // A partner resolved for the whole write is pinned already.
+        std::optional<FixMe> anderesFixiert;
+        if (eintrag.objekt == nullptr)
+            anderesFixiert.emplace(anderes);
         Objektart const* art = anderes->m_pObjektart;
         unsigned int index = 0;
         Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse

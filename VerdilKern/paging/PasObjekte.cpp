@@ -7,24 +7,14 @@
 
 namespace Verdil {
 
-namespace {
-
-// Registered by the kernel's load initialiser before any thread calls in.
-std::atomic<PasObjekte const*> s_pObjekte{nullptr};
-
-} // namespace
-
 void PasObjekte::Registriere(PasObjekte const* objekte)
 {
     s_pObjekte.store(objekte, std::memory_order_release);
 }
 
-PasObjekte const& PasObjekte::Gib()
+void PasObjekte::WirfOhneObjekte()
 {
-    PasObjekte const* objekte = s_pObjekte.load(std::memory_order_acquire);
-    if (!objekte)
-        WirfPasAbbruch(PasText::kOhneFachobjekte);
-    return *objekte;
+    WirfPasAbbruch(PasText::kOhneFachobjekte);
 }
 
 void PasObjekte::PinneBeiVielenReferenzen(Fachobjekt* objekt, uint32_t referenzen)

@@ -4,6 +4,7 @@
 // domain-object area implements this interface and registers it when the
 // kernel is loaded.
 
+#include <atomic>
 #include <cstdint>
 
 namespace Verdil {
@@ -23,7 +24,14 @@ public:
     // Lent for the life of the process.
     static void Registriere(PasObjekte const* objekte);
     // The registered implementation; AbbruchFehler 0xA0490001 when there is none.
-    static PasObjekte const& Gib();
+    // Asked by every handle made from an object: answered inline.
+    static PasObjekte const& Gib()
+    {
+        PasObjekte const* objekte = s_pObjekte.load(std::memory_order_acquire);
+        if (objekte == nullptr) [[unlikely]]
+            WirfOhneObjekte();
+        return *objekte;
+    }
 
     // ------------------------------------------------------------ the store's side
     // The reference-pin rule: an object read back with many references stays
@@ -65,6 +73,11 @@ public:
 
 protected:
     ~PasObjekte() = default;
+
+private:
+    [[noreturn]] static void WirfOhneObjekte();
+    // Registered by the kernel's load initialiser before any thread calls in.
+    static inline std::atomic<PasObjekte const*> s_pObjekte{nullptr};
 };
 
 } // namespace Verdil
