@@ -541,8 +541,11 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
         unsigned int const stopp =
             pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
         unsigned int const halt = lauf(block, pos, stopp, inString);
-        std::memcpy(token + n, block + pos, halt - pos);
-        n += halt - pos;
+        // A line break and the indent after it come one by one: no run between.
+        if (halt != pos) {
+            std::memcpy(token + n, block + pos, halt - pos);
+            n += halt - pos;
+        }
         return halt;
     };
     for (;;) {
