@@ -537,16 +537,26 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
     // The plain runs go into the buffer in one piece, as far as it has room
     // (nimm grows it): token and block are both char arrays, and a copy per
     // character would read the block anew after every store.
+    // A line break and the indent after it are passed over here, as the
+    // block run would one by one, and the run goes on behind them.
     auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool& inString) {
-        unsigned int const stopp =
-            pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
-        unsigned int const halt = lauf(block, pos, stopp, inString);
-        // A line break and the indent after it come one by one: no run between.
-        if (halt != pos) {
-            std::memcpy(token + n, block + pos, halt - pos);
-            n += halt - pos;
+        for (;;) {
+            unsigned int const stopp =
+                pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
+            unsigned int const halt = lauf(block, pos, stopp, inString);
+            if (halt != pos) {
+                std::memcpy(token + n, block + pos, halt - pos);
+                n += halt - pos;
+            }
+            pos = halt;
+            if (pos >= stopp || Einzelschritt(block[pos], inString) != Schritt::weg)
+                return pos;
+            do
+                ++pos;
+            while (pos < fuellung && Einzelschritt(block[pos], inString) == Schritt::weg);
+            if (pos >= fuellung)
+                return pos;
         }
-        return halt;
     };
     for (;;) {
         bool const ende = Blocklauf(
