@@ -413,6 +413,31 @@ inline char const* HinterName(char const* p, char const* const e)
     return p;
 }
 
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// How many of the eight bytes at p, from the first on, are digits, and their
+// value in zahl: all eight in one word, with no loop.
+inline unsigned int Ziffernwort(char const* p, int& zahl)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    uint64_t const hoch = 0xF0F0F0F0F0F0F0F0u, drei = 0x3030303030303030u;
+    // A digit has 3 in its high half, before and after six is added; a carry
+    // out of a byte comes only from one that is no digit, and reaches only
+    // bytes behind it.
+    uint64_t const keine = ((w & hoch) ^ drei) | (((w + 0x0606060606060606u) & hoch) ^ drei);
+    unsigned int const k = keine == 0 ? 8u : static_cast<unsigned int>(__builtin_ctzll(keine)) / 8;
+    if (k == 0)
+        return 0;
+    // The digits at the top, zeros in front: the first digit is the lowest byte.
+    uint64_t d = (w - drei) << (8 * (8 - k));
+    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+    d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+    zahl = static_cast<int>(d);
+    return k;
+}
+#endif
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
@@ -664,6 +689,10 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     int zahl = 0;
     unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
     unsigned int const ziffernAnfang = pos;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (fuellung - pos >= 8)
+        pos += Ziffernwort(block + pos, zahl);
+#endif
     while (pos < ziffernEnde && IstZiffer(block[pos]))
         zahl = zahl * 10 + (block[pos++] - '0');
     auto blanks = [&] {

@@ -131,6 +131,22 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#7=A_1(1);", true},
         {"#0012  =  x9(1);", true},
         {"#123456789=A(1);", true},
+        // Up to eight digits are taken together, from the block or the rest:
+        // every count, with what may follow them.
+        {"#1=A(1);", true},
+        {"#98=A(1);", true},
+        {"#907=A(1);", true},
+        {"#4096 =A(1);", true},
+        {"#10203=A(1);", true},
+        {"#999999=A(1);", true},
+        {"#1000001=A(1);", true},
+        {"#87654321=A(1);", true},
+        {"#99999999 = A(1);", true},
+        {"#000000000=A(1);", true},
+        {"#12345678:=A(1);", false},
+        {"#1234/=A(1);", false},
+        {"#12\xFA=A(1);", false},
+        {"#\xFF" "1=A(1);", false},
         {"#1234567890=A(1);", false}, // ten digits: the long way checks the range
         {"#-1=A(1);", false},
         {"#1\t=A(1);", false},
