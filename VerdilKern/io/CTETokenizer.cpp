@@ -791,7 +791,8 @@ bool CTETokenizer::ExtractStringList(Liste<Text>& liste)
 
 bool CTETokenizer::ReadUpTo(char const* s)
 {
-    std::size_t const n = std::strlen(s);
+    // Records end in one character: that length needs no call.
+    std::size_t const n = s[0] != 0 && s[1] == 0 ? 1 : std::strlen(s);
     std::size_t i = 0;
     bool aussen = true;
     // One character of the text: blanks never count, inside strings or out.
@@ -822,14 +823,22 @@ bool CTETokenizer::ReadUpTo(char const* s)
         while (pos < fuellung) {
             // While the match's strings are the channel's, the strings are
             // passed over whole.
+            // Sixteen bytes or more before the block's end, the run stopped
+            // at a byte the search stops at too.
+            bool gehalten = false;
             if (aussen != inString) {
                 bool const vorher = inString;
                 pos = static_cast<unsigned int>(Zitatlauf(block + pos, block + fuellung, inString, einzeln, false) -
                                                 block);
                 if (inString != vorher)
                     aussen = !aussen;
+#if defined(__SSE2__)
+                gehalten = fuellung - pos >= 16;
+#endif
             }
-            pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) - block);
+            if (!gehalten)
+                pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) -
+                                                block);
             if (pos == fuellung)
                 break;
             char const c = block[pos];
