@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <unordered_set>
@@ -48,6 +49,30 @@ void Info(Text const& text)
 void Status(Text const& text, eMeldTyp typ = mt_info)
 {
     Umgebung::Melde(-1, text, typ, pt_statuszeilen);
+}
+
+// Whether the first and the last word of n bytes (n from sizeof(W) to twice
+// that) agree: they overlap, and together cover all.
+template <class W>
+bool GleicheWorte(char const* a, char const* b, std::size_t n)
+{
+    W a1, a2, b1, b2;
+    std::memcpy(&a1, a, sizeof(W));
+    std::memcpy(&b1, b, sizeof(W));
+    std::memcpy(&a2, a + n - sizeof(W), sizeof(W));
+    std::memcpy(&b2, b + n - sizeof(W), sizeof(W));
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
+// Whether n bytes agree: type names of four to sixteen letters take two
+// words each, with no call.
+bool Gleich(char const* a, char const* b, std::size_t n)
+{
+    if (n >= 8 && n <= 16)
+        return GleicheWorte<uint64_t>(a, b, n);
+    if (n >= 4 && n < 8)
+        return GleicheWorte<uint32_t>(a, b, n);
+    return std::memcmp(a, b, n) == 0;
 }
 
 bool IstKonfiguriert(Objektart const* art)
@@ -239,7 +264,7 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
 CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Text const& name)
 {
     for (auto const& [bekannt, stand] : m_LetzteArten)
-        if (bekannt != nullptr && bekannt->size() == laenge && std::memcmp(bekannt->data(), zeichen, laenge) == 0)
+        if (bekannt != nullptr && bekannt->size() == laenge && Gleich(bekannt->data(), zeichen, laenge))
             return *stand;
     std::string const schluessel(zeichen, laenge);
     auto gefunden = m_Arten.find(schluessel);

@@ -902,12 +902,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                        Text(x.what()),
                    mt_fehler);
         }
-        if (!wert->IstUnbelegt()) {
-            // Counted first, and only when a bound asks: the object takes the
-            // value's content, and a set counts its elements anew.
+        // Counted before the object takes the value's content: a set's count
+        // is no stored figure, and one look serves the test and the bounds.
+        if (unsigned const anzahl = wert->GibAnzahl(); anzahl != 0) {
             std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
-            bool const zaehlen = (!merkmal.optional && kard.first > 0) || kard.second != kUnbegrenzt;
-            unsigned const anzahl = zaehlen ? wert->GibAnzahl() : 0;
             SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             ++gesetzt;
             if (!merkmal.optional && anzahl < kard.first)

@@ -413,6 +413,31 @@ inline char const* HinterName(char const* p, char const* const e)
     return p;
 }
 
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// How many of the eight bytes at p, from the first on, are digits, and their
+// value in zahl: all eight in one word, with no loop.
+inline unsigned int Ziffernwort(char const* p, int& zahl)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    uint64_t const hoch = 0xF0F0F0F0F0F0F0F0u, drei = 0x3030303030303030u;
+    // A digit has 3 in its high half, before and after six is added; a carry
+    // out of a byte comes only from one that is no digit, and reaches only
+    // bytes behind it.
+    uint64_t const keine = ((w & hoch) ^ drei) | (((w + 0x0606060606060606u) & hoch) ^ drei);
+    unsigned int const k = keine == 0 ? 8u : static_cast<unsigned int>(__builtin_ctzll(keine)) / 8;
+    if (k == 0)
+        return 0;
+    // The digits at the top, zeros in front: the first digit is the lowest byte.
+    uint64_t d = (w - drei) << (8 * (8 - k));
+    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+    d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+    zahl = static_cast<int>(d);
+    return k;
+}
+#endif
+
 } // namespace
 
 // Inlined into each caller: its run is the tokenizer's inner loop.
@@ -537,13 +562,26 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
     // The plain runs go into the buffer in one piece, as far as it has room
     // (nimm grows it): token and block are both char arrays, and a copy per
     // character would read the block anew after every store.
+    // A line break and the indent after it are passed over here, as the
+    // block run would one by one, and the run goes on behind them.
     auto springe = [&](char const* block, unsigned int pos, unsigned int fuellung, bool& inString) {
-        unsigned int const stopp =
-            pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
-        unsigned int const halt = lauf(block, pos, stopp, inString);
-        std::memcpy(token + n, block + pos, halt - pos);
-        n += halt - pos;
-        return halt;
+        for (;;) {
+            unsigned int const stopp =
+                pos + static_cast<unsigned int>(std::min<std::size_t>(fuellung - pos, frei - n));
+            unsigned int const halt = lauf(block, pos, stopp, inString);
+            if (halt != pos) {
+                std::memcpy(token + n, block + pos, halt - pos);
+                n += halt - pos;
+            }
+            pos = halt;
+            if (pos >= stopp || Einzelschritt(block[pos], inString) != Schritt::weg)
+                return pos;
+            do
+                ++pos;
+            while (pos < fuellung && Einzelschritt(block[pos], inString) == Schritt::weg);
+            if (pos >= fuellung)
+                return pos;
+        }
     };
     for (;;) {
         bool const ende = Blocklauf(
@@ -651,6 +689,10 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     int zahl = 0;
     unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
     unsigned int const ziffernAnfang = pos;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (fuellung - pos >= 8)
+        pos += Ziffernwort(block + pos, zahl);
+#endif
     while (pos < ziffernEnde && IstZiffer(block[pos]))
         zahl = zahl * 10 + (block[pos++] - '0');
     auto blanks = [&] {
@@ -749,7 +791,8 @@ bool CTETokenizer::ExtractStringList(Liste<Text>& liste)
 
 bool CTETokenizer::ReadUpTo(char const* s)
 {
-    std::size_t const n = std::strlen(s);
+    // Records end in one character: that length needs no call.
+    std::size_t const n = s[0] != 0 && s[1] == 0 ? 1 : std::strlen(s);
     std::size_t i = 0;
     bool aussen = true;
     // One character of the text: blanks never count, inside strings or out.
@@ -780,14 +823,22 @@ bool CTETokenizer::ReadUpTo(char const* s)
         while (pos < fuellung) {
             // While the match's strings are the channel's, the strings are
             // passed over whole.
+            // Sixteen bytes or more before the block's end, the run stopped
+            // at a byte the search stops at too.
+            bool gehalten = false;
             if (aussen != inString) {
                 bool const vorher = inString;
                 pos = static_cast<unsigned int>(Zitatlauf(block + pos, block + fuellung, inString, einzeln, false) -
                                                 block);
                 if (inString != vorher)
                     aussen = !aussen;
+#if defined(__SSE2__)
+                gehalten = fuellung - pos >= 16;
+#endif
             }
-            pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) - block);
+            if (!gehalten)
+                pos = static_cast<unsigned int>(BisSuchhalt(block + pos, block + fuellung, m_SuchHalt, einzeln) -
+                                                block);
             if (pos == fuellung)
                 break;
             char const c = block[pos];

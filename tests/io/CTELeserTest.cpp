@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <tuple>
 #include <type_traits>
 #include <fstream>
@@ -399,6 +400,40 @@ TEST_F(CTELeserTest, ManyUnknownTypeNamesAreReportedWithoutMakingTypes)
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(Objektart::Suche(Text("UNBEKANNT_" + std::to_string(i)), &m_Bestand->GibVersion()), nullptr)
             << i;
+}
+
+// The reader remembers the last type names it met and compares a record's
+// name with them word by word: a name one letter off, wherever that letter
+// stands, is another type.
+TEST_F(CTELeserTest, TypeNamesOneLetterOffAreNoKnownType)
+{
+    std::string text = Kopf();
+    int nummer = 1;
+    std::map<std::string, int> bekannt;
+    std::vector<std::string> abweichende;
+    for (std::string const name : {"STRASSE", "STRASSENKLASSE", "WERTETEST_ZIEL"}) {
+        std::string const werte = name == "STRASSE" ? "($,$,$,$,$,'S',$,$,$)" : "('K','x')";
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            std::string anders = name;
+            anders[i] = anders[i] == 'Q' ? 'R' : 'Q';
+            std::string const kennung = "'K" + std::to_string(nummer) + "'";
+            std::string const eigen = name == "STRASSE" ? "($,$,$,$,$," + kennung + ",$,$,$)" : "(" + kennung + ",'x')";
+            text += "#" + std::to_string(nummer++) + " = " + name + eigen + ";\n";
+            text += "#" + std::to_string(nummer++) + " = " + anders + werte + ";\n";
+            ++bekannt[name];
+            abweichende.push_back(anders);
+        }
+    }
+    CTEEingabeKonverter* k = Ueber(text + Ende());
+    for (auto const& [name, anzahl] : bekannt)
+        EXPECT_EQ(k->GibAnzahlObjekte(Text(name)), static_cast<unsigned>(anzahl)) << name;
+    Lade();
+    ASSERT_NE(m_Bestand, nullptr);
+    EXPECT_EQ(m_Bestand->GibAnzahl(), abweichende.size());
+    for (std::string const& anders : abweichende) {
+        EXPECT_TRUE(Gemeldet(anders + " ")) << anders;
+        EXPECT_EQ(Objektart::Suche(Text(anders), &m_Bestand->GibVersion()), nullptr) << anders;
+    }
 }
 
 // The reader frees the binary values it makes once the object holds its own

@@ -131,6 +131,22 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#7=A_1(1);", true},
         {"#0012  =  x9(1);", true},
         {"#123456789=A(1);", true},
+        // Up to eight digits are taken together, from the block or the rest:
+        // every count, with what may follow them.
+        {"#1=A(1);", true},
+        {"#98=A(1);", true},
+        {"#907=A(1);", true},
+        {"#4096 =A(1);", true},
+        {"#10203=A(1);", true},
+        {"#999999=A(1);", true},
+        {"#1000001=A(1);", true},
+        {"#87654321=A(1);", true},
+        {"#99999999 = A(1);", true},
+        {"#000000000=A(1);", true},
+        {"#12345678:=A(1);", false},
+        {"#1234/=A(1);", false},
+        {"#12\xFA=A(1);", false},
+        {"#\xFF" "1=A(1);", false},
         {"#1234567890=A(1);", false}, // ten digits: the long way checks the range
         {"#-1=A(1);", false},
         {"#1\t=A(1);", false},
@@ -356,9 +372,35 @@ TEST_F(CTETokenizerKanal, ExtractUpToAndReadUpToAgreeWithTheCharacterLayer)
         "A(abcdefghijklm'nopqrstuvwxyz0123456789ABCDEF;GHIJ');B;'abcdefghijklmnopqrstuvwxyz;'';R",
         "A('abcdefghijklmnop''qrstuvwxyz''0123456789;abc'\r\n,'abcdefghijklmnopq\nrstuvwxyz');"
         "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ;abcdefghijklmnopqrstuvwxyz'0123456789;R",
+        // Records over several lines, indented: line breaks with blanks after
+        // them outside strings (both dropped) and inside (the blanks stay),
+        // followed by a comment, an apostrophe, the terminator, more of them
+        // or the end of the input.
+        "A(1,\n  2,\n\t 'x\n  y',\r\n  (#3));B(\n  \n  );C\n  ;R",
+        "A(abcdefghijklmnopqrstuvwxyz,\n  abcdefghijklmnopqrstuvwxyz\n  /*c;*/,\n  'abcdefghijklmnopq'\n  '';\n  ');R",
+        "A(abcdefghijklmnopqrstuvwxyz0123456789\n  ;\n  );\n  abcdefghijklmnopqrstuvwxyz\n\n\n  ;R",
+        "A(" + lang + "\n  " + lang + ",\n  '" + lang + "\n  ');B(\n" + lang + "\n);R",
+        "A(abcdefghijklmnopqrstuvwxyz0123456789\n  ",
     };
     for (std::string const& fall : faelle) {
         SCOPED_TRACE(fall.substr(0, 60));
+        Nimm(fall);
+        std::vector<std::string> const bloecke = Schritte(tok, false);
+        Nimm(fall);
+        EXPECT_EQ(bloecke, Schritte(tok, true));
+    }
+}
+
+TEST_F(CTETokenizerKanal, RecordsOverSeveralLinesAgreeWithTheCharacterLayerAcrossTheBlockBoundary)
+{
+    // The channel is read 64 KiB at a time; the blanks in front move every
+    // byte of the records, line breaks and indents among them, across the
+    // boundary once.
+    std::string const saetze = "A(abcdefghij,\n  'klm\n  nop',\r\n\t(#1234567),\n  \n  x);\n  "
+                               "B(abcdefghijklmnopqrstuvwxyz\n  0123456789);R";
+    for (std::size_t vor = 65536 - saetze.size() - 1; vor <= 65536; ++vor) {
+        SCOPED_TRACE(vor);
+        std::string const fall = std::string(vor, ' ') + saetze;
         Nimm(fall);
         std::vector<std::string> const bloecke = Schritte(tok, false);
         Nimm(fall);
