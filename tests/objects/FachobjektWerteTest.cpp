@@ -227,9 +227,10 @@ TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
     for (Fall const fall : {Fall{0, 0}, Fall{4, 1}, Fall{1, 2}, Fall{3, 3}, Fall{2, kKeine}}) {
         EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.index, false, angelegt), fall.position)
             << "Index " << fall.index;
-        if (fall.position != kKeine)
+        if (fall.position != kKeine) {
             EXPECT_EQ(FachobjektPruefer::GibWerte(objekt)[fall.position].m_Wert.Gib<int>(),
                       static_cast<int>(fall.index * 10));
+        }
     }
     unsigned int const groesse = FachobjektPruefer::GibAnzahlWerte(objekt);
     ASSERT_GT(groesse, 4u);

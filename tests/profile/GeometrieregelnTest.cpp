@@ -852,7 +852,7 @@ TEST_F(Regelobjekte, AnObjectNotValidAtTheDateGetsTheQuestionMarks)
     SetzeWert<int>(bab, "Knotennummer", 12);
     EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "???");
     SetzeText(bab, "Buchstabe", "a");
-    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "??? - 12a (???????)");
+    EXPECT_EQ(VerdilTest::Txt(ErzeugeKennung("BAB_Knotennummer", bab, Datum())), "??? - 12a (??????\?)");
 }
 
 // ------------------------------------------------------------ joined lines and extents

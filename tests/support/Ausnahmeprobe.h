@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace VerdilTest {
@@ -28,18 +29,31 @@ template <class E, class F>
 Gefangen Fange(F&& aufruf)
 {
     Gefangen ergebnis;
-    try {
-        aufruf();
-        ADD_FAILURE() << "keine Ausnahme";
-    } catch (E const& e) {
+    auto const nimm = [&ergebnis](E const& e) {
         ergebnis.gefangen = true;
         ergebnis.code = static_cast<uint32_t>(e.GibCode());
         ergebnis.text = e.GibMeldungstext().AlsString();
         ergebnis.schwere = e.GibSchwere();
         ergebnis.objekt = e.GibObjekt();
-    } catch (Verdil::Ausnahme const& e) {
-        ADD_FAILURE() << "falsche Ausnahme " << e.GibKlassenname().AlsString() << ": "
-                      << e.GibMeldungstext().AlsString();
+    };
+    // For E = Ausnahme itself there is no other kernel exception to tell apart.
+    if constexpr (std::is_same_v<E, Verdil::Ausnahme>) {
+        try {
+            aufruf();
+            ADD_FAILURE() << "keine Ausnahme";
+        } catch (E const& e) {
+            nimm(e);
+        }
+    } else {
+        try {
+            aufruf();
+            ADD_FAILURE() << "keine Ausnahme";
+        } catch (E const& e) {
+            nimm(e);
+        } catch (Verdil::Ausnahme const& e) {
+            ADD_FAILURE() << "falsche Ausnahme " << e.GibKlassenname().AlsString() << ": "
+                          << e.GibMeldungstext().AlsString();
+        }
     }
     return ergebnis;
 }
