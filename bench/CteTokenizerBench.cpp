@@ -5,8 +5,8 @@
 // the record building blocks.
 //
 // The file is kept in $TMPDIR (or /tmp) as verdil-cte-bench.cte and made again
-// only when it is missing, so that processes timed from outside (farm-bench
-// --vs) spend their time on reading:
+// only when it is missing, so that processes timed from outside (/usr/bin/time
+// -v) spend their time on reading:
 //   verdil_bench --benchmark_filter=CteTokenizer_Datei
 //   verdil_bench --benchmark_filter=CteZeilenscan_Datei
 

@@ -3,8 +3,8 @@
 // Both build the whole document and free it again. Peak memory is read from
 // outside, one benchmark per process:
 //
-//   farm-bench -n 3 --vs "verdil_bench --benchmark_filter=XercesDom_Ganz" -- \
-//       verdil_bench --benchmark_filter=DomParser_Ganz
+//   /usr/bin/time -v verdil_bench --benchmark_filter=XercesDom_Ganz
+//   /usr/bin/time -v verdil_bench --benchmark_filter=DomParser_Ganz
 
 #include "GmlBeispiel.h"
 #include "xml/DOMNode.h"

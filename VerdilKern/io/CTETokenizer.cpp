@@ -39,11 +39,6 @@ bool Leer(unsigned first, unsigned last)
     return last < first || last == 0xFFFFFFFFu;
 }
 
-bool IstZiffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 
 Text Verbinde(char const* anfang, Text const& name, char const* ende)
 {

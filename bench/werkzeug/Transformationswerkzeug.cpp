@@ -1,5 +1,5 @@
 // The transformation benchmark's tool, to be compared with ogr2ogr on the same
-// points (farm-bench --vs):
+// points, each timed as a whole process (/usr/bin/time -v):
 //   verdil_transformation schreibe <csv> <anzahl>   writes points in 31467 (x,y)
 //   verdil_transformation transformiere <csv> <aus> reads them into point
 //       objects of a dataset, transforms the dataset into 25832 and writes the

@@ -662,7 +662,7 @@ TEST_F(CTELeserTest, Sample1015WrappedLoadsAlike)
     bool daten = false;
     for (char c : text) {
         umbrochen += c;
-        daten = daten || umbrochen.size() > 8 && umbrochen.compare(umbrochen.size() - 5, 5, "DATA;") == 0;
+        daten = daten || (umbrochen.size() > 8 && umbrochen.compare(umbrochen.size() - 5, 5, "DATA;") == 0);
         if (daten && c == ',')
             umbrochen += "\r\n  ";
     }
@@ -1225,10 +1225,11 @@ TEST_P(CTERundreiseLeserTest, WrittenDatasetReadsBackEqual)
     for (Eigenschaft const* e : a->GibObjektart()->GibEigenschaften(false)) {
         AnyType const* x = a->Gib(e->GibName());
         AnyType const* y = b->Gib(e->GibName());
-        if (x->GibTyp() == typ_fachobjekt)
+        if (x->GibTyp() == typ_fachobjekt) {
             EXPECT_EQ(x->GibAnzahl(), y->GibAnzahl()) << e->GibName().AlsString();
-        else if (x->GibTyp() != typ_binaerdaten)
+        } else if (x->GibTyp() != typ_binaerdaten) {
             EXPECT_TRUE(x->IstGleich(y)) << e->GibName().AlsString();
+        }
     }
     Binaerdaten* bx =
         a->Gib(Text("Daten"))->IstUnbelegt() ? nullptr : a->Gib(Text("Daten"))->Gib<Binaerdaten*>();

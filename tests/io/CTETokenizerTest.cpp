@@ -199,12 +199,14 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
             Nimm(text);
             std::string const ganz = Rest();
             // Across the block's end either way may be taken, with the same result.
-            if (vor.empty())
+            if (vor.empty()) {
                 EXPECT_EQ(schritt[0] != '-', f.einSchritt) << f.satz;
-            if (schritt[0] != '-')
+            }
+            if (schritt[0] != '-') {
                 EXPECT_EQ("11" + schritt, einzeln) << f.satz << " nach " << vor.size();
-            else
+            } else {
                 EXPECT_EQ(schritt, "-|" + ganz) << f.satz << " nach " << vor.size();
+            }
         }
 }
 
@@ -239,8 +241,9 @@ TEST_F(CTETokenizerKanal, ExtractNumberTakesASignOnlyInFrontAndRefusesOverflow)
         Nimm(f.eingabe);
         int n = 99;
         EXPECT_EQ(tok.ExtractNumber(n), f.gut) << f.eingabe;
-        if (f.gut)
+        if (f.gut) {
             EXPECT_EQ(n, f.wert) << f.eingabe;
+        }
         EXPECT_EQ(tok.Read(), f.danach) << f.eingabe;
     }
 }
@@ -467,8 +470,9 @@ TEST_F(CTETokenizerAttribute, NibbleCutsAsTheFullCutFromEveryStart)
                     << text << " ab " << anfang << " bis " << last;
                 // The cut of an empty attribute, where it takes the range, is the same.
                 unsigned f3 = anfang, ef3 = 77, el3 = 88;
-                if (CTETokenizer::SchneideDollar(text.c_str(), f3, last, ef3, el3))
+                if (CTETokenizer::SchneideDollar(text.c_str(), f3, last, ef3, el3)) {
                     EXPECT_EQ(std::tie(f3, ef3, el3), std::tie(f2, ef2, el2)) << text << " ab " << anfang;
+                }
             }
 }
 
@@ -669,8 +673,9 @@ TEST_F(CTETokenizerElemente, Strings)
         meldungen.texte.clear();
         std::string out;
         EXPECT_EQ(Str(f.text, out), f.gut) << f.text;
-        if (f.gut)
+        if (f.gut) {
             EXPECT_EQ(out, f.out) << f.text;
+        }
         EXPECT_EQ(Erste(), f.meldung) << f.text;
     }
 }
@@ -718,12 +723,14 @@ TEST_F(CTETokenizerElemente, ShortDateFormReadsAsTheFullWay)
             bool const kb = datum(lang, b, nb);
             EXPECT_EQ(ka, kb) << tag;
             EXPECT_EQ(na, nb) << tag;
-            if (ka && kb)
+            if (ka && kb) {
                 EXPECT_TRUE(a == b) << tag;
+            }
             Datum c;
             EXPECT_EQ(datum(kurz, c, na), ka) << tag;
-            if (ka)
+            if (ka) {
                 EXPECT_TRUE(a == c) << tag;
+            }
         }
     }
 }

@@ -268,8 +268,9 @@ TEST(KonverterbasisTest, ProfileCheckOnlyWhenAskedAndNeverTakenAsPassedUnconnect
     EXPECT_TRUE(l->PruefeProfil(kBestand));
     l->SetzeProfilerkennung(true);
     EXPECT_TRUE(l->PruefeProfil(nullptr));
-    if (!GibKonverterdienste().IstAngeschlossen())
+    if (!GibKonverterdienste().IstAngeschlossen()) {
         EXPECT_THROW(l->PruefeProfil(kBestand), AbbruchFehler);
+    }
     {
         MitDiensten dienste;
         Aufrufe::antwort = false;

@@ -119,7 +119,7 @@ TEST(Kennungsindex, IdentifiersNumberedInARowAreDistinctAndShareRunsOfFourSlots)
     std::set<std::string> texte;
     for (std::string const kopf : {"Typ.", "Typ_", "Typ.1", "T", "", "WERTETEST_ZIEL."})
         for (int n = 0; n < 2000; ++n)
-            for (std::string const s : {kopf + std::to_string(n), kopf + "0" + std::to_string(n)})
+            for (std::string const& s : {kopf + std::to_string(n), kopf + "0" + std::to_string(n)})
                 texte.insert(s);
     std::set<uint64_t> digests;
     for (std::string const& s : texte)

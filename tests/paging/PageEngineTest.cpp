@@ -292,8 +292,9 @@ TEST_F(PageEngineTest, PageEngine_PeekAndTouchLeaveThePoolAsAFixAndReleaseDo)
         pas_set_pool_limit(8);
         void* gehalten = nullptr;
         void* gesperrt = nullptr;
-        if (fall.gehalten != 0)
+        if (fall.gehalten != 0) {
             EXPECT_EQ(pas_access(m_pDatei, fall.gehalten, &gehalten), 1);
+        }
         if (fall.gesperrt != 0) {
             EXPECT_EQ(pas_access(m_pDatei, fall.gesperrt, &gesperrt), 1);
             EXPECT_EQ(pas_lock(gesperrt), 1);
@@ -306,8 +307,9 @@ TEST_F(PageEngineTest, PageEngine_PeekAndTouchLeaveThePoolAsAFixAndReleaseDo)
             // As the page store does: a page not in the pool is fixed.
             if (schauen)
                 data = pas_peek(m_pDatei, seite, &rahmen);
-            if (data == nullptr)
+            if (data == nullptr) {
                 EXPECT_EQ(pas_access_hooked(m_pDatei, seite, haken, &data), 1);
+            }
             if (schmutzig)
                 Beschreibe(data, seite, 1);
             if (rahmen != nullptr)
@@ -316,8 +318,9 @@ TEST_F(PageEngineTest, PageEngine_PeekAndTouchLeaveThePoolAsAFixAndReleaseDo)
                 EXPECT_EQ(pas_release_hooked(data, 4, haken, schmutzig), 1);
             geschaut += rahmen != nullptr;
         }
-        if (gehalten != nullptr)
+        if (gehalten != nullptr) {
             EXPECT_EQ(pas_release(gehalten, 4), 1);
+        }
         double quote = 0;
         pas_statistics(&quote, nullptr);
         for (int i = 0; i < 12; ++i)

@@ -142,8 +142,9 @@ TEST_F(GrossseitenvorratTest, SwitchDecidesTheAdvice)
         void* wieder = Grossseitenvorrat::Hole(kGrossseite, false);
         EXPECT_EQ(wieder, chunk);
         std::set<std::string> const jetzt = Abbildungsflaggen(wieder);
-        if (jetzt.count("hg") != 0 || jetzt.count("nh") != 0)
+        if (jetzt.count("hg") != 0 || jetzt.count("nh") != 0) {
             EXPECT_EQ(jetzt.count("hg"), an ? 0u : 1u);
+        }
         Grossseitenvorrat::Gib(wieder, kGrossseite);
     }
 }

@@ -97,8 +97,9 @@ TEST(EigenschaftssucheTest, TheInverseOfARelationIsWhatEachPartnerTypesTableGive
         unsigned int index = 77;
         Eigenschaft const* ist = bezug->FindeInverse(art, index);
         EXPECT_EQ(ist, soll);
-        if (soll != nullptr)
+        if (soll != nullptr) {
             EXPECT_EQ(index, erwartet);
+        }
     }
 
     // A type that gains the inverse later finds it then.

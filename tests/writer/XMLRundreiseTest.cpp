@@ -134,8 +134,9 @@ void PruefeSchluesselIds(Datenbestand const* bestand)
         Fachobjekt const* o = e->GibObjekt<Fachobjekt*>();
         Text const art = o->GibObjektart()->GibName();
         if (o->GibObjektart()->IstSchluesseltabelle() && art != Text("Linienfunktion") &&
-            art != Text("tangentialer_Anschluss"))
+            art != Text("tangentialer_Anschluss")) {
             EXPECT_EQ(o->GibObjektId().AlsString(), o->GibObjektart()->GibName().AlsString() + "." + Schluessel(o));
+        }
     }
     e->Vernichte();
 }

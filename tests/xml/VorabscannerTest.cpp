@@ -294,8 +294,9 @@ TEST(VorabscannerTest, PiecesCutAtMembersReportWhatTheWholeWalkReports)
             }
             EXPECT_EQ(ganzOk, f.wohlgeformt);
             EXPECT_EQ(alle, f.halten);
-            if (alle)
+            if (alle) {
                 EXPECT_EQ(zusammen, ganz.text);
+            }
         }
     }
 }
