@@ -14,7 +14,6 @@
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
 #include "base/Blockvorrat.h"
-#include "base/TextIntern.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
 
@@ -137,15 +136,7 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         // takes it over nor keeps it among its new ones, so it is not entered.
         // The map pins the object while it reads other objects back.
         neu->SetzeFlagge(kVeraendert, true);
-        // Narrow into narrow, as every reader gives it, in place: the text's
-        // own assignment would ask both kinds once more.
-        auto* ziel = static_cast<std::string*>(TextZugriff::objekt(neu->m_strObjektId));
-        auto const* quelle = static_cast<std::string const*>(TextZugriff::objekt(kennung));
-        if (ziel != nullptr && quelle != nullptr && neu->m_strObjektId.TextTyp() == Text::eString &&
-            kennung.TextTyp() == Text::eString)
-            *ziel = *quelle;
-        else
-            neu->m_strObjektId = kennung;
+        neu->m_strObjektId = kennung;
         return neu->m_pDatenbestand && neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
     } catch (...) {
         // A failing identifier leaves the object made, as SetzeObjektId would.
