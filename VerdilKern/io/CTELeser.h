@@ -158,7 +158,8 @@ public:
     // coordinate), as the passes know it.
     bool CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* text, unsigned& start, unsigned& end,
                     unsigned& attributStart, unsigned& attributEnde, Text& eigenschaft, valCTEType& halter);
-    // Whether CTEInitObj cuts and reads the single values of plain types in
+    // Whether CTEInitObj cuts and reads the single values of plain types, the
+    // short sets and lists of numbers and the references of one element in
     // their plain form in one step; off, every attribute takes the general
     // cut and reading (the same values and reports, for the tests to compare).
     bool m_bSchlichtSchneiden = true;
@@ -176,6 +177,8 @@ public:
     // One reference element "#n" into the holder.
     bool CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end, valCTEType& halter,
                   Text const& klasse);
+    // CTEToRel after the number n is read: what stands for it into the holder.
+    bool Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
     // The same with the kinds apart, which the reference elements ask for
@@ -443,6 +446,15 @@ private:
     // The elements of a set or list of a plain type (-1: another type).
     int Folge(Text const& name, Merkmal const& merkmal, char const* text, unsigned& start, unsigned& end,
               valCTEType& halter);
+    // Element for a reference, its number read already when nummer is given
+    // (then text and range are not looked at).
+    bool Bezugselement(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal,
+                       char const* text, unsigned& start, unsigned& end, int const* nummer,
+                       valCTEType& halter);
+    // The value of a reference attribute of the one element n, as Einzelwert
+    // or Attribut and BaueWert give it.
+    void Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, int n,
+                    valCTEType& halter, AnyType& wert);
     // One element of an attribute by the element type.
     bool Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, char const* text,
                  unsigned& start, unsigned& end, valCTEType& halter);

@@ -188,6 +188,11 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
         Fehler(Text(M::kPartnerNummer) + name + Text(M::kIstFehlerhaft), mt_fehler);
         return false;
     }
+    return Bezug(name, n, halter, klasse);
+}
+
+bool CTELeser::Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse)
+{
     halter.m_nZahl = n;
     halter.m_pObjekt = nullptr;
     halter.m_pKoordinate = nullptr;

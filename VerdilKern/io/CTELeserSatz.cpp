@@ -270,6 +270,40 @@ bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigne
     return true;
 }
 
+// A reference in the form nearly every record holds it, "#n" for a single
+// value and "(#n)" for a set or list of one, n in the plain form of an
+// integer, followed by a "," or the record's closing ")". The attribute and
+// the range after it as nibble leaves them, and n as CTEToRel reads it;
+// false, nothing changed, for every other form, which the general cut and
+// reading take.
+inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
+                          unsigned& letztes, int& n)
+{
+    unsigned const f = start;
+    if (end == 0xFFFFFFFFu || f >= end || text[end] == ' ' || text[end] == '\t')
+        return false;
+    bool const klammer = agg != agg_ohne;
+    unsigned j = klammer ? f + 1 : f;
+    if ((klammer && text[f] != '(') || text[j] != '#')
+        return false;
+    ++j;
+    int zahl = 0;
+    if (!CTETokenizer::SchlichteZahl(text, j, end, zahl) || j > end)
+        return false;
+    if (klammer) {
+        if (text[j] != ')')
+            return false;
+        ++j;
+    }
+    if (!Getrennt(text, j, end))
+        return false;
+    n = zahl;
+    erstes = f;
+    letztes = j - 1;
+    start = j + 1;
+    return true;
+}
+
 // The value of an element SchneideSchlicht cut, as Einzelwert sets it; a
 // string that fills its range leaves nothing after it.
 void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
@@ -419,43 +453,78 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal
         }
         return true;
     }
-    case typ_fachobjekt: {
-        if (!merkmal.zielGefragt) {
-            merkmal.ziel = eigenschaft->GibAssoziation();
-            if (merkmal.ziel != nullptr)
-                merkmal.zielname = Artname(merkmal.ziel);
-            merkmal.zielGefragt = true;
-        }
-        Objektart const* ziel = merkmal.ziel;
-        std::optional<Text> attrappe;
-        if (ziel == nullptr)
-            attrappe.emplace(M::kAttrappe);
-        if (!CTEToRel(name, text, start, end, halter, ziel != nullptr ? merkmal.zielname : *attrappe))
-            return false;
-        Fachobjekt* objekt = halter.m_pObjekt;
-        if (objekt == nullptr)
-            return true;
-        Objektart const* art = objekt->GibObjektart();
-        bool passt = ziel != nullptr && IstArtOderUnterart(art, ziel);
-        if (!passt && eigenschaft->GibTyp() == typ_geometrie && art != nullptr && art->IstGeometriemodell())
-            passt = true;
-        if (!passt) {
-            Text const erwartet =
-                ziel != nullptr && ziel->GibName().size() != 0 ? ziel->GibName() : Text(M::kKlasseUnbestimmt);
-            Fehler(Text(M::kKlasse) + name + Text(M::kVorliegend) + (art ? art->GibName() : Text()) +
-                       Text(M::kErwartet) + erwartet,
-                   mt_fehler);
-            // The element is dropped; the attribute goes on.
-            halter.m_pObjekt = nullptr;
-            halter.m_pKoordinate = nullptr;
-        }
-        return true;
-    }
+    case typ_fachobjekt:
+        return Bezugselement(name, eigenschaft, merkmal, text, start, end, nullptr, halter);
     default:
         // No element form for this type (geometry outside the EXPRESS form,
         // long integers, coordinates): the attribute fails.
         return false;
     }
+}
+
+bool CTELeser::Bezugselement(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal,
+                             char const* text, unsigned& start, unsigned& end, int const* nummer,
+                             valCTEType& halter)
+{
+    if (!merkmal.zielGefragt) {
+        merkmal.ziel = eigenschaft->GibAssoziation();
+        if (merkmal.ziel != nullptr)
+            merkmal.zielname = Artname(merkmal.ziel);
+        merkmal.zielGefragt = true;
+    }
+    Objektart const* ziel = merkmal.ziel;
+    std::optional<Text> attrappe;
+    if (ziel == nullptr)
+        attrappe.emplace(M::kAttrappe);
+    Text const& klasse = ziel != nullptr ? merkmal.zielname : *attrappe;
+    if (nummer != nullptr ? !Bezug(name, *nummer, halter, klasse)
+                          : !CTEToRel(name, text, start, end, halter, klasse))
+        return false;
+    Fachobjekt* objekt = halter.m_pObjekt;
+    if (objekt == nullptr)
+        return true;
+    Objektart const* art = objekt->GibObjektart();
+    bool passt = ziel != nullptr && IstArtOderUnterart(art, ziel);
+    if (!passt && eigenschaft->GibTyp() == typ_geometrie && art != nullptr && art->IstGeometriemodell())
+        passt = true;
+    if (!passt) {
+        Text const erwartet =
+            ziel != nullptr && ziel->GibName().size() != 0 ? ziel->GibName() : Text(M::kKlasseUnbestimmt);
+        Fehler(Text(M::kKlasse) + name + Text(M::kVorliegend) + (art ? art->GibName() : Text()) +
+                   Text(M::kErwartet) + erwartet,
+               mt_fehler);
+        // The element is dropped; the attribute goes on.
+        halter.m_pObjekt = nullptr;
+        halter.m_pKoordinate = nullptr;
+    }
+    return true;
+}
+
+void CTELeser::Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, int n,
+                          valCTEType& h, AnyType& wert)
+{
+    unsigned ohne = 0;
+    eAggreg const agg = merkmal.aggregation;
+    if (agg == agg_ohne) {
+        if (Bezugselement(name, eigenschaft, merkmal, nullptr, ohne, ohne, &n, h))
+            BaueWert(merkmal, h, wert);
+        return;
+    }
+    // As in Attribut, only the containers of the aggregation are emptied.
+    if (agg == agg_menge) {
+        h.m_setObjekte.clear();
+        h.m_setKoordinaten.clear();
+    } else {
+        h.m_lstObjekte.clear();
+        h.m_lstKoordinaten.clear();
+    }
+    if (!Bezugselement(name, eigenschaft, merkmal, nullptr, ohne, ohne, &n, h))
+        return;
+    if (h.m_pObjekt != nullptr)
+        Nimm(agg, h.m_pObjekt, h.m_setObjekte, h.m_lstObjekte);
+    else if (h.m_pKoordinate != nullptr)
+        Nimm(agg, Koordinate(*h.m_pKoordinate), h.m_setKoordinaten, h.m_lstKoordinaten);
+    BaueWert(merkmal, h, wert);
 }
 
 bool CTELeser::CTEToProp(Text const& name, Eigenschaft const* eigenschaft, char const* text, unsigned& start,
@@ -847,9 +916,13 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         bool const pflicht = merkmal.pflicht;
         unsigned a = 0, b = 0;
         bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        bool schlicht = false, folge = false;
+        bool schlicht = false, folge = false, bezug = false;
+        int nummer = 0;
         if (!leer && m_bSchlichtSchneiden) {
-            if (merkmal.aggregation == agg_ohne) {
+            if (merkmal.typ == typ_fachobjekt) {
+                bezug =
+                    SchneideBezug(merkmal.aggregation, text, start, end, attributStart, attributEnde, nummer);
+            } else if (merkmal.aggregation == agg_ohne) {
                 schlicht = SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
             } else {
                 ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
@@ -860,7 +933,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 });
             }
         }
-        if (schlicht || folge) {
+        if (schlicht || folge || bezug) {
             a = attributStart;
             b = attributEnde;
         } else if (!leer) {
@@ -886,6 +959,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
             } else if (folge) {
                 BaueWert(merkmal, halter, *wert);
+            } else if (bezug) {
+                Bezugswert(name, e, merkmal, nummer, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
             } else if (Attribut(name, e, merkmal, text, a, b, halter)) {

@@ -891,15 +891,23 @@ protected:
     void SetUp() override
     {
         CTELeserTest::SetUp();
-        Ueber(Kopf() + kKlasse + Ende());
+        // #2 is what a value record's references name.
+        Ueber(Kopf() + kKlasse + "#2 = WERTETEST_ZIEL('z');\n" + Ende());
         Datenbestand* b = Lade();
         ASSERT_NE(b, nullptr);
         m_pWertetest = Objektart::Gib(Text("Wertetest"), &b->GibVersion());
         ASSERT_NE(m_pWertetest, nullptr);
+        m_pStrasse = Objektart::Gib(Text("Strasse"), &b->GibVersion());
+        ASSERT_NE(m_pStrasse, nullptr);
     }
     CTELeser& Leser() { return CTELeserPruefer::Leser(m_Leser.get()); }
+    // Each element put in each place of a record of the type in turn ("$"
+    // in the others): the one-step cuts and the general cut and reading must
+    // give the same values, reports, result and end of the walk.
+    void VergleicheWege(Objektart const* art, std::vector<std::string> const& elemente);
 
     Objektart const* m_pWertetest = nullptr;
+    Objektart const* m_pStrasse = nullptr;
 };
 
 // The records read their single values the short way; every element of
@@ -939,7 +947,6 @@ TEST_F(CTELeserWegeTest, SingleValuesReadAsTheGeneralAttributeWay)
 // and the end of the walk the general cut and reading give.
 TEST_F(CTELeserWegeTest, PlainValuesCutAsTheGeneralWay)
 {
-    CTELeser& leser = Leser();
     std::vector<std::string> const elemente = {
         "0",           "-12",          "+7",           "2147483647",    "-2147483648",  "2147483648",
         "12345678901", "007",          "-",            "1.5",           "-0.125",       "2.5E3",
@@ -957,8 +964,37 @@ TEST_F(CTELeserWegeTest, PlainValuesCutAsTheGeneralWay)
         "((1))",       "(1)x",         "(1))",         "(2147483648,1)", "(1,2.5)",     "(#1)",
         "('a')",       "(.T.)",        "(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16)",
         "(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)"};
+    VergleicheWege(m_pWertetest, elemente);
+}
+
+// References are cut and read in one step too: to an object of the type
+// the property names, of another type, to none, in sets and lists of one
+// and more, with blanks and "$" in them; in the creation pass of compact
+// points a missing target is to come later.
+TEST_F(CTELeserWegeTest, ReferencesCutAsTheGeneralWay)
+{
+    std::vector<std::string> const elemente = {
+        "#2",      "#1",       "#99",   "#0",    "#-1",    "#007", "#12345678901", "#",     "# 2",
+        "#2 ",     "#2x",      "#$",    "#2,#1", "#2)",    "(#2)", "(#1)",         "(#99)", "(#1,#2)",
+        "(#2,#2)", "(#2,#99)", "( #2)", "(#2 )", "(#$)",   "($)",  "(#2)x",        "(#2))", "((#2))",
+        "(#)",     "(#-1)",    "()",    "(#2",   "#2(#1)", "'#2'", "(#2,$)",       "(#2,)", "(#12345678901)"};
+    for (Objektart const* art : {m_pWertetest, m_pStrasse})
+        VergleicheWege(art, elemente);
+    CTELeser& leser = Leser();
+    int const durchgang = leser.m_nDurchgang;
+    bool const kompakt = leser.m_bKompaktPunkt;
+    leser.m_nDurchgang = 1;
+    leser.m_bKompaktPunkt = true;
+    VergleicheWege(m_pWertetest, elemente);
+    leser.m_nDurchgang = durchgang;
+    leser.m_bKompaktPunkt = kompakt;
+}
+
+void CTELeserWegeTest::VergleicheWege(Objektart const* art, std::vector<std::string> const& elemente)
+{
+    CTELeser& leser = Leser();
     unsigned n = 0;
-    for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true))
+    for (Eigenschaft const* e : art->GibEigenschaften(true))
         if (e != nullptr && !e->IstInvers() && !e->IstKuenstlich() && !e->IstImplizit())
             ++n;
     ASSERT_GT(n, 1u);
@@ -983,7 +1019,7 @@ TEST_F(CTELeserWegeTest, PlainValuesCutAsTheGeneralWay)
                 Ergebnis r;
                 leser.m_bSchlichtSchneiden = schlicht;
                 hoerer->meldungen.clear();
-                Fachobjekt* objekt = bestand->FuegeHinzu(m_pWertetest);
+                Fachobjekt* objekt = bestand->FuegeHinzu(art);
                 EXPECT_NE(objekt, nullptr);
                 if (objekt == nullptr)
                     return r;
@@ -994,12 +1030,14 @@ TEST_F(CTELeserWegeTest, PlainValuesCutAsTheGeneralWay)
                 r.gut = leser.CTEInitObj(objekt, objekt, satz.c_str(), r.start, r.ende, r.attributStart,
                                          r.attributEnde, name, halter);
                 std::ostringstream slots;
-                slots << halter.m_nZahl << ' ' << halter.m_dReell << ' ' << halter.m_fEinfach << ' ' << halter.m_bWahr
-                      << ' ' << halter.m_Datum.GibText().AlsString() << ' ' << halter.m_strText.AlsString();
+                slots << halter.m_nZahl << ' ' << halter.m_dReell << ' ' << halter.m_fEinfach << ' '
+                      << halter.m_bWahr << ' ' << halter.m_Datum.GibText().AlsString() << ' '
+                      << halter.m_strText.AlsString() << ' ' << halter.m_pObjekt << ' '
+                      << halter.m_pKoordinate;
                 r.slots = slots.str();
                 for (Mithoerer::Eintrag const& m : hoerer->meldungen)
                     r.meldungen.push_back(m.text);
-                for (Eigenschaft const* e : m_pWertetest->GibEigenschaften(true)) {
+                for (Eigenschaft const* e : art->GibEigenschaften(true)) {
                     if (e == nullptr || e->IstInvers() || e->IstKuenstlich() || e->IstImplizit())
                         continue;
                     AnyType const* wert = objekt->Gib(e->GibName());
