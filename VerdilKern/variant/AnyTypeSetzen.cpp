@@ -41,6 +41,24 @@ struct AnyType::Schreiber {
             A::Schreibe(v, wert);
         }
     }
+    // As Setze, with the source's content moved into the value instead of
+    // copied (a text's string goes over, the source is left empty): for a
+    // reader whose value is taken over anyway. Made for texts only.
+    static void Uebernimm(AnyType& v, T& wert)
+    {
+        static_assert(std::is_same_v<T, Text>);
+        if (Intern::NimmtLeerAuf<A>(v))
+            Intern::SetzeUnbelegt(v);
+        else if (!Intern::Trifft<A>(v, agg_ohne))
+            Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
+        if (v.IstLeer()) {
+            ::new (static_cast<void*>(v.m_aSlot)) T(std::move(wert));
+            v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+            v.SetzeLeer(false);
+            return;
+        }
+        v.Fach<T>() = std::move(wert);
+    }
 };
 
 template <class E>
@@ -322,6 +340,7 @@ void AnyType::LoescheBei(unsigned int index)
     template void AnyType::Loesche<T>(T const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_SETZEN)
 #undef VERDIL_ANYTYPE_SETZEN
+template void AnyType::Uebernimm<Text>(Text&);
 
 #define VERDIL_ANYTYPE_SETZEN_GEO(T)                                                                         \
     template void AnyType::Setze<T>(T const&);                                                               \
