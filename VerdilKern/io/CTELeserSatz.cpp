@@ -304,8 +304,20 @@ inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsign
     return true;
 }
 
-// The value of an element SchneideSchlicht cut, as Einzelwert sets it; a
-// string that fills its range leaves nothing after it.
+// The characters into the string, a new one of their length when its room
+// is short: the reader's texts go over into their values, and a string grown
+// by doubling would keep room it never fills.
+inline void BelegeGenau(std::string& ziel, char const* zeichen, std::size_t laenge)
+{
+    if (laenge > ziel.capacity())
+        ziel = std::string(zeichen, laenge);
+    else
+        ziel.assign(zeichen, laenge);
+}
+
+// The value of an element SchneideSchlicht cut, as Einzelwert sets it (a
+// text moved out of the holder); a string that fills its range leaves
+// nothing after it.
 void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
                    valCTEType& h, AnyType& wert)
 {
@@ -328,12 +340,10 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
         char const* const innen = text + a + 1;
         std::size_t const laenge = b - a - 1;
         if (std::memchr(innen, '\\', laenge) == nullptr && std::memchr(innen, '\'', laenge) == nullptr) {
-            std::string& ziel = *h.m_strText;
-            ziel.clear();
-            ziel.append(innen, laenge);
-            wert.Setze(h.m_strText);
+            BelegeGenau(*h.m_strText, innen, laenge);
+            wert.Uebernimm(h.m_strText);
         } else if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true)) {
-            wert.Setze(h.m_strText);
+            wert.Uebernimm(h.m_strText);
         }
         return;
     }
@@ -677,11 +687,16 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
         Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
         return false;
     };
-    // The plain types go straight into the value; references and binary
-    // values take the general way.
+    // The plain types go straight into the value (a text moved, as
+    // SetzeSchlicht moves it); references and binary values take the general
+    // way.
     bool const einfach =
         LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
-            if (gelesen && ganz())
+            if (!gelesen || !ganz())
+                return;
+            if constexpr (std::is_same_v<std::decay_t<decltype(einzeln)>, Text>)
+                wert.Uebernimm(halter.m_strText);
+            else
                 wert.Setze(einzeln);
         });
     if (!einfach && Element(name, eigenschaft, merkmal, text, start, end, halter) && ganz())

@@ -953,9 +953,34 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
     }
     ++s;
     // Built in the text's own string, whose room then serves the next value
-    // too; a fault from here on leaves it empty.
+    // too; a fault from here on leaves it empty. The characters gather in a
+    // buffer on the stack and go over in one piece, a string of their length
+    // when the room is short (the reader's texts go on into their values, and
+    // a string grown by doubling keeps room it never fills): a call per run or
+    // character costs more than the decoding.
     std::string& ziel = *out;
     ziel.clear();
+    char puffer[256];
+    std::size_t n = 0;
+    auto nimm = [&](char const* q, std::size_t k) {
+        if (k > sizeof puffer - n) {
+            ziel.append(puffer, n);
+            n = 0;
+            if (k > sizeof puffer) {
+                ziel.append(q, k);
+                return;
+            }
+        }
+        std::memcpy(puffer + n, q, k);
+        n += k;
+    };
+    auto einer = [&](char c) { nimm(&c, 1); };
+    auto schluss = [&] {
+        if (ziel.empty() && n > ziel.capacity())
+            ziel = std::string(puffer, n);
+        else
+            ziel.append(puffer, n);
+    };
     auto fehlschlag = [&] {
         ziel.clear();
         return false;
@@ -966,12 +991,13 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         char const c = text[i];
         if (c == '\'') {
             if (i < e && text[i + 1] == '\'') {
-                ziel += '\'';
+                einer('\'');
                 i += 2;
                 continue;
             }
             if (aggregation != 0) {
                 // The closing apostrophe of an element of a set or list.
+                schluss();
                 start = i + 1;
                 return true;
             }
@@ -982,7 +1008,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         if (c != '\\') {
             // A run of plain characters goes over at once.
             unsigned j = static_cast<unsigned>(BisStringhalt(text + i + 1, text + e + 1) - text);
-            ziel.append(text + i, j - i);
+            nimm(text + i, j - i);
             i = j;
             continue;
         }
@@ -1011,7 +1037,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
                 melde(Text(CTEMeldung::kKeinIsoZeichen) + Text(hex) + Text(CTEMeldung::kKeinIsoZeichenEnde) +
                       name);
             }
-            ziel += static_cast<char>(code);
+            einer(static_cast<char>(code));
         } else if (art == 'S') {
             i += 2;
             if (i > e || text[i] != '\\') {
@@ -1026,16 +1052,17 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
                 melde(Text(CTEMeldung::kSZeichen) + name);
                 return fehlschlag();
             }
-            ziel += static_cast<char>(zeichen + 128);
+            einer(static_cast<char>(zeichen + 128));
             ++i;
         } else if (art == '\\') {
-            ziel += '\\';
+            einer('\\');
             i += 2;
         } else {
             melde(Text(CTEMeldung::kUnbekannteSequenz) + name);
             return fehlschlag();
         }
     }
+    schluss();
     start = aggregation == 0 ? e + 2 : e + 1;
     return true;
 }
