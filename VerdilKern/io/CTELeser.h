@@ -174,17 +174,23 @@ public:
     // records it.
     static void SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
                                   Text const& name, AnyType& wert, bool zeichnet);
-    // One reference element "#n" into the holder.
+    // One reference element "#n" into the holder; merkmal as for Bezug.
+    struct Merkmal;
     bool CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end, valCTEType& halter,
-                  Text const& klasse);
+                  Text const& klasse, Merkmal const* merkmal = nullptr);
     // CTEToRel after the number n is read: what stands for it into the holder.
-    bool Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse);
+    // With the property's traits (klasse its target's name), what they keep
+    // of the property and its target is asked of them.
+    bool Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse,
+               Merkmal const* merkmal = nullptr);
     // What stands for the entity number: a domain object, a coordinate, or null.
     VerdilObjekt* FindeObjekt(int n, Text const& klasse, bool unterarten);
     // The same with the kinds apart, which the reference elements ask for
     // without a cast: the domain object, or null and the coordinate (if any)
     // in koordinate.
-    Fachobjekt* FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate);
+    // art, when given, keeps the type of the class once it is asked for.
+    Fachobjekt* FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate,
+                            Objektart const** art = nullptr);
     // The identifier of record n during a load: class "." (n + identifier base),
     // or the number alone for an empty class. Valid until the next call.
     Text const& Kennung(Text const& klasse, int n) const;
@@ -340,6 +346,10 @@ public:
         mutable bool zielGefragt = false;
         mutable Objektart const* ziel = nullptr;
         mutable Text zielname;
+        // The type of the target's name in the load (GibArt, asked at the
+        // first lookup that needs it), and whether the property is hat_Lage.
+        mutable Objektart const* zielart = nullptr;
+        mutable bool lage = false;
     };
     Merkmal GibMerkmal(Eigenschaft const* eigenschaft) const;
     // The value of the property from the holder into wert (left empty for none).

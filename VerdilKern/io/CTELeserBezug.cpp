@@ -124,7 +124,8 @@ VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
     return objekt != nullptr ? static_cast<VerdilObjekt*>(objekt) : koordinate;
 }
 
-Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate)
+Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Koordinate*& koordinate,
+                                  Objektart const** art)
 {
     koordinate = nullptr;
     auto const eintrag = m_Entitaeten.find(n);
@@ -142,7 +143,10 @@ Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Ko
     if (klasse.size() != 0) {
         // The object made for record n of the class bears the identifier the
         // search would build: class "." (n + base).
-        if (Fachobjekt* objekt = m_Angelegt.Finde(n, GibArt(klasse)))
+        Objektart const* klassenart = art != nullptr && *art != nullptr ? *art : GibArt(klasse);
+        if (art != nullptr)
+            *art = klassenart;
+        if (Fachobjekt* objekt = m_Angelegt.Finde(n, klassenart))
             return objekt;
         if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n)))
             return objekt;
@@ -169,7 +173,7 @@ Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Ko
 }
 
 bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end,
-                        valCTEType& halter, Text const& klasse)
+                        valCTEType& halter, Text const& klasse, Merkmal const* merkmal)
 {
     CTETokenizer::Trim(text, start, end, ' ', '\t');
     bool const leer = Leer(start, end) || text[start] == 0;
@@ -188,10 +192,10 @@ bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, uns
         Fehler(Text(M::kPartnerNummer) + name + Text(M::kIstFehlerhaft), mt_fehler);
         return false;
     }
-    return Bezug(name, n, halter, klasse);
+    return Bezug(name, n, halter, klasse, merkmal);
 }
 
-bool CTELeser::Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse)
+bool CTELeser::Bezug(Text const& name, int n, valCTEType& halter, Text const& klasse, Merkmal const* merkmal)
 {
     halter.m_nZahl = n;
     halter.m_pObjekt = nullptr;
@@ -203,13 +207,16 @@ bool CTELeser::Bezug(Text const& name, int n, valCTEType& halter, Text const& kl
     };
 
     Koordinate* koordinate = nullptr;
-    if (Fachobjekt* objekt = FindeObjekt(n, klasse, true, koordinate); objekt != nullptr || koordinate != nullptr) {
+    Objektart const** const zielart = merkmal != nullptr ? &merkmal->zielart : nullptr;
+    if (Fachobjekt* objekt = FindeObjekt(n, klasse, true, koordinate, zielart);
+        objekt != nullptr || koordinate != nullptr) {
         if (objekt == nullptr) {
             halter.m_pKoordinate = koordinate;
             return true;
         }
         Objektart const* art = objekt->GibObjektart();
-        if (!IstName(name, M::kHatLage) || (art != nullptr && IstName(art->GibName(), M::kDirectPosition))) {
+        bool const istLage = merkmal != nullptr ? merkmal->lage : IstName(name, M::kHatLage);
+        if (!istLage || (art != nullptr && IstName(art->GibName(), M::kDirectPosition))) {
             halter.m_pObjekt = objekt;
             return true;
         }

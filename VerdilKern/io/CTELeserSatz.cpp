@@ -480,6 +480,7 @@ bool CTELeser::Bezugselement(Text const& name, Eigenschaft const* eigenschaft, M
         merkmal.ziel = eigenschaft->GibAssoziation();
         if (merkmal.ziel != nullptr)
             merkmal.zielname = Artname(merkmal.ziel);
+        merkmal.lage = IstName(name, M::kHatLage);
         merkmal.zielGefragt = true;
     }
     Objektart const* ziel = merkmal.ziel;
@@ -487,8 +488,9 @@ bool CTELeser::Bezugselement(Text const& name, Eigenschaft const* eigenschaft, M
     if (ziel == nullptr)
         attrappe.emplace(M::kAttrappe);
     Text const& klasse = ziel != nullptr ? merkmal.zielname : *attrappe;
-    if (nummer != nullptr ? !Bezug(name, *nummer, halter, klasse)
-                          : !CTEToRel(name, text, start, end, halter, klasse))
+    Merkmal const* const eigen = ziel != nullptr ? &merkmal : nullptr;
+    if (nummer != nullptr ? !Bezug(name, *nummer, halter, klasse, eigen)
+                          : !CTEToRel(name, text, start, end, halter, klasse, eigen))
         return false;
     Fachobjekt* objekt = halter.m_pObjekt;
     if (objekt == nullptr)
