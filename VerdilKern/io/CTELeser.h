@@ -429,6 +429,12 @@ private:
     // up by name).
     void SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* eigenschaft, unsigned int index,
                    Text const& name, AnyType* wert, valCTEType& halter);
+    // Runs the write, a refusal reported as SetzeWert reports it.
+    template <class F>
+    void Setzend(F&& setze);
+    // SetzeWert's write of a value into the object by its definition.
+    void SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index, Text const& name,
+                      AnyType& wert, Fachobjekt* partner);
     // The type of the name in the file's version (cached per load); null when
     // the catalogue refuses the name.
     Objektart const* GibArt(Text const& name) { return Stand(name).art; }

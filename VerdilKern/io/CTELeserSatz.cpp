@@ -717,10 +717,29 @@ void CTELeser::BaueWert(Merkmal const& merkmal, valCTEType& h, AnyType& wert)
     }
 }
 
+template <class F>
+void CTELeser::Setzend(F&& setze)
+{
+    try {
+        setze();
+    } catch (AusnahmeBehaelter const& a) {
+        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
+    } catch (Ausnahme const& a) {
+        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
+    }
+}
+
+void CTELeser::SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                            Text const& name, AnyType& wert, Fachobjekt* partner)
+{
+    if (m_bSatzZeichnet || !objekt.SetzeGelesen(definition, index, wert, partner))
+        SetzeUebernehmend(objekt, definition, index, name, wert, m_bSatzZeichnet);
+}
+
 void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index,
                          Text const& name, AnyType* wert, valCTEType& halter)
 {
-    try {
+    Setzend([&] {
         if (objekt != nullptr) {
             if (wert->GibTyp() == typ_koordinate && !wert->IstMehrwertig()) {
                 SetzeKoordinate(objekt, wert->Gib<Koordinate>());
@@ -742,8 +761,8 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
                 if (definition == nullptr)
                     Verdil::SetzeUebernehmend(*objekt, name, *wert);
-                else if (m_bSatzZeichnet || !objekt->SetzeGelesen(definition, index, *wert, partner))
-                    SetzeUebernehmend(*objekt, definition, index, name, *wert, m_bSatzZeichnet);
+                else
+                    SetzeGelesen(*objekt, definition, index, name, *wert, partner);
             }
             return;
         }
@@ -778,11 +797,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
         } catch (KoordinatensystemUngueltig const&) {
             // A system the coordinate cannot hold leaves it as it was.
         }
-    } catch (AusnahmeBehaelter const& a) {
-        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
-    } catch (Ausnahme const& a) {
-        Fehler(Text(M::kSetzung) + a.GibMeldungstext(), mt_warnung);
-    }
+    });
 }
 
 void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
@@ -998,7 +1013,15 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         // is no stored figure, and one look serves the test and the bounds.
         if (unsigned const anzahl = wert->GibAnzahl(); anzahl != 0) {
             std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
-            SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
+            // Nearly every value goes to the object by its definition: the
+            // write of SetzeWert without its other cases.
+            if (objekt != nullptr && schritt.definition != nullptr && wert->GibTyp() != typ_koordinate) {
+                Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
+                Setzend(
+                    [&] { SetzeGelesen(*objekt, schritt.definition, schritt.index, name, *wert, partner); });
+            } else {
+                SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
+            }
             ++gesetzt;
             if (!merkmal.optional && anzahl < kard.first)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
