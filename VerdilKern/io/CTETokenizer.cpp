@@ -1238,6 +1238,12 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
         unsigned s = start, e = end;
         Trim(text, s, e, ' ', '\t');
         int teile[3];
+        if (m_bTagGemerkt && text != nullptr && !Leer(s, e) && e == s + 11 &&
+            std::memcmp(text + s, m_Tagestext, sizeof m_Tagestext) == 0) {
+            wert = m_LetzterTag;
+            start = e + 1;
+            return true;
+        }
         if (text != nullptr && !Leer(s, e) && Tagesteile(text, s, e, teile)) {
             // Files repeat their dates: the last one made serves again. A
             // date the calendar refuses goes the full way, which reports it.
@@ -1246,6 +1252,7 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
                 try {
                     m_LetzterTag = Datum::Gib(teile[2], teile[1], teile[0]);
                     std::copy(teile, teile + 3, m_Tagesteile);
+                    std::memcpy(m_Tagestext, text + s, sizeof m_Tagestext);
                     m_bTagGemerkt = gemacht = true;
                 } catch (Ausnahme const&) {
                 }

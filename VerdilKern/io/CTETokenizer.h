@@ -423,6 +423,9 @@ private:
     Datum m_LetzterTag;
     int m_Tagesteile[3] = {0, 0, 0};
     bool m_bTagGemerkt = false;
+    // Its string as written, apostrophes included: the same characters give
+    // the same day without reading its digits.
+    char m_Tagestext[12] = {};
 };
 
 } // namespace Verdil
