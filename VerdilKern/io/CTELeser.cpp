@@ -415,6 +415,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     LeereArten();
     m_Artnamen.clear();
     m_Plaene.clear();
+    std::fill(std::begin(m_LetztePlaene), std::end(m_LetztePlaene), std::pair<Objektart const*, Satzplan*>());
     m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     // No entry of an earlier load is ever used again.
     if (!zaehlen)

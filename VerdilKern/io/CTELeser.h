@@ -380,6 +380,10 @@ public:
         unsigned int werte = 0;
     };
     std::map<Objektart const*, Satzplan> m_Plaene;
+    // The plans of the last two types read, the newest first: records of a
+    // type come in runs or alternate with those they refer to. Emptied with
+    // the map.
+    std::pair<Objektart const*, Satzplan*> m_LetztePlaene[2] = {};
     // The value each attribute is converted into, made once (owned).
     AnyType* m_pWert = nullptr;
     // The bytes of a binary element before they go into their value; its room
@@ -456,6 +460,8 @@ private:
     Text const& Artname(Objektart const* art);
     // The properties that take an attribute in a record of the type.
     Satzplan& Plan(Objektart const* art);
+    // Plan without the last two.
+    Satzplan& SuchePlan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a
     // direct_position, else the compact "hat_Lage" value.
     void SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate);

@@ -853,6 +853,18 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
 
 CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
 {
+    for (auto const& [bekannt, plan] : m_LetztePlaene)
+        if (bekannt == art && plan != nullptr)
+            return *plan;
+    Satzplan& plan = SuchePlan(art);
+    // The map's elements stay where they are while it grows.
+    m_LetztePlaene[1] = m_LetztePlaene[0];
+    m_LetztePlaene[0] = {art, &plan};
+    return plan;
+}
+
+CTELeser::Satzplan& CTELeser::SuchePlan(Objektart const* art)
+{
     auto const gefunden = m_Plaene.find(art);
     if (gefunden != m_Plaene.end())
         return gefunden->second;
