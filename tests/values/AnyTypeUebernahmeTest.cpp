@@ -1,6 +1,6 @@
-// Taking a set or list over into a value (Uebernimm): the value holds what
-// Setze would give it, whatever it held before, and the container handed in is
-// left empty and usable.
+// Taking a set, list or text over into a value (Uebernimm): the value holds what
+// Setze would give it, whatever it held before, and what was handed in is left
+// empty and usable.
 
 #include "AnyType.h"
 
@@ -32,6 +32,7 @@ std::vector<Vorher> const kVorher = {
     // Empty, but marked as owning, as a record may be left.
     {"leer, besitzend", [](AnyType& v) { AnyTypePruefer::UebernimmInhalt(v, true); }},
     {"einzeln", [](AnyType& v) { v.Setze<int>(9); }},
+    {"Text", [](AnyType& v) { v.Setze<Text>(Text("alt")); }},
     {"Menge gleicher Art",
      [](AnyType& v) {
          v.Setze<Menge<int>>(Menge<int>());
@@ -91,6 +92,14 @@ TEST(AnyTypeUebernahme, SetsAndListsOfEachKind_HoldWhatSetzeGives)
     PruefeWieSetze(daten);
     PruefeWieSetze(Menge<int>());
     PruefeWieSetze(Liste<bool>());
+}
+
+// A single text moves in as well; the source is left empty.
+TEST(AnyTypeUebernahme, SingleText_HoldsWhatSetzeGives)
+{
+    PruefeWieSetze(Text("abc"));
+    PruefeWieSetze(Text("ein Text, der nicht in den Kern der Zeichenkette passt"));
+    PruefeWieSetze(Text());
 }
 
 TEST(AnyTypeUebernahme, EmptyValueTakingAListKeepsItsOrder)
