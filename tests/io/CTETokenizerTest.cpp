@@ -680,6 +680,30 @@ TEST_F(CTETokenizerElemente, Strings)
     }
 }
 
+// Strings longer than the room the decoding gathers its characters in: plain
+// runs and escapes on both sides of its end, alone and as the elements of a
+// list, and one text taking a long string and then a short one.
+TEST_F(CTETokenizerElemente, LongStringsDecodeWhole)
+{
+    std::string const b(250, 'b'), c(10, 'c'), a(300, 'a');
+    std::string const roh = "'" + b + "\\X\\FC" + c + "''" + a + "\\S\\|'";
+    std::string const erwartet = b + "\xFC" + c + "'" + a + "\xFC";
+    for (int aggregation : {0, 1}) {
+        std::string out;
+        EXPECT_TRUE(Str(roh, out, aggregation)) << aggregation;
+        EXPECT_EQ(out, erwartet) << aggregation;
+        EXPECT_TRUE(Str("'" + a + a + "'", out, aggregation)) << aggregation;
+        EXPECT_EQ(out, a + a) << aggregation;
+    }
+    Text t;
+    for (std::string const& text : {roh, std::string("'x''y'"), roh, std::string("''")}) {
+        unsigned start = 0, end = static_cast<unsigned>(text.size()) - 1;
+        ASSERT_TRUE(tok.CTEToStr(0, Text("Name"), text.c_str(), start, end, t, true)) << text;
+        EXPECT_EQ(t.AlsString(), text == roh ? erwartet : text == "''" ? "" : "x'y") << text;
+    }
+    EXPECT_TRUE(meldungen.texte.empty());
+}
+
 TEST_F(CTETokenizerElemente, StringsOfAListEndAtTheirClosingApostrophe)
 {
     std::string const text = "'a','b''c'";
