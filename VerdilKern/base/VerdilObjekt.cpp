@@ -319,9 +319,12 @@ void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsi
         for (unsigned int i = 0; i < anzahl; ++i)
             glied(i)->m_nNummer = ZieheNummer();
     }
-    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
-    if (!*GibUmgebungsdienste()->bMemHole)
+    // Without the tracking the entry into the live set ends the call.
+    if (!*GibUmgebungsdienste()->bMemHole) {
+        LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
         return;
+    }
+    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
     for (unsigned int i = 0; i < anzahl; ++i)
         glied(i)->Verfolge(Verfolgung::Eintragen);
 }
