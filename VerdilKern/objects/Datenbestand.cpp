@@ -207,12 +207,14 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     // The name is compared as well: a type made anew at a former one's address
     // must not take that one's entry.
     Objektart const* const art = objekt->m_pObjektart;
-    ObjectCollection::LetzteArt* letzte = nullptr;
-    for (ObjectCollection::LetzteArt& kandidat : m_Sammlung.m_aLetzte)
-        if (kandidat.m_pArt == art) {
-            letzte = &kandidat;
-            break;
-        }
+    // Asked for every object entered: the few entries are compared without a loop.
+    static_assert(ObjectCollection::kLetzteArten == 4);
+    ObjectCollection::LetzteArt* const l = m_Sammlung.m_aLetzte;
+    ObjectCollection::LetzteArt* letzte = l[0].m_pArt == art   ? &l[0]
+                                          : l[1].m_pArt == art ? &l[1]
+                                          : l[2].m_pArt == art ? &l[2]
+                                          : l[3].m_pArt == art ? &l[3]
+                                                               : nullptr;
     if (letzte == nullptr || letzte->m_Eintrag->first != art->m_strName) {
         if (letzte == nullptr)
             letzte = &m_Sammlung.m_aLetzte[m_Sammlung.m_nErsetzen++ % ObjectCollection::kLetzteArten];
