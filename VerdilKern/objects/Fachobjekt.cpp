@@ -121,7 +121,8 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         // other; no other thread can reach the object in between.
         LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
         if (bestand) {
-            bestand->FuegeHinzu(neu);
+            bool eingetragen = false;
+            bestand->ObjektEintragen(neu, eingetragen);
             if (Transaktion* transaktion = bestand->GibTransaktion())
                 transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyType(), nullptr);
         }
