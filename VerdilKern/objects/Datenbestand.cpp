@@ -224,10 +224,19 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
         letzte->m_pArt = art;
     }
     Handlemenge& menge = letzte->m_Eintrag->second;
-    // The hint spares the walk down a tree of every object of the type.
+    // The hint spares the walk down a tree of every object of the type. A
+    // page whose slots were freed by type hands them out in two runs
+    // downwards, the second between the handles of the first: a handle below
+    // the last one's neighbour as well takes that neighbour as its hint.
     std::size_t const vorher = menge.size();
-    letzte->m_Zuletzt =
-        menge.emplace_hint(letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end(), objekt->m_nPasNummer);
+    uint64_t const handle = objekt->m_nPasNummer;
+    Handlemenge::iterator hinweis = letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end();
+    if (letzte->m_bZuletzt && hinweis != menge.begin() && Handleordnung{}(handle, *hinweis)) {
+        Handlemenge::iterator const davor = std::prev(hinweis);
+        if (Handleordnung{}(handle, *davor))
+            hinweis = davor;
+    }
+    letzte->m_Zuletzt = menge.emplace_hint(hinweis, handle);
     letzte->m_bZuletzt = true;
     eingetragen = menge.size() != vorher;
     if (eingetragen) {
