@@ -312,9 +312,12 @@ void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsi
     // in one step when it holds them all.
     Nummernblock& block = t_block;
     if (BlockGilt(block) && block.ende - block.naechste >= anzahl) {
-        for (unsigned int i = 0; i < anzahl; ++i)
-            glied(i)->m_nNummer = block.naechste + i;
+        // Taken first: the stores into the objects could otherwise be the
+        // block's own, and it would be read again for each.
+        uint64_t const erste = block.naechste;
         block.naechste += anzahl;
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = erste + i;
     } else {
         for (unsigned int i = 0; i < anzahl; ++i)
             glied(i)->m_nNummer = ZieheNummer();
