@@ -501,6 +501,19 @@ private:
     // The position of the property's record; without anlegen 0xFFFFFFFF when
     // there is none. angelegt tells whether this call made the vector.
     unsigned int GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt);
+    // GibWert's first step, inline for the reader's write of every value: in a
+    // vector filled in the type's order, a property behind the last record
+    // held gets the record at the bound. That position, or kKeinePosition
+    // where GibWert must look.
+    unsigned int GibFolgesatz(unsigned int index) const
+    {
+        uint32_t const stand = m_nBelegtBis;
+        unsigned int const belegt = stand & ~kGeordnet;
+        if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei &&
+            (belegt == 0 || m_pWerte[belegt - 1].m_nIndex < index))
+            return belegt;
+        return kKeinePosition;
+    }
     // Gives the object a vector of that many new records (the page store's reload);
     // records it had are freed.
     void LegeWerteAn(unsigned int anzahl);
@@ -749,6 +762,11 @@ private:
     // when GibWert hands out a record, never lowered while the vector stays; its
     // top bit tells that the records below hold ascending indices (GibWert).
     uint32_t m_nBelegtBis = 0;
+    // That bit: set while the records hold ascending indices, none free, as in
+    // a vector reserved for a reader that writes each property once in the
+    // type's order; a property above the last one then has no record yet.
+    // Every record handed out otherwise clears it.
+    static constexpr uint32_t kGeordnet = 0x80000000u;
 
     static AnyType* m_pNullValue;
     static std::atomic<Eigenschaft*> m_pForeignReference;

@@ -277,9 +277,14 @@ struct Satzmarken {
     static Satzmarken Nimm(WertType& satz, unsigned int index, char zustand)
     {
         Satzmarken const alt{satz.m_nIndex, satz.m_cZustand};
+        Setze(satz, index, zustand);
+        return alt;
+    }
+    // For a write that cannot fail.
+    static void Setze(WertType& satz, unsigned int index, char zustand)
+    {
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = zustand;
-        return alt;
     }
     void GibZurueck(WertType& satz) const
     {
@@ -649,14 +654,19 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     } const nachpin{++objekt.m_nPins};
     eTyp const typ = definition->m_eTyp;
     bool angelegt = false;
-    unsigned int const position = objekt.GibWert(definition, index, true, angelegt);
+    unsigned int position = objekt.GibFolgesatz(index);
+    if (position != kKeinePosition)
+        ++objekt.m_nBelegtBis;
+    else
+        position = objekt.GibWert(definition, index, true, angelegt);
     WertType& satz = objekt.m_pWerte[position];
-    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     AnyType& gespeichert = satz.m_Wert;
     if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
+        Satzmarken::Setze(satz, index, WertType::kMitWert);
         TauscheInhalt(gespeichert, wert);
     } else if (typ == typ_binaerdaten && einzeln == nullptr && wert.GibAggregation() == agg_ohne &&
                gespeichert.GibTyp() == typ_leer) {
+        Satzmarken::Setze(satz, index, WertType::kMitWert);
         // A first single binary value: nothing held before to give back, so
         // the record stores the pointer and takes its one share, as the share
         // steps around a copy would.
@@ -668,6 +678,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
             daten->Teile();
         gespeichert.UebernimmInhalt(daten != nullptr);
     } else {
+        Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
         try {
             Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
             if (einzeln != nullptr)

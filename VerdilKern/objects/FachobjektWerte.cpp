@@ -61,12 +61,6 @@ struct Eigenschaftsanzahlen {
     unsigned int alle;
 };
 
-// Set in the used bound while its records hold ascending indices, none free,
-// as in a vector reserved for a reader that writes each property once in the
-// type's order: a property above the last one then has no record yet. Every
-// record handed out otherwise clears it.
-constexpr uint32_t kGeordnet = 0x80000000u;
-
 } // namespace
 
 unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen,
@@ -158,16 +152,15 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     WertType const* const werte = m_pWerte;
     uint32_t const stand = m_nBelegtBis;
     unsigned int const belegt = stand & ~kGeordnet;
-    if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei) {
-        if (belegt == 0 || werte[belegt - 1].m_nIndex < index) {
-            if (!anlegen)
-                return kKeinePosition;
-            m_nBelegtBis = stand + 1;
-            return belegt;
-        }
-        if (werte[belegt - 1].m_nIndex == index)
-            return belegt - 1;
+    if (GibFolgesatz(index) != kKeinePosition) {
+        if (!anlegen)
+            return kKeinePosition;
+        m_nBelegtBis = stand + 1;
+        return belegt;
     }
+    if ((stand & kGeordnet) != 0 && belegt != 0 && belegt < m_nWerte && index < WertType::kFrei &&
+        werte[belegt - 1].m_nIndex == index)
+        return belegt - 1;
     if (werte != nullptr && belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
         WertType const* satz = werte;
         for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
