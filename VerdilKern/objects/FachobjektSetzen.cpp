@@ -299,9 +299,10 @@ inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
 {
     std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
     std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
-    bool const leer = gespeichert.IstLeer();
-    gespeichert.SetzeLeer(quelle.IstLeer());
-    quelle.SetzeLeer(leer);
+    // The empty marks change places where they differ; the other flags stay.
+    uint8_t const anders = (gespeichert.m_nFlags ^ quelle.m_nFlags) & AnyType::kLeer;
+    gespeichert.m_nFlags ^= anders;
+    quelle.m_nFlags ^= anders;
     // As whole blocks: swapping the array swaps it byte by byte.
     unsigned char zwischen[sizeof gespeichert.m_aSlot];
     std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
@@ -323,9 +324,11 @@ inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned
         SetzeReferenz(true);
     if (implizit != imp_schema)
         return;
-    bool const schonVeraendert = PruefeFlagge(kVeraendert);
-    // Mostly both stand already: an object is written many times.
-    if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
+    // One look at the flag word for both: mostly both stand already, as an
+    // object is written many times.
+    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    bool const schonVeraendert = (flaggen & kVeraendert) == kVeraendert;
+    if (!schonVeraendert || (flaggen & kGeaendert) != kGeaendert) {
         SetzeGeaendertExport(true);
         SetzeFlagge(kVeraendert, true);
     }
@@ -643,8 +646,9 @@ void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art,
     }
 }
 
+// Inline into each caller: the reader's plain write then runs in one frame.
 template <class F>
-void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
+[[gnu::always_inline]] inline void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
                                                    unsigned int index, AnyType& wert,
                                                    PasIdentifizierer const* einzeln, F&& danach)
 {
