@@ -779,8 +779,10 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
             PasIdentifizierer const kennung(bezug);
-            FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge,
-                                                 [&](Menge<PasIdentifizierer>& menge) { menge.FuegeHinzu(kennung); });
+            // An empty set takes its first element without the table's call.
+            FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge, [&](Menge<PasIdentifizierer>& menge) {
+                AggregatKern::Fuellbar(menge).insert(kennung);
+            });
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
             gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
         } else {

@@ -138,8 +138,15 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         }
 
         unsigned int const alt = o.m_nWerte;
-        Eigenschaftsanzahlen const zahlen(o.m_pObjektart, alt);
-        unsigned int const neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
+        // From one record the vector grows to two whatever the counts (the
+        // doubling and the one more agree), which are then not walked: the
+        // second value of an object that got its first without a reservation
+        // (an inverse relation) comes this way.
+        unsigned int neu = 2;
+        if (alt != 1) {
+            Eigenschaftsanzahlen const zahlen(o.m_pObjektart, alt);
+            neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
+        }
         if (neu > kMaxWerte)
             positionsfehler();
         o.VergroessereWerte(neu);
