@@ -285,13 +285,15 @@ AnyType const* Fachobjekt::Gib(Eigenschaft const* definition) const
         throw EigenschaftFehlt(kEigenschaftFehltFuer + m_pObjektart->GibName() + kInVersion +
                                    m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
+    bool const erzwungen = false;
+    if (definition->GibIndex() != -1) {
+        // The name only goes into a refusal, which a definition never gets.
+        unsigned int index = static_cast<unsigned int>(definition->GibIndex());
+        return Gib(definition->m_strName, definition, index, erzwungen);
+    }
     Text const name = definition->GibName();
     unsigned int index = 0;
-    if (definition->GibIndex() == -1)
-        definition = m_pObjektart->FindeEigenschaft(name, index);
-    else
-        index = static_cast<unsigned int>(definition->GibIndex());
-    bool const erzwungen = false;
+    definition = m_pObjektart->FindeEigenschaft(name, index);
     return Gib(name, definition, index, erzwungen);
 }
 
@@ -304,7 +306,9 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
     FixMe fixiert(this);
     AnyType const* wert = Suche(index);
-    if (!wert || wert->IstUnbelegt() || definition->IstImplizit()) {
+    // Only an implicit property is derived (LeiteAb answers null for every
+    // other), whether a value is stored or not.
+    if (definition->IstImplizit()) {
         if (AnyType const* abgeleitet = LeiteAb(definition, index, erzwungen))
             wert = abgeleitet;
     }
