@@ -498,6 +498,11 @@ private:
     // derivation. No lock.
     AnyType const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                        bool const& erzwungen) const;
+    // The record index under which Gib(definition) finds the value as it is
+    // stored, underived: for a caller that reads the record itself (Suche)
+    // while it holds the object pinned. -1 where Gib takes another way (an
+    // implicit property, a definition without its slot).
+    static int GibWertindex(Eigenschaft const* definition);
     // The position of the property's record; without anlegen 0xFFFFFFFF when
     // there is none. angelegt tells whether this call made the vector.
     unsigned int GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt);
@@ -651,6 +656,13 @@ private:
                          Koordinate::KoordType const*& satz);
     static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
                          Koordinate::KoordType const*& satz);
+    // The set or list behind a value of plain elements (int, double, float,
+    // bool, Datum, Text, Binaerdaten*) in place, with the elements an
+    // enumerator gives of its copy, in that order; null for a value of another
+    // shape or element type and for one that holds no container. It belongs
+    // to the value.
+    template <class C>
+    static C const* GibBehaelter(AnyType const* wert);
     // A new version-4 UUID, 36 characters in 8-4-4-4-12 groups, or the 32 digits
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
