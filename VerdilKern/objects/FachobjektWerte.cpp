@@ -315,6 +315,34 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
     return wert ? wert : GibNullwert();
 }
 
+int Fachobjekt::GibWertindex(Eigenschaft const* definition)
+{
+    if (definition == nullptr || definition->GibIndex() == -1 || definition->IstImplizit())
+        return -1;
+    return definition->GibIndex();
+}
+
+template <class C>
+C const* Fachobjekt::GibBehaelter(AnyType const* wert)
+{
+    if (wert->m_nTyp != AnyType::TypVon<C>() || wert->m_nAggregation != AnyType::AggregationVon<C>() ||
+        wert->IstLeer())
+        return nullptr;
+    return &wert->Fach<C>();
+}
+
+#define VERDIL_FACHOBJEKT_BEHAELTER(T)                                                                       \
+    template Menge<T> const* Fachobjekt::GibBehaelter<Menge<T>>(AnyType const*);                             \
+    template Liste<T> const* Fachobjekt::GibBehaelter<Liste<T>>(AnyType const*);
+VERDIL_FACHOBJEKT_BEHAELTER(int)
+VERDIL_FACHOBJEKT_BEHAELTER(double)
+VERDIL_FACHOBJEKT_BEHAELTER(float)
+VERDIL_FACHOBJEKT_BEHAELTER(bool)
+VERDIL_FACHOBJEKT_BEHAELTER(Datum)
+VERDIL_FACHOBJEKT_BEHAELTER(Text)
+VERDIL_FACHOBJEKT_BEHAELTER(Binaerdaten*)
+#undef VERDIL_FACHOBJEKT_BEHAELTER
+
 AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
 {
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
