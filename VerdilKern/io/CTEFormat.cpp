@@ -28,21 +28,44 @@ std::string_view Bytes(Text const& text)
 
 // ------------------------------------------------------------------ values
 
+namespace {
+
+// The bytes a string takes as they are: 0x20..0x7E but apostrophe and backslash.
+constexpr auto kSchlicht = [] {
+    struct Tafel {
+        bool schlicht[256];
+    } t{};
+    for (int c = 0x20; c <= 0x7E; ++c)
+        t.schlicht[c] = c != '\'' && c != '\\';
+    return t;
+}();
+
+} // namespace
+
 void CTEFormat::addStringL(std::string& ziel, std::string_view text)
 {
     ziel += '\'';
-    for (char const zeichen : text) {
-        auto const c = static_cast<unsigned char>(zeichen);
+    // Runs of bytes that stay as they are go in at once.
+    char const* anfang = text.data();
+    char const* const ende = anfang + text.size();
+    while (anfang != ende) {
+        char const* lauf = anfang;
+        while (lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)])
+            ++lauf;
+        ziel.append(anfang, lauf);
+        if (lauf == ende)
+            break;
+        auto const c = static_cast<unsigned char>(*lauf);
         if (c == 0)
             break;
-        if (c >= 0x20 && c <= 0x7E) {
-            ziel += zeichen;
-            if (c == '\'' || c == '\\')
-                ziel += zeichen;
+        if (c == '\'' || c == '\\') {
+            char const doppelt[2] = {*lauf, *lauf};
+            ziel.append(doppelt, sizeof doppelt);
         } else {
             char const escape[5] = {'\\', 'X', '\\', kHex[c >> 4], kHex[c & 0xF]};
             ziel.append(escape, sizeof escape);
         }
+        anfang = lauf + 1;
     }
     ziel += '\'';
 }
@@ -164,24 +187,31 @@ bool CTEFormat::addReal(std::string& ziel, double wert, int stellen)
             ziel += "0.0";
             return true;
         }
+        // Built in place and appended at once.
+        char puffer[48];
+        char* p = puffer;
         if (wert < 0)
-            ziel += '-';
+            *p++ = '-';
         uint64_t const einheit = kZehnHoch[stellen];
-        addInteger(ziel, static_cast<long long>(anzahl / einheit));
-        ziel += '.';
+        p = std::to_chars(p, puffer + 24, anzahl / einheit).ptr;
+        *p++ = '.';
         uint64_t bruch = anzahl % einheit;
         // The digits after the point without trailing zeros, at least one.
         int ziffern = stellen;
-        while (ziffern > 1 && bruch % 10 == 0) {
-            bruch /= 10;
-            --ziffern;
+        if (bruch == 0) {
+            ziffern = 1;
+        } else {
+            for (; bruch % 10000 == 0; ziffern -= 4)
+                bruch /= 10000;
+            for (; bruch % 10 == 0; --ziffern)
+                bruch /= 10;
         }
-        char puffer[20];
         for (int i = ziffern - 1; i >= 0; --i) {
-            puffer[i] = static_cast<char>('0' + bruch % 10);
+            p[i] = static_cast<char>('0' + bruch % 10);
             bruch /= 10;
         }
-        ziel.append(puffer, static_cast<std::size_t>(ziffern));
+        p += ziffern;
+        ziel.append(puffer, p);
         return true;
     }
     // The largest double has 309 digits before the point.
@@ -452,6 +482,36 @@ void CTEFormat::Satz::Leer(std::string_view platzhalter)
     Umbrich();
     m_Satz += platzhalter;
     m_bAggregat = false;
+}
+
+void CTEFormat::Satz::LeerAttribut(std::string_view platzhalter)
+{
+    m_bAggregat = false;
+    m_nElemente = 0;
+    m_nVersatz = 0;
+    if (m_nAttribute++ == 0) {
+        Umbrich();
+        m_Satz += platzhalter;
+        return;
+    }
+    // The separator is left out of the line length: the break, when the line
+    // has passed the limit, comes after it, else both go in at once.
+    if (m_Satz.size() - m_nZeilenanfang > m_nGrenze) {
+        m_Satz += ',';
+        m_Satz += m_Umbruch;
+        m_nZeilenanfang = m_Satz.size() - 1;
+        m_Satz += platzhalter;
+        return;
+    }
+    char puffer[64];
+    if (platzhalter.size() < sizeof puffer) {
+        puffer[0] = ',';
+        std::memcpy(puffer + 1, platzhalter.data(), platzhalter.size());
+        m_Satz.append(puffer, platzhalter.size() + 1);
+        return;
+    }
+    m_Satz += ',';
+    m_Satz += platzhalter;
 }
 
 void CTEFormat::Satz::SchliesseAttribut()
