@@ -44,15 +44,25 @@ constexpr auto kSchlicht = [] {
 
 void CTEFormat::addStringL(std::string& ziel, std::string_view text)
 {
-    ziel += '\'';
-    // Runs of bytes that stay as they are go in at once.
+    // Runs of bytes that stay as they are go in at once; a short text that is
+    // one run goes in with its apostrophes in one append.
     char const* anfang = text.data();
     char const* const ende = anfang + text.size();
-    while (anfang != ende) {
-        char const* lauf = anfang;
-        while (lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)])
-            ++lauf;
-        ziel.append(anfang, lauf);
+    char const* lauf = anfang;
+    while (lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)])
+        ++lauf;
+    std::size_t const schlicht = static_cast<std::size_t>(lauf - anfang);
+    if (lauf == ende && schlicht <= 62) {
+        char puffer[64];
+        puffer[0] = '\'';
+        std::memcpy(puffer + 1, anfang, schlicht);
+        puffer[schlicht + 1] = '\'';
+        ziel.append(puffer, schlicht + 2);
+        return;
+    }
+    ziel += '\'';
+    while (true) {
+        ziel.append(anfang, static_cast<std::size_t>(lauf - anfang));
         if (lauf == ende)
             break;
         auto const c = static_cast<unsigned char>(*lauf);
@@ -66,6 +76,8 @@ void CTEFormat::addStringL(std::string& ziel, std::string_view text)
             ziel.append(escape, sizeof escape);
         }
         anfang = lauf + 1;
+        for (lauf = anfang; lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)];)
+            ++lauf;
     }
     ziel += '\'';
 }
@@ -106,7 +118,7 @@ void CTEFormat::addInteger(std::string& ziel, long long wert)
 {
     char puffer[24];
     auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    ziel.append(puffer, ergebnis.ptr);
+    ziel.append(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer));
 }
 
 namespace {
@@ -211,7 +223,7 @@ bool CTEFormat::addReal(std::string& ziel, double wert, int stellen)
             bruch /= 10;
         }
         p += ziffern;
-        ziel.append(puffer, p);
+        ziel.append(puffer, static_cast<std::size_t>(p - puffer));
         return true;
     }
     // The largest double has 309 digits before the point.
@@ -408,10 +420,13 @@ CTEFormat::Satz::Satz(unsigned grenze, Text const& umbruch) : m_Umbruch(Bytes(um
 
 void CTEFormat::Satz::Beginne(unsigned nummer, Text const& klasse)
 {
-    m_Satz.clear();
-    m_Satz += '#';
-    addInteger(m_Satz, nummer);
-    m_Satz += " = ";
+    // "#", the number and " = " built in place: one append for them.
+    char puffer[32];
+    puffer[0] = '#';
+    char* p = std::to_chars(puffer + 1, puffer + 20, nummer).ptr;
+    std::memcpy(p, " = ", 3);
+    p += 3;
+    m_Satz.assign(puffer, static_cast<std::size_t>(p - puffer));
     m_Satz += Bytes(klasse);
     m_Satz += '(';
     m_nZeilenanfang = 0;
@@ -503,11 +518,9 @@ void CTEFormat::Satz::LeerAttribut(std::string_view platzhalter)
         m_Satz += platzhalter;
         return;
     }
-    char puffer[64];
-    if (platzhalter.size() < sizeof puffer) {
-        puffer[0] = ',';
-        std::memcpy(puffer + 1, platzhalter.data(), platzhalter.size());
-        m_Satz.append(puffer, platzhalter.size() + 1);
+    if (platzhalter.size() == 1) {
+        char const paar[2] = {',', platzhalter[0]};
+        m_Satz.append(paar, sizeof paar);
         return;
     }
     m_Satz += ',';
