@@ -104,7 +104,8 @@ std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lau
         if (wertindex >= 0 && static_cast<std::size_t>(wertindex) >= m_Gespeichert.size())
             m_Gespeichert.resize(static_cast<std::size_t>(wertindex) + 1);
         attribute.push_back({e, name, e->GibAssoziation(), minimum, maximum, e->GibTyp(), e->IstOptional(),
-                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate), wertindex});
+                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate), wertindex,
+                             e->IstOptional() && (!e->IstMehrwertig() || minimum == 0)});
     }
     return m_Attribute.emplace(art, std::move(attribute)).first->second;
 }
@@ -172,6 +173,15 @@ void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer, Kla
         klasse.attribute = &Attribute(objekt->GibObjektart());
     ErfasseWerte(objekt);
     for (Attribut const& attribut : *klasse.attribute) {
+        // Most attributes of a record have no value and may have none: "$"
+        // at once, as addProperty writes it.
+        if (attribut.darfFehlen && attribut.typ != typ_leer) {
+            AnyType const* wert = Wert(objekt, attribut);
+            if (wert == nullptr || wert->GibTyp() == typ_leer) {
+                m_Satz.LeerAttribut("$");
+                continue;
+            }
+        }
         bool optional = false;
         unsigned anzahl = 0;
         if (addProperty(objekt, attribut, optional, anzahl))
@@ -211,8 +221,8 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     eTyp const typ = wert == nullptr ? typ_leer : wert->GibTyp();
     if (typ == typ_leer) {
         // No value: "$", with the comment unless the property may stay empty.
-        bool const darfFehlen = optional && (!mehrwertig || minimum == 0);
-        m_Satz.LeerAttribut(darfFehlen ? std::string_view("$") : std::string_view(*CTEFormat::Fehlt(name)));
+        m_Satz.LeerAttribut(attribut.darfFehlen ? std::string_view("$")
+                                                : std::string_view(*CTEFormat::Fehlt(name)));
         return optional || (mehrwertig && minimum == 0);
     }
     m_Satz.BeginneAttribut(mehrwertig);

@@ -78,6 +78,8 @@ struct CTEAusgabeKonverter::Lauf {
         // The record index of the stored value, -1 where the value is asked
         // for (Fachobjekt::GibWertindex).
         int wertindex;
+        // Without value the attribute is "$" and no finding.
+        bool darfFehlen;
         // The last partner type checked against the related type, and the
         // answer: the partners of a relation are mostly of one type.
         mutable Objektart const* geprueft = nullptr;
