@@ -44,22 +44,40 @@ constexpr auto kSchlicht = [] {
 
 void CTEFormat::addStringL(std::string& ziel, std::string_view text)
 {
-    // Runs of bytes that stay as they are go in at once; a short text that is
-    // one run goes in with its apostrophes in one append.
     char const* anfang = text.data();
     char const* const ende = anfang + text.size();
+    // A short text is encoded in place (at most five bytes per byte) and goes
+    // in with its apostrophes in one append.
+    if (text.size() <= 48) {
+        char puffer[2 + 5 * 48];
+        char* p = puffer;
+        *p++ = '\'';
+        for (char const* z = anfang; z != ende; ++z) {
+            auto const c = static_cast<unsigned char>(*z);
+            if (kSchlicht.schlicht[c]) {
+                *p++ = *z;
+            } else if (c == 0) {
+                break;
+            } else if (c == '\'' || c == '\\') {
+                *p++ = *z;
+                *p++ = *z;
+            } else {
+                p[0] = '\\';
+                p[1] = 'X';
+                p[2] = '\\';
+                p[3] = kHex[c >> 4];
+                p[4] = kHex[c & 0xF];
+                p += 5;
+            }
+        }
+        *p++ = '\'';
+        ziel.append(puffer, static_cast<std::size_t>(p - puffer));
+        return;
+    }
+    // Runs of bytes that stay as they are go in at once.
     char const* lauf = anfang;
     while (lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)])
         ++lauf;
-    std::size_t const schlicht = static_cast<std::size_t>(lauf - anfang);
-    if (lauf == ende && schlicht <= 62) {
-        char puffer[64];
-        puffer[0] = '\'';
-        std::memcpy(puffer + 1, anfang, schlicht);
-        puffer[schlicht + 1] = '\'';
-        ziel.append(puffer, schlicht + 2);
-        return;
-    }
     ziel += '\'';
     while (true) {
         ziel.append(anfang, static_cast<std::size_t>(lauf - anfang));

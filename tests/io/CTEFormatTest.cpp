@@ -58,8 +58,13 @@ TEST(CTEFormat, StringsEscapeEveryByteOutsidePrintableAscii)
         {"Hauptstra\xDF" "e 12 'x' \\", "'Hauptstra\\X\\DFe 12 ''x'' \\\\'"},
         {"\x80" "abc" "\x1F", "'\\X\\80abc\\X\\1F'"},
     };
-    for (auto const& f : faelle)
+    // Each also behind a run that makes the text a long one, which is encoded
+    // run by run rather than in place.
+    std::string const lang(50, 'x');
+    for (auto const& f : faelle) {
         EXPECT_EQ(Str(f.text), f.cte) << f.cte;
+        EXPECT_EQ(Str(lang + f.text), "'" + lang + f.cte.substr(1)) << f.cte;
+    }
 }
 
 TEST(CTEFormat, StringListsAreParenthesised)
