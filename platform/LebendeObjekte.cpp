@@ -298,12 +298,25 @@ void LebendeObjekte::TrageReiheEin(void const* anfang, std::size_t schritt, std:
             std::uint8_t* erste = Marke(bereich, wert);
             if (erste != nullptr && schritt == bereich->schritt &&
                 letzter - bereich->anfang < bereich->laenge) {
-                bool frei = true;
-                for (std::size_t i = 0; i < anzahl && frei; ++i)
-                    frei = Markenref(erste + i).load(std::memory_order_relaxed) == 0;
-                if (frei) {
-                    for (std::size_t i = 0; i < anzahl; ++i)
-                        Markenref(erste + i).store(1, std::memory_order_release);
+                // The marks lie side by side: four a step, as every vector of
+                // records passes here.
+                auto belegt = [&](std::size_t i) { return Markenref(erste + i).load(std::memory_order_relaxed); };
+                auto setze = [&](std::size_t i) { Markenref(erste + i).store(1, std::memory_order_release); };
+                std::uint8_t schon = 0;
+                std::size_t i = 0;
+                for (; i + 4 <= anzahl; i += 4)
+                    schon |= belegt(i) | belegt(i + 1) | belegt(i + 2) | belegt(i + 3);
+                for (; i < anzahl; ++i)
+                    schon |= belegt(i);
+                if (schon == 0) {
+                    for (i = 0; i + 4 <= anzahl; i += 4) {
+                        setze(i);
+                        setze(i + 1);
+                        setze(i + 2);
+                        setze(i + 3);
+                    }
+                    for (; i < anzahl; ++i)
+                        setze(i);
                     return;
                 }
             }

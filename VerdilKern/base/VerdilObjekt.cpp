@@ -312,16 +312,22 @@ void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsi
     // in one step when it holds them all.
     Nummernblock& block = t_block;
     if (BlockGilt(block) && block.ende - block.naechste >= anzahl) {
-        for (unsigned int i = 0; i < anzahl; ++i)
-            glied(i)->m_nNummer = block.naechste + i;
+        // Taken first: the stores into the objects could otherwise be the
+        // block's own, and it would be read again for each.
+        uint64_t const erste = block.naechste;
         block.naechste += anzahl;
+        for (unsigned int i = 0; i < anzahl; ++i)
+            glied(i)->m_nNummer = erste + i;
     } else {
         for (unsigned int i = 0; i < anzahl; ++i)
             glied(i)->m_nNummer = ZieheNummer();
     }
-    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
-    if (!*GibUmgebungsdienste()->bMemHole)
+    // Without the tracking the entry into the live set ends the call.
+    if (!*GibUmgebungsdienste()->bMemHole) {
+        LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
         return;
+    }
+    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
     for (unsigned int i = 0; i < anzahl; ++i)
         glied(i)->Verfolge(Verfolgung::Eintragen);
 }
@@ -791,62 +797,6 @@ bool VerdilObjekt::IstAusnahme(void const* adresse)
 bool VerdilObjekt::IstLebend(void const* adresse)
 {
     return LebendeObjekte::Enthaelt(adresse);
-}
-
-// ------------------------------------------------------------------ flags
-
-bool VerdilObjekt::IstGeschuetzt(VerdilObjekt const* objekt) const
-{
-    return objekt != nullptr && (objekt->m_nZustand & kGeschuetzt) != 0;
-}
-
-bool VerdilObjekt::IstGeloescht(VerdilObjekt const* objekt) const
-{
-    return objekt != nullptr && (objekt->m_nZustand & kGeloescht) != 0;
-}
-
-bool VerdilObjekt::IstImplizit(VerdilObjekt const* objekt) const
-{
-    return objekt != nullptr && (objekt->m_nZustand & kImplizit) != 0;
-}
-
-bool VerdilObjekt::IstVernichtbar(VerdilObjekt const* objekt) const
-{
-    return objekt != nullptr && (objekt->m_nZustand & kVernichtbar) != 0;
-}
-
-namespace {
-bool SetzeFlagge(uint32_t& zustand, uint32_t flagge, bool an)
-{
-    bool const vorher = (zustand & flagge) != 0;
-    zustand = an ? (zustand | flagge) : (zustand & ~flagge);
-    return vorher;
-}
-} // namespace
-
-bool VerdilObjekt::Schuetze(bool an) const
-{
-    return SetzeFlagge(m_nZustand, kGeschuetzt, an);
-}
-
-bool VerdilObjekt::SetzeGeloescht(bool an) const
-{
-    return SetzeFlagge(m_nZustand, kGeloescht, an);
-}
-
-bool VerdilObjekt::SetzeImplizit(bool an) const
-{
-    return SetzeFlagge(m_nZustand, kImplizit, an);
-}
-
-bool VerdilObjekt::SetzeVernichtbar(bool an) const
-{
-    return SetzeFlagge(m_nZustand, kVernichtbar, an);
-}
-
-bool VerdilObjekt::SetzeEntfernt(bool an) const
-{
-    return SetzeFlagge(m_nZustand, kEntfernt, an);
 }
 
 } // namespace Verdil

@@ -498,9 +498,27 @@ private:
     // derivation. No lock.
     AnyType const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                        bool const& erzwungen) const;
+    // The record index under which Gib(definition) finds the value as it is
+    // stored, underived: for a caller that reads the record itself (Suche)
+    // while it holds the object pinned. -1 where Gib takes another way (an
+    // implicit property, a definition without its slot).
+    static int GibWertindex(Eigenschaft const* definition);
     // The position of the property's record; without anlegen 0xFFFFFFFF when
     // there is none. angelegt tells whether this call made the vector.
     unsigned int GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen, bool& angelegt);
+    // GibWert's first step, inline for the reader's write of every value: in a
+    // vector filled in the type's order, a property behind the last record
+    // held gets the record at the bound. That position, or kKeinePosition
+    // where GibWert must look.
+    unsigned int GibFolgesatz(unsigned int index) const
+    {
+        uint32_t const stand = m_nBelegtBis;
+        unsigned int const belegt = stand & ~kGeordnet;
+        if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei &&
+            (belegt == 0 || m_pWerte[belegt - 1].m_nIndex < index))
+            return belegt;
+        return kKeinePosition;
+    }
     // Gives the object a vector of that many new records (the page store's reload);
     // records it had are freed.
     void LegeWerteAn(unsigned int anzahl);
@@ -651,6 +669,13 @@ private:
                          Koordinate::KoordType const*& satz);
     static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
                          Koordinate::KoordType const*& satz);
+    // The set or list behind a value of plain elements (int, double, float,
+    // bool, Datum, Text, Binaerdaten*) in place, with the elements an
+    // enumerator gives of its copy, in that order; null for a value of another
+    // shape or element type and for one that holds no container. It belongs
+    // to the value.
+    template <class C>
+    static C const* GibBehaelter(AnyType const* wert);
     // A new version-4 UUID, 36 characters in 8-4-4-4-12 groups, or the 32 digits
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
@@ -749,6 +774,11 @@ private:
     // when GibWert hands out a record, never lowered while the vector stays; its
     // top bit tells that the records below hold ascending indices (GibWert).
     uint32_t m_nBelegtBis = 0;
+    // That bit: set while the records hold ascending indices, none free, as in
+    // a vector reserved for a reader that writes each property once in the
+    // type's order; a property above the last one then has no record yet.
+    // Every record handed out otherwise clears it.
+    static constexpr uint32_t kGeordnet = 0x80000000u;
 
     static AnyType* m_pNullValue;
     static std::atomic<Eigenschaft*> m_pForeignReference;

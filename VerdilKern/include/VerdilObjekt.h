@@ -137,18 +137,19 @@ protected:
     virtual void Beschreibe(Liste<Text>& zeilen) const;
 
     // Flag tests of an object (false for null) and flag setters of this object,
-    // which return the previous value. None takes a lock.
-    bool IstGeschuetzt(VerdilObjekt const* objekt) const;
-    bool IstGeloescht(VerdilObjekt const* objekt) const;
-    bool IstImplizit(VerdilObjekt const* objekt) const;
-    bool IstVernichtbar(VerdilObjekt const* objekt) const;
-    bool Schuetze(bool an) const;
-    bool SetzeGeloescht(bool an) const;
-    bool SetzeImplizit(bool an) const;
-    bool SetzeVernichtbar(bool an) const;
+    // which return the previous value. None takes a lock. Inline: a reader sets
+    // them a dozen times per record.
+    bool IstGeschuetzt(VerdilObjekt const* objekt) const { return HatZustandsbit(objekt, kGeschuetzt); }
+    bool IstGeloescht(VerdilObjekt const* objekt) const { return HatZustandsbit(objekt, kGeloescht); }
+    bool IstImplizit(VerdilObjekt const* objekt) const { return HatZustandsbit(objekt, kImplizit); }
+    bool IstVernichtbar(VerdilObjekt const* objekt) const { return HatZustandsbit(objekt, kVernichtbar); }
+    bool Schuetze(bool an) const { return SetzeZustandsbit(kGeschuetzt, an); }
+    bool SetzeGeloescht(bool an) const { return SetzeZustandsbit(kGeloescht, an); }
+    bool SetzeImplizit(bool an) const { return SetzeZustandsbit(kImplizit, an); }
+    bool SetzeVernichtbar(bool an) const { return SetzeZustandsbit(kVernichtbar, an); }
     // An object destroyed only in memory (a domain object the page store wrote
     // out) leaves its entry, the proxy that stands for it, in the table.
-    bool SetzeEntfernt(bool an) const;
+    bool SetzeEntfernt(bool an) const { return SetzeZustandsbit(kEntfernt, an); }
 
     // An exception writes its own marker over the object marker.
     void SetzeMarke(uint32_t marke)
@@ -172,6 +173,17 @@ protected:
     static uint64_t GibEintragsanzahl();
 
 private:
+    static bool HatZustandsbit(VerdilObjekt const* objekt, uint32_t flagge)
+    {
+        return objekt != nullptr && (objekt->m_nZustand & flagge) != 0;
+    }
+    bool SetzeZustandsbit(uint32_t flagge, bool an) const
+    {
+        bool const vorher = (m_nZustand & flagge) != 0;
+        m_nZustand = an ? (m_nZustand | flagge) : (m_nZustand & ~flagge);
+        return vorher;
+    }
+
     enum class Verfolgung { Eintragen, Austragen };
     void Verfolge(Verfolgung art) const;
     void Initialisiere(uint64_t nummer);

@@ -18,6 +18,7 @@
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
 #include "Umgebung.h"
+#include "aggregate/AggregatKern.h"
 #include "io/CTEAusgabeLauf.h"
 #include "io/CTEAusgabemeldungen.h"
 
@@ -37,22 +38,46 @@ struct Vernichter {
     void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
 };
 
+// The element types whose sets and lists are walked in place.
+template <class T>
+constexpr bool kImBehaelter = std::is_same_v<T, int> || std::is_same_v<T, double> ||
+    std::is_same_v<T, float> || std::is_same_v<T, bool> || std::is_same_v<T, Datum> ||
+    std::is_same_v<T, Text> || std::is_same_v<T, Binaerdaten*>;
+
+} // namespace
+
 // Hands each element of the value to f, a single value as its one element;
 // f answers whether to go on.
 template <class T, class F>
-void JedesElement(AnyType const* wert, F&& f)
+void CTEAusgabeKonverter::Lauf::JedesElement(AnyType const* wert, F&& f)
 {
     if (!wert->IstMehrwertig()) {
         f(wert->Gib<T>());
         return;
+    }
+    // The container itself, in the order the enumerator walks its copy; a
+    // value without one (or of another type) takes the enumerator's way.
+    if constexpr (kImBehaelter<T>) {
+        auto alle = [&](auto const* behaelter) {
+            for (T const& element : AggregatKern::Von(*behaelter))
+                if (!f(element))
+                    return;
+        };
+        if (wert->IstGeordnet()) {
+            if (Liste<T> const* liste = Fachobjekt::GibBehaelter<Liste<T>>(wert)) {
+                alle(liste);
+                return;
+            }
+        } else if (Menge<T> const* menge = Fachobjekt::GibBehaelter<Menge<T>>(wert)) {
+            alle(menge);
+            return;
+        }
     }
     std::unique_ptr<AnyType::AnyEnumerator<T>, Vernichter> e(wert->GibEnumerator<T>());
     for (; !e->IstBeendet(); ++*e)
         if (!f(e->GibWert()))
             return;
 }
-
-} // namespace
 
 std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lauf::Attribute(
     Objektart const* art)
@@ -75,8 +100,12 @@ std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lau
             continue;
         auto const [minimum, maximum] = e->GibKardinalitaet();
         Text const name = e->GibName();
+        int const wertindex = Fachobjekt::GibWertindex(e);
+        if (wertindex >= 0 && static_cast<std::size_t>(wertindex) >= m_Gespeichert.size())
+            m_Gespeichert.resize(static_cast<std::size_t>(wertindex) + 1);
         attribute.push_back({e, name, e->GibAssoziation(), minimum, maximum, e->GibTyp(), e->IstOptional(),
-                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate)});
+                             e->IstMehrwertig(), punkt && name == Text(M::kKoordinate), wertindex,
+                             e->IstOptional() && (!e->IstMehrwertig() || minimum == 0)});
     }
     return m_Attribute.emplace(art, std::move(attribute)).first->second;
 }
@@ -108,12 +137,51 @@ void CTEAusgabeKonverter::Lauf::JedeKennung(AnyType const* wert, F&& f)
     }
 }
 
+void CTEAusgabeKonverter::Lauf::ErfasseWerte(Fachobjekt const* objekt)
+{
+    if (++m_nSatzfolge == 0) {
+        for (Gespeichert& g : m_Gespeichert)
+            g.satz = 0;
+        m_nSatzfolge = 1;
+    }
+    WertType const* const werte = objekt->m_pWerte;
+    std::size_t const grenze = m_Gespeichert.size();
+    // From the back, so that the first record of an index stays, as Suche
+    // finds it.
+    for (unsigned int i = objekt->m_nWerte; i-- > 0;) {
+        std::size_t const index = werte[i].m_nIndex;
+        if (index < grenze)
+            m_Gespeichert[index] = {&werte[i].m_Wert, m_nSatzfolge};
+    }
+}
+
+AnyType const* CTEAusgabeKonverter::Lauf::Wert(Fachobjekt const* objekt, Attribut const& attribut) const
+{
+    // A stored value as Gib finds it, without its pin: the record's object
+    // is pinned while it is written.
+    if (attribut.wertindex >= 0) {
+        Gespeichert const& g = m_Gespeichert[static_cast<std::size_t>(attribut.wertindex)];
+        return g.satz == m_nSatzfolge ? g.wert : nullptr;
+    }
+    return objekt->Gib(attribut.eigenschaft);
+}
+
 void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer, Klasse& klasse)
 {
     m_Satz.Beginne(static_cast<unsigned>(nummer), klasse.gross);
     if (klasse.attribute == nullptr)
         klasse.attribute = &Attribute(objekt->GibObjektart());
+    ErfasseWerte(objekt);
     for (Attribut const& attribut : *klasse.attribute) {
+        // Most attributes of a record have no value and may have none: "$"
+        // at once, as addProperty writes it.
+        if (attribut.darfFehlen && attribut.typ != typ_leer) {
+            AnyType const* wert = Wert(objekt, attribut);
+            if (wert == nullptr || wert->GibTyp() == typ_leer) {
+                m_Satz.LeerAttribut("$");
+                continue;
+            }
+        }
         bool optional = false;
         unsigned anzahl = 0;
         if (addProperty(objekt, attribut, optional, anzahl))
@@ -147,18 +215,17 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
             return false;
         }
     } else {
-        wert = objekt->Gib(attribut.eigenschaft);
+        wert = Wert(objekt, attribut);
     }
 
-    m_Satz.BeginneAttribut(mehrwertig);
     eTyp const typ = wert == nullptr ? typ_leer : wert->GibTyp();
     if (typ == typ_leer) {
         // No value: "$", with the comment unless the property may stay empty.
-        bool const darfFehlen = optional && (!mehrwertig || minimum == 0);
-        m_Satz.Leer(darfFehlen ? std::string_view("$") : std::string_view(*CTEFormat::Fehlt(name)));
-        m_Satz.SchliesseAttribut();
+        m_Satz.LeerAttribut(attribut.darfFehlen ? std::string_view("$")
+                                                : std::string_view(*CTEFormat::Fehlt(name)));
         return optional || (mehrwertig && minimum == 0);
     }
+    m_Satz.BeginneAttribut(mehrwertig);
 
     bool ergebnis = true;
     // One element: no more than the maximum, then its encoding straight into

@@ -75,6 +75,11 @@ struct CTEAusgabeKonverter::Lauf {
         bool optional;
         bool mehrwertig;
         bool koordinate; // the "Koordinate" of a "direct_position"
+        // The record index of the stored value, -1 where the value is asked
+        // for (Fachobjekt::GibWertindex).
+        int wertindex;
+        // Without value the attribute is "$" and no finding.
+        bool darfFehlen;
         // The last partner type checked against the related type, and the
         // answer: the partners of a relation are mostly of one type.
         mutable Objektart const* geprueft = nullptr;
@@ -157,11 +162,20 @@ struct CTEAusgabeKonverter::Lauf {
     // elements are read; f answers whether to go on.
     template <class F>
     static void JedeKennung(AnyType const* wert, F&& f);
+    // Hands each element of a value of plain elements to f, a single value as
+    // its one element; f answers whether to go on.
+    template <class T, class F>
+    static void JedesElement(AnyType const* wert, F&& f);
     // Whether a partner of the type may stand in the relation (and is
     // written); false, with the message, for a partner of another class.
     bool PartnerZulaessig(Objektart const* art, Attribut const& attribut);
     // The properties that give attributes, in the type's order, each name once.
     std::vector<Attribut> const& Attribute(Objektart const* art);
+    // Files the object's stored values by record index for the record's
+    // attributes: one walk of its records instead of a search per attribute.
+    void ErfasseWerte(Fachobjekt const* objekt);
+    // The value of the attribute's property: null where none is stored.
+    AnyType const* Wert(Fachobjekt const* objekt, Attribut const& attribut) const;
     // The records of the auxiliary objects the last record made, then they go.
     void SchreibeHilfssaetze();
     // A new "direct_position" object for the coordinate, numbered, with its
@@ -199,6 +213,14 @@ struct CTEAusgabeKonverter::Lauf {
     std::map<Text, std::pair<Objektart const*, int>> m_Statistik;
 
     CTEFormat::Satz m_Satz;
+    // The current record's stored values by record index; an entry counts
+    // only with the record's number.
+    struct Gespeichert {
+        AnyType const* wert = nullptr;
+        uint32_t satz = 0;
+    };
+    std::vector<Gespeichert> m_Gespeichert;
+    uint32_t m_nSatzfolge = 0;
     std::unordered_map<Objektart const*, std::vector<Attribut>> m_Attribute;
     // Per type; the last one asked for is remembered, as objects of one type
     // mostly follow each other. The entries stay where they are.

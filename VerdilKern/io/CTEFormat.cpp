@@ -28,21 +28,74 @@ std::string_view Bytes(Text const& text)
 
 // ------------------------------------------------------------------ values
 
+namespace {
+
+// The bytes a string takes as they are: 0x20..0x7E but apostrophe and backslash.
+constexpr auto kSchlicht = [] {
+    struct Tafel {
+        bool schlicht[256];
+    } t{};
+    for (int c = 0x20; c <= 0x7E; ++c)
+        t.schlicht[c] = c != '\'' && c != '\\';
+    return t;
+}();
+
+} // namespace
+
 void CTEFormat::addStringL(std::string& ziel, std::string_view text)
 {
+    char const* anfang = text.data();
+    char const* const ende = anfang + text.size();
+    // A short text is encoded in place (at most five bytes per byte) and goes
+    // in with its apostrophes in one append.
+    if (text.size() <= 48) {
+        char puffer[2 + 5 * 48];
+        char* p = puffer;
+        *p++ = '\'';
+        for (char const* z = anfang; z != ende; ++z) {
+            auto const c = static_cast<unsigned char>(*z);
+            if (kSchlicht.schlicht[c]) {
+                *p++ = *z;
+            } else if (c == 0) {
+                break;
+            } else if (c == '\'' || c == '\\') {
+                *p++ = *z;
+                *p++ = *z;
+            } else {
+                p[0] = '\\';
+                p[1] = 'X';
+                p[2] = '\\';
+                p[3] = kHex[c >> 4];
+                p[4] = kHex[c & 0xF];
+                p += 5;
+            }
+        }
+        *p++ = '\'';
+        ziel.append(puffer, static_cast<std::size_t>(p - puffer));
+        return;
+    }
+    // Runs of bytes that stay as they are go in at once.
+    char const* lauf = anfang;
+    while (lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)])
+        ++lauf;
     ziel += '\'';
-    for (char const zeichen : text) {
-        auto const c = static_cast<unsigned char>(zeichen);
+    while (true) {
+        ziel.append(anfang, static_cast<std::size_t>(lauf - anfang));
+        if (lauf == ende)
+            break;
+        auto const c = static_cast<unsigned char>(*lauf);
         if (c == 0)
             break;
-        if (c >= 0x20 && c <= 0x7E) {
-            ziel += zeichen;
-            if (c == '\'' || c == '\\')
-                ziel += zeichen;
+        if (c == '\'' || c == '\\') {
+            char const doppelt[2] = {*lauf, *lauf};
+            ziel.append(doppelt, sizeof doppelt);
         } else {
             char const escape[5] = {'\\', 'X', '\\', kHex[c >> 4], kHex[c & 0xF]};
             ziel.append(escape, sizeof escape);
         }
+        anfang = lauf + 1;
+        for (lauf = anfang; lauf != ende && kSchlicht.schlicht[static_cast<unsigned char>(*lauf)];)
+            ++lauf;
     }
     ziel += '\'';
 }
@@ -83,7 +136,7 @@ void CTEFormat::addInteger(std::string& ziel, long long wert)
 {
     char puffer[24];
     auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    ziel.append(puffer, ergebnis.ptr);
+    ziel.append(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer));
 }
 
 namespace {
@@ -164,24 +217,31 @@ bool CTEFormat::addReal(std::string& ziel, double wert, int stellen)
             ziel += "0.0";
             return true;
         }
+        // Built in place and appended at once.
+        char puffer[48];
+        char* p = puffer;
         if (wert < 0)
-            ziel += '-';
+            *p++ = '-';
         uint64_t const einheit = kZehnHoch[stellen];
-        addInteger(ziel, static_cast<long long>(anzahl / einheit));
-        ziel += '.';
+        p = std::to_chars(p, puffer + 24, anzahl / einheit).ptr;
+        *p++ = '.';
         uint64_t bruch = anzahl % einheit;
         // The digits after the point without trailing zeros, at least one.
         int ziffern = stellen;
-        while (ziffern > 1 && bruch % 10 == 0) {
-            bruch /= 10;
-            --ziffern;
+        if (bruch == 0) {
+            ziffern = 1;
+        } else {
+            for (; bruch % 10000 == 0; ziffern -= 4)
+                bruch /= 10000;
+            for (; bruch % 10 == 0; --ziffern)
+                bruch /= 10;
         }
-        char puffer[20];
         for (int i = ziffern - 1; i >= 0; --i) {
-            puffer[i] = static_cast<char>('0' + bruch % 10);
+            p[i] = static_cast<char>('0' + bruch % 10);
             bruch /= 10;
         }
-        ziel.append(puffer, static_cast<std::size_t>(ziffern));
+        p += ziffern;
+        ziel.append(puffer, static_cast<std::size_t>(p - puffer));
         return true;
     }
     // The largest double has 309 digits before the point.
@@ -378,10 +438,13 @@ CTEFormat::Satz::Satz(unsigned grenze, Text const& umbruch) : m_Umbruch(Bytes(um
 
 void CTEFormat::Satz::Beginne(unsigned nummer, Text const& klasse)
 {
-    m_Satz.clear();
-    m_Satz += '#';
-    addInteger(m_Satz, nummer);
-    m_Satz += " = ";
+    // "#", the number and " = " built in place: one append for them.
+    char puffer[32];
+    puffer[0] = '#';
+    char* p = std::to_chars(puffer + 1, puffer + 20, nummer).ptr;
+    std::memcpy(p, " = ", 3);
+    p += 3;
+    m_Satz.assign(puffer, static_cast<std::size_t>(p - puffer));
     m_Satz += Bytes(klasse);
     m_Satz += '(';
     m_nZeilenanfang = 0;
@@ -452,6 +515,34 @@ void CTEFormat::Satz::Leer(std::string_view platzhalter)
     Umbrich();
     m_Satz += platzhalter;
     m_bAggregat = false;
+}
+
+void CTEFormat::Satz::LeerAttribut(std::string_view platzhalter)
+{
+    m_bAggregat = false;
+    m_nElemente = 0;
+    m_nVersatz = 0;
+    if (m_nAttribute++ == 0) {
+        Umbrich();
+        m_Satz += platzhalter;
+        return;
+    }
+    // The separator is left out of the line length: the break, when the line
+    // has passed the limit, comes after it, else both go in at once.
+    if (m_Satz.size() - m_nZeilenanfang > m_nGrenze) {
+        m_Satz += ',';
+        m_Satz += m_Umbruch;
+        m_nZeilenanfang = m_Satz.size() - 1;
+        m_Satz += platzhalter;
+        return;
+    }
+    if (platzhalter.size() == 1) {
+        char const paar[2] = {',', platzhalter[0]};
+        m_Satz.append(paar, sizeof paar);
+        return;
+    }
+    m_Satz += ',';
+    m_Satz += platzhalter;
 }
 
 void CTEFormat::Satz::SchliesseAttribut()

@@ -146,6 +146,9 @@ public:
         void Leer(std::string_view platzhalter);
         // Completes the attribute: ")" after the elements of a set or list.
         void SchliesseAttribut();
+        // A whole attribute without value: BeginneAttribut, Leer and
+        // SchliesseAttribut at once, as most attributes of a record are.
+        void LeerAttribut(std::string_view platzhalter);
         // Closes the record with ");" and returns its text, which stays until the
         // next Beginne.
         Text const& Ende();

@@ -207,12 +207,14 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     // The name is compared as well: a type made anew at a former one's address
     // must not take that one's entry.
     Objektart const* const art = objekt->m_pObjektart;
-    ObjectCollection::LetzteArt* letzte = nullptr;
-    for (ObjectCollection::LetzteArt& kandidat : m_Sammlung.m_aLetzte)
-        if (kandidat.m_pArt == art) {
-            letzte = &kandidat;
-            break;
-        }
+    // Asked for every object entered: the few entries are compared without a loop.
+    static_assert(ObjectCollection::kLetzteArten == 4);
+    ObjectCollection::LetzteArt* const l = m_Sammlung.m_aLetzte;
+    ObjectCollection::LetzteArt* letzte = l[0].m_pArt == art   ? &l[0]
+                                          : l[1].m_pArt == art ? &l[1]
+                                          : l[2].m_pArt == art ? &l[2]
+                                          : l[3].m_pArt == art ? &l[3]
+                                                               : nullptr;
     if (letzte == nullptr || letzte->m_Eintrag->first != art->m_strName) {
         if (letzte == nullptr)
             letzte = &m_Sammlung.m_aLetzte[m_Sammlung.m_nErsetzen++ % ObjectCollection::kLetzteArten];
@@ -222,10 +224,19 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
         letzte->m_pArt = art;
     }
     Handlemenge& menge = letzte->m_Eintrag->second;
-    // The hint spares the walk down a tree of every object of the type.
+    // The hint spares the walk down a tree of every object of the type. A
+    // page whose slots were freed by type hands them out in two runs
+    // downwards, the second between the handles of the first: a handle below
+    // the last one's neighbour as well takes that neighbour as its hint.
     std::size_t const vorher = menge.size();
-    letzte->m_Zuletzt =
-        menge.emplace_hint(letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end(), objekt->m_nPasNummer);
+    uint64_t const handle = objekt->m_nPasNummer;
+    Handlemenge::iterator hinweis = letzte->m_bZuletzt ? letzte->m_Zuletzt : menge.end();
+    if (letzte->m_bZuletzt && hinweis != menge.begin() && Handleordnung{}(handle, *hinweis)) {
+        Handlemenge::iterator const davor = std::prev(hinweis);
+        if (Handleordnung{}(handle, *davor))
+            hinweis = davor;
+    }
+    letzte->m_Zuletzt = menge.emplace_hint(hinweis, handle);
     letzte->m_bZuletzt = true;
     eingetragen = menge.size() != vorher;
     if (eingetragen) {

@@ -121,7 +121,8 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         // other; no other thread can reach the object in between.
         LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
         if (bestand) {
-            bestand->FuegeHinzu(neu);
+            bool eingetragen = false;
+            bestand->ObjektEintragen(neu, eingetragen);
             if (Transaktion* transaktion = bestand->GibTransaktion())
                 transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyType(), nullptr);
         }
@@ -135,7 +136,9 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         // A named object is published at once: the worker's scope neither
         // takes it over nor keeps it among its new ones, so it is not entered.
         // The map pins the object while it reads other objects back.
-        neu->SetzeFlagge(kVeraendert, true);
+        // The constructor marked it changed; the call only when that was undone.
+        if (!neu->PruefeFlagge(kVeraendert))
+            neu->SetzeFlagge(kVeraendert, true);
         neu->m_strObjektId = kennung;
         return neu->m_pDatenbestand && neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
     } catch (...) {
@@ -161,14 +164,15 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // m_nPasNummer; the handle marks the object managed, here directly rather
     // than through the store's interface to the objects. The flags are written
     // as SetzeVerwaltet and then SetzeNeuExport would leave them: managed is no
-    // change, new is one, and marks the object changed.
+    // change, new is one, and marks the object changed. All are written at
+    // once, before the store has the object: no other thread reads them yet,
+    // and the registration reads none of them.
     static_assert((kVerwaltet & kOhneAenderung) == kVerwaltet && (kNeu & kOhneAenderung) == 0);
+    m_nFlaggen = static_cast<uint16_t>(m_nFlaggen | kVerwaltet | kNeu | kVeraendert);
     PasIdentifizierer handle;
     handle.SetzeWert(m_nPasNummer);
-    __atomic_fetch_or(&m_nFlaggen, kVerwaltet, __ATOMIC_RELAXED);
     handle.Referenziere(this, true);
     PasIdentifizierer::Protokolliere(pas_neu, this);
-    __atomic_fetch_or(&m_nFlaggen, static_cast<uint16_t>(kNeu | kVeraendert), __ATOMIC_RELAXED);
 }
 
 Fachobjekt::Fachobjekt(uint64_t nummer, uint64_t pasNummer, Objektart const* art, Datenbestand* bestand,

@@ -108,6 +108,21 @@ struct Fachobjekt::Partnerschreiben {
     // PruefePartner) of the partner, which the writer pins.
     static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
                           Fachobjekt* bezug);
+    // Whether a value of the type changes hands with the record's value by
+    // swapping (the record owns nothing).
+    static bool IstTauschbar(eTyp typ, AnyType const& gespeichert);
+    // SchreibeGelesen for a plain value (true): out of line, so that the
+    // reader's write into the next record of a vector filled in order, which
+    // Fachobjekt::SetzeGelesen makes in place, calls nothing on its way.
+    [[gnu::noinline]] static bool SchreibeEinfach(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                  unsigned int index, AnyType& wert);
+    // What that write still has to do when the object is not marked changed
+    // yet or the geometry is compacted: the rest of SchreibeGelesen, pinned
+    // (true).
+    [[gnu::noinline]] static bool BeendeFolgesatz(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                  unsigned int position);
+    // MerkeGeschrieben's change marks, which a write mostly finds set.
+    [[gnu::cold, gnu::noinline]] static void MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert);
 };
 
 namespace {
@@ -146,6 +161,14 @@ bool IstUebertragbar(eTyp typ)
 {
     return typ != typ_binaerdaten && typ != typ_koordinate && !IstGeometrietyp(typ);
 }
+
+// The reader's writes raise the pins of the object they write, which its
+// reader holds pinned, in place; this takes the pin back.
+struct Nachpin {
+    uint32_t& pins;
+    ~Nachpin() { --pins; }
+};
+
 
 // The value that carries the writing object into its partners' inverse
 // relations. Making and registering a value for each partner of each write
@@ -277,9 +300,14 @@ struct Satzmarken {
     static Satzmarken Nimm(WertType& satz, unsigned int index, char zustand)
     {
         Satzmarken const alt{satz.m_nIndex, satz.m_cZustand};
+        Setze(satz, index, zustand);
+        return alt;
+    }
+    // For a write that cannot fail.
+    static void Setze(WertType& satz, unsigned int index, char zustand)
+    {
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = zustand;
-        return alt;
     }
     void GibZurueck(WertType& satz) const
     {
@@ -294,9 +322,10 @@ inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
 {
     std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
     std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
-    bool const leer = gespeichert.IstLeer();
-    gespeichert.SetzeLeer(quelle.IstLeer());
-    quelle.SetzeLeer(leer);
+    // The empty marks change places where they differ; the other flags stay.
+    uint8_t const anders = (gespeichert.m_nFlags ^ quelle.m_nFlags) & AnyType::kLeer;
+    gespeichert.m_nFlags ^= anders;
+    quelle.m_nFlags ^= anders;
     // As whole blocks: swapping the array swaps it byte by byte.
     unsigned char zwischen[sizeof gespeichert.m_aSlot];
     std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
@@ -318,17 +347,22 @@ inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned
         SetzeReferenz(true);
     if (implizit != imp_schema)
         return;
-    bool const schonVeraendert = PruefeFlagge(kVeraendert);
-    // Mostly both stand already: an object is written many times.
-    if (!schonVeraendert || !PruefeFlagge(kGeaendert)) {
-        SetzeGeaendertExport(true);
-        SetzeFlagge(kVeraendert, true);
-    }
+    // One look at the flag word for both: mostly both stand already, as an
+    // object is written many times.
+    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    if ((flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert))
+        Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
+}
+
+void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert)
+{
+    objekt.SetzeGeaendertExport(true);
+    objekt.SetzeFlagge(kVeraendert, true);
     // The page store learns of the change when the object first differs from
     // its copy in the object file (after it was made or read back); until the
     // store writes it again it knows.
     if (!schonVeraendert)
-        PasIdentifizierer(this).Referenziere(nullptr, true);
+        PasIdentifizierer(&objekt).Referenziere(nullptr, true);
 }
 
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
@@ -623,6 +657,21 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
+inline bool Fachobjekt::Partnerschreiben::IstTauschbar(eTyp typ, AnyType const& gespeichert)
+{
+    return !gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp());
+}
+
+bool Fachobjekt::Partnerschreiben::BeendeFolgesatz(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                   unsigned int position)
+{
+    Nachpin const nachpin{++objekt.m_nPins};
+    objekt.MerkeGeschrieben(definition, position, false);
+    if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
+        objekt.KomprimiereGeometrie(definition, position);
+    return true;
+}
+
 template <class C, class F>
 void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle)
 {
@@ -643,20 +692,22 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
                                                    unsigned int index, AnyType& wert,
                                                    PasIdentifizierer const* einzeln, F&& danach)
 {
-    struct Nachpin {
-        uint32_t& pins;
-        ~Nachpin() { --pins; }
-    } const nachpin{++objekt.m_nPins};
+    Nachpin const nachpin{++objekt.m_nPins};
     eTyp const typ = definition->m_eTyp;
     bool angelegt = false;
-    unsigned int const position = objekt.GibWert(definition, index, true, angelegt);
+    unsigned int position = objekt.GibFolgesatz(index);
+    if (position != kKeinePosition)
+        ++objekt.m_nBelegtBis;
+    else
+        position = objekt.GibWert(definition, index, true, angelegt);
     WertType& satz = objekt.m_pWerte[position];
-    Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     AnyType& gespeichert = satz.m_Wert;
-    if (!gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp())) {
+    if (IstTauschbar(typ, gespeichert)) {
+        Satzmarken::Setze(satz, index, WertType::kMitWert);
         TauscheInhalt(gespeichert, wert);
     } else if (typ == typ_binaerdaten && einzeln == nullptr && wert.GibAggregation() == agg_ohne &&
                gespeichert.GibTyp() == typ_leer) {
+        Satzmarken::Setze(satz, index, WertType::kMitWert);
         // A first single binary value: nothing held before to give back, so
         // the record stores the pointer and takes its one share, as the share
         // steps around a copy would.
@@ -668,6 +719,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
             daten->Teile();
         gespeichert.UebernimmInhalt(daten != nullptr);
     } else {
+        Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
         try {
             Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten || gespeichert.GibTyp() == typ_binaerdaten);
             if (einzeln != nullptr)
@@ -699,7 +751,30 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         return false;
     if (bezug)
         return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
-    Partnerschreiben::SchreibeGelesen(*this, definition, index, wert, nullptr, [] {});
+    // The next record of a vector filled in order, taking a value that changes
+    // hands by swapping: SchreibeGelesen's first branch, in place.
+    unsigned int const position = GibFolgesatz(index);
+    if (position == kKeinePosition || !Partnerschreiben::IstTauschbar(typ, m_pWerte[position].m_Wert))
+        return Partnerschreiben::SchreibeEinfach(*this, definition, index, wert);
+    ++m_nBelegtBis;
+    WertType& satz = m_pWerte[position];
+    Satzmarken::Setze(satz, index, WertType::kMitWert);
+    TauscheInhalt(satz.m_Wert, wert);
+    // MerkeGeschrieben without the vector made (angelegt): protected here, the
+    // marks and the compaction checked in place. Nothing up to here reads the
+    // pins SchreibeGelesen holds around its write; BeendeFolgesatz holds them.
+    satz.m_Wert.Schuetze(true);
+    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    if ((definition->m_eImplizit == imp_schema && (flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert)) ||
+        (definition->m_bKompakteGeometrie && !definition->m_bInvers))
+        return Partnerschreiben::BeendeFolgesatz(*this, definition, position);
+    return true;
+}
+
+bool Fachobjekt::Partnerschreiben::SchreibeEinfach(Fachobjekt& objekt, Eigenschaft const* definition,
+                                                   unsigned int index, AnyType& wert)
+{
+    SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
     return true;
 }
 
@@ -764,8 +839,10 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
             PasIdentifizierer const kennung(bezug);
-            FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge,
-                                                 [&](Menge<PasIdentifizierer>& menge) { menge.FuegeHinzu(kennung); });
+            // An empty set takes its first element without the table's call.
+            FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge, [&](Menge<PasIdentifizierer>& menge) {
+                AggregatKern::Fuellbar(menge).insert(kennung);
+            });
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
             gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
         } else {

@@ -61,12 +61,6 @@ struct Eigenschaftsanzahlen {
     unsigned int alle;
 };
 
-// Set in the used bound while its records hold ascending indices, none free,
-// as in a vector reserved for a reader that writes each property once in the
-// type's order: a property above the last one then has no record yet. Every
-// record handed out otherwise clears it.
-constexpr uint32_t kGeordnet = 0x80000000u;
-
 } // namespace
 
 unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int index, bool anlegen,
@@ -144,8 +138,15 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
         }
 
         unsigned int const alt = o.m_nWerte;
-        Eigenschaftsanzahlen const zahlen(o.m_pObjektart, alt);
-        unsigned int const neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
+        // From one record the vector grows to two whatever the counts (the
+        // doubling and the one more agree), which are then not walked: the
+        // second value of an object that got its first without a reservation
+        // (an inverse relation) comes this way.
+        unsigned int neu = 2;
+        if (alt != 1) {
+            Eigenschaftsanzahlen const zahlen(o.m_pObjektart, alt);
+            neu = NaechsteWertanzahl(alt, zahlen.schreibbar, zahlen.alle);
+        }
         if (neu > kMaxWerte)
             positionsfehler();
         o.VergroessereWerte(neu);
@@ -158,16 +159,15 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
     WertType const* const werte = m_pWerte;
     uint32_t const stand = m_nBelegtBis;
     unsigned int const belegt = stand & ~kGeordnet;
-    if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei) {
-        if (belegt == 0 || werte[belegt - 1].m_nIndex < index) {
-            if (!anlegen)
-                return kKeinePosition;
-            m_nBelegtBis = stand + 1;
-            return belegt;
-        }
-        if (werte[belegt - 1].m_nIndex == index)
-            return belegt - 1;
+    if (GibFolgesatz(index) != kKeinePosition) {
+        if (!anlegen)
+            return kKeinePosition;
+        m_nBelegtBis = stand + 1;
+        return belegt;
     }
+    if ((stand & kGeordnet) != 0 && belegt != 0 && belegt < m_nWerte && index < WertType::kFrei &&
+        werte[belegt - 1].m_nIndex == index)
+        return belegt - 1;
     if (werte != nullptr && belegt < m_nWerte && werte[belegt].m_nIndex == WertType::kFrei) {
         WertType const* satz = werte;
         for (unsigned int eintrag = satz->m_nIndex; eintrag != index && eintrag != WertType::kFrei;
@@ -285,13 +285,15 @@ AnyType const* Fachobjekt::Gib(Eigenschaft const* definition) const
         throw EigenschaftFehlt(kEigenschaftFehltFuer + m_pObjektart->GibName() + kInVersion +
                                    m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
+    bool const erzwungen = false;
+    if (definition->GibIndex() != -1) {
+        // The name only goes into a refusal, which a definition never gets.
+        unsigned int index = static_cast<unsigned int>(definition->GibIndex());
+        return Gib(definition->m_strName, definition, index, erzwungen);
+    }
     Text const name = definition->GibName();
     unsigned int index = 0;
-    if (definition->GibIndex() == -1)
-        definition = m_pObjektart->FindeEigenschaft(name, index);
-    else
-        index = static_cast<unsigned int>(definition->GibIndex());
-    bool const erzwungen = false;
+    definition = m_pObjektart->FindeEigenschaft(name, index);
     return Gib(name, definition, index, erzwungen);
 }
 
@@ -304,12 +306,42 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
     FixMe fixiert(this);
     AnyType const* wert = Suche(index);
-    if (!wert || wert->IstUnbelegt() || definition->IstImplizit()) {
+    // Only an implicit property is derived (LeiteAb answers null for every
+    // other), whether a value is stored or not.
+    if (definition->IstImplizit()) {
         if (AnyType const* abgeleitet = LeiteAb(definition, index, erzwungen))
             wert = abgeleitet;
     }
     return wert ? wert : GibNullwert();
 }
+
+int Fachobjekt::GibWertindex(Eigenschaft const* definition)
+{
+    if (definition == nullptr || definition->GibIndex() == -1 || definition->IstImplizit())
+        return -1;
+    return definition->GibIndex();
+}
+
+template <class C>
+C const* Fachobjekt::GibBehaelter(AnyType const* wert)
+{
+    if (wert->m_nTyp != AnyType::TypVon<C>() || wert->m_nAggregation != AnyType::AggregationVon<C>() ||
+        wert->IstLeer())
+        return nullptr;
+    return &wert->Fach<C>();
+}
+
+#define VERDIL_FACHOBJEKT_BEHAELTER(T)                                                                       \
+    template Menge<T> const* Fachobjekt::GibBehaelter<Menge<T>>(AnyType const*);                             \
+    template Liste<T> const* Fachobjekt::GibBehaelter<Liste<T>>(AnyType const*);
+VERDIL_FACHOBJEKT_BEHAELTER(int)
+VERDIL_FACHOBJEKT_BEHAELTER(double)
+VERDIL_FACHOBJEKT_BEHAELTER(float)
+VERDIL_FACHOBJEKT_BEHAELTER(bool)
+VERDIL_FACHOBJEKT_BEHAELTER(Datum)
+VERDIL_FACHOBJEKT_BEHAELTER(Text)
+VERDIL_FACHOBJEKT_BEHAELTER(Binaerdaten*)
+#undef VERDIL_FACHOBJEKT_BEHAELTER
 
 AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
 {

@@ -52,18 +52,20 @@ WertType* Hole(unsigned int anzahl)
     if (anzahl == 0)
         anzahl = 1;
     void* speicher = HoleSpeicher(anzahl);
-    auto* werte = static_cast<WertType*>(speicher);
-    unsigned int fertig = 0;
+    auto* const werte = static_cast<WertType*>(speicher);
+    // Walked by address alone: the records made are those before it.
+    WertType* satz = werte;
+    WertType* const ende = werte + anzahl;
     try {
         // What every record would do alike is done once, and their marks in the
         // live set are written together.
         AnyType::BeginneReihe();
-        for (; fertig < anzahl; ++fertig)
-            new (werte + fertig) WertType(AnyType::Reihenglied{});
+        for (; satz != ende; ++satz)
+            new (satz) WertType(AnyType::Reihenglied{});
         AnyType::TrageReiheEin(&werte[0].m_Wert, sizeof(WertType), anzahl);
     } catch (...) {
-        while (fertig > 0)
-            werte[--fertig].~WertType();
+        while (satz != werte)
+            (--satz)->~WertType();
         GibSpeicher(speicher, anzahl);
         throw;
     }

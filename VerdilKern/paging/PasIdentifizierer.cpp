@@ -87,6 +87,15 @@ private:
     bool m_bGeaendert = false;
 };
 
+// Takes the first free slot of a page-table page that has one: the handle
+// value wert then names that slot.
+uint64_t NimmPlatz(PasEntry* seite, uint32_t seitennummer, uint64_t wert)
+{
+    uint16_t const slot = seite[0].GibNaechsten();
+    seite[0].SetzeNaechsten(seite[slot].GibNaechsten());
+    return (wert & 0xFF00000000000000ull) | (static_cast<uint64_t>(slot) << 32) | seitennummer;
+}
+
 // The page file of a running store; starts the store again after a shut-down.
 PasVerzeichnis& Laufend()
 {
@@ -232,10 +241,7 @@ PasEntry* PasIdentifizierer::GibSeite(PasFrame*& rahmen) const
     PageFile& datei = *v.m_pDatei;
     rahmen = nullptr;
     auto nimm = [&](uint32_t seitennummer, Fixierung& fix) {
-        PasEntry* seite = fix.Seite();
-        uint16_t const slot = seite[0].GibNaechsten();
-        seite[0].SetzeNaechsten(seite[slot].GibNaechsten());
-        SetzeWert((GibWert() & 0xFF00000000000000ull) | (static_cast<uint64_t>(slot) << 32) | seitennummer);
+        SetzeWert(NimmPlatz(fix.Seite(), seitennummer, GibWert()));
         return fix.Loese(rahmen);
     };
 
@@ -312,7 +318,26 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
             return nullptr;
         Fachobjekt* objekt = const_cast<Fachobjekt*>(hinweis);
         PasFrame* rahmen = nullptr;
-        PasEntry* seite = GibSeite(rahmen);
+        PasEntry* seite = nullptr;
+        // Nearly every new object finds a free slot on the free page, in the
+        // pool: taken here as GibSeite takes it. Only looking changes nothing,
+        // so any other case is left to GibSeite as it stands.
+        if (uint32_t const frei = v.m_nFree; frei != 0) {
+            PageRef const ref(static_cast<int32_t>(frei));
+            auto* blick = static_cast<PasEntry*>(ref.Peek(*v.m_pDatei, rahmen));
+            if (blick != nullptr && blick[0].GibNaechsten() != 0) {
+                seite = blick;
+                SetzeWert(NimmPlatz(seite, frei, GibWert()));
+                if (seite[0].GibNaechsten() == 0) {
+                    v.m_setPage.erase(frei);
+                    v.m_nFree = 0;
+                }
+            }
+        }
+        if (seite == nullptr) {
+            rahmen = nullptr;
+            seite = GibSeite(rahmen);
+        }
         Fixierung fix(*v.m_pDatei, PageRef(static_cast<int32_t>(GibSeitennummer())), seite, rahmen);
         // The slot left the page's free list already.
         fix.MarkiereGeaendert();

@@ -4,6 +4,7 @@
 // is cancelled ends (reported, thrown to the caller, output closed, nothing of
 // the dataset changed, the extensions switch as before).
 
+#include "AnyEnumerator.h"
 #include "AnyType.h"
 #include "Ausgabe.h"
 #include "Ausnahmen.h"
@@ -20,6 +21,7 @@
 #include "Textpuffer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "io/CTEFormat.h"
 #include "io/Konverterdienste.h"
 #include "sha256.h"
 #include "support/Halter.h"
@@ -30,8 +32,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Verdil {
@@ -255,6 +259,151 @@ TEST_F(CTESchreiber, EveryValueFormIsWrittenAsTheFormatPrescribes)
     }
     bestand->Leere();
     bytes->Vernichte();
+}
+
+namespace {
+
+// The attribute a value gives as the general way reads it: the value by name,
+// its elements by the enumerator of its copy.
+std::string NachEnumerator(AnyType const* wert)
+{
+    if (wert->IstUnbelegt())
+        return "$";
+    std::vector<std::string> teile;
+    auto alle = [&](auto typ, auto&& kodiere) {
+        using T = typename decltype(typ)::type;
+        Halter<AnyType::AnyEnumerator<T>> e(wert->GibEnumerator<T>());
+        for (; !e->IstBeendet(); ++*e) {
+            std::string teil;
+            kodiere(teil, e->GibWert());
+            teile.push_back(teil);
+        }
+    };
+    int const stellen = CTEFormat::GibWertstellen();
+    switch (wert->GibTyp()) {
+    case typ_integer:
+        alle(std::type_identity<int>{}, [](std::string& z, int w) { CTEFormat::addInteger(z, w); });
+        break;
+    case typ_double:
+        alle(std::type_identity<double>{}, [&](std::string& z, double w) { CTEFormat::addReal(z, w, stellen); });
+        break;
+    case typ_float:
+        alle(std::type_identity<float>{}, [&](std::string& z, float w) { CTEFormat::addReal(z, w, stellen); });
+        break;
+    case typ_boolean:
+        alle(std::type_identity<bool>{}, [](std::string& z, bool w) { CTEFormat::addBool(z, w); });
+        break;
+    case typ_datum:
+        alle(std::type_identity<Datum>{}, [](std::string& z, Datum const& w) { CTEFormat::addDate(z, w); });
+        break;
+    case typ_string:
+        alle(std::type_identity<Text>{}, [](std::string& z, Text const& w) { CTEFormat::addStringL(z, w); });
+        break;
+    case typ_binaerdaten:
+        alle(std::type_identity<Binaerdaten*>{},
+             [](std::string& z, Binaerdaten* w) { CTEFormat::addBinary(z, w->GibPuffer(), w->GibAnzahl()); });
+        break;
+    default:
+        ADD_FAILURE() << "Typ " << wert->GibTyp();
+    }
+    if (!wert->IstMehrwertig())
+        return teile.at(0);
+    std::string text = "(";
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        text += (i ? "," : "") + teile[i];
+    return text + ")";
+}
+
+} // namespace
+
+// The stored values are read in place (the records of an object filed once
+// per record, sets and lists walked in their containers): every attribute is
+// the one the general way gives, for sets and lists of every element type,
+// single values, emptied values, and objects that hold different properties
+// one after the other.
+TEST_F(CTESchreiber, StoredValuesAreWrittenAsTheGeneralWayReadsThem)
+{
+    unsigned char const b1[] = {0x00, 0xAB};
+    unsigned char const b2[] = {0x7F};
+    Binaerdaten* eins = Binaerdaten::Erzeuge(b1, sizeof b1);
+    Binaerdaten* zwei = Binaerdaten::Erzeuge(b2, sizeof b2);
+    struct Form {
+        char const* name;
+        eTyp typ;
+        eAggreg aggreg;
+        std::function<void(AnyType&)> fuelle;
+    };
+    Datum const tag1 = Datum::Gib(2020, 2, 1), tag2 = Datum::Gib(1999, 12, 31);
+    std::vector<Form> const formen = {
+        {"GL", typ_integer, agg_liste, [](AnyType& w) { for (int n : {5, -3, 5, 0}) w.FuegeHinzu<int>(n); }},
+        {"GM", typ_integer, agg_menge, [](AnyType& w) { for (int n : {9, -1, 4, 9}) w.FuegeHinzu<int>(n); }},
+        {"RL", typ_double, agg_liste,
+         [](AnyType& w) { for (double d : {2.5, 1e-10, -7.125, 2.5}) w.FuegeHinzu<double>(d); }},
+        {"RM", typ_double, agg_menge,
+         [](AnyType& w) { for (double d : {3.0, 1.0, 2.0 + 1e-12, 2.0}) w.FuegeHinzu<double>(d); }},
+        {"EL", typ_float, agg_liste, [](AnyType& w) { for (float f : {0.1f, 2.0f}) w.FuegeHinzu<float>(f); }},
+        {"EM", typ_float, agg_menge, [](AnyType& w) { for (float f : {1.5f, -0.25f}) w.FuegeHinzu<float>(f); }},
+        {"WL", typ_boolean, agg_liste,
+         [](AnyType& w) { for (bool b : {true, true, false}) w.FuegeHinzu<bool>(b); }},
+        {"WM", typ_boolean, agg_menge, [](AnyType& w) { for (bool b : {true, false}) w.FuegeHinzu<bool>(b); }},
+        {"TL", typ_datum, agg_liste, [&](AnyType& w) { for (Datum const& d : {tag1, tag2, tag1}) w.FuegeHinzu<Datum>(d); }},
+        {"TM", typ_datum, agg_menge, [&](AnyType& w) { for (Datum const& d : {tag1, tag2}) w.FuegeHinzu<Datum>(d); }},
+        {"NL", typ_string, agg_liste,
+         [](AnyType& w) { for (char const* s : {"O'Neil", "M\xFC" "nchen", ""}) w.FuegeHinzu<Text>(Text(s)); }},
+        {"NM", typ_string, agg_menge,
+         [](AnyType& w) { for (char const* s : {"b", "a\\c", "b"}) w.FuegeHinzu<Text>(Text(s)); }},
+        {"DL", typ_binaerdaten, agg_liste,
+         [&](AnyType& w) { for (Binaerdaten* b : {eins, zwei, eins}) w.FuegeHinzu<Binaerdaten*>(b); }},
+        {"DM", typ_binaerdaten, agg_menge,
+         [&](AnyType& w) { for (Binaerdaten* b : {zwei, eins}) w.FuegeHinzu<Binaerdaten*>(b); }},
+        {"G", typ_integer, agg_ohne, [](AnyType& w) { w.Setze<int>(-12); }},
+        {"R", typ_double, agg_ohne, [](AnyType& w) { w.Setze<double>(0.75); }},
+        {"T", typ_datum, agg_ohne, [&](AnyType& w) { w.Setze<Datum>(tag2); }},
+        {"N", typ_string, agg_ohne, [](AnyType& w) { w.Setze<Text>(Text("Wert")); }},
+        // Emptied again: a set that holds no element.
+        {"LEER", typ_integer, agg_menge, [](AnyType& w) {
+             w.FuegeHinzu<int>(1);
+             w.Loesche<int>(1);
+         }},
+    };
+    Objektart* art = katalog.ErzeugeArt("Behaelter");
+    for (Form const& f : formen)
+        KatalogPruefer::FuegeHinzu(art, {f.name, f.typ, f.aggreg});
+    // Each object holds the properties its mask names, set in an order of
+    // its own.
+    std::vector<std::string> erwartet;
+    for (unsigned maske : {0xFFFFFu, 0x55555u, 0u, 0xAAAAAu, 0x0F0F0u}) {
+        Fachobjekt* o = Neu(art);
+        for (std::size_t k = formen.size(); k-- > 0;) {
+            if ((maske >> k & 1u) == 0)
+                continue;
+            Form const& f = formen[k];
+            AnyType* w = f.aggreg == agg_ohne ? AnyType::Erzeuge() : AnyType::Erzeuge(f.aggreg == agg_liste);
+            f.fuelle(*w);
+            Setze(o, f.name, w);
+        }
+        std::string satz = " = BEHAELTER(";
+        for (std::size_t k = 0; k < formen.size(); ++k)
+            satz += (k ? "," : "") + NachEnumerator(o->Gib(Text(formen[k].name)));
+        erwartet.push_back(satz + ");");
+    }
+    std::vector<std::string> saetze = Saetze();
+    ASSERT_EQ(saetze.size(), erwartet.size());
+    for (std::string& s : saetze)
+        s.erase(0, s.find(' '));
+    EXPECT_EQ(saetze, erwartet);
+    // The full object's record, its set of binary values aside (ordered by address).
+    std::string const anfang = " = BEHAELTER((5,-3,5,0),(-1,4,9),(2.5,0.0,-7.125,2.5),(1.0,2.0,3.0),"
+                               "(0.100000001,2.0),(-0.25,1.5),(.T.,.T.,.F.),(.F.,.T.),"
+                               "('01.02.2020','31.12.1999','01.02.2020'),('31.12.1999','01.02.2020'),"
+                               "('O''Neil','M\\X\\FCnchen',''),('a\\\\c','b'),(\"000AB\",\"07F\",\"000AB\"),(";
+    EXPECT_EQ(erwartet[0].substr(0, anfang.size()), anfang);
+    std::string const ende = "),-12,0.75,'31.12.1999','Wert',$);";
+    ASSERT_GT(erwartet[0].size(), ende.size());
+    EXPECT_EQ(erwartet[0].substr(erwartet[0].size() - ende.size()), ende);
+    bestand->Leere();
+    eins->Vernichte();
+    zwei->Vernichte();
 }
 
 TEST_F(CTESchreiber, MissingValuesCarryTheCommentWhereTheyMayNotBeMissing)

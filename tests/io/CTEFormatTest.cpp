@@ -55,9 +55,16 @@ TEST(CTEFormat, StringsEscapeEveryByteOutsidePrintableAscii)
         {"\xE4", "'\\X\\E4'"},
         {"\x01\xFF", "'\\X\\01\\X\\FF'"},
         {std::string("ab\0cd", 5), "'ab'"},
+        {"Hauptstra\xDF" "e 12 'x' \\", "'Hauptstra\\X\\DFe 12 ''x'' \\\\'"},
+        {"\x80" "abc" "\x1F", "'\\X\\80abc\\X\\1F'"},
     };
-    for (auto const& f : faelle)
+    // Each also behind a run that makes the text a long one, which is encoded
+    // run by run rather than in place.
+    std::string const lang(50, 'x');
+    for (auto const& f : faelle) {
         EXPECT_EQ(Str(f.text), f.cte) << f.cte;
+        EXPECT_EQ(Str(lang + f.text), "'" + lang + f.cte.substr(1)) << f.cte;
+    }
 }
 
 TEST(CTEFormat, StringListsAreParenthesised)
@@ -327,6 +334,44 @@ TEST(CTEFormatSatz, AnElementTakenBackLeavesTheRecordAsIfItWereNeverBegun)
     EXPECT_EQ(satz(0xFFFFFFFFu, -1, 5), "#7 = KANTE('Name',(#100,#101,#102,#103,#104),$);");
     // The break stands before the comma of a further element.
     EXPECT_EQ(satz(20, -1, 0), "#7 = KANTE('Name',(#100\n  ,#101,#102,#103,#104),\n  $);");
+}
+
+// An attribute without value in one call is the one begun, left empty and
+// completed: for every limit around the places where the record breaks, as
+// first and as further attribute, with short and long placeholders.
+TEST(CTEFormatSatz, EmptyAttributeInOneCallEqualsTheThreeSteps)
+{
+    std::string const lang = "$/*" + std::string(70, 'n') + " fehlt*/";
+    auto satz = [&](unsigned grenze, bool einzeln) {
+        CTEFormat::Satz s(grenze);
+        s.Beginne(3, Text("PROBE"));
+        auto leer = [&](std::string_view platzhalter, bool aggregat) {
+            if (einzeln) {
+                s.LeerAttribut(platzhalter);
+                return;
+            }
+            s.BeginneAttribut(aggregat);
+            s.Leer(platzhalter);
+            s.SchliesseAttribut();
+        };
+        leer("$", false);
+        s.BeginneAttribut(true);
+        s.Wert("1");
+        s.Wert("22");
+        s.SchliesseAttribut();
+        for (int i = 0; i < 6; ++i)
+            leer(i % 3 == 2 ? std::string_view(lang) : std::string_view("$"), i % 2 == 0);
+        s.BeginneAttribut(false);
+        s.Wert("'Wert'");
+        s.SchliesseAttribut();
+        leer("$", true);
+        return s.Ende().AlsString();
+    };
+    for (unsigned grenze = 0; grenze < 120; ++grenze) {
+        SCOPED_TRACE(testing::Message() << "Grenze " << grenze);
+        EXPECT_EQ(satz(grenze, true), satz(grenze, false));
+    }
+    EXPECT_EQ(satz(0xFFFFFFFFu, true), "#3 = PROBE($,(1,22),$,$," + lang + ",$,$," + lang + ",'Wert',$);");
 }
 
 TEST(CTEFormatSatz, ValueLongerThanTheLimitStaysOnOneLine)

@@ -134,8 +134,8 @@ TEST_F(FachobjektUebernahmeTest, RefusedWrite_LeavesObjectAndValueAsTheyWere)
 
 namespace {
 
-// The object's state a write leaves: the flags and each record's index, mark
-// and value.
+// The object's state a write leaves: the flags and each record's index, mark,
+// protection and value.
 struct Stand {
     uint16_t flaggen = 0;
     std::vector<std::string> saetze;
@@ -151,6 +151,8 @@ Stand StandVon(Fachobjekt const* f)
                                AnyTypePruefer::Zustand(werte[i].m_Wert).AlsString() + "/" +
                                (AnyTypePruefer::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
                                (AnyTypePruefer::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
+                               ((werte[i].m_Wert.GibZustand() & VerdilObjekt::kGeschuetzt) != 0 ? "geschuetzt" : "frei") +
+                               "/" +
                                werte[i].m_Wert.GibText().AlsString());
     return stand;
 }
@@ -193,11 +195,23 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
         {"Ganz", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge()); }, false},
         {"Reell", [](Fachobjekt*) { return WertPtr(AnyType::Erzeuge<int>(4)); }, false},
     };
+    // Reserved, as the reader reserves them, the records are taken in order
+    // (the lean write's own way into the next record), into an object not yet
+    // or already marked changed; else one by one.
+    enum class Vorlage { gewachsen, reserviert, reserviertGeaendert };
+    for (Vorlage const vorlage : {Vorlage::gewachsen, Vorlage::reserviert, Vorlage::reserviertGeaendert})
     for (Lesefall const& fall : faelle) {
         SCOPED_TRACE(fall.eigenschaft);
+        SCOPED_TRACE(static_cast<int>(vorlage));
         Fachobjekt* partner = NeuImBestand("Wertetest_Ziel");
         Fachobjekt* allgemein = NeuImBestand("Wertetest");
         Fachobjekt* gelesen = NeuImBestand("Wertetest");
+        for (Fachobjekt* f : {allgemein, gelesen}) {
+            if (vorlage != Vorlage::gewachsen)
+                FachobjektPruefer::ReserviereWerte(f, 2);
+            if (vorlage == Vorlage::reserviertGeaendert)
+                FachobjektPruefer::SetzeFlagge(f, Fachobjekt::kGeaendert | Fachobjekt::kVeraendert, true);
+        }
         // The reader holds its object pinned, as the worker's write then does.
         FixMe const haltA(allgemein);
         FixMe const haltB(gelesen);

@@ -78,6 +78,7 @@ TEST(FachobjektWertanzahl, NextSizeStopsAtTheWritablePropertiesThenAtAllThenGrow
         {0, 9, 16, 1},  // the first vector
         {0, 0, 0, 1},   // a type without properties still takes a record
         {1, 9, 16, 2},  {2, 9, 16, 4},  {4, 9, 16, 8},
+        {1, 0, 0, 2},   {1, 0, 5, 2},   {1, 2, 2, 2}, // from one always two: GibWert counts nothing then
         {1, 1, 4, 2},   // a type of one property: the next comes from all
         {8, 9, 16, 9},  // stops at the writable properties, not at 16
         {9, 9, 16, 16}, // an artificial or implicit one comes: up to all

@@ -243,6 +243,36 @@ TEST_F(PasTabelle, FreedSlotsAreHandedOutAgainMostRecentlyFreedFirst)
         static_cast<Fachobjekt*>(*h)->Vernichte();
 }
 
+TEST_F(PasTabelle, FullFreePageHandsOnToTheEarliestPageWithFreedSlotsBeforeTheTableGrows)
+{
+    // Page 1 full, page 2 the free page; then two slots of page 1 are freed.
+    std::vector<PasIdentifizierer> handles;
+    for (int i = 0; i < 340; ++i)
+        handles.push_back(Neu());
+    static_cast<Fachobjekt*>(handles[10])->Vernichte();
+    static_cast<Fachobjekt*>(handles[20])->Vernichte();
+    // The free page keeps handing out its slots until it is full.
+    for (int i = 0; i < 338; ++i)
+        handles.push_back(Neu());
+    EXPECT_EQ(Seite(handles.back()), 2u);
+    EXPECT_EQ(Slot(handles.back()), 339u);
+    PasIdentifizierer const x = Neu();
+    PasIdentifizierer const y = Neu();
+    PasIdentifizierer const z = Neu();
+    EXPECT_EQ(Seite(x), 1u);
+    EXPECT_EQ(Slot(x), 21u);
+    EXPECT_EQ(Seite(y), 1u);
+    EXPECT_EQ(Slot(y), 11u);
+    EXPECT_EQ(Seite(z), 3u);
+    EXPECT_EQ(Slot(z), 1u);
+    EXPECT_EQ(P::Verzeichnis().m_nFree, 3u);
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        if (i != 10 && i != 20)
+            static_cast<Fachobjekt*>(handles[i])->Vernichte();
+    for (PasIdentifizierer const* h : {&x, &y, &z})
+        static_cast<Fachobjekt*>(*h)->Vernichte();
+}
+
 TEST_F(PasTabelle, RemovingAFreeSlotTwiceDoesNotHandItOutTwice)
 {
     PasIdentifizierer a = Neu();

@@ -322,8 +322,9 @@ TEST(LebendeObjekteBereich, ARangeTakesOverTheLeavesOfItsMemory)
 }
 
 // Entering a row of addresses at once is entering them one by one: in a range
-// (its marks written together), with a slot entered already, with a stride
-// not the range's, across the range's end and outside any range.
+// (its marks written together, four a step and the rest), with a slot entered
+// already at either end or between, with a stride not the range's, across the
+// range's end and outside any range.
 TEST(LebendeObjekteBereich, ARowEntersAsItsAddressesOneByOne)
 {
     constexpr std::size_t kSchritt = 24;
@@ -341,6 +342,10 @@ TEST(LebendeObjekteBereich, ARowEntersAsItsAddressesOneByOne)
         {"one slot", true, 0, kSchritt, 1, kAnzahl},
         {"up to the last slot", true, kAnzahl - 13, kSchritt, 13, kAnzahl},
         {"a slot entered already", true, 3, kSchritt, 13, 9},
+        {"the first slot entered already", true, 3, kSchritt, 13, 3},
+        {"the last slot entered already", true, 3, kSchritt, 13, 15},
+        {"four slots", true, 3, kSchritt, 4, kAnzahl},
+        {"three slots", true, 3, kSchritt, 3, kAnzahl},
         {"every other slot", true, 3, 2 * kSchritt, 13, kAnzahl},
         {"across the end", true, kAnzahl - 5, kSchritt, 13, kAnzahl},
         {"no range", false, 3, kSchritt, 13, 9},
