@@ -437,6 +437,11 @@ private:
     template <class F>
     void Setzend(F&& setze);
     // SetzeWert's write of a value into the object by its definition.
+    // A partner of the filling pass whose record comes later and has no value
+    // vector yet gets the one its record will need, with a record for the
+    // inverse relation about to be written, as long as its type's plan knows
+    // the size: made for the inverse alone, the vector would grow at once.
+    void ReserviereVoraus(Fachobjekt* partner, int nummer);
     void SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index, Text const& name,
                       AnyType& wert, Fachobjekt* partner);
     // The type of the name in the file's version (cached per load); null when

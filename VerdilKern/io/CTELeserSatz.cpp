@@ -729,6 +729,27 @@ void CTELeser::Setzend(F&& setze)
     }
 }
 
+void CTELeser::ReserviereVoraus(Fachobjekt* partner, int nummer)
+{
+    if (partner == nullptr || partner->m_pWerte != nullptr || m_nDurchgang != 2 || nummer <= m_nEntity)
+        return;
+    Objektart const* art = partner->GibObjektart();
+    Satzplan const* plan = nullptr;
+    for (auto const& [bekannt, p] : m_LetztePlaene)
+        if (bekannt == art && p != nullptr)
+            plan = p;
+    if (plan == nullptr) {
+        auto const gefunden = m_Plaene.find(art);
+        if (gefunden == m_Plaene.end())
+            return;
+        plan = &gefunden->second;
+    }
+    if (plan->werte != 0) {
+        FixMe fixiert(partner);
+        partner->ReserviereWerte(plan->werte + 1);
+    }
+}
+
 void CTELeser::SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
                             Text const& name, AnyType& wert, Fachobjekt* partner)
 {
@@ -759,6 +780,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
                 // here at once. A relation names the object the attribute's
                 // last element found, which the write checks against the value.
                 Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
+                ReserviereVoraus(partner, halter.m_nZahl);
                 if (definition == nullptr)
                     Verdil::SetzeUebernehmend(*objekt, name, *wert);
                 else
@@ -1029,6 +1051,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             // write of SetzeWert without its other cases.
             if (objekt != nullptr && schritt.definition != nullptr && wert->GibTyp() != typ_koordinate) {
                 Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
+                ReserviereVoraus(partner, halter.m_nZahl);
                 Setzend(
                     [&] { SetzeGelesen(*objekt, schritt.definition, schritt.index, name, *wert, partner); });
             } else {
