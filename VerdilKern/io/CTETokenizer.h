@@ -327,10 +327,18 @@ private:
         // Digits from j on, as long as fewer than hoechstens are taken.
         void Lies(char const* text, unsigned end, unsigned hoechstens)
         {
-            while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
-                zahl = zahl * 10 + (text[j++] - '0');
-                ++ziffern;
-            }
+            if (ziffern >= hoechstens)
+                return;
+            // Both bounds in one: the loop then asks one thing besides the digit.
+            std::size_t const hinter = static_cast<std::size_t>(end) + 1, genug = std::size_t{j} + (hoechstens - ziffern);
+            std::size_t const grenze = hinter < genug ? hinter : genug;
+            std::size_t k = j;
+            long long z = zahl;
+            for (unsigned char d; k < grenze && (d = static_cast<unsigned char>(text[k] - '0')) < 10; ++k)
+                z = z * 10 + d;
+            ziffern += static_cast<unsigned>(k - j);
+            j = static_cast<unsigned>(k);
+            zahl = z;
         }
         // The sign and the first run of digits; false without a digit.
         bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
