@@ -111,7 +111,7 @@ char CTETokenizer::ReadCh()
     }
 }
 
-char CTETokenizer::Read()
+char CTETokenizer::ReadVoll()
 {
     char c = ReadCh();
     // Comments in a row are all skipped; the end of input inside one ends it.

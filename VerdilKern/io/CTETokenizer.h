@@ -72,8 +72,22 @@ public:
     // strings); the push-back character first.
     char ReadCh();
     // ReadCh with comments outside strings skipped; switches the in-string flag
-    // at every apostrophe it delivers.
-    char Read();
+    // at every apostrophe it delivers. Inline for what starts every record, a
+    // plain character after a line break at most; the rest goes the full way.
+    char Read()
+    {
+        unsigned int const pos = m_nPos;
+        if (m_cZurueck == 0 && pos + 1 < m_nFuellung) {
+            char const* const p = m_pBlock.get() + pos;
+            unsigned int const k = p[0] == '\n' ? 1u : 0u;
+            auto const c = static_cast<unsigned char>(p[k]);
+            if (c > ' ' && c != '\'' && c != '/') {
+                m_nPos = pos + k + 1;
+                return static_cast<char>(c);
+            }
+        }
+        return ReadVoll();
+    }
     // Holds one character for the next ReadCh; 0 clears it.
     void UnRead(char c) { m_cZurueck = c; }
     // The next character from Read that is not a blank.
@@ -376,6 +390,8 @@ private:
     }
 
     void Melde(Text const& meldung) const;
+    // Read without the inline way.
+    char ReadVoll();
     // CTEToNumber for the forms SchlichteZahl leaves.
     bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert);
     bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, double& wert);
