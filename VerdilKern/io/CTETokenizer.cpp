@@ -361,7 +361,10 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
                                     _mm_or_si128(_mm_cmpeq_epi8(v, zeile), _mm_cmpeq_epi8(v, wagen)));
             aussen = _mm_or_si128(aussen, _mm_cmpeq_epi8(v, blank));
         }
-        unsigned int const innen = Zitatparitaet(zitate) ^ drinnen;
+        // Sixteen bytes without an apostrophe keep the flag throughout.
+        unsigned int innen = drinnen;
+        if (zitate != 0)
+            innen ^= Zitatparitaet(zitate);
         unsigned int const halt = static_cast<unsigned int>(_mm_movemask_epi8(ueberall)) |
             (static_cast<unsigned int>(_mm_movemask_epi8(aussen)) & ~innen);
         if (halt != 0) {
@@ -370,7 +373,8 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
             inString = ((innen >> i) & 1u) != 0;
             return p + i;
         }
-        drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+        if (zitate != 0)
+            drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
         p += 16;
     }
     inString = drinnen != 0;
