@@ -539,10 +539,23 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
         char* const block = m_pBlock.get();
         unsigned int const pos = m_nPos;
         bool inString = m_bInString;
-        unsigned int const halt = lauf(block, pos, m_nFuellung, inString);
-        unsigned int const laenge = halt - pos;
-        if (halt < m_nFuellung && block[halt] == ch && !inString) {
-            block[halt] = '\0';
+        unsigned int const fuellung = m_nFuellung;
+        unsigned int halt = lauf(block, pos, fuellung, inString);
+        // Line breaks, indents and blanks outside strings inside the text are
+        // closed up in the block itself: the bytes behind each run move to
+        // where it began (w), which nothing reads again.
+        unsigned int w = halt;
+        while (halt < fuellung && Einzelschritt(block[halt], inString) == Schritt::weg) {
+            unsigned int r = halt + 1;
+            while (r < fuellung && Einzelschritt(block[r], inString) == Schritt::weg)
+                ++r;
+            halt = r < fuellung ? lauf(block, r, fuellung, inString) : r;
+            std::memmove(block + w, block + r, halt - r);
+            w += halt - r;
+        }
+        unsigned int const laenge = w - pos;
+        if (halt < fuellung && block[halt] == ch && !inString) {
+            block[w] = '\0';
             m_nPos = halt + 1;
             m_bInString = false;
             if (textlaenge != nullptr)
