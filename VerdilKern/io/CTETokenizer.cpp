@@ -713,11 +713,17 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     };
     if (pos == ziffernAnfang || pos >= fuellung || IstZiffer(block[pos]))
         return nullptr;
-    blanks();
-    if (pos >= fuellung || block[pos] != '=')
-        return nullptr;
-    ++pos;
-    blanks();
+    // Writers put one blank on each side of "=": those are taken at once.
+    if (fuellung - pos > 3 && block[pos] == ' ' && block[pos + 1] == '=' && block[pos + 2] == ' ' &&
+        block[pos + 3] != ' ') {
+        pos += 3;
+    } else {
+        blanks();
+        if (pos >= fuellung || block[pos] != '=')
+            return nullptr;
+        ++pos;
+        blanks();
+    }
     unsigned int const anfang = pos;
     pos = static_cast<unsigned int>(HinterName(block + pos, block + fuellung) - block);
     if (pos == anfang || pos >= fuellung || block[pos] != '(')

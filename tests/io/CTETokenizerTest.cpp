@@ -158,6 +158,14 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#12 = STRASSE('a');", true},
         {"#7=A_1(1);", true},
         {"#0012  =  x9(1);", true},
+        // One blank on each side of "=", as writers write it, and its neighbours.
+        {"#5 =  B(1);", true},
+        {"#5  = B(1);", true},
+        {"#5 = \n B(1);", false},
+        {"#5 = (1);", false},
+        {"#5 = =B(1);", false},
+        {"#5 = ", false},
+        {"#5 =", false},
         {"#123456789=A(1);", true},
         // Up to eight digits are taken together, from the block or the rest:
         // every count, with what may follow them.
