@@ -523,8 +523,11 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
     };
     bool const* const aussenHalt = Halttafel(ch);
     bool const eben = kZeichenarten.art[static_cast<unsigned char>(ch)] == za_eben;
-    // The run of bytes that Read would hand on as they stand, from pos on.
-    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp, bool& inString) {
+    // The run of bytes that Read would hand on as they stand, from pos on;
+    // inline at each of its calls, as a call per line of a record costs more
+    // than the run.
+    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp,
+                    bool& inString) __attribute__((always_inline)) {
         char const* p = block + pos;
         char const* const e = block + stopp;
         if (eben)
