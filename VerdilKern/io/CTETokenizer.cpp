@@ -526,8 +526,9 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
     // The run of bytes that Read would hand on as they stand, from pos on;
     // inline at each of its calls, as a call per line of a record costs more
     // than the run.
-    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp,
-                    bool& inString) __attribute__((always_inline)) {
+    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp, bool& inString)
+        __attribute__((always_inline))
+    {
         char const* p = block + pos;
         char const* const e = block + stopp;
         if (eben)

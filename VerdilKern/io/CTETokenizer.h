@@ -344,7 +344,8 @@ private:
             if (ziffern >= hoechstens)
                 return;
             // Both bounds in one: the loop then asks one thing besides the digit.
-            std::size_t const hinter = static_cast<std::size_t>(end) + 1, genug = std::size_t{j} + (hoechstens - ziffern);
+            std::size_t const hinter = static_cast<std::size_t>(end) + 1,
+                              genug = std::size_t{j} + (hoechstens - ziffern);
             std::size_t const grenze = hinter < genug ? hinter : genug;
             std::size_t k = j;
             long long z = zahl;
