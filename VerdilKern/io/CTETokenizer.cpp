@@ -705,12 +705,18 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     int zahl = 0;
     unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
     unsigned int const ziffernAnfang = pos;
+    // Fewer than eight digits in the word: the byte after them is none.
+    bool weiter = true;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (fuellung - pos >= 8)
-        pos += Ziffernwort(block + pos, zahl);
+    if (fuellung - pos >= 8) {
+        unsigned int const k = Ziffernwort(block + pos, zahl);
+        pos += k;
+        weiter = k == 8;
+    }
 #endif
-    while (pos < ziffernEnde && IstZiffer(block[pos]))
-        zahl = zahl * 10 + (block[pos++] - '0');
+    if (weiter)
+        while (pos < ziffernEnde && IstZiffer(block[pos]))
+            zahl = zahl * 10 + (block[pos++] - '0');
     auto blanks = [&] {
         while (pos < fuellung && block[pos] == ' ')
             ++pos;
