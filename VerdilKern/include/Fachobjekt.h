@@ -475,7 +475,16 @@ private:
     }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
-    bool SetzeFlagge(uint16_t maske, bool an) const;
+    // Most calls set what is set already (every write and handle marks its
+    // object): that answer needs no call.
+    bool SetzeFlagge(uint16_t maske, bool an) const
+    {
+        if (an && PruefeFlagge(maske))
+            return true;
+        return AendereFlagge(maske, an);
+    }
+    // SetzeFlagge where the bits may change.
+    bool AendereFlagge(uint16_t maske, bool an) const;
     bool IstVerwaltet() const { return PruefeFlagge(kVerwaltet); }
     bool SetzeReferenz(bool an) { return SetzeFlagge(kReferenz, an); }
     bool SetzeVerwaltet(bool an) const { return SetzeFlagge(kVerwaltet, an); }

@@ -304,10 +304,9 @@ Text Fachobjekt::KlassennamenErfragen(bool gross) const
 
 // ------------------------------------------------------------------ flags and pins
 
-bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
+bool Fachobjekt::AendereFlagge(uint16_t maske, bool an) const
 {
     bool vorher = PruefeFlagge(maske);
-    // Most calls set what is set already (every write marks its object).
     if (an && vorher)
         return true;
     if (an && !vorher) {
