@@ -356,8 +356,9 @@ inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned
 
 void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert)
 {
-    objekt.SetzeGeaendertExport(true);
-    objekt.SetzeFlagge(kVeraendert, true);
+    // Both marks in one step: SetzeGeaendertExport and SetzeFlagge(kVeraendert)
+    // leave no more than that.
+    __atomic_fetch_or(&objekt.m_nFlaggen, static_cast<uint16_t>(kGeaendert | kVeraendert), __ATOMIC_RELAXED);
     // The page store learns of the change when the object first differs from
     // its copy in the object file (after it was made or read back); until the
     // store writes it again it knows.
