@@ -754,8 +754,14 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
     // The next record of a vector filled in order, taking a value that changes
     // hands by swapping: SchreibeGelesen's first branch, in place.
+    // IstTauschbar for the types let through here, of which only a binary
+    // value does not change hands, and a record that mostly holds nothing yet.
     unsigned int const position = GibFolgesatz(index);
-    if (position == kKeinePosition || !Partnerschreiben::IstTauschbar(typ, m_pWerte[position].m_Wert))
+    auto tauschbar = [&](AnyType const& gespeichert) {
+        eTyp const alt = gespeichert.GibTyp();
+        return !gespeichert.BesitztInhalt() && (alt == typ_leer || IstUebertragbar(alt));
+    };
+    if (position == kKeinePosition || typ == typ_binaerdaten || !tauschbar(m_pWerte[position].m_Wert))
         return Partnerschreiben::SchreibeEinfach(*this, definition, index, wert);
     ++m_nBelegtBis;
     WertType& satz = m_pWerte[position];
