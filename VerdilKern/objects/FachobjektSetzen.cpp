@@ -121,6 +121,13 @@ struct Fachobjekt::Partnerschreiben {
     // (true).
     [[gnu::noinline]] static bool BeendeFolgesatz(Fachobjekt& objekt, Eigenschaft const* definition,
                                                   unsigned int position);
+    // The object's handle; for one the store manages already (the flag
+    // standing, so that the handle's own constructor would change nothing)
+    // its number alone, without the store's calls.
+    static PasIdentifizierer Kennung(Fachobjekt const* objekt)
+    {
+        return objekt->IstVerwaltet() ? PasIdentifizierer(objekt->m_nPasNummer) : PasIdentifizierer(objekt);
+    }
     // MerkeGeschrieben's change marks, which a write mostly finds set.
     [[gnu::cold, gnu::noinline]] static void MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert);
 };
@@ -791,7 +798,7 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     // The value names the partner alone, which is of this object's version;
     // the partner's side is checked before anything changes, as the worker
     // checks it.
-    PasIdentifizierer const kennung(partner);
+    PasIdentifizierer const kennung = Kennung(partner);
     unsigned int anzahl = 0;
     bool fremd = false;
     FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
@@ -845,13 +852,13 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         if (pa == agg_menge && typ == typ_leer) {
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
-            PasIdentifizierer const kennung(bezug);
+            PasIdentifizierer const kennung = Kennung(bezug);
             // An empty set takes its first element without the table's call.
             FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge, [&](Menge<PasIdentifizierer>& menge) {
                 AggregatKern::Fuellbar(menge).insert(kennung);
             });
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
-            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
+            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(Kennung(bezug));
         } else {
             Bezugswert const wert;
             (*wert).SetzeId(PasIdentifizierer(bezug));
