@@ -70,7 +70,8 @@ struct Fachobjekt::Partnerschreiben {
     std::optional<FixMe> ersterFixiert;
     std::vector<Eintrag> weitere;
 
-    void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
+    // In its callers: the reader's relation write takes its one partner here.
+    [[gnu::always_inline]] void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
         if (!erster) {
             ersterFixiert.emplace(objekt);
