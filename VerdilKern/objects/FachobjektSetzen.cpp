@@ -70,6 +70,12 @@ struct Fachobjekt::Partnerschreiben {
     std::optional<FixMe> ersterFixiert;
     std::vector<Eintrag> weitere;
 
+    Partnerschreiben() = default;
+    Partnerschreiben(Partnerschreiben const&) = delete;
+    Partnerschreiben& operator=(Partnerschreiben const&) = delete;
+    // In its callers, as Nimm.
+    [[gnu::always_inline]] ~Partnerschreiben() {}
+
     // In its callers: the reader's relation write takes its one partner here.
     [[gnu::always_inline]] void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
