@@ -92,6 +92,7 @@ class Fachobjekt : public VerdilObjekt {
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
     friend class CTELeser;            // sizes the value vectors of the objects it fills
+    friend class FixMe;               // unpins in place
     friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
     friend struct Migrationsschritte; // writes values and flags as the readers do
@@ -181,7 +182,27 @@ public:
     // One pin more (true) or less (false); returns whether the object was
     // pinned before. AbbruchFehler 0xA0490004 on overflow, 0xA0490005 when
     // unpinning an unpinned object.
-    bool Fixiere(bool an) const;
+    bool Fixiere(bool an) const
+    {
+        // Every handle and write pins and unpins its object: no call but for a
+        // refusal. The store's hold hook (PasIdentifizierer::Halte) does
+        // nothing, so it is not called. The flag follows the count as
+        // SetzeFlagge would set it; it is not one whose change marks the
+        // object changed.
+        if (an ? m_nPins == 0xFFFFFFFFu : m_nPins == 0)
+            WirfFixierfehler(an);
+        m_nPins = an ? m_nPins + 1u : m_nPins - 1u;
+        bool const vorher = PruefeFlagge(kFixiert);
+        if (m_nPins > 0) {
+            if (!vorher)
+                return (__atomic_fetch_or(&m_nFlaggen, kFixiert, __ATOMIC_RELAXED) & kFixiert) != 0;
+        } else if (vorher) {
+            __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~kFixiert), __ATOMIC_RELAXED);
+        }
+        return vorher;
+    }
+    // Fixiere's refusal.
+    [[noreturn]] void WirfFixierfehler(bool an) const;
 
     // ------------------------------------------------------------ properties
     // The names of all properties of the type, in index order.
@@ -475,7 +496,16 @@ private:
     }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
-    bool SetzeFlagge(uint16_t maske, bool an) const;
+    // Most calls set what is set already (every write and handle marks its
+    // object): that answer needs no call.
+    bool SetzeFlagge(uint16_t maske, bool an) const
+    {
+        if (an && PruefeFlagge(maske))
+            return true;
+        return AendereFlagge(maske, an);
+    }
+    // SetzeFlagge where the bits may change.
+    bool AendereFlagge(uint16_t maske, bool an) const;
     bool IstVerwaltet() const { return PruefeFlagge(kVerwaltet); }
     bool SetzeReferenz(bool an) { return SetzeFlagge(kReferenz, an); }
     bool SetzeVerwaltet(bool an) const { return SetzeFlagge(kVerwaltet, an); }
@@ -790,10 +820,22 @@ private:
 // Pins a domain object for its own lifetime. Must not outlive the object.
 class FixMe {
 public:
-    explicit FixMe(Fachobjekt const* objekt);
+    explicit FixMe(Fachobjekt const* objekt) : m_pObjekt(objekt)
+    {
+        if (m_pObjekt)
+            m_pObjekt->Fixiere(true);
+    }
     FixMe(FixMe const& andere);
     FixMe& operator=(FixMe const& andere);
-    ~FixMe();
+    ~FixMe()
+    {
+        if (m_pObjekt) {
+            if (m_pObjekt->m_nPins != 0)
+                m_pObjekt->Fixiere(false);
+            else
+                Loese();
+        }
+    }
 
     Fachobjekt* operator->() { return const_cast<Fachobjekt*>(m_pObjekt); }
     Fachobjekt const* operator->() const { return m_pObjekt; }
@@ -801,6 +843,9 @@ public:
     operator Fachobjekt const*() const { return m_pObjekt; }
 
 private:
+    // An unpin at a count of 0, whose refusal is caught there.
+    void Loese() const noexcept;
+
     Fachobjekt const* m_pObjekt;
 };
 

@@ -372,6 +372,8 @@ public:
         // write would otherwise look up by name for every attribute.
         Eigenschaft const* definition = nullptr;
         unsigned int index = 0;
+        // Without a catalogue type or an extension: the walk asks more of it.
+        bool besonders = false;
     };
     struct Satzplan {
         std::vector<Planschritt> schritte;

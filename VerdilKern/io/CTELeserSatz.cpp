@@ -918,6 +918,7 @@ CTELeser::Satzplan& CTELeser::SuchePlan(Objektart const* art)
             schritt.name = e->GibName();
             schritt.merkmal = GibMerkmal(e);
             schritt.definition = art->FindeEigenschaft(e->GibName(), schritt.index);
+            schritt.besonders = schritt.merkmal.katalogtyp == typ_leer || schritt.merkmal.erweiterung;
             plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
@@ -970,15 +971,17 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         Text const& name = schritt.name;
         Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
-        if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
-            Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
-                       Text(M::kKeineInformationEnde),
-                   mt_fehler);
-            ergebnis = false;
-            continue;
+        if (schritt.besonders) {
+            if (merkmal.katalogtyp == typ_leer && !art->IstKonfiguriert()) {
+                Fehler(Text(M::kKeineInformation) + Text("\"") + name + Text("\"") +
+                           Text(M::kKeineInformationEnde),
+                       mt_fehler);
+                ergebnis = false;
+                continue;
+            }
+            if (merkmal.erweiterung && !Umgebung::GibErweiterungen())
+                continue;
         }
-        if (merkmal.erweiterung && !Umgebung::GibErweiterungen())
-            continue;
         bool const pflicht = merkmal.pflicht;
         unsigned a = 0, b = 0;
         bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);

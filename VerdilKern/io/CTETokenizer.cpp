@@ -111,7 +111,7 @@ char CTETokenizer::ReadCh()
     }
 }
 
-char CTETokenizer::Read()
+char CTETokenizer::ReadVoll()
 {
     char c = ReadCh();
     // Comments in a row are all skipped; the end of input inside one ends it.
@@ -361,7 +361,10 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
                                     _mm_or_si128(_mm_cmpeq_epi8(v, zeile), _mm_cmpeq_epi8(v, wagen)));
             aussen = _mm_or_si128(aussen, _mm_cmpeq_epi8(v, blank));
         }
-        unsigned int const innen = Zitatparitaet(zitate) ^ drinnen;
+        // Sixteen bytes without an apostrophe keep the flag throughout.
+        unsigned int innen = drinnen;
+        if (zitate != 0)
+            innen ^= Zitatparitaet(zitate);
         unsigned int const halt = static_cast<unsigned int>(_mm_movemask_epi8(ueberall)) |
             (static_cast<unsigned int>(_mm_movemask_epi8(aussen)) & ~innen);
         if (halt != 0) {
@@ -370,7 +373,8 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
             inString = ((innen >> i) & 1u) != 0;
             return p + i;
         }
-        drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+        if (zitate != 0)
+            drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
         p += 16;
     }
     inString = drinnen != 0;
@@ -519,8 +523,12 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
     };
     bool const* const aussenHalt = Halttafel(ch);
     bool const eben = kZeichenarten.art[static_cast<unsigned char>(ch)] == za_eben;
-    // The run of bytes that Read would hand on as they stand, from pos on.
-    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp, bool& inString) {
+    // The run of bytes that Read would hand on as they stand, from pos on;
+    // inline at each of its calls, as a call per line of a record costs more
+    // than the run.
+    auto lauf = [&](char const* block, unsigned int pos, unsigned int stopp, bool& inString)
+        __attribute__((always_inline))
+    {
         char const* p = block + pos;
         char const* const e = block + stopp;
         if (eben)
@@ -535,10 +543,23 @@ char const* CTETokenizer::ExtractUpTo(char ch, unsigned* textlaenge)
         char* const block = m_pBlock.get();
         unsigned int const pos = m_nPos;
         bool inString = m_bInString;
-        unsigned int const halt = lauf(block, pos, m_nFuellung, inString);
-        unsigned int const laenge = halt - pos;
-        if (halt < m_nFuellung && block[halt] == ch && !inString) {
-            block[halt] = '\0';
+        unsigned int const fuellung = m_nFuellung;
+        unsigned int halt = lauf(block, pos, fuellung, inString);
+        // Line breaks, indents and blanks outside strings inside the text are
+        // closed up in the block itself: the bytes behind each run move to
+        // where it began (w), which nothing reads again.
+        unsigned int w = halt;
+        while (halt < fuellung && Einzelschritt(block[halt], inString) == Schritt::weg) {
+            unsigned int r = halt + 1;
+            while (r < fuellung && Einzelschritt(block[r], inString) == Schritt::weg)
+                ++r;
+            halt = r < fuellung ? lauf(block, r, fuellung, inString) : r;
+            std::memmove(block + w, block + r, halt - r);
+            w += halt - r;
+        }
+        unsigned int const laenge = w - pos;
+        if (halt < fuellung && block[halt] == ch && !inString) {
+            block[w] = '\0';
             m_nPos = halt + 1;
             m_bInString = false;
             if (textlaenge != nullptr)
@@ -684,23 +705,35 @@ char const* CTETokenizer::LiesSatzkopf(int& n, unsigned& laenge)
     int zahl = 0;
     unsigned int const ziffernEnde = pos + std::min(fuellung - pos, 9u);
     unsigned int const ziffernAnfang = pos;
+    // Fewer than eight digits in the word: the byte after them is none.
+    bool weiter = true;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (fuellung - pos >= 8)
-        pos += Ziffernwort(block + pos, zahl);
+    if (fuellung - pos >= 8) {
+        unsigned int const k = Ziffernwort(block + pos, zahl);
+        pos += k;
+        weiter = k == 8;
+    }
 #endif
-    while (pos < ziffernEnde && IstZiffer(block[pos]))
-        zahl = zahl * 10 + (block[pos++] - '0');
+    if (weiter)
+        while (pos < ziffernEnde && IstZiffer(block[pos]))
+            zahl = zahl * 10 + (block[pos++] - '0');
     auto blanks = [&] {
         while (pos < fuellung && block[pos] == ' ')
             ++pos;
     };
     if (pos == ziffernAnfang || pos >= fuellung || IstZiffer(block[pos]))
         return nullptr;
-    blanks();
-    if (pos >= fuellung || block[pos] != '=')
-        return nullptr;
-    ++pos;
-    blanks();
+    // Writers put one blank on each side of "=": those are taken at once.
+    if (fuellung - pos > 3 && block[pos] == ' ' && block[pos + 1] == '=' && block[pos + 2] == ' ' &&
+        block[pos + 3] != ' ') {
+        pos += 3;
+    } else {
+        blanks();
+        if (pos >= fuellung || block[pos] != '=')
+            return nullptr;
+        ++pos;
+        blanks();
+    }
     unsigned int const anfang = pos;
     pos = static_cast<unsigned int>(HinterName(block + pos, block + fuellung) - block);
     if (pos == anfang || pos >= fuellung || block[pos] != '(')

@@ -72,8 +72,22 @@ public:
     // strings); the push-back character first.
     char ReadCh();
     // ReadCh with comments outside strings skipped; switches the in-string flag
-    // at every apostrophe it delivers.
-    char Read();
+    // at every apostrophe it delivers. Inline for what starts every record, a
+    // plain character after a line break at most; the rest goes the full way.
+    char Read()
+    {
+        unsigned int const pos = m_nPos;
+        if (m_cZurueck == 0 && pos + 1 < m_nFuellung) {
+            char const* const p = m_pBlock.get() + pos;
+            unsigned int const k = p[0] == '\n' ? 1u : 0u;
+            auto const c = static_cast<unsigned char>(p[k]);
+            if (c > ' ' && c != '\'' && c != '/') {
+                m_nPos = pos + k + 1;
+                return static_cast<char>(c);
+            }
+        }
+        return ReadVoll();
+    }
     // Holds one character for the next ReadCh; 0 clears it.
     void UnRead(char c) { m_cZurueck = c; }
     // The next character from Read that is not a blank.
@@ -327,10 +341,19 @@ private:
         // Digits from j on, as long as fewer than hoechstens are taken.
         void Lies(char const* text, unsigned end, unsigned hoechstens)
         {
-            while (j <= end && ziffern < hoechstens && IstZiffer(text[j])) {
-                zahl = zahl * 10 + (text[j++] - '0');
-                ++ziffern;
-            }
+            if (ziffern >= hoechstens)
+                return;
+            // Both bounds in one: the loop then asks one thing besides the digit.
+            std::size_t const hinter = static_cast<std::size_t>(end) + 1,
+                              genug = std::size_t{j} + (hoechstens - ziffern);
+            std::size_t const grenze = hinter < genug ? hinter : genug;
+            std::size_t k = j;
+            long long z = zahl;
+            for (unsigned char d; k < grenze && (d = static_cast<unsigned char>(text[k] - '0')) < 10; ++k)
+                z = z * 10 + d;
+            ziffern += static_cast<unsigned>(k - j);
+            j = static_cast<unsigned>(k);
+            zahl = z;
         }
         // The sign and the first run of digits; false without a digit.
         bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
@@ -368,6 +391,8 @@ private:
     }
 
     void Melde(Text const& meldung) const;
+    // Read without the inline way.
+    char ReadVoll();
     // CTEToNumber for the forms SchlichteZahl leaves.
     bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, int& wert);
     bool ZahlVoll(Text const& name, char const* text, unsigned& start, unsigned& end, double& wert);

@@ -308,10 +308,9 @@ Text Fachobjekt::KlassennamenErfragen(bool gross) const
 
 // ------------------------------------------------------------------ flags and pins
 
-bool Fachobjekt::SetzeFlagge(uint16_t maske, bool an) const
+bool Fachobjekt::AendereFlagge(uint16_t maske, bool an) const
 {
     bool vorher = PruefeFlagge(maske);
-    // Most calls set what is set already (every write marks its object).
     if (an && vorher)
         return true;
     if (an && !vorher) {
@@ -329,7 +328,7 @@ namespace {
 
 // Out of the way of Fixiere, which every handle and write runs and which is
 // then small enough to be taken into its callers here.
-[[gnu::cold, gnu::noinline]] void WirfPinfehler(bool ueberlauf, Fachobjekt const* objekt)
+[[noreturn, gnu::cold, gnu::noinline]] void WirfPinfehler(bool ueberlauf, Fachobjekt const* objekt)
 {
     if (ueberlauf)
         throw AbbruchFehler(Text(kPinUeberlauf), at_RefUeberlauf, mt_abbruch, const_cast<Fachobjekt*>(objekt));
@@ -338,36 +337,10 @@ namespace {
 
 } // namespace
 
-bool Fachobjekt::Fixiere(bool an) const
+void Fachobjekt::WirfFixierfehler(bool an) const
 {
-    if (an) {
-        if (m_nPins == 0xFFFFFFFFu)
-            WirfPinfehler(true, this);
-        ++m_nPins;
-    } else {
-        if (m_nPins == 0)
-            WirfPinfehler(false, this);
-        --m_nPins;
-    }
-    // The store's hold hook (PasIdentifizierer::Halte) does nothing, so it is
-    // not called: pins are counted here only. The flag follows the count as
-    // SetzeFlagge would set it; written here, as every write pins and unpins
-    // its object. The flag is not one whose change marks the object changed.
     static_assert((kFixiert & kOhneAenderung) == kFixiert);
-    bool const vorher = PruefeFlagge(kFixiert);
-    if (m_nPins > 0) {
-        if (!vorher)
-            return (__atomic_fetch_or(&m_nFlaggen, kFixiert, __ATOMIC_RELAXED) & kFixiert) != 0;
-    } else if (vorher) {
-        __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~kFixiert), __ATOMIC_RELAXED);
-    }
-    return vorher;
-}
-
-FixMe::FixMe(Fachobjekt const* objekt) : m_pObjekt(objekt)
-{
-    if (m_pObjekt)
-        m_pObjekt->Fixiere(true);
+    WirfPinfehler(an, this);
 }
 
 FixMe::FixMe(FixMe const& andere) : m_pObjekt(andere.m_pObjekt)
@@ -392,12 +365,10 @@ FixMe& FixMe::operator=(FixMe const& andere)
     return *this;
 }
 
-FixMe::~FixMe()
+void FixMe::Loese() const noexcept
 {
-    if (m_pObjekt) {
-        // A destructor must not throw; a refusal means the count was already 0.
-        FuehreAusOhneAusnahme("FixMe::~FixMe", [this] { m_pObjekt->Fixiere(false); });
-    }
+    // A destructor must not throw; a refusal means the count was already 0.
+    FuehreAusOhneAusnahme("FixMe::~FixMe", [this] { m_pObjekt->Fixiere(false); });
 }
 
 // ------------------------------------------------------------------ properties

@@ -70,7 +70,14 @@ struct Fachobjekt::Partnerschreiben {
     std::optional<FixMe> ersterFixiert;
     std::vector<Eintrag> weitere;
 
-    void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
+    Partnerschreiben() = default;
+    Partnerschreiben(Partnerschreiben const&) = delete;
+    Partnerschreiben& operator=(Partnerschreiben const&) = delete;
+    // In its callers, as Nimm.
+    [[gnu::always_inline]] ~Partnerschreiben() {}
+
+    // In its callers: the reader's relation write takes its one partner here.
+    [[gnu::always_inline]] void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
         if (!erster) {
             ersterFixiert.emplace(objekt);
@@ -121,6 +128,13 @@ struct Fachobjekt::Partnerschreiben {
     // (true).
     [[gnu::noinline]] static bool BeendeFolgesatz(Fachobjekt& objekt, Eigenschaft const* definition,
                                                   unsigned int position);
+    // The object's handle; for one the store manages already (the flag
+    // standing, so that the handle's own constructor would change nothing)
+    // its number alone, without the store's calls.
+    static PasIdentifizierer Kennung(Fachobjekt const* objekt)
+    {
+        return objekt->IstVerwaltet() ? PasIdentifizierer(objekt->m_nPasNummer) : PasIdentifizierer(objekt);
+    }
     // MerkeGeschrieben's change marks, which a write mostly finds set.
     [[gnu::cold, gnu::noinline]] static void MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert);
 };
@@ -356,8 +370,9 @@ inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned
 
 void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool schonVeraendert)
 {
-    objekt.SetzeGeaendertExport(true);
-    objekt.SetzeFlagge(kVeraendert, true);
+    // Both marks in one step: SetzeGeaendertExport and SetzeFlagge(kVeraendert)
+    // leave no more than that.
+    __atomic_fetch_or(&objekt.m_nFlaggen, static_cast<uint16_t>(kGeaendert | kVeraendert), __ATOMIC_RELAXED);
     // The page store learns of the change when the object first differs from
     // its copy in the object file (after it was made or read back); until the
     // store writes it again it knows.
@@ -753,8 +768,14 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
     // The next record of a vector filled in order, taking a value that changes
     // hands by swapping: SchreibeGelesen's first branch, in place.
+    // IstTauschbar for the types let through here, of which only a binary
+    // value does not change hands, and a record that mostly holds nothing yet.
     unsigned int const position = GibFolgesatz(index);
-    if (position == kKeinePosition || !Partnerschreiben::IstTauschbar(typ, m_pWerte[position].m_Wert))
+    auto tauschbar = [&](AnyType const& gespeichert) {
+        eTyp const alt = gespeichert.GibTyp();
+        return !gespeichert.BesitztInhalt() && (alt == typ_leer || IstUebertragbar(alt));
+    };
+    if (position == kKeinePosition || typ == typ_binaerdaten || !tauschbar(m_pWerte[position].m_Wert))
         return Partnerschreiben::SchreibeEinfach(*this, definition, index, wert);
     ++m_nBelegtBis;
     WertType& satz = m_pWerte[position];
@@ -784,7 +805,7 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     // The value names the partner alone, which is of this object's version;
     // the partner's side is checked before anything changes, as the worker
     // checks it.
-    PasIdentifizierer const kennung(partner);
+    PasIdentifizierer const kennung = Kennung(partner);
     unsigned int anzahl = 0;
     bool fremd = false;
     FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
@@ -838,13 +859,13 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         if (pa == agg_menge && typ == typ_leer) {
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
-            PasIdentifizierer const kennung(bezug);
+            PasIdentifizierer const kennung = Kennung(bezug);
             // An empty set takes its first element without the table's call.
             FuelleLeer<Menge<PasIdentifizierer>>(gespeichert, agg_menge, [&](Menge<PasIdentifizierer>& menge) {
                 AggregatKern::Fuellbar(menge).insert(kennung);
             });
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
-            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(PasIdentifizierer(bezug));
+            gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(Kennung(bezug));
         } else {
             Bezugswert const wert;
             (*wert).SetzeId(PasIdentifizierer(bezug));

@@ -37,6 +37,34 @@ TEST_F(CTETokenizerKanal, WhiteSpaceAndCommentsDisappearOutsideStrings)
     EXPECT_EQ(Rest(), "#1=A('a b','xy','p/*q*/');");
 }
 
+TEST_F(CTETokenizerKanal, WhatFollowsALineBreakIsReadByTheSameRules)
+{
+    // The first character fills the block; each case's own characters then
+    // meet the block as the records do.
+    std::pair<char const*, char const*> const faelle[] = {
+        {"#\n#1=A;", "##1=A;"},
+        {"#\n'a b' c", "#'a b'c"},
+        {"#\n/*k*/#2", "##2"},
+        {"#\n/x", "#/x"},
+        {"#\n\n\t#3", "##3"},
+        {"#\n x", "#x"},
+        {"#\n", "#"},
+        {"#a\n", "#a"},
+        {"#\n\xE4'\n b'", "#\xE4' b'"},
+        {"#'\n x'\ny", "#' x'y"},
+    };
+    for (auto const& [eingabe, rest] : faelle) {
+        Nimm(eingabe);
+        EXPECT_EQ(Rest(), rest) << eingabe;
+        EXPECT_FALSE(tok.IstInString()) << eingabe;
+    }
+    Nimm("#\n'a");
+    EXPECT_EQ(tok.Read(), '#');
+    EXPECT_EQ(tok.Read(), '\'');
+    EXPECT_TRUE(tok.IstInString());
+    EXPECT_EQ(tok.Read(), 'a');
+}
+
 TEST_F(CTETokenizerKanal, EndInsideCommentOrStringEndsTheInput)
 {
     Nimm("#1/* offen");
@@ -130,6 +158,14 @@ TEST_F(CTETokenizerKanal, TheSkeletonInOneStepReadsAsTheExtractorsOrNotAtAll)
         {"#12 = STRASSE('a');", true},
         {"#7=A_1(1);", true},
         {"#0012  =  x9(1);", true},
+        // One blank on each side of "=", as writers write it, and its neighbours.
+        {"#5 =  B(1);", true},
+        {"#5  = B(1);", true},
+        {"#5 = \n B(1);", false},
+        {"#5 = (1);", false},
+        {"#5 = =B(1);", false},
+        {"#5 = ", false},
+        {"#5 =", false},
         {"#123456789=A(1);", true},
         // Up to eight digits are taken together, from the block or the rest:
         // every count, with what may follow them.
