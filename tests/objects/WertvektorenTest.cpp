@@ -159,6 +159,10 @@ TEST(Wertvektoren, RecordsMadeTogetherLookLikeRecordsMadeOneByOne)
             for (unsigned int i = 0; i < anzahl; ++i) {
                 EXPECT_EQ(zusammen[i].m_nIndex, einzeln[i].m_nIndex);
                 EXPECT_EQ(zusammen[i].m_cZustand, einzeln[i].m_cZustand);
+                EXPECT_EQ(zusammen[i].m_Wert.GibTyp(), einzeln[i].m_Wert.GibTyp());
+                EXPECT_EQ(zusammen[i].m_Wert.IstMehrwertig(), einzeln[i].m_Wert.IstMehrwertig());
+                EXPECT_EQ(zusammen[i].m_Wert.GibAnzahl(), einzeln[i].m_Wert.GibAnzahl());
+                EXPECT_EQ(zusammen[i].m_Wert.IstUnbelegt(), einzeln[i].m_Wert.IstUnbelegt());
             }
             Wertvektoren::Gib(zusammen, anzahl);
             einzeln.reset();
