@@ -319,8 +319,15 @@ void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsi
         for (unsigned int i = 0; i < anzahl; ++i)
             glied(i)->m_nNummer = erste + i;
     } else {
-        for (unsigned int i = 0; i < anzahl; ++i)
-            glied(i)->m_nNummer = ZieheNummer();
+        unsigned int i = 0;
+        try {
+            for (; i < anzahl; ++i)
+                glied(i)->m_nNummer = ZieheNummer();
+        } catch (...) {
+            for (; i < anzahl; ++i)
+                glied(i)->m_nNummer = kUngueltigeNummer;
+            throw;
+        }
     }
     // Without the tracking the entry into the live set ends the call.
     if (!*GibUmgebungsdienste()->bMemHole) {

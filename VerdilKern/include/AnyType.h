@@ -46,6 +46,7 @@
 #include "VerdilObjekt.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace Verdil {
@@ -271,9 +272,14 @@ private:
     AnyType();
     // An empty value as one of the records of a vector made together (see
     // VerdilObjekt::Reihenglied): live only after TrageReiheEin.
-    explicit AnyType(Reihenglied glied)
-        : VerdilObjekt(glied), m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
+    explicit AnyType(Reihenglied glied) : VerdilObjekt(glied)
     {
+        // Records are made by the hundred thousand: type, aggregation, flags
+        // and the byte before the slot in one store (the slot is cleared after,
+        // should that byte be its first).
+        static constexpr unsigned char kKopf[4] = {typ_leer, agg_ohne, 0, 0};
+        std::memcpy(&m_nTyp, kKopf, sizeof kKopf);
+        std::memset(m_aSlot, 0, sizeof m_aSlot);
     }
     static void TrageReiheEin(AnyType* erstes, std::size_t schritt, unsigned int anzahl)
     {

@@ -34,6 +34,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 namespace Sync {
 class CriticalRegion;
@@ -72,14 +73,20 @@ struct WertType {
     static constexpr char kMitWert = '1';
     static constexpr char kMitLeerwert = '2';
 
-    WertType() = default;
-    // One of the records of a vector made together (Wertvektoren::Hole).
-    explicit WertType(AnyType::Reihenglied glied) : m_Wert(glied) {}
+    WertType() : m_nIndex(kFrei), m_cZustand(kNieGeschrieben) {}
+    // One of the records of a vector made together (Wertvektoren::Hole): index
+    // and state, and the padding behind them, in one store.
+    explicit WertType(AnyType::Reihenglied glied) : m_Wert(glied)
+    {
+        static constexpr unsigned char kKopf[4] = {0xFF, 0xFF, kNieGeschrieben, 0};
+        std::memcpy(&m_nIndex, kKopf, sizeof kKopf);
+    }
 
     AnyType m_Wert;
-    uint16_t m_nIndex = kFrei;
-    char m_cZustand = kNieGeschrieben;
+    uint16_t m_nIndex;
+    char m_cZustand;
 };
+static_assert(sizeof(WertType) >= sizeof(AnyType) + 4, "the record's head store stays inside the record");
 
 class Fachobjekt : public VerdilObjekt {
     friend class Fachobjektsatz; // the page store's record of the object

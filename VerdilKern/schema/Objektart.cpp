@@ -136,13 +136,18 @@ unsigned int Objektart::Eigenschaftstabelle::GibAnzahl(bool alle, bool merken) c
         if (static_cast<uint32_t>(wert) != 0 && static_cast<uint32_t>(wert >> 32) == stand)
             return static_cast<uint32_t>(wert) - 1;
     }
-    unsigned int anzahl = 0;
-    for (Eigenschaft const* eigenschaft : Lies())
-        if (eigenschaft && (alle || (!eigenschaft->IstKuenstlich() && !eigenschaft->IstImplizit())))
-            ++anzahl;
-    if (merken && anzahl < 0xFFFFFFFFu)
-        gemerkt.store((static_cast<uint64_t>(stand) << 32) | (anzahl + 1u), std::memory_order_relaxed);
-    return anzahl;
+    // The walk apart, so that the kept count is read without its frame.
+    auto const zaehle = [this, &gemerkt](bool alleZaehlen, bool merkenZaehlen, uint32_t standZaehlen)
+                            __attribute__((noinline)) {
+        unsigned int anzahl = 0;
+        for (Eigenschaft const* eigenschaft : Lies())
+            if (eigenschaft && (alleZaehlen || (!eigenschaft->IstKuenstlich() && !eigenschaft->IstImplizit())))
+                ++anzahl;
+        if (merkenZaehlen && anzahl < 0xFFFFFFFFu)
+            gemerkt.store((static_cast<uint64_t>(standZaehlen) << 32) | (anzahl + 1u), std::memory_order_relaxed);
+        return anzahl;
+    };
+    return zaehle(alle, merken, stand);
 }
 
 void Objektart::VeroeffentlicheEigenschaften()
@@ -664,6 +669,10 @@ std::vector<Eigenschaft*> const& Objektart::LiesEigenschaften() const
 
 unsigned int Objektart::GibAnzahlEigenschaften(bool alle) const
 {
+    // Every record vector asks: a finished type needs no configuration call
+    // (it would return at once) and its kept count is current.
+    if (m_bFertig.load(std::memory_order_acquire))
+        return m_bVorhanden ? m_vecEigenschaften.GibAnzahl(alle, true) : 0;
     Konfiguriere();
     if (!m_bVorhanden)
         return 0;

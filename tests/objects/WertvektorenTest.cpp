@@ -1,6 +1,8 @@
 #include "objects/Wertvektoren.h"
+#include "support/ObjektbasisProbe.h"
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "Fachobjekt.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
@@ -159,6 +161,10 @@ TEST(Wertvektoren, RecordsMadeTogetherLookLikeRecordsMadeOneByOne)
             for (unsigned int i = 0; i < anzahl; ++i) {
                 EXPECT_EQ(zusammen[i].m_nIndex, einzeln[i].m_nIndex);
                 EXPECT_EQ(zusammen[i].m_cZustand, einzeln[i].m_cZustand);
+                EXPECT_EQ(zusammen[i].m_Wert.GibTyp(), einzeln[i].m_Wert.GibTyp());
+                EXPECT_EQ(zusammen[i].m_Wert.IstMehrwertig(), einzeln[i].m_Wert.IstMehrwertig());
+                EXPECT_EQ(zusammen[i].m_Wert.GibAnzahl(), einzeln[i].m_Wert.GibAnzahl());
+                EXPECT_EQ(zusammen[i].m_Wert.IstUnbelegt(), einzeln[i].m_Wert.IstUnbelegt());
             }
             Wertvektoren::Gib(zusammen, anzahl);
             einzeln.reset();
@@ -168,6 +174,38 @@ TEST(Wertvektoren, RecordsMadeTogetherLookLikeRecordsMadeOneByOne)
                 EXPECT_NE(zeile.rfind("AnyType", 0), 0u) << zeile;
             EXPECT_TRUE(AlleLebend(zusammen, anzahl, false));
         }
+    }
+    Umgebung::m_bMemHole = verfolgtVorher;
+    Umgebung::Registriere(vorher, pt_meldungen);
+}
+
+// A vector whose records the number supply cannot all number is given back
+// whole: the records numbered and those not are destroyed alike, tracking or
+// not, and none stays behind in the report of objects not freed.
+TEST(Wertvektoren, AVectorTheNumberSupplyCannotNumberLeavesNothingBehind)
+{
+    Berichtssammler sammler;
+    Protokollant* vorher = Umgebung::Registriere(&sammler, pt_meldungen);
+    bool const verfolgtVorher = Umgebung::m_bMemHole;
+    Wertvektoren::Gib(Wertvektoren::Hole(1), 1); // the environment is up
+    uint64_t const stand = VerdilTest::ProbeObjekt::GibZaehlerstand();
+    for (bool verfolgt : {false, true}) {
+        SCOPED_TRACE(verfolgt ? "verfolgt" : "");
+        Umgebung::m_bMemHole = true;
+        VerdilObjekt::Report(0, true);
+        Umgebung::m_bMemHole = verfolgt;
+        // One number left: the first record takes it, the second finds none.
+        VerdilTest::ProbeObjekt::SetzeZaehlerstand(VerdilObjekt::kUngueltigeNummer - 1);
+        EXPECT_THROW(Wertvektoren::Hole(3), AbbruchFehler);
+        VerdilTest::ProbeObjekt::SetzeZaehlerstand(stand);
+        Umgebung::m_bMemHole = true;
+        sammler.zeilen.clear();
+        VerdilObjekt::Report(100000, false);
+        for (std::string const& zeile : sammler.zeilen)
+            EXPECT_NE(zeile.rfind("AnyType", 0), 0u) << zeile;
+        WertType* werte = Wertvektoren::Hole(3);
+        EXPECT_TRUE(AlleLebend(werte, 3, true));
+        Wertvektoren::Gib(werte, 3);
     }
     Umgebung::m_bMemHole = verfolgtVorher;
     Umgebung::Registriere(vorher, pt_meldungen);
