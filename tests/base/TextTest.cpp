@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 
 using namespace Verdil;
@@ -372,39 +373,58 @@ int PruefeProzessArt(Text::eStringType erwartet)
     return fehler;
 }
 
-// Writes res/config below VERDIL_HOME, where the configuration reader looks when
-// the library's own directory has none. A death-test child re-runs the test body
-// and inherits the directory through the variable.
-std::filesystem::path SchreibeKonfiguration(char const* textformat)
+// Writes res/config below a directory of the test's own, named by VERDIL_HOME,
+// where the configuration reader looks when the library's own directory has
+// none. A death-test child re-runs the test body and finds the directory
+// through a variable of the test's own: a VERDIL_HOME the caller set is neither
+// written into nor removed, and it is set again afterwards.
+constexpr char kTesthome[] = "VERDIL_TEXTFORMAT_TESTHOME";
+
+struct Konfiguration {
+    std::filesystem::path home;
+    bool hatteHome = false;
+    std::string vorher;
+};
+
+Konfiguration SchreibeKonfiguration(char const* textformat)
 {
     namespace fs = std::filesystem;
-    char const* geerbt = std::getenv("VERDIL_HOME");
-    fs::path const home = geerbt
-        ? fs::path(geerbt)
-        : fs::temp_directory_path() / ("verdil_textformat_" + std::to_string(::getpid()));
-    fs::create_directories(home / "res");
-    std::ofstream cfg(home / "res" / "config");
+    Konfiguration k;
+    char const* geerbt = std::getenv(kTesthome);
+    k.home = geerbt ? fs::path(geerbt)
+                    : fs::temp_directory_path() / ("verdil_textformat_" + std::to_string(::getpid()));
+    if (char const* alt = std::getenv("VERDIL_HOME")) {
+        k.hatteHome = true;
+        k.vorher = alt;
+    }
+    fs::create_directories(k.home / "res");
+    std::ofstream cfg(k.home / "res" / "config");
     if (textformat != nullptr)
         cfg << "# Testkonfiguration\nTextformat=" << textformat << "\n";
     else
         cfg << "# ohne Textformat\nVerbose=nein\n";
-    ::setenv("VERDIL_HOME", home.c_str(), 1);
-    return home;
+    ::setenv(kTesthome, k.home.c_str(), 1);
+    ::setenv("VERDIL_HOME", k.home.c_str(), 1);
+    return k;
 }
 
-void EntferneKonfiguration(std::filesystem::path const& home)
+void EntferneKonfiguration(Konfiguration const& k)
 {
-    ::unsetenv("VERDIL_HOME");
-    std::filesystem::remove_all(home);
+    ::unsetenv(kTesthome);
+    if (k.hatteHome)
+        ::setenv("VERDIL_HOME", k.vorher.c_str(), 1);
+    else
+        ::unsetenv("VERDIL_HOME");
+    std::filesystem::remove_all(k.home);
 }
 
 TEST_P(TextformatTest, Text_FirstTextReadsKindFromConfiguration)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::filesystem::path const home = SchreibeKonfiguration(GetParam().wert);
+    Konfiguration const konfiguration = SchreibeKonfiguration(GetParam().wert);
     Text::eStringType const erwartet = GetParam().art;
     EXPECT_EXIT(std::exit(PruefeProzessArt(erwartet)), ::testing::ExitedWithCode(0), "");
-    EntferneKonfiguration(home);
+    EntferneKonfiguration(konfiguration);
 }
 
 // The environment's own reading of a changed configuration reaches the setting,
@@ -429,9 +449,9 @@ int PruefeSpaetereLesung()
 TEST(TextformatSpaeterTest, Text_LaterReadingOfTextformatLeavesKindOfNewTexts)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::filesystem::path const home = SchreibeKonfiguration("string");
+    Konfiguration const konfiguration = SchreibeKonfiguration("string");
     EXPECT_EXIT(std::exit(PruefeSpaetereLesung()), ::testing::ExitedWithCode(0), "");
-    EntferneKonfiguration(home);
+    EntferneKonfiguration(konfiguration);
 }
 
 INSTANTIATE_TEST_SUITE_P(Textformate, TextformatTest,
