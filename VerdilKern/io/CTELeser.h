@@ -467,6 +467,8 @@ private:
     Text const& Artname(Objektart const* art);
     // The properties that take an attribute in a record of the type.
     Satzplan& Plan(Objektart const* art);
+    // The plan of a type among the last two read, or null.
+    Satzplan* LetzterPlan(Objektart const* art) const;
     // Plan without the last two.
     Satzplan& SuchePlan(Objektart const* art);
     // Writes a position into a point-like object: the "Koordinate" of a

@@ -734,10 +734,7 @@ void CTELeser::ReserviereVoraus(Fachobjekt* partner, int nummer)
     if (partner == nullptr || partner->m_pWerte != nullptr || m_nDurchgang != 2 || nummer <= m_nEntity)
         return;
     Objektart const* art = partner->GibObjektart();
-    Satzplan const* plan = nullptr;
-    for (auto const& [bekannt, p] : m_LetztePlaene)
-        if (bekannt == art && p != nullptr)
-            plan = p;
+    Satzplan const* plan = LetzterPlan(art);
     if (plan == nullptr) {
         auto const gefunden = m_Plaene.find(art);
         if (gefunden == m_Plaene.end())
@@ -873,11 +870,18 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
         &schreiben);
 }
 
-CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
+CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
 {
     for (auto const& [bekannt, plan] : m_LetztePlaene)
         if (bekannt == art && plan != nullptr)
-            return *plan;
+            return plan;
+    return nullptr;
+}
+
+CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
+{
+    if (Satzplan* letzter = LetzterPlan(art))
+        return *letzter;
     Satzplan& plan = SuchePlan(art);
     // The map's elements stay where they are while it grows.
     m_LetztePlaene[1] = m_LetztePlaene[0];

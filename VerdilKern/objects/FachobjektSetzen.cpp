@@ -786,7 +786,8 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
     // pins SchreibeGelesen holds around its write; BeendeFolgesatz holds them.
     satz.m_Wert.Schuetze(true);
     uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
-    if ((definition->m_eImplizit == imp_schema && (flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert)) ||
+    bool const ohneMarken = (flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert);
+    if ((definition->m_eImplizit == imp_schema && ohneMarken) ||
         (definition->m_bKompakteGeometrie && !definition->m_bInvers))
         return Partnerschreiben::BeendeFolgesatz(*this, definition, position);
     return true;
