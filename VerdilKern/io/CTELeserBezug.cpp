@@ -28,6 +28,24 @@ bool Leer(unsigned first, unsigned last)
     return last < first || last == 0xFFFFFFFFu;
 }
 
+// The few characters of a type name or a number: copies of fixed width,
+// overlapping, instead of a call.
+void KopiereKurz(char* ziel, char const* quelle, std::size_t anzahl)
+{
+    if (anzahl >= 8 && anzahl <= 16) {
+        std::memcpy(ziel, quelle, 8);
+        std::memcpy(ziel + anzahl - 8, quelle + anzahl - 8, 8);
+    } else if (anzahl >= 4 && anzahl < 8) {
+        std::memcpy(ziel, quelle, 4);
+        std::memcpy(ziel + anzahl - 4, quelle + anzahl - 4, 4);
+    } else if (anzahl < 4) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            ziel[i] = quelle[i];
+    } else {
+        std::memcpy(ziel, quelle, anzahl);
+    }
+}
+
 } // namespace
 
 // The number with the identifier base in 64 bits, so that no entity number
@@ -79,9 +97,9 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
     std::string const& name = klassenname != nullptr ? *klassenname : *klasse;
     kennung.resize(name.size() + 1 + stellen);
     char* const ziel = kennung.data();
-    std::memcpy(ziel, name.data(), name.size());
+    KopiereKurz(ziel, name.data(), name.size());
     ziel[name.size()] = '.';
-    std::memcpy(ziel + name.size() + 1, ziffern, stellen);
+    KopiereKurz(ziel + name.size() + 1, ziffern, stellen);
     return m_strKennung;
 }
 

@@ -14,6 +14,7 @@
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
 #include "base/Blockvorrat.h"
+#include "base/TextIntern.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
 
@@ -139,7 +140,13 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
         // The constructor marked it changed; the call only when that was undone.
         if (!neu->PruefeFlagge(kVeraendert))
             neu->SetzeFlagge(kVeraendert, true);
-        neu->m_strObjektId = kennung;
+        // Two narrow texts, as a reader gives, copy their characters directly:
+        // the assignment would ask both kinds once more.
+        if (kennung.TextTyp() == Text::eString && neu->m_strObjektId.TextTyp() == Text::eString &&
+            TextZugriff::objekt(kennung) != nullptr && TextZugriff::objekt(neu->m_strObjektId) != nullptr)
+            TextZugriff::roh<std::string>(neu->m_strObjektId) = TextZugriff::roh<std::string>(kennung);
+        else
+            neu->m_strObjektId = kennung;
         return neu->m_pDatenbestand && neu->m_pDatenbestand->m_pKennungen->TrageEin(neu->m_strObjektId, neu);
     } catch (...) {
         // A failing identifier leaves the object made, as SetzeObjektId would.

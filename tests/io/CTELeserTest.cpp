@@ -587,6 +587,34 @@ TEST_F(CTELeserTest, IdentifiersWithoutClassTakeThePrefix)
     EXPECT_EQ(leser.GibObjektId(klasse->GibObjektart(), klasse, Text("p-"), Text("x"), 0), Text("x"));
 }
 
+// The identifier is written into the reader's own text in place: names and
+// numbers of every length, each shorter one after a longer one, read as the
+// name, a dot and the number with the base.
+TEST_F(CTELeserTest, IdentifierIsTheNameAndTheNumberWithItsBase)
+{
+    Ueber(Kopf() + kKlasse + Ende());
+    ASSERT_NE(Lade(), nullptr);
+    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    struct Fall {
+        char const* name;
+        int n;
+        int basis;
+    };
+    static Fall const faelle[] = {
+        {"Wertetest_Ziel_mit_langem_Namen", 1234567, 0}, {"Strassenklasse", 2147483647, 2147483647},
+        {"Wertetest_Ziel", 42, 0}, {"Strasse_Punkt", 7, 100}, {"Wertetest", 123456, 0}, {"Strasse_", 99, 1},
+        {"Strasse", 5, 0}, {"Stra", 10, 0}, {"Str", 0, 0}, {"ab", -1, 0}, {"a", -12345, 12340},
+        {"Punkt", 5, -2147483647}, {"", 314, 0}, {"", -7, 0}, {"x", 12345678, 87654321},
+    };
+    for (Fall const& f : faelle) {
+        leser.m_nIdBasis = f.basis;
+        std::string erwartet = std::to_string(static_cast<long long>(f.n) + f.basis);
+        if (*f.name != '\0')
+            erwartet = std::string(f.name) + "." + erwartet;
+        EXPECT_EQ(leser.Kennung(Text(f.name), f.n).AlsString(), erwartet) << f.name << " " << f.n;
+    }
+}
+
 // The 1.015 sample: reference-system key tables made in the prefix pass, a
 // position with its systems, a point object and a value-test object.
 void PruefeBeispiel1015(Datenbestand* b)
