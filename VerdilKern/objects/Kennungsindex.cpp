@@ -163,14 +163,6 @@ Fachobjekt* Kennungsindex::Aufgeloest(uint64_t handle)
     return static_cast<Fachobjekt*>(PasIdentifizierer(handle));
 }
 
-bool Kennungsindex::IstLeer(Text const& kennung)
-{
-    if (kennung.TextTyp() != Text::eString)
-        return kennung.size() == 0;
-    auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
-    return zeichen == nullptr || zeichen->empty();
-}
-
 bool Kennungsindex::IstSchlicht(Text const& kennung)
 {
     uint64_t streuwert;
@@ -250,7 +242,13 @@ bool Kennungsindex::TrageEin(Text const& kennung, Fachobjekt const* objekt)
     if (objekt == nullptr || IstLeer(kennung))
         return false;
     uint64_t streuwert = 0;
-    if (!Schlicht(kennung, streuwert))
+    // A narrow text, as every reader gives, goes to the digest directly: it is
+    // not empty.
+    bool const schlicht = kennung.TextTyp() == Text::eString
+        ? Streue<true>(TextZugriff::roh<std::string>(kennung).data(), TextZugriff::roh<std::string>(kennung).size(),
+                       streuwert)
+        : Schlicht(kennung, streuwert);
+    if (!schlicht)
         return m_mapKopien.emplace(kennung, objekt->m_nPasNummer).second;
     // A text that is not the object's own identifier (or an object without a
     // handle) needs its own copy. The object's own text, as a rename enters

@@ -20,6 +20,7 @@
 // in an ordered map compared as before.
 
 #include "Text.h"
+#include "base/TextIntern.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +50,15 @@ public:
     // The class of texts held by digest: non-empty, plain ASCII except '?' and
     // zero, narrow or wide.
     static bool IstSchlicht(Text const& kennung);
-    // size() == 0, with a narrow text read in place: every entry and lookup asks.
-    static bool IstLeer(Text const& kennung);
+    // size() == 0, with a narrow text read in place: every entry and lookup
+    // asks, the dataset for every object it takes.
+    static bool IstLeer(Text const& kennung)
+    {
+        if (kennung.TextTyp() != Text::eString)
+            return kennung.size() == 0;
+        auto const* zeichen = static_cast<std::string const*>(TextZugriff::objekt(kennung));
+        return zeichen == nullptr || zeichen->empty();
+    }
     // The digest of such a text; the same for its narrow and its wide form.
     static uint64_t Streuwert(Text const& kennung);
 
