@@ -261,7 +261,7 @@ void CTELeser::Fehler(Text const& meldung, eMeldTyp typ)
     m_K.Fehler(meldung, typ);
 }
 
-CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Text const& name)
+CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Text const* name)
 {
     for (auto const& [bekannt, stand] : m_LetzteArten)
         if (bekannt != nullptr && bekannt->size() == laenge && Gleich(bekannt->data(), zeichen, laenge))
@@ -271,14 +271,16 @@ CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Tex
     if (gefunden == m_Arten.end()) {
         // A name the version does not know gets no type: the catalogue keeps
         // every type it makes until shut-down, and a file may name any number.
+        // Its text is written as the record walk wrote the name of each record.
         Artstand stand;
+        stand.name->assign(zeichen, laenge);
         try {
-            stand.art = Objektart::Suche(name, &m_K.m_Version);
+            stand.art = Objektart::Suche(name != nullptr ? *name : stand.name, &m_K.m_Version);
         } catch (Ausnahme const&) {
             stand.art = nullptr;
             m_Fehlarten.insert(schluessel);
         }
-        gefunden = m_Arten.emplace(schluessel, stand).first;
+        gefunden = m_Arten.emplace(schluessel, std::move(stand)).first;
     }
     // The map's elements stay where they are while it grows.
     std::copy_backward(m_LetzteArten, m_LetzteArten + kLetzteArten - 1, m_LetzteArten + kLetzteArten);
@@ -483,11 +485,12 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     bool const praefixDurchgang = !zaehlen && (v1015 || m_bExpressGeometrie);
 
     // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
-    // the rest of the record through its ";". False: leave the load.
-    Text typname;
+    // the rest of the record through its ";" and gets the type name as its
+    // entry keeps it: a name written anew per record costs a copy. False:
+    // leave the load.
     // Whatever ends the load, the converter's texts then name the last record
-    // read, as the code after the passes expects. Made after the type name,
-    // which a class not yet written may name.
+    // read, as the code after the passes expects. A class not yet written
+    // names an entry's text, which lives as long as the reader.
     struct Entitaetsschluss {
         CTELeser& leser;
         ~Entitaetsschluss()
@@ -560,14 +563,13 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             } else if (m_nDurchgang != 2) {
                 SetzeEntity(n);
             }
-            // Assigned in place: a text made per record costs an allocation.
-            typname->assign(name, laenge);
             if (laenge == 0) {
                 Fehler(Text(M::kKeinName), mt_fehler);
                 m_Tok.ReadUpTo(";");
                 continue;
             }
-            behandle(n, typname, Stand(name, laenge, typname));
+            Artstand& stand = Stand(name, laenge, nullptr);
+            behandle(n, static_cast<Text const&>(stand.name), stand);
         }
     };
     // Reads the record's attribute text into the target, its domain object

@@ -304,6 +304,9 @@ public:
     // each type's records carry, in record order.
     struct Artstand {
         Objektart const* art = nullptr;
+        // The name as the records write it: the record walk hands it on and
+        // the class of an entity names it, so it stays as it is.
+        Text name;
         // The name's statistics line (null until its first count) and what
         // each of its records adds to it and answers: the answer depends on
         // the name alone, asked once per load.
@@ -452,10 +455,11 @@ private:
     Artstand& Stand(Text const& name)
     {
         std::string const& zeichen = *name;
-        return Stand(zeichen.data(), zeichen.size(), name);
+        return Stand(zeichen.data(), zeichen.size(), &name);
     }
-    // The entry of the name given by its characters, name the same as a text.
-    Artstand& Stand(char const* zeichen, std::size_t laenge, Text const& name);
+    // The entry of the name given by its characters, name the same as a text
+    // (null: the entry's own).
+    Artstand& Stand(char const* zeichen, std::size_t laenge, Text const* name);
     // Zaehle with the name's entry at hand.
     bool Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
     // Fills the creation pass's answers of the entry of a known type.
