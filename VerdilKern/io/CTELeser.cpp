@@ -149,7 +149,7 @@ void CTELeser::Angelegte::Merke(int n, Fachobjekt* objekt)
 {
     m_bGeordnet = m_bGeordnet && (m_Eintraege.empty() || m_Eintraege.back().n < n);
     PruefeStand();
-    m_Eintraege.push_back({PasIdentifizierer(objekt), objekt, n});
+    m_Eintraege.emplace_back(objekt, n);
 }
 
 void CTELeser::Angelegte::PruefeStand() const
@@ -266,6 +266,11 @@ CTELeser::Artstand& CTELeser::Stand(char const* zeichen, std::size_t laenge, Tex
     for (auto const& [bekannt, stand] : m_LetzteArten)
         if (bekannt != nullptr && bekannt->size() == laenge && Gleich(bekannt->data(), zeichen, laenge))
             return *stand;
+    return NeuerStand(zeichen, laenge, name);
+}
+
+CTELeser::Artstand& CTELeser::NeuerStand(char const* zeichen, std::size_t laenge, Text const* name)
+{
     std::string const schluessel(zeichen, laenge);
     auto gefunden = m_Arten.find(schluessel);
     if (gefunden == m_Arten.end()) {

@@ -248,6 +248,8 @@ public:
         // One table-wide count of objects gone from memory instead of one per
         // entry (as a PasVerweis keeps it): the table takes an entry a record.
         struct Eintrag {
+            // Made in place: a handle copied costs a start check of the store.
+            Eintrag(Fachobjekt* objekt, int nummer) : kennung(objekt), adresse(objekt), n(nummer) {}
             PasIdentifizierer kennung;
             Fachobjekt* adresse;
             int n;
@@ -460,6 +462,9 @@ private:
     // The entry of the name given by its characters, name the same as a text
     // (null: the entry's own).
     Artstand& Stand(char const* zeichen, std::size_t laenge, Text const* name);
+    // Stand for a name not among the last few: kept apart, so that the look
+    // at those, made per record, stays small.
+    [[gnu::noinline]] Artstand& NeuerStand(char const* zeichen, std::size_t laenge, Text const* name);
     // Zaehle with the name's entry at hand.
     bool Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
     // Fills the creation pass's answers of the entry of a known type.
