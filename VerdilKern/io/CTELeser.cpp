@@ -1017,10 +1017,30 @@ void CTELeser::Lograhmen(bool anfang)
     Info(Datum::Zeitstempel());
 }
 
+// With the record walk, which asks for every record.
+void CTELeser::LeereEntity()
+{
+    m_nEntity = -1;
+    if (m_bEntityGeschrieben)
+        m_K.m_strEntity.clear();
+    m_bEntityGeschrieben = false;
+}
+
+void CTELeser::LeereKlasse()
+{
+    m_pKlasse = nullptr;
+    if (m_bKlasseGeschrieben)
+        m_K.m_strKlasse.clear();
+    m_bKlasseGeschrieben = false;
+}
+
 bool CTELeser::abgebrochen()
 {
-    if (!Umgebung::AbbruchstatusErfragen())
-        return false;
+    return Umgebung::AbbruchstatusErfragen() && Abbrechen();
+}
+
+bool CTELeser::Abbrechen()
+{
     if (Eingabe* eingabe = m_Tok.GibEingabe())
         eingabe->Schliesse();
     Fehler(Text(M::kAbgebrochen), mt_fehler);
@@ -1055,6 +1075,11 @@ bool CTELeser::Zaehle(Artstand& stand, Text const& name, Objektart const* art, b
             stand.zeile->anzahl += stand.richtung;
         return stand.auslassen;
     }
+    return ZaehleNeu(stand, name, art, zaehlen);
+}
+
+bool CTELeser::ZaehleNeu(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen)
+{
     auto eintrag = m_Statistik.find(name);
     bool const neu = eintrag == m_Statistik.end();
     auto melde = [&](char const* ende, eMeldTyp typ) {

@@ -414,6 +414,8 @@ private:
     // The log frame of a load or counting run: its start or its end.
     void Lograhmen(bool anfang);
     bool abgebrochen();
+    // abgebrochen once the cancel is seen, kept apart from the question.
+    [[gnu::noinline]] bool Abbrechen();
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
     void Profilpruefung(Datenbestand* bestand);
@@ -467,6 +469,9 @@ private:
     [[gnu::noinline]] Artstand& NeuerStand(char const* zeichen, std::size_t laenge, Text const* name);
     // Zaehle with the name's entry at hand.
     bool Zaehle(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
+    // Zaehle for a name whose line is not at hand: kept apart, so that the
+    // count of each further record stays small.
+    [[gnu::noinline]] bool ZaehleNeu(Artstand& stand, Text const& name, Objektart const* art, bool zaehlen);
     // Fills the creation pass's answers of the entry of a known type.
     void Frage(Artstand& stand);
     // Forgets the names met (start of a load).

@@ -30,7 +30,7 @@ bool Leer(unsigned first, unsigned last)
 
 // The few characters of a type name or a number: copies of fixed width,
 // overlapping, instead of a call.
-void KopiereKurz(char* ziel, char const* quelle, std::size_t anzahl)
+[[gnu::always_inline]] inline void KopiereKurz(char* ziel, char const* quelle, std::size_t anzahl)
 {
     if (anzahl >= 8 && anzahl <= 16) {
         std::memcpy(ziel, quelle, 8);
@@ -117,22 +117,6 @@ void CTELeser::SchreibeEntity()
         m_pKlasse = nullptr;
         m_bKlasseGeschrieben = true;
     }
-}
-
-void CTELeser::LeereEntity()
-{
-    m_nEntity = -1;
-    if (m_bEntityGeschrieben)
-        m_K.m_strEntity.clear();
-    m_bEntityGeschrieben = false;
-}
-
-void CTELeser::LeereKlasse()
-{
-    m_pKlasse = nullptr;
-    if (m_bKlasseGeschrieben)
-        m_K.m_strKlasse.clear();
-    m_bKlasseGeschrieben = false;
 }
 
 VerdilObjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten)
