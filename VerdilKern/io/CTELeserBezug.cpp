@@ -65,7 +65,9 @@ Text const& CTELeser::Kennung(Text const& klasse, int n) const
     std::size_t stellen = 0;
     if (zahl >= 0) {
         char* p = pufferende;
-        auto rest = static_cast<unsigned long long>(zahl);
+        // Two ints: a sum that is not negative fits, and divides in, 32 bits.
+        static_assert(sizeof(n) == 4 && sizeof(m_nIdBasis) == 4);
+        auto rest = static_cast<uint32_t>(zahl);
         while (rest >= 100) {
             std::memcpy(p -= 2, kPaare + 2 * (rest % 100), 2);
             rest /= 100;
