@@ -374,6 +374,14 @@ public:
         unsigned int index = 0;
         // Without a catalogue type or an extension: the walk asks more of it.
         bool besonders = false;
+        // Which cut in one step with the reading the attribute's plain forms
+        // take (allgemein: none, the general cut), settled by its traits.
+        enum class Schnitt : unsigned char { allgemein, bezug, einzeln, zahlenfolge };
+        Schnitt schnitt = Schnitt::allgemein;
+        // The counts a value may have, the optional and the unbounded
+        // cardinality folded in: two comparisons per value.
+        unsigned int mindestens = 0;
+        unsigned int hoechstens = 0;
     };
     struct Satzplan {
         std::vector<Planschritt> schritte;

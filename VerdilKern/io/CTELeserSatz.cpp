@@ -20,11 +20,13 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "aggregate/AggregatKern.h"
+#include "base/TextIntern.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -159,15 +161,17 @@ inline bool Getrennt(char const* text, unsigned j, unsigned end)
 // The cut of a single value of a plain type in the form nearly every record
 // holds, in one step with its reading: a number or truth value in its plain
 // form, read here into its slot of the holder, or a string or date, left to
-// SetzeSchlicht. The element and the range after it as nibble and Einzelwert
-// would leave them; false, nothing changed, for every other element, which
-// they then read.
+// SetzeSchlicht, told whether the string holds no escape and no doubled
+// apostrophe (ohneFlucht). The element and the range after it as nibble and
+// Einzelwert would leave them; false, nothing changed, for every other
+// element, which they then read. The range ends in no blank or tab (the walk
+// looks at that once).
 inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const* text, unsigned& start,
                                                             unsigned end, unsigned& erstes, unsigned& letztes,
-                                                            valCTEType& h)
+                                                            valCTEType& h, bool& ohneFlucht)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f > end || text[end] == ' ' || text[end] == '\t')
+    if (f > end)
         return false;
     unsigned j = f;
     auto zahl = [&](auto& slot) {
@@ -201,13 +205,20 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     case typ_string: {
         if (text[f] != '\'')
             return false;
-        // A doubled apostrophe stands for one inside the string.
+        // A doubled apostrophe stands for one inside the string; a backslash
+        // begins an escape, which leaves the cut as it is.
         char const* const hinter = text + static_cast<std::size_t>(end) + 1;
-        char const* zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
-        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'')
+        char const* zu = CTETokenizer::BisStringhalt(text + f + 1, hinter);
+        bool flucht = zu != hinter && *zu == '\\';
+        if (flucht)
+            zu = CTETokenizer::BisHochkomma(zu + 1, hinter);
+        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'') {
+            flucht = true;
             zu = CTETokenizer::BisHochkomma(zu + 2, hinter);
+        }
         if (zu == hinter || *zu != '\'')
             return false;
+        ohneFlucht = !flucht;
         j = static_cast<unsigned>(zu - text) + 1;
         if (!Getrennt(text, j, end))
             return false;
@@ -227,13 +238,13 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
 // step into its container as Folge reads it, the last element left in the
 // single slot. The element and the range after it as nibble leaves them;
 // false, nothing changed, for every other form (and for long ones), which
-// the general cut and Folge then read.
+// the general cut and Folge then read. The range ends in no blank or tab.
 template <class T>
 bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
                          unsigned& letztes, T& einzeln, Menge<T>& menge, Liste<T>& liste)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f >= end || text[f] != '(' || text[end] == ' ' || text[end] == '\t')
+    if (f >= end || text[f] != '(')
         return false;
     constexpr unsigned kHoechstens = 16;
     T zahlen[kHoechstens];
@@ -275,12 +286,12 @@ bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigne
 // integer, followed by a "," or the record's closing ")". The attribute and
 // the range after it as nibble leaves them, and n as CTEToRel reads it;
 // false, nothing changed, for every other form, which the general cut and
-// reading take.
+// reading take. The range ends in no blank or tab.
 inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
                           unsigned& letztes, int& n)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f >= end || text[end] == ' ' || text[end] == '\t')
+    if (f >= end)
         return false;
     bool const klammer = agg != agg_ohne;
     unsigned j = klammer ? f + 1 : f;
@@ -304,22 +315,11 @@ inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsign
     return true;
 }
 
-// The characters into the string, a new one of their length when its room
-// is short: the reader's texts go over into their values, and a string grown
-// by doubling would keep room it never fills.
-inline void BelegeGenau(std::string& ziel, char const* zeichen, std::size_t laenge)
-{
-    if (laenge > ziel.capacity())
-        ziel = std::string(zeichen, laenge);
-    else
-        ziel.assign(zeichen, laenge);
-}
-
 // The value of an element SchneideSchlicht cut, as Einzelwert sets it (a
 // text moved out of the holder); a string that fills its range leaves
 // nothing after it.
 void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
-                   valCTEType& h, AnyType& wert)
+                   bool ohneFlucht, valCTEType& h, AnyType& wert)
 {
     switch (typ) {
     case typ_integer:
@@ -336,11 +336,10 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
         return;
     case typ_string: {
         // Without an escape or a doubled apostrophe the string is its
-        // characters as they stand, and there is nothing to report.
-        char const* const innen = text + a + 1;
-        std::size_t const laenge = b - a - 1;
-        if (std::memchr(innen, '\\', laenge) == nullptr && std::memchr(innen, '\'', laenge) == nullptr) {
-            BelegeGenau(*h.m_strText, innen, laenge);
+        // characters as they stand, and there is nothing to report; the
+        // reader's texts go over into their values.
+        if (ohneFlucht) {
+            TextZugriff::BelegeGenau(h.m_strText, text + a + 1, b - a - 1);
             wert.Uebernimm(h.m_strText);
         } else if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true)) {
             wert.Uebernimm(h.m_strText);
@@ -350,6 +349,20 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
     default:
         return;
     }
+}
+
+// The cut in one step the attribute's plain forms take, by its element type
+// and aggregation.
+CTELeser::Planschritt::Schnitt SchnittFuer(CTELeser::Merkmal const& merkmal)
+{
+    using S = CTELeser::Planschritt::Schnitt;
+    eTyp const typ = merkmal.typ;
+    if (typ == typ_fachobjekt)
+        return S::bezug;
+    bool const zahl = typ == typ_integer || typ == typ_double || typ == typ_float;
+    if (merkmal.aggregation != agg_ohne)
+        return zahl ? S::zahlenfolge : S::allgemein;
+    return zahl || typ == typ_boolean || typ == typ_datum || typ == typ_string ? S::einzeln : S::allgemein;
 }
 
 // The first single text of a long-text property of the object, or empty.
@@ -923,6 +936,10 @@ CTELeser::Satzplan& CTELeser::SuchePlan(Objektart const* art)
             schritt.merkmal = GibMerkmal(e);
             schritt.definition = art->FindeEigenschaft(e->GibName(), schritt.index);
             schritt.besonders = schritt.merkmal.katalogtyp == typ_leer || schritt.merkmal.erweiterung;
+            schritt.schnitt = SchnittFuer(schritt.merkmal);
+            auto const [wenigstens, hoechstens] = schritt.merkmal.kardinalitaet;
+            schritt.mindestens = schritt.merkmal.optional ? 0u : wenigstens;
+            schritt.hoechstens = hoechstens == kUnbegrenzt ? UINT_MAX : hoechstens;
             plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
@@ -970,8 +987,34 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     wert->Loesche();
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
+    // The range and the attribute's cut in locals, which the stores of the
+    // walk leave alone; they go out when it ends, by whatever way.
+    struct Bereich {
+        unsigned& start;
+        unsigned& end;
+        unsigned& erstes;
+        unsigned& letztes;
+        unsigned s = start, e = end, a = erstes, b = letztes;
+        ~Bereich()
+        {
+            start = s;
+            end = e;
+            erstes = a;
+            letztes = b;
+        }
+    } bereich{start, end, attributStart, attributEnde};
+    unsigned& s = bereich.s;
+    unsigned& e = bereich.e;
+    unsigned& aStart = bereich.a;
+    unsigned& aEnde = bereich.b;
+    bool const schlichtSchneiden = m_bSchlichtSchneiden;
+    // The cuts in one step ask for a range that ends in no blank or tab:
+    // looked at once, and again after a general cut, which strips them.
+    auto ebenAmEnde = [&] { return e != 0xFFFFFFFFu && text[e] != ' ' && text[e] != '\t'; };
+    bool eben = ebenAmEnde();
+    using S = Planschritt::Schnitt;
     for (Planschritt const& schritt : plan.schritte) {
-        Eigenschaft const* e = schritt.eigenschaft;
+        Eigenschaft const* e_ = schritt.eigenschaft;
         Text const& name = schritt.name;
         Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
@@ -987,56 +1030,68 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 continue;
         }
         bool const pflicht = merkmal.pflicht;
-        unsigned a = 0, b = 0;
-        bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        bool schlicht = false, folge = false, bezug = false;
-        int nummer = 0;
-        if (!leer && m_bSchlichtSchneiden) {
-            if (merkmal.typ == typ_fachobjekt) {
-                bezug =
-                    SchneideBezug(merkmal.aggregation, text, start, end, attributStart, attributEnde, nummer);
-            } else if (merkmal.aggregation == agg_ohne) {
-                schlicht = SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
-            } else {
-                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
-                    using T = std::decay_t<decltype(einzeln)>;
-                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
-                        folge = SchneideZahlenfolge(merkmal.aggregation, text, start, end, attributStart,
-                                                    attributEnde, einzeln, menge, liste);
-                });
-            }
-        }
-        if (schlicht || folge || bezug) {
-            a = attributStart;
-            b = attributEnde;
-        } else if (!leer) {
-            if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
-                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
-                ergebnis = false;
-                break;
-            }
-            a = attributStart;
-            b = attributEnde;
-            Stutze(text, a, b);
-            leer = !Leer(a, b) && text[a] == '$';
-        }
-        if (leer) {
+        // A "$" ended by "," or by the range's last ")", as records hold their
+        // empty attributes: nibble's cut of it.
+        if (eben && s < e && text[s] == '$' && (text[s + 1] == ',' || (text[s + 1] == ')' && s + 1 == e))) {
+            aStart = aEnde = s;
+            s += 2;
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
                 ergebnis = false;
             }
             continue;
         }
+        bool schlicht = false, folge = false, bezug = false, ohneFlucht = false;
+        int nummer = 0;
+        if (schlichtSchneiden && eben) {
+            switch (schritt.schnitt) {
+            case S::bezug:
+                bezug = SchneideBezug(merkmal.aggregation, text, s, e, aStart, aEnde, nummer);
+                break;
+            case S::einzeln:
+                schlicht = SchneideSchlicht(merkmal.typ, text, s, e, aStart, aEnde, halter, ohneFlucht);
+                break;
+            case S::zahlenfolge:
+                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
+                    using T = std::decay_t<decltype(einzeln)>;
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
+                        folge = SchneideZahlenfolge(merkmal.aggregation, text, s, e, aStart, aEnde, einzeln, menge,
+                                                    liste);
+                });
+                break;
+            case S::allgemein:
+                break;
+            }
+        }
+        unsigned a = aStart, b = aEnde;
+        if (!schlicht && !folge && !bezug) {
+            if (!m_Tok.nibble(text, s, e, aStart, aEnde)) {
+                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
+                ergebnis = false;
+                break;
+            }
+            eben = ebenAmEnde();
+            a = aStart;
+            b = aEnde;
+            Stutze(text, a, b);
+            if (!Leer(a, b) && text[a] == '$') {
+                if (pflicht) {
+                    Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
+                    ergebnis = false;
+                }
+                continue;
+            }
+        }
         try {
             if (schlicht) {
-                SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
+                SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, ohneFlucht, halter, *wert);
             } else if (folge) {
                 BaueWert(merkmal, halter, *wert);
             } else if (bezug) {
-                Bezugswert(name, e, merkmal, nummer, halter, *wert);
+                Bezugswert(name, e_, merkmal, nummer, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
-                Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
-            } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
+                Einzelwert(name, e_, merkmal, text, a, b, halter, *wert);
+            } else if (Attribut(name, e_, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);
             }
         } catch (structured_exception const& x) {
@@ -1053,21 +1108,23 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         // Counted before the object takes the value's content: a set's count
         // is no stored figure, and one look serves the test and the bounds.
         if (unsigned const anzahl = wert->GibAnzahl(); anzahl != 0) {
-            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
+            eTyp const werttyp = wert->GibTyp();
             // Nearly every value goes to the object by its definition: the
             // write of SetzeWert without its other cases.
-            if (objekt != nullptr && schritt.definition != nullptr && wert->GibTyp() != typ_koordinate) {
-                Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
-                ReserviereVoraus(partner, halter.m_nZahl);
+            if (objekt != nullptr && schritt.definition != nullptr && werttyp != typ_koordinate) {
+                Fachobjekt* const partner = werttyp == typ_fachobjekt ? halter.m_pObjekt : nullptr;
+                // Only a partner without a value vector may need one made.
+                if (partner != nullptr && partner->m_pWerte == nullptr)
+                    ReserviereVoraus(partner, halter.m_nZahl);
                 Setzend(
                     [&] { SetzeGelesen(*objekt, schritt.definition, schritt.index, name, *wert, partner); });
             } else {
                 SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             }
             ++gesetzt;
-            if (!merkmal.optional && anzahl < kard.first)
+            if (anzahl < schritt.mindestens)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
-            if (kard.second != kUnbegrenzt && anzahl > kard.second)
+            if (anzahl > schritt.hoechstens)
                 Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
         } else if (pflicht && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
@@ -1082,8 +1139,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     if (zuletzt != nullptr)
         Belege(eigenschaftsname, *zuletzt);
     plan.werte = std::max(plan.werte, gesetzt);
-    if (!Leer(start, end) && text[start] != 0) {
-        Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);
+    if (!Leer(s, e) && text[s] != 0) {
+        Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + s, e - s + 1)), mt_fehler);
         ergebnis = false;
     }
     return ergebnis;

@@ -291,30 +291,6 @@ constexpr auto kTrenner = [] {
     return t;
 }();
 
-// The characters that end a plain run inside a CTE string: its apostrophe,
-// the backslash of an escape and the NUL.
-constexpr Zeichentafel kStringhalt = MitNul("'\\");
-
-// The first apostrophe, backslash or NUL in [p, e), or e; sixteen bytes at a
-// time while as many are left.
-inline char const* BisStringhalt(char const* p, char const* const e)
-{
-#if defined(__SSE2__)
-    __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('\\'), nul = _mm_setzero_si128();
-    while (e - p >= 16) {
-        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
-        auto const treffer = static_cast<unsigned int>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)), _mm_cmpeq_epi8(v, nul))));
-        if (treffer != 0)
-            return p + __builtin_ctz(treffer);
-        p += 16;
-    }
-#endif
-    while (p < e && !kStringhalt.ist[static_cast<unsigned char>(*p)])
-        ++p;
-    return p;
-}
-
 // The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
 constexpr auto kNamenszeichen = [] {
     struct Tafel {
@@ -1040,7 +1016,7 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         }
         if (c != '\\') {
             // A run of plain characters goes over at once.
-            unsigned j = static_cast<unsigned>(BisStringhalt(text + i + 1, text + e + 1) - text);
+            unsigned j = static_cast<unsigned>(CTETokenizer::BisStringhalt(text + i + 1, text + e + 1) - text);
             nimm(text + i, j - i);
             i = j;
             continue;
