@@ -5,6 +5,7 @@
 #include "Datum.h"
 #include "Eingabe.h"
 #include "Umgebung.h"
+#include "base/TextIntern.h"
 #include "io/CTEFormat.h"
 #include "io/CTEMeldungen.h"
 
@@ -961,37 +962,50 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         --e;
     }
     ++s;
-    // Built in the text's own string, whose room then serves the next value
-    // too; a fault from here on leaves it empty. The characters gather in a
-    // buffer on the stack and go over in one piece, a string of their length
-    // when the room is short (the reader's texts go on into their values, and
-    // a string grown by doubling keeps room it never fills): a call per run or
-    // character costs more than the decoding.
-    std::string& ziel = *out;
-    ziel.clear();
+    // A fault from here on leaves the text empty. The characters gather in a
+    // buffer on the stack and go into the text in one piece, a string of their
+    // length when its room is short (the reader's texts go on into their
+    // values, and a string grown by doubling keeps room it never fills): a
+    // call per run or character costs more than the decoding. Only a string
+    // longer than the buffer gathers in the text's own string as well.
+    if (out.TextTyp() == Text::eByteString)
+        (void)*out; // refused, as the text's string would be
     char puffer[256];
     std::size_t n = 0;
+    std::string* lang = nullptr;
+    // The buffer goes into the text's string when it is full.
+    auto leere = [&] {
+        if (lang == nullptr) {
+            lang = &*out;
+            lang->clear();
+        }
+        lang->append(puffer, n);
+        n = 0;
+    };
     auto nimm = [&](char const* q, std::size_t k) {
         if (k > sizeof puffer - n) {
-            ziel.append(puffer, n);
-            n = 0;
+            leere();
             if (k > sizeof puffer) {
-                ziel.append(q, k);
+                lang->append(q, k);
                 return;
             }
         }
         std::memcpy(puffer + n, q, k);
         n += k;
     };
-    auto einer = [&](char c) { nimm(&c, 1); };
+    auto einer = [&](char c) __attribute__((always_inline)) {
+        if (n == sizeof puffer)
+            leere();
+        puffer[n++] = c;
+    };
     auto schluss = [&] {
-        if (ziel.empty() && n > ziel.capacity())
-            ziel = std::string(puffer, n);
+        if (lang == nullptr)
+            TextZugriff::BelegeGenau(out, puffer, n);
         else
-            ziel.append(puffer, n);
+            lang->append(puffer, n);
     };
     auto fehlschlag = [&] {
-        ziel.clear();
+        out->clear();
         return false;
     };
     unsigned i = s;
