@@ -988,25 +988,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
     // The range and the attribute's cut in locals, which the stores of the
-    // walk leave alone; they go out when it ends, by whatever way.
-    struct Bereich {
-        unsigned& start;
-        unsigned& end;
-        unsigned& erstes;
-        unsigned& letztes;
-        unsigned s = start, e = end, a = erstes, b = letztes;
-        ~Bereich()
-        {
-            start = s;
-            end = e;
-            erstes = a;
-            letztes = b;
-        }
-    } bereich{start, end, attributStart, attributEnde};
-    unsigned& s = bereich.s;
-    unsigned& e = bereich.e;
-    unsigned& aStart = bereich.a;
-    unsigned& aEnde = bereich.b;
+    // walk leave alone and no call sees; they go out when it ends.
+    unsigned s = start, e = end, aStart = attributStart, aEnde = attributEnde;
     bool const schlichtSchneiden = m_bSchlichtSchneiden;
     // The cuts in one step ask for a range that ends in no blank or tab:
     // looked at once, and again after a general cut, which strips them.
@@ -1065,7 +1048,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         }
         unsigned a = aStart, b = aEnde;
         if (!schlicht && !folge && !bezug) {
-            if (!m_Tok.nibble(text, s, e, aStart, aEnde)) {
+            unsigned bis = e;
+            bool const getrennt = m_Tok.nibble(text, s, bis, aStart, aEnde);
+            e = bis;
+            if (!getrennt) {
                 Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
                 ergebnis = false;
                 break;
@@ -1136,6 +1122,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         if (merkmal.katalogtyp == typ_binaerdaten)
             halter.VerwirfBinaer();
     }
+    start = s;
+    end = e;
+    attributStart = aStart;
+    attributEnde = aEnde;
     if (zuletzt != nullptr)
         Belege(eigenschaftsname, *zuletzt);
     plan.werte = std::max(plan.werte, gesetzt);
