@@ -398,7 +398,7 @@ public:
     AnyType* m_pWert = nullptr;
     // The bytes of a binary element before they go into their value; its room
     // serves the next one.
-    Text m_strBytes;
+    std::string m_strBytes;
     // Whether the transaction of the dataset of the record's object records
     // its writes: looked at once per record.
     bool m_bSatzZeichnet = false;

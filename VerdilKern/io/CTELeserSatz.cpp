@@ -463,14 +463,15 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal
         return gelesen;
     switch (merkmal.typ) {
     case typ_binaerdaten: {
-        Text& bytes = m_strBytes;
+        std::string& bytes = m_strBytes;
         bool leer = false;
         halter.m_pBinaer = nullptr;
         if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))
             return false;
         if (!leer) {
             Binaerdaten* binaer =
-                Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.c_str()), bytes.size());
+                Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.data()),
+                                     static_cast<unsigned int>(bytes.size()));
             halter.m_lstNeueBinaer.push_back(binaer);
             halter.m_pBinaer = binaer;
         }

@@ -1313,6 +1313,12 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
 bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end,
                                Text& bytes, bool& leer)
 {
+    return CTEToBinary(name, text, start, end, *bytes, leer);
+}
+
+bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end,
+                               std::string& bytes, bool& leer)
+{
     bytes.clear();
     leer = false;
     unsigned s = start, e = end;
@@ -1332,7 +1338,7 @@ bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& sta
         return true;
     }
     // The message is made only for a text that is no binary value.
-    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, *bytes)) {
+    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, bytes)) {
         bytes.clear();
         Melde(Text(CTEMeldung::kBinaerDarstellung) + name + Text(fehler));
         return false;

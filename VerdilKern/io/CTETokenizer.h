@@ -277,6 +277,9 @@ public:
     // between (no binary value).
     bool CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end, Text& bytes,
                      bool& leer);
+    // The same into a plain string, which a binary value is then made of.
+    bool CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end, std::string& bytes,
+                     bool& leer);
 
 private:
     CTETokenizer(CTETokenizer const&) = delete;
