@@ -338,20 +338,26 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
                                     _mm_or_si128(_mm_cmpeq_epi8(v, zeile), _mm_cmpeq_epi8(v, wagen)));
             aussen = _mm_or_si128(aussen, _mm_cmpeq_epi8(v, blank));
         }
-        // Sixteen bytes without an apostrophe keep the flag throughout.
-        unsigned int innen = drinnen;
-        if (zitate != 0)
-            innen ^= Zitatparitaet(zitate);
-        unsigned int const halt = static_cast<unsigned int>(_mm_movemask_epi8(ueberall)) |
-            (static_cast<unsigned int>(_mm_movemask_epi8(aussen)) & ~innen);
-        if (halt != 0) {
-            // The stopping byte is no apostrophe: its bit is the flag it sees.
-            unsigned int const i = static_cast<unsigned int>(__builtin_ctz(halt));
-            inString = ((innen >> i) & 1u) != 0;
-            return p + i;
+        auto const ueberallBits = static_cast<unsigned int>(_mm_movemask_epi8(ueberall));
+        auto const aussenBits = static_cast<unsigned int>(_mm_movemask_epi8(aussen));
+        // The flag of each byte matters only where one may stop the run: the
+        // search for one character meets one in few runs of sixteen, which
+        // keep or switch the flag as a whole.
+        if (immer || (ueberallBits | aussenBits) != 0) {
+            // Sixteen bytes without an apostrophe keep the flag throughout.
+            unsigned int innen = drinnen;
+            if (zitate != 0)
+                innen ^= Zitatparitaet(zitate);
+            unsigned int const halt = ueberallBits | (aussenBits & ~innen);
+            if (halt != 0) {
+                // The stopping byte is no apostrophe: its bit is the flag it sees.
+                unsigned int const i = static_cast<unsigned int>(__builtin_ctz(halt));
+                inString = ((innen >> i) & 1u) != 0;
+                return p + i;
+            }
         }
-        if (zitate != 0)
-            drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+        if (__builtin_parity(zitate))
+            drinnen ^= 0xFFFFu;
         p += 16;
     }
     inString = drinnen != 0;
