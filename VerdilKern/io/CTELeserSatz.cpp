@@ -365,6 +365,24 @@ CTELeser::Planschritt::Schnitt SchnittFuer(CTELeser::Merkmal const& merkmal)
     return zahl || typ == typ_boolean || typ == typ_datum || typ == typ_string ? S::einzeln : S::allgemein;
 }
 
+// A binary element into the holder's slot (null for "\"\""), the value made
+// kept among the reader's shares; bytes is the room its bytes are decoded in.
+bool LiesBinaer(CTETokenizer& tok, std::string& bytes, Text const& name, char const* text, unsigned& start,
+                unsigned& end, valCTEType& h)
+{
+    bool leer = false;
+    h.m_pBinaer = nullptr;
+    if (!tok.CTEToBinary(name, text, start, end, bytes, leer))
+        return false;
+    if (!leer) {
+        Binaerdaten* binaer = Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.data()),
+                                                   static_cast<unsigned int>(bytes.size()));
+        h.m_lstNeueBinaer.push_back(binaer);
+        h.m_pBinaer = binaer;
+    }
+    return true;
+}
+
 // The first single text of a long-text property of the object, or empty.
 Text Langtext(Fachobjekt* objekt)
 {
@@ -462,21 +480,8 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal
     if (LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gut, auto const&) { gelesen = gut; }))
         return gelesen;
     switch (merkmal.typ) {
-    case typ_binaerdaten: {
-        std::string& bytes = m_strBytes;
-        bool leer = false;
-        halter.m_pBinaer = nullptr;
-        if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))
-            return false;
-        if (!leer) {
-            Binaerdaten* binaer =
-                Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.data()),
-                                     static_cast<unsigned int>(bytes.size()));
-            halter.m_lstNeueBinaer.push_back(binaer);
-            halter.m_pBinaer = binaer;
-        }
-        return true;
-    }
+    case typ_binaerdaten:
+        return LiesBinaer(m_Tok, m_strBytes, name, text, start, end, halter);
     case typ_fachobjekt:
         return Bezugselement(name, eigenschaft, merkmal, text, start, end, nullptr, halter);
     default:
@@ -703,9 +708,14 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
         Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
         return false;
     };
+    // A binary value goes straight into the value too, as BaueWert would set it.
+    if (merkmal.typ == typ_binaerdaten) {
+        if (LiesBinaer(m_Tok, m_strBytes, name, text, start, end, halter) && ganz() && halter.m_pBinaer != nullptr)
+            wert.Setze(halter.m_pBinaer);
+        return;
+    }
     // The plain types go straight into the value (a text moved, as
-    // SetzeSchlicht moves it); references and binary values take the general
-    // way.
+    // SetzeSchlicht moves it); references take the general way.
     bool const einfach =
         LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
             if (!gelesen || !ganz())
