@@ -355,6 +355,12 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
                 inString = ((innen >> i) & 1u) != 0;
                 return p + i;
             }
+            if (immer) {
+                if (zitate != 0)
+                    drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+                p += 16;
+                continue;
+            }
         }
         if (__builtin_parity(zitate))
             drinnen ^= 0xFFFFu;
