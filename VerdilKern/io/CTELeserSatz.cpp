@@ -894,7 +894,7 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
         &schreiben);
 }
 
-CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
+inline CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
 {
     for (auto const& [bekannt, plan] : m_LetztePlaene)
         if (bekannt == art && plan != nullptr)
@@ -902,7 +902,7 @@ CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
     return nullptr;
 }
 
-CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
+inline CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
 {
     if (Satzplan* letzter = LetzterPlan(art))
         return *letzter;

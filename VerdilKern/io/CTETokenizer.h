@@ -264,7 +264,9 @@ public:
             p += 16;
         }
 #endif
-        for (char c; p < e && (c = *p) != '\'' && c != '\\' && c != 0;)
+        // The rest, and the short runs between a string's escapes, by a table:
+        // one look per byte instead of three.
+        while (p < e && !kStringhalt.ist[static_cast<unsigned char>(*p)])
             ++p;
         return p;
     }
@@ -353,6 +355,18 @@ private:
             ++p;
         return p;
     }
+
+    // The bytes BisStringhalt stops at.
+    struct Stringhalt {
+        bool ist[256];
+    };
+    static constexpr Stringhalt kStringhalt = [] {
+        Stringhalt t{};
+        t.ist[static_cast<unsigned char>('\'')] = true;
+        t.ist[static_cast<unsigned char>('\\')] = true;
+        t.ist[0] = true;
+        return t;
+    }();
 
     static bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
     // The optional "-" and the digits from start on, in one walk with no bound
