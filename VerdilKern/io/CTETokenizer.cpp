@@ -1041,8 +1041,21 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return fehlschlag();
         }
         if (c != '\\') {
-            // A run of plain characters goes over at once.
-            unsigned j = static_cast<unsigned>(CTETokenizer::BisStringhalt(text + i + 1, text + e + 1) - text);
+            // A run of plain characters goes over at once; the short runs
+            // between escapes are copied as they are looked at, while the
+            // buffer has room for all that is left.
+            char const* const hinter = text + e + 1;
+            if (static_cast<std::size_t>(hinter - (text + i)) <= sizeof puffer - n && hinter - (text + i) < 16) {
+                char const* q = text + i;
+                char* w = puffer + n;
+                do
+                    *w++ = *q++;
+                while (q < hinter && !kStringhalt.ist[static_cast<unsigned char>(*q)]);
+                n = static_cast<std::size_t>(w - puffer);
+                i = static_cast<unsigned>(q - text);
+                continue;
+            }
+            unsigned j = static_cast<unsigned>(CTETokenizer::BisStringhalt(text + i + 1, hinter) - text);
             nimm(text + i, j - i);
             i = j;
             continue;
