@@ -382,6 +382,8 @@ public:
         // cardinality folded in: two comparisons per value.
         unsigned int mindestens = 0;
         unsigned int hoechstens = 0;
+        // Whether a count can lie outside them at all (a single value counts 1).
+        bool begrenzt = false;
     };
     struct Satzplan {
         std::vector<Planschritt> schritte;

@@ -551,9 +551,14 @@ void CTELeser::Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merk
     }
     if (!Bezugselement(name, eigenschaft, merkmal, nullptr, ohne, ohne, &n, h))
         return;
-    if (h.m_pObjekt != nullptr)
-        Nimm(agg, h.m_pObjekt, h.m_setObjekte, h.m_lstObjekte);
-    else if (h.m_pKoordinate != nullptr)
+    if (h.m_pObjekt != nullptr) {
+        // Into the emptied container without its table, as Folge fills one.
+        PasIdentifizierer const kennung(h.m_pObjekt);
+        if (agg == agg_menge)
+            AggregatKern::FuegeHinzu(AggregatKern::Fuellbar(h.m_setObjekte), kennung);
+        else
+            AggregatKern::Fuellbar(h.m_lstObjekte).push_back(kennung);
+    } else if (h.m_pKoordinate != nullptr)
         Nimm(agg, Koordinate(*h.m_pKoordinate), h.m_setKoordinaten, h.m_lstKoordinaten);
     BaueWert(merkmal, h, wert);
 }
@@ -951,6 +956,9 @@ CTELeser::Satzplan& CTELeser::SuchePlan(Objektart const* art)
             auto const [wenigstens, hoechstens] = schritt.merkmal.kardinalitaet;
             schritt.mindestens = schritt.merkmal.optional ? 0u : wenigstens;
             schritt.hoechstens = hoechstens == kUnbegrenzt ? UINT_MAX : hoechstens;
+            schritt.begrenzt = schritt.merkmal.aggregation == agg_ohne
+                ? schritt.mindestens > 1 || schritt.hoechstens < 1
+                : schritt.mindestens > 0 || schritt.hoechstens < UINT_MAX;
             plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
@@ -1119,10 +1127,12 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             }
             ++gesetzt;
-            if (anzahl < schritt.mindestens)
-                Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
-            if (anzahl > schritt.hoechstens)
-                Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
+            if (schritt.begrenzt) {
+                if (anzahl < schritt.mindestens)
+                    Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
+                if (anzahl > schritt.hoechstens)
+                    Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
+            }
         } else if (pflicht && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
