@@ -1016,7 +1016,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     bool eben = ebenAmEnde();
     using S = Planschritt::Schnitt;
     for (Planschritt const& schritt : plan.schritte) {
-        Eigenschaft const* e_ = schritt.eigenschaft;
+        Eigenschaft const* eigenschaft = schritt.eigenschaft;
         Text const& name = schritt.name;
         Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
@@ -1093,10 +1093,10 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             } else if (folge) {
                 BaueWert(merkmal, halter, *wert);
             } else if (bezug) {
-                Bezugswert(name, e_, merkmal, nummer, halter, *wert);
+                Bezugswert(name, eigenschaft, merkmal, nummer, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
-                Einzelwert(name, e_, merkmal, text, a, b, halter, *wert);
-            } else if (Attribut(name, e_, merkmal, text, a, b, halter)) {
+                Einzelwert(name, eigenschaft, merkmal, text, a, b, halter, *wert);
+            } else if (Attribut(name, eigenschaft, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);
             }
         } catch (structured_exception const& x) {
