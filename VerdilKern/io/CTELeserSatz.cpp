@@ -706,7 +706,7 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
     if (text == nullptr || Leer(start, end) || text[start] == 0)
         return;
     // The element fills the range, or the attribute fails.
-    auto ganz = [&] {
+    auto ganz = [&]() __attribute__((always_inline)) {
         Stutze(text, start, end);
         if (Leer(start, end) || text[start] == 0)
             return true;
