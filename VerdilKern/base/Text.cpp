@@ -469,13 +469,19 @@ wchar_t const* Text::w_str() const
     }
 }
 
+// Nearly every text is narrow and has its object: it needs none of the
+// conversion's cases.
 std::string& Text::operator*()
 {
+    if (m_eTyp == eString && m_pString != nullptr)
+        return objekt<std::string>();
     return schmal();
 }
 
 std::string const& Text::operator*() const
 {
+    if (m_eTyp == eString && m_pString != nullptr)
+        return objekt<std::string>();
     return schmal();
 }
 

@@ -186,6 +186,23 @@ struct TextZugriff {
         }
     }
 
+    // The text becomes narrow and the characters, in a string of their length
+    // when its room is short: a string grown by doubling would keep room it
+    // never fills. A narrow text without an object (its content went into a
+    // value) gets one made of the characters, not an empty one filled after.
+    static void BelegeGenau(Text& t, char const* zeichen, std::size_t laenge)
+    {
+        if (t.m_pString == nullptr && t.m_eTyp == Text::eString) {
+            t.m_pString = Neu<std::string>(zeichen, laenge);
+            return;
+        }
+        std::string& ziel = t.schmal();
+        if (laenge > ziel.capacity())
+            ziel = std::string(zeichen, laenge);
+        else
+            ziel.assign(zeichen, laenge);
+    }
+
     static std::string& schmal(Text const& t) { return t.schmal(); }
     static std::wstring& breit(Text const& t) { return t.breit(); }
 };

@@ -379,6 +379,16 @@ public:
         unsigned int index = 0;
         // Without a catalogue type or an extension: the walk asks more of it.
         bool besonders = false;
+        // Which cut in one step with the reading the attribute's plain forms
+        // take (allgemein: none, the general cut), settled by its traits.
+        enum class Schnitt : unsigned char { allgemein, bezug, einzeln, zahlenfolge };
+        Schnitt schnitt = Schnitt::allgemein;
+        // The counts a value may have, the optional and the unbounded
+        // cardinality folded in: two comparisons per value.
+        unsigned int mindestens = 0;
+        unsigned int hoechstens = 0;
+        // Whether a count can lie outside them at all (a single value counts 1).
+        bool begrenzt = false;
     };
     struct Satzplan {
         std::vector<Planschritt> schritte;
@@ -395,7 +405,7 @@ public:
     AnyType* m_pWert = nullptr;
     // The bytes of a binary element before they go into their value; its room
     // serves the next one.
-    Text m_strBytes;
+    std::string m_strBytes;
     // Whether the transaction of the dataset of the record's object records
     // its writes: looked at once per record.
     bool m_bSatzZeichnet = false;

@@ -20,11 +20,13 @@
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "aggregate/AggregatKern.h"
+#include "base/TextIntern.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "objects/Wertuebernahme.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -159,15 +161,17 @@ inline bool Getrennt(char const* text, unsigned j, unsigned end)
 // The cut of a single value of a plain type in the form nearly every record
 // holds, in one step with its reading: a number or truth value in its plain
 // form, read here into its slot of the holder, or a string or date, left to
-// SetzeSchlicht. The element and the range after it as nibble and Einzelwert
-// would leave them; false, nothing changed, for every other element, which
-// they then read.
+// SetzeSchlicht, told whether the string holds no escape and no doubled
+// apostrophe (ohneFlucht). The element and the range after it as nibble and
+// Einzelwert would leave them; false, nothing changed, for every other
+// element, which they then read. The range ends in no blank or tab (the walk
+// looks at that once).
 inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const* text, unsigned& start,
                                                             unsigned end, unsigned& erstes, unsigned& letztes,
-                                                            valCTEType& h)
+                                                            valCTEType& h, bool& ohneFlucht)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f > end || text[end] == ' ' || text[end] == '\t')
+    if (f > end)
         return false;
     unsigned j = f;
     auto zahl = [&](auto& slot) {
@@ -201,13 +205,20 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
     case typ_string: {
         if (text[f] != '\'')
             return false;
-        // A doubled apostrophe stands for one inside the string.
+        // A doubled apostrophe stands for one inside the string; a backslash
+        // begins an escape, which leaves the cut as it is.
         char const* const hinter = text + static_cast<std::size_t>(end) + 1;
-        char const* zu = CTETokenizer::BisHochkomma(text + f + 1, hinter);
-        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'')
+        char const* zu = CTETokenizer::BisStringhalt(text + f + 1, hinter);
+        bool flucht = zu != hinter && *zu == '\\';
+        if (flucht)
+            zu = CTETokenizer::BisHochkomma(zu + 1, hinter);
+        while (zu + 1 < hinter && zu[0] == '\'' && zu[1] == '\'') {
+            flucht = true;
             zu = CTETokenizer::BisHochkomma(zu + 2, hinter);
+        }
         if (zu == hinter || *zu != '\'')
             return false;
+        ohneFlucht = !flucht;
         j = static_cast<unsigned>(zu - text) + 1;
         if (!Getrennt(text, j, end))
             return false;
@@ -227,13 +238,13 @@ inline __attribute__((always_inline)) bool SchneideSchlicht(eTyp typ, char const
 // step into its container as Folge reads it, the last element left in the
 // single slot. The element and the range after it as nibble leaves them;
 // false, nothing changed, for every other form (and for long ones), which
-// the general cut and Folge then read.
+// the general cut and Folge then read. The range ends in no blank or tab.
 template <class T>
 bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
                          unsigned& letztes, T& einzeln, Menge<T>& menge, Liste<T>& liste)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f >= end || text[f] != '(' || text[end] == ' ' || text[end] == '\t')
+    if (f >= end || text[f] != '(')
         return false;
     constexpr unsigned kHoechstens = 16;
     T zahlen[kHoechstens];
@@ -275,12 +286,12 @@ bool SchneideZahlenfolge(eAggreg agg, char const* text, unsigned& start, unsigne
 // integer, followed by a "," or the record's closing ")". The attribute and
 // the range after it as nibble leaves them, and n as CTEToRel reads it;
 // false, nothing changed, for every other form, which the general cut and
-// reading take.
+// reading take. The range ends in no blank or tab.
 inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsigned end, unsigned& erstes,
                           unsigned& letztes, int& n)
 {
     unsigned const f = start;
-    if (end == 0xFFFFFFFFu || f >= end || text[end] == ' ' || text[end] == '\t')
+    if (f >= end)
         return false;
     bool const klammer = agg != agg_ohne;
     unsigned j = klammer ? f + 1 : f;
@@ -304,22 +315,11 @@ inline bool SchneideBezug(eAggreg agg, char const* text, unsigned& start, unsign
     return true;
 }
 
-// The characters into the string, a new one of their length when its room
-// is short: the reader's texts go over into their values, and a string grown
-// by doubling would keep room it never fills.
-inline void BelegeGenau(std::string& ziel, char const* zeichen, std::size_t laenge)
-{
-    if (laenge > ziel.capacity())
-        ziel = std::string(zeichen, laenge);
-    else
-        ziel.assign(zeichen, laenge);
-}
-
 // The value of an element SchneideSchlicht cut, as Einzelwert sets it (a
 // text moved out of the holder); a string that fills its range leaves
 // nothing after it.
 void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* text, unsigned a, unsigned b,
-                   valCTEType& h, AnyType& wert)
+                   bool ohneFlucht, valCTEType& h, AnyType& wert)
 {
     switch (typ) {
     case typ_integer:
@@ -336,11 +336,10 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
         return;
     case typ_string: {
         // Without an escape or a doubled apostrophe the string is its
-        // characters as they stand, and there is nothing to report.
-        char const* const innen = text + a + 1;
-        std::size_t const laenge = b - a - 1;
-        if (std::memchr(innen, '\\', laenge) == nullptr && std::memchr(innen, '\'', laenge) == nullptr) {
-            BelegeGenau(*h.m_strText, innen, laenge);
+        // characters as they stand, and there is nothing to report; the
+        // reader's texts go over into their values.
+        if (ohneFlucht) {
+            TextZugriff::BelegeGenau(h.m_strText, text + a + 1, b - a - 1);
             wert.Uebernimm(h.m_strText);
         } else if (tok.CTEToStr(agg_ohne, name, text, a, b, h.m_strText, true)) {
             wert.Uebernimm(h.m_strText);
@@ -350,6 +349,38 @@ void SetzeSchlicht(CTETokenizer& tok, Text const& name, eTyp typ, char const* te
     default:
         return;
     }
+}
+
+// The cut in one step the attribute's plain forms take, by its element type
+// and aggregation.
+CTELeser::Planschritt::Schnitt SchnittFuer(CTELeser::Merkmal const& merkmal)
+{
+    using S = CTELeser::Planschritt::Schnitt;
+    eTyp const typ = merkmal.typ;
+    if (typ == typ_fachobjekt)
+        return S::bezug;
+    bool const zahl = typ == typ_integer || typ == typ_double || typ == typ_float;
+    if (merkmal.aggregation != agg_ohne)
+        return zahl ? S::zahlenfolge : S::allgemein;
+    return zahl || typ == typ_boolean || typ == typ_datum || typ == typ_string ? S::einzeln : S::allgemein;
+}
+
+// A binary element into the holder's slot (null for "\"\""), the value made
+// kept among the reader's shares; bytes is the room its bytes are decoded in.
+bool LiesBinaer(CTETokenizer& tok, std::string& bytes, Text const& name, char const* text, unsigned& start,
+                unsigned& end, valCTEType& h)
+{
+    bool leer = false;
+    h.m_pBinaer = nullptr;
+    if (!tok.CTEToBinary(name, text, start, end, bytes, leer))
+        return false;
+    if (!leer) {
+        Binaerdaten* binaer = Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.data()),
+                                                   static_cast<unsigned int>(bytes.size()));
+        h.m_lstNeueBinaer.push_back(binaer);
+        h.m_pBinaer = binaer;
+    }
+    return true;
 }
 
 // The first single text of a long-text property of the object, or empty.
@@ -449,20 +480,8 @@ bool CTELeser::Element(Text const& name, Eigenschaft const* eigenschaft, Merkmal
     if (LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gut, auto const&) { gelesen = gut; }))
         return gelesen;
     switch (merkmal.typ) {
-    case typ_binaerdaten: {
-        Text& bytes = m_strBytes;
-        bool leer = false;
-        halter.m_pBinaer = nullptr;
-        if (!m_Tok.CTEToBinary(name, text, start, end, bytes, leer))
-            return false;
-        if (!leer) {
-            Binaerdaten* binaer =
-                Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(bytes.c_str()), bytes.size());
-            halter.m_lstNeueBinaer.push_back(binaer);
-            halter.m_pBinaer = binaer;
-        }
-        return true;
-    }
+    case typ_binaerdaten:
+        return LiesBinaer(m_Tok, m_strBytes, name, text, start, end, halter);
     case typ_fachobjekt:
         return Bezugselement(name, eigenschaft, merkmal, text, start, end, nullptr, halter);
     default:
@@ -532,9 +551,14 @@ void CTELeser::Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merk
     }
     if (!Bezugselement(name, eigenschaft, merkmal, nullptr, ohne, ohne, &n, h))
         return;
-    if (h.m_pObjekt != nullptr)
-        Nimm(agg, h.m_pObjekt, h.m_setObjekte, h.m_lstObjekte);
-    else if (h.m_pKoordinate != nullptr)
+    if (h.m_pObjekt != nullptr) {
+        // Into the emptied container without its table, as Folge fills one.
+        PasIdentifizierer const kennung(h.m_pObjekt);
+        if (agg == agg_menge)
+            AggregatKern::FuegeHinzu(AggregatKern::Fuellbar(h.m_setObjekte), kennung);
+        else
+            AggregatKern::Fuellbar(h.m_lstObjekte).push_back(kennung);
+    } else if (h.m_pKoordinate != nullptr)
         Nimm(agg, Koordinate(*h.m_pKoordinate), h.m_setKoordinaten, h.m_lstKoordinaten);
     BaueWert(merkmal, h, wert);
 }
@@ -682,16 +706,21 @@ void CTELeser::Einzelwert(Text const& name, Eigenschaft const* eigenschaft, Merk
     if (text == nullptr || Leer(start, end) || text[start] == 0)
         return;
     // The element fills the range, or the attribute fails.
-    auto ganz = [&] {
+    auto ganz = [&]() __attribute__((always_inline)) {
         Stutze(text, start, end);
         if (Leer(start, end) || text[start] == 0)
             return true;
         Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
         return false;
     };
+    // A binary value goes straight into the value too, as BaueWert would set it.
+    if (merkmal.typ == typ_binaerdaten) {
+        if (LiesBinaer(m_Tok, m_strBytes, name, text, start, end, halter) && ganz() && halter.m_pBinaer != nullptr)
+            wert.Setze(halter.m_pBinaer);
+        return;
+    }
     // The plain types go straight into the value (a text moved, as
-    // SetzeSchlicht moves it); references and binary values take the general
-    // way.
+    // SetzeSchlicht moves it); references take the general way.
     bool const einfach =
         LiesEinfach(m_Tok, merkmal, name, text, start, end, halter, [&](bool gelesen, auto const& einzeln) {
             if (!gelesen || !ganz())
@@ -870,7 +899,7 @@ void CTELeser::SetzeUebernehmend(Fachobjekt& objekt, Eigenschaft const* definiti
         &schreiben);
 }
 
-CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
+inline CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
 {
     for (auto const& [bekannt, plan] : m_LetztePlaene)
         if (bekannt == art && plan != nullptr)
@@ -878,7 +907,7 @@ CTELeser::Satzplan* CTELeser::LetzterPlan(Objektart const* art) const
     return nullptr;
 }
 
-CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
+inline CTELeser::Satzplan& CTELeser::Plan(Objektart const* art)
 {
     if (Satzplan* letzter = LetzterPlan(art))
         return *letzter;
@@ -923,6 +952,13 @@ CTELeser::Satzplan& CTELeser::SuchePlan(Objektart const* art)
             schritt.merkmal = GibMerkmal(e);
             schritt.definition = art->FindeEigenschaft(e->GibName(), schritt.index);
             schritt.besonders = schritt.merkmal.katalogtyp == typ_leer || schritt.merkmal.erweiterung;
+            schritt.schnitt = SchnittFuer(schritt.merkmal);
+            auto const [wenigstens, hoechstens] = schritt.merkmal.kardinalitaet;
+            schritt.mindestens = schritt.merkmal.optional ? 0u : wenigstens;
+            schritt.hoechstens = hoechstens == kUnbegrenzt ? UINT_MAX : hoechstens;
+            schritt.begrenzt = schritt.merkmal.aggregation == agg_ohne
+                ? schritt.mindestens > 1 || schritt.hoechstens < 1
+                : schritt.mindestens > 0 || schritt.hoechstens < UINT_MAX;
             plan.schritte.push_back(std::move(schritt));
         }
     return m_Plaene.emplace(art, std::move(plan)).first->second;
@@ -970,8 +1006,17 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
     wert->Loesche();
     // The name of the attribute reached goes out once, when the walk ends.
     Text const* zuletzt = nullptr;
+    // The range and the attribute's cut in locals, which the stores of the
+    // walk leave alone and no call sees; they go out when it ends.
+    unsigned s = start, e = end, aStart = attributStart, aEnde = attributEnde;
+    bool const schlichtSchneiden = m_bSchlichtSchneiden;
+    // The cuts in one step ask for a range that ends in no blank or tab:
+    // looked at once, and again after a general cut, which strips them.
+    auto ebenAmEnde = [&] { return e != 0xFFFFFFFFu && text[e] != ' ' && text[e] != '\t'; };
+    bool eben = ebenAmEnde();
+    using S = Planschritt::Schnitt;
     for (Planschritt const& schritt : plan.schritte) {
-        Eigenschaft const* e = schritt.eigenschaft;
+        Eigenschaft const* eigenschaft = schritt.eigenschaft;
         Text const& name = schritt.name;
         Merkmal const& merkmal = schritt.merkmal;
         zuletzt = &name;
@@ -987,56 +1032,71 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 continue;
         }
         bool const pflicht = merkmal.pflicht;
-        unsigned a = 0, b = 0;
-        bool leer = CTETokenizer::SchneideDollar(text, start, end, attributStart, attributEnde);
-        bool schlicht = false, folge = false, bezug = false;
-        int nummer = 0;
-        if (!leer && m_bSchlichtSchneiden) {
-            if (merkmal.typ == typ_fachobjekt) {
-                bezug =
-                    SchneideBezug(merkmal.aggregation, text, start, end, attributStart, attributEnde, nummer);
-            } else if (merkmal.aggregation == agg_ohne) {
-                schlicht = SchneideSchlicht(merkmal.typ, text, start, end, attributStart, attributEnde, halter);
-            } else {
-                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
-                    using T = std::decay_t<decltype(einzeln)>;
-                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
-                        folge = SchneideZahlenfolge(merkmal.aggregation, text, start, end, attributStart,
-                                                    attributEnde, einzeln, menge, liste);
-                });
-            }
-        }
-        if (schlicht || folge || bezug) {
-            a = attributStart;
-            b = attributEnde;
-        } else if (!leer) {
-            if (!m_Tok.nibble(text, start, end, attributStart, attributEnde)) {
-                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
-                ergebnis = false;
-                break;
-            }
-            a = attributStart;
-            b = attributEnde;
-            Stutze(text, a, b);
-            leer = !Leer(a, b) && text[a] == '$';
-        }
-        if (leer) {
+        // A "$" ended by "," or by the range's last ")", as records hold their
+        // empty attributes: nibble's cut of it.
+        if (s < e && text[s] == '$' && eben && (text[s + 1] == ',' || (text[s + 1] == ')' && s + 1 == e))) {
+            aStart = aEnde = s;
+            s += 2;
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
                 ergebnis = false;
             }
             continue;
         }
+        bool schlicht = false, folge = false, bezug = false, ohneFlucht = false;
+        int nummer = 0;
+        if (schlichtSchneiden && eben) {
+            switch (schritt.schnitt) {
+            case S::bezug:
+                bezug = SchneideBezug(merkmal.aggregation, text, s, e, aStart, aEnde, nummer);
+                break;
+            case S::einzeln:
+                schlicht = SchneideSchlicht(merkmal.typ, text, s, e, aStart, aEnde, halter, ohneFlucht);
+                break;
+            case S::zahlenfolge:
+                ProTyp(merkmal.typ, halter, [&](auto& einzeln, auto& menge, auto& liste) {
+                    using T = std::decay_t<decltype(einzeln)>;
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, float>)
+                        folge = SchneideZahlenfolge(merkmal.aggregation, text, s, e, aStart, aEnde, einzeln, menge,
+                                                    liste);
+                });
+                break;
+            case S::allgemein:
+                break;
+            }
+        }
+        unsigned a = aStart, b = aEnde;
+        if (!schlicht && !folge && !bezug) {
+            unsigned bis = e;
+            bool const getrennt = m_Tok.nibble(text, s, bis, aStart, aEnde);
+            e = bis;
+            if (!getrennt) {
+                Fehler(Text(M::kEndetVorzeitig) + name, mt_fehler);
+                ergebnis = false;
+                break;
+            }
+            eben = ebenAmEnde();
+            a = aStart;
+            b = aEnde;
+            Stutze(text, a, b);
+            if (!Leer(a, b) && text[a] == '$') {
+                if (pflicht) {
+                    Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
+                    ergebnis = false;
+                }
+                continue;
+            }
+        }
         try {
             if (schlicht) {
-                SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, halter, *wert);
+                SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, ohneFlucht, halter, *wert);
             } else if (folge) {
                 BaueWert(merkmal, halter, *wert);
             } else if (bezug) {
-                Bezugswert(name, e, merkmal, nummer, halter, *wert);
+                Bezugswert(name, eigenschaft, merkmal, nummer, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
-                Einzelwert(name, e, merkmal, text, a, b, halter, *wert);
-            } else if (Attribut(name, e, merkmal, text, a, b, halter)) {
+                Einzelwert(name, eigenschaft, merkmal, text, a, b, halter, *wert);
+            } else if (Attribut(name, eigenschaft, merkmal, text, a, b, halter)) {
                 BaueWert(merkmal, halter, *wert);
             }
         } catch (structured_exception const& x) {
@@ -1053,22 +1113,26 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         // Counted before the object takes the value's content: a set's count
         // is no stored figure, and one look serves the test and the bounds.
         if (unsigned const anzahl = wert->GibAnzahl(); anzahl != 0) {
-            std::pair<unsigned, unsigned> const kard = merkmal.kardinalitaet;
+            eTyp const werttyp = wert->GibTyp();
             // Nearly every value goes to the object by its definition: the
             // write of SetzeWert without its other cases.
-            if (objekt != nullptr && schritt.definition != nullptr && wert->GibTyp() != typ_koordinate) {
-                Fachobjekt* const partner = wert->GibTyp() == typ_fachobjekt ? halter.m_pObjekt : nullptr;
-                ReserviereVoraus(partner, halter.m_nZahl);
+            if (objekt != nullptr && schritt.definition != nullptr && werttyp != typ_koordinate) {
+                Fachobjekt* const partner = werttyp == typ_fachobjekt ? halter.m_pObjekt : nullptr;
+                // Only a partner without a value vector may need one made.
+                if (partner != nullptr && partner->m_pWerte == nullptr)
+                    ReserviereVoraus(partner, halter.m_nZahl);
                 Setzend(
                     [&] { SetzeGelesen(*objekt, schritt.definition, schritt.index, name, *wert, partner); });
             } else {
                 SetzeWert(ziel, objekt, schritt.definition, schritt.index, name, wert, halter);
             }
             ++gesetzt;
-            if (!merkmal.optional && anzahl < kard.first)
-                Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
-            if (kard.second != kUnbegrenzt && anzahl > kard.second)
-                Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
+            if (schritt.begrenzt) {
+                if (anzahl < schritt.mindestens)
+                    Fehler(Text(M::kDarstellung) + name + Text(M::kZuWenige), mt_fehler);
+                if (anzahl > schritt.hoechstens)
+                    Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
+            }
         } else if (pflicht && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
@@ -1079,11 +1143,15 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         if (merkmal.katalogtyp == typ_binaerdaten)
             halter.VerwirfBinaer();
     }
+    start = s;
+    end = e;
+    attributStart = aStart;
+    attributEnde = aEnde;
     if (zuletzt != nullptr)
         Belege(eigenschaftsname, *zuletzt);
     plan.werte = std::max(plan.werte, gesetzt);
-    if (!Leer(start, end) && text[start] != 0) {
-        Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + start, end - start + 1)), mt_fehler);
+    if (!Leer(s, e) && text[s] != 0) {
+        Fehler(Text(M::kUeberzaehlig) + Text(std::string(text + s, e - s + 1)), mt_fehler);
         ergebnis = false;
     }
     return ergebnis;

@@ -5,6 +5,7 @@
 #include "Datum.h"
 #include "Eingabe.h"
 #include "Umgebung.h"
+#include "base/TextIntern.h"
 #include "io/CTEFormat.h"
 #include "io/CTEMeldungen.h"
 
@@ -291,30 +292,6 @@ constexpr auto kTrenner = [] {
     return t;
 }();
 
-// The characters that end a plain run inside a CTE string: its apostrophe,
-// the backslash of an escape and the NUL.
-constexpr Zeichentafel kStringhalt = MitNul("'\\");
-
-// The first apostrophe, backslash or NUL in [p, e), or e; sixteen bytes at a
-// time while as many are left.
-inline char const* BisStringhalt(char const* p, char const* const e)
-{
-#if defined(__SSE2__)
-    __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('\\'), nul = _mm_setzero_si128();
-    while (e - p >= 16) {
-        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
-        auto const treffer = static_cast<unsigned int>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)), _mm_cmpeq_epi8(v, nul))));
-        if (treffer != 0)
-            return p + __builtin_ctz(treffer);
-        p += 16;
-    }
-#endif
-    while (p < e && !kStringhalt.ist[static_cast<unsigned char>(*p)])
-        ++p;
-    return p;
-}
-
 // The characters of a type name that LiesSatzkopf takes: letters, digits, "_".
 constexpr auto kNamenszeichen = [] {
     struct Tafel {
@@ -361,20 +338,32 @@ inline char const* Zitatlauf(char const* p, char const* const e, bool& inString,
                                     _mm_or_si128(_mm_cmpeq_epi8(v, zeile), _mm_cmpeq_epi8(v, wagen)));
             aussen = _mm_or_si128(aussen, _mm_cmpeq_epi8(v, blank));
         }
-        // Sixteen bytes without an apostrophe keep the flag throughout.
-        unsigned int innen = drinnen;
-        if (zitate != 0)
-            innen ^= Zitatparitaet(zitate);
-        unsigned int const halt = static_cast<unsigned int>(_mm_movemask_epi8(ueberall)) |
-            (static_cast<unsigned int>(_mm_movemask_epi8(aussen)) & ~innen);
-        if (halt != 0) {
-            // The stopping byte is no apostrophe: its bit is the flag it sees.
-            unsigned int const i = static_cast<unsigned int>(__builtin_ctz(halt));
-            inString = ((innen >> i) & 1u) != 0;
-            return p + i;
+        auto const ueberallBits = static_cast<unsigned int>(_mm_movemask_epi8(ueberall));
+        auto const aussenBits = static_cast<unsigned int>(_mm_movemask_epi8(aussen));
+        // The flag of each byte matters only where one may stop the run: the
+        // search for one character meets one in few runs of sixteen, which
+        // keep or switch the flag as a whole.
+        if (immer || (ueberallBits | aussenBits) != 0) {
+            // Sixteen bytes without an apostrophe keep the flag throughout.
+            unsigned int innen = drinnen;
+            if (zitate != 0)
+                innen ^= Zitatparitaet(zitate);
+            unsigned int const halt = ueberallBits | (aussenBits & ~innen);
+            if (halt != 0) {
+                // The stopping byte is no apostrophe: its bit is the flag it sees.
+                unsigned int const i = static_cast<unsigned int>(__builtin_ctz(halt));
+                inString = ((innen >> i) & 1u) != 0;
+                return p + i;
+            }
+            if (immer) {
+                if (zitate != 0)
+                    drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+                p += 16;
+                continue;
+            }
         }
-        if (zitate != 0)
-            drinnen = (innen & 0x8000u) != 0 ? 0xFFFFu : 0u;
+        if (__builtin_parity(zitate))
+            drinnen ^= 0xFFFFu;
         p += 16;
     }
     inString = drinnen != 0;
@@ -985,37 +974,50 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
         --e;
     }
     ++s;
-    // Built in the text's own string, whose room then serves the next value
-    // too; a fault from here on leaves it empty. The characters gather in a
-    // buffer on the stack and go over in one piece, a string of their length
-    // when the room is short (the reader's texts go on into their values, and
-    // a string grown by doubling keeps room it never fills): a call per run or
-    // character costs more than the decoding.
-    std::string& ziel = *out;
-    ziel.clear();
+    // A fault from here on leaves the text empty. The characters gather in a
+    // buffer on the stack and go into the text in one piece, a string of their
+    // length when its room is short (the reader's texts go on into their
+    // values, and a string grown by doubling keeps room it never fills): a
+    // call per run or character costs more than the decoding. Only a string
+    // longer than the buffer gathers in the text's own string as well.
+    if (out.TextTyp() == Text::eByteString)
+        (void)*out; // refused, as the text's string would be
     char puffer[256];
     std::size_t n = 0;
+    std::string* lang = nullptr;
+    // The buffer goes into the text's string when it is full.
+    auto leere = [&] {
+        if (lang == nullptr) {
+            lang = &*out;
+            lang->clear();
+        }
+        lang->append(puffer, n);
+        n = 0;
+    };
     auto nimm = [&](char const* q, std::size_t k) {
         if (k > sizeof puffer - n) {
-            ziel.append(puffer, n);
-            n = 0;
+            leere();
             if (k > sizeof puffer) {
-                ziel.append(q, k);
+                lang->append(q, k);
                 return;
             }
         }
         std::memcpy(puffer + n, q, k);
         n += k;
     };
-    auto einer = [&](char c) { nimm(&c, 1); };
+    auto einer = [&](char c) __attribute__((always_inline)) {
+        if (n == sizeof puffer)
+            leere();
+        puffer[n++] = c;
+    };
     auto schluss = [&] {
-        if (ziel.empty() && n > ziel.capacity())
-            ziel = std::string(puffer, n);
+        if (lang == nullptr)
+            TextZugriff::BelegeGenau(out, puffer, n);
         else
-            ziel.append(puffer, n);
+            lang->append(puffer, n);
     };
     auto fehlschlag = [&] {
-        ziel.clear();
+        out->clear();
         return false;
     };
     unsigned i = s;
@@ -1039,8 +1041,21 @@ bool CTETokenizer::CTEToStr(int aggregation, Text const& name, char const* text,
             return fehlschlag();
         }
         if (c != '\\') {
-            // A run of plain characters goes over at once.
-            unsigned j = static_cast<unsigned>(BisStringhalt(text + i + 1, text + e + 1) - text);
+            // A run of plain characters goes over at once; the short runs
+            // between escapes are copied as they are looked at, while the
+            // buffer has room for all that is left.
+            char const* const hinter = text + e + 1;
+            if (static_cast<std::size_t>(hinter - (text + i)) <= sizeof puffer - n && hinter - (text + i) < 16) {
+                char const* q = text + i;
+                char* w = puffer + n;
+                do
+                    *w++ = *q++;
+                while (q < hinter && !kStringhalt.ist[static_cast<unsigned char>(*q)]);
+                n = static_cast<std::size_t>(w - puffer);
+                i = static_cast<unsigned>(q - text);
+                continue;
+            }
+            unsigned j = static_cast<unsigned>(CTETokenizer::BisStringhalt(text + i + 1, hinter) - text);
             nimm(text + i, j - i);
             i = j;
             continue;
@@ -1323,6 +1338,12 @@ bool CTETokenizer::CTEToDate(Text const& name, char const* text, unsigned& start
 bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end,
                                Text& bytes, bool& leer)
 {
+    return CTEToBinary(name, text, start, end, *bytes, leer);
+}
+
+bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end,
+                               std::string& bytes, bool& leer)
+{
     bytes.clear();
     leer = false;
     unsigned s = start, e = end;
@@ -1342,7 +1363,7 @@ bool CTETokenizer::CTEToBinary(Text const& name, char const* text, unsigned& sta
         return true;
     }
     // The message is made only for a text that is no binary value.
-    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, *bytes)) {
+    if (char const* const fehler = CTEFormat::DekodiereBytes(text + s + 1, anzahl, bytes)) {
         bytes.clear();
         Melde(Text(CTEMeldung::kBinaerDarstellung) + name + Text(fehler));
         return false;

@@ -228,14 +228,14 @@ public:
     // then reads and reports.
     static bool SchlichteZahl(char const* text, unsigned& start, unsigned end, int& wert)
     {
-        Ziffernlauf lauf;
-        if (!lauf.Beginne(text, start, end, 10) || (lauf.j <= end && IstZiffer(text[lauf.j])))
+        Ziffern lauf;
+        if (!lauf.Lies(text, start, end) || lauf.stellen > 10)
             return false;
-        long long const zahl = lauf.negativ ? -lauf.zahl : lauf.zahl;
+        long long const zahl = lauf.negativ ? -static_cast<long long>(lauf.zahl) : static_cast<long long>(lauf.zahl);
         if (zahl < INT32_MIN || zahl > INT32_MAX)
             return false;
         wert = static_cast<int>(zahl);
-        start = lauf.j;
+        start = static_cast<unsigned>(lauf.hinter - text);
         return true;
     }
     static bool SchlichteZahl(char const* text, unsigned& start, unsigned end, double& wert)
@@ -248,6 +248,28 @@ public:
     }
     // The first apostrophe or NUL in [p, e), or e.
     static char const* BisHochkomma(char const* p, char const* e) { return BisZitat(p, e); }
+    // The first apostrophe, backslash or NUL in [p, e), or e: the end of a
+    // run of a string's characters that stand for themselves. Sixteen bytes
+    // at a time while as many are left.
+    static char const* BisStringhalt(char const* p, char const* const e)
+    {
+#if defined(__SSE2__)
+        __m128i const zitat = _mm_set1_epi8('\''), strich = _mm_set1_epi8('\\'), nul = _mm_setzero_si128();
+        while (e - p >= 16) {
+            __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+            auto const treffer = static_cast<unsigned int>(_mm_movemask_epi8(_mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, zitat), _mm_cmpeq_epi8(v, strich)), _mm_cmpeq_epi8(v, nul))));
+            if (treffer != 0)
+                return p + __builtin_ctz(treffer);
+            p += 16;
+        }
+#endif
+        // The rest, and the short runs between a string's escapes, by a table:
+        // one look per byte instead of three.
+        while (p < e && !kStringhalt.ist[static_cast<unsigned char>(*p)])
+            ++p;
+        return p;
+    }
     // .T. or .F.
     bool CTEToBool(Text const& name, char const* text, unsigned& start, unsigned& end, bool& wert);
     // A string holding a date text of the forms the date accepts. A text that is
@@ -256,6 +278,9 @@ public:
     // "0hh..." into bytes; `leer` is set for two double quotes with nothing
     // between (no binary value).
     bool CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end, Text& bytes,
+                     bool& leer);
+    // The same into a plain string, which a binary value is then made of.
+    bool CTEToBinary(Text const& name, char const* text, unsigned& start, unsigned& end, std::string& bytes,
                      bool& leer);
 
 private:
@@ -331,39 +356,52 @@ private:
         return p;
     }
 
-    static bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-    struct Ziffernlauf {
-        bool negativ = false;
-        long long zahl = 0;
-        unsigned ziffern = 0;
-        unsigned j = 0; // after the last digit taken
+    // The bytes BisStringhalt stops at.
+    struct Stringhalt {
+        bool ist[256];
+    };
+    static constexpr Stringhalt kStringhalt = [] {
+        Stringhalt t{};
+        t.ist[static_cast<unsigned char>('\'')] = true;
+        t.ist[static_cast<unsigned char>('\\')] = true;
+        t.ist[0] = true;
+        return t;
+    }();
 
-        // Digits from j on, as long as fewer than hoechstens are taken.
-        void Lies(char const* text, unsigned end, unsigned hoechstens)
-        {
-            if (ziffern >= hoechstens)
-                return;
-            // Both bounds in one: the loop then asks one thing besides the digit.
-            std::size_t const hinter = static_cast<std::size_t>(end) + 1,
-                              genug = std::size_t{j} + (hoechstens - ziffern);
-            std::size_t const grenze = hinter < genug ? hinter : genug;
-            std::size_t k = j;
-            long long z = zahl;
-            for (unsigned char d; k < grenze && (d = static_cast<unsigned char>(text[k] - '0')) < 10; ++k)
-                z = z * 10 + d;
-            ziffern += static_cast<unsigned>(k - j);
-            j = static_cast<unsigned>(k);
-            zahl = z;
-        }
-        // The sign and the first run of digits; false without a digit.
-        bool Beginne(char const* text, unsigned start, unsigned end, unsigned hoechstens)
+    static bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+    // The optional "-" and the digits from start on, in one walk with no bound
+    // but the range's: every digit is counted, and a count beyond what the
+    // caller takes fails there, so a number that wraps does no harm.
+    struct Ziffern {
+        bool negativ = false;
+        uint64_t zahl = 0;
+        std::size_t stellen = 0;
+        char const* hinter = nullptr; // after the last digit
+        char const* grenze = nullptr; // one past the range
+
+        // False without a digit.
+        bool Lies(char const* text, unsigned start, unsigned end)
         {
             if (text == nullptr || end < start || end == 0xFFFFFFFFu)
                 return false;
-            negativ = text[start] == '-';
-            j = negativ ? start + 1 : start;
-            Lies(text, end, hoechstens);
-            return ziffern != 0;
+            char const* p = text + start;
+            grenze = text + static_cast<std::size_t>(end) + 1;
+            negativ = *p == '-';
+            p += negativ ? 1 : 0;
+            char const* const anfang = p;
+            p = Weiter(p);
+            stellen = static_cast<std::size_t>(p - anfang);
+            hinter = p;
+            return stellen != 0;
+        }
+        // The digits from p on into the number; the first byte after them.
+        char const* Weiter(char const* p)
+        {
+            uint64_t z = zahl;
+            for (unsigned d; p < grenze && (d = static_cast<unsigned char>(*p - '0')) < 10; ++p)
+                z = z * 10 + d;
+            zahl = z;
+            return p;
         }
     };
     template <class T>
@@ -373,20 +411,20 @@ private:
         // up to it (a double holds 10^15, a float 10^7 exactly).
         static constexpr double kZehner[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        constexpr unsigned kStellen = sizeof(T) == sizeof(float) ? 7 : 15;
-        Ziffernlauf lauf;
-        if (!lauf.Beginne(text, start, end, kStellen + 1) || lauf.j > end || text[lauf.j] != '.')
+        constexpr std::size_t kStellen = sizeof(T) == sizeof(float) ? 7 : 15;
+        Ziffern lauf;
+        if (!lauf.Lies(text, start, end) || lauf.hinter == lauf.grenze || *lauf.hinter != '.')
             return false;
-        unsigned const punkt = lauf.j++;
-        lauf.Lies(text, end, kStellen + 1);
-        unsigned const j = lauf.j;
-        if (lauf.ziffern > kStellen || (j <= end && (IstZiffer(text[j]) || text[j] == 'E' || text[j] == 'e')))
+        char const* const punkt = lauf.hinter;
+        char const* const j = lauf.Weiter(punkt + 1);
+        std::size_t const bruch = static_cast<std::size_t>(j - punkt - 1);
+        if (lauf.stellen + bruch > kStellen || (j != lauf.grenze && (*j == 'E' || *j == 'e')))
             return false;
         // Both operands are exact in T, and the quotient is rounded once: the
         // nearest T to the decimal text, as the full conversion gives it.
-        T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[j - punkt - 1]);
+        T const betrag = static_cast<T>(lauf.zahl) / static_cast<T>(kZehner[bruch]);
         wert = lauf.negativ ? -betrag : betrag;
-        start = j;
+        start = static_cast<unsigned>(j - text);
         return true;
     }
 

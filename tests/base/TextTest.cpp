@@ -1,6 +1,7 @@
 // The kernel string: kinds, construction, assignment, views, conversions.
 
 #include "Umgebung.h"
+#include "base/TextIntern.h"
 #include "support/TextTestHilfe.h"
 
 #include <cstdio>
@@ -221,6 +222,53 @@ TEST_F(TextTest, Text_MovedFromTextIsEmptyAndReusable)
     Text c = Schmal("x");
     c = std::move(b);
     EXPECT_EQ(BreiterInhalt(c), L"abc");
+}
+
+// The reader's texts are filled in place from characters: from every state a
+// text can be in, the text becomes narrow and exactly the characters, a zero
+// among them, in a string of their length when its room is short.
+TEST_F(TextTest, Text_BelegeGenauGivesTheCharactersFromEveryState)
+{
+    std::string const kurz("ab\0c", 4), lang(40, 'x');
+    struct Fall {
+        char const* name;
+        std::function<Text()> baue;
+    } const faelle[] = {
+        {"schmal", [] { return Schmal("vorher"); }},
+        {"schmal mit Raum", [] {
+             Text t = Schmal(std::string(100, 'y'));
+             t->clear();
+             return t;
+         }},
+        {"verschoben", [] {
+             Text t = Schmal("weg");
+             Text ziel(std::move(t));
+             return t; // NOLINT: the moved-from state is the case
+         }},
+        {"breit", [] { return Breit(L"vorher"); }},
+        {"breit ohne Objekt", [] {
+             Text t = Breit(L"abc");
+             t.release(false);
+             return t;
+         }},
+    };
+    for (Fall const& f : faelle) {
+        for (std::string const* zeichen : {&kurz, &lang}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(zeichen->size()));
+            Text t = f.baue();
+            std::size_t const raum = t.TextTyp() == Text::eString && TextZugriff::objekt(t) != nullptr
+                ? TextZugriff::roh<std::string>(t).capacity()
+                : 0;
+            TextZugriff::BelegeGenau(t, zeichen->data(), zeichen->size());
+            EXPECT_EQ(t.TextTyp(), Text::eString);
+            EXPECT_EQ(*t, *zeichen);
+            if (zeichen->size() > raum && zeichen->size() > 15) {
+                EXPECT_EQ(t->capacity(), zeichen->size());
+            }
+        }
+    }
+    Text b = Bytes("x");
+    EXPECT_ANY_THROW(TextZugriff::BelegeGenau(b, "y", 1));
 }
 
 // String objects are recycled per thread: texts made on one thread and destroyed
