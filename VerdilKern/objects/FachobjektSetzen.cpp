@@ -111,6 +111,9 @@ struct Fachobjekt::Partnerschreiben {
     // change places. A filling that fails leaves the record empty again.
     template <class C, class F>
     static void FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle);
+    // Whether the reference value (of type 18) names that one handle and no
+    // other: a set or list is counted in place, not walked.
+    static bool NenntNur(AnyType const& wert, PasIdentifizierer const& kennung);
     // The inverse update of such a write: bezug added to the property (found by
     // PruefePartner) of the partner, which the writer pins.
     static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
@@ -146,11 +149,10 @@ namespace {
 // a replacing merge would empty it before reading it.
 bool LiegtIn(AnyType const& wert, WertType const* werte, unsigned int anzahl)
 {
-    if (werte == nullptr || anzahl == 0)
-        return false;
-    auto const adresse = reinterpret_cast<std::uintptr_t>(&wert);
-    return adresse >= reinterpret_cast<std::uintptr_t>(werte) &&
-        adresse < reinterpret_cast<std::uintptr_t>(werte + anzahl);
+    // One unsigned comparison: an address below the vector wraps around, and
+    // an object without a vector has no records (anzahl 0).
+    auto const abstand = reinterpret_cast<std::uintptr_t>(&wert) - reinterpret_cast<std::uintptr_t>(werte);
+    return abstand < static_cast<std::uintptr_t>(anzahl) * sizeof(WertType);
 }
 
 bool IstGeometrietyp(eTyp typ)
@@ -334,12 +336,20 @@ struct Satzmarken {
 
 inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
 {
-    std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
-    std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
-    // The empty marks change places where they differ; the other flags stay.
-    uint8_t const anders = (gespeichert.m_nFlags ^ quelle.m_nFlags) & AnyType::kLeer;
-    gespeichert.m_nFlags ^= anders;
-    quelle.m_nFlags ^= anders;
+    // Type, aggregation and the empty mark change places; the other flags and
+    // the byte before the slot stay. As one word each, as the records' maker
+    // writes them (AnyType(Reihenglied)): byte by byte it takes twice the steps.
+    static constexpr unsigned char kWandertBytes[4] = {0xFF, 0xFF, AnyType::kLeer, 0};
+    uint32_t kWandert;
+    std::memcpy(&kWandert, kWandertBytes, sizeof kWandert);
+    uint32_t kopfG;
+    uint32_t kopfQ;
+    std::memcpy(&kopfG, &gespeichert.m_nTyp, sizeof kopfG);
+    std::memcpy(&kopfQ, &quelle.m_nTyp, sizeof kopfQ);
+    uint32_t const neuG = (kopfQ & kWandert) | (kopfG & ~kWandert);
+    uint32_t const neuQ = (kopfG & kWandert) | (kopfQ & ~kWandert);
+    std::memcpy(&gespeichert.m_nTyp, &neuG, sizeof neuG);
+    std::memcpy(&quelle.m_nTyp, &neuQ, sizeof neuQ);
     // As whole blocks: swapping the array swaps it byte by byte.
     unsigned char zwischen[sizeof gespeichert.m_aSlot];
     std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
@@ -690,7 +700,8 @@ bool Fachobjekt::Partnerschreiben::BeendeFolgesatz(Fachobjekt& objekt, Eigenscha
 template <class C, class F>
 void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle)
 {
-    gespeichert.clear(false);
+    // A record that holds nothing takes the empty state in place.
+    gespeichert.Loesche();
     ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
     gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
     gespeichert.SetzeLeer(false);
@@ -807,15 +818,11 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     // the partner's side is checked before anything changes, as the worker
     // checks it.
     PasIdentifizierer const kennung = Kennung(partner);
-    unsigned int anzahl = 0;
-    bool fremd = false;
-    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
-        ++anzahl;
-        fremd = fremd || handle != kennung;
-    });
+    if (!NenntNur(wert, kennung))
+        return false;
     Version const* eigene = objekt.m_pObjektart->GibVersion();
     Version const* andere = partner->m_pObjektart->GibVersion();
-    if (anzahl != 1 || fremd || kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
+    if (kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
         return false;
     if (definition->m_strInverse.size() == 0) {
         SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
@@ -836,6 +843,28 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
                         partnerliste.ersterFixiert.reset();
                     });
     return true;
+}
+
+bool Fachobjekt::Partnerschreiben::NenntNur(AnyType const& wert, PasIdentifizierer const& kennung)
+{
+    switch (wert.GibAggregation()) {
+    case agg_ohne:
+        return wert.Gib<PasIdentifizierer>() == kennung;
+    case agg_menge: {
+        if (wert.IstLeer())
+            return false;
+        auto const& menge = AggregatKern::Von(wert.Fach<Menge<PasIdentifizierer>>());
+        return menge.size() == 1 && *menge.begin() == kennung;
+    }
+    case agg_liste: {
+        if (wert.IstLeer())
+            return false;
+        auto const& liste = AggregatKern::Von(wert.Fach<Liste<PasIdentifizierer>>());
+        return liste.size() == 1 && liste.front() == kennung;
+    }
+    default:
+        return false;
+    }
 }
 
 void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft const* definition,
