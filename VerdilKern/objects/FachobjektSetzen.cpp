@@ -76,7 +76,7 @@ struct Fachobjekt::Partnerschreiben {
     // In its callers, as Nimm.
     [[gnu::always_inline]] ~Partnerschreiben() {}
 
-    // In its callers: the reader's relation write takes its one partner here.
+    // In its callers: the worker takes each partner of its write here.
     [[gnu::always_inline]] void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
         if (!erster) {
@@ -114,6 +114,10 @@ struct Fachobjekt::Partnerschreiben {
     // Whether the reference value (of type 18) names that one handle and no
     // other: a set or list is counted in place, not walked.
     static bool NenntNur(AnyType const& wert, PasIdentifizierer const& kennung);
+    // The check of one partner (PruefePartner): the definition and index of
+    // the inverse relation it keeps, or none; inverse is the name looked for,
+    // which a partner's type may change for the partners after it.
+    static void PruefeEintrag(Eigenschaft const* definition, Text const*& inverse, Eintrag& eintrag);
     // The inverse update of such a write: bezug added to the property (found by
     // PruefePartner) of the partner, which the writer pins.
     static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
@@ -828,10 +832,11 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
         SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
         return true;
     }
-    Partnerschreiben partnerliste;
-    partnerliste.Nimm(kennung, partner);
-    objekt.PruefePartner(definition, partnerliste);
-    Eintrag const& gegenseite = *partnerliste.erster;
+    // The one partner, pinned for the write as the worker's first partner is.
+    std::optional<FixMe> fixiert(std::in_place, partner);
+    Eintrag gegenseite(kennung, partner);
+    Text const* inverse = &definition->m_strInverse;
+    PruefeEintrag(definition, inverse, gegenseite);
     // The worker would refuse the partner's write only after its own.
     if (gegenseite.definition != nullptr && gegenseite.index == kKeinePosition)
         return false;
@@ -840,7 +845,7 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
                         if (gegenseite.definition != nullptr)
                             NimmBezug(*partner, gegenseite.definition, gegenseite.index, &objekt);
                         // Let go before the geometry is compacted, as the worker does.
-                        partnerliste.ersterFixiert.reset();
+                        fixiert.reset();
                     });
     return true;
 }
@@ -920,49 +925,53 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
     // Runs on every relation write: the names are read in place, and texts are
     // built only for a refusal.
     Text const* inverse = &definition->m_strInverse;
-    partner.FuerJeden([&](Partnerschreiben::Eintrag& eintrag) {
-        Fachobjekt* anderes = eintrag.Objekt();
-        if (anderes == nullptr)
-            return;
-        // A partner resolved for the whole write is pinned already.
-        std::optional<FixMe> anderesFixiert;
-        if (eintrag.objekt == nullptr)
-            anderesFixiert.emplace(anderes);
-        Objektart const* art = anderes->m_pObjektart;
-        unsigned int index = 0;
-        Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse
-            ? definition->FindeInverse(art, index)
-            : art->FindeEigenschaft(*inverse, index);
-        // A symbol stands for an object held elsewhere and carries only its
-        // key: a relation to it has no other side here.
-        if (gegenstueck == nullptr && art->IstSymbol())
-            return;
-        if (gegenstueck == nullptr) {
-            // The partner's type may name its side of the relation otherwise;
-            // that name then serves the remaining partners as well.
-            Eigenschaft const* partnerdefinition = definition->GibPartner();
-            if (partnerdefinition != nullptr && !(partnerdefinition->m_strName == *inverse)) {
-                inverse = &partnerdefinition->m_strName;
-                gegenstueck = art->FindeEigenschaft(*inverse, index);
-            }
+    partner.FuerJeden(
+        [&](Partnerschreiben::Eintrag& eintrag) { Partnerschreiben::PruefeEintrag(definition, inverse, eintrag); });
+}
+
+void Fachobjekt::Partnerschreiben::PruefeEintrag(Eigenschaft const* definition, Text const*& inverse,
+                                                 Eintrag& eintrag)
+{
+    Fachobjekt* anderes = eintrag.Objekt();
+    if (anderes == nullptr)
+        return;
+    // A partner resolved for the whole write is pinned already.
+    std::optional<FixMe> anderesFixiert;
+    if (eintrag.objekt == nullptr)
+        anderesFixiert.emplace(anderes);
+    Objektart const* art = anderes->m_pObjektart;
+    unsigned int index = 0;
+    Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse ? definition->FindeInverse(art, index)
+                                                                          : art->FindeEigenschaft(*inverse, index);
+    // A symbol stands for an object held elsewhere and carries only its
+    // key: a relation to it has no other side here.
+    if (gegenstueck == nullptr && art->IstSymbol())
+        return;
+    if (gegenstueck == nullptr) {
+        // The partner's type may name its side of the relation otherwise;
+        // that name then serves the remaining partners as well.
+        Eigenschaft const* partnerdefinition = definition->GibPartner();
+        if (partnerdefinition != nullptr && !(partnerdefinition->m_strName == *inverse)) {
+            inverse = &partnerdefinition->m_strName;
+            gegenstueck = art->FindeEigenschaft(*inverse, index);
         }
-        // A relation the catalogue gives no inverse has a generated inverse
-        // name, which only key tables, enumerations and conceptual types carry
-        // as a property: other partners have nothing to keep in step.
-        if (gegenstueck == nullptr && inverse->find(Schemaname::kInverseTrenner, 0) != Text::npos)
-            return;
-        if (gegenstueck == nullptr)
-            throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() +
-                                       kInVersion + art->GibVersionstext(true),
-                                   at_NichtGefunden, mt_warnung, anderes);
-        // Read in place once the property is configured; GibTyp configures it first.
-        if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
-            throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
-                                   AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
-                               at_TypUnpassend, mt_fehler, anderes);
-        eintrag.definition = gegenstueck;
-        eintrag.index = index;
-    });
+    }
+    // A relation the catalogue gives no inverse has a generated inverse
+    // name, which only key tables, enumerations and conceptual types carry
+    // as a property: other partners have nothing to keep in step.
+    if (gegenstueck == nullptr && inverse->find(Schemaname::kInverseTrenner, 0) != Text::npos)
+        return;
+    if (gegenstueck == nullptr)
+        throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() + kInVersion +
+                                   art->GibVersionstext(true),
+                               at_NichtGefunden, mt_warnung, anderes);
+    // Read in place once the property is configured; GibTyp configures it first.
+    if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
+        throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
+                               AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
+                           at_TypUnpassend, mt_fehler, anderes);
+    eintrag.definition = gegenstueck;
+    eintrag.index = index;
 }
 
 // ------------------------------------------------------------------ relations
