@@ -775,12 +775,14 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    bool const bezug = typ == typ_fachobjekt && partner != nullptr;
-    if (!(IstEinfach(typ) || bezug) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
-        wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+    if (wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation || wert.BesitztInhalt() ||
+        m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
-    if (bezug)
-        return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    // A relation only with the partner its caller holds.
+    if (typ == typ_fachobjekt)
+        return partner != nullptr && Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    if (!IstEinfach(typ))
+        return false;
     // The next record of a vector filled in order, taking a value that changes
     // hands by swapping: SchreibeGelesen's first branch, in place.
     // IstTauschbar for the types let through here, of which only a binary
