@@ -106,6 +106,17 @@ struct Fachobjekt::Partnerschreiben {
     template <class F>
     static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
                                 AnyType& wert, PasIdentifizierer const* einzeln, F&& danach);
+    // The record a write takes: in a vector filled in order the next one, in
+    // place (GibWert's first step), else GibWert's, which may make the vector.
+    static unsigned int NimmSatz(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                 bool& angelegt)
+    {
+        unsigned int const position = objekt.GibFolgesatz(index);
+        if (position == kKeinePosition)
+            return objekt.GibWert(definition, index, true, angelegt);
+        ++objekt.m_nBelegtBis;
+        return position;
+    }
     // A record that holds nothing yet gets its container made in its own slot
     // and filled there by fuelle(container): nothing is built aside only to
     // change places. A filling that fails leaves the record empty again.
@@ -725,11 +736,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     Nachpin const nachpin{++objekt.m_nPins};
     eTyp const typ = definition->m_eTyp;
     bool angelegt = false;
-    unsigned int position = objekt.GibFolgesatz(index);
-    if (position != kKeinePosition)
-        ++objekt.m_nBelegtBis;
-    else
-        position = objekt.GibWert(definition, index, true, angelegt);
+    unsigned int const position = NimmSatz(objekt, definition, index, angelegt);
     WertType& satz = objekt.m_pWerte[position];
     AnyType& gespeichert = satz.m_Wert;
     if (IstTauschbar(typ, gespeichert)) {
@@ -885,14 +892,13 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
     eAggreg const pa = definition->m_eAggregation;
     Text const& name = definition->m_strName;
     bool angelegt = false;
-    unsigned int const position = partner.GibWert(definition, index, true, angelegt);
+    unsigned int const position = NimmSatz(partner, definition, index, angelegt);
     WertType& satz = partner.m_pWerte[position];
     Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     try {
         AnyType& gespeichert = satz.m_Wert;
         eTyp const typ = gespeichert.GibTyp();
         eAggreg const art = gespeichert.GibAggregation();
-        Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
         if (pa == agg_menge && typ == typ_leer) {
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
@@ -904,6 +910,8 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
             gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(Kennung(bezug));
         } else {
+            // Only here may the record hold a binary value to settle.
+            Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
             Bezugswert const wert;
             (*wert).SetzeId(PasIdentifizierer(bezug));
             if (pa == agg_ohne && gespeichert.IstUnbelegt())
