@@ -71,8 +71,13 @@ template <class T>
 bool AggregatMengeTemplate<T>::add(Kern& menge, T const& wert)
 {
     if constexpr (std::is_same_v<T, Verdil::PasIdentifizierer>) {
+        // A reader's set of one reference: nothing to look for.
+        if (menge.empty()) {
+            menge.insert(wert);
+            return true;
+        }
         std::size_t const vorher = menge.size();
-        menge.insert(!menge.empty() && wert < *menge.begin() ? menge.begin() : menge.end(), wert);
+        menge.insert(wert < *menge.begin() ? menge.begin() : menge.end(), wert);
         return menge.size() != vorher;
     } else {
         return menge.insert(wert).second;

@@ -38,6 +38,18 @@ constexpr std::array<Eintrag, kGrenze / kSchritt> kTafel =
 // Read on every block; process-wide, as the kernel's static TLS must stay small.
 constinit std::atomic<Aggregatbeobachter const*> g_pBeobachter{nullptr};
 
+// The watcher's calls, out of line: the blocks' own path then saves no
+// registers.
+[[gnu::noinline, gnu::cold]] void MeldeHolen(Aggregatbeobachter const* beobachter, std::size_t groesse)
+{
+    beobachter->holt(groesse);
+}
+
+[[gnu::noinline, gnu::cold]] void MeldeGeben(Aggregatbeobachter const* beobachter) noexcept
+{
+    beobachter->gibt();
+}
+
 } // namespace
 
 void SetzeAggregatbeobachter(Aggregatbeobachter const* beobachter) noexcept
@@ -48,20 +60,17 @@ void SetzeAggregatbeobachter(Aggregatbeobachter const* beobachter) noexcept
 void* HoleAggregatblock(std::size_t groesse)
 {
     if (Aggregatbeobachter const* b = g_pBeobachter.load(std::memory_order_acquire))
-        b->holt(groesse);
+        MeldeHolen(b, groesse);
     // The nodes a load makes by the hundred thousand (list nodes of numbers,
     // set nodes of handles and numbers, set and list heads) take the store's
-    // inline path; the table would call it through a pointer. Same stores.
-    switch (groesse) {
-    case 24:
+    // inline path; the table would call it through a pointer. Same stores;
+    // the sizes are tested in the order a load asks most for them.
+    if (groesse == 24)
         return Vorrat<24>::Hole();
-    case 40:
-        return Vorrat<40>::Hole();
-    case 48:
+    if (groesse == 48)
         return Vorrat<48>::Hole();
-    default:
-        break;
-    }
+    if (groesse == 40)
+        return Vorrat<40>::Hole();
     if (groesse == 0 || groesse > kGrenze)
         return ::operator new(groesse);
     return kTafel[(groesse - 1) / kSchritt].hole();
@@ -72,17 +81,13 @@ void GibAggregatblock(void* block, std::size_t groesse) noexcept
     if (block == nullptr)
         return;
     if (Aggregatbeobachter const* b = g_pBeobachter.load(std::memory_order_acquire))
-        b->gibt();
-    switch (groesse) {
-    case 24:
+        MeldeGeben(b);
+    if (groesse == 24)
         return Vorrat<24>::Gib(block);
-    case 40:
-        return Vorrat<40>::Gib(block);
-    case 48:
+    if (groesse == 48)
         return Vorrat<48>::Gib(block);
-    default:
-        break;
-    }
+    if (groesse == 40)
+        return Vorrat<40>::Gib(block);
     if (groesse == 0 || groesse > kGrenze)
         ::operator delete(block);
     else

@@ -549,10 +549,10 @@ private:
     // where GibWert must look.
     unsigned int GibFolgesatz(unsigned int index) const
     {
-        uint32_t const stand = m_nBelegtBis;
-        unsigned int const belegt = stand & ~kGeordnet;
-        if ((stand & kGeordnet) != 0 && belegt < m_nWerte && index < WertType::kFrei &&
-            (belegt == 0 || m_pWerte[belegt - 1].m_nIndex < index))
+        // Without the mark the bound wraps past every vector's length (at most
+        // kMaxWerte), so one comparison tests both.
+        unsigned int const belegt = m_nBelegtBis - kGeordnet;
+        if (belegt < m_nWerte && index < WertType::kFrei && (belegt == 0 || m_pWerte[belegt - 1].m_nIndex < index))
             return belegt;
         return kKeinePosition;
     }

@@ -76,7 +76,7 @@ struct Fachobjekt::Partnerschreiben {
     // In its callers, as Nimm.
     [[gnu::always_inline]] ~Partnerschreiben() {}
 
-    // In its callers: the reader's relation write takes its one partner here.
+    // In its callers: the worker takes each partner of its write here.
     [[gnu::always_inline]] void Nimm(PasIdentifizierer const& handle, Fachobjekt* objekt)
     {
         if (!erster) {
@@ -106,11 +106,29 @@ struct Fachobjekt::Partnerschreiben {
     template <class F>
     static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
                                 AnyType& wert, PasIdentifizierer const* einzeln, F&& danach);
+    // The record a write takes: in a vector filled in order the next one, in
+    // place (GibWert's first step), else GibWert's, which may make the vector.
+    static unsigned int NimmSatz(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
+                                 bool& angelegt)
+    {
+        unsigned int const position = objekt.GibFolgesatz(index);
+        if (position == kKeinePosition)
+            return objekt.GibWert(definition, index, true, angelegt);
+        ++objekt.m_nBelegtBis;
+        return position;
+    }
     // A record that holds nothing yet gets its container made in its own slot
     // and filled there by fuelle(container): nothing is built aside only to
     // change places. A filling that fails leaves the record empty again.
     template <class C, class F>
     static void FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle);
+    // Whether the reference value (of type 18) names that one handle and no
+    // other: a set or list is counted in place, not walked.
+    static bool NenntNur(AnyType const& wert, PasIdentifizierer const& kennung);
+    // The check of one partner (PruefePartner): the definition and index of
+    // the inverse relation it keeps, or none; inverse is the name looked for,
+    // which a partner's type may change for the partners after it.
+    static void PruefeEintrag(Eigenschaft const* definition, Text const*& inverse, Eintrag& eintrag);
     // The inverse update of such a write: bezug added to the property (found by
     // PruefePartner) of the partner, which the writer pins.
     static void NimmBezug(Fachobjekt& partner, Eigenschaft const* definition, unsigned int index,
@@ -146,11 +164,10 @@ namespace {
 // a replacing merge would empty it before reading it.
 bool LiegtIn(AnyType const& wert, WertType const* werte, unsigned int anzahl)
 {
-    if (werte == nullptr || anzahl == 0)
-        return false;
-    auto const adresse = reinterpret_cast<std::uintptr_t>(&wert);
-    return adresse >= reinterpret_cast<std::uintptr_t>(werte) &&
-        adresse < reinterpret_cast<std::uintptr_t>(werte + anzahl);
+    // One unsigned comparison: an address below the vector wraps around, and
+    // an object without a vector has no records (anzahl 0).
+    auto const abstand = reinterpret_cast<std::uintptr_t>(&wert) - reinterpret_cast<std::uintptr_t>(werte);
+    return abstand < static_cast<std::uintptr_t>(anzahl) * sizeof(WertType);
 }
 
 bool IstGeometrietyp(eTyp typ)
@@ -334,12 +351,20 @@ struct Satzmarken {
 
 inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
 {
-    std::swap(gespeichert.m_nTyp, quelle.m_nTyp);
-    std::swap(gespeichert.m_nAggregation, quelle.m_nAggregation);
-    // The empty marks change places where they differ; the other flags stay.
-    uint8_t const anders = (gespeichert.m_nFlags ^ quelle.m_nFlags) & AnyType::kLeer;
-    gespeichert.m_nFlags ^= anders;
-    quelle.m_nFlags ^= anders;
+    // Type, aggregation and the empty mark change places; the other flags and
+    // the byte before the slot stay. As one word each, as the records' maker
+    // writes them (AnyType(Reihenglied)): byte by byte it takes twice the steps.
+    static constexpr unsigned char kWandertBytes[4] = {0xFF, 0xFF, AnyType::kLeer, 0};
+    uint32_t kWandert;
+    std::memcpy(&kWandert, kWandertBytes, sizeof kWandert);
+    uint32_t kopfG;
+    uint32_t kopfQ;
+    std::memcpy(&kopfG, &gespeichert.m_nTyp, sizeof kopfG);
+    std::memcpy(&kopfQ, &quelle.m_nTyp, sizeof kopfQ);
+    uint32_t const neuG = (kopfQ & kWandert) | (kopfG & ~kWandert);
+    uint32_t const neuQ = (kopfG & kWandert) | (kopfQ & ~kWandert);
+    std::memcpy(&gespeichert.m_nTyp, &neuG, sizeof neuG);
+    std::memcpy(&quelle.m_nTyp, &neuQ, sizeof neuQ);
     // As whole blocks: swapping the array swaps it byte by byte.
     unsigned char zwischen[sizeof gespeichert.m_aSlot];
     std::memcpy(zwischen, gespeichert.m_aSlot, sizeof zwischen);
@@ -690,7 +715,8 @@ bool Fachobjekt::Partnerschreiben::BeendeFolgesatz(Fachobjekt& objekt, Eigenscha
 template <class C, class F>
 void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle)
 {
-    gespeichert.clear(false);
+    // A record that holds nothing takes the empty state in place.
+    gespeichert.Loesche();
     ::new (static_cast<void*>(gespeichert.m_aSlot)) C();
     gespeichert.SetzeTypUndAggregation(typ_fachobjekt, art);
     gespeichert.SetzeLeer(false);
@@ -710,11 +736,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     Nachpin const nachpin{++objekt.m_nPins};
     eTyp const typ = definition->m_eTyp;
     bool angelegt = false;
-    unsigned int position = objekt.GibFolgesatz(index);
-    if (position != kKeinePosition)
-        ++objekt.m_nBelegtBis;
-    else
-        position = objekt.GibWert(definition, index, true, angelegt);
+    unsigned int const position = NimmSatz(objekt, definition, index, angelegt);
     WertType& satz = objekt.m_pWerte[position];
     AnyType& gespeichert = satz.m_Wert;
     if (IstTauschbar(typ, gespeichert)) {
@@ -760,12 +782,14 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    bool const bezug = typ == typ_fachobjekt && partner != nullptr;
-    if (!(IstEinfach(typ) || bezug) || wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
-        wert.BesitztInhalt() || m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+    if (wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation || wert.BesitztInhalt() ||
+        m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
-    if (bezug)
-        return Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    // A relation only with the partner its caller holds.
+    if (typ == typ_fachobjekt)
+        return partner != nullptr && Partnerschreiben::SetzeGelesen(*this, definition, index, wert, partner);
+    if (!IstEinfach(typ))
+        return false;
     // The next record of a vector filled in order, taking a value that changes
     // hands by swapping: SchreibeGelesen's first branch, in place.
     // IstTauschbar for the types let through here, of which only a binary
@@ -807,24 +831,21 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     // the partner's side is checked before anything changes, as the worker
     // checks it.
     PasIdentifizierer const kennung = Kennung(partner);
-    unsigned int anzahl = 0;
-    bool fremd = false;
-    FuerJedesHandle(wert, [&](PasIdentifizierer const& handle) {
-        ++anzahl;
-        fremd = fremd || handle != kennung;
-    });
+    if (!NenntNur(wert, kennung))
+        return false;
     Version const* eigene = objekt.m_pObjektart->GibVersion();
     Version const* andere = partner->m_pObjektart->GibVersion();
-    if (anzahl != 1 || fremd || kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
+    if (kennung.GibWert() == 0 || (andere != eigene && *andere != *eigene))
         return false;
     if (definition->m_strInverse.size() == 0) {
         SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
         return true;
     }
-    Partnerschreiben partnerliste;
-    partnerliste.Nimm(kennung, partner);
-    objekt.PruefePartner(definition, partnerliste);
-    Eintrag const& gegenseite = *partnerliste.erster;
+    // The one partner, pinned for the write as the worker's first partner is.
+    std::optional<FixMe> fixiert(std::in_place, partner);
+    Eintrag gegenseite(kennung, partner);
+    Text const* inverse = &definition->m_strInverse;
+    PruefeEintrag(definition, inverse, gegenseite);
     // The worker would refuse the partner's write only after its own.
     if (gegenseite.definition != nullptr && gegenseite.index == kKeinePosition)
         return false;
@@ -833,9 +854,31 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
                         if (gegenseite.definition != nullptr)
                             NimmBezug(*partner, gegenseite.definition, gegenseite.index, &objekt);
                         // Let go before the geometry is compacted, as the worker does.
-                        partnerliste.ersterFixiert.reset();
+                        fixiert.reset();
                     });
     return true;
+}
+
+bool Fachobjekt::Partnerschreiben::NenntNur(AnyType const& wert, PasIdentifizierer const& kennung)
+{
+    switch (wert.GibAggregation()) {
+    case agg_ohne:
+        return wert.Gib<PasIdentifizierer>() == kennung;
+    case agg_menge: {
+        if (wert.IstLeer())
+            return false;
+        auto const& menge = AggregatKern::Von(wert.Fach<Menge<PasIdentifizierer>>());
+        return menge.size() == 1 && *menge.begin() == kennung;
+    }
+    case agg_liste: {
+        if (wert.IstLeer())
+            return false;
+        auto const& liste = AggregatKern::Von(wert.Fach<Liste<PasIdentifizierer>>());
+        return liste.size() == 1 && liste.front() == kennung;
+    }
+    default:
+        return false;
+    }
 }
 
 void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft const* definition,
@@ -849,14 +892,13 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
     eAggreg const pa = definition->m_eAggregation;
     Text const& name = definition->m_strName;
     bool angelegt = false;
-    unsigned int const position = partner.GibWert(definition, index, true, angelegt);
+    unsigned int const position = NimmSatz(partner, definition, index, angelegt);
     WertType& satz = partner.m_pWerte[position];
     Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     try {
         AnyType& gespeichert = satz.m_Wert;
         eTyp const typ = gespeichert.GibTyp();
         eAggreg const art = gespeichert.GibAggregation();
-        Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
         if (pa == agg_menge && typ == typ_leer) {
             // An inverse set, new or grown with every writer: the merge's own
             // steps, without a value to carry the identifier.
@@ -868,6 +910,8 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         } else if (pa == agg_menge && typ == typ_fachobjekt && art == agg_menge) {
             gespeichert.Fach<Menge<PasIdentifizierer>>().FuegeHinzu(Kennung(bezug));
         } else {
+            // Only here may the record hold a binary value to settle.
+            Binaeranteile const anteile(gespeichert, typ == typ_binaerdaten);
             Bezugswert const wert;
             (*wert).SetzeId(PasIdentifizierer(bezug));
             if (pa == agg_ohne && gespeichert.IstUnbelegt())
@@ -891,49 +935,53 @@ void Fachobjekt::PruefePartner(Eigenschaft const* definition, Partnerschreiben& 
     // Runs on every relation write: the names are read in place, and texts are
     // built only for a refusal.
     Text const* inverse = &definition->m_strInverse;
-    partner.FuerJeden([&](Partnerschreiben::Eintrag& eintrag) {
-        Fachobjekt* anderes = eintrag.Objekt();
-        if (anderes == nullptr)
-            return;
-        // A partner resolved for the whole write is pinned already.
-        std::optional<FixMe> anderesFixiert;
-        if (eintrag.objekt == nullptr)
-            anderesFixiert.emplace(anderes);
-        Objektart const* art = anderes->m_pObjektart;
-        unsigned int index = 0;
-        Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse
-            ? definition->FindeInverse(art, index)
-            : art->FindeEigenschaft(*inverse, index);
-        // A symbol stands for an object held elsewhere and carries only its
-        // key: a relation to it has no other side here.
-        if (gegenstueck == nullptr && art->IstSymbol())
-            return;
-        if (gegenstueck == nullptr) {
-            // The partner's type may name its side of the relation otherwise;
-            // that name then serves the remaining partners as well.
-            Eigenschaft const* partnerdefinition = definition->GibPartner();
-            if (partnerdefinition != nullptr && !(partnerdefinition->m_strName == *inverse)) {
-                inverse = &partnerdefinition->m_strName;
-                gegenstueck = art->FindeEigenschaft(*inverse, index);
-            }
+    partner.FuerJeden(
+        [&](Partnerschreiben::Eintrag& eintrag) { Partnerschreiben::PruefeEintrag(definition, inverse, eintrag); });
+}
+
+void Fachobjekt::Partnerschreiben::PruefeEintrag(Eigenschaft const* definition, Text const*& inverse,
+                                                 Eintrag& eintrag)
+{
+    Fachobjekt* anderes = eintrag.Objekt();
+    if (anderes == nullptr)
+        return;
+    // A partner resolved for the whole write is pinned already.
+    std::optional<FixMe> anderesFixiert;
+    if (eintrag.objekt == nullptr)
+        anderesFixiert.emplace(anderes);
+    Objektart const* art = anderes->m_pObjektart;
+    unsigned int index = 0;
+    Eigenschaft const* gegenstueck = inverse == &definition->m_strInverse ? definition->FindeInverse(art, index)
+                                                                          : art->FindeEigenschaft(*inverse, index);
+    // A symbol stands for an object held elsewhere and carries only its
+    // key: a relation to it has no other side here.
+    if (gegenstueck == nullptr && art->IstSymbol())
+        return;
+    if (gegenstueck == nullptr) {
+        // The partner's type may name its side of the relation otherwise;
+        // that name then serves the remaining partners as well.
+        Eigenschaft const* partnerdefinition = definition->GibPartner();
+        if (partnerdefinition != nullptr && !(partnerdefinition->m_strName == *inverse)) {
+            inverse = &partnerdefinition->m_strName;
+            gegenstueck = art->FindeEigenschaft(*inverse, index);
         }
-        // A relation the catalogue gives no inverse has a generated inverse
-        // name, which only key tables, enumerations and conceptual types carry
-        // as a property: other partners have nothing to keep in step.
-        if (gegenstueck == nullptr && inverse->find(Schemaname::kInverseTrenner, 0) != Text::npos)
-            return;
-        if (gegenstueck == nullptr)
-            throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() +
-                                       kInVersion + art->GibVersionstext(true),
-                                   at_NichtGefunden, mt_warnung, anderes);
-        // Read in place once the property is configured; GibTyp configures it first.
-        if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
-            throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
-                                   AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
-                               at_TypUnpassend, mt_fehler, anderes);
-        eintrag.definition = gegenstueck;
-        eintrag.index = index;
-    });
+    }
+    // A relation the catalogue gives no inverse has a generated inverse
+    // name, which only key tables, enumerations and conceptual types carry
+    // as a property: other partners have nothing to keep in step.
+    if (gegenstueck == nullptr && inverse->find(Schemaname::kInverseTrenner, 0) != Text::npos)
+        return;
+    if (gegenstueck == nullptr)
+        throw EigenschaftFehlt(kDieEigenschaft + *inverse + kNichtGefundenFuer + art->GibName() + kInVersion +
+                                   art->GibVersionstext(true),
+                               at_NichtGefunden, mt_warnung, anderes);
+    // Read in place once the property is configured; GibTyp configures it first.
+    if ((IstBereit(gegenstueck) ? gegenstueck->m_eTyp : gegenstueck->GibTyp()) != typ_fachobjekt)
+        throw TypUngueltig(kWertUnpassend + AlsText(typ_fachobjekt, agg_ohne) + kVerlangtWird +
+                               AlsText(gegenstueck->GibTyp(), gegenstueck->GibAggregation()),
+                           at_TypUnpassend, mt_fehler, anderes);
+    eintrag.definition = gegenstueck;
+    eintrag.index = index;
 }
 
 // ------------------------------------------------------------------ relations

@@ -748,23 +748,38 @@ struct AnyType::Intern {
     {
         using S = Slotcontainer<A, Aggregation>;
         if constexpr (std::is_same_v<C, S>) {
-            if (NimmtLeerAuf<A>(v))
+            // A value that holds nothing (a reader's, between its writes)
+            // takes the container here, without the frame the clearing needs.
+            if (NimmtLeerAuf<A>(v)) {
                 SetzeUnbelegt(v);
-            else if (!Trifft<A>(v, Aggregation))
-                Leere(v, false, SchonungAus<A>(v, quelle));
-            // What the slot held goes with quelle's old container; objects
-            // behind pointer elements are left alone, as a refill leaves them.
-            // A slot that held none gives quelle a new, empty one.
-            bool const neu = v.IstLeer();
-            Tausche<S>(v, quelle);
-            if (!neu)
-                quelle.clear();
-            v.SetzeTypUndAggregation(A::kTyp, Aggregation);
-            v.SetzeLeer(false);
+                NimmContainer<A, Aggregation>(v, quelle);
+                return;
+            }
+            UebernimmInBelegten<A, Aggregation>(v, quelle);
         } else {
             SetzeContainer<A, Aggregation>(v, quelle);
             quelle.clear();
         }
+    }
+    template <class A, eAggreg Aggregation, class S>
+    [[gnu::noinline]] static void UebernimmInBelegten(AnyType& v, S& quelle)
+    {
+        if (!Trifft<A>(v, Aggregation))
+            Leere(v, false, SchonungAus<A>(v, quelle));
+        NimmContainer<A, Aggregation>(v, quelle);
+    }
+    // What the slot held goes with quelle's old container; objects behind
+    // pointer elements are left alone, as a refill leaves them. A slot that
+    // held none gives quelle a new, empty one.
+    template <class A, eAggreg Aggregation, class S>
+    static void NimmContainer(AnyType& v, S& quelle)
+    {
+        bool const neu = v.IstLeer();
+        Tausche<S>(v, quelle);
+        if (!neu)
+            quelle.clear();
+        v.SetzeTypUndAggregation(A::kTyp, Aggregation);
+        v.SetzeLeer(false);
     }
 
     // The slot's container (an empty one made first where the slot holds none)

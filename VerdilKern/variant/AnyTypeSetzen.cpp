@@ -20,25 +20,14 @@ struct AnyType::Schreiber {
         if constexpr (Intern::kUntertyp<A>) {
             Intern::WirfNichtUnterstuetzt(v, M::kAnyTypeNichtUnterstuetzt);
         } else {
-            // The same shape keeps its storage: the text, the date record, the
-            // coordinate record.
-            if (Intern::NimmtLeerAuf<A>(v))
+            // A value that holds nothing (a reader's, between its writes) is
+            // filled here, without the frame the other cases need.
+            if (Intern::NimmtLeerAuf<A>(v)) {
                 Intern::SetzeUnbelegt(v);
-            else if (!Intern::Trifft<A>(v, agg_ohne))
-                Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
-            if (v.IstLeer()) {
-                if constexpr (requires { A::BaueAls(v, wert); }) {
-                    A::BaueAls(v, wert);
-                    v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-                    v.SetzeLeer(false);
-                    return;
-                } else {
-                    A::Baue(v);
-                    v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-                    v.SetzeLeer(false);
-                }
+                Baue(v, wert);
+                return;
             }
-            A::Schreibe(v, wert);
+            SetzeBelegt(v, wert);
         }
     }
     // As Setze, with the source's content moved into the value instead of
@@ -47,17 +36,54 @@ struct AnyType::Schreiber {
     static void Uebernimm(AnyType& v, T& wert)
     {
         static_assert(std::is_same_v<T, Text>);
-        if (Intern::NimmtLeerAuf<A>(v))
+        if (Intern::NimmtLeerAuf<A>(v)) {
             Intern::SetzeUnbelegt(v);
-        else if (!Intern::Trifft<A>(v, agg_ohne))
-            Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
-        if (v.IstLeer()) {
-            ::new (static_cast<void*>(v.m_aSlot)) T(std::move(wert));
-            v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
-            v.SetzeLeer(false);
+            BaueAus(v, wert);
             return;
         }
-        v.Fach<T>() = std::move(wert);
+        UebernimmBelegt(v, wert);
+    }
+
+private:
+    // The value of type 10 gets the content.
+    static void Baue(AnyType& v, T const& wert)
+    {
+        if constexpr (requires { A::BaueAls(v, wert); }) {
+            A::BaueAls(v, wert);
+            v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+            v.SetzeLeer(false);
+        } else {
+            A::Baue(v);
+            v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+            v.SetzeLeer(false);
+            A::Schreibe(v, wert);
+        }
+    }
+    static void BaueAus(AnyType& v, T& wert)
+    {
+        ::new (static_cast<void*>(v.m_aSlot)) T(std::move(wert));
+        v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
+        v.SetzeLeer(false);
+    }
+    // The same shape keeps its storage: the text, the date record, the
+    // coordinate record.
+    [[gnu::noinline]] static void SetzeBelegt(AnyType& v, T const& wert)
+    {
+        if (!Intern::Trifft<A>(v, agg_ohne))
+            Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
+        if (v.IstLeer())
+            Baue(v, wert);
+        else
+            A::Schreibe(v, wert);
+    }
+    [[gnu::noinline]] static void UebernimmBelegt(AnyType& v, T& wert)
+    {
+        if (!Intern::Trifft<A>(v, agg_ohne))
+            Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
+        if (v.IstLeer())
+            BaueAus(v, wert);
+        else
+            v.Fach<T>() = std::move(wert);
     }
 };
 
