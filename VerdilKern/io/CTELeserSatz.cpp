@@ -1034,9 +1034,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
         bool const pflicht = merkmal.pflicht;
         // A "$" ended by "," or by the range's last ")", as records hold their
         // empty attributes: nibble's cut of it.
-        if (s < e && text[s] == '$' && eben && (text[s + 1] == ',' || (text[s + 1] == ')' && s + 1 == e))) {
-            aStart = aEnde = s;
-            s += 2;
+        if (eben && CTETokenizer::SchneideDollarEben(text, s, e, aStart, aEnde)) {
             if (pflicht) {
                 Fehler(Text(M::kVerlangt) + name + Text(M::kFehltImString), mt_fehler);
                 ergebnis = false;

@@ -211,20 +211,8 @@ constexpr auto kLaufhalt = [] {
     return t;
 }();
 
-// A flag for each byte value.
-struct Zeichentafel {
-    bool ist[256];
-};
-
-// The table marking the characters of the literal, its NUL among them.
-template <std::size_t N>
-constexpr Zeichentafel MitNul(char const (&zeichen)[N])
-{
-    Zeichentafel t{};
-    for (std::size_t i = 0; i < N; ++i)
-        t.ist[static_cast<unsigned char>(zeichen[i])] = true;
-    return t;
-}
+using CTEZeichen::MitNul;
+using CTEZeichen::Zeichentafel;
 
 // The characters ReadUpTo with a single plain character has to look at
 // besides that character: apostrophe, "/" and NUL.

@@ -19,6 +19,7 @@
 #include "Text.h"
 #include "VerdilExport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,25 @@ class Eingabe;
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
+
+namespace CTEZeichen {
+
+// A flag for each byte value.
+struct Zeichentafel {
+    bool ist[256];
+};
+
+// The table marking the characters of the literal, its NUL among them.
+template <std::size_t N>
+constexpr Zeichentafel MitNul(char const (&zeichen)[N])
+{
+    Zeichentafel t{};
+    for (std::size_t i = 0; i < N; ++i)
+        t.ist[static_cast<unsigned char>(zeichen[i])] = true;
+    return t;
+}
+
+} // namespace CTEZeichen
 
 // Where the tokenizer's findings go: the reader adds the entity number and class
 // of the record being read.
@@ -168,9 +188,17 @@ public:
     static bool SchneideDollar(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
                                unsigned& elementLast)
     {
+        if (data == nullptr || last == 0xFFFFFFFFu || data[last] == ' ' || data[last] == '\t')
+            return false;
+        return SchneideDollarEben(data, first, last, elementFirst, elementLast);
+    }
+    // SchneideDollar for a range already known to end in no blank or tab
+    // (data not null, last a position): the record walk looks at that once.
+    static bool SchneideDollarEben(char const* data, unsigned& first, unsigned last, unsigned& elementFirst,
+                                   unsigned& elementLast)
+    {
         unsigned const f = first;
-        if (data == nullptr || last == 0xFFFFFFFFu || f >= last || data[f] != '$' || data[last] == ' ' ||
-            data[last] == '\t')
+        if (f >= last || data[f] != '$')
             return false;
         char const danach = data[f + 1];
         if (danach != ',' && (danach != ')' || f + 1 != last))
@@ -356,17 +384,8 @@ private:
         return p;
     }
 
-    // The bytes BisStringhalt stops at.
-    struct Stringhalt {
-        bool ist[256];
-    };
-    static constexpr Stringhalt kStringhalt = [] {
-        Stringhalt t{};
-        t.ist[static_cast<unsigned char>('\'')] = true;
-        t.ist[static_cast<unsigned char>('\\')] = true;
-        t.ist[0] = true;
-        return t;
-    }();
+    // The bytes BisStringhalt stops at: apostrophe, backslash and NUL.
+    static constexpr CTEZeichen::Zeichentafel kStringhalt = CTEZeichen::MitNul("'\\");
 
     static bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
     // The optional "-" and the digits from start on, in one walk with no bound
