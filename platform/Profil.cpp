@@ -44,7 +44,7 @@ std::string GibArbeitsverzeichnis()
     return fehler ? std::string() : pfad.string();
 }
 
-std::string GibModulverzeichnis(void const* adresseImModul)
+std::string GibModuldatei(void const* adresseImModul)
 {
     Dl_info info{};
     if (adresseImModul == nullptr || dladdr(adresseImModul, &info) == 0 || info.dli_fname == nullptr)
@@ -57,7 +57,13 @@ std::string GibModulverzeichnis(void const* adresseImModul)
     std::filesystem::path echt = std::filesystem::canonical(datei, fehler);
     if (!fehler)
         datei = echt;
-    return datei.parent_path().string();
+    return datei.string();
+}
+
+std::string GibModulverzeichnis(void const* adresseImModul)
+{
+    std::string datei = GibModuldatei(adresseImModul);
+    return datei.empty() ? datei : std::filesystem::path(datei).parent_path().string();
 }
 
 } // namespace Verdil::Plattform

@@ -20,6 +20,9 @@ std::string GibAllgemeinesProfil();
 // The current working directory; empty when it cannot be read.
 std::string GibArbeitsverzeichnis();
 
+// The full path of the module (shared library or program) that holds the given
+// address, links resolved; empty when the address belongs to none.
+std::string GibModuldatei(void const* adresseImModul);
 // The directory of the module (shared library or program) that holds the given
 // address, without a trailing separator; empty when the address belongs to none.
 std::string GibModulverzeichnis(void const* adresseImModul);

@@ -6,9 +6,11 @@
 //   Config=/opt/verdil
 //   SchemaDB=/opt/verdil/res/Viakat.db
 //
-// A section names a key, a line name=value one of its values. Key and value names
-// are compared without regard to case; lines beginning with ";" or "#" are
-// comments. Values are taken as the bytes stand, up to the end of the line.
+// A section names a key, a line name=value one of its values; Registrierungsdatei.h
+// gives the whole format, hives and default values included, which the COM
+// registration writes into the same file. The functions here serve the kernel's
+// own values ("Software\Tevo\Verdil"; a key without a hive lies under HKCU); the
+// COM keys stand under HKCR, where the kernel never looks.
 
 #include <cstddef>
 #include <string>
@@ -31,7 +33,8 @@ std::string LiesRegistrierungswert(std::string const& schluessel, std::string co
 bool SchreibeRegistrierungswert(std::string const& schluessel, std::string const& name,
                                 std::string const& wert);
 
-// Removes the key with its values; true when it existed and the file was written.
+// Removes the key with its values and the keys below it; true when it existed
+// and the file was written.
 bool LoescheRegistrierungsschluessel(std::string const& schluessel);
 
 } // namespace Verdil::Plattform
