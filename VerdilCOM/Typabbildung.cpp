@@ -1,0 +1,91 @@
+#include "Typabbildung.h"
+
+#include "VerdilCOMTexte.h"
+
+#include <Ausnahmen.h>
+
+#include "platform/Zeichensatz.h"
+
+#include <cstring>
+#include <cwchar>
+#include <new>
+#include <string>
+
+namespace Verdil::COM {
+
+VerdilObjekt* SucheObjekt(intptr_t handle) noexcept
+{
+    void* adresse = reinterpret_cast<void*>(handle);
+    if (adresse == nullptr)
+        return nullptr;
+    if (VerdilObjekt::IstLebend(adresse))
+        return static_cast<VerdilObjekt*>(adresse);
+    // An exception's handle is its Ausnahme, whose object part lies further on.
+    if (VerdilObjekt::IstAusnahme(adresse))
+        return static_cast<Ausnahme*>(adresse);
+    return nullptr;
+}
+
+VerdilObjekt* PruefeHandle(intptr_t handle)
+{
+    VerdilObjekt* objekt = SucheObjekt(handle);
+    if (objekt == nullptr)
+        throw AbbruchFehler(Text(Texte::kHandleUngueltig), at_FatalerFehler, mt_abbruch, nullptr);
+    return objekt;
+}
+
+void WirfFalscheKlasse(VerdilObjekt* objekt)
+{
+    Text meldung(Texte::kKlasseFalsch);
+    meldung += objekt->GibKlassenname();
+    throw TypUngueltig(meldung, at_TypUnpassend, mt_fehler, objekt);
+}
+
+Text BSTRAlsText(BSTR text)
+{
+    if (text == nullptr)
+        return Text();
+    std::size_t n = 0;
+    while (text[n] != 0)
+        ++n;
+    std::string bytes(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] > 0xFF)
+            return Text();
+        bytes[i] = static_cast<char>(text[i]);
+    }
+    Text ergebnis(bytes.c_str());
+    if (ergebnis.TextTyp() == Text::eWString)
+        return Text(Plattform::Utf16ZuBreit(text, n));
+    return ergebnis;
+}
+
+BSTR TextAlsBSTR(Text const& text)
+{
+    uint32_t const n = text.size();
+    BSTR ergebnis;
+    if (text.TextTyp() == Text::eWString) {
+        wchar_t const* breit = text.w_str();
+        std::size_t bis = wcsnlen(breit, n);
+        std::u16string einheiten = Plattform::BreitZuUtf16(std::wstring(breit, bis));
+        ergebnis = SysAllocStringLen(nullptr, static_cast<uint32_t>(einheiten.size() + (n - bis)));
+        if (ergebnis != nullptr)
+            std::memcpy(ergebnis, einheiten.data(), einheiten.size() * sizeof(char16_t));
+    } else {
+        char const* schmal = text.c_str();
+        std::size_t bis = strnlen(schmal, n);
+        ergebnis = SysAllocStringLen(nullptr, n);
+        for (std::size_t i = 0; ergebnis != nullptr && i < bis; ++i)
+            ergebnis[i] = static_cast<unsigned char>(schmal[i]);
+    }
+    if (ergebnis == nullptr)
+        throw std::bad_alloc();
+    return ergebnis;
+}
+
+void TextAlsBSTR(Text const& text, BSTR* ziel)
+{
+    *ziel = TextAlsBSTR(text);
+}
+
+} // namespace Verdil::COM
