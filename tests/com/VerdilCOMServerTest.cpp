@@ -4,6 +4,7 @@
 
 #include "Aussenobjekt.h"
 #include "IVerdilCOM.h"
+#include "Slotnummer.h"
 #include "VerdilCOMIdentitaet.h"
 #include "platform/Bibliothek.h"
 #include "platform/Registrierungsdatei.h"
@@ -202,6 +203,23 @@ TEST_F(VerdilCOMServer, QueryInterfaceAnswersIUnknownAndIVerdilCOMAlone)
     EXPECT_EQ(verdil->QueryInterface(IID_IVerdilCOM, nullptr), E_POINTER);
     unbekannt->Release();
     EXPECT_EQ(verdil->Release(), 0u);
+}
+
+TEST_F(VerdilCOMServer, IUnknownHoldsTheFirstThreeSlotsOfTheTable)
+{
+    EXPECT_EQ(Slotnummer(&IVerdilCOM::QueryInterface), 0);
+    EXPECT_EQ(Slotnummer(&IVerdilCOM::AddRef), 1);
+    EXPECT_EQ(Slotnummer(&IVerdilCOM::Release), 2);
+    // A client calls by slot, as through a C table of function pointers.
+    ASSERT_EQ(RufeAuf("DllRegisterServer"), S_OK);
+    IVerdilCOM* verdil = Erzeuge();
+    ASSERT_NE(verdil, nullptr);
+    auto addRef = Slotfunktion<ULONG (*)(IVerdilCOM*)>(verdil, 1);
+    auto release = Slotfunktion<ULONG (*)(IVerdilCOM*)>(verdil, 2);
+    EXPECT_EQ(addRef(verdil), 2u);
+    EXPECT_EQ(release(verdil), 1u);
+    EXPECT_EQ(release(verdil), 0u);
+    EXPECT_EQ(RufeAuf("DllCanUnloadNow"), S_OK);
 }
 
 TEST_F(VerdilCOMServer, CanUnloadOnlyWhenNothingOfItIsInUse)
