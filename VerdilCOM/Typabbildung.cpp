@@ -43,20 +43,22 @@ void WirfFalscheKlasse(VerdilObjekt* objekt)
 
 Text BSTRAlsText(BSTR text)
 {
+    // Of the process-wide kind.
+    Text ergebnis;
     if (text == nullptr)
-        return Text();
+        return ergebnis;
     std::size_t n = 0;
     while (text[n] != 0)
         ++n;
-    std::string bytes(n, '\0');
+    if (ergebnis.TextTyp() == Text::eWString)
+        return Text(Plattform::Utf16ZuBreit(text, n));
+    std::string& bytes = *ergebnis;
+    bytes.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         if (text[i] > 0xFF)
             return Text();
         bytes[i] = static_cast<char>(text[i]);
     }
-    Text ergebnis(bytes.c_str());
-    if (ergebnis.TextTyp() == Text::eWString)
-        return Text(Plattform::Utf16ZuBreit(text, n));
     return ergebnis;
 }
 
