@@ -74,7 +74,7 @@ struct Pfad {
 Pfad Zerlege(std::string_view pfad)
 {
     Pfad p;
-    if (HatZeilenende(pfad) || OhneRand(pfad).size() != pfad.size())
+    if (HatZeilenende(pfad))
         return p;
     std::vector<std::string_view> teile;
     while (!pfad.empty()) {
@@ -99,6 +99,9 @@ Pfad Zerlege(std::string_view pfad)
         }
         p.name += teile[i];
     }
+    // A section trims its name: blanks at either end would not read back.
+    if (OhneRand(p.name).size() != p.name.size())
+        return Pfad();
     return p;
 }
 

@@ -68,7 +68,7 @@ TEST(Registrierungsdatei, RewritingKeepsCommentsSpellingAndTheFirstOfTwice)
     Registrierungsdatei datei = Registrierungsdatei::AusText(
         "; vom Installateur\r\nwaise=ohne Schluessel\n[Software\\Tevo\\Verdil]\r\n# Pfad\r\n"
         "Config= /mit Leerzeichen \r\nConfig=zweiter\n  \n[software\\tevo\\VERDIL]\nSchemaDB=/db\nkaputt\n"
-        "[]\nverloren=1\n");
+        "[]\nverloren=1\n[\\ \\blank]\nauch=verloren\n");
     EXPECT_EQ(Registrywert(datei, "Software\\Tevo\\Verdil", "Config"), " /mit Leerzeichen ");
     EXPECT_EQ(
         datei.AlsText(),
@@ -104,6 +104,8 @@ TEST(Registrierungsdatei, RefusesWhatALineCannotHoldAndChangesNothing)
         {"K", "@", "1"},
         {"K", "a", "zwei\nZeilen"},
         {"K", "a", "zwei\rTeile"},
+        {"\\ \\K", "a", "1"},
+        {"K\\\t", "a", "1"},
     };
     for (Fall const& f : faelle)
         EXPECT_FALSE(datei.SetzeWert(f.schluessel, f.name, f.wert)) << f.schluessel << " " << f.name;
