@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Verdil::COM {
 
@@ -66,6 +67,11 @@ T* GibObjekt(intptr_t handle)
     if constexpr (std::is_same_v<std::remove_cv_t<T>, VerdilObjekt>) {
         return objekt;
     } else {
+        // An object of the class itself, the common case, without the search of
+        // dynamic_cast.
+        if constexpr (!std::is_abstract_v<T>)
+            if (typeid(*objekt) == typeid(T))
+                return static_cast<T*>(objekt);
         if (T* gesucht = dynamic_cast<T*>(objekt))
             return gesucht;
         WirfFalscheKlasse(objekt);
