@@ -37,7 +37,7 @@ TEST(Typabbildung, BstrBecomesLatin1TextUpToItsFirstZero)
         {u"", true, ""},
         {u"", false, ""},
         {std::u16string(u"ab\0cd", 5), false, "ab"},
-        {u"Straße", false,
+        {u"Stra\u00DFe", false,
          "Stra\xDF"
          "e"},
         {u"\u00FF\u0001", false, "\xFF\x01"},
@@ -69,7 +69,7 @@ TEST(Typabbildung, TextBecomesBstrOfAsManyUnits)
         {"Hallo", u"Hallo"},
         {"Stra\xDF"
          "e",
-         u"Straße"},
+         u"Stra\u00DFe"},
         // Bytes map to the units of the same value: the Windows-1252 euro byte too.
         {"\x80\xFF", u"\u0080\u00FF"},
         // What follows a zero byte comes back as zero units.
@@ -115,6 +115,7 @@ TEST(Typabbildung, HandlesAreCheckedAgainstTheLiveObjectsAndTheirClass)
               static_cast<VerdilObjekt*>(ausnahme));
     EXPECT_EQ(GibObjekt<Binaerdaten const>(datenHandle), daten);
     EXPECT_EQ(GibObjekt<Ausnahme>(ausnahmeHandle), ausnahme);
+    EXPECT_EQ(GibObjekt<TypUngueltig const>(ausnahmeHandle), ausnahme);
     EXPECT_EQ(GibObjekt<VerdilObjekt>(ausnahmeHandle), static_cast<VerdilObjekt*>(ausnahme));
 
     auto code = [](auto&& aufruf, VerdilObjekt const*& objekt) {
@@ -131,6 +132,7 @@ TEST(Typabbildung, HandlesAreCheckedAgainstTheLiveObjectsAndTheirClass)
     EXPECT_EQ(objekt, daten);
     EXPECT_EQ(code([&] { GibObjekt<Binaerdaten>(ausnahmeHandle); }, objekt), 0xA0493003u);
     EXPECT_EQ(objekt, static_cast<VerdilObjekt*>(ausnahme));
+    EXPECT_EQ(code([&] { GibObjekt<AbbruchFehler>(ausnahmeHandle); }, objekt), 0xA0493003u);
 
     int aufDemStapel = 0;
     daten->Vernichte();
