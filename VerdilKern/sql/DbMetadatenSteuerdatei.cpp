@@ -25,13 +25,14 @@ namespace N = Speichername;
 namespace {
 
 // The script's lines, each ended by a line feed; the read that meets the end
-// counts as one more line. A script that exists but cannot be read (a
-// directory) is stored as its path.
+// counts as one more line. A script that exists but cannot be read as a file
+// (a directory, a device or a pipe, which might never end) is stored as its
+// path.
 Text LiesSkript(Text const& pfad)
 {
     std::string const name = pfad.AlsString();
     std::error_code fehler;
-    if (std::filesystem::is_directory(name, fehler))
+    if (!std::filesystem::is_regular_file(name, fehler))
         return pfad;
     std::ifstream datei(name, std::ios::binary);
     if (!datei.is_open())

@@ -2,12 +2,15 @@
 // handles, the preparation of new files and closing for good.
 
 #include "Umgebung.h"
+#include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/SpatialiteVerbindungspool.h"
 #include "sql/SpeicherProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,4 +188,25 @@ TEST_F(VerbindungspoolTest, ClosingForGoodLeavesTheHandlesOfOtherUsersOpen)
     // b still works on its own handle.
     EXPECT_EQ(b->DatenAendern(Text("CREATE TABLE t (x);")), 0);
     EXPECT_EQ(b->getLetzteFehlermeldung().AlsString(), "");
+}
+
+TEST_F(VerbindungspoolTest, EveryNewHandleHasForeignKeysOnAndLoadsNoExtension)
+{
+    Verbindungshalter a(OeffneDatei(Datei("fk.db")));
+    // The copy's handle is new, but its connection is not prepared again.
+    Verbindungshalter kopie(SpatialiteVerbindung::ErzeugeSLVerbindung(a.v));
+    for (SpatialiteVerbindung* v : {a.v, kopie.v}) {
+        SQLAbfrage* abfrage = v->DatenLesen(Text("PRAGMA foreign_keys"));
+        ASSERT_TRUE(IstFehlerfrei(abfrage));
+        ASSERT_TRUE(abfrage->Schritt());
+        EXPECT_EQ(abfrage->LiesGanzzahl(0), 1);
+        v->BeendeAbfrage();
+        SQLAbfrage* laden = v->DatenLesen(Text("SELECT load_extension('mod_spatialite')"));
+        ASSERT_NE(laden, nullptr);
+        EXPECT_FALSE(laden->Schritt());
+        EXPECT_FALSE(IstFehlerfrei(laden));
+        EXPECT_NE(laden->GibFehlertext().AlsString().find("not authorized"), std::string::npos)
+            << laden->GibFehlertext().AlsString();
+        v->BeendeAbfrage();
+    }
 }
