@@ -471,3 +471,19 @@ TEST_F(SpatialiteMetadatenTest, SQLiteHasNoDatabaseSchemas)
     EXPECT_THROW(m->Verbinde(v.v, kodierung), NurLesen);
     v->setSchema(Text());
 }
+
+TEST_F(SpatialiteMetadatenTest, TheJobTableOfTheServerDialectCannotBeMadeInSQLite)
+{
+    m->setMitAuftragstabelle(true);
+    try {
+        Verbinde();
+        ADD_FAILURE() << "no exception";
+    } catch (FehlerSchreiben const& e) {
+        EXPECT_EQ(e.GibMeldungstext().AlsString(), "Fehler beim Erzeugen der Auftrags-Tabelle");
+        EXPECT_EQ(e.GibCode(), at_FehlerInit);
+    }
+    // The metadata table was made before, and the job table is tried again.
+    EXPECT_FALSE(m->getMetadatentabelleAnlegen());
+    EXPECT_TRUE(m->getAuftragstabelleAnlegen());
+    EXPECT_TRUE(m->ExistiertTabelle(Text("metadaten"), Text()));
+}

@@ -119,8 +119,10 @@ TEST_F(SteuerdateiTest, ScriptsAreStoredWithTheirContent)
     std::filesystem::create_directories(verzeichnis);
     EXPECT_FALSE(Lies("sqlscript=" + skript + "\nsqlscript=" + leer + "\nsqlscript=" + offen +
                       "\nsqlscript=" + verzeichnis + "\nsqlscript=" + ordner.Unter("fehlt.sql") +
-                      "\nsqlscript=" + ordner.Schreibe("b.sql", "A\nB\n") + "\n"));
-    EXPECT_EQ(Werte("sqlscript"), (std::vector<std::string>{"A\nB\n\n", "\n", "C\n", verzeichnis}));
+                      "\nsqlscript=" + ordner.Schreibe("b.sql", "A\nB\n") + "\nsqlscript=/dev/null\n"));
+    // What cannot be read as a file (a directory, a device) is kept as its path.
+    EXPECT_EQ(Werte("sqlscript"),
+              (std::vector<std::string>{"A\nB\n\n", "\n", "C\n", verzeichnis, "/dev/null"}));
     EXPECT_TRUE(Gemeldet(Zeile(5) + " Skript kann nicht gefunden werden."));
     // A script of the same content is the same value; the message names the path.
     EXPECT_TRUE(Gemeldet(Zeile(6) + " Schlüssel sqlscript, Wert " + ordner.Unter("b.sql") +
