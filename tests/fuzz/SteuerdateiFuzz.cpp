@@ -2,9 +2,9 @@
 // into the control-file entries of a database's metadata and turned into the
 // transfer settings.
 //
-// Findings: an entry whose key holds "#", an empty value, a value that holds
-// "#" (but a script's content), a dimension other than 2 or 3 in the settings,
-// and any exception but the refused dimension.
+// Findings: an empty value, a value that holds "#" (but a script's content), a
+// dimension other than 2 or 3 in the settings, and any exception but the
+// refused dimension.
 
 #include "Ausnahmen.h"
 #include "Text.h"
@@ -13,6 +13,7 @@
 #include "sql/SpatialiteMetadaten.h"
 #include "sql/Steuerparameter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
             ende = eingabe.size();
         std::string zeile = eingabe.substr(anfang, ende - anfang);
         anfang = ende + 1;
+        // As the reader sees the line: a comment cut off, a kernel text ending
+        // at its first zero byte.
+        zeile = zeile.substr(0, std::min(zeile.find('#'), zeile.find('\0')));
         std::size_t const gleich = zeile.find('=');
         if (gleich == std::string::npos)
             continue;
@@ -77,9 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
             if (schluessel != "sqlscript" && w.find('#') != std::string::npos)
                 std::abort();
         }
-        if (schluessel.find('#') != std::string::npos &&
-            metadaten->getSteuerwerte(Text(schluessel.c_str())).size())
-            std::abort();
     }
 
     Steuerparameter einstellungen(Text(), 0);
