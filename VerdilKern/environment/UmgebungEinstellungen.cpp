@@ -884,6 +884,14 @@ Text Umgebung::GibSchemaDBName()
 {
     return GibEinstellung<Text>(es_SchemaDBName);
 }
+Text Umgebung::GibDatenbankKennwort()
+{
+    return Texte().m_strDatenbankKennwort;
+}
+void Umgebung::SetzeDatenbankKennwort(Text const& kennwort)
+{
+    Texte().m_strDatenbankKennwort = kennwort;
+}
 Text Umgebung::GibSchemaDBVersion()
 {
     return GibEinstellung<Text>(es_SchemaDBVersion);

@@ -62,6 +62,7 @@ VERDIL_PRIVAT_BEGINN
     X(unsigned int, m_nStdChannel, Grundwert::kStandardkanal)                                                \
     X(unsigned int, m_nChannelTimeout, 10)                                                                   \
     X(unsigned int, m_nHttpTimeout, Grundwert::kHttpTimeout)                                                 \
+    X(unsigned int, m_nDatenbankTimeout, Grundwert::kDatenbankTimeout)                                       \
     X(double, m_dTolerance, 0.0)
 
 // Held from the load until a key or a setting changes them; no reading resets
@@ -100,10 +101,12 @@ VERDIL_PRIVAT_BEGINN
     X(m_strUserConfig, es_BenutzerKonfiguration, "")
 
 // Texts no reading resets: the schema database is chosen by the search for the
-// installation, the resource directory only by its setting.
+// installation, the resource directory only by its setting, the storage
+// databases' password only by its key.
 #define VERDIL_LADETEXTE(X)                                                                                  \
     X(m_strSchemaDBName, "Viakat.db")                                                                        \
-    X(m_strRessourcen, "")
+    X(m_strRessourcen, "")                                                                                   \
+    X(m_strDatenbankKennwort, Grundwert::kDatenbankKennwort)
 
 namespace Verdil::Grundwert {
 
@@ -113,6 +116,13 @@ inline constexpr unsigned int kStandardkanal = 24641; // the communication chann
 // Seconds an HTTP request may wait for its connection, or for data once
 // connected; every request has such a limit.
 inline constexpr unsigned int kHttpTimeout = 60;
+// Milliseconds a statement on a storage database waits for another process's
+// lock before it fails as busy; every new database handle gets it.
+inline constexpr unsigned int kDatenbankTimeout = 5000;
+// The password a storage database is opened with. SQLite checks none, but the
+// connection parameters must not be empty and enter the connection number, so
+// it only tells connections apart; never reported or logged.
+inline constexpr char kDatenbankKennwort[] = "kiwo";
 
 // The thread limits start at 64; the reset raises them to the machine's
 // processor count when that is larger, which is known only at run time.

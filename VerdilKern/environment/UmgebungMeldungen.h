@@ -58,6 +58,8 @@ inline constexpr char kBasisverzeichnis[] = "Basisverzeichnis: ";
 inline constexpr char kKonfigurationsdatei[] = ", Konfigurationsdatei: ";
 inline constexpr char kSchemaDBInitialisierung[] = "Initialisierung Schemadatenbankname: ";
 inline constexpr char kBenutzerkonfiguration[] = "Benutzerkonfiguration: ";
+// Reported in place of the storage databases' password, which is never shown.
+inline constexpr char kDatenbankKennwort[] = "Datenbank-Kennwort gesetzt";
 
 // Refusals of the configuration reading; the file or the value comes between the
 // pieces.

@@ -468,6 +468,11 @@ Schluessel const kSchluessel[] = {
          SetzeZahl(Umgebung::m_nHttpTimeout, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kHttpTimeout,
                    "HTTP Timeout: ");
      }},
+    {"DatenbankTimeout", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
+         // 0 lets a busy database fail at once.
+         SetzeZahl(Umgebung::m_nDatenbankTimeout, static_cast<unsigned int>(Anzahl(w)), "Datenbank Timeout: ");
+     }},
 
     // decimals
     {"Vergleichsgenauigkeit", Form::Dezimal,
@@ -514,6 +519,12 @@ Schluessel const kSchluessel[] = {
          std::string p = Pfad(w, k, false);
          Umgebung::SetzeEinstellung<Text>(es_GDAL_DATA, AlsKernText(p));
          Berichte("GDAL_DATA: " + p);
+     }},
+    {"DatenbankKennwort", Form::Wort,
+     [](std::string const& w, Lesekontext&) {
+         // The value itself is never reported.
+         T().m_strDatenbankKennwort = AlsKernText(w);
+         Berichte(Umgebungsmeldung::kDatenbankKennwort);
      }},
     {"ProfilNamensraum", Form::Wort,
      [](std::string const& w, Lesekontext&) {
@@ -584,9 +595,9 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum
-// and KanalAlleAdressen.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 68);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum,
+// KanalAlleAdressen, DatenbankTimeout and DatenbankKennwort.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 70);
 
 struct Altname {
     char const* alt;

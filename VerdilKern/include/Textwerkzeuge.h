@@ -45,10 +45,14 @@ Text transscript(Text const& t, bool fromUtf8);
 // The C library's atof.
 double _atof(char const* s);
 // Reads a number as a classic-locale stream does; 0 for null or a text that does
-// not start with a number; out-of-range values saturate at the type's limits.
+// not start with a number; out-of-range whole numbers saturate at the type's
+// limits, an out-of-range double gives 0.
 template <class T>
 T _atoNum(char const* s);
+extern template int _atoNum<int>(char const*);
 extern template long _atoNum<long>(char const*);
+extern template long long _atoNum<long long>(char const*);
+extern template double _atoNum<double>(char const*);
 extern template unsigned long _atoNum<unsigned long>(char const*);
 extern template unsigned short _atoNum<unsigned short>(char const*);
 extern template unsigned long long _atoNum<unsigned long long>(char const*);

@@ -233,6 +233,10 @@ public:
     static double GibLaengengenauigkeit(eKoordRefSys krs);
     static eGeoFormat GibGeometrieformat();
     static Text GibSchemaDBName();
+    // The password that storage databases are opened with (key DatenbankKennwort,
+    // default in UmgebungGrundwerte.h). Never reported or written to a log.
+    static Text GibDatenbankKennwort();
+    static void SetzeDatenbankKennwort(Text const& kennwort);
     // The schema database's own version record (setting 25), and its model's
     // name, namespace prefix, URI and metadata element; each reads the database.
     static Text GibSchemaDBVersion();
@@ -317,6 +321,9 @@ public:
     static unsigned int m_nStdChannel;
     static unsigned int m_nChannelTimeout;
     static unsigned int m_nHttpTimeout; // seconds; configuration key HttpTimeout
+    // Milliseconds a storage database waits for another process's lock; key
+    // DatenbankTimeout. Read by every new database handle.
+    static unsigned int m_nDatenbankTimeout;
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;

@@ -75,7 +75,10 @@ T _atoNum(char const* s)
     return wert;
 }
 
+template int _atoNum<int>(char const*);
 template long _atoNum<long>(char const*);
+template long long _atoNum<long long>(char const*);
+template double _atoNum<double>(char const*);
 template unsigned long _atoNum<unsigned long>(char const*);
 template unsigned short _atoNum<unsigned short>(char const*);
 template unsigned long long _atoNum<unsigned long long>(char const*);

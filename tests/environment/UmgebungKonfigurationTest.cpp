@@ -352,6 +352,8 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"KanalTimeout=7", [] { return U::m_nChannelTimeout == 7; }, "debug: Kanal Timeout: 7"},
         {"HttpTimeout=5", [] { return U::m_nHttpTimeout == 5; }, "debug: HTTP Timeout: 5"},
         {"HttpTimeout=0", [] { return U::m_nHttpTimeout == 60; }, "debug: HTTP Timeout: 60"},
+        {"DatenbankTimeout=250", [] { return U::m_nDatenbankTimeout == 250; }, "debug: Datenbank Timeout: 250"},
+        {"DatenbankTimeout=0", [] { return U::m_nDatenbankTimeout == 0; }, "debug: Datenbank Timeout: 0"},
         {"Vergleichsgenauigkeit=0,01", [] { return ErfrageGenauigkeitsschranke() == 1e-08; },
          "debug: Genauigkeitsschranke: 0"},
         {"Vergleichsgenauigkeit=1e-10", [] { return ErfrageGenauigkeitsschranke() == 1e-10; },
@@ -393,6 +395,18 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         // The rest of the file is read in any case.
         EXPECT_EQ(Umgebung::m_nAutoCorrect, 5u) << z.inhalt;
     }
+}
+
+TEST_F(Konfiguration, TheDatabasePasswordIsSetButNeverReported)
+{
+    Mitschrift* log = Lies("DatenbankKennwort=geheim\n");
+    EXPECT_EQ(Umgebung::GibDatenbankKennwort().AlsString(), "geheim");
+    EXPECT_TRUE((*log)->Enthaelt("debug: Datenbank-Kennwort gesetzt"));
+    EXPECT_FALSE((*log)->EnthaeltTeil("geheim"));
+    Umgebung::SetzeDatenbankKennwort(Text("kiwo"));
+    // Without the key a reading leaves the default.
+    Lies("Verbose=nein\n");
+    EXPECT_EQ(Umgebung::GibDatenbankKennwort().AlsString(), "kiwo");
 }
 
 TEST_F(Konfiguration, ThreadCountCutToMaximumIsReportedOnce)

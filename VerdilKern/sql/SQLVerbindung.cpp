@@ -1,0 +1,7 @@
+#include "sql/SQLVerbindung.h"
+
+namespace Verdil {
+
+SQLVerbindung::~SQLVerbindung() = default;
+
+} // namespace Verdil

@@ -1,0 +1,219 @@
+#pragma once
+// The connection to one SQLite database file with the SpatiaLite extension,
+// the only connection of the storage area: it keeps the connection parameters,
+// takes its database handle from the pool (SpatialiteVerbindungspool), runs
+// every statement of the area, writes them to an optional SQL protocol, runs
+// one transaction at a time and keeps the text of its last failure. Nothing
+// outside the connection touches SQLite's handle or statements.
+//
+// One current statement per connection: every statement operation, the
+// transactions and Trenne end it first. A caller that needs a second statement
+// while it still reads rows takes a copy (Kopiere, ErzeugeSLVerbindung), runs
+// it there, then calls Trenne and Vernichte on the copy.
+//
+// Failures of statements are reported (Umgebung::Melde, message channel) and
+// answered with null or -1; the last error text tells them afterwards. Not
+// locked: one thread at a time (connecting itself goes through the pool's lock).
+
+#include "Text.h"
+#include "VerdilExport.h"
+#include "sql/SQLVerbindung.h"
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Verdil {
+class Ausgabe;
+class SQLAbfrage;
+class SpatialiteVerbindungspool;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class Anweisungsspeicher;
+class SpatialiteAbfrage;
+
+class VERDIL_EXPORT SpatialiteVerbindung : public SQLVerbindung {
+    friend class SpatialiteVerbindungspool;
+    friend class SpatialiteAbfrage;
+
+public:
+    class VERDIL_EXPORT Transaction final : public SQLVerbindung::Transaction {
+        friend class SpatialiteVerbindung;
+
+    public:
+        // Run BEGIN, COMMIT or ROLLBACK directly on the handle (no protocol line
+        // of their own); without a handle nothing happens. A failure is reported
+        // as a warning and changes no state.
+        void Beginne() override;
+        void Commit() override;
+        void Rollback() override;
+
+    private:
+        explicit Transaction(SpatialiteVerbindung* verbindung);
+        ~Transaction() = default;
+        void Fuehre(char const* anweisung, char const* meldung);
+    };
+
+    // ----------------------------------------------------------- factories
+    // Each new connection is not opened and belongs to the caller (Vernichte).
+    // With the database name set, made under the factory's lock.
+    static SQLVerbindung* Erzeuge(Text const& datenbank);
+    static SpatialiteVerbindung* GibSLVerbindung();
+    // Copies metadata, parameters, timeout, connection number, protocol and
+    // query logging of the template and opens the copy when the template holds
+    // a handle. An empty connection for null.
+    static SpatialiteVerbindung* ErzeugeSLVerbindung(SpatialiteVerbindung const* vorlage);
+    // A connection opened with the connection keys of the metadata's control
+    // file ("server", "datenbank", "port", "user", "password", "verbose"); null
+    // for null metadata, incomplete keys or a failed open.
+    static SpatialiteVerbindung* ErzeugeSLVerbindung(DbMetadaten* metadaten);
+
+    // Removes a database file: every waiting handle of the file is closed
+    // first, and the journal files of the database go with it. FehlerEntfernen
+    // 0xA0490008 while a connection holds a handle of the file, or when the file
+    // cannot be removed; nothing is removed then. A missing file is no failure.
+    static void EntferneDatenbank(Text const& datei);
+
+    // "SpatialiteVerbindung".
+    Text GibKlassenname() const override;
+
+    // ----------------------------------------------------------- opening
+    // Connects with the parameters (which become the stored ones when the
+    // connection holds no handle); true with a handle. A failed open is
+    // reported; a database that cannot be prepared throws FehlerLesen
+    // 0xA0499011 and leaves no handle open.
+    bool SLOeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,
+                  Text const& kennwort);
+    bool SLOeffne();
+    // Opens the file with the placeholder parameters (Speichernamen.h) and the
+    // environment's database password.
+    bool SLOeffneDatei(Text const& datei);
+    // Ends the current statement and hands the handle back to the pool.
+    void Schliesse();
+    void Trenne() override;
+    // With a handle: Trenne and SLOeffne with the stored parameters.
+    void VerbindeNeu();
+    // Whether a handle can be had with these parameters; the handle goes back
+    // at once.
+    bool TesteVerbindung(Text const& server, Text const& datenbank, int port, Text const& benutzer,
+                         Text const& kennwort);
+    // Closes every pooled handle of the connection number, its own among them,
+    // and its SpatiaLite cache; the converters call it before they destroy the
+    // connection they own.
+    void SchliesseEndgueltig();
+    bool HatHandle() const { return m_pHandle != nullptr; }
+
+    // ----------------------------------------------------------- statements
+    // A query, prepared for reading row by row; null after a failure. Only its
+    // first statement is prepared. The query belongs to the connection. The
+    // encoding names a server's client encoding and is not used: SQLite texts
+    // are UTF-8 and the query converts them.
+    SQLAbfrage* DatenLesen(Text const& anweisung);
+    SQLAbfrage* DatenLesen(Text const& anweisung, Text const& kodierung);
+    // The same with bound values; prepared once per handle and kept.
+    SQLAbfrage* DatenLesen(SqlAnweisung const& anweisung, Text const& kodierung);
+    int DatenAendern(Text const& anweisung) override;
+    int DatenLoeschen(Text const& anweisung) override;
+    int DatenAendern(SqlAnweisung const& anweisung) override;
+    // Ends the current statement, if any.
+    void BeendeAbfrage();
+
+    // ----------------------------------------------------------- transactions
+    Transaction* getTransaktion() override { return m_pTransaktion; }
+    void BeginneTransaktion() override;
+    void CommitTransaktion() override;
+    void RollbackTransaktion() override;
+
+    // ----------------------------------------------------------- engines, metadata
+    Db2Viakat* ErzeugeDb2Viakat(DbMetadaten* metadaten, Text const& kodierung, bool schalter) override;
+    DbMetadaten* getDbMetadaten(bool erzeugen) override;
+    void setDbMetadaten(DbMetadaten* metadaten) override { m_pMetadaten = metadaten; }
+    FoIdentifizierer* ErzeugeIdentifizierer(DbMetadaten* metadaten, Fachobjekt* objekt, Text const& tabelle,
+                                            bool suchen, bool mitGuid, Text const& kodierung) override;
+    SQLVerbindung* Kopiere() override;
+
+    // ----------------------------------------------------------- accessors
+    Text getServer() const { return m_strServer; }
+    Text getDatenbank() const { return m_strDatenbank; }
+    int getPort() const { return m_nPort; }
+    Text getBenutzername() const { return m_strBenutzer; }
+    Text getSchema() const { return m_strSchema; }
+    void setSchema(Text const& schema) { m_strSchema = schema; }
+    bool getVerbose() const { return m_bVerbose; }
+    void setVerbose(bool an) { m_bVerbose = an; }
+    int getTimeout() const override { return m_nTimeout; }
+    void setTimeout(int timeout) override { m_nTimeout = timeout; }
+    Ausgabe* getProtokoll() const { return m_pProtokoll; }
+    // Closes the previous protocol output when another one is set; the
+    // connection never destroys one.
+    void setProtokoll(Ausgabe* protokoll);
+    // Whether queries are written to the protocol too.
+    bool getAbfragenProtokollieren() const { return m_bAbfragenProtokollieren; }
+    void setAbfragenProtokollieren(bool an) { m_bAbfragenProtokollieren = an; }
+    Text getLetzteSLFehlermeldung() const { return m_strLetzterFehler; }
+    Text getLetzteFehlermeldung() const override { return m_strLetzterFehler; }
+    // "SpatialiteVerbindung".
+    Text GibBeschreibung() const;
+    // "Datenbank " and the database name, or "<unbekannt>" when it is empty.
+    Text getBeschreibung() const;
+
+    // The statement text without a leading "SET client_encoding ...;", which
+    // only a server database understands.
+    static Text EntferneClientEncoding(Text const& anweisung);
+
+protected:
+    bool KannVernichten() const override { return true; }
+
+private:
+    SpatialiteVerbindung();
+    explicit SpatialiteVerbindung(Text const& datenbank);
+    // Ends the current statement and gives a handle still held back to the pool.
+    ~SpatialiteVerbindung() override;
+
+    // Prepares a newly opened handle for the storage layout: foreign keys on,
+    // SpatiaLite's metadata tables present. Run by the pool under its lock.
+    void InitialisiereSpatialite();
+    // Reopens a connection without a handle, or throws FehlerLesen 0xA0499001.
+    void SichereVerbindung();
+    void Protokolliere(Text const& text);
+    // Makes the statement of the text the current one, with speichern from the
+    // handle's store; false when it cannot be prepared.
+    bool Bereite(std::string const& text, bool speichern, sqlite3_stmt*& anweisung);
+    bool Binde(sqlite3_stmt* anweisung, SqlAnweisung const& werte);
+    SQLAbfrage* Lies(Text const& anweisung, SqlAnweisung const* werte);
+    int Aendere(Text const& anweisung, char const* meldung);
+    Text Fehlertext() const;
+
+    sqlite3* m_pHandle = nullptr;
+    void* m_pSpatialiteCache = nullptr;
+    // The prepared statements of the handle; the pool's, null for a handle it
+    // does not hold.
+    Anweisungsspeicher* m_pAnweisungen = nullptr;
+    Text m_strServer;
+    Text m_strDatenbank;
+    Text m_strSchema;
+    int m_nPort = 0;
+    Text m_strBenutzer;
+    Text m_strKennwort;
+    // The current query (made once, reused) and whether its statement is kept
+    // in the handle's store, which then owns it.
+    SpatialiteAbfrage* m_pAbfrage = nullptr;
+    Transaction* m_pTransaktion = nullptr;
+    bool m_bTransaktionOffen = false;
+    bool m_bInitialisiert = false;
+    Text m_strLetzterFehler;
+    bool m_bVerbose = false;
+    bool m_bAbfragenProtokollieren = false;
+    int m_nTimeout = 300;
+    Ausgabe* m_pProtokoll = nullptr;
+    DbMetadaten* m_pMetadaten = nullptr;
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

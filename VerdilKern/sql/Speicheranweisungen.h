@@ -1,0 +1,58 @@
+#pragma once
+// Every statement text of the connection and of the database metadata, in one
+// place: the preparation of a new database handle, the transactions, the
+// listing of tables, and the definition, reading and writing of the metadata,
+// job and sequence tables. Names come in already in their database form
+// (GibQualifiziertenNamen); values are bound, or written with GibSqlLiteral.
+// The definitions begin as a server database expects them, with the client
+// encoding; the SpatiaLite connection drops that line before it runs the rest.
+
+#include "Text.h"
+#include "VerdilExport.h"
+#include "sql/SqlAnweisung.h"
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil::Speicheranweisung {
+
+// The preparation of a new handle.
+inline constexpr char kFremdschluessel[] = "PRAGMA foreign_keys = ON;";
+inline constexpr char kInitSpatialMetaData[] = "SELECT InitSpatialMetaData(1);";
+// The transactions, run directly on the handle.
+inline constexpr char kBegin[] = "BEGIN;";
+inline constexpr char kCommit[] = "COMMIT;";
+inline constexpr char kRollback[] = "ROLLBACK;";
+// The rewriting of the metadata table stands or falls as a whole.
+inline constexpr char kSicherungspunkt[] = "SAVEPOINT metadaten_schreiben;";
+inline constexpr char kSicherungspunktFrei[] = "RELEASE metadaten_schreiben;";
+inline constexpr char kSicherungspunktZurueck[] = "ROLLBACK TO metadaten_schreiben;";
+// Every table of the database.
+inline constexpr char kTabellennamen[] = "SELECT tbl_name FROM sqlite_master WHERE type='table';";
+
+// "SET client_encoding = '<encoding>';", the line that begins a definition.
+VERDIL_EXPORT Text ClientEncoding(Text const& kodierung);
+
+// The number of tables of the name (SpatiaLite's own tables are present).
+VERDIL_EXPORT SqlAnweisung Tabellenzaehlung(Text const& name);
+// The table of the name, as a row when it exists.
+VERDIL_EXPORT SqlAnweisung Tabellensuche(Text const& name);
+// The tables whose names match the LIKE pattern (escape character "\").
+VERDIL_EXPORT SqlAnweisung Tabellenmuster(Text const& muster);
+// The database schema with its owner (server dialect; SQLite has none).
+VERDIL_EXPORT Text Schemadefinition(Text const& schema, Text const& benutzer);
+
+// The metadata table "metadaten" and its rows.
+VERDIL_EXPORT Text Metadatendefinition(Text const& tabelle, Text const& kodierung);
+VERDIL_EXPORT Text MetadatenLesen(Text const& tabelle);
+VERDIL_EXPORT SqlAnweisung MetadatenLeeren(Text const& tabelle);
+VERDIL_EXPORT SqlAnweisung Metadateneintrag(Text const& tabelle, Text const& schluessel, Text const& wert);
+
+// The job table "_warteschlange_", written in the server dialect.
+VERDIL_EXPORT Text Auftragsdefinition(Text const& tabelle, Text const& kodierung);
+// The object-number sequence "_oidgen_" and its one row; praefix is the stored
+// schema and "." or empty.
+VERDIL_EXPORT Text Sequenzdefinition(Text const& praefix, Text const& kodierung);
+
+} // namespace Verdil::Speicheranweisung
+
+VERDIL_PRIVAT_ENDE
