@@ -80,19 +80,18 @@ Ausnahme* GanzeAusnahme(void const* handle)
 
 } // namespace
 
-int32_t RufeImRahmen(void** pExc, void const* pObj, Rumpf rumpf, void* kontext) noexcept
+constinit thread_local bool t_bArmiert = false;
+
+void ArmeThread() noexcept
 {
     ArmeUebersetzer();
+    t_bArmiert = true;
+}
+
+int32_t MeldeFehler(void** pExc, void const* pObj) noexcept
+{
     try {
-        if (pExc != nullptr)
-            *pExc = nullptr;
-    } catch (...) {
-        // pExc itself is not writable: there is no way to hand anything out.
-        return static_cast<int32_t>(at_FatalerFehler);
-    }
-    try {
-        rumpf(kontext);
-        return 0;
+        throw;
     } catch (AusnahmeBehaelter const& behaelter) {
         Ausnahme const* gehalten = behaelter.GibAusnahme();
         if (gehalten == nullptr)
@@ -171,10 +170,9 @@ Ausnahme* AusnahmeVon(void const* handle)
     return VerdilObjekt::IstLebend(handle) ? dynamic_cast<Ausnahme*>(objekt) : GanzeAusnahme(handle);
 }
 
-void Ziel(void const* ziel)
+void WirfZielNull()
 {
-    if (ziel == nullptr)
-        throw AbbruchFehler(Text(Meldung::kZielNull), at_FatalerFehler, mt_abbruch, nullptr);
+    throw AbbruchFehler(Text(Meldung::kZielNull), at_FatalerFehler, mt_abbruch, nullptr);
 }
 
 void* Handle(Ausnahme const* ausnahme)

@@ -7,8 +7,8 @@
 // translator for the calling thread, runs the lambda and turns whatever leaves it
 // into a code and an exception handle: AusnahmeBehaelter, Ausnahme,
 // structured_exception and, last, anything else as AbbruchFehler 0xA0490001. The
-// catch clauses live once, in RufeImRahmen; each wrapper instantiates only the
-// small thunk of its lambda.
+// frame is inline, so that a call costs no more than the checks it makes; its one
+// catch-all hands the exception to MeldeFehler, where the ordered clauses live once.
 //
 // The conversions refuse what they cannot use safely before any kernel code runs:
 // a handle that is null, not a live kernel object or of another class, a text
@@ -19,13 +19,14 @@
 
 #include "AufzaehlungenBasis.h"
 #include "StdCVerpackung.h"
+#include "platform/LebendeObjekte.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
-#include <typeinfo>
 
 #define VERDILC_EXPORT __attribute__((visibility("default")))
 
@@ -39,19 +40,44 @@ class Koordinate;
 
 namespace Verdil::StdC {
 
-using Rumpf = void (*)(void* kontext);
+// The code of AbbruchFehler, which stands for every failure that is no kernel
+// exception of its own.
+inline constexpr uint32_t kAbbruchcode = 0xA0490001u;
 
-// Clears *pExc (a null pExc is allowed), arms the thread and runs rumpf(kontext);
-// returns 0, or the code of the failure with its exception handed out through pExc
-// (freed when pExc is null). pObj becomes the object of the AbbruchFehler of a
-// processor fault, as the caller gave it.
-int32_t RufeImRahmen(void** pExc, void const* pObj, Rumpf rumpf, void* kontext) noexcept;
+// Arms the processor-fault translator for the calling thread; Rahmen calls it on
+// the thread's first call of the interface.
+void ArmeThread() noexcept;
+// Read on every call: plain data with the static TLS model, one load from the
+// thread pointer.
+extern __attribute__((tls_model("initial-exec"), visibility("hidden"))) constinit thread_local bool t_bArmiert;
 
+// Called inside a catch clause: hands the exception in flight out through pExc
+// (frees it when pExc is null) and returns its code. The clauses stand in their
+// order here: AusnahmeBehaelter, Ausnahme, structured_exception (a processor
+// fault, which becomes an AbbruchFehler naming pObj as the caller gave it), and
+// anything else as AbbruchFehler 0xA0490001.
+int32_t MeldeFehler(void** pExc, void const* pObj) noexcept;
+
+// Clears *pExc (a null pExc is allowed), arms the thread and runs the body;
+// returns 0, or the code of the failure that left it.
 template <class F>
 inline int32_t Rahmen(void** pExc, void const* pObj, F&& koerper) noexcept
 {
-    using K = std::remove_reference_t<F>;
-    return RufeImRahmen(pExc, pObj, [](void* k) { (*static_cast<K*>(k))(); }, &koerper);
+    if (!t_bArmiert)
+        ArmeThread();
+    try {
+        if (pExc != nullptr)
+            *pExc = nullptr;
+    } catch (...) {
+        // pExc itself is not writable: there is no way to hand anything out.
+        return static_cast<int32_t>(kAbbruchcode);
+    }
+    try {
+        koerper();
+        return 0;
+    } catch (...) {
+        return MeldeFehler(pExc, pObj);
+    }
 }
 
 // The exception handed out for a processor fault: the class named (AbbruchFehler
@@ -68,20 +94,29 @@ Ausnahme* BaueAbbruchFehler(char const* klasse, structured_exception const* fehl
 VerdilObjekt* LebendesObjekt(void const* handle, char const* klasse);
 [[noreturn]] void WirfFalscheKlasse(VerdilObjekt const* objekt, void const* handle, char const* klasse);
 
-// The handle as a T. The run-time type test is remembered per T: an object of the
-// same dynamic type as the last one that passed converts without a new test.
+// The handle as a T. The run-time type test is remembered per T: an object whose
+// table pointer is that of the last one that passed has the same dynamic type and
+// the same VerdilObjekt subobject (Itanium C++ ABI: the table pointer is the first
+// word of every polymorphic object, one table per class and subobject), so the
+// static conversion gives what dynamic_cast gave. The pointer is only a key; the
+// conversion itself is always a static_cast or dynamic_cast.
 template <class T>
-T* Objekt(void const* handle, char const* klasse)
+[[gnu::always_inline]] inline T* Objekt(void const* handle, char const* klasse)
 {
-    VerdilObjekt* objekt = LebendesObjekt(handle, klasse);
-    static std::atomic<std::type_info const*> s_pBestanden{nullptr};
-    std::type_info const* typ = &typeid(*objekt);
-    if (typ == s_pBestanden.load(std::memory_order_relaxed))
+    // A live object's handle is its VerdilObjekt part; the rest (null, an
+    // exception given as a whole, a dead handle) takes the slow way.
+    VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(handle)
+                               ? static_cast<VerdilObjekt*>(const_cast<void*>(handle))
+                               : LebendesObjekt(handle, klasse);
+    static std::atomic<void const*> s_pBestanden{nullptr};
+    void const* tabelle;
+    std::memcpy(&tabelle, static_cast<void const*>(objekt), sizeof tabelle);
+    if (tabelle == s_pBestanden.load(std::memory_order_relaxed))
         return static_cast<T*>(objekt);
     T* gesucht = dynamic_cast<T*>(objekt);
     if (gesucht == nullptr)
         WirfFalscheKlasse(objekt, handle, klasse);
-    s_pBestanden.store(typ, std::memory_order_relaxed);
+    s_pBestanden.store(tabelle, std::memory_order_relaxed);
     return gesucht;
 }
 
@@ -100,7 +135,12 @@ Ausnahme* AusnahmeVon(void const* handle);
 // ------------------------------------------------------------ results out
 
 // A result out-parameter that is null is refused before the call.
-void Ziel(void const* ziel);
+[[noreturn]] void WirfZielNull();
+inline void Ziel(void const* ziel)
+{
+    if (ziel == nullptr)
+        WirfZielNull();
+}
 // A text out-parameter: not null, and its variable holds 0 or a live buffer.
 void Textziel(CText* const* ziel);
 

@@ -127,8 +127,7 @@ TEST(StdCRahmen, EveryOtherFailureBecomesAnAbbruchFehler)
     };
     for (Fall const& f : faelle) {
         void* exc = nullptr;
-        auto rumpf = [](void* k) { static_cast<Fall const*>(k)->wirf(); };
-        int32_t const rc = StdC::RufeImRahmen(&exc, nullptr, rumpf, const_cast<Fall*>(&f));
+        int32_t const rc = StdC::Rahmen(&exc, nullptr, [&] { f.wirf(); });
         EXPECT_EQ(static_cast<uint32_t>(rc), f.code) << f.was;
         ASSERT_NE(exc, nullptr) << f.was;
         EXPECT_EQ(Meldung(exc), f.meldung) << f.was;
