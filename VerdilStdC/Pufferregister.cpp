@@ -44,42 +44,51 @@ void Pufferregister::TrageEin(void const* puffer, Art art, std::size_t groesse)
     s.eintraege[puffer] = eintrag;
 }
 
-bool Pufferregister::Entferne(void const* puffer, Art art, Eintrag& eintrag) noexcept
+namespace {
+
+// The entry of a buffer of that kind under its shard's lock, handed to tu; false
+// when the buffer is not registered as that kind.
+template <class F>
+bool MitEintrag(void const* puffer, Pufferregister::Art art, F&& tu)
 {
     Scheibe& s = ScheibeVon(puffer);
     std::lock_guard<std::mutex> sperre(s.sperre);
     auto it = s.eintraege.find(puffer);
     if (it == s.eintraege.end() || it->second.eArt != art)
         return false;
-    eintrag = it->second;
-    s.eintraege.erase(it);
+    tu(s, it);
     return true;
+}
+
+} // namespace
+
+bool Pufferregister::Entferne(void const* puffer, Art art, Eintrag& eintrag) noexcept
+{
+    return MitEintrag(puffer, art, [&](Scheibe& s, auto it) {
+        eintrag = it->second;
+        s.eintraege.erase(it);
+    });
 }
 
 bool Pufferregister::Finde(void const* puffer, Art art, Eintrag& eintrag) noexcept
 {
-    Scheibe& s = ScheibeVon(puffer);
-    std::lock_guard<std::mutex> sperre(s.sperre);
-    auto it = s.eintraege.find(puffer);
-    if (it == s.eintraege.end() || it->second.eArt != art)
-        return false;
-    eintrag = it->second;
-    return true;
+    return MitEintrag(puffer, art, [&](Scheibe&, auto it) { eintrag = it->second; });
 }
 
 bool Pufferregister::SetzeBehaelter(void const* puffer, void* behaelter, void (*loesche)(void*), int code,
                                     int art) noexcept
 {
-    Scheibe& s = ScheibeVon(puffer);
-    std::lock_guard<std::mutex> sperre(s.sperre);
-    auto it = s.eintraege.find(puffer);
-    if (it == s.eintraege.end() || it->second.eArt != Art::Collection || it->second.pBehaelter != nullptr)
-        return false;
-    it->second.pBehaelter = behaelter;
-    it->second.pLoesche = loesche;
-    it->second.nBehaelterCode = code;
-    it->second.nBehaelterArt = art;
-    return true;
+    bool gesetzt = false;
+    MitEintrag(puffer, Art::Collection, [&](Scheibe&, auto it) {
+        if (it->second.pBehaelter != nullptr)
+            return;
+        it->second.pBehaelter = behaelter;
+        it->second.pLoesche = loesche;
+        it->second.nBehaelterCode = code;
+        it->second.nBehaelterArt = art;
+        gesetzt = true;
+    });
+    return gesetzt;
 }
 
 std::size_t Pufferregister::GibAnzahl() noexcept

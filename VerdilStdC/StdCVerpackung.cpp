@@ -129,60 +129,34 @@ struct Element<PasIdentifizierer> {
     }
 };
 
-// Objects lent by their owners: the handle itself, checked coming in (0 passes).
-template <>
-struct Element<Geometrie*> {
-    static void Schreibe(unsigned char* slot, Geometrie* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static Geometrie* Lies(unsigned char const* slot) { return ObjektOderNull<Geometrie>(LiesZeiger(slot), "Geometrie"); }
+// Objects lent by their owners: the handle itself, checked coming in (0 passes)
+// against the class K named N.
+template <class P, class K, char const* N>
+struct Leihobjekt {
+    static void Schreibe(unsigned char* slot, P wert) { SchreibeZeiger(slot, wert != nullptr ? Handle(wert) : nullptr); }
+    static P Lies(unsigned char const* slot) { return ObjektOderNull<K>(LiesZeiger(slot), N); }
 };
+constexpr char kGeometrie[] = "Geometrie";
+constexpr char kBinaerdaten[] = "Binaerdaten";
+constexpr char kObjektart[] = "Objektart";
+constexpr char kEigenschaft[] = "Eigenschaft";
+constexpr char kAnyType[] = "AnyType";
+constexpr char kFblVersion[] = "FblVersion";
+constexpr char kFremdobjekt[] = "Fremdobjekt";
 template <>
-struct Element<Binaerdaten*> {
-    static void Schreibe(unsigned char* slot, Binaerdaten* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static Binaerdaten* Lies(unsigned char const* slot)
-    {
-        return ObjektOderNull<Binaerdaten>(LiesZeiger(slot), "Binaerdaten");
-    }
-};
+struct Element<Geometrie*> : Leihobjekt<Geometrie*, Geometrie, kGeometrie> {};
 template <>
-struct Element<Objektart const*> {
-    static void Schreibe(unsigned char* slot, Objektart const* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static Objektart const* Lies(unsigned char const* slot)
-    {
-        return ObjektOderNull<Objektart>(LiesZeiger(slot), "Objektart");
-    }
-};
+struct Element<Binaerdaten*> : Leihobjekt<Binaerdaten*, Binaerdaten, kBinaerdaten> {};
 template <>
-struct Element<Eigenschaft const*> {
-    static void Schreibe(unsigned char* slot, Eigenschaft const* wert)
-    {
-        SchreibeZeiger(slot, wert ? Handle(wert) : nullptr);
-    }
-    static Eigenschaft const* Lies(unsigned char const* slot)
-    {
-        return ObjektOderNull<Eigenschaft>(LiesZeiger(slot), "Eigenschaft");
-    }
-};
+struct Element<Objektart const*> : Leihobjekt<Objektart const*, Objektart, kObjektart> {};
 template <>
-struct Element<AnyType const*> {
-    static void Schreibe(unsigned char* slot, AnyType const* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static AnyType const* Lies(unsigned char const* slot) { return ObjektOderNull<AnyType>(LiesZeiger(slot), "AnyType"); }
-};
+struct Element<Eigenschaft const*> : Leihobjekt<Eigenschaft const*, Eigenschaft, kEigenschaft> {};
 template <>
-struct Element<FblVersion*> {
-    static void Schreibe(unsigned char* slot, FblVersion* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static FblVersion* Lies(unsigned char const* slot)
-    {
-        return ObjektOderNull<FblVersion>(LiesZeiger(slot), "FblVersion");
-    }
-};
+struct Element<AnyType const*> : Leihobjekt<AnyType const*, AnyType, kAnyType> {};
 template <>
-struct Element<Fremdobjekt*> {
-    static void Schreibe(unsigned char* slot, Fremdobjekt* wert) { SchreibeZeiger(slot, wert ? Handle(wert) : nullptr); }
-    static Fremdobjekt* Lies(unsigned char const* slot)
-    {
-        return ObjektOderNull<Fremdobjekt>(LiesZeiger(slot), "Fremdobjekt");
-    }
-};
+struct Element<FblVersion*> : Leihobjekt<FblVersion*, FblVersion, kFblVersion> {};
+template <>
+struct Element<Fremdobjekt*> : Leihobjekt<Fremdobjekt*, Fremdobjekt, kFremdobjekt> {};
 
 template <class C>
 struct Behaelterart;
