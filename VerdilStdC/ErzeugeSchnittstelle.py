@@ -324,7 +324,9 @@ extern "C" {
 #endif
 
 /* A caller-owned text buffer: capacity and length in characters, then the
-   characters and a zero byte (the block is max(12, capacity + 9) bytes). */
+   characters and a zero byte (the block is max(12, capacity + 9) bytes). The
+   characters run on past the four declared here: index them through a char
+   pointer (char* z = text->zeichen). */
 typedef struct CText {
     uint32_t nKapazitaet;
     uint32_t nLaenge;
@@ -384,7 +386,9 @@ def header(zeilen):
             titel = "Text and collection buffers" if z.familie == "Puffer" else z.familie
             teile.append(f"\n/* ---- {titel} */\n\n")
             vorige = z.familie
-        teile.append(f"/* {z.kommentar} */\n{z.c_deklaration()};\n")
+        # The kernel operation it calls and what it hands out.
+        zeile = z.kommentar if z.aufruf == "hand" else f"{z.aufruf}: {z.kommentar}"
+        teile.append(f"/* {zeile} */\n{z.c_deklaration()};\n")
     teile.append("\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n")
     return "".join(teile)
 

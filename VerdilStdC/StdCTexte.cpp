@@ -102,8 +102,10 @@ void TextAlsCText(Text const& text, CText** ziel)
     puffer->nLaenge = n;
     char const* schmal = text.c_str();
     std::size_t const laenge = ::strnlen(schmal, n);
-    std::memcpy(puffer->zeichen, schmal, laenge);
-    puffer->zeichen[n] = '\0';
+    // The characters run past the four the struct declares: through a pointer.
+    char* zeichen = puffer->zeichen;
+    std::memcpy(zeichen, schmal, laenge);
+    zeichen[n] = '\0';
 }
 
 } // namespace Verdil::StdC

@@ -96,10 +96,11 @@ void* Zeiger(Leser& ein, Vorrat& vorrat, int code)
         // perhaps raised.
         uint8_t const kapazitaet = ein.Byte() % 32;
         CText* t = VerdilCErzeugeText(kapazitaet);
+        char* zeichen = t->zeichen;
         for (uint8_t i = 0; i < kapazitaet; ++i)
-            t->zeichen[i] = static_cast<char>(ein.Byte());
+            zeichen[i] = static_cast<char>(ein.Byte());
         if (ein.Byte() & 1)
-            t->zeichen[kapazitaet] = 'x';
+            zeichen[kapazitaet] = 'x';
         t->nLaenge = ein.Byte();
         vorrat.texte.push_back(t);
         return t;
