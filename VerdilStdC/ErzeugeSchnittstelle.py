@@ -136,6 +136,7 @@ class Zeile:
         self.aufruf = aufruf
         self.kommentar = kommentar
         self.rueckgabe = rueckgabe  # buffer rows: their C return type
+        self.com = ""  # what the COM method does otherwise than its C twin
 
     @property
     def familie(self):
@@ -171,9 +172,12 @@ def lies_tabelle(pfad):
         if not text.strip() or text.startswith("#"):
             continue
         felder = text.split(" | ")
-        if len(felder) != 3:
-            raise Fehler(f"{pfad}:{nummer}: drei Felder erwartet")
-        kopf, aufruf, kommentar = (f.strip() for f in felder)
+        if len(felder) not in (3, 4):
+            raise Fehler(f"{pfad}:{nummer}: drei Felder erwartet (und ein viertes für COM)")
+        kopf, aufruf, kommentar = (f.strip() for f in felder[:3])
+        com = felder[3].strip() if len(felder) == 4 else ""
+        if com and not com.startswith("com: "):
+            raise Fehler(f"{pfad}:{nummer}: das vierte Feld beginnt mit \"com: \"")
         teile = kopf.split()
         if len(teile) < 2:
             raise Fehler(f"{pfad}:{nummer}: Slot und Name fehlen")
@@ -211,7 +215,9 @@ def lies_tabelle(pfad):
             raise Fehler(f"{pfad}:{nummer}: {name} braucht genau einen pExc")
         if sum(1 for p in parameter if p.richtung == "aus") > 1:
             raise Fehler(f"{pfad}:{nummer}: {name} hat mehr als ein Ergebnis")
-        zeilen.append(Zeile(nummer, int(slot), name, parameter, aufruf, kommentar))
+        zeile = Zeile(nummer, int(slot), name, parameter, aufruf, kommentar)
+        zeile.com = com[5:]
+        zeilen.append(zeile)
     pruefe_ordnung(pfad, zeilen)
     return zeilen
 
