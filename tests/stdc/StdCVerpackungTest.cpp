@@ -5,7 +5,11 @@
 #include "AnyType.h"
 #include "AufzaehlungenKoordRefSys.h"
 #include "Binaerdaten.h"
+#include "Datenbestand.h"
 #include "Datum.h"
+#include "Fachobjekt.h"
+#include "FblVersion.h"
+#include "PasIdentifizierer.h"
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Liste.h"
@@ -238,6 +242,44 @@ TEST(StdCVerpackung, ObjectsCrossAsTheirHandles)
     EXPECT_EQ(kr->nAnzahl, 0);
     EXPECT_EQ(kr->nTyp, 18);
     VernichteCollection(kr);
+}
+
+// Domain objects cross as their handles and come back as their identifiers; a set
+// of them is written in its own order. Code-list versions only as lists.
+TEST(StdCVerpackung, DomainObjectsAndCodeListVersions)
+{
+    Halter<Version> v(Version::Erzeuge(2, 19, 0));
+    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(v.get()));
+    Objektart const* punkt = Objektart::Gib(Text("Punkt"), v.get());
+    Fachobjekt* erstes = bestand->FuegeHinzu(punkt);
+    Fachobjekt* zweites = bestand->FuegeHinzu(punkt);
+    Collection* ein = ErzeugeCollection(3, 18, 1, 1);
+    SetzeSlot<void*>(ein, 0, H(zweites));
+    SetzeSlot<void*>(ein, 1, H(erstes));
+    SetzeSlot<void*>(ein, 2, H(zweites));
+    auto* menge = static_cast<Menge<PasIdentifizierer>*>(EntpackeCollection(ein));
+    ASSERT_NE(menge, nullptr);
+    ASSERT_EQ(menge->size(), 2u);
+    Collection* aus = Verpacke(18, 1, menge);
+    ASSERT_EQ(aus->nAnzahl, 2);
+    std::size_t i = 0;
+    for (PasIdentifizierer const& kennung : *menge) {
+        Fachobjekt* f = kennung;
+        EXPECT_EQ(Slot<void*>(aus, i++), H(f));
+    }
+    EXPECT_TRUE((Slot<void*>(aus, 0) == H(erstes)) != (Slot<void*>(aus, 1) == H(erstes)));
+    VernichteCollection(aus);
+    VernichteCollection(ein);
+    EXPECT_TRUE(VerdilObjekt::IstLebend(erstes)) << "lent, not owned";
+
+    Halter<FblVersion> fbl(FblVersion::Erzeuge(1, 6, Text("")));
+    Liste<FblVersion*> versionen;
+    versionen.push_back(fbl.get());
+    Collection* fc = Verpacke_Liste(101, 2, &versionen);
+    ASSERT_EQ(fc->nAnzahl, 1);
+    EXPECT_EQ(fc->nTyp, 101);
+    EXPECT_EQ(Slot<void*>(fc, 0), H(fbl.get()));
+    VernichteCollection(fc);
 }
 
 TEST(StdCVerpackung, TheEdgesOfPackingGiveNullOrAnEmptyBlock)
