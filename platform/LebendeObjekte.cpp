@@ -241,7 +241,8 @@ Tabelle* TabelleFuer(std::uintptr_t wert)
     return g_pNebenbuch != nullptr && g_pNebenbuch->count(wert) != 0;
 }
 
-bool Lebt(std::uintptr_t wert)
+// Inline: the facades ask this for every handle of every call.
+[[gnu::always_inline]] inline bool Lebt(std::uintptr_t wert)
 {
     if (!Darstellbar(wert))
         return ImNebenbuch(wert);

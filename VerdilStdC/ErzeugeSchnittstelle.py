@@ -1,0 +1,602 @@
+#!/usr/bin/env python3
+"""Makes the C interface of libVerdilStdC1132 from its table (Schnittstelle.txt).
+
+    ErzeugeSchnittstelle.py <table> <kernel include dir> <output dir> <wrapper files>
+
+Writes into the output directory:
+  VerdilStdC.h              the public header, grouped by kernel class in table order
+  StdCFunktionen<i>.cpp     the generated wrappers, i = 1 .. <wrapper files>
+  VerdilStdC.map            the version script: exactly the exported names
+  StdCManifest.h            the manifest of the table-driven tests
+Only rows whose call is built (an expression or "hand") are declared, exported and
+listed; a row marked "-" keeps its signature in the table and nothing else.
+
+The table's format is described in the comment block at its top. A file is
+rewritten only when its content changes, so that a change to one row recompiles
+only what it touches.
+"""
+
+import os
+import re
+import sys
+
+ANZAHL_SLOTS = 998
+ERSTER_SLOT = 3
+ANZAHL_PUFFER = 7
+
+# Element codes of the collection blocks and the kernel element type of each.
+ELEMENTTYPEN = {
+    11: "int", 12: "double", 13: "float", 14: "bool", 15: "Datum", 16: "Koordinate",
+    17: "Text", 18: "PasIdentifizierer", 19: "Geometrie*", 20: "Binaerdaten*",
+    21: "unsigned long long", 97: "eKoordRefSys", 98: "Objektart const*",
+    99: "Eigenschaft const*", 100: "AnyType const*", 101: "FblVersion*", 102: "Fremdobjekt*",
+    103: "double", 104: "float", 105: "int", 106: "unsigned long long",
+}
+
+# Plain kinds: (C type in, C type out, COM type in, COM type out, kernel type).
+EINFACH = {
+    "int": ("int32_t", "int32_t*", "INT", "INT*", "int"),
+    "uint": ("uint32_t", "uint32_t*", "INT", "INT*", "unsigned int"),
+    "bool": ("int32_t", "uint8_t*", "I4", "I4*", "bool"),
+    "u64": ("uint64_t", "uint64_t*", "UI8", "UI8*", "unsigned long long"),
+    "double": ("double", "double*", "R8", "R8*", "double"),
+    "float": ("float", "float*", "R4", "R4*", "float"),
+    "text": ("CText*", "CText**", "BSTR", "BSTR*", "Text"),
+}
+FELDTYPEN = {
+    "int": "int32_t*", "u64": "uint64_t*", "double": "double*", "float": "float*",
+    "bool": "uint8_t*", "text": "CText**", "geliehen": "void**", "neu": "void**",
+    "datum": "void**", "koord": "void**",
+}
+HANDLEAUSGABEN = ("neu", "geliehen", "datum", "koord")
+
+
+class Fehler(Exception):
+    pass
+
+
+def ist_klasse(art):
+    return re.fullmatch(r"[A-Z][A-Za-z0-9]*[!]?[?]?", art) is not None
+
+
+def ist_aufzaehlung(art):
+    return re.fullmatch(r"e[A-Z][A-Za-z0-9]*", art) is not None
+
+
+class Parameter:
+    def __init__(self, name, richtung, art):
+        self.name = name
+        self.richtung = richtung  # "in", "aus" or "exc"
+        self.art = art
+
+    @property
+    def klasse(self):
+        return self.art.rstrip("?").rstrip("!")
+
+    @property
+    def nullbar(self):
+        return self.art.endswith("?")
+
+    @property
+    def gepinnt(self):
+        return self.art.rstrip("?").endswith("!")
+
+    def ist_handle(self):
+        return self.richtung == "in" and ist_klasse(self.art)
+
+    def c_typ(self):
+        if self.richtung == "exc":
+            return "void**"
+        art = self.art
+        if self.richtung == "in":
+            if ist_klasse(art):
+                return "void*"
+            if ist_aufzaehlung(art):
+                return "int32_t"
+            if art in EINFACH:
+                return EINFACH[art][0]
+            if re.fullmatch(r"(liste|menge)\d+", art):
+                return "Collection*"
+            if art.startswith("feld."):
+                return FELDTYPEN[art[5:]]
+        else:
+            if art in HANDLEAUSGABEN:
+                return "void**"
+            if ist_aufzaehlung(art):
+                return "int32_t*"
+            if art in EINFACH:
+                return EINFACH[art][1]
+            if re.fullmatch(r"coll\d+\.[12]|paar\d+|schema\d+", art):
+                return "Collection**"
+            if art == "adresse":
+                return "void const**"
+        raise Fehler(f"unbekannte Art {art}")
+
+    def com_typ(self):
+        if self.richtung == "exc":
+            return "I4*"
+        if self.richtung == "in":
+            if self.art in EINFACH:
+                return EINFACH[self.art][2]
+            if self.art.startswith("feld."):
+                return {"int": "INT*", "u64": "UI8*", "double": "R8*", "float": "R4*",
+                        "text": "BSTR*"}.get(self.art[5:], "I4*")
+            return "I4"
+        if self.art in EINFACH:
+            return EINFACH[self.art][3]
+        return "I4*"
+
+
+class Zeile:
+    def __init__(self, nummer, slot, name, parameter, aufruf, kommentar, rueckgabe=None):
+        self.nummer = nummer
+        self.slot = slot
+        self.name = name
+        self.parameter = parameter
+        self.aufruf = aufruf
+        self.kommentar = kommentar
+        self.rueckgabe = rueckgabe  # buffer rows: their C return type
+        self.com = ""  # what the COM method does otherwise than its C twin
+
+    @property
+    def familie(self):
+        return "Puffer" if self.slot is None else self.name.split("_")[0]
+
+    @property
+    def gebaut(self):
+        return self.aufruf != "-"
+
+    @property
+    def ausgabe(self):
+        for p in self.parameter:
+            if p.richtung == "aus":
+                return p
+        return None
+
+    def c_deklaration(self, mit_namen=True, suffix=""):
+        if self.slot is None:
+            teile = [f"{t} {n}" if mit_namen else t for n, t in self.parameter]
+            return f"{self.rueckgabe} {self.name}({', '.join(teile) or 'void'})"
+        teile = []
+        for p in self.parameter:
+            name = p.name if (p.richtung == "exc" or not suffix) else p.name + suffix
+            teile.append(f"{p.c_typ()} {name}" if mit_namen else p.c_typ())
+        return f"int32_t {self.name}({', '.join(teile)})"
+
+
+def lies_tabelle(pfad):
+    zeilen = []
+    namen = set()
+    for nummer, text in enumerate(open(pfad, encoding="utf-8"), 1):
+        text = text.rstrip("\n")
+        if not text.strip() or text.startswith("#"):
+            continue
+        felder = text.split(" | ")
+        if len(felder) not in (3, 4):
+            raise Fehler(f"{pfad}:{nummer}: drei Felder erwartet (und ein viertes für COM)")
+        kopf, aufruf, kommentar = (f.strip() for f in felder[:3])
+        com = felder[3].strip() if len(felder) == 4 else ""
+        if com and not com.startswith("com: "):
+            raise Fehler(f"{pfad}:{nummer}: das vierte Feld beginnt mit \"com: \"")
+        teile = kopf.split()
+        if len(teile) < 2:
+            raise Fehler(f"{pfad}:{nummer}: Slot und Name fehlen")
+        slot, name = teile[0], teile[1]
+        if name in namen:
+            raise Fehler(f"{pfad}:{nummer}: {name} steht zweimal in der Tabelle")
+        namen.add(name)
+        if slot == "-":
+            if aufruf != "hand":
+                raise Fehler(f"{pfad}:{nummer}: eine Pufferfunktion ist von Hand geschrieben")
+            rueckgabe = None
+            parameter = []
+            for t in teile[2:]:
+                if t.startswith("="):
+                    rueckgabe = t[1:]
+                else:
+                    n, _, typ = t.partition(":")
+                    parameter.append((n, typ))
+            if rueckgabe is None:
+                raise Fehler(f"{pfad}:{nummer}: Rückgabetyp fehlt")
+            zeilen.append(Zeile(nummer, None, name, parameter, aufruf, kommentar, rueckgabe))
+            continue
+        parameter = []
+        for t in teile[2:]:
+            if t == "pExc":
+                parameter.append(Parameter("pExc", "exc", ""))
+                continue
+            m = re.fullmatch(r"([A-Za-z_][A-Za-z0-9_]*)([:>])(\S+)", t)
+            if not m:
+                raise Fehler(f"{pfad}:{nummer}: Parameter {t} unlesbar")
+            p = Parameter(m.group(1), "in" if m.group(2) == ":" else "aus", m.group(3))
+            p.c_typ()  # refuses an unknown kind
+            parameter.append(p)
+        if sum(1 for p in parameter if p.richtung == "exc") != 1:
+            raise Fehler(f"{pfad}:{nummer}: {name} braucht genau einen pExc")
+        if sum(1 for p in parameter if p.richtung == "aus") > 1:
+            raise Fehler(f"{pfad}:{nummer}: {name} hat mehr als ein Ergebnis")
+        zeile = Zeile(nummer, int(slot), name, parameter, aufruf, kommentar)
+        zeile.com = com[5:]
+        zeilen.append(zeile)
+    pruefe_ordnung(pfad, zeilen)
+    return zeilen
+
+
+def pruefe_ordnung(pfad, zeilen):
+    puffer = [z for z in zeilen if z.slot is None]
+    operationen = [z for z in zeilen if z.slot is not None]
+    if len(puffer) != ANZAHL_PUFFER or len(operationen) != ANZAHL_SLOTS:
+        raise Fehler(f"{pfad}: {ANZAHL_PUFFER} Pufferfunktionen und {ANZAHL_SLOTS} Operationen erwartet, "
+                     f"gelesen {len(puffer)} und {len(operationen)}")
+    if zeilen[:ANZAHL_PUFFER] != puffer:
+        raise Fehler(f"{pfad}: die Pufferfunktionen stehen vor den Operationen")
+    for i, z in enumerate(operationen):
+        if z.slot != ERSTER_SLOT + i:
+            raise Fehler(f"{pfad}:{z.nummer}: Slot {ERSTER_SLOT + i} erwartet, gelesen {z.slot}")
+    gesehen = set()
+    vorige = None
+    for z in operationen:
+        if z.familie != vorige:
+            if z.familie in gesehen:
+                raise Fehler(f"{pfad}:{z.nummer}: die Familie {z.familie} ist unterbrochen")
+            gesehen.add(z.familie)
+            vorige = z.familie
+
+
+def lies_kopfdateien(verzeichnis):
+    """Which public header declares which class or enumeration."""
+    karte = {}
+    for datei in sorted(os.listdir(verzeichnis)):
+        if not datei.endswith(".h"):
+            continue
+        text = open(os.path.join(verzeichnis, datei), encoding="utf-8", errors="replace").read()
+        for m in re.finditer(r"^(?:class|struct)\s+(?:VERDIL_\w+\s+)?([A-Z]\w*)\s*(?:final\s*)?(?:\{|:(?!:))", text, re.M):
+            karte.setdefault(m.group(1), datei)
+        for m in re.finditer(r"^enum\s+(e[A-Z]\w*)\s*(?::\s*\w+(?:\s+\w+)?)?\s*\{", text, re.M):
+            karte.setdefault(m.group(1), datei)
+    # Free functions at namespace scope, after the classes, which keep their own.
+    for datei in sorted(os.listdir(verzeichnis)):
+        if not datei.endswith(".h"):
+            continue
+        text = open(os.path.join(verzeichnis, datei), encoding="utf-8", errors="replace").read()
+        for m in re.finditer(r"^(?!return|using|typedef)[A-Za-z][\w:<>,*& ]*?\b([A-Z]\w*)\(", text, re.M):
+            karte.setdefault(m.group(1), datei)
+    return karte
+
+
+def schreibe_wenn_anders(pfad, inhalt):
+    if os.path.exists(pfad) and open(pfad, encoding="utf-8").read() == inhalt:
+        return
+    with open(pfad + ".neu", "w", encoding="utf-8") as f:
+        f.write(inhalt)
+    os.replace(pfad + ".neu", pfad)
+
+
+# ------------------------------------------------------------------ the header
+
+KONVENTIONEN = """\
+/*
+ * VerdilStdC.h: the C interface of the Verdil kernel (libVerdilStdC1132).
+ * Generated from VerdilStdC/Schnittstelle.txt; do not edit.
+ *
+ * Handles. A kernel object crosses the interface as an opaque pointer-sized handle
+ * (void*), the address of the object's VerdilObjekt part; 0 means no object. An
+ * exception handle is the address of the exception object itself. Every incoming
+ * handle is checked before it is used: a null (where 0 is not allowed), freed or
+ * foreign handle, or one of another class than the function takes, fails with an
+ * AbbruchFehler, code 0xA0490001, whose object is that handle.
+ *
+ * Ownership. A handle a function makes for the caller (new objects, enumerators,
+ * copied dates and coordinates, exceptions) belongs to the caller, who frees it with
+ * VerdilObjekt_Vernichte; each function's line says "new" or "lent". Lent handles
+ * stay valid while their owner lives. Text buffers are freed with VerdilCBefreieText
+ * and collection blocks with VernichteCollection, never with the host's own heap.
+ *
+ * Result and exception. Every operation function returns an int32_t code: 0 on
+ * success, else the code (eAusnTyp, 0xA049xxxx, negative as int32_t: compare as
+ * uint32_t) of the exception that ended the call. Its pExc parameter receives 0 at
+ * the start of every call and, on failure, the handle of a new exception that the
+ * caller reads with the Ausnahme_ functions and frees with VerdilObjekt_Vernichte
+ * (a null pExc is allowed: the exception is then freed). A processor fault or any
+ * other failure in the call is reported as AbbruchFehler 0xA0490001. The result
+ * out-parameter is written only when the call succeeds.
+ *
+ * Values. Integers and enumerations are int32_t (counts and positions uint32_t),
+ * 64-bit values uint64_t, doubles and floats as they are. A bool goes in as int32_t
+ * of which only the low byte is read (0x100 is false) and comes out as one byte,
+ * 0 or 1, written through a uint8_t*.
+ *
+ * Texts. A text goes in as a CText*, read up to its first zero byte within its
+ * capacity (the length field is not read). A text comes out through a CText**: the
+ * buffer the variable holds is reused when its capacity suffices, else it is freed
+ * and replaced by a new one; a variable holding 0 receives a new buffer. Characters
+ * are the kernel's 8-bit characters (Windows-1252 for the kernel's own texts).
+ *
+ * Collections. A list or set comes out as a new Collection block (Collection**):
+ * a header of count, element code, kind (1 set, 2 list) and the container pointer,
+ * and from offset 16 the elements: 8 bytes for doubles, 64-bit integers and every
+ * pointer or handle (texts as CText*), 4 bytes for 32-bit integers, floats and
+ * reference-system codes, 1 byte for booleans. The block owns its texts, dates and
+ * coordinates. A host fills a block made by ErzeugeCollection to hand a list in; the
+ * block then owns the texts, dates and coordinates put into it.
+ */
+"""
+
+TYPEN = """\
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A caller-owned text buffer: capacity and length in characters, then the
+   characters and a zero byte (the block is max(12, capacity + 9) bytes). The
+   characters run on past the four declared here: index them through a char
+   pointer (char* z = text->zeichen). */
+typedef struct CText {
+    uint32_t nKapazitaet;
+    uint32_t nLaenge;
+    char zeichen[4];
+} CText;
+
+/* A collection block; its elements follow the header at offset 16. */
+typedef struct Collection {
+    int32_t nAnzahl;
+    int16_t nTyp;
+    int16_t nArt;
+    void* pBehaelter;
+} Collection;
+
+/* Element codes of a collection (the kernel's element types and five more). */
+enum eCollectionTyp {
+    ct_Integer = 11,
+    ct_Double = 12,
+    ct_Float = 13,
+    ct_Boolean = 14,
+    ct_Datum = 15,
+    ct_Koordinate = 16,
+    ct_Text = 17,
+    ct_Fachobjekt = 18,
+    ct_Geometrie = 19,
+    ct_Binaerdaten = 20,
+    ct_UINT64 = 21,
+    ct_KoordRefSys = 97,
+    ct_Objektart = 98,
+    ct_Eigenschaft = 99,
+    ct_Eigenschaftswert = 100,
+    ct_FblVersion = 101,
+    ct_Fremdobjekt = 102
+};
+
+/* Kinds of a collection. */
+enum eCollectionArt {
+    ca_Menge = 1,
+    ca_Liste = 2
+};
+
+/* The first element of a collection block. */
+static inline void* VerdilC_Elemente(Collection* c)
+{
+    return (unsigned char*)c + sizeof(Collection);
+}
+"""
+
+
+def header(zeilen):
+    teile = [KONVENTIONEN, "#ifndef VERDIL_STDC_H\n#define VERDIL_STDC_H\n\n", TYPEN]
+    vorige = None
+    for z in zeilen:
+        if not z.gebaut:
+            continue
+        if z.familie != vorige:
+            titel = "Text and collection buffers" if z.familie == "Puffer" else z.familie
+            teile.append(f"\n/* ---- {titel} */\n\n")
+            vorige = z.familie
+        # The kernel operation it calls and what it hands out.
+        zeile = z.kommentar if z.aufruf == "hand" else f"{z.aufruf}: {z.kommentar}"
+        teile.append(f"/* {zeile} */\n{z.c_deklaration()};\n")
+    teile.append("\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n")
+    return "".join(teile)
+
+
+# ------------------------------------------------------------------ the wrappers
+
+def eingabe(p):
+    """Declaration of the kernel value of an input parameter."""
+    roh = p.name + "_"
+    art = p.art
+    if p.ist_handle():
+        k = p.klasse
+        if k == "Objekt":
+            return [f"VerdilObjekt* {p.name} = {'BasisOderNull' if p.nullbar else 'Basis'}({roh});"]
+        if k == "Ausnahme":
+            return [f"Ausnahme* {p.name} = AusnahmeVon({roh});"]
+        funktion = "ObjektOderNull" if p.nullbar else "Objekt"
+        zeilen = [f"{k}* {p.name} = {funktion}<{k}>({roh}, \"{k}\");"]
+        if p.gepinnt:
+            zeilen.append(f"FixMe {p.name}_pin({p.name});")
+        return zeilen
+    if ist_aufzaehlung(art):
+        return [f"{art} const {p.name} = static_cast<{art}>({roh});"]
+    if art == "bool":
+        return [f"bool const {p.name} = ({roh} & 0xFF) != 0;"]
+    if art == "text":
+        return [f"Text const {p.name} = TextAusCText({roh});"]
+    if art in EINFACH:
+        return [f"{EINFACH[art][4]} const {p.name} = {roh};"]
+    m = re.fullmatch(r"(liste|menge)(\d+)", art)
+    if m:
+        behaelter = "Liste" if m.group(1) == "liste" else "Menge"
+        code = int(m.group(2))
+        return [f"auto* {p.name} = Entpacke<{behaelter}<{ELEMENTTYPEN[code]}>>({roh}, {code});"]
+    if art.startswith("feld."):
+        return [f"auto* const {p.name} = {roh};"]
+    raise Fehler(f"unbekannte Art {art}")
+
+
+def schreibe_ergebnis(p, ausdruck):
+    roh = p.name + "_"
+    art = p.art
+    if art in ("neu", "geliehen"):
+        return f"*{roh} = Handle({ausdruck});"
+    if art in ("datum", "koord"):
+        return f"*{roh} = Handle(Kopie({ausdruck}));"
+    if art == "bool":
+        return f"*{roh} = ({ausdruck}) ? 1 : 0;"
+    if art == "text":
+        return f"TextAlsCText({ausdruck}, {roh});"
+    if ist_aufzaehlung(art):
+        return f"*{roh} = static_cast<int32_t>({ausdruck});"
+    if art in EINFACH:
+        return f"*{roh} = static_cast<{EINFACH[art][1][:-1]}>({ausdruck});"
+    m = re.fullmatch(r"coll(\d+)\.([12])", art)
+    if m:
+        return f"*{roh} = VerpackeAggregat({m.group(1)}, {m.group(2)}, {ausdruck});"
+    m = re.fullmatch(r"paar(\d+)", art)
+    if m:
+        return f"*{roh} = VerpackePaar({m.group(1)}, {ausdruck});"
+    m = re.fullmatch(r"schema(\d+)", art)
+    if m:
+        return f"*{roh} = VerpackeSchemaliste({m.group(1)}, {ausdruck});"
+    if art == "adresse":
+        return f"*{roh} = {ausdruck};"
+    raise Fehler(f"unbekannte Art {art}")
+
+
+def wrapper(z):
+    zeilen = []
+    pobj = "pObj_" if any(p.name == "pObj" and p.richtung == "in" for p in z.parameter) else "nullptr"
+    zeilen.append(f"VERDILC_EXPORT {z.c_deklaration(suffix='_')}")
+    zeilen.append("{")
+    zeilen.append(f"    return Rahmen(pExc, {pobj}, [&] {{")
+    for p in z.parameter:
+        if p.richtung == "in":
+            zeilen += ["        " + s for s in eingabe(p)]
+        elif p.richtung == "aus":
+            pruefung = "Textziel" if p.art == "text" else "Ziel"
+            zeilen.append(f"        {pruefung}({p.name}_);")
+    aus = z.ausgabe
+    if aus is None:
+        zeilen.append(f"        {z.aufruf};")
+    else:
+        zeilen.append(f"        {schreibe_ergebnis(aus, z.aufruf)}")
+    zeilen.append("    });")
+    zeilen.append("}")
+    return "\n".join(zeilen)
+
+
+def kopfdateien_fuer(gruppe, karte, quelle):
+    namen = set()
+    for z in gruppe:
+        for p in z.parameter:
+            if p.richtung == "exc":
+                continue
+            if p.ist_handle():
+                namen.add(p.klasse)
+            if ist_aufzaehlung(p.art):
+                namen.add(p.art)
+            if p.art in ("text",):
+                namen.add("Text")
+            if re.fullmatch(r"(liste|menge)\d+", p.art):
+                namen.add("Liste" if p.art.startswith("liste") else "Menge")
+            if p.gepinnt:
+                namen.add("Fachobjekt")
+        namen.add(z.familie)
+        for wort in re.findall(r"[A-Za-z_]\w*", z.aufruf):
+            namen.add(wort)
+    dateien = set()
+    for n in namen:
+        if n in ("Objekt", "Ausnahme", "VerdilObjekt"):
+            continue
+        if n in karte:
+            dateien.add(karte[n])
+    # The helpers a family's hand-written file gives its generated functions.
+    for z in gruppe:
+        helfer = f"{z.familie}Funktionen.h"
+        if os.path.exists(os.path.join(quelle, helfer)):
+            dateien.add(helfer)
+    return sorted(dateien)
+
+
+def wrapperdateien(zeilen, anzahl, karte, quelle):
+    gebaut = [z for z in zeilen if z.gebaut and z.aufruf != "hand" and z.slot is not None]
+    # Consecutive runs of about equal length, so that the files compile in parallel.
+    gruppen = [gebaut[len(gebaut) * i // anzahl: len(gebaut) * (i + 1) // anzahl] for i in range(anzahl)]
+    dateien = []
+    for i, gruppe in enumerate(gruppen, 1):
+        teile = [f"// Generated from VerdilStdC/Schnittstelle.txt; do not edit. Wrappers, part {i} of {anzahl}.\n"]
+        teile.append('#include "StdCRahmen.h"\n')
+        for d in kopfdateien_fuer(gruppe, karte, quelle):
+            teile.append(f'#include "{d}"\n')
+        teile.append("\nusing namespace Verdil;\nusing namespace Verdil::StdC;\n\nextern \"C\" {\n")
+        for z in gruppe:
+            teile.append("\n" + wrapper(z) + "\n")
+        teile.append("\n} // extern \"C\"\n")
+        dateien.append((f"StdCFunktionen{i}.cpp", "".join(teile)))
+    return dateien
+
+
+# ------------------------------------------------------------------ export list and manifest
+
+def versionsskript(zeilen):
+    namen = [z.name for z in zeilen if z.gebaut]
+    teile = ["/* Generated from VerdilStdC/Schnittstelle.txt: the exported names. */\n", "{\n  global:\n"]
+    teile += [f"    {n};\n" for n in namen]
+    teile.append("  local:\n    *;\n};\n")
+    return "".join(teile)
+
+
+def manifest(zeilen):
+    teile = ["// Generated from VerdilStdC/Schnittstelle.txt; do not edit. The manifest of the\n",
+             "// table-driven tests: every exported function with its parameters and a caller.\n",
+             "// The including test defines StdCManifest::Argumente with\n",
+             "// template <class T> T An(int position) const.\n\n",
+             "#pragma once\n\n#include \"VerdilStdC.h\"\n\n#include <cstdint>\n\nnamespace StdCManifest {\n\n",
+             "struct Argumente;\n\n",
+             "struct Eintrag {\n    char const* name;\n    int slot; // -1 for a buffer function\n",
+             "    char const* parameter; // as in the table\n",
+             "    int32_t (*rufe)(Argumente const& a); // null for a buffer function\n};\n\n"]
+    teile.append("inline constexpr int kZeilenInDerTabelle = %d;\n\n" % len(zeilen))
+    teile.append("template <class A>\nstruct Aufrufe {\n")
+    for z in zeilen:
+        if not z.gebaut or z.slot is None:
+            continue
+        argumente = ", ".join(f"a.template An<{p.c_typ()}>({i})" for i, p in enumerate(z.parameter))
+        teile.append(f"    static int32_t {z.name}(A const& a) {{ return ::{z.name}({argumente}); }}\n")
+    teile.append("};\n\n")
+    teile.append("inline Eintrag const kEintraege[] = {\n")
+    for z in zeilen:
+        if not z.gebaut:
+            continue
+        if z.slot is None:
+            teile.append(f'    {{"{z.name}", -1, "", nullptr}},\n')
+        else:
+            parameter = " ".join("pExc" if p.richtung == "exc" else f"{p.name}{':' if p.richtung == 'in' else '>'}{p.art}"
+                                 for p in z.parameter)
+            teile.append(f'    {{"{z.name}", {z.slot}, "{parameter}", &Aufrufe<Argumente>::{z.name}}},\n')
+    teile.append("};\n\n} // namespace StdCManifest\n")
+    return "".join(teile)
+
+
+def main(argv):
+    if len(argv) != 5:
+        print(__doc__, file=sys.stderr)
+        return 2
+    tabelle, kernkoepfe, ziel, anzahl = argv[1], argv[2], argv[3], int(argv[4])
+    try:
+        zeilen = lies_tabelle(tabelle)
+        karte = lies_kopfdateien(kernkoepfe)
+        os.makedirs(ziel, exist_ok=True)
+        schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.h"), header(zeilen))
+        for name, inhalt in wrapperdateien(zeilen, anzahl, karte, os.path.dirname(os.path.abspath(tabelle))):
+            schreibe_wenn_anders(os.path.join(ziel, name), inhalt)
+        schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.map"), versionsskript(zeilen))
+        schreibe_wenn_anders(os.path.join(ziel, "StdCManifest.h"), manifest(zeilen))
+    except Fehler as f:
+        print(f"ErzeugeSchnittstelle: {f}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
