@@ -102,7 +102,6 @@ class Fachobjekt : public VerdilObjekt {
     friend class FixMe;               // unpins in place
     friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
-    friend struct Migrationsschritte; // writes values and flags as the readers do
     friend class DBImporteur;         // export flags, placeholders and values of database rows
     friend class XMLCreateRequest;    // the reader's worker task sets the identifier
     friend class Kennungsindex;       // a dataset's identifier map reads the identifiers it holds
@@ -463,15 +462,28 @@ private:
     // The base object's deleted state (false for null); the migration driver
     // leaves such objects out.
     bool IstGeloescht(VerdilObjekt const* objekt) const { return VerdilObjekt::IstGeloescht(objekt); }
-    // The walk along the chain to the version; intermediate datasets live for
-    // the call. durchgang: the sweep bits handed to each step.
+    // The walk along the chain to the version, one link at a time; the
+    // intermediate datasets live for the call, whatever way it ends. The
+    // object itself when it has the version already; null when a link
+    // carries nothing over or the chain does not lead there (reported).
+    // durchgang: the phase bits handed to each link.
     Fachobjekt* Migriere(Version const* version, Datenbestand* ziel, Menge<Text>& gemeldet,
                          int durchgang) const;
-    // One step into the target: richtung +1, -1, or 0 for a copy within one
-    // version; durchgang bit 1 makes the counterpart with its values, bit 2
-    // fills its relations. The counterpart or null.
+    // One link into the target (objects/Migrationsschritt.h): richtung +1, -1,
+    // or 0 for a copy within one version; durchgang bit 1 makes the
+    // counterpart with its values, bit 2 fills its relations and defaults.
+    // The counterpart or null.
     Fachobjekt* Migriere(Datenbestand* ziel, Version const* version, int richtung, Menge<Text>& gemeldet,
                          int durchgang) const;
+    // The state and stages of one call of the link above.
+    struct Migrationsschritt;
+    // The special treatment of the migration: for the pair of names, the
+    // property of the target object's type that takes the value (given back
+    // in its new form in wert), or null when the pair is none of its cases;
+    // uebernehmen tells whether the caller stores wert. Key-table entries it
+    // makes stay in the target dataset. Called on the source object.
+    Eigenschaft const* SonderbehandlungMigration(Fachobjekt* zielobjekt, Text const& name1, Text const& name2,
+                                                 AnyType& wert, bool& uebernehmen) const;
     // The copy within one version; VersionVerschieden for a target of another.
     Fachobjekt* KopierenAusfuehren(Datenbestand* ziel) const;
     // Adds every reference of the other object's relations to this one; true

@@ -21,7 +21,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Migrationsmeldungen.h"
-#include "objects/Migrationsschritte.h"
+#include "objects/Migrationsdienste.h"
 
 #include <cstdio>
 #include <deque>
@@ -160,6 +160,16 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         throw VersionVerschieden(M::kBestandVersion + ziel->GibVersion().GibText(false) +
                                      M::kUnpassendZurVersion + version->GibText(false),
                                  at_VersionFalsch, mt_fehler, ziel);
+    Migrationsdienste::PruefeBekannt(*version);
+    Version const& quellversion = quelle->m_Version;
+    int const richtung = quellversion < *version ? 1 : (quellversion > *version ? -1 : 0);
+    // A target of another model, or off the chain, is never reached: nothing
+    // is carried on the way.
+    if (richtung != 0 && !Migrationsdienste::FuehrtZu(quellversion, *version, richtung)) {
+        Warnung(Migrationsdienste::KeineKette(quellversion, *version));
+        Info(Text(""), pt_statuszeilen);
+        return;
+    }
     bool const referenzGeometrie = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
     Menge<Text> gemeldet;
     // At most two: the one being read and the one being written. Whatever way
@@ -168,7 +178,7 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
     // A kernel exception (or its carrier) ends the walk as one AbbruchFehler.
     auto Abbruch = [&](auto const& fehler) {
         // Decided before the intermediate datasets go.
-        VerdilObjekt* objekt = Migrationsschritte::Ueberdauernd(fehler.GibObjekt(), quelle, ziel);
+        VerdilObjekt* objekt = Migrationsdienste::Ueberdauernd(fehler.GibObjekt(), quelle, ziel);
         Text const klasse = fehler.GibKlassenname();
         Text const meldung = fehler.GibMeldungstext();
         zwischen.clear();
@@ -182,10 +192,7 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         throw AbbruchFehler(M::kAusnahmeVomTyp + klasse + M::kMitMeldung + meldung, fehler.GibCode(),
                             fehler.GibSchwere(), objekt);
     };
-    bool erreicht = false;
     try {
-        Version const& quellversion = quelle->m_Version;
-        int const richtung = quellversion < *version ? 1 : (quellversion > *version ? -1 : 0);
         auto naechste = [richtung](Version const& v) {
             return std::unique_ptr<Version, Vernichter>(richtung > 0 ? v.GibNachfolgerversion()
                                                                      : v.GibVorlaeuferversion());
@@ -196,8 +203,7 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         Datenbestand const* schrittquelle = quelle;
         while (schritt && (richtung > 0 ? *schritt <= *version : *schritt >= *version)) {
             Datenbestand* schrittziel = ziel;
-            erreicht = *schritt == *version;
-            if (!erreicht) {
+            if (*schritt != *version) {
                 if (zwischen.size() == 2)
                     zwischen.pop_front();
                 zwischen.emplace_back(Erzeuge(schritt.get()));
@@ -237,7 +243,6 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
             if (abbruch != 0) {
                 Info(M::kMigrationAbgebrochen + AlsText(uebertragen) + M::kObjektenImDurchgang +
                      AlsText(abbruch) + M::kAbgebrochen);
-                erreicht = true;
                 break;
             }
             Info(M::kMigrationNach + schritt->GibText(false) + M::kAbgeschlossen + AlsText(uebertragen) +
@@ -247,10 +252,6 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
             schritt = naechste(*schritt);
             schrittquelle = schrittziel;
         }
-        // A target of another model is never reached along the chain.
-        if (richtung != 0 && !erreicht)
-            Warnung(M::kVersionskette + quellversion.GibText(false) + M::kZuVersion +
-                    version->GibText(false) + ".");
     } catch (AusnahmeBehaelter const& fehler) {
         Abbruch(fehler);
     } catch (Ausnahme const& fehler) {
