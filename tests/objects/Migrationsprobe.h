@@ -80,6 +80,17 @@ inline std::vector<std::string> Zeilen(Testhilfe::Mitschrift const& m)
     return zeilen;
 }
 
+// The same without the dataset driver's lines on each link, sorted.
+inline std::vector<std::string> Schrittmeldungen(Testhilfe::Mitschrift const& m)
+{
+    std::vector<std::string> zeilen;
+    for (std::string const& z : Zeilen(m))
+        if (z.rfind("Migriere Datenbestand mit ", 0) != 0 && z.rfind("Migration nach Version ", 0) != 0)
+            zeilen.push_back(z);
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
 inline std::vector<std::string> Sortiert(std::vector<std::string> zeilen)
 {
     std::sort(zeilen.begin(), zeilen.end());
