@@ -27,7 +27,8 @@ namespace N = Migrationsname;
 namespace {
 
 // The single value of the object's property of that name when it has the
-// element type; null otherwise (no such property, another type, unset).
+// element type (one element of a set or list counts as one); null otherwise
+// (no such property, another type, unset, several).
 AnyType const* Teil(Fachobjekt const* objekt, char const* name, eTyp typ)
 {
     unsigned int index = 0;
@@ -35,7 +36,7 @@ AnyType const* Teil(Fachobjekt const* objekt, char const* name, eTyp typ)
     if (!eigenschaft)
         return nullptr;
     AnyType const* wert = objekt->Gib(Text(name));
-    if (wert->IstUnbelegt() || wert->IstMehrwertig() || wert->GibTyp() != typ)
+    if (wert->GibAnzahl() != 1 || wert->GibTyp() != typ)
         return nullptr;
     return wert;
 }
@@ -56,7 +57,10 @@ void SetzeTeil(F&& setze, char const* warnung)
 void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel,
                                                      AnyType const& wert)
 {
-    Fachobjekt* datum = wert.IstMehrwertig() ? nullptr : wert.Gib<Fachobjekt*>();
+    // One date object, also as the one element of a set or list.
+    Fachobjekt* datum = !wert.IstMehrwertig() ? wert.Gib<Fachobjekt*>()
+        : wert.GibAnzahl() == 1               ? wert.GibAnfangswert<Fachobjekt*>()
+                                              : nullptr;
     if (!datum) {
         // Several dates, or one that refers to nothing: no date to read.
         Melde(Kopf(quelle, ziel) + M::kQInVersion + V() + M::kUndKannNichtVomTyp +
@@ -66,7 +70,7 @@ void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, 
     FixMe halt(datum);
     Datum d;
     if (AnyType const* jahr = Teil(datum, N::kJahr, typ_integer))
-        SetzeTeil([&] { d.Jahr(jahr->Gib<int>()); }, M::kJahresangabe);
+        SetzeTeil([&] { d.Jahr(jahr->GibAnfangswert<int>()); }, M::kJahresangabe);
     Wert neu;
     if (ziel->GibTyp() == typ_integer) {
         neu.w.Setze<int>(d.Jahr());
@@ -74,21 +78,21 @@ void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, 
         int monat = 0;
         bool hatMonat = false;
         if (AnyType const* eintrag = Teil(datum, N::kMonat, typ_fachobjekt)) {
-            if (Fachobjekt* m = eintrag->Gib<Fachobjekt*>()) {
+            if (Fachobjekt* m = eintrag->GibAnfangswert<Fachobjekt*>()) {
                 FixMe monatshalt(m);
                 if (AnyType const* kennung = Teil(m, N::kKennung, typ_string)) {
-                    monat = std::atoi(kennung->Gib<Text>().c_str());
+                    monat = std::atoi(kennung->GibAnfangswert<Text>().c_str());
                     hatMonat = true;
                 }
             }
         } else if (AnyType const* text = Teil(datum, N::kMonat, typ_string)) {
-            monat = std::atoi(text->Gib<Text>().c_str());
+            monat = std::atoi(text->GibAnfangswert<Text>().c_str());
             hatMonat = true;
         }
         if (hatMonat)
             SetzeTeil([&] { d.Monat(monat); }, M::kMonatsangabe);
         if (AnyType const* tag = Teil(datum, N::kTag, typ_integer))
-            SetzeTeil([&] { d.Tag(tag->Gib<int>()); }, M::kTagesangabe);
+            SetzeTeil([&] { d.Tag(tag->GibAnfangswert<int>()); }, M::kTagesangabe);
         neu.w.Setze<Datum>(d);
     }
     Schreibe(ziel->GibName(), neu.w);
