@@ -172,7 +172,8 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
     }
     bool const referenzGeometrie = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
     Menge<Text> gemeldet;
-    // At most two: the one being read and the one being written. Whatever way
+    // At most two: the one being read and the one being written; the last
+    // link writes into the caller's target and reads only one. Whatever way
     // the walk ends, they go; nothing that lived in them may leave this call.
     std::deque<std::unique_ptr<Datenbestand, Vernichter>> zwischen;
     // A kernel exception (or its carrier) ends the walk as one AbbruchFehler.
@@ -204,8 +205,6 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         while (schritt && (richtung > 0 ? *schritt <= *version : *schritt >= *version)) {
             Datenbestand* schrittziel = ziel;
             if (*schritt != *version) {
-                if (zwischen.size() == 2)
-                    zwischen.pop_front();
                 zwischen.emplace_back(Erzeuge(schritt.get()));
                 schrittziel = zwischen.back().get();
                 // Its ending belongs to the migration's own progress.
@@ -251,6 +250,10 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
                 schrittziel->m_pMigrationstabelle->clear();
             schritt = naechste(*schritt);
             schrittquelle = schrittziel;
+            // Only the new step source is read from now on: an earlier
+            // intermediate goes before the next one is made.
+            while (zwischen.size() > 1)
+                zwischen.pop_front();
         }
     } catch (AusnahmeBehaelter const& fehler) {
         Abbruch(fehler);

@@ -214,6 +214,9 @@ bool Fachobjekt::Migrationsschritt::FindeOderErzeugeZielobjekt()
     bool const eingetragen = Fachobjekt::ErzeugeBenannt(m_pZielart, m_pZiel, m_strKennung, neu);
     m_pZielobjekt = neu;
     m_Zielhalt.emplace(neu);
+    // Room for as many values as the source holds: written in the type's
+    // order, the records then never grow one by one.
+    neu->ReserviereWerte(m_Quelle.m_nWerte);
     if (!eingetragen) {
         // Another object of the target holds the identifier: the relations of
         // this one would reach that one in phase 2.

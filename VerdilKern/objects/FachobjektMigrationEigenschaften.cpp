@@ -46,15 +46,14 @@ Text Besitzer(Eigenschaft const* eigenschaft)
 }
 
 // The relations that certain steps hand to the special treatment first.
-bool IstAngepassteRelation(Eigenschaft const* ziel)
+bool IstAngepassteRelation(Eigenschaft const* ziel, Text const& name)
 {
-    Text const name = ziel->GibName();
-    if (name == N::kHatZeitraum || name == N::kInCoordRefSystem)
+    if (N::kHatZeitraum == name || N::kInCoordRefSystem == name)
         return true;
-    if (name == N::kAufAbschnittOderAst)
-        return Besitzer(ziel) == N::kTeilabschnitt;
-    if (name == N::kAufStrassenelement)
-        return Besitzer(ziel) == N::kTeilelement;
+    if (N::kAufAbschnittOderAst == name)
+        return N::kTeilabschnitt == Besitzer(ziel);
+    if (N::kAufStrassenelement == name)
+        return N::kTeilelement == Besitzer(ziel);
     return false;
 }
 
@@ -66,7 +65,7 @@ void Fachobjekt::Migrationsschritt::Schreibe(Eigenschaft const* ziel, unsigned i
                                              bool hinzu)
 {
     // Not strict: read-only values are carried as the readers wrote them.
-    m_pZielobjekt->Setze(ziel, index, ziel->GibName(), wert, true, hinzu, false);
+    m_pZielobjekt->Setze(ziel, index, Name(ziel), wert, true, hinzu, false);
 }
 
 void Fachobjekt::Migrationsschritt::Schreibe(Text const& name, AnyType const& wert)
@@ -82,7 +81,7 @@ void Fachobjekt::Migrationsschritt::SchluesselDerDienststellen()
         !Migrationsdienste::IstVersion(*m_pZielart->GibVersion(), 1, 15))
         return;
     Text const art = m_pZielart->GibName();
-    if (art != N::kKreisverwaltung && art != N::kGemeindeverwaltung)
+    if (!(N::kKreisverwaltung == art) && !(N::kGemeindeverwaltung == art))
         return;
     unsigned int index = 0;
     Eigenschaft const* kennung = m_Quellart.FindeEigenschaft(Text(N::kFachkennung), index);
@@ -121,7 +120,7 @@ void Fachobjekt::Migrationsschritt::UebertrageEigenschaft(Eigenschaft const* que
         ziel = quelle;
         index = static_cast<unsigned int>(quelle->GibIndex());
     } else {
-        ziel = m_pZielart->FindeEigenschaft(quelle->GibName(), index);
+        ziel = m_pZielart->FindeEigenschaft(Name(quelle), index);
         if (ziel && PasseRelationAn(quelle, ziel, *wert))
             return;
         if (!ziel)
@@ -164,7 +163,7 @@ void Fachobjekt::Migrationsschritt::UebertrageEigenschaft(Eigenschaft const* que
 bool Fachobjekt::Migrationsschritt::PasseRelationAn(Eigenschaft const* quelle, Eigenschaft const* ziel,
                                                    AnyType const& wert)
 {
-    if (ziel->GibTyp() != typ_fachobjekt || !IstAngepassteRelation(ziel))
+    if (ziel->GibTyp() != typ_fachobjekt || !IstAngepassteRelation(ziel, Name(ziel)))
         return false;
     Version const& von = *quelle->GibVersion();
     Version const& nach = *ziel->GibVersion();
@@ -190,9 +189,9 @@ void Fachobjekt::Migrationsschritt::OhneZiel(Eigenschaft const* quelle, AnyType 
 {
     if (quelle->IstKuenstlich())
         return;
-    Text const name = quelle->GibName();
+    Text const& name = Name(quelle);
     bool const sonderfall = !T::Gib(T::SonderfaelleEigenschaft, name).leer();
-    bool const bedeutung = name == N::kFachlicheBedeutung;
+    bool const bedeutung = N::kFachlicheBedeutung == name;
     if (sonderfall || bedeutung) {
         // A declining call leaves the copy as it was: one serves both tables.
         Wert kopie(wert);
@@ -227,12 +226,12 @@ void Fachobjekt::Migrationsschritt::OhneZiel(Eigenschaft const* quelle, AnyType 
 
 void Fachobjekt::Migrationsschritt::OhneWert(Eigenschaft const* quelle)
 {
-    Text const art = m_pZielart->GibName();
-    if (art == N::kNullpunktsort || starts_with(art, Text(N::kStrassenpunkt)))
-        return;
-    Text const name = quelle->GibName();
+    Text const& name = Name(quelle);
     // Most properties have no entry: then nothing is copied.
     if (T::Gib(T::SonderfaelleEigenschaft, name).leer() && T::Gib(T::VorbelegungenEigenschaft, name).leer())
+        return;
+    Text const& art = Name(m_pZielart);
+    if (N::kNullpunktsort == art || starts_with(art, Text(N::kStrassenpunkt)))
         return;
     Wert kopie;
     bool uebernehmen = true;
@@ -341,7 +340,7 @@ bool Fachobjekt::Migrationsschritt::StelleUm(Eigenschaft const* quelle, AnyType 
     Wert kopie(wert);
     bool uebernehmen = true;
     Text eintrag;
-    if (!Durchlaufe(T::SonderfaelleEigenschaft, quelle->GibName(), kopie.w, uebernehmen, eintrag))
+    if (!Durchlaufe(T::SonderfaelleEigenschaft, Name(quelle), kopie.w, uebernehmen, eintrag))
         return false;
     Melde(anfang + quelle->GibName() + M::kFuerObjektart + Besitzer(quelle) + wohin + eintrag +
           M::kUmgestelltInVersion + V());
@@ -355,7 +354,7 @@ void Fachobjekt::Migrationsschritt::RelationZuAttribut(Eigenschaft const* quelle
 {
     Objektart const* partner = quelle->GibAssoziation();
     eTyp const t = ziel->GibTyp();
-    if (partner && partner->GibName() == N::kASBDatum &&
+    if (partner && N::kASBDatum == Name(partner) &&
         (t == typ_datum || (t == typ_integer && ziel->GibEinheit() == einh_Jahr))) {
         if (m_bPhase2)
             LiesDatumsobjekt(quelle, ziel, wert);
@@ -374,7 +373,7 @@ void Fachobjekt::Migrationsschritt::AttributZuRelation(Eigenschaft const* quelle
     Objektart const* partner = ziel->GibAssoziation();
     eTyp const s = quelle->GibTyp();
     // One date or year becomes one date object; a set of them has no such form.
-    if (partner && partner->GibName() == N::kASBDatum && !wert.IstMehrwertig() &&
+    if (partner && N::kASBDatum == Name(partner) && !wert.IstMehrwertig() &&
         (s == typ_datum || (s == typ_integer && quelle->GibEinheit() == einh_Jahr))) {
         if (m_bPhase1)
             ErzeugeDatumsobjekt(quelle, ziel, wert);
@@ -396,7 +395,7 @@ void Fachobjekt::Migrationsschritt::Pflichtvorbelegungen()
             continue;
         if (!m_pZielobjekt->Gib(pflicht)->IstUnbelegt())
             continue;
-        Text const name = pflicht->GibName();
+        Text const& name = Name(pflicht);
         Wert vorgabe;
         bool uebernehmen = true;
         Text eintrag;

@@ -27,7 +27,7 @@ bool Fachobjekt::Migrationsschritt::IstInstanzierbar(Text const& name, Text& ken
 
 bool Fachobjekt::Migrationsschritt::LoeseObjektartAuf()
 {
-    Text const name = m_Quellart.GibName();
+    Text const& name = Name(&m_Quellart);
     if (m_nRichtung == 0) {
         // A copy keeps the type.
         if (m_Quellart.IstInstanzierbar()) {
@@ -41,9 +41,9 @@ bool Fachobjekt::Migrationsschritt::LoeseObjektartAuf()
     // These two steps split the merged type by its attribute even though the
     // target version knows the merged type too.
     bool const teilen =
-        (name == N::kVerwaltungsbezirk && Migrationsdienste::IstVersion(quelle, 2, 16) &&
+        (N::kVerwaltungsbezirk == name && Migrationsdienste::IstVersion(quelle, 2, 16) &&
          Migrationsdienste::IstVersion(m_Version, 1, 15)) ||
-        (name == N::kBaudienststelle && Migrationsdienste::IstVersion(quelle, 2, 17) &&
+        (N::kBaudienststelle == name && Migrationsdienste::IstVersion(quelle, 2, 17) &&
          Migrationsdienste::IstVersion(m_Version, 2, 16));
     Text kennung;
     if (!teilen && IstInstanzierbar(name, kennung)) {
@@ -52,7 +52,7 @@ bool Fachobjekt::Migrationsschritt::LoeseObjektartAuf()
     }
     for (T::Eintrag const& eintrag : T::Gib(T::UmbenennungenObjektart, name)) {
         Text const kandidat(eintrag.wert);
-        if (kandidat == N::kNachAttribut) {
+        if (N::kNachAttribut == kandidat) {
             Text gewaehlt;
             if (!WaehleObjektartNachAttribut(gewaehlt) || !IstInstanzierbar(gewaehlt, kennung))
                 continue;
@@ -64,9 +64,9 @@ bool Fachobjekt::Migrationsschritt::LoeseObjektartAuf()
             if (kandidat != name)
                 Melde(M::kDieObjektart + name + M::kWirdAufObjektart + kennung + M::kUmgestelltInVersion + V());
             m_strArtname = kennung;
-            if (kandidat == N::kVerwaltungsbezirk)
+            if (N::kVerwaltungsbezirk == kandidat)
                 m_eZusammenfuehrung = zf_bezirk;
-            else if (kandidat == N::kBaudienststelle)
+            else if (N::kBaudienststelle == kandidat)
                 m_eZusammenfuehrung = zf_dienststelle;
         }
         m_pZielart = Objektart::Gib(kennung, &m_Version);
@@ -82,13 +82,13 @@ bool Fachobjekt::Migrationsschritt::PruefePartnerart(Eigenschaft const* relation
     // A relation to a data type names no type to check.
     if (!partner)
         return true;
-    Text const name = partner->GibName();
+    Text const& name = Name(partner);
     Text kennung;
     if (Schema::GibObjektartname(name, &m_Version, kennung) && partner->IstKonfiguriert())
         return true;
     for (T::Eintrag const& eintrag : T::Gib(T::UmbenennungenObjektart, name)) {
         Text const kandidat(eintrag.wert);
-        if (kandidat == N::kNachAttribut || !IstInstanzierbar(kandidat, kennung))
+        if (N::kNachAttribut == kandidat || !IstInstanzierbar(kandidat, kennung))
             continue;
         Melde(M::kDieObjektart + name + M::kWirdAufObjektart + kennung + M::kUmgestelltInVersion + V());
         return true;
@@ -99,7 +99,7 @@ bool Fachobjekt::Migrationsschritt::PruefePartnerart(Eigenschaft const* relation
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::BenenneUm(Eigenschaft const* quelle, unsigned int& index)
 {
-    Text const name = quelle->GibName();
+    Text const& name = Name(quelle);
     for (T::Eintrag const& eintrag : T::Gib(T::UmbenennungenEigenschaft, name)) {
         Text const kandidat(eintrag.wert);
         if (Eigenschaft const* ziel = m_pZielart->FindeEigenschaft(kandidat, index)) {

@@ -23,7 +23,9 @@
 // objects it works on.
 
 #include "AnyType.h"
+#include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "Objektart.h"
 #include "Text.h"
 #include "objects/Migrationstabellen.h"
 
@@ -73,6 +75,10 @@ struct Fachobjekt::Migrationsschritt {
     Text m_strKennung;
     // The target version's text, once made.
     std::optional<Text> m_Versionstext;
+
+    // The names as the catalogue holds them, without a copy.
+    static Text const& Name(Eigenschaft const* eigenschaft) { return eigenschaft->m_strName; }
+    static Text const& Name(Objektart const* art) { return art->m_strName; }
 
     // ------------------------------------------------------------ reporting
     // The target version's text (made on first use).

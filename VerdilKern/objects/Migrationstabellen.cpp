@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -190,7 +191,26 @@ constexpr Zeile kVorbelegungen[] = {
     {"Funktion", "Funktion_des_Astes", kEine},
 };
 
-using Eintraege = std::vector<Migrationstabellen::Eintrag>;
+// A table's entries ordered by key, and a filter of its keys' digests: most
+// names asked for have no entry, and the filter answers them at once.
+struct Eintraege {
+    std::vector<Migrationstabellen::Eintrag> liste;
+    std::array<uint64_t, 16> filter{};
+};
+
+uint32_t Streuwert(char const* text)
+{
+    uint32_t h = 2166136261u;
+    for (; *text; ++text)
+        h = (h ^ static_cast<unsigned char>(*text)) * 16777619u;
+    return h;
+}
+
+bool Gefiltert(Eintraege const& e, uint32_t h)
+{
+    unsigned int const bit = h % 1024u;
+    return (e.filter[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
+}
 
 // The entries in insertion order, then ordered by key; a stable order keeps
 // equal keys as inserted.
@@ -198,14 +218,19 @@ template <std::size_t N>
 Eintraege Baue(Zeile const (&zeilen)[N])
 {
     Eintraege eintraege;
-    eintraege.reserve(2 * N);
+    auto& liste = eintraege.liste;
+    liste.reserve(2 * N);
     for (Zeile const& z : zeilen) {
-        eintraege.push_back({z.a, z.b});
+        liste.push_back({z.a, z.b});
         if (z.beide)
-            eintraege.push_back({z.b, z.a});
+            liste.push_back({z.b, z.a});
     }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
+    std::stable_sort(liste.begin(), liste.end(),
                      [](auto const& x, auto const& y) { return std::strcmp(x.schluessel, y.schluessel) < 0; });
+    for (auto const& e : liste) {
+        unsigned int const bit = Streuwert(e.schluessel) % 1024u;
+        eintraege.filter[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
     return eintraege;
 }
 
@@ -225,11 +250,13 @@ Migrationstabellen::Bereich Migrationstabellen::Gib(Tabelle tabelle, Text const&
 {
     Eintraege const& eintraege = Tabellen()[tabelle];
     char const* gesucht = schluessel.c_str();
-    auto [von, bis] = std::equal_range(eintraege.begin(), eintraege.end(), Eintrag{gesucht, nullptr},
+    Bereich bereich;
+    if (!Gefiltert(eintraege, Streuwert(gesucht)))
+        return bereich;
+    auto [von, bis] = std::equal_range(eintraege.liste.begin(), eintraege.liste.end(), Eintrag{gesucht, nullptr},
                                        [](Eintrag const& x, Eintrag const& y) {
                                            return std::strcmp(x.schluessel, y.schluessel) < 0;
                                        });
-    Bereich bereich;
     if (von != bis) {
         bereich.anfang = &*von;
         bereich.ende = bereich.anfang + (bis - von);
@@ -239,7 +266,7 @@ Migrationstabellen::Bereich Migrationstabellen::Gib(Tabelle tabelle, Text const&
 
 unsigned int Migrationstabellen::GibAnzahl(Tabelle tabelle)
 {
-    return static_cast<unsigned int>(Tabellen()[tabelle].size());
+    return static_cast<unsigned int>(Tabellen()[tabelle].liste.size());
 }
 
 } // namespace Verdil
