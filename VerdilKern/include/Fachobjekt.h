@@ -11,8 +11,9 @@
 // Built so far: objects in datasets and free ones, their flags, pins,
 // identifiers, value records, lookup and derived values, setting, adding,
 // removing and testing values with the inverse relations kept in step,
-// identifiers and validity intervals, and their destruction with the clean-up
-// of the partners' inverse relations.
+// identifiers and validity intervals, their migration into neighbouring
+// schema versions, and their destruction with the clean-up of the partners'
+// inverse relations.
 //
 // Lock order. Whoever needs more than one of these takes them in this order,
 // and never takes an earlier one while holding only later ones (each admits
@@ -329,10 +330,13 @@ public:
     // object's own dataset.
     void Wandle(Datenbestand* ziel) const;
     // The object's counterpart in the target (null: the standard dataset of the
-    // version), carried there step by step along the version chain; null when
-    // a step does not carry it over. The source may receive an object
-    // identifier. VersionUngueltig 0xA0492010 for a null version,
-    // VersionVerschieden 0xA0492010 for a target of another version.
+    // version), carried there step by step along the version chain; the object
+    // itself when it has the version already; null when a step does not carry
+    // it over or the chain does not lead there (both reported). The
+    // counterpart belongs to the target. The source may receive an object
+    // identifier. VersionUngueltig 0xA0492010 for a null version and for one
+    // the catalogue does not know, VersionVerschieden 0xA0492010 for a target
+    // of another version.
     Fachobjekt* Migriere(Version const* version, Datenbestand* ziel) const;
 
     // ------------------------------------------------------------ conversions

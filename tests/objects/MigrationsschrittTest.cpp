@@ -122,6 +122,21 @@ TEST_F(Migrationsschritt, VersionsTheChainDoesNotReachGiveNullAndAWarning)
     }
 }
 
+TEST_F(Migrationsschritt, ADatasetOfAnotherModelReachesNoVersionOfTheStandard)
+{
+    Halter<Version> fremd(Version::Erzeuge(2, 5, 0, Fachmodell::Gib(Text("BEISPIEL"))));
+    Halter<Datenbestand> quelle(Datenbestand::Erzeuge(fremd.get()));
+    Fachobjekt* o = Neu(quelle.get(), "Beispielobjekt", "B");
+    Setze<Text>(o, "Name", Text("b"));
+    Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v19.get()));
+    Mitschrift m;
+    Datenbestand::Migriere(quelle.get(), v19.get(), ziel.get());
+    EXPECT_EQ(o->Migriere(v19.get(), ziel.get()), nullptr);
+    EXPECT_TRUE(ziel->IstLeer());
+    EXPECT_EQ(Anzahl(m, "Die Versionskette führt nicht von Version 2.005 zu Version 2.019."), 2);
+    EXPECT_EQ(Wert(o, "Name"), "\"b\"");
+}
+
 // ------------------------------------------------------------------ the chain
 
 TEST_F(Migrationsschritt, IntermediateDatasetsLiveOnlyForTheCall)
