@@ -120,6 +120,8 @@ protected:
                     continue;
                 std::string const vorher = Text_(w);
                 std::string const nachher = z->HatEigenschaft(eig->GibName()) ? Text_(z->Gib(eig->GibName())) : "";
+                // The kernel's own properties follow others: the inverse side a
+                // key-table entry keeps of a relation goes with that relation.
                 if (vorher != nachher)
                     EXPECT_TRUE(Genannt(meldungen, name) || eig->IstKuenstlich())
                         << art << " " << id << "." << name << ": " << vorher << " -> " << nachher;
