@@ -93,6 +93,16 @@ void Miss(benchmark::State& state, Quelle& quelle, Arbeit&& arbeit)
     state.counters["spitze_je_bestand"] = spitze / quelle.bestandMiB;
 }
 
+// The dataset migrated to the version, each time into a new dataset.
+void MissMigration(benchmark::State& state, Quelle& quelle, Version const* ziel)
+{
+    Miss(state, quelle, [&] {
+        Datenbestand* bestand = Datenbestand::Erzeuge(ziel);
+        Datenbestand::Migriere(quelle.bestand.get(), ziel, bestand);
+        return bestand;
+    });
+}
+
 // The yardstick: the copy within 2.016.
 void Migration_Kopie(benchmark::State& state)
 {
@@ -106,11 +116,7 @@ void Migration_Schritt(benchmark::State& state)
 {
     Quelle quelle(2, 16, kObjekte);
     Halter<Version> ziel(Version::Erzeuge(2, 17, 0));
-    Miss(state, quelle, [&] {
-        Datenbestand* bestand = Datenbestand::Erzeuge(ziel.get());
-        Datenbestand::Migriere(quelle.bestand.get(), ziel.get(), bestand);
-        return bestand;
-    });
+    MissMigration(state, quelle, ziel.get());
 }
 BENCHMARK(Migration_Schritt)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -122,11 +128,7 @@ void Migration_Glied(benchmark::State& state)
     int const* g = glieder[state.range(0)];
     Quelle quelle(g[0], g[1], kObjekte);
     Halter<Version> ziel(Version::Erzeuge(g[2], g[3], 0));
-    Miss(state, quelle, [&] {
-        Datenbestand* bestand = Datenbestand::Erzeuge(ziel.get());
-        Datenbestand::Migriere(quelle.bestand.get(), ziel.get(), bestand);
-        return bestand;
-    });
+    MissMigration(state, quelle, ziel.get());
 }
 BENCHMARK(Migration_Glied)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -135,11 +137,7 @@ void Migration_FuenfSchritte(benchmark::State& state)
 {
     Quelle quelle(1, 14, kObjekte);
     Halter<Version> ziel(Version::Erzeuge(2, 20, 0));
-    Miss(state, quelle, [&] {
-        Datenbestand* bestand = Datenbestand::Erzeuge(ziel.get());
-        Datenbestand::Migriere(quelle.bestand.get(), ziel.get(), bestand);
-        return bestand;
-    });
+    MissMigration(state, quelle, ziel.get());
 }
 BENCHMARK(Migration_FuenfSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -17,6 +17,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Migrationsprobe.h"
 #include "support/KatalogPruefer.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
@@ -32,6 +33,7 @@ using namespace Verdil;
 using Testhilfe::Mitschrift;
 using VerdilTest::Fange;
 using VerdilTest::Halter;
+using namespace VerdilTest::Migration;
 
 namespace {
 
@@ -132,29 +134,6 @@ public:
 
 class BestandFixture : public ::testing::Test {
 protected:
-    static Halter<Version> V(int haupt, int unter)
-    {
-        return Halter<Version>(Version::Erzeuge(haupt, unter, 0));
-    }
-    static Fachobjekt* Neu(Datenbestand* b, char const* art, char const* id)
-    {
-        Fachobjekt* o = b->FuegeHinzu(Objektart::Gib(Text(art), &b->GibVersion()));
-        o->SetzeObjektId(Text(id));
-        return o;
-    }
-    template <class T>
-    static void Setze(Fachobjekt* o, char const* name, T const& wert)
-    {
-        WertPtr w(AnyType::Erzeuge<T>(wert));
-        o->Setze(Text(name), w.get());
-    }
-    static void Verbinde(Fachobjekt* o, char const* name, std::vector<Fachobjekt*> const& partner, bool liste)
-    {
-        WertPtr w(AnyType::Erzeuge(liste));
-        for (Fachobjekt* p : partner)
-            w->FuegeHinzu<Fachobjekt*>(p);
-        o->Setze(Text(name), w.get());
-    }
     // Three migration test objects of the version: values of four kinds and
     // relations r (with the inverse s) among them.
     static void FuelleMigrationstest(Datenbestand* b)

@@ -26,23 +26,6 @@ std::vector<std::string> Beispiele()
             d + "multi.xml",     d + "wfs-2019.xml", std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml"};
 }
 
-// A value as text: relations as their partners' identifiers.
-std::string Text_(AnyType const* w)
-{
-    if (w->GibTyp() != typ_fachobjekt)
-        return w->GibText().AlsString();
-    std::vector<std::string> ids;
-    Halter<AnyType::AnyEnumerator<Fachobjekt*>> p(w->GibEnumerator<Fachobjekt*>());
-    for (; !p->IstBeendet(); p->Weiter())
-        ids.push_back(p->GibObjekt() ? p->GibObjekt()->GibObjektId().AlsString() : "null");
-    if (!w->IstGeordnet())
-        std::sort(ids.begin(), ids.end());
-    std::string text;
-    for (std::string const& id : ids)
-        text += id + ";";
-    return text;
-}
-
 // The name stands in a message as a name of its own.
 bool Genannt(std::vector<std::string> const& meldungen, std::string const& name)
 {
@@ -54,26 +37,6 @@ bool Genannt(std::vector<std::string> const& meldungen, std::string const& name)
     return false;
 }
 
-// Every object with its set values, identifiers for relations.
-std::vector<std::string> Abzug(Datenbestand const* bestand)
-{
-    std::vector<std::string> zeilen;
-    Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
-    for (; !e->IstBeendet(); e->Weiter()) {
-        Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
-        std::string zeile = o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString();
-        for (Eigenschaft const* eig : o->GibObjektart()->GibEigenschaften(true)) {
-            if (eig->IstImplizit())
-                continue;
-            AnyType const* w = o->Gib(eig->GibName());
-            if (!w->IstUnbelegt())
-                zeile += " " + eig->GibName().AlsString() + "=" + Text_(w);
-        }
-        zeilen.push_back(zeile);
-    }
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
-}
 
 class MigrationBeispieldokumente : public ::testing::Test {
 protected:
@@ -118,8 +81,8 @@ protected:
                 AnyType const* w = o->Gib(eig->GibName());
                 if (w->IstUnbelegt())
                     continue;
-                std::string const vorher = Text_(w);
-                std::string const nachher = z->HatEigenschaft(eig->GibName()) ? Text_(z->Gib(eig->GibName())) : "";
+                std::string const vorher = Inhalt(w);
+                std::string const nachher = z->HatEigenschaft(eig->GibName()) ? Inhalt(z->Gib(eig->GibName())) : "";
                 // The kernel's own properties follow others: the inverse side a
                 // key-table entry keeps of a relation goes with that relation.
                 if (vorher != nachher)

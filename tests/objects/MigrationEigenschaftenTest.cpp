@@ -19,32 +19,6 @@ using VerdilTest::Halter;
 
 namespace {
 
-struct Entscheidung {
-    char const* name;
-    int von, nach; // major * 100 + minor
-    std::function<void(Datenbestand*)> fuelle;
-    // "id property value" on the target.
-    std::vector<std::array<char const*, 3>> werte;
-    std::vector<std::string> meldungen;
-};
-
-void Pruefe(Entscheidung const& fall)
-{
-    SCOPED_TRACE(fall.name);
-    Halter<Version> von = V(fall.von / 100, fall.von % 100), nach = V(fall.nach / 100, fall.nach % 100);
-    Halter<Datenbestand> quelle(Datenbestand::Erzeuge(von.get()));
-    Halter<Datenbestand> ziel(Datenbestand::Erzeuge(nach.get()));
-    fall.fuelle(quelle.get());
-    Mitschrift m;
-    Datenbestand::Migriere(quelle.get(), nach.get(), ziel.get());
-    for (auto const& [id, eigenschaft, wert] : fall.werte) {
-        Fachobjekt const* o = ziel->Suche(Text(id));
-        ASSERT_NE(o, nullptr) << id;
-        EXPECT_EQ(Wert(o, eigenschaft), wert) << id << " " << eigenschaft;
-    }
-    EXPECT_EQ(Schrittmeldungen(m), Sortiert(fall.meldungen));
-}
-
 // Two migration test objects of the dataset, A relating to B under the name.
 std::function<void(Datenbestand*)> Bezug(char const* name)
 {
@@ -53,21 +27,23 @@ std::function<void(Datenbestand*)> Bezug(char const* name)
 
 TEST(MigrationEigenschaften, EachKindOfTargetPropertyDecidesTheValue)
 {
-    Entscheidung const faelle[] = {
+    Schrittfall const faelle[] = {
         // Gone in 2.020, both sides of the pair; only a set value is reported.
         {"gone",
          219,
          220,
          Bezug("vor"),
+         {"Migrationstest A", "Migrationstest B"},
          {{{"A", "r", "-"}}},
          {"Die Eigenschaft Migrationstest:vor ist undefiniert in Version 2.020 für Objektart Migrationstest",
           "Die inverse Eigenschaft Migrationstest:nach ist undefiniert in Version 2.020 für Objektart "
           "Migrationstest"}},
-        {"gone and unset", 219, 220, [](Datenbestand* b) { Neu(b, "Migrationstest", "A"); }, {}, {}},
+        {"gone and unset", 219, 220, [](Datenbestand* b) { Neu(b, "Migrationstest", "A"); }, {"Migrationstest A"}, {}, {}},
         {"relation to attribute",
          219,
          220,
          Bezug("Wechsel"),
+         {"Migrationstest A", "Migrationstest B"},
          {{{"A", "Wechsel", "-"}}},
          {"Die Eigenschaft Migrationstest:Wechsel wird zu einem Attribut in Version 2.020 für Objektart "
           "Migrationstest"}},
@@ -75,6 +51,7 @@ TEST(MigrationEigenschaften, EachKindOfTargetPropertyDecidesTheValue)
          220,
          219,
          [](Datenbestand* b) { Setze<Text>(Neu(b, "Migrationstest", "A"), "Wechsel", Text("abc")); },
+         {"Migrationstest A"},
          {{{"A", "Wechsel", "-"}}},
          {"Die Eigenschaft Migrationstest:Wechsel wird zu einer Relation in Version 2.019 für Objektart "
           "Migrationstest. Der vorliegende Wert \"\"abc\"\" kann nicht übernommen werden."}},
@@ -85,21 +62,32 @@ TEST(MigrationEigenschaften, EachKindOfTargetPropertyDecidesTheValue)
              Halter<Binaerdaten> daten(Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>("xyz"), 3));
              Setze<Binaerdaten*>(Neu(b, "Migrationstest", "A"), "Daten_Wechsel", daten.get());
          },
+         {"Migrationstest A"},
          {{{"A", "Daten_Wechsel", "-"}}},
          {"Die Eigenschaft Migrationstest:Daten_Wechsel wird zu einer Relation in Version 2.020 für Objektart "
           "Migrationstest. Der vorliegende Wert \"<Binärdaten>\" kann nicht übernommen werden."}},
         // Relations by name, partners by identifier; the inverse side follows.
-        {"relation", 219, 220, Bezug("r"), {{{"A", "r", "FachobjektMenge[B]"}}, {{"B", "s", "FachobjektMenge[A]"}}}, {}},
+        {"relation",
+         219,
+         220,
+         Bezug("r"),
+         {"Migrationstest A", "Migrationstest B"},
+         {{{"A", "r", "FachobjektMenge[B]"}}, {{"B", "s", "FachobjektMenge[A]"}}},
+         {}},
         {"mandatory and no default",
          219,
          220,
          [](Datenbestand* b) { Setze<Text>(Neu(b, "Pflichttest", "P"), "Frei", Text("f")); },
+         {"Pflichttest P"},
          {{{"P", "Frei", "\"f\""}}, {{"P", "Pflicht", "-"}}},
          {"Die Pflichteigenschaft Pflicht für Objektart Pflichttest kann nicht defaultiert werden in Version 2.020"}},
         // A union type's mandatory member is no duty of the object.
-        {"union", 219, 220, [](Datenbestand* b) { Neu(b, "Migrationstest_Wahl", "U"); }, {{{"U", "Wahl", "-"}}}, {}},
+        {"union", 219, 220, [](Datenbestand* b) { Neu(b, "Migrationstest_Wahl", "U"); },
+         {"Migrationstest_Wahl U"},
+         {{{"U", "Wahl", "-"}}},
+         {}},
     };
-    for (Entscheidung const& fall : faelle)
+    for (Schrittfall const& fall : faelle)
         Pruefe(fall);
 }
 

@@ -11,30 +11,6 @@ using VerdilTest::Halter;
 
 namespace {
 
-// Every object with its set values, relations as partner identifiers.
-std::vector<std::string> Inhalt(Datenbestand const* bestand)
-{
-    std::vector<std::string> zeilen;
-    Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
-    for (; !e->IstBeendet(); e->Weiter()) {
-        Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
-        std::string zeile = o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString();
-        for (Eigenschaft const* eig : o->GibObjektart()->GibEigenschaften(false)) {
-            AnyType const* w = o->Gib(eig->GibName());
-            if (w->IstUnbelegt())
-                continue;
-            zeile += " " + eig->GibName().AlsString() + "=";
-            if (w->GibTyp() == typ_fachobjekt)
-                for (std::string const& id : Partner(o, eig->GibName().AlsString().c_str()))
-                    zeile += id + ";";
-            else
-                zeile += w->GibText().AlsString();
-        }
-        zeilen.push_back(zeile);
-    }
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
-}
 
 // Objects of 1.014 that change on the way to 2.017: renamed properties and
 // types, a merged office, a relation to a type that goes.
@@ -87,7 +63,7 @@ TEST(MigrationKette, SeveralLinksAtOnceEqualTheLinksOneByOne)
     std::sort(meldungenEinzeln.begin(), meldungenEinzeln.end());
     meldungenEinzeln.erase(std::unique(meldungenEinzeln.begin(), meldungenEinzeln.end()), meldungenEinzeln.end());
 
-    EXPECT_EQ(Inhalt(amStueck.get()), Inhalt(stand.get()));
+    EXPECT_EQ(Abzug(amStueck.get()), Abzug(stand.get()));
     EXPECT_EQ(meldungenAmStueck, meldungenEinzeln);
     // The things the links decide on show in the result.
     EXPECT_EQ(Wert(amStueck->Suche(Text("M")), "ist_Hindernis"), "\"Baum\"");

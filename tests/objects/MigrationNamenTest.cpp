@@ -62,49 +62,6 @@ TEST(Migrationstabellen, HoldTheirEntriesWithEqualKeysInTheirOrder)
         EXPECT_EQ(Werte(fall.tabelle, fall.schluessel), fall.werte) << fall.schluessel;
 }
 
-// One row: objects of a source version, the dataset migrated one step, what
-// the target holds and which messages the step gave.
-struct Umbenennung {
-    char const* name;
-    int von, nach; // major * 100 + minor
-    std::function<void(Datenbestand*)> fuelle;
-    // "type id" of every target object, sorted.
-    std::vector<std::string> objekte;
-    // "id property value" lines checked on the target.
-    std::vector<std::array<char const*, 3>> werte;
-    std::vector<std::string> meldungen;
-};
-
-std::vector<std::string> Objekte(Datenbestand const* bestand)
-{
-    std::vector<std::string> zeilen;
-    Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
-    for (; !e->IstBeendet(); e->Weiter()) {
-        Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
-        zeilen.push_back(o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString());
-    }
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
-}
-
-void Pruefe(Umbenennung const& fall)
-{
-    SCOPED_TRACE(fall.name);
-    Halter<Version> von = V(fall.von / 100, fall.von % 100), nach = V(fall.nach / 100, fall.nach % 100);
-    Halter<Datenbestand> quelle(Datenbestand::Erzeuge(von.get()));
-    Halter<Datenbestand> ziel(Datenbestand::Erzeuge(nach.get()));
-    fall.fuelle(quelle.get());
-    Mitschrift m;
-    Datenbestand::Migriere(quelle.get(), nach.get(), ziel.get());
-    EXPECT_EQ(Objekte(ziel.get()), fall.objekte);
-    for (auto const& [id, eigenschaft, wert] : fall.werte) {
-        Fachobjekt const* o = ziel->Suche(Text(id));
-        ASSERT_NE(o, nullptr) << id;
-        EXPECT_EQ(Wert(o, eigenschaft), wert) << id << " " << eigenschaft;
-    }
-    EXPECT_EQ(Schrittmeldungen(m), Sortiert(fall.meldungen));
-}
-
 // The renames of "Migrationstest" between 1.015 and 2.016: a property found
 // under its other name is reported whether it holds a value or not.
 std::vector<std::string> Umbenannt(bool hinauf)
@@ -140,7 +97,7 @@ std::function<void(Datenbestand*)> Eines(char const* art, char const* id = "X")
 
 TEST(MigrationNamen, TheTargetTypeIsFoundDirectlyOrThroughTheTable)
 {
-    Umbenennung const faelle[] = {
+    Schrittfall const faelle[] = {
         {"same name", 216, 217, Eines("Verwaltungsbezirk"), {"Verwaltungsbezirk X"}, {}, {
              "Die Pflichteigenschaft Baulast_Strassenklasse für Objektart Verwaltungsbezirk kann nicht defaultiert "
              "werden in Version 2.017",
@@ -215,13 +172,13 @@ TEST(MigrationNamen, TheTargetTypeIsFoundDirectlyOrThroughTheTable)
          {},
          {"Die Objektart Auslaufend ist nicht instanzierbar in Version 1.015"}},
     };
-    for (Umbenennung const& fall : faelle)
+    for (Schrittfall const& fall : faelle)
         Pruefe(fall);
 }
 
 TEST(MigrationNamen, PropertiesAreFoundUnderTheirOtherNames)
 {
-    Umbenennung const faelle[] = {
+    Schrittfall const faelle[] = {
         {"one entry each way",
          115,
          216,
@@ -281,13 +238,13 @@ TEST(MigrationNamen, PropertiesAreFoundUnderTheirOtherNames)
          Und(Umbenannt(true), {"Die Objektart BAB_Knotennummer wird auf die Objektart BAB_Knotenpunkt_Nummer "
                                "umgestellt in Version 2.016"})},
     };
-    for (Umbenennung const& fall : faelle)
+    for (Schrittfall const& fall : faelle)
         Pruefe(fall);
 }
 
 TEST(MigrationNamen, ARelationWhosePartnerTypeIsGoneIsNotCarried)
 {
-    Umbenennung const fall{"partner type gone",
+    Schrittfall const fall{"partner type gone",
                            114,
                            115,
                            [](Datenbestand* b) {

@@ -7,6 +7,7 @@
 #include "AnyType.h"
 #include "Datenbestand.h"
 #include "Datum.h"
+#include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,18 +60,48 @@ inline std::string Wert(Fachobjekt const* o, char const* name)
     return w->IstUnbelegt() ? std::string("-") : w->GibText().AlsString();
 }
 
-// The identifiers of a relation's partners, sorted; empty when unset.
-inline std::vector<std::string> Partner(Fachobjekt const* o, char const* name)
+// The identifiers of a relation value's partners: a list in its order, a set
+// sorted; empty when unset.
+inline std::vector<std::string> Partner(AnyType const* w)
 {
     std::vector<std::string> ids;
-    AnyType const* w = o->Gib(Text(name));
     if (w->IstUnbelegt())
         return ids;
     Halter<AnyType::AnyEnumerator<Fachobjekt*>> p(w->GibEnumerator<Fachobjekt*>());
     for (; !p->IstBeendet(); p->Weiter())
         ids.push_back(p->GibObjekt() ? p->GibObjekt()->GibObjektId().AlsString() : "null");
-    std::sort(ids.begin(), ids.end());
+    if (!w->IstGeordnet())
+        std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+inline std::vector<std::string> Partner(Fachobjekt const* o, char const* name)
+{
+    return Partner(o->Gib(Text(name)));
+}
+
+// A value as one text: relations as their partners' identifiers.
+inline std::string Inhalt(AnyType const* w)
+{
+    if (w->GibTyp() != typ_fachobjekt)
+        return w->GibText().AlsString();
+    std::string text;
+    for (std::string const& id : Partner(w))
+        text += id + ";";
+    return text;
+}
+
+// "type id" of every object of the dataset, sorted.
+inline std::vector<std::string> Objekte(Datenbestand const* bestand)
+{
+    std::vector<std::string> zeilen;
+    Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
+        zeilen.push_back(o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString());
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
 }
 
 // The messages the logger took, in order, a warning marked.
@@ -104,6 +137,60 @@ inline int Anzahl(Testhilfe::Mitschrift const& m, std::string const& text)
     for (Testhilfe::Eintrag const& e : m->m_vEintraege)
         n += e.text == text;
     return n;
+}
+
+// Every object with its set values (implicit ones left out), relations as
+// their partners' identifiers; sorted.
+inline std::vector<std::string> Abzug(Datenbestand const* bestand)
+{
+    std::vector<std::string> zeilen;
+    Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
+        std::string zeile = o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString();
+        for (Eigenschaft const* eig : o->GibObjektart()->GibEigenschaften(true)) {
+            if (eig->IstImplizit())
+                continue;
+            AnyType const* w = o->Gib(eig->GibName());
+            if (!w->IstUnbelegt())
+                zeile += " " + eig->GibName().AlsString() + "=" + Inhalt(w);
+        }
+        zeilen.push_back(zeile);
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+// One row of a table: objects of a source version, the dataset migrated one
+// step, what the target holds and which messages the step gave.
+struct Schrittfall {
+    char const* name;
+    int von, nach; // major * 100 + minor
+    std::function<void(Datenbestand*)> fuelle;
+    // "type id" of every target object.
+    std::vector<std::string> objekte;
+    // "id property value" checked on the target ("-" for unset).
+    std::vector<std::array<char const*, 3>> werte;
+    // Every message but the driver's lines on each link.
+    std::vector<std::string> meldungen;
+};
+
+inline void Pruefe(Schrittfall const& fall)
+{
+    SCOPED_TRACE(fall.name);
+    Halter<Version> von = V(fall.von / 100, fall.von % 100), nach = V(fall.nach / 100, fall.nach % 100);
+    Halter<Datenbestand> quelle(Datenbestand::Erzeuge(von.get()));
+    Halter<Datenbestand> ziel(Datenbestand::Erzeuge(nach.get()));
+    fall.fuelle(quelle.get());
+    Testhilfe::Mitschrift m;
+    Datenbestand::Migriere(quelle.get(), nach.get(), ziel.get());
+    EXPECT_EQ(Objekte(ziel.get()), Sortiert(fall.objekte));
+    for (auto const& [id, eigenschaft, wert] : fall.werte) {
+        Fachobjekt const* o = ziel->Suche(Text(id));
+        ASSERT_NE(o, nullptr) << id;
+        EXPECT_EQ(Wert(o, eigenschaft), wert) << id << " " << eigenschaft;
+    }
+    EXPECT_EQ(Schrittmeldungen(m), Sortiert(fall.meldungen));
 }
 
 } // namespace VerdilTest::Migration
