@@ -1,7 +1,8 @@
 // A small host of the kernel: loads an exchange document with the sample
 // catalogue, validates the dataset, writes it as an XML/GML document and as a
 // CTE file, and prints the objects per type and the digests of the files it
-// wrote (each checked against the trailer the writer appended).
+// wrote (each checked against the trailer the writer appended); on the way
+// it migrates the dataset to the neighbouring schema version and back.
 //
 //   verdil_beispiel [document] [output directory]
 //
@@ -14,6 +15,8 @@
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "Protokollant.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
@@ -23,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 
@@ -42,6 +46,92 @@ std::string Digest(std::string const& pfad)
     Text gefunden, berechnet;
     bool const gleich = eingabe->VergleichePruefsumme(gefunden, berechnet);
     return gefunden.AlsString() + (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+}
+
+// ------------------------------------------------------------------ migration
+
+// A kernel text (Windows-1252) for a UTF-8 terminal.
+std::string Lesbar(Text const& text)
+{
+    std::string aus;
+    for (unsigned char c : text.AlsString()) {
+        if (c < 0x80) {
+            aus += static_cast<char>(c);
+        } else if (c >= 0xA0) {
+            aus += static_cast<char>(0xC0 | (c >> 6));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            aus += '?';
+        }
+    }
+    return aus;
+}
+
+// Keeps the messages of a migration and hands each on to the logger that was
+// registered before it.
+class Meldungssammler : public Protokollant {
+public:
+    Text GibKlassenname() const override { return Text("Meldungssammler"); }
+    void Melde(int nummer, Text const& text, eMeldTyp typ) override
+    {
+        // The driver's lines on each step are not the migration's findings.
+        std::string const zeile = Lesbar(text);
+        if (!zeile.empty() && zeile.rfind("Migriere Datenbestand", 0) != 0 && zeile.rfind("Migration nach", 0) != 0)
+            zeilen.push_back((typ == mt_warnung ? "Warnung: " : "") + zeile);
+        if (vorher)
+            vorher->Melde(nummer, text, typ);
+    }
+    std::vector<std::string> zeilen;
+    Protokollant* vorher = nullptr;
+};
+
+std::map<std::string, int> ObjekteJeArt(Datenbestand const* bestand)
+{
+    std::map<std::string, int> anzahl;
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter())
+        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
+    e->Vernichte();
+    return anzahl;
+}
+
+// Migrates the dataset to the neighbouring version (the next one, else the
+// one before) and back, and prints the objects per type on each side and
+// what the migration reported.
+void MigriereHinUndZurueck(Datenbestand const* bestand)
+{
+    Version const& eigene = bestand->GibVersion();
+    Halter<Version> nachbar(eigene.GibNachfolgerversion());
+    if (!nachbar)
+        nachbar.reset(eigene.GibVorlaeuferversion());
+    if (!nachbar)
+        return;
+    Halter<Datenbestand> dort(Datenbestand::Erzeuge(nachbar.get()));
+    Halter<Datenbestand> zurueck(Datenbestand::Erzeuge(&eigene));
+    Meldungssammler* sammler = new Meldungssammler;
+    sammler->vorher = Umgebung::Registriere(sammler, pt_meldungen);
+    Datenbestand::Migriere(bestand, nachbar.get(), dort.get());
+    Datenbestand::Migriere(dort.get(), &eigene, zurueck.get());
+    Umgebung::Registriere(sammler->vorher, pt_meldungen);
+
+    std::string const hier = eigene.GibText(false).AlsString(), da = nachbar->GibText(false).AlsString();
+    std::cout << "Migration nach " << da << " und zurueck, Objekte je Art (" << hier << " / " << da << " / " << hier
+              << "):\n";
+    std::map<std::string, int> const vorher = ObjekteJeArt(bestand), mitte = ObjekteJeArt(dort.get()),
+                                     nachher = ObjekteJeArt(zurueck.get());
+    std::map<std::string, int> alle = vorher;
+    alle.insert(mitte.begin(), mitte.end());
+    auto zahl = [](std::map<std::string, int> const& m, std::string const& art) {
+        auto it = m.find(art);
+        return it == m.end() ? 0 : it->second;
+    };
+    for (auto const& [art, n] : alle)
+        std::cout << "  " << art << ": " << zahl(vorher, art) << " / " << zahl(mitte, art) << " / "
+                  << zahl(nachher, art) << "\n";
+    std::cout << "Meldungen der Migration (" << sammler->zeilen.size() << "):\n";
+    for (std::string const& zeile : sammler->zeilen)
+        std::cout << "  " << zeile << "\n";
+    sammler->Vernichte();
 }
 
 int Lauf(std::string const& dokument, std::string const& ordner)
@@ -67,6 +157,8 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     e->Vernichte();
     for (auto const& [art, n] : anzahl)
         std::cout << "  " << art << ": " << n << "\n";
+
+    MigriereHinUndZurueck(bestand.get());
 
     bool const gueltig = bestand->IstGueltig(true, false);
     std::cout << "Pruefung: " << (gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)") << "\n";

@@ -21,7 +21,6 @@
 #include "io/KanalDienste.h"
 #include "io/Konverterdienste.h"
 #include "objects/Fachobjektsatz.h"
-#include "objects/Migrationsschritte.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
 #include "profile/Regeldienste.h"
@@ -62,7 +61,6 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
     Fuehre([] { RegistriereKatalogobjektdienste(); });
-    Fuehre([] { Migrationsschritte::RegistriereTestarten(); });
     Fuehre([] {
         RegistriereSeitenspeicher();
         RegistriereSeitenspeicherumgebung();

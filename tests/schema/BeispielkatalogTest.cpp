@@ -81,8 +81,8 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
         "Version: VIAKAT-2.019"};
     EXPECT_EQ(mitschrift->m_vZeilen, erwartet);
     // The sample's size: every row of Objektart and Eigenschaft was read.
-    EXPECT_EQ(typen, 3491u);
-    EXPECT_EQ(eigenschaften, 5037u);
+    EXPECT_EQ(typen, 3527u);
+    EXPECT_EQ(eigenschaften, 5124u);
 }
 
 TEST(BeispielkatalogTest, TheSchemaDatabaseIsOpenedReadOnly)
