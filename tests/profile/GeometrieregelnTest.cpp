@@ -4,6 +4,7 @@
 
 #include "AnyType.h"
 #include "BoundingBox.h"
+#include "GeoRechteck.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
@@ -924,6 +925,31 @@ TEST_F(Netzableitung, RoadLineJoinsItsSectionsInCourseAndTurnsTheReversedOne)
     EXPECT_TRUE(ecken == vorwaerts || ecken == std::vector<std::string>(vorwaerts.rbegin(), vorwaerts.rend()))
         << wkt;
     EXPECT_NEAR(linie->GibLaenge(), 250.0, 1e-3);
+}
+
+// The implicit "BoundingBox" of an object is the rectangle of its extent, kept
+// once made; an object without any extent lies at (-99999999, -99999999).
+TEST_F(Netzableitung, TheBoundingBoxPropertyIsTheRectangleOfTheExtent)
+{
+    StrasseAusABC();
+    AnyType const* wert = m_pA->Gib(Text("BoundingBox"));
+    ASSERT_EQ(wert->GibTyp(), typ_geometrie);
+    GeoRechteck const* rechteck = dynamic_cast<GeoRechteck const*>(wert->Gib<Geometrie*>());
+    ASSERT_NE(rechteck, nullptr);
+    EXPECT_NEAR(rechteck->GibLinksUnten().X(), 0.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibLinksUnten().Y(), 0.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibRechtsOben().X(), 200.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibRechtsOben().Y(), 50.0, 1e-9);
+    EXPECT_EQ(rechteck->GibKoordRefSys(false), krs_ETRS89_UTM32);
+    EXPECT_EQ(m_pA->Gib(Text("BoundingBox"))->Gib<Geometrie*>(), rechteck);
+
+    Fachobjekt* ohne = Neu("Abschnitt", v);
+    AnyType const* leer = ohne->Gib(Text("BoundingBox"));
+    ASSERT_EQ(leer->GibTyp(), typ_geometrie);
+    GeoRechteck const* nirgends = dynamic_cast<GeoRechteck const*>(leer->Gib<Geometrie*>());
+    ASSERT_NE(nirgends, nullptr);
+    EXPECT_EQ(nirgends->GibLinksUnten().X(), -99999999.0);
+    EXPECT_EQ(nirgends->GibRechtsOben().Y(), -99999999.0);
 }
 
 TEST_F(Netzableitung, ExtentsGrowThroughRelatedObjects)
