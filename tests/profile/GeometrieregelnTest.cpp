@@ -3,6 +3,7 @@
 // hand, stations are scaled and reported, and identifier texts are composed.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "BoundingBox.h"
 #include "GeoRechteck.h"
 #include "Fachobjekt.h"
@@ -20,6 +21,7 @@
 #include "profile/Geometrieregeln.h"
 #include "profile/Kennungsregeln.h"
 #include "schema/Regelsatz.h"
+#include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -322,6 +325,36 @@ TEST_F(Regelobjekte, StraightElementJoinsItsTwoPoints)
     ASSERT_NE(linie, nullptr);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
     EXPECT_NEAR(linie->GibLaenge(), 50.0, 1e-3);
+}
+
+// A rule that reads a property its object's type lacks in its version (a
+// catalogue or version that does not fit the rule) lets EigenschaftFehlt
+// through to whoever asked, instead of placeholders or no geometry.
+TEST_F(Regelobjekte, APropertyTheTypeLacksRaisesEigenschaftFehlt)
+{
+    Version const* v = Gib(1, 9);
+    Fachobjekt* punkt = Neu("Punkt", v);
+    Datum const heute;
+    struct Fall {
+        char const* regel;
+        char const* eigenschaft;
+        std::function<void()> aufruf;
+    } const faelle[] = {
+        {"Strasse (line)", "hat_Abschnitt_oder_Ast",
+         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strasse"))->linie(punkt, &heute)); }},
+        {"Strassenpunkt (point)", "auf_Abschnitt_oder_Ast",
+         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strassenpunkt"))->punkt(punkt, &heute)); }},
+        {"Netzknoten (identifier)", "Numerierungsbezirk", [&] { ErzeugeKennung("Netzknoten", punkt, Datum()); }},
+        {"Flurstueck_Symbol (identifier)", "Kennung",
+         [&] { ErzeugeKennung("Flurstueck_Symbol", punkt, Datum()); }},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        VerdilTest::ErwarteAusnahme<EigenschaftFehlt>(
+            f.aufruf, 0xA0492003u, mt_warnung,
+            std::string("Die Eigenschaft ") + f.eigenschaft +
+                " wurde nicht gefunden für Objektart Punkt in Version VIAKAT-1.009");
+    }
 }
 
 // ------------------------------------------------------------ identifier texts
