@@ -683,6 +683,9 @@ private:
     // "hat_Lage" relating to "direct_position" objects in a version of the
     // standard's model: a coordinate written into it is a compact position.
     static bool IstKompakteLage(Eigenschaft const* definition);
+    // Marks the object changed as a write of a value does (its flags, and the
+    // page store's note), for a record that was written in place.
+    void MerkeGeaendert();
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value

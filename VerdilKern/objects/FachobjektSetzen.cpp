@@ -408,6 +408,12 @@ void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool scho
         PasIdentifizierer(&objekt).Referenziere(nullptr, true);
 }
 
+void Fachobjekt::MerkeGeaendert()
+{
+    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
+}
+
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
 {
     unsigned int index = 0;
