@@ -193,10 +193,13 @@ struct XMLAusgabeKonverter::Lauf {
     // The tangent of a spline at its start or end as "x y": from its angle
     // property, else from its line geometry; false when it has neither.
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
-    // The curve element of a Linie (segments) into the tag; false when it has none.
-    // The segments of a line object's curve; ring: a straight element may run
-    // against the chain. Faults leave their comments in kommentare.
-    bool Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
+    // The line elements of a line object: one reference or a list; false for
+    // anything else or none.
+    bool Linienelemente(Fachobjekt* linie, std::vector<PasIdentifizierer>& elemente);
+    // The segments of a line object's curve into the tag; ring: a straight
+    // element may run against the chain. Faults leave their comments in
+    // kommentare.
+    void Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
 
     // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own

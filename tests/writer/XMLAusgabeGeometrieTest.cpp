@@ -423,6 +423,8 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         {"solid without faces", "allgemeines_Volumenobjekt", "dargestellt_von_Koerper", "Koerper",
          "Der übergebene Koerper hat keine begrenzenden Maschen.",
          "Der übergebene Koerper hat keine begrenzenden Maschen.", nullptr},
+        {"line without elements", "allgemeines_Linienobjekt", "dargestellt_von_Linie", "Linie",
+         "keine Linienelemente in Linie", "keine Linienelemente in Linie", nullptr},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -445,6 +447,10 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         std::string const flach = Flach(text);
         EXPECT_NE(flach.find(std::string("<!-- ") + f.kommentar + " -->"), std::string::npos) << text;
         EXPECT_GE(Meldungen(f.meldung), 1) << text;
+        // A line without elements gets no curve.
+        if (std::string(f.ziel) == "Linie") {
+            EXPECT_EQ(flach.find("<gml:Curve"), std::string::npos) << text;
+        }
         if (f.danach != nullptr) {
             EXPECT_NE(flach.find(f.danach, flach.find(f.kommentar)), std::string::npos) << text;
         }
@@ -824,6 +830,28 @@ TEST_F(XMLGeometrieTest, AFaultyLineElementIsReportedByItsKindAndLeftOut)
                   std::string::npos)
             << flach;
     }
+}
+
+// A line whose every element fails has nothing left to close: its end says
+// so in a comment, without a further report.
+TEST_F(XMLGeometrieTest, ALineWhoseElementsAllFailEndsWithoutContent)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    Fachobjekt* bogen = Neu("Kreisbogen", "E1");
+    Einzeln(bogen, "beginnt_bei_Punkt", Lagepunkt(Neu("Punkt", "P1"), 0, 0));
+    Einzeln(bogen, "endet_bei_Punkt", Lagepunkt(Neu("Punkt", "P2"), 2, 0));
+    Halter<AnyType> elemente(AnyType::Erzeuge(true));
+    elemente->FuegeHinzu<Fachobjekt*>(bogen);
+    Fachobjekt* linie = Neu("Linie", "L1");
+    linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+    Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find("<!-- Kreisbogen fehlerhaft -->"), std::string::npos) << flach;
+    EXPECT_NE(flach.find("<!-- kein Content für Linienelement -->"), std::string::npos) << flach;
+    EXPECT_EQ(Meldungen("Kreisbogen fehlerhaft"), 1);
+    EXPECT_EQ(Meldungen("Linienelement hat keinen Content"), 0);
+    EXPECT_EQ(flach.find("<gml:Arc"), std::string::npos) << flach;
 }
 
 // A complex area of an area and a second one bounded only by an excluding
