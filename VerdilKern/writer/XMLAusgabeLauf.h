@@ -35,6 +35,8 @@ class GeoSpline;
 class Geometrie;
 class Koordinate;
 class Objektart;
+class Enumerator;
+class Profil;
 class Version;
 
 struct XMLAusgabeKonverter::Lauf {
@@ -118,6 +120,14 @@ struct XMLAusgabeKonverter::Lauf {
     // The type's properties in index order, reduced by redKonz; kept per type.
     std::vector<Eigenschaft const*> const& Eigenschaften(Objektart const* art);
     bool isInher(Fachobjekt const* objekt);
+    // The profile's enumerator over the entries of the selection's outermost
+    // property (which erste becomes), for one lookup; owned by the caller
+    // (Vernichte). Null without selection, profile or outermost property.
+    static Enumerator* getPropertyEnumerator(Auswahl const* auswahl, Profil const* profil,
+                                             Eigenschaft const*& erste);
+    // Whether the enumerator holds the entry of the property along the
+    // selection; on true it stands on that entry.
+    static bool isInEnumerator(Enumerator* enumerator, Eigenschaft const* eigenschaft, Auswahl const* auswahl);
     void Konkordanz(Fachobjekt* objekt, Text const& klasse, Text const& schluessel);
     static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
     Text getXMLId(Fachobjekt* objekt, char marker);
