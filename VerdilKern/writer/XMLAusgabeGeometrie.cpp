@@ -7,6 +7,7 @@
 #include "AlsText.h"
 #include "Ausnahme.h"
 #include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Genauigkeit.h"
@@ -448,7 +449,9 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offe
 {
     Tag* element = new Tag(G + name);
     offen->adoptChild(element);
-    if (w.m_bGeometrieReferenzieren)
+    // A curve of a UML-modelled version always carries its identifier, as
+    // GML 3.2 requires.
+    if (w.m_bGeometrieReferenzieren || objekt->GibObjektart()->GibVersion()->GibModellierung() == mod_uml)
         element->addAttribute(gmlId, GeoId(objekt, idPraefix, 0).AlsString());
     return element;
 }

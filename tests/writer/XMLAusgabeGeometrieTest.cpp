@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,20 @@ std::string Flach(std::string text)
         flach += c;
     }
     return flach;
+}
+
+// The same without the geometries' identifiers, whose numbers the objects give.
+std::string OhneIds(std::string const& text)
+{
+    std::string ohne;
+    std::string const id = " gml:id=\"";
+    std::size_t von = 0;
+    for (std::size_t p; (p = text.find(id, von)) != std::string::npos;) {
+        std::size_t const ende = text.find('"', p + id.size());
+        ohne += text.substr(von, p - von);
+        von = ende == std::string::npos ? text.size() : ende + 1;
+    }
+    return ohne + text.substr(std::min(von, text.size()));
 }
 
 int Anzahl(std::string const& text, std::string const& teil)
@@ -371,10 +386,12 @@ TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAn
     std::string const text = Schreibe(bestand.get());
     EXPECT_EQ(text.find("hat_Lage"), std::string::npos) << text;
     EXPECT_EQ(text.find("<viakat:Punkt"), std::string::npos) << text;
-    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
-                               "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
+    EXPECT_NE(OhneIds(Flach(text))
+                  .find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
+                        "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
               std::string::npos)
         << text;
+    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point gml:id=\"Point."), std::string::npos) << text;
     XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
     P::Fadenweise(*leser, false);
     Datenbestand* b = Lade();
@@ -383,7 +400,8 @@ TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAn
     // are objects again.
     std::vector<std::string> const abzug = VerdilTest::Bestandsabzug(b);
     ASSERT_EQ(abzug.size(), 3u);
-    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Punkt:", 0), 0u) << abzug[0];
+    // The point is named by the identifier of its geometry.
+    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Point.", 0), 0u) << abzug[0];
     EXPECT_NE(abzug[2].find("Koordinate=DoubleListe[3500000.500000,5800000.250000]"), std::string::npos) << abzug[2];
 }
 
@@ -500,7 +518,7 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
         }
         Mit(f.eigenschaft, g);
         std::string const text = Schreibe(bestand.get());
-        EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
+        EXPECT_NE(OhneIds(Flach(text)).find(f.erwartet), std::string::npos) << text;
         // Loaded again, the rings hold their positions (the line elements the
         // reader makes of a ring repeat each joint).
         std::vector<std::string> const nachher = Wieder(text);
@@ -668,7 +686,7 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
     Halter<AnyType> rechteck(AnyType::Erzeuge<Geometrie*>(GeoRechteck::Erzeuge(Pkt(0, 0), Pkt(1, 1))));
     o->Setze(Text("Flaeche"), rechteck.get());
     std::string const flach = Flach(Schreibe(bestand.get()));
-    EXPECT_NE(flach.find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
+    EXPECT_NE(OhneIds(flach).find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
               std::string::npos)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
@@ -961,7 +979,8 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
         std::string const id = "Point." + std::to_string(geteilt->GibIdentifizierer());
         std::string const flach = Flach(Schreibe(bestand.get()));
         EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.referenz ? 1 : 2) << flach;
-        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), f.referenz ? 1 : 0) << flach;
+        // Every value carries its identifier: the shared point's stands once.
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), 1) << flach;
         EXPECT_EQ(Anzahl(flach, "<viakat:Punkt xlink:href=\"#" + id + "\"/>"), f.referenz ? 1 : 0) << flach;
         if (f.referenz) {
             // Written where the first of the two members stands.
