@@ -739,6 +739,9 @@ private:
     // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
     // for several long-text properties, 0x40 key not admitted by the profile.
     int SchluesselobjektPruefen() const;
+    // The same for an enumeration without key column: its long text is one of
+    // the enumeration's (0x10 when not, 0x02 when it has none).
+    int AufzaehlungswertPruefen(Text const& langtextname) const;
     // Reports the bits as catalogue messages; false when they make the object
     // invalid.
     bool MeldeSchluesselobjekt(int bits) const;
