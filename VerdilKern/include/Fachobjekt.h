@@ -590,6 +590,16 @@ private:
     // the record; null when there is no rule, it gives nothing, or it is
     // already running for this object (reported as "GeoRekursion").
     AnyType const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    // The rectangle of the object's extent (implicit kind 6), stored in the
+    // record; null when a geometry is kept there already.
+    AnyType const* LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const;
+    // Stores a derived geometry into the property's record, made through the
+    // writer when there is none; the record owns it. The record's value.
+    AnyType const* SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
+                                       Geometrie* geometrie) const;
+    // True when the record keeps what it holds: one geometry, or anything while
+    // the object carries the implicit mark.
+    bool BehaeltGeometrie(AnyType const* vorhanden) const;
     // The shared empty value, made on first use. The kernel never writes into
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
@@ -686,6 +696,12 @@ private:
     void KomprimiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
     // The way back is not taken: does nothing.
     void ExpandiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
+    // "hat_Lage" relating to "direct_position" objects in a version of the
+    // standard's model: a coordinate written into it is a compact position.
+    static bool IstKompakteLage(Eigenschaft const* definition);
+    // Marks the object changed as a write of a value does (its flags, and the
+    // page store's note), for a record that was written in place.
+    void MerkeGeaendert();
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -739,6 +755,9 @@ private:
     // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
     // for several long-text properties, 0x40 key not admitted by the profile.
     int SchluesselobjektPruefen() const;
+    // The same for an enumeration without key column: its long text is one of
+    // the enumeration's (0x10 when not, 0x02 when it has none).
+    int AufzaehlungswertPruefen(Text const& langtextname) const;
     // Reports the bits as catalogue messages; false when they make the object
     // invalid.
     bool MeldeSchluesselobjekt(int bits) const;

@@ -905,6 +905,9 @@ private:
                               Objektartfilter const* filter);
     // Enters the two catalogue codes into every position of the object's points.
     void SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const& system);
+    // The catalogue codes of the systems into every compact position the
+    // relation of the object holds (written back in place).
+    static void TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugssysteme const& codes);
 
     // The six properties whose element holds the object it points to.
     void EigenschaftswertObjekt_IDHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,

@@ -502,7 +502,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         {
             try {
                 leser.SchreibeEntity();
-            } catch (...) {
+            } catch (AusnahmeBehaelter const&) {
+            } catch (Ausnahme const&) {
+            } catch (structured_exception const& s) {
+                leser.Fehler(Umgebung::GibFehlermeldung(s, "", M::kAbbruchSchwer, M::kOrt), mt_fehler);
             }
         }
     } entitaetsschluss{*this};

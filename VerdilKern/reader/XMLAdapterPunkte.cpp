@@ -490,32 +490,51 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
     if (objekt == nullptr)
         return;
     FixMe fixiert(objekt);
-    auto const& bezuege = Gml::Bezogene;
+    bool const kompakt = Umgebung::GibKompakteGeometrie();
+    // The objects a relation refers to, when it holds references: one, or
+    // several in the aggregation the relation has (a set or a list).
+    auto bezuege = [](Fachobjekt const* o, Text const& relation, eAggreg mehrere) {
+        if (!o->HatEigenschaft(relation))
+            return std::vector<Fachobjekt*>();
+        AnyType const* wert = o->Gib(relation);
+        if (wert->IstMehrwertig() && wert->GibAggregation() != mehrere)
+            return std::vector<Fachobjekt*>();
+        return Gml::Bezogene(o, relation);
+    };
+    // In compact mode a relation may hold the positions themselves.
+    auto lagen = [kompakt](Fachobjekt const* o, Text const& relation) {
+        if (!kompakt || !o->HatEigenschaft(relation))
+            return false;
+        AnyType const* wert = o->Gib(relation);
+        return !wert->IstUnbelegt() && wert->GibTyp() == typ_koordinate;
+    };
     std::vector<Fachobjekt*> punkte;
     auto sammle = [&](std::vector<Fachobjekt*> const& neu) {
         punkte.insert(punkte.end(), neu.begin(), neu.end());
     };
+    bool eigeneLagen = false;
     Objektart const* punktobjekt = m_Sonderarten[sa_Punktobjekt_Modell];
     Objektart const* linienobjekt = m_Sonderarten[sa_Linienobjekt_Modell];
     if (punktobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, punktobjekt)) {
-        sammle(bezuege(objekt, m_str_dargestellt_von_Punkt));
+        sammle(bezuege(objekt, m_str_dargestellt_von_Punkt, agg_menge));
+        eigeneLagen = lagen(objekt, m_str_dargestellt_von_Punkt);
     } else if (linienobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, linienobjekt)) {
-        for (Fachobjekt* linie : bezuege(objekt, m_str_dargestellt_von_Linie)) {
+        for (Fachobjekt* linie : bezuege(objekt, m_str_dargestellt_von_Linie, agg_menge)) {
             FixMe l(linie);
-            for (Fachobjekt* element : bezuege(linie, m_str_besteht_aus_Linienelementen)) {
+            for (Fachobjekt* element : bezuege(linie, m_str_besteht_aus_Linienelementen, agg_liste)) {
                 FixMe e(element);
-                sammle(bezuege(element, m_str_beginnt_bei_Punkt));
-                sammle(bezuege(element, m_str_endet_bei_Punkt));
+                sammle(bezuege(element, m_str_beginnt_bei_Punkt, agg_menge));
+                sammle(bezuege(element, m_str_endet_bei_Punkt, agg_menge));
                 if (m_Sonderarten[sa_Kreisbogen] &&
                     Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Kreisbogen]))
-                    sammle(bezuege(element, m_str_hat_Zwischenpunkt));
+                    sammle(bezuege(element, m_str_hat_Zwischenpunkt, agg_menge));
                 if (m_Sonderarten[sa_Linienelement_Spline] &&
                     Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Linienelement_Spline]))
-                    sammle(bezuege(element, m_str_hat_Stuetzpunkte));
+                    sammle(bezuege(element, m_str_hat_Stuetzpunkte, agg_liste));
             }
         }
     }
-    if (punkte.empty())
+    if (punkte.empty() && !eigeneLagen)
         return;
     Datenbestand* bestand = objekt->GibDatenbestand();
     AnyType datumswert, systemwert;
@@ -526,14 +545,48 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
         GmlDatum(bestand, datum, datumswert);
         GmlSystem(bestand, system, systemwert);
     }
+    // Compact positions take the catalogue codes only, as a position read
+    // with no systems of its own would.
+    Bezugssysteme const codes{datum, system, krs_undefiniert, krs_undefiniert};
     for (Fachobjekt* punkt : punkte) {
         FixMe p(punkt);
-        for (Fachobjekt* position : bezuege(punkt, m_str_hat_Lage)) {
+        for (Fachobjekt* position : bezuege(punkt, m_str_hat_Lage, agg_menge)) {
             FixMe q(position);
             position->Setze(m_str_in_pos_ref_system, &datumswert);
             position->Setze(m_str_in_coordinate_system, &systemwert);
         }
+        if (lagen(punkt, m_str_hat_Lage))
+            TrageCodesEin(punkt, m_str_hat_Lage, codes);
     }
+    if (eigeneLagen)
+        TrageCodesEin(objekt, m_str_dargestellt_von_Punkt, codes);
+}
+
+void XMLAdapter::TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugssysteme const& codes)
+{
+    // The positions stand in the record itself, which is written in place.
+    AnyType& wert = *const_cast<AnyType*>(objekt->Gib(relation));
+    if (!wert.IstMehrwertig()) {
+        Koordinate k = wert.Gib<Koordinate>();
+        TrageSystemeEin(k, codes);
+        wert.Setze<Koordinate>(k);
+    } else if (wert.IstGeordnet()) {
+        Liste<Koordinate> neu;
+        for (Koordinate k : wert.Gib<Liste<Koordinate>>()) {
+            TrageSystemeEin(k, codes);
+            neu.push_back(k);
+        }
+        wert.Setze<Liste<Koordinate>>(neu);
+    } else {
+        Menge<Koordinate> neu;
+        for (Koordinate k : wert.Gib<Menge<Koordinate>>()) {
+            TrageSystemeEin(k, codes);
+            neu.insert(k);
+        }
+        wert.Setze<Menge<Koordinate>>(neu);
+    }
+    wert.Schuetze(true);
+    objekt->MerkeGeaendert();
 }
 
 } // namespace Verdil

@@ -15,6 +15,7 @@
 #include "tasks/KanalIntern.h"
 #include "tasks/KanalLeser.h"
 #include "tasks/Kanaltexte.h"
+#include "xml/Exception.h"
 
 #include <chrono>
 #include <cstdio>
@@ -275,14 +276,19 @@ public:
 
 private:
     // Failed exchanges are handed back here and released; their failure was
-    // reported where it happened.
+    // reported where it happened. A processor fault while they are released
+    // is reported here.
     static void PruefeWorker(TaskControl* worker)
     {
         for (int i = 0; i < 16; ++i) {
             try {
                 worker->PruefeStatus();
                 return;
-            } catch (...) {
+            } catch (AusnahmeBehaelter const&) {
+            } catch (Ausnahme const&) {
+            } catch (XercesXML::Exception const&) {
+            } catch (structured_exception const& fehler) {
+                KanalIntern::MeldeFadenfehler(GibDebugMeldung(&fehler));
             }
         }
     }

@@ -1079,7 +1079,7 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Flagge, Minimum, Maximum, La
   ('Wertetest', 'Lage',       'a', 'Koo', NULL, 0,  NULL,   NULL,   0, 1, NULL),
   ('Wertetest', 'Form',       'a', 'Geo', NULL, 0,  NULL,   NULL,   0, 1, NULL),
   ('Wertetest', 'Daten',      'a', 'Bin', NULL, 0,  NULL,   NULL,   0, 1, NULL),
-  ('Wertetest', 'Text_fix',   'a', 'Str', NULL, 0,  NULL,   NULL,   4, 0, NULL),
+  ('Wertetest', 'Text_fix',   'a', 'Text4', NULL, 0, NULL,   NULL,   4, 0, NULL),
   ('Wertetest', 'Text_laenge', 'a', 'Str', NULL, 0, '2',    '10',  10, 1, NULL),
   ('Wertetest', 'Text_muster', 'a', 'Str', NULL, 32, NULL,  NULL,   0, 1, '[A-Z]{2}[0-9]+'),
   ('Wertetest', 'Text_abgeleitet', 'a', 'Ableitung_A', NULL, 0, NULL, NULL, 0, 1, NULL);
@@ -1220,6 +1220,15 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Inverse, Laenge) VALUES
   ('Wertwandlung', 'Menge_Meter_Kilometer',      'am', 'Kilometer',       '2020', NULL, 0),
   ('Wertwandlung', 'Int_Menge',                  'a',  'Int',             '2019', NULL, 0),
   ('Wertwandlung', 'Int_Menge',                  'am', 'Int',             '2020', NULL, 0);
+-- A fixed-length text: the text-fixed category keeps the length of its data
+-- type, where a plain text is always variable. The second pair of properties
+-- of Bedingungstest, so that each of its two conditions has its own: a
+-- property that carries two conditions keeps only the last. Placed last, so
+-- that the numbers of the rows above stay.
+INSERT INTO stg_typ (Name, Vers, Art, Schema, Typ, Gen) VALUES
+  ('Text4', '1015,2019', 'DT', 'Datentypen', 6, 4);
+INSERT INTO stg_eig (Owner, Name, Form, Ziel) VALUES
+  ('Bedingungstest', 'd', 'a', 'Str');
 
 -- Expansion ----------------------------------------------------------------------
 

@@ -41,6 +41,56 @@ TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
 }
 
+// Every selector reaches its enumeration's texts, with that enumeration's
+// fallback for a value it lacks.
+TEST(TextZuWert, EachSelectorGivesTheTextOfItsEnumeration)
+{
+    struct Wert {
+        eAufzaehlungen art;
+        int wert;
+        char const* text;
+    } const faelle[] = {
+        {auf_eAufzaehlungen, 16, "tFbGeoTyp"},
+        {auf_eAufzaehlungen, 18, "<unbekannt>"},
+        {auf_eGeoFormat, 1, "Kompakt"},
+        {auf_eGeoTyp, 4, "Rechteck"},
+        {auf_eLinientyp, 3, "Klothoide"},
+        {auf_eKoordRefSys, 31467, "Gauß-Krüger Streifen 3 (DHDN)"},
+        {auf_eKoordRefSys, 12345, "<unbekannt>"},
+        {auf_eMeldTyp, -1, "abbruch"},
+        {auf_eAusnTyp, static_cast<int>(0xA0493003u), "TypUnpassend"},
+        {auf_eFortTyp, 2, "ende"},
+        {auf_eProtokollTyp, 3, "statuszeilen"},
+        {auf_eBundesland, 9, "Bayern"},
+        {auf_eEinheitTyp, 125, "Jahr"},
+        {auf_eMetadaten, 8, "time_stamp"},
+        {auf_eRootTag, 1, "feature"},
+        {auf_eImplizit, 6, "verdilBBox"},
+        {auf_eErweiterung, 4, "erweiterung_GDF"},
+        {auf_eLocObjState, 4, "zombie"},
+        {auf_eFbGeoTyp, 4, "Fläche"},
+        {auf_eAktion, 3, "Hinzufuegen"},
+        {auf_eModellierung, 1, "UML"},
+        {auf_eTypKategorie, 20, "Schlüsseltabelle"},
+        {auf_eElementtyp, 9, "gmlFeatureMember"},
+        {auf_eEnumeratorTyp, 12, "EigenschaftEnumerator"},
+        {auf_eKodierung, 2, "WINDOWS1252"},
+        {auf_eTypkennzeichner, 5, "Typkategorie"},
+        {auf_eEinstellung, 57, "Frontend"},
+        {auf_eTyp, 27, "Fläche"},
+        {auf_eTyp, 9, "<unbekannt>"},
+        {auf_eSort, 4, "normiert"},
+        {auf_eModelleigenschaft, 0, "XmlNamespace"},
+        {auf_eBedingungsTyp, 2, "oder"},
+        {static_cast<eAufzaehlungen>(29), 0, "<unbekannt>"},
+        {static_cast<eAufzaehlungen>(-1), 0, "<unbekannt>"},
+    };
+    for (Wert const& f : faelle)
+        EXPECT_EQ(Umgebung::GibTextZuWert(f.art, f.wert), Text(f.text)) << f.art << " " << f.wert;
+    // The error codes fall back to the number.
+    EXPECT_EQ(Umgebung::GibTextZuWert(auf_eAusnTyp, 0x1234), AlsText(static_cast<eAusnTyp>(0x1234)));
+}
+
 // One setting read and written by its own type.
 struct Fall {
     eEinstellung e;
