@@ -85,9 +85,10 @@ protected:
                 std::string const nachher = z->HatEigenschaft(eig->GibName()) ? Inhalt(z->Gib(eig->GibName())) : "";
                 // The kernel's own properties follow others: the inverse side a
                 // key-table entry keeps of a relation goes with that relation.
-                if (vorher != nachher)
+                if (vorher != nachher) {
                     EXPECT_TRUE(Genannt(meldungen, name) || eig->IstKuenstlich())
                         << art << " " << id << "." << name << ": " << vorher << " -> " << nachher;
+                }
             }
         }
     }
