@@ -2,11 +2,13 @@
 
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
+#include "xml/Exception.h"
 #include "xml/GZFileInputSource.h"
 #include "xml/XercesXML.h"
 #include "xml/XercesXMLTexte.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLEntityDecl.hpp>
 #include <xercesc/framework/URLInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
@@ -190,6 +192,13 @@ InputSource* EntityResolver::resolveEntity(XMLResourceIdentifier* id)
     default:
         Verweigere(id, systemId, Texte::kRefusedEntity);
     }
+}
+
+void EntityResolver::countExpansion(XMLEntityDecl const& entity)
+{
+    m_nExpandiert += entity.getValueLen();
+    if (m_nExpandiert > kEntityExpansionSize)
+        throw ParsingError(Texte::kExpandedTooMuch + std::to_string(kEntityExpansionSize) + Texte::kCharacters);
 }
 
 void EntityResolver::install(XercesDOMParser& parser, SecurityManager* securityManager)

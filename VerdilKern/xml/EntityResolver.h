@@ -8,7 +8,8 @@
 // - no external entity, general or parameter: the reference is refused;
 // - the external DTD subset of the document is skipped (read as empty), once the
 //   parser has announced it (setExternalSubset); the internal subset still
-//   expands, bounded by the security manager.
+//   expands, bounded by the security manager in the number of expansions and
+//   by this resolver in the text they add (countExpansion).
 //
 // A refusal throws a SAXParseException that names the location and, where the
 // parser knows it, the file, line and column of the reference; the parse ends
@@ -22,6 +23,7 @@
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
+class XMLEntityDecl;
 class SecurityManager;
 class XercesDOMParser;
 XERCES_CPP_NAMESPACE_END
@@ -32,6 +34,10 @@ namespace XercesXML {
 
 // The bound of entity expansions that a parser gets unless its owner sets one.
 inline constexpr XMLSize_t kEntityExpansionLimit = 50000;
+// The bound of the characters that the expansions of one parse may add. The
+// number of expansions alone lets a few large entities, each referenced often,
+// grow a small document a thousandfold.
+inline constexpr XMLSize_t kEntityExpansionSize = 10000000;
 
 class VERDIL_EXPORT EntityResolver : public XERCES_CPP_NAMESPACE::XMLEntityResolver {
 public:
@@ -54,6 +60,14 @@ public:
     void install(XERCES_CPP_NAMESPACE::SAX2XMLReader& reader,
                  XERCES_CPP_NAMESPACE::SecurityManager* securityManager);
 
+    // Each expansion of an internal entity in the content, from the parser's
+    // startEntityReference: adds the entity's text to the parse's sum and throws
+    // ParsingError (the document refused, as when the number of expansions
+    // passes its bound) once the sum passes kEntityExpansionSize. startDocument
+    // begins a new sum.
+    void countExpansion(XERCES_CPP_NAMESPACE::XMLEntityDecl const& entity);
+    void startDocument() { m_nExpandiert = 0; }
+
     // The location a reference names: an absolute path, or a URL with its
     // scheme. A relative reference is taken from its base (a path or a URL; the
     // current directory when there is none); a file URL becomes its path.
@@ -66,6 +80,7 @@ public:
 private:
     std::u16string m_strSubset;
     bool m_bSubset = false;
+    XMLSize_t m_nExpandiert = 0;
 };
 
 } // namespace XercesXML

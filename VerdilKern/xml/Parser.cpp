@@ -55,7 +55,13 @@ public:
     void startDocument() override
     {
         m_nTiefe = 0;
+        m_pResolver->startDocument();
         XercesDOMParser::startDocument();
+    }
+    void startEntityReference(XMLEntityDecl const& entity) override
+    {
+        m_pResolver->countExpansion(entity);
+        XercesDOMParser::startEntityReference(entity);
     }
     // The scanner looks up each element's namespace through all open
     // elements: a deeper document would cost the square of its depth.

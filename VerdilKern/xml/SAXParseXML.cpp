@@ -13,13 +13,15 @@
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLEntityDecl.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/ContentHandler.hpp>
 #include <xercesc/sax2/LexicalHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -104,6 +106,29 @@ auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
         throw ParsingError(fall.unbekannt);
     }
 }
+
+// The toolkit's SAX2 reader: the resolver counts the text of every entity
+// expansion (EntityResolver::countExpansion).
+class Leser : public SAX2XMLReaderImpl {
+public:
+    explicit Leser(EntityResolver& resolver)
+        : SAX2XMLReaderImpl(XMLPlatformUtils::fgMemoryManager), m_Resolver(resolver)
+    {
+    }
+    void startDocument() override
+    {
+        m_Resolver.startDocument();
+        SAX2XMLReaderImpl::startDocument();
+    }
+    void startEntityReference(XMLEntityDecl const& entity) override
+    {
+        m_Resolver.countExpansion(entity);
+        SAX2XMLReaderImpl::startEntityReference(entity);
+    }
+
+private:
+    EntityResolver& m_Resolver;
+};
 
 bool GleicheEinstellungen(HandlerSettings const* a, HandlerSettings const* b)
 {
@@ -228,7 +253,7 @@ void SAXParseXML::removeSecurityManager()
 bool SAXParseXML::setFeatures(SAXCommonHandler* handler, std::string const& location)
 {
     if (!m_pLeser) {
-        m_pLeser.reset(XMLReaderFactory::createXMLReader());
+        m_pLeser = std::make_unique<Leser>(*m_pResolver);
         if (!m_pSicherheit) {
             m_pSicherheit = std::make_unique<SecurityManager>();
             m_pSicherheit->setEntityExpansionLimit(kEntityExpansionLimit);

@@ -4,11 +4,13 @@
 #include "Toolkitprobe.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
+#include "support/Kindprozess.h"
 #include "support/Lauscher.h"
 #include "support/Ordner.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
+#include "xml/SAXReader.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,53 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
     parser.clearEntityExpansionLimit();
     EXPECT_NO_THROW(parser.parseString(tausend, "t.xml"));
     Fehlertext(parser, bombe, "bombe.xml");
+}
+
+// Few expansions of a large entity: 10,000 references to 100 kB would give 1 GB
+// of text, far within the bound of expansions. Refused as the expansions pass
+// the bound of their text, by the DOM parser and by the SAX reader alike, in a
+// child bounded in memory and time.
+TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
+{
+    std::string dokument = "<!DOCTYPE a [<!ELEMENT a (b)*><!ELEMENT b (#PCDATA)><!ENTITY gross '" +
+        std::string(100000, 'x') + "'>]><a><b>";
+    for (int i = 0; i < 10000; ++i)
+        dokument += "&gross;";
+    dokument += "</b></a>";
+    // The German text of the toolkit's error, then its detail.
+    auto const domFehler = [&]() -> std::string {
+        Parser parser(true, false);
+        try {
+            parser.parseString(dokument, "gross.xml");
+        } catch (ParsingError const& e) {
+            return std::string(e.message()) + "\n" + e.what();
+        }
+        return "no ParsingError";
+    };
+    auto const saxFehler = [&]() -> std::string {
+        SAXReader leser(dokument, "gross.xml");
+        try {
+            leser.getOneNode("b", 0);
+        } catch (ParsingError const& e) {
+            return std::string(e.message()) + "\n" + e.what();
+        }
+        return "no ParsingError";
+    };
+    for (auto const& weg : {std::function<std::string()>(domFehler), std::function<std::string()>(saxFehler)}) {
+        Verdil::Testhilfe::Kindergebnis const kind = Verdil::Testhilfe::ImKind(weg, 512, 60);
+        ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
+        EXPECT_EQ(kind.bericht.rfind("Fehler bei der Analyse einer XML-Datei.\n", 0), 0u) << kind.bericht;
+        EXPECT_TRUE(Enthaelt(kind.bericht, "XercesXML - The document's entities expand to more than 10000000 "
+                                           "characters."))
+            << kind.bericht;
+    }
+
+    // Within the bound, a large entity still expands.
+    std::string klein = "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY e '" + std::string(1000, 'y') + "'>]><a>";
+    for (int i = 0; i < 50; ++i)
+        klein += "&e;";
+    Parser parser(true, false);
+    EXPECT_EQ(parser.parseString(klein + "</a>", "k.xml").getFirstElementChild().getContentText().size(), 50000u);
 }
 
 TEST_F(ParserSicherheitTest, IncludedDocumentsAreGuardedToo)
