@@ -65,6 +65,18 @@ void CTETokenizer::Zuruecksetzen()
     m_bInString = false;
     m_nPos = 0;
     m_nFuellung = 0;
+    m_nZeilen = 0;
+    m_nGezaehlt = 0;
+}
+
+unsigned int CTETokenizer::GibZeile()
+{
+    if (m_nPos > m_nGezaehlt) {
+        char const* const block = m_pBlock.get();
+        m_nZeilen += static_cast<unsigned int>(std::count(block + m_nGezaehlt, block + m_nPos, '\n'));
+        m_nGezaehlt = m_nPos;
+    }
+    return m_nZeilen + 1;
 }
 
 bool CTETokenizer::IstBeendet()
@@ -74,6 +86,10 @@ bool CTETokenizer::IstBeendet()
 
 bool CTETokenizer::Fuelle()
 {
+    // The rest of the block leaves: its line breaks are counted now.
+    m_nPos = m_nFuellung;
+    GibZeile();
+    m_nGezaehlt = 0;
     m_nPos = 0;
     m_nFuellung = m_pEingabe->LiesBlock(m_pBlock.get(), kBlock);
     return m_nFuellung > 0;
