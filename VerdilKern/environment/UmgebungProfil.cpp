@@ -468,6 +468,17 @@ Schluessel const kSchluessel[] = {
          SetzeZahl(Umgebung::m_nHttpTimeout, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kHttpTimeout,
                    "HTTP Timeout: ");
      }},
+    {"MaxEntpackfaktor", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
+         SetzeZahl(Umgebung::m_nMaxEntpackfaktor, static_cast<unsigned int>(Anzahl(w)), "Entpackfaktor: ");
+     }},
+    {"MaxAntwort", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
+         // Every answer keeps a bound: 0 gives the default.
+         long long n = Anzahl(w);
+         SetzeZahl(Umgebung::m_nMaxAntwort, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kMaxAntwort,
+                   "Maximale Antwort (MB): ");
+     }},
 
     // decimals
     {"Vergleichsgenauigkeit", Form::Dezimal,
@@ -584,9 +595,9 @@ Schluessel const kSchluessel[] = {
              }
      }},
 };
-// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum
-// and KanalAlleAdressen.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 68);
+// The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum,
+// KanalAlleAdressen, MaxEntpackfaktor and MaxAntwort.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 70);
 
 struct Altname {
     char const* alt;

@@ -317,6 +317,8 @@ public:
     static unsigned int m_nStdChannel;
     static unsigned int m_nChannelTimeout;
     static unsigned int m_nHttpTimeout; // seconds; configuration key HttpTimeout
+    static unsigned int m_nMaxEntpackfaktor; // configuration key MaxEntpackfaktor
+    static unsigned int m_nMaxAntwort;       // megabytes; configuration key MaxAntwort
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;

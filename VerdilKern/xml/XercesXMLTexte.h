@@ -15,6 +15,10 @@ inline constexpr char kTranscodeFailed[] =
 
 // Input sources.
 inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
+// kGzipTooLarge + path + kGzipTooLarge2 + bytes + kGzipTooLarge3.
+inline constexpr char kGzipTooLarge[] = "XercesXML - The gzip file \"";
+inline constexpr char kGzipTooLarge2[] = "\" decompresses to more than ";
+inline constexpr char kGzipTooLarge3[] = " bytes (setting MaxEntpackfaktor).\n";
 
 // DOM node handle. The DOM error texts are a prefix, the operation in double
 // quotes, ": ", kErrorCode, the DOM error code and a line end.
