@@ -64,6 +64,8 @@ inline constexpr char kHttpScheme[] = "Only the http and https schemes are suppo
 inline constexpr char kHttpStatus[] = "The server answered with HTTP status ";
 inline constexpr char kHttpTimeout1[] = "No connection or no data within ";
 inline constexpr char kHttpTimeout2[] = " seconds (time-out).";
+inline constexpr char kHttpGesamtzeit1[] = "The transfer took longer than ";
+inline constexpr char kHttpGesamtzeit2[] = " seconds (setting KanalTimeout).";
 inline constexpr char kHttpOutputFile[] = "The output file cannot be written: ";
 inline constexpr char kPasswordMask[] = "****";
 
