@@ -14,6 +14,7 @@
 #include "Umgebung.h"
 #include "Verarbeiter.h"
 #include "support/Dateigroessengrenze.h"
+#include "support/Echoverarbeiter.h"
 #include "support/Kindprozess.h"
 #include "support/Ordner.h"
 #include "tasks/KanalLeser.h"
@@ -145,32 +146,7 @@ std::string LiesAlles(Eingabe* eingabe)
     return text;
 }
 
-// Answers with what the request carried; some parameters change how it serves.
-class Echo : public Verarbeiter {
-public:
-    Verarbeiter* Kopiere() const override { return new Echo; }
-    Text FuehreAus() override
-    {
-        std::string antwort = "id=" + std::to_string(GibKennung());
-        AnyType* namen = GibParameternamen();
-        for (Text const& name : namen->Gib<Liste<Text>>())
-            antwort += ";" + name.AlsString() + "=" + GibParameterwert(name).AlsString();
-        namen->Vernichte();
-        std::string const schlaf = GibParameterwert(Text("schlaf")).AlsString();
-        if (!schlaf.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(schlaf.c_str())));
-        if (GibParameterwert(Text("wirf")).length() > 0)
-            throw FehlerLesen(Text("Verarbeiter scheitert"));
-        std::string const groesse = GibParameterwert(Text("groesse")).AlsString();
-        if (!groesse.empty()) {
-            std::string gross(static_cast<std::size_t>(std::atol(groesse.c_str())), 'x');
-            for (std::size_t i = 0; i < gross.size(); i += 997)
-                gross[i] = static_cast<char>('a' + (i / 997) % 26);
-            return Text(std::move(gross));
-        }
-        return Text(antwort);
-    }
-};
+using Echo = Testhilfe::Echoverarbeiter;
 
 // A listening socket of the test's own on loopback, for backends that misbehave.
 class Fremdserver {
