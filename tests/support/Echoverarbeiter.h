@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -23,10 +24,11 @@ public:
     Text FuehreAus() override
     {
         std::string antwort = "id=" + std::to_string(GibKennung());
-        AnyType* namen = GibParameternamen();
-        for (Text const& name : namen->Gib<Liste<Text>>())
-            antwort += ";" + name.AlsString() + "=" + GibParameterwert(name).AlsString();
-        namen->Vernichte();
+        // A request without parameters gives an empty value of no element type.
+        std::unique_ptr<AnyType, void (*)(AnyType*)> namen(GibParameternamen(), [](AnyType* a) { a->Vernichte(); });
+        if (namen->GibAnzahl() != 0)
+            for (Text const& name : namen->Gib<Liste<Text>>())
+                antwort += ";" + name.AlsString() + "=" + GibParameterwert(name).AlsString();
         std::string const schlaf = GibParameterwert(Text("schlaf")).AlsString();
         if (!schlaf.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(schlaf.c_str())));
