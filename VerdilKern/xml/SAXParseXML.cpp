@@ -13,7 +13,8 @@
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/XMLEntityDecl.hpp>
+#include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -25,6 +26,7 @@
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -107,8 +109,18 @@ auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
     }
 }
 
-// The toolkit's SAX2 reader: the resolver counts the text of every entity
-// expansion (EntityResolver::countExpansion).
+// The scanner of a SAX2 reader, which only its validator names: the accessor is
+// protected, reached through a pointer to it taken in a derived class.
+struct Scannerzugang : XMLValidator {
+    static XMLScanner* Von(XMLValidator* validator)
+    {
+        XMLScanner* (XMLValidator::*const gib)() = &Scannerzugang::getScanner;
+        return validator != nullptr ? (validator->*gib)() : nullptr;
+    }
+};
+
+// The toolkit's SAX2 reader with the resolver's bound of the text that entities
+// add (see EntityResolver).
 class Leser : public SAX2XMLReaderImpl {
 public:
     explicit Leser(EntityResolver& resolver)
@@ -117,13 +129,19 @@ public:
     }
     void startDocument() override
     {
-        m_Resolver.startDocument();
+        m_Resolver.startDocument(Scannerzugang::Von(getValidator()));
         SAX2XMLReaderImpl::startDocument();
     }
-    void startEntityReference(XMLEntityDecl const& entity) override
+    void entityDecl(DTDEntityDecl const& entity, bool isPEDecl, bool isIgnored) override
     {
-        m_Resolver.countExpansion(entity);
-        SAX2XMLReaderImpl::startEntityReference(entity);
+        m_Resolver.entityDeclared(entity, isPEDecl, isIgnored);
+        SAX2XMLReaderImpl::entityDecl(entity, isPEDecl, isIgnored);
+    }
+    void endIntSubset() override
+    {
+        SAX2XMLReaderImpl::endIntSubset();
+        if (XMLScanner* scanner = Scannerzugang::Von(getValidator()))
+            m_Resolver.endInternalSubset(*scanner);
     }
 
 private:

@@ -76,9 +76,6 @@ inline constexpr char kRefusedEntity[] = "\": external entities are not resolved
 inline constexpr char kRefusedNetwork[] =
     "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff.";
 inline constexpr char kRefusedScheme[] = "\": only local files and http or https addresses are read.";
-// Followed by the bound and kCharacters.
-inline constexpr char kExpandedTooMuch[] = "XercesXML - The document's entities expand to more than ";
-inline constexpr char kCharacters[] = " characters.";
 
 // DOM parser.
 inline constexpr char kParserNotInitialized[] =

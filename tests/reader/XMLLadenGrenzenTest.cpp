@@ -114,7 +114,7 @@ TEST_F(XMLLadenGrenzenTest, ADocumentWhoseEntitiesExpandAThousandfoldIsRefused)
         // Refused as the parse's other failures are: no object, the reason as
         // the load error.
         EXPECT_EQ(kind.bericht.rfind("Objekte 0; Ladefehler ", 0), 0u) << kind.bericht;
-        EXPECT_NE(kind.bericht.find("entities expand to more than 10000000 characters.\n"), std::string::npos)
+        EXPECT_NE(kind.bericht.find("parser has encountered more than '100' entity expansions"), std::string::npos)
             << kind.bericht;
     }
 }

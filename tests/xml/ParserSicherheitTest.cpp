@@ -213,18 +213,27 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
 }
 
 // Few expansions of a large entity: 10,000 references to 100 kB would give 1 GB
-// of text, far within the bound of expansions. Refused as the expansions pass
-// the bound of their text, by the DOM parser and by the SAX reader alike, in a
-// child bounded in memory and time.
+// of text, far within the bound of expansions. After the internal subset the
+// bound of expansions is narrowed so that they add 10,000,000 characters at
+// most (here 100 expansions), in the content and in an attribute value alike:
+// the document is refused as one past the bound of expansions is, by the DOM
+// parser and by the SAX reader, in a child bounded in memory and time.
 TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
 {
-    std::string dokument = "<!DOCTYPE a [<!ELEMENT a (b)*><!ELEMENT b (#PCDATA)><!ENTITY gross '" +
-        std::string(100000, 'x') + "'>]><a><b>";
+    std::string verweise;
     for (int i = 0; i < 10000; ++i)
-        dokument += "&gross;";
-    dokument += "</b></a>";
+        verweise += "&gross;";
+    std::string const dtd = "<!DOCTYPE a [<!ELEMENT a (b)*><!ATTLIST a x CDATA #IMPLIED><!ELEMENT b (#PCDATA)>"
+                            "<!ENTITY gross '" + std::string(100000, 'x') + "'>]>";
+    struct Fall {
+        char const* name;
+        std::string dokument;
+    } const faelle[] = {
+        {"content", dtd + "<a><b>" + verweise + "</b></a>"},
+        {"attribute", dtd + "<a x='" + verweise + "'><b/></a>"},
+    };
     // The German text of the toolkit's error, then its detail.
-    auto const domFehler = [&]() -> std::string {
+    auto const domFehler = [](std::string const& dokument) -> std::string {
         Parser parser(true, false);
         try {
             parser.parseString(dokument, "gross.xml");
@@ -233,7 +242,7 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
         }
         return "no ParsingError";
     };
-    auto const saxFehler = [&]() -> std::string {
+    auto const saxFehler = [](std::string const& dokument) -> std::string {
         SAXReader leser(dokument, "gross.xml");
         try {
             leser.getOneNode("b", 0);
@@ -242,21 +251,32 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
         }
         return "no ParsingError";
     };
-    for (auto const& weg : {std::function<std::string()>(domFehler), std::function<std::string()>(saxFehler)}) {
-        Verdil::Testhilfe::Kindergebnis const kind = Verdil::Testhilfe::ImKind(weg, 512, 60);
-        ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
-        EXPECT_EQ(kind.bericht.rfind("Fehler bei der Analyse einer XML-Datei.\n", 0), 0u) << kind.bericht;
-        EXPECT_TRUE(Enthaelt(kind.bericht, "XercesXML - The document's entities expand to more than 10000000 "
-                                           "characters."))
-            << kind.bericht;
+    for (Fall const& f : faelle) {
+        for (auto const& weg : {std::function<std::string(std::string const&)>(domFehler),
+                                std::function<std::string(std::string const&)>(saxFehler)}) {
+            SCOPED_TRACE(f.name);
+            Verdil::Testhilfe::Kindergebnis const kind =
+                Verdil::Testhilfe::ImKind([&] { return weg(f.dokument); }, 512, 60);
+            ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
+            EXPECT_EQ(kind.bericht.rfind("Fehler bei der Analyse einer XML-Datei.\n", 0), 0u) << kind.bericht;
+            EXPECT_TRUE(Enthaelt(kind.bericht, "parser has encountered more than '100' entity expansions"))
+                << kind.bericht;
+        }
     }
 
-    // Within the bound, a large entity still expands.
+    // Within the bound a large entity still expands, and a parser's next
+    // document has the full bound of expansions again.
     std::string klein = "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY e '" + std::string(1000, 'y') + "'>]><a>";
     for (int i = 0; i < 50; ++i)
         klein += "&e;";
+    std::string const tausend =
+        "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+        "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><a>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</a>";
     Parser parser(true, false);
     EXPECT_EQ(parser.parseString(klein + "</a>", "k.xml").getFirstElementChild().getContentText().size(), 50000u);
+    EXPECT_EQ(parser.parseString(tausend, "t.xml").getFirstElementChild().getContentText().size(), 1000u);
+    SAXReader leser(klein + "</a>", "k.xml");
+    EXPECT_EQ(leser.getOneNode("a", 0).getFirstElementChild().getContentText().size(), 50000u);
 }
 
 TEST_F(ParserSicherheitTest, IncludedDocumentsAreGuardedToo)
