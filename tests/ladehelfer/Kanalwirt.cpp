@@ -45,8 +45,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Aufruf: %s <Port> <Wartezeit> [langsam]\n", argv[0]);
         return 2;
     }
-    if (argc == 4 && std::strcmp(argv[3], "langsam") == 0)
-        Verdil::Umgebung::Registriere(new Bremse, Verdil::pt_meldungen); // lives to the exit
+    // Lives to the exit, which may still report through it.
+    static Bremse* const bremse = argc == 4 && std::strcmp(argv[3], "langsam") == 0 ? new Bremse : nullptr;
+    if (bremse != nullptr)
+        Verdil::Umgebung::Registriere(bremse, Verdil::pt_meldungen);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit grenze{256u << 20, 256u << 20};
     setrlimit(RLIMIT_FSIZE, &grenze);
