@@ -70,9 +70,9 @@ constexpr eTyp kTypen[] = {
     typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  // 35-41
     typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,  // 42-48
     typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer, // 49-55
-    typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_boolean,                           // 56-60
+    typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_boolean, typ_integer, typ_integer, // 56-62
 };
-static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 61);
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 63);
 
 Text Name(eEinstellung e)
 {
@@ -178,7 +178,7 @@ void UmgebungIntern::SichereProfil()
 eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
 {
     art = auf_eTyp;
-    if (einstellung < 0 || einstellung > es_KanalAlleAdressen)
+    if (einstellung < 0 || einstellung > es_MaxAntwort)
         return typ_leer;
     return kTypen[einstellung];
 }
@@ -355,6 +355,10 @@ Text Umgebung::GibEinstellung<Text>(eEinstellung e)
         return Dezimal(m_nStdChannel);
     case es_KanalTimeout:
         return Dezimal(m_nChannelTimeout);
+    case es_MaxEntpackfaktor:
+        return Dezimal(m_nMaxEntpackfaktor);
+    case es_MaxAntwort:
+        return Dezimal(m_nMaxAntwort);
     default:
         return Text();
     }
@@ -386,6 +390,10 @@ int Umgebung::GibEinstellung<int>(eEinstellung e)
         return static_cast<int>(m_nStdChannel);
     case es_KanalTimeout:
         return static_cast<int>(m_nChannelTimeout);
+    case es_MaxEntpackfaktor:
+        return static_cast<int>(m_nMaxEntpackfaktor);
+    case es_MaxAntwort:
+        return static_cast<int>(m_nMaxAntwort);
     default:
         return -1;
     }
@@ -653,6 +661,12 @@ void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
         break;
     case es_KanalTimeout:
         m_nChannelTimeout = static_cast<unsigned int>(wert);
+        break;
+    case es_MaxEntpackfaktor:
+        m_nMaxEntpackfaktor = wert < 0 ? Grundwert::kEntpackfaktor : static_cast<unsigned int>(wert);
+        break;
+    case es_MaxAntwort:
+        m_nMaxAntwort = wert <= 0 ? Grundwert::kMaxAntwort : static_cast<unsigned int>(wert);
         break;
     default:
         break;

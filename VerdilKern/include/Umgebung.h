@@ -329,6 +329,8 @@ public:
     // Milliseconds a storage database waits for another process's lock; key
     // DatenbankTimeout. Read by every new database handle.
     static unsigned int m_nDatenbankTimeout;
+    static unsigned int m_nMaxEntpackfaktor; // configuration key MaxEntpackfaktor
+    static unsigned int m_nMaxAntwort;       // megabytes; configuration key MaxAntwort
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;

@@ -5,7 +5,8 @@
 // Order: first the services that lower areas reach through their hooks (each
 // registration only stores a table, so nothing later finds a hook unconnected),
 // then the object base's locks, the message catalogue, the exception factory, the
-// stack walker and the translator of the loading thread, the container registry.
+// stack walker and the translator of the loading thread, the container registry,
+// and last the environment's exit handler.
 // Everything it touches is reached through function-local statics, so the link
 // order of the translation units does not matter.
 
@@ -82,6 +83,10 @@ __attribute__((constructor)) void KernEintritt()
         install_se_translator();
     });
     Fuehre([] { StarteAggregatContainer(); });
+    // Last: an environment made while the load ran (a configuration line it
+    // refused reports through an exception object) gets its exit handler now,
+    // after every static made above.
+    Fuehre([] { UmgebungIntern::KernGeladen(); });
 }
 
 } // namespace

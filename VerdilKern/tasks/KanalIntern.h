@@ -66,8 +66,11 @@ struct KanalIntern {
     // Takes the answer out; the caller owns a spool file it announces.
     static Text Nimm(uint64_t kennung);
     static void Entferne(uint64_t kennung);
-    // A spool file not yet announced: deleted when the table drops its answer.
+    // A spool file being written or not yet announced: deleted when the table
+    // drops its answer, or by the shut-down (LeereAntworten). Vergiss: the
+    // exchange that writes it removes it itself.
     static void MerkeSpooldatei(std::string const& pfad);
+    static void VergissSpooldatei(std::string const& pfad);
     // Every answer and spool file (shut-down).
     static void LeereAntworten();
     // Wakes whoever waits for an answer or for queued work; Warte sleeps at most

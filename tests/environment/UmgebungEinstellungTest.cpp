@@ -37,7 +37,9 @@ TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
     EXPECT_EQ(AlsText(es_Frontend), Text("Frontend"));
     EXPECT_EQ(AlsText(es_XMLSchemaNetzzugriff), Text("XMLSchemaNetzzugriff"));
     EXPECT_EQ(AlsText(es_KanalAlleAdressen), Text("KanalAlleAdressen"));
-    EXPECT_EQ(AlsText(static_cast<eEinstellung>(61)), Text("<unbekannt>"));
+    EXPECT_EQ(AlsText(es_MaxEntpackfaktor), Text("MaxEntpackfaktor"));
+    EXPECT_EQ(AlsText(es_MaxAntwort), Text("MaxAntwort"));
+    EXPECT_EQ(AlsText(static_cast<eEinstellung>(63)), Text("<unbekannt>"));
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
 }
 
@@ -107,7 +109,8 @@ TEST_F(Einstellung, TypesOfAllSettings)
         {es_Gitterdatei, typ_string},       {es_MaxThreads, typ_integer},
         {es_Frontend, typ_boolean},         {es_XMLSchemaNetzzugriff, typ_boolean},
         {es_ProfilNamensraum, typ_string},  {es_KanalAlleAdressen, typ_boolean},
-        {static_cast<eEinstellung>(61), typ_leer},
+        {es_MaxEntpackfaktor, typ_integer}, {es_MaxAntwort, typ_integer},
+        {static_cast<eEinstellung>(63), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -185,6 +188,11 @@ TEST_F(Einstellung, IntegerSettingsWithTheirRules)
         {es_StandardKanal, 70000, 24641, "24641"},
         {es_StandardKanal, 65534, 65534, "65534"},
         {es_KanalTimeout, 5, 5, "5"},
+        {es_MaxEntpackfaktor, 30, 30, "30"},
+        {es_MaxEntpackfaktor, 0, 0, "0"},
+        {es_MaxEntpackfaktor, -1, 100, "100"},
+        {es_MaxAntwort, 16, 16, "16"},
+        {es_MaxAntwort, 0, 1024, "1024"},
     };
     for (Zahlfall const& f : faelle) {
         Umgebung::SetzeEinstellung<int>(f.e, f.gesetzt);
@@ -339,7 +347,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
          "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
         {es_Nebenlaeufigkeit, 3,
          "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(61), 0,
+        {static_cast<eEinstellung>(63), 0,
          "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
@@ -370,7 +378,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
     // Every setting has a text form, except a number beyond the table.
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchemavalidierung), Text());
     try {
-        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(61));
+        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(63));
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);
