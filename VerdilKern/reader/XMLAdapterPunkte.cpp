@@ -13,6 +13,7 @@
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Liste.h"
+#include "Menge.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Umgebung.h"
@@ -73,6 +74,26 @@ std::vector<Fachobjekt*> Gml::Bezogene(Fachobjekt const* objekt, Text const& rel
     return aus;
 }
 
+std::vector<PasIdentifizierer> Gml::BezogeneHandles(Fachobjekt const* objekt, Text const& relation)
+{
+    std::vector<PasIdentifizierer> aus;
+    if (!objekt->HatEigenschaft(relation))
+        return aus;
+    AnyType const* wert = objekt->Gib(relation);
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+        return aus;
+    if (!wert->IstMehrwertig()) {
+        aus.push_back(wert->Gib<PasIdentifizierer>());
+    } else if (wert->IstGeordnet()) {
+        for (PasIdentifizierer const& handle : wert->Gib<Liste<PasIdentifizierer>>())
+            aus.push_back(handle);
+    } else {
+        for (PasIdentifizierer const& handle : wert->Gib<Menge<PasIdentifizierer>>())
+            aus.push_back(handle);
+    }
+    return aus;
+}
+
 void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
 {
     bool const uml = m_Version.GibModellierung() == mod_uml;
@@ -124,8 +145,9 @@ bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
         if (!Fachobjekt::LiesKoordinate(position, k))
             return false;
     }
-    position->Vernichte();
+    // The point first: a failure leaves the position as it was.
     GmlSetzeKoordinate(punkt, k);
+    position->Vernichte();
     return true;
 }
 
@@ -344,17 +366,37 @@ Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* z
                                          Objektartfilter const* filter, bool direkt)
 {
     std::unique_ptr<VerdilObjekt, Vernichter> halter(dynamic_cast<Koordinate*>(position));
-    Fachobjekt* punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
-    if (punkt == nullptr)
-        WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    auto* const objekt = dynamic_cast<Fachobjekt*>(position);
+    Fachobjekt* punkt = nullptr;
+    try {
+        punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
+        if (punkt == nullptr)
+            WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    } catch (...) {
+        if (objekt != nullptr)
+            objekt->Fixiere(false);
+        throw;
+    }
     if (direkt) {
         _Statistik(m_Sonderarten[sa_direct_position], m_str_direct_position, punkt, &statistik, filter);
     }
-    if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
-        if (!PositionKompakt(punkt, objekt)) {
-            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+    if (objekt != nullptr) {
+        // The pin goes once the point holds the position; a position that
+        // becomes the point's compact one goes itself.
+        FixMe fixiert(punkt);
+        bool kompakt = false;
+        try {
+            kompakt = PositionKompakt(punkt, objekt);
+            if (!kompakt) {
+                Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+                GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+            }
+        } catch (...) {
+            objekt->Fixiere(false);
+            throw;
         }
+        if (!kompakt)
+            objekt->Fixiere(false);
     } else if (auto* k = dynamic_cast<Koordinate*>(position)) {
         GmlSetzeKoordinate(punkt, *k);
     }

@@ -975,6 +975,12 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
                         Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
                         tiefer.push_back(e);
+                        // A set's partners go out as its geometry does (putGeo):
+                        // in the order the handles of a load give, which depends
+                        // on the slots the load's threads took, the same data
+                        // would make other documents.
+                        if (wert->GibAggregation() != agg_liste)
+                            NachNummer(ziele);
                         for (PasIdentifizierer const& h : ziele) {
                             if (!darf()) {
                                 ++geschrieben;

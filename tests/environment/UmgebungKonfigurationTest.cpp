@@ -7,6 +7,7 @@
 #include "structured_exception.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
+#include "support/Katalogpfade.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace Verdil {
@@ -489,6 +492,19 @@ TEST_F(Konfiguration, RefusedValuesAreReportedAndTheRestIsRead)
     EXPECT_TRUE((*log)->Enthaelt("warnung: 0@0@x enthält ungültige Angabe für Koordinatensysteme"));
     EXPECT_DOUBLE_EQ(ErfrageGenauigkeitKoordinaten(), 0.01);
     EXPECT_TRUE(Umgebung::m_bVerbose);
+}
+
+// A host that keeps the shipped configuration loads with two worker threads:
+// on point and line documents as on relation-rich ones faster than without,
+// where the processors' count of them loads relation-rich documents slower.
+TEST_F(Konfiguration, TheShippedConfigurationLoadsWithTwoThreads)
+{
+    std::ifstream datei(Testhilfe::kKonfiguration, std::ios::binary);
+    std::string const inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(inhalt.empty()) << Testhilfe::kKonfiguration;
+    Mitschrift* log = Lies(inhalt);
+    EXPECT_EQ(Umgebung::m_nNumThreads, 2u);
+    EXPECT_TRUE((*log)->Enthaelt("debug: Anzahl Threads in XML Reader: 2"));
 }
 
 TEST(Modulverzeichnis, IsTheFolderOfTheKernelLibrary)
