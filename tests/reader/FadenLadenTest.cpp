@@ -41,8 +41,9 @@ protected:
         P::Fadenweise(*m_Leser, threads != 0);
         Datenbestand* bestand = Lade();
         EXPECT_NE(bestand, nullptr);
-        if (bestand != nullptr)
+        if (bestand != nullptr) {
             EXPECT_EQ(bestand->GibAnzahl(), m_nObjekte);
+        }
         EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
         return bestand;
     }
@@ -67,7 +68,7 @@ protected:
             schreiber->SetzeSortierung(sort_alphanumerisch);
             schreiber->Entlade(bestand);
         }
-        return VerdilTest::Maskiere(VerdilTest::Gold::Lies(pfad));
+        return VerdilTest::NummeriereGeometrieIds(VerdilTest::Maskiere(VerdilTest::Gold::Lies(pfad)));
     }
 
     std::string m_strDokument;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace VerdilTest {
@@ -76,6 +77,43 @@ inline std::string Maskiere(std::string text)
     text = Gold::Ersetze(text, "preprocessor_version>", Gold::NachTagbeginn, kein_tag, 0);
     text = Gold::Ersetze(text, "Hash-Summe: ", ueberall, hex, 64, 64);
     return Gold::Ersetze(text, "FC_", ueberall, ziffer, 1);
+}
+
+// The identifiers the writer makes from geometry object numbers ("Curve.4711",
+// "#Point.12", also after "Multi"), renumbered in the order they first appear:
+// object numbers follow the order in which a load made the geometry, which
+// worker threads change, while what refers to what must stay the same.
+inline std::string NummeriereGeometrieIds(std::string const& text)
+{
+    static char const* const kArten[] = {"Point.", "Curve.", "Polygon.", "Solid.", "Other."};
+    std::map<std::string, std::size_t> neu;
+    std::string aus;
+    aus.reserve(text.size());
+    std::size_t p = 0;
+    while (p < text.size()) {
+        std::size_t treffer = std::string::npos, laenge = 0;
+        for (char const* art : kArten) {
+            std::size_t const q = text.find(art, p);
+            if (q < treffer) {
+                treffer = q;
+                laenge = std::char_traits<char>::length(art);
+            }
+        }
+        if (treffer == std::string::npos)
+            break;
+        std::size_t ende = treffer + laenge;
+        while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9')
+            ++ende;
+        aus.append(text, p, treffer + laenge - p);
+        if (ende > treffer + laenge) {
+            std::string const art(text, treffer, laenge), nummer(text, treffer + laenge, ende - treffer - laenge);
+            auto const [it, eingetragen] = neu.emplace(art + nummer, neu.size());
+            aus += std::to_string(it->second);
+        }
+        p = ende;
+    }
+    aus.append(text, p, std::string::npos);
+    return aus;
 }
 
 namespace Gold {
