@@ -20,6 +20,7 @@
 #include "VersionEnumerator.h"
 #include "Version.h"
 #include "support/Halter.h"
+#include "StdCKatalogbeispiele.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,8 @@ public:
     // A live object of the class that the function can use.
     void* Beispiel(std::string const& klasse)
     {
+        if (void* h = m_Katalog.Beispiel(klasse))
+            return h;
         std::string const typ = Elementtyp(m_strFunktion);
         if (klasse == "AnyType" || klasse == "Objekt")
             return Handle(BeispielWert(typ));
@@ -196,6 +199,12 @@ public:
     {
         void* h = Beispiel(klasse);
         VerdilObjekt_Vernichte(h, nullptr);
+        // An object the kernel keeps refuses to go: a freed object of another class
+        // is as dead a handle.
+        if (VerdilObjekt::IstLebend(h)) {
+            h = Handle(Datum::Heute());
+            VerdilObjekt_Vernichte(h, nullptr);
+        }
         return h;
     }
 
@@ -275,6 +284,8 @@ private:
     }
 
     std::string m_strFunktion;
+    // Destroyed after the objects below, which may refer to its samples.
+    VerdilTest::Katalogbeispiele m_Katalog{m_strFunktion};
     std::vector<VerdilObjekt*> m_vObjekte;
     std::vector<CText*> m_vTexte;
     std::vector<Collection*> m_vCollections;
@@ -458,7 +469,8 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 
     }
     for (std::string const& name : gescheitert)
-        EXPECT_TRUE(kErwarteteFehler.count(name)) << name << " failed with its sample arguments";
+        EXPECT_TRUE(kErwarteteFehler.count(name) || VerdilTest::kErwarteteKatalogfehler.count(name))
+            << name << " failed with its sample arguments";
 }
 
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)
