@@ -28,6 +28,7 @@
 #include "Profil.h"
 #include "SchemaEnumerator.h"
 #include "Version.h"
+#include "VersionEnumerator.h"
 
 #include <set>
 #include <string>

@@ -473,6 +473,56 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
             << name << " failed with its sample arguments";
 }
 
+// The pins of a domain object, counted by taking them off one by one and putting
+// them back.
+unsigned int Pins(Fachobjekt const* objekt)
+{
+    unsigned int n = 0;
+    try {
+        for (;; ++n)
+            objekt->Fixiere(false);
+    } catch (Ausnahme const&) {
+    }
+    for (unsigned int i = 0; i < n; ++i)
+        objekt->Fixiere(true);
+    return n;
+}
+
+// Every function that takes a domain object pins it for its call alone: the
+// object has as many pins afterwards as before, whether the call succeeds or
+// fails. The test holds a pin of its own, so that one taken off too many shows.
+TEST(StdCTabelle, ACallReleasesThePinsItTookOnEveryPath)
+{
+    int geprueft = 0;
+    for (auto const* e : Operationen()) {
+        auto const parameter = LiesParameter(e->parameter);
+        Probe probe(e->name);
+        Aufruf a(*e, probe);
+        std::vector<Fachobjekt*> objekte;
+        for (std::size_t i = 0; i < parameter.size(); ++i)
+            if (parameter[i].IstHandle() && parameter[i].art.find('!') != std::string::npos)
+                if (auto* o = dynamic_cast<Fachobjekt*>(static_cast<VerdilObjekt*>(a.argumente.werte[i].p)))
+                    objekte.push_back(o);
+        if (objekte.empty())
+            continue;
+        std::vector<std::unique_ptr<FixMe>> eigene;
+        std::vector<unsigned int> vorher;
+        for (Fachobjekt* o : objekte) {
+            eigene.push_back(std::make_unique<FixMe>(o));
+            vorher.push_back(Pins(o));
+        }
+        int32_t const rc = e->rufe(a.argumente);
+        for (std::size_t i = 0; i < objekte.size(); ++i)
+            EXPECT_EQ(Pins(objekte[i]), vorher[i]) << e->name << (rc == 0 ? "" : " (failed)");
+        if (rc == 0)
+            a.GibErgebnisFrei();
+        else
+            VerdilObjekt_Vernichte(a.exc, nullptr);
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 40);
+}
+
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)
 {
     Dl_info info{};
