@@ -362,6 +362,23 @@ TEST_F(StdCFachobjekt, IdentifiersUserAttributeNamesAndCopiesOfTheValues)
     EXPECT_LT(gesetzt.size(), static_cast<std::size_t>(anzahl));
 }
 
+// The array of a value's domain objects has one pointer-sized handle per slot,
+// the objects themselves: nothing wider is written, nothing past the count.
+TEST_F(StdCFachobjekt, AnArrayOfObjectsGetsOneHandlePerSlot)
+{
+    std::vector<void*> const objekte = {Neu("Punkt"), Neu("Punkt"), Neu("Strasse")};
+    Griff liste;
+    ASSERT_TRUE(Gelingt(AnyType_Erzeuge_1(&liste, exc, 1), exc));
+    for (void* o : objekte)
+        ASSERT_TRUE(Gelingt(AnyType_FuegeHinzu_Fachobjekt(liste, exc, o), exc));
+    void* const kMuster = reinterpret_cast<void*>(0x5a5a5a5a5a5a5a5aull);
+    std::vector<void*> feld(objekte.size() + 2, kMuster);
+    ASSERT_TRUE(Gelingt(AnyType_GibAlle_Fachobjekt(liste, exc, feld.data()), exc));
+    EXPECT_EQ(std::vector<void*>(feld.begin(), feld.begin() + 3), objekte);
+    EXPECT_EQ(feld[3], kMuster);
+    EXPECT_EQ(feld[4], kMuster);
+}
+
 TEST_F(StdCFachobjekt, ForeignLinksCodeMeaningsSystemsAndConversions)
 {
     EXPECT_EQ(Antwort(Fachobjekt_Verknuepfe(objekt, &antwort, exc, nullptr)), 0);
