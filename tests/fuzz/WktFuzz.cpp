@@ -47,7 +47,8 @@ void Lies(void* g)
     Pruefe(Geometrie_GibWKT(g, &t, &exc), exc);
     Pruefe(Geometrie_GibText(g, &t, &exc), exc);
     VerdilCBefreieText(&t);
-    double laenge = 0;
+    // A geometry without a length is not interpolated either.
+    double laenge = 1e300;
     Pruefe(Geometrie_GibLaenge(g, &laenge, &exc), exc);
     int32_t typ = 0;
     Pruefe(Geometrie_GibGeometrietyp(g, &typ, &exc), exc);
@@ -58,8 +59,13 @@ void Lies(void* g)
     Frei(neu);
     Pruefe(Geometrie_Transformiere(g, &neu, &exc, 25832), exc);
     Frei(neu);
-    Pruefe(Geometrie_Interpoliere(g, &neu, &exc, 0.5), exc);
-    Frei(neu);
+    // The kernel bounds an interpolation at two million points a segment, which
+    // a sanitized run takes minutes over: only curves of a length that keeps the
+    // count small are interpolated.
+    if (laenge < 1e4) {
+        Pruefe(Geometrie_Interpoliere(g, &neu, &exc, 0.5), exc);
+        Frei(neu);
+    }
     uint8_t geschlossen = 0;
     if (typ == 2)
         Pruefe(GeoPfad_IstGeschlossen(g, &geschlossen, &exc), exc);
