@@ -1,6 +1,8 @@
 #include "EnumeratorFunktionen.h"
 
 #include "Enumerator.h"
+#include "Geometrie.h"
+#include "GeometrieEnumerator.h"
 #include "Version.h"
 #include "VersionEnumerator.h"
 
@@ -12,6 +14,14 @@ Version* NeueVersion(Enumerator const* enumerator)
     if (version == nullptr || dynamic_cast<Version::VersionEnumerator const*>(enumerator) != nullptr)
         return const_cast<Version*>(version);
     return version->Kopiere();
+}
+
+Geometrie* NeueGeometrie(Enumerator const* enumerator)
+{
+    Geometrie* geometrie = enumerator->GibObjekt<Geometrie*>();
+    if (geometrie == nullptr || dynamic_cast<GeometrieEnumerator const*>(enumerator) != nullptr)
+        return geometrie;
+    return geometrie->Kopiere();
 }
 
 } // namespace Verdil::StdC

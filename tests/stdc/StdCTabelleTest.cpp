@@ -20,6 +20,7 @@
 #include "VersionEnumerator.h"
 #include "Version.h"
 #include "support/Halter.h"
+#include "StdCKatalogbeispiele.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,8 @@ public:
     // A live object of the class that the function can use.
     void* Beispiel(std::string const& klasse)
     {
+        if (void* h = m_Katalog.Beispiel(klasse))
+            return h;
         std::string const typ = Elementtyp(m_strFunktion);
         if (klasse == "AnyType" || klasse == "Objekt")
             return Handle(BeispielWert(typ));
@@ -196,6 +199,12 @@ public:
     {
         void* h = Beispiel(klasse);
         VerdilObjekt_Vernichte(h, nullptr);
+        // An object the kernel keeps refuses to go: a freed object of another class
+        // is as dead a handle.
+        if (VerdilObjekt::IstLebend(h)) {
+            h = Handle(Datum::Heute());
+            VerdilObjekt_Vernichte(h, nullptr);
+        }
         return h;
     }
 
@@ -275,6 +284,8 @@ private:
     }
 
     std::string m_strFunktion;
+    // Destroyed after the objects below, which may refer to its samples.
+    VerdilTest::Katalogbeispiele m_Katalog{m_strFunktion};
     std::vector<VerdilObjekt*> m_vObjekte;
     std::vector<CText*> m_vTexte;
     std::vector<Collection*> m_vCollections;
@@ -458,7 +469,58 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 
     }
     for (std::string const& name : gescheitert)
-        EXPECT_TRUE(kErwarteteFehler.count(name)) << name << " failed with its sample arguments";
+        EXPECT_TRUE(kErwarteteFehler.count(name) || VerdilTest::kErwarteteKatalogfehler.count(name))
+            << name << " failed with its sample arguments";
+}
+
+// The pins of a domain object, counted by taking them off one by one and putting
+// them back.
+unsigned int Pins(Fachobjekt const* objekt)
+{
+    unsigned int n = 0;
+    try {
+        for (;; ++n)
+            objekt->Fixiere(false);
+    } catch (Ausnahme const&) {
+    }
+    for (unsigned int i = 0; i < n; ++i)
+        objekt->Fixiere(true);
+    return n;
+}
+
+// Every function that takes a domain object pins it for its call alone: the
+// object has as many pins afterwards as before, whether the call succeeds or
+// fails. The test holds a pin of its own, so that one taken off too many shows.
+TEST(StdCTabelle, ACallReleasesThePinsItTookOnEveryPath)
+{
+    int geprueft = 0;
+    for (auto const* e : Operationen()) {
+        auto const parameter = LiesParameter(e->parameter);
+        Probe probe(e->name);
+        Aufruf a(*e, probe);
+        std::vector<Fachobjekt*> objekte;
+        for (std::size_t i = 0; i < parameter.size(); ++i)
+            if (parameter[i].IstHandle() && parameter[i].art.find('!') != std::string::npos)
+                if (auto* o = dynamic_cast<Fachobjekt*>(static_cast<VerdilObjekt*>(a.argumente.werte[i].p)))
+                    objekte.push_back(o);
+        if (objekte.empty())
+            continue;
+        std::vector<std::unique_ptr<FixMe>> eigene;
+        std::vector<unsigned int> vorher;
+        for (Fachobjekt* o : objekte) {
+            eigene.push_back(std::make_unique<FixMe>(o));
+            vorher.push_back(Pins(o));
+        }
+        int32_t const rc = e->rufe(a.argumente);
+        for (std::size_t i = 0; i < objekte.size(); ++i)
+            EXPECT_EQ(Pins(objekte[i]), vorher[i]) << e->name << (rc == 0 ? "" : " (failed)");
+        if (rc == 0)
+            a.GibErgebnisFrei();
+        else
+            VerdilObjekt_Vernichte(a.exc, nullptr);
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 40);
 }
 
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)
