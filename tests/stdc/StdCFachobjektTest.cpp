@@ -124,13 +124,15 @@ TEST_F(StdCFachobjekt, ValuesOfEveryElementTypeAndAggregationAreSetReadAndCleare
         TextArg name(f.name);
         Griff wert;
         ASSERT_TRUE(Gelingt(f.erzeuge(&wert, exc), exc));
-        if (f.zweites)
+        if (f.zweites) {
             ASSERT_TRUE(Gelingt(f.zweites(wert, exc), exc));
+        }
         ASSERT_TRUE(Gelingt(Fachobjekt_Setze(objekt, exc, name, wert), exc));
         void* gesetzt = Gib(objekt, f.name);
         EXPECT_NE(gesetzt, wert.get()) << "the object keeps a copy";
-        if (f.text)
+        if (f.text) {
             EXPECT_EQ(WertText(gesetzt), f.text);
+        }
         EXPECT_EQ(WertText(gesetzt), WertText(wert));
         EXPECT_EQ(Antwort(Fachobjekt_IstEnthalten(objekt, &antwort, exc, name, wert)), 1);
         // The value handed out is the object's own, lent and protected.

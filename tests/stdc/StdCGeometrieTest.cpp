@@ -96,8 +96,9 @@ TEST_F(StdCGeometrie, EveryKindFromWktIsReadAsTextCopiedAndTransformed)
         EXPECT_EQ(Zahl(Geometrie_GibHoehensystem_0, g), 0);
         std::string const text = Text(Geometrie_GibText, g);
         EXPECT_EQ(text.rfind(f.klasse, 0), 0u) << text;
-        if (*f.wkt != '\0' && f.linientyp != 4)
+        if (*f.wkt != '\0' && f.linientyp != 4) {
             EXPECT_EQ(Text(Geometrie_GibWKT, g), f.wkt);
+        }
         // A copy is a new geometry of the same class and shape.
         Griff kopie;
         ASSERT_TRUE(Gelingt(Geometrie_Kopiere(g, &kopie, exc), exc));

@@ -109,8 +109,9 @@ public:
     Griff& operator=(Griff const&) = delete;
     ~Griff()
     {
-        if (m_p != nullptr)
+        if (m_p != nullptr) {
             EXPECT_EQ(VerdilObjekt_Vernichte(m_p, nullptr), 0);
+        }
     }
     void** operator&() { return &m_p; }
     operator void*() const { return m_p; }
