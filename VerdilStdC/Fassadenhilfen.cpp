@@ -1,0 +1,33 @@
+#include "Fassadenhilfen.h"
+
+#include "Ausnahme.h"
+#include "Enumerator.h"
+#include "Fachobjekt.h"
+#include "ObjektVertreter.h"
+#include "Version.h"
+#include "VersionEnumerator.h"
+#include "structured_exception.h"
+
+namespace Verdil::Fassade {
+
+Version* NeueVersion(Enumerator const* enumerator)
+{
+    Version const* version = enumerator->GibObjekt<Version const*>();
+    if (version == nullptr || dynamic_cast<Version::VersionEnumerator const*>(enumerator) != nullptr)
+        return const_cast<Version*>(version);
+    return version->Kopiere();
+}
+
+void* SucheHandle(unsigned long long nummer)
+{
+    VerdilObjekt* gefunden = VerdilObjekt::SucheIdentifizierer(nummer);
+    if (gefunden == nullptr)
+        return nullptr;
+    if (VerdilObjekt::IstAusnahme(gefunden))
+        return static_cast<structured_exception*>(dynamic_cast<Ausnahme*>(gefunden));
+    if (auto* vertreter = dynamic_cast<ObjektVertreter*>(gefunden))
+        return static_cast<VerdilObjekt*>(static_cast<Fachobjekt*>(*vertreter));
+    return gefunden;
+}
+
+} // namespace Verdil::Fassade
