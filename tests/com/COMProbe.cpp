@@ -1,0 +1,60 @@
+// The shared helpers of the COM server's method tests (COMProbe.h).
+
+#include "COMProbe.h"
+
+namespace COMTest {
+
+std::string VerdilCOMTest::Klasse(intptr_t handle) const
+{
+    BSTR text = nullptr;
+    intptr_t exc = 0;
+    EXPECT_EQ(m_pCom->CVerdilObjekt_GibKlassenname(handle, &text, &exc), S_OK);
+    std::string klasse = AlsLatin1(text);
+    SysFreeString(text);
+    return klasse;
+}
+
+std::string VerdilCOMTest::Meldung(intptr_t ausnahme) const
+{
+    BSTR text = nullptr;
+    intptr_t exc = 0;
+    EXPECT_EQ(m_pCom->CAusnahme_GibMeldungstext(ausnahme, &text, &exc), S_OK);
+    std::string meldung = AlsLatin1(text);
+    SysFreeString(text);
+    return meldung;
+}
+
+COMProbe::~COMProbe()
+{
+    for (BSTR t : m_vTexte)
+        SysFreeString(t);
+    for (Collection* c : m_vCollections)
+        VernichteCollection(c);
+}
+
+BSTR COMProbe::Textargument()
+{
+    m_vTexte.push_back(SysAllocString(u"1"));
+    return m_vTexte.back();
+}
+
+Collection* COMProbe::Leerer(int code, int art)
+{
+    m_vCollections.push_back(ErzeugeCollection(0, code, art, 1));
+    return m_vCollections.back();
+}
+
+std::string AlsLatin1(BSTR text)
+{
+    std::string bytes;
+    for (uint32_t i = 0; i < SysStringLen(text); ++i)
+        bytes.push_back(static_cast<char>(text[i] <= 0xFF ? text[i] : '?'));
+    return bytes;
+}
+
+std::string AlsString(CText const* text)
+{
+    return text == nullptr ? std::string() : std::string(text->zeichen, text->nLaenge);
+}
+
+} // namespace COMTest
