@@ -2,7 +2,59 @@
 
 #include "COMProbe.h"
 
+#include <AnyType.h>
+#include <Ausnahme.h>
+#include <Datum.h>
+#include <Koordinate.h>
+#include <structured_exception.h>
+
+#include <cctype>
+
 namespace COMTest {
+
+using namespace Verdil;
+
+namespace {
+
+std::string RoheBeschreibung(void* handle)
+{
+    if (handle == nullptr)
+        return "0";
+    VerdilObjekt* o = nullptr;
+    if (VerdilObjekt::IstLebend(handle))
+        o = static_cast<VerdilObjekt*>(handle);
+    else if (VerdilObjekt::IstAusnahme(handle))
+        o = static_cast<Ausnahme*>(static_cast<structured_exception*>(handle));
+    if (o == nullptr)
+        return "tot";
+    std::string text = o->GibKlassenname().AlsString();
+    if (auto* w = dynamic_cast<AnyType*>(o))
+        text += " " + w->GibText().AlsString();
+    else if (auto* d = dynamic_cast<Datum*>(o))
+        text += " " + d->GibText().AlsString();
+    else if (auto* k = dynamic_cast<Koordinate*>(o))
+        text += " " + k->GibText().AlsString();
+    else if (auto* a = dynamic_cast<Ausnahme*>(o))
+        text += " " + a->GibMeldungstext().AlsString();
+    return text;
+}
+
+} // namespace
+
+std::string Beschreibung(void* handle)
+{
+    std::string const text = RoheBeschreibung(handle);
+    std::string ohneNummern;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ohneNummern += text[i];
+        if (text[i] == ':' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            ohneNummern += '#';
+            while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                ++i;
+        }
+    }
+    return ohneNummern;
+}
 
 std::string VerdilCOMTest::Klasse(intptr_t handle) const
 {

@@ -88,6 +88,12 @@ private:
     std::vector<Collection*> m_vCollections;
 };
 
+// An object handle as the tests compare it: its class, and for values, dates,
+// coordinates and exceptions their text, in which the numbers of domain objects
+// ("Punkt:6486"), drawn anew for each sample, read as "#"; "0" for null, "tot"
+// for a handle that no longer lives.
+std::string Beschreibung(void* handle);
+
 // The kernel text of a BSTR's units (Latin-1), for comparing with the C twin's.
 std::string AlsLatin1(BSTR text);
 // The characters of a C text buffer.

@@ -9,25 +9,10 @@
 
 #include "COMProbe.h"
 #include "Fassadenhilfen.h"
-#include "Slotnummer.h"
 #include "support/StdCProbe.h"
-#include "support/Tabellenaufruf.h"
 
-namespace COMManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace COMManifest
-namespace StdCManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace StdCManifest
+#include "Manifeste.h"
 
-#include "COMManifest.h"
-#include "StdCManifest.h"
-
-#include <AnyType.h>
-#include <Ausnahme.h>
-#include <Datum.h>
-#include <Koordinate.h>
-#include <structured_exception.h>
 
 #include "platform/com/Guid.h"
 
@@ -46,6 +31,7 @@ struct Argumente : VerdilTest::Tabellenargumente {};
 namespace {
 
 using namespace Verdil;
+using COMTest::Beschreibung;
 using COMTest::COMProbe;
 using Parameter = VerdilTest::Tabellenparameter;
 
@@ -349,48 +335,6 @@ TEST_F(COMTabelle, ANullResultPointerIsRefusedBeforeTheKernelIsCalled)
 }
 
 // ------------------------------------------------------------ against the C twins
-
-std::string RoheBeschreibung(void* handle)
-{
-    if (handle == nullptr)
-        return "0";
-    VerdilObjekt* o = nullptr;
-    if (VerdilObjekt::IstLebend(handle))
-        o = static_cast<VerdilObjekt*>(handle);
-    else if (VerdilObjekt::IstAusnahme(handle))
-        o = static_cast<Ausnahme*>(static_cast<structured_exception*>(handle));
-    if (o == nullptr)
-        return "tot";
-    std::string text = o->GibKlassenname().AlsString();
-    if (auto* w = dynamic_cast<AnyType*>(o))
-        text += " " + w->GibText().AlsString();
-    else if (auto* d = dynamic_cast<Datum*>(o))
-        text += " " + d->GibText().AlsString();
-    else if (auto* k = dynamic_cast<Koordinate*>(o))
-        text += " " + k->GibText().AlsString();
-    else if (auto* a = dynamic_cast<Ausnahme*>(o))
-        text += " " + a->GibMeldungstext().AlsString();
-    return text;
-}
-
-// An object handle as the tests compare it: its class, and for values, dates and
-// coordinates their text, in which the numbers of domain objects ("Punkt:6486"),
-// drawn anew for each sample, read as "#"; "0" for null, "tot" for a handle that
-// no longer lives.
-std::string Beschreibung(void* handle)
-{
-    std::string const text = RoheBeschreibung(handle);
-    std::string ohneNummern;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        ohneNummern += text[i];
-        if (text[i] == ':' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-            ohneNummern += '#';
-            while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))
-                ++i;
-        }
-    }
-    return ohneNummern;
-}
 
 template <class T>
 T Lies(void const* adresse)
