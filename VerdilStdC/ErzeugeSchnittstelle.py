@@ -322,6 +322,9 @@ def lies_kopfdateien(verzeichnis):
             karte.setdefault(m.group(1), datei)
         for m in re.finditer(r"^enum\s+(e[A-Z]\w*)\s*(?::\s*\w+(?:\s+\w+)?)?\s*\{", text, re.M):
             karte.setdefault(m.group(1), datei)
+        # Nested classes defined in a header of their own (Version::SchemaEnumerator).
+        for m in re.finditer(r"^class\s+([A-Z]\w*::[A-Z]\w*)\s*(?:final\s*)?(?:\{|:(?!:))", text, re.M):
+            karte.setdefault(m.group(1), datei)
     # Free functions at namespace scope, after the classes, which keep their own.
     for datei in sorted(os.listdir(verzeichnis)):
         if not datei.endswith(".h"):
@@ -596,9 +599,34 @@ def wrapper(z):
     return "\n".join(zeilen)
 
 
-def kopfdateien_fuer(gruppe, karte, quelle, helfer_endung="Funktionen.h", aufruf=lambda z: z.aufruf):
+def ergebnisklassen(z, karte, koepfe, zwischenspeicher, aufruf=lambda z: z.aufruf):
+    """The classes of what the kernel operations of a row's call give back, as
+    the header of the operation's class declares them: a wrapper hands out a
+    handle of such a class only when the class is complete."""
+    klassen = {p.name: p.klasse for p in z.parameter if p.ist_handle()}
     namen = set()
+    for m in re.finditer(r"\b([A-Za-z_]\w*)(?:->|::)(\w+)\s*[<(]", aufruf(z)):
+        klasse = klassen.get(m.group(1), m.group(1))
+        datei = karte.get(klasse)
+        if datei is None:
+            continue
+        if datei not in zwischenspeicher:
+            zwischenspeicher[datei] = open(os.path.join(koepfe, datei), encoding="utf-8", errors="replace").read()
+        muster = r"^\s*(?:static\s+|virtual\s+|inline\s+)*([A-Za-z][\w:<>,*& ]*?)\s*\b" + m.group(2) + r"\s*\("
+        for d in re.finditer(muster, zwischenspeicher[datei], re.M):
+            for wort in re.findall(r"[A-Z]\w*", d.group(1)):
+                namen.add(f"{klasse}::{wort}" if f"{klasse}::{wort}" in karte else wort)
+    return namen
+
+
+def kopfdateien_fuer(gruppe, karte, quelle, koepfe, helfer_endung="Funktionen.h", aufruf=lambda z: z.aufruf):
+    """The headers a file of generated functions includes: those of the classes
+    and enumerations its rows name and hand out, and the helpers of its families
+    beside the generated files (quelle, *Funktionen.h for C, *Methoden.h for COM)."""
+    namen = set()
+    zwischenspeicher = {}
     for z in gruppe:
+        namen |= ergebnisklassen(z, karte, koepfe, zwischenspeicher, aufruf)
         for p in z.parameter:
             if p.richtung == "exc":
                 continue
@@ -616,20 +644,41 @@ def kopfdateien_fuer(gruppe, karte, quelle, helfer_endung="Funktionen.h", aufruf
         for wort in re.findall(r"[A-Za-z_]\w*", aufruf(z)):
             namen.add(wort)
     dateien = set()
+    helfer = lies_helfer(quelle, helfer_endung)
     for n in namen:
         if n in ("Objekt", "Ausnahme", "VerdilObjekt"):
             continue
-        if n in karte:
+        if n in helfer:
+            dateien.add(helfer[n])
+        elif n in karte:
             dateien.add(karte[n])
     # The helpers a family's hand-written file gives its generated functions.
     for z in gruppe:
-        helfer = z.familie + helfer_endung
-        if os.path.exists(os.path.join(quelle, helfer)):
-            dateien.add(helfer)
+        datei = z.familie + helfer_endung
+        if os.path.exists(os.path.join(quelle, datei)):
+            dateien.add(datei)
     return sorted(dateien)
 
 
-def wrapperdateien(zeilen, anzahl, karte, quelle):
+def lies_helfer(quelle, helfer_endung="Funktionen.h"):
+    """Which header beside the generated files declares a helper a call names:
+    the functions of the families' helper headers, which any family's row may
+    call, and the fixed texts (Meldung::, the C interface's, which the COM
+    server names through COMMeldungen.h)."""
+    karte = {"Meldung": "StdCMeldungen.h" if helfer_endung == "Funktionen.h" else "COMMeldungen.h"}
+    for datei in sorted(os.listdir(quelle)):
+        if not datei.endswith(helfer_endung):
+            continue
+        text = open(os.path.join(quelle, datei), encoding="utf-8").read()
+        for m in re.finditer(r"^[A-Za-z][\w:<>,*& ]*?\b([A-Z]\w*)\(", text, re.M):
+            karte.setdefault(m.group(1), datei)
+        # A helper both facades share, named in a family's namespace.
+        for m in re.finditer(r"^\s*using\s+[\w:]*::([A-Z]\w*)\s*;", text, re.M):
+            karte.setdefault(m.group(1), datei)
+    return karte
+
+
+def wrapperdateien(zeilen, anzahl, karte, quelle, koepfe):
     gebaut = [z for z in zeilen if z.gebaut and z.aufruf != "hand" and z.slot is not None]
     # Consecutive runs of about equal length, so that the files compile in parallel.
     gruppen = [gebaut[len(gebaut) * i // anzahl: len(gebaut) * (i + 1) // anzahl] for i in range(anzahl)]
@@ -637,7 +686,7 @@ def wrapperdateien(zeilen, anzahl, karte, quelle):
     for i, gruppe in enumerate(gruppen, 1):
         teile = [f"// Generated from VerdilStdC/Schnittstelle.txt; do not edit. Wrappers, part {i} of {anzahl}.\n"]
         teile.append('#include "StdCRahmen.h"\n')
-        for d in kopfdateien_fuer(gruppe, karte, quelle):
+        for d in kopfdateien_fuer(gruppe, karte, quelle, koepfe):
             teile.append(f'#include "{d}"\n')
         teile.append("\nusing namespace Verdil;\nusing namespace Verdil::StdC;\n\nextern \"C\" {\n")
         for z in gruppe:
@@ -777,13 +826,13 @@ COM_KOPF = f"""// {COM_HERKUNFT}
 """
 
 
-def com_methodendateien(zeilen, anzahl, karte, quelle):
+def com_methodendateien(zeilen, anzahl, karte, quelle, koepfe):
     gebaut = [z for z in zeilen if z.slot is not None and z.gebaut and not z.com_hand]
     gruppen = [gebaut[len(gebaut) * i // anzahl: len(gebaut) * (i + 1) // anzahl] for i in range(anzahl)]
     dateien = []
     for i, gruppe in enumerate(gruppen, 1):
         teile = [COM_KOPF.replace("do not edit.", f"do not edit. Methods, part {i} of {anzahl}.")]
-        for d in kopfdateien_fuer(gruppe, karte, quelle, "Methoden.h", lambda z: z.com_aufruf):
+        for d in kopfdateien_fuer(gruppe, karte, quelle, koepfe, "Methoden.h", lambda z: z.com_aufruf):
             teile.append(f'#include "{d}"\n')
         teile.append("\nusing namespace Verdil;\nusing namespace Verdil::COM;\n")
         for z in gruppe:
@@ -887,7 +936,7 @@ def main_com(argv):
     os.makedirs(ziel, exist_ok=True)
     schreibe_wenn_anders(os.path.join(ziel, "IVerdilCOM.h"), com_schnittstelle(zeilen))
     schreibe_wenn_anders(os.path.join(ziel, "CVerdilCOMMethoden.inc"), com_methodenliste(zeilen))
-    for name, inhalt in com_methodendateien(zeilen, anzahl, karte, quelle):
+    for name, inhalt in com_methodendateien(zeilen, anzahl, karte, quelle, kernkoepfe):
         schreibe_wenn_anders(os.path.join(ziel, name), inhalt)
     text = com_typbibliothek(zeilen, guids)
     schreibe_wenn_anders(os.path.join(ziel, "VerdilCOMTypbibliothek.txt"), text)
@@ -912,7 +961,8 @@ def main(argv):
         karte = lies_kopfdateien(kernkoepfe)
         os.makedirs(ziel, exist_ok=True)
         schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.h"), header(zeilen))
-        for name, inhalt in wrapperdateien(zeilen, anzahl, karte, os.path.dirname(os.path.abspath(tabelle))):
+        for name, inhalt in wrapperdateien(zeilen, anzahl, karte, os.path.dirname(os.path.abspath(tabelle)),
+                                       kernkoepfe):
             schreibe_wenn_anders(os.path.join(ziel, name), inhalt)
         schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.map"), versionsskript(zeilen))
         schreibe_wenn_anders(os.path.join(ziel, "StdCManifest.h"), manifest(zeilen))

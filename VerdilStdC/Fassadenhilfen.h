@@ -11,7 +11,12 @@
 #include <cstring>
 
 namespace Verdil {
+class Eigenschaft;
 class Enumerator;
+class Fachmodell;
+class Geometrie;
+class Objektart;
+class Text;
 class Version;
 } // namespace Verdil
 
@@ -55,6 +60,25 @@ constexpr int GibHauptcode(int code)
 // version enumerator makes one on every call, a version any other enumerator lends
 // is copied, so that the caller frees every version it receives.
 Version* NeueVersion(Enumerator const* enumerator);
+
+// The current geometry of the enumerator as a new geometry owned by the caller: a
+// geometry's own enumerator makes one for every component, the geometry a value's
+// enumerator lends is copied (the value keeps its own), so that the caller frees
+// every geometry it receives. Null when the enumerator gives none.
+Geometrie* NeueGeometrie(Enumerator const* enumerator);
+
+// The property of that name of the type (in the version, null: the type's), or
+// null when the type has none: the look-up of the interfaces answers a missing
+// name with 0, where the kernel's throws EigenschaftFehlt. Its other failures
+// (a type that cannot be configured, another version) reach the caller.
+Eigenschaft const* EigenschaftOderNull(Text const& name, Objektart const* art, Version const* version);
+
+// The domain model of that name, lent by the kernel, which keeps it: a model the
+// schema database knows is the one its versions name, with its namespaces, also
+// when it is asked for before any version (the version table is read first, so
+// that no empty model of that name is registered before the table's); another is
+// registered now.
+Fachmodell* GibFachmodell(Text const& name);
 
 // The handle under which both facades hand out the object with that number in the
 // kernel's object table: an exception as a whole (the object table holds its

@@ -1,5 +1,6 @@
 /*
- * An example host in plain C: makes property values of several element types
+ * An example host in plain C: walks the schema versions of the catalogue and the
+ * object types of one version, makes property values of several element types
  * through the C interface, reads them back, and shows how a failure arrives as a
  * code and an exception handle. Built from the installed header alone:
  *
@@ -38,6 +39,48 @@ static int Melde(char const* was, int32_t code, void** ausnahme)
     return 1;
 }
 
+/* The versions the catalogue knows, and the object types of the newest main
+   version, counted; each version the enumerator hands out is the caller's. */
+static int Katalog(void)
+{
+    void* exc = NULL;
+    void* versionen = NULL;
+    void* version = NULL;
+    void* arten = NULL;
+    CText* text = NULL;
+    uint32_t tabelle = 0;
+    unsigned anzahl = 0;
+    uint8_t ende = 0;
+    int fehler = 0;
+
+    fehler |= Melde("Versionen", Version_GibEnumerator_0(&versionen, &exc), &exc);
+    while (!fehler && VersionEnumerator_IstBeendet(versionen, &ende, &exc) == 0 && !ende) {
+        void* v = NULL;
+        fehler |= Melde("Versionen", VersionEnumerator_GibObjekt_Version(versionen, &v, &exc), &exc);
+        VerdilObjekt_Vernichte(v, NULL);
+        ++anzahl;
+        VersionEnumerator_Weiter(versionen, &exc);
+    }
+    fehler |= Melde("Versionen", Version_GibAnzahl_0(&tabelle, &exc), &exc);
+    printf("Versionen im Katalog: %u (Versionstabelle mit %u Eintraegen)\n", anzahl, (unsigned)tabelle);
+
+    anzahl = 0;
+    fehler |= Melde("Objektarten", Version_Erzeuge_0(&version, &exc, 2, 19), &exc);
+    fehler |= Melde("Objektarten", Version_GibText_1(version, &text, &exc, 1), &exc);
+    fehler |= Melde("Objektarten", Objektart_GibEnumerator(&arten, &exc, version), &exc);
+    while (!fehler && ObjektartEnumerator_IstBeendet(arten, &ende, &exc) == 0 && !ende) {
+        ++anzahl;
+        ObjektartEnumerator_Weiter(arten, &exc);
+    }
+    printf("Objektarten in %s: %u\n", text ? text->zeichen : "", anzahl);
+
+    VerdilCBefreieText(&text);
+    VerdilObjekt_Vernichte(arten, NULL);
+    VerdilObjekt_Vernichte(version, NULL);
+    VerdilObjekt_Vernichte(versionen, NULL);
+    return fehler || anzahl == 0;
+}
+
 int main(void)
 {
     void* exc = NULL;
@@ -55,6 +98,8 @@ int main(void)
     int32_t i;
     uint8_t ende = 0;
     int fehler = 0;
+
+    fehler |= Katalog();
 
     /* A list of integers, walked with its enumerator and read as a block. */
     fehler |= Melde("Liste", AnyType_Erzeuge_int_1(&liste, &exc, 7, 1), &exc);

@@ -106,6 +106,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class DBImporteur;         // export flags, placeholders and values of database rows
     friend class XMLCreateRequest;    // the reader's worker task sets the identifier
     friend class Kennungsindex;       // a dataset's identifier map reads the identifiers it holds
+    friend struct ProfilIntern;       // protects the entries a profile lends
 
 public:
     // Objects are made and destroyed by the million, and swapped out and back:

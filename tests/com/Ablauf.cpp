@@ -303,9 +303,14 @@ void PruefeAblauf(IVerdilCOM* com, Ablauf const& ablauf)
             EXPECT_EQ(ueberCom[i], ueberC[i]) << ablauf.name << ", step " << i << " " << s.methode;
             continue;
         }
-        EXPECT_TRUE(Passt(ueberCom[i], s.erwartet))
-            << ablauf.name << ", step " << i << " C" << s.methode << ": " << ueberCom[i] << ", expected " << s.erwartet;
-        std::string const& c = s.erwartetC.empty() ? s.erwartet : s.erwartetC;
+        // "=n": what step n gave in the same run.
+        auto gemeint = [&](std::string const& erwartet, std::vector<std::string> const& lauf) {
+            return erwartet.size() > 1 && erwartet[0] == '=' ? lauf.at(std::stoul(erwartet.substr(1))) : erwartet;
+        };
+        std::string const com = gemeint(s.erwartet, ueberCom);
+        EXPECT_TRUE(Passt(ueberCom[i], com))
+            << ablauf.name << ", step " << i << " C" << s.methode << ": " << ueberCom[i] << ", expected " << com;
+        std::string const c = gemeint(s.erwartetC.empty() ? s.erwartet : s.erwartetC, ueberC);
         EXPECT_TRUE(Passt(ueberC[i], c))
             << ablauf.name << ", step " << i << " " << s.methode << ": " << ueberC[i] << ", expected " << c;
     }

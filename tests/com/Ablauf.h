@@ -22,6 +22,7 @@
 //                compares the code alone
 //   "*"          whatever the C twin gives: the two are compared with each other
 //   "~"          anything: a value each run draws anew (an object's number)
+//   "=n"         what step n gave in the same run
 
 #include "IVerdilCOM.h"
 

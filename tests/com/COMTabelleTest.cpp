@@ -9,7 +9,7 @@
 
 #include "COMProbe.h"
 #include "Fassadenhilfen.h"
-#include "support/StdCProbe.h"
+#include "support/StdCFassadenprobe.h"
 
 #include "Manifeste.h"
 
@@ -89,7 +89,7 @@ struct COMAufruf : VerdilTest::Tabellenaufruf<intptr_t, COMManifest::Argumente> 
 
 // The same for the C twin: a text result goes to a variable that holds no buffer.
 struct StdCAufruf : VerdilTest::Tabellenaufruf<void*, StdCManifest::Argumente> {
-    StdCAufruf(StdCManifest::Eintrag const& e, VerdilTest::StdCProbe& probe)
+    StdCAufruf(StdCManifest::Eintrag const& e, VerdilTest::StdCFassadenprobe& probe)
         : Tabellenaufruf(e.parameter, nullptr, probe, -1, {}, true)
     {
     }
@@ -304,7 +304,8 @@ TEST_F(COMTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
             a.GibFrei();
             continue;
         }
-        EXPECT_TRUE(kCOMErwarteteFehler.count(e->name)) << e->name << " failed with its sample arguments";
+        EXPECT_TRUE(kCOMErwarteteFehler.count(e->name) || VerdilTest::IstErwarteterKatalogfehler(e->name))
+            << e->name << " failed with its sample arguments";
         EXPECT_TRUE(a.MusterUnveraendert()) << e->name;
         ASSERT_NE(a.exc, COMAufruf::kAltesExc) << e->name;
         ASSERT_NE(a.exc, 0) << e->name;
@@ -390,8 +391,10 @@ std::string Block(Collection const* block)
     return std::to_string(block->nAnzahl) + "/" + std::to_string(block->nTyp) + "/" + std::to_string(block->nArt);
 }
 
-// The methods whose result is their object's own: a number each object draws.
-std::set<std::string> const kEigeneErgebnisse = {"CVerdilObjekt_GibIdentifizierer"};
+// The methods whose result is their object's own: a number each object draws,
+// or the values of a domain object, whose identifier is among them.
+std::set<std::string> const kEigeneErgebnisse = {"CVerdilObjekt_GibIdentifizierer", "CFachobjekt_GibEigenschaften_0",
+                                                 "CFachobjekt_GibEigenschaften_1"};
 
 TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
 {
@@ -400,7 +403,7 @@ TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
         ASSERT_NE(gefunden, CFunktionen().end()) << e->name;
         StdCManifest::Eintrag const& c = *gefunden->second;
         // Two sets of samples made alike.
-        VerdilTest::StdCProbe cProbe(c.name);
+        VerdilTest::StdCFassadenprobe cProbe(c.name);
         COMProbe comProbe(e->name);
         StdCAufruf cAufruf(c, cProbe);
         COMAufruf comAufruf(*e, comProbe);

@@ -6,7 +6,8 @@
 // built names.
 
 #include "Ausnahme.h"
-#include "support/StdCProbe.h"
+#include "Fachobjekt.h"
+#include "support/StdCFassadenprobe.h"
 #include "support/Tabellenaufruf.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ void* const kAltesExc = reinterpret_cast<void*>(0x5a5a5a50);
 
 using Parameter = VerdilTest::Tabellenparameter;
 
-using Probe = VerdilTest::StdCProbe;
+using Probe = VerdilTest::StdCFassadenprobe;
 
 // A call with the C interface's samples: a text result goes to a variable that
 // holds no buffer.
@@ -168,7 +169,58 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 
     }
     for (std::string const& name : gescheitert)
-        EXPECT_TRUE(kErwarteteFehler.count(name)) << name << " failed with its sample arguments";
+        EXPECT_TRUE(kErwarteteFehler.count(name) || VerdilTest::IstErwarteterKatalogfehler(name))
+            << name << " failed with its sample arguments";
+}
+
+// The pins of a domain object, counted by taking them off one by one and putting
+// them back.
+unsigned int Pins(Fachobjekt const* objekt)
+{
+    unsigned int n = 0;
+    try {
+        for (;; ++n)
+            objekt->Fixiere(false);
+    } catch (Ausnahme const&) {
+    }
+    for (unsigned int i = 0; i < n; ++i)
+        objekt->Fixiere(true);
+    return n;
+}
+
+// Every function that takes a domain object pins it for its call alone: the
+// object has as many pins afterwards as before, whether the call succeeds or
+// fails. The test holds a pin of its own, so that one taken off too many shows.
+TEST(StdCTabelle, ACallReleasesThePinsItTookOnEveryPath)
+{
+    int geprueft = 0;
+    for (auto const* e : Operationen()) {
+        auto const parameter = VerdilTest::LiesTabellenparameter(e->parameter);
+        Probe probe(e->name);
+        Aufruf a(*e, probe);
+        std::vector<Fachobjekt*> objekte;
+        for (std::size_t i = 0; i < parameter.size(); ++i)
+            if (parameter[i].IstHandle() && parameter[i].art.find('!') != std::string::npos)
+                if (auto* o = dynamic_cast<Fachobjekt*>(static_cast<VerdilObjekt*>(a.argumente.werte[i].p)))
+                    objekte.push_back(o);
+        if (objekte.empty())
+            continue;
+        std::vector<std::unique_ptr<FixMe>> eigene;
+        std::vector<unsigned int> vorher;
+        for (Fachobjekt* o : objekte) {
+            eigene.push_back(std::make_unique<FixMe>(o));
+            vorher.push_back(Pins(o));
+        }
+        int32_t const rc = e->rufe(a.argumente);
+        for (std::size_t i = 0; i < objekte.size(); ++i)
+            EXPECT_EQ(Pins(objekte[i]), vorher[i]) << e->name << (rc == 0 ? "" : " (failed)");
+        if (rc == 0)
+            a.GibErgebnisFrei();
+        else
+            VerdilObjekt_Vernichte(a.exc, nullptr);
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 40);
 }
 
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)

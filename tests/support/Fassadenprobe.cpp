@@ -1,5 +1,7 @@
 #include "support/Fassadenprobe.h"
 
+#include "support/Katalogbeispiele.h"
+
 #include "AnyType.h"
 #include "Ausgabe.h"
 #include "Ausnahmen.h"
@@ -39,16 +41,32 @@ std::string Elementtyp(std::string const& name)
 
 void VernichteHandle(void* handle)
 {
+    if (handle == nullptr)
+        return;
     if (VerdilObjekt::IstAusnahme(handle) && !VerdilObjekt::IstLebend(handle))
         static_cast<Ausnahme*>(static_cast<structured_exception*>(handle))->Vernichte();
     else
         static_cast<VerdilObjekt*>(handle)->Vernichte();
 }
 
+namespace {
+
+// The C name of a function or of its COM method.
+std::string CName(std::string const& name)
+{
+    return name.size() > 1 && name[0] == 'C' && std::isupper(static_cast<unsigned char>(name[1])) ? name.substr(1)
+                                                                                                  : name;
+}
+
+} // namespace
+
+bool IstErwarteterKatalogfehler(std::string const& name)
+{
+    return kErwarteteKatalogfehler.count(CName(name)) != 0;
+}
+
 Fassadenprobe::Fassadenprobe(std::string const& funktion)
-    : m_strFunktion(funktion.size() > 1 && funktion[0] == 'C' && std::isupper(static_cast<unsigned char>(funktion[1]))
-                        ? funktion.substr(1)
-                        : funktion)
+    : m_strFunktion(CName(funktion)), m_pKatalog(std::make_unique<Katalogbeispiele>(m_strFunktion))
 {
 }
 
@@ -69,6 +87,8 @@ void Fassadenprobe::Behalte(VerdilObjekt* objekt, bool vorn)
 
 void* Fassadenprobe::Beispiel(std::string const& klasse)
 {
+    if (void* h = m_pKatalog->Beispiel(klasse))
+        return h;
     auto handle = [](VerdilObjekt* o) -> void* { return o; };
     std::string const typ = Elementtyp(m_strFunktion);
     if (klasse == "AnyType" || klasse == "Objekt")
@@ -117,6 +137,12 @@ void* Fassadenprobe::Freigegeben(std::string const& klasse)
 {
     void* h = Beispiel(klasse);
     VernichteHandle(h);
+    // An object the kernel keeps refuses to go: a freed object of another class
+    // is as dead a handle.
+    if (VerdilObjekt::IstLebend(h)) {
+        h = static_cast<VerdilObjekt*>(Datum::Heute());
+        VernichteHandle(h);
+    }
     return h;
 }
 

@@ -5,6 +5,7 @@
 // the kernel itself, so that the C interface's tests and the COM server's make
 // the same samples for the same row. Everything made is released with the probe.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class VerdilObjekt;
 } // namespace Verdil
 
 namespace VerdilTest {
+
+class Katalogbeispiele;
 
 // The element type a function's name is about ("int", "Datum", ...), for its
 // sample values: the type stands after the operation (AnyType_Gib_IntListe,
@@ -55,11 +58,19 @@ private:
     Verdil::Fachobjekt* Domaenenobjekt();
 
     std::string m_strFunktion;
+    // The samples of the catalogue's classes, destroyed after the objects below,
+    // which may refer to them.
+    std::unique_ptr<Katalogbeispiele> m_pKatalog;
     std::vector<Verdil::VerdilObjekt*> m_vObjekte;
     Verdil::Datenbestand* m_pBestand = nullptr;
 };
 
-// Destroys the object a handle designates (an exception given as a whole too).
+// Destroys the object a handle designates (an exception given as a whole too);
+// nothing for null.
 void VernichteHandle(void* handle);
+
+// Whether the row (its C name, or its COM method's) fails with the catalogue's
+// samples by the nature of those (support/Katalogbeispiele.h).
+bool IstErwarteterKatalogfehler(std::string const& name);
 
 } // namespace VerdilTest

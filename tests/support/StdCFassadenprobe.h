@@ -11,10 +11,10 @@
 
 namespace VerdilTest {
 
-class StdCProbe : public Fassadenprobe {
+class StdCFassadenprobe : public Fassadenprobe {
 public:
     using Fassadenprobe::Fassadenprobe;
-    ~StdCProbe() override
+    ~StdCFassadenprobe() override
     {
         for (CText* t : m_vTexte)
             VerdilCBefreieText(&t);
