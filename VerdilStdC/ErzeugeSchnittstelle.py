@@ -15,7 +15,7 @@ Only rows whose call is built (an expression or "hand") are declared, exported a
 listed; a row marked "-" keeps its signature in the table and nothing else.
 
 The second form writes the COM twins of the same rows (every row has one, in its
-slot; see com_schnittstelle() below for what each file holds):
+slot):
   IVerdilCOM.h              the interface: all 998 methods in slot order
   CVerdilCOMMethoden.inc    their declarations in the body of CVerdilCOM
   COMMethoden<i>.cpp        the bodies of the built rows, i = 1 .. <method files>
