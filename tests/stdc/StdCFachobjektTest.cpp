@@ -4,7 +4,7 @@
 // user attribute and foreign links, and the failures of values that do not fit.
 
 #include "StdCProbe.h"
-#include "StdCKatalogbeispiele.h"
+#include "support/Katalogbeispiele.h"
 
 #include "Datenbestand.h"
 #include "Fachobjekt.h"

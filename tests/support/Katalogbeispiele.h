@@ -1,9 +1,10 @@
 #pragma once
-// The samples the table-driven test hands the rows of versions, code-list
-// versions, profiles, object types, properties, filters, domain objects,
-// geometry and code lists: one live object per class (null for a class it does
-// not make), kept until the probe ends, and the rows whose sample arguments lie
-// outside what the kernel takes.
+// The samples the facades' table-driven tests hand the rows of versions,
+// code-list versions, profiles, object types, properties, filters, domain
+// objects, geometry and code lists: one live object per class (null for a class
+// it does not make), kept until the probe ends, and the rows whose sample
+// arguments lie outside what the kernel takes. Made through the kernel alone, for
+// support/Fassadenprobe.h, which asks them first.
 
 #include "AnyType.h"
 #include "Datenbestand.h"
