@@ -477,9 +477,11 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
         throw SafetyException(fehler(T::kHttpMaxBytes));
     if (code == CURLE_OPERATION_TIMEDOUT) {
         // The transfer's own time, or a wait for the connection or for data.
+        // curl's timers may end the transfer a little before its time, and a
+        // transfer time shorter than the wait can only be the transfer's own.
         double gebraucht = 0.0;
         curl_easy_getinfo(c, CURLINFO_TOTAL_TIME, &gebraucht);
-        if (gesamtzeit > 0 && gebraucht >= static_cast<double>(gesamtzeit))
+        if (gesamtzeit > 0 && (gesamtzeit < zeit || gebraucht + 0.25 >= static_cast<double>(gesamtzeit)))
             throw GetError(fehler(T::kHttpGesamtzeit1 + std::to_string(gesamtzeit) + T::kHttpGesamtzeit2));
         throw GetError(fehler(T::kHttpTimeout1 + std::to_string(zeit) + T::kHttpTimeout2));
     }
