@@ -187,7 +187,8 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(spalte);
     if (typ == typ_geometrie) {
         Text const text = LiesSpalte(abfrage, zeile, spalte, istNull);
-        return text.size() != 0 ? LiesGeometrie(eigenschaft, text) : aktuell;
+        AnyType* wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text) : nullptr;
+        return wert != nullptr ? wert : aktuell;
     }
     if (klasse == SQLAbfrage::sk_null)
         return aktuell;
