@@ -144,6 +144,11 @@ struct Vorlage {
         db.Relation("1", "Sortiert", "20", 1, "wertetest", "sortierziel");
         db.Relation("2", "Ungeordnet", "22", 0, "wertetest", "sortierziel");
         db.Relation("2", "r", "99", 0, "wertetest", "wertetest_ziel");
+        // SpatiaLite's thousands of reference systems make the file large; a
+        // copy of a small one per input keeps the runs quick.
+        db.Sql("PRAGMA foreign_keys = OFF; DELETE FROM spatial_ref_sys WHERE srid NOT IN (4326, 25832, 25833, "
+               "31467); PRAGMA foreign_keys = ON;");
+        db.Sql("VACUUM;");
         db.Schliesse();
     }
 };
@@ -265,8 +270,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
     try {
         Verdil::SpatialiteVerbindung* v = Verdil::SpatialiteVerbindung::GibSLVerbindung();
         v->SLOeffneDatei(Text(vorlage.arbeit.c_str()));
+        // The file is scratch: one transaction, nothing synced.
+        v->DatenAendern(Text("PRAGMA synchronous = OFF; BEGIN;"));
         for (int schritte = 0; !l.Ende() && schritte < 32; ++schritte)
             Aendere(v, l);
+        v->DatenAendern(Text("COMMIT;"));
         v->Trenne();
         v->SchliesseEndgueltig();
         v->Vernichte();
