@@ -405,6 +405,11 @@ TEST_F(SpatialiteLeser, NamesThatHoldQuotesOrSqlChangeNothingButTheirOwnColumn)
     Wertetabellen(db);
     db.Sql("ALTER TABLE Wertetest ADD COLUMN \"x\"\"); DROP TABLE Wertetest_Ziel; --\" text;");
     db.Sql("ALTER TABLE Wertetest ADD COLUMN \"bose_geom\" text;");
+    // A table of no type, and geometry columns whose content is no SpatiaLite geometry.
+    db.Tabelle("Keine_Objektart", "Ganz int");
+    db.Sql("INSERT INTO Keine_Objektart VALUES ('1', 1);");
+    db.Tabelle("UML_Geometrietest", "Punkt blob, Kurve text");
+    db.Sql("INSERT INTO UML_Geometrietest VALUES ('50', X'0001020304FE', 'LINESTRING(0 0,1 1)');");
     db.Sql("CREATE TABLE \"Wertetest_Ziel\"\" WHERE 1; DROP TABLE Sortierziel; --\" (OID text);");
     db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, \"x\"\"); DROP TABLE Wertetest_Ziel; --\", bose_geom) "
            "VALUES ('1''; DROP TABLE Sortierziel; --', 1, 'a', 'b', 'POINT(1 2)');");
@@ -422,6 +427,8 @@ TEST_F(SpatialiteLeser, NamesThatHoldQuotesOrSqlChangeNothingButTheirOwnColumn)
               "Verdil." + std::to_string(eins->GibObjektart()->GibOID()) + ".1'; DROP TABLE Sortierziel; --");
     ASSERT_EQ(Leserbestand::Partner(eins, "r").size(), 1u);
     EXPECT_TRUE(Gemeldet("Unbekannte Zielobjektart wertetest_ziel\"; -- in der Relation r'); DROP TABLE x; --"));
+    std::vector<Fachobjekt*> geometrie = bestand.Objekte("UML_Geometrietest");
+    EXPECT_TRUE(geometrie.empty());
     // Every table is still there.
     std::vector<std::string> const tabellen = AlleTabellen(db.Pfad());
     for (char const* name : {"Wertetest", "Wertetest_Ziel", "Sortierziel"})
@@ -521,6 +528,15 @@ TEST_F(SpatialiteLeser, TheReadersOwnWatcherAndSignalComeBeforeTheEnvironments)
     EXPECT_EQ(zeilen.back(), "");
     // Every row was asked about.
     EXPECT_GE(nie->gefragt, 100);
+
+    // Without a watcher of its own the reader reports to the environment's.
+    vorher = Umgebung::Registriere(umgebung.get());
+    Leserbestand nochmal = Lade(db.Pfad());
+    Umgebung::Registriere(vorher);
+    ASSERT_TRUE(nochmal);
+    ASSERT_FALSE(umgebung->meldungen.empty());
+    EXPECT_EQ(umgebung->meldungen.front(), std::make_pair(0, ft_start));
+    EXPECT_EQ(umgebung->meldungen.back(), std::make_pair(0, ft_ende));
 }
 
 TEST_F(SpatialiteLeser, TheStatisticsCountTheLoadedTypes)
