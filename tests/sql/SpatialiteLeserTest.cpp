@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -571,4 +573,19 @@ TEST_F(SpatialiteLeser, TheStatisticsCountTheLoadedTypes)
         "",
     };
     EXPECT_EQ(bericht, erwartet);
+}
+
+TEST_F(SpatialiteLeser, AFileThatIsNoDatabaseIsReportedAndGivesNoDataset)
+{
+    std::string const pfad = ordner.Schreibe("kein.db", "Dies ist keine Datenbank, sondern ein Text.\n");
+    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str()));
+    ASSERT_NE(leser, nullptr);
+    EXPECT_TRUE(leser->BesitztVerbindung());
+    Datenbestand* bestand = nullptr;
+    EXPECT_NO_THROW(bestand = leser->Lade(nullptr, nullptr));
+    EXPECT_EQ(bestand, nullptr);
+    leser->Vernichte();
+    EXPECT_TRUE(Gemeldet("file is not a database"));
+    std::ifstream datei(pfad, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "Dies ist keine Datenbank, sondern ein Text.\n");
 }
