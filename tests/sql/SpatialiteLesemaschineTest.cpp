@@ -291,8 +291,9 @@ TEST_F(SpatialiteLesemaschine, TheConverterHoldsNoHeaderAndOwnsOnlyWhatItMade)
     // The file's handles are closed for good.
     for (unsigned int i = 0; i < SpatialiteVerbindungspool::GibAnzahlPlaetze(); ++i) {
         int belegt = 0;
-        if (SpatialiteVerbindungspool::GibPlatz(i, belegt))
+        if (SpatialiteVerbindungspool::GibPlatz(i, belegt)) {
             EXPECT_NE(std::abs(belegt), nummer);
+        }
     }
 
     // On a caller's connection the reader owns neither it nor its metadata.
