@@ -173,6 +173,7 @@ class Zeile:
         self.kommentar = kommentar
         self.rueckgabe = rueckgabe  # buffer rows: their C return type
         self.com = ""  # what the COM method does otherwise than its C twin
+        self.com_kommentar = ""  # its line in IVerdilCOM.h, where it differs from the C one
 
     @property
     def familie(self):
@@ -202,6 +203,10 @@ class Zeile:
     @property
     def com_aufruf(self):
         return self.com[5:] if self.com.startswith("call ") else self.aufruf
+
+    @property
+    def com_beschreibung(self):
+        return self.com_kommentar or self.kommentar
 
     @property
     def member_id(self):
@@ -280,7 +285,7 @@ def lies_tabelle(pfad):
         if sum(1 for p in parameter if p.richtung == "aus") > 1:
             raise Fehler(f"{pfad}:{nummer}: {name} hat mehr als ein Ergebnis")
         zeile = Zeile(nummer, int(slot), name, parameter, aufruf, kommentar)
-        zeile.com = com[5:]
+        zeile.com, _, zeile.com_kommentar = (t.strip() for t in com[5:].partition(" => "))
         if zeile.com and zeile.com != "hand" and not (zeile.com.startswith("call ") and zeile.com[5:].strip()):
             raise Fehler(f"{pfad}:{nummer}: \"com: hand\" oder \"com: call <Aufruf>\" erwartet")
         if zeile.com and aufruf == "-":
@@ -769,9 +774,9 @@ def com_schnittstelle(zeilen):
         if not z.gebaut:
             zeile = f"not built yet: {z.kommentar}"
         elif z.com_hand:
-            zeile = z.kommentar
+            zeile = z.com_beschreibung
         else:
-            zeile = f"{z.com_aufruf}: {z.kommentar}"
+            zeile = f"{z.com_aufruf}: {z.com_beschreibung}"
         teile.append(f"    // {z.slot}: {zeile}\n    virtual {z.com_deklaration()} = 0;\n")
     teile.append("\nprotected:\n    ~IVerdilCOM() = default;\n};\n")
     return "".join(teile)
@@ -908,7 +913,9 @@ def com_manifest(zeilen):
              "namespace COMManifest {\n\nstruct Argumente;\n\n",
              "struct Eintrag {\n    char const* name;\n    int slot;\n",
              "    uint32_t memberId;\n    char const* parameter; // as in the table\n",
-             "    bool gebaut;\n    HRESULT (*rufe)(IVerdilCOM* objekt, Argumente const& a);\n",
+             "    bool gebaut;\n",
+             "    bool eigen; // does otherwise than its C twin (a \"com:\" field in the table)\n",
+             "    HRESULT (*rufe)(IVerdilCOM* objekt, Argumente const& a);\n",
              "    std::ptrdiff_t (*slotnummer)(); // from the member pointer\n};\n\n",
              f"inline constexpr int kAnzahlMethoden = {ANZAHL_SLOTS};\n\n",
              "template <class A>\nstruct Aufrufe {\n"]
@@ -922,6 +929,7 @@ def com_manifest(zeilen):
         parameter = " ".join("pExc" if p.richtung == "exc" else f"{p.name}{':' if p.richtung == 'in' else '>'}{p.art}"
                              for p in z.parameter)
         teile.append(f'    {{"{z.com_name}", {z.slot}, 0x{z.member_id:08X}u, "{parameter}", {"true" if z.gebaut else "false"}, '
+                     f'{"true" if z.com else "false"}, '
                      f"&Aufrufe<Argumente>::{z.com_name}, &Aufrufe<Argumente>::Slot_{z.com_name}}},\n")
     teile.append("};\n\n} // namespace COMManifest\n")
     return "".join(teile)

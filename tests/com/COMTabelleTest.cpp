@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -199,6 +200,94 @@ TEST_F(COMTabelle, EverySlotHoldsTheMethodOfItsRowInTableOrder)
     EXPECT_GE(gebaut, 233u);
 }
 
+// The slot ranges of the method families as the interface's description gives
+// them, one group a line: its slots and the families in it, each with its
+// number of methods where the description counts them (0: counted by the range
+// alone).
+struct Familiengruppe {
+    int erster;
+    int letzter;
+    std::vector<std::pair<std::string, int>> familien;
+};
+
+std::vector<Familiengruppe> const kFamiliengruppen = {
+    {3, 33, {{"VerdilObjekt", 0}, {"Ausnahme", 0}, {"Enumerator", 0}}},
+    {34, 108, {{"AnyType", 0}}},
+    {109, 178, {{"AnyType", 0}}},
+    {179, 192, {{"AnyEnumerator", 14}}},
+    {193, 236, {{"Datum", 0}, {"Koordinate", 0}}},
+    {237, 273, {{"Version", 0}, {"Fachmodell", 0}, {"VersionEnumerator", 0}, {"SchemaEnumerator", 0}}},
+    {274, 283, {{"FblVersion", 10}}},
+    {284, 315, {{"Profil", 0}}},
+    {316, 361, {{"Profil", 0}}},
+    {362, 381, {{"Binaerdaten", 7}, {"Objektartfilter", 13}}},
+    {382, 434, {{"Objektart", 49}, {"ObjektartEnumerator", 4}}},
+    {435, 489, {{"Eigenschaft", 51}, {"EigenschaftEnumerator", 4}}},
+    {490, 529, {{"Fachobjekt", 40}}},
+    {530, 546, {{"Geometrie", 17}}},
+    {547, 587,
+     {{"GeoPunkt", 6}, {"GeoPfad", 3}, {"GeoLinie", 7}, {"GeoKreisbogen", 3}, {"GeoSpline", 7}, {"GeoFlaeche", 3},
+      {"GeoVolumen", 7}, {"GeoRechteck", 5}}},
+    {588, 591, {{"GeometrieEnumerator", 4}}},
+    {592, 598, {{"Fachbedeutungsliste", 7}}},
+    {599, 640, {{"Datenbestand", 38}, {"DatenbestandEnumerator", 4}}},
+    {641, 686, {{"Eingabe", 9}, {"DateiEingabe", 12}, {"HttpEingabe", 25}}},
+    {687, 721, {{"EingabeKonverter", 16}, {"SQLEingabeKonverter", 3}, {"CTEEingabeKonverter", 16}}},
+    {722, 741, {{"XMLEingabeKonverter", 20}}},
+    {742, 760, {{"SpatialiteEingabeKonverter", 19}}},
+    {761, 799,
+     {{"Ausgabe", 4}, {"DateiAusgabe", 10}, {"Textpuffer", 6}, {"TextpufferAusgabe", 8}, {"TextpufferEingabe", 11}}},
+    {800, 807, {{"Protokollant", 3}, {"Fortschrittswaechter", 1}, {"Abbruchsignal", 1}, {"DateiProtokollant", 3}}},
+    {808, 831, {{"AusgabeKonverter", 10}, {"SQLAusgabeKonverter", 4}, {"CTEAusgabeKonverter", 10}}},
+    {832, 865, {{"XMLAusgabeKonverter", 14}, {"XMLAusgabeGenerator", 20}}},
+    {866, 879, {{"SpatialiteAusgabeKonverter", 14}}},
+    {880, 939, {{"Umgebung", 60}}},
+    {940, 952,
+     {{"Transformierer", 0}, {"ProjTransformierer", 0}, {"Transkodierer", 0}, {"IconvTranskodierer", 0},
+      {"ObjektWandler", 0}}},
+    {953, 964, {{"Fremdobjekt", 0}, {"Fremddatenbestand", 0}, {"IsybauObjekt", 0}}},
+    {965, 984, {{"Transaktion", 8}, {"DBImporteur", 4}, {"DBExporteur", 4}, {"ExportEnumerator", 4}}},
+    {985, 1000, {{"Kommunikationskanal", 0}, {"Verarbeiter", 0}}},
+};
+
+TEST_F(COMTabelle, EveryFamilyHoldsTheSlotsAndTheNumberOfMethodsItsDescriptionGives)
+{
+    std::map<std::string, std::pair<int, int>> bereiche; // family: first and last slot
+    std::map<std::string, int> anzahlen;
+    for (auto const& e : COMManifest::kEintraege) {
+        std::string const name = e.name;
+        std::string const familie = name.substr(1, name.find('_') - 1);
+        auto [eintrag, neu] = bereiche.try_emplace(familie, e.slot, e.slot);
+        EXPECT_TRUE(neu || eintrag->second.second == e.slot - 1) << familie << " is interrupted at " << e.slot;
+        eintrag->second.second = e.slot;
+        ++anzahlen[familie];
+    }
+    EXPECT_EQ(bereiche.size(), 71u);
+    int naechster = 3;
+    std::set<std::string> gesehen;
+    for (Familiengruppe const& g : kFamiliengruppen) {
+        EXPECT_EQ(g.erster, naechster) << "the groups cover every slot once";
+        naechster = g.letzter + 1;
+        int methoden = 0;
+        for (auto const& [familie, anzahl] : g.familien) {
+            auto const bereich = bereiche.find(familie);
+            ASSERT_NE(bereich, bereiche.end()) << familie;
+            // A family of two groups (AnyType, Profil) spans both.
+            int const von = std::max(bereich->second.first, g.erster);
+            int const bis = std::min(bereich->second.second, g.letzter);
+            EXPECT_LE(von, bis) << familie << " lies outside " << g.erster << "-" << g.letzter;
+            methoden += bis - von + 1;
+            if (anzahl > 0) {
+                EXPECT_EQ(anzahlen[familie], anzahl) << familie;
+            }
+            gesehen.insert(familie);
+        }
+        EXPECT_EQ(methoden, g.letzter - g.erster + 1) << "slots " << g.erster << "-" << g.letzter;
+    }
+    EXPECT_EQ(naechster, 1001);
+    EXPECT_EQ(gesehen.size(), bereiche.size());
+}
+
 TEST_F(COMTabelle, TheServerCarriesTheTypeLibraryOfEveryMethod)
 {
     // The type library is the module's resource: its text lies in the file.
@@ -291,6 +380,8 @@ TEST_F(COMTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
 std::set<std::string> const kCOMErwarteteFehler = {
     "CVerdilObjekt_Dereferenziere", // the sample object holds no reference
     "CKoordinate_Transformiere",    // system 0 is no target
+    "CEigenschaft_Gib_0",           // the sample text names no property: EigenschaftFehlt
+    "CEigenschaft_Gib_1",
 };
 
 TEST_F(COMTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
@@ -399,6 +490,10 @@ std::set<std::string> const kEigeneErgebnisse = {"CVerdilObjekt_GibIdentifiziere
 TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
 {
     for (auto const* e : Methoden(true)) {
+        // A method that does otherwise than its C twin is compared in its family's
+        // runs, where the difference is written down.
+        if (e->eigen)
+            continue;
         auto const gefunden = CFunktionen().find(e->name + 1);
         ASSERT_NE(gefunden, CFunktionen().end()) << e->name;
         StdCManifest::Eintrag const& c = *gefunden->second;
