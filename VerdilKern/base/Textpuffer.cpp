@@ -48,6 +48,7 @@ struct Textpuffer::Kanaele {
     std::set<Eingabe*> eingaben;
     std::set<Eingabe*> leser;
     std::set<Ausgabe*> ausgaben;
+    std::set<Eingabe*> beobachtet;
 };
 
 Textpuffer::Textpuffer()
@@ -76,6 +77,8 @@ Textpuffer::~Textpuffer()
     Kanaele kanaele = *m_pKanaele;
     Kanaldienste const& dienste = *GibKanaldienste();
     for (Eingabe* e : kanaele.eingaben)
+        dienste.EingabeAustragen(e, this);
+    for (Eingabe* e : kanaele.beobachtet)
         dienste.EingabeAustragen(e, this);
     for (Ausgabe* a : kanaele.ausgaben)
         dienste.AusgabeAustragen(a, this);
@@ -132,6 +135,12 @@ Ausgabe* Textpuffer::GibAusgabe()
     return ausgabe;
 }
 
+void Textpuffer::Beobachte(Eingabe* eingabe)
+{
+    Sync::RegionLock sperre(Puffersperre());
+    m_pKanaele->beobachtet.insert(eingabe);
+}
+
 Text Textpuffer::GibPuffer() const
 {
     return m_strInhalt;
@@ -150,6 +159,8 @@ void Textpuffer::Austragen(VerdilObjekt* kanal)
         m_pKanaele->eingaben.erase(it);
     if (auto it = Finde(m_pKanaele->leser, kanal); it != m_pKanaele->leser.end())
         m_pKanaele->leser.erase(it);
+    if (auto it = Finde(m_pKanaele->beobachtet, kanal); it != m_pKanaele->beobachtet.end())
+        m_pKanaele->beobachtet.erase(it);
     if (m_pSchreiber != nullptr && Objekt(m_pSchreiber) == kanal)
         m_pSchreiber = nullptr;
     if (auto it = Finde(m_pKanaele->ausgaben, kanal); it != m_pKanaele->ausgaben.end())

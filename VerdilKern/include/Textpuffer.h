@@ -42,7 +42,9 @@ public:
     Text GibKlassenname() const override;
 
     // A copy is a new, idle buffer with the same content: the channels stay with
-    // the original, which alone they tell when they go.
+    // the original, which alone they tell when they go. An input made over the
+    // buffer outside it (TextpufferEingabe::Erzeuge) is told as well, though it
+    // is no channel handed out and gets no counts.
     Textpuffer(Textpuffer const& andere);
     Textpuffer& operator=(Textpuffer const& andere);
 
@@ -80,12 +82,16 @@ private:
     unsigned char const* GibZeiger() const;
     void SetzePuffer(Text const& text);
     void PruefeKanal(VerdilObjekt* kanal) const;
+    // Enters an input made over the buffer outside it, so that the buffer tells
+    // it when it goes; it stays no channel handed out.
+    void Beobachte(Eingabe* eingabe);
 
     struct Kanaele;
 
     Text m_strInhalt;
     Ausgabe* m_pSchreiber;
-    // The inputs and outputs handed out and the open readers.
+    // The inputs and outputs handed out, the open readers and the inputs made
+    // outside the buffer.
     std::unique_ptr<Kanaele> m_pKanaele;
 };
 

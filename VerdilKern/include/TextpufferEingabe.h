@@ -18,9 +18,10 @@ class TextpufferEingabe : public Eingabe {
     friend class Binaerdaten;
 
 public:
-    // A new input over the buffer, without owner and not known to the buffer, so
-    // its GibZeilen and GibAnzahl fail (Textpuffer::GibEingabe makes known ones).
-    // Owned by the caller: Vernichte.
+    // A new input over the buffer, not handed out by it, so its GibZeilen and
+    // GibAnzahl fail (Textpuffer::GibEingabe hands out counting ones); the
+    // buffer still tells it when it goes first, and it then reads as an input
+    // without a buffer. Owned by the caller: Vernichte.
     static TextpufferEingabe* Erzeuge(Textpuffer* puffer);
 
     Text GibKlassenname() const override;

@@ -19,7 +19,14 @@ TextpufferEingabe::TextpufferEingabe(Textpuffer* puffer, Binaerdaten* binaer)
 
 TextpufferEingabe* TextpufferEingabe::Erzeuge(Textpuffer* puffer)
 {
-    return new TextpufferEingabe(puffer, nullptr);
+    auto* eingabe = new TextpufferEingabe(puffer, nullptr);
+    // A buffer freed first tells the input, which then reads as one without a
+    // buffer, instead of reading freed memory.
+    if (puffer != nullptr) {
+        eingabe->Eintragen(puffer);
+        puffer->Beobachte(eingabe);
+    }
+    return eingabe;
 }
 
 TextpufferEingabe* TextpufferEingabe::Erzeuge(Binaerdaten* binaer)

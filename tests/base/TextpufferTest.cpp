@@ -241,6 +241,32 @@ TEST(Textpuffer, InputMadeOutsideTheBufferReadsButCannotCount)
     EXPECT_EQ(fremd->GibZeiger()[2], 'b');
 }
 
+// The buffer may go before an input made outside it: the input then reads as
+// one without a buffer instead of reading freed memory, and goes as any other.
+TEST(Textpuffer, AnInputMadeOutsideTheBufferOutlivesIt)
+{
+    for (bool gelesen : {false, true}) {
+        Textpuffer* puffer = Textpuffer::Erzeuge(Text("abc"));
+        TextpufferEingabe* fremd = TextpufferEingabe::Erzeuge(puffer);
+        TextpufferEingabe* zweites = TextpufferEingabe::Erzeuge(puffer);
+        if (gelesen) {
+            EXPECT_EQ(fremd->LiesZeichen(), 'a');
+        }
+        zweites->Vernichte();
+        puffer->Vernichte();
+        EXPECT_EQ(fremd->LiesZeichen(), 0) << gelesen;
+        EXPECT_TRUE(fremd->IstBeendet()) << gelesen;
+        EXPECT_FALSE(fremd->IstGueltig()) << gelesen;
+        EXPECT_EQ(fremd->GibPuffer().AlsString(), "") << gelesen;
+        fremd->Vernichte();
+    }
+    // An input that goes first leaves the buffer as it was.
+    Freigabe frei;
+    Textpuffer* puffer = frei(Textpuffer::Erzeuge(Text("xy")));
+    TextpufferEingabe::Erzeuge(puffer)->Vernichte();
+    EXPECT_EQ(LiesAlles(frei(puffer->GibEingabe())), "xy");
+}
+
 TEST(Textpuffer, Utf8ChannelWritesReplacementBytes)
 {
     struct Fall {
