@@ -147,7 +147,8 @@ TEST_F(COMSchema, AFilterOfTheSubtypesAnotherMethodListed)
     ASSERT_EQ(m_pCom->CObjektartfilter_PrueftObjektart(zweiter, &ja, &exc, abschnitt), S_OK);
     EXPECT_EQ(ja, 1);
     // Types of two versions in one block: no filter.
-    intptr_t const alt = Gib(&IVerdilCOM::CObjektart_Gib, u"Strasse", Version(1, 15));
+    intptr_t const altVersion = Version(1, 15);
+    intptr_t const alt = Gib(&IVerdilCOM::CObjektart_Gib, u"Strasse", altVersion);
     Collection* gemischt = ErzeugeCollection(2, 98, 2, 1);
     static_cast<intptr_t*>(VerdilC_Elemente(gemischt))[0] = abschnitt;
     static_cast<intptr_t*>(VerdilC_Elemente(gemischt))[1] = alt;
@@ -165,7 +166,7 @@ TEST_F(COMSchema, AFilterOfTheSubtypesAnotherMethodListed)
     ASSERT_EQ(m_pCom->CObjektartfilter_GibAnzahl(keiner, &anzahl, &exc), S_OK);
     EXPECT_EQ(anzahl, 1);
     VernichteCollection(gemischt);
-    for (intptr_t h : {keiner, zweiter, kopie, filter})
+    for (intptr_t h : {keiner, zweiter, kopie, filter, version, altVersion})
         Vernichte(h);
 }
 
