@@ -265,7 +265,8 @@ public:
     // AbbruchFehler 0xA0490001 as for the user attribute.
     bool Verknuepfe(Fremdobjekt* fremd);
     bool Loese(Fremdobjekt* fremd);
-    // The linked foreign objects; empty when none was ever linked.
+    // The linked foreign objects that still live, lent by their dataset; empty
+    // when none was ever linked.
     Menge<Fremdobjekt*> GibFremdobjekte() const;
 
     // ------------------------------------------------------------ validity

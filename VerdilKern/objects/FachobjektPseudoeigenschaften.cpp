@@ -4,6 +4,7 @@
 // version and type filters.
 
 #include "Fachobjekt.h"
+#include "Fremdobjekt.h"
 
 #include "AufzaehlungenSchema.h"
 #include "AnyType.h"
@@ -213,8 +214,12 @@ Menge<Fremdobjekt*> Fachobjekt::GibFremdobjekte() const
     AnyType const* wert = Gib(e);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_longinteger)
         return fremde;
+    // A foreign object that knew nothing of the link (only this side made it)
+    // goes without telling this object: its address is no longer handed out.
     auto nimm = [&fremde](unsigned long long adresse) {
-        fremde.insert(reinterpret_cast<Fremdobjekt*>(static_cast<std::uintptr_t>(adresse)));
+        auto* fremd = reinterpret_cast<Fremdobjekt*>(static_cast<std::uintptr_t>(adresse));
+        if (VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(fremd)))
+            fremde.insert(fremd);
     };
     if (!wert->IstMehrwertig())
         nimm(wert->Gib<unsigned long long>());

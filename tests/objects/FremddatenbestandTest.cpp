@@ -161,6 +161,24 @@ TEST_F(FremdobjektVerknuepfung, LinksOnBothSidesAreCleanedUp)
     zweiter->Vernichte();
 }
 
+// A link made on the domain side alone: the foreign object goes without
+// knowing of it, and the domain object no longer hands out its address.
+TEST_F(FremdobjektVerknuepfung, DomainSideOnlyLinkToAGoneForeignObjectIsNotHandedOut)
+{
+    Fachobjekt* strasse = NeuImBestand("Strasse");
+    Probefremd* bleibt = Probefremd::Erzeuge("B");
+    Probefremd* geht = Probefremd::Erzeuge("G");
+    EXPECT_TRUE(strasse->Verknuepfe(bleibt));
+    EXPECT_TRUE(strasse->Verknuepfe(geht));
+    EXPECT_EQ(strasse->GibFremdobjekte().size(), 2u);
+    geht->Vernichte();
+    Menge<Fremdobjekt*> const uebrig = strasse->GibFremdobjekte();
+    ASSERT_EQ(uebrig.size(), 1u);
+    EXPECT_EQ(*uebrig.begin(), static_cast<Fremdobjekt*>(bleibt));
+    bleibt->Vernichte();
+    EXPECT_EQ(strasse->GibFremdobjekte().size(), 0u);
+}
+
 TEST_F(FremdobjektVerknuepfung, ForeignSideOnlyLinkToAGoneObjectIsSkipped)
 {
     Probefremd* fremd = Probefremd::Erzeuge("F");
