@@ -504,6 +504,10 @@ def kopfdateien_fuer(gruppe, karte, quelle):
         namen.add(z.familie)
         for wort in re.findall(r"[A-Za-z_]\w*", z.aufruf):
             namen.add(wort)
+        # A handle handed out must be of a complete class; its line names it.
+        if z.ausgabe is not None and z.ausgabe.art in ("neu", "geliehen"):
+            for wort in re.findall(r"[A-Z]\w*", z.kommentar):
+                namen.add(wort)
     dateien = set()
     for n in namen:
         if n in ("Objekt", "Ausnahme", "VerdilObjekt"):

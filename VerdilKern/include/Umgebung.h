@@ -184,6 +184,9 @@ public:
     // The setting's eTyp (10 for a number above 58); art becomes 25 (eTyp).
     static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
     static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
+    // The display text of a value of the enumeration that art selects, as AlsText
+    // gives it; "<unbekannt>" for another art.
+    static Text GibTextZuWert(eAufzaehlungen art, int wert);
 
     static void AktiviereErweiterungen() { m_bExtension = true; }
     static void DeaktiviereErweiterungen() { m_bExtension = false; }

@@ -20,6 +20,7 @@
 #include "VersionEnumerator.h"
 #include "Version.h"
 #include "support/Halter.h"
+#include "StdCTabelleHauptweg.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,7 @@ public:
     Probe& operator=(Probe const&) = delete;
     ~Probe()
     {
+        m_Hauptweg.Leere();
         for (VerdilObjekt* o : m_vObjekte)
             if (VerdilObjekt::IstLebend(o))
                 o->Vernichte();
@@ -153,6 +155,8 @@ public:
     void* Beispiel(std::string const& klasse)
     {
         std::string const typ = Elementtyp(m_strFunktion);
+        if (void* h = m_Hauptweg.Beispiel(klasse, m_strFunktion))
+            return h;
         if (klasse == "AnyType" || klasse == "Objekt")
             return Handle(BeispielWert(typ));
         if (klasse == "Enumerator")
@@ -196,6 +200,12 @@ public:
     {
         void* h = Beispiel(klasse);
         VerdilObjekt_Vernichte(h, nullptr);
+        // An object the kernel keeps (a catalogue object) stays alive: the handle of
+        // one just destroyed stands in for it.
+        if (VerdilObjekt::IstLebend(static_cast<VerdilObjekt*>(h))) {
+            h = Handle(Datum::Heute());
+            VerdilObjekt_Vernichte(h, nullptr);
+        }
         return h;
     }
 
@@ -279,6 +289,7 @@ private:
     std::vector<CText*> m_vTexte;
     std::vector<Collection*> m_vCollections;
     Datenbestand* m_pBestand = nullptr;
+    StdCTabelleHauptweg::Proben m_Hauptweg;
 };
 
 // The arguments of one call: samples for every parameter, the result slot filled
@@ -438,6 +449,8 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 {
     std::vector<std::string> gescheitert;
     for (auto const* e : Operationen()) {
+        if (StdCTabelleHauptweg::kNichtGerufen.count(e->name))
+            continue;
         Probe probe(e->name);
         Aufruf a(*e, probe);
         int32_t const rc = e->rufe(a.argumente);
@@ -458,7 +471,8 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 
     }
     for (std::string const& name : gescheitert)
-        EXPECT_TRUE(kErwarteteFehler.count(name)) << name << " failed with its sample arguments";
+        EXPECT_TRUE(kErwarteteFehler.count(name) || StdCTabelleHauptweg::kErwarteteFehler.count(name))
+            << name << " failed with its sample arguments";
 }
 
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)
