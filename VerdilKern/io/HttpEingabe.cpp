@@ -164,7 +164,7 @@ Text HttpEingabe::MaskiereAnfrage(Text const& anfrage)
         std::string_view const rest = std::string_view(gross).substr(pos);
         if (rest.starts_with(M::kHttpPasswort))
             return sizeof M::kHttpPasswort - 1;
-        if (pos != 0 && gross[pos - 1] != '?' && gross[pos - 1] != '&' && gross[pos - 1] != ';')
+        if (pos != 0 && gross[pos - 1] != '?' && gross[pos - 1] != '&')
             return 0;
         for (char const* name : M::kHttpZugangsparameter)
             if (rest.starts_with(name))
