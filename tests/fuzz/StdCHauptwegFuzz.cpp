@@ -68,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
     (void)ohneValidierung;
     bool const cte = daten[0] == 'C';
     CText* text = VerdilCErzeugeText(static_cast<uint32_t>(groesse - 1));
-    std::memcpy(text->zeichen, daten + 1, groesse - 1);
-    text->zeichen[groesse - 1] = '\0';
+    // The characters run on past the four the struct declares.
+    char* zeichen = text->zeichen;
+    std::memcpy(zeichen, daten + 1, groesse - 1);
+    zeichen[groesse - 1] = '\0';
     text->nLaenge = static_cast<uint32_t>(groesse - 1);
 
     void* exc = nullptr;

@@ -55,8 +55,10 @@ protected:
     CText* T(std::string const& text)
     {
         CText* t = VerdilCErzeugeText(static_cast<uint32_t>(text.size()));
-        std::memcpy(t->zeichen, text.data(), text.size());
-        t->zeichen[text.size()] = '\0';
+        // The characters run on past the four the struct declares.
+        char* zeichen = t->zeichen;
+        std::memcpy(zeichen, text.data(), text.size());
+        zeichen[text.size()] = '\0';
         t->nLaenge = static_cast<uint32_t>(text.size());
         m_vTexte.push_back(t);
         return t;
