@@ -181,6 +181,11 @@ TEST_F(StdCKanaele, ATextBufferHasOneWriterOrItsReaders)
     EXPECT_EQ(C(TextpufferAusgabe_Oeffne(ausgabe, &m_pExc)), kOeffnen);
     ASSERT_EQ(C(TextpufferEingabe_Schliesse(eingabe, &m_pExc)), 0u);
     EXPECT_EQ(Lies(TextpufferEingabe_GibBeschreibung, eingabe), "TextpufferEingabe");
+    // A closed input reads no more.
+    int32_t zeichen = 5;
+    EXPECT_EQ(C(TextpufferEingabe_LiesZeichen(eingabe, &zeichen, &m_pExc)), kLesen);
+    EXPECT_EQ(m_strKlasse, "FehlerLesen");
+    EXPECT_EQ(zeichen, 5);
 
     // An input not made by the buffer cannot tell its length.
     void* fremd = nullptr;
