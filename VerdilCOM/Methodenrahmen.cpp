@@ -4,6 +4,7 @@
 #include "VerdilCOMTexte.h"
 
 #include <AusnahmeBehaelter.h>
+#include <Ausnahmen.h>
 
 #include <exception>
 
@@ -62,6 +63,16 @@ HRESULT WandleAusnahme(intptr_t* pExc, intptr_t pObj) noexcept
     } catch (...) {
         return GibAbbruchFehlerAus(pExc, Texte::kUnbekannteAusnahme, nullptr, pObj);
     }
+}
+
+HRESULT NichtGebaut(intptr_t* pExc, intptr_t pObj, char const* methode) noexcept
+{
+    return Rahmen(pExc, pObj, [methode] {
+        Text meldung(Texte::kNichtGebaut1);
+        meldung += Text(methode);
+        meldung += Text(Texte::kNichtGebaut2);
+        throw NichtImplementiert(meldung, at_NichtImpl, mt_fehler, nullptr);
+    });
 }
 
 } // namespace Verdil::COM

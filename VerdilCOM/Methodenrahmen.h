@@ -48,6 +48,11 @@ inline constexpr intptr_t kKeinObjekt = 0;
 // clause.
 HRESULT WandleAusnahme(intptr_t* pExc, intptr_t pObj) noexcept;
 
+// The whole body of a method whose row of the interface table is not built yet:
+// the kernel's NichtImplementiert 0xA0490006, naming the method, through the
+// frame, so that the client sees a coded failure and never a success.
+HRESULT NichtGebaut(intptr_t* pExc, intptr_t pObj, char const* methode) noexcept;
+
 template <class Rumpf>
 HRESULT Rahmen(intptr_t* pExc, intptr_t pObj, Rumpf&& rumpf) noexcept
 {

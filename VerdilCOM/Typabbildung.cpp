@@ -3,6 +3,8 @@
 #include "VerdilCOMTexte.h"
 
 #include <Ausnahmen.h>
+#include <Datum.h>
+#include <Koordinate.h>
 
 #include "platform/Zeichensatz.h"
 
@@ -38,7 +40,17 @@ void WirfFalscheKlasse(VerdilObjekt* objekt)
 {
     Text meldung(Texte::kKlasseFalsch);
     meldung += objekt->GibKlassenname();
-    throw TypUngueltig(meldung, at_TypUnpassend, mt_fehler, objekt);
+    throw AbbruchFehler(meldung, at_FatalerFehler, mt_abbruch, objekt);
+}
+
+Datum* Kopie(Datum const& datum)
+{
+    return datum.Kopiere();
+}
+
+Koordinate* Kopie(Koordinate const& koordinate)
+{
+    return koordinate.Kopiere();
 }
 
 Text BSTRAlsText(BSTR text)

@@ -6,7 +6,9 @@
 //   have always found it. Out, 1 or 0.
 // - Handles are a kernel object's address as intptr_t: the address of its
 //   VerdilObjekt part, for an exception that of its Ausnahme. An incoming handle
-//   is checked against the live objects and the class the method needs.
+//   is checked against the live objects and the class the method needs; a null,
+//   freed or foreign handle and one of another class fail alike, with the
+//   AbbruchFehler 0xA0490001 that the C interface gives for them.
 // - Texts are BSTRs. A kernel text's bytes map to UTF-16 units of the same value
 //   (Latin-1) and back, never through the C runtime's locale. A BSTR is read up
 //   to its first zero unit, a null BSTR is the empty text, and a BSTR holding a
@@ -20,11 +22,17 @@
 #include <Text.h>
 #include <VerdilObjekt.h>
 
+#include "Fassadenhilfen.h"
+#include "platform/LebendeObjekte.h"
 #include "platform/com/Bstr.h"
 
 #include <cstdint>
 #include <type_traits>
-#include <typeinfo>
+
+namespace Verdil {
+class Datum;
+class Koordinate;
+} // namespace Verdil
 
 namespace Verdil::COM {
 
@@ -54,29 +62,44 @@ VerdilObjekt* SucheObjekt(intptr_t handle) noexcept;
 // The same, checked: a null, freed or foreign handle throws AbbruchFehler
 // 0xA0490001, without an object.
 VerdilObjekt* PruefeHandle(intptr_t handle);
-// An object of another class than the method needs: TypUngueltig 0xA0493003
-// with that object.
+// An object of another class than the method needs: AbbruchFehler 0xA0490001
+// with that object, the code the C interface gives for it too.
 [[noreturn]] void WirfFalscheKlasse(VerdilObjekt* objekt);
 
 // The object of class T (const-qualified or not) that the handle designates,
-// checked as PruefeHandle does and then for its class.
+// checked as PruefeHandle does and then for its class, with the class test the C
+// interface makes (Fassadenhilfen.h).
 template <class T>
-T* GibObjekt(intptr_t handle)
+[[gnu::always_inline]] inline T* GibObjekt(intptr_t handle)
 {
-    VerdilObjekt* objekt = PruefeHandle(handle);
+    void const* adresse = reinterpret_cast<void const*>(handle);
+    // A live object's handle is its VerdilObjekt part; the rest (null, an
+    // exception given as a whole, a dead handle) takes the slow way.
+    VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(adresse)
+                               ? static_cast<VerdilObjekt*>(const_cast<void*>(adresse))
+                               : PruefeHandle(handle);
     if constexpr (std::is_same_v<std::remove_cv_t<T>, VerdilObjekt>) {
         return objekt;
     } else {
-        // An object of the class itself, the common case, without the search of
-        // dynamic_cast.
-        if constexpr (!std::is_abstract_v<T>)
-            if (typeid(*objekt) == typeid(T))
-                return static_cast<T*>(objekt);
-        if (T* gesucht = dynamic_cast<T*>(objekt))
-            return gesucht;
-        WirfFalscheKlasse(objekt);
+        T* gesucht = Fassade::AlsKlasse<T>(objekt);
+        if (gesucht == nullptr)
+            WirfFalscheKlasse(objekt);
+        return gesucht;
     }
 }
+
+// The same where the method takes 0 as no object.
+template <class T>
+T* GibObjektOderNull(intptr_t handle)
+{
+    return handle == 0 ? nullptr : GibObjekt<T>(handle);
+}
+
+// New heap copies of a date or coordinate the kernel gives by value, as every
+// kernel object is made; the client owns them and frees them with
+// CVerdilObjekt_Vernichte.
+Datum* Kopie(Datum const& datum);
+Koordinate* Kopie(Koordinate const& koordinate);
 
 // A new kernel text from the BSTR, which stays the caller's.
 Text BSTRAlsText(BSTR text);

@@ -4,6 +4,7 @@
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Datum.h"
+#include "Fassadenvorlagen.h"
 #include "Fachobjekt.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
@@ -11,7 +12,6 @@
 #include "StdCRahmen.h"
 #include "structured_exception.h"
 
-#include <memory>
 #include <type_traits>
 
 namespace Verdil::StdC {
@@ -38,13 +38,9 @@ void Wandle(T const& wert, Z& ziel)
 template <class T, class Z>
 void GibAlle(AnyType const* wert, Z* feld)
 {
-    unsigned int const anzahl = wert->GibAnzahl();
-    if (feld == nullptr && anzahl != 0)
+    if (feld == nullptr && wert->GibAnzahl() != 0)
         throw AbbruchFehler(Text(Meldung::kFeldNull), at_FatalerFehler, mt_abbruch, nullptr);
-    std::unique_ptr<T[]> werte(new T[anzahl]);
-    wert->GibAlle<T>(werte.get());
-    for (unsigned int i = anzahl; i-- > 0;)
-        Wandle(werte[i], feld[i]);
+    Fassade::GibAlleRueckwaerts<T>(*wert, [feld](unsigned int i, T const& element) { Wandle(element, feld[i]); });
 }
 
 template void GibAlle<int, int32_t>(AnyType const*, int32_t*);

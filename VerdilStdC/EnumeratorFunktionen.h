@@ -1,16 +1,16 @@
 #pragma once
 // What the generated enumerator functions call beyond the kernel's operations.
+// The results' classes are complete here, for the wrappers that hand them out.
 
-namespace Verdil {
-class Enumerator;
-class Version;
-} // namespace Verdil
+#include "Fassadenhilfen.h"
+#include "Geometrie.h"
+#include "Version.h"
 
 namespace Verdil::StdC {
 
-// The current version of the enumerator as a new Version owned by the caller: a
-// version enumerator makes one on every call, a version any other enumerator lends
-// is copied, so that the caller frees every version it receives.
-Version* NeueVersion(Enumerator const* enumerator);
+// The current version and the current geometry as new objects the caller frees
+// (Fassadenhilfen.h).
+using Fassade::NeueGeometrie;
+using Fassade::NeueVersion;
 
 } // namespace Verdil::StdC

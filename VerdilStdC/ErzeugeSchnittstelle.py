@@ -1,15 +1,28 @@
 #!/usr/bin/env python3
-"""Makes the C interface of libVerdilStdC1132 from its table (Schnittstelle.txt).
+"""Makes the C interface of libVerdilStdC1132 and the COM interface of
+libVerdilCOM1132 from their one table (Schnittstelle.txt).
 
     ErzeugeSchnittstelle.py <table> <kernel include dir> <output dir> <wrapper files>
+    ErzeugeSchnittstelle.py com <table> <kernel include dir> <identity header>
+                            <output dir> <method files>
 
-Writes into the output directory:
+The first form writes into the output directory:
   VerdilStdC.h              the public header, grouped by kernel class in table order
   StdCFunktionen<i>.cpp     the generated wrappers, i = 1 .. <wrapper files>
   VerdilStdC.map            the version script: exactly the exported names
   StdCManifest.h            the manifest of the table-driven tests
 Only rows whose call is built (an expression or "hand") are declared, exported and
 listed; a row marked "-" keeps its signature in the table and nothing else.
+
+The second form writes the COM twins of the same rows (every row has one, in its
+slot):
+  IVerdilCOM.h              the interface: all 998 methods in slot order
+  CVerdilCOMMethoden.inc    their declarations in the body of CVerdilCOM
+  COMMethoden<i>.cpp        the bodies of the built rows, i = 1 .. <method files>
+  COMNichtGebaut.cpp        the bodies of the rows not built yet: NichtImplementiert
+  VerdilCOMTypbibliothek.txt  the type library: slots, names, member ids, parameters
+  COMTypbibliothek.cpp      the same text, carried by the server as its resource
+  COMManifest.h             the manifest of the COM table-driven tests
 
 The table's format is described in the comment block at its top. A file is
 rewritten only when its content changes, so that a change to one row recompiles
@@ -49,6 +62,13 @@ FELDTYPEN = {
     "datum": "void**", "koord": "void**",
 }
 HANDLEAUSGABEN = ("neu", "geliehen", "datum", "koord")
+# The COM types whose C++ type does not depend on the kind (I4 does).
+COMTYPEN = {
+    "INT": "int32_t", "INT*": "int32_t*", "UI8": "uint64_t", "UI8*": "uint64_t*", "R8": "double",
+    "R8*": "double*", "R4": "float", "R4*": "float*", "BSTR": "BSTR", "BSTR*": "BSTR*",
+}
+# Member ids of the type library: this plus the method's index (slot - 3).
+ERSTE_MEMBER_ID = 0x60010000
 
 
 class Fehler(Exception):
@@ -126,6 +146,22 @@ class Parameter:
             return EINFACH[self.art][3]
         return "I4*"
 
+    def com_richtung(self):
+        """The type library marks every pointer "out" and every value "in"."""
+        return "out" if self.com_typ().endswith("*") else "in"
+
+    def com_cpp_typ(self):
+        """The C++ type of the COM parameter: an I4 that carries a handle, a
+        collection or an exception is intptr_t, a bool or an enumeration int32_t."""
+        typ = self.com_typ()
+        if typ in COMTYPEN:
+            return COMTYPEN[typ]
+        stern = "*" if typ.endswith("*") else ""
+        art = self.art[5:] if self.art.startswith("feld.") else self.art
+        if self.richtung != "exc" and (art == "bool" or ist_aufzaehlung(art)):
+            return "int32_t" + stern
+        return "intptr_t" + stern
+
 
 class Zeile:
     def __init__(self, nummer, slot, name, parameter, aufruf, kommentar, rueckgabe=None):
@@ -152,6 +188,34 @@ class Zeile:
             if p.richtung == "aus":
                 return p
         return None
+
+    @property
+    def com_name(self):
+        return "C" + self.name
+
+    @property
+    def com_hand(self):
+        """Whether the COM method is written by hand: "com: hand", or a C row
+        written by hand whose com field gives no call of its own."""
+        return self.gebaut and (self.com == "hand" or (self.aufruf == "hand" and not self.com.startswith("call ")))
+
+    @property
+    def com_aufruf(self):
+        return self.com[5:] if self.com.startswith("call ") else self.aufruf
+
+    @property
+    def member_id(self):
+        return ERSTE_MEMBER_ID + self.slot - ERSTER_SLOT
+
+    def com_deklaration(self, mit_namen=True, suffix="", namenlos=(), klasse=""):
+        teile = []
+        for p in self.parameter:
+            if not mit_namen or p.name in namenlos:
+                teile.append(p.com_cpp_typ())
+            else:
+                name = p.name if (p.richtung == "exc" or not suffix) else p.name + suffix
+                teile.append(f"{p.com_cpp_typ()} {name}")
+        return f"HRESULT {klasse}{self.com_name}({', '.join(teile)})"
 
     def c_deklaration(self, mit_namen=True, suffix=""):
         if self.slot is None:
@@ -217,6 +281,10 @@ def lies_tabelle(pfad):
             raise Fehler(f"{pfad}:{nummer}: {name} hat mehr als ein Ergebnis")
         zeile = Zeile(nummer, int(slot), name, parameter, aufruf, kommentar)
         zeile.com = com[5:]
+        if zeile.com and zeile.com != "hand" and not (zeile.com.startswith("call ") and zeile.com[5:].strip()):
+            raise Fehler(f"{pfad}:{nummer}: \"com: hand\" oder \"com: call <Aufruf>\" erwartet")
+        if zeile.com and aufruf == "-":
+            raise Fehler(f"{pfad}:{nummer}: eine Zeile, die nicht gebaut ist, hat keinen COM-Unterschied")
         zeilen.append(zeile)
     pruefe_ordnung(pfad, zeilen)
     return zeilen
@@ -253,6 +321,9 @@ def lies_kopfdateien(verzeichnis):
         for m in re.finditer(r"^(?:class|struct)\s+(?:VERDIL_\w+\s+)?([A-Z]\w*)\s*(?:final\s*)?(?:\{|:(?!:))", text, re.M):
             karte.setdefault(m.group(1), datei)
         for m in re.finditer(r"^enum\s+(e[A-Z]\w*)\s*(?::\s*\w+(?:\s+\w+)?)?\s*\{", text, re.M):
+            karte.setdefault(m.group(1), datei)
+        # Nested classes defined in a header of their own (Version::SchemaEnumerator).
+        for m in re.finditer(r"^class\s+([A-Z]\w*::[A-Z]\w*)\s*(?:final\s*)?(?:\{|:(?!:))", text, re.M):
             karte.setdefault(m.group(1), datei)
     # Free functions at namespace scope, after the classes, which keep their own.
     for datei in sorted(os.listdir(verzeichnis)):
@@ -401,29 +472,64 @@ def header(zeilen):
 
 # ------------------------------------------------------------------ the wrappers
 
-def eingabe(p):
+class CFassade:
+    """How a C wrapper takes a handle, a flag and a text."""
+
+    @staticmethod
+    def handle(p, roh):
+        k = p.klasse
+        if k == "Objekt":
+            return f"VerdilObjekt* {p.name} = {'BasisOderNull' if p.nullbar else 'Basis'}({roh});"
+        if k == "Ausnahme":
+            return f"Ausnahme* {p.name} = AusnahmeVon({roh});"
+        funktion = "ObjektOderNull" if p.nullbar else "Objekt"
+        return f"{k}* {p.name} = {funktion}<{k}>({roh}, \"{k}\");"
+
+    @staticmethod
+    def flag(roh):
+        return f"({roh} & 0xFF) != 0"
+
+    @staticmethod
+    def text(roh):
+        return f"TextAusCText({roh})"
+
+
+class COMFassade:
+    """How a COM method takes them (Typabbildung.h)."""
+
+    @staticmethod
+    def handle(p, roh):
+        klasse = "VerdilObjekt" if p.klasse == "Objekt" else p.klasse
+        funktion = "GibObjektOderNull" if p.nullbar else "GibObjekt"
+        return f"{klasse}* {p.name} = {funktion}<{klasse}>({roh});"
+
+    @staticmethod
+    def flag(roh):
+        return f"AlsBool({roh})"
+
+    @staticmethod
+    def text(roh):
+        return f"BSTRAlsText({roh})"
+
+
+def eingabe(p, fassade=CFassade):
     """Declaration of the kernel value of an input parameter."""
     roh = p.name + "_"
     art = p.art
     if p.ist_handle():
-        k = p.klasse
-        if k == "Objekt":
-            return [f"VerdilObjekt* {p.name} = {'BasisOderNull' if p.nullbar else 'Basis'}({roh});"]
-        if k == "Ausnahme":
-            return [f"Ausnahme* {p.name} = AusnahmeVon({roh});"]
-        funktion = "ObjektOderNull" if p.nullbar else "Objekt"
-        zeilen = [f"{k}* {p.name} = {funktion}<{k}>({roh}, \"{k}\");"]
+        zeilen = [fassade.handle(p, roh)]
         if p.gepinnt:
             zeilen.append(f"FixMe {p.name}_pin({p.name});")
         return zeilen
     if ist_aufzaehlung(art):
         return [f"{art} const {p.name} = static_cast<{art}>({roh});"]
     if art == "bool":
-        return [f"bool const {p.name} = ({roh} & 0xFF) != 0;"]
+        return [f"bool const {p.name} = {fassade.flag(roh)};"]
     if art == "text":
-        return [f"Text const {p.name} = TextAusCText({roh});"]
+        return [f"Text const {p.name} = {fassade.text(roh)};"]
     if art in EINFACH:
-        return [f"{EINFACH[art][4]} const {p.name} = {roh};"]
+        # COM gives a count or position as a signed INT: the same 32 bits.
+        return [f"{EINFACH[art][4]} const {p.name} = static_cast<{EINFACH[art][4]}>({roh});"]
     m = re.fullmatch(r"(liste|menge)(\d+)", art)
     if m:
         behaelter = "Liste" if m.group(1) == "liste" else "Menge"
@@ -434,33 +540,41 @@ def eingabe(p):
     raise Fehler(f"unbekannte Art {art}")
 
 
-def schreibe_ergebnis(p, ausdruck):
-    roh = p.name + "_"
+def ergebniswert(p, ausdruck, fassade=None):
+    """The value the out parameter receives from the call's result: written by a
+    C wrapper, handed to the frame by a COM method (fassade COMFassade)."""
     art = p.art
+    handle = "AlsHandle" if fassade is COMFassade else "Handle"
     if art in ("neu", "geliehen"):
-        return f"*{roh} = Handle({ausdruck});"
+        return f"{handle}({ausdruck})"
     if art in ("datum", "koord"):
-        return f"*{roh} = Handle(Kopie({ausdruck}));"
+        return f"{handle}(Kopie({ausdruck}))"
     if art == "bool":
-        return f"*{roh} = ({ausdruck}) ? 1 : 0;"
-    if art == "text":
-        return f"TextAlsCText({ausdruck}, {roh});"
-    if ist_aufzaehlung(art):
-        return f"*{roh} = static_cast<int32_t>({ausdruck});"
-    if art in EINFACH:
-        return f"*{roh} = static_cast<{EINFACH[art][1][:-1]}>({ausdruck});"
+        return f"AlsI4({ausdruck})" if fassade is COMFassade else f"({ausdruck}) ? 1 : 0"
+    if art == "text" and fassade is COMFassade:
+        return f"TextAlsBSTR({ausdruck})"
+    if art == "adresse":
+        return f"reinterpret_cast<intptr_t>({ausdruck})" if fassade is COMFassade else ausdruck
+    if art in EINFACH or ist_aufzaehlung(art):
+        typ = p.com_cpp_typ() if fassade is COMFassade else p.c_typ()
+        return f"static_cast<{typ[:-1]}>({ausdruck})"
     m = re.fullmatch(r"coll(\d+)\.([12])", art)
     if m:
-        return f"*{roh} = VerpackeAggregat({m.group(1)}, {m.group(2)}, {ausdruck});"
+        return f"VerpackeAggregat({m.group(1)}, {m.group(2)}, {ausdruck})"
     m = re.fullmatch(r"paar(\d+)", art)
     if m:
-        return f"*{roh} = VerpackePaar({m.group(1)}, {ausdruck});"
+        return f"VerpackePaar({m.group(1)}, {ausdruck})"
     m = re.fullmatch(r"schema(\d+)", art)
     if m:
-        return f"*{roh} = VerpackeSchemaliste({m.group(1)}, {ausdruck});"
-    if art == "adresse":
-        return f"*{roh} = {ausdruck};"
+        return f"VerpackeSchemaliste({m.group(1)}, {ausdruck})"
     raise Fehler(f"unbekannte Art {art}")
+
+
+def schreibe_ergebnis(p, ausdruck):
+    roh = p.name + "_"
+    if p.art == "text":
+        return f"TextAlsCText({ausdruck}, {roh});"
+    return f"*{roh} = {ergebniswert(p, ausdruck)};"
 
 
 def wrapper(z):
@@ -485,9 +599,34 @@ def wrapper(z):
     return "\n".join(zeilen)
 
 
-def kopfdateien_fuer(gruppe, karte, quelle):
+def ergebnisklassen(z, karte, koepfe, zwischenspeicher, aufruf=lambda z: z.aufruf):
+    """The classes of what the kernel operations of a row's call give back, as
+    the header of the operation's class declares them: a wrapper hands out a
+    handle of such a class only when the class is complete."""
+    klassen = {p.name: p.klasse for p in z.parameter if p.ist_handle()}
     namen = set()
+    for m in re.finditer(r"\b([A-Za-z_]\w*)(?:->|::)(\w+)\s*[<(]", aufruf(z)):
+        klasse = klassen.get(m.group(1), m.group(1))
+        datei = karte.get(klasse)
+        if datei is None:
+            continue
+        if datei not in zwischenspeicher:
+            zwischenspeicher[datei] = open(os.path.join(koepfe, datei), encoding="utf-8", errors="replace").read()
+        muster = r"^\s*(?:static\s+|virtual\s+|inline\s+)*([A-Za-z][\w:<>,*& ]*?)\s*\b" + m.group(2) + r"\s*\("
+        for d in re.finditer(muster, zwischenspeicher[datei], re.M):
+            for wort in re.findall(r"[A-Z]\w*", d.group(1)):
+                namen.add(f"{klasse}::{wort}" if f"{klasse}::{wort}" in karte else wort)
+    return namen
+
+
+def kopfdateien_fuer(gruppe, karte, quelle, koepfe, helfer_endung="Funktionen.h", aufruf=lambda z: z.aufruf):
+    """The headers a file of generated functions includes: those of the classes
+    and enumerations its rows name and hand out, and the helpers of its families
+    beside the generated files (quelle, *Funktionen.h for C, *Methoden.h for COM)."""
+    namen = set()
+    zwischenspeicher = {}
     for z in gruppe:
+        namen |= ergebnisklassen(z, karte, koepfe, zwischenspeicher, aufruf)
         for p in z.parameter:
             if p.richtung == "exc":
                 continue
@@ -502,27 +641,48 @@ def kopfdateien_fuer(gruppe, karte, quelle):
             if p.gepinnt:
                 namen.add("Fachobjekt")
         namen.add(z.familie)
-        for wort in re.findall(r"[A-Za-z_]\w*", z.aufruf):
+        for wort in re.findall(r"[A-Za-z_]\w*", aufruf(z)):
             namen.add(wort)
         # A handle handed out must be of a complete class; its line names it.
         if z.ausgabe is not None and z.ausgabe.art in ("neu", "geliehen"):
             for wort in re.findall(r"[A-Z]\w*", z.kommentar):
                 namen.add(wort)
     dateien = set()
+    helfer = lies_helfer(quelle, helfer_endung)
     for n in namen:
         if n in ("Objekt", "Ausnahme", "VerdilObjekt"):
             continue
-        if n in karte:
+        if n in helfer:
+            dateien.add(helfer[n])
+        elif n in karte:
             dateien.add(karte[n])
     # The helpers a family's hand-written file gives its generated functions.
     for z in gruppe:
-        helfer = f"{z.familie}Funktionen.h"
-        if os.path.exists(os.path.join(quelle, helfer)):
-            dateien.add(helfer)
+        datei = z.familie + helfer_endung
+        if os.path.exists(os.path.join(quelle, datei)):
+            dateien.add(datei)
     return sorted(dateien)
 
 
-def wrapperdateien(zeilen, anzahl, karte, quelle):
+def lies_helfer(quelle, helfer_endung="Funktionen.h"):
+    """Which header beside the generated files declares a helper a call names:
+    the functions of the families' helper headers, which any family's row may
+    call, and the fixed texts (Meldung::, the C interface's, which the COM
+    server names through COMMeldungen.h)."""
+    karte = {"Meldung": "StdCMeldungen.h" if helfer_endung == "Funktionen.h" else "COMMeldungen.h"}
+    for datei in sorted(os.listdir(quelle)):
+        if not datei.endswith(helfer_endung):
+            continue
+        text = open(os.path.join(quelle, datei), encoding="utf-8").read()
+        for m in re.finditer(r"^[A-Za-z][\w:<>,*& ]*?\b([A-Z]\w*)\(", text, re.M):
+            karte.setdefault(m.group(1), datei)
+        # A helper both facades share, named in a family's namespace.
+        for m in re.finditer(r"^\s*using\s+[\w:]*::([A-Z]\w*)\s*;", text, re.M):
+            karte.setdefault(m.group(1), datei)
+    return karte
+
+
+def wrapperdateien(zeilen, anzahl, karte, quelle, koepfe):
     gebaut = [z for z in zeilen if z.gebaut and z.aufruf != "hand" and z.slot is not None]
     # Consecutive runs of about equal length, so that the files compile in parallel.
     gruppen = [gebaut[len(gebaut) * i // anzahl: len(gebaut) * (i + 1) // anzahl] for i in range(anzahl)]
@@ -530,7 +690,7 @@ def wrapperdateien(zeilen, anzahl, karte, quelle):
     for i, gruppe in enumerate(gruppen, 1):
         teile = [f"// Generated from VerdilStdC/Schnittstelle.txt; do not edit. Wrappers, part {i} of {anzahl}.\n"]
         teile.append('#include "StdCRahmen.h"\n')
-        for d in kopfdateien_fuer(gruppe, karte, quelle):
+        for d in kopfdateien_fuer(gruppe, karte, quelle, koepfe):
             teile.append(f'#include "{d}"\n')
         teile.append("\nusing namespace Verdil;\nusing namespace Verdil::StdC;\n\nextern \"C\" {\n")
         for z in gruppe:
@@ -582,7 +742,220 @@ def manifest(zeilen):
     return "".join(teile)
 
 
+# ------------------------------------------------------------------ the COM twins
+
+# Where the COM outputs come from; every generated COM file says so.
+COM_HERKUNFT = "Generated from VerdilStdC/Schnittstelle.txt by ErzeugeSchnittstelle.py; do not edit."
+
+
+def com_schnittstelle(zeilen):
+    """IVerdilCOM.h: the abstract interface, its 998 methods in slot order after
+    IUnknown's three, each with the kernel call of its row (or "not built yet")."""
+    teile = [f"#pragma once\n// {COM_HERKUNFT}\n",
+             "//\n// IVerdilCOM, the one interface of the COM server's class VerdilCOM. An abstract\n",
+             "// class without a virtual destructor, so that slot n of its Itanium table holds\n",
+             "// method n: slots 0 to 2 are IUnknown's, slot 3 + i the type library's method i.\n",
+             "// Every method returns an HRESULT: S_OK, the code 0xA049xxxx of the kernel's\n",
+             "// exception with the handle of its copy in *pExc (the caller frees it with\n",
+             "// CVerdilObjekt_Vernichte), or E_POINTER for a null result pointer. Handles,\n",
+             "// collections and exceptions cross as intptr_t, booleans as int32_t (only 1 is\n",
+             "// true), texts as BSTR (Typabbildung.h says how). A method whose row is not\n",
+             "// built yet returns NichtImplementiert 0xA0490006 with its exception.\n\n",
+             '#include "VerdilCOMIdentitaet.h"\n#include "platform/com/Bstr.h"\n#include "platform/com/Unknown.h"\n\n',
+             "#include <cstdint>\n\nclass IVerdilCOM : public IUnknown {\npublic:\n"]
+    vorige = None
+    for z in zeilen:
+        if z.slot is None:
+            continue
+        if z.familie != vorige:
+            teile.append(f"\n    // ---- C{z.familie}\n")
+            vorige = z.familie
+        if not z.gebaut:
+            zeile = f"not built yet: {z.kommentar}"
+        elif z.com_hand:
+            zeile = z.kommentar
+        else:
+            zeile = f"{z.com_aufruf}: {z.kommentar}"
+        teile.append(f"    // {z.slot}: {zeile}\n    virtual {z.com_deklaration()} = 0;\n")
+    teile.append("\nprotected:\n    ~IVerdilCOM() = default;\n};\n")
+    return "".join(teile)
+
+
+def com_methodenliste(zeilen):
+    teile = [f"// {COM_HERKUNFT}\n// The declarations of CVerdilCOM's methods, included in its class body.\n"]
+    for z in zeilen:
+        if z.slot is not None:
+            teile.append(f"{z.com_deklaration()} override;\n")
+    return "".join(teile)
+
+
+def hat_pobj(z):
+    return any(p.name == "pObj" and p.richtung == "in" for p in z.parameter)
+
+
+def com_methode(z):
+    """The body of a built row: one frame around the conversions and the call."""
+    pobj = "pObj_" if hat_pobj(z) else "kKeinObjekt"
+    aus = z.ausgabe
+    # A result, or the caller's array that the call fills: refused when null.
+    ziel = aus if aus is not None else next((p for p in z.parameter if p.art.startswith("feld.")), None)
+    zeilen = [z.com_deklaration(suffix="_", klasse="CVerdilCOM::"), "{"]
+    zeilen.append(f"    return Rahmen(pExc, {pobj}, {ziel.name + '_, ' if ziel else ''}[&] {{")
+    for p in z.parameter:
+        if p.richtung == "in":
+            zeilen += ["        " + s for s in eingabe(p, COMFassade)]
+    if aus is None:
+        zeilen.append(f"        {z.com_aufruf};")
+    else:
+        zeilen.append(f"        return {ergebniswert(aus, z.com_aufruf, COMFassade)};")
+    zeilen.append("    });")
+    zeilen.append("}")
+    return "\n".join(zeilen)
+
+
+def com_nicht_gebaut(z):
+    """A row not built yet: the kernel's NichtImplementiert through the frame."""
+    benannt = {"pExc", "pObj"} if hat_pobj(z) else {"pExc"}
+    namenlos = [p.name for p in z.parameter if p.name not in benannt]
+    pobj = "pObj" if hat_pobj(z) else "kKeinObjekt"
+    kopf = z.com_deklaration(namenlos=namenlos, klasse="CVerdilCOM::")
+    return f'{kopf}\n{{\n    return NichtGebaut(pExc, {pobj}, "{z.com_name}");\n}}'
+
+
+COM_KOPF = f"""// {COM_HERKUNFT}
+#include "CVerdilCOM.h"
+#include "COMVerpackung.h"
+#include "Methodenrahmen.h"
+#include "Typabbildung.h"
+"""
+
+
+def com_methodendateien(zeilen, anzahl, karte, quelle, koepfe):
+    gebaut = [z for z in zeilen if z.slot is not None and z.gebaut and not z.com_hand]
+    gruppen = [gebaut[len(gebaut) * i // anzahl: len(gebaut) * (i + 1) // anzahl] for i in range(anzahl)]
+    dateien = []
+    for i, gruppe in enumerate(gruppen, 1):
+        teile = [COM_KOPF.replace("do not edit.", f"do not edit. Methods, part {i} of {anzahl}.")]
+        for d in kopfdateien_fuer(gruppe, karte, quelle, koepfe, "Methoden.h", lambda z: z.com_aufruf):
+            teile.append(f'#include "{d}"\n')
+        teile.append("\nusing namespace Verdil;\nusing namespace Verdil::COM;\n")
+        for z in gruppe:
+            teile.append("\n" + com_methode(z) + "\n")
+        dateien.append((f"COMMethoden{i}.cpp", "".join(teile)))
+    offen = [z for z in zeilen if z.slot is not None and not z.gebaut]
+    teile = [f"// {COM_HERKUNFT}\n// The methods whose rows are not built yet.\n",
+             '#include "CVerdilCOM.h"\n#include "Methodenrahmen.h"\n\nusing namespace Verdil::COM;\n']
+    for z in offen:
+        teile.append("\n" + com_nicht_gebaut(z) + "\n")
+    dateien.append(("COMNichtGebaut.cpp", "".join(teile)))
+    return dateien
+
+
+def lies_identitaet(pfad):
+    """The GUIDs of the server's identity header, as registry text."""
+    text = open(pfad, encoding="utf-8").read()
+    guids = {}
+    for m in re.finditer(r"constexpr\s+(?:GUID|CLSID|IID)\s+(\w+)\s*=\s*\{\s*0x([0-9A-Fa-f]+),\s*0x([0-9A-Fa-f]+),"
+                         r"\s*0x([0-9A-Fa-f]+),\s*\{([^}]*)\}\s*\}", text):
+        bytes_ = [int(b, 16) for b in re.findall(r"0x([0-9A-Fa-f]+)", m.group(5))]
+        if len(bytes_) != 8:
+            raise Fehler(f"{pfad}: {m.group(1)} hat nicht acht Bytes")
+        guids[m.group(1)] = "{%08X-%04X-%04X-%02X%02X-%s}" % (
+            int(m.group(2), 16), int(m.group(3), 16), int(m.group(4), 16), bytes_[0], bytes_[1],
+            "".join("%02X" % b for b in bytes_[2:]))
+    for name in ("LIBID_VerdilCOMLib", "CLSID_VerdilCOM", "IID_IVerdilCOM"):
+        if name not in guids:
+            raise Fehler(f"{pfad}: {name} fehlt")
+    return guids
+
+
+def com_typbibliothek(zeilen, guids):
+    """The type library as text: the library, the class, the interface, then one
+    line a method in slot order."""
+    teile = [f"# The type library of libVerdilCOM1132. {COM_HERKUNFT}\n",
+             "# library, coclass and interface as the server's identity gives them; then one\n",
+             "# line a method of IVerdilCOM in slot order: slot, member id, name, state (gebaut,\n",
+             "# or NichtImplementiert for a row not built yet, which returns that exception),\n",
+             "# and the parameters in their order, each [in] or [out], its type and its name.\n",
+             f'library VerdilCOMLib {guids["LIBID_VerdilCOMLib"]} version 1.0 lcid 0x0409 platform Win32 flags 0 '
+             'helpstring "VerdilCOM 1.0 Type Library" importlib stdole2.tlb 2.0\n',
+             f'coclass VerdilCOM {guids["CLSID_VerdilCOM"]} helpstring "VerdilCOM Class" default IVerdilCOM\n',
+             f'interface IVerdilCOM {guids["IID_IVerdilCOM"]} version 1.0 flags 0 helpstring "IVerdilCOM Interface" '
+             f"base IUnknown slots {ERSTER_SLOT + ANZAHL_SLOTS}\n"]
+    for z in zeilen:
+        if z.slot is None:
+            continue
+        parameter = ", ".join(f"[{p.com_richtung()}] {p.com_typ()} {p.name}" for p in z.parameter)
+        zustand = "gebaut" if z.gebaut else "NichtImplementiert"
+        teile.append(f"method {z.slot} 0x{z.member_id:08X} {z.com_name} {zustand} {parameter}\n")
+    return "".join(teile)
+
+
+def com_typbibliothek_quelle(text):
+    return (f"// {COM_HERKUNFT}\n"
+            "// The type library (VerdilCOMTypbibliothek.txt) as the resource the server carries:\n"
+            "// in a section of its own, which readelf -p .verdil_typbib shows.\n\n"
+            "namespace Verdil::COM {\n\n"
+            "extern char const kTypbibliothek[];\n"
+            '__attribute__((used, section(".verdil_typbib"))) char const kTypbibliothek[] = R"VerdilTypbib('
+            + text + ')VerdilTypbib";\n\n} // namespace Verdil::COM\n')
+
+
+def com_manifest(zeilen):
+    teile = [f"// {COM_HERKUNFT}\n",
+             "// The manifest of the COM table-driven tests: every method of IVerdilCOM with its\n",
+             "// slot, its parameters as in the table, whether its row is built, a caller through\n",
+             "// the interface and its slot in the table. The including test includes\n",
+             "// Slotnummer.h first and defines COMManifest::Argumente with\n",
+             "// template <class T> T An(int position) const.\n\n",
+             '#pragma once\n\n#include "IVerdilCOM.h"\n\n#include <cstddef>\n#include <cstdint>\n\n',
+             "namespace COMManifest {\n\nstruct Argumente;\n\n",
+             "struct Eintrag {\n    char const* name;\n    int slot;\n",
+             "    uint32_t memberId;\n    char const* parameter; // as in the table\n",
+             "    bool gebaut;\n    HRESULT (*rufe)(IVerdilCOM* objekt, Argumente const& a);\n",
+             "    std::ptrdiff_t (*slotnummer)(); // from the member pointer\n};\n\n",
+             f"inline constexpr int kAnzahlMethoden = {ANZAHL_SLOTS};\n\n",
+             "template <class A>\nstruct Aufrufe {\n"]
+    operationen = [z for z in zeilen if z.slot is not None]
+    for z in operationen:
+        argumente = ", ".join(f"a.template An<{p.com_cpp_typ()}>({i})" for i, p in enumerate(z.parameter))
+        teile.append(f"    static HRESULT {z.com_name}(IVerdilCOM* o, A const& a) {{ return o->{z.com_name}({argumente}); }}\n")
+        teile.append(f"    static std::ptrdiff_t Slot_{z.com_name}() {{ return Slotnummer(&IVerdilCOM::{z.com_name}); }}\n")
+    teile.append("};\n\ninline Eintrag const kEintraege[] = {\n")
+    for z in operationen:
+        parameter = " ".join("pExc" if p.richtung == "exc" else f"{p.name}{':' if p.richtung == 'in' else '>'}{p.art}"
+                             for p in z.parameter)
+        teile.append(f'    {{"{z.com_name}", {z.slot}, 0x{z.member_id:08X}u, "{parameter}", {"true" if z.gebaut else "false"}, '
+                     f"&Aufrufe<Argumente>::{z.com_name}, &Aufrufe<Argumente>::Slot_{z.com_name}}},\n")
+    teile.append("};\n\n} // namespace COMManifest\n")
+    return "".join(teile)
+
+
+def main_com(argv):
+    tabelle, kernkoepfe, identitaet, ziel, anzahl = argv[0], argv[1], argv[2], argv[3], int(argv[4])
+    zeilen = lies_tabelle(tabelle)
+    karte = lies_kopfdateien(kernkoepfe)
+    guids = lies_identitaet(identitaet)
+    quelle = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(tabelle))), "VerdilCOM")
+    os.makedirs(ziel, exist_ok=True)
+    schreibe_wenn_anders(os.path.join(ziel, "IVerdilCOM.h"), com_schnittstelle(zeilen))
+    schreibe_wenn_anders(os.path.join(ziel, "CVerdilCOMMethoden.inc"), com_methodenliste(zeilen))
+    for name, inhalt in com_methodendateien(zeilen, anzahl, karte, quelle, kernkoepfe):
+        schreibe_wenn_anders(os.path.join(ziel, name), inhalt)
+    text = com_typbibliothek(zeilen, guids)
+    schreibe_wenn_anders(os.path.join(ziel, "VerdilCOMTypbibliothek.txt"), text)
+    schreibe_wenn_anders(os.path.join(ziel, "COMTypbibliothek.cpp"), com_typbibliothek_quelle(text))
+    schreibe_wenn_anders(os.path.join(ziel, "COMManifest.h"), com_manifest(zeilen))
+
+
 def main(argv):
+    if len(argv) == 7 and argv[1] == "com":
+        try:
+            main_com(argv[2:])
+        except Fehler as f:
+            print(f"ErzeugeSchnittstelle: {f}", file=sys.stderr)
+            return 1
+        return 0
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
@@ -592,7 +965,8 @@ def main(argv):
         karte = lies_kopfdateien(kernkoepfe)
         os.makedirs(ziel, exist_ok=True)
         schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.h"), header(zeilen))
-        for name, inhalt in wrapperdateien(zeilen, anzahl, karte, os.path.dirname(os.path.abspath(tabelle))):
+        for name, inhalt in wrapperdateien(zeilen, anzahl, karte, os.path.dirname(os.path.abspath(tabelle)),
+                                       kernkoepfe):
             schreibe_wenn_anders(os.path.join(ziel, name), inhalt)
         schreibe_wenn_anders(os.path.join(ziel, "VerdilStdC.map"), versionsskript(zeilen))
         schreibe_wenn_anders(os.path.join(ziel, "StdCManifest.h"), manifest(zeilen))

@@ -36,4 +36,8 @@ inline constexpr char const* kUnbekannt = "Unbekannter Fehler";
 inline constexpr char const* kMeldungFehlt = "<Meldung fehlt>";
 inline constexpr char const* kAbbruchFehler = "AbbruchFehler";
 
+// Names the calls hand the kernel.
+inline constexpr char const* kStandardmodell = "VIAKAT";
+inline constexpr char const* kAlleLaender = "alle";
+
 } // namespace Verdil::StdC::Meldung

@@ -18,14 +18,13 @@
 #include "VerdilStdC.h"
 
 #include "AufzaehlungenBasis.h"
+#include "Fassadenhilfen.h"
 #include "StdCVerpackung.h"
 #include "platform/LebendeObjekte.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
-#include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #define VERDILC_EXPORT __attribute__((visibility("default")))
@@ -94,12 +93,7 @@ Ausnahme* BaueAbbruchFehler(char const* klasse, structured_exception const* fehl
 VerdilObjekt* LebendesObjekt(void const* handle, char const* klasse);
 [[noreturn]] void WirfFalscheKlasse(VerdilObjekt const* objekt, void const* handle, char const* klasse);
 
-// The handle as a T. The run-time type test is remembered per T: an object whose
-// table pointer is that of the last one that passed has the same dynamic type and
-// the same VerdilObjekt subobject (Itanium C++ ABI: the table pointer is the first
-// word of every polymorphic object, one table per class and subobject), so the
-// static conversion gives what dynamic_cast gave. The pointer is only a key; the
-// conversion itself is always a static_cast or dynamic_cast.
+// The handle as a T, with the class test both facades share (Fassadenhilfen.h).
 template <class T>
 [[gnu::always_inline]] inline T* Objekt(void const* handle, char const* klasse)
 {
@@ -108,15 +102,9 @@ template <class T>
     VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(handle)
                                ? static_cast<VerdilObjekt*>(const_cast<void*>(handle))
                                : LebendesObjekt(handle, klasse);
-    static std::atomic<void const*> s_pBestanden{nullptr};
-    void const* tabelle;
-    std::memcpy(&tabelle, static_cast<void const*>(objekt), sizeof tabelle);
-    if (tabelle == s_pBestanden.load(std::memory_order_relaxed))
-        return static_cast<T*>(objekt);
-    T* gesucht = dynamic_cast<T*>(objekt);
+    T* gesucht = Fassade::AlsKlasse<T>(objekt);
     if (gesucht == nullptr)
         WirfFalscheKlasse(objekt, handle, klasse);
-    s_pBestanden.store(tabelle, std::memory_order_relaxed);
     return gesucht;
 }
 

@@ -6,6 +6,7 @@
 #include "Binaerdaten.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "Fassadenvorlagen.h"
 #include "Fachobjekt.h"
 #include "FblVersion.h"
 #include "Fremdobjekt.h"
@@ -29,6 +30,8 @@
 namespace Verdil::StdC {
 
 namespace {
+
+using Fassade::GibHauptcode;
 
 // How one element of type T lies in a slot, both ways.
 template <class T>
@@ -228,18 +231,6 @@ C* Baue(Collection* block, Pufferregister::Eintrag const& eintrag)
     return behaelter;
 }
 
-// The element type of a code's block: the alias codes name the same type.
-int GibHauptcode(int code)
-{
-    switch (code) {
-    case 103: return 12;
-    case 104: return 13;
-    case 105: return 11;
-    case 106: return 21;
-    default: return code;
-    }
-}
-
 std::string Zahltext(int wert)
 {
     return std::to_string(wert);
@@ -345,20 +336,7 @@ Collection* VerpackeAggregat(int code, int art, C const& behaelter)
 template <class A, class B>
 Collection* VerpackePaar(int code, std::pair<A, B> const& paar)
 {
-    // The list is of the type the code names; a flag becomes 1 or 0 of it.
-    auto packe = [&](auto muster) {
-        using W = decltype(muster);
-        Liste<W> liste;
-        liste.push_back(static_cast<W>(paar.first));
-        liste.push_back(static_cast<W>(paar.second));
-        return Packe(code, 2, liste);
-    };
-    switch (code) {
-    case 12: return packe(double{});
-    case 13: return packe(float{});
-    case 21: return packe(static_cast<unsigned long long>(0));
-    default: return packe(int{});
-    }
+    return Fassade::MitPaarliste(code, paar, [code](auto const& liste) { return Packe(code, 2, liste); });
 }
 
 template <class T>

@@ -15,6 +15,16 @@ target_compile_options(verdil_flags INTERFACE
   $<$<NOT:${_gnu}>:-Wno-invalid-source-encoding>
   -ffp-contract=off
 )
+# Warnings fail the build where VERDIL_WERROR is on (CI, .ci/run). Set for the
+# whole project, not only through verdil_flags: every target made after this
+# line, in any directory (new areas, the facades, a generator program), gets
+# the warnings and refuses them, whether or not it links verdil_flags.
+option(VERDIL_WERROR "Compiler warnings are errors in every target" OFF)
+if(VERDIL_WERROR)
+  add_compile_options(-Wall -Wextra)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
 # Debug information: full (-g, as the build type gives it), lines (-g1: line
 # tables only, enough for backtraces and profilers) or none. The generated code is
 # the same; CI builds with lines (.ci/run), which saves about a quarter of the

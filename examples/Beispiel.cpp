@@ -1,7 +1,10 @@
 // A small host of the kernel: loads an exchange document with the sample
 // catalogue, validates the dataset, writes it as an XML/GML document and as a
 // CTE file, and prints the objects per type and the digests of the files it
-// wrote (each checked against the trailer the writer appended).
+// wrote (each checked against the trailer the writer appended); on the way
+// it migrates the dataset to the neighbouring schema version and back. The
+// kernel's messages go to standard error, as does the progress of a long
+// operation: a line updated in place on a terminal, plain lines otherwise.
 //
 //   verdil_beispiel [document] [output directory]
 //
@@ -14,19 +17,142 @@
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "Fortschrittswaechter.h"
+#include "Protokollant.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include <iconv.h>
+#include <unistd.h>
 
 using namespace Verdil;
 
 namespace {
+
+// The kernel's texts are Windows-1252; the terminal reads UTF-8. Under the
+// output lock (one converter for all).
+std::string AlsUtf8(std::string const& text)
+{
+    static iconv_t const wandler = iconv_open("UTF-8", "WINDOWS-1252");
+    if (wandler == reinterpret_cast<iconv_t>(-1))
+        return text;
+    std::string aus(text.size() * 3 + 1, '\0');
+    char* ein = const_cast<char*>(text.data());
+    char* ziel = aus.data();
+    std::size_t rest = text.size(), frei = aus.size();
+    iconv(wandler, nullptr, nullptr, nullptr, nullptr);
+    while (rest > 0 && iconv(wandler, &ein, &rest, &ziel, &frei) == static_cast<std::size_t>(-1)) {
+        ++ein; // a byte the code page leaves unassigned
+        --rest;
+    }
+    aus.resize(aus.size() - frei);
+    return aus;
+}
+
+// The kernel reports from its worker threads too: one writer at a time.
+std::mutex& Ausgabesperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+// Shows the progress of a long operation on standard error, after the phase the
+// kernel's status line names: on a terminal one line updated in place, else a
+// plain line at every tenth. An operation shows nothing in its first second.
+class Fortschrittszeile : public Fortschrittswaechter {
+public:
+    void Melde(int wert, eFortTyp typ) override
+    {
+        std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        auto const jetzt = std::chrono::steady_clock::now();
+        if (typ == ft_start) {
+            s_Anfang = jetzt;
+            s_nGezeigt = -1;
+            return;
+        }
+        if (typ == ft_ende) {
+            if (s_nGezeigt >= 0 && !s_bTerminal)
+                std::cerr << Anfang() << "fertig\n";
+            Freimachen();
+            s_nGezeigt = -1;
+            return;
+        }
+        if (jetzt - s_Anfang < std::chrono::seconds(1))
+            return;
+        wert = wert < 0 ? 0 : wert > 100 ? 100 : wert;
+        if (s_bTerminal) {
+            std::cerr << "\r" << Anfang() << wert << " %\x1b[K" << std::flush;
+            s_bOffen = true;
+        } else if (wert / 10 > s_nGezeigt / 10) {
+            std::cerr << Anfang() << wert / 10 * 10 << " %\n";
+        }
+        s_nGezeigt = wert;
+    }
+    // Ends a line updated in place, so that what follows starts on a line of its
+    // own (under the output lock).
+    static void Freimachen()
+    {
+        if (s_bOffen)
+            std::cerr << "\n";
+        s_bOffen = false;
+    }
+    static void SetzeStatus(std::string const& text) { s_strStatus = text; }
+
+private:
+    static std::string Anfang() { return (s_strStatus.empty() ? std::string("Fortschritt") : s_strStatus) + ": "; }
+
+    static inline bool const s_bTerminal = isatty(STDERR_FILENO) != 0;
+    static inline bool s_bOffen = false;
+    static inline int s_nGezeigt = -1;
+    static inline std::chrono::steady_clock::time_point s_Anfang;
+    static inline std::string s_strStatus;
+};
+
+// Keeps the kernel's status line (the phase of the operation that runs) for
+// the progress line.
+class Statuszeile : public Protokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp) override
+    {
+        std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        std::string status = AlsUtf8(text.AlsString());
+        while (!status.empty() && (status.back() == '.' || status.back() == ' '))
+            status.pop_back();
+        Fortschrittszeile::SetzeStatus(status);
+    }
+    Text GibKlassenname() const override { return Text("Statuszeile"); }
+};
+
+// Writes the kernel's messages to standard error, each with its severity;
+// messages for the kernel's developers (debug, logging, statistics) stay out.
+class Konsolenprotokoll : public Protokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp typ) override
+    {
+        if (typ > mt_info || text.length() == 0)
+            return;
+        char const* art = typ == mt_abbruch ? "Abbruch: "
+            : typ == mt_fehler             ? "Fehler: "
+            : typ == mt_warnung            ? "Warnung: "
+                                           : "";
+        std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        Fortschrittszeile::Freimachen();
+        std::cerr << art << AlsUtf8(text.AlsString()) << "\n";
+    }
+    Text GibKlassenname() const override { return Text("Konsolenprotokoll"); }
+};
 
 // Kernel objects are released with Vernichte.
 struct Freigabe {
@@ -42,6 +168,92 @@ std::string Digest(std::string const& pfad)
     Text gefunden, berechnet;
     bool const gleich = eingabe->VergleichePruefsumme(gefunden, berechnet);
     return gefunden.AlsString() + (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+}
+
+// ------------------------------------------------------------------ migration
+
+// A kernel text (Windows-1252) for a UTF-8 terminal.
+std::string Lesbar(Text const& text)
+{
+    std::string aus;
+    for (unsigned char c : text.AlsString()) {
+        if (c < 0x80) {
+            aus += static_cast<char>(c);
+        } else if (c >= 0xA0) {
+            aus += static_cast<char>(0xC0 | (c >> 6));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            aus += '?';
+        }
+    }
+    return aus;
+}
+
+// Keeps the messages of a migration and hands each on to the logger that was
+// registered before it.
+class Meldungssammler : public Protokollant {
+public:
+    Text GibKlassenname() const override { return Text("Meldungssammler"); }
+    void Melde(int nummer, Text const& text, eMeldTyp typ) override
+    {
+        // The driver's lines on each step are not the migration's findings.
+        std::string const zeile = Lesbar(text);
+        if (!zeile.empty() && zeile.rfind("Migriere Datenbestand", 0) != 0 && zeile.rfind("Migration nach", 0) != 0)
+            zeilen.push_back((typ == mt_warnung ? "Warnung: " : "") + zeile);
+        if (vorher)
+            vorher->Melde(nummer, text, typ);
+    }
+    std::vector<std::string> zeilen;
+    Protokollant* vorher = nullptr;
+};
+
+std::map<std::string, int> ObjekteJeArt(Datenbestand const* bestand)
+{
+    std::map<std::string, int> anzahl;
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter())
+        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
+    e->Vernichte();
+    return anzahl;
+}
+
+// Migrates the dataset to the neighbouring version (the next one, else the
+// one before) and back, and prints the objects per type on each side and
+// what the migration reported.
+void MigriereHinUndZurueck(Datenbestand const* bestand)
+{
+    Version const& eigene = bestand->GibVersion();
+    Halter<Version> nachbar(eigene.GibNachfolgerversion());
+    if (!nachbar)
+        nachbar.reset(eigene.GibVorlaeuferversion());
+    if (!nachbar)
+        return;
+    Halter<Datenbestand> dort(Datenbestand::Erzeuge(nachbar.get()));
+    Halter<Datenbestand> zurueck(Datenbestand::Erzeuge(&eigene));
+    Meldungssammler* sammler = new Meldungssammler;
+    sammler->vorher = Umgebung::Registriere(sammler, pt_meldungen);
+    Datenbestand::Migriere(bestand, nachbar.get(), dort.get());
+    Datenbestand::Migriere(dort.get(), &eigene, zurueck.get());
+    Umgebung::Registriere(sammler->vorher, pt_meldungen);
+
+    std::string const hier = eigene.GibText(false).AlsString(), da = nachbar->GibText(false).AlsString();
+    std::cout << "Migration nach " << da << " und zurueck, Objekte je Art (" << hier << " / " << da << " / " << hier
+              << "):\n";
+    std::map<std::string, int> const vorher = ObjekteJeArt(bestand), mitte = ObjekteJeArt(dort.get()),
+                                     nachher = ObjekteJeArt(zurueck.get());
+    std::map<std::string, int> alle = vorher;
+    alle.insert(mitte.begin(), mitte.end());
+    auto zahl = [](std::map<std::string, int> const& m, std::string const& art) {
+        auto it = m.find(art);
+        return it == m.end() ? 0 : it->second;
+    };
+    for (auto const& [art, n] : alle)
+        std::cout << "  " << art << ": " << zahl(vorher, art) << " / " << zahl(mitte, art) << " / "
+                  << zahl(nachher, art) << "\n";
+    std::cout << "Meldungen der Migration (" << sammler->zeilen.size() << "):\n";
+    for (std::string const& zeile : sammler->zeilen)
+        std::cout << "  " << zeile << "\n";
+    sammler->Vernichte();
 }
 
 int Lauf(std::string const& dokument, std::string const& ordner)
@@ -60,13 +272,10 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     std::cout << "Dokument " << dokument << ", Version " << bestand->GibVersion().GibText(true).AlsString()
               << ", " << bestand->GibAnzahl() << " Objekte\n";
 
-    std::map<std::string, int> anzahl;
-    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
-    for (; !e->IstBeendet(); e->Weiter())
-        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
-    e->Vernichte();
-    for (auto const& [art, n] : anzahl)
+    for (auto const& [art, n] : ObjekteJeArt(bestand.get()))
         std::cout << "  " << art << ": " << n << "\n";
+
+    MigriereHinUndZurueck(bestand.get());
 
     bool const gueltig = bestand->IstGueltig(true, false);
     std::cout << "Pruefung: " << (gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)") << "\n";
@@ -93,6 +302,13 @@ int main(int argc, char** argv)
 {
     std::string const dokument = argc > 1 ? argv[1] : VERDIL_BEISPIELDOKUMENT;
     std::string const ordner = argc > 2 ? argv[2] : "beispiel";
+    // Registered for the run; each leaves the environment again as it goes with main.
+    Halter<Konsolenprotokoll> protokoll(new Konsolenprotokoll);
+    Halter<Statuszeile> status(new Statuszeile);
+    Halter<Fortschrittszeile> fortschritt(new Fortschrittszeile);
+    Umgebung::Registriere(protokoll.get(), pt_meldungen);
+    Umgebung::Registriere(status.get(), pt_statuszeilen);
+    Umgebung::Registriere(fortschritt.get());
     try {
         return Lauf(dokument, ordner);
     } catch (Ausnahme const& a) {

@@ -1,9 +1,10 @@
 /*
- * An example host in plain C: makes property values of several element types
+ * An example host in plain C: walks the schema versions of the catalogue and the
+ * object types of one version, makes property values of several element types
  * through the C interface, reads them back, and shows how a failure arrives as a
  * code and an exception handle. Given a document, it also runs the main road:
  * with a logger of its own it loads the document, validates it, migrates it to
- * the next schema version, writes it as XML/GML and as CTE, loads both again and
+ * the successor of its schema version, writes it as XML/GML and as CTE, loads both again and
  * prints the counts, the digests and the messages its logger received. Built
  * from the installed header alone:
  *
@@ -43,10 +44,49 @@ static int Melde(char const* was, int32_t code, void** ausnahme)
     return 1;
 }
 
-/* ------------------------------------------------------------ the main road */
+/* The versions the catalogue knows, and the object types of the newest main
+   version, counted; each version the enumerator hands out is the caller's. */
+static int Katalog(void)
+{
+    void* exc = NULL;
+    void* versionen = NULL;
+    void* version = NULL;
+    void* arten = NULL;
+    CText* text = NULL;
+    uint32_t tabelle = 0;
+    unsigned anzahl = 0;
+    uint8_t ende = 0;
+    int fehler = 0;
 
-/* The sample document is of version 2.019; the migration goes to its successor. */
-static char const kZielschema[] = "VIAKAT 2.020";
+    fehler |= Melde("Versionen", Version_GibEnumerator_0(&versionen, &exc), &exc);
+    while (!fehler && VersionEnumerator_IstBeendet(versionen, &ende, &exc) == 0 && !ende) {
+        void* v = NULL;
+        fehler |= Melde("Versionen", VersionEnumerator_GibObjekt_Version(versionen, &v, &exc), &exc);
+        VerdilObjekt_Vernichte(v, NULL);
+        ++anzahl;
+        VersionEnumerator_Weiter(versionen, &exc);
+    }
+    fehler |= Melde("Versionen", Version_GibAnzahl_0(&tabelle, &exc), &exc);
+    printf("Versionen im Katalog: %u (Versionstabelle mit %u Eintraegen)\n", anzahl, (unsigned)tabelle);
+
+    anzahl = 0;
+    fehler |= Melde("Objektarten", Version_Erzeuge_0(&version, &exc, 2, 19), &exc);
+    fehler |= Melde("Objektarten", Version_GibText_1(version, &text, &exc, 1), &exc);
+    fehler |= Melde("Objektarten", Objektart_GibEnumerator(&arten, &exc, version), &exc);
+    while (!fehler && ObjektartEnumerator_IstBeendet(arten, &ende, &exc) == 0 && !ende) {
+        ++anzahl;
+        ObjektartEnumerator_Weiter(arten, &exc);
+    }
+    printf("Objektarten in %s: %u\n", text ? text->zeichen : "", anzahl);
+
+    VerdilCBefreieText(&text);
+    VerdilObjekt_Vernichte(arten, NULL);
+    VerdilObjekt_Vernichte(version, NULL);
+    VerdilObjekt_Vernichte(versionen, NULL);
+    return fehler || anzahl == 0;
+}
+
+/* ------------------------------------------------------------ the main road */
 
 /* Frees a handle the host received and clears its variable. */
 static void Frei(void** handle)
@@ -158,53 +198,31 @@ static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, si
     VerdilCBefreieText(&name);
 }
 
-/* The handle of the schema version that a document head names, here a CTE head
-   in a text buffer read by a CTE reader; 0 when there is none. The host owns it. */
-static void* VersionAusKopf(char const* schema)
-{
-    void* exc = NULL;
-    void* puffer = NULL;
-    void* eingabe = NULL;
-    void* leser = NULL;
-    void* version = NULL;
-    char kopf[512];
-    CText* text;
-    snprintf(kopf, sizeof kopf,
-             "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Ziel'),'1');\n"
-             "FILE_NAME('ziel.cte','',(''),(''),'','','');\nFILE_SCHEMA(('%s'));\nENDSEC;\n"
-             "DATA;\nENDSEC;\nEND-ISO-10303-21;\n",
-             schema);
-    text = NeuerText(kopf);
-    if (!Melde("Kopf", Textpuffer_Erzeuge_1(&puffer, &exc, text), &exc) &&
-        !Melde("Kopf", Textpuffer_GibEingabe(puffer, &eingabe, &exc), &exc) &&
-        !Melde("Kopf", CTEEingabeKonverter_Erzeuge(&leser, &exc, eingabe), &exc))
-        Melde("Version", CTEEingabeKonverter_GibVersion_0(leser, &version, &exc), &exc);
-    Frei(&leser);
-    Frei(&eingabe);
-    Frei(&puffer);
-    VerdilCBefreieText(&text);
-    return version;
-}
-
-/* Migrates the dataset into a new dataset of the next version and prints what
-   the migration reports. */
+/* Migrates the dataset into a new dataset of the successor of its version and
+   prints what the migration reports. */
 static void Migriere(void* bestand)
 {
     void* exc = NULL;
-    void* version = VersionAusKopf(kZielschema);
+    void* version = NULL;
     void* ziel = NULL;
+    void* nachfolger = NULL;
+    CText* text = NULL;
     int32_t code;
-    if (version == NULL || Melde("Migration", Datenbestand_Erzeuge(&ziel, &exc, version), &exc)) {
-        Frei(&version);
+    /* The dataset's own version is lent; its successor is the host's. */
+    if (Melde("Migration", Datenbestand_GibVersion(bestand, &version, &exc), &exc) ||
+        Melde("Migration", Version_GibNachfolgerversion(version, &nachfolger, &exc), &exc) || nachfolger == NULL)
         return;
+    Melde("Migration", Version_GibText_1(nachfolger, &text, &exc, 1), &exc);
+    if (!Melde("Migration", Datenbestand_Erzeuge(&ziel, &exc, nachfolger), &exc)) {
+        code = Datenbestand_Migriere_1(&exc, bestand, nachfolger, ziel);
+        if (code == 0)
+            printf("Migration nach %s: %u Objekte\n", text ? text->zeichen : "", (unsigned)Zaehle(ziel, 0));
+        else
+            Melde("Migration", code, &exc);
     }
-    code = Datenbestand_Migriere_1(&exc, bestand, version, ziel);
-    if (code == 0)
-        printf("Migration nach %s: %u Objekte\n", kZielschema, (unsigned)Zaehle(ziel, 0));
-    else
-        Melde("Migration", code, &exc);
+    VerdilCBefreieText(&text);
     Frei(&ziel);
-    Frei(&version);
+    Frei(&nachfolger);
 }
 
 /* The main road on the document; its files go into the directory. Nonzero when a
@@ -298,6 +316,8 @@ static int Werte(void)
     int32_t i;
     uint8_t ende = 0;
     int fehler = 0;
+
+    fehler |= Katalog();
 
     /* A list of integers, walked with its enumerator and read as a block. */
     fehler |= Melde("Liste", AnyType_Erzeuge_int_1(&liste, &exc, 7, 1), &exc);

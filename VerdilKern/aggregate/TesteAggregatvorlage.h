@@ -19,8 +19,13 @@
     X(double)                                                                                                \
     X(Text)                                                                                                  \
     X(Datum)                                                                                                 \
+    X(Fachobjekt*)                                                                                           \
+    X(Geometrie*)                                                                                            \
     X(Binaerdaten*)                                                                                          \
     X(Koordinate)                                                                                            \
+    X(Fachobjekt const*)                                                                                     \
+    X(Objektart const*)                                                                                      \
+    X(Eigenschaft const*)                                                                                    \
     X(AnyType const*)
 
 namespace Verdil {
@@ -68,8 +73,13 @@ template <class C>
     extern template bool TesteAggregatvorlage(bool, Liste<T>*, Liste<T> const*);                             \
     extern template bool TesteAggregatvorlage(bool, Menge<T>*, Menge<T> const*);
 VERDIL_AGGREGAT_VORLAGE_EXTERN(Datum)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Fachobjekt*)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Geometrie*)
 VERDIL_AGGREGAT_VORLAGE_EXTERN(Binaerdaten*)
 VERDIL_AGGREGAT_VORLAGE_EXTERN(Koordinate)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Fachobjekt const*)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Objektart const*)
+VERDIL_AGGREGAT_VORLAGE_EXTERN(Eigenschaft const*)
 VERDIL_AGGREGAT_VORLAGE_EXTERN(AnyType const*)
 #undef VERDIL_AGGREGAT_VORLAGE_EXTERN
 

@@ -13,6 +13,13 @@
 #include <map>
 #include <utility>
 
+// Declared outside the hidden region: a first declaration there would hide the
+// exported classes.
+namespace Verdil {
+class Geometrie;
+class Koordinate;
+} // namespace Verdil
+
 VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
@@ -46,6 +53,10 @@ public:
     // The srsName of a position: the horizontal name, and "*" with the height
     // system's URN when it has one; empty when the horizontal system has no name.
     Text GibSrsName(eKoordRefSys krs, eKoordRefSys hoehe) const;
+    // The srsName of a geometry's systems when a geometry is given, else of the
+    // coordinate's, else none (empty); either may be null. Built with the
+    // geometry (ServiceContainerSrsName.cpp in geometry/).
+    Text GibSrsName(Koordinate const* koordinate, Geometrie const* geometrie) const;
     // Both codes of a srsName text; 0 for a part that names no system.
     void WandleSrsName(Text const& srsName, eKoordRefSys& krs, eKoordRefSys& hoehe) const;
 

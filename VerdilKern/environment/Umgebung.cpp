@@ -68,6 +68,11 @@ std::atomic<Umgebung*> g_pVeroeffentlicht{nullptr};
 // The instance (dasObjekt); written under the environment lock.
 Umgebung* g_pInstanz = nullptr;
 
+// The load initialiser has run all its steps; Finalize is an exit handler. Both
+// under the environment lock.
+bool g_bKernGeladen = false;
+bool g_bEndeRegistriert = false;
+
 // Destroys an instance still held when the process ends. Made after the first
 // instance, so that the runtime destroys it after the exit handler Finalize and
 // before the object base's locks, which the instance's destructor still needs.
@@ -246,7 +251,7 @@ Umgebung* Umgebung::Objekt()
 
     if (m_nExitFlag == 0) {
         m_nExitFlag = 1;
-        std::atexit(&Umgebung::Finalize);
+        UmgebungIntern::RegistriereEnde();
     }
     if (m_nExitFlag == 1) {
         // The clean-up of an earlier environment emptied the list and the rule
@@ -260,6 +265,24 @@ Umgebung* Umgebung::Objekt()
         }
     }
     return neu;
+}
+
+void UmgebungIntern::RegistriereEnde()
+{
+    Sync::RegionLock sperre(&SperreUmgebung());
+    if (g_bEndeRegistriert || !g_bKernGeladen || Umgebung::m_nExitFlag < 1)
+        return;
+    g_bEndeRegistriert = true;
+    std::atexit(&Umgebung::Finalize);
+}
+
+void UmgebungIntern::KernGeladen()
+{
+    {
+        Sync::RegionLock sperre(&SperreUmgebung());
+        g_bKernGeladen = true;
+    }
+    RegistriereEnde();
 }
 
 Umgebung* Umgebung::Starte()

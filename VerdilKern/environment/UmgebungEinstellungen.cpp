@@ -71,9 +71,9 @@ constexpr eTyp kTypen[] = {
     typ_string,  typ_boolean, typ_string,  typ_string,  typ_boolean, typ_boolean, typ_string,  // 35-41
     typ_boolean, typ_integer, typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_string,  // 42-48
     typ_integer, typ_integer, typ_string,  typ_boolean, typ_integer, typ_integer, typ_integer, // 49-55
-    typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_boolean,                           // 56-60
+    typ_boolean, typ_boolean, typ_boolean, typ_string,  typ_boolean, typ_integer, typ_integer, // 56-62
 };
-static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 61);
+static_assert(sizeof(kTypen) / sizeof(kTypen[0]) == 63);
 
 Text Name(eEinstellung e)
 {
@@ -179,7 +179,7 @@ void UmgebungIntern::SichereProfil()
 eTyp Umgebung::GibTyp(eEinstellung einstellung, eAufzaehlungen& art)
 {
     art = auf_eTyp;
-    if (einstellung < 0 || einstellung > es_KanalAlleAdressen)
+    if (einstellung < 0 || einstellung > es_MaxAntwort)
         return typ_leer;
     return kTypen[einstellung];
 }
@@ -211,37 +211,69 @@ eTyp Umgebung::GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art)
 
 Text Umgebung::GibTextZuWert(eAufzaehlungen art, int wert)
 {
+    // Each enumeration's own AlsText, which gives its fallback for a value it
+    // does not know ("<unbekannt>", the number for the error codes). The
+    // enumerations of the higher areas are declared with their underlying type
+    // (Aufzaehlungstexte.h), so a value converts without their headers.
     switch (art) {
-    case auf_eAufzaehlungen: return AlsText(static_cast<eAufzaehlungen>(wert));
-    case auf_eGeoFormat: return AlsText(static_cast<eGeoFormat>(wert));
-    case auf_eGeoTyp: return AlsText(static_cast<eGeoTyp>(wert));
-    case auf_eLinientyp: return AlsText(static_cast<eLinientyp>(wert));
-    case auf_eKoordRefSys: return AlsText(static_cast<eKoordRefSys>(wert));
-    case auf_eMeldTyp: return AlsText(static_cast<eMeldTyp>(wert));
-    // A code without a name of its own is shown as its number.
-    case auf_eAusnTyp: return AlsText(static_cast<eAusnTyp>(static_cast<uint32_t>(wert)));
-    case auf_eFortTyp: return AlsText(static_cast<eFortTyp>(wert));
-    case auf_eProtokollTyp: return AlsText(static_cast<eProtokollTyp>(wert));
-    case auf_eBundesland: return AlsText(static_cast<eBundesland>(wert));
-    case auf_eEinheitTyp: return AlsText(static_cast<eEinheitTyp>(wert));
-    case auf_eMetadaten: return AlsText(static_cast<eMetadaten>(wert));
-    case auf_eRootTag: return AlsText(static_cast<eRootTag>(wert));
-    case auf_eImplizit: return AlsText(static_cast<eImplizit>(wert));
-    case auf_eErweiterung: return AlsText(static_cast<eErweiterung>(wert));
-    case auf_eLocObjState: return AlsText(static_cast<eLocObjState>(wert));
-    case auf_eFbGeoTyp: return AlsText(static_cast<eFbGeoTyp>(wert));
-    case auf_eAktion: return AlsText(static_cast<eAktion>(wert));
-    case auf_eModellierung: return AlsText(static_cast<eModellierung>(wert));
-    case auf_eTypKategorie: return AlsText(static_cast<eTypKategorie>(wert));
-    case auf_eElementtyp: return AlsText(static_cast<eElementtyp>(wert));
-    case auf_eEnumeratorTyp: return AlsText(static_cast<eEnumeratorTyp>(wert));
-    case auf_eKodierung: return AlsText(static_cast<eKodierung>(wert));
-    case auf_eTypkennzeichner: return AlsText(static_cast<eTypkennzeichner>(wert));
-    case auf_eEinstellung: return AlsText(static_cast<eEinstellung>(wert));
-    case auf_eTyp: return AlsText(static_cast<eTyp>(wert));
-    case auf_eSort: return AlsText(static_cast<eSort>(wert));
-    case auf_eModelleigenschaft: return AlsText(static_cast<eModelleigenschaft>(wert));
-    case auf_eBedingungsTyp: return AlsText(static_cast<eBedingungsTyp>(wert));
+    case auf_eAufzaehlungen:
+        return AlsText(static_cast<eAufzaehlungen>(wert));
+    case auf_eGeoFormat:
+        return AlsText(static_cast<eGeoFormat>(wert));
+    case auf_eGeoTyp:
+        return AlsText(static_cast<eGeoTyp>(wert));
+    case auf_eLinientyp:
+        return AlsText(static_cast<eLinientyp>(wert));
+    case auf_eKoordRefSys:
+        return AlsText(static_cast<eKoordRefSys>(wert));
+    case auf_eMeldTyp:
+        return AlsText(static_cast<eMeldTyp>(wert));
+    case auf_eAusnTyp:
+        return AlsText(static_cast<eAusnTyp>(static_cast<uint32_t>(wert)));
+    case auf_eFortTyp:
+        return AlsText(static_cast<eFortTyp>(wert));
+    case auf_eProtokollTyp:
+        return AlsText(static_cast<eProtokollTyp>(wert));
+    case auf_eBundesland:
+        return AlsText(static_cast<eBundesland>(wert));
+    case auf_eEinheitTyp:
+        return AlsText(static_cast<eEinheitTyp>(wert));
+    case auf_eMetadaten:
+        return AlsText(static_cast<eMetadaten>(wert));
+    case auf_eRootTag:
+        return AlsText(static_cast<eRootTag>(wert));
+    case auf_eImplizit:
+        return AlsText(static_cast<eImplizit>(wert));
+    case auf_eErweiterung:
+        return AlsText(static_cast<eErweiterung>(wert));
+    case auf_eLocObjState:
+        return AlsText(static_cast<eLocObjState>(wert));
+    case auf_eFbGeoTyp:
+        return AlsText(static_cast<eFbGeoTyp>(wert));
+    case auf_eAktion:
+        return AlsText(static_cast<eAktion>(wert));
+    case auf_eModellierung:
+        return AlsText(static_cast<eModellierung>(wert));
+    case auf_eTypKategorie:
+        return AlsText(static_cast<eTypKategorie>(wert));
+    case auf_eElementtyp:
+        return AlsText(static_cast<eElementtyp>(wert));
+    case auf_eEnumeratorTyp:
+        return AlsText(static_cast<eEnumeratorTyp>(wert));
+    case auf_eKodierung:
+        return AlsText(static_cast<eKodierung>(wert));
+    case auf_eTypkennzeichner:
+        return AlsText(static_cast<eTypkennzeichner>(wert));
+    case auf_eEinstellung:
+        return AlsText(static_cast<eEinstellung>(wert));
+    case auf_eTyp:
+        return AlsText(static_cast<eTyp>(wert));
+    case auf_eSort:
+        return AlsText(static_cast<eSort>(wert));
+    case auf_eModelleigenschaft:
+        return AlsText(static_cast<eModelleigenschaft>(wert));
+    case auf_eBedingungsTyp:
+        return AlsText(static_cast<eBedingungsTyp>(wert));
     }
     return GibUnbekanntText();
 }
@@ -324,6 +356,10 @@ Text Umgebung::GibEinstellung<Text>(eEinstellung e)
         return Dezimal(m_nStdChannel);
     case es_KanalTimeout:
         return Dezimal(m_nChannelTimeout);
+    case es_MaxEntpackfaktor:
+        return Dezimal(m_nMaxEntpackfaktor);
+    case es_MaxAntwort:
+        return Dezimal(m_nMaxAntwort);
     default:
         return Text();
     }
@@ -355,6 +391,10 @@ int Umgebung::GibEinstellung<int>(eEinstellung e)
         return static_cast<int>(m_nStdChannel);
     case es_KanalTimeout:
         return static_cast<int>(m_nChannelTimeout);
+    case es_MaxEntpackfaktor:
+        return static_cast<int>(m_nMaxEntpackfaktor);
+    case es_MaxAntwort:
+        return static_cast<int>(m_nMaxAntwort);
     default:
         return -1;
     }
@@ -622,6 +662,12 @@ void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
         break;
     case es_KanalTimeout:
         m_nChannelTimeout = static_cast<unsigned int>(wert);
+        break;
+    case es_MaxEntpackfaktor:
+        m_nMaxEntpackfaktor = wert < 0 ? Grundwert::kEntpackfaktor : static_cast<unsigned int>(wert);
+        break;
+    case es_MaxAntwort:
+        m_nMaxAntwort = wert <= 0 ? Grundwert::kMaxAntwort : static_cast<unsigned int>(wert);
         break;
     default:
         break;

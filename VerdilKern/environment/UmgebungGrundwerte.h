@@ -63,6 +63,8 @@ VERDIL_PRIVAT_BEGINN
     X(unsigned int, m_nChannelTimeout, 10)                                                                   \
     X(unsigned int, m_nHttpTimeout, Grundwert::kHttpTimeout)                                                 \
     X(unsigned int, m_nDatenbankTimeout, Grundwert::kDatenbankTimeout)                                       \
+    X(unsigned int, m_nMaxEntpackfaktor, Grundwert::kEntpackfaktor)                                          \
+    X(unsigned int, m_nMaxAntwort, Grundwert::kMaxAntwort)                                                   \
     X(double, m_dTolerance, 0.0)
 
 // Held from the load until a key or a setting changes them; no reading resets
@@ -123,6 +125,11 @@ inline constexpr unsigned int kDatenbankTimeout = 5000;
 // connection parameters must not be empty and enter the connection number, so
 // it only tells connections apart; never reported or logged.
 inline constexpr char kDatenbankKennwort[] = "kiwo";
+// A gzip input may give this many times its own size when decompressed: XML
+// compresses tenfold to thirtyfold, a bomb a thousandfold.
+inline constexpr unsigned int kEntpackfaktor = 100;
+// Megabytes of the largest answer of the channel or of an HTTP server.
+inline constexpr unsigned int kMaxAntwort = 1024;
 
 // The thread limits start at 64; the reset raises them to the machine's
 // processor count when that is larger, which is known only at run time.

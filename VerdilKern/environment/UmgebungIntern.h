@@ -60,6 +60,16 @@ struct VERDIL_EXPORT UmgebungIntern {
     // The instance is being made on the thread that holds the environment lock.
     static bool s_bErzeugung;
 
+    // The exit handler Finalize is registered once the first instance exists
+    // and the kernel's load initialiser has run all its steps: the runtime runs
+    // exit handlers and the destructors of statics in the reverse order of
+    // their registration, so every static the load makes (the stack walker
+    // and its lock, the message catalogue) must be made before it, or it
+    // would be destroyed before Finalize uses it. KernGeladen is the load
+    // initialiser's last step.
+    static void RegistriereEnde();
+    static void KernGeladen();
+
     // The base directory of the last mode-0 or mode-1 reading (258 characters).
     static std::string& Basisverzeichnis();
 

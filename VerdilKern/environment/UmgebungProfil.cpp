@@ -473,6 +473,17 @@ Schluessel const kSchluessel[] = {
          // 0 lets a busy database fail at once.
          SetzeZahl(Umgebung::m_nDatenbankTimeout, static_cast<unsigned int>(Anzahl(w)), "Datenbank Timeout: ");
      }},
+    {"MaxEntpackfaktor", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
+         SetzeZahl(Umgebung::m_nMaxEntpackfaktor, static_cast<unsigned int>(Anzahl(w)), "Entpackfaktor: ");
+     }},
+    {"MaxAntwort", Form::Ganzzahl,
+     [](std::string const& w, Lesekontext&) {
+         // Every answer keeps a bound: 0 gives the default.
+         long long n = Anzahl(w);
+         SetzeZahl(Umgebung::m_nMaxAntwort, n > 0 ? static_cast<unsigned int>(n) : Grundwert::kMaxAntwort,
+                   "Maximale Antwort (MB): ");
+     }},
 
     // decimals
     {"Vergleichsgenauigkeit", Form::Dezimal,
@@ -596,8 +607,8 @@ Schluessel const kSchluessel[] = {
      }},
 };
 // The 64 keys of the configuration, XMLSchemaNetzzugriff, HttpTimeout, ProfilNamensraum,
-// KanalAlleAdressen, DatenbankTimeout and DatenbankKennwort.
-static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 70);
+// KanalAlleAdressen, DatenbankTimeout, DatenbankKennwort, MaxEntpackfaktor and MaxAntwort.
+static_assert(sizeof(kSchluessel) / sizeof(kSchluessel[0]) == 72);
 
 struct Altname {
     char const* alt;

@@ -1,8 +1,10 @@
-// The lists and sets of geometries: their tables and client containers
-// (AggregatInstanzen.h).
+// The lists and sets of geometries: their tables, client containers and, for
+// Geometrie*, walking routines (AggregatInstanzen.h).
 
 #include "Geometrie.h"
 #include "aggregate/AggregatInstanzen.h"
 
 VERDIL_AGGREGAT_INSTANZEN(Verdil::Geometrie*)
 VERDIL_AGGREGAT_INSTANZEN(Verdil::Geometrie const*)
+
+VERDIL_AGGREGAT_VORLAGEN(Verdil::Geometrie*)

@@ -111,6 +111,12 @@ enum eEinstellung : int {
     es_ProfilNamensraum = 59,
     // The channel's backend listens on every address, not only on loopback (off).
     es_KanalAlleAdressen = 60,
+    // A gzip input may decompress to this many times its size at most (at
+    // least 64 MB); 0 sets no bound (100).
+    es_MaxEntpackfaktor = 61,
+    // The largest answer in megabytes that the channel's frontend or an HTTP
+    // input takes (1024).
+    es_MaxAntwort = 62,
 };
 
 // Kind of a property's type descriptor.

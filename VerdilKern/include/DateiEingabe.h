@@ -2,7 +2,8 @@
 // Input channel over a file, plain or gzip-compressed: a file that begins with
 // the gzip signature is read decompressed, any other file as it is. A file that
 // cannot be opened leaves the channel closed (a warning, no exception); damaged
-// compressed data ends the reading with FehlerLesen.
+// compressed data ends the reading with FehlerLesen, and so does compressed data
+// that decompresses past its bound (setting MaxEntpackfaktor).
 
 #include "Eingabe.h"
 #include "Text.h"
@@ -71,6 +72,14 @@ private:
     [[noreturn]] void WirfLesefehler(Text const& grund);
     // Throws FehlerLesen when zlib reports a failure.
     void PruefeGz();
+    // Counts decompressed bytes; FehlerLesen once they pass the bound.
+    void Entpackt(uint64_t bytes)
+    {
+        m_nEntpackt += bytes;
+        if (m_nEntpackt > m_nEntpackgrenze)
+            WirfEntpackgrenze();
+    }
+    [[noreturn]] void WirfEntpackgrenze();
     // The reason zlib gives for its last failure.
     Text GibGzFehler() const;
 
@@ -79,6 +88,9 @@ private:
     gzFile_s* m_pGz;
     uint64_t m_nAnzahl;
     uint64_t m_nZeilen;
+    // Decompressed bytes read since Oeffne, and the most the file may give.
+    uint64_t m_nEntpackt = 0;
+    uint64_t m_nEntpackgrenze = UINT64_MAX;
     bool m_bGezaehlt;
     bool m_bStill; // IstGueltig is opening: no warning
     bool m_bKomprimiert;

@@ -11,8 +11,9 @@
 // Built so far: objects in datasets and free ones, their flags, pins,
 // identifiers, value records, lookup and derived values, setting, adding,
 // removing and testing values with the inverse relations kept in step,
-// identifiers and validity intervals, and their destruction with the clean-up
-// of the partners' inverse relations.
+// identifiers and validity intervals, their migration into neighbouring
+// schema versions, and their destruction with the clean-up of the partners'
+// inverse relations.
 //
 // Lock order. Whoever needs more than one of these takes them in this order,
 // and never takes an earlier one while holding only later ones (each admits
@@ -102,10 +103,10 @@ class Fachobjekt : public VerdilObjekt {
     friend class FixMe;               // unpins in place
     friend class XMLAusgabeKonverter; // identifiers and class names of the written objects
     friend class EingabeKonverter;    // identity change of symbolic objects
-    friend struct Migrationsschritte; // writes values and flags as the readers do
     friend class DBImporteur;         // export flags, placeholders and values of database rows
     friend class XMLCreateRequest;    // the reader's worker task sets the identifier
     friend class Kennungsindex;       // a dataset's identifier map reads the identifiers it holds
+    friend struct ProfilIntern;       // protects the entries a profile lends
 
 public:
     // Objects are made and destroyed by the million, and swapped out and back:
@@ -330,10 +331,13 @@ public:
     // object's own dataset.
     void Wandle(Datenbestand* ziel) const;
     // The object's counterpart in the target (null: the standard dataset of the
-    // version), carried there step by step along the version chain; null when
-    // a step does not carry it over. The source may receive an object
-    // identifier. VersionUngueltig 0xA0492010 for a null version,
-    // VersionVerschieden 0xA0492010 for a target of another version.
+    // version), carried there step by step along the version chain; the object
+    // itself when it has the version already; null when a step does not carry
+    // it over or the chain does not lead there (both reported). The
+    // counterpart belongs to the target. The source may receive an object
+    // identifier. VersionUngueltig 0xA0492010 for a null version and for one
+    // the catalogue does not know, VersionVerschieden 0xA0492010 for a target
+    // of another version.
     Fachobjekt* Migriere(Version const* version, Datenbestand* ziel) const;
 
     // ------------------------------------------------------------ conversions
@@ -463,15 +467,28 @@ private:
     // The base object's deleted state (false for null); the migration driver
     // leaves such objects out.
     bool IstGeloescht(VerdilObjekt const* objekt) const { return VerdilObjekt::IstGeloescht(objekt); }
-    // The walk along the chain to the version; intermediate datasets live for
-    // the call. durchgang: the sweep bits handed to each step.
+    // The walk along the chain to the version, one link at a time; the
+    // intermediate datasets live for the call, whatever way it ends. The
+    // object itself when it has the version already; null when a link
+    // carries nothing over or the chain does not lead there (reported).
+    // durchgang: the phase bits handed to each link.
     Fachobjekt* Migriere(Version const* version, Datenbestand* ziel, Menge<Text>& gemeldet,
                          int durchgang) const;
-    // One step into the target: richtung +1, -1, or 0 for a copy within one
-    // version; durchgang bit 1 makes the counterpart with its values, bit 2
-    // fills its relations. The counterpart or null.
+    // One link into the target (objects/Migrationsschritt.h): richtung +1, -1,
+    // or 0 for a copy within one version; durchgang bit 1 makes the
+    // counterpart with its values, bit 2 fills its relations and defaults.
+    // The counterpart or null.
     Fachobjekt* Migriere(Datenbestand* ziel, Version const* version, int richtung, Menge<Text>& gemeldet,
                          int durchgang) const;
+    // The state and stages of one call of the link above.
+    struct Migrationsschritt;
+    // The special treatment of the migration: for the pair of names, the
+    // property of the target object's type that takes the value (given back
+    // in its new form in wert), or null when the pair is none of its cases;
+    // uebernehmen tells whether the caller stores wert. Key-table entries it
+    // makes stay in the target dataset. Called on the source object.
+    Eigenschaft const* SonderbehandlungMigration(Fachobjekt* zielobjekt, Text const& name1, Text const& name2,
+                                                 AnyType& wert, bool& uebernehmen) const;
     // The copy within one version; VersionVerschieden for a target of another.
     Fachobjekt* KopierenAusfuehren(Datenbestand* ziel) const;
     // Adds every reference of the other object's relations to this one; true
@@ -574,6 +591,16 @@ private:
     // the record; null when there is no rule, it gives nothing, or it is
     // already running for this object (reported as "GeoRekursion").
     AnyType const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    // The rectangle of the object's extent (implicit kind 6), stored in the
+    // record; null when a geometry is kept there already.
+    AnyType const* LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const;
+    // Stores a derived geometry into the property's record, made through the
+    // writer when there is none; the record owns it. The record's value.
+    AnyType const* SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
+                                       Geometrie* geometrie) const;
+    // True when the record keeps what it holds: one geometry, or anything while
+    // the object carries the implicit mark.
+    bool BehaeltGeometrie(AnyType const* vorhanden) const;
     // The shared empty value, made on first use. The kernel never writes into
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
@@ -670,6 +697,12 @@ private:
     void KomprimiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
     // The way back is not taken: does nothing.
     void ExpandiereGeometrie(Eigenschaft const* definition, unsigned int position) const;
+    // "hat_Lage" relating to "direct_position" objects in a version of the
+    // standard's model: a coordinate written into it is a compact position.
+    static bool IstKompakteLage(Eigenschaft const* definition);
+    // Marks the object changed as a write of a value does (its flags, and the
+    // page store's note), for a record that was written in place.
+    void MerkeGeaendert();
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
@@ -723,6 +756,9 @@ private:
     // missing, 0x02 long text missing, 0x10 value not valid, 0x20 with 0x10
     // for several long-text properties, 0x40 key not admitted by the profile.
     int SchluesselobjektPruefen() const;
+    // The same for an enumeration without key column: its long text is one of
+    // the enumeration's (0x10 when not, 0x02 when it has none).
+    int AufzaehlungswertPruefen(Text const& langtextname) const;
     // Reports the bits as catalogue messages; false when they make the object
     // invalid.
     bool MeldeSchluesselobjekt(int bits) const;

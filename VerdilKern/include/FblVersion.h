@@ -20,6 +20,7 @@ class FblVersion : public VerdilObjekt {
     friend class EingabeKonverter;    // reads the versions of a file header (Lies)
     friend class AusgabeKonverter;    // holds the version to write by value
     friend struct FblVersionPruefer;  // white-box access of the tests
+    friend struct ProfilIntern;       // protects the profile's versions, which it lends
 
 public:
     // A version from numbers: main 1 to 5, sub 0 to 9, else VersionUngueltig

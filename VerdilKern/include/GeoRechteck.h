@@ -16,6 +16,9 @@ public:
 
     // Adds a point (HaengeAn without flags).
     void FuegeHinzu(GeoPunkt const& p);
+    // Grows the extent by one position as it is, an unset coordinate
+    // (-99999999) included; the systems stay as they are.
+    void Erweitere(double x, double y);
     // The corners with height -99999.0 and the rectangle's systems; an empty point
     // when nothing was added.
     GeoPunkt GibLinksUnten() const;
@@ -50,7 +53,6 @@ private:
     GeoRechteck& operator=(GeoRechteck const& quelle);
 
     bool IstGesetzt() const;
-    void Erweitere(double x, double y);
 
     double m_dMinX;
     double m_dMaxX;

@@ -69,7 +69,8 @@ public:
     Text GibTitel() const { return m_strTitel; }
 
     // The file name names a tar archive (also one compressed with gzip, which is
-    // then decompressed first); tested once, false for a missing file.
+    // then decompressed first, unless its data begin as a document does);
+    // tested once, false for a missing file.
     bool IstArchiv();
     // The file name names a file of gzip data, whatever its name; tested once.
     bool IstKomprimiert();
@@ -82,6 +83,9 @@ protected:
 private:
     Metadaten();
 
+    // Removes the temporary directories this object made, with their files,
+    // and forgets the copies in them (an unpacking that failed).
+    void EntferneTempVerzeichnisse();
     // The content of the file is gzip data; the first answer is kept.
     bool PruefeZip(Text const& pfad);
     // The file (its decompressed copy when compressed) lists as an archive; the
@@ -89,7 +93,9 @@ private:
     bool PruefeArchiv(Text const& pfad);
     // The decompressed copy of the file in the archive directory: named without a
     // final ".gz" (a final ".tgz" becomes ".tar"); the path itself when it holds
-    // no gzip data. Made once. FehlerLesen 0xA0499009 when it cannot be made.
+    // no gzip data. Made once, within the bound of decompression (setting
+    // MaxEntpackfaktor). FehlerLesen 0xA0499009 when it cannot be made or would
+    // pass the bound; what was written of it is removed.
     Text Dekomprimiere(Text const& pfad);
     // Writes the file gzip-compressed to ziel (with ".gz" appended unless it
     // ends so), reporting progress for more than 1000 bytes. FehlerLesen

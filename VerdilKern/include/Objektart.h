@@ -83,7 +83,11 @@ public:
     // until shut-down. Throws VersionUngueltig for a null version.
     static Objektart const* Suche(Text const& name, Version const* version);
 
+    // The type's documentation, also asked for by a key text or a number: the
+    // catalogue keeps none, so each form gives an empty text.
     Text GibDokumentation() const override;
+    Text GibDokumentation(Text const& eigenschaft) const;
+    Text GibDokumentation(int const& index) const;
     // "Objektart".
     Text GibKlassenname() const override;
 

@@ -32,6 +32,7 @@ class Objektart;
 class ObjektWandler;
 class ServiceContainer;
 class Koordinate;
+class Geometrie;
 class Fachobjekt;
 class Fachbedeutungsliste;
 class Datenbestand;
@@ -184,8 +185,9 @@ public:
     // The setting's eTyp (10 for a number above 58); art becomes 25 (eTyp).
     static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
     static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
-    // The display text of a value of the enumeration that art selects, as AlsText
-    // gives it; "<unbekannt>" for another art.
+    // The display text of a value of the enumeration art names (AlsText), with
+    // that enumeration's fallback for a value it lacks; "<unbekannt>" for an
+    // art outside 0 to 28.
     static Text GibTextZuWert(eAufzaehlungen art, int wert);
 
     static void AktiviereErweiterungen() { m_bExtension = true; }
@@ -327,6 +329,8 @@ public:
     // Milliseconds a storage database waits for another process's lock; key
     // DatenbankTimeout. Read by every new database handle.
     static unsigned int m_nDatenbankTimeout;
+    static unsigned int m_nMaxEntpackfaktor; // configuration key MaxEntpackfaktor
+    static unsigned int m_nMaxAntwort;       // megabytes; configuration key MaxAntwort
     static bool m_bBackend;
     static bool m_bFrontend;
     static bool m_bXMLSchemaNetzzugriff;
@@ -405,6 +409,9 @@ private:
     static void CODEnachSRS(Text const& name, Text& datum, Text& zone);
     static void CODEnachSRS(Text const& name, eKoordRefSys& krs);
     static void WandleSrsName(Text const& srsName, eKoordRefSys& krs, eKoordRefSys& hoehe);
+    // The srsName of a geometry, else of a coordinate (either may be null; empty
+    // for neither or a system without a name).
+    static Text GibSrsName(Koordinate const* koordinate, Geometrie const* geometrie);
 
     static Protokollant* m_pProtoObj;
     static Protokollant* m_pProtoLogg;

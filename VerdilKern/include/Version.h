@@ -28,6 +28,7 @@ class Version : public VerdilObjekt {
     friend class XMLAdapter;
     friend class EingabeKonverter;
     friend class AusgabeKonverter;
+    friend struct ProfilIntern; // protects the profile's own version, which it lends
 
 public:
     class VersionEnumerator;

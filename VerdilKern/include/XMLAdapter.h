@@ -794,7 +794,8 @@ private:
                          Objektartfilter const* filter, bool posList);
     // One position per tuple of a posList or coordinates element, in document
     // order, appended to aus with the systems of the srsName (or the element's
-    // own). The positions are the caller's.
+    // own). The positions are the caller's; a position object carries one pin
+    // for the caller, who holds it by its address among those made after it.
     // direkt: compact positions as PositionenDirektKompakt allows.
     void getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMNode const& element,
                         Statistik& statistik, Objektartfilter const* filter, Text& srsName,
@@ -905,6 +906,9 @@ private:
                               Objektartfilter const* filter);
     // Enters the two catalogue codes into every position of the object's points.
     void SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const& system);
+    // The catalogue codes of the systems into every compact position the
+    // relation of the object holds (written back in place).
+    static void TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugssysteme const& codes);
 
     // The six properties whose element holds the object it points to.
     void EigenschaftswertObjekt_IDHinzufuegen(Fachobjekt* eigner, Text const& eigenschaft,
@@ -965,7 +969,8 @@ private:
     Fachobjekt* GmlLinie(Fachobjekt* eigner, XercesXML::DOMNode const& element, Statistik& statistik,
                          Objektartfilter const* filter, bool& unterdrueckt);
     // One new Punkt per position of a posList or coordinates element, between
-    // mindestens and hoechstens of them (else the message).
+    // mindestens and hoechstens of them (else the message). Each point carries
+    // one pin for the caller (Gml::Fixierte takes them over).
     std::vector<Fachobjekt*> LiesPunktliste(Fachobjekt* linie, Text const& eigenschaft,
                                             XercesXML::DOMNode const& liste, Statistik& statistik,
                                             Objektartfilter const* filter, Text const& srsName,
@@ -1022,7 +1027,8 @@ private:
     // The key object of that pair that serves again; null when a new one is
     // due. The lock of the reference systems held.
     Fachobjekt* GeteiltesBezugsobjekt(eKoordRefSys horizontal, eKoordRefSys hoehe);
-    // A new Punkt for a position read from a list, in the Linie's dataset.
+    // A new Punkt for a position read from a list, in the Linie's dataset; a
+    // position object comes with the pin getCoordinates gave it, which goes.
     // direkt: the position is a compact one read in place of a position
     // object, which the statistics count as made.
     Fachobjekt* PunktAusPosition(VerdilObjekt* position, Datenbestand* ziel, Statistik& statistik,

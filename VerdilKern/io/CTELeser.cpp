@@ -502,7 +502,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         {
             try {
                 leser.SchreibeEntity();
-            } catch (...) {
+            } catch (AusnahmeBehaelter const&) {
+            } catch (Ausnahme const&) {
+            } catch (structured_exception const& s) {
+                leser.Fehler(Umgebung::GibFehlermeldung(s, "", M::kAbbruchSchwer, M::kOrt), mt_fehler);
             }
         }
     } entitaetsschluss{*this};
@@ -612,6 +615,10 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
     // the lines: for records of one or two lines that is no more than it would
     // grow to, and leaves it one step of growth at most.
     bool kennungenReserviert = false;
+    // A record whose number came before, reported with its line.
+    auto mehrfach = [&](char const* meldung) {
+        Fehler(Text(meldung) + Text(M::kZeile) + AlsText(m_Tok.GibZeile()), mt_warnung);
+    };
     auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
         doppelt = false;
         if (bestand == nullptr || art == nullptr)
@@ -643,7 +650,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             return nullptr;
         }
         if (objekt != nullptr && !eingetragen) {
-            Fehler(Text(M::kMehrfach), mt_warnung);
+            mehrfach(M::kMehrfach);
             objekt->Vernichte();
             objekt = nullptr;
             doppelt = true;
@@ -680,7 +687,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 return;
             }
             if (m_Entitaeten.count(n) != 0) {
-                Fehler(Text(M::kMehrfach), mt_warnung);
+                mehrfach(M::kMehrfach);
                 objekt->Vernichte();
                 m_Tok.ReadUpTo(";");
                 return;
@@ -704,6 +711,8 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 
     // ------------------------------------------------------------- creation pass
     m_nDurchgang = 1;
+    // The numbers of the records that made an object or a coordinate.
+    Nummernbuch nummern;
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
     bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
@@ -752,7 +761,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
         SetzeKlasse(typname);
         if (registrieren && m_Entitaeten.count(n) != 0) {
-            Fehler(Text(M::kMehrfach), mt_warnung);
+            mehrfach(M::kMehrfach);
             if (koordinate != nullptr)
                 koordinate->Vernichte();
             else
@@ -760,6 +769,9 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
+        // The filling pass reads the first record of a number only.
+        if (!nummern.Neu(n))
+            mehrfach(M::kNummerMehrfach);
         if (registrieren) {
             if (koordinate != nullptr)
                 m_Entitaeten[n].koordinate = koordinate;

@@ -25,6 +25,22 @@ namespace {
 
 // The block read from the channel at a time.
 constexpr unsigned int kBlock = 1u << 16;
+
+// The line feeds in [p, e): every block is counted once, sixteen bytes a step.
+unsigned int Zeilenumbrueche(char const* p, char const* e)
+{
+    unsigned int n = 0;
+#if defined(__SSE2__)
+    __m128i const zeile = _mm_set1_epi8('\n');
+    for (; e - p >= 16; p += 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        n += static_cast<unsigned int>(__builtin_popcount(static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zeile)))));
+    }
+#endif
+    for (; p < e; ++p)
+        n += *p == '\n' ? 1u : 0u;
+    return n;
+}
 // Room of the token buffer before it first grows: one ordinary record.
 constexpr std::size_t kTokenRaum = 9999 + 1;
 // The attribute indexes are unsigned and 0xFFFFFFFF marks no position, so a
@@ -65,6 +81,18 @@ void CTETokenizer::Zuruecksetzen()
     m_bInString = false;
     m_nPos = 0;
     m_nFuellung = 0;
+    m_nZeilen = 0;
+    m_nGezaehlt = 0;
+}
+
+unsigned int CTETokenizer::GibZeile()
+{
+    if (m_nPos > m_nGezaehlt) {
+        char const* const block = m_pBlock.get();
+        m_nZeilen += Zeilenumbrueche(block + m_nGezaehlt, block + m_nPos);
+        m_nGezaehlt = m_nPos;
+    }
+    return m_nZeilen + 1;
 }
 
 bool CTETokenizer::IstBeendet()
@@ -74,6 +102,10 @@ bool CTETokenizer::IstBeendet()
 
 bool CTETokenizer::Fuelle()
 {
+    // The rest of the block leaves: its line breaks are counted now.
+    m_nPos = m_nFuellung;
+    GibZeile();
+    m_nGezaehlt = 0;
     m_nPos = 0;
     m_nFuellung = m_pEingabe->LiesBlock(m_pBlock.get(), kBlock);
     return m_nFuellung > 0;

@@ -83,6 +83,10 @@ public:
     // The input has ended: everything read ahead is taken and the channel
     // found its end (the channel's own IstBeendet runs ahead of the tokenizer).
     bool IstBeendet();
+    // The line of the input the reading stands in, counted from 1 (the line
+    // of the record being read, for reports). Counted only when asked, over
+    // what was read since: a line count per character would cost the reading.
+    unsigned int GibZeile();
     // The passes clear the flag at the start of every record.
     void SetzeInString(bool inString) { m_bInString = inString; }
     bool IstInString() const { return m_bInString; }
@@ -496,6 +500,9 @@ private:
     std::unique_ptr<char[]> m_pBlock;
     unsigned int m_nPos = 0;
     unsigned int m_nFuellung = 0;
+    // The line breaks of the input before byte m_nGezaehlt of the block.
+    unsigned int m_nZeilen = 0;
+    unsigned int m_nGezaehlt = 0;
     // The text of ExtractUpTo; its size is the room, the text ends at its NUL.
     std::string m_Token;
     char m_cZurueck = 0;

@@ -6,6 +6,7 @@
 #include "Ausnahmen.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
+#include "environment/Entpackgrenze.h"
 #include "environment/UmgebungMeldungen.h"
 #include "io/Kanalmeldungen.h"
 
@@ -78,6 +79,8 @@ void DateiEingabe::Oeffne()
     m_bKomprimiert = false;
     m_bDefekt = false;
     m_bAmEnde = false;
+    m_nEntpackt = 0;
+    m_nEntpackgrenze = UINT64_MAX;
 
     Text grund;
     int fd = ::open(m_strPfad.c_str(), O_RDONLY | O_CLOEXEC);
@@ -99,6 +102,9 @@ void DateiEingabe::Oeffne()
                 if (m_pGz != nullptr) {
                     fd = -1;
                     m_bKomprimiert = ::gzdirect(m_pGz) == 0;
+                    if (m_bKomprimiert)
+                        m_nEntpackgrenze =
+                            GibEntpackgrenze(S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0);
                 } else {
                     grund = Kanalmeldung::kGrundUnbekannt;
                 }
@@ -162,6 +168,7 @@ int DateiEingabe::LiesZeichen()
             m_bAmEnde = true;
             return 0;
         }
+        Entpackt(1);
     } else {
         return 0;
     }
@@ -197,6 +204,7 @@ unsigned int DateiEingabe::LiesBlock(char* ziel, unsigned int anzahl)
             }
             ziel[n] = static_cast<char>(c);
         }
+        Entpackt(n);
     }
     if (n == 0)
         m_bAmEnde = true;
@@ -269,8 +277,11 @@ void DateiEingabe::Zaehle()
         if (position < 0 || ::gzrewind(m_pGz) != 0)
             WirfLesefehler(GibGzFehler());
         int n;
-        while ((n = ::gzread(m_pGz, block.get(), static_cast<unsigned>(kZaehlblock))) > 0)
+        while ((n = ::gzread(m_pGz, block.get(), static_cast<unsigned>(kZaehlblock))) > 0) {
             zaehleBlock(block.get(), static_cast<std::size_t>(n));
+            if (anzahl > m_nEntpackgrenze)
+                WirfEntpackgrenze();
+        }
         int fehler = Z_OK;
         ::gzerror(m_pGz, &fehler);
         if (n < 0 || fehler != Z_OK)
@@ -283,6 +294,12 @@ void DateiEingabe::Zaehle()
     m_nAnzahl = anzahl;
     m_nZeilen = zeilen;
     m_bGezaehlt = true;
+}
+
+void DateiEingabe::WirfEntpackgrenze()
+{
+    WirfLesefehler(Text(Kanalmeldung::kEntpacktMehrAls) + AlsText(static_cast<unsigned long long>(m_nEntpackgrenze)) +
+                   Text(Kanalmeldung::kEntpacktBytes));
 }
 
 Text DateiEingabe::GibGzFehler() const

@@ -25,6 +25,9 @@ inline constexpr char kLesenFehlgeschlagen[] = " fehlgeschlagen: ";
 inline constexpr char kKomprimiertBeschaedigt[] =
     "die komprimierten Daten sind beschädigt oder unvollständig (";
 inline constexpr char kSystemfehler[] = "Systemfehler ";
+// kEntpacktMehrAls + bytes + kEntpacktBytes.
+inline constexpr char kEntpacktMehrAls[] = "die komprimierten Daten ergeben entpackt mehr als ";
+inline constexpr char kEntpacktBytes[] = " Bytes (Einstellung MaxEntpackfaktor)";
 // "Schreiben der Datei " + path + " fehlgeschlagen. Fehlercode: " + code.
 inline constexpr char kSchreibenDerDatei[] = "Schreiben der Datei ";
 

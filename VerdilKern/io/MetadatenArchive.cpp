@@ -3,6 +3,7 @@
 
 #include "Metadaten.h"
 
+#include "AlsText.h"
 #include "AnyType.h"
 #include "AufzaehlungenTypen.h"
 #include "Ausnahmen.h"
@@ -17,6 +18,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "Zeichenketten.h"
+#include "environment/Entpackgrenze.h"
 #include "io/Metadatenmeldungen.h"
 #include "platform/Bibliothek.h"
 #include "platform/Dateisystem.h"
@@ -183,6 +185,29 @@ bool LiesDurch(std::string const& pfad, Schreibe schreibe)
     }
 }
 
+// Whether the decompressed file may hold an archive: a document begins with "<"
+// after a byte order mark and white space, which no archive does, and is then
+// read through the decompression itself, without a copy. Unreadable data is
+// left to the copy, which reports it.
+bool KoennteArchivSein(std::string const& pfad)
+{
+    GzDatei ein(::gzopen(pfad.c_str(), "rb"));
+    if (ein.datei == nullptr)
+        return true;
+    unsigned char kopf[512];
+    int const n = ::gzread(ein.datei, kopf, sizeof kopf);
+    if (n <= 0)
+        return true;
+    int i = 0;
+    if (n >= 3 && kopf[0] == 0xEF && kopf[1] == 0xBB && kopf[2] == 0xBF)
+        i = 3;
+    else if (n >= 2 && ((kopf[0] == 0xFE && kopf[1] == 0xFF) || (kopf[0] == 0xFF && kopf[1] == 0xFE)))
+        return false; // UTF-16 text
+    while (i < n && (kopf[i] == ' ' || kopf[i] == '\t' || kopf[i] == '\r' || kopf[i] == '\n'))
+        ++i;
+    return i >= n || kopf[i] != '<';
+}
+
 // The number of bytes the file holds after decompression; -1 when unreadable.
 long long ZaehleBytes(std::string const& pfad)
 {
@@ -235,8 +260,20 @@ struct Wegwerfverzeichnis {
 
 Metadaten::~Metadaten()
 {
+    EntferneTempVerzeichnisse();
+}
+
+void Metadaten::EntferneTempVerzeichnisse()
+{
     for (Text const& verzeichnis : m_EigeneVerzeichnisse)
         Plattform::EntferneBaum(Pfad(verzeichnis));
+    m_EigeneVerzeichnisse.clear();
+    m_bDekomprimiert = false;
+    m_strDekomprimiert = Text();
+    if (m_bArchivVerzeichnisAngelegt) {
+        m_bArchivVerzeichnisAngelegt = false;
+        m_strArchivVerzeichnis = Text();
+    }
 }
 
 bool Metadaten::IstArchiv()
@@ -271,8 +308,14 @@ bool Metadaten::PruefeArchiv(Text const& pfad)
     if (m_bArchivGeprueft)
         return m_bIstArchiv;
     Text pruefling = pfad;
-    if (PruefeZip(pfad))
+    if (PruefeZip(pfad)) {
+        if (!KoennteArchivSein(Pfad(pfad))) {
+            m_bIstArchiv = false;
+            m_bArchivGeprueft = true;
+            return false;
+        }
         pruefling = Dekomprimiere(pfad);
+    }
     bool archiv = false;
     if (pruefling.size() != 0 && file_exists(pruefling) && !IstVerzeichnis(Pfad(pruefling))) {
         archiv = RufeTar(Tarargumente({M::kTarProgramm, "--force-local", "-tvf", Schraegstriche(Pfad(pruefling))}),
@@ -327,17 +370,28 @@ Text Metadaten::Dekomprimiere(Text const& pfad)
     }
     std::string const ziel = Pfad(m_strArchivVerzeichnis) + name;
 
+    // Held to the bound of decompression: what would exceed it is not written.
+    std::error_code groesseFehler;
+    uintmax_t const gepackt = fs::file_size(quelle, groesseFehler);
+    uint64_t const grenze = GibEntpackgrenze(groesseFehler ? 0 : static_cast<uint64_t>(gepackt));
+    uint64_t entpackt = 0;
     bool gut = false;
     if (std::FILE* aus = std::fopen(ziel.c_str(), "wbe")) {
-        gut = LiesDurch(quelle, [aus](char const* daten, int n) {
-            return std::fwrite(daten, 1, static_cast<std::size_t>(n), aus) == static_cast<std::size_t>(n);
+        gut = LiesDurch(quelle, [&](char const* daten, int n) {
+            entpackt += static_cast<uint64_t>(n);
+            return entpackt <= grenze &&
+                std::fwrite(daten, 1, static_cast<std::size_t>(n), aus) == static_cast<std::size_t>(n);
         });
         gut = std::fclose(aus) == 0 && gut;
     }
     if (!gut) {
         std::error_code egal;
         fs::remove(ziel, egal);
-        Wirf(Text(M::kDekomprimieren) + pfad);
+        Text meldung = Text(M::kDekomprimieren) + pfad;
+        if (entpackt > grenze)
+            meldung += Text(M::kGrundAnfang) + Text(M::kEntpacktMehrAls) +
+                AlsText(static_cast<unsigned long long>(grenze)) + Text(M::kEntpacktBytes) + Text(M::kGrundEnde);
+        Wirf(meldung);
     }
     m_bDekomprimiert = true;
     m_strDekomprimiert = AusPfad(ziel);

@@ -16,6 +16,10 @@ inline constexpr char kArchivFinden[] = "Kann Archiv-Datei nicht finden: ";
 inline constexpr char kArchivVerschieben[] = "Kann Archiv-Datei nicht verschieben: ";
 inline constexpr char kDekomprimieren[] = "Kann Datei nicht dekomprimieren: ";
 inline constexpr char kKomprimieren[] = "Kann Datei nicht komprimieren: ";
+// The reason of a refused decompression, in kGrundAnfang and kGrundEnde:
+// kEntpacktMehrAls + bytes + kEntpacktBytes.
+inline constexpr char kEntpacktMehrAls[] = "entpackt mehr als ";
+inline constexpr char kEntpacktBytes[] = " Bytes, Einstellung MaxEntpackfaktor";
 inline constexpr char kFremddateiAussen[] =
     "Fremddatei außerhalb des Verzeichnisses der Datendatei wird nicht verpackt: ";
 inline constexpr char kGrundAnfang[] = " (";

@@ -65,6 +65,12 @@ inline constexpr char const* kVIAKATID = "VIAKAT_ID";
 // The transaction log.
 inline constexpr char const* kTransaktionOhneBestand =
     "Transaktion kann ohne Datenbestand nicht erzeugt werden.";
+// A processor fault while a destroyed transaction undoes its changes, or while a
+// destroyed foreign object gives its links up.
+inline constexpr char kRollbackSchwer[] = "Abbruch des Zurücksetzens einer Transaktion aufgrund eines schweren Fehlers.";
+inline constexpr char kOrtTransaktion[] = "Transaktion";
+inline constexpr char kLoesenSchwer[] = "Abbruch des Lösens eines Fremdobjekts aufgrund eines schweren Fehlers.";
+inline constexpr char kOrtFremdobjekt[] = "Fremdobjekt";
 
 // The merge of symbolic objects (\" stands for one double quote).
 inline constexpr char kFachobjektVomTyp[] = "Fachobjekt vom Typ ";

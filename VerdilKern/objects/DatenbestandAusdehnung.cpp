@@ -4,6 +4,7 @@
 #include "Datenbestand.h"
 
 #include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenSchema.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "BoundingBox.h"
@@ -67,7 +68,8 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
     if (version.GibModellierung() == mod_uml) {
         bool regel = false;
         for (Eigenschaft const* e : m_pObjektart->GibEigenschaften(true)) {
-            if (e->GibTyp() != typ_geometrie)
+            // The extent rectangle is made from this box: it adds nothing to it.
+            if (e->GibTyp() != typ_geometrie || e->GibImplizit() == imp_bbox)
                 continue;
             if (e->IstKuenstlich()) {
                 Fachmodell const* modell = version.GibFachdatenmodell();
@@ -97,7 +99,7 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
     regeln->bezug(this, eigene, datum, besucht);
     if (!eigene.IstGueltig()) {
         for (Eigenschaft const* e : m_pObjektart->GibEigenschaften(true)) {
-            if (e->GibTyp() != typ_geometrie || e->IstMehrwertig())
+            if (e->GibTyp() != typ_geometrie || e->IstMehrwertig() || e->GibImplizit() == imp_bbox)
                 continue;
             AnyType const* wert = Gib(e->GibName());
             if (wert->IstUnbelegt() || wert->IstMehrwertig() || wert->GibTyp() == typ_fachobjekt)

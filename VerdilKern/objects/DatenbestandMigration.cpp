@@ -21,7 +21,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Migrationsmeldungen.h"
-#include "objects/Migrationsschritte.h"
+#include "objects/Migrationsdienste.h"
 
 #include <cstdio>
 #include <deque>
@@ -160,15 +160,26 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         throw VersionVerschieden(M::kBestandVersion + ziel->GibVersion().GibText(false) +
                                      M::kUnpassendZurVersion + version->GibText(false),
                                  at_VersionFalsch, mt_fehler, ziel);
+    Migrationsdienste::PruefeBekannt(*version);
+    Version const& quellversion = quelle->m_Version;
+    int const richtung = quellversion < *version ? 1 : (quellversion > *version ? -1 : 0);
+    // A target of another model, or off the chain, is never reached: nothing
+    // is carried on the way.
+    if (richtung != 0 && !Migrationsdienste::FuehrtZu(quellversion, *version, richtung)) {
+        Warnung(Migrationsdienste::KeineKette(quellversion, *version));
+        Info(Text(""), pt_statuszeilen);
+        return;
+    }
     bool const referenzGeometrie = Umgebung::GibEinstellung<bool>(es_ReferenzGeometrie);
     Menge<Text> gemeldet;
-    // At most two: the one being read and the one being written. Whatever way
+    // At most two: the one being read and the one being written; the last
+    // link writes into the caller's target and reads only one. Whatever way
     // the walk ends, they go; nothing that lived in them may leave this call.
     std::deque<std::unique_ptr<Datenbestand, Vernichter>> zwischen;
     // A kernel exception (or its carrier) ends the walk as one AbbruchFehler.
     auto Abbruch = [&](auto const& fehler) {
         // Decided before the intermediate datasets go.
-        VerdilObjekt* objekt = Migrationsschritte::Ueberdauernd(fehler.GibObjekt(), quelle, ziel);
+        VerdilObjekt* objekt = Migrationsdienste::Ueberdauernd(fehler.GibObjekt(), quelle, ziel);
         Text const klasse = fehler.GibKlassenname();
         Text const meldung = fehler.GibMeldungstext();
         zwischen.clear();
@@ -182,10 +193,7 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         throw AbbruchFehler(M::kAusnahmeVomTyp + klasse + M::kMitMeldung + meldung, fehler.GibCode(),
                             fehler.GibSchwere(), objekt);
     };
-    bool erreicht = false;
     try {
-        Version const& quellversion = quelle->m_Version;
-        int const richtung = quellversion < *version ? 1 : (quellversion > *version ? -1 : 0);
         auto naechste = [richtung](Version const& v) {
             return std::unique_ptr<Version, Vernichter>(richtung > 0 ? v.GibNachfolgerversion()
                                                                      : v.GibVorlaeuferversion());
@@ -196,10 +204,7 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
         Datenbestand const* schrittquelle = quelle;
         while (schritt && (richtung > 0 ? *schritt <= *version : *schritt >= *version)) {
             Datenbestand* schrittziel = ziel;
-            erreicht = *schritt == *version;
-            if (!erreicht) {
-                if (zwischen.size() == 2)
-                    zwischen.pop_front();
+            if (*schritt != *version) {
                 zwischen.emplace_back(Erzeuge(schritt.get()));
                 schrittziel = zwischen.back().get();
                 // Its ending belongs to the migration's own progress.
@@ -237,7 +242,6 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
             if (abbruch != 0) {
                 Info(M::kMigrationAbgebrochen + AlsText(uebertragen) + M::kObjektenImDurchgang +
                      AlsText(abbruch) + M::kAbgebrochen);
-                erreicht = true;
                 break;
             }
             Info(M::kMigrationNach + schritt->GibText(false) + M::kAbgeschlossen + AlsText(uebertragen) +
@@ -246,11 +250,11 @@ void Datenbestand::Migriere(Datenbestand const* quelle, Version const* version, 
                 schrittziel->m_pMigrationstabelle->clear();
             schritt = naechste(*schritt);
             schrittquelle = schrittziel;
+            // Only the new step source is read from now on: an earlier
+            // intermediate goes before the next one is made.
+            while (zwischen.size() > 1)
+                zwischen.pop_front();
         }
-        // A target of another model is never reached along the chain.
-        if (richtung != 0 && !erreicht)
-            Warnung(M::kVersionskette + quellversion.GibText(false) + M::kZuVersion +
-                    version->GibText(false) + ".");
     } catch (AusnahmeBehaelter const& fehler) {
         Abbruch(fehler);
     } catch (Ausnahme const& fehler) {

@@ -12,7 +12,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
-#include "objects/Migrationsschritte.h"
+#include "objects/Migrationsdienste.h"
 #include "objects/Wertelemente.h"
 
 #include <memory>
@@ -94,7 +94,7 @@ Fachobjekt* Fachobjekt::KopierenAusfuehren(Datenbestand* ziel) const
         if (wert->IstUnbelegt())
             continue;
         // The copy's record adopts the geometry it is given: it gets its own.
-        std::unique_ptr<AnyType, void (*)(AnyType*)> eigene(Migrationsschritte::EigeneGeometrie(*wert),
+        std::unique_ptr<AnyType, void (*)(AnyType*)> eigene(Migrationsdienste::EigeneGeometrie(*wert),
                                                             [](AnyType* w) { w->Vernichte(); });
         kopie->Setze(eigenschaft->GibName(), eigene ? eigene.get() : wert);
     }

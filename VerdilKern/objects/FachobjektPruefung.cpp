@@ -149,6 +149,15 @@ Text Einzeltext(AnyType const* wert, bool& ok, bool& ganzzahl)
     return Text();
 }
 
+// The text is one of the long texts, or there are none.
+bool IstLangtextVon(Liste<Text> const& texte, Text const& text)
+{
+    bool enthalten = false;
+    for (Text const& t : texte)
+        enthalten |= t == text;
+    return texte.empty() || enthalten;
+}
+
 bool BeginntMit(Text const& text, Text const& anfang)
 {
     return text.size() >= anfang.size() && text.substr(0, anfang.size()) == anfang;
@@ -439,12 +448,19 @@ int Fachobjekt::SchluesselobjektPruefen() const
     Text const kennungsname = art->GibKennungsname();
     Text const langtextname = art->GibLangtextname();
     int bits = 0;
-    if (!art->IstSchluesseltabelle() && kennungsname.size() == 0)
+    // An enumeration gets no key column when its type is configured (its
+    // columns are offered to the long text): it is checked by its long text
+    // alone, which must be one of the enumeration's. Asked for a key, every
+    // value of every enumeration would be refused.
+    bool const aufzaehlung = art->IstAufzaehlung() && !art->IstSchluesseltabelle() && kennungsname.size() == 0;
+    if (!art->IstSchluesseltabelle() && kennungsname.size() == 0 && !aufzaehlung)
         bits |= 0x01;
     if (langtextname.size() == 0)
         bits |= 0x02;
     if (bits != 0)
         return bits;
+    if (aufzaehlung)
+        return AufzaehlungswertPruefen(langtextname);
 
     bool ok = false, ganzzahl = false;
     Text schluessel;
@@ -514,19 +530,22 @@ int Fachobjekt::SchluesselobjektPruefen() const
         }
     }
     if (bits == 0 && art->IstAufzaehlung()) {
-        if (Eigenschaft const* lt = art->FindeEigenschaft(langtextname, index)) {
-            Liste<Text> const texte = lt->LiesLangtexte();
-            bool enthalten = false;
-            for (Text const& t : texte)
-                enthalten |= t == langtext;
-            if (!texte.empty() && !enthalten)
-                bits |= 0x10;
-        }
+        if (Eigenschaft const* lt = art->FindeEigenschaft(langtextname, index); lt && !IstLangtextVon(lt->LiesLangtexte(), langtext))
+            bits |= 0x10;
     }
     if (bits == 0 && kp != nullptr && m_pDatenbestand != nullptr && m_pDatenbestand->GibProfil() != nullptr &&
         !GibProfilpruefdienste()->LaesstSchluesselZu(m_pDatenbestand->GibProfil(), this, kp))
         bits |= 0x40;
     return bits;
+}
+
+int Fachobjekt::AufzaehlungswertPruefen(Text const& langtextname) const
+{
+    unsigned int index = 0;
+    Eigenschaft const* lt = m_pObjektart->FindeEigenschaft(langtextname, index);
+    if (lt == nullptr || !IstEinzeltext(Gib(langtextname)) || Gib(langtextname)->Gib<Text>().size() == 0)
+        return 0x02;
+    return IstLangtextVon(lt->LiesLangtexte(), Gib(langtextname)->Gib<Text>()) ? 0 : 0x10;
 }
 
 bool Fachobjekt::MeldeSchluesselobjekt(int bits) const

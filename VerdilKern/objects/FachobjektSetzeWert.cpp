@@ -145,7 +145,9 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
     switch (ziel) {
     case agg_ohne: {
         pruefe(!belegt || (passt && art == agg_ohne));
-        if (!belegt) {
+        // A set or list given to an empty record is merged as below: its
+        // values become the record's, one of them or a set of them.
+        if (!belegt && !wert.IstMehrwertig()) {
             gespeichert.Setze<T>(wert.Gib<T>());
             break;
         }
@@ -157,7 +159,7 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
         if (pausiert)
             gespeichert.UebernimmInhalt(false);
         try {
-            if (hinzu)
+            if (hinzu && belegt)
                 kandidaten.FuegeHinzu(gespeichert.Gib<T>());
             FuerJedesElement<T>(wert, [&](T const& element) { kandidaten.FuegeHinzu(element); });
             if (kandidaten.size() == 1)
@@ -174,7 +176,8 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
         if (kandidaten.size() > 1)
             Umgebung::Melde(-1,
                             GibObjektartname() + kEinwertigesAttribut + "\"" + name + "\"" + kVomTyp +
-                                AlsText(AnyType::TypVon<T>()) + kWirdMultipel + vorher + "," + wert.GibText(),
+                                AlsText(AnyType::TypVon<T>()) + kWirdMultipel +
+                                (belegt ? vorher + "," : Text()) + wert.GibText(),
                             mt_info, pt_meldungen);
         break;
     }

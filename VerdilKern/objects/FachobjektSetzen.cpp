@@ -12,6 +12,8 @@
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
+#include "Fachmodell.h"
+#include "Koordinate.h"
 #include "LockingConditional.h"
 #include "Menge.h"
 #include "Objektart.h"
@@ -22,6 +24,7 @@
 #include "aggregate/AggregatKern.h"
 #include "objects/Binaeranteile.h"
 #include "objects/Eigenbereich.h"
+#include "objects/Koordinatennamen.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertuebernahme.h"
 #include "schema/Schemanamen.h"
@@ -405,6 +408,12 @@ void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool scho
         PasIdentifizierer(&objekt).Referenziere(nullptr, true);
 }
 
+void Fachobjekt::MerkeGeaendert()
+{
+    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
+}
+
 void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
 {
     unsigned int index = 0;
@@ -435,6 +444,18 @@ void Fachobjekt::PruefeSchreibbar(Eigenschaft const* definition, Text const& nam
     if (IstReferenz() && !definition->m_bKuenstlich)
         throw NurLesen(kBeiObjektreferenzen + wo() + kNichtVeraendertWerden, at_NichtSchreiben, mt_warnung,
                        selbst);
+}
+
+bool Fachobjekt::IstKompakteLage(Eigenschaft const* definition)
+{
+    if (!(definition->m_strName == Text(Koordinatenname::kHatLage)))
+        return false;
+    Objektart const* ziel = definition->GibAssoziation();
+    if (ziel == nullptr || !(ziel->GibName() == Text(Koordinatenname::kDirectPosition)))
+        return false;
+    Objektart const* art = definition->m_pObjektart;
+    Fachmodell const* modell = art != nullptr ? art->GibVersion()->GibFachdatenmodell() : nullptr;
+    return modell != nullptr && modell->GibName() == Text(Koordinatenname::kVIAKAT);
 }
 
 void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name,
@@ -478,6 +499,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // The element count; a single value counts one without a call, and a set or
     // list is counted only where the count decides.
     auto anzahl = [](AnyType const& w) { return w.GibTyp() == typ_leer ? 0 : w.IstMehrwertig() ? w.size() : 1; };
+
+    // One coordinate written into the position relation of a point of the
+    // standard's model is the point's compact position; nothing else of this
+    // write happens.
+    if (vt == typ_koordinate && pt == typ_fachobjekt && anzahl(wert) == 1 && IstKompakteLage(definition)) {
+        SetzeKoordinate(this, wert.GibAnfangswert<Koordinate>());
+        return;
+    }
 
     bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
     bool geometrieAlsBezug = false;

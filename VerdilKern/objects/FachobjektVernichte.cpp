@@ -12,6 +12,7 @@
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
+#include "base/Ausnahmebericht.h"
 #include "objects/Objektmeldungen.h"
 #include "schema/Schemanamen.h"
 
@@ -132,6 +133,17 @@ void Fachobjekt::Vernichte() const
         if (leerend) {
             // The dataset clears its indexes itself at the end of the emptying.
             FixMe fixiert(this);
+            selbst->m_pDatenbestand = nullptr;
+        } else if (bestand) {
+            // The handle leaves the dataset before its slot goes back to the
+            // store: a worker may take the slot at once for an object it makes
+            // in the same dataset, whose entry would otherwise find the handle
+            // still there and leave that object in no dataset.
+            FuehreAusOhneAusnahme("Fachobjekt::Vernichte", [selbst, bestand] {
+                LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__,
+                                          "Fachobjekt");
+                bestand->ObjektEntfernen(selbst);
+            });
             selbst->m_pDatenbestand = nullptr;
         }
         PasIdentifizierer(this).Entferne(this, true);

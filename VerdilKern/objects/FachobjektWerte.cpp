@@ -5,7 +5,10 @@
 #include "AufzaehlungenSchema.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
+#include "BoundingBox.h"
 #include "Datum.h"
+#include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "Geometrie.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -368,6 +372,8 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
     case imp_geoflaeche:
     case imp_geovolumen:
         return LeiteGeometrieAb(definition, index, erzwungen);
+    case imp_bbox:
+        return LeiteAusdehnungAb(definition, index);
     case imp_signatur:
         return speichere(NormIdErfragen(Datum::today()));
     case imp_internid:
@@ -439,6 +445,8 @@ constexpr Geometrieart kGeometriearten[] = {
 };
 
 constexpr char const* kGeoRekursion = "GeoRekursion";
+// The coordinate of a position without a value.
+constexpr double kKeinWert = -99999999.0;
 constexpr char const* kGeoFehlerhaft = "GeoFehlerhaft";
 constexpr char const* kGeometrie = "Geometrie";
 
@@ -459,11 +467,7 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     }
     if (!erzwungen && modellierung != mod_express)
         return nullptr;
-    AnyType const* vorhanden = Suche(index);
-    bool const behalten = (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie &&
-                           !vorhanden->IstMehrwertig() && vorhanden->Gib<Geometrie*>() != nullptr) ||
-        (IstImplizit(this) && vorhanden != nullptr);
-    if (behalten)
+    if (BehaeltGeometrie(Suche(index)))
         return nullptr;
     Regelsatz const* regeln = m_pObjektart->GibRegelsatz();
     if (regeln == nullptr)
@@ -506,7 +510,75 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     SetzeFlagge(gewaehlt->marke, false);
     if (geometrie == nullptr)
         return nullptr;
+    return SpeichereAbgeleitet(definition, index, geometrie);
+}
 
+bool Fachobjekt::BehaeltGeometrie(AnyType const* vorhanden) const
+{
+    return (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie && !vorhanden->IstMehrwertig() &&
+            vorhanden->Gib<Geometrie*>() != nullptr) ||
+        (IstImplizit(this) && vorhanden != nullptr);
+}
+
+AnyType const* Fachobjekt::LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const
+{
+    if (BehaeltGeometrie(Suche(index)))
+        return nullptr;
+    BoundingBox box;
+    Menge<PasIdentifizierer> besucht;
+    const_cast<Fachobjekt*>(this)->BoundingBoxErfragen(box, Datum::today(), &besucht);
+
+    // The box's corners, maximum first; the empty box's infinite bounds stand
+    // as the unset coordinate, so that an object without extent lies at
+    // (-99999999, -99999999).
+    double const unendlich = std::numeric_limits<double>::infinity();
+    auto belegt = [](double wert, double leer) { return wert == leer ? kKeinWert : wert; };
+    GeoRechteck* rechteck = GeoRechteck::Erzeuge();
+    try {
+        rechteck->Erweitere(belegt(box.GibMaxX(), -unendlich), belegt(box.GibMaxY(), -unendlich));
+        rechteck->Erweitere(belegt(box.GibMinX(), unendlich), belegt(box.GibMinY(), unendlich));
+        rechteck->SetzeKoordRefSys(box.GibKoordRefSys());
+        rechteck->SetzeHoehensystem(box.GibHoehensystem());
+
+        // Without a box of its rules an object of an EXPRESS-modelled version
+        // is measured by its own single geometries, rectangles left out.
+        if (!box.IstGueltig() && m_pObjektart->GibVersion()->GibModellierung() == mod_express &&
+            m_pWerte != nullptr) {
+            bool erste = true;
+            for (unsigned int i = 0; i < m_nWerte; ++i) {
+                AnyType const& wert = m_pWerte[i].m_Wert;
+                if (m_pWerte[i].m_nIndex == WertType::kFrei || wert.GibTyp() != typ_geometrie ||
+                    wert.IstMehrwertig() || wert.IstUnbelegt())
+                    continue;
+                Geometrie const* g = wert.Gib<Geometrie*>();
+                if (g == nullptr || g->GibGeometrietyp() == geo_rechteck)
+                    continue;
+                try {
+                    GeoPunkt unten, oben;
+                    g->BoundingBox(unten, oben);
+                    if (erste)
+                        rechteck->Loesche();
+                    erste = false;
+                    // The corners carry the geometry's systems: the rectangle
+                    // takes the first real ones and marks a mix.
+                    for (GeoPunkt const* ecke : {&unten, &oben})
+                        if (!ecke->IstLeer())
+                            rechteck->FuegeHinzu(*ecke);
+                } catch (Ausnahme const& fehler) {
+                    (void)fehler.GibMeldungstext();
+                }
+            }
+        }
+    } catch (...) {
+        rechteck->Vernichte();
+        throw;
+    }
+    return SpeichereAbgeleitet(definition, index, rechteck);
+}
+
+AnyType const* Fachobjekt::SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
+                                               Geometrie* geometrie) const
+{
     if (AnyType* satz = const_cast<AnyType*>(Suche(index))) {
         bool const uebernehmen = satz->IstLeer() || satz->BesitztInhalt();
         satz->Setze<Geometrie*>(geometrie);

@@ -3,6 +3,8 @@
 #include "Transaktion.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenBasis.h"
+#include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
@@ -11,6 +13,8 @@
 #include "LockingConditional.h"
 #include "Menge.h"
 #include "PasIdentifizierer.h"
+#include "Umgebung.h"
+#include "structured_exception.h"
 #include "objects/Bestandsmeldungen.h"
 #include "objects/Wertelemente.h"
 
@@ -173,10 +177,17 @@ Transaktion& Transaktion::operator=(Transaktion const& andere)
 
 Transaktion::~Transaktion()
 {
+    // A destructor must not throw; what could not be undone stays as it is. A
+    // kernel failure was the undo's own finding; a processor fault is reported.
     try {
         Rollback(0);
-    } catch (...) {
-        // A destructor must not throw; what could not be undone stays as it is.
+    } catch (AusnahmeBehaelter const&) {
+    } catch (Ausnahme const&) {
+    } catch (structured_exception const& fehler) {
+        Umgebung::Melde(-1,
+                        Umgebung::GibFehlermeldung(fehler, "", Bestandsmeldung::kRollbackSchwer,
+                                                   Bestandsmeldung::kOrtTransaktion),
+                        mt_fehler, pt_meldungen);
     }
     if (IstAngebunden())
         m_pBestand->m_pTransaktion = nullptr;

@@ -187,7 +187,7 @@ void BezugPunkt(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Menge<
 
 Geometrie* OrdneLinien(Fachobjekt const* objekt, char const* relation, Datum const& datum)
 {
-    AnyType const* elemente = Regelwerte::Lies(objekt, relation);
+    AnyType const* elemente = Regelwerte::LiesFalls(objekt, relation);
     if (!Regelwerte::SindGeordneteBezuege(elemente))
         return nullptr;
     Geometrie* ergebnis = nullptr;

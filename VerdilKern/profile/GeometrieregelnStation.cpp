@@ -43,7 +43,7 @@ double KorrigiereStation(double station, Fachobjekt const* abschnitt, Fachobjekt
     if (s0 > 0.0) {
         laenge = linie->GibLaenge();
         double const lu = km ? laenge / 1000.0 : laenge;
-        AnyType const* gebucht = W::Lies(traeger, "Laenge");
+        AnyType const* gebucht = W::LiesFalls(traeger, "Laenge");
         double b = 0.0;
         int ganz = 0;
         bool zahl = W::IstEineZahl(gebucht, b);

@@ -33,9 +33,8 @@ std::optional<Text> EinText(Fachobjekt const* objekt, char const* name)
 }
 
 // A single text, or a single integer in decimal.
-std::optional<Text> TextOderZahl(Fachobjekt const* objekt, char const* name)
+std::optional<Text> TextOderZahl(AnyType const* wert)
 {
-    AnyType const* wert = W::Lies(objekt, name);
     Text text;
     int zahl = 0;
     if (W::IstEinText(wert, text))
@@ -45,16 +44,23 @@ std::optional<Text> TextOderZahl(Fachobjekt const* objekt, char const* name)
     return std::nullopt;
 }
 
-// The identifier of a referenced object: its single "Kennung" (a text, or an
-// integer in decimal); else, in the standard's model, its "Fachkennung", so
-// that its own rule runs and the texts nest; else what the object answers.
+std::optional<Text> TextOderZahl(Fachobjekt const* objekt, char const* name)
+{
+    return TextOderZahl(W::Lies(objekt, name));
+}
+
+// The identifier of a referenced object, of whatever type: its single
+// "Kennung" (a text, or an integer in decimal) when its type has one; else, in
+// the standard's model, its "Fachkennung", so that its own rule runs and the
+// texts nest; else what the object answers.
 Text Kennung(Fachobjekt const* objekt, Datum const& datum)
 {
-    if (std::optional<Text> kennung = TextOderZahl(objekt, "Kennung"))
+    if (std::optional<Text> kennung = TextOderZahl(W::LiesFalls(objekt, "Kennung")))
         return *kennung;
+    Text text;
     if (objekt->GibObjektart()->GibVersion()->IstVIAKATFachmodell())
-        if (std::optional<Text> fach = EinText(objekt, "Fachkennung"); fach && fach->size() != 0)
-            return *fach;
+        if (W::IstEinText(W::LiesFalls(objekt, "Fachkennung"), text) && text.size() != 0)
+            return text;
     return objekt->KennungErfragen(datum, 0);
 }
 

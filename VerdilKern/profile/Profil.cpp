@@ -85,14 +85,14 @@ Profil::Vorgaben::~Vorgaben()
 {
     for (Fachobjekt* objekt : werte) {
         objekt->Fixiere(false);
-        objekt->Vernichte();
+        ProfilIntern::Gib(objekt);
     }
     for (auto& eintrag : katalogeintraege) {
         eintrag.second->Fixiere(false);
-        eintrag.second->Vernichte();
+        ProfilIntern::Gib(eintrag.second);
     }
     for (FblVersion* version : fblVersionen)
-        version->Vernichte();
+        ProfilIntern::Gib(version);
 }
 
 // ---------------------------------------------------------------- registry
@@ -116,7 +116,7 @@ Profil::~Profil()
     ProfilIntern::GibLeserFrei(*this);
     delete m_pVorgaben;
     if (m_pVersion)
-        m_pVersion->Vernichte();
+        ProfilIntern::Gib(m_pVersion);
 }
 
 Profil* ProfilIntern::Neu(Text const& name, Version const* version)
@@ -124,7 +124,7 @@ Profil* ProfilIntern::Neu(Text const& name, Version const* version)
     Profil* profil = new Profil;
     profil->m_strName = name;
     if (version)
-        profil->m_pVersion = version->Kopiere();
+        profil->m_pVersion = Leihe(version->Kopiere());
     return profil;
 }
 

@@ -364,7 +364,7 @@ Fachobjekt* Profil::GibEintrag(Objektart const* tabelle, T const& kennung) const
     auto it = m_pVorgaben->katalogeintraege.find(id);
     if (it != m_pVorgaben->katalogeintraege.end())
         return it->second;
-    Fachobjekt* eintrag = tabelle->GibEintrag<T>(kennung);
+    Fachobjekt* eintrag = ProfilIntern::Leihe(tabelle->GibEintrag<T>(kennung));
     eintrag->Fixiere(true);
     m_pVorgaben->katalogeintraege.emplace(id, eintrag);
     return eintrag;

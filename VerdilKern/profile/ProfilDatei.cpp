@@ -316,7 +316,7 @@ bool ProfilIntern::SucheProfil(Profil& profil, int modus, Text const& name, Text
                 // The version searched may be the profile's own (a pending read):
                 // it stays, being equal to the one read.
                 if (profil.m_pVersion == nullptr)
-                    profil.m_pVersion = gelesen;
+                    profil.m_pVersion = ProfilIntern::Leihe(gelesen);
                 else
                     gelesen->Vernichte();
                 profil.m_strDatei = datei;

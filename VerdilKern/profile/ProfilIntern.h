@@ -39,6 +39,24 @@ struct ProfilIntern {
     // Made on first use, kept to the end of the process.
     static Register& Registry();
 
+    // What a profile lends (its version, its code-list versions, its entries)
+    // is protected, so that a host's Vernichte on a lent handle is refused
+    // instead of freeing it under the profile; Gib takes the protection off
+    // again and destroys it, as only the profile may.
+    template <class T>
+    static T* Leihe(T* objekt)
+    {
+        if (objekt)
+            objekt->Schuetze(true);
+        return objekt;
+    }
+    template <class T>
+    static void Gib(T const* objekt)
+    {
+        objekt->Schuetze(false);
+        objekt->Vernichte();
+    }
+
     // A new empty profile of that name (a copy of the version, when given).
     static Profil* Neu(Text const& name, Version const* version);
     // Profil::Lade: a new profile filled from the first file that defines it.

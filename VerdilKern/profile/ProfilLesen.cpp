@@ -502,7 +502,7 @@ void Leser::LiesWert(Knoten const& k, Objektart const* tabelle, Eigenschaft cons
                 }
             }
             objekt->Fixiere(true);
-            v.werte.push_back(objekt);
+            v.werte.push_back(ProfilIntern::Leihe(objekt));
             objekt->SetzeObjektId(id);
             v.werteNachId.emplace(id, objekt);
         }
@@ -738,7 +738,7 @@ bool Leser::LiesFbliste(Knoten const& k)
             version->Vernichte();
             return true;
         }
-    v.fblVersionen.push_back(version);
+    v.fblVersionen.push_back(ProfilIntern::Leihe(version));
     return true;
 }
 

@@ -127,6 +127,13 @@ AnyType const* Lies(Fachobjekt const* objekt, char const* name)
 {
     if (objekt == nullptr)
         return nullptr;
+    return objekt->Gib(Text(name));
+}
+
+AnyType const* LiesFalls(Fachobjekt const* objekt, char const* name)
+{
+    if (objekt == nullptr)
+        return nullptr;
     Text const eigenschaft(name);
     if (!objekt->HatEigenschaft(eigenschaft))
         return nullptr;

@@ -55,10 +55,14 @@ std::vector<Fachobjekt*> Objekte(AnyType const* wert);
 // The first object of a reference value, or null.
 Fachobjekt* ErstesObjekt(AnyType const* wert);
 
-// The value of the property when the object's type has it, else null: a rule
-// that meets an object of a type without the property treats the value as
-// missing rather than failing.
+// The value of the property (null for no object). A name the object's type
+// lacks in its version raises EigenschaftFehlt (0xA0492003), which the rules
+// let through to whoever asked: a catalogue that does not fit the rules shows
+// instead of giving placeholders or no geometry.
 AnyType const* Lies(Fachobjekt const* objekt, char const* name);
+// The same where a rule asks only when the type has the property (the
+// identifier of a referenced object of any type): null when it lacks it.
+AnyType const* LiesFalls(Fachobjekt const* objekt, char const* name);
 // The related geometry: the value of the (derived) geometry property when it
 // is one geometry; null otherwise. Owned by the object.
 Geometrie* GibGeometrie(Fachobjekt const* objekt, char const* name);

@@ -19,6 +19,7 @@
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Umgebung.h"
 #include "reader/GmlGlieder.h"
 #include "reader/Gmlzugriff.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -33,11 +35,21 @@ namespace Verdil {
 
 namespace {
 
-void Einmal(std::vector<Fachobjekt*>& objekte, Fachobjekt* objekt)
-{
-    if (objekt != nullptr && std::find(objekte.begin(), objekte.end(), objekt) == objekte.end())
-        objekte.push_back(objekt);
-}
+// Objects by their handles in the order first met, each once. By handle, not
+// by address: reading one back from the page file may swap out another met
+// before. A line of many points meets thousands, which a search of the list
+// for each would make quadratic.
+struct Einmalig {
+    std::vector<PasIdentifizierer> liste;
+    std::set<PasIdentifizierer> gesehen;
+
+    void Nimm(PasIdentifizierer const& handle)
+    {
+        if (handle != PasIdentifizierer() && gesehen.insert(handle).second)
+            liste.push_back(handle);
+    }
+    bool Hat(PasIdentifizierer const& handle) const { return gesehen.count(handle) != 0; }
+};
 
 } // namespace
 
@@ -130,6 +142,8 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     if (m_pEingabeKonverter == nullptr || eigenschaft == nullptr || objekt == nullptr ||
         !m_pEingabeKonverter->RepariertNachDemLaden())
         return;
+    // Held by its address while the objects of its value are read back.
+    FixMe fixiert(objekt);
     // Only a value the repair derives, and one that no later element of the
     // same property can add to.
     if (eigenschaft->IstKuenstlich() || eigenschaft->GibTyp() != typ_geometrie || eigenschaft->IstMehrwertig() ||
@@ -151,46 +165,58 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
 
     // The objects the value was read through: the line, its elements, the
     // points and their positions.
-    std::vector<Fachobjekt*> teile, punkte;
+    Einmalig teile, punkte;
     if (m_Sonderarten[sa_Punkt] == nullptr || m_Sonderarten[sa_Linie] == nullptr)
         return;
     if (Fachobjekt::PruefeTyp(wurzel, m_Sonderarten[sa_Punkt])) {
-        punkte.push_back(wurzel);
+        punkte.Nimm(PasIdentifizierer(wurzel));
     } else if (Fachobjekt::PruefeTyp(wurzel, m_Sonderarten[sa_Linie])) {
-        teile.push_back(wurzel);
-        for (Fachobjekt* element : Gml::Bezogene(wurzel, m_str_besteht_aus_Linienelementen)) {
-            Einmal(teile, element);
+        teile.Nimm(PasIdentifizierer(wurzel));
+        for (PasIdentifizierer const& handle : Gml::BezogeneHandles(wurzel, m_str_besteht_aus_Linienelementen)) {
+            teile.Nimm(handle);
+            Fachobjekt* element = handle;
+            if (element == nullptr)
+                continue;
+            FixMe fixiert(element);
             for (Text const* relation : {&m_str_beginnt_bei_Punkt, &m_str_endet_bei_Punkt, &m_str_hat_Zwischenpunkt,
                                          &m_str_hat_Stuetzpunkte})
-                for (Fachobjekt* punkt : Gml::Bezogene(element, *relation))
-                    Einmal(punkte, punkt);
+                for (PasIdentifizierer const& punkt : Gml::BezogeneHandles(element, *relation))
+                    punkte.Nimm(punkt);
         }
     } else {
         return;
     }
     Datenbestand* const bestand = objekt->GibDatenbestand();
     Objektart const* const positionsart = m_Sonderarten[sa_direct_position];
-    std::vector<Fachobjekt*> positionen;
-    for (Fachobjekt* punkt : punkte) {
-        Einmal(teile, punkt);
-        for (Fachobjekt* position : Gml::Bezogene(punkt, m_str_hat_Lage))
-            if (position->GibObjektart() == positionsart)
-                Einmal(positionen, position);
+    Einmalig positionen;
+    for (PasIdentifizierer const& handle : punkte.liste) {
+        teile.Nimm(handle);
+        Fachobjekt* punkt = handle;
+        if (punkt == nullptr)
+            continue;
+        FixMe fixiert(punkt);
+        for (PasIdentifizierer const& lage : Gml::BezogeneHandles(punkt, m_str_hat_Lage)) {
+            Fachobjekt const* position = lage;
+            if (position != nullptr && position->GibObjektart() == positionsart)
+                positionen.Nimm(lage);
+        }
     }
     // The repair destroys only objects of the loaded dataset.
-    for (std::vector<Fachobjekt*> const* gruppe : {&teile, &positionen})
-        for (Fachobjekt* o : *gruppe)
-            if (o->GibDatenbestand() != bestand)
+    for (Einmalig const* gruppe : {&teile, &positionen})
+        for (PasIdentifizierer const& handle : gruppe->liste) {
+            Fachobjekt const* o = handle;
+            if (o == nullptr || o->GibDatenbestand() != bestand)
                 return;
+        }
     // Each identifier names one of these objects and nothing else can reach it.
-    std::vector<std::pair<Text const*, Fachobjekt const*>> benannt;
+    std::vector<std::pair<Text const*, PasIdentifizierer>> benannt;
     for (Text const& id : ids) {
         Fachobjekt const* genannt = ObjektNachLokalerIdSuchen(id);
-        bool const eigenes = std::find(teile.begin(), teile.end(), genannt) != teile.end() ||
-                             std::find(positionen.begin(), positionen.end(), genannt) != positionen.end();
+        PasIdentifizierer const handle(genannt);
+        bool const eigenes = teile.Hat(handle) || positionen.Hat(handle);
         if (!eigenes || !NurSelbstErreichbar(id, genannt))
             return;
-        benannt.emplace_back(&id, genannt);
+        benannt.emplace_back(&id, handle);
     }
 
     // Nothing outside this value can name these objects: its geometry is what
@@ -202,11 +228,12 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     Gml::Halter<AnyType> neu(AnyType::Erzeuge());
     neu->Setze<Geometrie*>(abgeleitet);
     objekt->Setze(name, neu.get());
-    for (auto const& [id, genannt] : benannt)
-        LokaleXmlIdEntfernen(*id, genannt);
-    for (std::vector<Fachobjekt*> const* gruppe : {&teile, &positionen})
-        for (Fachobjekt* o : *gruppe)
-            o->Vernichte();
+    for (auto const& [id, handle] : benannt)
+        LokaleXmlIdEntfernen(*id, static_cast<Fachobjekt*>(handle));
+    for (Einmalig const* gruppe : {&teile, &positionen})
+        for (PasIdentifizierer const& handle : gruppe->liste)
+            if (Fachobjekt* o = handle)
+                o->Vernichte();
 }
 
 } // namespace Verdil

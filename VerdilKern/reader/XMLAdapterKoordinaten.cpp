@@ -643,10 +643,14 @@ void XMLAdapter::getCoordinates(std::vector<VerdilObjekt*>& aus, XercesXML::DOMN
             // A position object is made in the target dataset at once: moving
             // it there afterwards costs as much again.
             VerdilObjekt* gelesen = adapter.NeuePosition(werte, anzahl, statistik, filter, ziel);
+            auto* p = dynamic_cast<Fachobjekt*>(gelesen);
+            // Held by its address while the list's later positions are made.
+            if (p != nullptr)
+                p->Fixiere(true);
             aus.push_back(gelesen);
             if (auto* k = dynamic_cast<Koordinate*>(gelesen))
                 TrageSystemeEin(*k, systeme);
-            else if (auto* p = dynamic_cast<Fachobjekt*>(gelesen))
+            else if (p != nullptr)
                 adapter.SrsAnPosition(p, systeme);
         }
     } positionen(*this, aus, statistik, filter, ziel, systeme, direkt);

@@ -32,12 +32,15 @@ using Gml::Vernichter;
 
 namespace {
 
-// Compact positions read from a list that were not yet turned into points.
+// Compact positions read from a list that were not yet turned into points;
+// the position objects among them stay, without the pin getCoordinates gave them.
 void VernichteKoordinaten(std::vector<VerdilObjekt*>& positionen, std::size_t ab)
 {
     for (std::size_t i = ab; i < positionen.size(); ++i)
         if (dynamic_cast<Koordinate*>(positionen[i]) != nullptr)
             positionen[i]->Vernichte();
+        else if (auto* objekt = dynamic_cast<Fachobjekt*>(positionen[i]))
+            objekt->Fixiere(false);
     positionen.resize(ab < positionen.size() ? ab : positionen.size());
 }
 
@@ -207,7 +210,7 @@ std::vector<Fachobjekt*> XMLAdapter::LiesPunktliste(Fachobjekt* linie, Text cons
     bool const posList = liste.getNodeName() == m_stl_posList;
     bool direkt = PositionenDirektKompakt(bestand, filter);
     getCoordinates(positionen, liste, statistik, filter, srs, bestand, posList, direkt);
-    std::vector<Fachobjekt*> punkte;
+    Gml::Fixierte punkte;
     try {
         if (positionen.size() < mindestens || positionen.size() > hoechstens) {
             // A refused list leaves the position objects it made, as it does
@@ -222,13 +225,13 @@ std::vector<Fachobjekt*> XMLAdapter::LiesPunktliste(Fachobjekt* linie, Text cons
         for (std::size_t i = 0; i < positionen.size(); ++i) {
             VerdilObjekt* position = positionen[i];
             positionen[i] = nullptr; // PunktAusPosition takes it over
-            punkte.push_back(PunktAusPosition(position, bestand, statistik, filter, direkt));
+            punkte.Halte(PunktAusPosition(position, bestand, statistik, filter, direkt));
         }
     } catch (...) {
         VernichteKoordinaten(positionen, 0);
         throw;
     }
-    return punkte;
+    return punkte.Gib();
 }
 
 void XMLAdapter::EigenschaftswertLineStringSegmentHinzufuegen(Fachobjekt* linie, Text const& eigenschaft,
@@ -241,14 +244,14 @@ void XMLAdapter::EigenschaftswertLineStringSegmentHinzufuegen(Fachobjekt* linie,
     if (!erstes.isValid())
         WirfInhaltsfehler(Text(M::kLineStringLeer));
     std::string const art = erstes.getNodeName();
-    std::vector<Fachobjekt*> punkte;
+    Gml::Fixierte punkte;
     if (art == m_stl_posList || art == m_stl_coordinates) {
-        punkte = LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 2, SIZE_MAX,
-                                M::kZweiPunkte);
+        punkte.Uebernimm(
+            LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 2, SIZE_MAX, M::kZweiPunkte));
     } else {
         for (XercesXML::DOMNode k = erstes; k.isValid(); k = k.getNextElementSibling()) {
             Text srs = srsName;
-            punkte.push_back(getPoint(eigenschaft, k, statistik, filter, srs, linie->GibDatenbestand()));
+            punkte.Halte(getPoint(eigenschaft, k, statistik, filter, srs, linie->GibDatenbestand()));
         }
     }
     for (std::size_t i = 1; i < punkte.size(); ++i)
@@ -282,13 +285,11 @@ void XMLAdapter::EigenschaftswertArcHinzufuegen(Fachobjekt* linie, Text const& e
         WirfInhaltsfehler(Text(M::kArcLeer));
     Fachobjekt* bogen = GmlSegment(linie, sa_Kreisbogen, "Kreisbogen", statistik, filter);
     FixMe fixiert(bogen);
-    Fachobjekt* punkte[3] = {nullptr, nullptr, nullptr};
+    Gml::Fixierte punkte;
     std::string const art = erstes.getNodeName();
     if (art == m_stl_posList || art == m_stl_coordinates) {
-        std::vector<Fachobjekt*> const liste =
-            LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 3, 3, M::kDreiPunkte);
-        for (int i = 0; i < 3; ++i)
-            punkte[i] = liste[i];
+        punkte.Uebernimm(
+            LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 3, 3, M::kDreiPunkte));
     } else {
         XercesXML::DOMNode const zwischen = erstes.getNextElementSibling();
         if (!zwischen.isValid())
@@ -299,7 +300,7 @@ void XMLAdapter::EigenschaftswertArcHinzufuegen(Fachobjekt* linie, Text const& e
         XercesXML::DOMNode const elemente[3] = {erstes, zwischen, ende};
         for (int i = 0; i < 3; ++i) {
             Text srs = srsName;
-            punkte[i] = getPoint(eigenschaft, elemente[i], statistik, filter, srs, linie->GibDatenbestand());
+            punkte.Halte(getPoint(eigenschaft, elemente[i], statistik, filter, srs, linie->GibDatenbestand()));
         }
     }
     GmlSetzeBezug(bogen, q_beginnt_bei_Punkt, punkte[0]);
@@ -318,12 +319,12 @@ void XMLAdapter::EigenschaftswertCubicSplineHinzufuegen(Fachobjekt* linie, Text 
     Fachobjekt* spline =
         GmlSegment(linie, sa_Linienelement_Spline, "Linienelement_Spline", statistik, filter);
     FixMe fixiert(spline);
-    std::vector<Fachobjekt*> punkte;
+    Gml::Fixierte punkte;
     XercesXML::DOMNode rest;
     std::string const art = erstes.getNodeName();
     if (art == m_stl_posList || art == m_stl_coordinates) {
-        punkte = LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 2, SIZE_MAX,
-                                M::kSplineZweiPunkte);
+        punkte.Uebernimm(LiesPunktliste(linie, eigenschaft, erstes, statistik, filter, srsName, 2, SIZE_MAX,
+                                        M::kSplineZweiPunkte));
         rest = erstes.getNextElementSibling();
     } else {
         rest = erstes;
@@ -332,7 +333,7 @@ void XMLAdapter::EigenschaftswertCubicSplineHinzufuegen(Fachobjekt* linie, Text 
             if (n != m_stl_pos && n != m_stl_pointProperty && n != m_stl_pointRep)
                 break;
             Text srs = srsName;
-            punkte.push_back(getPoint(eigenschaft, rest, statistik, filter, srs, linie->GibDatenbestand()));
+            punkte.Halte(getPoint(eigenschaft, rest, statistik, filter, srs, linie->GibDatenbestand()));
             rest = rest.getNextElementSibling();
         }
     }

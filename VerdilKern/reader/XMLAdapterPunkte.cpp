@@ -13,6 +13,7 @@
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Liste.h"
+#include "Menge.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Umgebung.h"
@@ -73,6 +74,26 @@ std::vector<Fachobjekt*> Gml::Bezogene(Fachobjekt const* objekt, Text const& rel
     return aus;
 }
 
+std::vector<PasIdentifizierer> Gml::BezogeneHandles(Fachobjekt const* objekt, Text const& relation)
+{
+    std::vector<PasIdentifizierer> aus;
+    if (!objekt->HatEigenschaft(relation))
+        return aus;
+    AnyType const* wert = objekt->Gib(relation);
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+        return aus;
+    if (!wert->IstMehrwertig()) {
+        aus.push_back(wert->Gib<PasIdentifizierer>());
+    } else if (wert->IstGeordnet()) {
+        for (PasIdentifizierer const& handle : wert->Gib<Liste<PasIdentifizierer>>())
+            aus.push_back(handle);
+    } else {
+        for (PasIdentifizierer const& handle : wert->Gib<Menge<PasIdentifizierer>>())
+            aus.push_back(handle);
+    }
+    return aus;
+}
+
 void XMLAdapter::SrsAnPosition(Fachobjekt* position, Bezugssysteme const& s)
 {
     bool const uml = m_Version.GibModellierung() == mod_uml;
@@ -124,8 +145,9 @@ bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
         if (!Fachobjekt::LiesKoordinate(position, k))
             return false;
     }
-    position->Vernichte();
+    // The point first: a failure leaves the position as it was.
     GmlSetzeKoordinate(punkt, k);
+    position->Vernichte();
     return true;
 }
 
@@ -344,17 +366,37 @@ Fachobjekt* XMLAdapter::PunktAusPosition(VerdilObjekt* position, Datenbestand* z
                                          Objektartfilter const* filter, bool direkt)
 {
     std::unique_ptr<VerdilObjekt, Vernichter> halter(dynamic_cast<Koordinate*>(position));
-    Fachobjekt* punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
-    if (punkt == nullptr)
-        WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    auto* const objekt = dynamic_cast<Fachobjekt*>(position);
+    Fachobjekt* punkt = nullptr;
+    try {
+        punkt = GmlNeu(sa_Punkt, ziel, statistik, filter);
+        if (punkt == nullptr)
+            WirfGmlFehler(Text(M::kPunktNichtErzeugt), at_FehlerInit);
+    } catch (...) {
+        if (objekt != nullptr)
+            objekt->Fixiere(false);
+        throw;
+    }
     if (direkt) {
         _Statistik(m_Sonderarten[sa_direct_position], m_str_direct_position, punkt, &statistik, filter);
     }
-    if (auto* objekt = dynamic_cast<Fachobjekt*>(position)) {
-        if (!PositionKompakt(punkt, objekt)) {
-            Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
-            GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+    if (objekt != nullptr) {
+        // The pin goes once the point holds the position; a position that
+        // becomes the point's compact one goes itself.
+        FixMe fixiert(punkt);
+        bool kompakt = false;
+        try {
+            kompakt = PositionKompakt(punkt, objekt);
+            if (!kompakt) {
+                Gml::Halter<AnyType> bezug = Gml::Bezug(objekt);
+                GmlHinzu(punkt, m_QNamen[q_hat_Lage], *bezug);
+            }
+        } catch (...) {
+            objekt->Fixiere(false);
+            throw;
         }
+        if (!kompakt)
+            objekt->Fixiere(false);
     } else if (auto* k = dynamic_cast<Koordinate*>(position)) {
         GmlSetzeKoordinate(punkt, *k);
     }
@@ -490,32 +532,51 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
     if (objekt == nullptr)
         return;
     FixMe fixiert(objekt);
-    auto const& bezuege = Gml::Bezogene;
+    bool const kompakt = Umgebung::GibKompakteGeometrie();
+    // The objects a relation refers to, when it holds references: one, or
+    // several in the aggregation the relation has (a set or a list).
+    auto bezuege = [](Fachobjekt const* o, Text const& relation, eAggreg mehrere) {
+        if (!o->HatEigenschaft(relation))
+            return std::vector<Fachobjekt*>();
+        AnyType const* wert = o->Gib(relation);
+        if (wert->IstMehrwertig() && wert->GibAggregation() != mehrere)
+            return std::vector<Fachobjekt*>();
+        return Gml::Bezogene(o, relation);
+    };
+    // In compact mode a relation may hold the positions themselves.
+    auto lagen = [kompakt](Fachobjekt const* o, Text const& relation) {
+        if (!kompakt || !o->HatEigenschaft(relation))
+            return false;
+        AnyType const* wert = o->Gib(relation);
+        return !wert->IstUnbelegt() && wert->GibTyp() == typ_koordinate;
+    };
     std::vector<Fachobjekt*> punkte;
     auto sammle = [&](std::vector<Fachobjekt*> const& neu) {
         punkte.insert(punkte.end(), neu.begin(), neu.end());
     };
+    bool eigeneLagen = false;
     Objektart const* punktobjekt = m_Sonderarten[sa_Punktobjekt_Modell];
     Objektart const* linienobjekt = m_Sonderarten[sa_Linienobjekt_Modell];
     if (punktobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, punktobjekt)) {
-        sammle(bezuege(objekt, m_str_dargestellt_von_Punkt));
+        sammle(bezuege(objekt, m_str_dargestellt_von_Punkt, agg_menge));
+        eigeneLagen = lagen(objekt, m_str_dargestellt_von_Punkt);
     } else if (linienobjekt != nullptr && Fachobjekt::PruefeTyp(objekt, linienobjekt)) {
-        for (Fachobjekt* linie : bezuege(objekt, m_str_dargestellt_von_Linie)) {
+        for (Fachobjekt* linie : bezuege(objekt, m_str_dargestellt_von_Linie, agg_menge)) {
             FixMe l(linie);
-            for (Fachobjekt* element : bezuege(linie, m_str_besteht_aus_Linienelementen)) {
+            for (Fachobjekt* element : bezuege(linie, m_str_besteht_aus_Linienelementen, agg_liste)) {
                 FixMe e(element);
-                sammle(bezuege(element, m_str_beginnt_bei_Punkt));
-                sammle(bezuege(element, m_str_endet_bei_Punkt));
+                sammle(bezuege(element, m_str_beginnt_bei_Punkt, agg_menge));
+                sammle(bezuege(element, m_str_endet_bei_Punkt, agg_menge));
                 if (m_Sonderarten[sa_Kreisbogen] &&
                     Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Kreisbogen]))
-                    sammle(bezuege(element, m_str_hat_Zwischenpunkt));
+                    sammle(bezuege(element, m_str_hat_Zwischenpunkt, agg_menge));
                 if (m_Sonderarten[sa_Linienelement_Spline] &&
                     Fachobjekt::PruefeTyp(element, m_Sonderarten[sa_Linienelement_Spline]))
-                    sammle(bezuege(element, m_str_hat_Stuetzpunkte));
+                    sammle(bezuege(element, m_str_hat_Stuetzpunkte, agg_liste));
             }
         }
     }
-    if (punkte.empty())
+    if (punkte.empty() && !eigeneLagen)
         return;
     Datenbestand* bestand = objekt->GibDatenbestand();
     AnyType datumswert, systemwert;
@@ -526,14 +587,48 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
         GmlDatum(bestand, datum, datumswert);
         GmlSystem(bestand, system, systemwert);
     }
+    // Compact positions take the catalogue codes only, as a position read
+    // with no systems of its own would.
+    Bezugssysteme const codes{datum, system, krs_undefiniert, krs_undefiniert};
     for (Fachobjekt* punkt : punkte) {
         FixMe p(punkt);
-        for (Fachobjekt* position : bezuege(punkt, m_str_hat_Lage)) {
+        for (Fachobjekt* position : bezuege(punkt, m_str_hat_Lage, agg_menge)) {
             FixMe q(position);
             position->Setze(m_str_in_pos_ref_system, &datumswert);
             position->Setze(m_str_in_coordinate_system, &systemwert);
         }
+        if (lagen(punkt, m_str_hat_Lage))
+            TrageCodesEin(punkt, m_str_hat_Lage, codes);
     }
+    if (eigeneLagen)
+        TrageCodesEin(objekt, m_str_dargestellt_von_Punkt, codes);
+}
+
+void XMLAdapter::TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugssysteme const& codes)
+{
+    // The positions stand in the record itself, which is written in place.
+    AnyType& wert = *const_cast<AnyType*>(objekt->Gib(relation));
+    if (!wert.IstMehrwertig()) {
+        Koordinate k = wert.Gib<Koordinate>();
+        TrageSystemeEin(k, codes);
+        wert.Setze<Koordinate>(k);
+    } else if (wert.IstGeordnet()) {
+        Liste<Koordinate> neu;
+        for (Koordinate k : wert.Gib<Liste<Koordinate>>()) {
+            TrageSystemeEin(k, codes);
+            neu.push_back(k);
+        }
+        wert.Setze<Liste<Koordinate>>(neu);
+    } else {
+        Menge<Koordinate> neu;
+        for (Koordinate k : wert.Gib<Menge<Koordinate>>()) {
+            TrageSystemeEin(k, codes);
+            neu.insert(k);
+        }
+        wert.Setze<Menge<Koordinate>>(neu);
+    }
+    wert.Schuetze(true);
+    objekt->MerkeGeaendert();
 }
 
 } // namespace Verdil

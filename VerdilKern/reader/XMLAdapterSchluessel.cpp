@@ -255,30 +255,34 @@ void XMLAdapter::SchluesselverweisLesen(Eigenschaftselement const& e)
         ObjektInitialisieren(e.objekt, e.element, nullptr, e.statistik, e.filter, nullptr);
         return;
     }
-    // Two threads never make two entries of one table under one key.
-    Sync::RegionLock sperre(&Referenzsperre());
     Text const verweis(e.element.getAttributeByName(m_stlXlinkHref));
     Fachobjekt* eintrag = nullptr;
-    if (verweis.size() != 0) {
-        try {
+    {
+        // Two threads never make two entries of one table under one key. The
+        // entry found, the write into the member needs no hold of it: the
+        // workers' writes of every key reference queued on it.
+        Sync::RegionLock sperre(&Referenzsperre());
+        if (verweis.size() != 0) {
             try {
-                eintrag = UriAufloesen(verweis, true);
-                PruefeRelation(e.objekt, eintrag, e.eigenschaft, e.element, verweis, Text());
+                try {
+                    eintrag = UriAufloesen(verweis, true);
+                    PruefeRelation(e.objekt, eintrag, e.eigenschaft, e.element, verweis, Text());
+                } catch (ObjectToUriNotAvailable const&) {
+                    eintrag = ObjektNachLokalerIdSuchen(verweis);
+                    if (eintrag == nullptr)
+                        throw;
+                    if (verweis.find("#") == Text::npos)
+                        Warne(M::kDieKennung + verweis + M::kLokalesSchluesselobjekt);
+                }
             } catch (ObjectToUriNotAvailable const&) {
-                eintrag = ObjektNachLokalerIdSuchen(verweis);
-                if (eintrag == nullptr)
-                    throw;
-                if (verweis.find("#") == Text::npos)
-                    Warne(M::kDieKennung + verweis + M::kLokalesSchluesselobjekt);
+                eintrag = EintragPerUrn(e, verweis);
             }
-        } catch (ObjectToUriNotAvailable const&) {
-            eintrag = EintragPerUrn(e, verweis);
         }
+        if (eintrag == nullptr)
+            eintrag = EintragEingebettet(e);
+        if (eintrag == nullptr && m_Version.GibModellierung() == mod_uml)
+            eintrag = EintragPerSchluessel(e);
     }
-    if (eintrag == nullptr)
-        eintrag = EintragEingebettet(e);
-    if (eintrag == nullptr && m_Version.GibModellierung() == mod_uml)
-        eintrag = EintragPerSchluessel(e);
     if (eintrag == nullptr) {
         if (verweis.size() != 0 && !(e.filter != nullptr && e.ziel != nullptr && e.filter->IstEnthalten(e.ziel)))
             throw ObjectToUriNotAvailable(M::kSchluesselverweis + e.name + M::kZuUri + verweis + M::kNichtAufgeloest,

@@ -30,10 +30,13 @@
 #include "reader/Lesermeldungen.h"
 #include "schema/Schemanamen.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Verdil {
@@ -307,8 +310,8 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         unveraendert.push_back(bleibt(objekt, *letzterTyp) ? 1 : 0);
     }
     bool geschrieben = false;
-    // Positions in objekte of the objects sweep 2 destroys.
-    std::vector<std::size_t> modellobjekte;
+    // The objects sweep 2 destroys: their numbers and their positions in objekte.
+    std::vector<std::pair<uint64_t, std::size_t>> modellobjekte;
     int gemeldet = 0;
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         Fortschritt(i + 1, objekte.size(), gemeldet);
@@ -328,7 +331,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             // objects the reader made while reading a value in place go.
             if (m_setMitglieder.count(objekt->GibIdentifizierer()) == 0 &&
                 !(art->IstSchluesseltabelle() && NenntMitglied(objekt, m_setMitglieder)))
-                modellobjekte.push_back(i);
+                modellobjekte.emplace_back(objekt->GibIdentifizierer(), i);
             continue;
         }
         for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
@@ -374,9 +377,14 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     Umgebung::Melde(-1, Text(M::kBereinigeDurchgang) + Text("2)"), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
     gemeldet = 0;
+    // In the order they were made: a reader makes a line before its elements
+    // and points, and a part destroyed after its owner finds its side of their
+    // relation cleared. In the dataset's order (by type) the parts went first,
+    // and each searched its owner's list of all parts for itself.
+    std::sort(modellobjekte.begin(), modellobjekte.end());
     for (std::size_t k = 0; k < modellobjekte.size(); ++k) {
         Fortschritt(k + 1, modellobjekte.size(), gemeldet);
-        if (Fachobjekt* objekt = objekte[modellobjekte[k]])
+        if (Fachobjekt* objekt = objekte[modellobjekte[k].second])
             objekt->Vernichte();
     }
     Umgebung::Fortschrittsmeldung(0, ft_ende);

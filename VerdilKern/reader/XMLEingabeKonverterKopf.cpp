@@ -101,12 +101,15 @@ std::vector<Fachmodell const*> XMLEingabeKonverter::Modelle()
     return modelle;
 }
 
-// A compressed or archived file is read from its unpacked copy in the
+// An archived file (also a compressed one) is read from its unpacked copy in the
 // metadata's temporary directory, which goes when the reader goes (the metadata
-// keeps the original name for writing it back packed).
+// keeps the original name for writing it back packed); a compressed document is
+// read through the decompression, without a copy. An unpacking that fails
+// leaves nothing behind.
 void XMLEingabeKonverter::Entpacke()
 {
     auto abbruch = [this](Text const& text) {
+        m_Metadaten.EntferneTempVerzeichnisse();
         Text const meldung = Text(M::kAusnahmeDatei) + text;
         Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
         throw FehlerLesen(meldung, at_LesenVerboten, mt_fehler, this);
@@ -120,15 +123,15 @@ void XMLEingabeKonverter::Entpacke()
     try {
         Text const name = m_Metadaten.GibDateiname();
         Text pfad;
-        if (m_Metadaten.IstKomprimiert()) {
+        if (m_Metadaten.IstKomprimiert())
             Umgebung::Melde(-1, Text(M::kDekomprimiere), mt_info, pt_statuszeilen);
-            pfad = m_Metadaten.Dekomprimiere(name);
-        }
         if (m_Metadaten.IstArchiv()) {
             Umgebung::Melde(-1, Text(M::kEntpacke), mt_info, pt_statuszeilen);
             Text const datei = m_Metadaten.Entpacke(name);
             if (datei.size() != 0)
                 pfad = datei;
+            else
+                m_Metadaten.EntferneTempVerzeichnisse(); // the failure is reported
         }
         if (pfad.size() != 0) {
             static_cast<DateiEingabe*>(m_pEingabe)->SetzePfadname(pfad);

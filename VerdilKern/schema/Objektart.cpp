@@ -405,6 +405,16 @@ Text Objektart::GibDokumentation() const
     return Text();
 }
 
+Text Objektart::GibDokumentation(Text const&) const
+{
+    return Text();
+}
+
+Text Objektart::GibDokumentation(int const&) const
+{
+    return Text();
+}
+
 Text Objektart::GibKlassenname() const
 {
     return Text("Objektart");

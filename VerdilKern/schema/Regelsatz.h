@@ -44,7 +44,9 @@ using ObjektIdRegel = Text (*)(Fachobjekt const*);
 using ObjektnummerRegel = Text (*)(VerdilObjekt const*);
 using Kennungsregel = Text (*)(Fachobjekt const*, Datum const&);
 
-struct Regelsatz {
+// Of default visibility as the exported Objektart that holds one; it has no
+// member of its own to export.
+struct VERDIL_EXPORT Regelsatz {
     Bezugsregel bezug = nullptr;
     Punktregel punkt = nullptr;
     Linienregel linie = nullptr;

@@ -1,5 +1,5 @@
-// The lists and sets of the catalogue's object types and properties: their tables
-// and client containers (AggregatInstanzen.h).
+// The lists and sets of the catalogue's object types and properties: their tables,
+// client containers and walking routines (AggregatInstanzen.h).
 
 #include "Eigenschaft.h"
 #include "Objektart.h"
@@ -7,3 +7,6 @@
 
 VERDIL_AGGREGAT_INSTANZEN(Verdil::Objektart const*)
 VERDIL_AGGREGAT_INSTANZEN(Verdil::Eigenschaft const*)
+
+VERDIL_AGGREGAT_VORLAGEN(Verdil::Objektart const*)
+VERDIL_AGGREGAT_VORLAGEN(Verdil::Eigenschaft const*)

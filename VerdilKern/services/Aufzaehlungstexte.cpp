@@ -72,8 +72,10 @@ char const* const kEinstellungen[] = {
     "XMLSchemaNetzzugriff",
     "ProfilNamensraum",
     "KanalAlleAdressen",
+    "MaxEntpackfaktor",
+    "MaxAntwort",
 };
-static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 61);
+static_assert(sizeof(kEinstellungen) / sizeof(kEinstellungen[0]) == 63);
 
 char const* const kTypen[] = {
     "leerer Typ",  "Integer",      "Double",

@@ -128,7 +128,9 @@ SQLAbfrage* SpatialiteVerbindung::Lies(Text const& text, SqlAnweisung const* wer
     Text const anweisung = EntferneClientEncoding(text);
     bool protokolliert = false;
     auto const protokolliere = [&](sqlite3_stmt* vorbereitet) {
-        if (m_bAbfragenProtokollieren && !protokolliert)
+        // The statement's text with its values is made only for a protocol.
+        if (m_bAbfragenProtokollieren && m_pProtokoll != nullptr && !protokolliert)
+            if (m_pProtokoll != nullptr)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
     };
@@ -219,7 +221,8 @@ int SpatialiteVerbindung::DatenAendern(SqlAnweisung const& werte)
         bool erfolg = Bereite(anweisung.AlsString(), true, vorbereitet);
         if (erfolg && vorbereitet != nullptr)
             erfolg = Binde(vorbereitet, werte);
-        Protokolliere(MitWerten(vorbereitet, anweisung));
+        if (m_pProtokoll != nullptr)
+            Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
         if (erfolg && vorbereitet != nullptr) {
             int code = SQLITE_ROW;

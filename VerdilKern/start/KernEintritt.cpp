@@ -5,7 +5,8 @@
 // Order: first the services that lower areas reach through their hooks (each
 // registration only stores a table, so nothing later finds a hook unconnected),
 // then the object base's locks, the message catalogue, the exception factory, the
-// stack walker and the translator of the loading thread, the container registry.
+// stack walker and the translator of the loading thread, the container registry,
+// and last the environment's exit handler.
 // Everything it touches is reached through function-local statics, so the link
 // order of the translation units does not matter.
 
@@ -21,7 +22,6 @@
 #include "io/KanalDienste.h"
 #include "io/Konverterdienste.h"
 #include "objects/Fachobjektsatz.h"
-#include "objects/Migrationsschritte.h"
 #include "objects/ObjektDienste.h"
 #include "profile/ProfilDienste.h"
 #include "profile/Regeldienste.h"
@@ -62,7 +62,6 @@ __attribute__((constructor)) void KernEintritt()
     Fuehre([] { RegistriereGeometriedienste(); });
     Fuehre([] { RegistriereFachobjektdienste(); });
     Fuehre([] { RegistriereKatalogobjektdienste(); });
-    Fuehre([] { Migrationsschritte::RegistriereTestarten(); });
     Fuehre([] {
         RegistriereSeitenspeicher();
         RegistriereSeitenspeicherumgebung();
@@ -84,6 +83,10 @@ __attribute__((constructor)) void KernEintritt()
         install_se_translator();
     });
     Fuehre([] { StarteAggregatContainer(); });
+    // Last: an environment made while the load ran (a configuration line it
+    // refused reports through an exception object) gets its exit handler now,
+    // after every static made above.
+    Fuehre([] { UmgebungIntern::KernGeladen(); });
 }
 
 } // namespace

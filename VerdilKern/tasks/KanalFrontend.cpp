@@ -1,20 +1,25 @@
 // The frontend side of the channel: the manager request hands every queued channel
 // copy to the worker dispatcher; each FrontendRequest runs one exchange: connect,
 // send the request, read the answer into a spool file and store "File:" and its
-// path under the channel's id, where Empfange finds it.
+// path under the channel's id, where Empfange finds it. An answer is read until
+// the exchange's time-out or a shut-down at the latest, and up to the setting
+// MaxAntwort (megabytes): a larger one is dropped with its spool file.
 
 #include "AlsText.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Ausnahme.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Kommunikationskanal.h"
 #include "TaskControl.h"
 #include "TaskRequest.h"
+#include "Umgebung.h"
 #include "structured_exception.h"
 #include "tasks/KanalAsio.h"
 #include "tasks/KanalIntern.h"
 #include "tasks/KanalLeser.h"
 #include "tasks/Kanaltexte.h"
+#include "xml/Exception.h"
 
 #include <chrono>
 #include <cstdio>
@@ -155,6 +160,10 @@ private:
                 Verbindungsfehler(kFehlerBackend, fehler);
                 break;
             }
+            // Asked after every read: while data keeps coming, each read completes
+            // at once and the run never asks on its own.
+            if (Stopp())
+                break;
         }
         KanalFehler egal;
         socket.shutdown(KanalTcp::socket::shutdown_both, egal);
@@ -163,7 +172,11 @@ private:
 
     // ------------------------------------------------------ stream reader actions
 
-    void Beginn() override { VerwirfSpooldatei(); }
+    void Beginn() override
+    {
+        VerwirfSpooldatei();
+        m_nNutzdaten = 0;
+    }
 
     void Kennung(bool gueltig, std::string const& ziffern, uint64_t kennung) override
     {
@@ -181,11 +194,25 @@ private:
         m_pStrom = KanalIntern::ErzeugeSpooldatei(m_strSpool);
         if (m_pStrom == nullptr)
             KanalIntern::Melde(Text(kSpoolFehler), mt_warnung);
+        else
+            KanalIntern::MerkeSpooldatei(m_strSpool); // a shut-down removes it, should this exchange not
+        m_nGrenze = static_cast<uint64_t>(Umgebung::GibEinstellung<int>(es_MaxAntwort)) << 20;
     }
 
     void Nutzdaten(char const* daten, std::size_t anzahl) override
     {
-        if (m_pStrom != nullptr && std::fwrite(daten, 1, anzahl, m_pStrom) != anzahl) {
+        if (m_bGespeichert || m_pStrom == nullptr)
+            return;
+        m_nNutzdaten += anzahl;
+        if (m_nNutzdaten > m_nGrenze) {
+            KanalIntern::Melde(Text(kAntwortZuGross) + AlsText(static_cast<unsigned long long>(m_nGrenze >> 20)) +
+                                   Text(kAntwortZuGrossEnde),
+                               mt_warnung);
+            VerwirfSpooldatei();
+            Speichere(Text(kAntwortfehler));
+            return;
+        }
+        if (std::fwrite(daten, 1, anzahl, m_pStrom) != anzahl) {
             KanalIntern::Melde(Text(kSpoolFehler), mt_warnung);
             VerwirfSpooldatei();
         }
@@ -193,6 +220,8 @@ private:
 
     void Fertig() override
     {
+        if (m_bGespeichert)
+            return;
         if (m_pStrom == nullptr) {
             Speichere(Text(kAntwortfehler));
             return;
@@ -209,7 +238,6 @@ private:
         // answer nobody takes; the input Empfange hands out deletes it otherwise.
         std::string const pfad = std::move(m_strSpool);
         m_strSpool.clear();
-        KanalIntern::MerkeSpooldatei(pfad);
         Speichere(Text(kDatei) + Text(pfad));
     }
 
@@ -218,12 +246,17 @@ private:
         if (m_pStrom != nullptr)
             std::fclose(m_pStrom);
         m_pStrom = nullptr;
-        if (!m_strSpool.empty())
+        if (!m_strSpool.empty()) {
+            KanalIntern::VergissSpooldatei(m_strSpool);
             std::remove(m_strSpool.c_str());
+        }
         m_strSpool.clear();
     }
 
     bool m_bGespeichert = false;
+    // Payload bytes of the answer so far, and the most it may have.
+    uint64_t m_nNutzdaten = 0;
+    uint64_t m_nGrenze = 0;
     KanalLauf m_Lauf;
     KanalLeser m_Leser;
     std::string m_strSpool; // the spool file while this request writes it
@@ -275,14 +308,19 @@ public:
 
 private:
     // Failed exchanges are handed back here and released; their failure was
-    // reported where it happened.
+    // reported where it happened. A processor fault while they are released
+    // is reported here.
     static void PruefeWorker(TaskControl* worker)
     {
         for (int i = 0; i < 16; ++i) {
             try {
                 worker->PruefeStatus();
                 return;
-            } catch (...) {
+            } catch (AusnahmeBehaelter const&) {
+            } catch (Ausnahme const&) {
+            } catch (XercesXML::Exception const&) {
+            } catch (structured_exception const& fehler) {
+                KanalIntern::MeldeFadenfehler(GibDebugMeldung(&fehler));
             }
         }
     }

@@ -68,8 +68,11 @@ struct KanalIntern {
     // files, made by ErzeugeSpooldatei and announced by the table.
     static Text Nimm(uint64_t kennung, bool* eigene = nullptr);
     static void Entferne(uint64_t kennung);
-    // A spool file not yet announced: deleted when the table drops its answer.
+    // A spool file being written or not yet announced: deleted when the table
+    // drops its answer, or by the shut-down (LeereAntworten). Vergiss: the
+    // exchange that writes it removes it itself.
     static void MerkeSpooldatei(std::string const& pfad);
+    static void VergissSpooldatei(std::string const& pfad);
     // Every answer and spool file (shut-down).
     static void LeereAntworten();
     // Wakes whoever waits for an answer or for queued work; Warte sleeps at most

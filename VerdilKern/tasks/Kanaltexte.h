@@ -48,6 +48,9 @@ inline constexpr char kLeer[] = "<leer>";
 inline constexpr char kThread[] = "Thread ";
 inline constexpr char kUnbekannterFehler[] = "Unbekannter Fehler in Kommunikationskanal";
 inline constexpr char kSpoolFehler[] = "Zwischendatei für die Antwort kann nicht angelegt werden";
+// kAntwortZuGross + megabytes + kAntwortZuGrossEnde.
+inline constexpr char kAntwortZuGross[] = "Die Antwort des Backends ist größer als ";
+inline constexpr char kAntwortZuGrossEnde[] = " MB (Einstellung MaxAntwort) und wird verworfen.";
 
 // Backend.
 inline constexpr char kFehlerFrontend[] = "Fehler bei Verbindung mit Frontend: Fehlernummer ";

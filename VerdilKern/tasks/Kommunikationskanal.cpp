@@ -226,6 +226,12 @@ void KanalIntern::MerkeSpooldatei(std::string const& pfad)
     GibZustand().m_Spooldateien.insert(pfad);
 }
 
+void KanalIntern::VergissSpooldatei(std::string const& pfad)
+{
+    std::lock_guard<std::mutex> sperre(Antwortsperre());
+    GibZustand().m_Spooldateien.erase(pfad);
+}
+
 void KanalIntern::LeereAntworten()
 {
     std::set<std::string> dateien;

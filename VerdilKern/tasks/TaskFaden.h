@@ -14,8 +14,9 @@ struct TaskFaden {
     // A record for a thread not yet started; shared by the thread and its waiters.
     static std::shared_ptr<TaskFaden> Erzeuge();
     // Runs the routine on a new thread (at most once per record); an exception
-    // that escapes the routine is swallowed. Throws std::system_error when no
-    // thread can be made.
+    // that escapes the routine ends the routine, not the process, and is
+    // reported on the message channel (a processor fault with its report text).
+    // Throws std::system_error when no thread can be made.
     static void Starte(std::shared_ptr<TaskFaden> const& faden, std::function<void()> routine);
     // Waits until the routine has returned, at most millisekunden (negative: no
     // limit); true when it has. A record never started counts as ended.

@@ -7,6 +7,11 @@ inline constexpr char kLimitUeberschritten[] = "Limit of concurrent thread reque
 // A request let an exception other than the kernel's or the XML toolkit's escape.
 inline constexpr char kUnbekannteAusnahme[] = "Unbekannte Ausnahme in einem Task-Request: ";
 inline constexpr char kOhneText[] = "ohne Meldungstext";
+// A thread's routine ended by an exception.
+inline constexpr char kFadenAbgebrochen[] = "Thread der Task-Steuerung abgebrochen: ";
+inline constexpr char kFadenUnbekannt[] = "Unbekannte Ausnahme: ";
+inline constexpr char kFadenSchwererFehler[] = "Abbruch eines Threads der Task-Steuerung aufgrund eines schweren Fehlers.";
+inline constexpr char kFadenOrt[] = "TaskControl";
 
 // Shut-down messages M1 to M4.
 inline constexpr char kAnfang[] = "   ... ";

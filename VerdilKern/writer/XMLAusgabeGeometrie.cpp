@@ -7,6 +7,7 @@
 #include "AlsText.h"
 #include "Ausnahme.h"
 #include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Genauigkeit.h"
@@ -448,7 +449,9 @@ XmlGen::XmlTag* XMLAusgabeKonverter::Lauf::Element(Fachobjekt* objekt, Tag* offe
 {
     Tag* element = new Tag(G + name);
     offen->adoptChild(element);
-    if (w.m_bGeometrieReferenzieren)
+    // A curve of a UML-modelled version always carries its identifier, as
+    // GML 3.2 requires.
+    if (w.m_bGeometrieReferenzieren || objekt->GibObjektart()->GibVersion()->GibModellierung() == mod_uml)
         element->addAttribute(gmlId, GeoId(objekt, idPraefix, 0).AlsString());
     return element;
 }
@@ -496,12 +499,22 @@ enum class Punktstand { keiner, fehlerhaft, gelesen };
 
 } // namespace
 
-bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare)
+bool XMLAusgabeKonverter::Lauf::Linienelemente(Fachobjekt* linie, std::vector<PasIdentifizierer>& elemente)
+{
+    // One reference or an ordered list; a set has no order to write.
+    elemente.clear();
+    AnyType const* wert = Wert(linie, "besteht_aus_Linienelementen");
+    if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt ||
+        wert->GibAggregation() == agg_menge)
+        return false;
+    AlleZiele(wert, elemente);
+    return !elemente.empty();
+}
+
+void XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare)
 {
     std::vector<PasIdentifizierer> elemente;
-    AlleZiele(Wert(linie, "besteht_aus_Linienelementen"), elemente);
-    if (elemente.empty())
-        return false;
+    Linienelemente(linie, elemente);
     Tag* segmente = new Tag(G + "segments");
     curve->adoptChild(segmente);
     // The point a line element names, when its property names exactly one
@@ -577,13 +590,39 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
     Objektart const* splineArt = a.GibSonderart(XMLAdapter::sa_Linienelement_Spline);
     Objektart const* punktArt = a.GibSonderart(XMLAdapter::sa_Punkt);
     auto istArt = [](Fachobjekt* e, Objektart const* art) { return art != nullptr && Fachobjekt::PruefeTyp(e, art); };
+    // What may continue the open segment: nothing begun since the last
+    // fault, a straight element, or nothing at all (after an arc or a spline).
+    // An element of another kind closes the open segment; when there is none
+    // to close (one element of another kind closed it already), that is
+    // reported for the element.
+    enum class Fortsetzung { keine, gerade, ende };
+    Fortsetzung fortsetzung = Fortsetzung::keine;
+    bool offen = false;
+    auto schliesse = [&](Fachobjekt* e, bool gerades) {
+        if (fortsetzung == Fortsetzung::keine || (fortsetzung == Fortsetzung::gerade && gerades))
+            return;
+        if (!offen) {
+            Kommentar(kommentare, M::kKeinContent, nullptr, false);
+            w.Fehler(Text(M::kOhneContent), e, mt_fehler, M::kSchluesselExport);
+        }
+        schliesseGerade();
+        offen = false;
+    };
+    // An element that failed leaves nothing open.
+    auto verwirf = [&] {
+        fortsetzung = Fortsetzung::keine;
+        offen = false;
+    };
     for (PasIdentifizierer const& h : elemente) {
         Fachobjekt* e = h;
         if (e == nullptr) {
             schliesseGerade();
             fehler(M::kGeradeFehler, nullptr);
+            verwirf();
             continue;
         }
+        bool const gerades = istArt(e, geradeArt);
+        schliesse(e, gerades);
         if (istArt(e, bogenArt)) {
             schliesseGerade();
             // Start, the point on the arc between, end; a point that cannot be
@@ -606,11 +645,14 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
             }
             if (punkte.size() != 3) {
                 fehler(M::kBogenFehler, e);
+                verwirf();
                 continue;
             }
             Tag* arc = new Tag(G + "Arc");
             segmente->adoptChild(arc);
             positionen(arc, punkte);
+            fortsetzung = Fortsetzung::ende;
+            offen = true;
         } else if (istArt(e, splineArt)) {
             schliesseGerade();
             std::vector<Koordinate> punkte;
@@ -652,16 +694,25 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
                 if (ok)
                     punkte.push_back(ende);
             }
-            // A closed spline ends at its start, unless its end lies there already.
+            // A closed spline ends at its start point once more, unless its end
+            // lies there already; that point must still give its position.
             AnyType const* zu = Wert(e, "geschlossen");
             if (ok && zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
-                zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1))
-                punkte.push_back(anfang);
+                zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1)) {
+                Koordinate schluss;
+                if (punkt(e, "beginnt_bei_Punkt", schluss) == Punktstand::gelesen) {
+                    punkte.push_back(schluss);
+                } else {
+                    fehler(M::kSplineSchliessen, e);
+                    ok = false;
+                }
+            }
             std::string vektoren[2];
             if (ok)
                 ok = SplineVektor(e, false, vektoren[0]) && SplineVektor(e, true, vektoren[1]);
             if (!ok) {
                 fehler(M::kSplineFehler, e);
+                verwirf();
                 continue;
             }
             Tag* cs = new Tag(G + "CubicSpline");
@@ -669,6 +720,8 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
             positionen(cs, punkte);
             cs->adoptChild(new Tag(G + "vectorAtStart", vektoren[0]));
             cs->adoptChild(new Tag(G + "vectorAtEnd", vektoren[1]));
+            fortsetzung = Fortsetzung::ende;
+            offen = true;
         } else if (istArt(e, geradeArt)) {
             Koordinate anfang, ende;
             Punktstand const sa = punkt(e, "beginnt_bei_Punkt", anfang);
@@ -680,6 +733,7 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
             if (sa != Punktstand::gelesen || se != Punktstand::gelesen) {
                 schliesseGerade();
                 fehler(M::kGeradeFehler, e);
+                verwirf();
                 continue;
             }
             // A straight element that starts where the segment ends continues
@@ -695,13 +749,15 @@ bool XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
                 geradePunkte.push_back(anfang);
                 geradePunkte.push_back(ende);
             }
-        } else {
-            // An element of another kind has no GML form; it ends the segment.
-            schliesseGerade();
+            fortsetzung = Fortsetzung::gerade;
+            offen = true;
         }
+        // An element of another kind has no GML form: it only closed the
+        // segment before it.
     }
+    if (!offen)
+        Kommentar(kommentare, M::kKeinContent, nullptr, false);
     schliesseGerade();
-    return true;
 }
 
 void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& ziele, Tag* parent, Tag* eigenschaft,
@@ -712,16 +768,21 @@ void XMLAusgabeKonverter::Lauf::putLinie(std::vector<PasIdentifizierer> const& z
     for (PasIdentifizierer const& h : ziele) {
         Fachobjekt* l = h;
         if (l == nullptr || linienart == nullptr || !Fachobjekt::PruefeTyp(l, linienart)) {
-            Kommentar(parent, M::kKeineLinie, l, true);
+            Kommentar(parent, M::kLinieFehlerhaft, l, true);
+            continue;
+        }
+        std::vector<PasIdentifizierer> elemente;
+        if (!Linienelemente(l, elemente)) {
+            Kommentar(parent, M::kKeineLinienelemente, l, true);
+            if (!w.m_bGeometrieReferenzieren)
+                setGeoWritten(l, false);
             continue;
         }
         Tag* offen = Eroeffne(l, parent, Halter(parent, eigenschaft, naechstes, "MultiCurve", "curveMember"),
                               "dargestellt_von_Linie", idPraefix, ersteEbene);
         if (offen == nullptr)
             continue;
-        Tag* curve = Element(l, offen, "Curve", idPraefix);
-        if (!Kurve(l, curve, false, parent))
-            Kommentar(curve, M::kLinieOhneElemente, l, true);
+        Kurve(l, Element(l, offen, "Curve", idPraefix), false, parent);
         if (!w.m_bGeometrieReferenzieren)
             setGeoWritten(l, false);
     }
@@ -796,12 +857,16 @@ void XMLAusgabeKonverter::Lauf::putFlaeche(std::vector<PasIdentifizierer> const&
                 Tag* r = new Tag(G + "Ring");
                 s->adoptChild(r);
                 for (Fachobjekt* linie : linien) {
+                    std::vector<PasIdentifizierer> elemente;
+                    if (!Linienelemente(linie, elemente)) {
+                        Kommentar(r, M::kKeineLinienelemente, linie, true);
+                        continue;
+                    }
                     Tag* glied = new Tag(G + "curveMember");
                     r->adoptChild(glied);
                     Tag* curve = new Tag(G + "Curve");
                     glied->adoptChild(curve);
-                    if (!Kurve(linie, curve, true, parent))
-                        Kommentar(curve, M::kLinieOhneElemente, linie, true);
+                    Kurve(linie, curve, true, parent);
                 }
             };
             // The lines of a line element, in ascending object number.

@@ -35,6 +35,8 @@ class GeoSpline;
 class Geometrie;
 class Koordinate;
 class Objektart;
+class Enumerator;
+class Profil;
 class Version;
 
 struct XMLAusgabeKonverter::Lauf {
@@ -118,6 +120,14 @@ struct XMLAusgabeKonverter::Lauf {
     // The type's properties in index order, reduced by redKonz; kept per type.
     std::vector<Eigenschaft const*> const& Eigenschaften(Objektart const* art);
     bool isInher(Fachobjekt const* objekt);
+    // The profile's enumerator over the entries of the selection's outermost
+    // property (which erste becomes), for one lookup; owned by the caller
+    // (Vernichte). Null without selection, profile or outermost property.
+    static Enumerator* getPropertyEnumerator(Auswahl const* auswahl, Profil const* profil,
+                                             Eigenschaft const*& erste);
+    // Whether the enumerator holds the entry of the property along the
+    // selection; on true it stands on that entry.
+    static bool isInEnumerator(Enumerator* enumerator, Eigenschaft const* eigenschaft, Auswahl const* auswahl);
     void Konkordanz(Fachobjekt* objekt, Text const& klasse, Text const& schluessel);
     static Text transformKey(Fachobjekt const* objekt, Text const& schluessel, bool flagge);
     Text getXMLId(Fachobjekt* objekt, char marker);
@@ -193,10 +203,13 @@ struct XMLAusgabeKonverter::Lauf {
     // The tangent of a spline at its start or end as "x y": from its angle
     // property, else from its line geometry; false when it has neither.
     bool SplineVektor(Fachobjekt* spline, bool amEnde, std::string& text);
-    // The curve element of a Linie (segments) into the tag; false when it has none.
-    // The segments of a line object's curve; ring: a straight element may run
-    // against the chain. Faults leave their comments in kommentare.
-    bool Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
+    // The line elements of a line object: one reference or a list; false for
+    // anything else or none.
+    bool Linienelemente(Fachobjekt* linie, std::vector<PasIdentifizierer>& elemente);
+    // The segments of a line object's curve into the tag; ring: a straight
+    // element may run against the chain. Faults leave their comments in
+    // kommentare.
+    void Kurve(Fachobjekt* linie, Tag* curve, bool ring, Tag* kommentare);
 
     // ---------------------------------------------- geometry values (XMLAusgabeUmlGeometrie.cpp)
     // A geometry value of a property (UML-modelled versions, and the own

@@ -13,6 +13,7 @@
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "Enumerator.h"
 #include "Fachobjekt.h"
 #include "Genauigkeit.h"
 #include "Geometrie.h"
@@ -98,6 +99,56 @@ Text XMLAusgabeKonverter::Lauf::Kommentar(Tag* tag, char const* text, Fachobjekt
 }
 
 // ------------------------------------------------------------------ selection
+
+Enumerator* XMLAusgabeKonverter::Lauf::getPropertyEnumerator(Auswahl const* auswahl, Profil const* profil,
+                                                            Eigenschaft const*& erste)
+{
+    erste = nullptr;
+    if (auswahl == nullptr || profil == nullptr || auswahl->empty())
+        return nullptr;
+    erste = auswahl->front();
+    return erste != nullptr ? profil->GibEigenschaften(erste) : nullptr;
+}
+
+bool XMLAusgabeKonverter::Lauf::isInEnumerator(Enumerator* enumerator, Eigenschaft const* eigenschaft,
+                                               Auswahl const* auswahl)
+{
+    if (enumerator == nullptr || eigenschaft == nullptr || auswahl == nullptr)
+        return false;
+    // The selection's properties from the second-to-last back to the first,
+    // each at a later entry than the one before, then the property's own
+    // first later entry; the selection's last property is not compared.
+    int const s = static_cast<int>(auswahl->size());
+    int k = s >= 2 ? s - 2 : -1;
+    int j = 1;
+    int gefunden = -1;
+    int treffer = 0;
+    bool const wurzel = s > 0 && auswahl->front() == eigenschaft;
+    bool eigen = false;
+    int stelle = 0;
+    for (enumerator->ZumAnfang(); !enumerator->IstBeendet(); enumerator->Weiter(), ++stelle) {
+        Eigenschaft const* e = enumerator->GibObjekt<Eigenschaft const*>();
+        if (e == eigenschaft)
+            ++treffer;
+        if (k >= 0) {
+            if ((*auswahl)[static_cast<std::size_t>(k)] == e) {
+                --k;
+                if (++j == s)
+                    gefunden = stelle;
+            }
+        } else if (!wurzel && !eigen && e == eigenschaft) {
+            eigen = true;
+            if (++j == s + 1)
+                gefunden = stelle;
+        }
+    }
+    if (treffer == 0 || gefunden == -1)
+        return false;
+    enumerator->ZumAnfang();
+    for (int i = 0; i < gefunden; ++i)
+        enumerator->Weiter();
+    return true;
+}
 
 void XMLAusgabeKonverter::Lauf::redKonz(Objektart const* art, std::vector<Eigenschaft const*>& liste) const
 {
@@ -820,8 +871,22 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
                         Profil const* profil = w.m_pDatenbestand->GibProfil();
                         bool const mitProfil = profil != nullptr && w.m_bProfilPruefen;
-                        unsigned int const laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
-                        unsigned int const laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
+                        unsigned int laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
+                        unsigned int laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
+                        // Inside a complex property the profile's entry of the
+                        // property along the selection restricts it, when it has one.
+                        if (mitProfil && auswahl != nullptr && !auswahl->empty()) {
+                            Eigenschaft const* erste = nullptr;
+                            std::unique_ptr<Enumerator, void (*)(Enumerator*)> eintraege(
+                                getPropertyEnumerator(auswahl, profil, erste), [](Enumerator* x) {
+                                    if (x != nullptr)
+                                        x->Vernichte();
+                                });
+                            if (isInEnumerator(eintraege.get(), e, auswahl)) {
+                                laenge = profil->GibLaenge(eintraege.get());
+                                laengeMin = profil->GibLaengeMin(eintraege.get());
+                            }
+                        }
                         if (laenge != 0 || laengeMin != 0)
                             stellen = laenge;
                         if (stellen > 20)
@@ -910,6 +975,12 @@ void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool ein
                         bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
                         Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
                         tiefer.push_back(e);
+                        // A set's partners go out as its geometry does (putGeo):
+                        // in the order the handles of a load give, which depends
+                        // on the slots the load's threads took, the same data
+                        // would make other documents.
+                        if (wert->GibAggregation() != agg_liste)
+                            NachNummer(ziele);
                         for (PasIdentifizierer const& h : ziele) {
                             if (!darf()) {
                                 ++geschrieben;

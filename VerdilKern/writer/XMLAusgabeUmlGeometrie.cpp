@@ -266,19 +266,18 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
         return false;
     }
 
-    // A geometry value carries an identifier only where others may refer to
-    // it; one written before in this document is referred to.
-    if (w.m_bGeometrieReferenzieren) {
-        if (g != nullptr && !umlGeschrieben.insert(static_cast<unsigned long long>(g->GibIdentifizierer())).second) {
-            eigenschaftsElement->addAttribute(href, "#" + GmlId(*g).AlsString());
-            return false;
-        }
-        if (g != nullptr)
-            ziel.id = GmlId(*g);
-        else if (objekt != nullptr && eigenschaft != nullptr)
-            ziel.id = Text(art.praefix) + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())) +
-                      Text("_") + AlsText(eigenschaft->GibOID());
+    // Every geometry element of GML 3.2 carries its identifier. Where others
+    // may refer to it, one written before in this document is referred to.
+    if (w.m_bGeometrieReferenzieren && g != nullptr &&
+        !umlGeschrieben.insert(static_cast<unsigned long long>(g->GibIdentifizierer())).second) {
+        eigenschaftsElement->addAttribute(href, "#" + GmlId(*g).AlsString());
+        return false;
     }
+    if (g != nullptr)
+        ziel.id = GmlId(*g);
+    else if (objekt != nullptr && eigenschaft != nullptr)
+        ziel.id = Text(art.praefix) + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())) +
+                  Text("_") + AlsText(eigenschaft->GibOID());
     ziel.halter = eigenschaftsElement;
     // The GML form of an area or a volume is multiple by itself.
     if (ziel.multi && mitElement) {
@@ -356,8 +355,7 @@ void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quel
         Tag* ziel = e;
         if (j > 0) {
             ziel = new Tag(G + "Point");
-            if (w.m_bGeometrieReferenzieren)
-                ziel->addAttribute(gmlId, GmlId(*c).AlsString());
+            ziel->addAttribute(gmlId, GmlId(*c).AlsString());
             Tag* glied = new Tag(G + "pointMember");
             glied->adoptChild(ziel);
             mehrfach->adoptChild(glied);
@@ -610,8 +608,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
                 SrsName(linie->GibKoordRefSys(false), linie->GibHoehensystem(false));
             if (srs.size() != 0)
                 neu->addAttribute("srsName", srs.AlsString());
-            if (w.m_bGeometrieReferenzieren)
-                neu->addAttribute(gmlId, GmlId(*teil).AlsString());
+            neu->addAttribute(gmlId, GmlId(*teil).AlsString());
             z = UmlSegmente();
             z.segmente = new Tag(G + "segments");
             neu->adoptChild(z.segmente);
@@ -704,6 +701,7 @@ void XMLAusgabeKonverter::Lauf::UmlRing(Fachobjekt* objekt, GeoLinie const& ring
     Tag* glied = new Tag(G + "curveMember");
     r->adoptChild(glied);
     Tag* kurve = new Tag(G + "Curve");
+    kurve->addAttribute(gmlId, GmlId(ring).AlsString());
     glied->adoptChild(kurve);
     UmlKurve(objekt, &ring, eigenschaft, element, kurve, nullptr);
 }
@@ -733,10 +731,9 @@ void XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, std::vector<std::
                                                                             ring.GibHoehensystem(false));
                 if (srs.size() != 0)
                     aktuell->addAttribute("srsName", srs.AlsString());
-                if (w.m_bGeometrieReferenzieren)
-                    aktuell->addAttribute(gmlId, (Text("Polygon.") + AlsText(static_cast<unsigned long long>(
-                                                                         ring.GibIdentifizierer())))
-                                                     .AlsString());
+                aktuell->addAttribute(
+                    gmlId,
+                    (Text("Polygon.") + AlsText(static_cast<unsigned long long>(ring.GibIdentifizierer()))).AlsString());
                 Tag* glied = new Tag(G + "surfaceMember");
                 glied->adoptChild(aktuell);
                 mehrfach->adoptChild(glied);

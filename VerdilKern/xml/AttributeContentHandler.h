@@ -10,8 +10,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT SAXReader;
-class VERDIL_EXPORT SearchParameters;
+class SAXReader;
+class SearchParameters;
 
 class VERDIL_EXPORT AttributeContentHandler : public SAXCommonHandler {
 public:

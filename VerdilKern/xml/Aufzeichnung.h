@@ -27,7 +27,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT NodeFactory;
+class NodeFactory;
 
 class VERDIL_EXPORT Aufzeichnung {
 public:

@@ -24,8 +24,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT DocumentHolder;
-class VERDIL_EXPORT FormatTargetHolder;
+class DocumentHolder;
+class FormatTargetHolder;
 
 // Xerces-C writes and copies a tree by recursion, one stack frame per level: a
 // tree nested deeper than this is refused before (ParsingError), so that a deep

@@ -7,6 +7,9 @@
 #include "xml/XercesXMLTexte.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 #include <xercesc/framework/URLInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
@@ -19,6 +22,7 @@
 #include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -192,11 +196,42 @@ InputSource* EntityResolver::resolveEntity(XMLResourceIdentifier* id)
     }
 }
 
+void EntityResolver::startDocument(XMLScanner* scanner)
+{
+    m_nLaengste = 0;
+    if (m_pVerengt != nullptr && m_pVerengt == scanner && m_pSicherheit != nullptr)
+        scanner->setSecurityManager(m_pSicherheit);
+    m_pVerengt = nullptr;
+}
+
+void EntityResolver::entityDeclared(DTDEntityDecl const& entity, bool parameter, bool ignored)
+{
+    if (!parameter && !ignored && !entity.isExternal() && entity.getValueLen() > m_nLaengste)
+        m_nLaengste = entity.getValueLen();
+}
+
+void EntityResolver::endInternalSubset(XMLScanner& scanner)
+{
+    if (m_pSicherheit == nullptr || m_nLaengste == 0)
+        return;
+    XMLSize_t const grenze = std::max<XMLSize_t>(1, kEntityExpansionSize / m_nLaengste);
+    if (grenze >= m_pSicherheit->getEntityExpansionLimit())
+        return;
+    if (!m_pEnger)
+        m_pEnger = std::make_unique<SecurityManager>();
+    m_pEnger->setEntityExpansionLimit(grenze);
+    // Also starts the count anew: what the subset expanded counted against
+    // the bound of install.
+    scanner.setSecurityManager(m_pEnger.get());
+    m_pVerengt = &scanner;
+}
+
 void EntityResolver::install(XercesDOMParser& parser, SecurityManager* securityManager)
 {
     parser.setXMLEntityResolver(this);
     parser.setDisableDefaultEntityResolution(true);
     parser.setSecurityManager(securityManager);
+    m_pSicherheit = securityManager;
 }
 
 void EntityResolver::install(SAX2XMLReader& reader, SecurityManager* securityManager)
@@ -210,6 +245,7 @@ void EntityResolver::install(SAX2XMLReader& reader, SecurityManager* securityMan
     leser->setXMLEntityResolver(this);
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, securityManager);
+    m_pSicherheit = securityManager;
 }
 
 } // namespace XercesXML

@@ -1,6 +1,7 @@
 #include "xml/GZFileInputSource.h"
 
 #include "Zeichenketten.h"
+#include "environment/Entpackgrenze.h"
 #include "platform/RegulaereDatei.h"
 #include "xml/Exception.h"
 #include "xml/XercesXML.h"
@@ -104,8 +105,18 @@ void GZInputFileStream::open(std::string const& path, bool regularOnly)
         }
     }
     m_bGeschlossen = m_pDatei == nullptr && m_nRoh < 0;
-    if (m_pDatei != nullptr)
+    m_nGepackt = 0;
+    if (m_pDatei != nullptr) {
         gzbuffer(m_pDatei, kPuffer);
+        struct stat st {};
+        if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            m_nGepackt = static_cast<unsigned long long>(st.st_size);
+    }
+}
+
+bool GZInputFileStream::isDecompressing() const
+{
+    return m_pDatei != nullptr && gzdirect(m_pDatei) == 0;
 }
 
 int GZInputFileStream::LiesRoh(void* buffer, unsigned length)
@@ -215,6 +226,14 @@ XMLSize_t GZInputStream::readBytes(XMLByte* toFill, XMLSize_t maxToRead)
         throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad +
                            "\": " + m_pDatei->getErrorText() + "\n");
     m_nGeliefert += static_cast<XMLFilePos>(n);
+    // Known after the first read, which lets zlib look at the data.
+    if (m_nGrenze == 0 && m_pDatei->isDecompressing())
+        m_nGrenze = Verdil::GibEntpackgrenze(m_pDatei->getCompressedSize());
+    if (m_nGrenze != 0 && m_nGeliefert > m_nGrenze) {
+        m_pDatei->close();
+        throw ParsingError(std::string(Texte::kGzipTooLarge) + m_strPfad + Texte::kGzipTooLarge2 +
+                           std::to_string(m_nGrenze) + Texte::kGzipTooLarge3);
+    }
     return static_cast<XMLSize_t>(n);
 }
 

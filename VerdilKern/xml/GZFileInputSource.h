@@ -43,6 +43,11 @@ public:
     bool isOpen() const;
     bool isClosed() const;
 
+    // The file is read through zlib's decompression (not as it is), and its
+    // size as it lies on disk (0 when it is no regular file).
+    bool isDecompressing() const;
+    unsigned long long getCompressedSize() const { return m_nGepackt; }
+
     // The zlib error of the last read (Z_OK, 0, when none) and its text.
     int getError() const { return m_nFehler; }
     std::string const& getErrorText() const { return m_strFehler; }
@@ -55,13 +60,15 @@ private:
     int m_nRoh = -1;
     std::string m_strRohname;
     gzFile_s* m_pDatei = nullptr;
+    unsigned long long m_nGepackt = 0;
     int m_nErgebnis = 0;
     int m_nFehler = 0;
     bool m_bGeschlossen = true;
     std::string m_strFehler;
 };
 
-// The stream over one gzip file; counts the decompressed bytes it delivered.
+// The stream over one gzip file; counts the decompressed bytes it delivered and
+// holds them to the bound of decompression (environment/Entpackgrenze.h).
 class VERDIL_EXPORT GZInputStream : public XERCES_CPP_NAMESPACE::BinInputStream {
 public:
     // regularOnly: see GZInputFileStream::open.
@@ -73,7 +80,8 @@ public:
 
     XMLFilePos curPos() const override;
     // 0 at the end of the data. Corrupt or cut compressed data is no end: after
-    // the bytes read before it, ParsingError with zlib's text and the file name.
+    // the bytes read before it, ParsingError with zlib's text and the file name;
+    // data that decompresses past its bound ends with ParsingError as well.
     XMLSize_t readBytes(XMLByte* toFill, XMLSize_t maxToRead) override;
     // None.
     XMLCh const* getContentType() const override;
@@ -82,6 +90,8 @@ private:
     std::string m_strPfad;
     std::unique_ptr<GZInputFileStream> m_pDatei;
     XMLFilePos m_nGeliefert = 0;
+    unsigned long long m_nGrenze = 0; // decompressed bytes at most; set at the first read
+
 };
 
 class VERDIL_EXPORT GZFileInputSource : public XERCES_CPP_NAMESPACE::LocalFileInputSource {

@@ -15,18 +15,18 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT AttributeContentHandler;
-class VERDIL_EXPORT AttributeFilterHandler;
-class VERDIL_EXPORT ElementChildFilterHandler;
-class VERDIL_EXPORT NextElementFilterHandler;
-class VERDIL_EXPORT NodeFactory;
-class VERDIL_EXPORT NodeHandler;
-class VERDIL_EXPORT NodeHandlerAttributeSearch;
-class VERDIL_EXPORT NodeHandlerElementSearch;
-class VERDIL_EXPORT PrefixMappings;
-class VERDIL_EXPORT SAXReader;
-class VERDIL_EXPORT SearchParameters;
-class VERDIL_EXPORT ValidiererHandler;
+class AttributeContentHandler;
+class AttributeFilterHandler;
+class ElementChildFilterHandler;
+class NextElementFilterHandler;
+class NodeFactory;
+class NodeHandler;
+class NodeHandlerAttributeSearch;
+class NodeHandlerElementSearch;
+class PrefixMappings;
+class SAXReader;
+class SearchParameters;
+class ValidiererHandler;
 
 class VERDIL_EXPORT HandlerFactory {
 public:

@@ -1,5 +1,6 @@
 #include "xml/HttpAccess.h"
 
+#include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
 #include "structured_exception.h"
@@ -9,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -142,7 +144,7 @@ struct Uebertragung {
     enum class Abbruch { Keiner, Status, Grenze, Datei, Ausnahme };
 
     CURL* curl = nullptr;
-    unsigned int grenze = 0;
+    unsigned long long grenze = 0;
     std::FILE* datei = nullptr;
     std::string* ergebnis = nullptr;
     unsigned long long gesamt = 0;
@@ -203,7 +205,7 @@ std::size_t Empfange(char* daten, std::size_t, std::size_t n, void* nutzer) noex
             u.geprueft = true;
         }
         u.gesamt += n;
-        if (u.grenze != 0 && u.gesamt > u.grenze) {
+        if (u.gesamt > u.grenze) {
             u.abbruch = Uebertragung::Abbruch::Grenze;
             return 0;
         }
@@ -375,10 +377,17 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     std::unique_ptr<CURL, CurlSchliesser> curl(curl_easy_init());
     if (!curl)
         throw GetError(fehler(curl_easy_strerror(CURLE_FAILED_INIT)));
+    // The setting bounds every answer, the caller's limit within it.
+    unsigned long long grenze = static_cast<unsigned long long>(
+                                    std::max(0, Verdil::Umgebung::GibEinstellung<int>(Verdil::es_MaxAntwort)))
+        << 20;
+    if (maxBytes != 0 && maxBytes < grenze)
+        grenze = maxBytes;
+    long const gesamtzeit = std::max(0, Verdil::Umgebung::GibEinstellung<int>(Verdil::es_KanalTimeout));
     std::string ergebnis;
     Uebertragung u;
     u.curl = curl.get();
-    u.grenze = maxBytes;
+    u.grenze = grenze;
     u.datei = datei.get();
     u.ergebnis = &ergebnis;
 
@@ -405,13 +414,13 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, zeit);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, zeit);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, gesamtzeit);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Empfange);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &u);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopfzeilen.get());
-    if (maxBytes != 0)
-        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenze));
     if (!m_strUser.empty()) {
         curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
         curl_easy_setopt(c, CURLOPT_USERNAME, m_strUser.c_str());
@@ -466,8 +475,16 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     }
     if (code == CURLE_FILESIZE_EXCEEDED)
         throw SafetyException(fehler(T::kHttpMaxBytes));
-    if (code == CURLE_OPERATION_TIMEDOUT)
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        // The transfer's own time, or a wait for the connection or for data.
+        // curl's timers may end the transfer a little before its time, and a
+        // transfer time shorter than the wait can only be the transfer's own.
+        double gebraucht = 0.0;
+        curl_easy_getinfo(c, CURLINFO_TOTAL_TIME, &gebraucht);
+        if (gesamtzeit > 0 && (gesamtzeit < zeit || gebraucht + 0.25 >= static_cast<double>(gesamtzeit)))
+            throw GetError(fehler(T::kHttpGesamtzeit1 + std::to_string(gesamtzeit) + T::kHttpGesamtzeit2));
         throw GetError(fehler(T::kHttpTimeout1 + std::to_string(zeit) + T::kHttpTimeout2));
+    }
     if (code != CURLE_OK)
         throw GetError(fehler(puffer[0] != '\0' ? puffer : curl_easy_strerror(code)));
     return ergebnis;

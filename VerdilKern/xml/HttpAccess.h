@@ -12,10 +12,12 @@
 // URL handed in with credentials has them taken out. Wherever a URL is shown
 // (messages), the password is "****". Only a 2xx answer is data. Every request
 // has a time-out: no connection, or no data for that many seconds, ends it
-// (the object's own, else the configuration key HttpTimeout).
+// (the object's own, else the configuration key HttpTimeout); and the whole
+// transfer ends after the seconds of the setting KanalTimeout (none when it is
+// 0), so that a server that sends a byte now and then cannot hold it forever.
 //
-// The byte limit of getFile counts the body's bytes; 0 means no limit, so an
-// answer of any size goes into memory or onto disk. With an output file, a body
+// The byte limit of getFile counts the body's bytes; 0 takes the setting
+// MaxAntwort (megabytes), which also bounds a larger limit. With an output file, a body
 // the server declares as text (text/..., .../xml, ...+xml) is written with its
 // CR LF line ends as LF; any other body is written byte for byte.
 //

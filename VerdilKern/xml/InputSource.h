@@ -11,7 +11,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT AbstractInputSource;
+class AbstractInputSource;
 
 // Reads the application source; counts the bytes it delivered.
 class VERDIL_EXPORT InputStream : public XERCES_CPP_NAMESPACE::BinInputStream {

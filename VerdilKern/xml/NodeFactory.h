@@ -38,9 +38,9 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT Aufzeichnung;
-class VERDIL_EXPORT DocumentHolder;
-class VERDIL_EXPORT SAXReader;
+class Aufzeichnung;
+class DocumentHolder;
+class SAXReader;
 
 class VERDIL_EXPORT NodeFactory {
 public:

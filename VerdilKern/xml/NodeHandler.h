@@ -19,10 +19,10 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT ElementRecord;
-class VERDIL_EXPORT NodeFactory;
-class VERDIL_EXPORT SAXReader;
-class VERDIL_EXPORT SearchParameters;
+class ElementRecord;
+class NodeFactory;
+class SAXReader;
+class SearchParameters;
 
 class VERDIL_EXPORT NodeHandler : public SAXCommonHandler {
 public:

@@ -23,6 +23,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/validators/DTD/DTDElementDecl.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -55,7 +56,19 @@ public:
     void startDocument() override
     {
         m_nTiefe = 0;
+        m_pResolver->startDocument(getScanner());
         XercesDOMParser::startDocument();
+    }
+    // The bound of the text entities add (see EntityResolver).
+    void entityDecl(DTDEntityDecl const& entity, bool isPEDecl, bool isIgnored) override
+    {
+        m_pResolver->entityDeclared(entity, isPEDecl, isIgnored);
+        XercesDOMParser::entityDecl(entity, isPEDecl, isIgnored);
+    }
+    void endIntSubset() override
+    {
+        XercesDOMParser::endIntSubset();
+        m_pResolver->endInternalSubset(*getScanner());
     }
     // The scanner looks up each element's namespace through all open
     // elements: a deeper document would cost the square of its depth.

@@ -35,10 +35,10 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT AbstractInputSource;
-class VERDIL_EXPORT EntityResolver;
-class VERDIL_EXPORT FormatTargetHolder;
-class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
+class AbstractInputSource;
+class EntityResolver;
+class FormatTargetHolder;
+class XercesXMLErrorHandlerInterface;
 
 class VERDIL_EXPORT Parser {
 public:

@@ -14,7 +14,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
+class XercesXMLErrorHandlerInterface;
 
 // How the parser is set up for a handler, and where the handler is installed.
 struct HandlerSettings {

@@ -13,16 +13,20 @@
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/ContentHandler.hpp>
 #include <xercesc/sax2/LexicalHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -104,6 +108,45 @@ auto Uebersetze(Fehlerfall const& fall, Schritt schritt) -> decltype(schritt())
         throw ParsingError(fall.unbekannt);
     }
 }
+
+// The scanner of a SAX2 reader, which only its validator names: the accessor is
+// protected, reached through a pointer to it taken in a derived class.
+struct Scannerzugang : XMLValidator {
+    static XMLScanner* Von(XMLValidator* validator)
+    {
+        XMLScanner* (XMLValidator::*const gib)() = &Scannerzugang::getScanner;
+        return validator != nullptr ? (validator->*gib)() : nullptr;
+    }
+};
+
+// The toolkit's SAX2 reader with the resolver's bound of the text that entities
+// add (see EntityResolver).
+class Leser : public SAX2XMLReaderImpl {
+public:
+    explicit Leser(EntityResolver& resolver)
+        : SAX2XMLReaderImpl(XMLPlatformUtils::fgMemoryManager), m_Resolver(resolver)
+    {
+    }
+    void startDocument() override
+    {
+        m_Resolver.startDocument(Scannerzugang::Von(getValidator()));
+        SAX2XMLReaderImpl::startDocument();
+    }
+    void entityDecl(DTDEntityDecl const& entity, bool isPEDecl, bool isIgnored) override
+    {
+        m_Resolver.entityDeclared(entity, isPEDecl, isIgnored);
+        SAX2XMLReaderImpl::entityDecl(entity, isPEDecl, isIgnored);
+    }
+    void endIntSubset() override
+    {
+        SAX2XMLReaderImpl::endIntSubset();
+        if (XMLScanner* scanner = Scannerzugang::Von(getValidator()))
+            m_Resolver.endInternalSubset(*scanner);
+    }
+
+private:
+    EntityResolver& m_Resolver;
+};
 
 bool GleicheEinstellungen(HandlerSettings const* a, HandlerSettings const* b)
 {
@@ -228,7 +271,7 @@ void SAXParseXML::removeSecurityManager()
 bool SAXParseXML::setFeatures(SAXCommonHandler* handler, std::string const& location)
 {
     if (!m_pLeser) {
-        m_pLeser.reset(XMLReaderFactory::createXMLReader());
+        m_pLeser = std::make_unique<Leser>(*m_pResolver);
         if (!m_pSicherheit) {
             m_pSicherheit = std::make_unique<SecurityManager>();
             m_pSicherheit->setEntityExpansionLimit(kEntityExpansionLimit);

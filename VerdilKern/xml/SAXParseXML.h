@@ -29,9 +29,9 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT AbstractInputSource;
-class VERDIL_EXPORT EntityResolver;
-class VERDIL_EXPORT SAXCommonHandler;
+class AbstractInputSource;
+class EntityResolver;
+class SAXCommonHandler;
 
 class VERDIL_EXPORT SAXParseXML {
 public:

@@ -41,13 +41,13 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT AbstractInputSource;
-class VERDIL_EXPORT Aufzeichnung;
-class VERDIL_EXPORT NodeFactory;
-class VERDIL_EXPORT SAXCommonHandler;
-class VERDIL_EXPORT SAXParseXML;
-class VERDIL_EXPORT SearchParameters;
-class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
+class AbstractInputSource;
+class Aufzeichnung;
+class NodeFactory;
+class SAXCommonHandler;
+class SAXParseXML;
+class SearchParameters;
+class XercesXMLErrorHandlerInterface;
 
 // One attribute of the element found in mode 6.
 struct SAXAttribute {

@@ -18,7 +18,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT XercesXMLErrorHandlerInterface;
+class XercesXMLErrorHandlerInterface;
 
 class VERDIL_EXPORT TreeErrorReporter : public XERCES_CPP_NAMESPACE::ErrorHandler {
 public:

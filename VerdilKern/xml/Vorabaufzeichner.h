@@ -24,7 +24,7 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
 
-class VERDIL_EXPORT Aufzeichnung;
+class Aufzeichnung;
 
 // Where the members the recorder hands out lie in the document, for recording
 // each alone (Vorabaufzeichner::Zeichne): its bytes and the namespace

@@ -15,6 +15,10 @@ inline constexpr char kTranscodeFailed[] =
 
 // Input sources.
 inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
+// kGzipTooLarge + path + kGzipTooLarge2 + bytes + kGzipTooLarge3.
+inline constexpr char kGzipTooLarge[] = "XercesXML - The gzip file \"";
+inline constexpr char kGzipTooLarge2[] = "\" decompresses to more than ";
+inline constexpr char kGzipTooLarge3[] = " bytes (setting MaxEntpackfaktor).\n";
 
 // DOM node handle. The DOM error texts are a prefix, the operation in double
 // quotes, ": ", kErrorCode, the DOM error code and a line end.
@@ -60,6 +64,8 @@ inline constexpr char kHttpScheme[] = "Only the http and https schemes are suppo
 inline constexpr char kHttpStatus[] = "The server answered with HTTP status ";
 inline constexpr char kHttpTimeout1[] = "No connection or no data within ";
 inline constexpr char kHttpTimeout2[] = " seconds (time-out).";
+inline constexpr char kHttpGesamtzeit1[] = "The transfer took longer than ";
+inline constexpr char kHttpGesamtzeit2[] = " seconds (setting KanalTimeout).";
 inline constexpr char kHttpOutputFile[] = "The output file cannot be written: ";
 inline constexpr char kPasswordMask[] = "****";
 

@@ -37,8 +37,8 @@ VERDIL_PRIVAT_BEGINN
 
 namespace XmlGen {
 
-class VERDIL_EXPORT XmlTag;
-class VERDIL_EXPORT XmlTagStore;
+class XmlTag;
+class XmlTagStore;
 
 // Base of the element tags and of the placeholders of spooled subtrees.
 class VERDIL_EXPORT _XmlTag {

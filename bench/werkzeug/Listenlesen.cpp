@@ -1,23 +1,28 @@
-// The C interface's benchmark tool, timed as a whole process with the kernel's own
-// classes as the yardstick: the same list of integer values is read element by
-// element through an enumerator, once through the C functions and once through
-// the kernel's C++ classes.
-//   verdil_listenlesen c|kern [anzahl] [runden]
-// Both make the list alike through the kernel (the same set-up cost) and then walk
+// The facades' benchmark tool, timed as a whole process: the same list of integer
+// values is read element by element through an enumerator, through the C
+// functions, through the COM server's methods, or through the kernel's own C++
+// classes, the yardstick of both.
+//   verdil_listenlesen c|com|kern [anzahl] [runden]
+// All make the list alike through the kernel (the same set-up cost) and then walk
 // it runden times (default 10) with AnyType_GibEnumerator, AnyEnumerator_IstBeendet,
-// AnyEnumerator_GibObjekt_int and AnyEnumerator_Weiter, or with
-// AnyType::GibEnumerator, IstBeendet, GibObjekt<int> and Weiter. The sum of the
-// values read is printed, so that neither walk can be left out.
+// AnyEnumerator_GibObjekt_int and AnyEnumerator_Weiter, with their COM twins
+// through IVerdilCOM (the server loaded from its file and made by its class
+// factory, as a client without the registry does), or with AnyType::GibEnumerator,
+// IstBeendet, GibObjekt<int> and Weiter. The sum of the values read is printed, so
+// that no walk can be left out.
 
 #include "AnyType.h"
 #include "Enumerator.h"
+#include "IVerdilCOM.h"
 #include "VerdilStdC.h"
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
 
 using namespace Verdil;
 
@@ -41,6 +46,41 @@ int64_t LiesUeberC(AnyType* wert)
     return summe;
 }
 
+int64_t LiesUeberCOM(IVerdilCOM* com, AnyType* wert)
+{
+    intptr_t exc = 0;
+    intptr_t e = 0;
+    if (com->CAnyType_GibEnumerator(reinterpret_cast<intptr_t>(static_cast<VerdilObjekt*>(wert)), &e, &exc) != 0)
+        std::exit(2);
+    int64_t summe = 0;
+    int32_t ende = 0;
+    while (com->CAnyEnumerator_IstBeendet(e, &ende, &exc) == 0 && !ende) {
+        int32_t w = 0;
+        com->CAnyEnumerator_GibObjekt_int(e, &w, &exc);
+        summe += w;
+        com->CAnyEnumerator_Weiter(e, &exc);
+    }
+    com->CVerdilObjekt_Vernichte(e, &exc);
+    return summe;
+}
+
+// The server's object from its class factory; the program ends when there is none.
+IVerdilCOM* ErzeugeVerdilCOM()
+{
+    void* server = dlopen(VERDIL_COM_SERVER, RTLD_NOW | RTLD_LOCAL);
+    auto hole = server != nullptr ? reinterpret_cast<DllGetClassObjectFunktion>(dlsym(server, "DllGetClassObject"))
+                                  : nullptr;
+    IClassFactory* fabrik = nullptr;
+    IVerdilCOM* com = nullptr;
+    if (hole == nullptr || hole(CLSID_VerdilCOM, IID_IClassFactory, reinterpret_cast<void**>(&fabrik)) != S_OK ||
+        fabrik->CreateInstance(nullptr, IID_IVerdilCOM, reinterpret_cast<void**>(&com)) != S_OK) {
+        std::fprintf(stderr, "verdil_listenlesen: kein VerdilCOM aus %s\n", VERDIL_COM_SERVER);
+        std::exit(2);
+    }
+    fabrik->Release();
+    return com;
+}
+
 int64_t LiesUeberKern(AnyType* wert)
 {
     Enumerator* e = wert->GibEnumerator();
@@ -57,20 +97,23 @@ int64_t LiesUeberKern(AnyType* wert)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "c") != 0 && std::strcmp(argv[1], "kern") != 0)) {
-        std::fprintf(stderr, "verdil_listenlesen c|kern [anzahl] [runden]\n");
+    std::string const art = argc > 1 ? argv[1] : "";
+    if (art != "c" && art != "com" && art != "kern") {
+        std::fprintf(stderr, "verdil_listenlesen c|com|kern [anzahl] [runden]\n");
         return 2;
     }
-    bool const ueberC = std::strcmp(argv[1], "c") == 0;
     int const anzahl = argc > 2 ? std::atoi(argv[2]) : 1000000;
     int const runden = argc > 3 ? std::atoi(argv[3]) : 10;
+    IVerdilCOM* com = art == "com" ? ErzeugeVerdilCOM() : nullptr;
     AnyType* wert = AnyType::Erzeuge(true);
     for (int i = 0; i < anzahl; ++i)
         wert->FuegeHinzu<int>(i % 1000);
     int64_t summe = 0;
     for (int r = 0; r < runden; ++r)
-        summe += ueberC ? LiesUeberC(wert) : LiesUeberKern(wert);
+        summe += art == "c" ? LiesUeberC(wert) : art == "com" ? LiesUeberCOM(com, wert) : LiesUeberKern(wert);
     wert->Vernichte();
+    if (com != nullptr)
+        com->Release();
     std::printf("%lld\n", static_cast<long long>(summe));
     return 0;
 }

@@ -1079,7 +1079,7 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Flagge, Minimum, Maximum, La
   ('Wertetest', 'Lage',       'a', 'Koo', NULL, 0,  NULL,   NULL,   0, 1, NULL),
   ('Wertetest', 'Form',       'a', 'Geo', NULL, 0,  NULL,   NULL,   0, 1, NULL),
   ('Wertetest', 'Daten',      'a', 'Bin', NULL, 0,  NULL,   NULL,   0, 1, NULL),
-  ('Wertetest', 'Text_fix',   'a', 'Str', NULL, 0,  NULL,   NULL,   4, 0, NULL),
+  ('Wertetest', 'Text_fix',   'a', 'Text4', NULL, 0, NULL,   NULL,   4, 0, NULL),
   ('Wertetest', 'Text_laenge', 'a', 'Str', NULL, 0, '2',    '10',  10, 1, NULL),
   ('Wertetest', 'Text_muster', 'a', 'Str', NULL, 32, NULL,  NULL,   0, 1, '[A-Z]{2}[0-9]+'),
   ('Wertetest', 'Text_abgeleitet', 'a', 'Ableitung_A', NULL, 0, NULL, NULL, 0, 1, NULL);
@@ -1165,6 +1165,70 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
 INSERT INTO stg_typ (Name, Vers, Art, Ober, Schema, Schluessel) VALUES
   ('Verkehrslage', 'E', '', 'Streckenobjekt', 'Fachschema', NULL),
   ('Verkehrsstau', 'E', '', 'Streckenobjekt', 'Fachschema', NULL);
+
+-- Migration cases that need more than the rows above (placed last, so that
+-- the numbers of the rows above stay). Data types named like the units of the
+-- conversion table, for numbers, flags and texts with units on both sides of
+-- the step from 2.019 to 2.020.
+INSERT INTO stg_typ (Name, Vers, Art, Schema, Typ) VALUES
+  ('Zentimeter',      '2019-2020', 'DT', 'Datentypen', 1),
+  ('Dezimeter',       '2019-2020', 'DT', 'Datentypen', 1),
+  ('Millimeter',      '2019-2020', 'DT', 'Datentypen', 12),
+  ('Mikrometer',      '2019-2020', 'DT', 'Datentypen', 12),
+  ('Kubikmeter',      '2019-2020', 'DT', 'Datentypen', 13),
+  ('Kubikzentimeter', '2019-2020', 'DT', 'Datentypen', 13),
+  ('Prozent',         '2019-2020', 'DT', 'Datentypen', 8),
+  ('Promille',        '2019-2020', 'DT', 'Datentypen', 8),
+  ('Hektar',          '2019-2020', 'DT', 'Datentypen', 4),
+  ('Quadratmeter',    '2019-2020', 'DT', 'Datentypen', 4);
+-- a mandatory property that 2.020 adds and no default fills
+INSERT INTO stg_typ (Name, Vers, Art, Schema, Schluessel) VALUES
+  ('Pflichttest', NULL, '', 'Testschema', NULL);
+
+INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Inverse, Laenge) VALUES
+  -- a relation pair that 2.020 no longer has, one side inverse
+  ('Migrationstest', 'vor',  'm',  'Migrationstest', '-2019', 'nach', 0),
+  ('Migrationstest', 'nach', 'm~', 'Migrationstest', '-2019', 'vor', 0),
+  -- a relation that becomes a text, a binary value that becomes a relation
+  ('Migrationstest', 'Wechsel',       'r', 'Migrationstest', '2019', NULL, 0),
+  ('Migrationstest', 'Wechsel',       'a', 'Str',            '2020', NULL, 0),
+  ('Migrationstest', 'Daten_Wechsel', 'a', 'Bin',            '2019', NULL, 0),
+  ('Migrationstest', 'Daten_Wechsel', 'r', 'Migrationstest', '2020', NULL, 0),
+  -- a relation whose partner type 1.015 no longer knows
+  ('Migrationstest', 'Verweis', 'r', 'Auslaufend',     '-1014', NULL, 0),
+  ('Migrationstest', 'Verweis', 'r', 'Migrationstest', '1015-', NULL, 0),
+  ('Pflichttest', 'Frei',    'a',  'Str', NULL,   NULL, 0),
+  ('Pflichttest', 'Pflicht', 'a!', 'Str', '2020', NULL, 0),
+  -- more rows of the conversion from 2.019 to 2.020, each with its two sides
+  ('Wertwandlung', 'Zentimeter_Dezimeter',       'a',  'Zentimeter',      '2019', NULL, 0),
+  ('Wertwandlung', 'Zentimeter_Dezimeter',       'a',  'Dezimeter',       '2020', NULL, 0),
+  ('Wertwandlung', 'Millimeter_Mikrometer',      'a',  'Millimeter',      '2019', NULL, 0),
+  ('Wertwandlung', 'Millimeter_Mikrometer',      'a',  'Mikrometer',      '2020', NULL, 0),
+  ('Wertwandlung', 'Kubikmeter_Kubikzentimeter', 'a',  'Kubikmeter',      '2019', NULL, 0),
+  ('Wertwandlung', 'Kubikmeter_Kubikzentimeter', 'a',  'Kubikzentimeter', '2020', NULL, 0),
+  ('Wertwandlung', 'Prozent_Promille',           'a',  'Prozent',         '2019', NULL, 0),
+  ('Wertwandlung', 'Prozent_Promille',           'a',  'Promille',        '2020', NULL, 0),
+  ('Wertwandlung', 'Hektar_Quadratmeter',        'a',  'Hektar',          '2019', NULL, 0),
+  ('Wertwandlung', 'Hektar_Quadratmeter',        'a',  'Quadratmeter',    '2020', NULL, 0),
+  ('Wertwandlung', 'Dbl_Meter',                  'a',  'Dbl',             '2019', NULL, 0),
+  ('Wertwandlung', 'Dbl_Meter',                  'a',  'Meter',           '2020', NULL, 0),
+  ('Wertwandlung', 'Punkt_Multipunkt',           'a',  'GM_Point',        '2019', NULL, 0),
+  ('Wertwandlung', 'Punkt_Multipunkt',           'a',  'GM_MultiPoint',   '2020', NULL, 0),
+  ('Wertwandlung', 'Int_Str3',                   'a',  'Int',             '2019', NULL, 0),
+  ('Wertwandlung', 'Int_Str3',                   'a',  'Str',             '2020', NULL, 3),
+  ('Wertwandlung', 'Menge_Meter_Kilometer',      'am', 'Meter',           '2019', NULL, 0),
+  ('Wertwandlung', 'Menge_Meter_Kilometer',      'am', 'Kilometer',       '2020', NULL, 0),
+  ('Wertwandlung', 'Int_Menge',                  'a',  'Int',             '2019', NULL, 0),
+  ('Wertwandlung', 'Int_Menge',                  'am', 'Int',             '2020', NULL, 0);
+-- A fixed-length text: the text-fixed category keeps the length of its data
+-- type, where a plain text is always variable. The second pair of properties
+-- of Bedingungstest, so that each of its two conditions has its own: a
+-- property that carries two conditions keeps only the last. Placed last, so
+-- that the numbers of the rows above stay.
+INSERT INTO stg_typ (Name, Vers, Art, Schema, Typ, Gen) VALUES
+  ('Text4', '1015,2019', 'DT', 'Datentypen', 6, 4);
+INSERT INTO stg_eig (Owner, Name, Form, Ziel) VALUES
+  ('Bedingungstest', 'd', 'a', 'Str');
 
 -- Expansion ----------------------------------------------------------------------
 

@@ -165,3 +165,8 @@ WHERE b.Typ NOT IN ('sort', 'xor', 'or') OR p1.OID IS NULL
    OR b.Typ = 'sort' AND (p1.Kategorie <> 4
       OR NOT EXISTS (SELECT 1 FROM Eigenschaft p2 WHERE p2.ObjartOID = p1.AssoOID AND p2.Name = b.Eigenschaft2))
    OR b.Typ <> 'sort' AND NOT EXISTS (SELECT 1 FROM Eigenschaft p2 WHERE p2.ObjartOID = o.OID AND p2.Name = b.Eigenschaft2);
+-- a property keeps one condition besides its sort order: a second one would
+-- replace the first when the type is configured
+SELECT 'EigenschaftBedingung: ' || objektart || '.' || Eigenschaft1 || ' carries two conditions in version ' || VersOID
+FROM EigenschaftBedingung WHERE Typ <> 'sort'
+GROUP BY VersOID, objektart, Eigenschaft1 HAVING count(DISTINCT Typ || '/' || Name) > 1;

@@ -242,6 +242,21 @@ TEST(AggregatTabellen, EmptySetsAreEqualAndTheirBeginIsTheirEnd)
     tabelle->dispose(b);
 }
 
+// The load-time chains name the fifteen element types whose walking members
+// the kernel carries, in their fixed order.
+TEST(AggregatTabellen, LoadTimeChainsNameTheFifteenElementTypesInOrder)
+{
+#define VERDIL_TEST_TYPNAME(T) #T,
+    std::vector<std::string> const typen = {VERDIL_AGGREGAT_VORLAGENTYPEN(VERDIL_TEST_TYPNAME)};
+#undef VERDIL_TEST_TYPNAME
+    std::vector<std::string> const erwartet = {
+        "int",          "unsigned long long", "bool",       "float",             "double",
+        "Text",         "Datum",              "Fachobjekt*", "Geometrie*",       "Binaerdaten*",
+        "Koordinate",   "Fachobjekt const*",  "Objektart const*", "Eigenschaft const*", "AnyType const*",
+    };
+    EXPECT_EQ(typen, erwartet);
+}
+
 TEST(AggregatTabellen, WalkingRoutineReturnsAtOnceOrWalksWithoutChanging)
 {
     EXPECT_TRUE(TesteAggregatvorlage<Liste<int>>(true, nullptr, nullptr));

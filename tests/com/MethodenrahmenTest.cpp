@@ -176,9 +176,11 @@ TEST(Methodenrahmen, BadHandlesInTheBodyGiveTheirCodes)
     EXPECT_EQ(val, 0);
     auto* ausnahme = Ausnahme::Erzeuge(Text("NurLesen"), Text("x"), at_SchreibenVerboten, mt_fehler, nullptr);
     val = kVorher;
-    EXPECT_EQ(static_cast<uint32_t>(anzahl(AlsHandle(ausnahme))), 0xA0493003u);
+    EXPECT_EQ(static_cast<uint32_t>(anzahl(AlsHandle(ausnahme))), 0xA0490001u);
     EXPECT_EQ(val, kVorher);
-    EXPECT_EQ(LiesUndVernichte(pExc, ausnahme).klasse, "TypUngueltig");
+    Fehlerbild falsch = LiesUndVernichte(pExc, ausnahme);
+    EXPECT_EQ(falsch.klasse, "AbbruchFehler");
+    EXPECT_TRUE(falsch.mitObjekt);
     ausnahme->Vernichte();
     daten->Vernichte();
     for (intptr_t h : {intptr_t{0}, handle}) {

@@ -127,12 +127,18 @@ TEST(Typabbildung, HandlesAreCheckedAgainstTheLiveObjectsAndTheirClass)
         }
         return 0u;
     };
+    // Another class gives the C interface's code for it, naming the object.
     VerdilObjekt const* objekt = nullptr;
-    EXPECT_EQ(code([&] { GibObjekt<Ausnahme>(datenHandle); }, objekt), 0xA0493003u);
+    EXPECT_EQ(code([&] { GibObjekt<Ausnahme>(datenHandle); }, objekt), 0xA0490001u);
     EXPECT_EQ(objekt, daten);
-    EXPECT_EQ(code([&] { GibObjekt<Binaerdaten>(ausnahmeHandle); }, objekt), 0xA0493003u);
+    EXPECT_EQ(code([&] { GibObjekt<Binaerdaten>(ausnahmeHandle); }, objekt), 0xA0490001u);
     EXPECT_EQ(objekt, static_cast<VerdilObjekt*>(ausnahme));
-    EXPECT_EQ(code([&] { GibObjekt<AbbruchFehler>(ausnahmeHandle); }, objekt), 0xA0493003u);
+    EXPECT_EQ(code([&] { GibObjekt<AbbruchFehler>(ausnahmeHandle); }, objekt), 0xA0490001u);
+    // The class test remembers the last class that passed; another still fails.
+    EXPECT_EQ(GibObjekt<Binaerdaten const>(datenHandle), daten);
+    EXPECT_EQ(code([&] { GibObjekt<Binaerdaten const>(ausnahmeHandle); }, objekt), 0xA0490001u);
+    EXPECT_EQ(GibObjektOderNull<Binaerdaten>(0), nullptr);
+    EXPECT_EQ(GibObjektOderNull<Binaerdaten>(datenHandle), daten);
 
     int aufDemStapel = 0;
     daten->Vernichte();

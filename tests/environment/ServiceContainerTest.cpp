@@ -3,6 +3,8 @@
 #include "AufzaehlungenKoordRefSys.h"
 #include "AufzaehlungenTypen.h"
 #include "Aufzaehlungstexte.h"
+#include "GeoPunkt.h"
+#include "Koordinate.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,26 @@ TEST_F(Referenzsysteme, SrsNamesOfCodes)
         Umgebung::SetzeSRSPraefix(Text(f.praefix));
         EXPECT_EQ(c().GibSrsName(f.h, f.v).AlsString(), f.text) << f.h << "/" << f.v << " " << f.praefix;
     }
+}
+
+// The systems of a geometry decide over those of a coordinate; without either
+// there is no name.
+TEST_F(Referenzsysteme, SrsNameOfACoordinateOrAGeometry)
+{
+    Koordinate const utm = Koordinate::Gib(1, 2, Koordinate::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert);
+    Koordinate const ohne = Koordinate::Gib(1, 2, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
+    GeoPunkt const gk(3, 4, 5.0f, krs_DHDN_3GK3, krs_DHHN92_NH);
+    GeoPunkt const leer;
+    auto srs = [](Koordinate const* k, Geometrie const* g) { return UmgebungPruefer::GibSrsName(k, g).AlsString(); };
+    EXPECT_EQ(srs(&utm, nullptr), "urn:adv:crs:ETRS89_UTM32");
+    EXPECT_EQ(srs(nullptr, &gk), "urn:adv:crs:DE_DHDN_3GK3*urn:adv:crs:DE_DHHN92_NH");
+    EXPECT_EQ(srs(&utm, &gk), "urn:adv:crs:DE_DHDN_3GK3*urn:adv:crs:DE_DHHN92_NH");
+    // A geometry without systems wins all the same: the coordinate is not asked.
+    EXPECT_EQ(srs(&utm, &leer), "");
+    EXPECT_EQ(srs(&ohne, nullptr), "");
+    EXPECT_EQ(srs(nullptr, nullptr), "");
+    Umgebung::SetzeSRSPraefix(Text("EPSG:"));
+    EXPECT_EQ(srs(&utm, nullptr), "EPSG:25832");
 }
 
 struct Lesefall {

@@ -37,8 +37,60 @@ TEST(Einstellungsnamen, AreTheFiftyNineSettingNames)
     EXPECT_EQ(AlsText(es_Frontend), Text("Frontend"));
     EXPECT_EQ(AlsText(es_XMLSchemaNetzzugriff), Text("XMLSchemaNetzzugriff"));
     EXPECT_EQ(AlsText(es_KanalAlleAdressen), Text("KanalAlleAdressen"));
-    EXPECT_EQ(AlsText(static_cast<eEinstellung>(61)), Text("<unbekannt>"));
+    EXPECT_EQ(AlsText(es_MaxEntpackfaktor), Text("MaxEntpackfaktor"));
+    EXPECT_EQ(AlsText(es_MaxAntwort), Text("MaxAntwort"));
+    EXPECT_EQ(AlsText(static_cast<eEinstellung>(63)), Text("<unbekannt>"));
     EXPECT_EQ(AlsText(static_cast<eEinstellung>(-1)), Text("<unbekannt>"));
+}
+
+// Every selector reaches its enumeration's texts, with that enumeration's
+// fallback for a value it lacks.
+TEST(TextZuWert, EachSelectorGivesTheTextOfItsEnumeration)
+{
+    struct Wert {
+        eAufzaehlungen art;
+        int wert;
+        char const* text;
+    } const faelle[] = {
+        {auf_eAufzaehlungen, 16, "tFbGeoTyp"},
+        {auf_eAufzaehlungen, 18, "<unbekannt>"},
+        {auf_eGeoFormat, 1, "Kompakt"},
+        {auf_eGeoTyp, 4, "Rechteck"},
+        {auf_eLinientyp, 3, "Klothoide"},
+        {auf_eKoordRefSys, 31467, "Gauß-Krüger Streifen 3 (DHDN)"},
+        {auf_eKoordRefSys, 12345, "<unbekannt>"},
+        {auf_eMeldTyp, -1, "abbruch"},
+        {auf_eAusnTyp, static_cast<int>(0xA0493003u), "TypUnpassend"},
+        {auf_eFortTyp, 2, "ende"},
+        {auf_eProtokollTyp, 3, "statuszeilen"},
+        {auf_eBundesland, 9, "Bayern"},
+        {auf_eEinheitTyp, 125, "Jahr"},
+        {auf_eMetadaten, 8, "time_stamp"},
+        {auf_eRootTag, 1, "feature"},
+        {auf_eImplizit, 6, "verdilBBox"},
+        {auf_eErweiterung, 4, "erweiterung_GDF"},
+        {auf_eLocObjState, 4, "zombie"},
+        {auf_eFbGeoTyp, 4, "Fläche"},
+        {auf_eAktion, 3, "Hinzufuegen"},
+        {auf_eModellierung, 1, "UML"},
+        {auf_eTypKategorie, 20, "Schlüsseltabelle"},
+        {auf_eElementtyp, 9, "gmlFeatureMember"},
+        {auf_eEnumeratorTyp, 12, "EigenschaftEnumerator"},
+        {auf_eKodierung, 2, "WINDOWS1252"},
+        {auf_eTypkennzeichner, 5, "Typkategorie"},
+        {auf_eEinstellung, 57, "Frontend"},
+        {auf_eTyp, 27, "Fläche"},
+        {auf_eTyp, 9, "<unbekannt>"},
+        {auf_eSort, 4, "normiert"},
+        {auf_eModelleigenschaft, 0, "XmlNamespace"},
+        {auf_eBedingungsTyp, 2, "oder"},
+        {static_cast<eAufzaehlungen>(29), 0, "<unbekannt>"},
+        {static_cast<eAufzaehlungen>(-1), 0, "<unbekannt>"},
+    };
+    for (Wert const& f : faelle)
+        EXPECT_EQ(Umgebung::GibTextZuWert(f.art, f.wert), Text(f.text)) << f.art << " " << f.wert;
+    // The error codes fall back to the number.
+    EXPECT_EQ(Umgebung::GibTextZuWert(auf_eAusnTyp, 0x1234), AlsText(static_cast<eAusnTyp>(0x1234)));
 }
 
 // One setting read and written by its own type.
@@ -57,7 +109,8 @@ TEST_F(Einstellung, TypesOfAllSettings)
         {es_Gitterdatei, typ_string},       {es_MaxThreads, typ_integer},
         {es_Frontend, typ_boolean},         {es_XMLSchemaNetzzugriff, typ_boolean},
         {es_ProfilNamensraum, typ_string},  {es_KanalAlleAdressen, typ_boolean},
-        {static_cast<eEinstellung>(61), typ_leer},
+        {es_MaxEntpackfaktor, typ_integer}, {es_MaxAntwort, typ_integer},
+        {static_cast<eEinstellung>(63), typ_leer},
     };
     for (Fall const& f : faelle) {
         eAufzaehlungen art = auf_eAufzaehlungen;
@@ -135,6 +188,11 @@ TEST_F(Einstellung, IntegerSettingsWithTheirRules)
         {es_StandardKanal, 70000, 24641, "24641"},
         {es_StandardKanal, 65534, 65534, "65534"},
         {es_KanalTimeout, 5, 5, "5"},
+        {es_MaxEntpackfaktor, 30, 30, "30"},
+        {es_MaxEntpackfaktor, 0, 0, "0"},
+        {es_MaxEntpackfaktor, -1, 100, "100"},
+        {es_MaxAntwort, 16, 16, "16"},
+        {es_MaxAntwort, 0, 1024, "1024"},
     };
     for (Zahlfall const& f : faelle) {
         Umgebung::SetzeEinstellung<int>(f.e, f.gesetzt);
@@ -289,7 +347,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
          "Die Konfigurationseigenschaft TimeoutFaktor hat den falschen Typ Integer, erwartet wird Double"},
         {es_Nebenlaeufigkeit, 3,
          "Die Konfigurationseigenschaft Nebenlaeufigkeit hat den falschen Typ Boolean, erwartet wird String"},
-        {static_cast<eEinstellung>(61), 0,
+        {static_cast<eEinstellung>(63), 0,
          "Die Konfigurationseigenschaft <unbekannt> hat den falschen Typ leerer Typ, erwartet wird Integer"},
     };
     for (Typfehler const& f : faelle) {
@@ -320,7 +378,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
     // Every setting has a text form, except a number beyond the table.
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchemavalidierung), Text());
     try {
-        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(61));
+        Umgebung::GibEinstellung<Text>(static_cast<eEinstellung>(63));
         ADD_FAILURE();
     } catch (TypUngueltig const& t) {
         EXPECT_EQ(t.GibCode(), at_TypUnbekannt);

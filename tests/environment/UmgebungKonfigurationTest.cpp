@@ -7,6 +7,7 @@
 #include "structured_exception.h"
 #include "platform/Profil.h"
 #include "platform/Registry.h"
+#include "support/Katalogpfade.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace Verdil {
@@ -354,6 +357,12 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"HttpTimeout=0", [] { return U::m_nHttpTimeout == 60; }, "debug: HTTP Timeout: 60"},
         {"DatenbankTimeout=250", [] { return U::m_nDatenbankTimeout == 250; }, "debug: Datenbank Timeout: 250"},
         {"DatenbankTimeout=0", [] { return U::m_nDatenbankTimeout == 0; }, "debug: Datenbank Timeout: 0"},
+        {"MaxEntpackfaktor=20", [] { return U::m_nMaxEntpackfaktor == 20; }, "debug: Entpackfaktor: 20"},
+        {"MaxEntpackfaktor=0", [] { return U::m_nMaxEntpackfaktor == 0; }, "debug: Entpackfaktor: 0"},
+        {"MaxEntpackfaktor=-2", [] { return U::m_nMaxEntpackfaktor == 100; },
+         "fehler: MaxEntpackfaktor: Der Wert \"-2\" ist keine ganze Zahl von 0 bis 2147483647"},
+        {"MaxAntwort=8", [] { return U::m_nMaxAntwort == 8; }, "debug: Maximale Antwort (MB): 8"},
+        {"MaxAntwort=0", [] { return U::m_nMaxAntwort == 1024; }, "debug: Maximale Antwort (MB): 1024"},
         {"Vergleichsgenauigkeit=0,01", [] { return ErfrageGenauigkeitsschranke() == 1e-08; },
          "debug: Genauigkeitsschranke: 0"},
         {"Vergleichsgenauigkeit=1e-10", [] { return ErfrageGenauigkeitsschranke() == 1e-10; },
@@ -483,6 +492,19 @@ TEST_F(Konfiguration, RefusedValuesAreReportedAndTheRestIsRead)
     EXPECT_TRUE((*log)->Enthaelt("warnung: 0@0@x enthält ungültige Angabe für Koordinatensysteme"));
     EXPECT_DOUBLE_EQ(ErfrageGenauigkeitKoordinaten(), 0.01);
     EXPECT_TRUE(Umgebung::m_bVerbose);
+}
+
+// A host that keeps the shipped configuration loads with two worker threads:
+// on point and line documents as on relation-rich ones faster than without,
+// where the processors' count of them loads relation-rich documents slower.
+TEST_F(Konfiguration, TheShippedConfigurationLoadsWithTwoThreads)
+{
+    std::ifstream datei(Testhilfe::kKonfiguration, std::ios::binary);
+    std::string const inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(inhalt.empty()) << Testhilfe::kKonfiguration;
+    Mitschrift* log = Lies(inhalt);
+    EXPECT_EQ(Umgebung::m_nNumThreads, 2u);
+    EXPECT_TRUE((*log)->Enthaelt("debug: Anzahl Threads in XML Reader: 2"));
 }
 
 TEST(Modulverzeichnis, IsTheFolderOfTheKernelLibrary)

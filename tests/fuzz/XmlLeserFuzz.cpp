@@ -3,36 +3,19 @@
 // the diagnosis and the geometry repair. A load either gives a dataset or a
 // kernel exception; nothing else may leave it, and nothing may leak.
 
-#include "Ausnahme.h"
-#include "Datenbestand.h"
-#include "Eingabe.h"
-#include "fuzz/Stumm.h"
-#include "Text.h"
-#include "Textpuffer.h"
-#include "Umgebung.h"
 #include "XMLEingabeKonverter.h"
+#include "fuzz/Ladeweg.h"
+#include "fuzz/Stumm.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
 {
-    using namespace Verdil;
     VerdilFuzz::Stummschalten();
-    Textpuffer* puffer = Textpuffer::Erzeuge(Text(std::string(reinterpret_cast<char const*>(daten), groesse)));
-    Eingabe* eingabe = puffer->GibEingabe();
-    XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
+    VerdilFuzz::Puffereingabe const eingabe(daten, groesse);
+    Verdil::XMLEingabeKonverter* leser = Verdil::XMLEingabeKonverter::Erzeuge(eingabe.Gib());
     leser->ValidiereSchema(false);
-    try {
-        Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-        leser->GibObjektarten();
-        bestand->Vernichte();
-    } catch (Ausnahme const&) {
-        // A document that cannot be loaded is refused with a kernel exception.
-    }
-    leser->Vernichte();
-    eingabe->Vernichte();
-    puffer->Vernichte();
+    VerdilFuzz::LadeUndVerwirf(leser);
     return 0;
 }

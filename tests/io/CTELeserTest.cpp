@@ -327,6 +327,37 @@ TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
     EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
 }
 
+// A number that two records of different types carry: both make their objects,
+// the second stays empty, and the report names the number and the line of the
+// second record, whatever the types (a reference to the number then finds only
+// the first record's object).
+TEST_F(CTELeserTest, ANumberOfTwoRecordsIsReportedWithItsLine)
+{
+    struct Fall {
+        char const* name;
+        std::string saetze;
+        std::string bericht;
+    } const faelle[] = {
+        {"ordinary types", "#4 = WERTETEST_ZIEL('Z4');\n#4 = STRASSE($,$,$,$,$,'S',$,#1,$);\n",
+         " Zeile: 11 - Entity #4 - Klasse STRASSE"},
+        {"key table after an ordinary type", "#4 = WERTETEST_ZIEL('Z4');\n#4 = STRASSENKLASSE('B','Bundesstrasse');\n",
+         " Zeile: 11 - Entity #4 - Klasse STRASSENKLASSE"},
+        {"ordinary type after a key table", "#4 = STRASSENKLASSE('B','Bundesstrasse');\n#4 = WERTETEST_ZIEL('Z4');\n",
+         " Zeile: 11 - Entity #4 - Klasse WERTETEST_ZIEL"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hoerer->meldungen.clear();
+        Ueber(Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S2',$,#4,$);\n" + f.saetze + Ende());
+        Lade();
+        EXPECT_EQ(Anzahl("Die Entity-Nummer kommt mehrfach vor; gelesen wird nur der erste Satz mit dieser "
+                         "Nummer." + f.bericht),
+                  1)
+            << f.bericht;
+        EXPECT_EQ(Anzahl("kommt mehrfach vor"), 1);
+    }
+}
+
 // Numbers far beyond the count of records, read before and after small ones:
 // each number is still read once, also when so many records came between that
 // the far number is near enough at its second record.
@@ -744,7 +775,7 @@ TEST_F(CTELeserTest, ReportsNameTheRecordTheyAriseInAndNoOther)
     std::vector<std::string> const erwartet = {
         "Objektart \"UNBEKANNT\" ist in der verwendeten Fachdatenmodell-Version nicht definiert. - Entity #3",
         "Einf\xFChrendes # nicht gefunden",
-        "Entity kommt mehrfach vor. - Entity #1 - Klasse STRASSENKLASSE",
+        "Entity kommt mehrfach vor. Zeile: 16 - Entity #1 - Klasse STRASSENKLASSE",
         "CTE-String ist nach schlie\xDF" "ender Klammer nicht beendet." + satz5,
         "Der CTE-String enth\xE4lt \xFC" "berz\xE4hlige Zeichen bei x)" + satz5,
         "Es gab Fehler bei der Initialisierung des Objekts." + satz5,

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <iconv.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -419,6 +421,42 @@ TEST_F(DateiKanal, DamagedCompressedDataThrowsFehlerLesenAndEndsTheInput)
         }
         EXPECT_TRUE(eingabe->IstBeendet());
         EXPECT_EQ(eingabe->LiesZeichen(), 0);
+    }
+}
+
+// 70 MB of one letter in 70 kB: past the bound of decompression (its floor of 64 MB,
+// the setting's factor giving less for so small a file), whether read by
+// characters, by blocks or counted.
+TEST_F(DateiKanal, CompressedDataPastTheBoundThrowsFehlerLesen)
+{
+    std::string const pfad = ordner.Unter("null.gz");
+    gzFile datei = gzopen(pfad.c_str(), "wb6");
+    std::string const block(1u << 20, 'x');
+    for (int i = 0; i < 70; ++i)
+        gzwrite(datei, block.data(), static_cast<unsigned>(block.size()));
+    gzclose(datei);
+    std::string const grund = "die komprimierten Daten ergeben entpackt mehr als 67108864 Bytes (Einstellung "
+                              "MaxEntpackfaktor)";
+    std::vector<char> puffer(1u << 16);
+    struct Weg {
+        char const* name;
+        std::function<void(Verdil::Eingabe&)> lies;
+    } const wege[] = {
+        {"Zeichen", [](Verdil::Eingabe& e) { while (e.LiesZeichen() != 0) {} }},
+        {"Bloecke", [&](Verdil::Eingabe& e) { while (e.LiesBlock(puffer.data(), unsigned(puffer.size())) > 0) {} }},
+        {"Zaehlen", [](Verdil::Eingabe& e) { e.GibAnzahl(); }},
+    };
+    for (Weg const& w : wege) {
+        SCOPED_TRACE(w.name);
+        auto eingabe = Eingabe(pfad);
+        eingabe->Oeffne();
+        try {
+            w.lies(*eingabe);
+            ADD_FAILURE() << "kein FehlerLesen";
+        } catch (FehlerLesen const& f) {
+            EXPECT_EQ(f.GibMeldungstext().AlsString(), "Lesen der Datei " + pfad + " fehlgeschlagen: " + grund);
+        }
+        EXPECT_TRUE(eingabe->IstBeendet());
     }
 }
 

@@ -17,7 +17,8 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "objects/Migrationsschritte.h"
+#include "objects/Migrationsprobe.h"
+#include "support/KatalogPruefer.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
@@ -32,6 +33,7 @@ using namespace Verdil;
 using Testhilfe::Mitschrift;
 using VerdilTest::Fange;
 using VerdilTest::Halter;
+using namespace VerdilTest::Migration;
 
 namespace {
 
@@ -132,29 +134,6 @@ public:
 
 class BestandFixture : public ::testing::Test {
 protected:
-    static Halter<Version> V(int haupt, int unter)
-    {
-        return Halter<Version>(Version::Erzeuge(haupt, unter, 0));
-    }
-    static Fachobjekt* Neu(Datenbestand* b, char const* art, char const* id)
-    {
-        Fachobjekt* o = b->FuegeHinzu(Objektart::Gib(Text(art), &b->GibVersion()));
-        o->SetzeObjektId(Text(id));
-        return o;
-    }
-    template <class T>
-    static void Setze(Fachobjekt* o, char const* name, T const& wert)
-    {
-        WertPtr w(AnyType::Erzeuge<T>(wert));
-        o->Setze(Text(name), w.get());
-    }
-    static void Verbinde(Fachobjekt* o, char const* name, std::vector<Fachobjekt*> const& partner, bool liste)
-    {
-        WertPtr w(AnyType::Erzeuge(liste));
-        for (Fachobjekt* p : partner)
-            w->FuegeHinzu<Fachobjekt*>(p);
-        o->Setze(Text(name), w.get());
-    }
     // Three migration test objects of the version: values of four kinds and
     // relations r (with the inverse s) among them.
     static void FuelleMigrationstest(Datenbestand* b)
@@ -270,7 +249,7 @@ TEST_F(Bestandskopie, SourceObjectWithoutIdentifierGetsOneAndSoDoesItsCopy)
     Fachobjekt* o = Neu(quelle.get(), "Migrationstest", "X");
     o->SetzeObjektId(Text(""));
     Halter<Datenbestand> kopie(quelle->Kopiere());
-    std::string const id = "Migrationstest." + std::to_string(o->GibIdentifizierer());
+    std::string const id = "Fachobjekt." + std::to_string(o->GibIdentifizierer());
     EXPECT_EQ(o->GibObjektId().AlsString(), id);
     EXPECT_NE(kopie->Suche(Text(id.c_str())), nullptr);
 }
@@ -453,71 +432,51 @@ TEST_F(Migration, CancelPartWayLeavesSourceIntactAndStopsTheWalk)
     EXPECT_EQ(Abbild(quelle.get()), vorher);
 }
 
-// A step that fails on the object "B" once it has reached 2.017: the exception
-// names that object's counterpart in the intermediate dataset of 2.017, which
-// is destroyed before the failure reaches the caller.
-Fachobjekt* ScheitertAuf2017(Migrationsauftrag const& auftrag)
+// A source record that holds a text under the integer "Ganz": the first write
+// of it into a counterpart is refused, and the refusal names that counterpart.
+void Verderbe(Fachobjekt* objekt)
 {
-    Fachobjekt* gegenstueck = Migrationsschritte::Identitaet(auftrag);
-    if (gegenstueck && auftrag.durchgang == 1 && auftrag.quelle->GibObjektId() == Text("C") &&
-        auftrag.quelle->GibVersion()->GibUnterversion() == 17)
-        throw FehlerEintragen(Text("Schritt scheitert"), at_ObjektAnlegen, mt_warnung,
-                              const_cast<Fachobjekt*>(auftrag.quelle));
-    return gegenstueck;
+    WertType& satz = FachobjektPruefer::GibSatz(objekt, Text("Ganz"));
+    satz.m_Wert.Setze<Text>(Text("kein Ganz"));
 }
-
-struct Schrittwechsel {
-    explicit Schrittwechsel(Migrationsschritt schritt)
-    {
-        Migrationsschritte::Registriere(Text("Migrationstest"), schritt);
-    }
-    ~Schrittwechsel()
-    {
-        Migrationsschritte::Registriere(Text("Migrationstest"), &Migrationsschritte::Identitaet);
-    }
-};
 
 TEST_F(Migration, FailureMidChainCarriesNoObjectOfTheDestroyedIntermediates)
 {
-    Schrittwechsel wechsel(&ScheitertAuf2017);
+    Verderbe(quelle->Suche(Text("C")));
+    vorher = Abbild(quelle.get());
     Mitschrift m;
     auto g = Fange<AbbruchFehler>([&] { Datenbestand::Migriere(quelle.get(), v20.get(), ziel.get()); });
     ASSERT_TRUE(g.gefangen);
-    EXPECT_EQ(g.code, 0xA0499005u);
-    EXPECT_EQ(g.schwere, mt_warnung);
-    EXPECT_EQ(g.text, "Ausnahme vom Typ FehlerEintragen mit Meldung: Schritt scheitert");
-    // The object lived in the dataset of 2.017, which is gone.
+    EXPECT_EQ(g.code, 0xA0493003u);
+    EXPECT_EQ(g.schwere, mt_fehler);
+    EXPECT_EQ(g.text.rfind("Ausnahme vom Typ TypUngueltig mit Meldung: ", 0), 0u) << g.text;
+    // The counterpart lived in the dataset of 2.017, which is gone.
     EXPECT_EQ(g.objekt, nullptr);
     EXPECT_TRUE(Gemeldet(m, "Abbruch der Migration aufgrund eines Fehlers.", mt_warnung));
-    EXPECT_TRUE(Gemeldet(m, "Schritt scheitert Code: \"0xa0499005\"", mt_warnung));
     EXPECT_TRUE(Gemeldet(m, "Die Migration wird beendet.", mt_warnung));
     EXPECT_TRUE(ziel->IstLeer());
     EXPECT_EQ(Abbild(quelle.get()), vorher);
 }
 
-// The same failure in the first step names an object of the caller's source,
+// The same failure on the last link names an object of the caller's target,
 // which outlives the walk and is carried.
-Fachobjekt* ScheitertSofort(Migrationsauftrag const& auftrag)
+TEST_F(Migration, FailureOnTheLastLinkCarriesTheTargetObject)
 {
-    throw FehlerEintragen(Text("sofort"), at_ObjektAnlegen, mt_fehler,
-                          const_cast<Fachobjekt*>(auftrag.quelle));
-}
-
-TEST_F(Migration, FailureOnASourceObjectCarriesThatObject)
-{
-    Schrittwechsel wechsel(&ScheitertSofort);
-    auto g = Fange<AbbruchFehler>([&] { Datenbestand::Migriere(quelle.get(), v20.get(), ziel.get()); });
+    Halter<Datenbestand> quelle19(Datenbestand::Erzeuge(v19.get()));
+    Verderbe(Neu(quelle19.get(), "Migrationstest", "X"));
+    auto g = Fange<AbbruchFehler>([&] { Datenbestand::Migriere(quelle19.get(), v20.get(), ziel.get()); });
     ASSERT_NE(g.objekt, nullptr);
-    EXPECT_EQ(static_cast<Fachobjekt*>(g.objekt)->GibDatenbestand(), quelle.get());
+    EXPECT_EQ(static_cast<Fachobjekt*>(g.objekt)->GibDatenbestand(), ziel.get());
 }
 
 TEST_F(Migration, ObjectMigrationFailingInAnIntermediateVersionCarriesNoDanglingObject)
 {
-    Fachobjekt const* o = quelle->Suche(Text("C"));
-    Schrittwechsel wechsel(&ScheitertAuf2017);
-    auto g = Fange<FehlerEintragen>([&] { o->Migriere(v20.get(), ziel.get()); });
-    EXPECT_EQ(g.text, "Schritt scheitert");
+    Fachobjekt* o = quelle->Suche(Text("C"));
+    Verderbe(o);
+    auto g = Fange<TypUngueltig>([&] { o->Migriere(v20.get(), ziel.get()); });
+    EXPECT_TRUE(g.gefangen);
     EXPECT_EQ(g.objekt, nullptr);
+    EXPECT_TRUE(ziel->IstLeer());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "support/Ausnahmeprobe.h"
 #include "support/DatenbestandPruefer.h"
+#include "support/Fehlerprotokollant.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 
@@ -120,6 +121,48 @@ TEST_F(DatenbestandWerteTest, RolledBackTransactionLeavesTheDatasetAsItWas)
 
     t->Verwirf(true);
     EXPECT_EQ(Abzug(bestand), vorher);
+    EXPECT_EQ(bestand->GibTransaktion(), nullptr);
+}
+
+// A single-valued property that came to hold several values gets them back
+// when a transaction that replaced them is undone.
+TEST_F(DatenbestandWerteTest, UndoingAWriteGivesASingleValuedPropertyItsSeveralValuesBack)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    s->FuegeHinzu(Text("Nummer"), Zahl(2).get());
+    std::vector<std::string> const vorher = Abzug(bestand);
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    t->Verwirf(true);
+    EXPECT_EQ(Abzug(bestand), vorher);
+    EXPECT_EQ(s->Gib(Text("Nummer"))->GibText().AlsString(), "IntMenge[1,2]");
+}
+
+// Destroyed, a transaction undoes its log; a processor fault on the way (here
+// in the logger that hears of the restored value) is reported, not swallowed,
+// and the destructor still returns.
+TEST_F(DatenbestandWerteTest, AProcessorFaultWhileADestroyedTransactionUndoesIsReported)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    s->FuegeHinzu(Text("Nummer"), Zahl(2).get());
+    ASSERT_TRUE(s->Gib(Text("Nummer"))->IstMehrwertig());
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+    // The log keeps the two values and nothing of the one written, which they
+    // hold already.
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    ASSERT_FALSE(s->Gib(Text("Nummer"))->IstMehrwertig());
+
+    // Writing the two values back reports that the single-valued property
+    // holds several.
+    VerdilTest::Fehlerprotokollant protokoll("wird multipel");
+    t->Vernichte();
+    EXPECT_TRUE(protokoll.HatGeworfen());
+    EXPECT_TRUE(protokoll.EnthaeltTeil(
+        "Abbruch des Zurücksetzens einer Transaktion aufgrund eines schweren Fehlers."));
     EXPECT_EQ(bestand->GibTransaktion(), nullptr);
 }
 

@@ -3,8 +3,11 @@
 // the local file beside a dataset's data file, and the range reports of numbers.
 
 #include "AnyType.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Halter.h"
@@ -57,6 +60,20 @@ TEST_F(FachobjektAbleitungTest, InternIdAndVerdilnummer_FollowTheObject)
     EXPECT_EQ(test->Gib(Text("Verdilnummer"))->Gib<unsigned long long>(), test->GibIdentifizierer());
     // A derived value marks nothing as changed.
     EXPECT_FALSE(test->IstGeaendert());
+}
+
+TEST_F(FachobjektAbleitungTest, BoundingBox_OfAUmlObjectIsTheRectangleOfItsGeometry)
+{
+    Fachobjekt* test = Neu("UML_Geometrietest");
+    GeoPunkt* punkt = GeoPunkt::Erzeuge(5.0, 6.0, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert);
+    test->Setze(Text("Punkt"), WertPtr(AnyType::Erzeuge<Geometrie*>(punkt)).get());
+    AnyType const* wert = test->Gib(Text("BoundingBox"));
+    ASSERT_EQ(wert->GibTyp(), typ_geometrie);
+    GeoRechteck const* rechteck = dynamic_cast<GeoRechteck const*>(wert->Gib<Geometrie*>());
+    ASSERT_NE(rechteck, nullptr);
+    EXPECT_EQ(rechteck->GibLinksUnten().X(), 5.0);
+    EXPECT_EQ(rechteck->GibRechtsOben().Y(), 6.0);
+    EXPECT_EQ(rechteck->GibKoordRefSys(false), krs_ETRS89_UTM32);
 }
 
 TEST_F(FachobjektAbleitungTest, FileName_OfAFreeObjectIsTheUrlItself)

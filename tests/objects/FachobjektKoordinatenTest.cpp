@@ -258,6 +258,36 @@ TEST_F(FachobjektKoordinatenTest, APositionObjectThatIsPinnedOrSharedSurvives)
     EXPECT_EQ(anderer->Gib(Text("hat_Lage"))->GibTyp(), typ_koordinate);
 }
 
+// A host writes a position as one coordinate through the ordinary setters;
+// it becomes the point's compact position, as the readers store it.
+TEST_F(FachobjektKoordinatenTest, ACoordinateSetOrAddedIntoThePositionIsTheCompactPosition)
+{
+    Datenbestand* b = Bestand(1, 14);
+    Koordinate const k = Koordinate::Gib(1.0, 2.0, 3.0f, krs_DHDN_3GK3, krs_undefiniert);
+    WertPtr wert(AnyType::Erzeuge<Koordinate>(k));
+    for (bool hinzu : {false, true}) {
+        SCOPED_TRACE(hinzu ? "FuegeHinzu" : "Setze");
+        Fachobjekt* punkt = Neu(b, "Punkt");
+        Fachobjekt* lage = Neu(b, "direct_position");
+        punkt->Setze(Text("hat_Lage"), Bezug(lage).get());
+        if (hinzu)
+            punkt->FuegeHinzu(Text("hat_Lage"), wert.get());
+        else
+            punkt->Setze(Text("hat_Lage"), wert.get());
+        AnyType const* gelesen = punkt->Gib(Text("hat_Lage"));
+        ASSERT_EQ(gelesen->GibTyp(), typ_koordinate);
+        EXPECT_FALSE(gelesen->IstMehrwertig());
+        EXPECT_TRUE(gelesen->Gib<Koordinate>() == k);
+        // The separate position object it replaces goes, as with SetzeKoordinate.
+        EXPECT_FALSE(VerdilObjekt::IstLebend(lage));
+    }
+    // Two coordinates are no position: refused as a value of the wrong type.
+    WertPtr zwei(AnyType::Erzeuge<Koordinate>(k, true));
+    zwei->FuegeHinzu<Koordinate>(Koordinate::Gib(5.0, 6.0, 7.0f, krs_DHDN_3GK3, krs_undefiniert));
+    Fachobjekt* punkt = Neu(b, "Punkt");
+    EXPECT_THROW(punkt->Setze(Text("hat_Lage"), zwei.get()), TypUngueltig);
+}
+
 TEST_F(FachobjektKoordinatenTest, StoringIntoANonPointIsRefused)
 {
     Datenbestand* b = Bestand(1, 14);

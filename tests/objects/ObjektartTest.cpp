@@ -173,6 +173,8 @@ TEST_F(ObjektartTest, Texte_ClassNameDescriptionAndDocumentation)
 {
     EXPECT_EQ(art->GibKlassenname().AlsString(), "Objektart");
     EXPECT_EQ(art->GibDokumentation().AlsString(), "");
+    EXPECT_EQ(art->GibDokumentation(Text("Bezeichnung")).AlsString(), "");
+    EXPECT_EQ(art->GibDokumentation(3).AlsString(), "");
     EXPECT_EQ(art->GibName().AlsString(), "Bruecke");
     EXPECT_EQ(VerdilTest::Erste(KatalogPruefer::Beschreibe(art)), "Objektart  Bruecke");
 }

@@ -3,7 +3,9 @@
 // hand, stations are scaled and reported, and identifier texts are composed.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "BoundingBox.h"
+#include "GeoRechteck.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
@@ -19,6 +21,7 @@
 #include "profile/Geometrieregeln.h"
 #include "profile/Kennungsregeln.h"
 #include "schema/Regelsatz.h"
+#include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,6 +325,36 @@ TEST_F(Regelobjekte, StraightElementJoinsItsTwoPoints)
     ASSERT_NE(linie, nullptr);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
     EXPECT_NEAR(linie->GibLaenge(), 50.0, 1e-3);
+}
+
+// A rule that reads a property its object's type lacks in its version (a
+// catalogue or version that does not fit the rule) lets EigenschaftFehlt
+// through to whoever asked, instead of placeholders or no geometry.
+TEST_F(Regelobjekte, APropertyTheTypeLacksRaisesEigenschaftFehlt)
+{
+    Version const* v = Gib(1, 9);
+    Fachobjekt* punkt = Neu("Punkt", v);
+    Datum const heute;
+    struct Fall {
+        char const* regel;
+        char const* eigenschaft;
+        std::function<void()> aufruf;
+    } const faelle[] = {
+        {"Strasse (line)", "hat_Abschnitt_oder_Ast",
+         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strasse"))->linie(punkt, &heute)); }},
+        {"Strassenpunkt (point)", "auf_Abschnitt_oder_Ast",
+         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strassenpunkt"))->punkt(punkt, &heute)); }},
+        {"Netzknoten (identifier)", "Numerierungsbezirk", [&] { ErzeugeKennung("Netzknoten", punkt, Datum()); }},
+        {"Flurstueck_Symbol (identifier)", "Kennung",
+         [&] { ErzeugeKennung("Flurstueck_Symbol", punkt, Datum()); }},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        VerdilTest::ErwarteAusnahme<EigenschaftFehlt>(
+            f.aufruf, 0xA0492003u, mt_warnung,
+            std::string("Die Eigenschaft ") + f.eigenschaft +
+                " wurde nicht gefunden für Objektart Punkt in Version VIAKAT-1.009");
+    }
 }
 
 // ------------------------------------------------------------ identifier texts
@@ -924,6 +958,31 @@ TEST_F(Netzableitung, RoadLineJoinsItsSectionsInCourseAndTurnsTheReversedOne)
     EXPECT_TRUE(ecken == vorwaerts || ecken == std::vector<std::string>(vorwaerts.rbegin(), vorwaerts.rend()))
         << wkt;
     EXPECT_NEAR(linie->GibLaenge(), 250.0, 1e-3);
+}
+
+// The implicit "BoundingBox" of an object is the rectangle of its extent, kept
+// once made; an object without any extent lies at (-99999999, -99999999).
+TEST_F(Netzableitung, TheBoundingBoxPropertyIsTheRectangleOfTheExtent)
+{
+    StrasseAusABC();
+    AnyType const* wert = m_pA->Gib(Text("BoundingBox"));
+    ASSERT_EQ(wert->GibTyp(), typ_geometrie);
+    GeoRechteck const* rechteck = dynamic_cast<GeoRechteck const*>(wert->Gib<Geometrie*>());
+    ASSERT_NE(rechteck, nullptr);
+    EXPECT_NEAR(rechteck->GibLinksUnten().X(), 0.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibLinksUnten().Y(), 0.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibRechtsOben().X(), 200.0, 1e-9);
+    EXPECT_NEAR(rechteck->GibRechtsOben().Y(), 50.0, 1e-9);
+    EXPECT_EQ(rechteck->GibKoordRefSys(false), krs_ETRS89_UTM32);
+    EXPECT_EQ(m_pA->Gib(Text("BoundingBox"))->Gib<Geometrie*>(), rechteck);
+
+    Fachobjekt* ohne = Neu("Abschnitt", v);
+    AnyType const* leer = ohne->Gib(Text("BoundingBox"));
+    ASSERT_EQ(leer->GibTyp(), typ_geometrie);
+    GeoRechteck const* nirgends = dynamic_cast<GeoRechteck const*>(leer->Gib<Geometrie*>());
+    ASSERT_NE(nirgends, nullptr);
+    EXPECT_EQ(nirgends->GibLinksUnten().X(), -99999999.0);
+    EXPECT_EQ(nirgends->GibRechtsOben().Y(), -99999999.0);
 }
 
 TEST_F(Netzableitung, ExtentsGrowThroughRelatedObjects)

@@ -19,26 +19,6 @@ using namespace Verdil::Testhilfe;
 
 namespace {
 
-// Restrictions of the members of the data type Konzept, per property.
-constexpr char kDatentypprofil[] = R"(<profil name="Datentypprofil" modellversion="2.019">
-    <paket name="Testschema">
-      <objektarten auswahl="einige">
-        <objektart name="Datentyptest">
-          <eigenschaft name="Baustein">
-            <eigenschaft name="erstes" min="1"><bereichText minlang="2" maxlang="4"/></eigenschaft>
-            <eigenschaft name="zweites">
-              <bereichZahl><minimum>0</minimum><maximum exklusiv="1">10</maximum></bereichZahl>
-            </eigenschaft>
-          </eigenschaft>
-          <eigenschaft name="Bausteine">
-            <eigenschaft name="zweites"><bereichZahl><minimum>5</minimum></bereichZahl></eigenschaft>
-          </eigenschaft>
-        </objektart>
-        <objektart name="Konzept"/>
-      </objektarten>
-    </paket>
-  </profil>)";
-
 // The objects are those of a dataset of 2.019, made and filled through the
 // domain objects' own operations.
 class ProfilBestand : public GuterProfilTest {
@@ -89,7 +69,7 @@ protected:
     // The second profile of these tests, from its own file.
     Profil* Datentypprofil()
     {
-        Schreibe("datentyp.xml", Profildokument(kDatentypprofil));
+        Schreibe("datentyp.xml", LiesDatei(std::string(kProfildaten) + "/datentyp.xml"));
         Profil* p = Profil::Erzeuge(Text("Datentypprofil"), version);
         EXPECT_TRUE(p->IstGueltig());
         meldungen->m_vZeilen.clear();

@@ -279,6 +279,8 @@ TEST_F(ProfilLaden, Validation_OnlyLocalSchemasOfKnownNamespacesAreTrusted)
     };
     std::string const ns13 = "http://schema.example.org/profile/1.3";
     std::string const ns12 = "http://schema.example.org/profile/1.2";
+    std::string const ns11 = "http://schema.example.org/profile/1.1";
+    std::string const ns10 = "http://schema.example.org/profile/1.0";
     struct Fall {
         char const* name;
         std::string dokument;
@@ -288,7 +290,13 @@ TEST_F(ProfilLaden, Validation_OnlyLocalSchemasOfKnownNamespacesAreTrusted)
         {"wrong schema location", mitOrt(ns13, "/gibt/es/nicht.xsd", gueltig), true},
         {"remote lax schema", mitOrt(ns13, "http://lax.example.net/lax.xsd", ungueltig), false},
         {"local lax schema", mitOrt(ns13, lax, ungueltig), false},
-        {"format without local schema", mitOrt(ns12, lax, gueltig), false},
+        // Every format has its local schema, which is used whatever the
+        // document names.
+        {"format 1.2", mitOrt(ns12, lax, gueltig), true},
+        {"format 1.2, invalid", mitOrt(ns12, lax, ungueltig), false},
+        {"format 1.1", mitOrt(ns11, lax, gueltig), true},
+        {"format 1.1, invalid", mitOrt(ns11, lax, ungueltig), false},
+        {"format 1.0", mitOrt(ns10, lax, gueltig), true},
         {"unknown namespace", mitOrt("http://lax.example.net/profile/9.9", lax, gueltig), false},
         {"no namespace", "<?xml version=\"1.0\"?><profile>" + gueltig + "</profile>", false},
     };

@@ -99,6 +99,10 @@ std::vector<Dokument> Dokumente()
         // versions go to datasets of their own (see the multi-dataset reader).
         {Dokumentpfad("multi.xml"), "2.019", {{"Strassenbezeichnung", 1}}, {"VIAKAT 2.019"}},
         {Dokumentpfad("wfs-2019.xml"), "2.019", {{"Wertetest", 1}, {"Wertetest_Ziel", 1}}, {"VIAKAT 2.019"}},
+        {Dokumentpfad("netz-2019-ungueltig.xml"),
+         "2.019",
+         {{"Strasse", 1}, {"Verwaltungsbezirk", 1}, {"Baudienststelle", 1}, {"Wertetest", 2}},
+         {"VIAKAT 2.019"}},
         {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml",
          "2.019",
          {{"Strasse", 1},
@@ -216,6 +220,30 @@ TEST_F(BeispieldokumenteTest, TheHeaderOfTheCodeMeaningDocumentIsRead)
     ASSERT_NE(fbl, nullptr);
     EXPECT_NE(fbl->GibText().AlsString().find("1.6"), std::string::npos);
     EXPECT_EQ(m_Bestand->GibVersion().GibText(false).AlsString(), "1.008");
+}
+
+// The example document the README's host loads is a valid dataset; its former
+// form, kept among the fixtures, lacks its district's mandatory
+// Baulast_Strassenklasse, which the validation finds.
+TEST_F(BeispieldokumenteTest, TheExampleDocumentIsValidAndItsFormerFormIsNot)
+{
+    struct Fall {
+        std::string pfad;
+        bool gueltig;
+    } const faelle[] = {
+        {std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", true},
+        {Dokumentpfad("netz-2019-ungueltig.xml"), false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        LeserAuf(f.pfad, 0);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        hoerer->meldungen.clear();
+        EXPECT_EQ(bestand->IstGueltig(true, false), f.gueltig);
+        EXPECT_EQ(Meldungen("Klasse Verwaltungsbezirk, Eigenschaft [Baulast_Strassenklasse] ist leer."),
+                  f.gueltig ? 0 : 1);
+    }
 }
 
 TEST_F(BeispieldokumenteTest, TheGzipFormLoadsTheSameDataset)

@@ -566,6 +566,41 @@ TEST_F(GmlGeometrieTest, SrsEintragen_EntersCodesIntoEveryPointOfALine)
     }
 }
 
+// In compact mode the positions are coordinate values: those of the points'
+// "hat_Lage" and those a point object holds itself take the codes; a code a
+// position does not take leaves it as it was.
+TEST_F(GmlGeometrieTest, SrsEintragen_CompactPositionsTakeTheCodes)
+{
+    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    Lies("<gml:Point><gml:pos>5 6</gml:pos></gml:Point>");
+    Fachobjekt* objekt = E("dargestellt_von_Punkt");
+    Fachobjekt* punkt = Einer(objekt, "dargestellt_von_Punkt");
+    ASSERT_NE(punkt, nullptr);
+    ASSERT_EQ(punkt->Gib(Text("hat_Lage"))->GibTyp(), typ_koordinate);
+    P::SrsEintragen(*m_Adapter, objekt, Text("ETRS89"), Text("UTM32"));
+    Koordinate const lage = punkt->Gib(Text("hat_Lage"))->Gib<Koordinate>();
+    EXPECT_EQ(lage.GibKoordRefSys(), krs_ETRS89_UTM32);
+    EXPECT_EQ(lage.X(), 5);
+
+    // A point object whose representation holds its positions itself.
+    Fachobjekt* selbst = Neu("allgemeines_Punktobjekt");
+    selbst->Setze(Text("dargestellt_von_Punkt"), Halter<AnyType>(AnyType::Erzeuge<Fachobjekt*>(Neu("Punkt"))).get());
+    Menge<Koordinate> zwei;
+    zwei.insert(Koordinate::Gib(1, 2, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert));
+    zwei.insert(Koordinate::Gib(3, 4, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert));
+    const_cast<AnyType*>(selbst->Gib(Text("dargestellt_von_Punkt")))->Setze<Menge<Koordinate>>(zwei);
+    P::SrsEintragen(*m_Adapter, selbst, Text("DHDN"), Text("3GK3"));
+    AnyType const* eigene = selbst->Gib(Text("dargestellt_von_Punkt"));
+    ASSERT_EQ(eigene->GibTyp(), typ_koordinate);
+    ASSERT_EQ(eigene->GibAnzahl(), 2u);
+    for (Koordinate const& k : eigene->Gib<Menge<Koordinate>>())
+        EXPECT_EQ(k.GibKoordRefSys(), krs_DHDN_3GK3);
+
+    // A code no position takes changes nothing and raises nothing.
+    EXPECT_NO_THROW(P::SrsEintragen(*m_Adapter, objekt, Text("Mars"), Text("3GK9")));
+    EXPECT_EQ(punkt->Gib(Text("hat_Lage"))->Gib<Koordinate>().GibKoordRefSys(), krs_ETRS89_UTM32);
+}
+
 TEST_F(GmlGeometrieTest, ValueMode_PointBecomesThePropertysGeometry)
 {
     // A UML-modelled version whose geometry mode is undecided reads points as

@@ -71,18 +71,12 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
         for (Objektart const* art : arten)
             SchemaPruefer::LadeBedingungen(art);
     }
-    // The sample gives property a of Bedingungstest an exclusive and then an
-    // inclusive alternative; the second row changes the kind, which the reader
-    // reports. Nothing else is reported.
-    std::vector<std::string> const erwartet = {
-        "warnung: Bedingungstyp verschieden angegeben: a exklusiv oder:oder, Objektart: Bedingungstest, "
-        "Version: VIAKAT-1.015",
-        "warnung: Bedingungstyp verschieden angegeben: a exklusiv oder:oder, Objektart: Bedingungstest, "
-        "Version: VIAKAT-2.019"};
-    EXPECT_EQ(mitschrift->m_vZeilen, erwartet);
+    // Every type of the sample configures without a report, its conditions
+    // included.
+    EXPECT_EQ(mitschrift->m_vZeilen, std::vector<std::string>{});
     // The sample's size: every row of Objektart and Eigenschaft was read.
-    EXPECT_EQ(typen, 3491u);
-    EXPECT_EQ(eigenschaften, 5037u);
+    EXPECT_EQ(typen, 3529u);
+    EXPECT_EQ(eigenschaften, 5126u);
 }
 
 TEST(BeispielkatalogTest, TheSchemaDatabaseIsOpenedReadOnly)

@@ -171,12 +171,31 @@ TEST_F(SchemaDBTabellenwerteTest, TheSamplesConditionsLinkTheirProperties)
     Eigenschaft const* wert =
         SchemaPruefer::Eigene(Objektart::Gib(Text("Sortierziel"), lauf.v.get()), "Wert");
     EXPECT_EQ(lauf.D(lauf.wertetest, "Sortiert").sortierung, wert);
+    // Each alternative on a pair of its own: both stay, and nothing is reported.
+    SchemaPruefer::Eigenschaftsdaten const a = lauf.D(lauf.test, "a");
+    EXPECT_EQ(a.bedingungsTyp, bed_xoder);
+    EXPECT_EQ(a.bedingungsname, "AB");
+    EXPECT_EQ(lauf.Namen(a.verbundene), (std::vector<std::string>{"b"}));
+    SchemaPruefer::Eigenschaftsdaten const c = lauf.D(lauf.test, "c");
+    EXPECT_EQ(c.bedingungsTyp, bed_oder);
+    EXPECT_EQ(c.bedingungsname, "CD");
+    EXPECT_EQ(lauf.Namen(c.verbundene), (std::vector<std::string>{"d"}));
+    // Only the first property of a row changes.
+    EXPECT_EQ(lauf.D(lauf.test, "b").bedingungsTyp, bed_ohne);
+    EXPECT_EQ(lauf.D(lauf.test, "d").bedingungsTyp, bed_ohne);
+    EXPECT_TRUE(mitschrift->m_vZeilen.empty());
+}
+
+TEST_F(SchemaDBTabellenwerteTest, ASecondConditionOnAPropertyReplacesTheFirstAndIsReported)
+{
+    Bedingungslauf lauf(Bedingungen({{"Bedingungstest", "xor", "AB", "a", "b"},
+                                     {"Bedingungstest", "or", "AC", "a", "c"}}));
+    Mitschrift mitschrift;
+    SchemaPruefer::LadeBedingungen(lauf.test);
     SchemaPruefer::Eigenschaftsdaten const a = lauf.D(lauf.test, "a");
     EXPECT_EQ(a.bedingungsTyp, bed_oder);
     EXPECT_EQ(a.bedingungsname, "AC");
     EXPECT_EQ(lauf.Namen(a.verbundene), (std::vector<std::string>{"b", "c"}));
-    // Only the first property of a row changes.
-    EXPECT_EQ(lauf.D(lauf.test, "b").bedingungsTyp, bed_ohne);
     EXPECT_EQ(mitschrift->m_vZeilen,
               std::vector<std::string>{"warnung: Bedingungstyp verschieden angegeben: a "
                                        "exklusiv oder:oder" +

@@ -469,6 +469,8 @@ TEST(Aufzaehlungstexte, SettingsAreNamedWithoutGaps)
                              {58, "XMLSchemaNetzzugriff"},
                              {59, "ProfilNamensraum"},
                              {60, "KanalAlleAdressen"},
+                             {61, "MaxEntpackfaktor"},
+                             {62, "MaxAntwort"},
                          });
 }
 

@@ -7,7 +7,7 @@
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Version.h"
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@
 #include <string>
 
 using namespace Verdil;
-using StdCProbe::Kern;
-using StdCProbe::kCteDokument;
-using StdCProbe::kXmlDokument;
+using StdCHauptwegProbe::Kern;
+using StdCHauptwegProbe::kCteDokument;
+using StdCHauptwegProbe::kXmlDokument;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string Datei(std::string const& pfad)
     return inhalt.str();
 }
 
-class StdCHauptweg : public StdCProbe::OhneValidierung {
+class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:
     // The objects per type of a dataset, by the C functions.
     std::map<std::string, uint32_t> Zaehle(void* bestand)

@@ -3,7 +3,7 @@
 // buffers and their inputs and outputs, and HTTP inputs against a server on the
 // loopback address.
 
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "Umgebung.h"
 #include "support/HttpTestserver.h"
 #include "support/Ordner.h"
@@ -24,7 +24,7 @@ constexpr uint32_t kOeffnen = 0xA0490007u;
 constexpr uint32_t kLesen = 0xA0490009u;
 constexpr uint32_t kNichtSchreiben = 0xA0492007u;
 
-class StdCKanaele : public StdCProbe::CAufrufe {
+class StdCKanaele : public StdCHauptwegProbe::CAufrufe {
 protected:
     void* NeueEingabe(std::string const& pfad)
     {
@@ -95,12 +95,12 @@ TEST_F(StdCKanaele, AFileInputReadsSignedBytesAndAMissingFileAsEnded)
     ASSERT_EQ(C(DateiEingabe_Schliesse(eingabe, &m_pExc)), 0u);
 
     // A gzip file reads as what it holds.
-    void* gepackt = NeueEingabe(StdCProbe::kXmlDokument + ".gz");
+    void* gepackt = NeueEingabe(StdCHauptwegProbe::kXmlDokument + ".gz");
     ASSERT_EQ(C(DateiEingabe_ZumAnfang(gepackt, &m_pExc)), 0u);
     std::string inhalt;
     for (int32_t c : LiesAlles(gepackt))
         inhalt.push_back(static_cast<char>(c));
-    EXPECT_EQ(inhalt, Datei(StdCProbe::kXmlDokument));
+    EXPECT_EQ(inhalt, Datei(StdCHauptwegProbe::kXmlDokument));
 }
 
 TEST_F(StdCKanaele, AFileOutputWritesLinesInItsEncodingAndHoldsTheFileAlone)

@@ -4,7 +4,7 @@
 // addresses and ids of channel objects, and the refused second role.
 
 #include "Kommunikationskanal.h"
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "Verarbeiter.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ public:
     }
 };
 
-class StdCKommunikation : public StdCProbe::CAufrufe {
+class StdCKommunikation : public StdCHauptwegProbe::CAufrufe {
 protected:
     // One process plays both roles here: each role is taken with the other's
     // flag off (settings 56 Backend and 57 Frontend).

@@ -1,155 +1,158 @@
 #pragma once
-// What the tests of the main road's C functions share: a fixture that calls
-// through the C interface as a host does (codes, exception handles, text buffers,
-// handles freed with VerdilObjekt_Vernichte) and the sample files.
+// What the tests of the C interface's catalogue, profile, domain-object and
+// geometry functions share: the exception variable of a call, the verdict on a
+// call, texts in and out, handles freed at the end of their scope, and the
+// elements of a collection block.
 
-#include "VerdilObjekt.h"
 #include "VerdilStdC.h"
-#include "support/Katalogpfade.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace StdCProbe {
 
-// The sample document and its CTE form, of the sample catalogue's version 2.019.
-inline std::string const kXmlDokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
-inline std::string const kCteDokument = std::string(Verdil::Testhilfe::kCTEDaten) + "/netz-2019.cte";
-
-// The kernel object behind a handle of the C interface, as the tests look into it.
-template <class T>
-T* Kern(void* handle)
-{
-    return dynamic_cast<T*>(static_cast<Verdil::VerdilObjekt*>(handle));
-}
-
-class CAufrufe : public ::testing::Test {
-protected:
-    ~CAufrufe() override
+// The pExc variable of calls; an exception left in it is freed with it.
+class Exc {
+public:
+    Exc() = default;
+    Exc(Exc const&) = delete;
+    Exc& operator=(Exc const&) = delete;
+    ~Exc() { Frei(); }
+    operator void**() { return &m_p; }
+    void* get() const { return m_p; }
+    void Frei()
     {
-        for (auto it = m_vHandles.rbegin(); it != m_vHandles.rend(); ++it)
-            VerdilObjekt_Vernichte(*it, nullptr);
-        for (CText* t : m_vTexte)
-            VerdilCBefreieText(&t);
+        if (m_p != nullptr)
+            VerdilObjekt_Vernichte(m_p, nullptr);
+        m_p = nullptr;
     }
-
-    // The code of a call as uint32_t (0 for success). The exception a failure
-    // handed out is read into m_strMeldung and m_strKlasse, then freed.
-    uint32_t C(int32_t code)
-    {
-        m_strMeldung.clear();
-        m_strKlasse.clear();
-        if (m_pExc != nullptr) {
-            m_strMeldung = Lies(Ausnahme_GibMeldungstext, m_pExc);
-            m_strKlasse = Lies(VerdilObjekt_GibKlassenname, m_pExc);
-            VerdilObjekt_Vernichte(m_pExc, nullptr);
-            m_pExc = nullptr;
-        }
-        return static_cast<uint32_t>(code);
-    }
-
-    // A text argument, freed with the fixture.
-    CText* T(std::string const& text)
-    {
-        CText* t = VerdilCErzeugeText(static_cast<uint32_t>(text.size()));
-        // The characters run on past the four the struct declares.
-        char* zeichen = t->zeichen;
-        std::memcpy(zeichen, text.data(), text.size());
-        zeichen[text.size()] = '\0';
-        t->nLaenge = static_cast<uint32_t>(text.size());
-        m_vTexte.push_back(t);
-        return t;
-    }
-
-    // A handle freed with the fixture, after those kept later.
-    void* Behalte(void* handle)
-    {
-        if (handle != nullptr)
-            m_vHandles.push_back(handle);
-        return handle;
-    }
-
-    // The text a text function gives for the handle ("" after a failure).
-    static std::string Lies(int32_t (*f)(void*, CText**, void**), void* handle)
-    {
-        CText* t = nullptr;
-        void* exc = nullptr;
-        std::string s;
-        if (f(handle, &t, &exc) == 0 && t != nullptr)
-            s.assign(t->zeichen, t->nLaenge);
-        VerdilObjekt_Vernichte(exc, nullptr);
-        VerdilCBefreieText(&t);
-        return s;
-    }
-
-    // The texts of a collection of texts, which is freed.
-    static std::vector<std::string> Texte(Collection* c)
-    {
-        std::vector<std::string> texte;
-        if (c == nullptr)
-            return texte;
-        auto* const elemente = static_cast<CText**>(VerdilC_Elemente(c));
-        for (int32_t i = 0; i < c->nAnzahl; ++i)
-            texte.emplace_back(elemente[i]->zeichen, elemente[i]->nLaenge);
-        VernichteCollection(c);
-        return texte;
-    }
-
-    // A reader of XML/GML or of CTE over a file input, and the input, both kept.
-    void* Leser(std::string const& pfad, bool cte)
-    {
-        void* eingabe = nullptr;
-        void* leser = nullptr;
-        EXPECT_EQ(C(DateiEingabe_Erzeuge(&eingabe, &m_pExc, T(pfad))), 0u) << m_strMeldung;
-        Behalte(eingabe);
-        EXPECT_EQ(C(cte ? CTEEingabeKonverter_Erzeuge(&leser, &m_pExc, eingabe)
-                        : XMLEingabeKonverter_Erzeuge(&leser, &m_pExc, eingabe)),
-                  0u)
-            << m_strMeldung;
-        return Behalte(leser);
-    }
-    void* XmlLeser(std::string const& pfad) { return Leser(pfad, false); }
-    void* CteLeser(std::string const& pfad) { return Leser(pfad, true); }
-
-    // The dataset a reader loads, kept (null after a failure).
-    void* Lade(void* leser)
-    {
-        void* bestand = nullptr;
-        EXPECT_EQ(C(EingabeKonverter_Lade_0(leser, &bestand, &m_pExc)), 0u) << m_strMeldung;
-        return Behalte(bestand);
-    }
-
-    uint32_t Anzahl(void* bestand)
-    {
-        uint32_t n = 0;
-        EXPECT_EQ(C(Datenbestand_GibAnzahl(bestand, &n, &m_pExc)), 0u) << m_strMeldung;
-        return n;
-    }
-
-    void* m_pExc = nullptr;
-    std::string m_strMeldung;
-    std::string m_strKlasse;
 
 private:
-    std::vector<void*> m_vHandles;
-    std::vector<CText*> m_vTexte;
+    void* m_p = nullptr;
 };
 
-// The sample catalogue ships no XML schemas of its versions: the readers of these
-// tests load without schema validation.
-class OhneValidierung : public CAufrufe {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(C(Umgebung_GibXMLSchemavalidierung(&m_nVorher, &m_pExc)), 0u);
-        ASSERT_EQ(C(Umgebung_SetzeXMLSchemavalidierung(&m_pExc, 0)), 0u);
+// The text of a text result; the buffer is freed.
+inline std::string Zeichen(CText*& t)
+{
+    std::string s = t != nullptr ? std::string(t->zeichen, t->nLaenge) : std::string();
+    VerdilCBefreieText(&t);
+    return s;
+}
+
+inline std::string Meldung(void* ausnahme)
+{
+    CText* t = nullptr;
+    void* inneres = nullptr;
+    Ausnahme_GibMeldungstext(ausnahme, &t, &inneres);
+    return Zeichen(t);
+}
+
+// The call succeeded; else its code and message tell why.
+inline ::testing::AssertionResult Gelingt(int32_t rc, Exc& exc)
+{
+    if (rc == 0 && exc.get() == nullptr)
+        return ::testing::AssertionSuccess();
+    auto fehler = ::testing::AssertionFailure() << "code 0x" << std::hex << static_cast<uint32_t>(rc) << ": "
+                                                << (exc.get() ? Meldung(exc.get()) : std::string("no exception"));
+    exc.Frei();
+    return fehler;
+}
+
+// What a failed call reported; the exception is freed.
+struct Fehler {
+    uint32_t code = 0;
+    std::string meldung;
+};
+inline Fehler Scheitert(int32_t rc, Exc& exc)
+{
+    Fehler f{static_cast<uint32_t>(rc), exc.get() ? Meldung(exc.get()) : std::string()};
+    int32_t code = 0;
+    void* inneres = nullptr;
+    if (exc.get() != nullptr) {
+        EXPECT_EQ(Ausnahme_GibCode(exc.get(), &code, &inneres), 0);
+        EXPECT_EQ(static_cast<uint32_t>(code), f.code) << "the exception carries the code returned";
+    } else {
+        ADD_FAILURE() << "a failure hands out its exception";
     }
-    void TearDown() override { C(Umgebung_SetzeXMLSchemavalidierung(&m_pExc, m_nVorher)); }
+    exc.Frei();
+    return f;
+}
 
-    uint8_t m_nVorher = 1;
+// A text argument in a buffer of the interface, freed at the end of its scope.
+class TextArg {
+public:
+    explicit TextArg(std::string const& s) : m_p(VerdilCErzeugeText(static_cast<uint32_t>(s.size())))
+    {
+        std::memcpy(m_p->zeichen, s.c_str(), s.size() + 1);
+        m_p->nLaenge = static_cast<uint32_t>(s.size());
+    }
+    TextArg(TextArg const&) = delete;
+    TextArg& operator=(TextArg const&) = delete;
+    ~TextArg() { VerdilCBefreieText(&m_p); }
+    operator CText*() const { return m_p; }
+
+private:
+    CText* m_p;
 };
+
+// A handle the caller owns, freed at the end of its scope.
+class Griff {
+public:
+    Griff() = default;
+    explicit Griff(void* h) : m_p(h) {}
+    Griff(Griff&& anderer) noexcept : m_p(anderer.m_p) { anderer.m_p = nullptr; }
+    Griff(Griff const&) = delete;
+    Griff& operator=(Griff const&) = delete;
+    ~Griff()
+    {
+        if (m_p != nullptr) {
+            EXPECT_EQ(VerdilObjekt_Vernichte(m_p, nullptr), 0);
+        }
+    }
+    void** operator&() { return &m_p; }
+    operator void*() const { return m_p; }
+    void* get() const { return m_p; }
+
+private:
+    void* m_p = nullptr;
+};
+
+// The catalogue's object type of that name in the version, and a property of a
+// type; both lent by the catalogue.
+inline void* Art(void* version, char const* name)
+{
+    Exc exc;
+    TextArg text(name);
+    void* art = nullptr;
+    EXPECT_TRUE(Gelingt(Objektart_Gib(&art, exc, text, version), exc));
+    return art;
+}
+inline void* Eigenschaft(void* version, char const* art, char const* name)
+{
+    Exc exc;
+    TextArg text(name);
+    void* e = nullptr;
+    EXPECT_TRUE(Gelingt(Eigenschaft_Gib_0(&e, exc, text, Art(version, art)), exc));
+    EXPECT_NE(e, nullptr) << art << "." << name;
+    return e;
+}
+
+// The elements of a block as T (its element width), and the block freed.
+template <class T>
+std::vector<T> Elemente(Collection*& block)
+{
+    std::vector<T> werte;
+    if (block == nullptr)
+        return werte;
+    T const* e = static_cast<T const*>(VerdilC_Elemente(block));
+    werte.assign(e, e + block->nAnzahl);
+    VernichteCollection(block);
+    block = nullptr;
+    return werte;
+}
 
 } // namespace StdCProbe

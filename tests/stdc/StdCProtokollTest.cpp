@@ -5,7 +5,7 @@
 
 #include "Abbruchsignal.h"
 #include "Fortschrittswaechter.h"
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "Umgebung.h"
 #include "support/Ordner.h"
 
@@ -31,7 +31,7 @@ std::vector<std::string> Zeilen(std::string const& pfad)
     return zeilen;
 }
 
-class StdCProtokoll : public StdCProbe::OhneValidierung {
+class StdCProtokoll : public StdCHauptwegProbe::OhneValidierung {
 protected:
     // A file output and a file logger over it, both kept (the logger first).
     void* Protokollant(std::string const& pfad, void** ausgabe = nullptr)
@@ -245,7 +245,7 @@ TEST_F(StdCProtokoll, AWatcherSeesStartStepsAndEndOfALoad)
     void* vorher = nullptr;
     ASSERT_EQ(C(Umgebung_Registriere_2(&vorher, &m_pExc, static_cast<VerdilObjekt*>(waechter))), 0u);
     EXPECT_TRUE(waechter->IstRegistriert());
-    void* bestand = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* bestand = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     void* alt = nullptr;
     ASSERT_EQ(C(Umgebung_Registriere_2(&alt, &m_pExc, vorher)), 0u);
     EXPECT_EQ(alt, static_cast<VerdilObjekt*>(waechter));
@@ -281,7 +281,7 @@ TEST_F(StdCProtokoll, ACancelStopsALoadAndFreesItsObjects)
     void* vorher = nullptr;
     ASSERT_EQ(C(Umgebung_Registriere_3(&vorher, &m_pExc, static_cast<VerdilObjekt*>(signal))), 0u);
     void* bestand = nullptr;
-    uint32_t const code = C(EingabeKonverter_Lade_0(XmlLeser(StdCProbe::kXmlDokument), &bestand, &m_pExc));
+    uint32_t const code = C(EingabeKonverter_Lade_0(XmlLeser(StdCHauptwegProbe::kXmlDokument), &bestand, &m_pExc));
     void* alt = nullptr;
     ASSERT_EQ(C(Umgebung_Registriere_3(&alt, &m_pExc, vorher)), 0u);
     EXPECT_EQ(alt, static_cast<VerdilObjekt*>(signal));
@@ -292,7 +292,7 @@ TEST_F(StdCProtokoll, ACancelStopsALoadAndFreesItsObjects)
         EXPECT_EQ(Anzahl(bestand), 0u);
     }
     // Without the signal the same load gives every object.
-    void* voll = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* voll = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     EXPECT_GT(Anzahl(voll), 0u);
 }
 

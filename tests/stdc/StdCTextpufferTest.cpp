@@ -79,8 +79,9 @@ TEST(StdCText, AResultReusesABufferThatHoldsItAndReplacesOneThatDoesNot)
         EXPECT_EQ(puffer->nKapazitaet, f.wiederverwendet ? static_cast<uint32_t>(f.kapazitaet) : 5u);
         EXPECT_STREQ(puffer->zeichen, "Hallo");
         EXPECT_EQ(puffer->zeichen[5], 0);
-        if (f.kapazitaet == 40)
+        if (f.kapazitaet == 40) {
             EXPECT_EQ(puffer->zeichen[6], 'x') << "what stands after the text stays";
+        }
         VerdilCBefreieText(&puffer);
     }
     VerdilObjekt_Vernichte(wert, nullptr);

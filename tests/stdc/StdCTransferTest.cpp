@@ -4,7 +4,7 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,14 @@
 #include <string>
 
 using namespace Verdil;
-using StdCProbe::Kern;
+using StdCHauptwegProbe::Kern;
 
 namespace {
 
 constexpr uint32_t kNichtDa = 0xA0499005u;
 
 
-class StdCTransfer : public StdCProbe::OhneValidierung {
+class StdCTransfer : public StdCHauptwegProbe::OhneValidierung {
 protected:
     void* Objekt(void* bestand, char const* kennung)
     {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(StdCTransfer, ATransactionIsRolledBackOrCommitted)
 {
-    void* bestand = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* bestand = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     void* punkt = Objekt(bestand, "sp2");
     ASSERT_NE(punkt, nullptr);
     double const station = Station(punkt);
@@ -91,7 +91,7 @@ TEST_F(StdCTransfer, ATransactionIsRolledBackOrCommitted)
 
 TEST_F(StdCTransfer, TheImporterMakesObjectsOnlyWhenAskedTo)
 {
-    void* bestand = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* bestand = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     uint32_t const vorher = Anzahl(bestand);
     void* importeur = nullptr;
     ASSERT_EQ(C(DBImporteur_Erzeuge(&importeur, &m_pExc, bestand)), 0u);
@@ -115,7 +115,7 @@ TEST_F(StdCTransfer, TheImporterMakesObjectsOnlyWhenAskedTo)
 TEST_F(StdCTransfer, TheExporterWalksAllObjectsOrThoseOfTheListedTypes)
 {
     void* version = nullptr;
-    void* bestand = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* bestand = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     ASSERT_EQ(C(Datenbestand_GibVersion(bestand, &version, &m_pExc)), 0u);
     void* leer = nullptr;
     ASSERT_EQ(C(Datenbestand_Erzeuge(&leer, &m_pExc, version)), 0u);
@@ -214,7 +214,7 @@ TEST_F(StdCTransfer, ForeignObjectsAreCountedFoundAndLinked)
     ASSERT_EQ(C(Fremddatenbestand_Suche(fremd, &gefunden, &m_pExc, T("keines"))), 0u);
     EXPECT_EQ(gefunden, nullptr);
 
-    void* bestand = Lade(XmlLeser(StdCProbe::kXmlDokument));
+    void* bestand = Lade(XmlLeser(StdCHauptwegProbe::kXmlDokument));
     void* punkt = nullptr;
     ASSERT_EQ(C(Datenbestand_Suche(bestand, &punkt, &m_pExc, T("po1"))), 0u);
     uint8_t geaendert = 9;

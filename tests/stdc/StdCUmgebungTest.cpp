@@ -4,7 +4,7 @@
 // and the transformers and transcoders, registered or built in.
 
 #include "Koordinate.h"
-#include "StdCProbe.h"
+#include "StdCHauptwegProbe.h"
 #include "Transformierer.h"
 #include "Transkodierer.h"
 
@@ -21,7 +21,7 @@ constexpr uint32_t kTypUnpassend = 0xA0493003u;
 constexpr uint32_t kTypUnbekannt = 0xA0493000u;
 constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
 
-class StdCUmgebung : public StdCProbe::CAufrufe {
+class StdCUmgebung : public StdCHauptwegProbe::CAufrufe {
 protected:
     std::string TextEinstellung(int32_t nummer)
     {

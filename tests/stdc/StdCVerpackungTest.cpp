@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,7 +162,8 @@ TEST(StdCVerpackung, TextsBecomeBuffersOfTheirOwnSize)
     Collection* ein = ErzeugeCollection(3, 17, 1, 1);
     for (int i = 0; i < 3; ++i) {
         CText* t = VerdilCErzeugeText(10);
-        std::strcpy(t->zeichen, i == 1 ? "zwei" : "eins");
+        // Through the buffer's address: the declared array is only its first bytes.
+        std::memcpy(reinterpret_cast<char*>(t) + offsetof(CText, zeichen), i == 1 ? "zwei" : "eins", 5);
         t->nLaenge = 10;
         SetzeSlot(ein, static_cast<std::size_t>(i), t);
     }

@@ -62,15 +62,34 @@ inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
     return zeilen;
 }
 
+// The text with every generated identifier ("TYPE:NUMBER", the type's name of
+// letters and underscores) reduced to its type. A plain scan: a dump of tens
+// of thousands of lines through <regex> takes seconds in an unoptimised test.
+inline std::string OhneNummern(std::string const& text)
+{
+    auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::string aus;
+    aus.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ':' && i > 0 && buchstabe(text[i - 1]) && i + 1 < text.size() && ziffer(text[i + 1])) {
+            while (i + 1 < text.size() && ziffer(text[i + 1]))
+                ++i;
+            continue;
+        }
+        aus += text[i];
+    }
+    return aus;
+}
+
 // The dataset's lines with the identifiers that the reader numbers anew on
 // every load (those of geometry objects read in place) reduced to their type.
 inline std::vector<std::string> BestandsabzugOhneNummern(
     Verdil::Datenbestand const* bestand, std::string (*kennung)(Verdil::Fachobjekt const*) = Objektkennung)
 {
-    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
     std::vector<std::string> zeilen = Bestandsabzug(bestand, kennung);
     for (std::string& z : zeilen)
-        z = std::regex_replace(z, nummeriert, "$1");
+        z = OhneNummern(z);
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
 }
@@ -82,11 +101,9 @@ template <class Meldungen>
 std::vector<std::string> MeldungsabzugOhneZeiten(Meldungen const& meldungen)
 {
     static std::regex const zeit("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2,4}([:.,][0-9]+)*");
-    static std::regex const nummeriert("([A-Za-z_]+):[0-9]+");
     std::vector<std::string> zeilen;
     for (auto const& m : meldungen)
-        zeilen.push_back(std::to_string(m.typ) + " " +
-                         std::regex_replace(std::regex_replace(m.text, zeit, "ZEIT"), nummeriert, "$1"));
+        zeilen.push_back(std::to_string(m.typ) + " " + OhneNummern(std::regex_replace(m.text, zeit, "ZEIT")));
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
 }

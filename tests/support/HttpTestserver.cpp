@@ -203,7 +203,7 @@ void HttpTestserver::Bediene(int verbindung)
         return;
     for (std::size_t i = 0; i < antwort.stuecke.size(); ++i) {
         if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::this_thread::sleep_for(std::chrono::milliseconds(antwort.pause));
         if (!SendeGanz(verbindung, antwort.stuecke[i]))
             return;
     }

@@ -18,6 +18,7 @@ public:
         int status = 200;
         std::string kopfzeilen;           // further header lines, each ending in "\r\n"
         std::vector<std::string> stuecke; // the body, sent piece by piece with a pause between
+        int pause = 30;                   // milliseconds between two pieces
         bool schweigen = false;           // accept the request and never answer
         bool ohneLaenge = false;          // no Content-Length: the body ends with the connection
     };

@@ -314,6 +314,14 @@ struct FachobjektPruefer {
     // The shared empty value as it stands.
     static AnyType const* Nullwert() { return Fachobjekt::m_pNullValue; }
 
+    // One link of the migration with the phase bits as given (the drivers
+    // call it with 1 and then 2 for a dataset, with 3 for one object).
+    static Fachobjekt* Migriere(Fachobjekt const* objekt, Datenbestand* ziel, Version const* version, int richtung,
+                                Menge<Text>& gemeldet, int durchgang)
+    {
+        return objekt->Migriere(ziel, version, richtung, gemeldet, durchgang);
+    }
+
     // The record of the named property, made when missing, marked as holding a
     // value; the caller fills m_Wert. Throws EigenschaftFehlt for an unknown name.
     static WertType& GibSatz(Fachobjekt* objekt, Text const& name)

@@ -49,6 +49,7 @@ struct UmgebungPruefer {
     {
         Umgebung::WandleSrsName(t, h, v);
     }
+    static Text GibSrsName(Koordinate const* k, Geometrie const* g) { return Umgebung::GibSrsName(k, g); }
     static void SpeichereKompakteGeometrie(bool k) { Umgebung::SpeichereKompakteGeometrie(k); }
     static void EntferneProtokollant(Protokollant* p) { Umgebung::EntferneProtokollant(p); }
     static bool Gib_Langtexte_FbListe(Fachobjekt const* objekt, Fachbedeutungsliste const* liste,

@@ -13,6 +13,10 @@
 #include "Textpuffer.h"
 #include "Umgebung.h"
 #include "Verarbeiter.h"
+#include "support/Dateigroessengrenze.h"
+#include "support/Echoverarbeiter.h"
+#include "support/Kindprozess.h"
+#include "support/Ordner.h"
 #include "tasks/KanalIntern.h"
 #include "tasks/KanalLeser.h"
 
@@ -27,6 +31,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -142,32 +147,7 @@ std::string LiesAlles(Eingabe* eingabe)
     return text;
 }
 
-// Answers with what the request carried; some parameters change how it serves.
-class Echo : public Verarbeiter {
-public:
-    Verarbeiter* Kopiere() const override { return new Echo; }
-    Text FuehreAus() override
-    {
-        std::string antwort = "id=" + std::to_string(GibKennung());
-        AnyType* namen = GibParameternamen();
-        for (Text const& name : namen->Gib<Liste<Text>>())
-            antwort += ";" + name.AlsString() + "=" + GibParameterwert(name).AlsString();
-        namen->Vernichte();
-        std::string const schlaf = GibParameterwert(Text("schlaf")).AlsString();
-        if (!schlaf.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(schlaf.c_str())));
-        if (GibParameterwert(Text("wirf")).length() > 0)
-            throw FehlerLesen(Text("Verarbeiter scheitert"));
-        std::string const groesse = GibParameterwert(Text("groesse")).AlsString();
-        if (!groesse.empty()) {
-            std::string gross(static_cast<std::size_t>(std::atol(groesse.c_str())), 'x');
-            for (std::size_t i = 0; i < gross.size(); i += 997)
-                gross[i] = static_cast<char>('a' + (i / 997) % 26);
-            return Text(std::move(gross));
-        }
-        return Text(antwort);
-    }
-};
+using Echo = Testhilfe::Echoverarbeiter;
 
 // A listening socket of the test's own on loopback, for backends that misbehave.
 class Fremdserver {
@@ -208,10 +188,45 @@ public:
         });
     }
 
+    // Serves one connection on a thread: reads the request, begins the answer
+    // to its id, then sends pieces of stueck bytes with a pause of so many
+    // milliseconds between them, up to hoechstens bytes, for sekunden at most,
+    // until the peer closes. Beendet tells that it has stopped.
+    void Flute(std::size_t stueck, int pause, std::size_t hoechstens, int sekunden)
+    {
+        m_Faden = std::thread([=, this] {
+            int const c = ::accept(m_nFd, nullptr, nullptr);
+            if (c >= 0) {
+                char puffer[4096];
+                std::string anfrage;
+                ssize_t n;
+                while ((n = ::read(c, puffer, sizeof puffer)) > 0)
+                    anfrage.append(puffer, static_cast<std::size_t>(n));
+                std::size_t const anfang = anfrage.find(kMarke) + sizeof kMarke - 1;
+                std::string const kopf =
+                    std::string(kMarke) + anfrage.substr(anfang, anfrage.find('&', anfang) - anfang) + "&";
+                std::string const teil(stueck, 'x');
+                auto const ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+                bool offen = ::send(c, kopf.data(), kopf.size(), MSG_NOSIGNAL) >= 0;
+                for (std::size_t gesendet = 0;
+                     offen && gesendet < hoechstens && std::chrono::steady_clock::now() < ende;
+                     gesendet += stueck) {
+                    offen = ::send(c, teil.data(), teil.size(), MSG_NOSIGNAL) >= 0;
+                    if (pause > 0)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                }
+                ::close(c);
+            }
+            m_bBeendet = true;
+        });
+    }
+    bool Beendet() const { return m_bBeendet; }
+
 private:
     int m_nFd;
     int m_nPort;
     std::thread m_Faden;
+    std::atomic<bool> m_bBeendet{false};
 };
 
 // Connects to the port, sends the bytes and closes; returns what came back.
@@ -588,6 +603,81 @@ TEST_F(KanalUeberTcp, AnswerToAnotherIdIsNotTaken)
     EXPECT_EQ(Tausche(kanal.p), "Response error:");
     EXPECT_TRUE(s_pSammler->Enthaelt("Antwort für eine fremde Request-ID aus Backend erhalten: "));
     EXPECT_EQ(Spooldateien(), spoolVorher);
+}
+
+// A logger that takes 5 ms for each report of a read: a frontend that reports
+// so finds the next data waiting whenever it reads again, as a frontend slower
+// than its backend does.
+class Bremse : public Protokollant {
+public:
+    void Melde(int, Text const& text, eMeldTyp) override
+    {
+        if (text.AlsString().rfind("Antwort gelesen", 0) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Text GibKlassenname() const override { return Text("Bremse"); }
+};
+
+// A backend whose answer never ends, to a frontend slower than it (each read
+// completes at once): the frontend stops reading at its time-out, and its
+// spool file goes. The test's files may grow to 64 MB only: the spool file of
+// a frontend that read on would fill the disk.
+TEST_F(KanalUeberTcp, AnEndlessAnswerIsReadUntilTheTimeOutOnly)
+{
+    int const spoolVorher = Spooldateien();
+    Verdil::Test::Dateigroessengrenze const grenze(64u << 20);
+    Bremse* bremse = new Bremse;
+    Protokollant* vorher = Umgebung::Registriere(bremse, pt_meldungen);
+    Fremdserver server;
+    Kanal kanal(Kommunikationskanal::Erzeuge(Text(":" + std::to_string(server.GibPort()))));
+    kanal->SetzeWartezeit(1);
+    server.Flute(65536, 0, std::size_t(-1), 30);
+    EXPECT_EQ(Tausche(kanal.p), "Timeout:");
+    EXPECT_TRUE(WarteBis([&] { return server.Beendet(); }, 5000)) << "the frontend still reads";
+    EXPECT_TRUE(WarteBis([&] { return Spooldateien() == spoolVorher; }, 5000));
+    Umgebung::Registriere(vorher, pt_meldungen);
+    bremse->Vernichte();
+}
+
+// An answer larger than the setting MaxAntwort (here 1 MB) is dropped as it
+// passes it, with its spool file, long before the time-out.
+TEST_F(KanalUeberTcp, AnAnswerBeyondMaxAntwortIsDroppedWithItsSpoolFile)
+{
+    int const spoolVorher = Spooldateien();
+    Umgebung::SetzeEinstellung<int>(es_MaxAntwort, 1);
+    Fremdserver server;
+    Kanal kanal(Kommunikationskanal::Erzeuge(Text(":" + std::to_string(server.GibPort()))));
+    kanal->SetzeWartezeit(20);
+    server.Flute(65536, 0, 32u << 20, 30);
+    auto const anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(Tausche(kanal.p), "Response error:");
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
+    EXPECT_TRUE(s_pSammler->Enthaelt(
+        "Die Antwort des Backends ist gr\xF6\xDF" "er als 1 MB (Einstellung MaxAntwort) und wird verworfen."));
+    EXPECT_EQ(Spooldateien(), spoolVorher);
+    Umgebung::SetzeEinstellung<int>(es_MaxAntwort, 0);
+    EXPECT_EQ(Umgebung::GibEinstellung<int>(es_MaxAntwort), 1024);
+}
+
+// A host that exits while its frontend reads an endless answer: the exit ends
+// the exchange, and no spool file is left in the host's temporary directory.
+TEST_F(KanalUeberTcp, AHostThatExitsDuringAnEndlessAnswerLeavesNoSpoolFile)
+{
+    std::string const helfer =
+        (std::filesystem::canonical("/proc/self/exe").parent_path() / "verdil_kanalwirt").string();
+    ASSERT_TRUE(std::filesystem::exists(helfer)) << helfer;
+    Testhilfe::Ordner temp;
+    Fremdserver server;
+    server.Flute(65536, 0, std::size_t(-1), 30);
+    auto const anfang = std::chrono::steady_clock::now();
+    Testhilfe::Kindergebnis const wirt = Testhilfe::StarteProgramm(
+        {helfer, std::to_string(server.GibPort()), "1", "langsam"}, {{"TMPDIR", temp.Pfad()}}, 60);
+    EXPECT_TRUE(wirt.Gelungen()) << wirt.Beschreibung();
+    // Well before the backend's 30 seconds: the exit does not wait for the answer's end.
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(8));
+    EXPECT_NE(wirt.bericht.find("Timeout:"), std::string::npos) << wirt.bericht;
+    EXPECT_EQ(ZaehleEintraege(temp.Pfad().c_str(), "VikKomm"), 0);
+    EXPECT_TRUE(WarteBis([&] { return server.Beendet(); }, 5000));
 }
 
 TEST_F(KanalUeberTcp, PeerThatClosesEarlyGivesConnectionError)

@@ -51,7 +51,7 @@ struct Zaehler {
 };
 
 // Generous liveness bound: polls until the condition holds or 20 s have passed.
-bool WarteBis(std::function<bool()> bedingung)
+bool WarteAufZustand(std::function<bool()> bedingung)
 {
     auto const ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!bedingung()) {
@@ -119,7 +119,7 @@ private:
 uint32_t WarteAufFehler(TaskControl* control)
 {
     uint32_t code = 0;
-    WarteBis([&] {
+    WarteAufZustand([&] {
         try {
             control->PruefeStatus();
         } catch (Ausnahme const& a) {
@@ -145,10 +145,10 @@ TEST_P(TaskControlTest, RunsEveryRequestOnceAndReleasesIt)
     TaskControl* control = TaskControl::Erzeuge(2, 4, 4, 0, GetParam());
     for (int i = 0; i < 200; ++i)
         control->Verarbeite(new ProbeRequest(zaehler));
-    ASSERT_TRUE(WarteBis([&] { return control->GibAnzahl() == 0; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return control->GibAnzahl() == 0; }));
     control->Vernichte();
     EXPECT_EQ(zaehler.begonnen, 200);
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 200; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 200; }));
 }
 
 TEST_P(TaskControlTest, HardLimitRefusesFurtherRequestsAndKeepsCount)
@@ -168,12 +168,12 @@ TEST_P(TaskControlTest, HardLimitRefusesFurtherRequestsAndKeepsCount)
     }
     EXPECT_EQ(control->GibAnzahl(), 2);
     // Queued requests would be released unrun at shut-down.
-    ASSERT_TRUE(WarteBis([&] { return zaehler.begonnen == 2; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return zaehler.begonnen == 2; }));
     tor.Oeffne();
     control->Vernichte();
     // The refused request stayed the caller's.
     delete dritter;
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 3; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 3; }));
     EXPECT_EQ(zaehler.begonnen, 2);
 }
 
@@ -196,9 +196,9 @@ TEST_P(TaskControlTest, SubmitterWaitsWhileBoundIsReached)
     einreicher.join();
     // The second submission got through only after the first request finished.
     EXPECT_GE(fertigBeiAnnahme, 1);
-    ASSERT_TRUE(WarteBis([&] { return control->GibAnzahl() == 0; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return control->GibAnzahl() == 0; }));
     control->Vernichte();
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 2; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 2; }));
 }
 
 TEST_P(TaskControlTest, AfterRundownRequestsAreReleasedUnrun)
@@ -222,10 +222,10 @@ TEST_P(TaskControlTest, RequestWithOwnerIsNotSubmittedTwice)
     control->Verarbeite(request);
     control->Verarbeite(request);
     EXPECT_EQ(control->GibAnzahl(), 1);
-    ASSERT_TRUE(WarteBis([&] { return zaehler.begonnen == 1; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return zaehler.begonnen == 1; }));
     tor.Oeffne();
     control->Vernichte();
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
     EXPECT_EQ(zaehler.begonnen, 1);
 }
 
@@ -245,7 +245,7 @@ TEST_P(TaskControlTest, FailureIsThrownInPollingThread)
         control->Verarbeite(new ProbeRequest(zaehler, fall.ausgang));
         EXPECT_EQ(WarteAufFehler(control), fall.code);
         EXPECT_NO_THROW(control->PruefeStatus());
-        EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+        EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
         control->Vernichte();
         EXPECT_EQ(zaehler.freigegeben, 1);
     }
@@ -260,7 +260,7 @@ TEST(TaskControlPool, FailedRequestStillInExecuteIsReleasedByItsWorker)
     EXPECT_EQ(WarteAufFehler(control), 0xA0490001u);
     EXPECT_EQ(zaehler.freigegeben, 0);
     nachher.Oeffne();
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
     control->Vernichte();
     EXPECT_EQ(zaehler.freigegeben, 1);
 }
@@ -270,9 +270,9 @@ TEST_P(TaskControlTest, UnpolledFailureIsReleasedAtShutdown)
     Zaehler zaehler;
     TaskControl* control = TaskControl::Erzeuge(2, 2, 1, 0, GetParam());
     control->Verarbeite(new ProbeRequest(zaehler, Ausgang::HaeltAusnahme));
-    ASSERT_TRUE(WarteBis([&] { return control->GibAnzahl() == 0; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return control->GibAnzahl() == 0; }));
     control->Vernichte();
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
 }
 
 class TaskControlMeldungen : public MitMithoerer {
@@ -314,7 +314,7 @@ TEST_F(TaskControlMeldungen, StuckRequestIsReportedAndGivenUpAtShutdown)
     Tor tor;
     TaskControl* control = TaskControl::Erzeuge(2, 2, 1, 0, true);
     control->Verarbeite(new ProbeRequest(zaehler, Ausgang::Erfolg, &tor, nullptr, 2));
-    ASSERT_TRUE(WarteBis([&] { return zaehler.begonnen == 1; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return zaehler.begonnen == 1; }));
     control->Beende(false);
     ASSERT_EQ(hoerer->meldungen.size(), 3u);
     EXPECT_TRUE(Enthaelt(0, " Warte auf Abschluss von 1 Request", mt_debug));
@@ -329,7 +329,7 @@ TEST_F(TaskControlMeldungen, StuckRequestIsReportedAndGivenUpAtShutdown)
     EXPECT_TRUE(Enthaelt(1, " offen nach 3 Wartezyklen", mt_debug));
     EXPECT_EQ(zaehler.freigegeben, 0);
     tor.Oeffne();
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
 }
 
 TEST_F(TaskControlMeldungen, FinishedWaitIsReportedWithItsCycles)
@@ -338,7 +338,7 @@ TEST_F(TaskControlMeldungen, FinishedWaitIsReportedWithItsCycles)
     Tor tor;
     TaskControl* control = TaskControl::Erzeuge(2, 2, 1, 0, true);
     control->Verarbeite(new ProbeRequest(zaehler, Ausgang::Erfolg, &tor, nullptr, 10000));
-    ASSERT_TRUE(WarteBis([&] { return zaehler.begonnen == 1; }));
+    ASSERT_TRUE(WarteAufZustand([&] { return zaehler.begonnen == 1; }));
     std::thread oeffner([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         tor.Oeffne();
@@ -347,7 +347,7 @@ TEST_F(TaskControlMeldungen, FinishedWaitIsReportedWithItsCycles)
     oeffner.join();
     ASSERT_EQ(hoerer->meldungen.size(), 2u);
     EXPECT_TRUE(Enthaelt(1, " ausgeführt, alle Requests abgearbeitet", mt_debug));
-    EXPECT_TRUE(WarteBis([&] { return zaehler.freigegeben == 1; }));
+    EXPECT_TRUE(WarteAufZustand([&] { return zaehler.freigegeben == 1; }));
 }
 
 TEST(TaskRequestId, WrapsAroundAndSkipsLiveIds)

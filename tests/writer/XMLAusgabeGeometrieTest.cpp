@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,20 @@ std::string Flach(std::string text)
         flach += c;
     }
     return flach;
+}
+
+// The same without the geometries' identifiers, whose numbers the objects give.
+std::string OhneIds(std::string const& text)
+{
+    std::string ohne;
+    std::string const id = " gml:id=\"";
+    std::size_t von = 0;
+    for (std::size_t p; (p = text.find(id, von)) != std::string::npos;) {
+        std::size_t const ende = text.find('"', p + id.size());
+        ohne += text.substr(von, p - von);
+        von = ende == std::string::npos ? text.size() : ende + 1;
+    }
+    return ohne + text.substr(std::min(von, text.size()));
 }
 
 int Anzahl(std::string const& text, std::string const& teil)
@@ -371,10 +386,12 @@ TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAn
     std::string const text = Schreibe(bestand.get());
     EXPECT_EQ(text.find("hat_Lage"), std::string::npos) << text;
     EXPECT_EQ(text.find("<viakat:Punkt"), std::string::npos) << text;
-    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
-                               "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
+    EXPECT_NE(OhneIds(Flach(text))
+                  .find("<viakat:Lage><gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos srsDimension=\"2\">"
+                        "3500000.5 5800000.25</gml:pos></gml:Point></viakat:Lage>"),
               std::string::npos)
         << text;
+    EXPECT_NE(Flach(text).find("<viakat:Lage><gml:Point gml:id=\"Point."), std::string::npos) << text;
     XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
     P::Fadenweise(*leser, false);
     Datenbestand* b = Lade();
@@ -383,7 +400,8 @@ TEST_F(XMLGeometrieTest, ANamedPointWithAPlainCoordinateIsWrittenInItsPropertyAn
     // are objects again.
     std::vector<std::string> const abzug = VerdilTest::Bestandsabzug(b);
     ASSERT_EQ(abzug.size(), 3u);
-    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Punkt:", 0), 0u) << abzug[0];
+    // The point is named by the identifier of its geometry.
+    EXPECT_EQ(abzug[0].rfind("Geowandel_A A1 Lage=Point.", 0), 0u) << abzug[0];
     EXPECT_NE(abzug[2].find("Koordinate=DoubleListe[3500000.500000,5800000.250000]"), std::string::npos) << abzug[2];
 }
 
@@ -423,6 +441,8 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         {"solid without faces", "allgemeines_Volumenobjekt", "dargestellt_von_Koerper", "Koerper",
          "Der übergebene Koerper hat keine begrenzenden Maschen.",
          "Der übergebene Koerper hat keine begrenzenden Maschen.", nullptr},
+        {"line without elements", "allgemeines_Linienobjekt", "dargestellt_von_Linie", "Linie",
+         "keine Linienelemente in Linie", "keine Linienelemente in Linie", nullptr},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -445,6 +465,10 @@ TEST_F(XMLGeometrieTest, AFaultyGeometryObjectIsReportedAndTheRestIsWritten)
         std::string const flach = Flach(text);
         EXPECT_NE(flach.find(std::string("<!-- ") + f.kommentar + " -->"), std::string::npos) << text;
         EXPECT_GE(Meldungen(f.meldung), 1) << text;
+        // A line without elements gets no curve.
+        if (std::string(f.ziel) == "Linie") {
+            EXPECT_EQ(flach.find("<gml:Curve"), std::string::npos) << text;
+        }
         if (f.danach != nullptr) {
             EXPECT_NE(flach.find(f.danach, flach.find(f.kommentar)), std::string::npos) << text;
         }
@@ -494,7 +518,7 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
         }
         Mit(f.eigenschaft, g);
         std::string const text = Schreibe(bestand.get());
-        EXPECT_NE(Flach(text).find(f.erwartet), std::string::npos) << text;
+        EXPECT_NE(OhneIds(Flach(text)).find(f.erwartet), std::string::npos) << text;
         // Loaded again, the rings hold their positions (the line elements the
         // reader makes of a ring repeat each joint).
         std::vector<std::string> const nachher = Wieder(text);
@@ -662,7 +686,7 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
     Halter<AnyType> rechteck(AnyType::Erzeuge<Geometrie*>(GeoRechteck::Erzeuge(Pkt(0, 0), Pkt(1, 1))));
     o->Setze(Text("Flaeche"), rechteck.get());
     std::string const flach = Flach(Schreibe(bestand.get()));
-    EXPECT_NE(flach.find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
+    EXPECT_NE(OhneIds(flach).find("<viakat:Punkt><gml:Point><!-- keine Koordinate --></gml:Point></viakat:Punkt>"),
               std::string::npos)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
@@ -826,6 +850,28 @@ TEST_F(XMLGeometrieTest, AFaultyLineElementIsReportedByItsKindAndLeftOut)
     }
 }
 
+// A line whose every element fails has nothing left to close: its end says
+// so in a comment, without a further report.
+TEST_F(XMLGeometrieTest, ALineWhoseElementsAllFailEndsWithoutContent)
+{
+    Oeffne(15, 1);
+    hoerer->meldungen.clear();
+    Fachobjekt* bogen = Neu("Kreisbogen", "E1");
+    Einzeln(bogen, "beginnt_bei_Punkt", Lagepunkt(Neu("Punkt", "P1"), 0, 0));
+    Einzeln(bogen, "endet_bei_Punkt", Lagepunkt(Neu("Punkt", "P2"), 2, 0));
+    Halter<AnyType> elemente(AnyType::Erzeuge(true));
+    elemente->FuegeHinzu<Fachobjekt*>(bogen);
+    Fachobjekt* linie = Neu("Linie", "L1");
+    linie->Setze(Text("besteht_aus_Linienelementen"), elemente.get());
+    Bezug(Neu("allgemeines_Linienobjekt", "T1"), "dargestellt_von_Linie", {linie});
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find("<!-- Kreisbogen fehlerhaft -->"), std::string::npos) << flach;
+    EXPECT_NE(flach.find("<!-- kein Content für Linienelement -->"), std::string::npos) << flach;
+    EXPECT_EQ(Meldungen("Kreisbogen fehlerhaft"), 1);
+    EXPECT_EQ(Meldungen("Linienelement hat keinen Content"), 0);
+    EXPECT_EQ(flach.find("<gml:Arc"), std::string::npos) << flach;
+}
+
 // A complex area of an area and a second one bounded only by an excluding
 // line gives the hole its own polygon; nothing is reported missing.
 TEST_F(XMLGeometrieTest, AComplexAreaWhosePartHasOnlyAHoleIsWritten)
@@ -933,7 +979,8 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
         std::string const id = "Point." + std::to_string(geteilt->GibIdentifizierer());
         std::string const flach = Flach(Schreibe(bestand.get()));
         EXPECT_EQ(Anzahl(flach, "<gml:Point"), f.referenz ? 1 : 2) << flach;
-        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), f.referenz ? 1 : 0) << flach;
+        // Every value carries its identifier: the shared point's stands once.
+        EXPECT_EQ(Anzahl(flach, "<gml:Point gml:id=\"" + id + "\""), 1) << flach;
         EXPECT_EQ(Anzahl(flach, "<viakat:Punkt xlink:href=\"#" + id + "\"/>"), f.referenz ? 1 : 0) << flach;
         if (f.referenz) {
             // Written where the first of the two members stands.

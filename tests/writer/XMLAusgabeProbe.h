@@ -115,9 +115,30 @@ protected:
             f->SetzeObjektId(Text(id));
             adapter->LokaleXmlIdSetzen(f, Text(id), false);
             objekte.emplace_back(f, inhalt);
+            GeometrienVorab(*adapter, inhalt);
         }
         for (auto& [f, inhalt] : objekte)
             P::Fuelle(*adapter, f, inhalt, nullptr);
+    }
+
+    // As the reader's first pass: every identified GML geometry below the
+    // element is an object of its kind under its identifier.
+    void GeometrienVorab(XMLAdapter& adapter, XercesXML::DOMNode const& element)
+    {
+        static char const* const arten[][2] = {
+            {"Point", "Punkt"}, {"Curve", "Linie"}, {"LineString", "Linie"}, {"Polygon", "Flaechenelement"},
+            {"Solid", "Volumen"},
+        };
+        for (XercesXML::DOMNode k = element.getFirstElementChild(); k.isValid(); k = k.getNextElementSibling()) {
+            std::string const id = k.getAttributeByName("gml:id");
+            for (auto const& art : arten) {
+                if (id.empty() || k.getNodeName() != art[0])
+                    continue;
+                Fachobjekt* g = gelesen->FuegeHinzu(Objektart::Gib(Text(art[1]), version.get()));
+                adapter.LokaleXmlIdSetzen(g, Text(id), false);
+            }
+            GeometrienVorab(adapter, k);
+        }
     }
 
     static std::vector<std::string> Abzug(Datenbestand const* b) { return VerdilTest::Bestandsabzug(b); }

@@ -207,9 +207,14 @@ protected:
     }
 
     // Validates the file against the permissive schema of each namespace the
-    // version's documents use; a validity error fails the parse.
-    void PruefeSchema(std::string const& pfad, Version const& version)
+    // version's documents use; a validity error fails the parse. With members
+    // named, the GML namespace is checked against our strict GML 3.2 fragment,
+    // and those members and their properties are declared (open) in the base
+    // namespace, so that the check reaches the geometry inside them.
+    void PruefeSchema(std::string const& pfad, Version const& version,
+                      std::vector<std::string> const& elemente = std::vector<std::string>())
     {
+        bool const streng = !elemente.empty();
         std::ifstream vorlage(std::string(Testhilfe::kSchreiberDaten) + "/data/permissiv.xsd");
         std::stringstream inhalt;
         inhalt << vorlage.rdbuf();
@@ -225,9 +230,20 @@ protected:
         std::string orte;
         int n = 0;
         for (std::string const& ns : namensraeume) {
+            if (streng && ns == "http://www.opengis.net/gml/3.2") {
+                orte += (orte.empty() ? "" : " ") + ns + " " + std::string(Testhilfe::kSchreiberDaten) +
+                    "/data/gml32-geometrie.xsd";
+                continue;
+            }
             std::string xsd = inhalt.str();
             for (std::size_t p; (p = xsd.find("@NAMENSRAUM@")) != std::string::npos;)
                 xsd.replace(p, 12, ns);
+            if (streng && ns == basis) {
+                std::string deklarationen;
+                for (std::string const& e : elemente)
+                    deklarationen += "<xs:element name=\"" + e + "\" type=\"p:Offen\"/>";
+                xsd.insert(xsd.rfind("</xs:schema>"), deklarationen);
+            }
             std::string const datei = m_Ordner.Pfad() + "/schema" + std::to_string(++n) + ".xsd";
             std::ofstream(datei, std::ios::binary) << xsd;
             orte += (orte.empty() ? "" : " ") + ns + " " + datei;
@@ -255,6 +271,56 @@ protected:
 };
 
 } // namespace
+
+// Geometry values of every kind, as a document of a UML-modelled version holds
+// them; the multiple ones with one member, whose order the reader does not keep.
+std::string const kGeometrien =
+    "<UML_Geometrietest gml:id=\"g2\">"
+    "<Punkt><gml:Point gml:id=\"p1\" srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos>3500000.5 5400000.25</gml:pos>"
+    "</gml:Point></Punkt>"
+    "<Kurve><gml:Curve gml:id=\"c1\" srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:segments>"
+    "<gml:LineStringSegment><gml:posList srsDimension=\"2\">0 0 10 0</gml:posList></gml:LineStringSegment>"
+    "<gml:Arc><gml:posList srsDimension=\"2\">10 0 15 5 20 0</gml:posList></gml:Arc>"
+    "</gml:segments></gml:Curve></Kurve>"
+    "<Flaeche><gml:Polygon gml:id=\"f1\" srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:exterior><gml:LinearRing>"
+    "<gml:posList srsDimension=\"2\">0 0 10 0 10 10 0 10 0 0</gml:posList></gml:LinearRing></gml:exterior>"
+    "<gml:interior><gml:LinearRing><gml:posList srsDimension=\"2\">2 2 3 2 3 3 2 2</gml:posList></gml:LinearRing>"
+    "</gml:interior></gml:Polygon></Flaeche>"
+    "<MultiPunkt><gml:MultiPoint gml:id=\"mp1\" srsName=\"urn:adv:crs:ETRS89_UTM32\">"
+    "<gml:pointMember><gml:Point gml:id=\"p2\"><gml:pos>1 2</gml:pos></gml:Point></gml:pointMember>"
+    "</gml:MultiPoint></MultiPunkt>"
+    "<MultiKurve><gml:MultiCurve gml:id=\"mc1\" srsName=\"urn:adv:crs:ETRS89_UTM32\">"
+    "<gml:curveMember><gml:LineString gml:id=\"l1\"><gml:posList srsDimension=\"2\">0 0 1 1</gml:posList>"
+    "</gml:LineString></gml:curveMember>"
+    "</gml:MultiCurve></MultiKurve>"
+    "<MultiFlaeche><gml:MultiSurface gml:id=\"ms1\" srsName=\"urn:adv:crs:ETRS89_UTM32\">"
+    "<gml:surfaceMember><gml:Polygon gml:id=\"f2\"><gml:exterior><gml:LinearRing>"
+    "<gml:posList srsDimension=\"2\">0 0 1 0 1 1 0 0</gml:posList></gml:LinearRing></gml:exterior></gml:Polygon>"
+    "</gml:surfaceMember></gml:MultiSurface></MultiFlaeche>"
+    "</UML_Geometrietest>";
+
+// Written with the default settings, the geometry of a UML-modelled version is
+// GML 3.2 a strict schema accepts: every geometry element carries its gml:id.
+// Loaded again, the dataset is the same.
+TEST_F(XMLRundreiseTest, TheGeometryOfAUmlDocumentIsStrictGml32AndLoadsBackTheSame)
+{
+    std::string const text = VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+                                                     "<gml:featureMember>" + kGeometrien + "</gml:featureMember>\n");
+    Datenbestand* erster = LadeText(text, "geometrie.xml");
+    ASSERT_NE(erster, nullptr);
+    std::vector<std::string> const vorher = Abzug(erster);
+    std::string const pfad = SchreibeDatei(erster, kSchreibarten[0]);
+    PruefeSchema(pfad, erster->GibVersion(),
+                 {"UML_Geometrietest", "Punkt", "Kurve", "Flaeche", "MultiPunkt", "MultiKurve", "MultiFlaeche"});
+    std::ifstream datei(pfad, std::ios::binary);
+    std::string const geschrieben((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    for (char const* element : {"Point", "Curve", "Polygon", "MultiPoint", "MultiCurve", "MultiSurface"})
+        EXPECT_NE(geschrieben.find(std::string("<gml:") + element + " gml:id=\""), std::string::npos)
+            << element << "\n" << geschrieben;
+    Datenbestand* zweiter = LadeDatei(pfad);
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_EQ(Abzug(zweiter), vorher);
+}
 
 TEST_F(XMLRundreiseTest, ALoadedDocumentWrittenAndLoadedAgainHoldsTheSameDataset)
 {

@@ -1,11 +1,14 @@
 // HTTP GET and POST against a server on the loopback address: URL composition,
 // bodies into text and file, credentials, byte limit, answers other than 2xx,
-// time-out. Nothing leaves the machine.
+// time-outs. Nothing leaves the machine.
 #include "xml/HttpGet.h"
 #include "xml/HttpPost.h"
 
+#include "AufzaehlungenUmgebung.h"
 #include "Toolkitprobe.h"
+#include "Umgebung.h"
 #include "support/HttpTestserver.h"
+#include "support/Kindprozess.h"
 #include "support/Ordner.h"
 #include "xml/Exception.h"
 #include "xml/XercesXML.h"
@@ -311,6 +314,57 @@ TEST_F(HttpTest, ASilentServerEndsInATimeOut)
             Fehlertext(m_Server.Url("/still"), "No connection or no data within 1 seconds (time-out)."));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+}
+
+// A server that sends one byte every half second keeps within the low-speed
+// limit for ever: the transfer ends after the seconds of the setting
+// KanalTimeout (here 2), in a child bounded in time.
+TEST_F(HttpTest, AServerThatSendsAByteEveryHalfSecondEndsAtTheTransferTimeOut)
+{
+    HttpTestserver::Antwort tropfen;
+    tropfen.stuecke = std::vector<std::string>(400, "x");
+    tropfen.pause = 500;
+    m_Server.Setze("/tropfen", tropfen);
+    Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_KanalTimeout, 2);
+    auto const anfang = std::chrono::steady_clock::now();
+    Verdil::Testhilfe::Kindergebnis const kind = Verdil::Testhilfe::ImKind(
+        [&]() -> std::string {
+            HttpGet get(m_Server.Url("/tropfen").c_str());
+            try {
+                get.execute(0, "");
+            } catch (GetError const& e) {
+                return e.getMessage();
+            }
+            return "no GetError";
+        },
+        0, 30);
+    Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_KanalTimeout, 10);
+    ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
+    EXPECT_EQ(kind.bericht,
+              Fehlertext(m_Server.Url("/tropfen"), "The transfer took longer than 2 seconds (setting KanalTimeout)."));
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+}
+
+// Without a byte limit of its own, and with a larger one, a request takes the
+// setting MaxAntwort (here 1 MB) as its bound.
+TEST_F(HttpTest, TheSettingMaxAntwortBoundsEveryAnswer)
+{
+    std::string const inhalt((3u << 20) / 2, 'x');
+    m_Server.Setze("/gross", inhalt);
+    Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_MaxAntwort, 1);
+    HttpGet get(m_Server.Url("/gross").c_str());
+    std::string const datei = m_Ordner.Unter("antwort.xml");
+    for (unsigned int grenze : {0u, 4u << 20}) {
+        try {
+            get.execute(grenze, datei);
+            ADD_FAILURE() << grenze;
+        } catch (SafetyException const& e) {
+            EXPECT_EQ(e.getMessage(),
+                      Fehlertext(m_Server.Url("/gross"), "HttpGet result exceeds maxBytes limit of application."));
+        }
+    }
+    Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_MaxAntwort, 0);
+    EXPECT_EQ(get.execute(0, ""), inhalt);
 }
 
 TEST_F(HttpTest, AnOutputFileThatCannotBeOpenedFailsBeforeTheRequest)

@@ -4,11 +4,13 @@
 #include "Toolkitprobe.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
+#include "support/Kindprozess.h"
 #include "support/Lauscher.h"
 #include "support/Ordner.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
+#include "xml/SAXReader.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,73 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
     parser.clearEntityExpansionLimit();
     EXPECT_NO_THROW(parser.parseString(tausend, "t.xml"));
     Fehlertext(parser, bombe, "bombe.xml");
+}
+
+// Few expansions of a large entity: 10,000 references to 100 kB would give 1 GB
+// of text, far within the bound of expansions. After the internal subset the
+// bound of expansions is narrowed so that they add 10,000,000 characters at
+// most (here 100 expansions), in the content and in an attribute value alike:
+// the document is refused as one past the bound of expansions is, by the DOM
+// parser and by the SAX reader, in a child bounded in memory and time.
+TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
+{
+    std::string verweise;
+    for (int i = 0; i < 10000; ++i)
+        verweise += "&gross;";
+    std::string const dtd = "<!DOCTYPE a [<!ELEMENT a (b)*><!ATTLIST a x CDATA #IMPLIED><!ELEMENT b (#PCDATA)>"
+                            "<!ENTITY gross '" + std::string(100000, 'x') + "'>]>";
+    struct Fall {
+        char const* name;
+        std::string dokument;
+    } const faelle[] = {
+        {"content", dtd + "<a><b>" + verweise + "</b></a>"},
+        {"attribute", dtd + "<a x='" + verweise + "'><b/></a>"},
+    };
+    // The German text of the toolkit's error, then its detail.
+    auto const domFehler = [](std::string const& dokument) -> std::string {
+        Parser parser(true, false);
+        try {
+            parser.parseString(dokument, "gross.xml");
+        } catch (ParsingError const& e) {
+            return std::string(e.message()) + "\n" + e.what();
+        }
+        return "no ParsingError";
+    };
+    auto const saxFehler = [](std::string const& dokument) -> std::string {
+        SAXReader leser(dokument, "gross.xml");
+        try {
+            leser.getOneNode("b", 0);
+        } catch (ParsingError const& e) {
+            return std::string(e.message()) + "\n" + e.what();
+        }
+        return "no ParsingError";
+    };
+    for (Fall const& f : faelle) {
+        for (auto const& weg : {std::function<std::string(std::string const&)>(domFehler),
+                                std::function<std::string(std::string const&)>(saxFehler)}) {
+            SCOPED_TRACE(f.name);
+            Verdil::Testhilfe::Kindergebnis const kind =
+                Verdil::Testhilfe::ImKind([&] { return weg(f.dokument); }, 512, 60);
+            ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
+            EXPECT_EQ(kind.bericht.rfind("Fehler bei der Analyse einer XML-Datei.\n", 0), 0u) << kind.bericht;
+            EXPECT_TRUE(Enthaelt(kind.bericht, "parser has encountered more than '100' entity expansions"))
+                << kind.bericht;
+        }
+    }
+
+    // Within the bound a large entity still expands, and a parser's next
+    // document has the full bound of expansions again.
+    std::string klein = "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY e '" + std::string(1000, 'y') + "'>]><a>";
+    for (int i = 0; i < 50; ++i)
+        klein += "&e;";
+    std::string const tausend =
+        "<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+        "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><a>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</a>";
+    Parser parser(true, false);
+    EXPECT_EQ(parser.parseString(klein + "</a>", "k.xml").getFirstElementChild().getContentText().size(), 50000u);
+    EXPECT_EQ(parser.parseString(tausend, "t.xml").getFirstElementChild().getContentText().size(), 1000u);
+    SAXReader leser(klein + "</a>", "k.xml");
+    EXPECT_EQ(leser.getOneNode("a", 0).getFirstElementChild().getContentText().size(), 50000u);
 }
 
 TEST_F(ParserSicherheitTest, IncludedDocumentsAreGuardedToo)

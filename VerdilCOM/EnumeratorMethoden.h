@@ -1,0 +1,17 @@
+#pragma once
+// What the generated enumerator methods call beyond the kernel's operations.
+// The results' classes are complete here, for the methods that hand them out.
+
+#include "Fassadenhilfen.h"
+
+#include <Geometrie.h>
+#include <Version.h>
+
+namespace Verdil::COM {
+
+// The current version and the current geometry as new objects the client frees,
+// as the C interface hands them out (Fassadenhilfen.h).
+using Fassade::NeueGeometrie;
+using Fassade::NeueVersion;
+
+} // namespace Verdil::COM

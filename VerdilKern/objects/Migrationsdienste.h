@@ -1,0 +1,71 @@
+#pragma once
+// Helpers that the object copy, the per-object migration and the migration
+// driver share: the report rule of a migration run, the geometry a value
+// written on another object needs of its own, and what an exception may carry
+// out of a migration whose intermediate datasets are gone.
+
+#include "AufzaehlungenBasis.h"
+#include "VerdilExport.h"
+
+#include <map>
+
+// Declared outside the private region: a first declaration there would hide
+// the kernel's public classes.
+namespace Verdil {
+
+class AnyType;
+class Ausnahme;
+class Datenbestand;
+class Geometrie;
+class VerdilObjekt;
+class Text;
+class Version;
+template <class T>
+class Menge;
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+struct Migrationsdienste {
+    // A value to write on another object: a record adopts the geometry it is
+    // given, so geometry is copied (every element of a set or list, the
+    // geometry subtypes too), everything else taken as it is. With a table,
+    // the copies are entered and components shared by the sources stay shared.
+    // Owned by the caller (Vernichte); null when the value needs no copy.
+    VERDIL_EXPORT static AnyType* EigeneGeometrie(AnyType const& wert,
+                                                  std::map<Geometrie const*, Geometrie*>* tabelle = nullptr);
+    // Reports the text on the messages channel unless it was reported already
+    // in this run (the run's set then holds it).
+    VERDIL_EXPORT static void MeldeEinmal(Menge<Text>& gemeldet, Text const& text, eMeldTyp schwere = mt_info);
+
+    // The version is major.minor of the standard's model, development 0.
+    VERDIL_EXPORT static bool IstVersion(Version const& version, int haupt, int unter);
+    // The version lies before major.minor of the standard's model in the chain.
+    VERDIL_EXPORT static bool IstVor(Version const& version, int haupt, int unter);
+
+    // Whether the chain leads from one version to the other, walking up (+1)
+    // or down (-1); only version objects are made on the way.
+    VERDIL_EXPORT static bool FuehrtZu(Version const& von, Version const& nach, int richtung);
+    // "Die Versionskette führt nicht von Version <von> zu Version <nach>."
+    static Text KeineKette(Version const& von, Version const& nach);
+    // VersionUngueltig 0xA0492010 for a version the catalogue does not know.
+    static void PruefeBekannt(Version const& version);
+
+    // The object an exception carries, when it outlives a migration between the
+    // two datasets: either dataset itself, a domain object of either, or a
+    // catalogue object; null for everything else (intermediate datasets and their
+    // objects go when the migration ends, and a carried pointer would dangle).
+    VERDIL_EXPORT static VerdilObjekt* Ueberdauernd(VerdilObjekt* objekt, Datenbestand const* quelle,
+                                                    Datenbestand const* ziel);
+    // Throws the exception again, as its own class, with the object replaced by
+    // Ueberdauernd's answer.
+    [[noreturn]] static void WirfWeiter(Ausnahme const& fehler, Datenbestand const* quelle,
+                                        Datenbestand const* ziel);
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,72 @@
+#include "Fassadenhilfen.h"
+
+#include "Ausnahme.h"
+#include "Ausnahmen.h"
+#include "Eigenschaft.h"
+#include "Enumerator.h"
+#include "Fachmodell.h"
+#include "Fachobjekt.h"
+#include "Geometrie.h"
+#include "GeometrieEnumerator.h"
+#include "ObjektVertreter.h"
+#include "Version.h"
+#include "VersionEnumerator.h"
+#include "XMLAusgabeGenerator.h"
+#include "structured_exception.h"
+
+namespace Verdil::Fassade {
+
+Version* NeueVersion(Enumerator const* enumerator)
+{
+    Version const* version = enumerator->GibObjekt<Version const*>();
+    if (version == nullptr || dynamic_cast<Version::VersionEnumerator const*>(enumerator) != nullptr)
+        return const_cast<Version*>(version);
+    return version->Kopiere();
+}
+
+Geometrie* NeueGeometrie(Enumerator const* enumerator)
+{
+    Geometrie* geometrie = enumerator->GibObjekt<Geometrie*>();
+    if (geometrie == nullptr || dynamic_cast<GeometrieEnumerator const*>(enumerator) != nullptr)
+        return geometrie;
+    return geometrie->Kopiere();
+}
+
+Eigenschaft const* EigenschaftOderNull(Text const& name, Objektart const* art, Version const* version)
+{
+    try {
+        return Eigenschaft::Gib(name, art, version);
+    } catch (EigenschaftFehlt const&) {
+        return nullptr;
+    }
+}
+
+Fachmodell* GibFachmodell(Text const& name)
+{
+    Version::LazyInit();
+    return Fachmodell::Gib(name);
+}
+
+void* SucheHandle(unsigned long long nummer)
+{
+    VerdilObjekt* gefunden = VerdilObjekt::SucheIdentifizierer(nummer);
+    if (gefunden == nullptr)
+        return nullptr;
+    if (VerdilObjekt::IstAusnahme(gefunden))
+        return static_cast<structured_exception*>(dynamic_cast<Ausnahme*>(gefunden));
+    if (auto* vertreter = dynamic_cast<ObjektVertreter*>(gefunden))
+        return static_cast<VerdilObjekt*>(static_cast<Fachobjekt*>(*vertreter));
+    return gefunden;
+}
+
+void EntladeObjekt(XMLAusgabeGenerator* generator, Fachobjekt* objekt, bool vernichten)
+{
+    if (vernichten) {
+        generator->Entlade(objekt, true);
+        return;
+    }
+    FixMe pin(objekt);
+    generator->Entlade(objekt, false);
+}
+
+} // namespace Verdil::Fassade
