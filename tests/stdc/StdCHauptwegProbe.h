@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@ namespace StdCHauptwegProbe {
 // The sample document and its CTE form, of the sample catalogue's version 2.019.
 inline std::string const kXmlDokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
 inline std::string const kCteDokument = std::string(Verdil::Testhilfe::kCTEDaten) + "/netz-2019.cte";
+
+// A file's bytes.
+inline std::string Datei(std::string const& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
 
 // The kernel object behind a handle of the C interface, as the tests look into it.
 template <class T>

@@ -19,6 +19,7 @@
 #include <string>
 
 using namespace Verdil;
+using StdCHauptwegProbe::Datei;
 using StdCHauptwegProbe::Kern;
 using StdCHauptwegProbe::kCteDokument;
 using StdCHauptwegProbe::kXmlDokument;
@@ -27,15 +28,6 @@ namespace {
 
 constexpr uint32_t kVersionFalsch = 0xA0492010u;
 constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
-
-
-std::string Datei(std::string const& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
 
 class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:

@@ -17,6 +17,7 @@
 
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
+using StdCHauptwegProbe::Datei;
 
 namespace {
 
@@ -52,13 +53,6 @@ protected:
             zeichen.push_back(c);
         }
         return zeichen;
-    }
-    std::string Datei(std::string const& pfad)
-    {
-        std::ifstream ein(pfad, std::ios::binary);
-        std::ostringstream s;
-        s << ein.rdbuf();
-        return s.str();
     }
 
     Ordner m_Ordner;
