@@ -5,6 +5,11 @@
 // instead of its start and end points. Objects of the source dataset are
 // matched in the target by their identifier; the points, stretches and
 // periods a case makes are new objects of the target dataset.
+//
+// The cases that need the counterparts of other objects, or make objects of
+// their own for the target object, act in the call that carries relations,
+// when every counterpart exists: once per target object. The other call of a
+// run settles their property with nothing to store.
 
 #include "AlsText.h"
 #include "AnyEnumerator.h"
@@ -53,7 +58,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::KopiereLage(Fachobjekt const* vo
 // in the run.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::StrassenpunktAnlegen()
 {
-    if (Belegt(Feld(&m_Ziel, m_Name2)))
+    if (!m_bRelationen || Belegt(Feld(&m_Ziel, m_Name2)))
         return Erledigt();
     AnyType const* abschnitte = Feld(&m_Quelle, m_Name1);
     Fachobjekt* abschnitt = nullptr;
@@ -76,6 +81,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::StrassenpunktAnleg
 // Case 14: the road point's section and station back on the object.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::StrassenpunktAufloesen()
 {
+    if (!m_bRelationen)
+        return Erledigt();
     Fachobjekt* punkt = Erstes(&m_Wert);
     FixMe halt(punkt);
     AnyType const* abschnitte = Feld(punkt, N::kAufAbschnittOderAst);
@@ -140,7 +147,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::FunktionDesAstes()
 // earlier in the run.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Zeitraumobjekt()
 {
-    if (Belegt(Feld(&m_Ziel, m_Name2)))
+    if (!m_bRelationen || Belegt(Feld(&m_Ziel, m_Name2)))
         return Erledigt();
     AnyType einfache, komplexe;
     einfache.SetzeTypUndAggregation(typ_leer, agg_menge);
@@ -171,6 +178,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Zeitraumobjekt()
 // complex one.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Zeitraeume()
 {
+    if (!m_bRelationen)
+        return Erledigt();
     Fachobjekt* huelle = Erstes(&m_Wert);
     if (!huelle)
         return nullptr;

@@ -83,12 +83,6 @@ std::vector<std::string> Umbenannt(bool hinauf)
     return zeilen;
 }
 
-std::vector<std::string> Und(std::vector<std::string> a, std::vector<std::string> const& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // An object of the type with the identifier, and nothing set.
 std::function<void(Datenbestand*)> Eines(char const* art, char const* id = "X")
 {

@@ -20,11 +20,6 @@ std::function<void(Datenbestand*)> Objekte(std::vector<std::pair<char const*, ch
     };
 }
 
-std::string Defaultiert(std::string const& eigenschaft, std::string const& art, std::string const& version)
-{
-    return "Die Eigenschaft " + eigenschaft + " für Objektart " + art + " wird defaultiert in Version " + version;
-}
-
 TEST(MigrationVorbelegungen, KeyTableDefaultsReferToOneEntryPerDataset)
 {
     Schrittfall const faelle[] = {

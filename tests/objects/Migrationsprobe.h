@@ -170,6 +170,35 @@ inline std::vector<std::string> Schrittmeldungen(Testhilfe::Mitschrift const& m)
     return zeilen;
 }
 
+// The reports the rows expect most often.
+inline std::string Defaultiert(std::string const& eigenschaft, std::string const& art, std::string const& version)
+{
+    return "Die Eigenschaft " + eigenschaft + " für Objektart " + art + " wird defaultiert in Version " + version;
+}
+// "Die Eigenschaft P für Objektart D wird auf die Eigenschaft E umgestellt ..."
+inline std::string Umgestellt(std::string const& p, std::string const& art, std::string const& e,
+                              std::string const& version)
+{
+    return "Die Eigenschaft " + p + " für Objektart " + art + " wird auf die Eigenschaft " + e +
+        " umgestellt in Version " + version;
+}
+inline std::string Angepasst(std::string const& p, std::string const& art, std::string const& version)
+{
+    return "Die Eigenschaft " + p + " für Objektart " + art + " wird auf die Eigenschaft " + p +
+        " angepasst in Version " + version;
+}
+// hp: "H:P", the declaring type and the property.
+inline std::string Undefiniert(std::string const& hp, std::string const& version, std::string const& art)
+{
+    return "Die Eigenschaft " + hp + " ist undefiniert in Version " + version + " für Objektart " + art;
+}
+
+inline std::vector<std::string> Und(std::vector<std::string> a, std::vector<std::string> const& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 inline std::vector<std::string> Sortiert(std::vector<std::string> zeilen)
 {
     std::sort(zeilen.begin(), zeilen.end());
