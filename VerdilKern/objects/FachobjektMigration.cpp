@@ -212,7 +212,8 @@ bool Fachobjekt::Migrationsschritt::FindeOderErzeugeZielobjekt()
         m_strKennung = VergibKennung(&m_Quelle);
     // A key-table entry that a special case made for an object carried before
     // this one is the entry itself: it takes the source's values.
-    if (m_pZielart->IstSchluesseltabelle()) {
+    // (The type is configured: the resolution asked it.)
+    if (m_pZielart->m_bSchluesseltabelle) {
         Fachobjekt* eintrag = m_pZiel->Suche(m_strKennung);
         if (eintrag && eintrag->GibObjektart() == m_pZielart && !m_Quelle.IstReferenz()) {
             m_pZielobjekt = eintrag;

@@ -120,15 +120,16 @@ void Fachobjekt::Migrationsschritt::WechsleGeometriemodell()
 {
     bool const kompatibel = Umgebung::m_bExpressGeometrie;
     Objektart const& zielart = *m_pZielart;
-    bool const zielHatGeometrie = zielart.HatGeometrie(geo_ohne, false);
+    bool const express = zielart.GibVersion()->GibModellierung() == mod_express;
+    // Asked only where a report needs it: most objects have no geometry.
+    bool const zielHatGeometrie = (kompatibel || express) && zielart.HatGeometrie(geo_ohne, false);
     if (kompatibel && zielHatGeometrie)
         Melde(M::kDieGeometrieFuer + Name(&zielart) + M::kImModellBelassen + V());
-    Text const artname = m_Quelle.GibObjektartname();
-    if (zielart.GibVersion()->GibModellierung() == mod_express) {
+    if (express) {
         // What the EXPRESS model can take of UML geometry is carried by the
         // property loop and after it.
         if (zielHatGeometrie)
-            Melde(M::kDieGeometrieFuer + artname + M::kNichtUmgestellt + V());
+            Melde(M::kDieGeometrieFuer + Name(&m_Quellart) + M::kNichtUmgestellt + V());
         return;
     }
     // The source's EXPRESS geometry of each kind, until it is handed over.
@@ -178,7 +179,7 @@ void Fachobjekt::Migrationsschritt::WechsleGeometriemodell()
         }
         if (Leer(geometrie) || art == kKeineArt)
             continue;
-        Text const wort = Text(M::kDie) + M::kGeometrieworte[art] + M::kGeometrieFuer + artname;
+        Text const wort = Text(M::kDie) + M::kGeometrieworte[art] + M::kGeometrieFuer + Name(&m_Quellart);
         bool const einzeln = IstGeometriewert(*geometrie);
         bool const bezug = geometrie->GibTyp() == typ_fachobjekt;
         if (!einzeln && !bezug) {

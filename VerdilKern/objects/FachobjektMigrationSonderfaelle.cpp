@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -81,16 +82,40 @@ bool IstMonatsfeld(Text const& name)
     return false;
 }
 
-// The first names, sorted, made once for the process.
-std::array<std::string_view, std::size(kErsteNamen)> const& ErsteNamen()
+// The names a case tests: sorted, and a filter by first character and length
+// that answers most other names without a search. Made once for the process.
+template <std::size_t N_>
+struct Namensfilter {
+    std::array<std::string_view, N_> namen{};
+    std::array<uint64_t, 256> laengen{};
+
+    explicit Namensfilter(char const* const (&liste)[N_])
+    {
+        std::copy(std::begin(liste), std::end(liste), namen.begin());
+        std::sort(namen.begin(), namen.end());
+        for (std::string_view name : namen)
+            laengen[static_cast<unsigned char>(name[0])] |= uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+    }
+    bool Enthaelt(Text const& text) const
+    {
+        std::string_view const name(text.c_str(), text.size());
+        if (name.empty() ||
+            !(laengen[static_cast<unsigned char>(name[0])] & (uint64_t{1} << std::min<std::size_t>(name.size(), 63))))
+            return false;
+        return std::binary_search(namen.begin(), namen.end(), name);
+    }
+};
+
+Namensfilter<std::size(kErsteNamen)> const& ErsteNamen()
 {
-    static std::array<std::string_view, std::size(kErsteNamen)> const namen = [] {
-        std::array<std::string_view, std::size(kErsteNamen)> a{};
-        std::copy(std::begin(kErsteNamen), std::end(kErsteNamen), a.begin());
-        std::sort(a.begin(), a.end());
-        return a;
-    }();
-    return namen;
+    static Namensfilter<std::size(kErsteNamen)> const filter(kErsteNamen);
+    return filter;
+}
+
+Namensfilter<std::size(kZweiteNamen)> const& ZweiteNamen()
+{
+    static Namensfilter<std::size(kZweiteNamen)> const filter(kZweiteNamen);
+    return filter;
 }
 
 } // namespace
@@ -124,11 +149,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Fuehre(Fachobjekt 
 
 bool Fachobjekt::Migrationsschritt::Sonderfall::KommtInFrage(Text const& name1, Text const& name2)
 {
-    for (char const* zweiter : kZweiteNamen)
-        if (zweiter == name2)
-            return true;
-    auto const& namen = ErsteNamen();
-    return std::binary_search(namen.begin(), namen.end(), std::string_view(name1.c_str()));
+    return ZweiteNamen().Enthaelt(name2) || ErsteNamen().Enthaelt(name1);
 }
 
 // ------------------------------------------------------------------ P and the order of the cases

@@ -1221,6 +1221,11 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Inverse, Laenge) VALUES
   ('Wertwandlung', 'Int_Menge',                  'a',  'Int',             '2019', NULL, 0),
   ('Wertwandlung', 'Int_Menge',                  'am', 'Int',             '2020', NULL, 0);
 
+-- A namespace of procedures whose table has integer keys, which no text of
+-- a namespace names (placed last, so that the numbers of the rows above stay).
+INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
+  ('Migrationstest', 'Namensraum_Verfahren', 'r', 'Testtabelle_Ganz', '2019');
+
 -- Expansion ----------------------------------------------------------------------
 
 CREATE TABLE stg_v AS

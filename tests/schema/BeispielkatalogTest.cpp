@@ -82,7 +82,7 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
     EXPECT_EQ(mitschrift->m_vZeilen, erwartet);
     // The sample's size: every row of Objektart and Eigenschaft was read.
     EXPECT_EQ(typen, 3527u);
-    EXPECT_EQ(eigenschaften, 5124u);
+    EXPECT_EQ(eigenschaften, 5125u);
 }
 
 TEST(BeispielkatalogTest, TheSchemaDatabaseIsOpenedReadOnly)
