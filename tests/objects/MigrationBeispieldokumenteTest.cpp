@@ -87,8 +87,9 @@ protected:
                 continue;
             }
             // A type renamed one way only comes back under its new name.
-            if (z->GibObjektartname().AlsString() != art)
+            if (z->GibObjektartname().AlsString() != art) {
                 EXPECT_TRUE(Genannt(meldungen, art)) << id << ": " << art << " -> " << z->GibObjektartname().AlsString();
+            }
             EXPECT_EQ(z->IstReferenz(), o->IstReferenz()) << id;
             if (!werte)
                 continue;
@@ -108,9 +109,10 @@ protected:
                     continue;
                 // The kernel's own properties follow others: the inverse side a
                 // key-table entry keeps of a relation goes with that relation.
-                if (vorher != nachher)
+                if (vorher != nachher) {
                     EXPECT_TRUE(Genannt(meldungen, name) || eig->IstKuenstlich())
                         << art << " " << id << "." << name << ": " << vorher << " -> " << nachher;
+                }
             }
         }
     }

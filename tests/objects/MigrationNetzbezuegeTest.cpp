@@ -87,8 +87,9 @@ TEST(MigrationNetzbezuege, TwoSectionsGiveNoPointAndOneWarningPerProcess)
         std::vector<std::string> const zeilen = Zeilen(m);
         int const hier = static_cast<int>(std::count(zeilen.begin(), zeilen.end(), warnung));
         EXPECT_LE(hier, 1);
-        if (lauf == 1)
+        if (lauf == 1) {
             EXPECT_EQ(hier, 0);
+        }
         gewarnt += hier;
     }
     EXPECT_LE(gewarnt, 1);

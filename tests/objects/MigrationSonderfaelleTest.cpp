@@ -46,8 +46,9 @@ void Rufe(Aufruf const& a)
               a.ergebnis ? a.ergebnis : "-");
     EXPECT_EQ(wert->IstUnbelegt() ? std::string("-") : wert->GibText().AlsString(), a.danach);
     // A declining call makes nothing in the target.
-    if (!p)
+    if (!p) {
         EXPECT_EQ(ziel->GibAnzahl(), 1u);
+    }
 }
 
 TEST(MigrationSonderfaelle, TheFrameFindsThePropertyThatTakesTheValue)

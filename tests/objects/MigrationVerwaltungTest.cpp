@@ -232,6 +232,24 @@ TEST(MigrationDienststellen, AMergedOfficeGetsTheKindOfItsType)
     }
 }
 
+// The source's own entry of the kind, carried after an office whose merge made
+// it in the target already, is that entry: one object, with the source's texts.
+TEST(MigrationDienststellen, TheSourcesEntryOfAKindIsTheOneTheMergeMade)
+{
+    Halter<Version> v16 = V(2, 16), v17 = V(2, 17);
+    Halter<Datenbestand> quelle(Datenbestand::Erzeuge(v16.get()));
+    Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v17.get()));
+    Setze<Text>(Neu(quelle.get(), "Amt", "D"), "Name", Text("Dienststelle"));
+    Eintrag(quelle.get(), "Art_Baudienststelle", "Art_Baudienststelle.04", "04", "Amt (eigen)");
+    Mitschrift m;
+    Datenbestand::Migriere(quelle.get(), v17.get(), ziel.get());
+    EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Art_Baudienststelle")), 1u);
+    EXPECT_EQ(Partner(ziel->Suche(Text("D")), "Art_Baudienststelle"), std::vector<std::string>{"Art_Baudienststelle.04"});
+    EXPECT_EQ(Wert(ziel->Suche(Text("Art_Baudienststelle.04")), "Langtext"), "\"Amt (eigen)\"");
+    for (std::string const& z : Zeilen(m))
+        EXPECT_EQ(z.find("nicht eindeutig"), std::string::npos) << z;
+}
+
 std::function<void(Datenbestand*)> Dienststelle(char const* art)
 {
     return [art](Datenbestand* b) {
