@@ -27,7 +27,7 @@ constexpr Eintragsname kDaten[] = {
 };
 
 constexpr Eintragsname kSysteme[] = {
-    {"3GK2", "1"}, {"3GK3", "2"},  {"3GK4", "3"},      {"3GK5", "4"},  {"6GK2", "5"},
+    {"3GK2", "1"}, {"3GK3", "2"},  {"3GK4", "3"},  {"3GK5", "4"},      {"6GK2", "5"},
     {"6GK3", "6"}, {"UTM32", "7"}, {"UTM33", "8"}, {"Lat-Lon-h", "9"}, {"X-Y-Z", "10"},
 };
 
@@ -161,7 +161,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bezugssystemobjekt
     char const* tabelle = nullptr;
     bool zweiD = true;
     if (LiesSchluessel(eintrag, kennung) && kennung.size() != 0 &&
-        Fachobjekt::wandleKoordinatensystem(kennung, zweiD) != krs_undefiniert && LiesLangtext(eintrag, langtext))
+        Fachobjekt::wandleKoordinatensystem(kennung, zweiD) != krs_undefiniert &&
+        LiesLangtext(eintrag, langtext))
         tabelle = zweiD ? K::kKrs2D : K::kKrs3D;
     if (!tabelle || langtext.size() == 0)
         return nullptr;

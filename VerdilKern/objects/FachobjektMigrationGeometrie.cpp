@@ -45,7 +45,8 @@ constexpr int kMultigeometrie = 500;
 // or multiple; none for any other unit.
 int ArtDerEinheit(int einheit)
 {
-    return einheit >= einh_GM_Point && einheit <= einh_GM_MultiSolid ? (einheit - einh_GM_Point) % 4 : kKeineArt;
+    return einheit >= einh_GM_Point && einheit <= einh_GM_MultiSolid ? (einheit - einh_GM_Point) % 4
+                                                                     : kKeineArt;
 }
 
 bool IstGeometriewert(AnyType const& wert)
@@ -98,7 +99,7 @@ bool Fachobjekt::Migrationsschritt::FindeGeometrieobjekte(AnyType const& bezuege
 // ------------------------------------------------------------------ before the loop: the model
 
 AnyType const* Fachobjekt::Migrationsschritt::LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art,
-                                                                  bool bezuege) const
+                                                                   bool bezuege) const
 {
     unsigned int index = 0;
     Eigenschaft const* relation = m_Quellart.FindeEigenschaft(Text(N::kGeoRelationen[art]), index);
@@ -234,7 +235,8 @@ void Fachobjekt::Migrationsschritt::UebertrageImpliziteEigenschaft(Eigenschaft c
     if (!punkt && !(N::kGeoEigenschaften[1] == name))
         return;
     Version const& version = *m_pZielart->GibVersion();
-    if (!Migrationsdienste::IstVersion(version, 2, 17) || Migrationsdienste::IstVor(*quelle->GibVersion(), 2, 16))
+    if (!Migrationsdienste::IstVersion(version, 2, 17) ||
+        Migrationsdienste::IstVor(*quelle->GibVersion(), 2, 16))
         return;
     auto Ist = [&](char const* basis) {
         Objektart const* art = Objektart::Gib(Text(basis), &version);
@@ -255,8 +257,8 @@ void Fachobjekt::Migrationsschritt::UebertrageImpliziteEigenschaft(Eigenschaft c
     AnyType const* wert = m_Quelle.Gib(quelle);
     if (Leer(wert) || !IstGeometriewert(*wert))
         return;
-    Melde(M::kDieEigenschaft + name + M::kFuerObjektart + quelle->GibObjektart()->GibName() + M::kWirdAufEigenschaft +
-          Name(ziel) + M::kAngepasstInVersion + V());
+    Melde(M::kDieEigenschaft + name + M::kFuerObjektart + quelle->GibObjektart()->GibName() +
+          M::kWirdAufEigenschaft + Name(ziel) + M::kAngepasstInVersion + V());
     std::unique_ptr<Geometrie, Vernichter> kopie(wert->GibAnfangswert<Geometrie*>()->Kopiere(nullptr));
     Wert neu;
     neu.w.Setze<Geometrie*>(kopie.get());
@@ -268,8 +270,8 @@ void Fachobjekt::Migrationsschritt::UebertrageImpliziteEigenschaft(Eigenschaft c
 // refers to geometry objects instead: the first component it holds decides
 // the relation.
 bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* quelle, AnyType const& wert,
-                                                         Eigenschaft const*& ziel, unsigned int& index,
-                                                         AnyType& ersatz)
+                                                          Eigenschaft const*& ziel, unsigned int& index,
+                                                          AnyType& ersatz)
 {
     Objektart const* partner = quelle->GibAssoziation();
     if (!partner || !(N::kMultigeometrie == Name(partner)) || wert.IstUnbelegt() ||
@@ -304,8 +306,9 @@ bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* que
 
 // Without phase 1: geometry held as references to geometry objects, resolved
 // in the target; a reference not found there is left out without a word.
-void Fachobjekt::Migrationsschritt::LoeseGeometriebezuegeAuf(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                             unsigned int index, AnyType const& wert, bool ersetzt)
+void Fachobjekt::Migrationsschritt::LoeseGeometriebezuegeAuf(Eigenschaft const* quelle,
+                                                             Eigenschaft const* ziel, unsigned int index,
+                                                             AnyType const& wert, bool ersetzt)
 {
     (void)quelle;
     if (m_bPhase1 || wert.GibTyp() != typ_fachobjekt || !(ersetzt || ziel->GibTyp() == typ_geometrie))
@@ -349,8 +352,8 @@ void Fachobjekt::Migrationsschritt::UebergibGeometrieobjekte()
             if (!gegenstueck)
                 continue;
             FixMe gegenhalt(gegenstueck);
-            Melde(Text(M::kDie) + M::kGeometrieworte[k] + M::kGeometrieFuer + artname + M::kWirdBeimUebergang + V() +
-                  M::kUebernommenInAttribut + N::kGeoRelationen[k]);
+            Melde(Text(M::kDie) + M::kGeometrieworte[k] + M::kGeometrieFuer + artname +
+                  M::kWirdBeimUebergang + V() + M::kUebernommenInAttribut + N::kGeoRelationen[k]);
             if (relation) {
                 Wert verweis;
                 verweis.w.Setze<Fachobjekt*>(gegenstueck);

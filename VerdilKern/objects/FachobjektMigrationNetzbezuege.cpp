@@ -30,11 +30,13 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 namespace N = Migrationsname;
 
-Fachobjekt::Migrationsschritt::Sonderfall::Punktart const Fachobjekt::Migrationsschritt::Sonderfall::Punktart::kStrassenpunkt{N::kStrassenpunkt, N::kAufAbschnittOderAst,
-                                                                N::kBeginntBeiSP, N::kEndetBeiSP, true};
-Fachobjekt::Migrationsschritt::Sonderfall::Punktart const Fachobjekt::Migrationsschritt::Sonderfall::Punktart::kElementpunkt{N::kStrassenelementpunkt, N::kAufStrassenelement,
-                                                               N::kBeginntBeiElementpunkt, N::kEndetBeiElementpunkt,
-                                                               false};
+Fachobjekt::Migrationsschritt::Sonderfall::Punktart const
+    Fachobjekt::Migrationsschritt::Sonderfall::Punktart::kStrassenpunkt{
+        N::kStrassenpunkt, N::kAufAbschnittOderAst, N::kBeginntBeiSP, N::kEndetBeiSP, true};
+Fachobjekt::Migrationsschritt::Sonderfall::Punktart const
+    Fachobjekt::Migrationsschritt::Sonderfall::Punktart::kElementpunkt{
+        N::kStrassenelementpunkt, N::kAufStrassenelement, N::kBeginntBeiElementpunkt,
+        N::kEndetBeiElementpunkt, false};
 
 namespace {
 
@@ -111,8 +113,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::FunktionDesAstes()
         LiesLangtext(alt, langtext);
     }
     Version const& version = *m_Ziel.GibVersion();
-    if (!Instanzierbar(Text(N::kFunktionDesAstes), version) || !Instanzierbar(Text(N::kTeilabschnitt), version) ||
-        !Instanzierbar(Text(N::kStrassenpunkt), version))
+    if (!Instanzierbar(Text(N::kFunktionDesAstes), version) ||
+        !Instanzierbar(Text(N::kTeilabschnitt), version) || !Instanzierbar(Text(N::kStrassenpunkt), version))
         return nullptr;
     Fachobjekt* eintrag = Schluesseleintrag(Text(N::kTabFunktionDesAstes), kennung, [&](Fachobjekt* neu) {
         AnyType k;

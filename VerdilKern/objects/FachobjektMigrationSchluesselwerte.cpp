@@ -33,7 +33,8 @@ bool Fachobjekt::Migrationsschritt::Sonderfall::SchluesselAlsText(Fachobjekt con
 
 // The key table the relation leads to, when it is one with a long-text
 // property; that property in lang.
-Objektart const* Fachobjekt::Migrationsschritt::Sonderfall::Schluesseltabelle(Eigenschaft const* relation, Eigenschaft const*& lang)
+Objektart const* Fachobjekt::Migrationsschritt::Sonderfall::Schluesseltabelle(Eigenschaft const* relation,
+                                                                              Eigenschaft const*& lang)
 {
     Objektart const* tabelle = relation->GibAssoziation();
     if (!tabelle || !tabelle->IstSchluesseltabelle())
@@ -62,7 +63,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::MonatAlsEintrag()
     Fachobjekt* eintrag = Schluesseleintrag(Text(N::kMonat), AlsText(monat), [&](Fachobjekt* neu) {
         AnyType kennung;
         kennung.Setze<int>(monat);
-        BelegeEigene(neu, kennung, Text(monat >= 1 && monat <= 12 ? M::kMonatsnamen[monat - 1] : M::kUnbekannterMonat));
+        BelegeEigene(neu, kennung,
+                     Text(monat >= 1 && monat <= 12 ? M::kMonatsnamen[monat - 1] : M::kUnbekannterMonat));
     });
     return eintrag ? Bezug(eintrag) : nullptr;
 }
@@ -83,11 +85,12 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::MonatAlsZahl()
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::NullpunktAlsEintrag()
 {
     bool const zentral = !Unbelegt() && m_Wert.GibAnfangswert<bool>();
-    Fachobjekt* eintrag = Schluesseleintrag(Text(N::kNullpunktart), Text(zentral ? "1" : "2"), [&](Fachobjekt* neu) {
-        AnyType kennung;
-        kennung.Setze<int>(zentral ? 1 : 2);
-        BelegeEigene(neu, kennung, Text(zentral ? M::kZentralerNullpunkt : M::kNullpunkt));
-    });
+    Fachobjekt* eintrag =
+        Schluesseleintrag(Text(N::kNullpunktart), Text(zentral ? "1" : "2"), [&](Fachobjekt* neu) {
+            AnyType kennung;
+            kennung.Setze<int>(zentral ? 1 : 2);
+            BelegeEigene(neu, kennung, Text(zentral ? M::kZentralerNullpunkt : M::kNullpunkt));
+        });
     return eintrag ? Bezug(eintrag) : nullptr;
 }
 
@@ -103,7 +106,9 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::NullpunktAlsWahrhe
 
 // Cases 15 and 16: the entry's key and long text, where the source has them,
 // go into the other table; else its default entry.
-Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Richtung(char const* tabelle, char const* schluessel, char const* langtext)
+Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Richtung(char const* tabelle,
+                                                                       char const* schluessel,
+                                                                       char const* langtext)
 {
     Text kennung(schluessel), lang(langtext);
     if (Fachobjekt* eintrag = Erstes(&m_Wert)) {

@@ -36,14 +36,48 @@ namespace {
 // Every first name a case tests, and the second names of the cases that take
 // any first name.
 constexpr char const* kErsteNamen[] = {
-    "Schutzgebiet", "Strassenbaeume", "Baumgattung", "Verwaltungsebene", "Art_Baudienststelle", "Abschnitt",
-    "Funktion_des_Astes", "Status_Eigenschaft", "Einbaumonat", "Bezugsmonat", "Berichtsmonat", "Monat_im_Jahr",
-    "zentraler_Nullpunkt", "Nullpunktart", "auf_Abschnitt_oder_Ast", "bei_Strassenpunkt", "Bezugsrichtung",
-    "Km_Richtung", "Anzahl_Fahrstreifen", "Verwaltungsbezirk", "Strassenbaudienststelle", "Baudienststelle",
-    "Abschnitt_oder_Ast", "Knotennummer", "Seitenarm", "Funktion", "in_pos_ref_system", "in_coordinate_system",
-    "in_coord_ref_system", "fachliche_Bedeutung", "Namensraum_Verfahren", "Station_von", "Station_bis",
-    "Kilometrierung_von", "Kilometrierung_bis", "Blocknummer_von", "Blocknummer_bis", "beginnt_bei_SP",
-    "endet_bei_SP", "beginnt_bei_Strassenelempkt", "endet_bei_Strassenelempkt", "auf_Strassenelement",
+    "Schutzgebiet",
+    "Strassenbaeume",
+    "Baumgattung",
+    "Verwaltungsebene",
+    "Art_Baudienststelle",
+    "Abschnitt",
+    "Funktion_des_Astes",
+    "Status_Eigenschaft",
+    "Einbaumonat",
+    "Bezugsmonat",
+    "Berichtsmonat",
+    "Monat_im_Jahr",
+    "zentraler_Nullpunkt",
+    "Nullpunktart",
+    "auf_Abschnitt_oder_Ast",
+    "bei_Strassenpunkt",
+    "Bezugsrichtung",
+    "Km_Richtung",
+    "Anzahl_Fahrstreifen",
+    "Verwaltungsbezirk",
+    "Strassenbaudienststelle",
+    "Baudienststelle",
+    "Abschnitt_oder_Ast",
+    "Knotennummer",
+    "Seitenarm",
+    "Funktion",
+    "in_pos_ref_system",
+    "in_coordinate_system",
+    "in_coord_ref_system",
+    "fachliche_Bedeutung",
+    "Namensraum_Verfahren",
+    "Station_von",
+    "Station_bis",
+    "Kilometrierung_von",
+    "Kilometrierung_bis",
+    "Blocknummer_von",
+    "Blocknummer_bis",
+    "beginnt_bei_SP",
+    "endet_bei_SP",
+    "beginnt_bei_Strassenelempkt",
+    "endet_bei_Strassenelempkt",
+    "auf_Strassenelement",
 };
 constexpr char const* kZweiteNamen[] = {"fachliche_Bedeutung", "hat_Zeitraum", "Namensraum_Verfahren"};
 
@@ -53,10 +87,14 @@ struct Paar {
     char const* zweiter;
 };
 constexpr Paar kStrassenpunktpaare[] = {
-    {"Station_von", "beginnt_bei_SP"},        {"Station_bis", "endet_bei_SP"},
-    {"Kilometrierung_von", "beginnt_bei_SP"}, {"Kilometrierung_bis", "endet_bei_SP"},
-    {"Blocknummer_von", "beginnt_bei_SP"},    {"Blocknummer_bis", "endet_bei_SP"},
-    {"beginnt_bei_SP", "Station_von"},        {"endet_bei_SP", "Station_bis"},
+    {"Station_von", "beginnt_bei_SP"},
+    {"Station_bis", "endet_bei_SP"},
+    {"Kilometrierung_von", "beginnt_bei_SP"},
+    {"Kilometrierung_bis", "endet_bei_SP"},
+    {"Blocknummer_von", "beginnt_bei_SP"},
+    {"Blocknummer_bis", "endet_bei_SP"},
+    {"beginnt_bei_SP", "Station_von"},
+    {"endet_bei_SP", "Station_bis"},
     {"auf_Abschnitt_oder_Ast", "auf_Abschnitt_oder_Ast"},
 };
 constexpr Paar kElementpunktpaare[] = {
@@ -94,13 +132,15 @@ struct Namensfilter {
         std::copy(std::begin(liste), std::end(liste), namen.begin());
         std::sort(namen.begin(), namen.end());
         for (std::string_view name : namen)
-            laengen[static_cast<unsigned char>(name[0])] |= uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+            laengen[static_cast<unsigned char>(name[0])] |= uint64_t{1}
+                << std::min<std::size_t>(name.size(), 63);
     }
     bool Enthaelt(Text const& text) const
     {
         std::string_view const name(text.c_str(), text.size());
         if (name.empty() ||
-            !(laengen[static_cast<unsigned char>(name[0])] & (uint64_t{1} << std::min<std::size_t>(name.size(), 63))))
+            !(laengen[static_cast<unsigned char>(name[0])] &
+              (uint64_t{1} << std::min<std::size_t>(name.size(), 63))))
             return false;
         return std::binary_search(namen.begin(), namen.end(), name);
     }
@@ -123,21 +163,24 @@ Namensfilter<std::size(kZweiteNamen)> const& ZweiteNamen()
 // ------------------------------------------------------------------ the entry
 
 Eigenschaft const* Fachobjekt::SonderbehandlungMigration(Fachobjekt* zielobjekt, Text const& name1,
-                                                         Text const& name2, AnyType& wert, bool& uebernehmen) const
+                                                         Text const& name2, AnyType& wert,
+                                                         bool& uebernehmen) const
 {
     return Migrationsschritt::Sonderfall::Fuehre(*this, zielobjekt, name1, name2, wert, uebernehmen, true);
 }
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& name1, Text const& name2,
-                                                                  AnyType& wert, bool& uebernehmen)
+                                                                   AnyType& wert, bool& uebernehmen)
 {
     // The cases that make objects once per target object make them in the
     // call that carries relations.
     return Sonderfall::Fuehre(m_Quelle, m_pZielobjekt, name1, name2, wert, uebernehmen, m_bPhase2);
 }
 
-Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Fuehre(Fachobjekt const& quelle, Fachobjekt* ziel, Text const& name1,
-                                      Text const& name2, AnyType& wert, bool& uebernehmen, bool relationen)
+Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Fuehre(Fachobjekt const& quelle,
+                                                                     Fachobjekt* ziel, Text const& name1,
+                                                                     Text const& name2, AnyType& wert,
+                                                                     bool& uebernehmen, bool relationen)
 {
     uebernehmen = true;
     if (!ziel || !KommtInFrage(name1, name2))
@@ -204,11 +247,13 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Entscheide()
     if (Erster(N::kZentralerNullpunkt) && Zweiter(N::kNullpunktart) && (Unbelegt() || Ist(typ_boolean)) &&
         PIst(1, 9))
         return NullpunktAlsEintrag(); // 11
-    if (Erster(N::kNullpunktart) && Zweiter(N::kZentralerNullpunkt) && (Unbelegt() || IstRelation()) && PIst(1, 8))
+    if (Erster(N::kNullpunktart) && Zweiter(N::kZentralerNullpunkt) && (Unbelegt() || IstRelation()) &&
+        PIst(1, 8))
         return NullpunktAlsWahrheitswert(); // 12
     if (Erster(N::kAufAbschnittOderAst) && Zweiter(N::kBeiStrassenpunkt) && PIst(1, 12))
         return StrassenpunktAnlegen(); // 13
-    if (Erster(N::kBeiStrassenpunkt) && Zweiter(N::kAufAbschnittOderAst) && m_Wert.GibAnzahl() == 1 && PIst(1, 11))
+    if (Erster(N::kBeiStrassenpunkt) && Zweiter(N::kAufAbschnittOderAst) && m_Wert.GibAnzahl() == 1 &&
+        PIst(1, 11))
         return StrassenpunktAufloesen(); // 14
     if (Erster(N::kBezugsrichtung) && Zweiter(N::kKmRichtung) && (Unbelegt() || IstRelation()) && PIst(1, 14))
         return Richtung(N::kKmRichtung, "0", Migrationsmeldung::kUnbekannt); // 15
@@ -228,7 +273,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Entscheide()
         text.Setze<Text>(Text(Migrationsmeldung::kFehlt));
         return Pflichtwert(text); // 18, 21
     }
-    if (Erster(N::kVerwaltungsbezirk) && (Zweiter(N::kBaulastStrassenklasse) || Zweiter(N::kGemeindeFunktion)))
+    if (Erster(N::kVerwaltungsbezirk) &&
+        (Zweiter(N::kBaulastStrassenklasse) || Zweiter(N::kGemeindeFunktion)))
         return Pflichteintrag(19);
     if (Erster(N::kVerwaltungsbezirk) && Zweiter(N::kKreisart))
         return Pflichteintrag(20);
@@ -308,7 +354,8 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Erledigt()
 
 // ------------------------------------------------------------------ new objects and counterparts
 
-Objektart const* Fachobjekt::Migrationsschritt::Sonderfall::Instanzierbar(Text const& name, Version const& version)
+Objektart const* Fachobjekt::Migrationsschritt::Sonderfall::Instanzierbar(Text const& name,
+                                                                          Version const& version)
 {
     Objektart const* art = Objektart::Gib(name, &version);
     return art && art->IstInstanzierbar() ? art : nullptr;
@@ -375,7 +422,8 @@ bool Fachobjekt::Migrationsschritt::Sonderfall::Lies(Fachobjekt const* objekt, T
 }
 template bool Fachobjekt::Migrationsschritt::Sonderfall::Lies<Text>(Fachobjekt const*, Text const&, Text&);
 template bool Fachobjekt::Migrationsschritt::Sonderfall::Lies<int>(Fachobjekt const*, Text const&, int&);
-template bool Fachobjekt::Migrationsschritt::Sonderfall::Lies<double>(Fachobjekt const*, Text const&, double&);
+template bool Fachobjekt::Migrationsschritt::Sonderfall::Lies<double>(Fachobjekt const*, Text const&,
+                                                                      double&);
 
 bool Fachobjekt::Migrationsschritt::Sonderfall::LiesSchluessel(Fachobjekt const* eintrag, Text& text)
 {
@@ -392,7 +440,8 @@ bool Fachobjekt::Migrationsschritt::Sonderfall::LiesLangtext(Fachobjekt const* e
     return eintrag && Lies(eintrag, eintrag->GibObjektart()->GibLangtextname(), text);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text const& name, AnyType const& wert)
+void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text const& name,
+                                                       AnyType const& wert)
 {
     if (!objekt || name.size() == 0 || wert.IstUnbelegt())
         return;
@@ -418,14 +467,16 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text 
     objekt->Setze(eigenschaft, index, eigenschaft->GibName(), *geschrieben, true, false, false);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel, Text const& langtext)
+void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel,
+                                                             Text const& langtext)
 {
     Objektart const* art = eintrag->GibObjektart();
     Belege(eintrag, art->GibKennungsname(), schluessel);
     Belege(eintrag, art->GibLangtextname(), langtext);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::BelegeFest(Fachobjekt* eintrag, AnyType const& schluessel, Text const& langtext)
+void Fachobjekt::Migrationsschritt::Sonderfall::BelegeFest(Fachobjekt* eintrag, AnyType const& schluessel,
+                                                           Text const& langtext)
 {
     Belege(eintrag, N::kKennung, schluessel);
     Belege(eintrag, N::kLangtext, langtext);

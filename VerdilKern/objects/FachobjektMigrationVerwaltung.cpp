@@ -85,15 +85,15 @@ bool Fachobjekt::Migrationsschritt::WaehleObjektartNachAttribut(Text& name)
         return false;
     // The code of the key object the attribute refers to, compared exactly.
     Text kennung;
-    if (Fachobjekt* schluessel =
-            Sonderfall::Erstes(Sonderfall::Feld(&m_Quelle, bezirk ? N::kVerwaltungsebene : N::kArtBaudienststelle))) {
+    if (Fachobjekt* schluessel = Sonderfall::Erstes(
+            Sonderfall::Feld(&m_Quelle, bezirk ? N::kVerwaltungsebene : N::kArtBaudienststelle))) {
         FixMe halt(schluessel);
         Sonderfall::Lies(schluessel, Text(N::kKennung), kennung);
     }
     Stufe const* stufe = bezirk ? NachKennung(kEbenen, kennung) : NachKennung(kArten, kennung);
     if (!stufe || !stufe->art) {
-        Melde(M::kDasFachobjektVomTyp + art + (bezirk ? M::kOhneVerwaltungsebene : M::kOhneArtBaudienststelle) +
-              m_Quelle.ObjektIdErfragen());
+        Melde(M::kDasFachobjektVomTyp + art +
+              (bezirk ? M::kOhneVerwaltungsebene : M::kOhneArtBaudienststelle) + m_Quelle.ObjektIdErfragen());
         return false;
     }
     name = Text(stufe->art);
@@ -149,10 +149,11 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Verwaltungsebene()
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::ArtBaudienststelle()
 {
     Stufe const& stufe = ArtDerDienststelle(m_Name2);
-    Fachobjekt* art = Schluesseleintrag(Text(N::kArtBaudienststelle), Text(stufe.kennung), [&](Fachobjekt* neu) {
-        Belege(neu, N::kLangtext, Text(stufe.langtext));
-        Belege(neu, N::kKennung, Text(stufe.kennung));
-    });
+    Fachobjekt* art =
+        Schluesseleintrag(Text(N::kArtBaudienststelle), Text(stufe.kennung), [&](Fachobjekt* neu) {
+            Belege(neu, N::kLangtext, Text(stufe.langtext));
+            Belege(neu, N::kKennung, Text(stufe.kennung));
+        });
     return art ? Bezug(art) : nullptr;
 }
 

@@ -30,14 +30,16 @@ bool FuehrtZu(Eigenschaft const* eigenschaft, char const* tabelle)
 
 // Cases 1, 2, 6 and 7: the entry through the fixed names, whether P is
 // optional or not.
-Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Tabellenvorgabe(char const* tabelle, char const* schluessel, char const* langtext)
+Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Tabellenvorgabe(char const* tabelle,
+                                                                              char const* schluessel,
+                                                                              char const* langtext)
 {
     if (!FuehrtZu(m_pP, tabelle))
         return nullptr;
     AnyType kennung;
     kennung.Setze<Text>(Text(schluessel));
-    Fachobjekt* eintrag = Schluesseleintrag(Text(tabelle), Text(schluessel),
-                                            [&](Fachobjekt* neu) { BelegeFest(neu, kennung, Text(langtext)); });
+    Fachobjekt* eintrag = Schluesseleintrag(
+        Text(tabelle), Text(schluessel), [&](Fachobjekt* neu) { BelegeFest(neu, kennung, Text(langtext)); });
     return eintrag ? Bezug(eintrag) : nullptr;
 }
 

@@ -33,9 +33,14 @@ namespace Verdil {
 struct Fachobjekt::Migrationsschritt::Sonderfall {
     // relationen: the call carries relations (the phase-2 bit), or is not part
     // of a phased run.
-    Sonderfall(Fachobjekt const& quelle, Fachobjekt& ziel, Text const& name1, Text const& name2, AnyType& wert,
-               bool& uebernehmen, bool relationen)
-        : m_Quelle(quelle), m_Ziel(ziel), m_Name1(name1), m_Name2(name2), m_Wert(wert), m_bUebernehmen(uebernehmen),
+    Sonderfall(Fachobjekt const& quelle, Fachobjekt& ziel, Text const& name1, Text const& name2,
+               AnyType& wert, bool& uebernehmen, bool relationen)
+        : m_Quelle(quelle),
+          m_Ziel(ziel),
+          m_Name1(name1),
+          m_Name2(name2),
+          m_Wert(wert),
+          m_bUebernehmen(uebernehmen),
           m_bRelationen(relationen)
     {
     }
@@ -78,40 +83,49 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     Eigenschaft const* Erledigt();
 
     // ------------------------------------------------------------ the cases
-    // The order and the cases of its groups; the numbers are those of the order.
-    Eigenschaft const* Verwaltungsebene();                                          // 4
-    Eigenschaft const* ArtBaudienststelle();                                        // 5
-    Eigenschaft const* Tabellenvorgabe(char const* tabelle, char const* schluessel,
-                                       char const* langtext);                       // 1, 2, 6, 7
-    Eigenschaft const* Baumgattung();                                               // 3
-    Eigenschaft const* Bestandsstatus();                                            // 8
-    Eigenschaft const* Pflichtwert(AnyType const& vorgabe);                         // 17, 18, 21
-    Eigenschaft const* Pflichteintrag(int fall);                                    // 19, 20, 22
-    Eigenschaft const* MonatAlsEintrag();                                           // 9
-    Eigenschaft const* MonatAlsZahl();                                              // 10
-    Eigenschaft const* NullpunktAlsEintrag();                                       // 11
-    Eigenschaft const* NullpunktAlsWahrheitswert();                                 // 12
-    Eigenschaft const* Richtung(char const* tabelle, char const* schluessel, char const* langtext); // 15, 16
-    Eigenschaft const* Knotenpunktnummer();                                         // 23
-    Eigenschaft const* SeitenarmAlsEintrag();                                       // 24
-    Eigenschaft const* SeitenarmAlsWahrheitswert();                                 // 25
-    Eigenschaft const* BedeutungAlsEintrag();                                       // 34
-    Eigenschaft const* BedeutungAlsText();                                          // 35
-    Eigenschaft const* NamensraumAlsEintrag();                                      // 38
-    Eigenschaft const* NamensraumAlsText();                                         // 39
+    // By group, with the numbers of the order. District level and office
+    // kind (4, 5).
+    Eigenschaft const* Verwaltungsebene();
+    Eigenschaft const* ArtBaudienststelle();
+    // Defaults: an entry whatever P (1, 2, 6, 7; 3; 8), a plain value (17, 18,
+    // 21) or an entry (19, 20, 22) for a mandatory P only.
+    Eigenschaft const* Tabellenvorgabe(char const* tabelle, char const* schluessel, char const* langtext);
+    Eigenschaft const* Baumgattung();
+    Eigenschaft const* Bestandsstatus();
+    Eigenschaft const* Pflichtwert(AnyType const& vorgabe);
+    Eigenschaft const* Pflichteintrag(int fall);
+    // Plain values and entries: months (9, 10), zero-point kinds (11, 12),
+    // directions (15, 16), node numbers (23), side branches (24, 25), code
+    // meanings (34, 35), namespaces (38, 39).
+    Eigenschaft const* MonatAlsEintrag();
+    Eigenschaft const* MonatAlsZahl();
+    Eigenschaft const* NullpunktAlsEintrag();
+    Eigenschaft const* NullpunktAlsWahrheitswert();
+    Eigenschaft const* Richtung(char const* tabelle, char const* schluessel, char const* langtext);
+    Eigenschaft const* Knotenpunktnummer();
+    Eigenschaft const* SeitenarmAlsEintrag();
+    Eigenschaft const* SeitenarmAlsWahrheitswert();
+    Eigenschaft const* BedeutungAlsEintrag();
+    Eigenschaft const* BedeutungAlsText();
+    Eigenschaft const* NamensraumAlsEintrag();
+    Eigenschaft const* NamensraumAlsText();
     // The key of the entry the value refers to, as text; "99" becomes "9999"
     // with sammelwert. Null when there is no entry of a key table with a key.
     Eigenschaft const* SchluesselAlsText(bool sammelwert);
-    Eigenschaft const* NameAlsEintrag(int fall);                                    // 27, 29
-    Eigenschaft const* EintragAlsName(int fall);                                    // 28, 30
-    Eigenschaft const* DatumUndSystem();                                            // 31
-    Eigenschaft const* Bezugssystemobjekt();                                        // 32
-    Eigenschaft const* Bezugssystemeintrag();                                       // 33
-    Eigenschaft const* StrassenpunktAnlegen();                                      // 13
-    Eigenschaft const* StrassenpunktAufloesen();                                    // 14
-    Eigenschaft const* FunktionDesAstes();                                          // 26
-    Eigenschaft const* Zeitraumobjekt();                                            // 36
-    Eigenschaft const* Zeitraeume();                                                // 37
+    // Reference systems: names and entries (27 to 30, fall 27 or 29 for the
+    // name, 28 or 30 for the entry), the 2.016 form to 1.015 (31), to 2.017
+    // (32) and back (33).
+    Eigenschaft const* NameAlsEintrag(int fall);
+    Eigenschaft const* EintragAlsName(int fall);
+    Eigenschaft const* DatumUndSystem();
+    Eigenschaft const* Bezugssystemobjekt();
+    Eigenschaft const* Bezugssystemeintrag();
+    // Road points (13, 14), the branch function (26), periods (36, 37).
+    Eigenschaft const* StrassenpunktAnlegen();
+    Eigenschaft const* StrassenpunktAufloesen();
+    Eigenschaft const* FunktionDesAstes();
+    Eigenschaft const* Zeitraumobjekt();
+    Eigenschaft const* Zeitraeume();
     // The network references of 2.020: stations from the points (40, 42) and
     // points from the stations (41, 43).
     struct Punktart {
@@ -161,7 +175,10 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     // ------------------------------------------------------------ values of other objects
     // The object's value of the property; null when its type has none.
     static AnyType const* Feld(Fachobjekt const* objekt, Text const& name);
-    static AnyType const* Feld(Fachobjekt const* objekt, char const* name) { return Feld(objekt, Text(name)); }
+    static AnyType const* Feld(Fachobjekt const* objekt, char const* name)
+    {
+        return Feld(objekt, Text(name));
+    }
     // The first object a relation value refers to; null for another value.
     static Fachobjekt* Erstes(AnyType const* wert);
     // The property's (first) value when it is set and of the element type of

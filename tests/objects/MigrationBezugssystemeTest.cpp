@@ -59,7 +59,8 @@ TEST(MigrationBezugssysteme, TextsBecomeEntriesOfTheirTablesAndBack)
              Setze<Text>(p, "in_pos_ref_system", Text(" dhdn "));
              Setze<Text>(p, "in_coordinate_system", Text("lat-lon-H"));
          },
-         {"direct_position P", "geodaetisches_Datum geodaetisches_Datum.1", "Koordinatensystem Koordinatensystem.9"},
+         {"direct_position P", "geodaetisches_Datum geodaetisches_Datum.1",
+          "Koordinatensystem Koordinatensystem.9"},
          {{{"P", "in_pos_ref_system", "->geodaetisches_Datum.1;"}},
           {{"P/in_pos_ref_system", "Langtext", "\"DHDN\""}},
           {{"P/in_coordinate_system", "Kennung", "\"9\""}},
@@ -106,7 +107,8 @@ TEST(MigrationBezugssysteme, TheSystemOf2016BecomesDatumAndCoordinateSystem)
             Verbinde(Lage(b, "P"), "in_coord_ref_system",
                      {Systemeintrag(b, "Koordinatenreferenzsystem", "S", "734", "DE_42-83_3GK4")});
         },
-        {"direct_position P", "geodaetisches_Datum geodaetisches_Datum.2", "Koordinatensystem Koordinatensystem.3"},
+        {"direct_position P", "geodaetisches_Datum geodaetisches_Datum.2",
+         "Koordinatensystem Koordinatensystem.3"},
         {{{"P", "in_pos_ref_system", "->geodaetisches_Datum.2;"}},
          {{"P/in_pos_ref_system", "Langtext", "\"42-83\""}},
          {{"P", "in_coordinate_system", "->Koordinatensystem.3;"}},
@@ -146,7 +148,8 @@ TEST(MigrationBezugssysteme, TheEntryOf2016BecomesAnObjectOf2017AndBack)
              Verbinde(Lage(b, "P2"), "in_coord_ref_system", {s});
          },
          {"direct_position P1", "direct_position P2", "Koordinatenreferenzsystem S",
-          "Koordinatenreferenzsystem Koordinatenreferenzsystem:*", "Koordinatenreferenzsystem Koordinatenreferenzsystem:*",
+          "Koordinatenreferenzsystem Koordinatenreferenzsystem:*",
+          "Koordinatenreferenzsystem Koordinatenreferenzsystem:*",
           "Koordinatenreferenzsystem_2D Koordinatenreferenzsystem_2D.300"},
          {{{"P1/in_coord_ref_system", "System_2D", "->Koordinatenreferenzsystem_2D.300;"}},
           {{"P2/in_coord_ref_system", "System_2D", "->Koordinatenreferenzsystem_2D.300;"}},
@@ -161,7 +164,8 @@ TEST(MigrationBezugssysteme, TheEntryOf2016BecomesAnObjectOf2017AndBack)
              Verbinde(Lage(b, "P"), "in_coord_ref_system",
                       {Systemeintrag(b, "Koordinatenreferenzsystem", "S", "100", "WGS84_X-Y-Z")});
          },
-         {"direct_position P", "Koordinatenreferenzsystem S", "Koordinatenreferenzsystem Koordinatenreferenzsystem:*",
+         {"direct_position P", "Koordinatenreferenzsystem S",
+          "Koordinatenreferenzsystem Koordinatenreferenzsystem:*",
           "Koordinatenreferenzsystem_3D Koordinatenreferenzsystem_3D.100"},
          {{{"P/in_coord_ref_system", "System_3D", "->Koordinatenreferenzsystem_3D.100;"}},
           {{"P/in_coord_ref_system", "System_2D", "-"}}},
@@ -173,14 +177,17 @@ TEST(MigrationBezugssysteme, TheEntryOf2016BecomesAnObjectOf2017AndBack)
          216,
          [](Datenbestand* b) {
              Fachobjekt* k = Neu(b, "Koordinatenreferenzsystem", "K");
-             Verbinde(k, "System_3D", {Systemeintrag(b, "Koordinatenreferenzsystem_3D", "E", "110", "ETRS89_Lat-Lon-h")});
+             Verbinde(k, "System_3D",
+                      {Systemeintrag(b, "Koordinatenreferenzsystem_3D", "E", "110", "ETRS89_Lat-Lon-h")});
              Verbinde(Lage(b, "P"), "in_coord_ref_system", {k});
          },
-         {"direct_position P", "Koordinatenreferenzsystem K", "Koordinatenreferenzsystem Koordinatenreferenzsystem.110"},
+         {"direct_position P", "Koordinatenreferenzsystem K",
+          "Koordinatenreferenzsystem Koordinatenreferenzsystem.110"},
          {{{"P", "in_coord_ref_system", "->Koordinatenreferenzsystem.110;"}},
           {{"P/in_coord_ref_system", "Langtext", "\"ETRS89_Lat-Lon-h\""}}},
          {AngepasstKrs("2.016"),
-          "Die Eigenschaft Koordinatenreferenzsystem:System_3D ist undefiniert in Version 2.016 für Objektart "
+          "Die Eigenschaft Koordinatenreferenzsystem:System_3D ist undefiniert in Version 2.016 für "
+          "Objektart "
           "Koordinatenreferenzsystem",
           "Die Objektart Koordinatenreferenzsystem_3D ist nicht instanzierbar in Version 2.016"}},
     };
@@ -197,22 +204,26 @@ TEST(MigrationBezugssysteme, TheHeightSystemOfThePositionGetsItsEntry)
     Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v17.get()));
     Fachobjekt* k = Neu(quelle.get(), "Koordinatenreferenzsystem", "K");
     // Single relations: the position's reader reads no set.
-    Setze<Fachobjekt*>(k, "System_Hoehe",
-                       Systemeintrag(quelle.get(), "Koordinatenreferenzsystem_Hoehe", "H", "1600", "DE_DHHN92_NH"));
+    Setze<Fachobjekt*>(
+        k, "System_Hoehe",
+        Systemeintrag(quelle.get(), "Koordinatenreferenzsystem_Hoehe", "H", "1600", "DE_DHHN92_NH"));
     Fachobjekt* lage = Lage(quelle.get(), "P");
     Setze<Fachobjekt*>(lage, "in_coord_ref_system", k);
-    Fachobjekt* eintrag = Systemeintrag(quelle.get(), "Koordinatenreferenzsystem_2D", "E", "300", "DE_DHDN_3GK3");
+    Fachobjekt* eintrag =
+        Systemeintrag(quelle.get(), "Koordinatenreferenzsystem_2D", "E", "300", "DE_DHDN_3GK3");
     struct Fall {
         Fachobjekt* quelle;
         char const* hoehe; // the entry's identifier, or "-"
-    } const faelle[] = {{lage, "Koordinatenreferenzsystem_Hoehe.1600"}, {Neu(quelle.get(), "Migrationstest", "M"), "-"}};
+    } const faelle[] = {{lage, "Koordinatenreferenzsystem_Hoehe.1600"},
+                        {Neu(quelle.get(), "Migrationstest", "M"), "-"}};
     for (Fall const& fall : faelle) {
         SCOPED_TRACE(fall.hoehe);
         Fachobjekt* zielobjekt = Lage(ziel.get(), fall.quelle == lage ? "Z1" : "Z2");
         Halter<AnyType> wert(AnyType::Erzeuge<Fachobjekt*>(eintrag));
         bool uebernehmen = false;
         Text const name("in_coord_ref_system");
-        Eigenschaft const* p = FachobjektPruefer::Sonderbehandlung(fall.quelle, zielobjekt, name, name, *wert, uebernehmen);
+        Eigenschaft const* p =
+            FachobjektPruefer::Sonderbehandlung(fall.quelle, zielobjekt, name, name, *wert, uebernehmen);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(uebernehmen);
         Fachobjekt const* system = wert->Gib<Fachobjekt*>();
@@ -240,12 +251,15 @@ TEST(MigrationBezugssysteme, TheChainFrom1014To2017)
         ASSERT_NE(z, nullptr);
         EXPECT_EQ(Wert(z, "in_coord_ref_system"), "-");
         EXPECT_EQ(Anzahl(m, ZurRelation("in_pos_ref_system", "1.015")), 1);
-        EXPECT_EQ(Anzahl(m, "Die Eigenschaft direct_position:in_pos_ref_system ist undefiniert in Version 2.016 "
-                            "für Objektart direct_position"),
+        EXPECT_EQ(Anzahl(m,
+                         "Die Eigenschaft direct_position:in_pos_ref_system ist undefiniert in Version 2.016 "
+                         "für Objektart direct_position"),
                   1);
-        EXPECT_EQ(Anzahl(m, "Die Eigenschaft direct_position:in_coordinate_system ist undefiniert in Version 2.016 "
-                            "für Objektart direct_position"),
-                  1);
+        EXPECT_EQ(
+            Anzahl(m,
+                   "Die Eigenschaft direct_position:in_coordinate_system ist undefiniert in Version 2.016 "
+                   "für Objektart direct_position"),
+            1);
     }
     Halter<Datenbestand> quelle(Datenbestand::Erzeuge(v17.get()));
     Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v14.get()));
@@ -261,8 +275,9 @@ TEST(MigrationBezugssysteme, TheChainFrom1014To2017)
     EXPECT_EQ(Wert(z, "in_coordinate_system"), "\"3GK3\"");
     for (std::string const& schritt :
          {AngepasstKrs("2.016"),
-          std::string("Die Eigenschaft in_coord_ref_system für Objektart direct_position wird auf die Eigenschaft "
-                      "in_coordinate_system umgestellt in Version 1.015"),
+          std::string(
+              "Die Eigenschaft in_coord_ref_system für Objektart direct_position wird auf die Eigenschaft "
+              "in_coordinate_system umgestellt in Version 1.015"),
           ZumAttribut("in_pos_ref_system", "1.014"), ZumAttribut("in_coordinate_system", "1.014")})
         EXPECT_EQ(Anzahl(m, schritt), 1) << schritt;
 }

@@ -53,8 +53,8 @@ std::string Geometrieart(Fachobjekt const* o, char const* name)
 std::string Uebernommen(char const* wort, std::string const& art, std::string const& version,
                         std::string const& attribut)
 {
-    return std::string("Die ") + wort + "-Geometrie für Objektart " + art + " wird beim Übergang nach Version " +
-        version + " übernommen in Attribut " + attribut;
+    return std::string("Die ") + wort + "-Geometrie für Objektart " + art +
+        " wird beim Übergang nach Version " + version + " übernommen in Attribut " + attribut;
 }
 
 class MigrationGeometrie : public ::testing::Test {
@@ -97,9 +97,10 @@ TEST_F(MigrationGeometrie, ExpressGeometryGoesIntoTheFirstAttributeOfItsKind)
     EXPECT_EQ(Geometrieart(Z("C"), "Verlauf"), "GeoLinie");
     EXPECT_EQ(Wert(Z("C"), "Mehrfach"), "-");
     EXPECT_EQ(Geometrieart(Z("O"), "Lage"), "-");
-    EXPECT_EQ(meldungen, Sortiert({Uebernommen("Punkt", "Geowandel_A", "2.016", "Lage"),
-                                   Uebernommen("Punkt", "Geowandel_B", "2.016", "Lage"),
-                                   Uebernommen("Linien", "Geowandel_C", "2.016", "Verlauf")}));
+    EXPECT_EQ(meldungen,
+              Sortiert({Uebernommen("Punkt", "Geowandel_A", "2.016", "Lage"),
+                        Uebernommen("Punkt", "Geowandel_B", "2.016", "Lage"),
+                        Uebernommen("Linien", "Geowandel_C", "2.016", "Verlauf")}));
     // A copy: the source keeps its own.
     Geometrie const* alt = quelle->Suche(Text("A"))->Gib(Text("GeoPunkt"))->Gib<Geometrie*>();
     Geometrie const* neu = Z("A")->Gib(Text("Lage"))->Gib<Geometrie*>();
@@ -111,7 +112,9 @@ TEST_F(MigrationGeometrie, ExpressGeometryGoesIntoTheFirstAttributeOfItsKind)
 // object whose component of the kind takes the geometry.
 TEST_F(MigrationGeometrie, AMultigeometryRelationFirstGetsANewObject)
 {
-    Migriere(115, 216, [](Datenbestand* b) { SetzeImplizit(Neu(b, "Geowandel_D", "D"), "GeoLinie", Liniengeometrie()); });
+    Migriere(115, 216, [](Datenbestand* b) {
+        SetzeImplizit(Neu(b, "Geowandel_D", "D"), "GeoLinie", Liniengeometrie());
+    });
     EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Multigeometrie")), 1u);
     Fachobjekt const* multi = Folge(ziel.get(), "D/Mehrfach");
     ASSERT_NE(multi, nullptr);
@@ -128,7 +131,8 @@ TEST_F(MigrationGeometrie, TheSourceKeepsItsGeometryWhenItAlsoRefersToGeometryOb
     Migriere(115, 216, [](Datenbestand* b) {
         Fachobjekt* a = Neu(b, "Geowandel_A", "A");
         Fachobjekt* p = Neu(b, "Punkt", "P");
-        Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.0, 5400000.0, 0.0f, krs_DHDN_3GK3, krs_undefiniert));
+        Fachobjekt::SetzeKoordinate(
+            p, Koordinate::Gib(3500000.0, 5400000.0, 0.0f, krs_DHDN_3GK3, krs_undefiniert));
         Verbinde(a, "dargestellt_von_Punkt", {p});
         SetzeImplizit(a, "GeoPunkt", Punktgeometrie(3500000, 5400000));
     });
@@ -149,11 +153,14 @@ TEST_F(MigrationGeometrie, TheSourceKeepsItsGeometryWhenItAlsoRefersToGeometryOb
 TEST_F(MigrationGeometrie, AValueThatIsNoGeometryCannotBeTaken)
 {
     Migriere(115, 216, [](Datenbestand* b) {
-        FachobjektPruefer::GibSatz(Neu(b, "Geowandel_A", "A"), Text("GeoPunkt")).m_Wert.Setze<Text>(Text("kein Punkt"));
+        FachobjektPruefer::GibSatz(Neu(b, "Geowandel_A", "A"), Text("GeoPunkt"))
+            .m_Wert.Setze<Text>(Text("kein Punkt"));
     });
     EXPECT_EQ(Geometrieart(Z("A"), "Lage"), "-");
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Die Punkt-Geometrie für Objektart Geowandel_A kann beim Übergang nach "
-                                                  "Version 2.016 nicht belegt werden. Attribut: Lage"});
+    EXPECT_EQ(
+        meldungen,
+        std::vector<std::string>{"Die Punkt-Geometrie für Objektart Geowandel_A kann beim Übergang nach "
+                                 "Version 2.016 nicht belegt werden. Attribut: Lage"});
 }
 
 // G1, UML to EXPRESS: nothing is converted, and that is said.
@@ -164,9 +171,10 @@ TEST_F(MigrationGeometrie, UmlGeometryIsNotConvertedDownwards)
         Neu(b, "Geowandel_A", "A")->Setze(Text("Lage"), punkt.get());
     });
     EXPECT_EQ(Wert(Z("A"), "dargestellt_von_Punkt"), "-");
-    EXPECT_EQ(meldungen, Sortiert({"Die Geometrie für Objektart Geowandel_A wird nicht umgestellt beim Übergang in "
-                                   "Version 1.015",
-                                   Undefiniert("Geowandel_A:Lage", "1.015", "Geowandel_A")}));
+    EXPECT_EQ(meldungen,
+              Sortiert({"Die Geometrie für Objektart Geowandel_A wird nicht umgestellt beim Übergang in "
+                        "Version 1.015",
+                        Undefiniert("Geowandel_A:Lage", "1.015", "Geowandel_A")}));
 }
 
 // G2: on the step to 2.017 a point or stretch object's implicit geometry goes
@@ -176,7 +184,8 @@ TEST_F(MigrationGeometrie, PointAndLineGeometryOf2017GoIntoTheirAttributes)
     Migriere(216, 217, [](Datenbestand* b) {
         SetzeImplizit(Neu(b, "Punktobjekt", "P"), "GeoPunkt", Punktgeometrie(3500000, 5400000));
         SetzeImplizit(Neu(b, "Streckenobjekt", "S"), "GeoLinie", Liniengeometrie());
-        FachobjektPruefer::GibSatz(Neu(b, "Punktobjekt", "T"), Text("GeoPunkt")).m_Wert.Setze<Text>(Text("nein"));
+        FachobjektPruefer::GibSatz(Neu(b, "Punktobjekt", "T"), Text("GeoPunkt"))
+            .m_Wert.Setze<Text>(Text("nein"));
     });
     EXPECT_EQ(Geometrieart(Z("P"), "Geometrie_Punktobjekt"), "GeoPunkt");
     EXPECT_EQ(Geometrieart(Z("S"), "Geometrie_Streckenobjekt"), "GeoLinie");
@@ -187,10 +196,11 @@ TEST_F(MigrationGeometrie, PointAndLineGeometryOf2017GoIntoTheirAttributes)
     for (std::string const& z : meldungen)
         if (z.find(" angepasst in Version ") != std::string::npos)
             angepasst.push_back(z);
-    EXPECT_EQ(angepasst, Sortiert({"Die Eigenschaft GeoPunkt für Objektart Punktobjekt wird auf die Eigenschaft "
-                                   "Geometrie_Punktobjekt angepasst in Version 2.017",
-                                   "Die Eigenschaft GeoLinie für Objektart Streckenobjekt wird auf die Eigenschaft "
-                                   "Geometrie_Streckenobjekt angepasst in Version 2.017"}));
+    EXPECT_EQ(angepasst,
+              Sortiert({"Die Eigenschaft GeoPunkt für Objektart Punktobjekt wird auf die Eigenschaft "
+                        "Geometrie_Punktobjekt angepasst in Version 2.017",
+                        "Die Eigenschaft GeoLinie für Objektart Streckenobjekt wird auf die Eigenschaft "
+                        "Geometrie_Streckenobjekt angepasst in Version 2.017"}));
 }
 
 // The compatibility format: UML-modelled objects refer to geometry objects.
@@ -205,7 +215,8 @@ protected:
 Fachobjekt* Punktobjekt(Datenbestand* b, char const* id)
 {
     Fachobjekt* p = Neu(b, "Punkt", id);
-    Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(3500000.0, 5400000.0, 0.0f, krs_DHDN_3GK3, krs_undefiniert));
+    Fachobjekt::SetzeKoordinate(p,
+                                Koordinate::Gib(3500000.0, 5400000.0, 0.0f, krs_DHDN_3GK3, krs_undefiniert));
     return p;
 }
 
@@ -216,13 +227,15 @@ TEST_F(MigrationGeometrieKompatibel, ExpressRelationsBecomeReferencesOfTheAttrib
         Verbinde(Neu(b, "Geowandel_A", "A"), "dargestellt_von_Punkt", {Punktobjekt(b, "P")});
     });
     EXPECT_EQ(Partner(Z("A"), "Lage"), std::vector<std::string>{"P"});
-    EXPECT_EQ(meldungen,
-              Sortiert({"Die Geometrie für Objektart Geowandel_A wird im VIAKAT-Geometriemodell belassen beim Übergang "
-                        "in Version 2.016",
-                        Uebernommen("Punkt", "Geowandel_A", "2.016", "Lage"),
-                        Undefiniert("Punktobjekt_Modell:dargestellt_von_Punkt", "2.016", "Geowandel_A"),
-                        "Die Geometrie für Objektart Punkt wird im VIAKAT-Geometriemodell belassen beim Übergang in "
-                        "Version 2.016"}));
+    EXPECT_EQ(
+        meldungen,
+        Sortiert(
+            {"Die Geometrie für Objektart Geowandel_A wird im VIAKAT-Geometriemodell belassen beim Übergang "
+             "in Version 2.016",
+             Uebernommen("Punkt", "Geowandel_A", "2.016", "Lage"),
+             Undefiniert("Punktobjekt_Modell:dargestellt_von_Punkt", "2.016", "Geowandel_A"),
+             "Die Geometrie für Objektart Punkt wird im VIAKAT-Geometriemodell belassen beim Übergang in "
+             "Version 2.016"}));
 }
 
 // G7: the attribute's geometry object gives the EXPRESS relation.
@@ -234,8 +247,8 @@ TEST_F(MigrationGeometrieKompatibel, AReferencedGeometryObjectGivesTheExpressRel
         Neu(b, "Geowandel_A", "A")->Setze(Text("Lage"), bezug.get());
     });
     EXPECT_EQ(Partner(Z("A"), "dargestellt_von_Punkt"), std::vector<std::string>{"P"});
-    EXPECT_NE(std::find(meldungen.begin(), meldungen.end(), Uebernommen("Punkt", "Geowandel_A", "1.015",
-                                                                         "dargestellt_von_Punkt")),
+    EXPECT_NE(std::find(meldungen.begin(), meldungen.end(),
+                        Uebernommen("Punkt", "Geowandel_A", "1.015", "dargestellt_von_Punkt")),
               meldungen.end());
 }
 
@@ -251,10 +264,12 @@ TEST_F(MigrationGeometrieKompatibel, AMultigeometryComponentGivesTheRelationOfIt
         Verbinde(Neu(b, "Geowandel_C", "C"), "Mehrfach", {multi});
     });
     EXPECT_EQ(Partner(Z("C"), "dargestellt_von_Linie"), std::vector<std::string>{"L"});
-    EXPECT_NE(std::find(meldungen.begin(), meldungen.end(),
-                        "Die Eigenschaft Mehrfach (Liniengeometrie) für Objektart Geowandel_C wird auf die Eigenschaft "
-                        "dargestellt_von_Linie umgestellt in Version 1.015"),
-              meldungen.end());
+    EXPECT_NE(
+        std::find(
+            meldungen.begin(), meldungen.end(),
+            "Die Eigenschaft Mehrfach (Liniengeometrie) für Objektart Geowandel_C wird auf die Eigenschaft "
+            "dargestellt_von_Linie umgestellt in Version 1.015"),
+        meldungen.end());
 }
 
 // G5: references held in a geometry attribute are found again; one the

@@ -35,17 +35,28 @@ TEST(MigrationNetzbezuege, AZeroPointPlaceGetsARoadPointAndBack)
         Umgestellt("auf_Abschnitt_oder_Ast", "Nullpunktsort", "bei_Strassenpunkt", "1.012"),
         Undefiniert("Nullpunktsort:Station", "1.012", "Nullpunktsort"),
         Undefiniert("Nullpunktsort:Abstand_zur_Bestandsachse", "1.012", "Nullpunktsort")};
-    std::vector<std::array<char const*, 3>> const punkt = {{{"N", "bei_Strassenpunkt", "->Strassenpunkt:*;"}},
-                                                           {{"N/bei_Strassenpunkt", "auf_Abschnitt_oder_Ast", "->A;"}},
-                                                           {{"N/bei_Strassenpunkt", "Station", "12.500000"}},
-                                                           {{"N/bei_Strassenpunkt", "Abstand_zur_Bestandsachse", "1.500000"}},
-                                                           {{"N/bei_Strassenpunkt", "Abstand_zur_Fahrbahnoberkante", "-"}}};
+    std::vector<std::array<char const*, 3>> const punkt = {
+        {{"N", "bei_Strassenpunkt", "->Strassenpunkt:*;"}},
+        {{"N/bei_Strassenpunkt", "auf_Abschnitt_oder_Ast", "->A;"}},
+        {{"N/bei_Strassenpunkt", "Station", "12.500000"}},
+        {{"N/bei_Strassenpunkt", "Abstand_zur_Bestandsachse", "1.500000"}},
+        {{"N/bei_Strassenpunkt", "Abstand_zur_Fahrbahnoberkante", "-"}}};
     Schrittfall const faelle[] = {
         // Case 13, whichever of the two is carried first: one point.
-        {"section first", 111, 112, Nullpunktsort(true), {"Abschnitt A", "Nullpunktsort N", "Strassenpunkt Strassenpunkt:*"},
-         punkt, nach112},
-        {"place first", 111, 112, Nullpunktsort(false), {"Abschnitt A", "Nullpunktsort N", "Strassenpunkt Strassenpunkt:*"},
-         punkt, nach112},
+        {"section first",
+         111,
+         112,
+         Nullpunktsort(true),
+         {"Abschnitt A", "Nullpunktsort N", "Strassenpunkt Strassenpunkt:*"},
+         punkt,
+         nach112},
+        {"place first",
+         111,
+         112,
+         Nullpunktsort(false),
+         {"Abschnitt A", "Nullpunktsort N", "Strassenpunkt Strassenpunkt:*"},
+         punkt,
+         nach112},
         // Case 14: the point's section and station; the distances it lacks
         // stay empty.
         {"point back",
@@ -136,17 +147,19 @@ TEST(MigrationNetzbezuege, ABranchGetsItsFunctionWithAStretchOnce)
             Fachobjekt const* eintrag = Folge(ziel.get(), f->GibObjektId().AlsString() + "/Funktion");
             ASSERT_NE(eintrag, nullptr);
             funktionen[zweig] = eintrag->GibObjektId().AlsString() + " " + Wert(eintrag, "Langtext");
-            Fachobjekt const* anfang = Folge(ziel.get(), f->GibObjektId().AlsString() + "/hat_Strecke/beginnt_bei_SP");
-            Fachobjekt const* ende = Folge(ziel.get(), f->GibObjektId().AlsString() + "/hat_Strecke/endet_bei_SP");
+            Fachobjekt const* anfang =
+                Folge(ziel.get(), f->GibObjektId().AlsString() + "/hat_Strecke/beginnt_bei_SP");
+            Fachobjekt const* ende =
+                Folge(ziel.get(), f->GibObjektId().AlsString() + "/hat_Strecke/endet_bei_SP");
             ASSERT_NE(anfang, nullptr);
             ASSERT_NE(ende, nullptr);
             EXPECT_EQ(Wert(anfang, "Station"), "0.000000");
             EXPECT_EQ(Wert(ende, "Station"), zweig == "A" ? "250.500000" : "-");
             EXPECT_EQ(Partner(ende, "auf_Abschnitt_oder_Ast"), std::vector<std::string>{zweig});
         }
-        EXPECT_EQ(funktionen, (std::map<std::string, std::string>{
-                                  {"A", "Tab_Funktion_des_Astes.2 \"Rampe\""},
-                                  {"B", "Tab_Funktion_des_Astes.00 \"unbekannt\""}}));
+        EXPECT_EQ(funktionen,
+                  (std::map<std::string, std::string>{{"A", "Tab_Funktion_des_Astes.2 \"Rampe\""},
+                                                      {"B", "Tab_Funktion_des_Astes.00 \"unbekannt\""}}));
     }
 }
 
@@ -221,11 +234,12 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
     auto Vorgaben = [](std::string const& version) {
         std::vector<std::string> zeilen;
         for (char const* p : {"Abschnitts_Astnummer", "Seitenarm", "getrennt_verlaufende_Fahrbahn"})
-            zeilen.push_back(std::string("Die Eigenschaft ") + p + " für Objektart Abschnitt wird defaultiert in Version " +
-                             version);
+            zeilen.push_back(std::string("Die Eigenschaft ") + p +
+                             " für Objektart Abschnitt wird defaultiert in Version " + version);
         return zeilen;
     };
-    std::vector<std::string> const punkte = Und(abschnitt, {"Strassenpunkt P1", "Strassenpunkt P2", "Teilabschnitt T"});
+    std::vector<std::string> const punkte =
+        Und(abschnitt, {"Strassenpunkt P1", "Strassenpunkt P2", "Teilabschnitt T"});
     Schrittfall const faelle[] = {
         // Case 40: the points' stations and kilometres onto the stretch; a
         // block number that is no number is not carried.
@@ -240,8 +254,9 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
           {{"T", "Station_bis", "100.000000"}},
           {{"T", "Kilometrierung_bis", "-"}},
           {{"T", "auf_Abschnitt_oder_Ast", "->A;"}}},
-         Und(Vorgaben("2.020"), {Umgestellt("beginnt_bei_SP", "Teilabschnitt", "Station_von", "2.020"),
-                                 Umgestellt("endet_bei_SP", "Teilabschnitt", "Station_bis", "2.020")})},
+         Und(Vorgaben("2.020"),
+             {Umgestellt("beginnt_bei_SP", "Teilabschnitt", "Station_von", "2.020"),
+              Umgestellt("endet_bei_SP", "Teilabschnitt", "Station_bis", "2.020")})},
         // Case 41: a new point for each end, on the stretch's section in the
         // target; the first station of an end makes its point, the next finds
         // it.
@@ -257,7 +272,8 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
              Setze<double>(t, "Blocknummer_von", 7.0);
              Setze<double>(t, "Station_bis", 100.0);
          },
-         Und(abschnitt, {"Teilabschnitt T", "Strassenpunkt Strassenpunkt:*", "Strassenpunkt Strassenpunkt:*"}),
+         Und(abschnitt,
+             {"Teilabschnitt T", "Strassenpunkt Strassenpunkt:*", "Strassenpunkt Strassenpunkt:*"}),
          {{{"T", "auf_Abschnitt_oder_Ast", "->A;"}},
           {{"T/beginnt_bei_SP", "Station", "0.000000"}},
           {{"T/beginnt_bei_SP", "Kilometrierung", "1.500000"}},
@@ -266,11 +282,12 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
           {{"T/endet_bei_SP", "Station", "100.000000"}},
           {{"T/endet_bei_SP", "Kilometrierung", "-"}},
           {{"T/endet_bei_SP", "auf_Abschnitt_oder_Ast", "->A;"}}},
-         Und(Vorgaben("2.019"), {Angepasst("auf_Abschnitt_oder_Ast", "Teilabschnitt", "2.019"),
-                                 Umgestellt("Station_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
-                                 Umgestellt("Kilometrierung_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
-                                 Umgestellt("Blocknummer_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
-                                 Umgestellt("Station_bis", "Teilabschnitt", "endet_bei_SP", "2.019")})},
+         Und(Vorgaben("2.019"),
+             {Angepasst("auf_Abschnitt_oder_Ast", "Teilabschnitt", "2.019"),
+              Umgestellt("Station_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
+              Umgestellt("Kilometrierung_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
+              Umgestellt("Blocknummer_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
+              Umgestellt("Station_bis", "Teilabschnitt", "endet_bei_SP", "2.019")})},
         // Cases 42 and 43: element points carry the station alone.
         {"element stations",
          219,
@@ -285,7 +302,9 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
              Setze<Fachobjekt*>(t, "beginnt_bei_Strassenelempkt", p);
          },
          {"Strassenelement S", "Strassenelementpunkt EP", "Teilelement T"},
-         {{{"T", "Station_von", "5.000000"}}, {{"T", "Station_bis", "-"}}, {{"T", "auf_Strassenelement", "->S;"}}},
+         {{{"T", "Station_von", "5.000000"}},
+          {{"T", "Station_bis", "-"}},
+          {{"T", "auf_Strassenelement", "->S;"}}},
          {Umgestellt("beginnt_bei_Strassenelempkt", "Teilelement", "Station_von", "2.020")}},
         {"element points",
          220,
@@ -325,9 +344,10 @@ TEST(MigrationNetzbezuege, NewPointsReferToTheTargetOnly)
     Setze<Fachobjekt*>(e, "auf_Strassenelement", Neu(quelle.get(), "Strassenelement", "S"));
     Setze<double>(e, "Station_bis", 2.0);
     Datenbestand::Migriere(quelle.get(), v19.get(), ziel.get());
-    for (char const* pfad : {"T/auf_Abschnitt_oder_Ast", "T/beginnt_bei_SP", "T/beginnt_bei_SP/auf_Abschnitt_oder_Ast",
-                             "E/auf_Strassenelement", "E/endet_bei_Strassenelempkt",
-                             "E/endet_bei_Strassenelempkt/auf_Strassenelement"}) {
+    for (char const* pfad :
+         {"T/auf_Abschnitt_oder_Ast", "T/beginnt_bei_SP", "T/beginnt_bei_SP/auf_Abschnitt_oder_Ast",
+          "E/auf_Strassenelement", "E/endet_bei_Strassenelempkt",
+          "E/endet_bei_Strassenelempkt/auf_Strassenelement"}) {
         Fachobjekt const* o = Folge(ziel.get(), pfad);
         ASSERT_NE(o, nullptr) << pfad;
         EXPECT_EQ(o->GibDatenbestand(), ziel.get()) << pfad;

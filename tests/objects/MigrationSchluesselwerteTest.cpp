@@ -13,7 +13,8 @@ namespace {
 
 // An entry of a key table with an integer or a text key and its long text.
 template <class K>
-Fachobjekt* Schluessel(Datenbestand* b, char const* tabelle, char const* id, K const& kennung, char const* langtext)
+Fachobjekt* Schluessel(Datenbestand* b, char const* tabelle, char const* id, K const& kennung,
+                       char const* langtext)
 {
     Fachobjekt* e = Neu(b, tabelle, id);
     Setze<K>(e, "Kennung", kennung);
@@ -23,7 +24,8 @@ Fachobjekt* Schluessel(Datenbestand* b, char const* tabelle, char const* id, K c
 }
 
 // One object of the type with the values set by fuelle.
-std::function<void(Datenbestand*)> Einer(char const* art, std::function<void(Datenbestand*, Fachobjekt*)> fuelle)
+std::function<void(Datenbestand*)> Einer(char const* art,
+                                         std::function<void(Datenbestand*, Fachobjekt*)> fuelle)
 {
     return [art, fuelle](Datenbestand* b) { fuelle(b, Neu(b, art, "X")); };
 }
@@ -91,7 +93,8 @@ TEST(MigrationSchluesselwerte, FlagsBecomeEntriesAndBack)
         {"central zero point",
          108,
          109,
-         Einer("Nullpunktort", [](Datenbestand*, Fachobjekt* x) { Setze<bool>(x, "zentraler_Nullpunkt", true); }),
+         Einer("Nullpunktort",
+               [](Datenbestand*, Fachobjekt* x) { Setze<bool>(x, "zentraler_Nullpunkt", true); }),
          {"Nullpunktort X", "Nullpunktart Nullpunktart.1"},
          {{{"X", "Nullpunktart", "->Nullpunktart.1;"}},
           {{"X/Nullpunktart", "Kennung", "1"}},
@@ -110,7 +113,8 @@ TEST(MigrationSchluesselwerte, FlagsBecomeEntriesAndBack)
          108,
          Einer("Nullpunktort",
                [](Datenbestand* b, Fachobjekt* x) {
-                   Verbinde(x, "Nullpunktart", {Schluessel<int>(b, "Nullpunktart", "N1", 1, "zentraler Nullpunkt")});
+                   Verbinde(x, "Nullpunktart",
+                            {Schluessel<int>(b, "Nullpunktart", "N1", 1, "zentraler Nullpunkt")});
                }),
          {"Nullpunktort X"},
          {{{"X", "zentraler_Nullpunkt", "Ja"}}},
@@ -142,13 +146,16 @@ TEST(MigrationSchluesselwerte, FlagsBecomeEntriesAndBack)
           {{"A0/Seitenarm", "Langtext", "\"kein Seitenarm\""}}},
          {ZurRelation("Seitenarm", "Abschnitt", "1.014"),
           Umgestellt("Funktion", "Abschnitt", "Funktion", "1.014"),
-          "Die Eigenschaft getrennt_verlaufende_Fahrbahn für Objektart Abschnitt wird defaultiert in Version 1.014"}},
+          "Die Eigenschaft getrennt_verlaufende_Fahrbahn für Objektart Abschnitt wird defaultiert in Version "
+          "1.014"}},
         {"side branch back",
          114,
          113,
          [](Datenbestand* b) {
-             Verbinde(Neu(b, "Abschnitt", "A1"), "Seitenarm", {Schluessel<Text>(b, "Seitenarm", "S1", Text("1"), "ja")});
-             Verbinde(Neu(b, "Abschnitt", "A0"), "Seitenarm", {Schluessel<Text>(b, "Seitenarm", "S7", Text("7"), "?")});
+             Verbinde(Neu(b, "Abschnitt", "A1"), "Seitenarm",
+                      {Schluessel<Text>(b, "Seitenarm", "S1", Text("1"), "ja")});
+             Verbinde(Neu(b, "Abschnitt", "A0"), "Seitenarm",
+                      {Schluessel<Text>(b, "Seitenarm", "S7", Text("7"), "?")});
          },
          {"Abschnitt A1", "Abschnitt A0"},
          {{{"A1", "Seitenarm", "Ja"}}, {{"A0", "Seitenarm", "Nein"}}},
@@ -225,19 +232,35 @@ TEST(MigrationSchluesselwerte, DirectionsAndNodeNumbers)
 TEST(MigrationSchluesselwerte, CodeMeaningsBecomeEntriesAndBack)
 {
     auto Bedeutung = [](char const* art, char const* id, char const* text) {
-        return [art, id, text](Datenbestand* b) { Setze<Text>(Neu(b, art, id), "fachliche_Bedeutung", Text(text)); };
+        return [art, id, text](Datenbestand* b) {
+            Setze<Text>(Neu(b, art, id), "fachliche_Bedeutung", Text(text));
+        };
     };
     std::string const dgm = Umgestellt("fachliche_Bedeutung", "DGM", "Art_DGM", "1.013");
     Schrittfall const faelle[] = {
         // Case 34 with integer keys: the leading number, the catch-all 9999
         // as 99; the long text is the catalogue's.
-        {"integer key", 112, 113, Bedeutung("DGM", "D", "12"), {"DGM D", "Art_DGM Art_DGM.12"},
+        {"integer key",
+         112,
+         113,
+         Bedeutung("DGM", "D", "12"),
+         {"DGM D", "Art_DGM Art_DGM.12"},
          {{{"D/Art_DGM", "Kennung", "12"}}, {{"D/Art_DGM", "Langtext", "\"Geländemodell aus Laserscan\""}}},
          {dgm}},
-        {"catch-all", 112, 113, Bedeutung("DGM", "D", "9999"), {"DGM D", "Art_DGM Art_DGM.99"},
+        {"catch-all",
+         112,
+         113,
+         Bedeutung("DGM", "D", "9999"),
+         {"DGM D", "Art_DGM Art_DGM.99"},
          {{{"D/Art_DGM", "Langtext", "\"sonstiges Geländemodell\""}}},
          {dgm}},
-        {"digits and letters", 112, 113, Bedeutung("DGM", "D", "12xy"), {"DGM D", "Art_DGM Art_DGM.12"}, {}, {dgm}},
+        {"digits and letters",
+         112,
+         113,
+         Bedeutung("DGM", "D", "12xy"),
+         {"DGM D", "Art_DGM Art_DGM.12"},
+         {},
+         {dgm}},
         // No leading digits: the key 0, which the table does not know.
         {"no number",
          112,
@@ -266,7 +289,8 @@ TEST(MigrationSchluesselwerte, CodeMeaningsBecomeEntriesAndBack)
          113,
          112,
          [](Datenbestand* b) {
-             Verbinde(Neu(b, "DGM", "D"), "Art_DGM", {Schluessel<int>(b, "Art_DGM", "E", 99, "sonstiges Geländemodell")});
+             Verbinde(Neu(b, "DGM", "D"), "Art_DGM",
+                      {Schluessel<int>(b, "Art_DGM", "E", 99, "sonstiges Geländemodell")});
              Verbinde(Neu(b, "DGM", "F"), "Art_DGM", {Schluessel<int>(b, "Art_DGM", "G", 5, nullptr)});
          },
          {"DGM D", "DGM F"},
@@ -277,7 +301,8 @@ TEST(MigrationSchluesselwerte, CodeMeaningsBecomeEntriesAndBack)
          113,
          112,
          [](Datenbestand* b) {
-             Verbinde(Neu(b, "Achse", "A"), "Art_Achse", {Schluessel<Text>(b, "Art_Achse", "E", Text("01"), "Hauptachse")});
+             Verbinde(Neu(b, "Achse", "A"), "Art_Achse",
+                      {Schluessel<Text>(b, "Art_Achse", "E", Text("01"), "Hauptachse")});
          },
          {"Achse A"},
          {{{"A", "fachliche_Bedeutung", "\"01\""}}},
@@ -291,7 +316,9 @@ TEST(MigrationSchluesselwerte, CodeMeaningsBecomeEntriesAndBack)
 TEST(MigrationSchluesselwerte, NamespacesOfProcedures)
 {
     auto Text_ = [](char const* text) {
-        return [text](Datenbestand* b) { Setze<Text>(Neu(b, "Verfahren", "P"), "Namensraum_Verfahren", Text(text)); };
+        return [text](Datenbestand* b) {
+            Setze<Text>(Neu(b, "Verfahren", "P"), "Namensraum_Verfahren", Text(text));
+        };
     };
     auto Eintrag_ = [](Datenbestand* b) {
         Verbinde(Neu(b, "Verfahren", "P"), "Namensraum_Verfahren",
@@ -304,7 +331,8 @@ TEST(MigrationSchluesselwerte, NamespacesOfProcedures)
          219,
          Text_("urn:v"),
          {"Verfahren P", "Tab_Namensraum_Verfahren Tab_Namensraum_Verfahren.urn:v"},
-         {{{"P/Namensraum_Verfahren", "Kennung", "\"urn:v\""}}, {{"P/Namensraum_Verfahren", "Langtext", "\"urn:v\""}}},
+         {{{"P/Namensraum_Verfahren", "Kennung", "\"urn:v\""}},
+          {{"P/Namensraum_Verfahren", "Langtext", "\"urn:v\""}}},
          {ZurRelation("Namensraum_Verfahren", "Verfahren", "2.019")}},
         {"text to entry, down",
          220,

@@ -42,7 +42,8 @@ void Rufe(Aufruf const& a)
     Eigenschaft const* p =
         FachobjektPruefer::Sonderbehandlung(q, z, Text(a.name1), Text(a.name2), *wert, uebernehmen);
     EXPECT_TRUE(uebernehmen);
-    EXPECT_EQ(p ? p->GibObjektart()->GibName().AlsString() + "." + p->GibName().AlsString() : std::string("-"),
+    EXPECT_EQ(p ? p->GibObjektart()->GibName().AlsString() + "." + p->GibName().AlsString()
+                : std::string("-"),
               a.ergebnis ? a.ergebnis : "-");
     EXPECT_EQ(wert->IstUnbelegt() ? std::string("-") : wert->GibText().AlsString(), a.danach);
     // A declining call makes nothing in the target.
@@ -61,11 +62,12 @@ TEST(MigrationSonderfaelle, TheFrameFindsThePropertyThatTakesTheValue)
         // Elsewhere "Funktion" is looked up in the target's type: 1.013's
         // branch has one, which no case takes; the test type has none.
         {"branch function of 1.013", 112, 113, "Ast", "Ast", "Funktion", "Funktion", nullptr, nullptr, "-"},
-        {"no function", 112, 113, "Migrationstest", "Migrationstest", "Funktion", "Funktion", nullptr, nullptr, "-"},
+        {"no function", 112, 113, "Migrationstest", "Migrationstest", "Funktion", "Funktion", nullptr,
+         nullptr, "-"},
         // The level is looked up under its own name: a type without it gives
         // nothing, though the second name is one of its properties.
-        {"level without attribute", 216, 217, "Migrationstest", "Migrationstest", "Verwaltungsebene", "Ganz", nullptr,
-         nullptr, "-"},
+        {"level without attribute", 216, 217, "Migrationstest", "Migrationstest", "Verwaltungsebene", "Ganz",
+         nullptr, nullptr, "-"},
         // A pair no case tests.
         {"no case", 219, 220, "Migrationstest", "Migrationstest", "Ganz", "Ganz",
          [](AnyType& w, Datenbestand*) { w.Setze<int>(5); }, nullptr, "5"},
@@ -76,8 +78,8 @@ TEST(MigrationSonderfaelle, TheFrameFindsThePropertyThatTakesTheValue)
         {"month, number for an entry", 113, 112, "Messung", "Messung", "Einbaumonat", "Einbaumonat",
          [](AnyType& w, Datenbestand*) { w.Setze<int>(4); }, nullptr, "4"},
         // Case 1's names hold, its table does not: no later case is tried.
-        {"protected area, other table", 216, 217, "Strassenbaeume", "Strassenbaeume", "Schutzgebiet", "Art", nullptr,
-         nullptr, "-"},
+        {"protected area, other table", 216, 217, "Strassenbaeume", "Strassenbaeume", "Schutzgebiet", "Art",
+         nullptr, nullptr, "-"},
         // Case 40 with a reference to nothing has nothing to carry.
         {"empty point reference", 219, 220, "Teilabschnitt", "Teilabschnitt", "beginnt_bei_SP", "Station_von",
          [](AnyType& w, Datenbestand* b) {
@@ -98,7 +100,8 @@ TEST(MigrationSonderfaelle, WithoutATargetObjectNoCaseApplies)
     Fachobjekt* q = Neu(quelle.get(), "Schutzgebiet", "Q");
     Halter<AnyType> wert(AnyType::Erzeuge());
     bool uebernehmen = false;
-    EXPECT_EQ(FachobjektPruefer::Sonderbehandlung(q, nullptr, Text("Schutzgebiet"), Text("Art"), *wert, uebernehmen),
+    EXPECT_EQ(FachobjektPruefer::Sonderbehandlung(q, nullptr, Text("Schutzgebiet"), Text("Art"), *wert,
+                                                  uebernehmen),
               nullptr);
     EXPECT_TRUE(uebernehmen);
     EXPECT_TRUE(wert->IstUnbelegt());
@@ -108,9 +111,16 @@ TEST(MigrationSonderfaelle, WithoutATargetObjectNoCaseApplies)
 // entry.
 TEST(MigrationSonderfaelle, ANamespaceMakesNoEntryInATableOfIntegerKeys)
 {
-    Aufruf const fall{"integer keys", 217, 219, "Migrationstest", "Migrationstest", "Namensraum_Verfahren",
-                      "Namensraum_Verfahren", [](AnyType& w, Datenbestand*) { w.Setze<Text>(Text("urn:v")); },
-                      nullptr, "\"urn:v\""};
+    Aufruf const fall{"integer keys",
+                      217,
+                      219,
+                      "Migrationstest",
+                      "Migrationstest",
+                      "Namensraum_Verfahren",
+                      "Namensraum_Verfahren",
+                      [](AnyType& w, Datenbestand*) { w.Setze<Text>(Text("urn:v")); },
+                      nullptr,
+                      "\"urn:v\""};
     Rufe(fall);
 }
 

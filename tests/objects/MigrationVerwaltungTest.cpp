@@ -32,8 +32,9 @@ std::string ArtUmgestellt(std::string const& von, std::string const& nach, std::
 // properties that the source type holds unset.
 std::vector<std::string> Bezirksmeldungen(std::string const& art, std::vector<std::string> eigene)
 {
-    return Und(eigene, {Defaultiert("Verwaltungsebene", "Verwaltungsbezirk", "2.016"),
-                        Defaultiert("Baulast_Strassenklasse", art, "2.016"), Defaultiert("Name", art, "2.016")});
+    return Und(eigene,
+               {Defaultiert("Verwaltungsebene", "Verwaltungsbezirk", "2.016"),
+                Defaultiert("Baulast_Strassenklasse", art, "2.016"), Defaultiert("Name", art, "2.016")});
 }
 
 // The district types of 1.015 reach the key-table properties of the merged
@@ -44,8 +45,8 @@ std::vector<std::string> Bezirksmeldungen(std::string const& art, std::vector<st
 void Erbe()
 {
     Halter<Version> v15 = V(1, 15);
-    for (char const* art : {"Staat", "Bundesland", "Regierungsbezirk", "Kreis_kreisfreie_Stadt", "Gemeindebezirk",
-                            "Ortsteil"})
+    for (char const* art :
+         {"Staat", "Bundesland", "Regierungsbezirk", "Kreis_kreisfreie_Stadt", "Gemeindebezirk", "Ortsteil"})
         for (char const* name : {"Baulast_Strassenklasse", "Gemeinde_Funktion", "Kreisart"}) {
             unsigned int index = 0;
             Objektart::Gib(Text(art), v15.get())->FindeEigenschaft(Text(name), index);
@@ -66,10 +67,12 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
           {{"S", "Verwaltungsebene", "->Verwaltungsebene.Staat;"}},
           {{"S/Verwaltungsebene", "Kennung", "\"1\""}},
           {{"S/Verwaltungsebene", "Langtext", "\"Staat\""}}},
-         Bezirksmeldungen("Staat", {ArtUmgestellt("Staat", "Verwaltungsbezirk", "2.016"),
-                           Umgestellt("Kennung_Staat", "Staat", "Kennung", "2.016"),
-                           Umgestellt("enthaelt_Bundeslaender", "Staat", "umfasst_Verwaltungsbezirk", "2.016"),
-                           Defaultiert("Kreisart", "Staat", "2.016")})},
+         Bezirksmeldungen(
+             "Staat",
+             {ArtUmgestellt("Staat", "Verwaltungsbezirk", "2.016"),
+              Umgestellt("Kennung_Staat", "Staat", "Kennung", "2.016"),
+              Umgestellt("enthaelt_Bundeslaender", "Staat", "umfasst_Verwaltungsbezirk", "2.016"),
+              Defaultiert("Kreisart", "Staat", "2.016")})},
         // Two city districts share one key object, told by the long text of
         // their kind "Stadtkreis".
         {"city districts",
@@ -81,17 +84,19 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
              Verbinde(Neu(b, "Kreis_kreisfreie_Stadt", "K2"), "Kreisart", {stadt});
          },
          {"Verwaltungsbezirk K1", "Verwaltungsbezirk K2", "Kreisart Kreisart.S",
-          "Verwaltungsebene Verwaltungsebene.kreisfreie Stadt", "Baulast_Strassenklasse Baulast_Strassenklasse.0"},
+          "Verwaltungsebene Verwaltungsebene.kreisfreie Stadt",
+          "Baulast_Strassenklasse Baulast_Strassenklasse.0"},
          {{{"K1", "Verwaltungsebene", "->Verwaltungsebene.kreisfreie Stadt;"}},
           {{"K2", "Verwaltungsebene", "->Verwaltungsebene.kreisfreie Stadt;"}},
           {{"K2/Verwaltungsebene", "Kennung", "\"5\""}},
           {{"K2", "Kreisart", "->Kreisart.S;"}}},
-         Bezirksmeldungen("Kreis_kreisfreie_Stadt", {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
+         Bezirksmeldungen("Kreis_kreisfreie_Stadt",
+                          {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
                            Umgestellt("Kennung_Kreis", "Kreis_kreisfreie_Stadt", "Kennung", "2.016"),
-                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt", "liegt_in_Verwaltungsbezirk",
-                                     "2.016"),
-                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt", "umfasst_Verwaltungsbezirk",
-                                     "2.016")})},
+                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt",
+                                      "liegt_in_Verwaltungsbezirk", "2.016"),
+                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt",
+                                      "umfasst_Verwaltungsbezirk", "2.016")})},
         // Without a kind, a district is a "Landkreis".
         {"district without kind",
          115,
@@ -99,13 +104,15 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
          [](Datenbestand* b) { Neu(b, "Kreis_kreisfreie_Stadt", "K"); },
          {"Verwaltungsbezirk K", "Verwaltungsebene Verwaltungsebene.Landkreis",
           "Baulast_Strassenklasse Baulast_Strassenklasse.0", "Kreisart Kreisart.L"},
-         {{{"K/Verwaltungsebene", "Kennung", "\"4\""}}, {{"K/Verwaltungsebene", "Langtext", "\"Landkreis\""}}},
-         Bezirksmeldungen("Kreis_kreisfreie_Stadt", {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
+         {{{"K/Verwaltungsebene", "Kennung", "\"4\""}},
+          {{"K/Verwaltungsebene", "Langtext", "\"Landkreis\""}}},
+         Bezirksmeldungen("Kreis_kreisfreie_Stadt",
+                          {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
                            Umgestellt("Kennung_Kreis", "Kreis_kreisfreie_Stadt", "Kennung", "2.016"),
-                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt", "liegt_in_Verwaltungsbezirk",
-                                     "2.016"),
-                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt", "umfasst_Verwaltungsbezirk",
-                                     "2.016"),
+                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt",
+                                      "liegt_in_Verwaltungsbezirk", "2.016"),
+                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt",
+                                      "umfasst_Verwaltungsbezirk", "2.016"),
                            Defaultiert("Kreisart", "Kreis_kreisfreie_Stadt", "2.016")})},
         {"municipality",
          115,
@@ -114,12 +121,14 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
          {"Verwaltungsbezirk G", "Verwaltungsebene Verwaltungsebene.Gemeinde",
           "Baulast_Strassenklasse Baulast_Strassenklasse.0", "Kreisart Kreisart.L"},
          {{{"G/Verwaltungsebene", "Kennung", "\"6\""}}},
-         Bezirksmeldungen("Gemeindebezirk", {ArtUmgestellt("Gemeindebezirk", "Verwaltungsbezirk", "2.016"),
-                           Umgestellt("Kennung_Gemeinde", "Gemeindebezirk", "Kennung", "2.016"),
-                           Umgestellt("ist_in_Kreis_kreisfreie_Stadt", "Gemeindebezirk", "liegt_in_Verwaltungsbezirk",
-                                     "2.016"),
-                           Umgestellt("enthaelt_Ortsteil", "Gemeindebezirk", "umfasst_Verwaltungsbezirk", "2.016"),
-                           Defaultiert("Kreisart", "Gemeindebezirk", "2.016")})},
+         Bezirksmeldungen(
+             "Gemeindebezirk",
+             {ArtUmgestellt("Gemeindebezirk", "Verwaltungsbezirk", "2.016"),
+              Umgestellt("Kennung_Gemeinde", "Gemeindebezirk", "Kennung", "2.016"),
+              Umgestellt("ist_in_Kreis_kreisfreie_Stadt", "Gemeindebezirk", "liegt_in_Verwaltungsbezirk",
+                         "2.016"),
+              Umgestellt("enthaelt_Ortsteil", "Gemeindebezirk", "umfasst_Verwaltungsbezirk", "2.016"),
+              Defaultiert("Kreisart", "Gemeindebezirk", "2.016")})},
     };
     for (Schrittfall const& fall : faelle)
         Pruefe(fall);
@@ -180,7 +189,8 @@ TEST(MigrationBezirke, ASplitDistrictTakesTheTypeItsLevelCodeNames)
          {ArtUmgestellt("Verwaltungsbezirk", "Staat", "1.015"),
           Umgestellt("Kennung", "Verwaltungsbezirk", "Kennung_Staat", "1.015"),
           Umgestellt("umfasst_Verwaltungsbezirk", "Verwaltungsbezirk", "enthaelt_Bundeslaender", "1.015"),
-          "Die Eigenschaft Verwaltungsbezirk:Verwaltungsebene ist undefiniert in Version 1.015 für Objektart Staat",
+          "Die Eigenschaft Verwaltungsbezirk:Verwaltungsebene ist undefiniert in Version 1.015 für Objektart "
+          "Staat",
           Defaultiert("Baulast_Strassenklasse", "Verwaltungsbezirk", "1.015"),
           Defaultiert("Kreisart", "Verwaltungsbezirk", "1.015"), ebene[0]}},
         // The code compares exactly: "05" is no level.
@@ -225,9 +235,12 @@ TEST(MigrationDienststellen, AMergedOfficeGetsTheKindOfItsType)
         EXPECT_EQ(Wert(art, "Kennung"), "\"" + std::string(fall.kennung) + "\"");
         EXPECT_EQ(Wert(art, "Langtext"), "\"" + std::string(fall.langtext) + "\"");
         std::string const v = nach->GibText(false).AlsString();
-        EXPECT_EQ(Anzahl(m, "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in "
-                            "Version " + v),
-                  1);
+        EXPECT_EQ(
+            Anzahl(m,
+                   "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in "
+                   "Version " +
+                       v),
+            1);
         EXPECT_EQ(Anzahl(m, ArtUmgestellt(fall.art, "Baudienststelle", v)), 1);
     }
 }
@@ -244,7 +257,8 @@ TEST(MigrationDienststellen, TheSourcesEntryOfAKindIsTheOneTheMergeMade)
     Mitschrift m;
     Datenbestand::Migriere(quelle.get(), v17.get(), ziel.get());
     EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Art_Baudienststelle")), 1u);
-    EXPECT_EQ(Partner(ziel->Suche(Text("D")), "Art_Baudienststelle"), std::vector<std::string>{"Art_Baudienststelle.04"});
+    EXPECT_EQ(Partner(ziel->Suche(Text("D")), "Art_Baudienststelle"),
+              std::vector<std::string>{"Art_Baudienststelle.04"});
     EXPECT_EQ(Wert(ziel->Suche(Text("Art_Baudienststelle.04")), "Langtext"), "\"Amt (eigen)\"");
     for (std::string const& z : Zeilen(m))
         EXPECT_EQ(z.find("nicht eindeutig"), std::string::npos) << z;
@@ -270,7 +284,9 @@ TEST(MigrationDienststellen, ASplitOfficeTakesTheTypeItsKindNames)
          216,
          Dienststelle("07"),
          {"Gemeindeverwaltung D", "Art_Baudienststelle A"},
-         {{{"D", "Schluessel", "\"S1\""}}, {{"D", "Name", "\"Dienststelle\""}}, {{"D", "Art_Baudienststelle", "->A;"}}},
+         {{{"D", "Schluessel", "\"S1\""}},
+          {{"D", "Name", "\"Dienststelle\""}},
+          {{"D", "Art_Baudienststelle", "->A;"}}},
          {art + "Gemeindeverwaltung umgestellt in Version 2.016"}},
         // "03" splits like "02".
         {"kind 03",

@@ -36,7 +36,8 @@ TEST(MigrationVorbelegungen, KeyTableDefaultsReferToOneEntryPerDataset)
           {{"S1/Art", "Kennung", "\"00\""}},
           {{"S1/Art", "Langtext", "\"unbekannt\""}},
           {{"S1/Schutzstatus_Schutzgebiet", "Langtext", "\"unbekannt\""}}},
-         {Defaultiert("Art", "Schutzgebiet", "2.017"), Defaultiert("Schutzstatus_Schutzgebiet", "Schutzgebiet", "2.017")}},
+         {Defaultiert("Art", "Schutzgebiet", "2.017"),
+          Defaultiert("Schutzstatus_Schutzgebiet", "Schutzgebiet", "2.017")}},
         // Cases 2 and 3: the tree genus has two names and no long text.
         {"trees",
          216,
@@ -48,7 +49,8 @@ TEST(MigrationVorbelegungen, KeyTableDefaultsReferToOneEntryPerDataset)
           {{"B/Baumgattung", "Kennung", "\"000\""}},
           {{"B/Baumgattung", "deutscher_Name", "\"Baum (allgemein)\""}},
           {{"B/Baumgattung", "botanischer_Name", "\"\""}}},
-         {Defaultiert("Art", "Strassenbaeume", "2.017"), Defaultiert("Baumgattung", "Strassenbaeume", "2.017")}},
+         {Defaultiert("Art", "Strassenbaeume", "2.017"),
+          Defaultiert("Baumgattung", "Strassenbaeume", "2.017")}},
         // Cases 6 and 22: an empty source value asks for the default at once.
         {"section",
          114,
@@ -107,8 +109,10 @@ TEST(MigrationVorbelegungen, MandatoryPropertiesGetTheirDefaultOptionalOnesNothi
           {{"V/Kreisart", "Kennung", "\"L\""}},
           {{"V/Kreisart", "Langtext", "\"Landkreis\""}}},
          {Defaultiert("Baulast_Strassenklasse", "Verwaltungsbezirk", "2.017"),
-          Defaultiert("Kreisart", "Verwaltungsbezirk", "2.017"), Defaultiert("Name", "Verwaltungsbezirk", "2.017"),
-          "Die Pflichteigenschaft Verwaltungsebene für Objektart Verwaltungsbezirk kann nicht defaultiert werden in "
+          Defaultiert("Kreisart", "Verwaltungsbezirk", "2.017"),
+          Defaultiert("Name", "Verwaltungsbezirk", "2.017"),
+          "Die Pflichteigenschaft Verwaltungsebene für Objektart Verwaltungsbezirk kann nicht defaultiert "
+          "werden in "
           "Version 2.017"}},
         // Case 19 before 1.015: "Gemeinde_Funktion" takes the integer key, the
         // other table its text key.
@@ -126,7 +130,8 @@ TEST(MigrationVorbelegungen, MandatoryPropertiesGetTheirDefaultOptionalOnesNothi
          {"Verwaltungsbezirk V", "Baulast_Strassenklasse Baulast_Strassenklasse.0", "Kreisart Kreisart.L"},
          {{{"V/Baulast_Strassenklasse", "Schluessel_BSK", "\"0\""}}},
          {Defaultiert("Baulast_Strassenklasse", "Verwaltungsbezirk", "1.014"),
-          Defaultiert("Kreisart", "Verwaltungsbezirk", "1.014"), Defaultiert("Name", "Verwaltungsbezirk", "1.014")}},
+          Defaultiert("Kreisart", "Verwaltungsbezirk", "1.014"),
+          Defaultiert("Name", "Verwaltungsbezirk", "1.014")}},
         // Case 17: the optional count stays empty.
         {"lanes",
          216,
@@ -145,7 +150,8 @@ TEST(MigrationVorbelegungen, MandatoryPropertiesGetTheirDefaultOptionalOnesNothi
          Objekte({{"Abschnitt", "A"}}),
          {"Abschnitt A", "Seitenarm Seitenarm.0", "Zweig_der_Trennung Zweig_der_Trennung.0"},
          {{{"A", "Abschnitts_Astnummer", "\"<fehlt>\""}}},
-         {Defaultiert("Abschnitts_Astnummer", "Abschnitt", "2.017"), Defaultiert("Seitenarm", "Abschnitt", "2.017"),
+         {Defaultiert("Abschnitts_Astnummer", "Abschnitt", "2.017"),
+          Defaultiert("Seitenarm", "Abschnitt", "2.017"),
           Defaultiert("getrennt_verlaufende_Fahrbahn", "Abschnitt", "2.017")}},
         // Case 18: the merged office's name is optional in 2.017.
         {"office name optional",
@@ -155,9 +161,11 @@ TEST(MigrationVorbelegungen, MandatoryPropertiesGetTheirDefaultOptionalOnesNothi
          {"Baudienststelle A", "Art_Baudienststelle Art_Baudienststelle.04"},
          {{{"A", "Name", "-"}}},
          {"Die Objektart Amt wird auf die Objektart Baudienststelle umgestellt in Version 2.017",
-          "Die Eigenschaft untersteht_Regierungspr_Landesamt für Objektart Amt wird auf die Eigenschaft untersteht "
+          "Die Eigenschaft untersteht_Regierungspr_Landesamt für Objektart Amt wird auf die Eigenschaft "
+          "untersteht "
           "umgestellt in Version 2.017",
-          "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in Version 2.017"}},
+          "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in Version "
+          "2.017"}},
     };
     for (Schrittfall const& fall : faelle)
         Pruefe(fall);
