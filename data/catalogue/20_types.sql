@@ -1222,9 +1222,10 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers, Inverse, Laenge) VALUES
   ('Wertwandlung', 'Int_Menge',                  'am', 'Int',             '2020', NULL, 0);
 
 -- A namespace of procedures whose table has integer keys, which no text of
--- a namespace names (placed last, so that the numbers of the rows above stay).
+-- a namespace names; on a test type of the special cases that no benchmark
+-- fills (placed last, so that the numbers of the rows above stay).
 INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
-  ('Migrationstest', 'Namensraum_Verfahren', 'r', 'Testtabelle_Ganz', '2019');
+  ('Zeitraumtest', 'Namensraum_Verfahren', 'r', 'Testtabelle_Ganz', '2019');
 
 -- Expansion ----------------------------------------------------------------------
 
