@@ -56,6 +56,14 @@ void Erbe()
 TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
 {
     Erbe();
+    // The type and the renamed properties of a district.
+    std::vector<std::string> const kreis = {
+        ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
+        Umgestellt("Kennung_Kreis", "Kreis_kreisfreie_Stadt", "Kennung", "2.016"),
+        Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt", "liegt_in_Verwaltungsbezirk",
+                   "2.016"),
+        Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt", "umfasst_Verwaltungsbezirk",
+                   "2.016")};
     Schrittfall const faelle[] = {
         {"state",
          115,
@@ -90,13 +98,7 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
           {{"K2", "Verwaltungsebene", "->Verwaltungsebene.kreisfreie Stadt;"}},
           {{"K2/Verwaltungsebene", "Kennung", "\"5\""}},
           {{"K2", "Kreisart", "->Kreisart.S;"}}},
-         Bezirksmeldungen("Kreis_kreisfreie_Stadt",
-                          {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
-                           Umgestellt("Kennung_Kreis", "Kreis_kreisfreie_Stadt", "Kennung", "2.016"),
-                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt",
-                                      "liegt_in_Verwaltungsbezirk", "2.016"),
-                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt",
-                                      "umfasst_Verwaltungsbezirk", "2.016")})},
+         Bezirksmeldungen("Kreis_kreisfreie_Stadt", kreis)},
         // Without a kind, a district is a "Landkreis".
         {"district without kind",
          115,
@@ -107,13 +109,7 @@ TEST(MigrationBezirke, AMergedDistrictGetsItsLevelFromItsType)
          {{{"K/Verwaltungsebene", "Kennung", "\"4\""}},
           {{"K/Verwaltungsebene", "Langtext", "\"Landkreis\""}}},
          Bezirksmeldungen("Kreis_kreisfreie_Stadt",
-                          {ArtUmgestellt("Kreis_kreisfreie_Stadt", "Verwaltungsbezirk", "2.016"),
-                           Umgestellt("Kennung_Kreis", "Kreis_kreisfreie_Stadt", "Kennung", "2.016"),
-                           Umgestellt("ist_in_Regierungsbezirk", "Kreis_kreisfreie_Stadt",
-                                      "liegt_in_Verwaltungsbezirk", "2.016"),
-                           Umgestellt("enthaelt_Gemeindebezirk", "Kreis_kreisfreie_Stadt",
-                                      "umfasst_Verwaltungsbezirk", "2.016"),
-                           Defaultiert("Kreisart", "Kreis_kreisfreie_Stadt", "2.016")})},
+                          Und(kreis, {Defaultiert("Kreisart", "Kreis_kreisfreie_Stadt", "2.016")}))},
         {"municipality",
          115,
          216,
