@@ -182,8 +182,10 @@ static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, si
                     if (praefix != NULL)
                         printf("%s%s\n", praefix, zeile);
                     if (letzte != NULL) {
-                        strncpy(letzte, zeile, groesse - 1);
-                        letzte[groesse - 1] = '\0';
+                        /* the last line, cut to the caller's buffer */
+                        size_t const n = laenge < groesse - 1 ? laenge : groesse - 1;
+                        memcpy(letzte, zeile, n);
+                        letzte[n] = '\0';
                     }
                 }
                 laenge = 0;

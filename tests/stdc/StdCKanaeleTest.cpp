@@ -263,7 +263,7 @@ TEST_F(StdCHttp, ADownloadReadsAsAFileAndAFailureAsAnEndedInput)
     EXPECT_EQ(m_Server.Anfragen().size(), 1u);
 
     // A path the server does not know, and a port where nobody listens.
-    for (std::string const url : {m_Server.Url(), std::string("http://127.0.0.1:1")}) {
+    for (std::string const& url : {m_Server.Url(), std::string("http://127.0.0.1:1")}) {
         void* f = nullptr;
         ASSERT_EQ(C(HttpEingabe_Erzeuge(&f, &m_pExc)), 0u);
         Behalte(f);
