@@ -137,8 +137,8 @@ public:
     void Abschliessen(Text const& kodierung);
 
     // --------------------------------------------- tables of the database
-    // The name is among the database's user tables (exact); reads them first
-    // when the list is empty.
+    // The name is among the database's user tables (without regard to letter
+    // case, as SQLite compares names); reads them first when the list is empty.
     bool ExistiertTabelle(Text const& name, Text const& kodierung);
     // The service tables (to null) and object-type tables of the database: with
     // mitSuffix the tables named type "_" version, else the tables of the

@@ -44,7 +44,9 @@ SqlAnweisung SpatialiteDialekt::GeometriespalteAnweisung(Text const& tabelle, Te
         .BindeText(spalte)
         .BindeZahl(epsg)
         .BindeText(geometrietyp)
-        .BindeText(AlsText(dimension));
+        // As a number: SpatiaLite takes the text "3" for no dimension it knows
+        // and makes the column two-dimensional.
+        .BindeZahl(dimension);
 }
 
 Text SpatialiteDialekt::RaeumlicherIndexSQL(Text const&, Text const& tabelle, Text const& spalte)

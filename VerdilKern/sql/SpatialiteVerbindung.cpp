@@ -94,6 +94,16 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->SetzeVerbindungsnummer(vorlage->GibVerbindungsnummer());
     kopie->m_pProtokoll = vorlage->m_pProtokoll;
     kopie->m_bAbfragenProtokollieren = vorlage->m_bAbfragenProtokollieren;
+    if (vorlage->IstInTransaktion()) {
+        // The copy works inside the template's transaction. It keeps no
+        // statements of the handle's store: the template may be reading one of
+        // them.
+        kopie->m_pHandle = vorlage->m_pHandle;
+        kopie->m_pSpatialiteCache = vorlage->m_pSpatialiteCache;
+        kopie->m_bGeliehen = true;
+        kopie->m_bInitialisiert = true;
+        return kopie;
+    }
     if (vorlage->m_pHandle != nullptr) {
         try {
             kopie->SLOeffne(kopie->m_strServer, kopie->m_strDatenbank, kopie->m_nPort, kopie->m_strBenutzer,
@@ -140,6 +150,16 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(DbMetadaten* met
 void SpatialiteVerbindung::EntferneDatenbank(Text const& datei)
 {
     SpatialiteVerbindungspool::EntferneDatei(datei);
+}
+
+Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei)
+{
+    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei);
+}
+
+void SpatialiteVerbindung::ErsetzeDatenbank(Text const& quelle, Text const& ziel)
+{
+    SpatialiteVerbindungspool::ErsetzeDatei(quelle, ziel);
 }
 
 bool SpatialiteVerbindung::SLOeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,

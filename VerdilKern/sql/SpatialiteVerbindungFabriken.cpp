@@ -5,6 +5,7 @@
 #include "sql/SpatialiteVerbindung.h"
 
 #include "Ausnahmen.h"
+#include "sql/SpatialiteIdentifizierer.h"
 #include "sql/Speichermeldungen.h"
 
 namespace Verdil {
@@ -14,10 +15,11 @@ Db2Viakat* SpatialiteVerbindung::ErzeugeDb2Viakat(DbMetadaten*, Text const&, boo
     throw NichtImplementiert(Text(Speichermeldung::kKeinLeser), at_NichtImpl, mt_fehler, nullptr);
 }
 
-FoIdentifizierer* SpatialiteVerbindung::ErzeugeIdentifizierer(DbMetadaten*, Fachobjekt*, Text const&, bool,
-                                                              bool, Text const&)
+FoIdentifizierer* SpatialiteVerbindung::ErzeugeIdentifizierer(DbMetadaten* metadaten, Fachobjekt* objekt,
+                                                              Text const& tabelle, bool suchen, bool mitGuid,
+                                                              Text const& kodierung)
 {
-    throw NichtImplementiert(Text(Speichermeldung::kKeinIdentifizierer), at_NichtImpl, mt_fehler, nullptr);
+    return new SpatialiteIdentifizierer(this, metadaten, objekt, tabelle, suchen, mitGuid, kodierung);
 }
 
 } // namespace Verdil

@@ -30,6 +30,9 @@ inline constexpr char kDieDatenbank[] = "Die Datenbank ";
 inline constexpr char kNochBenutzt[] =
     " wird noch von einer Verbindung benutzt und kann nicht entfernt werden.";
 inline constexpr char kNichtEntfernt[] = " kann nicht entfernt werden: ";
+// kNachbardatei file kNichtAngelegt reason: no file beside a database file.
+inline constexpr char kNachbardatei[] = "Die temporäre Datenbankdatei neben ";
+inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
 
 // ------------------------------------------------------------ connection
 inline constexpr char kKlassenname[] = "SpatialiteVerbindung";
