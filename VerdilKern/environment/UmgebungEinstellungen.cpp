@@ -10,6 +10,9 @@
 #include "AufzaehlungenTypen.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
+#include "Ausnahme.h"
+#include "AufzaehlungenDienste.h"
+#include "AufzaehlungenWerte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
 #include "Sync.h"
@@ -206,6 +209,71 @@ eTyp Umgebung::GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art)
         art = auf_eAufzaehlungen;
         return typ_leer;
     }
+}
+
+Text Umgebung::GibTextZuWert(eAufzaehlungen aufzaehlung, int wert)
+{
+    switch (aufzaehlung) {
+    case auf_eAufzaehlungen:
+        return AlsText(static_cast<eAufzaehlungen>(wert));
+    case auf_eGeoFormat:
+        return AlsText(static_cast<eGeoFormat>(wert));
+    case auf_eGeoTyp:
+        return AlsText(static_cast<eGeoTyp>(wert));
+    case auf_eLinientyp:
+        return AlsText(static_cast<eLinientyp>(wert));
+    case auf_eKoordRefSys:
+        return AlsText(static_cast<eKoordRefSys>(wert));
+    case auf_eMeldTyp:
+        return AlsText(static_cast<eMeldTyp>(wert));
+    case auf_eAusnTyp:
+        return AlsText(static_cast<eAusnTyp>(wert));
+    case auf_eFortTyp:
+        return AlsText(static_cast<eFortTyp>(wert));
+    case auf_eProtokollTyp:
+        return AlsText(static_cast<eProtokollTyp>(wert));
+    case auf_eBundesland:
+        return AlsText(static_cast<eBundesland>(wert));
+    case auf_eEinheitTyp:
+        return AlsText(static_cast<eEinheitTyp>(wert));
+    case auf_eMetadaten:
+        return AlsText(static_cast<eMetadaten>(wert));
+    case auf_eRootTag:
+        return AlsText(static_cast<eRootTag>(wert));
+    case auf_eImplizit:
+        return AlsText(static_cast<eImplizit>(wert));
+    case auf_eErweiterung:
+        return AlsText(static_cast<eErweiterung>(wert));
+    case auf_eLocObjState:
+        return AlsText(static_cast<eLocObjState>(wert));
+    case auf_eFbGeoTyp:
+        return AlsText(static_cast<eFbGeoTyp>(wert));
+    case auf_eAktion:
+        return AlsText(static_cast<eAktion>(wert));
+    case auf_eModellierung:
+        return AlsText(static_cast<eModellierung>(wert));
+    case auf_eTypKategorie:
+        return AlsText(static_cast<eTypKategorie>(wert));
+    case auf_eElementtyp:
+        return AlsText(static_cast<eElementtyp>(wert));
+    case auf_eEnumeratorTyp:
+        return AlsText(static_cast<eEnumeratorTyp>(wert));
+    case auf_eKodierung:
+        return AlsText(static_cast<eKodierung>(wert));
+    case auf_eTypkennzeichner:
+        return AlsText(static_cast<eTypkennzeichner>(wert));
+    case auf_eEinstellung:
+        return AlsText(static_cast<eEinstellung>(wert));
+    case auf_eTyp:
+        return AlsText(static_cast<eTyp>(wert));
+    case auf_eSort:
+        return AlsText(static_cast<eSort>(wert));
+    case auf_eModelleigenschaft:
+        return AlsText(static_cast<eModelleigenschaft>(wert));
+    case auf_eBedingungsTyp:
+        return AlsText(static_cast<eBedingungsTyp>(wert));
+    }
+    return GibUnbekanntText();
 }
 
 // ------------------------------------------------------------ getters

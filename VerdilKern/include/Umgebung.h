@@ -184,6 +184,10 @@ public:
     // The setting's eTyp (10 for a number above 58); art becomes 25 (eTyp).
     static eTyp GibTyp(eEinstellung einstellung, eAufzaehlungen& art);
     static eTyp GibTyp(eTypkennzeichner kennzeichner, eAufzaehlungen& art);
+    // The display text of a value of the selected enumeration (AlsText of that
+    // enumeration): its fallback for a value outside it ("<unbekannt>", the
+    // number for eAusnTyp); "<unbekannt>" for a selector outside 0 to 28.
+    static Text GibTextZuWert(eAufzaehlungen aufzaehlung, int wert);
 
     static void AktiviereErweiterungen() { m_bExtension = true; }
     static void DeaktiviereErweiterungen() { m_bExtension = false; }

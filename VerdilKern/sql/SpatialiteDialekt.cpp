@@ -104,6 +104,13 @@ Text SpatialiteDialekt::KonvertiereWert(int typ, Text const& wert)
 
 uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl)
 {
+    bool wohlgeformt = true;
+    return ZerlegeArray(elemente, zeichen, anzahl, wohlgeformt);
+}
+
+uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl,
+                                         bool& wohlgeformt)
+{
     elemente.clear();
     if (zeichen == nullptr)
         anzahl = 0;
@@ -123,22 +130,46 @@ uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const
     bool offen = false;
     bool maskiert = false;
     bool zitiert = false;
-    char vorher = 0;
+    // Braces inside the array that are not the array's own: they must pair.
+    long tiefe = 0;
+    bool geschlossen = false;
     for (uint32_t i = 0; i < anzahl; ++i) {
         char const c = zeichen[i];
-        switch (c) {
-        case '{':
-            if (offen)
+        bool const letztes = i + 1 == anzahl;
+        if (zitiert) {
+            // Inside quotes every byte stands for itself, except the quote: two
+            // in a row are one quote of the element, one alone ends the stretch.
+            // The writer quotes text elements so and escapes nothing else.
+            if (c == '\'' && !letztes && zeichen[i + 1] == '\'') {
                 element += c;
-            else if (i == 0)
-                offen = true;
-            break;
-        case '}':
-            if (i + 1 == anzahl) {
+                ++i;
+            } else if (c == '\'') {
+                zitiert = false;
+            } else if (c == '}' && letztes) {
                 schliesse(true);
-                offen = false;
+                geschlossen = true;
             } else {
                 element += c;
+            }
+            continue;
+        }
+        switch (c) {
+        case '{':
+            if (offen) {
+                element += c;
+                ++tiefe;
+            } else if (i == 0) {
+                offen = true;
+            }
+            break;
+        case '}':
+            if (letztes) {
+                schliesse(true);
+                offen = false;
+                geschlossen = true;
+            } else {
+                element += c;
+                --tiefe;
             }
             break;
         case '\\':
@@ -150,8 +181,6 @@ uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const
             if (maskiert) {
                 element += c;
                 maskiert = false;
-            } else if (zitiert) {
-                element += c;
             } else {
                 schliesse(false);
             }
@@ -160,12 +189,8 @@ uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const
             if (maskiert) {
                 element += c;
                 maskiert = false;
-            } else if (!zitiert) {
-                zitiert = true;
-            } else if (vorher == '\'') {
-                element += c;
             } else {
-                zitiert = false;
+                zitiert = true;
             }
             break;
         default:
@@ -173,8 +198,8 @@ uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const
             maskiert = false;
             break;
         }
-        vorher = c;
     }
+    wohlgeformt = anzahl == 0 || (zeichen[0] == '{' && geschlossen && !zitiert && tiefe == 0);
     return static_cast<uint32_t>(elemente.size());
 }
 

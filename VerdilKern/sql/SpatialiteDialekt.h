@@ -46,10 +46,16 @@ public:
     // Splits a stored array text into its elements (elemente is emptied first)
     // and returns their number: "{" opens it as its first byte, "}" as its last
     // closes the last element, "," separates, a backslash escapes the next
-    // byte, single quotes enclose a stretch in which "," separates nothing (a
-    // doubled one stands for itself). Without the closing "}" what follows the
-    // last separator is lost.
+    // byte, single quotes enclose a stretch in which every byte stands for
+    // itself but the quote (a doubled one stands for one quote, as the writer
+    // writes text elements). Without the closing "}" what follows the last
+    // separator is lost. Reads no byte past anzahl.
     static uint32_t ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl);
+    // The same; wohlgeformt tells whether the text is an array as a writer makes
+    // it: "{" first, "}" last, every quote closed and the inner braces paired.
+    // The empty text counts as well-formed (it holds no element).
+    static uint32_t ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl,
+                                 bool& wohlgeformt);
 };
 
 } // namespace Verdil

@@ -1,18 +1,16 @@
 // The engines a SpatiaLite connection makes for the layers above it: the
-// reader engine and the object identifier. Without them in the kernel, asking
-// for one is refused with NichtImplementiert.
+// reader engine and the object identifier.
 
 #include "sql/SpatialiteVerbindung.h"
 
-#include "Ausnahmen.h"
+#include "sql/Spatialite2Viakat.h"
 #include "sql/SpatialiteIdentifizierer.h"
-#include "sql/Speichermeldungen.h"
 
 namespace Verdil {
 
-Db2Viakat* SpatialiteVerbindung::ErzeugeDb2Viakat(DbMetadaten*, Text const&, bool)
+Db2Viakat* SpatialiteVerbindung::ErzeugeDb2Viakat(DbMetadaten* metadaten, Text const& kodierung, bool schalter)
 {
-    throw NichtImplementiert(Text(Speichermeldung::kKeinLeser), at_NichtImpl, mt_fehler, nullptr);
+    return new Spatialite2Viakat(metadaten, kodierung, schalter);
 }
 
 FoIdentifizierer* SpatialiteVerbindung::ErzeugeIdentifizierer(DbMetadaten* metadaten, Fachobjekt* objekt,

@@ -22,6 +22,8 @@ inline constexpr char kInternId[] = "InternId";
 // The table SpatiaLite keeps its reference systems in; its presence tells that a
 // file has been prepared.
 inline constexpr char kSpatialRefSys[] = "spatial_ref_sys";
+// The source name under which a reader records the objects it loads.
+inline constexpr char kQuellname[] = "Verdil";
 
 // Keys of the metadata table; the first five are the reserved ones.
 inline constexpr char kVersion[] = "version";

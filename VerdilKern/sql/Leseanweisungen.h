@@ -1,0 +1,49 @@
+#pragma once
+// Every statement text of the storage reader, in one place: counting, probing
+// and selecting the rows of an object-type table, the conditions that choose
+// rows by their oid, the geometry columns of a select list, the relation rows
+// of one object and the oids of chosen objects. Names come in already in their
+// database form (GibQualifiziertenNamen, GibSqlBezeichnerQuotiert); values are
+// bound, or written with GibSqlLiteral.
+
+#include "Liste.h"
+#include "Menge.h"
+#include "Text.h"
+#include "VerdilExport.h"
+#include "sql/SqlAnweisung.h"
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil::Leseanweisung {
+
+// " where oid in (" expression ")", or with weitere " and oid in (" expression
+// ")": the second condition of a statement that has one already.
+VERDIL_EXPORT Text OidBedingung(Text const& ausdruck, bool weitere);
+// The elements as SQL string literals joined by "," in the set's order; empty
+// for an empty set.
+VERDIL_EXPORT Text Literalliste(Menge<Text> const& werte);
+VERDIL_EXPORT Text Literalliste(Liste<Text> const& werte);
+
+// The three statements of a table: the count of its rows, one row for the
+// shape of the result, and the rows with the select list.
+VERDIL_EXPORT Text Objektzaehlung(Text const& tabelle, Text const& bedingungen);
+VERDIL_EXPORT Text Spaltenprobe(Text const& tabelle, Text const& bedingungen);
+VERDIL_EXPORT Text Objektzeilen(Text const& auswahl, Text const& tabelle, Text const& bedingungen);
+// A geometry column of a select list as SpatiaLite's extended well-known text,
+// under the alias when one is given (both names in database form).
+VERDIL_EXPORT Text Geometrieauswahl(Text const& spalte, Text const& alias);
+
+// The relation rows of one object (its oid and the lower-case name of its
+// type): role, rid, seqnr, source, target and id, ordered by seqnr. With
+// kopfdaten (the head-data table's name) the last column is the target's GUID
+// from the head-data table instead of the id.
+VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid,
+                                      Text const& objektart);
+
+// The oids of the rows of the table whose VIAKAT_ID is one of the literals, at
+// most grenze of them; a negative grenze sets no limit.
+VERDIL_EXPORT Text OidsZuKennungen(Text const& tabelle, Text const& literale, long long grenze);
+
+} // namespace Verdil::Leseanweisung
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,71 @@
+#pragma once
+// Base of the readers that load a dataset from an SQL database (the only one is
+// SpatialiteEingabeKonverter). It keeps what a host hands a reader before it
+// loads: a progress watcher, a cancel signal and an output for the SQL
+// protocol, none of them owned; it writes the statistics report of a loaded
+// dataset and splits the stored text of an array column into its elements.
+
+#include "AufzaehlungenBasis.h"
+#include "EingabeKonverter.h"
+#include "Text.h"
+#include "VerdilExport.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Verdil {
+class Abbruchsignal;
+class Ausgabe;
+class Datenbestand;
+class Fortschrittswaechter;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class VERDIL_EXPORT SQLEingabeKonverter : public EingabeKonverter {
+public:
+    // Each stores the pointer (null allowed); the reader never destroys what it
+    // points to. A null watcher or signal lets the load use the environment's.
+    virtual void SetzeFortschrittswaechter(Fortschrittswaechter* waechter);
+    virtual void SetzeAbbruchsignal(Abbruchsignal* signal);
+    // The output the connection writes the load's statements to.
+    virtual void SetzeProtokoll(Ausgabe* protokoll);
+
+    Fortschrittswaechter* GibFortschrittswaechter() const { return m_pFortschrittswaechter; }
+    Abbruchsignal* GibAbbruchsignal() const { return m_pAbbruchsignal; }
+    Ausgabe* GibProtokoll() const { return m_pProtokoll; }
+
+    // Empties the vector, fills it with the elements of the array text (anzahl
+    // bytes; a negative number counts as 0) and returns their number; see
+    // SpatialiteDialekt::ZerlegeArray for the rules. wohlgeformt tells whether
+    // the text is an array as the writer makes it.
+    static unsigned int parseArray(std::vector<Text>& elemente, char const* zeichen, int32_t anzahl);
+    static unsigned int parseArray(std::vector<Text>& elemente, char const* zeichen, int32_t anzahl,
+                                   bool& wohlgeformt);
+
+protected:
+    SQLEingabeKonverter();
+    // Copies the three pointers with the base.
+    SQLEingabeKonverter(SQLEingabeKonverter const& andere);
+    SQLEingabeKonverter& operator=(SQLEingabeKonverter const& andere);
+    ~SQLEingabeKonverter() override;
+
+    // The statistics report of a loaded dataset, line by line at info on the
+    // message channel; nothing for null. Extended (diagnosis letters and the
+    // geometry types) while the environment's converter statistics or its
+    // multithreading debugging is on.
+    virtual void SchreibeStatistik(Datenbestand* bestand);
+
+private:
+    void Melde(Text const& text, eMeldTyp typ);
+
+    Fortschrittswaechter* m_pFortschrittswaechter = nullptr;
+    Abbruchsignal* m_pAbbruchsignal = nullptr;
+    Ausgabe* m_pProtokoll = nullptr;
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

@@ -1,0 +1,93 @@
+#pragma once
+// The reader engine of SQLite/SpatiaLite storage databases: Lade rebuilds a
+// whole dataset from a database (its version, layout and encoding from the
+// metadata, one object-type table after the other, then what their rows name,
+// then the links), LadeObjekte loads chosen objects of one type into a dataset.
+// Tables are read row by row (Spatialite2ViakatTabellen.cpp), values and
+// relations one row at a time (Spatialite2ViakatWerte.cpp).
+//
+// Made with new (or by SpatialiteVerbindung::ErzeugeDb2Viakat), owned by the
+// caller and destroyed with delete. The engine owns the metadata it makes for
+// itself (when none was given), the connection it opens itself and the
+// description text in its result slots; not the metadata, connections and
+// datasets it is given, nor the dataset it hands out.
+
+#include "Liste.h"
+#include "Text.h"
+#include "VerdilExport.h"
+#include "sql/Db2Viakat.h"
+
+#include <vector>
+
+namespace Verdil {
+class SpatialiteVerbindung;
+} // namespace Verdil
+
+VERDIL_PRIVAT_BEGINN
+
+namespace Verdil {
+
+class VERDIL_EXPORT Spatialite2Viakat final : public Db2Viakat {
+public:
+    Spatialite2Viakat();
+    Spatialite2Viakat(DbMetadaten* metadaten, Text const& kodierung, bool mitViakatId);
+    ~Spatialite2Viakat() override;
+
+    // Argument slots read: position 1 a dataset to fill, position 5 the
+    // connection to read from (a SpatialiteVerbindung). A cancelled load frees
+    // every object it made (a dataset it made goes with them) and leaves the
+    // result slots empty.
+    std::vector<void*> Lade(Datenbestand* bestand, Liste<Text> const& objektarten, Fortschrittswaechter* waechter,
+                            Abbruchsignal* signal) override;
+    Text LadeObjekte(SQLVerbindung* verbindung, Datenbestand* bestand, Text const& objektart,
+                     Liste<Text> const& kennungen, unsigned int grenze) override;
+    void setVerbose(bool an) override { m_bVerbose = an; }
+    bool getVerbose() const override { return m_bVerbose; }
+    // A row whose array column is malformed is reported with its oid and
+    // passed over, with its relations; the table goes on.
+    bool LadeObjektart(SQLVerbindung* verbindung, Text const& objektart, Text const& bedingung,
+                       DBImporteur* importeur, Version const* version, Text const& suffix, Menge<Text> const* schluessel,
+                       Menge<Text> const* ids, Fortschrittswaechter* waechter, Abbruchsignal* signal) override;
+    // A malformed array text throws FehlerLesen 0xA0499010; a date text that is
+    // none and a geometry that cannot be made throw what they throw. A
+    // geometry value's geometry is the caller's, as is the value.
+    AnyType* LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
+                      bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell) override;
+    bool LadeRelationen(SQLVerbindung* verbindung, Text const& suffix, Text const& oid, Text const& objektart,
+                        Objektart const* art, DBImporteur* importeur, AnyType const* kennung) override;
+    std::vector<Eigenschaft const*> BaueSpaltenliste(int spalten, SQLAbfrage const* abfrage,
+                                                     Liste<Eigenschaft const*> const& eigenschaften,
+                                                     Text& auswahl) override;
+
+    // Destroys a value LiesWert made, with the geometry it holds.
+    static void VerwirfWert(AnyType* wert);
+
+private:
+    // LiesWert; a malformed array text sets fehlerhaft (and gives no value)
+    // instead of throwing, its text in feldliste.
+    AnyType* LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
+                             bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell, bool& fehlerhaft,
+                             Text& feldliste);
+    AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text);
+    // The connection the relation rows are read on: a copy of the table's
+    // connection, kept while the table is read (a connection has one current
+    // statement, and the table's rows must stay positioned).
+    SpatialiteVerbindung* Relationsverbindung(SpatialiteVerbindung* vorlage);
+    void GibRelationsverbindungFrei();
+    // The table names of the database among the user tables, ignoring case;
+    // empty when there is none.
+    Text FindeTabelle(Text const& name, Text const& kodierung) const;
+    // Frees what a cancelled load made.
+    void VerwirfGeladenes(Datenbestand* bestand, bool eigener, std::vector<void const*> const& vorher);
+
+    bool m_bEigeneMetadaten = false;
+    Text m_strBeschreibung;
+    SpatialiteVerbindung* m_pRelationsverbindung = nullptr;
+    SpatialiteVerbindung const* m_pRelationsvorlage = nullptr;
+    // The elements of the last array text read, kept for their capacity.
+    std::vector<Text> m_Elemente;
+};
+
+} // namespace Verdil
+
+VERDIL_PRIVAT_ENDE

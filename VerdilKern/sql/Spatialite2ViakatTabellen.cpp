@@ -1,0 +1,307 @@
+// The SpatiaLite reader engine: reading the rows of one object-type table and
+// building its select list.
+
+#include "sql/Spatialite2Viakat.h"
+
+#include "Abbruchsignal.h"
+#include "AlsText.h"
+#include "AnyEnumerator.h"
+#include "AnyType.h"
+#include "Ausnahmen.h"
+#include "DBImporteur.h"
+#include "Eigenschaft.h"
+#include "Objektart.h"
+#include "structured_exception.h"
+#include "sql/Leseanweisungen.h"
+#include "sql/Lesemeldungen.h"
+#include "sql/SQLAbfrage.h"
+#include "sql/SpatialiteVerbindung.h"
+#include "sql/Speicherbericht.h"
+#include "sql/Speichernamen.h"
+#include "sql/SqlDialekt.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace Verdil {
+
+namespace M = Lesemeldung;
+namespace N = Speichername;
+
+namespace {
+
+// Rows between two status lines.
+constexpr int kStatusAbstand = 47;
+// Characters of a malformed array text a message shows.
+constexpr uint32_t kFeldlistenAuszug = 80;
+constexpr char kGeometriesuffix[] = "_geom";
+
+// The values of one row, handed over when the row is complete: a row that is
+// passed over leaves nothing behind at the importer.
+struct Zeilenwert {
+    Eigenschaft const* eigenschaft;
+    Objektart const* zielart;
+    AnyType* wert;
+};
+
+class Zeilenwerte {
+public:
+    ~Zeilenwerte() { Leere(); }
+    void Hinzu(Eigenschaft const* eigenschaft, Objektart const* zielart, AnyType* wert)
+    {
+        m_Werte.push_back({eigenschaft, zielart, wert});
+    }
+    std::vector<Zeilenwert>& Gib() { return m_Werte; }
+    void Leere()
+    {
+        for (Zeilenwert& w : m_Werte)
+            Spatialite2Viakat::VerwirfWert(w.wert);
+        m_Werte.clear();
+    }
+
+private:
+    std::vector<Zeilenwert> m_Werte;
+};
+
+Text Auszug(Text const& text)
+{
+    if (text.size() <= kFeldlistenAuszug)
+        return text;
+    return text.substr(0, kFeldlistenAuszug) + Text(M::kAuslassung);
+}
+
+} // namespace
+
+std::vector<Eigenschaft const*> Spatialite2Viakat::BaueSpaltenliste(int spalten, SQLAbfrage const* abfrage,
+                                                                    Liste<Eigenschaft const*> const& eigenschaften,
+                                                                    Text& auswahl)
+{
+    std::vector<Eigenschaft const*> ergebnis(spalten > 0 ? static_cast<std::size_t>(spalten) : 0, nullptr);
+    // The first property of each lower-case name, in list order.
+    std::map<Text, Eigenschaft const*> namen;
+    for (Eigenschaft const* e : eigenschaften)
+        if (e != nullptr)
+            namen.emplace(e->GibName().lower(), e);
+    auto const finde = [&namen](Text const& name) -> Eigenschaft const* {
+        auto const gefunden = namen.find(name);
+        return gefunden != namen.end() ? gefunden->second : nullptr;
+    };
+    Text liste;
+    for (int i = 0; i < spalten; ++i) {
+        Text spalte = abfrage != nullptr ? abfrage->GibSpaltenname(i) : Text();
+        if (spalte.size() == 0)
+            spalte = Text(M::kUnbekannt);
+        Text const klein = spalte.lower();
+        Text const name = GibSqlBezeichner(klein, false);
+        if (name != klein)
+            MeldeSpeicher(Text(M::kSpaltenname) + klein + Text(M::kGeaendertIn) + name, mt_warnung);
+        if (liste.size() != 0)
+            liste += Text(",");
+        Text const quotiert = GibSqlBezeichnerQuotiert(spalte);
+        uint32_t position = 0;
+        if (name == Text("oid")) {
+            liste += quotiert;
+        } else if (name.ends_with(Text(kGeometriesuffix), position) && position != Text::npos) {
+            ergebnis[i] = finde(name.substr(0, position));
+            liste += Leseanweisung::Geometrieauswahl(
+                quotiert, GibSqlBezeichnerQuotiert(spalte.replace(Text(kGeometriesuffix), Text())));
+        } else {
+            Eigenschaft const* e = finde(name);
+            ergebnis[i] = e;
+            liste += e != nullptr && e->GibTyp() == typ_geometrie ? Leseanweisung::Geometrieauswahl(quotiert, Text())
+                                                                  : quotiert;
+        }
+    }
+    auswahl = liste;
+    return ergebnis;
+}
+
+bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& objektart, Text const& bedingung,
+                                      DBImporteur* importeur, Version const* version, Text const& suffix,
+                                      Menge<Text> const* schluessel, Menge<Text> const* ids,
+                                      Fortschrittswaechter* waechter, Abbruchsignal* signal)
+{
+    auto* sl = dynamic_cast<SpatialiteVerbindung*>(verbindung);
+    if (sl == nullptr || importeur == nullptr || version == nullptr)
+        return false;
+    Text const tabelle = QualifizierterTabellenname(objektart + suffix);
+    Text bedingungen;
+    if (schluessel != nullptr && schluessel->size() != 0)
+        bedingungen = Leseanweisung::OidBedingung(BaueIdListe(*schluessel), false);
+    else if (ids != nullptr && ids->size() != 0)
+        bedingungen = Leseanweisung::OidBedingung(BaueIdListe(*ids), false);
+    if (bedingung.size() != 0)
+        bedingungen += Leseanweisung::OidBedingung(bedingung, bedingungen.size() != 0);
+
+    bool ergebnis = true;
+    SpatialiteVerbindung* zweite = nullptr;
+    SpatialiteVerbindung const* vorlage = m_pRelationsvorlage;
+    m_pRelationsvorlage = sl;
+    try {
+        zweite = SpatialiteVerbindung::ErzeugeSLVerbindung(sl);
+
+        Text anzahl("?");
+        SQLAbfrage* abfrage = zweite->DatenLesen(Leseanweisung::Objektzaehlung(tabelle, bedingungen), m_strKodierung);
+        if (abfrage != nullptr) {
+            while (abfrage->Schritt()) {
+                bool istNull = false;
+                anzahl = LiesSpalte(abfrage, 0, 0, istNull);
+            }
+            if (!IstFehlerfrei(abfrage))
+                MeldeSpeicher(Text(M::kObjektanzahl) + abfrage->GibFehlertext(), mt_warnung);
+        }
+        zweite->BeendeAbfrage();
+
+        if (anzahl != Text("0")) {
+            Objektart const* art = Objektart::Suche(objektart, version);
+            if (art == nullptr || !art->IstKonfiguriert())
+                throw FehlerLesen(Text(M::kObjektart) + objektart + Text(M::kNichtGespeichert), at_FehlerInhalt,
+                                  mt_warnung, nullptr);
+            int const artnummer = art->GibOID();
+            Text const typname = art->GibName();
+            Text const artnummerText = AlsText(artnummer) + Text(".");
+
+            Text auswahl;
+            std::vector<Eigenschaft const*> spalten;
+            abfrage = zweite->DatenLesen(Leseanweisung::Spaltenprobe(tabelle, bedingungen), m_strKodierung);
+            if (IstFehlerfrei(abfrage))
+                spalten = BaueSpaltenliste(abfrage->GibSpaltenanzahl(), abfrage, art->GibEigenschaften(true), auswahl);
+            else if (abfrage != nullptr)
+                MeldeSpeicher(Text(M::kMetadaten) + abfrage->GibFehlertext(), mt_warnung);
+            zweite->BeendeAbfrage();
+
+            // The column of the GUIDs, when objects go by them.
+            int guidspalte = -1;
+            if (m_bMitViakatId)
+                for (std::size_t i = 0; i < spalten.size() && guidspalte < 0; ++i)
+                    if (spalten[i] != nullptr && spalten[i]->GibName() == Text(N::kViakatId))
+                        guidspalte = static_cast<int>(i);
+            // Per column: a key-table reference (an enumeration's counts as one),
+            // and its target.
+            std::vector<Objektart const*> ziele(spalten.size(), nullptr);
+            for (std::size_t i = 0; i < spalten.size(); ++i) {
+                Objektart const* ziel = spalten[i] != nullptr ? spalten[i]->GibAssoziation() : nullptr;
+                if (ziel != nullptr && (ziel->IstSchluesseltabelle() || ziel->IstAufzaehlung()))
+                    ziele[i] = ziel;
+            }
+
+            abfrage = zweite->DatenLesen(Leseanweisung::Objektzeilen(auswahl, tabelle, bedingungen), m_strKodierung);
+            if (!IstFehlerfrei(abfrage)) {
+                if (abfrage != nullptr)
+                    MeldeSpeicher(Text(M::kDaten) + abfrage->GibFehlertext(), mt_warnung);
+            } else {
+                Zeilenwerte werte;
+                int zeile = 0;
+                while (ergebnis && abfrage->Schritt()) {
+                    ++zeile;
+                    if (waechter != nullptr && zeile % kStatusAbstand == 0)
+                        MeldeSpeicher(Text(M::kBearbeiteObjektart) + typname + Text(M::kKlammerAuf) + AlsText(zeile) +
+                                          Text(M::kVon) + anzahl + Text(M::kKlammerZu),
+                                      mt_info, pt_statuszeilen);
+                    if (signal != nullptr) {
+                        m_bAbgebrochen = signal->Empfange();
+                        if (m_bAbgebrochen) {
+                            ergebnis = false;
+                            break;
+                        }
+                    }
+                    Text oid;
+                    bool kennungDa = false;
+                    bool doppelt = false;
+                    Text kennungstext;
+                    Text fehlerspalte;
+                    Text feldliste;
+                    werte.Leere();
+                    for (std::size_t i = 0; i < spalten.size() && !doppelt; ++i) {
+                        Eigenschaft const* eigenschaft = spalten[i];
+                        int const spalte = static_cast<int>(i);
+                        if (eigenschaft == nullptr) {
+                            if (kennungDa)
+                                continue;
+                            bool istNull = false;
+                            oid = LiesSpalte(abfrage, zeile - 1, spalte, istNull);
+                            Text kennung = oid;
+                            if (guidspalte >= 0) {
+                                Text const guid = LiesSpalte(abfrage, zeile - 1, guidspalte, istNull);
+                                if (guid.size() != 0)
+                                    kennung = guid;
+                            }
+                            kennungDa = true;
+                            doppelt = !TrageZeileEin(Zeilenschluessel(oid, artnummer));
+                            kennungstext = artnummerText + kennung;
+                            continue;
+                        }
+                        if (eigenschaft->IstImplizit() || fehlerspalte.size() != 0)
+                            continue;
+                        bool fehlerhaft = false;
+                        AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile - 1, spalte, ziele[i] != nullptr,
+                                                        ziele[i], nullptr, fehlerhaft, feldliste);
+                        if (fehlerhaft)
+                            fehlerspalte = abfrage->GibSpaltenname(spalte);
+                        else if (wert != nullptr)
+                            werte.Hinzu(eigenschaft, ziele[i], wert);
+                    }
+                    if (doppelt || !kennungDa)
+                        continue;
+                    if (fehlerspalte.size() != 0) {
+                        MeldeSpeicher(Text(M::kFeldliste1) + fehlerspalte + Text(M::kFeldliste2) + oid +
+                                          Text(M::kFeldliste3) + typname + Text(M::kFeldliste4) + Auszug(feldliste),
+                                      mt_warnung);
+                        continue;
+                    }
+                    std::unique_ptr<AnyType, void (*)(AnyType*)> kennung(AnyType::Erzeuge<Text>(kennungstext),
+                                                                         Spatialite2Viakat::VerwirfWert);
+                    for (Zeilenwert& w : werte.Gib()) {
+                        Text const eigenschaftsname = w.eigenschaft->GibName();
+                        if (w.zielart == nullptr) {
+                            importeur->Uebernimm(m_strQuellname, kennung.get(), typname, eigenschaftsname, w.wert,
+                                                 false, true);
+                            // The object took the value's geometry over.
+                            w.wert->Vernichte();
+                            w.wert = nullptr;
+                            continue;
+                        }
+                        if (!w.eigenschaft->IstMehrwertig()) {
+                            importeur->Verknuepfe(m_strQuellname, kennung.get(), typname, eigenschaftsname,
+                                                  m_strQuellname, w.wert, w.zielart->GibName(), true);
+                            continue;
+                        }
+                        AnyType::AnyEnumerator<Text>* e = w.wert->GibEnumerator<Text>();
+                        try {
+                            for (; !e->IstBeendet(); ++*e) {
+                                std::unique_ptr<AnyType, void (*)(AnyType*)> element(
+                                    AnyType::Erzeuge<Text>(e->GibWert()), Spatialite2Viakat::VerwirfWert);
+                                importeur->Verknuepfe(m_strQuellname, kennung.get(), typname, eigenschaftsname,
+                                                      m_strQuellname, element.get(), w.zielart->GibName(), true);
+                            }
+                        } catch (...) {
+                            e->Vernichte();
+                            throw;
+                        }
+                        e->Vernichte();
+                    }
+                    werte.Leere();
+                    if (!LadeRelationen(verbindung, suffix, oid, typname, art, importeur, kennung.get()))
+                        ergebnis = false;
+                }
+            }
+        }
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        ergebnis = false;
+    } catch (structured_exception const& e) {
+        MeldeSpeicher(GibMeldung(&e), mt_fehler);
+        ergebnis = false;
+    }
+    if (zweite != nullptr) {
+        zweite->BeendeAbfrage();
+        zweite->Trenne();
+        zweite->Vernichte();
+    }
+    GibRelationsverbindungFrei();
+    m_pRelationsvorlage = vorlage;
+    return ergebnis;
+}
+
+} // namespace Verdil

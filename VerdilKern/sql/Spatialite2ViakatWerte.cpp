@@ -1,0 +1,423 @@
+// The SpatiaLite reader engine: the value of one column and the relations of
+// one object.
+
+#include "sql/Spatialite2Viakat.h"
+
+#include "AlsText.h"
+#include "AnyType.h"
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
+#include "AufzaehlungenSchema.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Ausnahmen.h"
+#include "DBImporteur.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Geometrie.h"
+#include "Liste.h"
+#include "Objektart.h"
+#include "Textwerkzeuge.h"
+#include "TextwerkzeugeListen.h"
+#include "Umgebung.h"
+#include "structured_exception.h"
+#include "sql/Leseanweisungen.h"
+#include "sql/Lesemeldungen.h"
+#include "sql/SQLAbfrage.h"
+#include "sql/SQLEingabeKonverter.h"
+#include "sql/SpatialiteVerbindung.h"
+#include "sql/Speicherbericht.h"
+#include "sql/Speichernamen.h"
+
+#include <memory>
+#include <vector>
+
+namespace Verdil {
+
+namespace M = Lesemeldung;
+namespace N = Speichername;
+
+namespace {
+
+// Units of a date and of a time of day.
+constexpr int kEinheitDatum = 120;
+constexpr int kEinheitUhrzeit = 137;
+constexpr char kGeometrieschema[] = "Geometrieschema";
+
+// The geometry kind of a geometry property's unit (GM_Point ... GM_MultiSolid);
+// 0 for any other unit.
+int Geometrieart(int einheit)
+{
+    switch (einheit) {
+    case 550:
+    case 554:
+        return geo_punkt;
+    case 551:
+    case 555:
+        return geo_linie;
+    case 552:
+    case 556:
+        return geo_flaeche;
+    case 553:
+    case 557:
+        return geo_volumen;
+    default:
+        return 0;
+    }
+}
+
+// A stored date text as the property's unit holds it: a date of unit "Datum"
+// has no time of day, a value of unit "Uhrzeit" is the time of day alone.
+Datum LiesDatum(Text const& text, int einheit)
+{
+    // A blank stands in for the "T" between date and time.
+    Text iso = text;
+    if (iso.size() > 10 && iso[10] == ' ')
+        iso[10] = 'T';
+    Datum const gelesen = Datum::Gib(iso);
+    if (einheit == kEinheitDatum)
+        return gelesen.IstUnbekannt() || gelesen.IstOffen() ? gelesen
+                                                            : Datum::Gib(gelesen.Jahr(), gelesen.Monat(), gelesen.Tag());
+    if (einheit == kEinheitUhrzeit) {
+        Datum zeit;
+        zeit.Stunde(gelesen.Stunde());
+        zeit.Minute(gelesen.Minute());
+        zeit.Sekunde(gelesen.Sekunde());
+        zeit.Millisekunde(gelesen.Millisekunde());
+        return zeit;
+    }
+    return gelesen;
+}
+
+// A value of the elements: a list or set of T, in array order; null without
+// elements.
+template <class T, class F>
+AnyType* AusElementen(std::vector<Text> const& elemente, bool geordnet, F&& wandle)
+{
+    if (elemente.empty())
+        return nullptr;
+    AnyType* wert = AnyType::Erzeuge<T>(wandle(elemente[0]), geordnet);
+    try {
+        for (std::size_t i = 1; i < elemente.size(); ++i)
+            wert->FuegeHinzu<T>(wandle(elemente[i]));
+    } catch (...) {
+        wert->Vernichte();
+        throw;
+    }
+    return wert;
+}
+
+} // namespace
+
+void Spatialite2Viakat::VerwirfWert(AnyType* wert)
+{
+    if (wert == nullptr)
+        return;
+    if (!wert->IstUnbelegt() && !wert->IstMehrwertig() &&
+        (wert->GibTyp() == typ_geometrie || (wert->GibTyp() >= typ_punkt && wert->GibTyp() <= typ_multivolumen)))
+        if (Geometrie* g = wert->Gib<Geometrie*>())
+            g->Vernichte();
+    wert->Vernichte();
+}
+
+AnyType* Spatialite2Viakat::LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile,
+                                     int spalte, bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell)
+{
+    bool fehlerhaft = false;
+    Text feldliste;
+    AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile, spalte, schluesseltabelle, zielart, aktuell,
+                                    fehlerhaft, feldliste);
+    if (fehlerhaft)
+        throw FehlerLesen(Text(M::kFeldlisteFehlerhaft) + abfrage->GibSpaltenname(spalte) + Text(": ") + feldliste,
+                          at_FehlerInhalt, mt_warnung, nullptr);
+    return wert;
+}
+
+AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile,
+                                            int spalte, bool schluesseltabelle, Objektart const* zielart,
+                                            AnyType* aktuell, bool& fehlerhaft, Text& feldliste)
+{
+    fehlerhaft = false;
+    if (eigenschaft == nullptr || abfrage == nullptr)
+        return aktuell;
+    eTyp const typ = eigenschaft->GibTyp();
+    bool const mehrwertig = eigenschaft->IstMehrwertig();
+    bool const geordnet = eigenschaft->IstGeordnet();
+    bool istNull = false;
+    // The elements of the column's array text; false (and fehlerhaft) for a
+    // malformed one.
+    auto const zerlege = [&](Text const& text) {
+        bool wohlgeformt = true;
+        SQLEingabeKonverter::parseArray(m_Elemente, text.data(), static_cast<int32_t>(text.size()), wohlgeformt);
+        if (!wohlgeformt) {
+            fehlerhaft = true;
+            feldliste = text;
+            m_Elemente.clear();
+            return false;
+        }
+        // "{}" is the empty array, not one empty element.
+        if (m_Elemente.size() == 1 && m_Elemente[0].size() == 0 && text.size() == 2)
+            m_Elemente.clear();
+        return true;
+    };
+
+    if (schluesseltabelle && zielart != nullptr) {
+        Text const text = LiesSpalte(abfrage, zeile, spalte, istNull);
+        if (istNull)
+            return aktuell;
+        if (mehrwertig) {
+            if (!zerlege(text))
+                return aktuell;
+        } else {
+            m_Elemente.assign(1, text);
+        }
+        if (m_Elemente.empty())
+            return aktuell;
+        if (m_bVerbose)
+            MeldeSpeicher(Text(M::kSchluesseltabelle) + zielart->GibName() + Text(M::kZu) + eigenschaft->GibName() +
+                              Text(M::kOid) + AlsText(eigenschaft->GibOID()),
+                          mt_debug);
+        Text const praefix = AlsText(zielart->GibOID()) + Text(".");
+        for (Text const& element : m_Elemente)
+            MerkeSchluessel(zielart->GibName(), element);
+        if (!mehrwertig)
+            return AnyType::Erzeuge<Text>(praefix + m_Elemente[0]);
+        return AusElementen<Text>(m_Elemente, geordnet, [&](Text const& t) { return praefix + t; });
+    }
+
+    SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(spalte);
+    if (typ == typ_geometrie) {
+        Text const text = LiesSpalte(abfrage, zeile, spalte, istNull);
+        AnyType* wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text) : nullptr;
+        return wert != nullptr ? wert : aktuell;
+    }
+    if (klasse == SQLAbfrage::sk_null)
+        return aktuell;
+    switch (typ) {
+    case typ_string:
+        if (klasse != SQLAbfrage::sk_text)
+            return aktuell;
+        if (!mehrwertig)
+            return AnyType::Erzeuge<Text>(LiesSpalte(abfrage, zeile, spalte, istNull));
+        break;
+    case typ_integer:
+    case typ_boolean:
+    case typ_longinteger:
+        if (!mehrwertig) {
+            if (klasse != SQLAbfrage::sk_ganzzahl)
+                return aktuell;
+            if (typ == typ_integer)
+                return AnyType::Erzeuge<int>(abfrage->LiesGanzzahl(spalte));
+            if (typ == typ_longinteger)
+                return AnyType::Erzeuge<unsigned long long>(
+                    static_cast<unsigned long long>(abfrage->LiesGanzzahl64(spalte)));
+            AnyType* wahr = AnyType::Erzeuge();
+            wahr->Setze<bool>(abfrage->LiesGanzzahl(spalte) != 0);
+            return wahr;
+        }
+        break;
+    case typ_double:
+    case typ_float:
+        if (!mehrwertig) {
+            if (klasse != SQLAbfrage::sk_dezimal)
+                return aktuell;
+            double const zahl = abfrage->LiesDezimal(spalte);
+            return typ == typ_double ? AnyType::Erzeuge<double>(zahl)
+                                     : AnyType::Erzeuge<float>(static_cast<float>(zahl));
+        }
+        break;
+    case typ_datum:
+        if (klasse != SQLAbfrage::sk_text)
+            return aktuell;
+        if (!mehrwertig)
+            return AnyType::Erzeuge<Datum>(
+                LiesDatum(LiesSpalte(abfrage, zeile, spalte, istNull), eigenschaft->GibEinheit()));
+        break;
+    default:
+        MeldeSpeicher(eigenschaft->GibName() + Text(M::kMitTyp) + Umgebung::GibTextZuWert(auf_eTyp, typ) +
+                          Text(M::kNichtImplementiert),
+                      mt_warnung);
+        return aktuell;
+    }
+
+    // A set or list: the column's text is its array text.
+    if (klasse != SQLAbfrage::sk_text || !zerlege(LiesSpalte(abfrage, zeile, spalte, istNull)))
+        return aktuell;
+    AnyType* wert = nullptr;
+    switch (typ) {
+    case typ_string:
+        wert = AusElementen<Text>(m_Elemente, geordnet, [](Text const& t) { return t; });
+        break;
+    case typ_integer:
+        wert = AusElementen<int>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<int>(t.c_str()); });
+        break;
+    case typ_double:
+        wert = AusElementen<double>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<double>(t.c_str()); });
+        break;
+    case typ_float:
+        wert = AusElementen<float>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<float>(t.c_str()); });
+        break;
+    case typ_boolean:
+        wert = AusElementen<bool>(m_Elemente, geordnet, [](Text const& t) { return t != Text("0"); });
+        break;
+    case typ_longinteger:
+        wert = AusElementen<unsigned long long>(
+            m_Elemente, geordnet, [](Text const& t) { return _atoNum<unsigned long long>(t.c_str()); });
+        break;
+    case typ_datum: {
+        int const einheit = eigenschaft->GibEinheit();
+        wert = AusElementen<Datum>(m_Elemente, geordnet, [einheit](Text const& t) { return LiesDatum(t, einheit); });
+        break;
+    }
+    default:
+        break;
+    }
+    return wert != nullptr ? wert : aktuell;
+}
+
+AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text)
+{
+    int system = 25832;
+    Text wkt = text;
+    uint32_t const semikolon = text.find(";");
+    if (semikolon != Text::npos) {
+        Liste<Text> const teile = split(text.substr(0, semikolon), Text("="));
+        if (teile.size() == 2) {
+            Text const code = teile.back();
+            system = PruefeKoordRefSys(_atoNum<int>(code.c_str()));
+            if (system == 0)
+                MeldeSpeicher(Text(M::kKoordRefSysNichtErkannt) + code, mt_warnung);
+        }
+        wkt = text.substr(semikolon + 1);
+    }
+    int const art = Geometrieart(eigenschaft->GibEinheit());
+    if (art == 0) {
+        MeldeSpeicher(Text(M::kSonstigeGeometrie) + wkt, mt_warnung);
+        return nullptr;
+    }
+    Geometrie* geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
+                                              krs_undefiniert, wkt, lt_keine);
+    if (geometrie == nullptr)
+        return nullptr;
+    try {
+        return AnyType::Erzeuge<Geometrie*>(geometrie);
+    } catch (...) {
+        geometrie->Vernichte();
+        throw;
+    }
+}
+
+// ------------------------------------------------------------ relations
+
+SpatialiteVerbindung* Spatialite2Viakat::Relationsverbindung(SpatialiteVerbindung* vorlage)
+{
+    if (m_pRelationsverbindung != nullptr)
+        return m_pRelationsverbindung;
+    m_pRelationsverbindung = SpatialiteVerbindung::ErzeugeSLVerbindung(vorlage);
+    return m_pRelationsverbindung;
+}
+
+void Spatialite2Viakat::GibRelationsverbindungFrei()
+{
+    if (m_pRelationsverbindung == nullptr)
+        return;
+    SpatialiteVerbindung* verbindung = m_pRelationsverbindung;
+    m_pRelationsverbindung = nullptr;
+    verbindung->BeendeAbfrage();
+    verbindung->Trenne();
+    verbindung->Vernichte();
+}
+
+bool Spatialite2Viakat::LadeRelationen(SQLVerbindung* verbindung, Text const& suffix, Text const& oid,
+                                       Text const& objektart, Objektart const* art, DBImporteur* importeur,
+                                       AnyType const* kennung)
+{
+    auto* sl = dynamic_cast<SpatialiteVerbindung*>(verbindung);
+    if (sl == nullptr || art == nullptr || importeur == nullptr)
+        return true;
+    // Inside the reading of a table the relation connection is kept for all its
+    // rows; alone, the call makes its own.
+    bool const eigene = m_pRelationsvorlage != sl;
+    bool ergebnis = true;
+    SpatialiteVerbindung* rv = nullptr;
+    try {
+        if (eigene) {
+            GibRelationsverbindungFrei();
+            m_pRelationsvorlage = nullptr;
+        }
+        rv = Relationsverbindung(sl);
+        Text const tabelle = QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix);
+        Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
+        SQLAbfrage* abfrage =
+            rv->DatenLesen(Leseanweisung::Relationen(tabelle, kopfdaten, oid, objektart.lower()), m_strKodierung);
+        if (abfrage != nullptr) {
+            Version const* version = art->GibVersion();
+            while (abfrage->Schritt()) {
+                bool istNull = false;
+                Text const rolle = LiesSpalte(abfrage, 0, 0, istNull);
+                Text const rid = LiesSpalte(abfrage, 0, 1, istNull);
+                Text const ziel = LiesSpalte(abfrage, 0, 4, istNull);
+                Objektart const* zielart = Objektart::Suche(ziel, version);
+                if (zielart == nullptr || !zielart->IstKonfiguriert()) {
+                    MeldeSpeicher(Text(M::kUnbekannteZielart1) + ziel + Text(M::kUnbekannteZielart2) + rolle +
+                                      Text(M::kUnbekannteZielart3) + oid,
+                                  mt_warnung);
+                    continue;
+                }
+                // A relation of a set whose inverse is a list is recorded from
+                // the list's side, which keeps the order.
+                Eigenschaft const* eigenschaft = nullptr;
+                unsigned int index = 0;
+                eigenschaft = art->FindeEigenschaft(rolle, index);
+                bool aufzeichnen = true;
+                if (eigenschaft != nullptr && !eigenschaft->IstGeordnet() && eigenschaft->GibInverse().size() != 0) {
+                    Objektart const* gegenseite =
+                        eigenschaft->GibAssoziation() != nullptr ? eigenschaft->GibAssoziation() : zielart;
+                    Eigenschaft const* inverse = gegenseite->FindeEigenschaft(eigenschaft->GibInverse(), index);
+                    if (inverse != nullptr && inverse->IstGeordnet())
+                        aufzeichnen = false;
+                }
+                Text const zielname = zielart->GibName();
+                bool const geometrie = zielart->GibSchemaname().find(kGeometrieschema) != Text::npos;
+                bool const konzeptionell = !geometrie && zielart->IstKonzeptionell();
+                if (geometrie)
+                    MerkeGeometrieobjekt(zielname, rid);
+                else if (konzeptionell)
+                    MerkeKonzeptionellesObjekt(zielname, rid);
+                else
+                    MerkeObjekt(zielname, rid);
+                if (!aufzeichnen)
+                    continue;
+                Text zielkennung = rid;
+                if (m_bMitViakatId && !konzeptionell && !zielart->IstSchluesseltabelle()) {
+                    Text const guid = LiesSpalte(abfrage, 0, 5, istNull);
+                    if (guid.size() != 0)
+                        zielkennung = guid;
+                }
+                std::unique_ptr<AnyType, void (*)(AnyType*)> zielwert(
+                    AnyType::Erzeuge<Text>(AlsText(zielart->GibOID()) + Text(".") + zielkennung),
+                    Spatialite2Viakat::VerwirfWert);
+                importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(),
+                                      zielname, true);
+            }
+            if (!IstFehlerfrei(abfrage)) {
+                Text grund = rv->getLetzteSLFehlermeldung();
+                if (grund.size() == 0)
+                    grund = abfrage->GibFehlertext();
+                MeldeSpeicher(Text(M::kRelationen) + grund, mt_warnung);
+            }
+        }
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        ergebnis = false;
+    } catch (structured_exception const& e) {
+        MeldeSpeicher(GibMeldung(&e), mt_fehler);
+        ergebnis = false;
+    }
+    if (eigene)
+        GibRelationsverbindungFrei();
+    else if (rv != nullptr)
+        rv->BeendeAbfrage();
+    return ergebnis;
+}
+
+} // namespace Verdil

@@ -1,0 +1,398 @@
+// The SpatiaLite reader as hosts use it: a database made by hand in the storage
+// layout, loaded by the reader converter into a dataset, and looked at value by
+// value: every element type, sets and lists, key tables and enumerations,
+// geometry, relations in both directions and in list order, the older layout,
+// an EXPRESS-modelled version, the load's messages and statistics.
+
+#include "AnyEnumerator.h"
+#include "AnyType.h"
+#include "AufzaehlungenUmgebung.h"
+#include "Datenbestand.h"
+#include "Datum.h"
+#include "Eigenschaft.h"
+#include "Fachobjekt.h"
+#include "Geometrie.h"
+#include "Objektart.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "sql/SpatialiteEingabeKonverter.h"
+#include "sql/SpeicherProbe.h"
+#include "support/Halter.h"
+#include "support/Speicherdatenbank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Verdil;
+using namespace SpeicherTest;
+using VerdilTest::Halter;
+using VerdilTest::Speicherdatenbank;
+
+namespace {
+
+// The objects of a dataset by their type and the text of one of their values.
+class Leserbestand {
+public:
+    explicit Leserbestand(Datenbestand* bestand) : m_pBestand(bestand) {}
+    Datenbestand* operator->() const { return m_pBestand.get(); }
+    Datenbestand* Gib() const { return m_pBestand.get(); }
+    explicit operator bool() const { return m_pBestand != nullptr; }
+
+    std::vector<Fachobjekt*> Objekte(std::string const& art) const
+    {
+        std::vector<Fachobjekt*> objekte;
+        Datenbestand::FachobjektEnumerator* e = m_pBestand->GibEnumerator(nullptr);
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            if (o->GibObjektartname().AlsString() == art)
+                objekte.push_back(o);
+        }
+        e->Vernichte();
+        return objekte;
+    }
+    // The object of the type whose value of the property has the text.
+    Fachobjekt* Objekt(std::string const& art, std::string const& eigenschaft, std::string const& text) const
+    {
+        for (Fachobjekt* o : Objekte(art))
+            if (Wert(o, eigenschaft) == text)
+                return o;
+        return nullptr;
+    }
+    static std::string Wert(Fachobjekt const* o, std::string const& eigenschaft)
+    {
+        AnyType const* wert = o->Gib(Text(eigenschaft.c_str()));
+        if (wert == nullptr || wert->IstUnbelegt())
+            return "<leer>";
+        if (wert->GibTyp() == typ_string && !wert->IstMehrwertig())
+            return wert->Gib<Text>().AlsString();
+        return wert->GibText().AlsString();
+    }
+    // The partners of a reference property, in the value's order.
+    static std::vector<Fachobjekt*> Partner(Fachobjekt const* o, std::string const& eigenschaft)
+    {
+        std::vector<Fachobjekt*> partner;
+        AnyType const* wert = o->Gib(Text(eigenschaft.c_str()));
+        if (wert == nullptr || wert->IstUnbelegt())
+            return partner;
+        AnyType::AnyEnumerator<Fachobjekt*>* e = wert->GibEnumerator<Fachobjekt*>();
+        for (; !e->IstBeendet(); ++*e)
+            partner.push_back(e->GibWert());
+        e->Vernichte();
+        return partner;
+    }
+
+private:
+    Halter<Datenbestand> m_pBestand;
+};
+
+class SpatialiteLeser : public SpeicherTestbasis {
+protected:
+    Leserbestand Lade(std::string const& pfad)
+    {
+        SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str()));
+        Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+        leser->Vernichte();
+        return Leserbestand(bestand);
+    }
+    // The value tables of the test types of 2.019 (or 1.015) with one row each.
+    static void Wertetabellen(Speicherdatenbank& db)
+    {
+        db.Tabelle("Wertetest", "Ganz int, Reell double precision, Einfach float, Lang bigint, Wahr int, Tag "
+                                "timestamp, Zeit timestamp, Menge text, Liste text, Kard text, Pflicht text, "
+                                "Text_laenge text, Tabelle text, Auswahl text");
+        db.Tabelle("Wertetest_Ziel", "t text");
+        db.Tabelle("Sortierziel", "Wert double precision, Stichtag timestamp");
+        db.Tabelle("Testtabelle_Ganz", "Kennung int, Langtext text", true);
+        db.Tabelle("Aufzaehlung", "Kennung text, Langtext text", true);
+        db.Sql("INSERT INTO \"" + db.Name("Testtabelle_Ganz") +
+               "\" VALUES ('Testtabelle_Ganz.12', 1, 12, 'A'), ('Testtabelle_Ganz.7', 1, 7, 'Sieben');");
+        db.Sql("INSERT INTO \"" + db.Name("Aufzaehlung") + "\" VALUES ('Aufzaehlung.r', 1, 'r', 'rot');");
+    }
+};
+
+} // namespace
+
+TEST_F(SpatialiteLeser, EveryElementTypeReadsBackAsTheCatalogueHoldsIt)
+{
+    Speicherdatenbank db(Datei("werte.db"));
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest VALUES ('1', 5, 2.5, 0.25, 9000000000, 1, '2019-05-01 13:45:10', "
+           "'0001-01-01T13:45:10', '{3,1,2}', '{1.5,-2,1000000}', '{4,3}', 'M\xc3\xbcnchen ''Nord''', "
+           "'O''Brien', 'Testtabelle_Ganz.12', 'Aufzaehlung.r');");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    std::vector<Fachobjekt*> objekte = bestand.Objekte("Wertetest");
+    ASSERT_EQ(objekte.size(), 1u);
+    Fachobjekt* w = objekte[0];
+    EXPECT_EQ(w->Gib(Text("Ganz"))->Gib<int>(), 5);
+    EXPECT_EQ(w->Gib(Text("Reell"))->Gib<double>(), 2.5);
+    EXPECT_EQ(w->Gib(Text("Einfach"))->Gib<float>(), 0.25f);
+    EXPECT_EQ(w->Gib(Text("Lang"))->Gib<unsigned long long>(), 9000000000ull);
+    EXPECT_TRUE(w->Gib(Text("Wahr"))->Gib<bool>());
+    Datum const tag = w->Gib(Text("Tag"))->Gib<Datum>();
+    EXPECT_EQ(tag, Datum::Gib(2019, 5, 1));
+    EXPECT_EQ(tag.Stunde(), 0);
+    Datum const zeit = w->Gib(Text("Zeit"))->Gib<Datum>();
+    EXPECT_EQ(zeit.GibText().AlsString(), "13:45:10");
+    EXPECT_EQ(Leserbestand::Wert(w, "Pflicht"), "M\xfcnchen 'Nord'");
+    EXPECT_FALSE(w->Gib(Text("Menge"))->IstGeordnet());
+    EXPECT_EQ(w->Gib(Text("Menge"))->GibAnzahl(), 3u);
+    AnyType const* liste = w->Gib(Text("Liste"));
+    ASSERT_TRUE(liste->IstGeordnet());
+    ASSERT_EQ(liste->GibAnzahl(), 3u);
+    std::vector<double> zahlen;
+    AnyType::AnyEnumerator<double>* e = liste->GibEnumerator<double>();
+    for (; !e->IstBeendet(); ++*e)
+        zahlen.push_back(e->GibWert());
+    e->Vernichte();
+    EXPECT_EQ(zahlen, (std::vector<double>{1.5, -2, 1000000}));
+    EXPECT_EQ(Leserbestand::Wert(w, "Text_laenge"), "O'Brien");
+    std::vector<Fachobjekt*> tabelle = Leserbestand::Partner(w, "Tabelle");
+    ASSERT_EQ(tabelle.size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(tabelle[0], "Kennung"), "12");
+    EXPECT_EQ(Leserbestand::Wert(tabelle[0], "Langtext"), "A");
+    std::vector<Fachobjekt*> auswahl = Leserbestand::Partner(w, "Auswahl");
+    ASSERT_EQ(auswahl.size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(auswahl[0], "Langtext"), "rot");
+    // Only the entry named is read from a key table.
+    EXPECT_EQ(bestand.Objekte("Testtabelle_Ganz").size(), 1u);
+}
+
+TEST_F(SpatialiteLeser, RelationsComeBackInBothDirectionsAndListsInTheirStoredOrder)
+{
+    Speicherdatenbank db(Datei("relationen.db"));
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('1', 1, 'a'), ('2', 2, 'b');");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES ('10', 'zehn'), ('11', 'elf');");
+    db.Sql("INSERT INTO Sortierziel VALUES ('20', 0.5, NULL), ('21', 1.5, NULL), ('22', 2.5, NULL);");
+    db.Relation("1", "r", "10", 0, "wertetest", "wertetest_ziel");
+    db.Relation("1", "r", "11", 1, "wertetest", "wertetest_ziel");
+    db.Relation("11", "s", "2", 0, "wertetest_ziel", "wertetest");
+    // The list's rows stand in the table in another order than their positions.
+    db.Relation("1", "Sortiert", "22", 2, "wertetest", "sortierziel");
+    db.Relation("1", "Sortiert", "20", 0, "wertetest", "sortierziel");
+    db.Relation("1", "Sortiert", "21", 1, "wertetest", "sortierziel");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    Fachobjekt* zwei = bestand.Objekt("Wertetest", "Ganz", "2");
+    Fachobjekt* zehn = bestand.Objekt("Wertetest_Ziel", "t", "zehn");
+    Fachobjekt* elf = bestand.Objekt("Wertetest_Ziel", "t", "elf");
+    ASSERT_TRUE(eins && zwei && zehn && elf);
+    std::vector<Fachobjekt*> r = Leserbestand::Partner(eins, "r");
+    std::sort(r.begin(), r.end());
+    std::vector<Fachobjekt*> ziele{zehn, elf};
+    std::sort(ziele.begin(), ziele.end());
+    EXPECT_EQ(r, ziele);
+    // The inverse side holds both the row read from it and those of the other.
+    std::vector<Fachobjekt*> s = Leserbestand::Partner(elf, "s");
+    std::sort(s.begin(), s.end());
+    std::vector<Fachobjekt*> quellen{eins, zwei};
+    std::sort(quellen.begin(), quellen.end());
+    EXPECT_EQ(s, quellen);
+    EXPECT_EQ(Leserbestand::Partner(zwei, "r"), std::vector<Fachobjekt*>{elf});
+    std::vector<std::string> werte;
+    for (Fachobjekt* z : Leserbestand::Partner(eins, "Sortiert"))
+        werte.push_back(Leserbestand::Wert(z, "Wert"));
+    EXPECT_EQ(werte, (std::vector<std::string>{"0.500000", "1.500000", "2.500000"}));
+}
+
+TEST_F(SpatialiteLeser, ARelationOfASetIsTakenFromItsOrderedInverse)
+{
+    Speicherdatenbank db(Datei("linie.db"));
+    db.Tabelle("Linie", "");
+    db.Tabelle("gerades_Linienelement", "");
+    db.Sql("INSERT INTO Linie VALUES ('1');");
+    db.Sql("INSERT INTO gerades_Linienelement VALUES ('5'), ('6'), ('7');");
+    db.Relation("1", "besteht_aus_Linienelementen", "7", 0, "linie", "gerades_linienelement");
+    db.Relation("1", "besteht_aus_Linienelementen", "5", 1, "linie", "gerades_linienelement");
+    db.Relation("1", "besteht_aus_Linienelementen", "6", 2, "linie", "gerades_linienelement");
+    for (char const* element : {"5", "6", "7"})
+        db.Relation(element, "zu_Linie", "1", 0, "gerades_linienelement", "linie");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    std::vector<Fachobjekt*> linien = bestand.Objekte("Linie");
+    ASSERT_EQ(linien.size(), 1u);
+    std::vector<std::string> folge;
+    for (Fachobjekt* e : Leserbestand::Partner(linien[0], "besteht_aus_Linienelementen"))
+        folge.push_back(e->GibObjektId().AlsString());
+    std::string const art = std::to_string(Objektart::Gib(Text("gerades_Linienelement"),
+                                                          &bestand->GibVersion())->GibOID());
+    EXPECT_EQ(folge, (std::vector<std::string>{"Verdil." + art + ".7", "Verdil." + art + ".5",
+                                               "Verdil." + art + ".6"}));
+    for (Fachobjekt* e : bestand.Objekte("gerades_Linienelement"))
+        EXPECT_EQ(Leserbestand::Partner(e, "zu_Linie"), linien);
+}
+
+TEST_F(SpatialiteLeser, AKeyTableEntryAndGeometryOfARoadReadBack)
+{
+    Speicherdatenbank db(Datei("strasse.db"));
+    db.Tabelle("Strasse", "VIAKAT_ID text, Bezeichnung text, Strassenklasse text");
+    db.Geometriespalte("Strasse", "Achse", "MULTILINESTRING");
+    db.Tabelle("Strassenklasse", "Kennung text, Langtext text", true);
+    db.Schluesselzeile("Strassenklasse", "A", "Bundesautobahn");
+    db.Schluesselzeile("Strassenklasse", "B", "Bundesstrasse");
+    db.Sql("INSERT INTO Strasse VALUES ('3', 'DEBY-A7', 'A 7', 'Strassenklasse.A', "
+           "GeomFromEWKT('SRID=25832;MULTILINESTRING((3500000 5400000 0,3500200 5400100 0))'));");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    Fachobjekt* strasse = bestand.Objekt("Strasse", "VIAKAT_ID", "DEBY-A7");
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_EQ(Leserbestand::Wert(strasse, "Bezeichnung"), "A 7");
+    std::vector<Fachobjekt*> klasse = Leserbestand::Partner(strasse, "Strassenklasse");
+    ASSERT_EQ(klasse.size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(klasse[0], "Kennung"), "A");
+    EXPECT_EQ(Leserbestand::Wert(klasse[0], "Langtext"), "Bundesautobahn");
+    EXPECT_EQ(bestand.Objekte("Strassenklasse").size(), 1u);
+    AnyType const* achse = strasse->Gib(Text("Achse"));
+    ASSERT_FALSE(achse->IstUnbelegt());
+    Geometrie const* g = achse->Gib<Geometrie*>();
+    EXPECT_EQ(g->GibGeometrietyp(), geo_linie);
+    EXPECT_EQ(g->GibKoordRefSys(), static_cast<eKoordRefSys>(25832));
+    EXPECT_NEAR(g->GibLaenge(), std::hypot(200.0, 100.0), 1e-6);
+}
+
+TEST_F(SpatialiteLeser, MissingObjectsAreReportedAndTheRestOfTheDatabaseLoads)
+{
+    Speicherdatenbank db(Datei("fehlend.db"));
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, Tabelle) VALUES ('1', 1, 'a', 'Testtabelle_Ganz.99'), "
+           "('2', 2, 'b', 'Testtabelle_Ganz.12');");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES ('10', 'zehn');");
+    db.Relation("1", "r", "10", 0, "wertetest", "wertetest_ziel");
+    db.Relation("1", "r", "77", 1, "wertetest", "wertetest_ziel");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    EXPECT_TRUE(Gemeldet("Das Objekt 77 der Objektart Wertetest_Ziel, auf das verwiesen wird, ist in der "
+                         "Datenbank nicht vorhanden."));
+    EXPECT_TRUE(Gemeldet("Der Eintrag Testtabelle_Ganz.99 der Schl\xfcsseltabelle Testtabelle_Ganz"));
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    Fachobjekt* zwei = bestand.Objekt("Wertetest", "Ganz", "2");
+    ASSERT_TRUE(eins && zwei);
+    EXPECT_NE(bestand.Objekt("Wertetest_Ziel", "t", "zehn"), nullptr);
+    ASSERT_EQ(Leserbestand::Partner(zwei, "Tabelle").size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(Leserbestand::Partner(zwei, "Tabelle")[0], "Langtext"), "A");
+    EXPECT_FALSE(Gemeldet("Es gab Probleme"));
+}
+
+TEST_F(SpatialiteLeser, ARowWithAMalformedArrayIsPassedOverWithItsRelations)
+{
+    Speicherdatenbank db(Datei("feldliste.db"));
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, Kard) VALUES ('1', 1, 'a', '{1,2}'), "
+           "('2', 2, 'b', '{1,''2}'), ('3', 3, 'c', '{3,4');");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES ('10', 'zehn');");
+    db.Relation("2", "r", "10", 0, "wertetest", "wertetest_ziel");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    EXPECT_NE(bestand.Objekt("Wertetest", "Ganz", "1"), nullptr);
+    EXPECT_EQ(bestand.Objekt("Wertetest", "Ganz", "2"), nullptr);
+    EXPECT_EQ(bestand.Objekt("Wertetest", "Ganz", "3"), nullptr);
+    EXPECT_TRUE(Gemeldet("Die Feldliste der Spalte Kard des Objekts 2 der Objektart Wertetest ist fehlerhaft, "
+                         "das Objekt wird \xfc" "bergangen: {1,'2}"));
+    EXPECT_TRUE(Gemeldet("des Objekts 3 der Objektart Wertetest"));
+    Fachobjekt* zehn = bestand.Objekt("Wertetest_Ziel", "t", "zehn");
+    ASSERT_NE(zehn, nullptr);
+    EXPECT_TRUE(Leserbestand::Partner(zehn, "s").empty());
+}
+
+TEST_F(SpatialiteLeser, TheOlderLayoutIsReadAsItsSettingsVersion)
+{
+    Speicherdatenbank::Aufbau aufbau;
+    aufbau.altesFormat = true;
+    Speicherdatenbank db(Datei("alt.db"), aufbau);
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest_2019 (OID, Ganz, Pflicht) VALUES ('1', 1, 'a');");
+    db.Sql("INSERT INTO Wertetest_Ziel_2019 VALUES ('10', 'zehn');");
+    db.Relation("1", "r", "10", 0, "wertetest", "wertetest_ziel");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    EXPECT_EQ(bestand->GibVersion().GibText(true).AlsString(), "VIAKAT-2.019");
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    ASSERT_NE(eins, nullptr);
+    ASSERT_EQ(Leserbestand::Partner(eins, "r").size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(Leserbestand::Partner(eins, "r")[0], "t"), "zehn");
+}
+
+TEST_F(SpatialiteLeser, AnExpressModelledVersionLoadsItsTypes)
+{
+    Speicherdatenbank::Aufbau aufbau;
+    aufbau.version = "VIAKAT-1.015";
+    Speicherdatenbank db(Datei("express.db"), aufbau);
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, Tag) VALUES ('1', 42, 'a', '2001-02-03T00:00:00');");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), "1.015");
+    EXPECT_EQ(bestand->GibVersion().GibModellierung(), mod_express);
+    Fachobjekt* w = bestand.Objekt("Wertetest", "Ganz", "42");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Gib(Text("Tag"))->Gib<Datum>(), Datum::Gib(2001, 2, 3));
+}
+
+TEST_F(SpatialiteLeser, ADatabaseWithoutTheStorageStructureIsRefusedWithAMessage)
+{
+    // A database of another program: a table with geometry, no service tables.
+    Speicherdatenbank::Aufbau fremd;
+    fremd.metadaten = false;
+    fremd.diensttabellen = false;
+    Speicherdatenbank ogr(Datei("fremd.db"), fremd);
+    ogr.Sql("CREATE TABLE strassen (ogc_fid INTEGER PRIMARY KEY, name TEXT);");
+    ogr.Geometriespalte("strassen", "geometry", "LINESTRING", "XY");
+    ogr.Sql("INSERT INTO strassen (name, geometry) VALUES ('A 7', GeomFromEWKT('SRID=25832;LINESTRING(0 0,1 1)'));");
+    ogr.Schliesse();
+    EXPECT_FALSE(Lade(ogr.Pfad()));
+    EXPECT_TRUE(Gemeldet("Die Datenbank hat keine g\xfcltige Struktur. Es k\xf6nnen keine Daten geladen werden."));
+    EXPECT_TRUE(Gemeldet("Die Version konnte nicht bestimmt werden, Abbruch des Ladens."));
+
+    // A version but no relation table: an empty dataset of the version.
+    Speicherdatenbank::Aufbau ohneDienste;
+    ohneDienste.diensttabellen = false;
+    Speicherdatenbank halb(Datei("halb.db"), ohneDienste);
+    Wertetabellen(halb);
+    halb.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('1', 1, 'a');");
+    halb.Schliesse();
+    hoerer->meldungen.clear();
+    Leserbestand leer = Lade(halb.Pfad());
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(leer->GibAnzahl(), 0u);
+    EXPECT_EQ(leer->GibVersion().GibText(true).AlsString(), "VIAKAT-2.019");
+    EXPECT_TRUE(Gemeldet("Die Datenbank hat keine g\xfcltige Struktur."));
+    EXPECT_TRUE(Gemeldet("Laden der Daten beendet"));
+}
+
+TEST_F(SpatialiteLeser, AnUnknownOrMalformedVersionStopsTheLoad)
+{
+    int nummer = 0;
+    for (char const* version : {"VIAKAT-9.999", "Version zwei", "2.0191.7"}) {
+        Speicherdatenbank::Aufbau aufbau;
+        aufbau.version = version;
+        Speicherdatenbank db(Datei("version-" + std::to_string(++nummer) + ".db"), aufbau);
+        Wertetabellen(db);
+        db.Schliesse();
+        hoerer->meldungen.clear();
+        EXPECT_FALSE(Lade(db.Pfad())) << version;
+        EXPECT_TRUE(Gemeldet("Die Version konnte nicht bestimmt werden, Abbruch des Ladens.")) << version;
+    }
+}
