@@ -252,6 +252,16 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     }
                     std::unique_ptr<AnyType, void (*)(AnyType*)> kennung(AnyType::Erzeuge<Text>(kennungstext),
                                                                          Spatialite2Viakat::VerwirfWert);
+                    // A row without values is an object all the same (a node of a
+                    // face holds none): a reference to it must not leave only a
+                    // placeholder.
+                    if (werte.Gib().empty() && art != nullptr)
+                        for (Eigenschaft const* p : art->GibEigenschaften(false))
+                            if (!p->IstImplizit()) {
+                                importeur->Uebernimm(m_strQuellname, kennung.get(), typname, p->GibName(), nullptr,
+                                                     false, true);
+                                break;
+                            }
                     for (Zeilenwert& w : werte.Gib()) {
                         Text const eigenschaftsname = w.eigenschaft->GibName();
                         if (w.zielart == nullptr) {

@@ -366,7 +366,7 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
     ::close(deskriptor);
     // The six characters mkostemp chose are ASCII; the rest keeps the name's own
     // form, which the connection converts as it converts every file name.
-    return datei + Text(muster.substr(muster.size() - 6));
+    return datei + Text(muster.substr(muster.size() - 7));
 }
 
 void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& ziel)

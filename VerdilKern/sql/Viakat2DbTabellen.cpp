@@ -77,28 +77,35 @@ bool IstGeometrieart(int typ)
     return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);
 }
 
-// The elements of a list or set value of integers or texts as texts of the
-// catalogue rows (texts in UTF-8, the form a statement text reaches SQLite in).
-// A value of other elements gives none.
-std::vector<Text> Eintragstexte(AnyType const* werte, Text const& eigenschaft)
+// An entry of a catalogue row: its text in UTF-8, the form a statement text
+// reaches SQLite in, and in the kernel's form for messages.
+struct Eintragstext {
+    Text sql;
+    Text anzeige;
+};
+
+// The elements of a list or set value of integers or texts as entries of the
+// catalogue rows. A value of other elements gives none.
+std::vector<Eintragstext> Eintragstexte(AnyType const* werte, Text const& eigenschaft)
 {
-    std::vector<Text> texte;
+    std::vector<Eintragstext> texte;
     if (werte == nullptr)
         return texte;
+    auto const nimm = [&](Text const& text) { texte.push_back({text.transscript(false), text}); };
     unsigned int const anzahl = werte->GibAnzahl();
     switch (werte->GibTyp()) {
     case typ_integer: {
         std::vector<int> zahlen(anzahl);
         werte->GibAlle<int>(zahlen.data());
         for (int zahl : zahlen)
-            texte.push_back(AlsText(zahl));
+            nimm(AlsText(zahl));
         break;
     }
     case typ_string: {
         std::vector<Text> eintraege(anzahl);
         werte->GibAlle<Text>(eintraege.data());
         for (Text const& eintrag : eintraege)
-            texte.push_back(eintrag.transscript(false));
+            nimm(eintrag);
         break;
     }
     case typ_fachobjekt: {
@@ -112,9 +119,9 @@ std::vector<Text> Eintragstexte(AnyType const* werte, Text const& eigenschaft)
             if (wert->IstMehrwertig() || wert->IstUnbelegt())
                 continue;
             if (wert->GibTyp() == typ_string)
-                texte.push_back(wert->Gib<Text>().transscript(false));
+                nimm(wert->Gib<Text>());
             else if (wert->GibTyp() == typ_integer)
-                texte.push_back(AlsText(wert->Gib<int>()));
+                nimm(AlsText(wert->Gib<int>()));
         }
         objekte->Vernichte();
         break;
@@ -433,17 +440,26 @@ Text Viakat2Db::ErzeugeSchluesselzeilen(Objektart const* art, Text const& tabell
     unsigned int k = 0;
     for (Eigenschaft const* p : kennungen) {
         ++k;
-        AnyType* werte = k == 1 ? (vomProfil ? m_pProfil->GibKennungen(art) : art->GibKennungen())
-                                : (vomProfil ? m_pProfil->GibEintraege(art, p) : p->GibTabellenwerte());
+        AnyType* werte = nullptr;
+        try {
+            werte = k == 1 ? (vomProfil ? m_pProfil->GibKennungen(art) : art->GibKennungen())
+                           : (vomProfil ? m_pProfil->GibEintraege(art, p) : p->GibTabellenwerte());
+        } catch (SchluesseltabelleErforderlich const&) {
+            // The catalogue lists the entries of key tables only; the table of
+            // an enumeration is made without rows, and the entries a dataset
+            // holds are written into it as rows of their own.
+            if (k == 1)
+                return Text();
+        }
         if (werte == nullptr)
             continue;
         eTyp const typ = werte->GibTyp();
-        std::vector<Text> const texte = Eintragstexte(werte, p->GibName());
+        std::vector<Eintragstext> const texte = Eintragstexte(werte, p->GibName());
         werte->Vernichte();
         bool const zahlen = typ == typ_integer;
         Text const spalte = GibSqlBezeichner(p->GibName(), true);
         unsigned int i = 0;
-        for (Text const& v : texte) {
+        for (auto const& [v, anzeige] : texte) {
             ++i;
             Text const wert = zahlen ? v : GibSqlLiteral(v);
             if (k == 1) {
@@ -463,7 +479,7 @@ Text Viakat2Db::ErzeugeSchluesselzeilen(Objektart const* art, Text const& tabell
             }
             auto const zweifel = zweifelhaft.find(i);
             MeldeSpeicher(Text(M::kSchluesseltabelle) + n + Text(M::kMehrdeutig) +
-                              (zweifel != zweifelhaft.end() ? zweifel->second : Text()) + Text(M::kStrich) + v +
+                              (zweifel != zweifelhaft.end() ? zweifel->second : Text()) + Text(M::kStrich) + anzeige +
                               Text(M::kKlammerZu),
                           mt_warnung);
         }

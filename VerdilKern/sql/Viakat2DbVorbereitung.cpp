@@ -66,13 +66,16 @@ bool BereiteTabellenVor(SQLVerbindung* verbindung, DbMetadaten* metadaten, Versi
                 Text("\n");
             continue;
         }
+        // The map names types by their type name or by their table's: the
+        // table is the one the type has in the layout of the moment.
+        Text const tabelle = GibRohenTabellennamen(metadaten, art);
         if (art->IstAufzaehlung() || art->IstSchluesseltabelle()) {
-            schluesseltabellen.push_back(name);
+            schluesseltabellen.push_back(tabelle);
             continue;
         }
         try {
             Zeitzugabe zugabe(verbindung);
-            if (!LoescheTabelle(verbindung, metadaten, name, GibQualifiziertenNamen(metadaten, name), kodierung))
+            if (!LoescheTabelle(verbindung, metadaten, tabelle, GibTabellenname(metadaten, art), kodierung))
                 return scheitere(Text(M::kObjektartLoeschen) + name + Text(M::kKeineDaten));
         } catch (Ausnahme const& e) {
             return scheitere(Text(M::kObjektartLoeschen) + name + Text(": ") + e.GibMeldungstext());

@@ -86,6 +86,7 @@ bool LiesZahl(SQLVerbindung* verbindung, SqlAnweisung const& anweisung, Text con
         zahl = abfrage->LiesGanzzahl64(0);
         gelesen = true;
     }
+
     sl->BeendeAbfrage();
     return gelesen;
 }
