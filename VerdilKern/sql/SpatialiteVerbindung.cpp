@@ -11,6 +11,7 @@
 #include "Sync.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
+#include "sql/Anweisungsspeicher.h"
 #include "sql/DbMetadaten.h"
 #include "sql/SpatialiteAbfrage.h"
 #include "sql/SpatialiteMetadaten.h"
@@ -95,11 +96,12 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->m_pProtokoll = vorlage->m_pProtokoll;
     kopie->m_bAbfragenProtokollieren = vorlage->m_bAbfragenProtokollieren;
     if (vorlage->IstInTransaktion()) {
-        // The copy works inside the template's transaction. It keeps no
-        // statements of the handle's store: the template may be reading one of
-        // them.
+        // The copy works inside the template's transaction. It keeps its
+        // statements in a store of its own, not in the handle's: the template
+        // may be reading one of those.
         kopie->m_pHandle = vorlage->m_pHandle;
         kopie->m_pSpatialiteCache = vorlage->m_pSpatialiteCache;
+        kopie->m_pAnweisungen = new Anweisungsspeicher();
         kopie->m_bGeliehen = true;
         kopie->m_bInitialisiert = true;
         return kopie;

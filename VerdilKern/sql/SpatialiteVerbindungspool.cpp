@@ -266,7 +266,9 @@ void SpatialiteVerbindungspool::Freigeben(SpatialiteVerbindung* v)
     // A statement left open would reach the next user of the handle.
     v->BeendeAbfrage();
     if (v->m_bGeliehen) {
-        // The handle goes on with the connection that lent it.
+        // The handle goes on with the connection that lent it; the copy's own
+        // statements go before it.
+        delete v->m_pAnweisungen;
         v->m_pHandle = nullptr;
         v->m_pSpatialiteCache = nullptr;
         v->m_pAnweisungen = nullptr;
