@@ -2,6 +2,7 @@
 
 #include "Ausnahmen.h"
 #include "Textwerkzeuge.h"
+#include "sql/DbMetadaten.h"
 #include "sql/SQLAbfrage.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/SpatialiteVerbindung.h"
@@ -115,6 +116,11 @@ std::vector<OidEintrag> SpatialiteIdentifizierer::GibOid(SQLVerbindung* verbindu
 
 int64_t SpatialiteIdentifizierer::GibNeueOid(SQLVerbindung* verbindung, DbMetadaten* metadaten)
 {
+    // A block the writer drew for its run hands out the same numbers in the
+    // same order, without two statements per object.
+    int64_t vorrat = 0;
+    if (metadaten != nullptr && metadaten->GibVorratsnummer(vorrat))
+        return vorrat;
     SpatialiteVerbindung* sl = SL(verbindung);
     Text const tabelle = GibQualifiziertenNamen(metadaten, Text(N::kOidgen));
     if (sl->DatenAendern(Speicheranweisung::OidErhoehung(tabelle)) < 0)

@@ -26,6 +26,7 @@
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
 #include "sql/Steuerparameter.h"
+#include "sql/Suchanweisungen.h"
 #include "sql/Zeilenanweisungen.h"
 #include "structured_exception.h"
 
@@ -70,6 +71,30 @@ bool Viakat2Db::IdentifiziereObjekte(SQLVerbindung* verbindung, Datenbestand* be
     Text vorherige;
     Text tabelle;
     bool mitGuid = false;
+    // The numbers of the run are drawn as one block inside the run's
+    // transaction; what is left of it goes back to the sequence at the end, so
+    // that the sequence stands where drawing one by one would have left it.
+    Text const sequenz = GibQualifiziertenNamen(m_pDbMetadaten, Text(N::kOidgen));
+    int64_t const bedarf = static_cast<int64_t>(bestand->GibAnzahl());
+    int64_t stand = 0;
+    if (bedarf > 1 && m_pDbMetadaten->getOidSequenzVorhanden() &&
+        verbindung->DatenAendern(Speicheranweisung::OidVorrat(sequenz, bedarf)) >= 0 &&
+        LiesZahl(verbindung, Speicheranweisung::OidWert(sequenz), m_strKodierung, stand))
+        m_pDbMetadaten->SetzeNummernvorrat(stand - bedarf + 1, stand);
+    struct Rueckgabe {
+        SQLVerbindung* verbindung;
+        DbMetadaten* metadaten;
+        Text const& sequenz;
+        bool aktiv;
+        ~Rueckgabe()
+        {
+            if (!aktiv)
+                return;
+            int64_t const letzte = metadaten->GibNaechsteVorratsnummer() - 1;
+            metadaten->LeereNummernvorrat();
+            verbindung->DatenAendern(Speicheranweisung::OidSetzen(sequenz, letzte));
+        }
+    } rueckgabe{verbindung, m_pDbMetadaten, sequenz, stand != 0};
     try {
         Durchlauf objekte(bestand, nullptr);
         for (; !objekte->IstBeendet(); objekte->Weiter()) {

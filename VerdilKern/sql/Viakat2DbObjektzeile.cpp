@@ -498,7 +498,10 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
     double laenge = 1.0;
     if (g->GibGeometrietyp() == geo_linie) {
         laenge = g->GibLaenge();
-        if (laenge > 0) {
+        // A line of straight pieces is its own approximation.
+        eLinientyp const art = g->GibLinientyp();
+        bool const gebogen = art != lt_keine && art != lt_gerade;
+        if (laenge > 0 && (gebogen || g->GibAnzahlKomponenten() != 1)) {
             interpoliert.g = g->Interpoliere(0.25);
             if (interpoliert.g != nullptr && interpoliert.g->GibLaenge() > 0)
                 g = interpoliert.g;

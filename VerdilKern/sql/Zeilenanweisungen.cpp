@@ -88,6 +88,16 @@ SqlAnweisung OidErhoehung(Text const& tabelle)
     return SqlAnweisung(Text("UPDATE ") + tabelle + Text(" SET value = value + 1;"));
 }
 
+SqlAnweisung OidVorrat(Text const& tabelle, int64_t anzahl)
+{
+    return SqlAnweisung(Text("UPDATE ") + tabelle + Text(" SET value = value + ?;")).BindeZahl(anzahl);
+}
+
+SqlAnweisung OidSetzen(Text const& tabelle, int64_t wert)
+{
+    return SqlAnweisung(Text("UPDATE ") + tabelle + Text(" SET value = ?;")).BindeZahl(wert);
+}
+
 SqlAnweisung RelationenLoeschen(Text const& tabelle, Text const& oid)
 {
     return SqlAnweisung(Text("DELETE FROM ") + tabelle + Text(" WHERE id=? OR rid=?;")).BindeText(oid).BindeText(oid);

@@ -51,8 +51,11 @@ VERDIL_EXPORT SqlAnweisung Kopfdatenzeile(Text const& tabelle, uint64_t foid, Te
                                           Text const& guid, Text const& klassenname, Text const& fbversion,
                                           Text const& origcrs, Text const& kategorie, Text const& gesperrtDurch,
                                           int auftrag);
-// The next number of the object-number sequence.
+// The next number of the object-number sequence, a block of numbers, and the
+// sequence set to a number.
 VERDIL_EXPORT SqlAnweisung OidErhoehung(Text const& tabelle);
+VERDIL_EXPORT SqlAnweisung OidVorrat(Text const& tabelle, int64_t anzahl);
+VERDIL_EXPORT SqlAnweisung OidSetzen(Text const& tabelle, int64_t wert);
 
 // Deletions of stored objects.
 VERDIL_EXPORT SqlAnweisung RelationenLoeschen(Text const& tabelle, Text const& oid);
