@@ -102,6 +102,28 @@ Text SpatialiteDialekt::KonvertiereWert(int typ, Text const& wert)
     return Text("{" + innen + "}");
 }
 
+void SpatialiteDialekt::HaengeTextelementAn(std::string& array, std::string const& element)
+{
+    array += '\'';
+    for (char c : element) {
+        if (c == '\'')
+            array += '\'';
+        array += c;
+    }
+    array += '\'';
+}
+
+Text SpatialiteDialekt::Textarray(std::vector<Text> const& elemente)
+{
+    std::string array = "{";
+    for (std::size_t i = 0; i < elemente.size(); ++i) {
+        if (i != 0)
+            array += ',';
+        HaengeTextelementAn(array, elemente[i].AlsString());
+    }
+    return Text(array + "}");
+}
+
 uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl)
 {
     bool wohlgeformt = true;

@@ -178,8 +178,8 @@ public:
     bool GibProfilAnwenden() const { return m_bProfilAnwenden; }
     int GibAuftrag() const { return m_nAuftrag; }
     std::vector<Text> const& GibIndexanweisungen() const { return m_Indexanweisungen; }
-    std::map<Text, std::vector<Text>> const& GibAbhaengigeObjekte() const { return m_AbhaengigeObjekte; }
-    std::set<Text> const& GibLoeschIds() const { return m_LoeschIds; }
+    std::map<Text, std::vector<Text>>& GibAbhaengigeObjekte() { return m_AbhaengigeObjekte; }
+    std::set<Text>& GibLoeschIds() { return m_LoeschIds; }
     std::map<Text, Objektart const*> const& GibReduzierteObjektarten() const { return m_ReduzierteObjektarten; }
     std::map<Text, Text>& GibSchluesseleintraege() { return m_Schluesseleintraege; }
     std::vector<void*>& GibParameter() { return m_Parameter; }

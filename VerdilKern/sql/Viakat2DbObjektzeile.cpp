@@ -21,6 +21,7 @@
 #include "Textwerkzeuge.h"
 #include "Version.h"
 #include "sql/Schreibhilfen.h"
+#include "sql/SpatialiteDialekt.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
@@ -71,18 +72,9 @@ void HaengeZahlAn(std::string& text, T zahl)
         text.append(puffer, ende);
 }
 
-// An element of a text array: in single quotes with every quote doubled, in
-// which the reader's array splitting takes every other byte as it is, so that
-// a "," "}" or backslash inside an element stays part of it.
 void HaengeTextelementAn(std::string& text, std::string const& element)
 {
-    text += '\'';
-    for (char c : element) {
-        if (c == '\'')
-            text += '\'';
-        text += c;
-    }
-    text += '\'';
+    SpatialiteDialekt::HaengeTextelementAn(text, element);
 }
 
 template <class T, class F>

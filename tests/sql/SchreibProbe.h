@@ -17,6 +17,7 @@
 #include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
+#include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteEingabeKonverter.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"
@@ -64,6 +65,30 @@ inline Datenbestand* LadeDatenbank(std::string const& pfad)
 {
     Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str())));
     return leser->Lade(nullptr, nullptr);
+}
+
+// The rows of a query run on the file through a kernel connection, so that
+// SpatiaLite's functions answer: each column as text ("NULL" for NULL).
+inline std::vector<std::vector<std::string>> Abfrage(std::string const& datei, std::string const& sql)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(datei));
+    SQLAbfrage* abfrage = v->DatenLesen(Text(sql.c_str()));
+    if (!IstFehlerfrei(abfrage)) {
+        ADD_FAILURE() << v->getLetzteFehlermeldung().AlsString() << ": " << sql;
+        return zeilen;
+    }
+    while (abfrage->Schritt()) {
+        std::vector<std::string> zeile;
+        for (int i = 0; i < abfrage->GibSpaltenanzahl(); ++i) {
+            bool istNull = false;
+            Text const text = abfrage->LiesText(i, istNull);
+            zeile.push_back(istNull ? std::string("NULL") : text.AlsString());
+        }
+        zeilen.push_back(zeile);
+    }
+    v->BeendeAbfrage();
+    return zeilen;
 }
 
 // The coordinates of a geometry's well-known text, each to three decimals; a
