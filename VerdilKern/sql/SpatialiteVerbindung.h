@@ -29,6 +29,7 @@
 #include "sql/SQLVerbindung.h"
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -154,7 +155,7 @@ public:
     // it ends the same way first. False when keeping failed: the changes are then
     // undone and the last error says why.
     bool BeendeRahmen(bool behalten);
-    int GibRahmentiefe() const { return m_nRahmen; }
+    int GibRahmentiefe() const { return static_cast<int>(m_Rahmen.size()); }
     // Whether the handle is inside a transaction or frame (of any connection
     // that shares it).
     bool IstInTransaktion() const;
@@ -244,8 +245,9 @@ private:
     bool m_bInitialisiert = false;
     // The handle is lent by the connection this one was copied from.
     bool m_bGeliehen = false;
-    // Frames this connection opened and has not ended.
-    int m_nRahmen = 0;
+    // Frames this connection opened and has not ended, innermost last: true for
+    // one that began SQLite's transaction, which undoing it ends unwritten.
+    std::vector<bool> m_Rahmen;
     Text m_strLetzterFehler;
     bool m_bVerbose = false;
     bool m_bAbfragenProtokollieren = false;

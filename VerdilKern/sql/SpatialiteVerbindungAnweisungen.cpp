@@ -343,6 +343,7 @@ bool SpatialiteVerbindung::BeginneRahmen()
     if (m_pHandle == nullptr && !SLOeffne())
         return false;
     Protokolliere(Text(Speicheranweisung::kRahmen));
+    bool const aussen = sqlite3_get_autocommit(m_pHandle) != 0;
     char* fehler = nullptr;
     if (sqlite3_exec(m_pHandle, Speicheranweisung::kRahmen, nullptr, nullptr, &fehler) != SQLITE_OK) {
         m_strLetzterFehler = Text(M::kBeginFehler) +
@@ -351,14 +352,14 @@ bool SpatialiteVerbindung::BeginneRahmen()
         MeldeSpeicher(m_strLetzterFehler, mt_warnung);
         return false;
     }
-    ++m_nRahmen;
+    m_Rahmen.push_back(aussen);
     return true;
 }
 
 bool SpatialiteVerbindung::BeendeRahmen(bool behalten)
 {
     BeendeAbfrage();
-    if (m_nRahmen == 0)
+    if (m_Rahmen.empty())
         return !behalten;
     if (m_bTransaktionOffen) {
         if (behalten)
@@ -366,7 +367,8 @@ bool SpatialiteVerbindung::BeendeRahmen(bool behalten)
         else
             RollbackTransaktion();
     }
-    --m_nRahmen;
+    bool const aussen = m_Rahmen.back();
+    m_Rahmen.pop_back();
     if (m_pHandle == nullptr)
         return false;
     if (behalten) {
@@ -381,10 +383,18 @@ bool SpatialiteVerbindung::BeendeRahmen(bool behalten)
         sqlite3_free(fehler);
         MeldeSpeicher(m_strLetzterFehler, mt_fehler);
     }
+    // The frame that began SQLite's transaction ends it with a rollback: a
+    // release after undoing would commit, and the file's change counter would
+    // move although nothing changed.
+    if (aussen) {
+        Protokolliere(Text(Speicheranweisung::kRollback));
+        sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
+        return !behalten;
+    }
     Protokolliere(Text(Speicheranweisung::kRahmenZurueck));
     sqlite3_exec(m_pHandle, Speicheranweisung::kRahmenZurueck, nullptr, nullptr, nullptr);
     // A commit that failed can leave SQLite's own transaction open.
-    if (m_nRahmen == 0 && !m_bGeliehen && sqlite3_get_autocommit(m_pHandle) == 0)
+    if (m_Rahmen.empty() && !m_bGeliehen && sqlite3_get_autocommit(m_pHandle) == 0)
         sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
     return !behalten;
 }

@@ -322,6 +322,20 @@ TEST_F(ObjektzeilenTest, TheProfileLeavesOutWhatItDoesNotAdmit)
     EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Zeilenliste{{"1"}}));
     EXPECT_EQ(Zeilen(db, "SELECT Kennung FROM Strassenklasse WHERE SCHEMA ORDER BY Kennung"),
               (Zeilenliste{{"A"}, {"B"}}));
+    // The relations to types the profile leaves out are left out with them:
+    // every relation row names a table that is there.
+    std::string const ziele = "SELECT DISTINCT z.TARGET, (SELECT count(*) FROM sqlite_master m "
+                              "WHERE m.type='table' AND lower(m.name) = z.TARGET) FROM zwischentab z ORDER BY 1";
+    for (auto const& ziel : Zeilen(db, ziele))
+        EXPECT_EQ(ziel[1], "1") << ziel[0];
+    std::string const ohneProfil = Datei("ohne.db");
+    bestand->SetzeProfil(nullptr);
+    SchreibTest::Speichere(bestand.get(), ohneProfil);
+    bool weggelassen = false;
+    for (auto const& ziel : Zeilen(ohneProfil, ziele))
+        weggelassen = weggelassen || Zeilen(db, ziele.substr(0, ziele.find(" ORDER")) + " WHERE z.TARGET = '" +
+                                                 ziel[0] + "'").empty();
+    EXPECT_TRUE(weggelassen) << "no referenced type was left out";
     bestand->SetzeProfil(nullptr);
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
 }
