@@ -191,6 +191,14 @@ bool IstInhaltsgleich(Fachobjekt const* a, Fachobjekt const* b)
         if (yLeer || x->GibAnzahl() != y->GibAnzahl() || x->GibTyp() != y->GibTyp() ||
             x->IstMehrwertig() != y->IstMehrwertig() || x->IstGeordnet() != y->IstGeordnet())
             return false;
+        // The writer stores the GUID in upper case: a GUID read back in upper
+        // case is the same as the object's in any case.
+        if (name == Text(N::kViakatId) && !x->IstMehrwertig() && x->GibTyp() == typ_string &&
+            !y->IstMehrwertig() && y->GibTyp() == typ_string) {
+            if (x->Gib<Text>().upper() != y->Gib<Text>().upper())
+                return false;
+            continue;
+        }
         if (x->GibTyp() != typ_fachobjekt && x->GibTyp() != typ_geometrie && !x->IstGleich(y))
             return false;
     }

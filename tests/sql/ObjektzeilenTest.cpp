@@ -25,7 +25,7 @@ using SpeicherTest::Zeilen;
 
 namespace {
 
-using Zeilenliste = std::vector<std::vector<std::string>>;
+using Zeilentabelle = std::vector<std::vector<std::string>>;
 
 class ObjektzeilenTest : public SpeicherTest::SpeicherTestbasis {
 protected:
@@ -108,18 +108,24 @@ TEST_F(ObjektzeilenTest, EveryElementTypeIsStoredAndReadBack)
     SetzeListe<int>(w, "Menge", {3, 1}, false);
     SetzeListe<double>(w, "Liste", {1.5, 0.1, 1e-9, 3500000.123456789});
     SetzeListe<int>(w, "Kard", {4, 3, 4});
-    Setze<Text>(w, "Pflicht", Text("O'Neil, \"a\" & S\xfc" "d"));
+    Setze<Text>(w, "Pflicht",
+                Text("O'Neil, \"a\" & S\xfc"
+                     "d"));
     Setze<Text>(w, "Text_fix", Text(""));
-    Setze<Koordinate>(w, "Lage", Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_ETRS89_UTM32, krs_undefiniert));
+    Setze<Koordinate>(w, "Lage",
+                      Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_ETRS89_UTM32, krs_undefiniert));
     // The value owns the geometry it is made of.
-    Setze<Geometrie*>(w, "Form", Geometrie::Erzeuge(geo_punkt, krs_ETRS89_UTM32, krs_undefiniert,
-                                                   Text("POINT (3500001 5400002 3)")));
+    Setze<Geometrie*>(
+        w, "Form",
+        Geometrie::Erzeuge(geo_punkt, krs_ETRS89_UTM32, krs_undefiniert, Text("POINT (3500001 5400002 3)")));
     std::string const db = Speichere();
     EXPECT_FALSE(Gemeldet("fehlgeschlagen"));
 
-    Zeilenliste const zeile = Abfrage(db, "SELECT Ganz, Reell, Einfach, Lang, Wahr, Tag, Zeit, Menge, Liste, Kard, "
-                                          "Pflicht, Text_fix, Ganz_inkl, AsText(the_geom), AsText(Form), "
-                                          "typeof(Ganz), typeof(Lang) FROM Wertetest");
+    Zeilentabelle const zeile =
+        Abfrage(db,
+                "SELECT Ganz, Reell, Einfach, Lang, Wahr, Tag, Zeit, Menge, Liste, Kard, "
+                "Pflicht, Text_fix, Ganz_inkl, AsText(the_geom), AsText(Form), "
+                "typeof(Ganz), typeof(Lang) FROM Wertetest");
     ASSERT_EQ(zeile.size(), 1u);
     std::vector<std::string> const erwartet = {"5",
                                                "2.5",
@@ -131,7 +137,8 @@ TEST_F(ObjektzeilenTest, EveryElementTypeIsStoredAndReadBack)
                                                "{1,3}",
                                                "{1.5,0.1,1e-09,3500000.123456789}",
                                                "{4,3,4}",
-                                               "O'Neil, \"a\" & S\xfc" "d",
+                                               "O'Neil, \"a\" & S\xfc"
+                                               "d",
                                                "",
                                                "NULL",
                                                "POINT Z(3500000.5 5400000.25 101.5)",
@@ -154,7 +161,7 @@ TEST_F(ObjektzeilenTest, IdentifiersAreStoredInUpperCase)
     Fachobjekt* s = Neu("Strasse");
     Setze<Text>(s, "VIAKAT_ID", Text("debY-a7"));
     std::string const db = Speichere();
-    EXPECT_EQ(Zeilen(db, "SELECT VIAKAT_ID FROM Strasse"), (Zeilenliste{{"DEBY-A7"}}));
+    EXPECT_EQ(Zeilen(db, "SELECT VIAKAT_ID FROM Strasse"), (Zeilentabelle{{"DEBY-A7"}}));
     // The host's object keeps its own value.
     EXPECT_EQ(s->Gib(Text("VIAKAT_ID"))->Gib<Text>().AlsString(), "debY-a7");
 }
@@ -175,15 +182,20 @@ TEST_F(ObjektzeilenTest, RelationRowsKeepTheOrderOfAList)
     Fachobjekt* ziel = Neu("Wertetest_Ziel");
     Verweise(w, "r", {ziel}, false);
     std::string const db = Speichere();
-    Zeilenliste const zeilen = Zeilen(db, "SELECT SEQNR, SOURCE, TARGET, OID = ID || '-' || RID || '-' || SEQNR "
-                                          "FROM zwischentab WHERE ROLE='Sortiert' ORDER BY SEQNR");
-    EXPECT_EQ(zeilen, (Zeilenliste{{"0", "wertetest", "sortierziel", "1"},
-                                   {"1", "wertetest", "sortierziel", "1"},
-                                   {"2", "wertetest", "sortierziel", "1"}}));
-    Zeilenliste const werte = Zeilen(db, "SELECT s.Wert FROM zwischentab z JOIN Sortierziel s ON s.OID = z.RID "
-                                         "WHERE z.ROLE='Sortiert' ORDER BY z.SEQNR");
-    EXPECT_EQ(werte, (Zeilenliste{{"3.0"}, {"1.0"}, {"2.0"}}));
-    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM zwischentab WHERE ROLE IN ('r', 's')"), (Zeilenliste{{"2"}}));
+    Zeilentabelle const zeilen =
+        Zeilen(db,
+               "SELECT SEQNR, SOURCE, TARGET, OID = ID || '-' || RID || '-' || SEQNR "
+               "FROM zwischentab WHERE ROLE='Sortiert' ORDER BY SEQNR");
+    EXPECT_EQ(zeilen,
+              (Zeilentabelle{{"0", "wertetest", "sortierziel", "1"},
+                             {"1", "wertetest", "sortierziel", "1"},
+                             {"2", "wertetest", "sortierziel", "1"}}));
+    Zeilentabelle const werte = Zeilen(db,
+                                       "SELECT s.Wert FROM zwischentab z JOIN Sortierziel s ON s.OID = z.RID "
+                                       "WHERE z.ROLE='Sortiert' ORDER BY z.SEQNR");
+    EXPECT_EQ(werte, (Zeilentabelle{{"3.0"}, {"1.0"}, {"2.0"}}));
+    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM zwischentab WHERE ROLE IN ('r', 's')"),
+              (Zeilentabelle{{"2"}}));
     PruefeZurueck(db);
 }
 
@@ -204,8 +216,9 @@ TEST_F(ObjektzeilenTest, KeyTableReferencesNameTheRowOfTheirEntry)
     Setze<Text>(eigener, "Langtext", Text("neu"));
     Verweise(w, "Tabelle", {eigener}, false);
     std::string const db = Speichere();
-    EXPECT_EQ(Zeilen(db, "SELECT Strassenklasse FROM Strasse"), (Zeilenliste{{"Strassenklasse.B"}}));
-    Zeilenliste const eintrag = Zeilen(db, "SELECT OID, SCHEMA, Langtext FROM Testtabelle_Ganz WHERE Kennung=99");
+    EXPECT_EQ(Zeilen(db, "SELECT Strassenklasse FROM Strasse"), (Zeilentabelle{{"Strassenklasse.B"}}));
+    Zeilentabelle const eintrag =
+        Zeilen(db, "SELECT OID, SCHEMA, Langtext FROM Testtabelle_Ganz WHERE Kennung=99");
     ASSERT_EQ(eintrag.size(), 1u);
     EXPECT_EQ(eintrag[0][0].rfind("Testtabelle_Ganz.99_", 0), 0u) << eintrag[0][0];
     EXPECT_EQ(eintrag[0][1], "0");
@@ -251,22 +264,23 @@ TEST_F(ObjektzeilenTest, APointsCoordinateBecomesADirectPosition)
         version.reset(Version::Erzeuge(1, f.unter, 0));
         bestand.reset(Datenbestand::Erzeuge(version.get()));
         Fachobjekt* punkt = Neu("Punkt");
-        Fachobjekt::SetzeKoordinate(punkt,
-                                    Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_DHDN_3GK3, krs_undefiniert));
+        Fachobjekt::SetzeKoordinate(
+            punkt, Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_DHDN_3GK3, krs_undefiniert));
         ASSERT_EQ(punkt->Gib(Text("hat_Lage"))->GibTyp(), typ_koordinate);
         std::string const db = Datei("punkt-" + std::to_string(f.unter) + ".db");
         SchreibTest::Speichere(bestand.get(), db);
         EXPECT_FALSE(Gemeldet("fehlgeschlagen"));
-        Zeilenliste const position =
-            Zeilen(db, "SELECT OID, Koordinate, in_pos_ref_system, in_coordinate_system FROM direct_position");
+        Zeilentabelle const position = Zeilen(
+            db, "SELECT OID, Koordinate, in_pos_ref_system, in_coordinate_system FROM direct_position");
         ASSERT_EQ(position.size(), 1u);
         EXPECT_EQ(position[0][0].rfind("dp_", 0), 0u);
         EXPECT_EQ(position[0][1], "{3500000.500000,5400000.250000,101.5}");
         EXPECT_EQ(position[0][2], f.datum);
         EXPECT_EQ(position[0][3], f.system);
-        Zeilenliste const relation = Zeilen(db, "SELECT ROLE, RID, SEQNR, TARGET, OID = ID || '-' || RID FROM "
-                                                "zwischentab");
-        EXPECT_EQ(relation, (Zeilenliste{{"hat_Lage", position[0][0], "0", "direct_position", "1"}}));
+        Zeilentabelle const relation = Zeilen(db,
+                                              "SELECT ROLE, RID, SEQNR, TARGET, OID = ID || '-' || RID FROM "
+                                              "zwischentab");
+        EXPECT_EQ(relation, (Zeilentabelle{{"hat_Lage", position[0][0], "0", "direct_position", "1"}}));
     }
 }
 
@@ -293,12 +307,15 @@ TEST_F(ObjektzeilenTest, ObjectNumbersBeyondThirtyTwoBitsStayWhole)
     verbindung->Trenne();
     verbindung->SchliesseEndgueltig();
     EXPECT_EQ(w->GibInternId(), vorher);
-    Zeilenliste const oid = Zeilen(db, "SELECT OID FROM Wertetest UNION ALL SELECT OID FROM Wertetest_Ziel");
+    Zeilentabelle const oid =
+        Zeilen(db, "SELECT OID FROM Wertetest UNION ALL SELECT OID FROM Wertetest_Ziel");
     ASSERT_EQ(oid.size(), 2u);
     for (auto const& z : oid)
         EXPECT_GT(std::stoull(z[0]), 4294967296ull) << z[0];
-    EXPECT_EQ(Zeilen(db, "SELECT ID, RID FROM zwischentab WHERE ROLE='r'"), (Zeilenliste{{oid[0][0], oid[1][0]}}));
-    EXPECT_EQ(Zeilen(db, "SELECT value FROM _oidgen_"), (Zeilenliste{{std::to_string(4294967296ull + 12)}}));
+    EXPECT_EQ(Zeilen(db, "SELECT ID, RID FROM zwischentab WHERE ROLE='r'"),
+              (Zeilentabelle{{oid[0][0], oid[1][0]}}));
+    EXPECT_EQ(Zeilen(db, "SELECT value FROM _oidgen_"),
+              (Zeilentabelle{{std::to_string(4294967296ull + 12)}}));
     PruefeZurueck(db);
 }
 
@@ -314,18 +331,21 @@ TEST_F(ObjektzeilenTest, TheProfileLeavesOutWhatItDoesNotAdmit)
     bestand.reset(LadeXml(Dokumentpfad("netz-2019.xml")));
     bestand->SetzeProfil(profil.get());
     std::string const db = Speichere();
-    EXPECT_EQ(AnzahlGemeldet("Objektart Fremddatenbestand ist im Profil nicht unterstützt, Fachobjekte dieses "
-                             "Typs werden nicht geladen."),
-              1u);
+    EXPECT_EQ(
+        AnzahlGemeldet("Objektart Fremddatenbestand ist im Profil nicht unterstützt, Fachobjekte dieses "
+                       "Typs werden nicht geladen."),
+        1u);
     EXPECT_FALSE(Gemeldet("fehlgeschlagen"));
-    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM sqlite_master WHERE name='Fremddatenbestand'"), (Zeilenliste{{"0"}}));
-    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Zeilenliste{{"1"}}));
+    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM sqlite_master WHERE name='Fremddatenbestand'"),
+              (Zeilentabelle{{"0"}}));
+    EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Zeilentabelle{{"1"}}));
     EXPECT_EQ(Zeilen(db, "SELECT Kennung FROM Strassenklasse WHERE SCHEMA ORDER BY Kennung"),
-              (Zeilenliste{{"A"}, {"B"}}));
+              (Zeilentabelle{{"A"}, {"B"}}));
     // The relations to types the profile leaves out are left out with them:
     // every relation row names a table that is there.
-    std::string const ziele = "SELECT DISTINCT z.TARGET, (SELECT count(*) FROM sqlite_master m "
-                              "WHERE m.type='table' AND lower(m.name) = z.TARGET) FROM zwischentab z ORDER BY 1";
+    std::string const ziele =
+        "SELECT DISTINCT z.TARGET, (SELECT count(*) FROM sqlite_master m "
+        "WHERE m.type='table' AND lower(m.name) = z.TARGET) FROM zwischentab z ORDER BY 1";
     for (auto const& ziel : Zeilen(db, ziele))
         EXPECT_EQ(ziel[1], "1") << ziel[0];
     std::string const ohneProfil = Datei("ohne.db");
@@ -333,8 +353,8 @@ TEST_F(ObjektzeilenTest, TheProfileLeavesOutWhatItDoesNotAdmit)
     SchreibTest::Speichere(bestand.get(), ohneProfil);
     bool weggelassen = false;
     for (auto const& ziel : Zeilen(ohneProfil, ziele))
-        weggelassen = weggelassen || Zeilen(db, ziele.substr(0, ziele.find(" ORDER")) + " WHERE z.TARGET = '" +
-                                                 ziel[0] + "'").empty();
+        weggelassen = weggelassen ||
+            Zeilen(db, ziele.substr(0, ziele.find(" ORDER")) + " WHERE z.TARGET = '" + ziel[0] + "'").empty();
     EXPECT_TRUE(weggelassen) << "no referenced type was left out";
     bestand->SetzeProfil(nullptr);
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text());

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <sstream>
+
 using namespace SchreibTest;
 
 namespace {
@@ -60,7 +64,8 @@ protected:
         ASSERT_NE(zurueck.get(), nullptr);
         std::vector<std::string> const gelesen = Abzug(zurueck.get());
         EXPECT_EQ(gelesen, geladen) << Unterschiede(geladen, gelesen);
-        EXPECT_EQ(zurueck->GibVersion().GibText(true).AlsString(), bestand->GibVersion().GibText(true).AlsString());
+        EXPECT_EQ(zurueck->GibVersion().GibText(true).AlsString(),
+                  bestand->GibVersion().GibText(true).AlsString());
 
         Halter<Datenbestand> wieder(UeberXml(zurueck.get()));
         ASSERT_NE(wieder.get(), nullptr);
@@ -79,11 +84,96 @@ protected:
 
 // The sample documents of the catalogue that are datasets, EXPRESS- (1.x) and
 // UML-modelled (2.x), XML and CTE.
-char const* const kDokumente[] = {"test.xml",        "min-1007.xml",     "netz-1009.xml",   "netz-1015.xml",
-                                  "einseitig-1015.xml", "netz-2016.xml",  "multi.xml",       "netz-2019.xml",
-                                  "wfs-2019.xml",    "beispiel-1015.cte", "xtra-1010.cte"};
+char const* const kDokumente[] = {"test.xml",           "min-1007.xml",      "netz-1009.xml", "netz-1015.xml",
+                                  "einseitig-1015.xml", "netz-2016.xml",     "multi.xml",     "netz-2019.xml",
+                                  "wfs-2019.xml",       "beispiel-1015.cte", "xtra-1010.cte"};
+
+// The standard output of a command line (its standard error dropped).
+std::string Befehlsausgabe(std::string const& befehl)
+{
+    std::string text;
+    FILE* rohr = popen((befehl + " 2>/dev/null").c_str(), "r");
+    if (rohr == nullptr)
+        return text;
+    char puffer[4096];
+    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+        text.append(puffer, n);
+    pclose(rohr);
+    return text;
+}
+
+std::string Klein(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// What ogrinfo says of the layers of a database: per layer (lower case) its
+// geometry columns (lower case) with the EPSG code of each.
+std::map<std::string, std::map<std::string, std::string>> OgrSchichten(std::string const& db)
+{
+    std::map<std::string, std::map<std::string, std::string>> schichten;
+    std::istringstream zeilen(Befehlsausgabe("ogrinfo -ro -so -al -wkt_format WKT1 '" + db + "'"));
+    std::string zeile, schicht;
+    std::vector<std::string> spalten, codes;
+    auto const schliesse = [&] {
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            schichten[schicht][spalten[i]] = i < codes.size() ? codes[i] : "";
+        spalten.clear();
+        codes.clear();
+    };
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.rfind("Layer name: ", 0) == 0) {
+            schliesse();
+            schicht = Klein(zeile.substr(12));
+        } else if (zeile.rfind("Geometry Column", 0) == 0 && zeile.find(" = ") != std::string::npos) {
+            spalten.push_back(Klein(zeile.substr(zeile.find(" = ") + 3)));
+        } else if (zeile.rfind("    AUTHORITY[\"EPSG\",\"", 0) == 0) {
+            // The authority of a whole reference system, one per geometry column.
+            std::string const rest = zeile.substr(22);
+            codes.push_back(rest.substr(0, rest.find('"')));
+        }
+    }
+    schliesse();
+    return schichten;
+}
 
 } // namespace
+
+// SQLite's own shell and GDAL open what the writer made: the database is
+// sound, and ogrinfo lists every object-type table with geometry with each of
+// its geometry columns and its reference system.
+TEST_F(RundreiseTest, SqliteAndOgrinfoOpenEveryStoredSampleDocument)
+{
+    ASSERT_FALSE(Befehlsausgabe("ogrinfo --version").empty())
+        << "ogrinfo is missing (scripts/setup installs gdal-bin)";
+    ASSERT_FALSE(Befehlsausgabe("sqlite3 -version").empty())
+        << "sqlite3 is missing (scripts/setup installs it)";
+    std::size_t geometriespalten = 0;
+    for (char const* name : kDokumente) {
+        SCOPED_TRACE(name);
+        Halter<Datenbestand> bestand(Lade(name));
+        ASSERT_NE(bestand.get(), nullptr);
+        std::string const db = Datei(std::string(name) + ".db");
+        Speichere(bestand.get(), db);
+        EXPECT_EQ(Befehlsausgabe("sqlite3 -readonly '" + db +
+                                 "' 'PRAGMA integrity_check; PRAGMA foreign_key_check;'"),
+                  "ok\n");
+        std::string const tabellen = Befehlsausgabe(
+            "sqlite3 -readonly '" + db + "' \"SELECT count(*) FROM sqlite_master WHERE type='table'\"");
+        EXPECT_GT(std::atoi(tabellen.c_str()), 5) << tabellen;
+        auto const schichten = OgrSchichten(db);
+        std::map<std::string, std::map<std::string, std::string>> registriert;
+        for (auto const& z : SpeicherTest::Zeilen(db,
+                                                  "SELECT f_table_name, f_geometry_column, srid FROM "
+                                                  "geometry_columns"))
+            registriert[Klein(z[0])][Klein(z[1])] = z[2];
+        geometriespalten += registriert.size();
+        EXPECT_EQ(schichten, registriert);
+    }
+    EXPECT_GT(geometriespalten, 10u);
+}
 
 TEST_F(RundreiseTest, EverySampleDocumentComesBackFromANewDatabase)
 {
@@ -112,13 +202,15 @@ TEST_F(RundreiseTest, ADatabaseOfTheOlderLayoutTakesTheDatasetInTheCurrentOne)
         }
         Halter<SpatialiteVerbindung> verbindung(SpeicherTest::OeffneDatei(db));
         {
-            Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(verbindung.get()));
+            Halter<SpatialiteAusgabeKonverter> schreiber(
+                SpatialiteAusgabeKonverter::Erzeuge(verbindung.get()));
             schreiber->Entlade(bestand.get());
         }
         verbindung->Trenne();
         verbindung->SchliesseEndgueltig();
-        EXPECT_TRUE(SpeicherTest::Zeilen(db, "SELECT name FROM sqlite_master WHERE name LIKE '%_2019' OR name "
-                                             "LIKE '%_1015'")
+        EXPECT_TRUE(SpeicherTest::Zeilen(db,
+                                         "SELECT name FROM sqlite_master WHERE name LIKE '%_2019' OR name "
+                                         "LIKE '%_1015'")
                         .empty());
         EXPECT_EQ(SpeicherTest::Zeilen(db, "SELECT VALUE FROM metadaten WHERE KEY='altesformat'"),
                   (std::vector<std::vector<std::string>>{{"nein"}}));

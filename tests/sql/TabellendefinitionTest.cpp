@@ -91,7 +91,8 @@ TEST_F(TabellendefinitionTest, ANewEngineHoldsTheDefaultsOfAWriteRun)
     // An empty encoding keeps the default in forms 3 and 4, and empties it in 6.
     EXPECT_EQ(Viakat2Spatialite(metadaten, Text(), true).GibKodierung().AlsString(), "WINDOWS1252");
     EXPECT_TRUE(Viakat2Spatialite(metadaten, Text(), true).GibErsetzen());
-    EXPECT_EQ(Viakat2Spatialite(metadaten, Text(), nullptr, true, false).GibKodierung().AlsString(), "WINDOWS1252");
+    EXPECT_EQ(Viakat2Spatialite(metadaten, Text(), nullptr, true, false).GibKodierung().AlsString(),
+              "WINDOWS1252");
     Viakat2Spatialite sechs(Viakat2Db::Tabellen(), nullptr, false, false, Text(), 31467, 12);
     EXPECT_EQ(sechs.GibKodierung().AlsString(), "");
     EXPECT_EQ(sechs.GibEpsg(), 31467);
@@ -132,15 +133,16 @@ TEST_F(TabellendefinitionTest, ServiceTablesAndTheirNamesFollowTheLayout)
 
     Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
     Text indizes, entfernungen;
-    std::vector<std::string> const zwischen =
-        Zeilenliste(ErzeugeZwischentabellendefinition(metadaten, v2019.get(), Text("UTF8"), indizes, entfernungen));
+    std::vector<std::string> const zwischen = Zeilenliste(
+        ErzeugeZwischentabellendefinition(metadaten, v2019.get(), Text("UTF8"), indizes, entfernungen));
     EXPECT_EQ(zwischen[1], "CREATE TABLE zwischentab (");
     EXPECT_EQ(zwischen[9], "    CONSTRAINT zwischentab_pk PRIMARY KEY (oid, role)");
-    EXPECT_EQ(Zeilenliste(indizes), (std::vector<std::string>{
-                                        "CREATE INDEX zwischentab_id ON zwischentab (ROLE,ID,RID,SOURCE,TARGET);",
-                                        "CREATE INDEX zwischentab_id_source ON zwischentab (ID,SOURCE);",
-                                        "CREATE INDEX zwtab_id ON zwischentab (ID);",
-                                        "CREATE INDEX zwtab_rid ON zwischentab (RID);"}));
+    EXPECT_EQ(
+        Zeilenliste(indizes),
+        (std::vector<std::string>{"CREATE INDEX zwischentab_id ON zwischentab (ROLE,ID,RID,SOURCE,TARGET);",
+                                  "CREATE INDEX zwischentab_id_source ON zwischentab (ID,SOURCE);",
+                                  "CREATE INDEX zwtab_id ON zwischentab (ID);",
+                                  "CREATE INDEX zwtab_rid ON zwischentab (RID);"}));
     EXPECT_EQ(Zeilenliste(entfernungen).front(), "DROP INDEX IF EXISTS zwischentab_id;");
     EXPECT_EQ(indizes.find(Text("btree")), Text::npos);
 
@@ -178,10 +180,12 @@ TEST_F(TabellendefinitionTest, TheTableOfARoadHasItsColumnsKeysGeometryAndIndexe
                               "CREATE INDEX \"strasse_strassenklasse_1234\" ON Strasse (strassenklasse);"})
         EXPECT_TRUE(Enthaelt(z, zeile)) << zeile << "\n" << text.AlsString();
     EXPECT_LT(Stelle(z, "    Bezeichnung text NULL,"), Stelle(z, "    Strassenklasse text /*NOT*/ NULL,"));
-    EXPECT_LT(Stelle(z, ");"), Stelle(z, "CREATE INDEX \"strasse_strassenklasse_1234\" ON Strasse (strassenklasse);"));
+    EXPECT_LT(Stelle(z, ");"),
+              Stelle(z, "CREATE INDEX \"strasse_strassenklasse_1234\" ON Strasse (strassenklasse);"));
     ASSERT_EQ(maschine->GibIndexanweisungen().size(), 1u);
-    EXPECT_NE(maschine->GibIndexanweisungen()[0].find(Text("--SELECT CreateSpatialIndex('Strasse', 'Achse');\n")),
-              Text::npos);
+    EXPECT_NE(
+        maschine->GibIndexanweisungen()[0].find(Text("--SELECT CreateSpatialIndex('Strasse', 'Achse');\n")),
+        Text::npos);
     // A type entered already, and one that cannot have objects, get no table.
     maschine->GibTabellen().emplace(Text("Strasse"), Art("Strasse"));
     EXPECT_EQ(maschine->ErzeugeTabellendefinition(Art("Strasse")).AlsString(), "");
@@ -231,10 +235,12 @@ TEST_F(TabellendefinitionTest, NamesThatAreNoPlainNamesAreQuotedOnceAndReported)
     EXPECT_TRUE(Enthaelt(z, "    \"Breite-Rechts\" double precision NULL,"));
     EXPECT_TRUE(Enthaelt(z, "    \"offset\" int NULL,"));
     EXPECT_TRUE(Enthaelt(z, "    \"Index\" text NULL,"));
-    EXPECT_TRUE(Gemeldet("Name Breite-Rechts kann als Spaltenname nicht benutzt werden und wird angegeben als "
-                         "\"Breite-Rechts\""));
+    EXPECT_TRUE(
+        Gemeldet("Name Breite-Rechts kann als Spaltenname nicht benutzt werden und wird angegeben als "
+                 "\"Breite-Rechts\""));
     // An index name is made of the plain names and quoted as one name.
-    EXPECT_EQ(Speicheranweisung::Spaltenindex(Text("t_breite-rechts_12"), Text("T"), Text(), Text("\"breite-rechts\""))
+    EXPECT_EQ(Speicheranweisung::Spaltenindex(Text("t_breite-rechts_12"), Text("T"), Text(),
+                                              Text("\"breite-rechts\""))
                   .AlsString(),
               "CREATE INDEX \"t_breite-rechts_12\" ON T (\"breite-rechts\");\n");
     EXPECT_EQ(Speicheranweisung::Spaltenindex(Text("a\"b"), Text("T"), Text(), Text("c")).AlsString(),
@@ -244,20 +250,27 @@ TEST_F(TabellendefinitionTest, NamesThatAreNoPlainNamesAreQuotedOnceAndReported)
 TEST_F(TabellendefinitionTest, KeyTablesCarryTheirCatalogueRows)
 {
     // Text keys in 2.019, with a long text that holds an apostrophe.
-    std::vector<std::string> const z = Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Strassenklasse")));
+    std::vector<std::string> const z =
+        Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Strassenklasse")));
     EXPECT_TRUE(Enthaelt(z, "    SCHEMA bool NOT NULL DEFAULT true,"));
     EXPECT_TRUE(Enthaelt(z, "    Langtext text NULL DEFAULT '',"));
-    EXPECT_TRUE(Enthaelt(z, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.A',true,'A');"));
-    EXPECT_TRUE(Enthaelt(z, "UPDATE Strassenklasse SET Langtext='O''Brien-Weg' WHERE OID='Strassenklasse.X';"));
-    EXPECT_LT(Stelle(z, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.X',true,'X');"),
-              Stelle(z, "UPDATE Strassenklasse SET Langtext='Bundesautobahn' WHERE OID='Strassenklasse.A';"));
+    EXPECT_TRUE(
+        Enthaelt(z, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.A',true,'A');"));
+    EXPECT_TRUE(
+        Enthaelt(z, "UPDATE Strassenklasse SET Langtext='O''Brien-Weg' WHERE OID='Strassenklasse.X';"));
+    EXPECT_LT(
+        Stelle(z, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.X',true,'X');"),
+        Stelle(z, "UPDATE Strassenklasse SET Langtext='Bundesautobahn' WHERE OID='Strassenklasse.A';"));
     // Integer keys in 1.007: the key without quotes.
-    std::vector<std::string> const alt = Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Strassenklasse", 1, 7)));
-    EXPECT_TRUE(Enthaelt(alt, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.1',true,1);"))
+    std::vector<std::string> const alt =
+        Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Strassenklasse", 1, 7)));
+    EXPECT_TRUE(
+        Enthaelt(alt, "INSERT INTO Strassenklasse(OID, SCHEMA,Kennung) VALUES ('Strassenklasse.1',true,1);"))
         << Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Strassenklasse", 1, 7))).size();
     // An enumeration, whose entries the catalogue does not list as keys, gets
     // its table without rows.
-    std::vector<std::string> const aufzaehlung = Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Aufzaehlung")));
+    std::vector<std::string> const aufzaehlung =
+        Zeilenliste(maschine->ErzeugeTabellendefinition(Art("Aufzaehlung")));
     EXPECT_FALSE(aufzaehlung.empty());
     for (std::string const& zeile : aufzaehlung)
         EXPECT_EQ(zeile.find("INSERT"), std::string::npos) << zeile;
@@ -271,8 +284,8 @@ TEST_F(TabellendefinitionTest, KeyTablesAndReducedGeometryOfADatasetsTypes)
         bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get()));
     Steuerparameter steuer(Text(), 0);
     steuer.SetzeReduziereGeometrie(false);
-    std::vector<Objektart const*> const tabellen = maschine->ErmittleSchluesseltabellen(&steuer, bestand.get(),
-                                                                                      version.get());
+    std::vector<Objektart const*> const tabellen =
+        maschine->ErmittleSchluesseltabellen(&steuer, bestand.get(), version.get());
     ASSERT_EQ(tabellen.size(), 1u);
     EXPECT_EQ(tabellen[0]->GibName().AlsString(), "Strassenklasse");
     EXPECT_TRUE(maschine->GibReduzierteObjektarten().empty());
@@ -308,7 +321,14 @@ TEST_F(TabellendefinitionTest, DatesOfBothFormsAndTheDayBefore)
 TEST_F(TabellendefinitionTest, TextArraysSplitBackIntoTheirElements)
 {
     std::vector<std::vector<std::string>> const faelle = {
-        {"a", "b"}, {"x,y", "z"}, {"it's", "''"}, {"{a}", "}", "{"}, {"a\\b", "\\"}, {""}, {"Stra\xdf" "e"},
+        {"a", "b"},
+        {"x,y", "z"},
+        {"it's", "''"},
+        {"{a}", "}", "{"},
+        {"a\\b", "\\"},
+        {""},
+        {"Stra\xdf"
+         "e"},
     };
     for (auto const& fall : faelle) {
         std::vector<Text> elemente;
@@ -317,7 +337,8 @@ TEST_F(TabellendefinitionTest, TextArraysSplitBackIntoTheirElements)
         std::string const array = SpatialiteDialekt::Textarray(elemente).AlsString();
         std::vector<Text> zurueck;
         bool wohlgeformt = false;
-        SpatialiteDialekt::ZerlegeArray(zurueck, array.data(), static_cast<uint32_t>(array.size()), wohlgeformt);
+        SpatialiteDialekt::ZerlegeArray(zurueck, array.data(), static_cast<uint32_t>(array.size()),
+                                        wohlgeformt);
         EXPECT_TRUE(wohlgeformt) << array;
         ASSERT_EQ(zurueck.size(), fall.size()) << array;
         for (std::size_t i = 0; i < fall.size(); ++i)

@@ -92,7 +92,8 @@ protected:
     {
         SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
         if (!steuer.empty()) {
-            ASSERT_TRUE(v->getDbMetadaten(true)->LiesSteuerdatei(Text(ordner.Schreibe("steuer.cfg", steuer).c_str())));
+            ASSERT_TRUE(v->getDbMetadaten(true)->LiesSteuerdatei(
+                Text(ordner.Schreibe("steuer.cfg", steuer).c_str())));
         }
         if (!vorher.empty()) {
             ASSERT_EQ(v->DatenAendern(Text(vorher.c_str())), 0);
@@ -122,7 +123,8 @@ TEST_F(UebertragungTest, NoDatasetWritesNothing)
 {
     std::string const db = Datei("leer.db");
     {
-        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
+        Halter<SpatialiteAusgabeKonverter> schreiber(
+            SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
         std::size_t const vorher = hoerer->meldungen.size();
         schreiber->Entlade(nullptr);
         EXPECT_EQ(hoerer->meldungen.size(), vorher);
@@ -160,7 +162,8 @@ TEST_F(UebertragungTest, KeyTablesAreCreatedBeforeTheirReferrers)
     EXPECT_LT(stelle("Strassenklasse"), stelle("Strasse"));
     std::size_t verweise = 0;
     for (std::string const& tabelle : tabellen) {
-        for (auto const& fk : Zeilen(db, "SELECT \"table\" FROM pragma_foreign_key_list('" + tabelle + "')")) {
+        for (auto const& fk :
+             Zeilen(db, "SELECT \"table\" FROM pragma_foreign_key_list('" + tabelle + "')")) {
             ++verweise;
             ASSERT_GE(stelle(fk[0]), 0) << tabelle << " -> " << fk[0];
             if (strcasecmp(fk[0].c_str(), tabelle.c_str()) != 0) {
@@ -224,13 +227,15 @@ TEST_F(UebertragungTest, AFollowUpScriptThatFailsOnItsSecondStatement)
     Speichere(bestand.get(), db);
     std::string const vorher = Inhalt(db);
     std::string const eins = ordner.Schreibe("eins.sql", "INSERT INTO metadaten VALUES ('skript', '1');\n");
-    std::string const zwei = ordner.Schreibe("zwei.sql", "INSERT INTO metadaten VALUES ('skript', '2');\n"
-                                                         "INSERT INTO gibt_es_nicht VALUES (1);\n");
+    std::string const zwei = ordner.Schreibe("zwei.sql",
+                                             "INSERT INTO metadaten VALUES ('skript', '2');\n"
+                                             "INSERT INTO gibt_es_nicht VALUES (1);\n");
     std::string const drei = ordner.Schreibe("drei.sql", "INSERT INTO metadaten VALUES ('skript', '3');\n");
     hoerer->meldungen.clear();
     SchreibeIn(db, bestand.get(), "sqlscript=" + eins + "\nsqlscript=" + zwei + "\nsqlscript=" + drei + "\n");
     EXPECT_TRUE(Gemeldet("Führe 3 nachgelagerte Skripte aus "));
-    EXPECT_EQ(AnzahlGemeldet("Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer 2"), 1u);
+    EXPECT_EQ(AnzahlGemeldet("Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer 2"),
+              1u);
     EXPECT_TRUE(Gemeldet("gibt_es_nicht"));
     EXPECT_TRUE(Gemeldet("Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert."));
     EXPECT_TRUE(Inhalt(db) == vorher) << "the file changed";
@@ -253,8 +258,9 @@ TEST_F(UebertragungTest, ACancelWhileIndexesAreMade)
     Speichere(bestand.get(), ganz);
     SchreibeIn(ganz, bestand.get(), steuer);
     // The indexes held back are those of the relation table.
-    std::string const indizes = "SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='zwischentab' "
-                                "AND sql IS NOT NULL";
+    std::string const indizes =
+        "SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='zwischentab' "
+        "AND sql IS NOT NULL";
     long const alle = std::stol(Zeilen(ganz, indizes)[0][0]);
     ASSERT_GT(alle, 2);
 
@@ -277,7 +283,8 @@ TEST_F(UebertragungTest, ACancelWhileIndexesAreMade)
     long const gemacht = std::stol(Zeilen(abgebrochen, indizes)[0][0]);
     EXPECT_EQ(gemacht, 0);
     EXPECT_TRUE(Zeilen(abgebrochen, "SELECT * FROM metadaten WHERE KEY='skript'").empty());
-    EXPECT_EQ(Zeilen(abgebrochen, "SELECT count(*) FROM Strasse"), Zeilen(ganz, "SELECT count(*) FROM Strasse"));
+    EXPECT_EQ(Zeilen(abgebrochen, "SELECT count(*) FROM Strasse"),
+              Zeilen(ganz, "SELECT count(*) FROM Strasse"));
 }
 
 // One writer creates a profile's tables and then stores a dataset: the second
@@ -289,7 +296,8 @@ TEST_F(UebertragungTest, TablesFirstThenDataOnOneWriter)
     ASSERT_NE(profil.get(), nullptr);
     std::string const db = Datei("zweimal.db");
     {
-        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
+        Halter<SpatialiteAusgabeKonverter> schreiber(
+            SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
         schreiber->SchreibeTabellen(profil.get());
         EXPECT_TRUE(std::filesystem::exists(db));
         EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Ergebniszeilen{{"0"}}));
@@ -426,7 +434,8 @@ TEST_F(UebertragungTest, AProcessKilledWhileWritingLeavesThePreviousFile)
                     pause();
             };
             if (ersetzen) {
-                Halter<SpatialiteAusgabeKonverter> s(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
+                Halter<SpatialiteAusgabeKonverter> s(
+                    SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
                 s->GibVerbindung()->DatenAendern(Text("PRAGMA cache_size=4;"));
                 s->SetzeAbbruchsignal(&signal);
                 s->Entlade(viele.get());
