@@ -70,22 +70,25 @@ Text DBImporteur::GibKlassenname() const
 Fachobjekt* DBImporteur::Finde(Text const& praefix, Text const& schluessel, Text const& art,
                                Text& kennung) const
 {
-    Text const schlicht = praefix + "." + schluessel;
+    // The typed identifier is made only when the plain one does not do: a
+    // reader asks once per value of every row.
+    kennung = praefix + "." + schluessel;
+    Fachobjekt* o = m_pBestand->Suche(kennung);
+    if (o && o->GibObjektartname().stricmp(art) == 0)
+        return o;
     Text const getypt = praefix + "." + art + "." + schluessel;
-    Fachobjekt* o = m_pBestand->Suche(schlicht);
-    kennung = schlicht;
-    if (!o)
+    if (!o) {
         o = m_pBestand->Suche(getypt);
-    if (!o)
-        return nullptr;
+        if (!o)
+            return nullptr;
+    }
     if (o->GibObjektId() == getypt) {
         kennung = getypt;
         return o;
     }
     // The key names an object of another, unrelated type: this type's object
     // goes by the typed identifier.
-    if (o->GibObjektartname().stricmp(art) == 0 ||
-        Fachobjekt::PruefeTyp(o, Objektart::Gib(art, &m_pBestand->GibVersion())))
+    if (Fachobjekt::PruefeTyp(o, Objektart::Gib(art, &m_pBestand->GibVersion())))
         return o;
     kennung = getypt;
     return m_pBestand->Suche(getypt);

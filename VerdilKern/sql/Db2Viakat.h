@@ -21,7 +21,11 @@
 #include "VerdilExport.h"
 #include "VerdilRoot.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Verdil {
@@ -47,8 +51,11 @@ public:
     // Name of an object type, of a key table, ... to the ids (or keys) of its
     // objects still to load.
     using Arbeitsliste = std::map<Text, Menge<Text>>;
+    struct Texthash {
+        std::size_t operator()(Text const& text) const { return std::hash<std::string>()(*text); }
+    };
     // Row key (oid "." type number) to the number of times the row was met.
-    using Zeilenregister = std::map<Text, int>;
+    using Zeilenregister = std::unordered_map<Text, int, Texthash>;
 
     Db2Viakat();
     explicit Db2Viakat(bool mitViakatId);

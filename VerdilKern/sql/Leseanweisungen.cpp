@@ -76,6 +76,18 @@ SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& 
         .BindeText(objektart);
 }
 
+SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart)
+{
+    if (kopfdaten.size() == 0)
+        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, NULL, id FROM ") + tabelle +
+                            Text(" WHERE lower(source) = ? ORDER BY id, seqnr;"))
+            .BindeText(objektart);
+    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.id FROM ") + tabelle +
+                        Text(" z LEFT OUTER JOIN ") + kopfdaten +
+                        Text(" k ON k.foid = CAST(z.rid AS bigint) WHERE lower(z.source) = ? ORDER BY z.id, z.seqnr;"))
+        .BindeText(objektart);
+}
+
 Text OidsZuKennungen(Text const& tabelle, Text const& literale, long long grenze)
 {
     Text text = Text("SELECT oid FROM ") + tabelle + Text(" WHERE viakat_id IN (") + literale + Text(")");

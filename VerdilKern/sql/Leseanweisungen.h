@@ -40,6 +40,11 @@ VERDIL_EXPORT Text Geometrieauswahl(Text const& spalte, Text const& alias);
 VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid,
                                       Text const& objektart);
 
+// The relation rows of all objects of a type (the lower-case name): role, rid,
+// seqnr, source, target, the target's GUID with kopfdaten (else NULL) and id,
+// ordered by id and seqnr.
+VERDIL_EXPORT SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart);
+
 // The oids of the rows of the table whose VIAKAT_ID is one of the literals, at
 // most grenze of them; a negative grenze sets no limit.
 VERDIL_EXPORT Text OidsZuKennungen(Text const& tabelle, Text const& literale, long long grenze);

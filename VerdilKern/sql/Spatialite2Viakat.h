@@ -17,6 +17,9 @@
 #include "VerdilExport.h"
 #include "sql/Db2Viakat.h"
 
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Verdil {
@@ -69,6 +72,23 @@ private:
                              bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell, bool& fehlerhaft,
                              Text& feldliste);
     AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text);
+    // The relations of a whole table, read with one statement before its rows
+    // (an object's relations then need no statement of their own); null when
+    // the table's relations are read object by object.
+    struct Relationsvorrat;
+    struct Relationsvorratloescher {
+        void operator()(Relationsvorrat* vorrat) const;
+    };
+    using Vorrat = std::unique_ptr<Relationsvorrat, Relationsvorratloescher>;
+    Vorrat LiesRelationsvorrat(SpatialiteVerbindung* verbindung, Text const& suffix, Text const& objektart);
+    // The relations of one object from the table's store, as LadeRelationen.
+    bool LadeRelationen(Relationsvorrat const& vorrat, Text const& oid, Text const& objektart, Objektart const* art,
+                        DBImporteur* importeur, AnyType const* kennung);
+    // Records one relation row of the object (role, rid, target type name, the
+    // target's GUID or empty) with the importer and puts the target on its
+    // work list; throws what the importer throws.
+    void Verknuepfe(Text const& rolle, Text const& rid, Text const& ziel, Text const& guid, Text const& oid,
+                    Text const& objektart, Objektart const* art, DBImporteur* importeur, AnyType const* kennung);
     // The connection the relation rows are read on: a copy of the table's
     // connection, kept while the table is read (a connection has one current
     // statement, and the table's rows must stay positioned).
@@ -79,6 +99,17 @@ private:
     Text FindeTabelle(Text const& name, Text const& kodierung) const;
     // Frees what a cancelled load made.
     void VerwirfGeladenes(Datenbestand* bestand, bool eigener, std::vector<void const*> const& vorher);
+
+    // What a relation row's role and target type make of it, worked out once
+    // per type, role and target name.
+    struct Relationsart {
+        Objektart const* zielart;
+        bool aufzeichnen;
+        bool geometrie;
+        bool konzeptionell;
+    };
+    Relationsart const& GibRelationsart(Objektart const* art, Text const& rolle, Text const& ziel);
+    std::map<std::pair<Objektart const*, std::pair<Text, Text>>, Relationsart> m_Relationsarten;
 
     bool m_bEigeneMetadaten = false;
     Text m_strBeschreibung;

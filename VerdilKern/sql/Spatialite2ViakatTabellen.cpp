@@ -11,6 +11,7 @@
 #include "DBImporteur.h"
 #include "Eigenschaft.h"
 #include "Objektart.h"
+#include "Textwerkzeuge.h"
 #include "structured_exception.h"
 #include "sql/Leseanweisungen.h"
 #include "sql/Lesemeldungen.h"
@@ -36,6 +37,8 @@ constexpr int kStatusAbstand = 47;
 // Characters of a malformed array text a message shows.
 constexpr uint32_t kFeldlistenAuszug = 80;
 constexpr char kGeometriesuffix[] = "_geom";
+// Rows from which a table's relations are read with one statement.
+constexpr long long kVorratAb = 32;
 
 // The values of one row, handed over when the row is complete: a row that is
 // passed over leaves nothing behind at the importer.
@@ -186,6 +189,12 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     ziele[i] = ziel;
             }
 
+            // A whole table's relations come with one statement; a few rows
+            // chosen by their ids ask for theirs one by one.
+            Vorrat vorrat;
+            if (bedingungen.size() == 0 && (anzahl == Text("?") || _atoNum<long long>(anzahl.c_str()) > kVorratAb))
+                vorrat = LiesRelationsvorrat(sl, suffix, typname);
+
             abfrage = zweite->DatenLesen(Leseanweisung::Objektzeilen(auswahl, tabelle, bedingungen), m_strKodierung);
             if (!IstFehlerfrei(abfrage)) {
                 if (abfrage != nullptr)
@@ -292,7 +301,10 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         e->Vernichte();
                     }
                     werte.Leere();
-                    if (!LadeRelationen(verbindung, suffix, oid, typname, art, importeur, kennung.get()))
+                    bool const verknuepft = vorrat ? LadeRelationen(*vorrat, oid, typname, art, importeur, kennung.get())
+                                                   : LadeRelationen(verbindung, suffix, oid, typname, art, importeur,
+                                                                    kennung.get());
+                    if (!verknuepft)
                         ergebnis = false;
                 }
             }

@@ -29,6 +29,9 @@
 #include "sql/Speichernamen.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Verdil {
@@ -327,6 +330,133 @@ void Spatialite2Viakat::GibRelationsverbindungFrei()
     verbindung->Vernichte();
 }
 
+// The relation rows of a table's objects, by the object's id: ranges of one
+// vector, in seqnr order.
+struct Spatialite2Viakat::Relationsvorrat {
+    struct Zeile {
+        Text rolle;
+        Text rid;
+        Text ziel;
+        Text guid;
+    };
+    std::vector<Zeile> zeilen;
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> nachId;
+};
+
+void Spatialite2Viakat::Relationsvorratloescher::operator()(Relationsvorrat* vorrat) const
+{
+    delete vorrat;
+}
+
+Spatialite2Viakat::Relationsart const& Spatialite2Viakat::GibRelationsart(Objektart const* art, Text const& rolle,
+                                                                           Text const& ziel)
+{
+    auto const schluessel = std::make_pair(art, std::make_pair(rolle, ziel));
+    auto const gefunden = m_Relationsarten.find(schluessel);
+    if (gefunden != m_Relationsarten.end())
+        return gefunden->second;
+    Relationsart ergebnis{nullptr, true, false, false};
+    Objektart const* zielart = Objektart::Suche(ziel, art->GibVersion());
+    if (zielart != nullptr && zielart->IstKonfiguriert()) {
+        ergebnis.zielart = zielart;
+        // A relation of a set whose inverse is a list is recorded from the
+        // list's side, which keeps the order.
+        unsigned int index = 0;
+        Eigenschaft const* eigenschaft = art->FindeEigenschaft(rolle, index);
+        if (eigenschaft != nullptr && !eigenschaft->IstGeordnet() && eigenschaft->GibInverse().size() != 0) {
+            Objektart const* gegenseite =
+                eigenschaft->GibAssoziation() != nullptr ? eigenschaft->GibAssoziation() : zielart;
+            Eigenschaft const* inverse = gegenseite->FindeEigenschaft(eigenschaft->GibInverse(), index);
+            if (inverse != nullptr && inverse->IstGeordnet())
+                ergebnis.aufzeichnen = false;
+        }
+        ergebnis.geometrie = zielart->GibSchemaname().find(kGeometrieschema) != Text::npos;
+        ergebnis.konzeptionell = !ergebnis.geometrie && zielart->IstKonzeptionell();
+    }
+    return m_Relationsarten.emplace(schluessel, ergebnis).first->second;
+}
+
+void Spatialite2Viakat::Verknuepfe(Text const& rolle, Text const& rid, Text const& ziel, Text const& guid,
+                                   Text const& oid, Text const& objektart, Objektart const* art,
+                                   DBImporteur* importeur, AnyType const* kennung)
+{
+    Relationsart const& relation = GibRelationsart(art, rolle, ziel);
+    Objektart const* zielart = relation.zielart;
+    if (zielart == nullptr) {
+        MeldeSpeicher(Text(M::kUnbekannteZielart1) + ziel + Text(M::kUnbekannteZielart2) + rolle +
+                          Text(M::kUnbekannteZielart3) + oid,
+                      mt_warnung);
+        return;
+    }
+    Text const zielname = zielart->GibName();
+    // A target whose row is read already needs no place on a work list.
+    if (m_Zeilen.find(Zeilenschluessel(rid, zielart->GibOID())) == m_Zeilen.end()) {
+        if (relation.geometrie)
+            MerkeGeometrieobjekt(zielname, rid);
+        else if (relation.konzeptionell)
+            MerkeKonzeptionellesObjekt(zielname, rid);
+        else
+            MerkeObjekt(zielname, rid);
+    }
+    if (!relation.aufzeichnen)
+        return;
+    Text const& zielkennung =
+        m_bMitViakatId && !relation.konzeptionell && !zielart->IstSchluesseltabelle() && guid.size() != 0 ? guid : rid;
+    std::unique_ptr<AnyType, void (*)(AnyType*)> zielwert(
+        AnyType::Erzeuge<Text>(AlsText(zielart->GibOID()) + Text(".") + zielkennung), Spatialite2Viakat::VerwirfWert);
+    importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(), zielname, true);
+}
+
+Spatialite2Viakat::Vorrat Spatialite2Viakat::LiesRelationsvorrat(SpatialiteVerbindung* verbindung, Text const& suffix,
+                                                                 Text const& objektart)
+{
+    Vorrat vorrat(new Relationsvorrat);
+    SpatialiteVerbindung* rv = Relationsverbindung(verbindung);
+    Text const tabelle = QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix);
+    Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
+    SQLAbfrage* abfrage =
+        rv->DatenLesen(Leseanweisung::RelationenDerObjektart(tabelle, kopfdaten, objektart.lower()), m_strKodierung);
+    if (abfrage == nullptr)
+        return vorrat;
+    std::string id;
+    while (abfrage->Schritt()) {
+        bool istNull = false;
+        std::string naechste = LiesSpalte(abfrage, 0, 6, istNull).AlsString();
+        if (vorrat->zeilen.empty() || naechste != id) {
+            id = std::move(naechste);
+            vorrat->nachId[id] = {vorrat->zeilen.size(), vorrat->zeilen.size()};
+        }
+        vorrat->zeilen.push_back({LiesSpalte(abfrage, 0, 0, istNull), LiesSpalte(abfrage, 0, 1, istNull),
+                                  LiesSpalte(abfrage, 0, 4, istNull), LiesSpalte(abfrage, 0, 5, istNull)});
+        vorrat->nachId[id].second = vorrat->zeilen.size();
+    }
+    if (!IstFehlerfrei(abfrage))
+        MeldeSpeicher(Text(M::kRelationen) + abfrage->GibFehlertext(), mt_warnung);
+    rv->BeendeAbfrage();
+    return vorrat;
+}
+
+bool Spatialite2Viakat::LadeRelationen(Relationsvorrat const& vorrat, Text const& oid, Text const& objektart,
+                                       Objektart const* art, DBImporteur* importeur, AnyType const* kennung)
+{
+    auto const bereich = vorrat.nachId.find(*oid);
+    if (bereich == vorrat.nachId.end())
+        return true;
+    try {
+        for (std::size_t i = bereich->second.first; i < bereich->second.second; ++i) {
+            Relationsvorrat::Zeile const& z = vorrat.zeilen[i];
+            Verknuepfe(z.rolle, z.rid, z.ziel, z.guid, oid, objektart, art, importeur, kennung);
+        }
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        return false;
+    } catch (structured_exception const& e) {
+        MeldeSpeicher(GibMeldung(&e), mt_fehler);
+        return false;
+    }
+    return true;
+}
+
 bool Spatialite2Viakat::LadeRelationen(SQLVerbindung* verbindung, Text const& suffix, Text const& oid,
                                        Text const& objektart, Objektart const* art, DBImporteur* importeur,
                                        AnyType const* kennung)
@@ -350,54 +480,12 @@ bool Spatialite2Viakat::LadeRelationen(SQLVerbindung* verbindung, Text const& su
         SQLAbfrage* abfrage =
             rv->DatenLesen(Leseanweisung::Relationen(tabelle, kopfdaten, oid, objektart.lower()), m_strKodierung);
         if (abfrage != nullptr) {
-            Version const* version = art->GibVersion();
             while (abfrage->Schritt()) {
                 bool istNull = false;
-                Text const rolle = LiesSpalte(abfrage, 0, 0, istNull);
-                Text const rid = LiesSpalte(abfrage, 0, 1, istNull);
-                Text const ziel = LiesSpalte(abfrage, 0, 4, istNull);
-                Objektart const* zielart = Objektart::Suche(ziel, version);
-                if (zielart == nullptr || !zielart->IstKonfiguriert()) {
-                    MeldeSpeicher(Text(M::kUnbekannteZielart1) + ziel + Text(M::kUnbekannteZielart2) + rolle +
-                                      Text(M::kUnbekannteZielart3) + oid,
-                                  mt_warnung);
-                    continue;
-                }
-                // A relation of a set whose inverse is a list is recorded from
-                // the list's side, which keeps the order.
-                Eigenschaft const* eigenschaft = nullptr;
-                unsigned int index = 0;
-                eigenschaft = art->FindeEigenschaft(rolle, index);
-                bool aufzeichnen = true;
-                if (eigenschaft != nullptr && !eigenschaft->IstGeordnet() && eigenschaft->GibInverse().size() != 0) {
-                    Objektart const* gegenseite =
-                        eigenschaft->GibAssoziation() != nullptr ? eigenschaft->GibAssoziation() : zielart;
-                    Eigenschaft const* inverse = gegenseite->FindeEigenschaft(eigenschaft->GibInverse(), index);
-                    if (inverse != nullptr && inverse->IstGeordnet())
-                        aufzeichnen = false;
-                }
-                Text const zielname = zielart->GibName();
-                bool const geometrie = zielart->GibSchemaname().find(kGeometrieschema) != Text::npos;
-                bool const konzeptionell = !geometrie && zielart->IstKonzeptionell();
-                if (geometrie)
-                    MerkeGeometrieobjekt(zielname, rid);
-                else if (konzeptionell)
-                    MerkeKonzeptionellesObjekt(zielname, rid);
-                else
-                    MerkeObjekt(zielname, rid);
-                if (!aufzeichnen)
-                    continue;
-                Text zielkennung = rid;
-                if (m_bMitViakatId && !konzeptionell && !zielart->IstSchluesseltabelle()) {
-                    Text const guid = LiesSpalte(abfrage, 0, 5, istNull);
-                    if (guid.size() != 0)
-                        zielkennung = guid;
-                }
-                std::unique_ptr<AnyType, void (*)(AnyType*)> zielwert(
-                    AnyType::Erzeuge<Text>(AlsText(zielart->GibOID()) + Text(".") + zielkennung),
-                    Spatialite2Viakat::VerwirfWert);
-                importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(),
-                                      zielname, true);
+                Verknuepfe(LiesSpalte(abfrage, 0, 0, istNull), LiesSpalte(abfrage, 0, 1, istNull),
+                           LiesSpalte(abfrage, 0, 4, istNull),
+                           m_bMitViakatId ? LiesSpalte(abfrage, 0, 5, istNull) : Text(), oid, objektart, art,
+                           importeur, kennung);
             }
             if (!IstFehlerfrei(abfrage)) {
                 Text grund = rv->getLetzteSLFehlermeldung();

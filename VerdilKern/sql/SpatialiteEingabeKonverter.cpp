@@ -1,6 +1,7 @@
 #include "sql/SpatialiteEingabeKonverter.h"
 
 #include "AufzaehlungenDienste.h"
+#include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -63,8 +64,15 @@ SpatialiteEingabeKonverter* SpatialiteEingabeKonverter::Erzeuge(Text const& date
 {
     SpatialiteVerbindung* verbindung = SpatialiteVerbindung::GibSLVerbindung();
     try {
-        // SQLite uses only the file; the other parameters must not be empty.
-        if (verbindung->SLOeffneDatei(datei)) {
+        // SQLite uses only the file; the other parameters must not be empty. A
+        // file that cannot be prepared (no database) leaves the connection
+        // unopened, as the pool has reported; loading then says why.
+        bool offen = false;
+        try {
+            offen = verbindung->SLOeffneDatei(datei);
+        } catch (Ausnahme const&) {
+        }
+        if (offen) {
             DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
             metadaten->setDbSchema(Text());
             verbindung->setSchema(Text());
@@ -94,7 +102,14 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
         verbindung->setProtokoll(GibProtokoll());
     DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
     Text kodierung;
-    metadaten->Verbinde(verbindung, kodierung);
+    // A reader reports what goes wrong: a database it cannot connect to gives
+    // the reason and no dataset.
+    try {
+        metadaten->Verbinde(verbindung, kodierung);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        return nullptr;
+    }
     Version const* version = metadaten->getViakatVersion();
     if (version == nullptr || version->GibText(false).find("?") != Text::npos) {
         // A database without the storage's service tables (made by another

@@ -29,7 +29,8 @@ public:
     // A reader on the caller's connection, which it does not own.
     static SpatialiteEingabeKonverter* Erzeuge(SQLVerbindung* verbindung);
     // A reader on a new connection to the database file, which it owns; the
-    // connection is stored whether or not it opened.
+    // connection is stored whether or not it opened (a file that is no
+    // database leaves it unopened).
     static SpatialiteEingabeKonverter* Erzeuge(Text const& datei);
 
     // Every member is copied, the connection and its ownership mark with them:
@@ -42,9 +43,10 @@ public:
     Text GibKlassenname() const override;
 
     // The dataset of the database (the filters are not consulted), or null
-    // without a connection, for a database of unknown version and after a
-    // processor fault; a new empty dataset of the version when nothing could
-    // be read or the load was cancelled.
+    // without a connection, for a database it cannot connect to or of unknown
+    // version, and after a processor fault; a new empty dataset of the version
+    // when nothing could be read or the load was cancelled. Kernel exceptions
+    // are reported, not thrown.
     Datenbestand* Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch) override;
     // The settings are stored for the caller; loading does not consult them.
     void TransportiereErweiterungen(bool an) override { m_bErweiterungen = an; }

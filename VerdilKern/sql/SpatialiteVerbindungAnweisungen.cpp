@@ -128,9 +128,8 @@ SQLAbfrage* SpatialiteVerbindung::Lies(Text const& text, SqlAnweisung const* wer
     Text const anweisung = EntferneClientEncoding(text);
     bool protokolliert = false;
     auto const protokolliere = [&](sqlite3_stmt* vorbereitet) {
-        // Writing the values into the text costs as much as the statement: only
-        // for a protocol.
-        if (m_bAbfragenProtokollieren && !protokolliert && m_pProtokoll != nullptr)
+        // The statement's text with its values is made only for a protocol.
+        if (m_bAbfragenProtokollieren && m_pProtokoll != nullptr && !protokolliert)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
     };
@@ -221,8 +220,7 @@ int SpatialiteVerbindung::DatenAendern(SqlAnweisung const& werte)
         bool erfolg = Bereite(anweisung.AlsString(), true, vorbereitet);
         if (erfolg && vorbereitet != nullptr)
             erfolg = Binde(vorbereitet, werte);
-        // Writing the values into the text costs as much as the statement: only
-        // for a protocol.
+        // The statement's text with its values is made only for a protocol.
         if (m_pProtokoll != nullptr)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;

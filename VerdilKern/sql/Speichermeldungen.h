@@ -64,8 +64,7 @@ inline constexpr char kUnbekannt[] = "<unbekannt>";
 inline constexpr char kProtokollBegin[] = "Begin;";
 inline constexpr char kProtokollCommit[] = "Commit;";
 inline constexpr char kProtokollRollback[] = "Rollback;";
-// The engines of the connection that are not there.
-inline constexpr char kKeinLeser[] = "SpatialiteVerbindung: Die Lesemaschine ist nicht vorhanden.";
+// The engine of the connection that is not there.
 inline constexpr char kKeinIdentifizierer[] = "SpatialiteVerbindung: Der Identifizierer ist nicht vorhanden.";
 
 // ------------------------------------------------------------ metadata

@@ -16,6 +16,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "sql/SpatialiteEingabeKonverter.h"
+#include "sql/LeseProbe.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"
 #include "support/Speicherdatenbank.h"
@@ -24,12 +25,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 using namespace Verdil;
 using namespace SpeicherTest;
+using namespace LeseTest;
 using VerdilTest::Halter;
 using VerdilTest::Speicherdatenbank;
 
@@ -395,4 +399,193 @@ TEST_F(SpatialiteLeser, AnUnknownOrMalformedVersionStopsTheLoad)
         EXPECT_FALSE(Lade(db.Pfad())) << version;
         EXPECT_TRUE(Gemeldet("Die Version konnte nicht bestimmt werden, Abbruch des Ladens.")) << version;
     }
+}
+
+TEST_F(SpatialiteLeser, NamesThatHoldQuotesOrSqlChangeNothingButTheirOwnColumn)
+{
+    Speicherdatenbank db(Datei("namen.db"));
+    Wertetabellen(db);
+    db.Sql("ALTER TABLE Wertetest ADD COLUMN \"x\"\"); DROP TABLE Wertetest_Ziel; --\" text;");
+    db.Sql("ALTER TABLE Wertetest ADD COLUMN \"bose_geom\" text;");
+    // A table of no type, and geometry columns whose content is no SpatiaLite geometry.
+    db.Tabelle("Keine_Objektart", "Ganz int");
+    db.Sql("INSERT INTO Keine_Objektart VALUES ('1', 1);");
+    db.Tabelle("UML_Geometrietest", "Punkt blob, Kurve text");
+    db.Sql("INSERT INTO UML_Geometrietest VALUES ('50', X'0001020304FE', 'LINESTRING(0 0,1 1)');");
+    db.Sql("CREATE TABLE \"Wertetest_Ziel\"\" WHERE 1; DROP TABLE Sortierziel; --\" (OID text);");
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, \"x\"\"); DROP TABLE Wertetest_Ziel; --\", bose_geom) "
+           "VALUES ('1''; DROP TABLE Sortierziel; --', 1, 'a', 'b', 'POINT(1 2)');");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES ('10', 'zehn');");
+    db.Relation("1''; DROP TABLE Sortierziel; --", "r", "10", 0, "wertetest", "wertetest_ziel");
+    db.Relation("1''; DROP TABLE Sortierziel; --", "r''); DROP TABLE x; --", "10", 1, "wertetest",
+                "wertetest_ziel\"; --");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    ASSERT_NE(eins, nullptr);
+    EXPECT_EQ(eins->GibObjektId().AlsString(),
+              "Verdil." + std::to_string(eins->GibObjektart()->GibOID()) + ".1'; DROP TABLE Sortierziel; --");
+    ASSERT_EQ(Leserbestand::Partner(eins, "r").size(), 1u);
+    EXPECT_TRUE(Gemeldet("Unbekannte Zielobjektart wertetest_ziel\"; -- in der Relation r'); DROP TABLE x; --"));
+    std::vector<Fachobjekt*> geometrie = bestand.Objekte("UML_Geometrietest");
+    EXPECT_TRUE(geometrie.empty());
+    // Every table is still there.
+    std::vector<std::string> const tabellen = AlleTabellen(db.Pfad());
+    for (char const* name : {"Wertetest", "Wertetest_Ziel", "Sortierziel"})
+        EXPECT_NE(std::find(tabellen.begin(), tabellen.end(), name), tabellen.end()) << name;
+}
+
+TEST_F(SpatialiteLeser, TableAndColumnNamesAreMatchedWithoutRegardToCase)
+{
+    Speicherdatenbank db(Datei("gross.db"));
+    db.Tabelle("WERTETEST", "GANZ int, pflicht text, \"Breite_minus_Rechts\" double precision");
+    db.Tabelle("sondernamen", "\"BREITE-RECHTS\" double precision, \"OFFSET\" int, \"index\" text");
+    db.Sql("INSERT INTO WERTETEST VALUES ('1', 4, 'a', 1.5);");
+    db.Sql("INSERT INTO sondernamen VALUES ('2', 2.5, 3, 'i');");
+    db.Tabelle("Wertetest_Ziel", "t text");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES ('10', 'zehn');");
+    db.Relation("1", "r", "10", 0, "WERTETEST", "Wertetest_Ziel");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    Fachobjekt* w = bestand.Objekt("Wertetest", "Ganz", "4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Leserbestand::Wert(w, "Pflicht"), "a");
+    EXPECT_EQ(Leserbestand::Partner(w, "r").size(), 1u);
+    Fachobjekt* s = bestand.Objekt("Sondernamen", "offset", "3");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Leserbestand::Wert(s, "Breite-Rechts"), "2.500000");
+    EXPECT_EQ(Leserbestand::Wert(s, "Index"), "i");
+    // A column that spells "-" as "_minus_" is taken for its property, with one
+    // warning; Wertetest has no such property, so the value is left.
+    EXPECT_EQ(AnzahlGemeldet("Spaltenname in Datenbank breite_minus_rechts wurde ge\xe4ndert in breite-rechts"), 1u);
+}
+
+TEST_F(SpatialiteLeser, ACancelledLoadReportsItselfAndKeepsNoObject)
+{
+    Speicherdatenbank db(Datei("abbruch.db"));
+    Wertetabellen(db);
+    for (int i = 1; i <= 60; ++i)
+        db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('" + std::to_string(i) + "', " +
+               std::to_string(i) + ", 'p');");
+    db.Schliesse();
+
+    // Through the environment: the first poll of a row (the third in all).
+    struct Fall {
+        int nach;
+    };
+    for (int nach : {1, 3, 40}) {
+        Halter<Abbruchnach> signal(new Abbruchnach(nach));
+        Abbruchsignal* vorher = Umgebung::Registriere(signal.get());
+        hoerer->meldungen.clear();
+        Leserbestand bestand = Lade(db.Pfad());
+        Umgebung::Registriere(vorher);
+        ASSERT_TRUE(bestand) << nach;
+        EXPECT_EQ(bestand->GibAnzahl(), 0u) << nach;
+        EXPECT_TRUE(Gemeldet("Das Laden von Daten aus der Datenbank wurde abgebrochen.")) << nach;
+        EXPECT_TRUE(Gemeldet("Laden der Daten beendet")) << nach;
+        EXPECT_FALSE(Gemeldet("Es gab insgesamt")) << nach;
+        EXPECT_EQ(signal->gefragt, nach);
+    }
+}
+
+TEST_F(SpatialiteLeser, TheReadersOwnWatcherAndSignalComeBeforeTheEnvironments)
+{
+    Speicherdatenbank db(Datei("fortschritt.db"));
+    Wertetabellen(db);
+    for (int i = 1; i <= 100; ++i)
+        db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('" + std::to_string(i) + "', 1, 'p');");
+    db.Schliesse();
+
+    Halter<Fortschrittsliste> eigener(new Fortschrittsliste);
+    Halter<Fortschrittsliste> umgebung(new Fortschrittsliste);
+    Halter<Abbruchnach> nie(new Abbruchnach(0));
+    Fortschrittswaechter* vorher = Umgebung::Registriere(umgebung.get());
+    Statuszeilen* status = Statuszeilen::Registriere();
+    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(db.Pfad().c_str()));
+    leser->SetzeFortschrittswaechter(eigener.get());
+    leser->SetzeAbbruchsignal(nie.get());
+    Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+    leser->Vernichte();
+    std::vector<std::string> const zeilen = status->zeilen;
+    status->Abmelden();
+    Umgebung::Registriere(vorher);
+
+    ASSERT_TRUE(bestand);
+    EXPECT_EQ(bestand->GibAnzahl(), 100u);
+    EXPECT_TRUE(umgebung->meldungen.empty());
+    ASSERT_GE(eigener->meldungen.size(), 3u);
+    EXPECT_EQ(eigener->meldungen.front(), std::make_pair(0, ft_start));
+    EXPECT_EQ(eigener->meldungen.back(), std::make_pair(0, ft_ende));
+    // Three types, then the key tables: Wertetest_Ziel and Sortierziel have no rows.
+    EXPECT_EQ(eigener->meldungen[1], std::make_pair(33, ft_schritt));
+    // A status line at every 47th row, and one of each type.
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Bearbeite Objektart Wertetest (47 von 100)"), 1);
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Bearbeite Objektart Wertetest (94 von 100)"), 1);
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Bearbeite Objektart Sortierziel"), 1);
+    EXPECT_EQ(zeilen.front(), "Bereite Datenabzug vor...");
+    EXPECT_EQ(zeilen.back(), "");
+    // Every row was asked about.
+    EXPECT_GE(nie->gefragt, 100);
+
+    // Without a watcher of its own the reader reports to the environment's.
+    vorher = Umgebung::Registriere(umgebung.get());
+    Leserbestand nochmal = Lade(db.Pfad());
+    Umgebung::Registriere(vorher);
+    ASSERT_TRUE(nochmal);
+    ASSERT_FALSE(umgebung->meldungen.empty());
+    EXPECT_EQ(umgebung->meldungen.front(), std::make_pair(0, ft_start));
+    EXPECT_EQ(umgebung->meldungen.back(), std::make_pair(0, ft_ende));
+}
+
+TEST_F(SpatialiteLeser, TheStatisticsCountTheLoadedTypes)
+{
+    Speicherdatenbank db(Datei("statistik.db"));
+    Wertetabellen(db);
+    db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht, Tabelle) VALUES ('1', 1, 'p', 'Testtabelle_Ganz.7'), "
+           "('2', 2, 'q', 'Testtabelle_Ganz.7');");
+    db.Schliesse();
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    std::vector<std::string> zeilen;
+    for (auto const& m : hoerer->meldungen)
+        zeilen.push_back(m.text);
+    auto const ab = std::find(zeilen.begin(), zeilen.end(), std::string(90, '-'));
+    ASSERT_NE(ab, zeilen.end());
+    std::vector<std::string> const bericht(ab, zeilen.end());
+    std::vector<std::string> const erwartet = {
+        std::string(90, '-'),
+        "Es gab insgesamt 2 verschiedene Objektarten in der Importquelle.",
+        "Objektart                                         Diagnose         H\xe4ufigkeit",
+        "Testtabelle_Ganz                                  erzeugt                   1",
+        "Wertetest                                         erzeugt                   2",
+        "Datenmodellversion:           VIAKAT-2.019",
+        "Erzeugte Objekte:             3",
+        "Bekannte Objektarten:         2",
+        "Unbekannte Objektarten:       0",
+        "Ignorierte Objektarten:       0",
+        "Nicht definierte Objektarten: 0",
+        "Zu jeder nicht erzeugten Objektart gibt es nur eine einmalige Meldung w\xe4hrend des Imports.",
+        std::string(90, '-'),
+        "",
+    };
+    EXPECT_EQ(bericht, erwartet);
+}
+
+TEST_F(SpatialiteLeser, AFileThatIsNoDatabaseIsReportedAndGivesNoDataset)
+{
+    std::string const pfad = ordner.Schreibe("kein.db", "Dies ist keine Datenbank, sondern ein Text.\n");
+    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str()));
+    ASSERT_NE(leser, nullptr);
+    EXPECT_TRUE(leser->BesitztVerbindung());
+    Datenbestand* bestand = nullptr;
+    EXPECT_NO_THROW(bestand = leser->Lade(nullptr, nullptr));
+    EXPECT_EQ(bestand, nullptr);
+    leser->Vernichte();
+    EXPECT_TRUE(Gemeldet("file is not a database"));
+    std::ifstream datei(pfad, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "Dies ist keine Datenbank, sondern ein Text.\n");
 }
