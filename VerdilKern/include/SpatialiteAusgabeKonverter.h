@@ -62,7 +62,8 @@ public:
 
 protected:
     ~SpatialiteAusgabeKonverter() override;
-    void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote, char const* praefix) override;
+    void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                          char const* praefix) override;
 
 private:
     SpatialiteAusgabeKonverter() = default;

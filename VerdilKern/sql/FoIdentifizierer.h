@@ -82,8 +82,8 @@ protected:
     // Settles the number (the constructor of the kind calls it). NurLesen for a
     // missing object, a reference without identifier or not in the database, an
     // object whose GUID cannot be had; FehlerLesen when no new number can be had.
-    void BestimmeOid(SQLVerbindung* verbindung, DbMetadaten* metadaten, Fachobjekt* objekt, Text const& tabelle,
-                     bool suchen, bool mitGuid, Text const& kodierung);
+    void BestimmeOid(SQLVerbindung* verbindung, DbMetadaten* metadaten, Fachobjekt* objekt,
+                     Text const& tabelle, bool suchen, bool mitGuid, Text const& kodierung);
     void LadeRelationsziele(SQLVerbindung* verbindung, Text const& kodierung);
     void ZieheNeueOid(SQLVerbindung* verbindung, DbMetadaten* metadaten);
     // The comparison with the stored object; true when it is the same.

@@ -15,7 +15,8 @@ namespace Verdil {
 // guard ends, also after an exception.
 class Zeitzugabe {
 public:
-    explicit Zeitzugabe(SQLVerbindung* verbindung) : m_pVerbindung(verbindung), m_nVorher(verbindung->getTimeout())
+    explicit Zeitzugabe(SQLVerbindung* verbindung)
+        : m_pVerbindung(verbindung), m_nVorher(verbindung->getTimeout())
     {
         m_pVerbindung->setTimeout(m_nVorher * 5);
     }

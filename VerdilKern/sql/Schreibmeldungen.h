@@ -9,7 +9,8 @@ namespace Verdil::Schreibmeldung {
 
 // ------------------------------------------------------------ writer converters
 inline constexpr char kKlassenname[] = "SpatialiteAusgabeKonverter";
-inline constexpr char kVersionUnbestimmt[] = "Die Version konnte nicht bestimmt werden, Abbruch des Entladens.";
+inline constexpr char kVersionUnbestimmt[] =
+    "Die Version konnte nicht bestimmt werden, Abbruch des Entladens.";
 inline constexpr char kEntladenFehler[] = "Abbruch des Entladens aufgrund eines schweren Fehlers.";
 inline constexpr char kEntladenAbbruch[] = "Der Entladevorgang wird abgebrochen.";
 inline constexpr char kTabellenFehler[] = "Abbruch der Tabellenerzeugung aufgrund eines schweren Fehlers.";
@@ -21,10 +22,12 @@ inline constexpr char kNeueDatenbank[] = "Die neue Datenbank ";
 inline constexpr char kNichtAnIhrenPlatz[] = " konnte nicht an ihren Platz gebracht werden: ";
 inline constexpr char kUnveraendert[] =
     "Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert.";
-inline constexpr char kUebernahmeFehler[] = "Die Änderungen konnten nicht in die Datenbank übernommen werden: ";
+inline constexpr char kUebernahmeFehler[] =
+    "Die Änderungen konnten nicht in die Datenbank übernommen werden: ";
 
 // ------------------------------------------------------------ transfer
-inline constexpr char kKeinBestand[] = "Kein Datenbestand zur Übertragung vorhanden. Der Vorgang wird abgebrochen.";
+inline constexpr char kKeinBestand[] =
+    "Kein Datenbestand zur Übertragung vorhanden. Der Vorgang wird abgebrochen.";
 inline constexpr char kKeineSteuerdatei[] = "Keine Steuerdatei ausgewählt. Der Vorgang wird abgebrochen.";
 inline constexpr char kSteuerdateiProbleme[] =
     "Probleme bei Interpretation der Steuerdatei. Bitte prüfen Sie das Protokoll.";
@@ -70,7 +73,8 @@ inline constexpr char kKeinProfilGewaehlt[] = "Kein Profil gewählt. Der Vorgang
 inline constexpr char kBereiteTabellenVor[] = "Bereite Tabellenerzeugung vor...";
 // kBeginneTabellen time stamp.
 inline constexpr char kBeginneTabellen[] = "Beginne Vorbereitung der Tabellenerzeugung ";
-inline constexpr char kZwischentabelleAnlegen[] = "Fehler beim Anlegen der Zwischentabelle für die Relationen.";
+inline constexpr char kZwischentabelleAnlegen[] =
+    "Fehler beim Anlegen der Zwischentabelle für die Relationen.";
 inline constexpr char kSucheVorhandene[] = "Suche vorhandene Objektarten...";
 inline constexpr char kSucheImProfil[] = "Suche Objektarten im Profil...";
 inline constexpr char kAufraeumen[] = "Datenbank aufräumen...";
@@ -104,8 +108,9 @@ inline constexpr char kSequenzAnlegen[] =
     "Fehler beim Anlegen der Sequenz für die OID-Vergabe. Es werden keine Daten übertragen";
 inline constexpr char kKopfdatenAnlegen[] =
     "Fehler beim Anlegen der Kopfdatentabelle für die Fachobjekte. Es werden keine Daten übertragen";
-inline constexpr char kVonNachAnlegen[] = "Fehler beim Anlegen der Zwischentabelle für die Historisierung der "
-                                          "Fachobjekte. Es werden keine Daten übertragen";
+inline constexpr char kVonNachAnlegen[] =
+    "Fehler beim Anlegen der Zwischentabelle für die Historisierung der "
+    "Fachobjekte. Es werden keine Daten übertragen";
 inline constexpr char kRelationenLoeschen[] =
     "Fehler beim Löschen der Tabelle für die Relationen. Es werden keine Daten übertragen";
 inline constexpr char kRelationenAnlegen[] =
@@ -128,12 +133,14 @@ inline constexpr char kNachgelagerteSkripte[] = " nachgelagerte Skripte aus ";
 // kSkriptStatus i kVon n kKlammerZu.
 inline constexpr char kSkriptStatus[] = "Führe nachgelagerte Skripte aus: (Skript ";
 // kSkriptFehler i.
-inline constexpr char kSkriptFehler[] = "Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer ";
+inline constexpr char kSkriptFehler[] =
+    "Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer ";
 
 // ------------------------------------------------------------ table definitions
 // kName name kAlsSpaltenname database form.
 inline constexpr char kName[] = "Name ";
-inline constexpr char kAlsSpaltenname[] = " kann als Spaltenname nicht benutzt werden und wird angegeben als ";
+inline constexpr char kAlsSpaltenname[] =
+    " kann als Spaltenname nicht benutzt werden und wird angegeben als ";
 // kSchluesseltabelle name kMehrdeutig oid kStrich value kKlammerZu.
 inline constexpr char kSchluesseltabelle[] = "Schlüsseltabelle ";
 inline constexpr char kMehrdeutig[] = " Eintrag mehrdeutig: (";

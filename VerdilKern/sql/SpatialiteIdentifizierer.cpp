@@ -46,16 +46,17 @@ SpatialiteIdentifizierer::SpatialiteIdentifizierer(SpatialiteVerbindung* verbind
     BestimmeOid(verbindung, metadaten, objekt, tabelle, suchen, mitGuid, kodierung);
 }
 
-bool SpatialiteIdentifizierer::GibRelationsziele(SQLVerbindung* verbindung, Text const& kodierung, Text const& id,
-                                                 Text const& rolle, Text const& quellart, Text const& zielart)
+bool SpatialiteIdentifizierer::GibRelationsziele(SQLVerbindung* verbindung, Text const& kodierung,
+                                                 Text const& id, Text const& rolle, Text const& quellart,
+                                                 Text const& zielart)
 {
     bool ergebnis = true;
     SpatialiteVerbindung* kopie = SpatialiteVerbindung::ErzeugeSLVerbindung(SL(verbindung));
     try {
         Text const tabelle =
             GibQualifiziertenNamen(verbindung->getDbMetadaten(true), Text(N::kZwischentabelle));
-        SQLAbfrage* abfrage =
-            kopie->DatenLesen(Speicheranweisung::Relationsziele(tabelle, id, quellart.lower(), rolle), kodierung);
+        SQLAbfrage* abfrage = kopie->DatenLesen(
+            Speicheranweisung::Relationsziele(tabelle, id, quellart.lower(), rolle), kodierung);
         if (IstFehlerfrei(abfrage)) {
             while (abfrage->Schritt()) {
                 bool istNull = false;

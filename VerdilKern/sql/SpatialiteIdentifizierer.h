@@ -21,8 +21,8 @@ public:
     SpatialiteIdentifizierer(SpatialiteVerbindung* verbindung, DbMetadaten* metadaten, Fachobjekt* objekt,
                              Text const& tabelle, bool suchen, bool mitGuid, Text const& kodierung);
 
-    bool GibRelationsziele(SQLVerbindung* verbindung, Text const& kodierung, Text const& id, Text const& rolle,
-                           Text const& quellart, Text const& zielart) override;
+    bool GibRelationsziele(SQLVerbindung* verbindung, Text const& kodierung, Text const& id,
+                           Text const& rolle, Text const& quellart, Text const& zielart) override;
     std::vector<OidEintrag> GibOid(SQLVerbindung* verbindung, Text const& tabelle, Text const& guid,
                                    bool suchen) override;
     int64_t GibNeueOid(SQLVerbindung* verbindung, DbMetadaten* metadaten) override;

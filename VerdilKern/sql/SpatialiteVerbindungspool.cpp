@@ -362,7 +362,8 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
     int const deskriptor = ::mkostemp(muster.data(), O_CLOEXEC);
     if (deskriptor < 0) {
         std::error_code const fehler(errno, std::generic_category());
-        throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) + Text(fehler.message()),
+        throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
+                                  Text(fehler.message()),
                               at_SchreibenVerboten, mt_fehler, nullptr);
     }
     ::close(deskriptor);
@@ -393,7 +394,8 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
     std::filesystem::remove(nach + "-journal", fehler);
     std::filesystem::rename(von, nach, fehler);
     if (fehler)
-        throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) + Text(fehler.message()),
+        throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) +
+                                  Text(fehler.message()),
                               at_SchreibenVerboten, mt_fehler, nullptr);
     std::filesystem::remove(von + "-journal", fehler);
 }

@@ -49,7 +49,8 @@ SqlAnweisung Relationsziele(Text const& tabelle, Text const& id, Text const& que
 
 SqlAnweisung OidsDerGuid(Text const& tabelle, Text const& guid)
 {
-    return SqlAnweisung(Text("SELECT oid FROM ") + tabelle + Text(" WHERE ") + Text(N::kViakatId) + Text("=?;"))
+    return SqlAnweisung(Text("SELECT oid FROM ") + tabelle + Text(" WHERE ") + Text(N::kViakatId) +
+                        Text("=?;"))
         .BindeText(guid);
 }
 

@@ -66,21 +66,22 @@ Text ErzeugeKopfdatendefinition(DbMetadaten const* metadaten, Text const& kodier
                    Text("    CONSTRAINT ") + s + Text("unique UNIQUE (foid),"),
                    Text("    CONSTRAINT ") + s +
                        Text("check CHECK ((gueltigbis IS NULL) OR (gueltigbis >= gueltigvon))"),
-                   Text(");"), Text("CREATE INDEX ") + s + Text("_foid_idx ON ") + p + t + u + Text(" (foid);")});
+                   Text(");"),
+                   Text("CREATE INDEX ") + s + Text("_foid_idx ON ") + p + t + u + Text(" (foid);")});
 }
 
 Text ErzeugeVonNachDefinition(DbMetadaten const* metadaten, Text const& kodierung)
 {
     Text const p = Schemapraefix(metadaten), u = Btree(metadaten), v(N::kVonNach), s = Namensstamm(v),
                k(N::kKopfdaten);
-    return Zeilen({Speicheranweisung::ClientEncoding(kodierung), Text("CREATE TABLE ") + p + v + Text(" ("),
-                   Text("   von bigint NOT NULL ,"), Text("   nach bigint NOT NULL ,"),
-                   Text("   CONSTRAINT ") + s + Text("von_fk FOREIGN KEY (von) REFERENCES ") + p + k +
-                       Text(" (foid),"),
-                   Text("   CONSTRAINT ") + s + Text("nach_fk FOREIGN KEY (nach) REFERENCES ") + p + k +
-                       Text(" (foid)"),
-                   Text(");"), Text("CREATE INDEX ") + s + Text("von_fk ON ") + p + v + u + Text(" (von);"),
-                   Text("CREATE INDEX ") + s + Text("nach_fk ON ") + p + v + u + Text(" (nach);")});
+    return Zeilen(
+        {Speicheranweisung::ClientEncoding(kodierung), Text("CREATE TABLE ") + p + v + Text(" ("),
+         Text("   von bigint NOT NULL ,"), Text("   nach bigint NOT NULL ,"),
+         Text("   CONSTRAINT ") + s + Text("von_fk FOREIGN KEY (von) REFERENCES ") + p + k + Text(" (foid),"),
+         Text("   CONSTRAINT ") + s + Text("nach_fk FOREIGN KEY (nach) REFERENCES ") + p + k +
+             Text(" (foid)"),
+         Text(");"), Text("CREATE INDEX ") + s + Text("von_fk ON ") + p + v + u + Text(" (von);"),
+         Text("CREATE INDEX ") + s + Text("nach_fk ON ") + p + v + u + Text(" (nach);")});
 }
 
 Text ErzeugeZwischentabellendefinition(DbMetadaten const* metadaten, Version const* version,
@@ -89,17 +90,19 @@ Text ErzeugeZwischentabellendefinition(DbMetadaten const* metadaten, Version con
     Text const u = Btree(metadaten);
     Text const r = Text(N::kZwischentabelle) + GibVersionssuffix(metadaten, version);
     Text const q = Schemapraefix(metadaten) + r;
-    indizes = Zeilen({Text("CREATE INDEX ") + r + Text("_id ON ") + q + u + Text(" (ROLE,ID,RID,SOURCE,TARGET);"),
-                      Text("CREATE INDEX ") + r + Text("_id_source ON ") + q + u + Text(" (ID,SOURCE);"),
-                      Text("CREATE INDEX zwtab_id ON ") + q + u + Text(" (ID);"),
-                      Text("CREATE INDEX zwtab_rid ON ") + q + u + Text(" (RID);")});
+    indizes =
+        Zeilen({Text("CREATE INDEX ") + r + Text("_id ON ") + q + u + Text(" (ROLE,ID,RID,SOURCE,TARGET);"),
+                Text("CREATE INDEX ") + r + Text("_id_source ON ") + q + u + Text(" (ID,SOURCE);"),
+                Text("CREATE INDEX zwtab_id ON ") + q + u + Text(" (ID);"),
+                Text("CREATE INDEX zwtab_rid ON ") + q + u + Text(" (RID);")});
     entfernungen = Zeilen({Text("DROP INDEX IF EXISTS ") + r + Text("_id;"),
                            Text("DROP INDEX IF EXISTS ") + r + Text("_id_source;"),
                            Text("DROP INDEX IF EXISTS zwtab_id;"), Text("DROP INDEX IF EXISTS zwtab_rid;")});
     return Zeilen({Speicheranweisung::ClientEncoding(kodierung), Text("CREATE TABLE ") + q + Text(" ("),
-                   Text("    OID text NOT NULL ,"), Text("    ROLE text NOT NULL ,"), Text("    ID text NOT NULL ,"),
-                   Text("    RID text NOT NULL ,"), Text("    SEQNR int NOT NULL ,"),
-                   Text("    SOURCE text NOT NULL ,"), Text("    TARGET text NOT NULL ,"),
+                   Text("    OID text NOT NULL ,"), Text("    ROLE text NOT NULL ,"),
+                   Text("    ID text NOT NULL ,"), Text("    RID text NOT NULL ,"),
+                   Text("    SEQNR int NOT NULL ,"), Text("    SOURCE text NOT NULL ,"),
+                   Text("    TARGET text NOT NULL ,"),
                    Text("    CONSTRAINT ") + r + Text("_pk PRIMARY KEY (oid, role)"), Text(");")});
 }
 
@@ -107,7 +110,8 @@ namespace Speicheranweisung {
 
 Text Tabellenkopf(Text const& kodierung, Text const& tabelle, bool schluesseltabelle)
 {
-    Text text = ClientEncoding(kodierung) + Text("\nCREATE TABLE ") + tabelle + Text(" (\n    OID text NOT NULL");
+    Text text =
+        ClientEncoding(kodierung) + Text("\nCREATE TABLE ") + tabelle + Text(" (\n    OID text NOT NULL");
     if (schluesseltabelle)
         text += Text(",\n    SCHEMA bool NOT NULL DEFAULT true");
     return text;
@@ -126,7 +130,8 @@ Text Spaltenzeile(Text const& spalte, Text const& typ, bool pflicht, Text const&
 
 Text Primaerschluessel(Text const& typ)
 {
-    return Text(",\n    CONSTRAINT ") + GibSqlBezeichnerQuotiert(typ + Text("_pk")) + Text(" PRIMARY KEY (oid)");
+    return Text(",\n    CONSTRAINT ") + GibSqlBezeichnerQuotiert(typ + Text("_pk")) +
+        Text(" PRIMARY KEY (oid)");
 }
 
 Text Fremdschluessel(Text const& typ, Text const& nummer, Text const& spalte, Text const& ziel)
@@ -142,8 +147,8 @@ Text Tabellenende()
 
 Text Spaltenindex(Text const& index, Text const& tabelle, Text const& btree, Text const& spalte)
 {
-    return Text("CREATE INDEX ") + GibSqlBezeichnerQuotiert(index) + Text(" ON ") + tabelle + btree + Text(" (") +
-        spalte + Text(");\n");
+    return Text("CREATE INDEX ") + GibSqlBezeichnerQuotiert(index) + Text(" ON ") + tabelle + btree +
+        Text(" (") + spalte + Text(");\n");
 }
 
 Text Schluesselzeile(Text const& tabelle, Text const& spalte, Text const& oid, Text const& wert)

@@ -30,7 +30,8 @@ VERDIL_EXPORT Text ErzeugeVonNachDefinition(DbMetadaten const* metadaten, Text c
 // The relation table (with the version suffix of the layout); indizes and
 // entfernungen receive its four index statements and their removals.
 VERDIL_EXPORT Text ErzeugeZwischentabellendefinition(DbMetadaten const* metadaten, Version const* version,
-                                                     Text const& kodierung, Text& indizes, Text& entfernungen);
+                                                     Text const& kodierung, Text& indizes,
+                                                     Text& entfernungen);
 
 namespace Speicheranweisung {
 
@@ -47,10 +48,12 @@ VERDIL_EXPORT Text Fremdschluessel(Text const& typ, Text const& nummer, Text con
 // ")" and ";" on lines of their own.
 VERDIL_EXPORT Text Tabellenende();
 // "CREATE INDEX" of one column, the index name in double quotes.
-VERDIL_EXPORT Text Spaltenindex(Text const& index, Text const& tabelle, Text const& btree, Text const& spalte);
+VERDIL_EXPORT Text Spaltenindex(Text const& index, Text const& tabelle, Text const& btree,
+                                Text const& spalte);
 // The catalogue rows of a key table: the row of a key, and a further value of
 // it (each value already a literal).
-VERDIL_EXPORT Text Schluesselzeile(Text const& tabelle, Text const& spalte, Text const& oid, Text const& wert);
+VERDIL_EXPORT Text Schluesselzeile(Text const& tabelle, Text const& spalte, Text const& oid,
+                                   Text const& wert);
 VERDIL_EXPORT Text Schluesselwert(Text const& tabelle, Text const& spalte, Text const& wert, Text const& oid);
 
 // Empties a table.

@@ -143,12 +143,12 @@ public:
     // Writes one object; every exception becomes a report and false.
     bool SchreibeFachobjekt(SQLVerbindung* verbindung, bool pruefen, Fachobjekt* objekt, Objektart const* art,
                             Text const& oid);
-    bool SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fachobjekt* objekt, Objektart const* art,
-                             Text const& oid);
+    bool SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fachobjekt* objekt,
+                             Objektart const* art, Text const& oid);
     // The row of one reference; false when the relation is stored already.
     bool SchreibeRelationszeile(SQLVerbindung* verbindung, Text const& tabelle, Text const& quellnummer,
-                                Fachobjekt const* quelle, Eigenschaft const* eigenschaft, Fachobjekt const* ziel,
-                                int position, bool pruefen, Zeilen& zeilen);
+                                Fachobjekt const* quelle, Eigenschaft const* eigenschaft,
+                                Fachobjekt const* ziel, int position, bool pruefen, Zeilen& zeilen);
     void VerknuepfeDirektePosition(SQLVerbindung* verbindung, Text const& tabelle);
     bool IstReduzierteObjektart(Text const& name) const;
     bool UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter const* steuer, Datenbestand* bestand,
@@ -180,7 +180,10 @@ public:
     std::vector<Text> const& GibIndexanweisungen() const { return m_Indexanweisungen; }
     std::map<Text, std::vector<Text>>& GibAbhaengigeObjekte() { return m_AbhaengigeObjekte; }
     std::set<Text>& GibLoeschIds() { return m_LoeschIds; }
-    std::map<Text, Objektart const*> const& GibReduzierteObjektarten() const { return m_ReduzierteObjektarten; }
+    std::map<Text, Objektart const*> const& GibReduzierteObjektarten() const
+    {
+        return m_ReduzierteObjektarten;
+    }
     std::map<Text, Text>& GibSchluesseleintraege() { return m_Schluesseleintraege; }
     std::vector<void*>& GibParameter() { return m_Parameter; }
 
@@ -189,7 +192,8 @@ protected:
     Viakat2Db();
     explicit Viakat2Db(bool ersetzen);
     Viakat2Db(DbMetadaten* metadaten, Text const& kodierung, bool ersetzen);
-    Viakat2Db(DbMetadaten* metadaten, Text const& kodierung, Profil* profil, bool profilAnwenden, bool ersetzen);
+    Viakat2Db(DbMetadaten* metadaten, Text const& kodierung, Profil* profil, bool profilAnwenden,
+              bool ersetzen);
     Viakat2Db(DbMetadaten* metadaten, int auftrag, int, FblVersion const* fblVersion, int koordRefSys,
               Text const& kategorie);
     Viakat2Db(Tabellen const& tabellen, Profil* profil, bool profilAnwenden, bool sammeltransaktionen,
@@ -328,9 +332,9 @@ VERDIL_EXPORT void SammleBasisobjektarten(Objektart const* art, std::vector<Text
 // Empties the relation table (and the head-data tables when they are not kept)
 // and drops the tables of the map; the map is empty afterwards. False after the
 // warning of the failing statement.
-VERDIL_EXPORT bool BereiteTabellenVor(SQLVerbindung* verbindung, DbMetadaten* metadaten, Version const* version,
-                                      DbMetadaten::Tabellen& tabellen, Fortschrittswaechter* waechter,
-                                      Text const& kodierung);
+VERDIL_EXPORT bool BereiteTabellenVor(SQLVerbindung* verbindung, DbMetadaten* metadaten,
+                                      Version const* version, DbMetadaten::Tabellen& tabellen,
+                                      Fortschrittswaechter* waechter, Text const& kodierung);
 
 // Runs a query that answers one number (SpatiaLite's functions answer 1 for
 // done) and reads it; false when the query failed or gave no number.
@@ -339,8 +343,8 @@ VERDIL_EXPORT bool LiesZahl(SQLVerbindung* verbindung, SqlAnweisung const& anwei
 // Drops a table with what belongs to it: for SpatiaLite with its geometry
 // registration (the answer checked), for the server dialect with the clause.
 // roherName is the table's name as stored, qualifiziert its database form.
-VERDIL_EXPORT bool LoescheTabelle(SQLVerbindung* verbindung, DbMetadaten const* metadaten, Text const& roherName,
-                                  Text const& qualifiziert, Text const& kodierung);
+VERDIL_EXPORT bool LoescheTabelle(SQLVerbindung* verbindung, DbMetadaten const* metadaten,
+                                  Text const& roherName, Text const& qualifiziert, Text const& kodierung);
 
 // ------------------------------------------------------------ dates of the rows
 // A date of the form year-month-day or day.month.year. DatumUngueltig 0xA0490101.

@@ -16,7 +16,8 @@ namespace Verdil {
 namespace M = Schreibmeldung;
 namespace N = Speichername;
 
-bool Viakat2Db::ErzeugeIndizes(SQLVerbindung* verbindung, Fortschrittswaechter* waechter, Abbruchsignal* abbruch)
+bool Viakat2Db::ErzeugeIndizes(SQLVerbindung* verbindung, Fortschrittswaechter* waechter,
+                               Abbruchsignal* abbruch)
 {
     if (!m_Indexanweisungen.empty()) {
         double const schritt = 100.0 / static_cast<double>(m_Indexanweisungen.size());

@@ -39,7 +39,8 @@ struct Kopie {
 
 FehlerSchreiben Loeschfehler(Ausnahme const& e)
 {
-    return FehlerSchreiben(Text(M::kLoeschFehler) + e.GibMeldungstext(), at_FehlerInhalt, mt_warnung, nullptr);
+    return FehlerSchreiben(Text(M::kLoeschFehler) + e.GibMeldungstext(), at_FehlerInhalt, mt_warnung,
+                           nullptr);
 }
 
 } // namespace
@@ -56,8 +57,8 @@ bool Viakat2Db::LoescheErsetzteRelationen(SQLVerbindung* verbindung)
         Text stapel;
         for (Text const& nummer : m_LoeschIds) {
             Text const literal = GibSqlLiteral(nummer);
-            stapel += Text("DELETE FROM ") + tabelle + Text(" WHERE id=") + literal + Text(" OR rid=") + literal +
-                Text(";\n");
+            stapel += Text("DELETE FROM ") + tabelle + Text(" WHERE id=") + literal + Text(" OR rid=") +
+                literal + Text(";\n");
             if (stapel.size() > 2000) {
                 kopie.v->DatenLoeschen(stapel);
                 stapel = Text();
@@ -100,12 +101,13 @@ bool Viakat2Db::LoescheAbhaengigeObjekte(SQLVerbindung* verbindung)
     return true;
 }
 
-bool Viakat2Spatialite::LoescheObjekte(SQLVerbindung* verbindung, Text const& art, Liste<Text> const& kennungen)
+bool Viakat2Spatialite::LoescheObjekte(SQLVerbindung* verbindung, Text const& art,
+                                       Liste<Text> const& kennungen)
 {
     if (m_pDbMetadaten == nullptr)
         m_pDbMetadaten = verbindung->getDbMetadaten(true);
     std::unique_ptr<SQLVerbindung, void (*)(SQLVerbindung*)> kopie(verbindung->Kopiere(),
-                                                                  [](SQLVerbindung* v) { v->Vernichte(); });
+                                                                   [](SQLVerbindung* v) { v->Vernichte(); });
     Text kodierung;
     m_pDbMetadaten->Verbinde(kopie.get(), kodierung);
     m_strKodierung = kodierung;

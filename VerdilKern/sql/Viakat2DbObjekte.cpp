@@ -54,7 +54,10 @@ Sync::CriticalRegion& Kopfdatensperre()
 
 class Durchlauf {
 public:
-    Durchlauf(Datenbestand const* bestand, Objektartfilter const* filter) : m_p(bestand->GibEnumerator(filter)) {}
+    Durchlauf(Datenbestand const* bestand, Objektartfilter const* filter)
+        : m_p(bestand->GibEnumerator(filter))
+    {
+    }
     ~Durchlauf() { m_p->Vernichte(); }
     Durchlauf(Durchlauf const&) = delete;
     Durchlauf& operator=(Durchlauf const&) = delete;
@@ -112,8 +115,8 @@ bool Viakat2Db::IdentifiziereObjekte(SQLVerbindung* verbindung, Datenbestand* be
                         mitGuid = mitGuid || p->GibName() == Text(N::kViakatId);
             }
             bool const suchen = m_Tabellen.count(n) != 0;
-            std::unique_ptr<FoIdentifizierer> d(
-                verbindung->ErzeugeIdentifizierer(m_pDbMetadaten, objekt, tabelle, suchen, mitGuid, m_strKodierung));
+            std::unique_ptr<FoIdentifizierer> d(verbindung->ErzeugeIdentifizierer(
+                m_pDbMetadaten, objekt, tabelle, suchen, mitGuid, m_strKodierung));
             bool const nichtGespeichert = d->GibGespeicherteOid() == FoIdentifizierer::kKeineOid;
             if (mitGuid && nichtGespeichert && !d->IstGuidErzeugt())
                 MeldeSpeicher(Text(M::kMitGuid) + d->GibGuid(false) + Text(M::kKommaObjektart) +
@@ -155,11 +158,11 @@ bool Viakat2Db::SchreibeKopfdaten(SQLVerbindung* verbindung, uint64_t oid, Text 
     Sync::RegionLock sperre(&Kopfdatensperre());
     try {
         Text const tabelle = GibQualifiziertenNamen(verbindung->getDbMetadaten(true), Text(N::kKopfdaten));
-        if (verbindung->DatenAendern(Speicheranweisung::Kopfdatenzeile(tabelle, oid, gueltigVon, guid, klassenname,
-                                                                       m_strFbVersion, m_strOrigCrs, m_strKategorie,
-                                                                       gesperrtDurch, m_nAuftrag)) < 0)
-            throw FehlerSchreiben(Text(M::kKopftabelle) + verbindung->getLetzteFehlermeldung(), at_FehlerInhalt,
-                                  mt_warnung, nullptr);
+        if (verbindung->DatenAendern(Speicheranweisung::Kopfdatenzeile(
+                tabelle, oid, gueltigVon, guid, klassenname, m_strFbVersion, m_strOrigCrs, m_strKategorie,
+                gesperrtDurch, m_nAuftrag)) < 0)
+            throw FehlerSchreiben(Text(M::kKopftabelle) + verbindung->getLetzteFehlermeldung(),
+                                  at_FehlerInhalt, mt_warnung, nullptr);
     } catch (Ausnahme const& e) {
         // A refused row is reported: an object without it could not be
         // replaced later.
@@ -182,15 +185,17 @@ bool Viakat2Db::SchreibeFachobjekt(SQLVerbindung* verbindung, bool pruefen, Fach
     return false;
 }
 
-bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter const* steuer, Datenbestand* bestand,
-                                  Version const* version, Fortschrittswaechter* waechter, Abbruchsignal* abbruch)
+bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter const* steuer,
+                                  Datenbestand* bestand, Version const* version,
+                                  Fortschrittswaechter* waechter, Abbruchsignal* abbruch)
 {
     constexpr unsigned int kStapel = 1000;
     constexpr unsigned int kStatusabstand = 47;
 
-    std::vector<Objektart const*> const schluesseltabellen = ErmittleSchluesseltabellen(steuer, bestand, version);
-    std::unique_ptr<Objektartfilter, void (*)(Objektartfilter*)> filter(nullptr,
-                                                                       [](Objektartfilter* f) { f->Vernichte(); });
+    std::vector<Objektart const*> const schluesseltabellen =
+        ErmittleSchluesseltabellen(steuer, bestand, version);
+    std::unique_ptr<Objektartfilter, void (*)(Objektartfilter*)> filter(
+        nullptr, [](Objektartfilter* f) { f->Vernichte(); });
     if (!schluesseltabellen.empty()) {
         Liste<Objektart const*> arten;
         for (Objektart const* art : schluesseltabellen)
@@ -274,8 +279,8 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
             }
             aktuelleArt = name;
             if (statusFaellig || artAnzahl % kStatusabstand == 0) {
-                MeldeStatus(kopfzeile + Text("(") + (uebergehen ? Text(M::kUebergehe) : Text()) + name + Text(" ") +
-                            AlsText(artAnzahl) + summentext);
+                MeldeStatus(kopfzeile + Text("(") + (uebergehen ? Text(M::kUebergehe) : Text()) + name +
+                            Text(" ") + AlsText(artAnzahl) + summentext);
                 statusFaellig = artSumme < kStatusabstand;
             }
             if (uebergehen)
@@ -304,7 +309,8 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
             beginneDaten();
         MeldeFortschritt(waechter, 0, ft_ende);
     }
-    if (m_bTransaktionen && m_bSammeltransaktionen && !m_bAbgebrochen && verbindung->getTransaktion() != nullptr)
+    if (m_bTransaktionen && m_bSammeltransaktionen && !m_bAbgebrochen &&
+        verbindung->getTransaktion() != nullptr)
         verbindung->CommitTransaktion();
     return true;
 }

@@ -120,7 +120,8 @@ Text Arraytext(AnyType const* wert, Eigenschaft const* eigenschaft)
         JedesElement<float>(wert, [&](float x) { trenne(), HaengeZahlAn(text, x); });
         break;
     case typ_longinteger:
-        JedesElement<unsigned long long>(wert, [&](unsigned long long x) { trenne(), HaengeZahlAn(text, x); });
+        JedesElement<unsigned long long>(wert,
+                                         [&](unsigned long long x) { trenne(), HaengeZahlAn(text, x); });
         break;
     case typ_boolean:
         JedesElement<bool>(wert, [&](bool x) { trenne(), text += x ? '1' : '0'; });
@@ -198,7 +199,8 @@ Viakat2Db::Zeilenplan const* Viakat2Db::GibZeilenplan(SQLVerbindung* verbindung,
     m_Spalteneigenschaften[n] = spalten;
 
     bool const spatialite = m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_spatialite;
-    Text const praefix(m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_server ? "ST_" : "");
+    Text const praefix(m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_server ? "ST_"
+                                                                                                   : "");
     int const dimension = m_pDbMetadaten != nullptr ? m_pDbMetadaten->getDimension() : 3;
     Text const umwandlung(!spatialite ? "" : dimension == 2 ? "CastToXY" : "CastToXYZ");
     Text const geometrie = Speicheranweisung::Geometrieausdruck(praefix, umwandlung, !m_bTransformieren);
@@ -214,7 +216,8 @@ Viakat2Db::Zeilenplan const* Viakat2Db::GibZeilenplan(SQLVerbindung* verbindung,
             if (ziel == nullptr)
                 continue;
             if (!IstSchluesselart(ziel)) {
-                bool const geometrieschema = ziel->GibSchemaname().find(Text(N::kGeometrieschema)) != Text::npos;
+                bool const geometrieschema =
+                    ziel->GibSchemaname().find(Text(N::kGeometrieschema)) != Text::npos;
                 if (!(express && p->IstInvers()) && !p->IstKuenstlich() &&
                     (!geometrieschema || SchreibtGeometrieschema(art->GibVersion())) &&
                     (m_pProfil == nullptr || m_pProfil->IstZugelassen<Objektart const*>(ziel)))
@@ -267,7 +270,8 @@ bool Viakat2Db::SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fac
     Text v = oid;
     if (!kennungen.empty()) {
         Text schluessel;
-        Text const gefunden = SucheSchluesseltabelleneintrag(verbindung, objekt, art, oid, &kennungen, schluessel);
+        Text const gefunden =
+            SucheSchluesseltabelleneintrag(verbindung, objekt, art, oid, &kennungen, schluessel);
         auto eintrag = m_Schluesseleintraege.find(schluessel);
         if (gefunden.size() != 0) {
             if (eintrag == m_Schluesseleintraege.end())
@@ -275,7 +279,8 @@ bool Viakat2Db::SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fac
             else if (eintrag->second.size() == 0)
                 eintrag->second = gefunden;
             else if (eintrag->second != gefunden)
-                throw FehlerSchreiben(Text(M::kObjektart) + n + Text(M::kObjektMitId) + gefunden + Text(M::kMehrfach),
+                throw FehlerSchreiben(Text(M::kObjektart) + n + Text(M::kObjektMitId) + gefunden +
+                                          Text(M::kMehrfach),
                                       at_FehlerInhalt, mt_warnung, nullptr);
             return true;
         }
@@ -386,9 +391,11 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
                     kennung = intern->Gib<Text>();
             }
             Text schluessel;
-            Text const r = SucheSchluesseltabelleneintrag(verbindung, eintrag, spalte.ziel, kennung,
-                                                          kennungen.empty() ? nullptr : &kennungen, schluessel);
-            Text const ort = Text(M::kBeiTyp) + objekt->GibObjektartname() + Text(M::kEigenschaft) + p->GibName();
+            Text const r =
+                SucheSchluesseltabelleneintrag(verbindung, eintrag, spalte.ziel, kennung,
+                                               kennungen.empty() ? nullptr : &kennungen, schluessel);
+            Text const ort =
+                Text(M::kBeiTyp) + objekt->GibObjektartname() + Text(M::kEigenschaft) + p->GibName();
             if (r.size() == 0)
                 throw Lesefehler(Text(M::kEintragFehlt) + kennung + ort);
             if (!mehrwertig && anzahl != 0)
@@ -450,7 +457,8 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         } else if (p->GibEinheit() == einh_Uhrzeit) {
             tag.Jahr(1), tag.Monat(1), tag.Tag(1);
         }
-        bool const spatialite = m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_spatialite;
+        bool const spatialite =
+            m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_spatialite;
         anweisung.BindeText(spatialite ? Isotext(tag) : tag.GibText());
         return;
     }

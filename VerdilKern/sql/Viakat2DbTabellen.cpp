@@ -137,7 +137,7 @@ std::vector<Eintragstext> Eintragstexte(AnyType const* werte, Text const& eigens
 // ------------------------------------------------------------ the columns
 
 Viakat2Db::Eigenschaften Viakat2Db::GibSpalteneigenschaften(Objektart const* art,
-                                                           Liste<Eigenschaft const*> const& alle) const
+                                                            Liste<Eigenschaft const*> const& alle) const
 {
     Eigenschaften gewaehlt;
     if (art == nullptr)
@@ -177,7 +177,8 @@ Viakat2Db::Eigenschaften Viakat2Db::GibSpalteneigenschaften(Objektart const* art
                         std::map<Text, Unterobjektart> arten;
                         SammleUnterobjektarten(ziel, arten);
                         for (auto const& [name, unter] : arten)
-                            if (unter.instanzierbar && m_pProfil->IstZugelassen<Objektart const*>(unter.art)) {
+                            if (unter.instanzierbar &&
+                                m_pProfil->IstZugelassen<Objektart const*>(unter.art)) {
                                 zugelassen = true;
                                 break;
                             }
@@ -275,8 +276,9 @@ bool Viakat2Db::ErzeugeTabellenteile(Objektart const* art, Tabellendefinition& t
     Text const tb = GibTabellenname(m_pDbMetadaten, art);
     Text const roh = GibRohenTabellennamen(m_pDbMetadaten, art);
     bool const schluessel = IstSchluesselart(art);
-    Text const btree =
-        m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_server ? Text(" USING btree") : Text();
+    Text const btree = m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_server
+        ? Text(" USING btree")
+        : Text();
     Text const praefix = m_pDbMetadaten != nullptr && m_pDbMetadaten->getDbSchema().size() != 0
         ? m_pDbMetadaten->getDbSchema() + Text(".")
         : Text();
@@ -314,9 +316,8 @@ bool Viakat2Db::ErzeugeTabellenteile(Objektart const* art, Tabellendefinition& t
                 spaltentyp += Text("[]");
                 break;
             }
-            Text const zielname = GibSqlBezeichner(ziel->GibName().lower() +
-                                                       GibVersionssuffix(m_pDbMetadaten, ziel->GibVersion()),
-                                                   true);
+            Text const zielname = GibSqlBezeichner(
+                ziel->GibName().lower() + GibVersionssuffix(m_pDbMetadaten, ziel->GibVersion()), true);
             fremdschluessel += Speicheranweisung::Fremdschluessel(t, nummer, spalteKlein, praefix + zielname);
             teile.indizes += Speicheranweisung::Spaltenindex(index, tb, btree, spalteKlein);
             break;
@@ -408,8 +409,8 @@ bool Viakat2Db::FuehreTabellendefinitionAus(SQLVerbindung* verbindung, Tabellend
         // refused one would leave a table whose geometry no one can store.
         int64_t antwort = 0;
         if (!LiesZahl(verbindung,
-                      SpatialiteDialekt::GeometriespalteAnweisung(spalte.tabelle, spalte.spalte, m_nEpsg, spalte.typ,
-                                                                  dimension),
+                      SpatialiteDialekt::GeometriespalteAnweisung(spalte.tabelle, spalte.spalte, m_nEpsg,
+                                                                  spalte.typ, dimension),
                       m_strKodierung, antwort) ||
             antwort != 1) {
             MeldeSpeicher(Text(M::kGeometriespalte) + spalte.spalte + Text(M::kDerTabelle) + spalte.tabelle +
@@ -427,7 +428,8 @@ bool Viakat2Db::FuehreTabellendefinitionAus(SQLVerbindung* verbindung, Tabellend
 
 // ------------------------------------------------------------ catalogue rows
 
-Text Viakat2Db::ErzeugeSchluesselzeilen(Objektart const* art, Text const& tabelle, Eigenschaften const& kennungen)
+Text Viakat2Db::ErzeugeSchluesselzeilen(Objektart const* art, Text const& tabelle,
+                                        Eigenschaften const& kennungen)
 {
     if (kennungen.empty())
         return Text();
@@ -479,8 +481,8 @@ Text Viakat2Db::ErzeugeSchluesselzeilen(Objektart const* art, Text const& tabell
             }
             auto const zweifel = zweifelhaft.find(i);
             MeldeSpeicher(Text(M::kSchluesseltabelle) + n + Text(M::kMehrdeutig) +
-                              (zweifel != zweifelhaft.end() ? zweifel->second : Text()) + Text(M::kStrich) + anzeige +
-                              Text(M::kKlammerZu),
+                              (zweifel != zweifelhaft.end() ? zweifel->second : Text()) + Text(M::kStrich) +
+                              anzeige + Text(M::kKlammerZu),
                           mt_warnung);
         }
     }

@@ -127,7 +127,8 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
                 double fortschritt = 0.0;
                 MeldeFortschritt(waechter, 0, ft_start);
                 MeldeStatus(Text(M::kAufraeumen));
-                weiter = BereiteTabellenVor(arbeit, m_pDbMetadaten, version, m_Tabellen, waechter, m_strKodierung);
+                weiter =
+                    BereiteTabellenVor(arbeit, m_pDbMetadaten, version, m_Tabellen, waechter, m_strKodierung);
                 if (weiter) {
                     m_pDbMetadaten->Schreibe(m_strKodierung);
                     profildatei = Text(M::kOhneDatei);
@@ -136,8 +137,8 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
                         if (!file_exists(profildatei))
                             profildatei = Text(M::kDateiFehlt);
                     }
-                    MeldeSpeicher(Text(M::kBeginneErzeugung) + Text("\"") + profilname + Text("\"") + Text(M::kDatei) +
-                                      profildatei + Text(M::kKlammerZu),
+                    MeldeSpeicher(Text(M::kBeginneErzeugung) + Text("\"") + profilname + Text("\"") +
+                                      Text(M::kDatei) + profildatei + Text(M::kKlammerZu),
                                   mt_info);
                     MeldeStatus(Text(M::kErzeugeTabellen));
                     arten.reset(m_pProfil->GibObjektarten(nullptr));
@@ -152,12 +153,14 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
                         }
                         if (art == nullptr || IstSchluesselart(art) || art->IstKonzeptionell())
                             continue;
-                        bool const geometrie = art->GibSchemaname().find(Text(N::kGeometrieschema)) != Text::npos ||
+                        bool const geometrie =
+                            art->GibSchemaname().find(Text(N::kGeometrieschema)) != Text::npos ||
                             art->GibName() == Text(N::kDirektePosition);
                         if (geometrie && !m_bExpress)
                             continue;
                         if (!LegeTabelleAn(arbeit, art)) {
-                            MeldeSpeicher(Text(M::kTabelleAnlegen) + art->GibName() + Text(" ") + Datum::Zeitstempel(),
+                            MeldeSpeicher(Text(M::kTabelleAnlegen) + art->GibName() + Text(" ") +
+                                              Datum::Zeitstempel(),
                                           mt_warnung);
                             weiter = false;
                         }
@@ -169,8 +172,9 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
             } else {
                 if (m_bAbgebrochen)
                     MeldeSpeicher(Text(M::kAnlegenAbgebrochen) + Datum::Zeitstempel(), mt_warnung);
-                MeldeSpeicher(Text(M::kBeendeErzeugung) + Text("\"") + profilname + Text("\"") + Text(M::kDatei) +
-                                  profildatei + Text(M::kKlammerZuBlank) + Datum::Zeitstempel(),
+                MeldeSpeicher(Text(M::kBeendeErzeugung) + Text("\"") + profilname + Text("\"") +
+                                  Text(M::kDatei) + profildatei + Text(M::kKlammerZuBlank) +
+                                  Datum::Zeitstempel(),
                               mt_info);
             }
         }
@@ -206,14 +210,15 @@ bool Viakat2Db::LegeTabelleAn(SQLVerbindung* verbindung, Objektart const* art)
     for (Text const& name : zurueckgestellt) {
         eingetragen.clear();
         std::vector<Text> nochmals;
-        if (!LegeTabelleRekursivAn(verbindung, Objektart::Gib(name, art->GibVersion()), eingetragen, nochmals))
+        if (!LegeTabelleRekursivAn(verbindung, Objektart::Gib(name, art->GibVersion()), eingetragen,
+                                   nochmals))
             ergebnis = false;
     }
     return ergebnis;
 }
 
-bool Viakat2Db::LegeTabelleRekursivAn(SQLVerbindung* verbindung, Objektart const* art, std::set<Text>& eingetragen,
-                                      std::vector<Text>& zurueckgestellt)
+bool Viakat2Db::LegeTabelleRekursivAn(SQLVerbindung* verbindung, Objektart const* art,
+                                      std::set<Text>& eingetragen, std::vector<Text>& zurueckgestellt)
 {
     if (art == nullptr)
         return false;
@@ -227,7 +232,8 @@ bool Viakat2Db::LegeTabelleRekursivAn(SQLVerbindung* verbindung, Objektart const
         if (p->GibTyp() != typ_fachobjekt || p->IstInvers())
             continue;
         Objektart const* ziel = p->GibAssoziation();
-        if (ziel == nullptr || !ziel->IstInstanzierbar() || !(ziel->IstKonzeptionell() || IstSchluesselart(ziel)))
+        if (ziel == nullptr || !ziel->IstInstanzierbar() ||
+            !(ziel->IstKonzeptionell() || IstSchluesselart(ziel)))
             continue;
         if (eingetragen.insert(ziel->GibName()).second) {
             if (!LegeTabelleRekursivAn(verbindung, ziel, eingetragen, zurueckgestellt))

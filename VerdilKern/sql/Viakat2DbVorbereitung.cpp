@@ -19,7 +19,8 @@ namespace M = Schreibmeldung;
 namespace N = Speichername;
 
 bool BereiteTabellenVor(SQLVerbindung* verbindung, DbMetadaten* metadaten, Version const* version,
-                        DbMetadaten::Tabellen& tabellen, Fortschrittswaechter* waechter, Text const& kodierung)
+                        DbMetadaten::Tabellen& tabellen, Fortschrittswaechter* waechter,
+                        Text const& kodierung)
 {
     double const schritt = 100.0 / (tabellen.empty() ? 1.0 : static_cast<double>(tabellen.size()));
     double fortschritt = 0.0;
@@ -85,7 +86,8 @@ bool BereiteTabellenVor(SQLVerbindung* verbindung, DbMetadaten* metadaten, Versi
     try {
         Zeitzugabe zugabe(verbindung);
         for (Text const& name : schluesseltabellen)
-            if (!LoescheTabelle(verbindung, metadaten, name, GibQualifiziertenNamen(metadaten, name), kodierung))
+            if (!LoescheTabelle(verbindung, metadaten, name, GibQualifiziertenNamen(metadaten, name),
+                                kodierung))
                 return scheitere(Text(M::kSchluesseltabellenLoeschen));
         if (stapel.size() != 0 && verbindung->DatenAendern(kopf + stapel) < 0)
             return scheitere(Text(M::kSchluesseltabellenLoeschen));

@@ -44,18 +44,19 @@ public:
 
     Text SucheSchluessel(SQLVerbindung* verbindung, Objektart const* art, Text const& schluessel) override;
     bool LoescheObjekte(SQLVerbindung* verbindung, Text const& art, Liste<Text> const& kennungen) override;
-    std::vector<void*> Uebertrage(Datenbestand* bestand, Liste<Text> const* optionen, Fortschrittswaechter* waechter,
-                                  Abbruchsignal* abbruch) override;
+    std::vector<void*> Uebertrage(Datenbestand* bestand, Liste<Text> const* optionen,
+                                  Fortschrittswaechter* waechter, Abbruchsignal* abbruch) override;
     bool ExistiertObjekt(SQLVerbindung* verbindung, Fachobjekt const* objekt, Objektart const* art,
                          Text const& oid) override;
-    Text SucheSchluesseltabelleneintrag(SQLVerbindung* verbindung, Fachobjekt const* eintrag, Objektart const* art,
-                                        Text const& kennung, Eigenschaften const* eigenschaften,
-                                        Text& schluessel) override;
+    Text SucheSchluesseltabelleneintrag(SQLVerbindung* verbindung, Fachobjekt const* eintrag,
+                                        Objektart const* art, Text const& kennung,
+                                        Eigenschaften const* eigenschaften, Text& schluessel) override;
     int64_t GibObjektanzahl(SQLVerbindung* verbindung, Objektart const* art) override;
-    void SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle, Eigenschaft const* eigenschaft,
-                            AnyType const* wert, Zeilen& zeilen) override;
+    void SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
+                            Eigenschaft const* eigenschaft, AnyType const* wert, Zeilen& zeilen) override;
     int64_t ExistiertRelation(SQLVerbindung* verbindung, Text const& tabelle, Text const& id, Text const& rid,
-                              Fachobjekt const* quelle, Eigenschaft const* rolle, Fachobjekt const* ziel) override;
+                              Fachobjekt const* quelle, Eigenschaft const* rolle,
+                              Fachobjekt const* ziel) override;
     Text GeometriespalteSQL(Text const& schema, Text const& tabelle, Text const& spalte, int epsg,
                             Text const& geometrietyp, int dimension) const override;
     Text RaeumlicherIndexSQL(Text const& index, Text const& tabelle, Text const& spalte) const override;

@@ -46,7 +46,8 @@ struct Vernichter {
 } // namespace
 
 void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
-                                           Eigenschaft const* eigenschaft, AnyType const* wert, Zeilen& zeilen)
+                                           Eigenschaft const* eigenschaft, AnyType const* wert,
+                                           Zeilen& zeilen)
 {
     Version const* version = quelle->GibVersion();
     Text const tabelle = Text(N::kZwischentabelle) + GibVersionssuffix(m_pDbMetadaten, version);
@@ -71,8 +72,8 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
 
     // The coordinate of a point, stored as a row of "direct_position".
     if (eigenschaft == nullptr || eigenschaft->GibName() != Text(N::kHatLage))
-        throw Schreibfehler(Text(M::kFachobjektNr) + n + Text(M::kKommaObjektart) + quelle->GibObjektartname() +
-                            Text(M::kTypfehler) + rolle);
+        throw Schreibfehler(Text(M::kFachobjektNr) + n + Text(M::kKommaObjektart) +
+                            quelle->GibObjektartname() + Text(M::kTypfehler) + rolle);
     Objektart const* position = Objektart::Gib(Text(N::kDirektePosition), version);
     if (!LegeTabelleAn(verbindung, position))
         throw Schreibfehler(Text(M::kDirektePosition) + rolle);
@@ -81,8 +82,8 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
     if (system == 0) {
         system = m_nEpsg;
         std::unique_ptr<Koordinate, Vernichter<Koordinate>> neu(
-            Koordinate::Erzeuge(koordinate.X(), koordinate.Y(), koordinate.Z(), static_cast<eKoordRefSys>(m_nEpsg),
-                                static_cast<eKoordRefSys>(0)));
+            Koordinate::Erzeuge(koordinate.X(), koordinate.Y(), koordinate.Z(),
+                                static_cast<eKoordRefSys>(m_nEpsg), static_cast<eKoordRefSys>(0)));
         koordinate = *neu;
     }
     Bezugssystemeintrag const* bezug = GibBezugssystem(system);
@@ -116,7 +117,8 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
             // A version without these key tables keeps the position without them.
             if (datumsart != nullptr && systemart != nullptr) {
                 datum = Speicheranweisung::Kennungsauswahl(GibTabellenname(m_pDbMetadaten, datumsart));
-                koordinatensystem = Speicheranweisung::Kennungsauswahl(GibTabellenname(m_pDbMetadaten, systemart));
+                koordinatensystem =
+                    Speicheranweisung::Kennungsauswahl(GibTabellenname(m_pDbMetadaten, systemart));
                 datumWert = Text(bezug->datumKennung);
                 systemWert = Text(bezug->systemKennung);
             } else {
@@ -135,8 +137,9 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
     zeile.BindeText(dpNummer);
     if (datum != Text("null"))
         zeile.BindeText(datumWert);
-    zeile.BindeText(Text("{") + replace(x, Text(","), Text(".")) + Text(",") + replace(y, Text(","), Text(".")) +
-                    Text(",") + replace(z, Text(","), Text(".")) + Text("}"));
+    zeile.BindeText(Text("{") + replace(x, Text(","), Text(".")) + Text(",") +
+                    replace(y, Text(","), Text(".")) + Text(",") + replace(z, Text(","), Text(".")) +
+                    Text("}"));
     if (koordinatensystem != Text("null"))
         zeile.BindeText(systemWert);
     if (ewkt.size() != 0) {
@@ -150,19 +153,21 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
         VerknuepfeDirektePosition(verbindung, tabelle);
         return;
     }
-    zeilen.push_back(SqlAnweisung(Speicheranweisung::Relationszeile(GibQualifiziertenNamen(m_pDbMetadaten, tabelle)))
-                         .BindeText(n + Text("-") + dpNummer)
-                         .BindeText(rolle)
-                         .BindeText(n)
-                         .BindeText(dpNummer)
-                         .BindeZahl(0)
-                         .BindeText(quelle->GibObjektartname().lower())
-                         .BindeText(Text(N::kDirektePosition)));
+    zeilen.push_back(
+        SqlAnweisung(Speicheranweisung::Relationszeile(GibQualifiziertenNamen(m_pDbMetadaten, tabelle)))
+            .BindeText(n + Text("-") + dpNummer)
+            .BindeText(rolle)
+            .BindeText(n)
+            .BindeText(dpNummer)
+            .BindeZahl(0)
+            .BindeText(quelle->GibObjektartname().lower())
+            .BindeText(Text(N::kDirektePosition)));
 }
 
-bool Viakat2Db::SchreibeRelationszeile(SQLVerbindung* verbindung, Text const& tabelle, Text const& quellnummer,
-                                       Fachobjekt const* quelle, Eigenschaft const* eigenschaft,
-                                       Fachobjekt const* ziel, int position, bool pruefen, Zeilen& zeilen)
+bool Viakat2Db::SchreibeRelationszeile(SQLVerbindung* verbindung, Text const& tabelle,
+                                       Text const& quellnummer, Fachobjekt const* quelle,
+                                       Eigenschaft const* eigenschaft, Fachobjekt const* ziel, int position,
+                                       bool pruefen, Zeilen& zeilen)
 {
     Text const rolle = eigenschaft != nullptr ? eigenschaft->GibName() : Text(M::kUnbekannt);
     uint64_t const nummer = GibNummer(ziel);
@@ -173,14 +178,15 @@ bool Viakat2Db::SchreibeRelationszeile(SQLVerbindung* verbindung, Text const& ta
     if (pruefen && anzahl > 0)
         return false;
     Text const stelle = AlsText(position);
-    zeilen.push_back(SqlAnweisung(Speicheranweisung::Relationszeile(GibQualifiziertenNamen(m_pDbMetadaten, tabelle)))
-                         .BindeText(quellnummer + Text("-") + t + Text("-") + stelle)
-                         .BindeText(rolle)
-                         .BindeText(quellnummer)
-                         .BindeText(t)
-                         .BindeZahl(position)
-                         .BindeText(quelle->GibObjektartname().lower())
-                         .BindeText(ziel->GibObjektartname().lower()));
+    zeilen.push_back(
+        SqlAnweisung(Speicheranweisung::Relationszeile(GibQualifiziertenNamen(m_pDbMetadaten, tabelle)))
+            .BindeText(quellnummer + Text("-") + t + Text("-") + stelle)
+            .BindeText(rolle)
+            .BindeText(quellnummer)
+            .BindeText(t)
+            .BindeZahl(position)
+            .BindeText(quelle->GibObjektartname().lower())
+            .BindeText(ziel->GibObjektartname().lower()));
     return true;
 }
 

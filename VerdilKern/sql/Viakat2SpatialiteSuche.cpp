@@ -95,15 +95,18 @@ bool LoescheTabelle(SQLVerbindung* verbindung, DbMetadaten const* metadaten, Tex
                     Text const& qualifiziert, Text const& kodierung)
 {
     if (metadaten != nullptr && metadaten->GibDatenbankTyp() == db_server)
-        return verbindung->DatenAendern(Speicheranweisung::Tabellenloeschung(qualifiziert, Text(" CASCADE;"))) >= 0;
+        return verbindung->DatenAendern(
+                   Speicheranweisung::Tabellenloeschung(qualifiziert, Text(" CASCADE;"))) >= 0;
     // DROP TABLE would leave SpatiaLite's registration of the geometry columns
     // behind, and a table made again under the name would lose it.
     int64_t antwort = 0;
-    return LiesZahl(verbindung, Speicheranweisung::SpatialiteTabellenloeschung(roherName), kodierung, antwort) &&
+    return LiesZahl(verbindung, Speicheranweisung::SpatialiteTabellenloeschung(roherName), kodierung,
+                    antwort) &&
         antwort == 1;
 }
 
-Text Viakat2Spatialite::SucheSchluessel(SQLVerbindung* verbindung, Objektart const* art, Text const& schluessel)
+Text Viakat2Spatialite::SucheSchluessel(SQLVerbindung* verbindung, Objektart const* art,
+                                        Text const& schluessel)
 {
     if (!IstSchluesselart(art))
         return Text();
@@ -124,14 +127,14 @@ Text Viakat2Spatialite::SucheSchluessel(SQLVerbindung* verbindung, Objektart con
     return ergebnis;
 }
 
-bool Viakat2Spatialite::ExistiertObjekt(SQLVerbindung* verbindung, Fachobjekt const* objekt, Objektart const* art,
-                                        Text const& oid)
+bool Viakat2Spatialite::ExistiertObjekt(SQLVerbindung* verbindung, Fachobjekt const* objekt,
+                                        Objektart const* art, Text const& oid)
 {
     if (m_bUeberschreiben && art != nullptr && !IstSchluesselart(art))
         return false;
-    std::vector<int64_t> const zahlen = Zaehle(
-        verbindung, Speicheranweisung::ObjektZaehlung(GibTabellenname(m_pDbMetadaten, art), oid), m_strKodierung,
-        M::kSucheRelationen);
+    std::vector<int64_t> const zahlen =
+        Zaehle(verbindung, Speicheranweisung::ObjektZaehlung(GibTabellenname(m_pDbMetadaten, art), oid),
+               m_strKodierung, M::kSucheRelationen);
     if (zahlen.empty())
         return false;
     if (zahlen.size() > 1)
@@ -175,7 +178,8 @@ Text Viakat2Spatialite::SucheSchluesseltabelleneintrag(SQLVerbindung* verbindung
         } else {
             continue;
         }
-        bedingung += Text(bedingung.size() == 0 ? " WHERE (" : " AND (") + GibSqlBezeichner(name, true) + Text("=?)");
+        bedingung +=
+            Text(bedingung.size() == 0 ? " WHERE (" : " AND (") + GibSqlBezeichner(name, true) + Text("=?)");
         werte.push_back(gebunden);
         suchschluessel += Text("|") + literal;
     }
@@ -210,8 +214,8 @@ Text Viakat2Spatialite::SucheSchluesseltabelleneintrag(SQLVerbindung* verbindung
 int64_t Viakat2Spatialite::GibObjektanzahl(SQLVerbindung* verbindung, Objektart const* art)
 {
     std::vector<int64_t> const zahlen =
-        Zaehle(verbindung, Speicheranweisung::Zeilenzahl(GibTabellenname(m_pDbMetadaten, art)), m_strKodierung,
-               M::kObjektanzahl);
+        Zaehle(verbindung, Speicheranweisung::Zeilenzahl(GibTabellenname(m_pDbMetadaten, art)),
+               m_strKodierung, M::kObjektanzahl);
     if (zahlen.size() > 1)
         throw FehlerLesen(Text(M::kObjektart) + (art != nullptr ? art->GibName() : Text()) +
                               Text(M::kTabellenzugriff),
@@ -220,17 +224,17 @@ int64_t Viakat2Spatialite::GibObjektanzahl(SQLVerbindung* verbindung, Objektart 
 }
 
 int64_t Viakat2Spatialite::ExistiertRelation(SQLVerbindung* verbindung, Text const& tabelle, Text const& id,
-                                             Text const& rid, Fachobjekt const* quelle, Eigenschaft const* rolle,
-                                             Fachobjekt const* ziel)
+                                             Text const& rid, Fachobjekt const* quelle,
+                                             Eigenschaft const* rolle, Fachobjekt const* ziel)
 {
     if (m_bUeberschreiben)
         return 0;
-    std::vector<int64_t> const zahlen = Zaehle(
-        verbindung,
-        Speicheranweisung::RelationsZaehlung(GibQualifiziertenNamen(m_pDbMetadaten, tabelle),
-                                             quelle->GibObjektartname().lower(), ziel->GibObjektartname().lower(),
-                                             rolle->GibName(), id, rid),
-        m_strKodierung, M::kSucheRelationen);
+    std::vector<int64_t> const zahlen =
+        Zaehle(verbindung,
+               Speicheranweisung::RelationsZaehlung(
+                   GibQualifiziertenNamen(m_pDbMetadaten, tabelle), quelle->GibObjektartname().lower(),
+                   ziel->GibObjektartname().lower(), rolle->GibName(), id, rid),
+               m_strKodierung, M::kSucheRelationen);
     if (zahlen.size() > 1)
         throw FehlerLesen(Text(M::kRelationZwischen) + id + Text(M::kUnd) + rid + Text(M::kDatenbankzugriff),
                           at_FehlerInhalt, mt_warnung, nullptr);
@@ -239,8 +243,8 @@ int64_t Viakat2Spatialite::ExistiertRelation(SQLVerbindung* verbindung, Text con
 
 // ------------------------------------------------------------ the dialect
 
-Text Viakat2Spatialite::GeometriespalteSQL(Text const& schema, Text const& tabelle, Text const& spalte, int epsg,
-                                           Text const& geometrietyp, int dimension) const
+Text Viakat2Spatialite::GeometriespalteSQL(Text const& schema, Text const& tabelle, Text const& spalte,
+                                           int epsg, Text const& geometrietyp, int dimension) const
 {
     return SpatialiteDialekt::GeometriespalteSQL(schema, tabelle, spalte, epsg, geometrietyp, dimension);
 }

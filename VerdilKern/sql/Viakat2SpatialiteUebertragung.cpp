@@ -163,7 +163,8 @@ bool Viakat2Spatialite::UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* 
     Text const versionstext = version->GibText(false);
     bool versionBekannt = m_pDbMetadaten->getZwischentabelleVorhanden();
     if (m_pDbMetadaten->getAltesFormat()) {
-        for (Version const* gespeichert : m_pDbMetadaten->gibVersionen(Text(N::kZwischentabelle), m_strKodierung)) {
+        for (Version const* gespeichert :
+             m_pDbMetadaten->gibVersionen(Text(N::kZwischentabelle), m_strKodierung)) {
             versionBekannt = versionBekannt || gespeichert->GibText(false) == versionstext;
             gespeichert->Vernichte();
         }
@@ -192,8 +193,8 @@ bool Viakat2Spatialite::UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* 
         return false;
     m_pDbMetadaten->setViakatVersion(datenbankversion != nullptr ? datenbankversion : version);
     if (m_pDbMetadaten->getAltesFormat())
-        m_Tabellen = m_pDbMetadaten->gibObjektarten(m_pDbMetadaten->getViakatVersion(), Text(N::kZwischentabelle),
-                                                    true, m_strKodierung);
+        m_Tabellen = m_pDbMetadaten->gibObjektarten(m_pDbMetadaten->getViakatVersion(),
+                                                    Text(N::kZwischentabelle), true, m_strKodierung);
     if (!LegeDiensttabellenAn(arbeit) || !BereiteDatenbankVor(arbeit, waechter))
         return false;
 

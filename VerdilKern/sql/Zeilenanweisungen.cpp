@@ -50,7 +50,8 @@ Text Geometrieausdruck(Text const& praefix, Text const& umwandlung, bool transfo
 
 Text Relationszeile(Text const& tabelle)
 {
-    return Text("INSERT INTO ") + tabelle + Text(" (OID,ROLE,ID,RID,SEQNR,SOURCE,TARGET) VALUES (?,?,?,?,?,?,?);");
+    return Text("INSERT INTO ") + tabelle +
+        Text(" (OID,ROLE,ID,RID,SEQNR,SOURCE,TARGET) VALUES (?,?,?,?,?,?,?);");
 }
 
 Text Positionszeile(Text const& tabelle, Text const& datum, Text const& system, Text const& punkt)
@@ -100,7 +101,9 @@ SqlAnweisung OidSetzen(Text const& tabelle, int64_t wert)
 
 SqlAnweisung RelationenLoeschen(Text const& tabelle, Text const& oid)
 {
-    return SqlAnweisung(Text("DELETE FROM ") + tabelle + Text(" WHERE id=? OR rid=?;")).BindeText(oid).BindeText(oid);
+    return SqlAnweisung(Text("DELETE FROM ") + tabelle + Text(" WHERE id=? OR rid=?;"))
+        .BindeText(oid)
+        .BindeText(oid);
 }
 
 SqlAnweisung ObjektzeileLoeschen(Text const& tabelle, Text const& oid)

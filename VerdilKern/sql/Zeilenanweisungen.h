@@ -42,15 +42,16 @@ VERDIL_EXPORT Text Relationszeile(Text const& tabelle);
 // and the coordinate system, and the point. The datum and the system are a
 // value, a sub-select of the key table's OID by its key, or null; the point is
 // an expression or null.
-VERDIL_EXPORT Text Positionszeile(Text const& tabelle, Text const& datum, Text const& system, Text const& punkt);
+VERDIL_EXPORT Text Positionszeile(Text const& tabelle, Text const& datum, Text const& system,
+                                  Text const& punkt);
 // The sub-select of the OID of a key-table row by its "Kennung" (bound).
 VERDIL_EXPORT Text Kennungsauswahl(Text const& tabelle);
 
 // The head-data row of a new object.
 VERDIL_EXPORT SqlAnweisung Kopfdatenzeile(Text const& tabelle, uint64_t foid, Text const& gueltigVon,
                                           Text const& guid, Text const& klassenname, Text const& fbversion,
-                                          Text const& origcrs, Text const& kategorie, Text const& gesperrtDurch,
-                                          int auftrag);
+                                          Text const& origcrs, Text const& kategorie,
+                                          Text const& gesperrtDurch, int auftrag);
 // The next number of the object-number sequence, a block of numbers, and the
 // sequence set to a number.
 VERDIL_EXPORT SqlAnweisung OidErhoehung(Text const& tabelle);

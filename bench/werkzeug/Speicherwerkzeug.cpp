@@ -169,16 +169,18 @@ int Roh(char const* xml, char const* ziel)
             werte += ",?";
         }
         sqlite3_stmt* abfrage = nullptr;
-        sqlite3_prepare_v2(db, "SELECT f_geometry_column FROM geometry_columns WHERE f_table_name = lower(?)", -1,
-                           &abfrage, nullptr);
+        sqlite3_prepare_v2(db, "SELECT f_geometry_column FROM geometry_columns WHERE f_table_name = lower(?)",
+                           -1, &abfrage, nullptr);
         sqlite3_bind_text(abfrage, 1, arten[t], -1, SQLITE_STATIC);
         while (sqlite3_step(abfrage) == SQLITE_ROW) {
-            spalten += std::string(",\"") + reinterpret_cast<char const*>(sqlite3_column_text(abfrage, 0)) + "\"";
+            spalten +=
+                std::string(",\"") + reinterpret_cast<char const*>(sqlite3_column_text(abfrage, 0)) + "\"";
             werte += ",CastToXYZ(GeomFromEWKT(?))";
             ++geometriespalten[t];
         }
         sqlite3_finalize(abfrage);
-        std::string const sql = std::string("INSERT INTO ") + arten[t] + " (" + spalten + ") VALUES (" + werte + ")";
+        std::string const sql =
+            std::string("INSERT INTO ") + arten[t] + " (" + spalten + ") VALUES (" + werte + ")";
         if (!Pruefe(sqlite3_prepare_v2(db, sql.c_str(), -1, &einfuegen[t], nullptr), db, "prepare"))
             return 1;
     }
@@ -212,8 +214,8 @@ int Roh(char const* xml, char const* ziel)
     for (sqlite3_stmt* s : einfuegen)
         sqlite3_finalize(s);
     sqlite3_close(db);
-    std::fprintf(stderr, "roh %.3f s (Tabellen und Werte %.3f s), %zu Zeilen\n", Sekunden(anfang), vorbereitung,
-                 zeilen.size());
+    std::fprintf(stderr, "roh %.3f s (Tabellen und Werte %.3f s), %zu Zeilen\n", Sekunden(anfang),
+                 vorbereitung, zeilen.size());
     bestand->Vernichte();
     return 0;
 }

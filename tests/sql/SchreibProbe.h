@@ -56,7 +56,8 @@ inline Datenbestand* LadeXml(std::string const& pfad)
 // Stores the dataset in a new database at the path through the file writer.
 inline void Speichere(Datenbestand* bestand, std::string const& pfad)
 {
-    Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(pfad.c_str()), true));
+    Halter<SpatialiteAusgabeKonverter> schreiber(
+        SpatialiteAusgabeKonverter::Erzeuge(Text(pfad.c_str()), true));
     schreiber->Entlade(bestand);
 }
 
@@ -170,11 +171,13 @@ inline std::string Wertname(AnyType const* wert, std::string (*name)(Fachobjekt 
             text += s + ",";
         return text + (wert->IstGeordnet() ? "]" : "}");
     }
-    if (wert->GibTyp() == typ_geometrie || (wert->GibTyp() >= typ_punkt && wert->GibTyp() <= typ_multivolumen)) {
+    if (wert->GibTyp() == typ_geometrie ||
+        (wert->GibTyp() >= typ_punkt && wert->GibTyp() <= typ_multivolumen)) {
         if (wert->IstMehrwertig())
             return wert->GibText().AlsString();
         Geometrie const* g = wert->Gib<Geometrie*>();
-        return g != nullptr ? "geo" + std::to_string(g->GibGeometrietyp()) + Koordinaten(g->GibWKT()) : "null";
+        return g != nullptr ? "geo" + std::to_string(g->GibGeometrietyp()) + Koordinaten(g->GibWKT())
+                            : "null";
     }
     std::string text = wert->GibText().AlsString();
     if (wert->IstMehrwertig() && !wert->IstGeordnet()) {
