@@ -1,7 +1,9 @@
 // A small host of the kernel: loads an exchange document with the sample
 // catalogue, validates the dataset, writes it as an XML/GML document and as a
 // CTE file, and prints the objects per type and the digests of the files it
-// wrote (each checked against the trailer the writer appended).
+// wrote (each checked against the trailer the writer appended). It also stores
+// the dataset in a SpatiaLite database, reads it back and prints the objects
+// per type read back beside those loaded.
 //
 //   verdil_beispiel [document] [output directory]
 //
@@ -14,9 +16,11 @@
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
+#include "sql/SpatialiteEingabeKonverter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -41,7 +45,42 @@ std::string Digest(std::string const& pfad)
     Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
     Text gefunden, berechnet;
     bool const gleich = eingabe->VergleichePruefsumme(gefunden, berechnet);
-    return gefunden.AlsString() + (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+    return gefunden.AlsString() +
+        (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+}
+
+std::map<std::string, int> Anzahlen(Datenbestand const* bestand)
+{
+    std::map<std::string, int> anzahl;
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter())
+        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
+    e->Vernichte();
+    return anzahl;
+}
+
+// Stores the dataset in a new SpatiaLite database, reads it back and prints
+// the objects per type of both.
+void Datenbank(Datenbestand* bestand, std::string const& db)
+{
+    {
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(db), true));
+        schreiber->Entlade(bestand);
+    }
+    Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(db)));
+    Halter<Datenbestand> zurueck(leser->Lade(nullptr, nullptr));
+    std::map<std::string, int> const geladen = Anzahlen(bestand);
+    std::map<std::string, int> const gelesen =
+        zurueck ? Anzahlen(zurueck.get()) : std::map<std::string, int>();
+    std::cout << "SpatiaLite " << db << ": " << (zurueck ? zurueck->GibAnzahl() : 0)
+              << " Objekte zurueckgelesen" << (geladen == gelesen ? " (stimmt)" : " (stimmt NICHT)") << "\n";
+    std::map<std::string, int> alle = gelesen;
+    alle.insert(geladen.begin(), geladen.end());
+    for (auto const& [art, n] : alle) {
+        auto const g = geladen.find(art), z = gelesen.find(art);
+        std::cout << "  " << art << ": geladen " << (g != geladen.end() ? g->second : 0)
+                  << ", zurueckgelesen " << (z != gelesen.end() ? z->second : 0) << "\n";
+    }
 }
 
 int Lauf(std::string const& dokument, std::string const& ordner)
@@ -60,12 +99,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     std::cout << "Dokument " << dokument << ", Version " << bestand->GibVersion().GibText(true).AlsString()
               << ", " << bestand->GibAnzahl() << " Objekte\n";
 
-    std::map<std::string, int> anzahl;
-    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
-    for (; !e->IstBeendet(); e->Weiter())
-        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
-    e->Vernichte();
-    for (auto const& [art, n] : anzahl)
+    for (auto const& [art, n] : Anzahlen(bestand.get()))
         std::cout << "  " << art << ": " << n << "\n";
 
     bool const gueltig = bestand->IstGueltig(true, false);
@@ -84,6 +118,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     }
     std::cout << "XML " << xml << ": " << Digest(xml) << "\n";
     std::cout << "CTE " << cte << ": " << Digest(cte) << "\n";
+    Datenbank(bestand.get(), ordner + "/beispiel.sqlite");
     return 0;
 }
 
