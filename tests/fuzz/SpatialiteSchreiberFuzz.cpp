@@ -67,7 +67,8 @@ struct Tabelle {
 Tabelle const kTabellen[] = {
     {"Strasse", {"OID", "VIAKAT_ID", "Bezeichnung", "Strassenklasse", "Achse"}},
     {"Strassenklasse", {"OID", "SCHEMA", "Kennung", "Langtext"}},
-    {"Wertetest", {"OID", "Ganz", "Reell", "Lang", "Wahr", "Tag", "Menge", "Kard", "Pflicht", "Tabelle", "Form"}},
+    {"Wertetest",
+     {"OID", "Ganz", "Reell", "Lang", "Wahr", "Tag", "Menge", "Kard", "Pflicht", "Tabelle", "Form"}},
     {"Wertetest_Ziel", {"OID", "t"}},
     {"Testtabelle_Ganz", {"OID", "SCHEMA", "Kennung", "Langtext"}},
     {"zwischentab", {"OID", "ROLE", "ID", "RID", "SEQNR", "SOURCE", "TARGET"}},
@@ -76,10 +77,32 @@ Tabelle const kTabellen[] = {
     {"_kopfdaten_", {"foid", "guid", "klassenname", "gueltigvon"}},
     {"geometry_columns", {"f_table_name", "f_geometry_column", "srid", "geometry_type"}},
 };
-char const* const kNamen[] = {"strasse", "wertetest", "wertetest_ziel", "r", "s", "Strassenklasse", "1", "2",
-                              "3", "Strassenklasse.A", "DEBY-A7", "version", "mitguid", "ja", "nein",
-                              "altesformat", "VIAKAT-2.019", "VIAKAT-1.015", "dimension", "zwischentab_2019",
-                              "zwischentab", "Strasse", "Wertetest", "metadaten", "_oidgen_", ""};
+char const* const kNamen[] = {"strasse",
+                              "wertetest",
+                              "wertetest_ziel",
+                              "r",
+                              "s",
+                              "Strassenklasse",
+                              "1",
+                              "2",
+                              "3",
+                              "Strassenklasse.A",
+                              "DEBY-A7",
+                              "version",
+                              "mitguid",
+                              "ja",
+                              "nein",
+                              "altesformat",
+                              "VIAKAT-2.019",
+                              "VIAKAT-1.015",
+                              "dimension",
+                              "zwischentab_2019",
+                              "zwischentab",
+                              "Strasse",
+                              "Wertetest",
+                              "metadaten",
+                              "_oidgen_",
+                              ""};
 
 Version* Fassung()
 {
@@ -99,7 +122,9 @@ void Setze(Fachobjekt* o, char const* name, T const& wert)
 Datenbestand* Bestand()
 {
     Datenbestand* bestand = Datenbestand::Erzeuge(Fassung());
-    auto const neu = [&](char const* art) { return bestand->FuegeHinzu(Objektart::Gib(Text(art), Fassung())); };
+    auto const neu = [&](char const* art) {
+        return bestand->FuegeHinzu(Objektart::Gib(Text(art), Fassung()));
+    };
     Fachobjekt* klasse = neu("Strassenklasse");
     Setze<Text>(klasse, "Kennung", Text("A"));
     Setze<Text>(klasse, "Langtext", Text("Bundesautobahn"));
@@ -110,8 +135,9 @@ Datenbestand* Bestand()
         AnyType* w = AnyType::Erzeuge<Fachobjekt*>(klasse, false);
         strasse->Setze(Text("Strassenklasse"), w);
         w->Vernichte();
-        AnyType* g = AnyType::Erzeuge<Geometrie*>(Geometrie::Erzeuge(
-            geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text("LINESTRING (3500000 5400000 0, 3500100 5400100 0)")));
+        AnyType* g = AnyType::Erzeuge<Geometrie*>(
+            Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert,
+                               Text("LINESTRING (3500000 5400000 0, 3500100 5400100 0)")));
         strasse->Setze(Text("Achse"), g);
         g->Vernichte();
     }
@@ -150,8 +176,10 @@ struct Vorlage {
     Vorlage()
     {
         for (eProtokollTyp kanal : {pt_meldungen, pt_statuszeilen})
-            Umgebung::Registriere(kanal == pt_meldungen ? static_cast<Protokollant*>(ausgang) : new Ausgang, kanal);
-        std::string muster = (std::filesystem::temp_directory_path() / "verdil-schreiberfuzz-XXXXXX").string();
+            Umgebung::Registriere(kanal == pt_meldungen ? static_cast<Protokollant*>(ausgang) : new Ausgang,
+                                  kanal);
+        std::string muster =
+            (std::filesystem::temp_directory_path() / "verdil-schreiberfuzz-XXXXXX").string();
         if (::mkdtemp(muster.data()) == nullptr)
             std::abort();
         ordner = muster;
@@ -159,7 +187,8 @@ struct Vorlage {
         arbeit = ordner + "/arbeit.db";
         steuerdatei = ordner + "/steuer.cfg";
         bestand = Bestand();
-        SpatialiteAusgabeKonverter* schreiber = SpatialiteAusgabeKonverter::Erzeuge(Text(vorlage.c_str()), true);
+        SpatialiteAusgabeKonverter* schreiber =
+            SpatialiteAusgabeKonverter::Erzeuge(Text(vorlage.c_str()), true);
         schreiber->Entlade(bestand);
         schreiber->Vernichte();
         if (ausgang->gescheitert)
@@ -168,8 +197,9 @@ struct Vorlage {
         // copy of a small one per input keeps the runs quick.
         SpatialiteVerbindung* v = SpatialiteVerbindung::GibSLVerbindung();
         v->SLOeffneDatei(Text(vorlage.c_str()));
-        v->DatenAendern(Text("PRAGMA foreign_keys = OFF; DELETE FROM spatial_ref_sys WHERE srid NOT IN (4326, "
-                             "25832, 25833, 31467); PRAGMA foreign_keys = ON; VACUUM;"));
+        v->DatenAendern(
+            Text("PRAGMA foreign_keys = OFF; DELETE FROM spatial_ref_sys WHERE srid NOT IN (4326, "
+                 "25832, 25833, 31467); PRAGMA foreign_keys = ON; VACUUM;"));
         v->Trenne();
         v->SchliesseEndgueltig();
         v->Vernichte();
@@ -202,7 +232,10 @@ struct Leser {
             z = (z << 8) | Byte();
         return static_cast<int64_t>(z);
     }
-    std::string Name() { return Byte() % 4 == 0 ? Bytes(16) : kNamen[Byte() % (sizeof kNamen / sizeof *kNamen)]; }
+    std::string Name()
+    {
+        return Byte() % 4 == 0 ? Bytes(16) : kNamen[Byte() % (sizeof kNamen / sizeof *kNamen)];
+    }
 };
 
 std::string Hex(std::string const& bytes)
@@ -230,8 +263,8 @@ void Aendere(SpatialiteVerbindung* v, Leser& l)
     std::string const tabelle = Quotiert(t.name);
     switch (l.Byte() % 6) {
     case 0: {
-        SqlAnweisung anweisung(
-            Text("INSERT INTO zwischentab (OID, ROLE, ID, RID, SEQNR, SOURCE, TARGET) VALUES (?, ?, ?, ?, ?, ?, ?);"));
+        SqlAnweisung anweisung(Text("INSERT INTO zwischentab (OID, ROLE, ID, RID, SEQNR, SOURCE, TARGET) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?);"));
         anweisung.BindeText(Text(l.Bytes(6))).BindeText(Text(l.Name())).BindeText(Text(l.Name()));
         anweisung.BindeText(Text(l.Name())).BindeZahl(static_cast<int8_t>(l.Byte()));
         anweisung.BindeText(Text(l.Name())).BindeText(Text(l.Name()));
@@ -239,13 +272,14 @@ void Aendere(SpatialiteVerbindung* v, Leser& l)
         return;
     }
     case 1:
-        v->DatenAendern(
-            SqlAnweisung(Text(("DELETE FROM " + tabelle + " WHERE rowid = ?;").c_str())).BindeZahl(1 + l.Byte() % 4));
+        v->DatenAendern(SqlAnweisung(Text(("DELETE FROM " + tabelle + " WHERE rowid = ?;").c_str()))
+                            .BindeZahl(1 + l.Byte() % 4));
         return;
     case 2:
         // A table of any name, an old relation table's among them.
         v->DatenAendern(
-            Text(("CREATE TABLE " + Quotiert((l.Byte() % 2 ? "zwischentab" : "") + l.Bytes(16)) + " (a int);").c_str()));
+            Text(("CREATE TABLE " + Quotiert((l.Byte() % 2 ? "zwischentab" : "") + l.Bytes(16)) + " (a int);")
+                     .c_str()));
         return;
     case 3:
         if (l.Byte() % 4 == 0) {
@@ -265,13 +299,15 @@ void Aendere(SpatialiteVerbindung* v, Leser& l)
         v->DatenAendern(SqlAnweisung(Text((vorne + "NULL" + hinten).c_str())).BindeZahl(zeile));
         break;
     case 1:
-        v->DatenAendern(SqlAnweisung(Text((vorne + "?" + hinten).c_str())).BindeZahl(l.Zahl()).BindeZahl(zeile));
+        v->DatenAendern(
+            SqlAnweisung(Text((vorne + "?" + hinten).c_str())).BindeZahl(l.Zahl()).BindeZahl(zeile));
         break;
     case 2: {
         double zahl = 0;
         int64_t const bits = l.Zahl();
         std::memcpy(&zahl, &bits, sizeof zahl);
-        v->DatenAendern(SqlAnweisung(Text((vorne + "?" + hinten).c_str())).BindeDezimal(zahl).BindeZahl(zeile));
+        v->DatenAendern(
+            SqlAnweisung(Text((vorne + "?" + hinten).c_str())).BindeDezimal(zahl).BindeZahl(zeile));
         break;
     }
     case 3:
@@ -281,8 +317,9 @@ void Aendere(SpatialiteVerbindung* v, Leser& l)
         break;
     case 4:
         // Any bytes as a text, UTF-8 or not.
-        v->DatenAendern(SqlAnweisung(Text((vorne + "CAST(X'" + Hex(l.Bytes(40)) + "' AS TEXT)" + hinten).c_str()))
-                            .BindeZahl(zeile));
+        v->DatenAendern(
+            SqlAnweisung(Text((vorne + "CAST(X'" + Hex(l.Bytes(40)) + "' AS TEXT)" + hinten).c_str()))
+                .BindeZahl(zeile));
         break;
     default:
         v->DatenAendern(
@@ -319,7 +356,8 @@ bool IstIntakt(std::string const& datei)
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
 {
     static Vorlage vorlage;
-    std::filesystem::copy_file(vorlage.vorlage, vorlage.arbeit, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(vorlage.vorlage, vorlage.arbeit,
+                               std::filesystem::copy_options::overwrite_existing);
     Leser l{daten, laenge};
     std::string const steuer = l.Byte() % 2 ? "overwrite=nein\n" : "overwrite=ja\n";
     try {
@@ -346,6 +384,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         vorher = Inhalt(vorlage.arbeit);
     } catch (Ausnahme const&) {
         // A file the connection does not take is no write's business.
+        DbMetadaten* metadaten = v->getDbMetadaten(false);
+        v->setDbMetadaten(nullptr);
+        if (metadaten != nullptr)
+            metadaten->Vernichte();
         v->Trenne();
         v->SchliesseEndgueltig();
         v->Vernichte();
@@ -360,6 +402,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         std::abort();
     }
     schreiber->Vernichte();
+    // The connection never frees its metadata.
+    DbMetadaten* metadaten = v->getDbMetadaten(false);
+    v->setDbMetadaten(nullptr);
+    if (metadaten != nullptr)
+        metadaten->Vernichte();
     v->Trenne();
     v->SchliesseEndgueltig();
     v->Vernichte();

@@ -62,7 +62,7 @@ protected:
     }
 
     std::string db;
-    SpeicherTest::Verbindungshalter verbindung;
+    Schreibverbindung verbindung;
     DbMetadaten* metadaten = nullptr;
     std::unique_ptr<Viakat2Spatialite> maschine;
 };
@@ -135,7 +135,7 @@ TEST_F(ErsetzenTest, OldRelationTablesAreDroppedUnderTheirQuotedNames)
     }
     Halter<Datenbestand> netz(LadeXml(Dokumentpfad("netz-2019.xml")));
     {
-        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        Schreibverbindung v(SpeicherTest::OeffneDatei(db));
         Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(v.v));
         schreiber->Entlade(netz.get());
     }

@@ -69,7 +69,7 @@ protected:
         // The stored street.
         Halter<Datenbestand> gespeichert(Datenbestand::Erzeuge(version.get()));
         Strasse(gespeichert.get(), "A 7", "deby-a7");
-        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        Schreibverbindung v(SpeicherTest::OeffneDatei(db));
         Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(v.v));
         schreiber->Entlade(gespeichert.get());
     }
@@ -106,7 +106,7 @@ protected:
     // SpatiaLite's triggers find their functions.
     void Fuehre(char const* sql)
     {
-        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        Schreibverbindung v(SpeicherTest::OeffneDatei(db));
         ASSERT_EQ(v->DatenAendern(Text(sql)), 0) << sql;
     }
     int64_t Gespeichert() const { return std::stoll(Zeilen(db, "SELECT OID FROM Strasse")[0][0]); }
@@ -114,7 +114,7 @@ protected:
     Halter<Version> version;
     Halter<Datenbestand> bestand;
     std::string db;
-    SpeicherTest::Verbindungshalter verbindung;
+    Schreibverbindung verbindung;
     DbMetadaten* metadaten = nullptr;
 };
 
@@ -327,7 +327,7 @@ TEST_F(IdentifikationTest, ADatabaseThatIdentifiesByGuid)
     // head-data row.
     Fachobjekt* ohne = Strasse(bestand.get(), "B 2", nullptr);
     {
-        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        Schreibverbindung v(SpeicherTest::OeffneDatei(db));
         ASSERT_TRUE(v->getDbMetadaten(true)->LiesSteuerdatei(
             Text(ordner.Schreibe("steuer.cfg", "overwrite=nein\n").c_str())));
         Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(v.v));

@@ -299,13 +299,11 @@ TEST_F(ObjektzeilenTest, ObjectNumbersBeyondThirtyTwoBitsStayWhole)
     Fachobjekt* ziel = Neu("Wertetest_Ziel");
     Verweise(w, "r", {ziel}, false);
     unsigned int const vorher = w->GibInternId();
-    Halter<SpatialiteVerbindung> verbindung(SpeicherTest::OeffneDatei(db));
     {
-        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(verbindung.get()));
+        Schreibverbindung verbindung(SpeicherTest::OeffneDatei(db));
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(verbindung.v));
         schreiber->Entlade(bestand.get());
     }
-    verbindung->Trenne();
-    verbindung->SchliesseEndgueltig();
     EXPECT_EQ(w->GibInternId(), vorher);
     Zeilentabelle const oid =
         Zeilen(db, "SELECT OID FROM Wertetest UNION ALL SELECT OID FROM Wertetest_Ziel");

@@ -200,14 +200,11 @@ TEST_F(RundreiseTest, ADatabaseOfTheOlderLayoutTakesTheDatasetInTheCurrentOne)
             alt.Tabelle("Strassenklasse", "Kennung text, Langtext text", true);
             alt.Schluesselzeile("Strassenklasse", "A", "alt");
         }
-        Halter<SpatialiteVerbindung> verbindung(SpeicherTest::OeffneDatei(db));
         {
-            Halter<SpatialiteAusgabeKonverter> schreiber(
-                SpatialiteAusgabeKonverter::Erzeuge(verbindung.get()));
+            Schreibverbindung verbindung(SpeicherTest::OeffneDatei(db));
+            Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(verbindung.v));
             schreiber->Entlade(bestand.get());
         }
-        verbindung->Trenne();
-        verbindung->SchliesseEndgueltig();
         EXPECT_TRUE(SpeicherTest::Zeilen(db,
                                          "SELECT name FROM sqlite_master WHERE name LIKE '%_2019' OR name "
                                          "LIKE '%_1015'")

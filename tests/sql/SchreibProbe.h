@@ -17,6 +17,7 @@
 #include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
+#include "sql/DbMetadaten.h"
 #include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteEingabeKonverter.h"
 #include "sql/SpeicherProbe.h"
@@ -67,6 +68,24 @@ inline Datenbestand* LadeDatenbank(std::string const& pfad)
     Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str())));
     return leser->Lade(nullptr, nullptr);
 }
+
+// Releases the connection as Verbindungshalter does, and first the metadata
+// that a writer on it or the test attached to it: the connection never frees
+// its metadata, its creator does.
+struct Schreibverbindung : SpeicherTest::Verbindungshalter {
+    using SpeicherTest::Verbindungshalter::Verbindungshalter;
+    ~Schreibverbindung() { Gib(); }
+    void Gib()
+    {
+        if (v != nullptr) {
+            DbMetadaten* metadaten = v->getDbMetadaten(false);
+            v->setDbMetadaten(nullptr);
+            if (metadaten != nullptr)
+                metadaten->Vernichte();
+        }
+        SpeicherTest::Verbindungshalter::Gib();
+    }
+};
 
 // The rows of a query run on the file through a kernel connection, so that
 // SpatiaLite's functions answer: each column as text ("NULL" for NULL).

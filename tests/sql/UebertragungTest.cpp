@@ -90,7 +90,7 @@ protected:
     void SchreibeIn(std::string const& db, Datenbestand* bestand, std::string const& steuer = "",
                     Abbruchsignal* abbruch = nullptr, std::string const& vorher = "")
     {
-        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        Schreibverbindung v(SpeicherTest::OeffneDatei(db));
         if (!steuer.empty()) {
             ASSERT_TRUE(v->getDbMetadaten(true)->LiesSteuerdatei(
                 Text(ordner.Schreibe("steuer.cfg", steuer).c_str())));
