@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the steps of the writer engine share: the raised timeout of
-// long statements, the progress watcher that may be absent, the status line.
+// long statements, the progress watcher that may be absent, the status line,
+// the types whose objects are key-table rows.
 
 #include "AufzaehlungenBasis.h"
 #include "Fortschrittswaechter.h"
+#include "Objektart.h"
 #include "Text.h"
 #include "sql/SQLVerbindung.h"
 #include "sql/Speicherbericht.h"
@@ -38,6 +40,12 @@ inline void MeldeFortschritt(Fortschrittswaechter* waechter, int wert, eFortTyp 
 inline void MeldeStatus(Text const& text)
 {
     MeldeSpeicher(text, mt_info, pt_statuszeilen);
+}
+
+// Key tables and enumerations: their objects are rows of the catalogue's kind.
+inline bool IstSchluesselart(Objektart const* art)
+{
+    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
 }
 
 } // namespace Verdil

@@ -64,8 +64,6 @@ inline constexpr char kUnbekannt[] = "<unbekannt>";
 inline constexpr char kProtokollBegin[] = "Begin;";
 inline constexpr char kProtokollCommit[] = "Commit;";
 inline constexpr char kProtokollRollback[] = "Rollback;";
-// The engine of the connection that is not there.
-inline constexpr char kKeinIdentifizierer[] = "SpatialiteVerbindung: Der Identifizierer ist nicht vorhanden.";
 
 // ------------------------------------------------------------ metadata
 inline constexpr char kSchemaReserviert[] = "Name für Datenbankschema ist reserviert: ";

@@ -4,6 +4,7 @@
 
 #include "sql/Viakat2Db.h"
 
+#include "Abbruchsignal.h"
 #include "AlsText.h"
 #include "AufzaehlungenKoordRefSys.h"
 #include "Aufzaehlungstexte.h"
@@ -15,6 +16,7 @@
 #include "TextwerkzeugeListen.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "sql/Schreibhilfen.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
@@ -131,6 +133,15 @@ uint64_t Viakat2Db::GibNummer(Fachobjekt const* objekt) const
         return 0;
     auto const eintrag = m_Nummern.find(objekt->GibIdentifizierer());
     return eintrag != m_Nummern.end() ? eintrag->second : 0;
+}
+
+bool Viakat2Db::SchrittAbgebrochen(Fortschrittswaechter* waechter, double fortschritt, Abbruchsignal* abbruch)
+{
+    MeldeFortschritt(waechter, static_cast<int>(fortschritt), ft_schritt);
+    if (abbruch == nullptr)
+        return false;
+    m_bAbgebrochen = abbruch->Empfange();
+    return m_bAbgebrochen;
 }
 
 bool Viakat2Db::IstReduzierteObjektart(Text const& name) const

@@ -158,6 +158,10 @@ public:
 
     // The number the run stores the object under; 0 when it has none.
     uint64_t GibNummer(Fachobjekt const* objekt) const;
+    // One step of a run: its progress goes to the watcher, and the cancel
+    // signal (when there is one) is asked; true when it says stop, which
+    // m_bAbgebrochen then keeps.
+    bool SchrittAbgebrochen(Fortschrittswaechter* waechter, double fortschritt, Abbruchsignal* abbruch);
     // Whether the last run failed, so that what it wrote must not stay.
     bool IstFehlgeschlagen() const { return m_bFehlgeschlagen; }
     bool IstAbgebrochen() const { return m_bAbgebrochen; }

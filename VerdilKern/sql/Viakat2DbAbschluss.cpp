@@ -4,7 +4,6 @@
 
 #include "sql/Viakat2Db.h"
 
-#include "Abbruchsignal.h"
 #include "AlsText.h"
 #include "Datum.h"
 #include "sql/Schreibhilfen.h"
@@ -28,12 +27,8 @@ bool Viakat2Db::ErzeugeIndizes(SQLVerbindung* verbindung, Fortschrittswaechter* 
         MeldeSpeicher(Text(M::kErzeugeIndizes) + Datum::Zeitstempel(), mt_info);
         for (Text const& anweisung : m_Indexanweisungen) {
             fortschritt += schritt;
-            MeldeFortschritt(waechter, static_cast<int>(fortschritt), ft_schritt);
-            if (abbruch != nullptr) {
-                m_bAbgebrochen = abbruch->Empfange();
-                if (m_bAbgebrochen)
-                    break;
-            }
+            if (SchrittAbgebrochen(waechter, fortschritt, abbruch))
+                break;
             // A failing index is logged by the connection; the data stand without it.
             verbindung->DatenAendern(anweisung);
         }

@@ -5,7 +5,6 @@
 
 #include "sql/Viakat2Db.h"
 
-#include "Abbruchsignal.h"
 #include "AlsText.h"
 #include "AufzaehlungenGeometrie.h"
 #include "AufzaehlungenUmgebung.h"
@@ -39,11 +38,6 @@ namespace M = Schreibmeldung;
 namespace N = Speichername;
 
 namespace {
-
-bool IstSchluesselart(Objektart const* art)
-{
-    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
-}
 
 // The head-data rows of all engines go one at a time.
 Sync::CriticalRegion& Kopfdatensperre()
@@ -239,14 +233,10 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
         for (; !objekte->IstBeendet(); objekte->Weiter()) {
             FixMe objekt(objekte->GibObjekt<Fachobjekt*>());
             fortschritt += schritt;
-            MeldeFortschritt(waechter, static_cast<int>(fortschritt), ft_schritt);
-            if (abbruch != nullptr) {
-                m_bAbgebrochen = abbruch->Empfange();
-                if (m_bAbgebrochen) {
-                    if (aktuelleArt.size() != 0 && verbindung->getTransaktion() != nullptr)
-                        verbindung->CommitTransaktion();
-                    break;
-                }
+            if (SchrittAbgebrochen(waechter, fortschritt, abbruch)) {
+                if (aktuelleArt.size() != 0 && verbindung->getTransaktion() != nullptr)
+                    verbindung->CommitTransaktion();
+                break;
             }
             Objektart const* art = objekt->GibObjektart();
             if (IstSchluesselart(art) != (phase == 1))

@@ -38,11 +38,6 @@ namespace N = Speichername;
 
 namespace {
 
-bool IstSchluesselart(Objektart const* art)
-{
-    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
-}
-
 bool IstGeometrieart(int typ)
 {
     return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);

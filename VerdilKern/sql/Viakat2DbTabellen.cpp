@@ -40,11 +40,6 @@ bool IstExpress(Version const* version)
     return version != nullptr && version->GibModellierung() == mod_express;
 }
 
-bool IstSchluesselart(Objektart const* art)
-{
-    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
-}
-
 bool Enthaelt(Text const& text, char const* teil)
 {
     return text.find(Text(teil)) != Text::npos;

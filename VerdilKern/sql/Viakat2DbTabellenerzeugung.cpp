@@ -4,7 +4,6 @@
 
 #include "sql/Viakat2Db.h"
 
-#include "Abbruchsignal.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
@@ -29,15 +28,6 @@ namespace Verdil {
 
 namespace M = Schreibmeldung;
 namespace N = Speichername;
-
-namespace {
-
-bool IstSchluesselart(Objektart const* art)
-{
-    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
-}
-
-} // namespace
 
 std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Fortschrittswaechter* waechter,
                                               Abbruchsignal* abbruch)
@@ -145,12 +135,8 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
                     for (; weiter && arten && !arten->IstBeendet(); arten->Weiter()) {
                         Objektart const* art = arten->GibObjekt<Objektart const*>();
                         fortschritt += schritt;
-                        MeldeFortschritt(waechter, static_cast<int>(fortschritt), ft_schritt);
-                        if (abbruch != nullptr) {
-                            m_bAbgebrochen = abbruch->Empfange();
-                            if (m_bAbgebrochen)
-                                break;
-                        }
+                        if (SchrittAbgebrochen(waechter, fortschritt, abbruch))
+                            break;
                         if (art == nullptr || IstSchluesselart(art) || art->IstKonzeptionell())
                             continue;
                         bool const geometrie =

@@ -12,6 +12,7 @@
 #include "Objektart.h"
 #include "Textwerkzeuge.h"
 #include "sql/SQLAbfrage.h"
+#include "sql/Schreibhilfen.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/SpatialiteDialekt.h"
 #include "sql/SpatialiteVerbindung.h"
@@ -34,11 +35,6 @@ SpatialiteVerbindung* SL(SQLVerbindung* verbindung)
     if (sl == nullptr)
         throw FehlerLesen(Text(M::kVerbindungFehler), at_FehlerInhalt, mt_warnung, nullptr);
     return sl;
-}
-
-bool IstSchluesselart(Objektart const* art)
-{
-    return art != nullptr && (art->IstSchluesseltabelle() || art->IstAufzaehlung());
 }
 
 // Runs the query and hands the first column of each row to je; a failing query

@@ -167,6 +167,19 @@ Datenbestand* Bestand()
     return bestand;
 }
 
+// Closes the connection for good and frees it with its metadata, which the
+// connection never frees itself.
+void Schliesse(SpatialiteVerbindung* v)
+{
+    DbMetadaten* metadaten = v->getDbMetadaten(false);
+    v->setDbMetadaten(nullptr);
+    if (metadaten != nullptr)
+        metadaten->Vernichte();
+    v->Trenne();
+    v->SchliesseEndgueltig();
+    v->Vernichte();
+}
+
 // Builds the template once; each input works on a copy.
 struct Vorlage {
     std::string ordner, vorlage, arbeit, steuerdatei;
@@ -200,9 +213,7 @@ struct Vorlage {
         v->DatenAendern(
             Text("PRAGMA foreign_keys = OFF; DELETE FROM spatial_ref_sys WHERE srid NOT IN (4326, "
                  "25832, 25833, 31467); PRAGMA foreign_keys = ON; VACUUM;"));
-        v->Trenne();
-        v->SchliesseEndgueltig();
-        v->Vernichte();
+        Schliesse(v);
     }
     ~Vorlage()
     {
@@ -345,9 +356,7 @@ bool IstIntakt(std::string const& datei)
         intakt = abfrage->LiesText(0, istNull).AlsString() == "ok";
     }
     v->BeendeAbfrage();
-    v->Trenne();
-    v->SchliesseEndgueltig();
-    v->Vernichte();
+    Schliesse(v);
     return intakt;
 }
 
@@ -368,9 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         for (int schritte = 0; !l.Ende() && schritte < 24; ++schritte)
             Aendere(v, l);
         v->DatenAendern(Text("COMMIT;"));
-        v->Trenne();
-        v->SchliesseEndgueltig();
-        v->Vernichte();
+        Schliesse(v);
     } catch (Ausnahme const&) {
         return 0;
     }
@@ -384,13 +391,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         vorher = Inhalt(vorlage.arbeit);
     } catch (Ausnahme const&) {
         // A file the connection does not take is no write's business.
-        DbMetadaten* metadaten = v->getDbMetadaten(false);
-        v->setDbMetadaten(nullptr);
-        if (metadaten != nullptr)
-            metadaten->Vernichte();
-        v->Trenne();
-        v->SchliesseEndgueltig();
-        v->Vernichte();
+        Schliesse(v);
         return 0;
     }
     vorlage.ausgang->gescheitert = false;
@@ -402,14 +403,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         std::abort();
     }
     schreiber->Vernichte();
-    // The connection never frees its metadata.
-    DbMetadaten* metadaten = v->getDbMetadaten(false);
-    v->setDbMetadaten(nullptr);
-    if (metadaten != nullptr)
-        metadaten->Vernichte();
-    v->Trenne();
-    v->SchliesseEndgueltig();
-    v->Vernichte();
+    Schliesse(v);
     if (vorlage.ausgang->gescheitert) {
         if (Inhalt(vorlage.arbeit) != vorher)
             std::abort();
