@@ -210,6 +210,17 @@ bool Fachobjekt::Migrationsschritt::FindeOderErzeugeZielobjekt()
     // the type may have objects.
     if (m_strKennung.size() == 0)
         m_strKennung = VergibKennung(&m_Quelle);
+    // A key-table entry that a special case made for an object carried before
+    // this one is the entry itself: it takes the source's values.
+    // (The type is configured: the resolution asked it.)
+    if (m_pZielart->m_bSchluesseltabelle) {
+        Fachobjekt* eintrag = m_pZiel->Suche(m_strKennung);
+        if (eintrag && eintrag->GibObjektart() == m_pZielart && !m_Quelle.IstReferenz()) {
+            m_pZielobjekt = eintrag;
+            m_Zielhalt.emplace(eintrag);
+            return true;
+        }
+    }
     Fachobjekt* neu = nullptr;
     bool const eingetragen = Fachobjekt::ErzeugeBenannt(m_pZielart, m_pZiel, m_strKennung, neu);
     m_pZielobjekt = neu;

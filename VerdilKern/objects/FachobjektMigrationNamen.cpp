@@ -138,10 +138,4 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Durchlaufe(Migrationstabellen:
     return nullptr;
 }
 
-Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& name1, Text const& name2,
-                                                                  AnyType& wert, bool& uebernehmen)
-{
-    return m_Quelle.SonderbehandlungMigration(m_pZielobjekt, name1, name2, wert, uebernehmen);
-}
-
 } // namespace Verdil

@@ -127,6 +127,49 @@ inline constexpr char const* kFalscherMonat = "<falsch>";
 inline constexpr char const* kMonatsnamen[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
                                                  "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
+// Districts and road offices split by their attribute and merged into one type.
+inline constexpr char const* kDasFachobjektVomTyp = "Das Fachobjekt vom Typ ";
+inline constexpr char const* kOhneVerwaltungsebene = " besitzt kein Attribut Verwaltungsebene: ";
+inline constexpr char const* kOhneArtBaudienststelle = " besitzt kein Attribut Art_Baudienststelle: ";
+inline constexpr char const* kVerwaltungsebeneDefaultiert =
+    "Die Eigenschaft Verwaltungsebene für Objektart Verwaltungsbezirk wird defaultiert in Version ";
+inline constexpr char const* kArtBaudienststelleDefaultiert =
+    "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in Version ";
+
+// The geometry model. Each kind's word, in the order point, line, surface, volume.
+inline constexpr char const* kGeometrieworte[4] = {"Punkt", "Linien", "Flächen", "Volumen"};
+inline constexpr char const* kDieGeometrieFuer = "Die Geometrie für Objektart ";
+inline constexpr char const* kImModellBelassen = " wird im VIAKAT-Geometriemodell belassen beim Übergang in Version ";
+inline constexpr char const* kNichtUmgestellt = " wird nicht umgestellt beim Übergang in Version ";
+inline constexpr char const* kGeometrieFuer = "-Geometrie für Objektart ";
+inline constexpr char const* kKannBeimUebergang = " kann beim Übergang nach Version ";
+inline constexpr char const* kNichtBelegtAttribut = " nicht belegt werden. Attribut: ";
+inline constexpr char const* kWirdBeimUebergang = " wird beim Übergang nach Version ";
+inline constexpr char const* kUebernommenInAttribut = " übernommen in Attribut ";
+inline constexpr char const* kKlammerAuf = " (";
+inline constexpr char const* kKlammerZu = ")";
+
+// The entries that defaults and merged types fill in; the texts of new key-table entries.
+inline constexpr char const* kFehlt = "<fehlt>";
+inline constexpr char const* kUnbekannt = "unbekannt";
+inline constexpr char const* kUnbekannterMonat = "???";
+inline constexpr char const* kAllee = "Allee";
+inline constexpr char const* kKeinSeitenarm = "kein Seitenarm";
+inline constexpr char const* kSeitenarm = "Seitenarm";
+inline constexpr char const* kBaumAllgemein = "Baum (allgemein)";
+inline constexpr char const* kLandkreis = "Landkreis";
+inline constexpr char const* kKreisfreieStadt = "kreisfreie Stadt";
+inline constexpr char const* kStadtkreis = "Stadtkreis";
+inline constexpr char const* kGemeinde = "Gemeinde";
+inline constexpr char const* kSonstiges = "Sonstiges";
+inline constexpr char const* kKeineGetrennteFahrbahn = "keine getrennt verlaufende Fahrbahn";
+inline constexpr char const* kZentralerNullpunkt = "zentraler Nullpunkt";
+inline constexpr char const* kNullpunkt = "Nullpunkt";
+inline constexpr char const* kInStationierungsrichtung = "in Stationierungsrichtung";
+
+// Logged as a warning, once per process, outside the run's set.
+inline constexpr char const* kNullpunktsortMehrdeutig = "Relation zwischen Nullpunktsort und AoA mehrdeutig definiert.";
+
 } // namespace Verdil::Migrationsmeldung
 
 // The catalogue names the migration's rules are written for.
@@ -156,6 +199,83 @@ inline constexpr char const* kTag = "Tag";
 inline constexpr char const* kKennung = "Kennung";
 inline constexpr char const* kLangtext = "Langtext";
 inline constexpr char const* kPunkt = ".";
+
+// The special cases. Districts and road offices, their level and kind.
+inline constexpr char const* kVerwaltungsebene = "Verwaltungsebene";
+inline constexpr char const* kArtBaudienststelle = "Art_Baudienststelle";
+inline constexpr char const* kStrassenbaudienststelle = "Strassenbaudienststelle";
+inline constexpr char const* kKreisKreisfreieStadt = "Kreis_kreisfreie_Stadt";
+inline constexpr char const* kGemeindebezirk = "Gemeindebezirk";
+inline constexpr char const* kKreisart = "Kreisart";
+inline constexpr char const* kName = "Name";
+inline constexpr char const* kBaulastStrassenklasse = "Baulast_Strassenklasse";
+inline constexpr char const* kGemeindeFunktion = "Gemeinde_Funktion";
+// Defaults.
+inline constexpr char const* kSchutzgebiet = "Schutzgebiet";
+inline constexpr char const* kArt = "Art";
+inline constexpr char const* kArtSchutzgebiet = "Art_Schutzgebiet";
+inline constexpr char const* kSchutzstatusSchutzgebiet = "Schutzstatus_Schutzgebiet";
+inline constexpr char const* kStrassenbaeume = "Strassenbaeume";
+inline constexpr char const* kArtStrassenbaeume = "Art_Strassenbaeume";
+inline constexpr char const* kBaumgattung = "Baumgattung";
+inline constexpr char const* kDeutscherName = "deutscher_Name";
+inline constexpr char const* kBotanischerName = "botanischer_Name";
+inline constexpr char const* kAbschnitt = "Abschnitt";
+inline constexpr char const* kSeitenarm = "Seitenarm";
+inline constexpr char const* kFunktionDesAstes = "Funktion_des_Astes";
+inline constexpr char const* kFunktion = "Funktion";
+inline constexpr char const* kTabFunktionDesAstes = "Tab_Funktion_des_Astes";
+inline constexpr char const* kStatusEigenschaft = "Status_Eigenschaft";
+inline constexpr char const* kBestandsstatus = "Bestandsstatus";
+inline constexpr char const* kAnzahlFahrstreifen = "Anzahl_Fahrstreifen";
+inline constexpr char const* kFahrstreifen[3] = {"Fahrstreifen_Gegenrichtung", "Fahrstreifen_Richtung",
+                                                 "Fahrstreifen_beide_Richtungen"};
+inline constexpr char const* kAbschnittOderAst = "Abschnitt_oder_Ast";
+inline constexpr char const* kAbschnittsAstnummer = "Abschnitts_Astnummer";
+inline constexpr char const* kGetrenntVerlaufendeFahrbahn = "getrennt_verlaufende_Fahrbahn";
+inline constexpr char const* kZweigDerTrennung = "Zweig_der_Trennung";
+// Plain values and entries.
+inline constexpr char const* kMonatsfelder[4] = {"Einbaumonat", "Bezugsmonat", "Berichtsmonat", "Monat_im_Jahr"};
+inline constexpr char const* kZentralerNullpunkt = "zentraler_Nullpunkt";
+inline constexpr char const* kNullpunktart = "Nullpunktart";
+inline constexpr char const* kBezugsrichtung = "Bezugsrichtung";
+inline constexpr char const* kKmRichtung = "Km_Richtung";
+inline constexpr char const* kKnotennummer = "Knotennummer";
+inline constexpr char const* kKnotenpunktNummer = "Knotenpunkt_Nummer";
+inline constexpr char const* kBuchstabe = "Buchstabe";
+inline constexpr char const* kNamensraumVerfahren = "Namensraum_Verfahren";
+// Points, stretches and periods.
+inline constexpr char const* kBeiStrassenpunkt = "bei_Strassenpunkt";
+inline constexpr char const* kStation = "Station";
+inline constexpr char const* kKilometrierung = "Kilometrierung";
+inline constexpr char const* kBlocknummer = "Blocknummer";
+inline constexpr char const* kAbstaende[2] = {"Abstand_zur_Bestandsachse", "Abstand_zur_Fahrbahnoberkante"};
+inline constexpr char const* kLaenge = "Laenge";
+inline constexpr char const* kHatStrecke = "hat_Strecke";
+inline constexpr char const* kBeginntBeiSP = "beginnt_bei_SP";
+inline constexpr char const* kEndetBeiSP = "endet_bei_SP";
+inline constexpr char const* kStationVon = "Station_von";
+inline constexpr char const* kStationBis = "Station_bis";
+inline constexpr char const* kVon = "_von";
+inline constexpr char const* kBis = "_bis";
+inline constexpr char const* kStrassenelementpunkt = "Strassenelementpunkt";
+inline constexpr char const* kBeginntBeiElementpunkt = "beginnt_bei_Strassenelempkt";
+inline constexpr char const* kEndetBeiElementpunkt = "endet_bei_Strassenelempkt";
+inline constexpr char const* kZeitraum = "Zeitraum";
+inline constexpr char const* kEinfacherZeitraum = "einfacher_Zeitraum";
+inline constexpr char const* kIstEinfacherZeitraum = "ist_einfacher_Zeitraum";
+inline constexpr char const* kIstKomplexerZeitraum = "ist_komplexer_Zeitraum";
+// Geometry: per kind (point, line, surface, volume) the EXPRESS property and relation.
+inline constexpr char const* kGeoEigenschaften[4] = {"GeoPunkt", "GeoLinie", "GeoFlaeche", "GeoVolumen"};
+inline constexpr char const* kGeoRelationen[4] = {"dargestellt_von_Punkt", "dargestellt_von_Linie",
+                                                  "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
+inline constexpr char const* kMultigeometrie = "Multigeometrie";
+inline constexpr char const* kPunktgeometrie = "Punktgeometrie";
+inline constexpr char const* kLiniengeometrie = "Liniengeometrie";
+inline constexpr char const* kPunktobjekt = "Punktobjekt";
+inline constexpr char const* kStreckenobjekt = "Streckenobjekt";
+inline constexpr char const* kGeometriePunktobjekt = "Geometrie_Punktobjekt";
+inline constexpr char const* kGeometrieStreckenobjekt = "Geometrie_Streckenobjekt";
 
 } // namespace Verdil::Migrationsname
 

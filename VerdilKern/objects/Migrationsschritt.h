@@ -13,11 +13,11 @@
 // the defaults. Direction 0 copies within one version: every property is its
 // own target property.
 //
-// The rules of the special cases (districts and road offices merged and split,
-// the geometry model, key-table entries, defaults, reference systems, network
-// references) plug in at the members of the last group below and at
-// Fachobjekt::SonderbehandlungMigration; each is defined in
-// FachobjektMigrationSonderfaelle.cpp.
+// The rules of the special cases plug in at the members of the last group
+// below and at Fachobjekt::SonderbehandlungMigration: districts and road
+// offices split and merged (FachobjektMigrationVerwaltung.cpp), the geometry
+// model (FachobjektMigrationGeometrie.cpp), and the cases of the special
+// treatment (objects/Migrationssonderfall.h).
 //
 // Lives on the worker's stack for one call; owns nothing but the pins of the
 // objects it works on.
@@ -30,6 +30,12 @@
 #include "objects/Migrationstabellen.h"
 
 #include <optional>
+
+// Declared outside the private region: a first declaration there would hide
+// the kernel's public class.
+namespace Verdil {
+class Geometrie;
+}
 
 VERDIL_PRIVAT_BEGINN
 
@@ -76,6 +82,8 @@ struct Fachobjekt::Migrationsschritt {
     // The target version's text, once made.
     std::optional<Text> m_Versionstext;
 
+    // No value, or one without content.
+    static bool Leer(AnyType const* wert) { return !wert || wert->IstUnbelegt() || wert->IstLeer(); }
     // The names as the catalogue holds them, without a copy.
     static Text const& Name(Eigenschaft const* eigenschaft) { return eigenschaft->m_strName; }
     static Text const& Name(Objektart const* art) { return art->m_strName; }
@@ -107,6 +115,8 @@ struct Fachobjekt::Migrationsschritt {
                                   bool& uebernehmen, Text& eintrag);
     // The special treatment on the source object for the target object.
     Eigenschaft const* Sonderbehandlung(Text const& name1, Text const& name2, AnyType& wert, bool& uebernehmen);
+    // One call of the special treatment (objects/Migrationssonderfall.h).
+    struct Sonderfall;
 
     // ------------------------------------------------------------ the target object
     // Phase 1: makes it, marks a reference, fills the merged kind, sets the
@@ -187,6 +197,17 @@ struct Fachobjekt::Migrationsschritt {
                                   AnyType const& wert, bool ersetzt);
     // Phase 2, after the property loop: geometry objects of the compatibility format.
     void UebergibGeometrieobjekte();
+    // The source's EXPRESS geometry of the kind (0 point to 3 volume) held by
+    // its implicit property, or (bezuege) the geometry objects its relation
+    // refers to; null when there is none.
+    AnyType const* LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art, bool bezuege) const;
+    // A geometry for the target dataset: a copy of the copy its table
+    // recorded for the source geometry, or a new copy, then recorded.
+    Geometrie* KopiereGeometrie(Geometrie const* quelle) const;
+    // The target objects found under the identifiers of the objects the value
+    // refers to (an object without one gets one); the value keeps its
+    // aggregation when it holds several. False when none is found.
+    bool FindeGeometrieobjekte(AnyType const& bezuege, AnyType& gefunden) const;
 };
 
 } // namespace Verdil

@@ -6,12 +6,16 @@
 #include "xml/PrefixMappings.h"
 #include "xml/SAXCommonHandler.h"
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class SAXReader;
+class SearchParameters;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class SAXReader;
-class SearchParameters;
 
 class VERDIL_EXPORT AttributeContentHandler : public SAXCommonHandler {
 public:

@@ -23,11 +23,15 @@
 
 #include <xercesc/util/XercesDefs.hpp>
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class NodeFactory;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class NodeFactory;
 
 class VERDIL_EXPORT Aufzeichnung {
 public:

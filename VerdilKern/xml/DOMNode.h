@@ -20,12 +20,16 @@ XERCES_CPP_NAMESPACE_BEGIN
 class DOMNode;
 XERCES_CPP_NAMESPACE_END
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class DocumentHolder;
+class FormatTargetHolder;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class DocumentHolder;
-class FormatTargetHolder;
 
 // Xerces-C writes and copies a tree by recursion, one stack frame per level: a
 // tree nested deeper than this is refused before (ParsingError), so that a deep

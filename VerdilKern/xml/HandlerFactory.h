@@ -11,10 +11,9 @@
 
 #include <memory>
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class AttributeContentHandler;
 class AttributeFilterHandler;
 class ElementChildFilterHandler;
@@ -27,6 +26,11 @@ class PrefixMappings;
 class SAXReader;
 class SearchParameters;
 class ValidiererHandler;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 class VERDIL_EXPORT HandlerFactory {
 public:

@@ -7,11 +7,15 @@
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class AbstractInputSource;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class AbstractInputSource;
 
 // Reads the application source; counts the bytes it delivered.
 class VERDIL_EXPORT InputStream : public XERCES_CPP_NAMESPACE::BinInputStream {

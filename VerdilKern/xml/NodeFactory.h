@@ -34,13 +34,17 @@ class DOMElement;
 class MemoryManager;
 XERCES_CPP_NAMESPACE_END
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class Aufzeichnung;
 class DocumentHolder;
 class SAXReader;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 class VERDIL_EXPORT NodeFactory {
 public:

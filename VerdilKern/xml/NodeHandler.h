@@ -15,14 +15,18 @@
 #include <string>
 #include <vector>
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class ElementRecord;
 class NodeFactory;
 class SAXReader;
 class SearchParameters;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 class VERDIL_EXPORT NodeHandler : public SAXCommonHandler {
 public:

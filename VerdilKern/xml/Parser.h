@@ -31,14 +31,18 @@ class SecurityManager;
 class XercesDOMParser;
 XERCES_CPP_NAMESPACE_END
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class AbstractInputSource;
 class EntityResolver;
 class FormatTargetHolder;
 class XercesXMLErrorHandlerInterface;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 class VERDIL_EXPORT Parser {
 public:

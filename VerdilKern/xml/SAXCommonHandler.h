@@ -10,11 +10,15 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class XercesXMLErrorHandlerInterface;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class XercesXMLErrorHandlerInterface;
 
 // How the parser is set up for a handler, and where the handler is installed.
 struct HandlerSettings {

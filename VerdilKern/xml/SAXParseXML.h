@@ -25,13 +25,17 @@ class SecurityManager;
 class XMLPScanToken;
 XERCES_CPP_NAMESPACE_END
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class AbstractInputSource;
 class EntityResolver;
 class SAXCommonHandler;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 class VERDIL_EXPORT SAXParseXML {
 public:

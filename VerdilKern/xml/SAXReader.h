@@ -37,10 +37,9 @@
 #include <string>
 #include <vector>
 
-VERDIL_PRIVAT_BEGINN
-
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
 namespace XercesXML {
-
 class AbstractInputSource;
 class Aufzeichnung;
 class NodeFactory;
@@ -48,6 +47,11 @@ class SAXCommonHandler;
 class SAXParseXML;
 class SearchParameters;
 class XercesXMLErrorHandlerInterface;
+} // namespace XercesXML
+
+VERDIL_PRIVAT_BEGINN
+
+namespace XercesXML {
 
 // One attribute of the element found in mode 6.
 struct SAXAttribute {

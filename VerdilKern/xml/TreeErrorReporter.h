@@ -14,11 +14,15 @@ class SAX2XMLReader;
 class XercesDOMParser;
 XERCES_CPP_NAMESPACE_END
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class XercesXMLErrorHandlerInterface;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class XercesXMLErrorHandlerInterface;
 
 class VERDIL_EXPORT TreeErrorReporter : public XERCES_CPP_NAMESPACE::ErrorHandler {
 public:

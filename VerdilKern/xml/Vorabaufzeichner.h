@@ -20,11 +20,15 @@
 #include <string>
 #include <vector>
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XercesXML {
+class Aufzeichnung;
+} // namespace XercesXML
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XercesXML {
-
-class Aufzeichnung;
 
 // Where the members the recorder hands out lie in the document, for recording
 // each alone (Vorabaufzeichner::Zeichne): its bytes and the namespace

@@ -33,12 +33,16 @@
 
 #include "VerdilExport.h"
 
+// Exported classes declared ahead of the private region, so that they keep
+// their visibility.
+namespace XmlGen {
+class XmlTag;
+class XmlTagStore;
+} // namespace XmlGen
+
 VERDIL_PRIVAT_BEGINN
 
 namespace XmlGen {
-
-class XmlTag;
-class XmlTagStore;
 
 // Base of the element tags and of the placeholders of spooled subtrees.
 class VERDIL_EXPORT _XmlTag {

@@ -1230,6 +1230,12 @@ INSERT INTO stg_typ (Name, Vers, Art, Schema, Typ, Gen) VALUES
 INSERT INTO stg_eig (Owner, Name, Form, Ziel) VALUES
   ('Bedingungstest', 'd', 'a', 'Str');
 
+-- A namespace of procedures whose table has integer keys, which no text of
+-- a namespace names; on a test type of the special cases that no benchmark
+-- fills (placed last, so that the numbers of the rows above stay).
+INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
+  ('Zeitraumtest', 'Namensraum_Verfahren', 'r', 'Testtabelle_Ganz', '2019');
+
 -- Expansion ----------------------------------------------------------------------
 
 CREATE TABLE stg_v AS

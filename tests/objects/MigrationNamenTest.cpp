@@ -83,12 +83,6 @@ std::vector<std::string> Umbenannt(bool hinauf)
     return zeilen;
 }
 
-std::vector<std::string> Und(std::vector<std::string> a, std::vector<std::string> const& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // An object of the type with the identifier, and nothing set.
 std::function<void(Datenbestand*)> Eines(char const* art, char const* id = "X")
 {
@@ -98,15 +92,19 @@ std::function<void(Datenbestand*)> Eines(char const* art, char const* id = "X")
 TEST(MigrationNamen, TheTargetTypeIsFoundDirectlyOrThroughTheTable)
 {
     Schrittfall const faelle[] = {
-        {"same name", 216, 217, Eines("Verwaltungsbezirk"), {"Verwaltungsbezirk X"}, {}, {
-             "Die Pflichteigenschaft Baulast_Strassenklasse für Objektart Verwaltungsbezirk kann nicht defaultiert "
-             "werden in Version 2.017",
-             "Die Pflichteigenschaft Kreisart für Objektart Verwaltungsbezirk kann nicht defaultiert werden in "
-             "Version 2.017",
-             "Die Pflichteigenschaft Name für Objektart Verwaltungsbezirk kann nicht defaultiert werden in Version "
-             "2.017",
-             "Die Pflichteigenschaft Verwaltungsebene für Objektart Verwaltungsbezirk kann nicht defaultiert werden "
-             "in Version 2.017"}},
+        // Found directly; the defaults fill what the new version makes
+        // mandatory, all but the level.
+        {"same name",
+         216,
+         217,
+         Eines("Verwaltungsbezirk"),
+         {"Verwaltungsbezirk X", "Baulast_Strassenklasse Baulast_Strassenklasse.0", "Kreisart Kreisart.L"},
+         {},
+         {"Die Eigenschaft Baulast_Strassenklasse für Objektart Verwaltungsbezirk wird defaultiert in Version 2.017",
+          "Die Eigenschaft Kreisart für Objektart Verwaltungsbezirk wird defaultiert in Version 2.017",
+          "Die Eigenschaft Name für Objektart Verwaltungsbezirk wird defaultiert in Version 2.017",
+          "Die Pflichteigenschaft Verwaltungsebene für Objektart Verwaltungsbezirk kann nicht defaultiert werden "
+          "in Version 2.017"}},
         {"renamed up",
          115,
          216,
@@ -149,17 +147,17 @@ TEST(MigrationNamen, TheTargetTypeIsFoundDirectlyOrThroughTheTable)
          {"allgemeines_Punktobjekt X"},
          {},
          {"Die Objektart DGM_Punkt wird auf die Objektart allgemeines_Punktobjekt umgestellt in Version 2.016"}},
+        // The merge gives the office its kind.
         {"office merged",
          216,
          217,
          Eines("Amt"),
-         {"Baudienststelle X"},
+         {"Baudienststelle X", "Art_Baudienststelle Art_Baudienststelle.04"},
          {},
          {"Die Objektart Amt wird auf die Objektart Baudienststelle umgestellt in Version 2.017",
           "Die Eigenschaft untersteht_Regierungspr_Landesamt für Objektart Amt wird auf die Eigenschaft "
           "untersteht umgestellt in Version 2.017",
-          "Die Pflichteigenschaft Art_Baudienststelle für Objektart Baudienststelle kann nicht defaultiert werden "
-          "in Version 2.017"}},
+          "Die Eigenschaft Art_Baudienststelle für Objektart Baudienststelle wird defaultiert in Version 2.017"}},
         // Its entry to itself is never needed while the type exists.
         {"every version", 115, 216, Eines("direct_position"), {"direct_position X"}, {}, {
              "Die Pflichteigenschaft Koordinate für Objektart direct_position kann nicht defaultiert werden in "
@@ -198,10 +196,10 @@ TEST(MigrationNamen, PropertiesAreFoundUnderTheirOtherNames)
          115,
          [](Datenbestand* b) { Setze<Text>(Neu(b, "Amt", "A"), "Schluessel_Amt", Text("07")); },
          {"Amt A"},
-         {{{"A", "Schluessel", "\"07\""}}},
+         {{{"A", "Schluessel", "\"07\""}}, {{"A", "Name", "\"<fehlt>\""}}},
          {"Die Eigenschaft Schluessel_Amt für Objektart Amt wird auf die Eigenschaft Schluessel umgestellt in "
           "Version 1.015",
-          "Die Pflichteigenschaft Name für Objektart Amt kann nicht defaultiert werden in Version 1.015"}},
+          "Die Eigenschaft Name für Objektart Amt wird defaultiert in Version 1.015"}},
         // Three entries under the key; the office's own comes third.
         {"office key down",
          115,
@@ -211,7 +209,7 @@ TEST(MigrationNamen, PropertiesAreFoundUnderTheirOtherNames)
          {{{"A", "Schluessel_Amt", "\"07\""}}},
          {"Die Eigenschaft Schluessel für Objektart Amt wird auf die Eigenschaft Schluessel_Amt umgestellt in "
           "Version 1.014",
-          "Die Pflichteigenschaft Name für Objektart Amt kann nicht defaultiert werden in Version 1.014"}},
+          "Die Eigenschaft Name für Objektart Amt wird defaultiert in Version 1.014"}},
         // The first entry whose property the target type has.
         {"second of three",
          216,

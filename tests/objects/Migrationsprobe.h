@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <functional>
 #include <string>
@@ -53,11 +54,44 @@ inline void Verbinde(Fachobjekt* o, char const* name, std::vector<Fachobjekt*> c
     o->Setze(Text(name), w.get());
 }
 
+// The text with the number of every generated identifier ("Strassenpunkt:4711",
+// the type's name, a colon and the object's number) replaced by "*": objects
+// that a migration makes have such identifiers.
+inline std::string OhneNummern(std::string text)
+{
+    for (std::size_t p = text.find(':'); p != std::string::npos; p = text.find(':', p + 1)) {
+        std::size_t ende = p + 1;
+        while (ende < text.size() && std::isdigit(static_cast<unsigned char>(text[ende])))
+            ++ende;
+        bool const nachName = p > 0 && (std::isalnum(static_cast<unsigned char>(text[p - 1])) || text[p - 1] == '_');
+        if (ende > p + 1 && nachName)
+            text.replace(p + 1, ende - p - 1, "*");
+    }
+    return text;
+}
+
 // The text form of a property's value; "-" when it is unset.
 inline std::string Wert(Fachobjekt const* o, char const* name)
 {
     AnyType const* w = o->Gib(Text(name));
-    return w->IstUnbelegt() ? std::string("-") : w->GibText().AlsString();
+    return w->IstUnbelegt() ? std::string("-") : OhneNummern(w->GibText().AlsString());
+}
+
+// The object named by a path: an identifier, then "/" and a relation for each
+// step, which goes to the relation's first partner ("N/bei_Strassenpunkt").
+// Null when a step finds nothing.
+inline Fachobjekt const* Folge(Datenbestand const* bestand, std::string const& pfad)
+{
+    std::size_t p = pfad.find('/');
+    Fachobjekt const* o = bestand->Suche(Text(pfad.substr(0, p).c_str()));
+    while (o && p != std::string::npos) {
+        std::size_t const naechster = pfad.find('/', p + 1);
+        std::string const name = pfad.substr(p + 1, naechster == std::string::npos ? std::string::npos : naechster - p - 1);
+        AnyType const* w = o->Gib(Text(name.c_str()));
+        o = w->GibTyp() == typ_fachobjekt && !w->IstUnbelegt() ? w->GibAnfangswert<Fachobjekt*>() : nullptr;
+        p = naechster;
+    }
+    return o;
 }
 
 // The identifiers of a relation value's partners: a list in its order, a set
@@ -80,6 +114,18 @@ inline std::vector<std::string> Partner(Fachobjekt const* o, char const* name)
     return Partner(o->Gib(Text(name)));
 }
 
+// The same in the form the expected text asks for: "->" and the partners'
+// identifiers, each followed by ";", for the partners of a relation.
+inline std::string Wert(Fachobjekt const* o, char const* name, std::string const& form)
+{
+    if (form.rfind("->", 0) != 0)
+        return Wert(o, name);
+    std::string text = "->";
+    for (std::string const& id : Partner(o->Gib(Text(name))))
+        text += OhneNummern(id) + ";";
+    return text;
+}
+
 // A value as one text: relations as their partners' identifiers.
 inline std::string Inhalt(AnyType const* w)
 {
@@ -98,18 +144,18 @@ inline std::vector<std::string> Objekte(Datenbestand const* bestand)
     Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt const* o = e->GibObjekt<Fachobjekt const*>();
-        zeilen.push_back(o->GibObjektartname().AlsString() + " " + o->GibObjektId().AlsString());
+        zeilen.push_back(o->GibObjektartname().AlsString() + " " + OhneNummern(o->GibObjektId().AlsString()));
     }
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
 }
 
-// The messages the logger took, in order, a warning marked.
+// The messages the logger took, in order, a warning and an error marked.
 inline std::vector<std::string> Zeilen(Testhilfe::Mitschrift const& m)
 {
     std::vector<std::string> zeilen;
     for (Testhilfe::Eintrag const& e : m->m_vEintraege)
-        zeilen.push_back((e.typ == mt_warnung ? "warnung: " : "") + e.text);
+        zeilen.push_back((e.typ == mt_warnung ? "warnung: " : e.typ <= mt_fehler ? "fehler: " : "") + e.text);
     return zeilen;
 }
 
@@ -122,6 +168,35 @@ inline std::vector<std::string> Schrittmeldungen(Testhilfe::Mitschrift const& m)
             zeilen.push_back(z);
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
+}
+
+// The reports the rows expect most often.
+inline std::string Defaultiert(std::string const& eigenschaft, std::string const& art, std::string const& version)
+{
+    return "Die Eigenschaft " + eigenschaft + " für Objektart " + art + " wird defaultiert in Version " + version;
+}
+// "Die Eigenschaft P für Objektart D wird auf die Eigenschaft E umgestellt ..."
+inline std::string Umgestellt(std::string const& p, std::string const& art, std::string const& e,
+                              std::string const& version)
+{
+    return "Die Eigenschaft " + p + " für Objektart " + art + " wird auf die Eigenschaft " + e +
+        " umgestellt in Version " + version;
+}
+inline std::string Angepasst(std::string const& p, std::string const& art, std::string const& version)
+{
+    return "Die Eigenschaft " + p + " für Objektart " + art + " wird auf die Eigenschaft " + p +
+        " angepasst in Version " + version;
+}
+// hp: "H:P", the declaring type and the property.
+inline std::string Undefiniert(std::string const& hp, std::string const& version, std::string const& art)
+{
+    return "Die Eigenschaft " + hp + " ist undefiniert in Version " + version + " für Objektart " + art;
+}
+
+inline std::vector<std::string> Und(std::vector<std::string> a, std::vector<std::string> const& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 inline std::vector<std::string> Sortiert(std::vector<std::string> zeilen)
@@ -169,7 +244,8 @@ struct Schrittfall {
     std::function<void(Datenbestand*)> fuelle;
     // "type id" of every target object.
     std::vector<std::string> objekte;
-    // "id property value" checked on the target ("-" for unset).
+    // "object property value" checked on the target ("-" for unset); the
+    // object is a path (Folge).
     std::vector<std::array<char const*, 3>> werte;
     // Every message but the driver's lines on each link.
     std::vector<std::string> meldungen;
@@ -182,13 +258,16 @@ inline void Pruefe(Schrittfall const& fall)
     Halter<Datenbestand> quelle(Datenbestand::Erzeuge(von.get()));
     Halter<Datenbestand> ziel(Datenbestand::Erzeuge(nach.get()));
     fall.fuelle(quelle.get());
+    std::vector<std::string> const vorher = Abzug(quelle.get());
     Testhilfe::Mitschrift m;
     Datenbestand::Migriere(quelle.get(), nach.get(), ziel.get());
+    // The source is only read.
+    EXPECT_EQ(Abzug(quelle.get()), vorher);
     EXPECT_EQ(Objekte(ziel.get()), Sortiert(fall.objekte));
     for (auto const& [id, eigenschaft, wert] : fall.werte) {
-        Fachobjekt const* o = ziel->Suche(Text(id));
+        Fachobjekt const* o = Folge(ziel.get(), id);
         ASSERT_NE(o, nullptr) << id;
-        EXPECT_EQ(Wert(o, eigenschaft), wert) << id << " " << eigenschaft;
+        EXPECT_EQ(Wert(o, eigenschaft, wert), wert) << id << " " << eigenschaft;
     }
     EXPECT_EQ(Schrittmeldungen(m), Sortiert(fall.meldungen));
 }

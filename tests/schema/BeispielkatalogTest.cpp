@@ -76,7 +76,7 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
     EXPECT_EQ(mitschrift->m_vZeilen, std::vector<std::string>{});
     // The sample's size: every row of Objektart and Eigenschaft was read.
     EXPECT_EQ(typen, 3529u);
-    EXPECT_EQ(eigenschaften, 5126u);
+    EXPECT_EQ(eigenschaften, 5127u);
 }
 
 TEST(BeispielkatalogTest, TheSchemaDatabaseIsOpenedReadOnly)

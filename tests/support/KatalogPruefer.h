@@ -322,6 +322,13 @@ struct FachobjektPruefer {
         return objekt->Migriere(ziel, version, richtung, gemeldet, durchgang);
     }
 
+    // The special treatment of the migration, called as the worker calls it.
+    static Eigenschaft const* Sonderbehandlung(Fachobjekt const* quelle, Fachobjekt* ziel, Text const& name1,
+                                               Text const& name2, AnyType& wert, bool& uebernehmen)
+    {
+        return quelle->SonderbehandlungMigration(ziel, name1, name2, wert, uebernehmen);
+    }
+
     // The record of the named property, made when missing, marked as holding a
     // value; the caller fills m_Wert. Throws EigenschaftFehlt for an unknown name.
     static WertType& GibSatz(Fachobjekt* objekt, Text const& name)
