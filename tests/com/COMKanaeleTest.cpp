@@ -1,0 +1,274 @@
+// Input and output channels, text buffers, loggers and the binary value's
+// channels through COM against their C twins, as tables of runs (Ablauf.h);
+// and what a buffer or a binary value freed before its channels leaves them.
+
+#include "Ablauf.h"
+#include "COMProbe.h"
+
+#include "support/Ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using COMTest::Ablauf;
+using COMTest::PruefeAblauf;
+
+class COMKanaele : public COMTest::VerdilCOMTest {
+protected:
+    std::string Datei(std::string const& name, std::string const& inhalt) const { return m_ordner.Schreibe(name, inhalt); }
+    std::string Pfad(std::string const& name) const { return m_ordner.Unter(name); }
+    static std::string Inhalt(std::string const& pfad)
+    {
+        std::ifstream ein(pfad, std::ios::binary);
+        std::stringstream text;
+        text << ein.rdbuf();
+        return text.str();
+    }
+
+    Verdil::Testhilfe::Ordner m_ordner;
+};
+
+TEST_F(COMKanaele, FileInputs)
+{
+    std::string const datei = Datei("abc.txt", "ab\xE4\xFF");
+    Ablauf const ablaeufe[] = {
+        {"a file read to its end",
+         {{"DateiEingabe_Erzeuge", {datei}, "DateiEingabe"},
+          // Nothing is open yet.
+          {"DateiEingabe_LiesZeichen", {"$0"}, "0"},
+          {"DateiEingabe_IstBeendet", {"$0"}, "1"},
+          {"DateiEingabe_GibAnzahl", {"$0"}, "0"},
+          {"DateiEingabe_Oeffne", {"$0"}, "ok"},
+          {"DateiEingabe_GibAnzahl", {"$0"}, "4"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "97"},
+          {"Eingabe_LiesZeichen", {"$0"}, "98"},
+          // Bytes above 0x7F read as negative characters.
+          {"DateiEingabe_LiesZeichen", {"$0"}, "-28"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "-1"},
+          {"DateiEingabe_IstBeendet", {"$0"}, "0"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "0"},
+          {"DateiEingabe_IstBeendet", {"$0"}, "1"},
+          // A validity test reopens the file at its start.
+          {"DateiEingabe_IstGueltig", {"$0"}, "1"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "97"},
+          {"DateiEingabe_ZumAnfang", {"$0"}, "ok"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "97"},
+          {"DateiEingabe_GibPfadname", {"$0"}, datei},
+          {"DateiEingabe_GibBeschreibung", {"$0"}, datei},
+          {"Eingabe_IstArchiv", {"$0"}, "0"},
+          {"DateiEingabe_SetzeKodierung", {"$0", "7"}, "ok"},
+          {"DateiEingabe_Schliesse", {"$0"}, "ok"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "0"}}},
+        {"a path that does not exist",
+         {{"DateiEingabe_Erzeuge", {Pfad("fehlt/nicht.txt")}, "DateiEingabe"},
+          {"DateiEingabe_Oeffne", {"$0"}, "ok"},
+          {"DateiEingabe_IstGueltig", {"$0"}, "0"},
+          {"DateiEingabe_LiesZeichen", {"$0"}, "0"},
+          {"DateiEingabe_IstBeendet", {"$0"}, "1"},
+          {"DateiEingabe_GibAnzahl", {"$0"}, "0"}}},
+    };
+    for (Ablauf const& ablauf : ablaeufe)
+        PruefeAblauf(m_pCom, ablauf);
+}
+
+TEST_F(COMKanaele, HttpInputsWithoutAServer)
+{
+    PruefeAblauf(m_pCom,
+                 {"settings and a failed fetch",
+                  {{"HttpEingabe_Erzeuge", {}, "HttpEingabe"},
+                   {"HttpEingabe_GibURL", {"$0"}, ""},
+                   {"HttpEingabe_GibRequest", {"$0"}, ""},
+                   {"HttpEingabe_GibPayload", {"$0"}, ""},
+                   {"HttpEingabe_GibUser", {"$0"}, ""},
+                   {"HttpEingabe_GibPassword", {"$0"}, ""},
+                   {"HttpEingabe_GibPostRequest", {"$0"}, "0"},
+                   // Only 1 is true in COM; C reads the low byte of -1.
+                   {"HttpEingabe_SetzePostRequest", {"$0", "-1"}, "ok"},
+                   {"HttpEingabe_GibPostRequest", {"$0"}, "0", "1"},
+                   {"HttpEingabe_SetzePostRequest", {"$0", "0"}, "ok"},
+                   {"HttpEingabe_SetzeURL", {"$0", "http://127.0.0.1:1/nichts"}, "ok"},
+                   {"HttpEingabe_GibURL", {"$0"}, "http://127.0.0.1:1/nichts"},
+                   {"HttpEingabe_SetzeUser", {"$0", "nutzer"}, "ok"},
+                   {"HttpEingabe_SetzePassword", {"$0", "geheim"}, "ok"},
+                   {"HttpEingabe_GibPassword", {"$0"}, "geheim"},
+                   {"HttpEingabe_LiesZeichen", {"$0"}, "0"},
+                   {"HttpEingabe_IstBeendet", {"$0"}, "1"},
+                   {"HttpEingabe_GibPfadname", {"$0"}, ""},
+                   {"HttpEingabe_GibFehlermeldung", {"$0"}, "*"},
+                   {"HttpEingabe_GibBeschreibung", {"$0"}, "HttpEingabe"},
+                   {"HttpEingabe_IstArchiv", {"$0"}, "0"},
+                   {"HttpEingabe_SetzeKodierung", {"$0", "1"}, "ok"}}});
+}
+
+// The password stays out of what a failed fetch reports and out of the URL
+// that goes to the message log.
+TEST_F(COMKanaele, AFailedFetchNamesNoPassword)
+{
+    intptr_t exc = 0;
+    intptr_t http = 0;
+    ASSERT_EQ(m_pCom->CHttpEingabe_Erzeuge(&http, &exc), S_OK);
+    BSTR url = SysAllocString(u"http://127.0.0.1:1/daten");
+    BSTR nutzer = SysAllocString(u"nutzer");
+    BSTR passwort = SysAllocString(u"Kennw0rt!");
+    EXPECT_EQ(m_pCom->CHttpEingabe_SetzeURL(http, &exc, url), S_OK);
+    EXPECT_EQ(m_pCom->CHttpEingabe_SetzeUser(http, &exc, nutzer), S_OK);
+    EXPECT_EQ(m_pCom->CHttpEingabe_SetzePassword(http, &exc, passwort), S_OK);
+    for (BSTR b : {url, nutzer, passwort})
+        SysFreeString(b);
+    BSTR meldung = nullptr;
+    ASSERT_EQ(m_pCom->CHttpEingabe_GibFehlermeldung(http, &meldung, &exc), S_OK);
+    std::string const text = COMTest::AlsLatin1(meldung);
+    SysFreeString(meldung);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find("Kennw0rt"), std::string::npos) << text;
+    Vernichte(http);
+}
+
+TEST_F(COMKanaele, TextBuffersAndTheirChannels)
+{
+    Ablauf const ablaeufe[] = {
+        {"reading a buffer",
+         {{"Textpuffer_Erzeuge_1", {"abc"}, "Textpuffer"},
+          {"Textpuffer_GibEingabe", {"$0"}, "TextpufferEingabe"},
+          {"TextpufferEingabe_GibAnzahl", {"$1"}, "3"},
+          {"TextpufferEingabe_LiesZeichen", {"$1"}, "97"},
+          {"TextpufferEingabe_LiesZeichen", {"$1"}, "98"},
+          {"TextpufferEingabe_LiesZeichen", {"$1"}, "99"},
+          {"TextpufferEingabe_IstBeendet", {"$1"}, "1"},
+          {"TextpufferEingabe_LiesZeichen", {"$1"}, "0"},
+          {"TextpufferEingabe_GibAnzahl", {"$1"}, "3"},
+          // An input made outside the buffer reads but does not count.
+          {"TextpufferEingabe_Erzeuge", {"$0"}, "TextpufferEingabe"},
+          {"TextpufferEingabe_LiesZeichen", {"$9"}, "97"},
+          {"TextpufferEingabe_GibAnzahl", {"$9"}, "!A0490009"},
+          {"TextpufferEingabe_Schliesse", {"$9"}, "ok"},
+          {"TextpufferEingabe_LiesZeichen", {"$9"}, "!A0490009"},
+          {"TextpufferEingabe_Oeffne", {"$9"}, "ok"},
+          {"TextpufferEingabe_LiesZeichen", {"$9"}, "97"},
+          {"TextpufferEingabe_GibBeschreibung", {"$9"}, "TextpufferEingabe"},
+          {"Textpuffer_Erzeuge_2", {"$1"}, "Textpuffer"},
+          {"Textpuffer_GibPuffer", {"$17"}, "abc"},
+          {"Textpuffer_Erzeuge_2", {"0"}, "Textpuffer"},
+          {"Textpuffer_GibPuffer", {"$19"}, ""},
+          {"Textpuffer_Erzeuge_0", {}, "Textpuffer"},
+          {"Textpuffer_GibPuffer", {"$21"}, ""}}},
+        {"writing a buffer",
+         {{"Textpuffer_Erzeuge_0", {}, "Textpuffer"},
+          {"Textpuffer_GibAusgabe", {"$0"}, "TextpufferAusgabe"},
+          {"TextpufferAusgabe_SchreibeZeile", {"$1", "ab"}, "ok"},
+          {"Textpuffer_GibPuffer", {"$0"}, "ab\n"},
+          {"TextpufferAusgabe_GibPuffer", {"$1"}, "ab\n"},
+          {"TextpufferAusgabe_SetzeKodierung", {"$1", "1"}, "ok"},
+          {"TextpufferAusgabe_SchreibeZeichen", {"$1", "-28"}, "ok"},
+          {"TextpufferAusgabe_SchreibeZeichen", {"$1", "228"}, "ok"},
+          {"Textpuffer_GibPuffer", {"$0"}, "ab\n\xC3\xA4\xE4"},
+          // A second output cannot write while the first does.
+          {"Textpuffer_GibAusgabe", {"$0"}, "TextpufferAusgabe"},
+          {"TextpufferAusgabe_SchreibeZeichen", {"$9", "65"}, "!A0490007 Textpuffer wird bereits beschrieben"},
+          {"TextpufferAusgabe_Schliesse", {"$1"}, "ok"},
+          {"TextpufferAusgabe_SchreibeZeichen", {"$9", "65"}, "ok"},
+          // Nor can an input read while an output writes.
+          {"Textpuffer_GibEingabe", {"$0"}, "TextpufferEingabe"},
+          {"TextpufferEingabe_LiesZeichen", {"$13"}, "!A0490007"},
+          {"Ausgabe_Schliesse", {"$9"}, "ok"},
+          {"TextpufferEingabe_Oeffne", {"$13"}, "ok"},
+          {"TextpufferEingabe_LiesZeichen", {"$13"}, "97"},
+          {"TextpufferAusgabe_GibBeschreibung", {"$1"}, "TextpufferAusgabe"}}},
+        {"a buffer freed before its channels",
+         {{"Textpuffer_Erzeuge_1", {"xy"}, "Textpuffer"},
+          {"Textpuffer_GibEingabe", {"$0"}, "TextpufferEingabe"},
+          {"TextpufferEingabe_Erzeuge", {"$0"}, "TextpufferEingabe"},
+          {"Textpuffer_GibAusgabe", {"$0"}, "TextpufferAusgabe"},
+          {"VerdilObjekt_Vernichte", {"$0"}, "ok"},
+          {"TextpufferEingabe_LiesZeichen", {"$1"}, "0"},
+          {"TextpufferEingabe_IstBeendet", {"$2"}, "1"},
+          {"TextpufferEingabe_LiesZeichen", {"$2"}, "0"},
+          {"TextpufferAusgabe_GibPuffer", {"$3"}, ""},
+          {"TextpufferAusgabe_SchreibeZeichen", {"$3", "65"}, "ok"}}},
+        {"the channels of a binary value",
+         {{"Binaerdaten_Erzeuge", {}, "Binaerdaten"},
+          {"Binaerdaten_GibAusgabe", {"$0"}, "TextpufferAusgabe"},
+          {"Binaerdaten_GibAusgabe", {"$0"}, "TextpufferAusgabe"},
+          {"Ausgabe_SchreibeZeichen", {"$1", "86"}, "ok"},
+          {"Binaerdaten_GibAnzahl", {"$0"}, "1"},
+          {"Ausgabe_SchreibeZeichen", {"$2", "75"}, "!A0490007"},
+          {"Ausgabe_Schliesse", {"$1"}, "ok"},
+          {"Ausgabe_Oeffne", {"$2"}, "ok"},
+          {"Ausgabe_SchreibeZeichen", {"$2", "75"}, "ok"},
+          {"Binaerdaten_GibAnzahl", {"$0"}, "2"},
+          {"Binaerdaten_Kopiere", {"$0"}, "Binaerdaten"},
+          {"Binaerdaten_GibAnzahl", {"$10"}, "2"},
+          {"Binaerdaten_GibEingabe_1", {"$10", "1"}, "TextpufferEingabe"},
+          {"TextpufferEingabe_LiesZeichen", {"$12"}, "86"},
+          {"TextpufferEingabe_GibBeschreibung", {"$12"}, "BinaerdatenEingabe"},
+          {"TextpufferAusgabe_GibPuffer", {"$1"}, "!A0490009 Binaerdaten kann nicht als Text gelesen werden"},
+          // The value goes first: its channels are refused, then freed.
+          {"VerdilObjekt_Vernichte", {"$10"}, "ok"},
+          {"TextpufferEingabe_LiesZeichen", {"$12"}, "!A0490009"},
+          {"VerdilObjekt_Vernichte", {"$12"}, "ok"}}},
+    };
+    for (Ablauf const& ablauf : ablaeufe)
+        PruefeAblauf(m_pCom, ablauf);
+}
+
+TEST_F(COMKanaele, FileOutputs)
+{
+    std::string const datei = Pfad("aus.txt");
+    PruefeAblauf(m_pCom,
+                 {"writing a file",
+                  {{"DateiAusgabe_Erzeuge", {datei}, "DateiAusgabe"},
+                   {"DateiAusgabe_GibKodierung", {"$0"}, "*"},
+                   {"DateiAusgabe_SetzeKodierung", {"$0", "1"}, "ok"},
+                   {"DateiAusgabe_GibKodierung", {"$0"}, "1"},
+                   {"DateiAusgabe_Oeffne", {"$0"}, "ok"},
+                   {"DateiAusgabe_Oeffne", {"$0"}, "ok"},
+                   {"DateiAusgabe_SchreibeZeile", {"$0", "Maß"}, "ok"},
+                   {"DateiAusgabe_SchreibeZeichen", {"$0", "-28"}, "ok"},
+                   {"DateiAusgabe_Leere", {"$0"}, "ok"},
+                   {"DateiAusgabe_Schliesse", {"$0"}, "ok"},
+                   {"DateiAusgabe_GibPfadname", {"$0"}, datei},
+                   {"DateiAusgabe_GibBeschreibung", {"$0"}, datei},
+                   {"DateiAusgabe_Erzeuge", {Pfad("fehlt/aus.txt")}, "DateiAusgabe"},
+                   {"DateiAusgabe_Oeffne", {"$12"}, "!A0492007"},
+                   {"DateiAusgabe_Erzeuge", {""}, "DateiAusgabe"},
+                   {"DateiAusgabe_Oeffne", {"$14"}, "ok"},
+                   {"DateiAusgabe_SchreibeZeile", {"$14", "nichts"}, "ok"}}});
+    // In UTF-8 a line is converted whole, a character by the replacement table.
+    EXPECT_EQ(Inhalt(datei), "Ma\xC3\x9F\n\xC3\xA4");
+}
+
+TEST_F(COMKanaele, FileLoggers)
+{
+    std::string const datei = Pfad("protokoll.log");
+    PruefeAblauf(m_pCom,
+                 {"a logger over a file output",
+                  {{"DateiAusgabe_Erzeuge", {datei}, "DateiAusgabe"},
+                   {"DateiAusgabe_SetzeKodierung", {"$0", "1"}, "ok"},
+                   {"DateiProtokollant_Erzeuge", {"$0"}, "DateiProtokollant"},
+                   {"DateiProtokollant_GibKodierung", {"$2"}, "1"},
+                   {"DateiAusgabe_SetzeKodierung", {"$0", "2"}, "ok"},
+                   {"DateiProtokollant_GibKodierung", {"$2"}, "1"},
+                   {"Protokollant_GibKanalnummer", {"$2"}, "0"},
+                   {"Protokollant_SetzeKanalnummer", {"$2", "5"}, "ok"},
+                   {"Protokollant_GibKanalnummer", {"$2"}, "5"},
+                   {"DateiProtokollant_Melde", {"$2", "-1", "rein", "4"}, "ok"},
+                   {"DateiProtokollant_Melde", {"$2", "-1", "schlecht", "0"}, "ok"},
+                   {"Protokollant_Melde", {"$2", "410003", "vorsicht", "2"}, "ok"},
+                   {"DateiProtokollant_Melde", {"$2", "-1", "ohne Namen", "3"}, "ok"},
+                   {"DateiProtokollant_Melde", {"$2", "-1", "Zahl", "7"}, "ok"},
+                   // The output goes first: the logger writes nothing from then on.
+                   {"VerdilObjekt_Vernichte", {"$0"}, "ok"},
+                   {"DateiProtokollant_Melde", {"$2", "-1", "danach", "4"}, "ok"},
+                   {"DateiProtokollant_Erzeuge", {"0"}, "DateiProtokollant"},
+                   {"DateiProtokollant_Melde", {"$16", "-1", "ins Leere", "4"}, "ok"},
+                   {"DateiProtokollant_GibKodierung", {"$16"}, "*"}}});
+    // A severity without a word of its own is written as the kernel names it.
+    EXPECT_EQ(Inhalt(datei), "rein\nfehler: schlecht\nwarnung: vorsicht\n<unbekannt>: ohne Namen\nZahl\n");
+}
+
+} // namespace
