@@ -26,7 +26,7 @@
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 
 #include <chrono>
 #include <cstdio>

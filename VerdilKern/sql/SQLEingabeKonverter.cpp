@@ -1,4 +1,4 @@
-#include "sql/SQLEingabeKonverter.h"
+#include "SQLEingabeKonverter.h"
 
 #include "AlsText.h"
 #include "AufzaehlungenUmgebung.h"

@@ -23,7 +23,7 @@
 #include "sql/Leseanweisungen.h"
 #include "sql/Lesemeldungen.h"
 #include "sql/SQLAbfrage.h"
-#include "sql/SQLEingabeKonverter.h"
+#include "SQLEingabeKonverter.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Speichernamen.h"

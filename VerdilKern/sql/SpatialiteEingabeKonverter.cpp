@@ -1,4 +1,4 @@
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 
 #include "AufzaehlungenDienste.h"
 #include "Ausnahme.h"

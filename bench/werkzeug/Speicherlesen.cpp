@@ -16,7 +16,7 @@
 #include "Datenbestand.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 
 #include <sqlite3.h>
 

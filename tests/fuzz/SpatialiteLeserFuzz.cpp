@@ -15,7 +15,7 @@
 #include "Text.h"
 #include "fuzz/Stumm.h"
 #include "sql/SQLAbfrage.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/SqlAnweisung.h"
 #include "support/Speicherdatenbank.h"

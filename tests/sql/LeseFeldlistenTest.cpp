@@ -2,7 +2,7 @@
 // the texts it counts as well-formed, and that it reads no byte past the count
 // it is given.
 
-#include "sql/SQLEingabeKonverter.h"
+#include "SQLEingabeKonverter.h"
 
 #include <gtest/gtest.h>
 

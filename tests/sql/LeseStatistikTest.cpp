@@ -6,7 +6,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "sql/SQLEingabeKonverter.h"
+#include "SQLEingabeKonverter.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"
 #include "support/Katalogdatenbank.h"

@@ -13,7 +13,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Bestandsvergleich.h"
 #include "support/Halter.h"

@@ -19,7 +19,7 @@
 #include "XMLEingabeKonverter.h"
 #include "sql/DbMetadaten.h"
 #include "sql/SQLAbfrage.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"

@@ -14,7 +14,7 @@
 #include "sql/DbMetadaten.h"
 #include "sql/LeseProbe.h"
 #include "sql/Spatialite2Viakat.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "sql/SpatialiteMetadaten.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/SpatialiteVerbindungspool.h"

@@ -15,7 +15,7 @@
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "sql/SpatialiteEingabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "sql/LeseProbe.h"
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"

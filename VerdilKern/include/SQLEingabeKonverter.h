@@ -20,8 +20,6 @@ class Datenbestand;
 class Fortschrittswaechter;
 } // namespace Verdil
 
-VERDIL_PRIVAT_BEGINN
-
 namespace Verdil {
 
 class VERDIL_EXPORT SQLEingabeKonverter : public EingabeKonverter {
@@ -67,5 +65,3 @@ private:
 };
 
 } // namespace Verdil
-
-VERDIL_PRIVAT_ENDE

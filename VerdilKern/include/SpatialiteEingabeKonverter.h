@@ -14,13 +14,11 @@
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
-#include "sql/SQLEingabeKonverter.h"
+#include "SQLEingabeKonverter.h"
 
 namespace Verdil {
 class SQLVerbindung;
 } // namespace Verdil
-
-VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -102,5 +100,3 @@ private:
 };
 
 } // namespace Verdil
-
-VERDIL_PRIVAT_ENDE
