@@ -12,6 +12,8 @@
 // "name=value" pairs to the file ergebnis (else to standard output): objects,
 // the seconds of each step as the process sees them, and the process's own
 // peak resident memory (VmHWM, which a spawner's accounting may not give).
+// VERDIL_BENCH_THREADFAKTOR sets the thread factor of the loads with threads
+// (the identifier scan's pool; the configuration's otherwise).
 // The kernel's messages are dropped: a load of a large document makes many.
 
 #include "CTEAusgabeKonverter.h"
@@ -26,6 +28,7 @@
 #include "XMLEingabeKonverter.h"
 #include "fuzz/Stumm.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,8 @@ double Sekunden(Uhr::time_point anfang)
 Datenbestand* LadeXml(char const* dokument, unsigned threads, double& sekunden)
 {
     Umgebung::m_nNumThreads = threads;
+    if (char const* faktor = std::getenv("VERDIL_BENCH_THREADFAKTOR"))
+        Umgebung::m_nThreadFaktor = static_cast<unsigned>(std::max(0, std::atoi(faktor)));
     auto const anfang = Uhr::now();
     DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(dokument));
     XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
