@@ -342,7 +342,11 @@ TEST_F(COMTabelle, TheServerCarriesTheTypeLibraryOfEveryMethod)
 TEST_F(COMTabelle, AMethodNotBuiltYetReturnsNichtImplementiert)
 {
     auto const offen = Methoden(false);
-    ASSERT_FALSE(offen.empty());
+    if (offen.empty()) {
+        // Every row is built: no slot is left to refuse.
+        EXPECT_EQ(Methoden(true).size(), 998u);
+        return;
+    }
     for (auto const* e : offen) {
         // The method reads no argument: each points to the pattern, which no
         // method may write.

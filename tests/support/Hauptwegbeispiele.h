@@ -26,6 +26,8 @@
 #include "Kommunikationskanal.h"
 #include "Objektart.h"
 #include "ObjektWandler.h"
+#include "SpatialiteAusgabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "Textpuffer.h"
 #include "TextpufferEingabe.h"
 #include "Transaktion.h"
@@ -36,8 +38,10 @@
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
 #include "support/Katalogpfade.h"
+#include "support/Ordner.h"
 #include "support/Probenfreigabe.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +115,10 @@ public:
             return Eingabe(beginnt("CTE"));
         if (klasse == "HttpEingabe")
             return Behalte(HttpEingabe::Erzeuge());
+        if (klasse == "SQLEingabeKonverter" || (klasse == "EingabeKonverter" && beginnt("Spatialite")))
+            return Behalte(SpatialiteEingabeKonverter::Erzeuge(Text(Datenbank())));
+        if (klasse == "SQLAusgabeKonverter" || (klasse == "AusgabeKonverter" && beginnt("Spatialite")))
+            return Behalte(SpatialiteAusgabeKonverter::Erzeuge(Text(Ordner().Unter("aus.sqlite")), true));
         if (klasse == "EingabeKonverter" || klasse == "XMLEingabeKonverter") {
             if (beginnt("CTE"))
                 return Behalte(CTEEingabeKonverter::Erzeuge(Eingabe(true)));
@@ -192,6 +200,30 @@ private:
         return Behalte(DateiEingabe::Erzeuge(Text(pfad)));
     }
 
+    // A folder of the samples' own, removed after them.
+    Testhilfe::Ordner const& Ordner()
+    {
+        if (!m_pOrdner)
+            m_pOrdner = std::make_unique<Testhilfe::Ordner>();
+        return *m_pOrdner;
+    }
+
+    // A storage database holding a dataset of one object, written once for the
+    // process (making a SpatiaLite database costs a tenth of a second), read
+    // only; its folder goes at exit.
+    std::string const& Datenbank()
+    {
+        static Testhilfe::Ordner const ordner;
+        static std::string const pfad = [this] {
+            std::string p = ordner.Unter("ein.sqlite");
+            SpatialiteAusgabeKonverter* schreiber = SpatialiteAusgabeKonverter::Erzeuge(Text(p), true);
+            schreiber->Entlade(NeuerBestand());
+            schreiber->Vernichte();
+            return p;
+        }();
+        return pfad;
+    }
+
     // An output over a text buffer of its own.
     Verdil::Ausgabe* Ausgabe()
     {
@@ -200,6 +232,8 @@ private:
     }
 
     std::string m_strFunktion;
+    // Declared first: removed after the objects that use its files.
+    std::unique_ptr<Testhilfe::Ordner> m_pOrdner;
     std::vector<VerdilObjekt*> m_vObjekte;
     Datenbestand* m_pBestand = nullptr;
 };
