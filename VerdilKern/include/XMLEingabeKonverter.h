@@ -135,6 +135,9 @@ protected:
     // when none is.
     // Takes the dataset out of the datasets by prefix (its owner is the caller).
     void Vergiss(Datenbestand* bestand);
+    // Destroys the further datasets nobody took that still live (a caller may
+    // have freed one it reached through its objects) and empties the table.
+    void VernichteWeitereBestaende();
     // Destroys the objects the passes entered under an identifier that no
     // dataset took (a member no member element fills, or the rest of a load
     // that failed or was cancelled), unless an object of the load refers to

@@ -97,6 +97,9 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
     VergissMitglieder();
+    // Each load fills datasets of its own: the table of a former one may name
+    // datasets a caller has freed since.
+    VernichteWeitereBestaende();
     m_Version = GibLeereVersion();
     Version* erkannt = GibVersion(false);
     if (erkannt == nullptr)
@@ -342,6 +345,14 @@ void XMLEingabeKonverter::Vergiss(Datenbestand* bestand)
 {
     for (auto it = m_mapDatenbestaende.begin(); it != m_mapDatenbestaende.end();)
         it = it->second == bestand ? m_mapDatenbestaende.erase(it) : std::next(it);
+}
+
+void XMLEingabeKonverter::VernichteWeitereBestaende()
+{
+    for (auto& [praefix, bestand] : m_mapDatenbestaende)
+        if (bestand != nullptr && VerdilObjekt::IstLebend(static_cast<VerdilObjekt const*>(bestand)))
+            bestand->Vernichte();
+    m_mapDatenbestaende.clear();
 }
 
 void XMLEingabeKonverter::Fehlerausgang(eMeldTyp schwere, Text const& debug, Text const& meldung, eAusnTyp code,

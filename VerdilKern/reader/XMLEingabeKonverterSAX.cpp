@@ -164,10 +164,7 @@ void XMLEingabeKonverter::cleanup()
         version = nullptr;
     }
     // The datasets of further versions of a document that nobody took.
-    for (auto& [praefix, bestand] : m_mapDatenbestaende)
-        if (bestand != nullptr)
-            bestand->Vernichte();
-    m_mapDatenbestaende.clear();
+    VernichteWeitereBestaende();
 }
 
 } // namespace Verdil

@@ -153,3 +153,36 @@ TEST_F(XMLMultiEingabeKonverterTest, EachMemberOfAThreeVersionDocumentLandsInIts
         EXPECT_EQ(gelesen, erwartet);
     }
 }
+
+// A second load by the same reader starts from an empty table of datasets: a
+// further dataset of the first load that a caller has freed (reached through
+// one of its objects) is not touched again, and each load gives the document's
+// datasets alone.
+TEST_F(XMLMultiEingabeKonverterTest, ASecondLoadByTheSameReaderStartsFromAnEmptyTableOfDatasets)
+{
+    std::string const datei = std::string(Testhilfe::kBeispieldokumente) + "/multi.xml";
+    VerdilTest::Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(datei)));
+    XMLMultiEingabeKonverter* leser = XMLMultiEingabeKonverter::Erzeuge(eingabe.get());
+    leser->ValidiereSchema(false);
+    // The plain load keeps the further datasets with the reader; the caller
+    // frees one of them.
+    Datenbestand* haupt = leser->Lade(nullptr, nullptr);
+    ASSERT_NE(haupt, nullptr);
+    haupt->Vernichte();
+    auto& tabelle = P::Bestaende(*leser);
+    ASSERT_EQ(tabelle.size(), 2u);
+    tabelle.begin()->second->Vernichte();
+    std::vector<std::map<std::string, std::vector<std::string>>> laeufe;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        Liste<Datenbestand*> const bestaende = leser->LadeDaten(nullptr, nullptr);
+        std::map<std::string, std::vector<std::string>> gelesen;
+        for (Datenbestand* bestand : bestaende) {
+            gelesen[bestand->GibVersion().GibText(false).AlsString()] = VerdilTest::BestandsabzugOhneNummern(bestand);
+            bestand->Vernichte();
+        }
+        laeufe.push_back(gelesen);
+    }
+    leser->Vernichte();
+    EXPECT_EQ(laeufe[0].size(), 3u);
+    EXPECT_EQ(laeufe[0], laeufe[1]);
+}
