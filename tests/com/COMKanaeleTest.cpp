@@ -5,13 +5,19 @@
 #include "Ablauf.h"
 #include "COMProbe.h"
 
+#include "Umgebung.h"
+#include "support/HttpTestserver.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -269,6 +275,110 @@ TEST_F(COMKanaele, FileLoggers)
                    {"DateiProtokollant_GibKodierung", {"$16"}, "*"}}});
     // A severity without a word of its own is written as the kernel names it.
     EXPECT_EQ(Inhalt(datei), "rein\nfehler: schlecht\nwarnung: vorsicht\n<unbekannt>: ohne Namen\nZahl\n");
+}
+
+// Worker threads write into one file logger through the server at once: each
+// message is a whole line of its own and none is dropped.
+TEST_F(COMKanaele, AFileLoggerTakesTheLinesOfSeveralThreadsWhole)
+{
+    std::string const datei = Pfad("faeden.log");
+    BSTR name = SysAllocStringLen(std::u16string(datei.begin(), datei.end()).data(),
+                                  static_cast<uint32_t>(datei.size()));
+    intptr_t exc = 0;
+    intptr_t ausgabe = 0;
+    intptr_t protokollant = 0;
+    ASSERT_EQ(m_pCom->CDateiAusgabe_Erzeuge(&ausgabe, &exc, name), S_OK);
+    SysFreeString(name);
+    ASSERT_EQ(m_pCom->CDateiProtokollant_Erzeuge(&protokollant, &exc, ausgabe), S_OK);
+    constexpr int kFaeden = 4;
+    constexpr int kZeilen = 250;
+    std::vector<BSTR> texte;
+    for (int f = 0; f < kFaeden; ++f) {
+        std::string const zeile = "Faden " + std::to_string(f) + " meldet";
+        texte.push_back(SysAllocStringLen(std::u16string(zeile.begin(), zeile.end()).data(),
+                                          static_cast<uint32_t>(zeile.size())));
+    }
+    std::atomic<int> fehler{0};
+    std::vector<std::thread> faeden;
+    for (int f = 0; f < kFaeden; ++f)
+        faeden.emplace_back([&, f] {
+            for (int i = 0; i < kZeilen; ++i) {
+                intptr_t e = 0;
+                if (m_pCom->CDateiProtokollant_Melde(protokollant, &e, -1, texte[f], 4) != S_OK) {
+                    ++fehler;
+                    Vernichte(e);
+                }
+            }
+        });
+    for (std::thread& t : faeden)
+        t.join();
+    for (BSTR t : texte)
+        SysFreeString(t);
+    Vernichte(protokollant);
+    Vernichte(ausgabe);
+    EXPECT_EQ(fehler.load(), 0);
+    std::istringstream zeilen(Inhalt(datei));
+    std::vector<int> proFaden(kFaeden, 0);
+    int anzahl = 0;
+    for (std::string z; std::getline(zeilen, z); ++anzahl) {
+        ASSERT_EQ(z.size(), std::string("Faden 0 meldet").size()) << z;
+        ++proFaden.at(z[6] - '0');
+    }
+    EXPECT_EQ(anzahl, kFaeden * kZeilen);
+    EXPECT_EQ(proFaden, std::vector<int>(kFaeden, kZeilen));
+}
+
+// Through the server, an HTTP input hands its credentials to the server in the
+// authorisation header and nowhere in the address, and an answer that never
+// comes ends as a failure once the time-out has passed.
+TEST_F(COMKanaele, AnHttpFetchSendsCredentialsApartAndTimesOut)
+{
+    Verdil::Testhilfe::Variable const keinProxy{"no_proxy", "*"};
+    Verdil::Testhilfe::HttpTestserver server;
+    server.Setze("/daten", "<a/>\n");
+    Verdil::Testhilfe::HttpTestserver::Antwort still;
+    still.schweigen = true;
+    server.Setze("/still", still);
+    auto bstr = [](std::string const& s) {
+        return SysAllocStringLen(std::u16string(s.begin(), s.end()).data(), static_cast<uint32_t>(s.size()));
+    };
+    auto holen = [&](char const* anfrage, int32_t& gueltig, std::string& fehler) {
+        intptr_t exc = 0;
+        intptr_t http = 0;
+        ASSERT_EQ(m_pCom->CHttpEingabe_Erzeuge(&http, &exc), S_OK);
+        for (auto [setze, wert] : {std::pair{&IVerdilCOM::CHttpEingabe_SetzeURL, server.Url()},
+                                   std::pair{&IVerdilCOM::CHttpEingabe_SetzeRequest, std::string(anfrage)},
+                                   std::pair{&IVerdilCOM::CHttpEingabe_SetzeUser, std::string("nutzer")},
+                                   std::pair{&IVerdilCOM::CHttpEingabe_SetzePassword, std::string("Kennw0rt!")}}) {
+            BSTR b = bstr(wert);
+            EXPECT_EQ((m_pCom->*setze)(http, &exc, b), S_OK);
+            SysFreeString(b);
+        }
+        EXPECT_EQ(m_pCom->CHttpEingabe_Oeffne(http, &exc), S_OK);
+        EXPECT_EQ(m_pCom->CHttpEingabe_IstGueltig(http, &gueltig, &exc), S_OK);
+        BSTR meldung = nullptr;
+        EXPECT_EQ(m_pCom->CHttpEingabe_GibFehlermeldung(http, &meldung, &exc), S_OK);
+        fehler = COMTest::AlsLatin1(meldung);
+        SysFreeString(meldung);
+        Vernichte(http);
+    };
+    int32_t gueltig = 0;
+    std::string fehler;
+    holen("daten", gueltig, fehler);
+    EXPECT_EQ(gueltig, 1) << fehler;
+    auto const anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0].ziel.find("Kennw0rt"), std::string::npos) << anfragen[0].ziel;
+    ASSERT_TRUE(anfragen[0].Hat("authorization"));
+    EXPECT_EQ(anfragen[0].kopf.at("authorization").rfind("Basic ", 0), 0u);
+
+    Verdil::Testhilfe::Belegung<unsigned int> const zeit{Verdil::Umgebung::m_nHttpTimeout, 1u};
+    auto const beginn = std::chrono::steady_clock::now();
+    holen("still", gueltig, fehler);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5));
+    EXPECT_EQ(gueltig, 0);
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_EQ(fehler.find("Kennw0rt"), std::string::npos) << fehler;
 }
 
 } // namespace
