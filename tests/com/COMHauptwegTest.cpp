@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -327,7 +328,8 @@ TEST_F(COMHauptweg, ALoopbackRequestIsAnsweredOrTimesOutWithinTwoSeconds)
     int const lauschport = Verdil::Kommunikationskanal::GibLauschport();
     ASSERT_GT(lauschport, 0);
 
-    auto frage = [&](char16_t const* schlaf, int32_t wartezeit) {
+    // A further parameter of the request (name, value), or none.
+    auto frage = [&](std::u16string const& weiterer, std::u16string const& wert2, int32_t wartezeit) {
         std::u16string adresse = u":";
         for (char c : std::to_string(lauschport))
             adresse.push_back(static_cast<char16_t>(c));
@@ -341,9 +343,9 @@ TEST_F(COMHauptweg, ALoopbackRequestIsAnsweredOrTimesOutWithinTwoSeconds)
         EXPECT_EQ(m_pCom->CKommunikationskanal_SetzeParameter(kanal, &exc, name, wert), S_OK);
         SysFreeString(name);
         SysFreeString(wert);
-        if (schlaf != nullptr) {
-            name = SysAllocString(u"schlaf");
-            wert = SysAllocString(schlaf);
+        if (!weiterer.empty()) {
+            name = SysAllocString(weiterer.c_str());
+            wert = SysAllocString(wert2.c_str());
             EXPECT_EQ(m_pCom->CKommunikationskanal_SetzeParameter(kanal, &exc, name, wert), S_OK);
             SysFreeString(name);
             SysFreeString(wert);
@@ -362,10 +364,16 @@ TEST_F(COMHauptweg, ALoopbackRequestIsAnsweredOrTimesOutWithinTwoSeconds)
         Vernichte(kanal);
         return std::make_pair(text8, kennung);
     };
-    auto const [beantwortet, kennung] = frage(nullptr, 2);
+    auto const [beantwortet, kennung] = frage(u"", u"", 2);
     EXPECT_EQ(beantwortet, "id=" + std::to_string(kennung) + ";a=1");
     // The processor takes longer than the channel waits.
-    EXPECT_EQ(frage(u"2500", 1).first, "Timeout:");
+    EXPECT_EQ(frage(u"schlaf", u"2500", 1).first, "Timeout:");
+    // A peer's answer that names a file is the peer's text: the file is
+    // neither read nor touched.
+    std::string const fremd = m_ordner.Schreibe("fremd.txt", "geheim");
+    EXPECT_EQ(frage(u"antwort", u"File:" + std::u16string(fremd.begin(), fremd.end()), 2).first, "File:" + fremd);
+    std::ifstream gelassen(fremd, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gelassen), {}), "geheim");
 
     EXPECT_EQ(m_pCom->CKommunikationskanal_Beende(&exc), S_OK);
     EXPECT_EQ(m_pCom->CKommunikationskanal_Registriere(&exc, 0), S_OK);

@@ -2,7 +2,8 @@
 // A processor of the channel's backend for the tests and fuzz targets: answers
 // with the request's id and its parameters ("id=…;name=wert…"); some parameters
 // change how it serves: "schlaf" waits so many milliseconds first, "wirf"
-// fails with a kernel exception, "groesse" answers with that many bytes.
+// fails with a kernel exception, "groesse" answers with that many bytes,
+// "antwort" answers with its value as it is.
 
 #include "AnyType.h"
 #include "Ausnahmen.h"
@@ -34,6 +35,8 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(schlaf.c_str())));
         if (GibParameterwert(Text("wirf")).length() > 0)
             throw FehlerLesen(Text("Verarbeiter scheitert"));
+        if (GibParameterwert(Text("antwort")).length() > 0)
+            return GibParameterwert(Text("antwort"));
         std::string const groesse = GibParameterwert(Text("groesse")).AlsString();
         if (!groesse.empty()) {
             std::string gross(static_cast<std::size_t>(std::atol(groesse.c_str())), 'x');
