@@ -4,8 +4,9 @@
  * through the C interface, reads them back, and shows how a failure arrives as a
  * code and an exception handle. Given a document, it also runs the main road:
  * with a logger of its own it loads the document, validates it, migrates it to
- * the successor of its schema version, writes it as XML/GML and as CTE, loads both again and
- * prints the counts, the digests and the messages its logger received. Built
+ * the successor of its schema version, writes it as XML/GML and as CTE, loads both again,
+ * stores it in a SpatiaLite database and reads that back, and prints the counts,
+ * the digests and the messages its logger received. Built
  * from the installed header alone:
  *
  *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil)
@@ -159,6 +160,37 @@ static int Schreibe(void* bestand, char const* pfad, int cte)
     return fehler;
 }
 
+/* Stores the dataset in a new SpatiaLite database and reads it back: the dataset
+   read, which is the host's, or 0 after a failure, which is printed. Freeing the
+   writer closes the database; the reader keeps its own connection until it goes. */
+static void* Speichere(void* bestand, char const* pfad)
+{
+    void* exc = NULL;
+    void* schreiber = NULL;
+    void* leser = NULL;
+    void* version = NULL;
+    void* wieder = NULL;
+    CText* name = NeuerText(pfad);
+    CText* text = NULL;
+    int fehler = Melde("Datenbank", SpatialiteAusgabeKonverter_Erzeuge(&schreiber, &exc, name), &exc);
+    if (!fehler)
+        fehler = Melde("Speichern", SpatialiteAusgabeKonverter_Entlade(schreiber, &exc, bestand), &exc);
+    Frei(&schreiber);
+    if (!fehler)
+        fehler = Melde("Datenbank", SpatialiteEingabeKonverter_Erzeuge(&leser, &exc, name), &exc);
+    /* The version the database records; 0 when it records none. */
+    if (!fehler && !Melde("Datenbank", SpatialiteEingabeKonverter_GibVersion_0(leser, &version, &exc), &exc) &&
+        version != NULL && !Melde("Datenbank", Version_GibText_1(version, &text, &exc, 1), &exc))
+        printf("SpatiaLite %s: Version %s\n", pfad, text->zeichen);
+    if (!fehler)
+        Melde("Zuruecklesen", SpatialiteEingabeKonverter_Lade_0(leser, &wieder, &exc), &exc);
+    VerdilCBefreieText(&text);
+    Frei(&version);
+    Frei(&leser);
+    VerdilCBefreieText(&name);
+    return wieder;
+}
+
 /* Prints every line of a text file, read through a file input, with a prefix;
    the last line is left in letzte (of that size) when it is given. */
 static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, size_t groesse)
@@ -237,7 +269,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
     void* vorher = NULL;
     void* ersetzt = NULL;
     void* bestand;
-    char protokoll[1024], xml[1024], cte[1024], digest[256];
+    char protokoll[1024], xml[1024], cte[1024], db[1024], digest[256];
     uint8_t gueltig = 0;
     CText* name;
     int fehler = 0;
@@ -246,6 +278,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
     snprintf(protokoll, sizeof protokoll, "%s/cbeispiel.log", ordner);
     snprintf(xml, sizeof xml, "%s/cbeispiel.xml", ordner);
     snprintf(cte, sizeof cte, "%s/cbeispiel.cte", ordner);
+    snprintf(db, sizeof db, "%s/cbeispiel.sqlite", ordner);
 
     /* The host's own logger: a file logger, registered for the messages. */
     name = NeuerText(protokoll);
@@ -285,6 +318,16 @@ static int Hauptweg(char const* dokument, char const* ordner)
                 fehler |= n != anzahl;
                 Frei(&wieder);
             }
+        }
+
+        /* Stored in SpatiaLite and read back. */
+        {
+            void* wieder = Speichere(bestand, db);
+            uint32_t const n = wieder != NULL ? Zaehle(wieder, 0) : 0;
+            printf("SpatiaLite %s: %u Objekte zurueckgelesen (%s)\n", db, (unsigned)n,
+                   n == anzahl ? "gleich" : "NICHT gleich");
+            fehler |= wieder == NULL || n != anzahl;
+            Frei(&wieder);
         }
     }
 
