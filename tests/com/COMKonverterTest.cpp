@@ -6,6 +6,7 @@
 #include "Ablauf.h"
 #include "COMProbe.h"
 
+#include "Umgebung.h"
 #include "support/Katalogpfade.h"
 #include "support/Ordner.h"
 
@@ -317,6 +318,47 @@ TEST_F(COMKonverter, ASpatialiteWriterReplacesAFileOnlyOnSuccess)
         Vernichte(exc);
     }
     EXPECT_FALSE(std::ifstream(fehlt).good());
+}
+
+// The database password, a setting of the environment, reaches neither the
+// messages of a write, a read and a failed open nor the SQL protocol.
+TEST_F(COMKonverter, TheDatabasePasswordIsNeitherLoggedNorProtocolled)
+{
+    Verdil::Text const vorher = Verdil::Umgebung::GibDatenbankKennwort();
+    Verdil::Umgebung::SetzeDatenbankKennwort(Verdil::Text("Kiwo-4711-geheim"));
+    std::string const log = Pfad("meldungen.log");
+    std::string const sql = Pfad("anweisungen.sql");
+    PruefeAblauf(m_pCom,
+                 {"a database written, read and missed with a logger of the client's",
+                  {{"DateiAusgabe_Erzeuge", {log}, "DateiAusgabe"},
+                   {"DateiProtokollant_Erzeuge", {"$0"}, "DateiProtokollant"},
+                   {"Umgebung_Registriere_1", {"$1", "0"}, "*"},
+                   {"DateiEingabe_Erzeuge", {Konverterdokument("netz-2016.xml")}, "DateiEingabe"},
+                   {"XMLEingabeKonverter_Erzeuge", {"$3"}, "XMLEingabeKonverter"},
+                   {"XMLEingabeKonverter_Lade_0", {"$4"}, "Datenbestand"},
+                   {"DateiAusgabe_Erzeuge", {sql}, "DateiAusgabe"},
+                   {"DateiAusgabe_Oeffne", {"$6"}, "ok"},
+                   {"SpatialiteAusgabeKonverter_Erzeuge", {Pfad("k.sqlite")}, "SpatialiteAusgabeKonverter"},
+                   {"SpatialiteAusgabeKonverter_SetzeProtokoll", {"$8", "$6"}, "ok"},
+                   {"SpatialiteAusgabeKonverter_Entlade", {"$8", "$5"}, "ok"},
+                   {"VerdilObjekt_Vernichte", {"$8"}, "ok"},
+                   {"SpatialiteEingabeKonverter_Erzeuge", {Pfad("k.sqlite")}, "SpatialiteEingabeKonverter"},
+                   {"SpatialiteEingabeKonverter_Lade_0", {"$12"}, "Datenbestand"},
+                   {"SpatialiteAusgabeKonverter_Erzeuge", {Pfad("fehlt/k.sqlite")}, "SpatialiteAusgabeKonverter"},
+                   {"SpatialiteAusgabeKonverter_Entlade", {"$14", "$5"}, "*"},
+                   {"SpatialiteEingabeKonverter_Erzeuge", {Pfad("fehlt/k.sqlite")}, "SpatialiteEingabeKonverter"},
+                   {"SpatialiteEingabeKonverter_Lade_0", {"$16"}, "*"},
+                   {"Umgebung_Registriere_1", {"$2", "0"}, "*"},
+                   {"VerdilObjekt_Vernichte", {"$1"}, "ok"},
+                   {"DateiAusgabe_Schliesse", {"$0"}, "ok"},
+                   {"DateiAusgabe_Schliesse", {"$6"}, "ok"}}});
+    Verdil::Umgebung::SetzeDatenbankKennwort(vorher);
+    std::string const meldungen = Inhalt(log);
+    EXPECT_NE(meldungen.find("Datenbank"), std::string::npos) << meldungen;
+    EXPECT_EQ(meldungen.find("Kiwo-4711"), std::string::npos) << meldungen;
+    std::string const anweisungen = Inhalt(sql);
+    EXPECT_NE(anweisungen.find("INSERT"), std::string::npos);
+    EXPECT_EQ(anweisungen.find("Kiwo-4711"), std::string::npos);
 }
 
 } // namespace
