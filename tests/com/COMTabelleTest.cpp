@@ -39,16 +39,6 @@ using Parameter = VerdilTest::Tabellenparameter;
 constexpr uint32_t kAbbruchcode = 0xA0490001u;
 constexpr uint32_t kNichtImplementiertcode = 0xA0490006u;
 
-// Frees a block a call handed out, with the value copies of a block of code
-// 100, which are the caller's.
-void VernichteBlock(Collection* block)
-{
-    if (block != nullptr && block->nTyp == 100)
-        for (int i = 0; i < block->nAnzahl; ++i)
-            VerdilTest::VernichteHandle(static_cast<void**>(VerdilC_Elemente(block))[i]);
-    VernichteCollection(block);
-}
-
 // A call with the COM server's samples; the result slot holds the pattern
 // whatever its kind, and so does the exception variable.
 struct COMAufruf : VerdilTest::Tabellenaufruf<intptr_t, COMManifest::Argumente> {
@@ -87,7 +77,7 @@ struct COMAufruf : VerdilTest::Tabellenaufruf<intptr_t, COMManifest::Argumente> 
             else if (aus->art == "text")
                 SysFreeString(static_cast<BSTR>(p));
             else if (aus->IstCollection())
-                VernichteBlock(static_cast<Collection*>(p));
+                VerdilTest::VernichteBlock(static_cast<Collection*>(p));
         }
         if (Parameter const* f = Feld()) {
             if (f->art == "feld.text")
@@ -115,7 +105,7 @@ struct StdCAufruf : VerdilTest::Tabellenaufruf<void*, StdCManifest::Argumente> {
                 auto* t = static_cast<CText*>(p);
                 VerdilCBefreieText(&t);
             } else if (aus->IstCollection())
-                VernichteBlock(static_cast<Collection*>(p));
+                VerdilTest::VernichteBlock(static_cast<Collection*>(p));
         }
         if (Parameter const* f = Feld()) {
             if (f->art == "feld.text") {

@@ -6,13 +6,17 @@
 // which they delete rows; then the reader converter loads the file and every
 // value of the dataset is read. The geometry columns' checking triggers are
 // dropped, so that blobs that are no SpatiaLite geometry reach the reader.
-// Kernel exceptions are expected; anything else is a finding.
+// Inputs of odd length are loaded through the C interface's reader functions,
+// as a C host loads a database, the others through the kernel's reader.
+// Kernel exceptions (failure codes through C) are expected; anything else is a
+// finding.
 
 #include "AnyType.h"
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Text.h"
+#include "VerdilStdC.h"
 #include "fuzz/Stumm.h"
 #include "sql/SQLAbfrage.h"
 #include "SpatialiteEingabeKonverter.h"
@@ -279,6 +283,22 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         v->SchliesseEndgueltig();
         v->Vernichte();
     } catch (Ausnahme const&) {
+        return 0;
+    }
+    if (laenge % 2 == 1) {
+        CText* pfad = VerdilCErzeugeText(static_cast<uint32_t>(vorlage.arbeit.size()));
+        std::memcpy(static_cast<char*>(pfad->zeichen), vorlage.arbeit.c_str(), vorlage.arbeit.size() + 1);
+        pfad->nLaenge = static_cast<uint32_t>(vorlage.arbeit.size());
+        void* exc = nullptr;
+        void* cLeser = nullptr;
+        void* bestand = nullptr;
+        if (SpatialiteEingabeKonverter_Erzeuge(&cLeser, &exc, pfad) == 0 &&
+            SpatialiteEingabeKonverter_Lade_0(cLeser, &bestand, &exc) == 0 && bestand != nullptr)
+            Lies(dynamic_cast<Datenbestand const*>(static_cast<VerdilObjekt*>(bestand)));
+        for (void* handle : {exc, bestand, cLeser})
+            if (handle != nullptr)
+                VerdilObjekt_Vernichte(handle, nullptr);
+        VerdilCBefreieText(&pfad);
         return 0;
     }
     SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(vorlage.arbeit.c_str()));

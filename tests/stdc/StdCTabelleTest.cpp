@@ -72,7 +72,7 @@ struct Aufruf : VerdilTest::Tabellenaufruf<void*, StdCManifest::Argumente> {
             auto* t = static_cast<CText*>(p);
             VerdilCBefreieText(&t);
         } else if (art.rfind("coll", 0) == 0 || art.rfind("paar", 0) == 0 || art.rfind("schema", 0) == 0)
-            VernichteCollection(static_cast<Collection*>(p));
+            VerdilTest::VernichteBlock(static_cast<Collection*>(p));
     }
 
     void GibFeldFrei(std::string const& art)

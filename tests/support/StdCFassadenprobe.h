@@ -11,6 +11,16 @@
 
 namespace VerdilTest {
 
+// Frees a block a call handed out, with the value copies of a block of code
+// 100, which are the caller's.
+inline void VernichteBlock(Collection* block)
+{
+    if (block != nullptr && block->nTyp == 100)
+        for (int i = 0; i < block->nAnzahl; ++i)
+            VernichteHandle(static_cast<void**>(VerdilC_Elemente(block))[i]);
+    VernichteCollection(block);
+}
+
 class StdCFassadenprobe : public Fassadenprobe {
 public:
     using Fassadenprobe::Fassadenprobe;
