@@ -24,9 +24,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,14 +38,6 @@ using Verdil::Testhilfe::Variable;
 std::string Beispieldokument(char const* name)
 {
     return std::string(Verdil::Testhilfe::kBeispieldokumente) + "/" + name;
-}
-
-std::string GeschriebeneDatei(std::string const& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
 }
 
 // A registry of its own, in which the server registers itself; the test's
@@ -244,7 +233,7 @@ TEST_F(COMHauptweg, AFileLoggerReceivesTheKernelsMessages)
     for (intptr_t h : {bestand, leser, eingabe, protokollant, ausgabe})
         Vernichte(h);
 
-    std::string const inhalt = GeschriebeneDatei(pfad);
+    std::string const inhalt = COMTest::Dateiinhalt(pfad);
     EXPECT_NE(inhalt.find("Ende des Logs fuer Import von XML " + dokument), std::string::npos) << inhalt;
     EXPECT_NE(inhalt.find("\nfehler: Eine eigene Zeile\n"), std::string::npos) << inhalt;
     EXPECT_NE(inhalt.find("\nwarnung: Eine eigene Zeile\n"), std::string::npos) << inhalt;
@@ -372,8 +361,7 @@ TEST_F(COMHauptweg, ALoopbackRequestIsAnsweredOrTimesOutWithinTwoSeconds)
     // neither read nor touched.
     std::string const fremd = m_ordner.Schreibe("fremd.txt", "geheim");
     EXPECT_EQ(frage(u"antwort", u"File:" + std::u16string(fremd.begin(), fremd.end()), 2).first, "File:" + fremd);
-    std::ifstream gelassen(fremd, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gelassen), {}), "geheim");
+    EXPECT_EQ(COMTest::Dateiinhalt(fremd), "geheim");
 
     EXPECT_EQ(m_pCom->CKommunikationskanal_Beende(&exc), S_OK);
     EXPECT_EQ(m_pCom->CKommunikationskanal_Registriere(&exc, 0), S_OK);

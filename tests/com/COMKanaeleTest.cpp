@@ -13,7 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,13 +27,6 @@ class COMKanaele : public COMTest::VerdilCOMTest {
 protected:
     std::string Datei(std::string const& name, std::string const& inhalt) const { return m_ordner.Schreibe(name, inhalt); }
     std::string Pfad(std::string const& name) const { return m_ordner.Unter(name); }
-    static std::string Inhalt(std::string const& pfad)
-    {
-        std::ifstream ein(pfad, std::ios::binary);
-        std::stringstream text;
-        text << ein.rdbuf();
-        return text.str();
-    }
 
     Verdil::Testhilfe::Ordner m_ordner;
 };
@@ -245,7 +237,7 @@ TEST_F(COMKanaele, FileOutputs)
                    {"DateiAusgabe_Oeffne", {"$14"}, "ok"},
                    {"DateiAusgabe_SchreibeZeile", {"$14", "nichts"}, "ok"}}});
     // In UTF-8 a line is converted whole, a character by the replacement table.
-    EXPECT_EQ(Inhalt(datei), "Ma\xC3\x9F\n\xC3\xA4");
+    EXPECT_EQ(COMTest::Dateiinhalt(datei), "Ma\xC3\x9F\n\xC3\xA4");
 }
 
 TEST_F(COMKanaele, FileLoggers)
@@ -274,7 +266,8 @@ TEST_F(COMKanaele, FileLoggers)
                    {"DateiProtokollant_Melde", {"$16", "-1", "ins Leere", "4"}, "ok"},
                    {"DateiProtokollant_GibKodierung", {"$16"}, "*"}}});
     // A severity without a word of its own is written as the kernel names it.
-    EXPECT_EQ(Inhalt(datei), "rein\nfehler: schlecht\nwarnung: vorsicht\n<unbekannt>: ohne Namen\nZahl\n");
+    EXPECT_EQ(COMTest::Dateiinhalt(datei),
+              "rein\nfehler: schlecht\nwarnung: vorsicht\n<unbekannt>: ohne Namen\nZahl\n");
 }
 
 // Worker threads write into one file logger through the server at once: each
@@ -317,7 +310,7 @@ TEST_F(COMKanaele, AFileLoggerTakesTheLinesOfSeveralThreadsWhole)
     Vernichte(protokollant);
     Vernichte(ausgabe);
     EXPECT_EQ(fehler.load(), 0);
-    std::istringstream zeilen(Inhalt(datei));
+    std::istringstream zeilen(COMTest::Dateiinhalt(datei));
     std::vector<int> proFaden(kFaeden, 0);
     int anzahl = 0;
     for (std::string z; std::getline(zeilen, z); ++anzahl) {

@@ -20,8 +20,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -140,14 +138,6 @@ TEST_F(COMKatalog, CodeListVersions)
         PruefeAblauf(m_pCom, ablauf);
 }
 
-std::string Dateiinhalt(std::string const& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
-
 // A profile directory with the good file of the profile tests and the data-type
 // profile beside it, the directory the profile path names while a test runs.
 class COMProfil : public COMTest::VerdilCOMTest {
@@ -158,8 +148,8 @@ protected:
         COMTest::VerdilCOMTest::SetUp();
         Umgebung::SetzeEinstellung<Text>(es_XMLSchema, Text(Testhilfe::kSchemaVerzeichnis));
         Umgebung::SetzeEinstellung<bool>(es_XMLSchemavalidierung, true);
-        m_ordner.Schreibe("gut.xml", Dateiinhalt(std::string(Testhilfe::kProfildaten) + "/gut.xml"));
-        m_ordner.Schreibe("datentyp.xml", Dateiinhalt(std::string(Testhilfe::kProfildaten) + "/datentyp.xml"));
+        m_ordner.Schreibe("gut.xml", COMTest::Dateiinhalt(std::string(Testhilfe::kProfildaten) + "/gut.xml"));
+        m_ordner.Schreibe("datentyp.xml", COMTest::Dateiinhalt(std::string(Testhilfe::kProfildaten) + "/datentyp.xml"));
         Umgebung::SetzeEinstellung<Text>(es_Profile, Text(m_ordner.Pfad().c_str()));
     }
     void TearDown() override { Verdil::Umgebung::SetzeEinstellung<Verdil::Text>(Verdil::es_Profile, Verdil::Text()); }

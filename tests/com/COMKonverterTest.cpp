@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -41,13 +40,6 @@ protected:
         EXPECT_EQ(m_pCom->CUmgebung_SetzeXMLSchemavalidierung(&exc, m_nValidierung), S_OK);
     }
     std::string Pfad(char const* name) const { return m_ordner.Unter(name); }
-    static std::string Inhalt(std::string const& pfad)
-    {
-        std::ifstream ein(pfad, std::ios::binary);
-        std::stringstream text;
-        text << ein.rdbuf();
-        return text.str();
-    }
 
     Verdil::Testhilfe::Ordner m_ordner;
     int32_t m_nValidierung = 1;
@@ -251,7 +243,7 @@ TEST_F(COMKonverter, NothingIsWrittenPastTheClosingTag)
                    {"XMLEingabeKonverter_Lade_0", {"$9"}, "Datenbestand"},
                    {"Datenbestand_GibAnzahl", {"$10"}, "*"}}});
     // One closing tag, followed by the digest's comment alone.
-    std::string const inhalt = Inhalt(gen);
+    std::string const inhalt = COMTest::Dateiinhalt(gen);
     std::string const ende = "VIAKATObjektmenge>\n";
     std::size_t const wo = inhalt.find(ende);
     ASSERT_NE(wo, std::string::npos) << inhalt;
@@ -306,7 +298,7 @@ TEST_F(COMKonverter, ASpatialiteWriterReplacesAFileOnlyOnSuccess)
                                   static_cast<uint32_t>(vorhanden.size()));
     ASSERT_EQ(m_pCom->CSpatialiteAusgabeKonverter_Erzeuge(&schreiber, &exc, pfad), S_OK);
     SysFreeString(pfad);
-    EXPECT_EQ(Inhalt(vorhanden), "kein SQLite") << "the old file stays until a database is written";
+    EXPECT_EQ(COMTest::Dateiinhalt(vorhanden), "kein SQLite") << "the old file stays until a database is written";
     Vernichte(schreiber);
     std::string const fehlt = m_ordner.Unter("fehlt/neu.sqlite");
     pfad = SysAllocStringLen(std::u16string(fehlt.begin(), fehlt.end()).data(), static_cast<uint32_t>(fehlt.size()));
@@ -353,10 +345,10 @@ TEST_F(COMKonverter, TheDatabasePasswordIsNeitherLoggedNorProtocolled)
                    {"DateiAusgabe_Schliesse", {"$0"}, "ok"},
                    {"DateiAusgabe_Schliesse", {"$6"}, "ok"}}});
     Verdil::Umgebung::SetzeDatenbankKennwort(vorher);
-    std::string const meldungen = Inhalt(log);
+    std::string const meldungen = COMTest::Dateiinhalt(log);
     EXPECT_NE(meldungen.find("Datenbank"), std::string::npos) << meldungen;
     EXPECT_EQ(meldungen.find("Kiwo-4711"), std::string::npos) << meldungen;
-    std::string const anweisungen = Inhalt(sql);
+    std::string const anweisungen = COMTest::Dateiinhalt(sql);
     EXPECT_NE(anweisungen.find("INSERT"), std::string::npos);
     EXPECT_EQ(anweisungen.find("Kiwo-4711"), std::string::npos);
 }

@@ -9,6 +9,8 @@
 #include <structured_exception.h>
 
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace COMTest {
 
@@ -94,6 +96,14 @@ Collection* COMProbe::Leerer(int code, int art)
 {
     m_vCollections.push_back(ErzeugeCollection(0, code, art, 1));
     return m_vCollections.back();
+}
+
+std::string Dateiinhalt(std::string const& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
 }
 
 std::string AlsLatin1(BSTR text)

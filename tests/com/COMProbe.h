@@ -96,6 +96,8 @@ std::string Beschreibung(void* handle);
 
 // The kernel text of a BSTR's units (Latin-1), for comparing with the C twin's.
 std::string AlsLatin1(BSTR text);
+// The bytes of a file ("" for none).
+std::string Dateiinhalt(std::string const& pfad);
 // The characters of a C text buffer.
 std::string AlsString(CText const* text);
 

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,20 @@ protected:
         void* bestand = nullptr;
         EXPECT_EQ(C(EingabeKonverter_Lade_0(leser, &bestand, &m_pExc)), 0u) << m_strMeldung;
         return Behalte(bestand);
+    }
+
+    // The objects per type of a dataset, by the C functions.
+    std::map<std::string, uint32_t> Zaehle(void* bestand)
+    {
+        std::map<std::string, uint32_t> anzahl;
+        Collection* arten = nullptr;
+        EXPECT_EQ(C(Datenbestand_GibObjektarten(bestand, &arten, &m_pExc)), 0u) << m_strMeldung;
+        for (std::string const& art : Texte(arten)) {
+            uint32_t n = 0;
+            EXPECT_EQ(C(Datenbestand_GibAnzahlObjekte(bestand, &n, &m_pExc, T(art))), 0u);
+            anzahl[art] = n;
+        }
+        return anzahl;
     }
 
     uint32_t Anzahl(void* bestand)

@@ -31,20 +31,6 @@ constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
 
 class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:
-    // The objects per type of a dataset, by the C functions.
-    std::map<std::string, uint32_t> Zaehle(void* bestand)
-    {
-        std::map<std::string, uint32_t> anzahl;
-        Collection* arten = nullptr;
-        EXPECT_EQ(C(Datenbestand_GibObjektarten(bestand, &arten, &m_pExc)), 0u) << m_strMeldung;
-        for (std::string const& art : Texte(arten)) {
-            uint32_t n = 0;
-            EXPECT_EQ(C(Datenbestand_GibAnzahlObjekte(bestand, &n, &m_pExc, T(art))), 0u);
-            anzahl[art] = n;
-        }
-        return anzahl;
-    }
-
     // Writes the dataset into the file with a new writer of the format.
     void Schreibe(void* bestand, std::string const& pfad, bool cte)
     {

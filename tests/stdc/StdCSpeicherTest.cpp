@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,20 +36,6 @@ public:
 
 class StdCSpeicher : public StdCHauptwegProbe::OhneValidierung {
 protected:
-    // The objects per type of a dataset, by the C functions.
-    std::map<std::string, uint32_t> Arten(void* bestand)
-    {
-        std::map<std::string, uint32_t> anzahl;
-        Collection* arten = nullptr;
-        EXPECT_EQ(C(Datenbestand_GibObjektarten(bestand, &arten, &m_pExc)), 0u) << m_strMeldung;
-        for (std::string const& art : Texte(arten)) {
-            uint32_t n = 0;
-            EXPECT_EQ(C(Datenbestand_GibAnzahlObjekte(bestand, &n, &m_pExc, T(art))), 0u);
-            anzahl[art] = n;
-        }
-        return anzahl;
-    }
-
     // A new SpatiaLite writer for the path, kept.
     void* Schreiber(std::string const& pfad)
     {
@@ -108,7 +93,7 @@ TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
         SCOPED_TRACE(cte ? "CTE" : "XML");
         void* bestand = Lade(cte ? CteLeser(kCteDokument) : XmlLeser(kXmlDokument));
         ASSERT_NE(bestand, nullptr);
-        auto const vorher = Arten(bestand);
+        auto const vorher = Zaehle(bestand);
         ASSERT_FALSE(vorher.empty());
         void* eigene = nullptr;
         ASSERT_EQ(C(Datenbestand_GibVersion(bestand, &eigene, &m_pExc)), 0u);
@@ -155,7 +140,7 @@ TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
             ASSERT_NE(wieder, nullptr);
             Behalte(wieder);
             EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
-            EXPECT_EQ(Arten(wieder), vorher);
+            EXPECT_EQ(Zaehle(wieder), vorher);
         }
         // The shared reader functions reach the SpatiaLite reader as well.
         Collection* arten = nullptr;
@@ -164,7 +149,7 @@ TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
         void* ueberBasis = nullptr;
         ASSERT_EQ(C(EingabeKonverter_Lade_0(leser, &ueberBasis, &m_pExc)), 0u) << m_strMeldung;
         Behalte(ueberBasis);
-        EXPECT_EQ(Arten(ueberBasis), vorher);
+        EXPECT_EQ(Zaehle(ueberBasis), vorher);
     }
 }
 
@@ -199,10 +184,12 @@ TEST_F(StdCSpeicher, TheSqlFamiliesProtocolWatcherAndCancelSignal)
     for (bool sqlFamilie : {true, false}) {
         SCOPED_TRACE(sqlFamilie ? "SQLEingabeKonverter" : "SpatialiteEingabeKonverter");
         void* leser = SpeicherLeser(db);
-        auto* setzeProtokoll = sqlFamilie ? SQLEingabeKonverter_SetzeProtokoll : SpatialiteEingabeKonverter_SetzeProtokoll;
-        auto* setzeWaechter =
-            sqlFamilie ? SQLEingabeKonverter_SetzeFortschrittswaechter : SpatialiteEingabeKonverter_SetzeFortschrittswaechter;
-        auto* setzeSignal = sqlFamilie ? SQLEingabeKonverter_SetzeAbbruchsignal : SpatialiteEingabeKonverter_SetzeAbbruchsignal;
+        auto* setzeProtokoll =
+            sqlFamilie ? SQLEingabeKonverter_SetzeProtokoll : SpatialiteEingabeKonverter_SetzeProtokoll;
+        auto* setzeWaechter = sqlFamilie ? SQLEingabeKonverter_SetzeFortschrittswaechter
+                                         : SpatialiteEingabeKonverter_SetzeFortschrittswaechter;
+        auto* setzeSignal =
+            sqlFamilie ? SQLEingabeKonverter_SetzeAbbruchsignal : SpatialiteEingabeKonverter_SetzeAbbruchsignal;
         lesewaechter.m_vArten.clear();
         void* sqlEin = sqlFamilie ? Ausgabe(leseprotokoll) : nullptr;
         ASSERT_EQ(C(setzeProtokoll(leser, &m_pExc, sqlEin)), 0u);
