@@ -4,22 +4,108 @@
 
 #include "Probelauf.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
 using ComProbeTest::Probelauf;
 
-// The log of one run on the sample.
+// The log of one run on the sample: the logger's opening line, the version, the
+// reader's messages, then the point and line objects. In an expected line
+// "<Zeit>" stands for a time stamp of the reader, "<Zahl>" for a number of this
+// machine.
 std::vector<std::string> const kSampleProtokoll = {
     "Protokoll zum Schreiben geöffnet",
     "Die Version ist 1.008",
+    "Beginn des Logs fuer Import aus XML-Datei test.xml",
+    "Konverter Version 2.0 (1:CountOnly,2:SinglePass,3:MultiPass)",
+    "<Zeit> Validierung, externe SchemaLocation: "
+    "http://schema.example.org/1008/viakat%20./schema/10081/viakat.xsd",
+    "<Zeit> Validierung beendet.",
+    "XML-Datei ist geprüft, Laden der Objekte beginnt: <Zeit>",
+    "<Zeit> Starte Erzeugung der Fachobjekte",
+    "<Zeit> Starte Befüllung der Fachobjekte, benutze <Zahl> Threads aus Pool... (<Zahl> Kerne im System)",
+    "<Zeit> Starte Nachbearbeitung...",
+    "",
+    "------------------------------------------------------------------------------------------",
+    "Es gab insgesamt 6 verschiedene Objektarten in der Importdatei.",
+    "Objektart                                         Diagnose         Häufigkeit",
+    "Linie                                             erzeugt                   1",
+    "Punkt                                             erzeugt                   5",
+    "allgemeines_Linienobjekt                          erzeugt                   1",
+    "allgemeines_Punktobjekt                           erzeugt                   2",
+    "direct_position                                   erzeugt                   5",
+    "gerades_Linienelement                             erzeugt                   2",
+    "Datenmodellversion:           VIAKAT-1.008",
+    "Erzeugte Objekte:             16",
+    "Bekannte Objektarten:         6",
+    "Unbekannte Objektarten:       0",
+    "Ignorierte Objektarten:       0",
+    "Nicht definierte Objektarten: 0",
+    "Zu jeder nicht erzeugten Objektart gibt es nur eine einmalige Meldung während des Imports.",
+    "------------------------------------------------------------------------------------------",
+    "",
+    "Ende des Logs fuer Import von XML test.xml",
+    "<Zeit>",
+    "<Zeit> Bereinige Geometrie...",
+    "Fertig. <Zeit> Datenbestand mit 16 Fachobjekten.",
+    "allgemeines_Punktobjekt \"#000.8000\": Koordinaten 3500000.5 5400000.25",
+    "allgemeines_Punktobjekt \"99999.9999\": Koordinaten 3500010 5400001.5",
+    "allgemeines_Linienobjekt \"99999.9999\"",
 };
 
-// Lines of a failed load or an aborted one.
-bool IstFehlerzeile(std::string const& zeile)
+// Whether the line is the expected one, its placeholders standing for what they
+// stand for.
+bool Passt(std::string_view zeile, std::string_view erwartet)
 {
-    return zeile.rfind("fehler:", 0) == 0 || zeile.rfind("abbruch:", 0) == 0;
+    constexpr std::string_view kZeit = "<Zeit>";
+    constexpr std::string_view kZahl = "<Zahl>";
+    auto const ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    while (!erwartet.empty()) {
+        if (erwartet.substr(0, kZeit.size()) == kZeit) {
+            // 2026-12-28T07:17:18
+            constexpr std::string_view kMuster = "0000-00-00T00:00:00";
+            if (zeile.size() < kMuster.size())
+                return false;
+            for (std::size_t i = 0; i < kMuster.size(); ++i)
+                if (kMuster[i] == '0' ? !ziffer(zeile[i]) : zeile[i] != kMuster[i])
+                    return false;
+            zeile.remove_prefix(kMuster.size());
+            erwartet.remove_prefix(kZeit.size());
+        } else if (erwartet.substr(0, kZahl.size()) == kZahl) {
+            std::size_t n = 0;
+            while (n < zeile.size() && ziffer(zeile[n]))
+                ++n;
+            if (n == 0)
+                return false;
+            zeile.remove_prefix(n);
+            erwartet.remove_prefix(kZahl.size());
+        } else {
+            if (zeile.empty() || zeile.front() != erwartet.front())
+                return false;
+            zeile.remove_prefix(1);
+            erwartet.remove_prefix(1);
+        }
+    }
+    return zeile.empty();
+}
+
+// Compares the log line by line with the expected lines.
+void PruefeProtokoll(std::vector<std::string> const& zeilen, std::vector<std::string> const& erwartet)
+{
+    for (std::size_t i = 0; i < std::max(zeilen.size(), erwartet.size()); ++i) {
+        std::string const ist = i < zeilen.size() ? zeilen[i] : "<keine Zeile>";
+        std::string const soll = i < erwartet.size() ? erwartet[i] : "<keine Zeile>";
+        EXPECT_TRUE(Passt(ist, soll)) << "line " << i + 1 << ": \"" << ist << "\", expected \"" << soll << "\"";
+    }
+}
+
+// The reader's error about the document.
+bool IstLesefehler(std::string const& zeile)
+{
+    return zeile.rfind("fehler: ", 0) == 0 && zeile.find("test.xml") != std::string::npos;
 }
 
 TEST_F(Probelauf, SampleLogsVersionReaderMessagesAndObjects)
@@ -28,7 +114,7 @@ TEST_F(Probelauf, SampleLogsVersionReaderMessagesAndObjects)
     LegeBeispielAn();
     auto const lauf = Starte({"--headless"});
     ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
-    EXPECT_EQ(Protokoll(), kSampleProtokoll);
+    PruefeProtokoll(Protokoll(), kSampleProtokoll);
 }
 
 TEST_F(Probelauf, SecondRunFindsEveryTypeAgain)
@@ -38,7 +124,7 @@ TEST_F(Probelauf, SecondRunFindsEveryTypeAgain)
     auto const lauf = Starte({"--headless", "--runs", "3"});
     ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
     // Each run writes the log anew: this is the third's.
-    EXPECT_EQ(Protokoll(), kSampleProtokoll);
+    PruefeProtokoll(Protokoll(), kSampleProtokoll);
 }
 
 TEST_F(Probelauf, MissingTestXmlLogsTheWarningAndEndsWithZero)
@@ -67,7 +153,7 @@ TEST_F(Probelauf, BrokenTestXmlLogsTheReadersError)
     auto const lauf = Starte({"--headless"});
     ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
     std::vector<std::string> const zeilen = Protokoll();
-    EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(), IstFehlerzeile), zeilen.end())
+    EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(), IstLesefehler), zeilen.end())
         << testing::PrintToString(zeilen);
 }
 
