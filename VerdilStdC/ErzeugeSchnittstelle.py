@@ -643,6 +643,10 @@ def kopfdateien_fuer(gruppe, karte, quelle, koepfe, helfer_endung="Funktionen.h"
         namen.add(z.familie)
         for wort in re.findall(r"[A-Za-z_]\w*", aufruf(z)):
             namen.add(wort)
+        # A handle handed out must be of a complete class; its line names it.
+        if z.ausgabe is not None and z.ausgabe.art in ("neu", "geliehen"):
+            for wort in re.findall(r"[A-Z]\w*", z.kommentar):
+                namen.add(wort)
     dateien = set()
     helfer = lies_helfer(quelle, helfer_endung)
     for n in namen:

@@ -11,6 +11,7 @@
 #include "ObjektVertreter.h"
 #include "Version.h"
 #include "VersionEnumerator.h"
+#include "XMLAusgabeGenerator.h"
 #include "structured_exception.h"
 
 namespace Verdil::Fassade {
@@ -56,6 +57,16 @@ void* SucheHandle(unsigned long long nummer)
     if (auto* vertreter = dynamic_cast<ObjektVertreter*>(gefunden))
         return static_cast<VerdilObjekt*>(static_cast<Fachobjekt*>(*vertreter));
     return gefunden;
+}
+
+void EntladeObjekt(XMLAusgabeGenerator* generator, Fachobjekt* objekt, bool vernichten)
+{
+    if (vernichten) {
+        generator->Entlade(objekt, true);
+        return;
+    }
+    FixMe pin(objekt);
+    generator->Entlade(objekt, false);
 }
 
 } // namespace Verdil::Fassade

@@ -18,6 +18,8 @@ class Geometrie;
 class Objektart;
 class Text;
 class Version;
+class Fachobjekt;
+class XMLAusgabeGenerator;
 } // namespace Verdil
 
 namespace Verdil::Fassade {
@@ -85,5 +87,11 @@ Fachmodell* GibFachmodell(Text const& name);
 // VerdilObjekt part), a paged-out domain object's proxy as the domain object,
 // loaded again, any other object as itself; null when no object has the number.
 void* SucheHandle(unsigned long long nummer);
+
+// Writes one domain object into the generator's document, and destroys it
+// afterwards when vernichten is set. The object is pinned for the call; when it is
+// to be destroyed, the generator's own pin covers the write, since it lets go of
+// that pin before the object goes and a pin of the caller would outlive it.
+void EntladeObjekt(XMLAusgabeGenerator* generator, Fachobjekt* objekt, bool vernichten);
 
 } // namespace Verdil::Fassade

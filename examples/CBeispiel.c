@@ -2,9 +2,14 @@
  * An example host in plain C: walks the schema versions of the catalogue and the
  * object types of one version, makes property values of several element types
  * through the C interface, reads them back, and shows how a failure arrives as a
- * code and an exception handle. Built from the installed header alone:
+ * code and an exception handle. Given a document, it also runs the main road:
+ * with a logger of its own it loads the document, validates it, migrates it to
+ * the successor of its schema version, writes it as XML/GML and as CTE, loads both again and
+ * prints the counts, the digests and the messages its logger received. Built
+ * from the installed header alone:
  *
  *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil)
+ *   ./a.out [document [output directory]]
  */
 
 #include <VerdilStdC.h>
@@ -81,7 +86,222 @@ static int Katalog(void)
     return fehler || anzahl == 0;
 }
 
-int main(void)
+/* ------------------------------------------------------------ the main road */
+
+/* Frees a handle the host received and clears its variable. */
+static void Frei(void** handle)
+{
+    if (*handle != NULL)
+        VerdilObjekt_Vernichte(*handle, NULL);
+    *handle = NULL;
+}
+
+/* Loads a document of the format (cte: CTE, else XML/GML): a new dataset, or 0
+   after a failure, which is printed. The reader and the input go afterwards; the
+   dataset is the host's. */
+static void* Lade(char const* pfad, int cte)
+{
+    void* exc = NULL;
+    void* eingabe = NULL;
+    void* leser = NULL;
+    void* bestand = NULL;
+    CText* name = NeuerText(pfad);
+    if (!Melde("Eingabe", DateiEingabe_Erzeuge(&eingabe, &exc, name), &exc) &&
+        !Melde("Leser", cte ? CTEEingabeKonverter_Erzeuge(&leser, &exc, eingabe)
+                            : XMLEingabeKonverter_Erzeuge(&leser, &exc, eingabe),
+               &exc))
+        Melde("Laden", EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc);
+    Frei(&leser);
+    Frei(&eingabe);
+    VerdilCBefreieText(&name);
+    return bestand;
+}
+
+/* The number of objects of the dataset, and with liste their types. */
+static uint32_t Zaehle(void* bestand, int liste)
+{
+    void* exc = NULL;
+    uint32_t anzahl = 0;
+    Collection* arten = NULL;
+    int32_t i;
+    Melde("Anzahl", Datenbestand_GibAnzahl(bestand, &anzahl, &exc), &exc);
+    if (!liste || Melde("Objektarten", Datenbestand_GibObjektarten(bestand, &arten, &exc), &exc))
+        return anzahl;
+    for (i = 0; i < arten->nAnzahl; ++i) {
+        CText* art = ((CText**)VerdilC_Elemente(arten))[i];
+        uint32_t n = 0;
+        Melde("Anzahl", Datenbestand_GibAnzahlObjekte(bestand, &n, &exc, art), &exc);
+        printf("  %s: %u\n", art->zeichen, (unsigned)n);
+    }
+    VernichteCollection(arten);
+    return anzahl;
+}
+
+/* Writes the dataset into the file in the format; nonzero after a failure. */
+static int Schreibe(void* bestand, char const* pfad, int cte)
+{
+    void* exc = NULL;
+    void* ausgabe = NULL;
+    void* schreiber = NULL;
+    int fehler;
+    CText* name = NeuerText(pfad);
+    fehler = Melde("Ausgabe", DateiAusgabe_Erzeuge(&ausgabe, &exc, name), &exc);
+    if (!fehler)
+        fehler = Melde("Schreiber", cte ? CTEAusgabeKonverter_Erzeuge(&schreiber, &exc, ausgabe)
+                                        : XMLAusgabeKonverter_Erzeuge(&schreiber, &exc, ausgabe),
+                       &exc);
+    if (!fehler)
+        fehler = Melde("Schreiben", AusgabeKonverter_Entlade(schreiber, &exc, bestand), &exc);
+    /* The writer goes before its output. */
+    Frei(&schreiber);
+    Frei(&ausgabe);
+    VerdilCBefreieText(&name);
+    return fehler;
+}
+
+/* Prints every line of a text file, read through a file input, with a prefix;
+   the last line is left in letzte (of that size) when it is given. */
+static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, size_t groesse)
+{
+    void* exc = NULL;
+    void* eingabe = NULL;
+    CText* name = NeuerText(pfad);
+    char zeile[1024];
+    size_t laenge = 0;
+    uint8_t ende = 0;
+    if (!Melde("Eingabe", DateiEingabe_Erzeuge(&eingabe, &exc, name), &exc) &&
+        !Melde("Oeffnen", DateiEingabe_Oeffne(eingabe, &exc), &exc)) {
+        for (;;) {
+            int32_t zeichen = 0;
+            if (Melde("Lesen", DateiEingabe_LiesZeichen(eingabe, &zeichen, &exc), &exc))
+                break;
+            DateiEingabe_IstBeendet(eingabe, &ende, &exc);
+            if ((ende && zeichen == 0) || zeichen == '\n') {
+                zeile[laenge] = '\0';
+                if (laenge > 0) {
+                    if (praefix != NULL)
+                        printf("%s%s\n", praefix, zeile);
+                    if (letzte != NULL) {
+                        /* the last line, cut to the caller's buffer */
+                        size_t const n = laenge < groesse - 1 ? laenge : groesse - 1;
+                        memcpy(letzte, zeile, n);
+                        letzte[n] = '\0';
+                    }
+                }
+                laenge = 0;
+                if (ende)
+                    break;
+            } else if (laenge + 1 < sizeof zeile) {
+                zeile[laenge++] = (char)zeichen;
+            }
+        }
+    }
+    Frei(&eingabe);
+    VerdilCBefreieText(&name);
+}
+
+/* Migrates the dataset into a new dataset of the successor of its version and
+   prints what the migration reports. */
+static void Migriere(void* bestand)
+{
+    void* exc = NULL;
+    void* version = NULL;
+    void* ziel = NULL;
+    void* nachfolger = NULL;
+    CText* text = NULL;
+    int32_t code;
+    /* The dataset's own version is lent; its successor is the host's. */
+    if (Melde("Migration", Datenbestand_GibVersion(bestand, &version, &exc), &exc) ||
+        Melde("Migration", Version_GibNachfolgerversion(version, &nachfolger, &exc), &exc) || nachfolger == NULL)
+        return;
+    Melde("Migration", Version_GibText_1(nachfolger, &text, &exc, 1), &exc);
+    if (!Melde("Migration", Datenbestand_Erzeuge(&ziel, &exc, nachfolger), &exc)) {
+        code = Datenbestand_Migriere_1(&exc, bestand, nachfolger, ziel);
+        if (code == 0)
+            printf("Migration nach %s: %u Objekte\n", text ? text->zeichen : "", (unsigned)Zaehle(ziel, 0));
+        else
+            Melde("Migration", code, &exc);
+    }
+    VerdilCBefreieText(&text);
+    Frei(&ziel);
+    Frei(&nachfolger);
+}
+
+/* The main road on the document; its files go into the directory. Nonzero when a
+   step failed. */
+static int Hauptweg(char const* dokument, char const* ordner)
+{
+    void* exc = NULL;
+    void* protokollausgabe = NULL;
+    void* protokollant = NULL;
+    void* vorher = NULL;
+    void* ersetzt = NULL;
+    void* bestand;
+    char protokoll[1024], xml[1024], cte[1024], digest[256];
+    uint8_t gueltig = 0;
+    CText* name;
+    int fehler = 0;
+    uint32_t anzahl;
+
+    snprintf(protokoll, sizeof protokoll, "%s/cbeispiel.log", ordner);
+    snprintf(xml, sizeof xml, "%s/cbeispiel.xml", ordner);
+    snprintf(cte, sizeof cte, "%s/cbeispiel.cte", ordner);
+
+    /* The host's own logger: a file logger, registered for the messages. */
+    name = NeuerText(protokoll);
+    fehler |= Melde("Protokoll", DateiAusgabe_Erzeuge(&protokollausgabe, &exc, name), &exc);
+    fehler |= Melde("Protokoll", DateiProtokollant_Erzeuge(&protokollant, &exc, protokollausgabe), &exc);
+    fehler |= Melde("Protokoll", Umgebung_Registriere_0(&vorher, &exc, protokollant), &exc);
+    VerdilCBefreieText(&name);
+    /* The sample catalogue ships no XML schemas of its versions. */
+    fehler |= Melde("Einstellung", Umgebung_SetzeXMLSchemavalidierung(&exc, 0), &exc);
+
+    bestand = Lade(dokument, 0);
+    if (bestand == NULL) {
+        fehler = 1;
+    } else {
+        printf("Dokument %s:\n", dokument);
+        printf("  zusammen %u Objekte\n", (unsigned)Zaehle(bestand, 1));
+        if (!Melde("Pruefung", Datenbestand_IstGueltig_2(bestand, &gueltig, &exc, 1, 0), &exc))
+            printf("Pruefung: %s\n", gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)");
+        Migriere(bestand);
+
+        /* Written as XML/GML and as CTE, each loaded again. */
+        anzahl = Zaehle(bestand, 0);
+        fehler |= Schreibe(bestand, xml, 0);
+        fehler |= Schreibe(bestand, cte, 1);
+        {
+            char const* pfade[2];
+            int i;
+            pfade[0] = xml;
+            pfade[1] = cte;
+            for (i = 0; i < 2; ++i) {
+                void* wieder = Lade(pfade[i], i);
+                uint32_t n = wieder != NULL ? Zaehle(wieder, 0) : 0;
+                digest[0] = '\0';
+                DruckeZeilen(pfade[i], NULL, digest, sizeof digest);
+                printf("%s %s: %u Objekte (%s), %s\n", i ? "CTE" : "XML", pfade[i], (unsigned)n,
+                       n == anzahl ? "gleich" : "NICHT gleich", digest);
+                fehler |= n != anzahl;
+                Frei(&wieder);
+            }
+        }
+    }
+
+    /* The logger leaves its channel and goes before its output. */
+    Melde("Protokoll", Umgebung_Registriere_0(&ersetzt, &exc, vorher), &exc);
+    Frei(&protokollant);
+    Frei(&protokollausgabe);
+    printf("Meldungen an den Protokollanten:\n");
+    DruckeZeilen(protokoll, "  | ", NULL, 0);
+    Frei(&bestand);
+    return fehler;
+}
+
+/* ------------------------------------------------------------ values */
+
+/* Property values, and a provoked failure. */
+static int Werte(void)
 {
     void* exc = NULL;
     void* liste = NULL;
@@ -154,5 +374,13 @@ int main(void)
     VerdilObjekt_Vernichte(datum, NULL);
     VerdilObjekt_Vernichte(spaeter, NULL);
     VerdilObjekt_Vernichte(koordinate, NULL);
+    return fehler;
+}
+
+int main(int argc, char** argv)
+{
+    int fehler = Werte();
+    if (argc > 1)
+        fehler |= Hauptweg(argv[1], argc > 2 ? argv[2] : ".");
     return fehler;
 }

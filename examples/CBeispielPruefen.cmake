@@ -3,7 +3,8 @@
 # runs the host against the installed libraries.
 #
 #   cmake -DBAU=<build dir> -DZIEL=<prefix> -DQUELLE=<CBeispiel.c> -DCC=<cc> -DCXX=<c++>
-#         [-DZUSATZ=<extra compiler flags>] -P CBeispielPruefen.cmake
+#         [-DZUSATZ=<extra compiler flags>] [-DDOKUMENT=<document>] -P CBeispielPruefen.cmake
+# With a document the host runs the main road on it, writing into the prefix.
 foreach(v BAU ZIEL QUELLE CC CXX)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} fehlt")
@@ -42,7 +43,11 @@ execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -pedantic -Werror ${ZUSA
                         -o ${ZIEL}/kopf RESULT_VARIABLE rc)
 pruefe("${rc}" "C++ build of the header")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${ZIEL}/cbeispiel
+set(argumente)
+if(DEFINED DOKUMENT)
+  set(argumente ${DOKUMENT} ${ZIEL})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${ZIEL}/cbeispiel ${argumente}
                 OUTPUT_VARIABLE aus ERROR_VARIABLE fehler RESULT_VARIABLE rc)
 message("${aus}${fehler}")
 pruefe("${rc}" "the example host")

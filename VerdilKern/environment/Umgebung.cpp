@@ -27,6 +27,7 @@
 #include "structured_exception.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -81,7 +82,34 @@ struct Halter {
 
 // The locks exist from the load on, so that they outlive every exit handler.
 [[maybe_unused]] bool const g_bSperrenAngelegt =
-    (UmgebungIntern::SperreUmgebung(), UmgebungIntern::SperreFinalisierung(), true);
+    (UmgebungIntern::SperreUmgebung(), UmgebungIntern::SperreFinalisierung(), UmgebungIntern::Zustellsperre(),
+     true);
+
+// The registrations are read on every message, progress report and cancel poll,
+// from any thread, and written seldom: they are written under the delivery lock
+// (UmgebungIntern::Zustellsperre, so that a logger is never taken out while a
+// message is delivered to it) and read atomically.
+
+template <class T>
+T* Lies(T*& slot)
+{
+    return std::atomic_ref<T*>(slot).load(std::memory_order_acquire);
+}
+
+template <class T>
+T* Tausche(T*& slot, T* neu)
+{
+    return std::atomic_ref<T*>(slot).exchange(neu, std::memory_order_acq_rel);
+}
+
+// Empties the slot when it holds the object.
+template <class T>
+void Entferne(T*& slot, VerdilObjekt const* objekt)
+{
+    T* wert = Lies(slot);
+    if (wert != nullptr && static_cast<VerdilObjekt const*>(wert) == objekt)
+        Tausche(slot, static_cast<T*>(nullptr));
+}
 
 // Sets m_bMeldet for the time of one delivery and restores the previous value,
 // also when a logger throws.
@@ -97,6 +125,12 @@ private:
 };
 
 } // namespace
+
+Sync::CriticalRegion& UmgebungIntern::Zustellsperre()
+{
+    static Sync::CriticalRegion* sperre = new Sync::CriticalRegion; // lives to the end
+    return *sperre;
+}
 
 Sync::CriticalRegion& UmgebungIntern::SperreUmgebung()
 {
@@ -376,6 +410,7 @@ void Umgebung::Detach()
 
 Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
 {
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
     Protokollant** slot = nullptr;
     switch (kanal) {
     case pt_meldungen:
@@ -390,10 +425,9 @@ Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
     default:
         return nullptr;
     }
-    Protokollant* alt = *slot;
+    Protokollant* alt = Tausche(*slot, logger);
     if (alt != nullptr)
         alt->m_eProtokollTyp = pt_keiner;
-    *slot = logger;
     // Exceptions stopped below the environment are reported on this channel from now on.
     if (kanal == pt_meldungen)
         SetzeAusnahmeberichter(&UmgebungIntern::BerichteGestoppteAusnahme);
@@ -404,10 +438,10 @@ Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
 
 Fortschrittswaechter* Umgebung::Registriere(Fortschrittswaechter* waechter)
 {
-    Fortschrittswaechter* alt = m_pFortschrObj;
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    Fortschrittswaechter* alt = Tausche(m_pFortschrObj, waechter);
     if (alt != nullptr)
         alt->m_bRegistriert = false;
-    m_pFortschrObj = waechter;
     if (waechter != nullptr)
         waechter->m_bRegistriert = true;
     return alt;
@@ -415,10 +449,10 @@ Fortschrittswaechter* Umgebung::Registriere(Fortschrittswaechter* waechter)
 
 Abbruchsignal* Umgebung::Registriere(Abbruchsignal* signal)
 {
-    Abbruchsignal* alt = m_pAbbruchObj;
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    Abbruchsignal* alt = Tausche(m_pAbbruchObj, signal);
     if (alt != nullptr)
         alt->m_bRegistriert = false;
-    m_pAbbruchObj = signal;
     if (signal != nullptr)
         signal->m_bRegistriert = true;
     return alt;
@@ -426,7 +460,8 @@ Abbruchsignal* Umgebung::Registriere(Abbruchsignal* signal)
 
 Transformierer* Umgebung::Registriere(Transformierer* transformierer)
 {
-    return std::exchange(m_pTransformer, transformierer);
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    return Tausche(m_pTransformer, transformierer);
 }
 
 Transformierer* Umgebung::GibTransformierer()
@@ -437,8 +472,8 @@ Transformierer* Umgebung::GibTransformierer()
     Geometriedienste const& geometrie = *GibGeometriedienste();
     Transformierer* const ogr = geometrie.GibStandardtransformierer(true);
     Transformierer* const formeln = geometrie.GibStandardtransformierer(false);
-    if (m_pTransformer != nullptr)
-        return m_pTransformer;
+    if (Transformierer* registriert = Lies(m_pTransformer))
+        return registriert;
     return m_bOgrTransformierer ? ogr : formeln;
 }
 
@@ -452,14 +487,16 @@ void Umgebung::Registriere(Objektart const* art, ObjektWandler* wandler)
 
 Transkodierer* Umgebung::Registriere(Transkodierer* transkodierer)
 {
-    return std::exchange(m_pTranscoder, transkodierer);
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    return Tausche(m_pTranscoder, transkodierer);
 }
 
 Transkodierer* Umgebung::GibTranskodierer()
 {
     // The default is made on the first call, also when a transcoder is registered.
     Transkodierer* const standard = GibTranskodierdienste()->GibStandardtranskodierer();
-    return m_pTranscoder != nullptr ? m_pTranscoder : standard;
+    Transkodierer* const registriert = Lies(m_pTranscoder);
+    return registriert != nullptr ? registriert : standard;
 }
 
 Text Umgebung::Transkodiere(Text const& text, eKodierung quelle, eKodierung ziel)
@@ -471,7 +508,7 @@ std::string Umgebung::Transkodiere(std::string const& s, eKodierung quelle, eKod
 {
     Transkodierdienste const& dienste = *GibTranskodierdienste();
     dienste.GibStandardtranskodierer();
-    if (Transkodierer* registriert = m_pTranscoder)
+    if (Transkodierer* registriert = Lies(m_pTranscoder))
         return registriert->Transkodiere(Text(s), quelle, ziel).AlsString();
     return dienste.Transkodiere(s, quelle, ziel);
 }
@@ -487,35 +524,38 @@ Protokollant* Umgebung::GibProtokollant(eProtokollTyp kanal)
 {
     switch (kanal) {
     case pt_meldungen:
-        return m_pProtoObj;
+        return Lies(m_pProtoObj);
     case pt_aufrufe:
-        return m_pProtoLogg;
+        return Lies(m_pProtoLogg);
     case pt_statuszeilen:
-        return m_pProtoStatus;
+        return Lies(m_pProtoStatus);
     default:
         return nullptr;
     }
+}
+
+Fortschrittswaechter* Umgebung::GibFortschrittswaechter()
+{
+    return Lies(m_pFortschrObj);
+}
+
+Abbruchsignal* Umgebung::GibAbbruchsignal()
+{
+    return Lies(m_pAbbruchObj);
 }
 
 void UmgebungIntern::EntferneAusSlots(VerdilObjekt const* objekt)
 {
     if (objekt == nullptr)
         return;
+    // Waits for a message being delivered to the object.
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
     for (Protokollant** slot : {&Umgebung::m_pProtoObj, &Umgebung::m_pProtoLogg, &Umgebung::m_pProtoStatus})
-        if (*slot != nullptr && static_cast<VerdilObjekt const*>(*slot) == objekt)
-            *slot = nullptr;
-    if (Umgebung::m_pFortschrObj != nullptr &&
-        static_cast<VerdilObjekt const*>(Umgebung::m_pFortschrObj) == objekt)
-        Umgebung::m_pFortschrObj = nullptr;
-    if (Umgebung::m_pAbbruchObj != nullptr &&
-        static_cast<VerdilObjekt const*>(Umgebung::m_pAbbruchObj) == objekt)
-        Umgebung::m_pAbbruchObj = nullptr;
-    if (Umgebung::m_pTransformer != nullptr &&
-        static_cast<VerdilObjekt const*>(Umgebung::m_pTransformer) == objekt)
-        Umgebung::m_pTransformer = nullptr;
-    if (Umgebung::m_pTranscoder != nullptr &&
-        static_cast<VerdilObjekt const*>(Umgebung::m_pTranscoder) == objekt)
-        Umgebung::m_pTranscoder = nullptr;
+        Entferne(*slot, objekt);
+    Entferne(Umgebung::m_pFortschrObj, objekt);
+    Entferne(Umgebung::m_pAbbruchObj, objekt);
+    Entferne(Umgebung::m_pTransformer, objekt);
+    Entferne(Umgebung::m_pTranscoder, objekt);
 }
 
 void Umgebung::Austragen(VerdilObjekt* objekt)
@@ -532,14 +572,18 @@ void Umgebung::EntferneProtokollant(Protokollant* logger)
 
 void Umgebung::EntferneTransformierer(Transformierer* transformierer)
 {
-    if (transformierer != nullptr && m_pTransformer == transformierer)
-        m_pTransformer = nullptr;
+    if (transformierer == nullptr)
+        return;
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    Entferne(m_pTransformer, transformierer);
 }
 
 void Umgebung::EntferneTranskodierer(Transkodierer* transkodierer)
 {
-    if (transkodierer != nullptr && m_pTranscoder == transkodierer)
-        m_pTranscoder = nullptr;
+    if (transkodierer == nullptr)
+        return;
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    Entferne(m_pTranscoder, transkodierer);
 }
 
 // ---------------------------------------------------------- message reporting
@@ -549,10 +593,14 @@ thread_local bool Umgebung::m_bMeldet = false;
 void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal)
 {
     MeldetWaechter waechter;
+    // The reader's worker threads report too: a logger gets one message at a
+    // time, so that a host's logger need not guard itself. Recursive, for a
+    // logger that reports on its own.
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
     Protokollant* logger = nullptr;
     switch (kanal) {
     case pt_meldungen:
-        logger = m_pProtoObj;
+        logger = Lies(m_pProtoObj);
         if (logger != nullptr && !m_bGeometrieMessages && text.size() >= 5) {
             bool geometrie = text.substr(0, 5).lower() == TextGeoPraefix() ||
                 text.find(TextSplinemeldung(), 0) != Text::npos;
@@ -561,21 +609,16 @@ void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp k
         }
         break;
     case pt_aufrufe:
-        logger = m_pProtoLogg;
+        logger = Lies(m_pProtoLogg);
         break;
     case pt_statuszeilen:
-        logger = m_pProtoStatus;
+        logger = Lies(m_pProtoStatus);
         break;
     default:
         break;
     }
     if (logger == nullptr)
         return;
-    // The reader's worker threads report too: a logger gets one message at a
-    // time, so that a host's logger need not guard itself. Recursive, for a
-    // logger that reports on its own.
-    static std::recursive_mutex* zustellung = new std::recursive_mutex; // lives to the end
-    std::lock_guard<std::recursive_mutex> sperre(*zustellung);
     logger->Melde(nummer, text, typ);
 }
 
@@ -663,7 +706,7 @@ void MeldeFehler(char const* klasse, char const* schluessel, std::initializer_li
 
 void Umgebung::Meldung(Text const& text, eMeldTyp typ, char const* schluessel)
 {
-    if (m_pProtoObj == nullptr)
+    if (Lies(m_pProtoObj) == nullptr)
         return;
     msg::MessageHandler* handler = msg::MessageHandler::Instance();
     MeldungsZeiger meldung;
@@ -761,7 +804,7 @@ void UmgebungIntern::BerichteGestoppteAusnahme(std::string const& text)
 {
     // Not into a logger that is delivering on this thread: its failure may be
     // what is reported.
-    if (Umgebung::m_pProtoObj != nullptr && !Umgebung::m_bMeldet)
+    if (Umgebung::GibProtokollant(pt_meldungen) != nullptr && !Umgebung::m_bMeldet)
         Umgebung::Melde(-1, AlsKernText(text), mt_fehler, pt_meldungen);
     else
         std::fprintf(stderr, "%s\n", text.c_str());
@@ -777,7 +820,7 @@ void Umgebung::Warnung(void*, Text const& text, wchar_t const* titel, int)
     std::string zeile = titel != nullptr && *titel != L'\0'
         ? Text::toString(titel, static_cast<uint32_t>(std::wcslen(titel))) + ": " + inhalt
         : inhalt;
-    if (m_pProtoObj != nullptr)
+    if (Lies(m_pProtoObj) != nullptr)
         Melde(-1, AlsKernText(zeile), mt_warnung, pt_meldungen);
     else
         std::fprintf(stderr, "%s\n", zeile.c_str());
@@ -793,13 +836,14 @@ Text Umgebung::GibFehlermeldung(structured_exception const& e, char const* subsy
 
 void Umgebung::Fortschrittsmeldung(int wert, eFortTyp typ)
 {
-    if (m_pFortschrObj != nullptr)
-        m_pFortschrObj->Melde(wert, typ);
+    if (Fortschrittswaechter* waechter = Lies(m_pFortschrObj))
+        waechter->Melde(wert, typ);
 }
 
 bool Umgebung::AbbruchstatusErfragen()
 {
-    return m_pAbbruchObj != nullptr && m_pAbbruchObj->Empfange();
+    Abbruchsignal* const signal = Lies(m_pAbbruchObj);
+    return signal != nullptr && signal->Empfange();
 }
 
 } // namespace Verdil

@@ -10,6 +10,7 @@
 #include "AufzaehlungenTypen.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Aufzaehlungstexte.h"
+#include "Ausnahme.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
 #include "Sync.h"

@@ -40,6 +40,10 @@ struct VERDIL_EXPORT UmgebungIntern {
     static Sync::CriticalRegion& SperreUmgebung();
     // Held by the exit handler; taken before the environment lock.
     static Sync::CriticalRegion& SperreFinalisierung();
+    // Held while a message is delivered to a logger and while the registrations
+    // change (re-entrant). A logger called directly takes it too, so that every
+    // message of every thread is written whole, one after the other.
+    static Sync::CriticalRegion& Zustellsperre();
 
     // Deletes an instance (the destructor is private).
     static void Zerstoere(Umgebung* umgebung);

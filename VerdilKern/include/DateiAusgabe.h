@@ -29,8 +29,11 @@ public:
 
     // Creates the file (compressed: the path with ".gz" unless it ends so, in any
     // case); an empty path opens nothing, and writes go nowhere. An open output
-    // stays open. A file that cannot be created is reported through
-    // Umgebung::Warnung and throws FehlerOeffnen (0xA0492007, severity warning).
+    // stays open. While it is open it holds the file's exclusive lock (flock):
+    // other programs may read it, but another output that opens it is refused. A
+    // file that cannot be created, or that another output holds, is reported
+    // through Umgebung::Warnung and throws FehlerOeffnen (0xA0492007, severity
+    // warning); the file is emptied only once the lock is held.
     void Oeffne() override;
     // Writes what is buffered and closes the file; closing a closed channel does
     // nothing. A failure to write what was buffered throws FehlerSchreiben

@@ -19,8 +19,9 @@ public:
     static DateiProtokollant* Erzeuge(DateiAusgabe* ausgabe);
 
     Text GibKlassenname() const override;
-    // Writes and flushes one line. A message raised while one is being written is
-    // dropped. An output that cannot be opened throws FehlerOeffnen; the next
+    // Writes and flushes one line. Messages of several threads are written one
+    // after the other; a message raised on the writing thread while it writes one
+    // (a report of its output) is dropped. An output that cannot be opened throws FehlerOeffnen; the next
     // message tries again.
     void Melde(int nummer, Text const& text, eMeldTyp typ) override;
     // Forgets the output when it goes.
@@ -37,7 +38,7 @@ private:
 
     DateiAusgabe* m_pAusgabe;
     bool m_bGeoeffnet;    // the logger opened the output
-    bool m_bBeschaeftigt; // a message is being written
+    bool m_bBeschaeftigt; // a message is being written; under the delivery lock
 };
 
 } // namespace Verdil

@@ -76,8 +76,10 @@ public:
     // False, without downloading.
     bool IstArchiv() const override;
 
-    // The request as it is logged: the value of every "password=" parameter
-    // (in any case) replaced by "****".
+    // The request as it is logged: the value of every credential parameter (in
+    // any case: "password=", also inside a longer name, and the parameters named
+    // passwd, pwd, pass, passwort, kennwort, secret, token, access_token, apikey
+    // and api_key) replaced by "****".
     static Text MaskiereAnfrage(Text const& anfrage);
     // The address as it is logged: a password written into it as "****".
     static Text MaskiereAdresse(Text const& url);
@@ -99,6 +101,9 @@ private:
     void SetzeWert(Text& ziel, Text const& wert);
     // Reports the failure of a download.
     void Scheitere(Text const& grund);
+    // A text as the log shows it: MaskiereAnfrage, and the password set on the
+    // input (also percent-encoded) as "****" wherever it appears.
+    Text Maskiere(Text const& text) const;
 
     DateiEingabe* m_pInnen; // owned; null until a download succeeded
     std::unique_ptr<Plattform::TempDatei> m_pDatei;

@@ -125,8 +125,8 @@ public:
     static bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option);
     // The registered logger of a channel (null when none or channel 2).
     static Protokollant* GibProtokollant(eProtokollTyp kanal);
-    static Fortschrittswaechter* GibFortschrittswaechter() { return m_pFortschrObj; }
-    static Abbruchsignal* GibAbbruchsignal() { return m_pAbbruchObj; }
+    static Fortschrittswaechter* GibFortschrittswaechter();
+    static Abbruchsignal* GibAbbruchsignal();
 
     // ---------------------------------------------------------- message reporting
     // Hands one message to the logger of the channel; number -1 for a message

@@ -39,7 +39,8 @@ public:
 protected:
     Verarbeiter() : m_pKanal(nullptr) {}
     Verarbeiter(Verarbeiter const&) : VerdilObjekt(), m_pKanal(nullptr) {}
-    ~Verarbeiter() override = default;
+    // A registered processor takes itself out of the channel's registration.
+    ~Verarbeiter() override;
     bool KannVernichten() const override { return true; }
 
 private:

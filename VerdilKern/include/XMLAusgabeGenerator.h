@@ -45,7 +45,8 @@ public:
     void Oeffne(Version const* version, double x1, double y1, double x2, double y2);
     // The dataset's members (opening with its extent when not open yet); with
     // leeren the dataset is emptied afterwards. VersionVerschieden for a dataset
-    // of another version, before anything of it is written.
+    // of another version, before anything of it is written. Both Entlade refuse
+    // with FehlerSchreiben once the document is closed.
     void Entlade(Datenbestand* bestand, bool leeren);
     void Entlade(Datenbestand* bestand) override { Entlade(bestand, false); }
     // One object as one member; with vernichten it is destroyed afterwards (not
@@ -70,6 +71,8 @@ private:
     XMLAusgabeGenerator& operator=(XMLAusgabeGenerator const&) = delete;
 
     void Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand);
+    // FehlerSchreiben (0xA0490008) once the document is closed.
+    void PruefeOffen() const;
 
     bool m_bGeoeffnet = false;
     bool m_bGeschlossen = false;

@@ -17,6 +17,11 @@
 #include <utility>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Verdil {
 
 namespace {
@@ -44,6 +49,13 @@ bool HatHoheBytes(std::string const& s)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return true;
     return false;
+}
+
+// Empties a regular file; a device or pipe is written as it is.
+bool LeereRegulaereDatei(int datei)
+{
+    struct stat info {};
+    return ::fstat(datei, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(datei, 0) == 0;
 }
 
 } // namespace
@@ -94,15 +106,30 @@ void DateiAusgabe::Oeffne()
         uint32_t position = 0;
         if (!m_strPfad.lower().ends_with(Text(".gz"), position))
             name += Text(".gz");
-        m_pGz = ::gzopen(name.c_str(), "wb9e");
-    } else {
-        // Text mode is binary here: lines end with the single LF they are given.
-        m_pDatei = std::fopen(name.c_str(), "we");
     }
     m_strName = name;
-    if (m_pDatei != nullptr || m_pGz != nullptr)
-        return;
-    int const nummer = errno;
+    // Other programs may read the file while it is written, but no other output
+    // may write it: the exclusive lock is taken before the file is emptied, so
+    // that a refused writer leaves the first one's content alone.
+    int nummer = 0;
+    int const datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (datei < 0) {
+        nummer = errno;
+    } else if ((::flock(datei, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !LeereRegulaereDatei(datei)) {
+        // A file system without locks writes unlocked.
+        nummer = errno;
+        ::close(datei);
+    } else {
+        // Text mode is binary here: lines end with the single LF they are given.
+        if (GibKomprimierung())
+            m_pGz = ::gzdopen(datei, "wb9");
+        else
+            m_pDatei = ::fdopen(datei, "w");
+        if (m_pDatei != nullptr || m_pGz != nullptr)
+            return;
+        nummer = errno != 0 ? errno : ENOMEM;
+        ::close(datei);
+    }
     Text const meldung =
         Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kFehlgeschlagen + AlsText(nummer);
     Umgebung::Warnung(nullptr, meldung, Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);

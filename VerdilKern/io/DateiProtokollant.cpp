@@ -4,8 +4,10 @@
 #include "Aufzaehlungstexte.h"
 #include "DateiAusgabe.h"
 #include "Text.h"
+#include "Sync.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
+#include "environment/UmgebungIntern.h"
 
 #include <utility>
 
@@ -50,6 +52,11 @@ void DateiProtokollant::Austragen(VerdilObjekt* objekt)
 
 void DateiProtokollant::Melde(int nummer, Text const& text, eMeldTyp typ)
 {
+    // The environment's delivery lock: a message of another thread waits for the
+    // line being written, in the same order as the environment's deliveries take
+    // it. The lock is re-entrant: the writing thread itself gets in (through a
+    // report of its output) and finds the flag set.
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
     if (m_bBeschaeftigt)
         return;
     struct Beschaeftigt {

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -157,23 +158,62 @@ Text HttpEingabe::MaskiereAnfrage(Text const& anfrage)
     std::string gross(text);
     for (char& c : gross)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::size_t const laenge = sizeof M::kHttpPasswort - 1;
+    // The length of a credential parameter's name with its "=" at the position,
+    // or 0.
+    auto const zugang = [&](std::size_t pos) -> std::size_t {
+        std::string_view const rest = std::string_view(gross).substr(pos);
+        if (rest.starts_with(M::kHttpPasswort))
+            return sizeof M::kHttpPasswort - 1;
+        if (pos != 0 && gross[pos - 1] != '?' && gross[pos - 1] != '&')
+            return 0;
+        for (char const* name : M::kHttpZugangsparameter)
+            if (rest.starts_with(name))
+                return std::strlen(name);
+        return 0;
+    };
     std::string ergebnis;
     std::size_t pos = 0;
-    for (;;) {
-        std::size_t const fund = gross.find(M::kHttpPasswort, pos);
-        if (fund == std::string::npos) {
-            ergebnis.append(text.substr(pos));
-            break;
+    while (pos < text.size()) {
+        std::size_t const laenge = zugang(pos);
+        if (laenge == 0) {
+            ergebnis.push_back(text[pos++]);
+            continue;
         }
-        std::size_t ende = fund + laenge;
-        ergebnis.append(text.substr(pos, ende - pos));
+        std::size_t ende = pos + laenge;
+        ergebnis.append(text.substr(pos, laenge));
         ergebnis.append(M::kHttpMaske);
         while (ende < text.size() && !EndetWert(text[ende]))
             ++ende;
         pos = ende;
     }
     return Text(ergebnis);
+}
+
+Text HttpEingabe::Maskiere(Text const& text) const
+{
+    Text ergebnis = MaskiereAnfrage(text);
+    // A message that repeats the password (a server's answer, a toolkit text)
+    // does not show it either, neither as it is nor percent-encoded.
+    std::string s = ergebnis.AlsString();
+    std::string const passwort = m_strPassword.AlsString();
+    if (passwort.empty())
+        return ergebnis;
+    std::string kodiert;
+    for (unsigned char c : passwort) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            kodiert.push_back(static_cast<char>(c));
+        } else {
+            char stelle[4];
+            std::snprintf(stelle, sizeof stelle, "%%%02X", c);
+            kodiert += stelle;
+        }
+    }
+    for (std::string const& gesucht : {passwort, kodiert}) {
+        for (std::size_t fund = s.find(gesucht); fund != std::string::npos;
+             fund = s.find(gesucht, fund + sizeof M::kHttpMaske - 1))
+            s.replace(fund, gesucht.size(), M::kHttpMaske);
+    }
+    return Text(s);
 }
 
 Text HttpEingabe::MaskiereAdresse(Text const& url)
@@ -203,11 +243,11 @@ void HttpEingabe::Scheitere(Text const& grund)
     m_bFehlgeschlagen = true;
     // The toolkit shows the address with the request, whose password must not
     // be seen either.
-    m_strFehlermeldung = MaskiereAnfrage(grund);
+    m_strFehlermeldung = Maskiere(grund);
     Text const art(m_bPost ? M::kHttpPost : M::kHttpGet);
     Umgebung::Melde(-1,
-                    Text(M::kHttpMeldungBei) + art + Text(M::kHttpAufAdresse) + MaskiereAdresse(m_strURL) +
-                        Text(M::kHttpAnfrage) + MaskiereAnfrage(m_strRequest) + Text(" ") +
+                    Text(M::kHttpMeldungBei) + art + Text(M::kHttpAufAdresse) + Maskiere(MaskiereAdresse(m_strURL)) +
+                        Text(M::kHttpAnfrage) + Maskiere(m_strRequest) + Text(" ") +
                         m_strFehlermeldung,
                     mt_info, pt_meldungen);
 }
@@ -224,8 +264,8 @@ bool HttpEingabe::Initialisiere()
     m_bGeladen = false;
     Text const art(m_bPost ? M::kHttpPost : M::kHttpGet);
     Umgebung::Melde(-1,
-                    Text(M::kHttp) + art + Text(M::kHttpAdresse) + MaskiereAdresse(m_strURL) +
-                        Text(M::kHttpAnfrage) + MaskiereAnfrage(m_strRequest),
+                    Text(M::kHttp) + art + Text(M::kHttpAdresse) + Maskiere(MaskiereAdresse(m_strURL)) +
+                        Text(M::kHttpAnfrage) + Maskiere(m_strRequest),
                     mt_info, pt_meldungen);
     Umgebung::Melde(-1, Text(M::kHttpLade), mt_info, pt_statuszeilen);
     m_strFehlermeldung.clear();

@@ -54,8 +54,13 @@ inline constexpr char kHttpTempDatei[] = "Temporäre Datei für die HTTP-Antwort
 // The name of the temporary file: prefix, six random characters, ending.
 inline constexpr char kHttpPraefix[] = "ViakatTool";
 inline constexpr char kHttpEndung[] = ".xml";
-// The request parameter whose value is never shown, and what stands for it.
+// The request parameters whose values are never shown (in upper case; the first
+// also inside a longer name, the others as a whole parameter name), and what
+// stands for a value that is not shown.
 inline constexpr char kHttpPasswort[] = "PASSWORD=";
+inline constexpr char const* kHttpZugangsparameter[] = {"PASSWD=", "PWD=",    "PASS=",         "PASSWORT=",
+                                                        "KENNWORT=", "SECRET=", "TOKEN=", "ACCESS_TOKEN=",
+                                                        "APIKEY=",  "API_KEY="};
 inline constexpr char kHttpMaske[] = "****";
 // The agent name the toolkit takes (and does not send).
 inline constexpr char kHttpAgent[] = "VIKTOOL";

@@ -139,9 +139,10 @@ void DBExporteur::ExportEnumerator::ZumAnfang()
     m_bFrisch = true;
 }
 
+// Does not start the walk: before the first IstBeendet or Weiter there is no
+// current object.
 Fachobjekt* DBExporteur::ExportEnumerator::GibAktuelles() const
 {
-    Beginne();
     return m_pAktuell ? Walk(m_pAktuell)->GibObjekt<Fachobjekt*>() : nullptr;
 }
 

@@ -63,8 +63,10 @@ struct KanalIntern {
     // removed answer announced is deleted.
     static void Speichere(uint64_t kennung, Text const& text, bool nurWennLeer = false);
     static bool HatAntwort(uint64_t kennung);
-    // Takes the answer out; the caller owns a spool file it announces.
-    static Text Nimm(uint64_t kennung);
+    // Takes the answer out; the caller owns a spool file it announces. eigene (when
+    // given) tells whether the file it announces is one of the channel's own spool
+    // files, made by ErzeugeSpooldatei and announced by the table.
+    static Text Nimm(uint64_t kennung, bool* eigene = nullptr);
     static void Entferne(uint64_t kennung);
     // A spool file being written or not yet announced: deleted when the table
     // drops its answer, or by the shut-down (LeereAntworten). Vergiss: the
@@ -91,6 +93,8 @@ struct KanalIntern {
     // A new spool file "VikKomm…" in the temporary directory, open for writing
     // (owner only); its path goes to pfad. Null when none can be made.
     static std::FILE* ErzeugeSpooldatei(std::string& pfad);
+    // Whether the path names a spool file of that form in the temporary directory.
+    static bool IstSpoolpfad(std::string const& pfad);
     // Keeps the exception that is being handled (call in a catch block) as the
     // request's failure, reports it and gives its code.
     static int Scheitere(TaskRequest& anfrage);

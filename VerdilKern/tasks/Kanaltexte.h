@@ -15,6 +15,8 @@ inline constexpr char kUndErsatz[] = "([}";
 // Answers that stand for no answer.
 inline constexpr char kDatei[] = "File:";
 inline constexpr char kDateiFehlt[] = "File Missing:";
+// The name of a spool file in the temporary directory, before its six random characters.
+inline constexpr char kSpoolpraefix[] = "VikKomm";
 inline constexpr char kZeitAus[] = "Timeout:";
 inline constexpr char kVerbindungsfehler[] = "Connection Error:";
 inline constexpr char kVerbindungsfehlerSpaet[] = "Conection Error:";

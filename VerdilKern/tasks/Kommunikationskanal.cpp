@@ -186,7 +186,7 @@ bool KanalIntern::HatAntwort(uint64_t kennung)
     return z.m_Antworten.find(kennung) != z.m_Antworten.end();
 }
 
-Text KanalIntern::Nimm(uint64_t kennung)
+Text KanalIntern::Nimm(uint64_t kennung, bool* eigene)
 {
     std::lock_guard<std::mutex> sperre(Antwortsperre());
     Zustand& z = GibZustand();
@@ -196,8 +196,9 @@ Text KanalIntern::Nimm(uint64_t kennung)
     Text antwort = std::move(it->second);
     z.m_Antworten.erase(it);
     std::string const pfad = Spoolpfad(antwort);
-    if (!pfad.empty())
-        z.m_Spooldateien.erase(pfad);
+    bool const angekuendigt = !pfad.empty() && z.m_Spooldateien.erase(pfad) > 0;
+    if (eigene != nullptr)
+        *eigene = angekuendigt;
     return antwort;
 }
 
@@ -326,9 +327,25 @@ Text KanalIntern::Fehlerbericht(char const* anfang, int nummer, std::string cons
     return Text(anfang) + AlsText(nummer) + Text(kMeldung) + Text(text);
 }
 
+namespace {
+
+std::string Spoolmuster()
+{
+    return Plattform::GibTempVerzeichnis() + "/" + kSpoolpraefix;
+}
+
+} // namespace
+
+bool KanalIntern::IstSpoolpfad(std::string const& pfad)
+{
+    std::string const anfang = Spoolmuster();
+    return pfad.size() == anfang.size() + 6 && pfad.compare(0, anfang.size(), anfang) == 0 &&
+           pfad.find('/', anfang.size()) == std::string::npos;
+}
+
 std::FILE* KanalIntern::ErzeugeSpooldatei(std::string& pfad)
 {
-    std::string muster = Plattform::GibTempVerzeichnis() + "/VikKommXXXXXX";
+    std::string muster = Spoolmuster() + "XXXXXX";
     int const deskriptor = ::mkstemp(muster.data());
     if (deskriptor < 0)
         return nullptr;
@@ -658,10 +675,13 @@ Eingabe* Kommunikationskanal::Empfange() const
     std::chrono::seconds const limit(static_cast<long long>(grenze));
     for (;;) {
         uint64_t const stand = KanalIntern::GibWeckstand();
-        Text antwort = KanalIntern::Nimm(m_nKennung);
+        bool eigene = false;
+        Text antwort = KanalIntern::Nimm(m_nKennung, &eigene);
         if (antwort.length() > 0) {
             std::string const pfad = Spoolpfad(antwort);
-            if (!pfad.empty() && file_exists(Text(pfad))) {
+            // Only a spool file of the channel's own is opened (and deleted with
+            // its input); a "File:" answer naming any other path reads as missing.
+            if (!pfad.empty() && eigene && KanalIntern::IstSpoolpfad(pfad) && file_exists(Text(pfad))) {
                 DateiEingabe* datei = DateiEingabe::Erzeuge(Text(pfad));
                 datei->SetzeDateiBesitz(true);
                 return datei;

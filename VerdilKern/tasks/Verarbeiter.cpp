@@ -2,8 +2,16 @@
 
 #include "AnyType.h"
 #include "Kommunikationskanal.h"
+#include "tasks/KanalIntern.h"
 
 namespace Verdil {
+
+Verarbeiter::~Verarbeiter()
+{
+    // Only the registered one; the copies made per request are not registered.
+    Verarbeiter* selbst = this;
+    KanalIntern::Registrierter().compare_exchange_strong(selbst, nullptr);
+}
 
 Text Verarbeiter::GibKlassenname() const
 {

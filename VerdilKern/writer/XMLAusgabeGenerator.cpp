@@ -215,6 +215,7 @@ void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
     XMLAusgabeKonverter& k = *m_pKonverter;
     if (bestand == nullptr)
         throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);
+    PruefeOffen();
     if (!m_bGeoeffnet) {
         BoundingBox box;
         Menge<PasIdentifizierer> besucht;
@@ -254,6 +255,7 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
 {
     if (objekt == nullptr)
         return;
+    PruefeOffen();
     XMLAusgabeKonverter& k = *m_pKonverter;
     {
         FixMe pin(objekt);
@@ -292,6 +294,15 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
     // The pin is released before the object goes.
     if (vernichten)
         objekt->Vernichte();
+}
+
+// The closing tag and the trailer are written: what came after them would be
+// outside the document.
+void XMLAusgabeGenerator::PruefeOffen() const
+{
+    if (m_bGeschlossen)
+        throw FehlerSchreiben(Text(M::kGeschlossenSchreiben), at_SchreibenVerboten, mt_warnung,
+                              const_cast<XMLAusgabeGenerator*>(this));
 }
 
 void XMLAusgabeGenerator::Schliesse()

@@ -124,6 +124,8 @@ inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben 
 inline constexpr char kVorVersion[] = "Ungültige Version, vor Version 1.007 wird das XML-Datenformat nicht unterstützt.";
 inline constexpr char kGeschlossen[] = "XMLAusgabeGenerator ist geschlossen und kann nicht wieder geöffnet werden.";
 inline constexpr char kNichtGeoeffnet[] = "XMLAusgabeGenerator wurde nicht geöffnet und kann nicht geschlossen werden.";
+inline constexpr char kGeschlossenSchreiben[] =
+    "XMLAusgabeGenerator ist geschlossen, in das Dokument kann nichts mehr geschrieben werden.";
 inline constexpr char kVersion[] = "XMLAusgabeGenerator-Version ";
 inline constexpr char kUnpassendAngegeben[] = ", unpassend zur angegebenen Version ";
 inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbestandes ";

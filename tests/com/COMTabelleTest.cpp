@@ -296,6 +296,8 @@ std::set<std::string> const kCOMErwarteteFehler = {
 TEST_F(COMTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 {
     for (auto const* e : Methoden(true)) {
+        if (VerdilTest::WirdMitProbenNichtGerufen(e->name))
+            continue;
         COMProbe probe(e->name);
         COMAufruf a(*e, probe);
         HRESULT const hr = e->rufe(m_pCom, a.argumente);
@@ -304,7 +306,8 @@ TEST_F(COMTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
             a.GibFrei();
             continue;
         }
-        EXPECT_TRUE(kCOMErwarteteFehler.count(e->name) || VerdilTest::IstErwarteterKatalogfehler(e->name))
+        EXPECT_TRUE(kCOMErwarteteFehler.count(e->name) || VerdilTest::IstErwarteterKatalogfehler(e->name) ||
+                    VerdilTest::IstErwarteterHauptwegfehler(e->name))
             << e->name << " failed with its sample arguments";
         EXPECT_TRUE(a.MusterUnveraendert()) << e->name;
         ASSERT_NE(a.exc, COMAufruf::kAltesExc) << e->name;
@@ -392,13 +395,19 @@ std::string Block(Collection const* block)
 }
 
 // The methods whose result is their object's own: a number each object draws,
-// or the values of a domain object, whose identifier is among them.
-std::set<std::string> const kEigeneErgebnisse = {"CVerdilObjekt_GibIdentifizierer", "CFachobjekt_GibEigenschaften_0",
-                                                 "CFachobjekt_GibEigenschaften_1"};
+// or the values of a domain object, whose identifier is among them; and the
+// registrations, which give what they replace: the other call's sample.
+std::set<std::string> const kEigeneErgebnisse = {
+    "CVerdilObjekt_GibIdentifizierer", "CFachobjekt_GibEigenschaften_0", "CFachobjekt_GibEigenschaften_1",
+    "CKommunikationskanal_GibKennung",  "CUmgebung_Registriere_0",        "CUmgebung_Registriere_1",
+    "CUmgebung_Registriere_2",          "CUmgebung_Registriere_3",        "CUmgebung_Registriere_4",
+    "CUmgebung_Registriere_6"};
 
 TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
 {
     for (auto const* e : Methoden(true)) {
+        if (VerdilTest::WirdMitProbenNichtGerufen(e->name))
+            continue;
         auto const gefunden = CFunktionen().find(e->name + 1);
         ASSERT_NE(gefunden, CFunktionen().end()) << e->name;
         StdCManifest::Eintrag const& c = *gefunden->second;

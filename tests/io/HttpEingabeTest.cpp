@@ -70,6 +70,25 @@ TEST(HttpEingabeMaske, PasswordParametersOfTheRequestAreMasked)
     }
 }
 
+TEST(HttpEingabeMaske, EveryCredentialParameterIsMasked)
+{
+    struct Fall {
+        char const* anfrage;
+        char const* maskiert;
+    } const faelle[] = {
+        {"?pwd=a&passwd=b&pass=c", "?pwd=****&passwd=****&pass=****"},
+        {"?user=u&Kennwort=k&passwort=p", "?user=u&Kennwort=****&passwort=****"},
+        {"?token=t&api_key=k&APIKEY=x&access_token=y&secret=z",
+         "?token=****&api_key=****&APIKEY=****&access_token=****&secret=****"},
+        // Only whole parameter names, apart from the password itself.
+        {"?mypwd=a&typeName=pass=1&newpassword=n", "?mypwd=a&typeName=pass=1&newpassword=****"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.anfrage);
+        EXPECT_EQ(HttpEingabe::MaskiereAnfrage(Text(f.anfrage)).AlsString(), f.maskiert);
+    }
+}
+
 TEST(HttpEingabeMaske, CredentialsInTheAddressAreMasked)
 {
     struct Fall {
@@ -127,6 +146,26 @@ TEST_F(HttpEingabeTest, CredentialsTravelAsHttpAuthAndNoPasswordIsLogged)
         EXPECT_EQ(zeile.find("anfragegeheim"), std::string::npos) << zeile;
         EXPECT_EQ(zeile.find("zugangsgeheim"), std::string::npos) << zeile;
     }
+}
+
+// The password set on the input is not shown wherever else it appears: in
+// another parameter, percent-encoded, or in the reason of a failed request.
+TEST_F(HttpEingabeTest, ThePasswordIsMaskedWhereverALogLineRepeatsIt)
+{
+    Mitschrift mitschrift;
+    auto e = Eingabe("fehlt?wert=Ge+heim&kopie=Ge%2Bheim");
+    e->SetzeUser(Text("nutzer"));
+    e->SetzePassword(Text("Ge+heim"));
+    EXPECT_EQ(LiesAlles(*e), "");
+    EXPECT_NE(e->GibFehlermeldung().AlsString(), "");
+    bool gemeldet = false;
+    for (std::string const& zeile : mitschrift->m_vZeilen) {
+        gemeldet |= zeile.find("Meldung bei HTTP GET") != std::string::npos;
+        EXPECT_EQ(zeile.find("Ge+heim"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("Ge%2Bheim"), std::string::npos) << zeile;
+    }
+    EXPECT_TRUE(gemeldet);
+    EXPECT_EQ(e->GibFehlermeldung().AlsString().find("Ge+heim"), std::string::npos);
 }
 
 TEST_F(HttpEingabeTest, PostSendsThePayload)

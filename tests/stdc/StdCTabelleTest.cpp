@@ -149,6 +149,8 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 {
     std::vector<std::string> gescheitert;
     for (auto const* e : Operationen()) {
+        if (VerdilTest::WirdMitProbenNichtGerufen(e->name))
+            continue;
         Probe probe(e->name);
         Aufruf a(*e, probe);
         int32_t const rc = e->rufe(a.argumente);
@@ -169,7 +171,8 @@ TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 
     }
     for (std::string const& name : gescheitert)
-        EXPECT_TRUE(kErwarteteFehler.count(name) || VerdilTest::IstErwarteterKatalogfehler(name))
+        EXPECT_TRUE(kErwarteteFehler.count(name) || VerdilTest::IstErwarteterKatalogfehler(name) ||
+                    VerdilTest::IstErwarteterHauptwegfehler(name))
             << name << " failed with its sample arguments";
 }
 

@@ -1,5 +1,6 @@
 #include "support/Fassadenprobe.h"
 
+#include "support/Hauptwegbeispiele.h"
 #include "support/Katalogbeispiele.h"
 
 #include "AnyType.h"
@@ -51,9 +52,12 @@ void VernichteHandle(void* handle)
 
 namespace {
 
-// The C name of a function or of its COM method.
+// The C name of a function or of its COM method. The CTE families' C names
+// begin with "C" themselves; their COM names with "CCTE".
 std::string CName(std::string const& name)
 {
+    if (name.rfind("CTE", 0) == 0)
+        return name;
     return name.size() > 1 && name[0] == 'C' && std::isupper(static_cast<unsigned char>(name[1])) ? name.substr(1)
                                                                                                   : name;
 }
@@ -65,13 +69,25 @@ bool IstErwarteterKatalogfehler(std::string const& name)
     return kErwarteteKatalogfehler.count(CName(name)) != 0;
 }
 
+bool IstErwarteterHauptwegfehler(std::string const& name)
+{
+    return kErwarteteHauptwegfehler.count(CName(name)) != 0;
+}
+
+bool WirdMitProbenNichtGerufen(std::string const& name)
+{
+    return kMitProbenNichtGerufen.count(CName(name)) != 0;
+}
+
 Fassadenprobe::Fassadenprobe(std::string const& funktion)
-    : m_strFunktion(CName(funktion)), m_pKatalog(std::make_unique<Katalogbeispiele>(m_strFunktion))
+    : m_strFunktion(CName(funktion)), m_pKatalog(std::make_unique<Katalogbeispiele>(m_strFunktion)),
+      m_pHauptweg(std::make_unique<Hauptwegbeispiele>(m_strFunktion))
 {
 }
 
 Fassadenprobe::~Fassadenprobe()
 {
+    m_pHauptweg.reset();
     for (VerdilObjekt* o : m_vObjekte)
         if (VerdilObjekt::IstLebend(o))
             o->Vernichte();
@@ -88,6 +104,8 @@ void Fassadenprobe::Behalte(VerdilObjekt* objekt, bool vorn)
 void* Fassadenprobe::Beispiel(std::string const& klasse)
 {
     if (void* h = m_pKatalog->Beispiel(klasse))
+        return h;
+    if (void* h = m_pHauptweg->Beispiel(klasse))
         return h;
     auto handle = [](VerdilObjekt* o) -> void* { return o; };
     std::string const typ = Elementtyp(m_strFunktion);

@@ -19,6 +19,7 @@ class VerdilObjekt;
 
 namespace VerdilTest {
 
+class Hauptwegbeispiele;
 class Katalogbeispiele;
 
 // The element type a function's name is about ("int", "Datum", ...), for its
@@ -61,6 +62,10 @@ private:
     // The samples of the catalogue's classes, destroyed after the objects below,
     // which may refer to them.
     std::unique_ptr<Katalogbeispiele> m_pKatalog;
+    // The samples of the main road's classes (support/Hauptwegbeispiele.h), asked
+    // after the catalogue's and destroyed before everything else, since calls
+    // link them to the other samples.
+    std::unique_ptr<Hauptwegbeispiele> m_pHauptweg;
     std::vector<Verdil::VerdilObjekt*> m_vObjekte;
     Verdil::Datenbestand* m_pBestand = nullptr;
 };
@@ -72,5 +77,10 @@ void VernichteHandle(void* handle);
 // Whether the row (its C name, or its COM method's) fails with the catalogue's
 // samples by the nature of those (support/Katalogbeispiele.h).
 bool IstErwarteterKatalogfehler(std::string const& name);
+// The same for the main road's samples (support/Hauptwegbeispiele.h).
+bool IstErwarteterHauptwegfehler(std::string const& name);
+// Whether the tests leave the row uncalled with samples: it starts or ends the
+// channel's roles, waits for an answer, or changes a setting of the whole process.
+bool WirdMitProbenNichtGerufen(std::string const& name);
 
 } // namespace VerdilTest

@@ -30,6 +30,7 @@
 #include "SchemaEnumerator.h"
 #include "Version.h"
 #include "VersionEnumerator.h"
+#include "support/Probenfreigabe.h"
 
 #include <set>
 #include <string>
@@ -56,12 +57,7 @@ public:
     Katalogbeispiele& operator=(Katalogbeispiele const&) = delete;
     // Last made, first freed: an enumerator before its profile, a line before
     // the points it was made of.
-    ~Katalogbeispiele()
-    {
-        for (auto it = m_vObjekte.rbegin(); it != m_vObjekte.rend(); ++it)
-            if (VerdilObjekt::IstLebend(*it))
-                (*it)->Vernichte();
-    }
+    ~Katalogbeispiele() { VernichteLetzteZuerst(m_vObjekte); }
 
     void* Beispiel(std::string const& klasse)
     {

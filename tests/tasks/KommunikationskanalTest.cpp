@@ -17,6 +17,7 @@
 #include "support/Echoverarbeiter.h"
 #include "support/Kindprozess.h"
 #include "support/Ordner.h"
+#include "tasks/KanalIntern.h"
 #include "tasks/KanalLeser.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +329,51 @@ TEST(KommunikationskanalText, ProcessorWithoutChannel)
     EXPECT_TRUE(namen->IstUnbelegt());
     namen->Vernichte();
     EXPECT_EQ(echo.GibKlassenname().AlsString(), "Verarbeiter");
+}
+
+// A "File:" answer opens only a spool file the channel made and announced; one
+// naming any other path reads as a missing file and leaves that file alone.
+TEST(KommunikationskanalText, AFileAnswerOpensOnlyTheChannelsOwnSpoolFiles)
+{
+    std::string const fremd = Tempordner() + "/VikKommfremd";
+    std::FILE* datei = std::fopen(fremd.c_str(), "w");
+    ASSERT_NE(datei, nullptr);
+    std::fputs("geheim", datei);
+    std::fclose(datei);
+    for (std::string const& pfad : {fremd, std::string("/etc/hostname")}) {
+        Kanal kanal(Kommunikationskanal::Erzeuge());
+        KanalIntern::Speichere(kanal->GibKennung(), Text("File:" + pfad));
+        Eingabe* antwort = kanal->Empfange();
+        EXPECT_EQ(dynamic_cast<DateiEingabe*>(antwort), nullptr) << pfad;
+        EXPECT_EQ(LiesAlles(antwort), "File Missing:" + pfad);
+    }
+    EXPECT_EQ(std::remove(fremd.c_str()), 0) << "the file was deleted";
+
+    // One of its own spool files, announced by the table, is opened.
+    std::string eigen;
+    std::FILE* strom = KanalIntern::ErzeugeSpooldatei(eigen);
+    ASSERT_NE(strom, nullptr);
+    std::fputs("antwort", strom);
+    std::fclose(strom);
+    EXPECT_TRUE(KanalIntern::IstSpoolpfad(eigen));
+    Kanal kanal(Kommunikationskanal::Erzeuge());
+    KanalIntern::MerkeSpooldatei(eigen);
+    KanalIntern::Speichere(kanal->GibKennung(), Text("File:" + eigen));
+    Eingabe* antwort = kanal->Empfange();
+    EXPECT_NE(dynamic_cast<DateiEingabe*>(antwort), nullptr);
+    EXPECT_EQ(LiesAlles(antwort), "antwort");
+}
+
+TEST(KommunikationskanalText, ADestroyedProcessorLeavesItsRegistration)
+{
+    Echo* echo = new Echo;
+    Kommunikationskanal::Registriere(echo);
+    EXPECT_EQ(KanalIntern::Registrierter().load(), echo);
+    Verarbeiter* kopie = echo->Kopiere();
+    kopie->Vernichte();
+    EXPECT_EQ(KanalIntern::Registrierter().load(), echo);
+    echo->Vernichte();
+    EXPECT_EQ(KanalIntern::Registrierter().load(), nullptr);
 }
 
 // What the stream reader reported.

@@ -1,0 +1,465 @@
+// The main road through the C functions: a file loaded by the XML/GML and the
+// CTE reader, written by the writers and the generator and loaded again with the
+// same counts; the readers' header answers, filters and element names; and what
+// a host meets when the input is missing or broken.
+
+#include "Fachobjekt.h"
+#include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Version.h"
+#include "StdCHauptwegProbe.h"
+#include "support/Ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+using namespace Verdil;
+using StdCHauptwegProbe::Datei;
+using StdCHauptwegProbe::Kern;
+using StdCHauptwegProbe::kCteDokument;
+using StdCHauptwegProbe::kXmlDokument;
+
+namespace {
+
+constexpr uint32_t kVersionFalsch = 0xA0492010u;
+constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
+
+class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
+protected:
+    // The objects per type of a dataset, by the C functions.
+    std::map<std::string, uint32_t> Zaehle(void* bestand)
+    {
+        std::map<std::string, uint32_t> anzahl;
+        Collection* arten = nullptr;
+        EXPECT_EQ(C(Datenbestand_GibObjektarten(bestand, &arten, &m_pExc)), 0u) << m_strMeldung;
+        for (std::string const& art : Texte(arten)) {
+            uint32_t n = 0;
+            EXPECT_EQ(C(Datenbestand_GibAnzahlObjekte(bestand, &n, &m_pExc, T(art))), 0u);
+            anzahl[art] = n;
+        }
+        return anzahl;
+    }
+
+    // Writes the dataset into the file with a new writer of the format.
+    void Schreibe(void* bestand, std::string const& pfad, bool cte)
+    {
+        void* ausgabe = nullptr;
+        void* schreiber = nullptr;
+        ASSERT_EQ(C(DateiAusgabe_Erzeuge(&ausgabe, &m_pExc, T(pfad))), 0u);
+        Behalte(ausgabe);
+        ASSERT_EQ(C(cte ? CTEAusgabeKonverter_Erzeuge(&schreiber, &m_pExc, ausgabe)
+                        : XMLAusgabeKonverter_Erzeuge(&schreiber, &m_pExc, ausgabe)),
+                  0u);
+        ASSERT_EQ(C(AusgabeKonverter_Entlade(schreiber, &m_pExc, bestand)), 0u) << m_strMeldung;
+        VerdilObjekt_Vernichte(schreiber, nullptr);
+    }
+
+    Testhilfe::Ordner m_Ordner;
+};
+
+TEST_F(StdCHauptweg, LoadWriteLoadKeepsTheCountsOfEveryFormat)
+{
+    struct Fall {
+        bool cteQuelle;
+        bool cteZiel;
+    } const faelle[] = {{false, false}, {false, true}, {true, true}, {true, false}};
+    for (Fall const f : faelle) {
+        SCOPED_TRACE(std::string(f.cteQuelle ? "CTE" : "XML") + " -> " + (f.cteZiel ? "CTE" : "XML"));
+        void* bestand = Lade(f.cteQuelle ? CteLeser(kCteDokument) : XmlLeser(kXmlDokument));
+        ASSERT_NE(bestand, nullptr);
+        auto const vorher = Zaehle(bestand);
+        ASSERT_FALSE(vorher.empty());
+        std::string const pfad = m_Ordner.Unter(f.cteZiel ? "rund.cte" : "rund.xml");
+        Schreibe(bestand, pfad, f.cteZiel);
+        void* wieder = Lade(f.cteZiel ? CteLeser(pfad) : XmlLeser(pfad));
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
+        EXPECT_EQ(Zaehle(wieder), vorher);
+        // Every written file ends with its digest.
+        std::string const inhalt = Datei(pfad);
+        EXPECT_NE(inhalt.find(f.cteZiel ? "/*-- Hash-Summe: " : "<!-- Hash-Summe: "), std::string::npos)
+            << inhalt.substr(inhalt.size() > 200 ? inhalt.size() - 200 : 0);
+    }
+}
+
+// The same road without files: the writer writes into a text buffer, which a
+// reader reads back.
+TEST_F(StdCHauptweg, ADocumentGoesThroughATextBufferAndBack)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    void* puffer = nullptr;
+    void* ausgabe = nullptr;
+    void* schreiber = nullptr;
+    ASSERT_EQ(C(Textpuffer_Erzeuge_0(&puffer, &m_pExc)), 0u);
+    Behalte(puffer);
+    ASSERT_EQ(C(Textpuffer_GibAusgabe(puffer, &ausgabe, &m_pExc)), 0u);
+    Behalte(ausgabe);
+    ASSERT_EQ(C(XMLAusgabeKonverter_Erzeuge(&schreiber, &m_pExc, ausgabe)), 0u);
+    Behalte(schreiber);
+    ASSERT_EQ(C(XMLAusgabeKonverter_Entlade(schreiber, &m_pExc, bestand)), 0u) << m_strMeldung;
+    EXPECT_EQ(Lies(Textpuffer_GibPuffer, puffer).rfind("<?xml", 0), 0u);
+    ASSERT_EQ(C(TextpufferAusgabe_Schliesse(ausgabe, &m_pExc)), 0u);
+
+    void* eingabe = nullptr;
+    void* leser = nullptr;
+    ASSERT_EQ(C(Textpuffer_GibEingabe(puffer, &eingabe, &m_pExc)), 0u);
+    Behalte(eingabe);
+    ASSERT_EQ(C(XMLEingabeKonverter_Erzeuge(&leser, &m_pExc, eingabe)), 0u);
+    Behalte(leser);
+    void* wieder = Lade(leser);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(Zaehle(wieder), Zaehle(bestand));
+}
+
+// A shared operation runs the reader's or writer's own class, whatever family
+// its name names.
+TEST_F(StdCHauptweg, TheFamilyPrefixOfASharedOperationIsNotTheClass)
+{
+    void* xml = nullptr;
+    ASSERT_EQ(C(CTEEingabeKonverter_Lade_0(XmlLeser(kXmlDokument), &xml, &m_pExc)), 0u) << m_strMeldung;
+    Behalte(xml);
+    void* cte = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_Lade_0(CteLeser(kCteDokument), &cte, &m_pExc)), 0u) << m_strMeldung;
+    Behalte(cte);
+    EXPECT_GT(Anzahl(xml), 0u);
+    EXPECT_GT(Anzahl(cte), 0u);
+
+    std::string const pfad = m_Ordner.Unter("ueber-cte-name.xml");
+    void* ausgabe = nullptr;
+    void* schreiber = nullptr;
+    ASSERT_EQ(C(DateiAusgabe_Erzeuge(&ausgabe, &m_pExc, T(pfad))), 0u);
+    Behalte(ausgabe);
+    ASSERT_EQ(C(XMLAusgabeKonverter_Erzeuge(&schreiber, &m_pExc, ausgabe)), 0u);
+    Behalte(schreiber);
+    ASSERT_EQ(C(CTEAusgabeKonverter_Entlade(schreiber, &m_pExc, xml)), 0u) << m_strMeldung;
+    EXPECT_EQ(Datei(pfad).rfind("<?xml", 0), 0u);
+}
+
+TEST_F(StdCHauptweg, TheXmlReaderAnswersFromTheHeaderBeforeItLoads)
+{
+    void* leser = XmlLeser(kXmlDokument);
+    void* version = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_GibVersion_0(leser, &version, &m_pExc)), 0u) << m_strMeldung;
+    ASSERT_NE(version, nullptr);
+    Behalte(version);
+    EXPECT_EQ(Kern<Version>(version)->GibText(false).AlsString(), "2.019");
+
+    Collection* kennungen = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_GibMetadaten(leser, &kennungen, &m_pExc, 6)), 0u);
+    EXPECT_EQ(Texte(kennungen), std::vector<std::string>{"VIAKAT 2.019"});
+    // Kind 3 has no text, and neither has a kind outside the list.
+    for (int32_t art : {3, 9}) {
+        Collection* leer = nullptr;
+        ASSERT_EQ(C(EingabeKonverter_GibMetadaten(leser, &leer, &m_pExc, art)), 0u);
+        ASSERT_NE(leer, nullptr);
+        EXPECT_EQ(leer->nAnzahl, 0);
+        EXPECT_EQ(leer->nTyp, 17);
+        EXPECT_EQ(leer->nArt, 2);
+        VernichteCollection(leer);
+    }
+
+    Collection* arten = nullptr;
+    ASSERT_EQ(C(EingabeKonverter_GibObjektarten(leser, &arten, &m_pExc)), 0u);
+    auto const namen = Texte(arten);
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "Strassenpunkt"), namen.end());
+    int32_t n = -1;
+    ASSERT_EQ(C(EingabeKonverter_GibAnzahlObjekte(leser, &n, &m_pExc, T("Strassenpunkt"))), 0u);
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(C(EingabeKonverter_GibAnzahlObjekte(leser, &n, &m_pExc, T("Bruecke"))), 0u);
+    EXPECT_EQ(n, 0);
+
+    // The input lent back is the very handle given to the creator.
+    void* eingabe = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_GibEingabe(leser, &eingabe, &m_pExc)), 0u);
+    void* neu = nullptr;
+    ASSERT_EQ(C(DateiEingabe_Erzeuge(&neu, &m_pExc, T(kXmlDokument))), 0u);
+    Behalte(neu);
+    void* zweiter = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_Erzeuge(&zweiter, &m_pExc, neu)), 0u);
+    Behalte(zweiter);
+    void* gegeben = nullptr;
+    ASSERT_EQ(C(EingabeKonverter_GibEingabe(zweiter, &gegeben, &m_pExc)), 0u);
+    EXPECT_EQ(gegeben, neu);
+    EXPECT_NE(eingabe, nullptr);
+}
+
+TEST_F(StdCHauptweg, AFilterLeavesItsTypesOut)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    uint32_t punkte = 0;
+    ASSERT_EQ(C(Datenbestand_GibAnzahlObjekte(bestand, &punkte, &m_pExc, T("Strassenpunkt"))), 0u);
+    ASSERT_EQ(punkte, 2u);
+
+    Version* v = Version::Erzeuge(2, 19, 0);
+    Liste<Objektart const*> arten;
+    arten.push_back(Objektart::Gib(Text("Strassenpunkt"), v));
+    Objektartfilter* filter = Objektartfilter::Erzeuge(&arten);
+    Behalte(static_cast<VerdilObjekt*>(filter));
+    Behalte(static_cast<VerdilObjekt*>(v));
+
+    // Lade_0 is Lade_2 with two null filters; Lade_1 with a filter is Lade_2 with
+    // the filter and null.
+    void* ohne = nullptr;
+    void* mit1 = nullptr;
+    void* mit2 = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_Lade_2(XmlLeser(kXmlDokument), &ohne, &m_pExc, nullptr, nullptr)), 0u);
+    Behalte(ohne);
+    ASSERT_EQ(C(XMLEingabeKonverter_Lade_1(XmlLeser(kXmlDokument), &mit1, &m_pExc, filter)), 0u) << m_strMeldung;
+    Behalte(mit1);
+    ASSERT_EQ(C(XMLEingabeKonverter_Lade_2(XmlLeser(kXmlDokument), &mit2, &m_pExc, filter, nullptr)), 0u);
+    Behalte(mit2);
+    EXPECT_EQ(Zaehle(ohne), Zaehle(bestand));
+    EXPECT_EQ(Zaehle(mit1), Zaehle(mit2));
+    EXPECT_EQ(Zaehle(mit1).count("Strassenpunkt"), 0u);
+    EXPECT_LT(Anzahl(mit1), Anzahl(bestand));
+}
+
+TEST_F(StdCHauptweg, ElementNamesBelongToTheProcess)
+{
+    void* erster = XmlLeser(kXmlDokument);
+    void* zweiter = XmlLeser(kXmlDokument);
+    ASSERT_EQ(C(XMLEingabeKonverter_InitialisiereElementnamen(erster, &m_pExc)), 0u);
+    CText* name = nullptr;
+    ASSERT_EQ(C(XMLEingabeKonverter_GibElementname(erster, &name, &m_pExc, 1)), 0u);
+    EXPECT_STREQ(name->zeichen, "viakatObjekt");
+    ASSERT_EQ(C(XMLEingabeKonverter_GibElementname(erster, &name, &m_pExc, 0)), 0u);
+    EXPECT_STREQ(name->zeichen, "<undefined>");
+    // A kind outside 1 to 9 changes nothing.
+    EXPECT_EQ(C(XMLEingabeKonverter_SetzeElementname(erster, &m_pExc, 10, T("zehn"))), 0u);
+    ASSERT_EQ(C(XMLEingabeKonverter_SetzeElementname(erster, &m_pExc, 1, T("Mitglied"))), 0u);
+    ASSERT_EQ(C(XMLEingabeKonverter_GibElementname(zweiter, &name, &m_pExc, 1)), 0u);
+    EXPECT_STREQ(name->zeichen, "Mitglied");
+    ASSERT_EQ(C(XMLEingabeKonverter_InitialisiereElementnamen(zweiter, &m_pExc)), 0u);
+    ASSERT_EQ(C(XMLEingabeKonverter_GibElementname(erster, &name, &m_pExc, 1)), 0u);
+    EXPECT_STREQ(name->zeichen, "viakatObjekt");
+    VerdilCBefreieText(&name);
+}
+
+TEST_F(StdCHauptweg, TheGeneratorWritesDatasetsAndObjectsIntoOneDocumentAndNothingAfterItsEnd)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    uint32_t const anzahl = Anzahl(bestand);
+    std::string const pfad = m_Ordner.Unter("generator.xml");
+    void* ausgabe = nullptr;
+    void* generator = nullptr;
+    ASSERT_EQ(C(DateiAusgabe_Erzeuge(&ausgabe, &m_pExc, T(pfad))), 0u);
+    Behalte(ausgabe);
+    ASSERT_EQ(C(XMLAusgabeGenerator_Erzeuge(&generator, &m_pExc, ausgabe)), 0u);
+    Behalte(generator);
+    uint8_t offen = 1;
+    ASSERT_EQ(C(XMLAusgabeGenerator_IstGeoeffnet(generator, &offen, &m_pExc)), 0u);
+    EXPECT_EQ(offen, 0);
+    // Closing what was never opened is refused.
+    EXPECT_EQ(C(XMLAusgabeGenerator_Schliesse(generator, &m_pExc)), kSchreibenVerboten);
+
+    void* version = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibVersion(bestand, &version, &m_pExc)), 0u);
+    ASSERT_EQ(C(XMLAusgabeGenerator_Oeffne_0(generator, &m_pExc, version)), 0u) << m_strMeldung;
+    // The dataset with 256 (false): it keeps its objects.
+    ASSERT_EQ(C(XMLAusgabeGenerator_Entlade_1(generator, &m_pExc, bestand, 256)), 0u) << m_strMeldung;
+    EXPECT_EQ(Anzahl(bestand), anzahl);
+    // One object of another dataset, written and kept, then one written and
+    // destroyed.
+    void* zweiter = Lade(XmlLeser(kXmlDokument));
+    void* objekt = nullptr;
+    ASSERT_EQ(C(Datenbestand_Suche(zweiter, &objekt, &m_pExc, T("po1"))), 0u);
+    ASSERT_NE(objekt, nullptr);
+    ASSERT_EQ(C(XMLAusgabeGenerator_Entlade_2(generator, &m_pExc, objekt, 0)), 0u) << m_strMeldung;
+    EXPECT_EQ(Anzahl(zweiter), anzahl);
+    EXPECT_FALSE(Kern<Fachobjekt>(objekt)->IstFixiert());
+    ASSERT_EQ(C(Datenbestand_Suche(zweiter, &objekt, &m_pExc, T("vb1"))), 0u);
+    ASSERT_EQ(C(XMLAusgabeGenerator_Entlade_2(generator, &m_pExc, objekt, 1)), 0u) << m_strMeldung;
+    EXPECT_EQ(Anzahl(zweiter), anzahl - 1);
+
+    ASSERT_EQ(C(XMLAusgabeGenerator_Schliesse(generator, &m_pExc)), 0u) << m_strMeldung;
+    uint8_t zu = 0;
+    ASSERT_EQ(C(XMLAusgabeGenerator_IstGeschlossen(generator, &zu, &m_pExc)), 0u);
+    EXPECT_EQ(zu, 1);
+    std::string const dokument = Datei(pfad);
+    // Nothing is written past the end: neither a dataset nor an object.
+    EXPECT_EQ(C(XMLAusgabeGenerator_Entlade_0(generator, &m_pExc, bestand)), kSchreibenVerboten);
+    EXPECT_EQ(m_strKlasse, "FehlerSchreiben");
+    EXPECT_EQ(m_strMeldung, "XMLAusgabeGenerator ist geschlossen, in das Dokument kann nichts mehr geschrieben werden.");
+    ASSERT_EQ(C(Datenbestand_Suche(zweiter, &objekt, &m_pExc, T("bd1"))), 0u);
+    EXPECT_EQ(C(XMLAusgabeGenerator_Entlade_2(generator, &m_pExc, objekt, 0)), kSchreibenVerboten);
+    EXPECT_EQ(Datei(pfad), dokument);
+    // Reopening is refused as well.
+    EXPECT_EQ(C(XMLAusgabeGenerator_Oeffne_0(generator, &m_pExc, version)), 0xA0490007u);
+
+    void* wieder = Lade(XmlLeser(pfad));
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(Anzahl(wieder), anzahl);
+}
+
+TEST_F(StdCHauptweg, AMissingOrBrokenDocumentGivesTheReadersCode)
+{
+    // A missing file: the input opens nothing and reads as ended.
+    void* eingabe = nullptr;
+    ASSERT_EQ(C(DateiEingabe_Erzeuge(&eingabe, &m_pExc, T(m_Ordner.Unter("fehlt.xml")))), 0u);
+    Behalte(eingabe);
+    uint8_t gueltig = 1;
+    ASSERT_EQ(C(DateiEingabe_IstGueltig(eingabe, &gueltig, &m_pExc)), 0u);
+    EXPECT_EQ(gueltig, 0);
+    struct Fall {
+        char const* name;
+        std::string inhalt;
+    } const faelle[] = {
+        {"fehlt.xml", ""},
+        {"kaputt.xml", "<?xml version=\"1.0\"?>\n<FeatureCollection xmlns=\"http://schema.example.org/2.019\"><gml"},
+        {"fremd.xml", "<?xml version=\"1.0\"?>\n<Anderes/>\n"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string const pfad = f.inhalt.empty() ? m_Ordner.Unter(f.name) : m_Ordner.Schreibe(f.name, f.inhalt);
+        void* bestand = reinterpret_cast<void*>(0x5a5a5a50);
+        uint32_t const code = C(XMLEingabeKonverter_Lade_0(XmlLeser(pfad), &bestand, &m_pExc));
+        EXPECT_EQ(code & 0xFFFF0000u, 0xA0490000u) << code;
+        EXPECT_FALSE(m_strMeldung.empty());
+        // The result stays as it was.
+        EXPECT_EQ(bestand, reinterpret_cast<void*>(0x5a5a5a50));
+    }
+    // A document of a version the catalogue does not hold.
+    std::string const pfad = m_Ordner.Schreibe(
+        "9999.xml", "<?xml version=\"1.0\"?>\n<FeatureCollection xmlns=\"http://schema.example.org/9.999\">"
+                    "<VIAKATMetaDaten><schema_identifiers>VIAKAT 9.999</schema_identifiers></VIAKATMetaDaten>"
+                    "</FeatureCollection>\n");
+    void* bestand = nullptr;
+    EXPECT_EQ(C(XMLEingabeKonverter_Lade_0(XmlLeser(pfad), &bestand, &m_pExc)), kVersionFalsch) << m_strMeldung;
+}
+
+// ---------------------------------------------------------------- datasets
+
+class StdCDatenbestand : public StdCHauptweg {};
+
+TEST_F(StdCDatenbestand, TheStandardDatasetOfAVersionIsKeptByTheEnvironment)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    void* version = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibVersion(bestand, &version, &m_pExc)), 0u);
+    void* a = nullptr;
+    void* b = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibStandardbestand(&a, &m_pExc, version)), 0u);
+    ASSERT_EQ(C(Datenbestand_Standardbestand(&b, &m_pExc, version)), 0u);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(C(VerdilObjekt_Vernichte(a, &m_pExc)), 0u);
+    ASSERT_EQ(C(Datenbestand_GibStandardbestand(&b, &m_pExc, version)), 0u);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(StdCDatenbestand, CountsSearchesAndSwitches)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    void* gefunden = reinterpret_cast<void*>(1);
+    ASSERT_EQ(C(Datenbestand_Suche(bestand, &gefunden, &m_pExc, T("keine-solche-kennung"))), 0u);
+    EXPECT_EQ(gefunden, nullptr);
+    ASSERT_EQ(C(Datenbestand_Suche(bestand, &gefunden, &m_pExc, T("sp1"))), 0u);
+    ASSERT_NE(gefunden, nullptr);
+    EXPECT_EQ(Kern<Fachobjekt>(gefunden)->GibObjektartname().AlsString(), "Strassenpunkt");
+
+    // The first old value is whatever the dataset had, then 1; 256 reads as false.
+    uint8_t alt = 9;
+    ASSERT_EQ(C(Datenbestand_LoescheRelationenVollstaendig(bestand, &alt, &m_pExc, 1)), 0u);
+    ASSERT_EQ(C(Datenbestand_LoescheRelationenVollstaendig(bestand, &alt, &m_pExc, 256)), 0u);
+    EXPECT_EQ(alt, 1);
+    uint8_t an = 1;
+    ASSERT_EQ(C(Datenbestand_GibRelationsLoeschung(bestand, &an, &m_pExc)), 0u);
+    EXPECT_EQ(an, 0);
+
+    uint8_t gueltig1 = 9;
+    uint8_t gueltig2 = 9;
+    ASSERT_EQ(C(Datenbestand_IstGueltig_1(bestand, &gueltig1, &m_pExc)), 0u) << m_strMeldung;
+    ASSERT_EQ(C(Datenbestand_IstGueltig_2(bestand, &gueltig2, &m_pExc, 256, 256)), 0u);
+    EXPECT_EQ(gueltig1, gueltig2);
+
+    void* kopie = nullptr;
+    ASSERT_EQ(C(Datenbestand_Kopiere(bestand, &kopie, &m_pExc)), 0u);
+    Behalte(kopie);
+    EXPECT_EQ(Zaehle(kopie), Zaehle(bestand));
+    void* fbl = reinterpret_cast<void*>(1);
+    ASSERT_EQ(C(Datenbestand_GibFblVersion(kopie, &fbl, &m_pExc)), 0u);
+    Behalte(fbl);
+    void* ausdehnung = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibAusdehnung(bestand, &ausdehnung, &m_pExc)), 0u);
+    EXPECT_NE(ausdehnung, nullptr);
+    Behalte(ausdehnung);
+
+    ASSERT_EQ(C(Datenbestand_Leere(kopie, &m_pExc)), 0u);
+    uint8_t leer = 0;
+    ASSERT_EQ(C(Datenbestand_IstLeer(kopie, &leer, &m_pExc)), 0u);
+    EXPECT_EQ(leer, 1);
+    Collection* arten = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibObjektarten(kopie, &arten, &m_pExc)), 0u);
+    ASSERT_NE(arten, nullptr);
+    EXPECT_EQ(arten->nAnzahl, 0);
+    VernichteCollection(arten);
+    ASSERT_EQ(C(Datenbestand_GibAusdehnung(kopie, &ausdehnung, &m_pExc)), 0u);
+    EXPECT_EQ(ausdehnung, nullptr);
+}
+
+TEST_F(StdCDatenbestand, AWalkSeesEveryObjectAndAFilterMayGoRightAfterTheCall)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    auto const laufe = [&](void* enumerator) {
+        std::map<std::string, uint32_t> gesehen;
+        uint8_t ende = 0;
+        while (C(DatenbestandEnumerator_IstBeendet(enumerator, &ende, &m_pExc)) == 0 && !ende) {
+            void* objekt = nullptr;
+            EXPECT_EQ(C(DatenbestandEnumerator_GibObjekt_Fachobjekt(enumerator, &objekt, &m_pExc)), 0u);
+            ++gesehen[Kern<Fachobjekt>(objekt)->GibObjektartname().AlsString()];
+            EXPECT_EQ(C(DatenbestandEnumerator_Weiter(enumerator, &m_pExc)), 0u);
+        }
+        return gesehen;
+    };
+    void* alle = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibEnumerator_0(bestand, &alle, &m_pExc)), 0u);
+    Behalte(alle);
+    auto const erstes = laufe(alle);
+    EXPECT_EQ(erstes, Zaehle(bestand));
+    ASSERT_EQ(C(DatenbestandEnumerator_ZumAnfang(alle, &m_pExc)), 0u);
+    EXPECT_EQ(laufe(alle), erstes);
+    void* auchAlle = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibEnumerator_1(bestand, &auchAlle, &m_pExc, nullptr)), 0u);
+    Behalte(auchAlle);
+    EXPECT_EQ(laufe(auchAlle), erstes);
+
+    Version* v = Version::Erzeuge(2, 19, 0);
+    Liste<Objektart const*> arten;
+    arten.push_back(Objektart::Gib(Text("Strassenpunkt"), v));
+    Objektartfilter* filter = Objektartfilter::Erzeuge(&arten);
+    void* gefiltert = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibEnumerator_1(bestand, &gefiltert, &m_pExc, static_cast<VerdilObjekt*>(filter))), 0u);
+    Behalte(gefiltert);
+    filter->Vernichte();
+    v->Vernichte();
+    auto const ohnePunkte = laufe(gefiltert);
+    EXPECT_EQ(ohnePunkte.size(), 1u);
+    EXPECT_EQ(ohnePunkte.begin()->first, "Strassenpunkt");
+}
+
+TEST_F(StdCDatenbestand, AMigrationWantsATargetVersionOfItsTarget)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    EXPECT_EQ(C(Datenbestand_Migriere_0(&m_pExc, bestand, nullptr)), kVersionFalsch);
+    EXPECT_EQ(m_strMeldung, "Ungültige Version (=null)");
+    void* version = nullptr;
+    ASSERT_EQ(C(Datenbestand_GibVersion(bestand, &version, &m_pExc)), 0u);
+    Version* vorgaenger = Kern<Version>(version)->GibVorlaeuferversion();
+    ASSERT_NE(vorgaenger, nullptr);
+    Behalte(static_cast<VerdilObjekt*>(vorgaenger));
+    // A target dataset of another version than the one named.
+    void* ziel = nullptr;
+    ASSERT_EQ(C(Datenbestand_Erzeuge(&ziel, &m_pExc, version)), 0u);
+    Behalte(ziel);
+    EXPECT_EQ(C(Datenbestand_Migriere_1(&m_pExc, bestand, static_cast<VerdilObjekt*>(vorgaenger), ziel)),
+              kVersionFalsch);
+    uint32_t n = 1;
+    ASSERT_EQ(C(Datenbestand_GibAnzahl(ziel, &n, &m_pExc)), 0u);
+    EXPECT_EQ(n, 0u);
+}
+
+} // namespace
