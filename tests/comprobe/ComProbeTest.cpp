@@ -12,11 +12,11 @@ namespace {
 
 using ComProbeTest::Probelauf;
 
-// The log of one run on the sample: the logger's opening line, the version, the
-// reader's messages, then the point and line objects. In an expected line
+// The log of one run on the sample: the logger's opening line, the version and
+// the reader's messages in this order. In an expected line
 // "<Zeit>" stands for a time stamp of the reader, "<Zahl>" for a number of this
 // machine.
-std::vector<std::string> const kSampleProtokoll = {
+std::vector<std::string> const kSampleMeldungen = {
     "Protokoll zum Schreiben geöffnet",
     "Die Version ist 1.008",
     "Beginn des Logs fuer Import aus XML-Datei test.xml",
@@ -51,6 +51,10 @@ std::vector<std::string> const kSampleProtokoll = {
     "<Zeit>",
     "<Zeit> Bereinige Geometrie...",
     "Fertig. <Zeit> Datenbestand mit 16 Fachobjekten.",
+};
+// Then the point and line objects, in the order of the dataset's enumerator,
+// which is not the document's.
+std::vector<std::string> const kSampleObjekte = {
     "allgemeines_Punktobjekt \"#000.8000\": Koordinaten 3500000.5 5400000.25",
     "allgemeines_Punktobjekt \"99999.9999\": Koordinaten 3500010 5400001.5",
     "allgemeines_Linienobjekt \"99999.9999\"",
@@ -92,14 +96,21 @@ bool Passt(std::string_view zeile, std::string_view erwartet)
     return zeile.empty();
 }
 
-// Compares the log line by line with the expected lines.
-void PruefeProtokoll(std::vector<std::string> const& zeilen, std::vector<std::string> const& erwartet)
+// Compares the log line by line with the sample's messages, then the lines that
+// follow with its objects in any order.
+void PruefeSampleProtokoll(std::vector<std::string> zeilen)
 {
-    for (std::size_t i = 0; i < std::max(zeilen.size(), erwartet.size()); ++i) {
+    for (std::size_t i = 0; i < kSampleMeldungen.size(); ++i) {
         std::string const ist = i < zeilen.size() ? zeilen[i] : "<keine Zeile>";
-        std::string const soll = i < erwartet.size() ? erwartet[i] : "<keine Zeile>";
-        EXPECT_TRUE(Passt(ist, soll)) << "line " << i + 1 << ": \"" << ist << "\", expected \"" << soll << "\"";
+        EXPECT_TRUE(Passt(ist, kSampleMeldungen[i]))
+            << "line " << i + 1 << ": \"" << ist << "\", expected \"" << kSampleMeldungen[i] << "\"";
     }
+    zeilen.erase(zeilen.begin(), zeilen.begin() + static_cast<std::ptrdiff_t>(
+                                                    std::min(zeilen.size(), kSampleMeldungen.size())));
+    std::vector<std::string> objekte = kSampleObjekte;
+    std::sort(zeilen.begin(), zeilen.end());
+    std::sort(objekte.begin(), objekte.end());
+    EXPECT_EQ(zeilen, objekte);
 }
 
 // The reader's error about the document.
@@ -114,7 +125,7 @@ TEST_F(Probelauf, SampleLogsVersionReaderMessagesAndObjects)
     LegeBeispielAn();
     auto const lauf = Starte({"--headless"});
     ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
-    PruefeProtokoll(Protokoll(), kSampleProtokoll);
+    PruefeSampleProtokoll(Protokoll());
 }
 
 TEST_F(Probelauf, SecondRunFindsEveryTypeAgain)
@@ -124,7 +135,7 @@ TEST_F(Probelauf, SecondRunFindsEveryTypeAgain)
     auto const lauf = Starte({"--headless", "--runs", "3"});
     ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
     // Each run writes the log anew: this is the third's.
-    PruefeProtokoll(Protokoll(), kSampleProtokoll);
+    PruefeSampleProtokoll(Protokoll());
 }
 
 TEST_F(Probelauf, MissingTestXmlLogsTheWarningAndEndsWithZero)
