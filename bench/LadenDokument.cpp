@@ -1,5 +1,7 @@
 #include "LadenDokument.h"
 
+#include "support/Beispielvervielfachung.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,38 @@ std::string LadenDokument(int mitglieder)
         }
     }
     aus << "</FeatureCollection>\n";
+    aus.close();
+    std::filesystem::rename(datei + ".neu", datei);
+    return datei;
+}
+
+int BeispielMitglieder(int mitglieder)
+{
+    int const kopien = (mitglieder + VerdilTest::kBeispielMitglieder - 1) / VerdilTest::kBeispielMitglieder;
+    return kopien * VerdilTest::kBeispielMitglieder;
+}
+
+std::string BeispielDokument(int mitglieder)
+{
+    int const kopien = BeispielMitglieder(mitglieder) / VerdilTest::kBeispielMitglieder;
+    std::string const datei = (std::filesystem::temp_directory_path() /
+                               ("verdil-bench-beispiel-" + std::to_string(kopien) + "-kopien.xml"))
+                                  .string();
+    if (std::filesystem::exists(datei))
+        return datei;
+    // The header as the sample's, the members copy by copy: the whole document
+    // in one string would double the generator's memory for nothing.
+    std::string const ganz = VerdilTest::VervielfachtesBeispiel(0);
+    std::string::size_type const ende = ganz.rfind("</FeatureCollection>");
+    std::ofstream aus(datei + ".neu", std::ios::binary);
+    aus << ganz.substr(0, ende);
+    std::string kopie;
+    for (int k = 0; k < kopien; ++k) {
+        kopie.clear();
+        VerdilTest::BeispielKopie(kopie, k);
+        aus << kopie;
+    }
+    aus << ganz.substr(ende);
     aus.close();
     std::filesystem::rename(datei + ".neu", datei);
     return datei;

@@ -11,6 +11,15 @@ namespace VerdilBench {
 // The document of that many members; written on first use.
 std::string LadenDokument(int mitglieder);
 
+// The relation-rich document of the loading benchmarks: copies of the shipped
+// sample's 13 members, each copy with identifiers of its own (roads, sections,
+// road points, point objects, districts, offices, value tests with relations
+// both ways; about 260 bytes a member), as many copies as make the member
+// count at least; written on first use.
+std::string BeispielDokument(int mitglieder);
+// The members that document holds: whole copies.
+int BeispielMitglieder(int mitglieder);
+
 // The same members without the header's metadata element, for GDAL's GML
 // driver: it sniffs the first 4 KB of a file and refuses any that holds the
 // text "<schema" there (to pass XML Schema files by), and the header's

@@ -5,6 +5,8 @@
 // it migrates the dataset to the neighbouring schema version and back. The
 // kernel's messages go to standard error, as does the progress of a long
 // operation: a line updated in place on a terminal, plain lines otherwise.
+// It also stores the dataset in a SpatiaLite database, reads it back and prints
+// the objects per type read back beside those loaded.
 //
 //   verdil_beispiel [document] [output directory]
 //
@@ -19,10 +21,12 @@
 #include "Fachobjekt.h"
 #include "Fortschrittswaechter.h"
 #include "Protokollant.h"
+#include "SpatialiteAusgabeKonverter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
+#include "sql/SpatialiteEingabeKonverter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -167,7 +171,42 @@ std::string Digest(std::string const& pfad)
     Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
     Text gefunden, berechnet;
     bool const gleich = eingabe->VergleichePruefsumme(gefunden, berechnet);
-    return gefunden.AlsString() + (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+    return gefunden.AlsString() +
+        (gleich ? " (stimmt)" : " (stimmt NICHT, berechnet " + berechnet.AlsString() + ")");
+}
+
+std::map<std::string, int> ObjekteJeArt(Datenbestand const* bestand)
+{
+    std::map<std::string, int> anzahl;
+    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    for (; !e->IstBeendet(); e->Weiter())
+        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
+    e->Vernichte();
+    return anzahl;
+}
+
+// Stores the dataset in a new SpatiaLite database, reads it back and prints
+// the objects per type of both.
+void Datenbank(Datenbestand* bestand, std::string const& db)
+{
+    {
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(db), true));
+        schreiber->Entlade(bestand);
+    }
+    Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(db)));
+    Halter<Datenbestand> zurueck(leser->Lade(nullptr, nullptr));
+    std::map<std::string, int> const geladen = ObjekteJeArt(bestand);
+    std::map<std::string, int> const gelesen =
+        zurueck ? ObjekteJeArt(zurueck.get()) : std::map<std::string, int>();
+    std::cout << "SpatiaLite " << db << ": " << (zurueck ? zurueck->GibAnzahl() : 0)
+              << " Objekte zurueckgelesen" << (geladen == gelesen ? " (stimmt)" : " (stimmt NICHT)") << "\n";
+    std::map<std::string, int> alle = gelesen;
+    alle.insert(geladen.begin(), geladen.end());
+    for (auto const& [art, n] : alle) {
+        auto const g = geladen.find(art), z = gelesen.find(art);
+        std::cout << "  " << art << ": geladen " << (g != geladen.end() ? g->second : 0)
+                  << ", zurueckgelesen " << (z != gelesen.end() ? z->second : 0) << "\n";
+    }
 }
 
 // ------------------------------------------------------------------ migration
@@ -206,16 +245,6 @@ public:
     std::vector<std::string> zeilen;
     Protokollant* vorher = nullptr;
 };
-
-std::map<std::string, int> ObjekteJeArt(Datenbestand const* bestand)
-{
-    std::map<std::string, int> anzahl;
-    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
-    for (; !e->IstBeendet(); e->Weiter())
-        ++anzahl[e->GibObjekt<Fachobjekt*>()->GibObjektartname().AlsString()];
-    e->Vernichte();
-    return anzahl;
-}
 
 // Migrates the dataset to the neighbouring version (the next one, else the
 // one before) and back, and prints the objects per type on each side and
@@ -293,6 +322,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     }
     std::cout << "XML " << xml << ": " << Digest(xml) << "\n";
     std::cout << "CTE " << cte << ": " << Digest(cte) << "\n";
+    Datenbank(bestand.get(), ordner + "/beispiel.sqlite");
     return 0;
 }
 

@@ -46,10 +46,13 @@ void CriticalRegion::Enter()
     }
     if (!r.Versuche()) {
         // The regions are held briefly. A thread that finds one taken first
-        // tries again for a few microseconds: once it sleeps, both its sleep
-        // and the wake-up its holder then owes it are system calls, which on
-        // a virtual machine cost far more than the wait itself.
-        constexpr int kVersuche = 64;
+        // tries again for some tens of microseconds: once it sleeps, both its
+        // sleep and the wake-up its holder then owes it are system calls, which
+        // on a virtual machine cost far more than the wait itself. Workers of a
+        // load that queue on the value section wait a few holds each: with a
+        // few microseconds of trying they slept on most of them, and the
+        // system calls took half of their time.
+        constexpr int kVersuche = 1024;
         bool frei = false;
         for (int i = 0; i < kVersuche && !frei; ++i) {
 #if defined(__x86_64__) || defined(__i386__)

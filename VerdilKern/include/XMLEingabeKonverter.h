@@ -345,7 +345,18 @@ protected:
     // The objects the document gives as members of their own, in this load:
     // the geometry repair takes only what the reader built on the way. By
     // object number: after a swap-out, an address may serve another object.
-    std::set<uint64_t> m_setMitglieder;
+    // The fill meets them in ascending order (numbers are given as objects
+    // are made, and the scan makes them in document order): they stand in a
+    // sorted vector, found by halving, the few out of that order in a set
+    // beside it. A tree node per member cost 48 bytes and a walk of the tree
+    // on the loading thread; a vector's entry costs 8.
+    std::vector<uint64_t> m_vecMitglieder;
+    std::set<uint64_t> m_setMitgliederAusserReihe;
+    // Enters the number; false when it is there already.
+    bool MerkeMitglied(uint64_t nummer);
+    bool IstMitglied(uint64_t nummer) const;
+    // Forgets them all, with their memory.
+    void VergissMitglieder();
     // Of those, the ones the fill took from the table while they lay in no
     // dataset: when every object entered so is among them, none was left over.
     std::size_t m_nOhneBestandGefuellt = 0;

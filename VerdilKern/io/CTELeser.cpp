@@ -311,6 +311,7 @@ void CTELeser::LeereArten()
 {
     m_Arten.clear();
     m_Fehlarten.clear();
+    m_Unterarten.clear();
     std::fill(std::begin(m_LetzteArten), std::end(m_LetzteArten), std::pair<std::string const*, Artstand*>());
 }
 

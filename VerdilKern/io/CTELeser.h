@@ -334,6 +334,16 @@ public:
     static constexpr unsigned kLetzteArten = 4;
     std::pair<std::string const*, Artstand*> m_LetzteArten[kLetzteArten] = {};
     std::unordered_set<std::string> m_Fehlarten;
+    // Per load: the subtypes of a class a reference may name, breadth-first,
+    // each once, the class itself left out, with their types in the load
+    // (GibArt). Each question to the catalogue costs a query: a file of many
+    // references to a supertype would ask it once per reference.
+    struct Unterart {
+        Text name;
+        Objektart const* art;
+    };
+    std::unordered_map<std::string, std::vector<Unterart>> m_Unterarten;
+    std::vector<Unterart> const& Unterarten(Text const& klasse);
     // The catalogue name of each type met, made once per load (Artname).
     std::unordered_map<Objektart const*, Text> m_Artnamen;
     // What the record walk asks of a property, asked once per load: each

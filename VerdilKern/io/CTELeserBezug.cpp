@@ -154,26 +154,44 @@ Fachobjekt* CTELeser::FindeObjekt(int n, Text const& klasse, bool unterarten, Ko
             return objekt;
         if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(klasse, n)))
             return objekt;
-        // Breadth-first through the subtypes, each class searched once.
-        std::set<Text> gesucht;
-        Liste<Text> offen;
-        offen.push_back(klasse);
-        while (unterarten && offen.size() != 0) {
-            Text const name = offen.front();
-            offen.pop_front();
-            if (!gesucht.insert(name).second)
-                continue;
-            if (gesucht.size() > 1)
-                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(name, n)))
+        // Through the subtypes: the object made for record n of one of them
+        // bears its identifier, as above.
+        if (unterarten)
+            for (Unterart const& unterart : Unterarten(klasse)) {
+                if (Fachobjekt* objekt = m_Angelegt.Finde(n, unterart.art))
                     return objekt;
-            Objektart const* art = GibArt(name);
-            if (art != nullptr && art->IstKonfiguriert())
-                for (Objektart const* unterart : art->GibUnterobjektarten())
-                    if (unterart != nullptr)
-                        offen.push_back(unterart->GibName());
-        }
+                if (Fachobjekt* objekt = m_pBestand->Suche(Kennung(unterart.name, n)))
+                    return objekt;
+            }
     }
     return m_pBestand->Suche(Kennung(Text(), n));
+}
+
+std::vector<CTELeser::Unterart> const& CTELeser::Unterarten(Text const& klasse)
+{
+    auto [eintrag, neu] = m_Unterarten.try_emplace(klasse.AlsString());
+    if (!neu)
+        return eintrag->second;
+    // Breadth-first, each class once.
+    std::set<Text> gesucht;
+    Liste<Text> offen;
+    offen.push_back(klasse);
+    std::vector<Unterart> folge;
+    while (offen.size() != 0) {
+        Text const name = offen.front();
+        offen.pop_front();
+        if (!gesucht.insert(name).second)
+            continue;
+        Objektart const* art = GibArt(name);
+        if (gesucht.size() > 1)
+            folge.push_back({name, art});
+        if (art != nullptr && art->IstKonfiguriert())
+            for (Objektart const* unterart : art->GibUnterobjektarten())
+                if (unterart != nullptr)
+                    offen.push_back(unterart->GibName());
+    }
+    eintrag->second = std::move(folge);
+    return eintrag->second;
 }
 
 bool CTELeser::CTEToRel(Text const& name, char const* text, unsigned& start, unsigned& end,

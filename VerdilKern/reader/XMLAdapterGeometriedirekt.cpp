@@ -172,7 +172,7 @@ bool XMLAdapter::GeometrieDirektMoeglich(Eigenschaft const* eigenschaft, Objekta
         !RepariertGeometrieGemerkt(art))
         return false;
     int const einheit = static_cast<int>(eigenschaft->GibEinheit());
-    if (gmlname == m_str_Point)
+    if (gmlname == m_str_Point || gmlname == m_str_MultiPoint)
         return einheit == einh_GM_Point || einheit == einh_GM_MultiPoint;
     if (gmlname == m_str_Curve || gmlname == m_str_LineString || gmlname == m_str_MultiCurve)
         return einheit == einh_GM_Curve || einheit == einh_GM_MultiCurve;
@@ -221,7 +221,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
 {
     if (objekt == nullptr || !a.GeometrieDirektMoeglich(eigenschaft, objekt->GibObjektart(), gmlname))
         return false;
-    bool const punkt = gmlname == m_str_Point;
+    bool const punkt = gmlname == m_str_Point || gmlname == m_str_MultiPoint;
     Datenbestand* const bestand = objekt->GibDatenbestand();
     // GeometrieDirektMoeglich found positions compact until the repair for a
     // reader alone (checked below: no reference inside, no identifier another
@@ -240,12 +240,13 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     if (bisher != nullptr && !bisher->IstUnbelegt())
         return false;
 
-    // The element the value's point or line is read from: a multi-curve of
-    // one member reads that member as a curve, with the multi-curve's
-    // srsName where the member has none.
+    // The element the value's point or line is read from: a multi-curve or
+    // multi-point of one member reads that member as a curve or point (as the
+    // objects' way reads each member), with the multi-element's srsName where
+    // the member has none.
     Knoten kurve = geometrie;
     Text srsMulti;
-    bool const mehrteilig = gmlname == m_str_MultiCurve;
+    bool const mehrteilig = gmlname == m_str_MultiCurve || gmlname == m_str_MultiPoint;
     if (mehrteilig) {
         Knoten const glied = geometrie.getFirstElementChild();
         if (!glied.isValid() || glied.getNextElementSibling().isValid())
@@ -253,7 +254,8 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
         kurve = glied.getFirstElementChild();
         if (!kurve.isValid())
             return false;
-        if (!Gml::HatNamen(kurve, m_stl_Curve) && !Gml::HatNamen(kurve, m_stl_LineString))
+        if (punkt ? !Gml::HatNamen(kurve, m_stl_Point)
+                  : !Gml::HatNamen(kurve, m_stl_Curve) && !Gml::HatNamen(kurve, m_stl_LineString))
             return false;
         srsMulti = Text(geometrie.getAttributeByName(m_stl_srsName));
     }
@@ -297,7 +299,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     std::size_t punkte = 0, elemente = 0; // the objects the elements would make
     try {
         if (punkt) {
-            Knoten const lage = LageVon(geometrie);
+            Knoten const lage = LageVon(kurve);
             if (!lage.isValid())
                 return false;
             double werte[3] = {0.0, 0.0, 0.0};

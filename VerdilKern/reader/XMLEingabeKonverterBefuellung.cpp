@@ -570,6 +570,31 @@ private:
     bool m_bErsatzGeholt = false;
 };
 
+bool XMLEingabeKonverter::MerkeMitglied(uint64_t nummer)
+{
+    if (m_vecMitglieder.empty() || nummer > m_vecMitglieder.back()) {
+        m_vecMitglieder.push_back(nummer);
+        return true;
+    }
+    // Every number out of order is below the vector's last one at its entry,
+    // so one above it is new.
+    if (std::binary_search(m_vecMitglieder.begin(), m_vecMitglieder.end(), nummer))
+        return false;
+    return m_setMitgliederAusserReihe.insert(nummer).second;
+}
+
+bool XMLEingabeKonverter::IstMitglied(uint64_t nummer) const
+{
+    return std::binary_search(m_vecMitglieder.begin(), m_vecMitglieder.end(), nummer) ||
+        (!m_setMitgliederAusserReihe.empty() && m_setMitgliederAusserReihe.count(nummer) != 0);
+}
+
+void XMLEingabeKonverter::VergissMitglieder()
+{
+    std::vector<uint64_t>().swap(m_vecMitglieder);
+    m_setMitgliederAusserReihe.clear();
+}
+
 Fachobjekt* XMLEingabeKonverter::InEigenerVersion(Fachobjekt* objekt, Text const& id)
 {
     if (objekt == nullptr || objekt->GibVersion() == nullptr || *objekt->GibVersion() == m_Version)
@@ -665,7 +690,7 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     // A second member under an id fills no object twice (nor on two worker
     // threads at once): false for it, with the warning.
     auto ersterUnterId = [&](uint64_t nummer, Text const& id) {
-        if (m_setMitglieder.insert(nummer).second)
+        if (MerkeMitglied(nummer))
             return true;
         Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten), mt_warnung);
         return false;

@@ -68,7 +68,8 @@ char const* Traeger(eEinheitTyp einheit)
 
 // A key-table entry that names a member of the document: a bare key read from
 // the member made it, and it is data as much as the member is.
-bool NenntMitglied(Fachobjekt const* eintrag, std::set<uint64_t> const& mitglieder)
+template <class IstMitglied>
+bool NenntMitglied(Fachobjekt const* eintrag, IstMitglied const& istMitglied)
 {
     Liste<Eigenschaft const*> const eigenschaften = eintrag->GibObjektart()->GibEigenschaften(true);
     for (Liste<Eigenschaft const*>::const_iterator it = eigenschaften.begin(); it != eigenschaften.end(); ++it) {
@@ -83,7 +84,7 @@ bool NenntMitglied(Fachobjekt const* eintrag, std::set<uint64_t> const& mitglied
         ObjektFreigabe freigabe(ziele);
         for (; !ziele->IstBeendet(); ziele->Weiter())
             if (Fachobjekt const* ziel = ziele->GibObjekt())
-                if (mitglieder.count(ziel->GibIdentifizierer()) != 0)
+                if (istMitglied(ziel->GibIdentifizierer()))
                     return true;
     }
     return false;
@@ -253,7 +254,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
     // its geometry stays as it is.
     // A failure here is left to the sweep, which meets it in its place.
     auto bleibt = [this](Fachobjekt const* objekt, Typ const& typ) {
-        if (!typ.repariert || typ.geometrie.empty() || m_setMitglieder.count(objekt->GibIdentifizierer()) == 0)
+        if (!typ.repariert || typ.geometrie.empty() || !IstMitglied(objekt->GibIdentifizierer()))
             return false;
         try {
             for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
@@ -325,12 +326,13 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         Typ const& typ = i < typVon.size() ? *typVon[i] : gibTyp(art);
         // Only the load holds the geometries of the members it made: their
         // own copies differ from them in nothing anyone can see.
-        bool const eigenesMitglied = !typ.geometrie.empty() && m_setMitglieder.count(objekt->GibIdentifizierer()) != 0;
+        bool const eigenesMitglied = !typ.geometrie.empty() && IstMitglied(objekt->GibIdentifizierer());
         if (!typ.repariert) {
             // A member of the document is data, whatever its type; only the
             // objects the reader made while reading a value in place go.
-            if (m_setMitglieder.count(objekt->GibIdentifizierer()) == 0 &&
-                !(art->IstSchluesseltabelle() && NenntMitglied(objekt, m_setMitglieder)))
+            if (!IstMitglied(objekt->GibIdentifizierer()) &&
+                !(art->IstSchluesseltabelle() &&
+                  NenntMitglied(objekt, [this](uint64_t nummer) { return IstMitglied(nummer); })))
                 modellobjekte.emplace_back(objekt->GibIdentifizierer(), i);
             continue;
         }

@@ -96,7 +96,7 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 {
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
-    m_setMitglieder.clear();
+    VergissMitglieder();
     m_Version = GibLeereVersion();
     Version* erkannt = GibVersion(false);
     if (erkannt == nullptr)
@@ -248,7 +248,7 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         for (auto const& [praefix, weiterer] : m_mapDatenbestaende)
             if (weiterer != nullptr && weiterer != bestand)
                 nachbearbeite(weiterer, false);
-        m_setMitglieder.clear();
+        VergissMitglieder();
         if (profilfehler)
             throw FehlerLesen(profilText, profilCode, profilSchwere, profilObjekt);
     } catch (AusnahmeBehaelter const& a) {

@@ -228,8 +228,10 @@ bool Db2Viakat::BearbeiteObjektarten(bool folgen, SQLVerbindung* verbindung, Dat
         importeur = DBImporteur::Erzeuge(bestand);
         ergebnis = Bearbeite(folgen, verbindung, bestand, importeur, objektarten, bedingung, waechter, signal);
     } catch (Ausnahme const& e) {
+        // Reported, and a failure: a caller that went on would take what was
+        // loaded for the whole.
         MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
-        ergebnis = true;
+        ergebnis = false;
     }
     if (importeur != nullptr) {
         try {

@@ -138,8 +138,8 @@ public:
     // Loads the object types in list order and, with folgen, the objects they
     // name; the key-table entries always; then links every loaded object.
     // False when a table failed or the load was cancelled (nothing is linked
-    // then); a kernel exception is reported as an error and gives true. The
-    // metadata must be set.
+    // then); a kernel exception is reported as an error and gives false too.
+    // The metadata must be set.
     bool BearbeiteObjektarten(bool folgen, SQLVerbindung* verbindung, Datenbestand* bestand,
                               Liste<Text> const& objektarten, Text const& bedingung, Fortschrittswaechter* waechter,
                               Abbruchsignal* signal);

@@ -17,6 +17,7 @@
 #include "VerdilExport.h"
 #include "VerdilRoot.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -137,8 +138,8 @@ public:
     void Abschliessen(Text const& kodierung);
 
     // --------------------------------------------- tables of the database
-    // The name is among the database's user tables (exact); reads them first
-    // when the list is empty.
+    // The name is among the database's user tables (without regard to letter
+    // case, as SQLite compares names); reads them first when the list is empty.
     bool ExistiertTabelle(Text const& name, Text const& kodierung);
     // The service tables (to null) and object-type tables of the database: with
     // mitSuffix the tables named type "_" version, else the tables of the
@@ -166,6 +167,26 @@ public:
     Text GibAuftragstabelle() const;
     Text GibOidTabelle() const;
     Text GibFblistentabelle() const;
+
+    // A block of object numbers drawn from the sequence at once and handed out
+    // one by one: it stands for the sequence only inside the transaction that
+    // drew it, and its drawer empties it before that transaction ends.
+    void SetzeNummernvorrat(int64_t erste, int64_t letzte)
+    {
+        m_nVorratNaechste = erste;
+        m_nVorratLetzte = letzte;
+    }
+    // The next number of the block; false when it is used up.
+    bool GibVorratsnummer(int64_t& nummer)
+    {
+        if (m_nVorratNaechste > m_nVorratLetzte)
+            return false;
+        nummer = m_nVorratNaechste++;
+        return true;
+    }
+    // The number the block would hand out next.
+    int64_t GibNaechsteVorratsnummer() const { return m_nVorratNaechste; }
+    void LeereNummernvorrat() { m_nVorratNaechste = 1, m_nVorratLetzte = 0; }
 
     // Process-wide, true from the start: emptying a database before a transfer
     // keeps the head-data, from/to and job tables, and an identifier compares a
@@ -202,6 +223,8 @@ protected:
     // The versions that the metadata made itself (read from its table): shared
     // by the copies and freed with the last of them.
     std::vector<std::shared_ptr<Version const>> m_EigeneVersionen;
+    int64_t m_nVorratNaechste = 1;
+    int64_t m_nVorratLetzte = 0;
 };
 
 // The catalogue version a text names ("VIAKAT-2.019", "2.019", "2019",

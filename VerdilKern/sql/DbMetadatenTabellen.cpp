@@ -79,8 +79,10 @@ bool DbMetadaten::ExistiertTabelle(Text const& name, Text const& kodierung)
 {
     if (m_Tabellennamen.size() == 0)
         LiesTabellennamen(kodierung);
+    // SQLite's names do not depend on letter case: "strasse" is the table
+    // Strasse.
     for (Text const& tabelle : m_Tabellennamen)
-        if (tabelle == name)
+        if (tabelle.stricmp(name) == 0)
             return true;
     return false;
 }

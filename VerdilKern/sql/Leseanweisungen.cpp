@@ -61,6 +61,11 @@ Text Geometrieauswahl(Text const& spalte, Text const& alias)
     return text;
 }
 
+SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
+{
+    return SqlAnweisung(Text("SELECT 1 FROM ") + tabelle + Text(" WHERE rid = ? LIMIT 1;")).BindeText(rid);
+}
+
 SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid, Text const& objektart)
 {
     if (kopfdaten.size() == 0)

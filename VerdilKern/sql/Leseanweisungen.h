@@ -45,6 +45,9 @@ VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten
 // ordered by id and seqnr.
 VERDIL_EXPORT SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart);
 
+// One row when a relation row of the table leads to the rid, else none.
+VERDIL_EXPORT SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid);
+
 // The oids of the rows of the table whose VIAKAT_ID is one of the literals, at
 // most grenze of them; a negative grenze sets no limit.
 VERDIL_EXPORT Text OidsZuKennungen(Text const& tabelle, Text const& literale, long long grenze);

@@ -32,6 +32,20 @@ namespace N = Speichername;
 
 namespace {
 
+// Whether a relation row of the version's relation table leads to the oid.
+bool IstRelationsziel(SpatialiteVerbindung* verbindung, Text const& tabelle, Text const& oid,
+                      Text const& kodierung)
+{
+    std::unique_ptr<SpatialiteVerbindung, void (*)(SpatialiteVerbindung*)> kopie(
+        SpatialiteVerbindung::ErzeugeSLVerbindung(verbindung), [](SpatialiteVerbindung* v) {
+            v->BeendeAbfrage();
+            v->Trenne();
+            v->Vernichte();
+        });
+    SQLAbfrage* abfrage = kopie->DatenLesen(Leseanweisung::Relationsziel(tabelle, oid), kodierung);
+    return IstFehlerfrei(abfrage) && abfrage->Schritt();
+}
+
 // Rows between two status lines.
 constexpr int kStatusAbstand = 47;
 // Characters of a malformed array text a message shows.
@@ -261,6 +275,18 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     }
                     std::unique_ptr<AnyType, void (*)(AnyType*)> kennung(AnyType::Erzeuge<Text>(kennungstext),
                                                                          Spatialite2Viakat::VerwirfWert);
+                    // A row without values that a relation leads to is an object
+                    // all the same (a node of a face holds none): the relation
+                    // alone would leave a placeholder.
+                    if (werte.Gib().empty() &&
+                        IstRelationsziel(sl, QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix),
+                                         oid, m_strKodierung))
+                        for (Eigenschaft const* p : art->GibEigenschaften(false))
+                            if (!p->IstImplizit()) {
+                                importeur->Uebernimm(m_strQuellname, kennung.get(), typname, p->GibName(),
+                                                     nullptr, false, true);
+                                break;
+                            }
                     for (Zeilenwert& w : werte.Gib()) {
                         Text const eigenschaftsname = w.eigenschaft->GibName();
                         if (w.zielart == nullptr) {

@@ -44,7 +44,9 @@ SqlAnweisung SpatialiteDialekt::GeometriespalteAnweisung(Text const& tabelle, Te
         .BindeText(spalte)
         .BindeZahl(epsg)
         .BindeText(geometrietyp)
-        .BindeText(AlsText(dimension));
+        // As a number: SpatiaLite takes the text "3" for no dimension it knows
+        // and makes the column two-dimensional.
+        .BindeZahl(dimension);
 }
 
 Text SpatialiteDialekt::RaeumlicherIndexSQL(Text const&, Text const& tabelle, Text const& spalte)
@@ -98,6 +100,28 @@ Text SpatialiteDialekt::KonvertiereWert(int typ, Text const& wert)
         Ersetze(innen, "Nein", "0");
     }
     return Text("{" + innen + "}");
+}
+
+void SpatialiteDialekt::HaengeTextelementAn(std::string& array, std::string const& element)
+{
+    array += '\'';
+    for (char c : element) {
+        if (c == '\'')
+            array += '\'';
+        array += c;
+    }
+    array += '\'';
+}
+
+Text SpatialiteDialekt::Textarray(std::vector<Text> const& elemente)
+{
+    std::string array = "{";
+    for (std::size_t i = 0; i < elemente.size(); ++i) {
+        if (i != 0)
+            array += ',';
+        HaengeTextelementAn(array, elemente[i].AlsString());
+    }
+    return Text(array + "}");
 }
 
 uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const* zeichen, uint32_t anzahl)

@@ -11,6 +11,7 @@
 #include "sql/SqlAnweisung.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 VERDIL_PRIVAT_BEGINN
@@ -43,6 +44,12 @@ public:
     // becomes "{1,2}"); for booleans (14) "Ja" and "Nein" become 1 and 0. A
     // text without "[" counts as its own elements.
     static Text KonvertiereWert(int typ, Text const& wert);
+    // The array text of text elements as the splitting below reads it back:
+    // each element in single quotes with its quotes doubled, so that "," "{"
+    // "}" and backslashes inside an element stay part of it.
+    static Text Textarray(std::vector<Text> const& elemente);
+    // Appends one such element to a narrow array text.
+    static void HaengeTextelementAn(std::string& array, std::string const& element);
     // Splits a stored array text into its elements (elemente is emptied first)
     // and returns their number: "{" opens it as its first byte, "}" as its last
     // closes the last element, "," separates, a backslash escapes the next

@@ -11,6 +11,7 @@
 #include "Sync.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
+#include "sql/Anweisungsspeicher.h"
 #include "sql/DbMetadaten.h"
 #include "sql/SpatialiteAbfrage.h"
 #include "sql/SpatialiteMetadaten.h"
@@ -94,6 +95,17 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->SetzeVerbindungsnummer(vorlage->GibVerbindungsnummer());
     kopie->m_pProtokoll = vorlage->m_pProtokoll;
     kopie->m_bAbfragenProtokollieren = vorlage->m_bAbfragenProtokollieren;
+    if (vorlage->IstInTransaktion()) {
+        // The copy works inside the template's transaction. It keeps its
+        // statements in a store of its own, not in the handle's: the template
+        // may be reading one of those.
+        kopie->m_pHandle = vorlage->m_pHandle;
+        kopie->m_pSpatialiteCache = vorlage->m_pSpatialiteCache;
+        kopie->m_pAnweisungen = new Anweisungsspeicher();
+        kopie->m_bGeliehen = true;
+        kopie->m_bInitialisiert = true;
+        return kopie;
+    }
     if (vorlage->m_pHandle != nullptr) {
         try {
             kopie->SLOeffne(kopie->m_strServer, kopie->m_strDatenbank, kopie->m_nPort, kopie->m_strBenutzer,
@@ -140,6 +152,16 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(DbMetadaten* met
 void SpatialiteVerbindung::EntferneDatenbank(Text const& datei)
 {
     SpatialiteVerbindungspool::EntferneDatei(datei);
+}
+
+Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei)
+{
+    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei);
+}
+
+void SpatialiteVerbindung::ErsetzeDatenbank(Text const& quelle, Text const& ziel)
+{
+    SpatialiteVerbindungspool::ErsetzeDatei(quelle, ziel);
 }
 
 bool SpatialiteVerbindung::SLOeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,

@@ -9,7 +9,16 @@
 // One current statement per connection: every statement operation, the
 // transactions and Trenne end it first. A caller that needs a second statement
 // while it still reads rows takes a copy (Kopiere, ErzeugeSLVerbindung), runs
-// it there, then calls Trenne and Vernichte on the copy.
+// it there, then calls Trenne and Vernichte on the copy. A copy of a connection
+// whose handle is inside a transaction shares that handle: it sees what the
+// transaction changed and its statements belong to it (a handle of its own
+// could neither see those changes nor write before the transaction ends). Such
+// a copy must not outlive the transaction; Trenne only lets go of the handle.
+//
+// A write into a database runs inside a frame (BeginneRahmen, BeendeRahmen): a
+// transaction around everything the write does, in which the connection's own
+// transactions become savepoints, so that a write that fails leaves the
+// database as it was.
 //
 // Failures of statements are reported (Umgebung::Melde, message channel) and
 // answered with null or -1; the last error text tells them afterwards. Not
@@ -20,6 +29,7 @@
 #include "sql/SQLVerbindung.h"
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,7 +66,10 @@ public:
     private:
         explicit Transaction(SpatialiteVerbindung* verbindung);
         ~Transaction() = default;
-        void Fuehre(char const* anweisung, char const* meldung);
+        bool Fuehre(char const* anweisung, char const* meldung);
+
+        // Begun inside a frame or another transaction of the handle: a savepoint.
+        bool m_bSicherungspunkt = false;
     };
 
     // ----------------------------------------------------------- factories
@@ -78,6 +91,16 @@ public:
     // 0xA0490008 while a connection holds a handle of the file, or when the file
     // cannot be removed; nothing is removed then. A missing file is no failure.
     static void EntferneDatenbank(Text const& datei);
+    // A new empty file in the directory of the database file, named after it
+    // with six more characters, for a database to be written and put in its
+    // place afterwards (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none
+    // can be made (a directory that does not exist, one not writable).
+    static Text ErzeugeNachbardatei(Text const& datei);
+    // Puts the database file quelle in the place of ziel in one step (a file at
+    // ziel is replaced, its journal goes with it): every waiting handle of both
+    // files is closed first. FehlerEntfernen 0xA0490008 while a connection holds
+    // a handle of either file, or when the rename fails; nothing changes then.
+    static void ErsetzeDatenbank(Text const& quelle, Text const& ziel);
 
     // "SpatialiteVerbindung".
     Text GibKlassenname() const override;
@@ -122,6 +145,20 @@ public:
     int DatenAendern(SqlAnweisung const& anweisung) override;
     // Ends the current statement, if any.
     void BeendeAbfrage();
+
+    // ----------------------------------------------------------- frame of a write
+    // Opens a frame on the handle (opening the connection first when it has
+    // none); false without a handle. Frames nest.
+    bool BeginneRahmen();
+    // Ends the innermost frame of this connection: behalten keeps what it
+    // changed, else it is undone. A transaction of the connection still open in
+    // it ends the same way first. False when keeping failed: the changes are then
+    // undone and the last error says why.
+    bool BeendeRahmen(bool behalten);
+    int GibRahmentiefe() const { return static_cast<int>(m_Rahmen.size()); }
+    // Whether the handle is inside a transaction or frame (of any connection
+    // that shares it).
+    bool IstInTransaktion() const;
 
     // ----------------------------------------------------------- transactions
     Transaction* getTransaktion() override { return m_pTransaktion; }
@@ -206,6 +243,11 @@ private:
     Transaction* m_pTransaktion = nullptr;
     bool m_bTransaktionOffen = false;
     bool m_bInitialisiert = false;
+    // The handle is lent by the connection this one was copied from.
+    bool m_bGeliehen = false;
+    // Frames this connection opened and has not ended, innermost last: true for
+    // one that began SQLite's transaction, which undoing it ends unwritten.
+    std::vector<bool> m_Rahmen;
     Text m_strLetzterFehler;
     bool m_bVerbose = false;
     bool m_bAbfragenProtokollieren = false;

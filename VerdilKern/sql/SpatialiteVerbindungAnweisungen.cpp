@@ -130,7 +130,6 @@ SQLAbfrage* SpatialiteVerbindung::Lies(Text const& text, SqlAnweisung const* wer
     auto const protokolliere = [&](sqlite3_stmt* vorbereitet) {
         // The statement's text with its values is made only for a protocol.
         if (m_bAbfragenProtokollieren && m_pProtokoll != nullptr && !protokolliert)
-            if (m_pProtokoll != nullptr)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
     };
@@ -221,6 +220,7 @@ int SpatialiteVerbindung::DatenAendern(SqlAnweisung const& werte)
         bool erfolg = Bereite(anweisung.AlsString(), true, vorbereitet);
         if (erfolg && vorbereitet != nullptr)
             erfolg = Binde(vorbereitet, werte);
+        // The statement's text with its values is made only for a protocol.
         if (m_pProtokoll != nullptr)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
@@ -253,26 +253,35 @@ SpatialiteVerbindung::Transaction::Transaction(SpatialiteVerbindung* verbindung)
     m_pVerbindung = verbindung;
 }
 
-void SpatialiteVerbindung::Transaction::Fuehre(char const* anweisung, char const* meldung)
+bool SpatialiteVerbindung::Transaction::Fuehre(char const* anweisung, char const* meldung)
 {
     sqlite3* handle = static_cast<SpatialiteVerbindung*>(m_pVerbindung)->m_pHandle;
     if (handle == nullptr)
-        return;
+        return false;
     char* fehler = nullptr;
     if (sqlite3_exec(handle, anweisung, nullptr, nullptr, &fehler) == SQLITE_OK)
-        return;
+        return true;
     Text const text = fehler != nullptr ? TextAusSQLite(fehler, std::string_view(fehler).size()) : Text();
     sqlite3_free(fehler);
     MeldeSpeicher(Text(meldung) + text, mt_warnung);
+    return false;
 }
 
 void SpatialiteVerbindung::Transaction::Beginne()
 {
-    Fuehre(Speicheranweisung::kBegin, M::kBeginFehler);
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    // Inside a frame (or a transaction of a connection sharing the handle) a
+    // transaction nests as a savepoint: BEGIN would be refused there.
+    m_bSicherungspunkt = verbindung->IstInTransaktion();
+    Fuehre(m_bSicherungspunkt ? Speicheranweisung::kStapel : Speicheranweisung::kBegin, M::kBeginFehler);
 }
 
 void SpatialiteVerbindung::Transaction::Commit()
 {
+    if (m_bSicherungspunkt) {
+        Fuehre(Speicheranweisung::kStapelFrei, M::kCommitFehler);
+        return;
+    }
     Fuehre(Speicheranweisung::kCommit, M::kCommitFehler);
     auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
     // A commit that failed (a lock held too long) leaves SQLite's transaction
@@ -286,7 +295,8 @@ void SpatialiteVerbindung::Transaction::Commit()
 
 void SpatialiteVerbindung::Transaction::Rollback()
 {
-    Fuehre(Speicheranweisung::kRollback, M::kRollbackFehler);
+    Fuehre(m_bSicherungspunkt ? Speicheranweisung::kStapelZurueck : Speicheranweisung::kRollback,
+           M::kRollbackFehler);
 }
 
 void SpatialiteVerbindung::BeginneTransaktion()
@@ -318,6 +328,73 @@ void SpatialiteVerbindung::CommitTransaktion()
     delete m_pTransaktion;
     m_pTransaktion = nullptr;
     m_bTransaktionOffen = false;
+}
+
+bool SpatialiteVerbindung::IstInTransaktion() const
+{
+    return m_pHandle != nullptr && sqlite3_get_autocommit(m_pHandle) == 0;
+}
+
+bool SpatialiteVerbindung::BeginneRahmen()
+{
+    BeendeAbfrage();
+    if (m_pHandle == nullptr && !SLOeffne())
+        return false;
+    Protokolliere(Text(Speicheranweisung::kRahmen));
+    bool const aussen = sqlite3_get_autocommit(m_pHandle) != 0;
+    char* fehler = nullptr;
+    if (sqlite3_exec(m_pHandle, Speicheranweisung::kRahmen, nullptr, nullptr, &fehler) != SQLITE_OK) {
+        m_strLetzterFehler = Text(M::kBeginFehler) +
+            (fehler != nullptr ? TextAusSQLite(fehler, std::string_view(fehler).size()) : Fehlertext());
+        sqlite3_free(fehler);
+        MeldeSpeicher(m_strLetzterFehler, mt_warnung);
+        return false;
+    }
+    m_Rahmen.push_back(aussen);
+    return true;
+}
+
+bool SpatialiteVerbindung::BeendeRahmen(bool behalten)
+{
+    BeendeAbfrage();
+    if (m_Rahmen.empty())
+        return !behalten;
+    if (m_bTransaktionOffen) {
+        if (behalten)
+            CommitTransaktion();
+        else
+            RollbackTransaktion();
+    }
+    bool const aussen = m_Rahmen.back();
+    m_Rahmen.pop_back();
+    if (m_pHandle == nullptr)
+        return false;
+    if (behalten) {
+        Protokolliere(Text(Speicheranweisung::kRahmenFrei));
+        char* fehler = nullptr;
+        // Releasing the outermost savepoint commits; when that fails (a full disk,
+        // a lock held too long) nothing of the frame may stay half done.
+        if (sqlite3_exec(m_pHandle, Speicheranweisung::kRahmenFrei, nullptr, nullptr, &fehler) == SQLITE_OK)
+            return true;
+        m_strLetzterFehler = Text(M::kCommitFehler) +
+            (fehler != nullptr ? TextAusSQLite(fehler, std::string_view(fehler).size()) : Fehlertext());
+        sqlite3_free(fehler);
+        MeldeSpeicher(m_strLetzterFehler, mt_fehler);
+    }
+    // The frame that began SQLite's transaction ends it with a rollback: a
+    // release after undoing would commit, and the file's change counter would
+    // move although nothing changed.
+    if (aussen) {
+        Protokolliere(Text(Speicheranweisung::kRollback));
+        sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
+        return !behalten;
+    }
+    Protokolliere(Text(Speicheranweisung::kRahmenZurueck));
+    sqlite3_exec(m_pHandle, Speicheranweisung::kRahmenZurueck, nullptr, nullptr, nullptr);
+    // A commit that failed can leave SQLite's own transaction open.
+    if (m_Rahmen.empty() && !m_bGeliehen && sqlite3_get_autocommit(m_pHandle) == 0)
+        sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
+    return !behalten;
 }
 
 void SpatialiteVerbindung::RollbackTransaktion()

@@ -1,12 +1,10 @@
 // The engines a SpatiaLite connection makes for the layers above it: the
-// reader engine and the object identifier. Without the identifier in the
-// kernel, asking for one is refused with NichtImplementiert.
+// reader engine and the object identifier.
 
 #include "sql/SpatialiteVerbindung.h"
 
-#include "Ausnahmen.h"
 #include "sql/Spatialite2Viakat.h"
-#include "sql/Speichermeldungen.h"
+#include "sql/SpatialiteIdentifizierer.h"
 
 namespace Verdil {
 
@@ -15,10 +13,11 @@ Db2Viakat* SpatialiteVerbindung::ErzeugeDb2Viakat(DbMetadaten* metadaten, Text c
     return new Spatialite2Viakat(metadaten, kodierung, schalter);
 }
 
-FoIdentifizierer* SpatialiteVerbindung::ErzeugeIdentifizierer(DbMetadaten*, Fachobjekt*, Text const&, bool,
-                                                              bool, Text const&)
+FoIdentifizierer* SpatialiteVerbindung::ErzeugeIdentifizierer(DbMetadaten* metadaten, Fachobjekt* objekt,
+                                                              Text const& tabelle, bool suchen, bool mitGuid,
+                                                              Text const& kodierung)
 {
-    throw NichtImplementiert(Text(Speichermeldung::kKeinIdentifizierer), at_NichtImpl, mt_fehler, nullptr);
+    return new SpatialiteIdentifizierer(this, metadaten, objekt, tabelle, suchen, mitGuid, kodierung);
 }
 
 } // namespace Verdil

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,9 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Verdil {
 
@@ -261,6 +265,16 @@ void SpatialiteVerbindungspool::Freigeben(SpatialiteVerbindung* v)
         return;
     // A statement left open would reach the next user of the handle.
     v->BeendeAbfrage();
+    if (v->m_bGeliehen) {
+        // The handle goes on with the connection that lent it; the copy's own
+        // statements go before it.
+        delete v->m_pAnweisungen;
+        v->m_pHandle = nullptr;
+        v->m_pSpatialiteCache = nullptr;
+        v->m_pAnweisungen = nullptr;
+        v->m_bGeliehen = false;
+        return;
+    }
     Pool& pool = GibPool();
     Sync::RegionLock sperre(&pool.sperre);
     for (Platz& platz : pool.plaetze) {
@@ -285,6 +299,9 @@ void SpatialiteVerbindungspool::Freigeben(SpatialiteVerbindung* v)
 
 void SpatialiteVerbindungspool::SchliesseAlle(SpatialiteVerbindung* v)
 {
+    // A lent handle is the lender's to close.
+    if (v != nullptr && v->m_bGeliehen)
+        Freigeben(v);
     Pool& pool = GibPool();
     Sync::RegionLock sperre(&pool.sperre);
     for (Platz& platz : pool.plaetze) {
@@ -337,6 +354,50 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
         for (char const* endung : {"-journal", "-wal", "-shm"})
             std::filesystem::remove(*pfad + endung, fehler);
     }
+}
+
+Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
+{
+    std::string muster = Pfadformen(datei).first + ".XXXXXX";
+    int const deskriptor = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (deskriptor < 0) {
+        std::error_code const fehler(errno, std::generic_category());
+        throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
+                                  Text(fehler.message()),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
+    }
+    ::close(deskriptor);
+    // The six characters mkostemp chose are ASCII; the rest keeps the name's own
+    // form, which the connection converts as it converts every file name.
+    return datei + Text(muster.substr(muster.size() - 7));
+}
+
+void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& ziel)
+{
+    Pool& pool = GibPool();
+    Sync::RegionLock sperre(&pool.sperre);
+    std::string const von = Pfadformen(quelle).first;
+    std::string const nach = Pfadformen(ziel).first;
+    std::string const schluessel[] = {Dateischluessel(von), Dateischluessel(nach)};
+    auto const betroffen = [&](Platz const& platz) {
+        return platz.handle != nullptr && (platz.datei == schluessel[0] || platz.datei == schluessel[1]);
+    };
+    for (Platz const& platz : pool.plaetze)
+        if (betroffen(platz) && !platz.wartend)
+            throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNochBenutzt), at_SchreibenVerboten,
+                                  mt_fehler, nullptr);
+    for (Platz& platz : pool.plaetze)
+        if (betroffen(platz))
+            Leere(platz);
+    std::error_code fehler;
+    // A journal of the file replaced would be played into the new one.
+    std::filesystem::remove(nach + "-journal", fehler);
+    std::filesystem::rename(von, nach, fehler);
+    if (fehler)
+        throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) +
+                                  Text(fehler.message()),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
+    std::filesystem::remove(von + "-journal", fehler);
 }
 
 unsigned int SpatialiteVerbindungspool::GibAnzahlPlaetze()

@@ -44,6 +44,10 @@ public:
     // Closes every waiting handle of the database file and removes the file;
     // refused while a connection uses one (see SpatialiteVerbindung).
     static void EntferneDatei(Text const& datei);
+    // A new empty file beside the database file (see SpatialiteVerbindung).
+    static Text ErzeugeNachbardatei(Text const& datei);
+    // Puts quelle in the place of ziel (see SpatialiteVerbindung).
+    static void ErsetzeDatei(Text const& quelle, Text const& ziel);
 
     // For tests: the number of slots, and of one slot whether it holds a handle
     // and its number.

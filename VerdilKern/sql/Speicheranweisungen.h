@@ -22,6 +22,14 @@ inline constexpr char kInitSpatialMetaData[] = "SELECT InitSpatialMetaData(1);";
 inline constexpr char kBegin[] = "BEGIN;";
 inline constexpr char kCommit[] = "COMMIT;";
 inline constexpr char kRollback[] = "ROLLBACK;";
+// The frame of a write, and a transaction begun inside a frame or another
+// transaction of the handle.
+inline constexpr char kRahmen[] = "SAVEPOINT verdil_rahmen;";
+inline constexpr char kRahmenFrei[] = "RELEASE verdil_rahmen;";
+inline constexpr char kRahmenZurueck[] = "ROLLBACK TO verdil_rahmen; RELEASE verdil_rahmen;";
+inline constexpr char kStapel[] = "SAVEPOINT verdil_stapel;";
+inline constexpr char kStapelFrei[] = "RELEASE verdil_stapel;";
+inline constexpr char kStapelZurueck[] = "ROLLBACK TO verdil_stapel; RELEASE verdil_stapel;";
 // The rewriting of the metadata table stands or falls as a whole.
 inline constexpr char kSicherungspunkt[] = "SAVEPOINT metadaten_schreiben;";
 inline constexpr char kSicherungspunktFrei[] = "RELEASE metadaten_schreiben;";

@@ -30,6 +30,9 @@ inline constexpr char kDieDatenbank[] = "Die Datenbank ";
 inline constexpr char kNochBenutzt[] =
     " wird noch von einer Verbindung benutzt und kann nicht entfernt werden.";
 inline constexpr char kNichtEntfernt[] = " kann nicht entfernt werden: ";
+// kNachbardatei file kNichtAngelegt reason: no file beside a database file.
+inline constexpr char kNachbardatei[] = "Die temporäre Datenbankdatei neben ";
+inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
 
 // ------------------------------------------------------------ connection
 inline constexpr char kKlassenname[] = "SpatialiteVerbindung";
@@ -61,8 +64,6 @@ inline constexpr char kUnbekannt[] = "<unbekannt>";
 inline constexpr char kProtokollBegin[] = "Begin;";
 inline constexpr char kProtokollCommit[] = "Commit;";
 inline constexpr char kProtokollRollback[] = "Rollback;";
-// The engine of the connection that is not there.
-inline constexpr char kKeinIdentifizierer[] = "SpatialiteVerbindung: Der Identifizierer ist nicht vorhanden.";
 
 // ------------------------------------------------------------ metadata
 inline constexpr char kSchemaReserviert[] = "Name für Datenbankschema ist reserviert: ";

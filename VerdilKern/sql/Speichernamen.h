@@ -80,4 +80,47 @@ inline constexpr char kStandardServer[] = "server";
 inline constexpr int kStandardPort = 4711;
 inline constexpr char kStandardBenutzer[] = "user";
 
+// ------------------------------------------------------------ what the writer names
+// Columns every object-type table has, and the one of key tables.
+inline constexpr char kOidSpalte[] = "OID";
+inline constexpr char kSchemaSpalte[] = "SCHEMA";
+// The geometry column of a coordinate property, and those of the geometry kinds
+// of versions modelled in EXPRESS.
+inline constexpr char kGeometriespalte[] = "the_geom";
+inline constexpr char kPunktspalte[] = "__the_point";
+inline constexpr char kLinienspalte[] = "__the_line";
+inline constexpr char kRegionspalte[] = "__the_region";
+inline constexpr char kVolumenspalte[] = "__the_volume";
+// The geometry types of geometry columns (a "Z" follows for three dimensions).
+inline constexpr char kGeometrietyp[] = "GEOMETRY";
+inline constexpr char kPunkttyp[] = "POINT";
+inline constexpr char kMultipunkttyp[] = "MULTIPOINT";
+inline constexpr char kMultilinientyp[] = "MULTILINESTRING";
+inline constexpr char kMultiflaechentyp[] = "MULTIPOLYGON";
+inline constexpr char kDimensionZ[] = "Z";
+// The catalogue's names the writer asks for by name.
+inline constexpr char kGeometrieschema[] = "Geometrieschema";
+inline constexpr char kDirektePosition[] = "direct_position";
+inline constexpr char kHatLage[] = "hat_Lage";
+inline constexpr char kLinienfunktion[] = "Linienfunktion";
+inline constexpr char kNetzbereich[] = "Netzbereich";
+inline constexpr char kBereichsobjekt[] = "Bereichsobjekt";
+inline constexpr char kBoundingBox[] = "BoundingBox";
+inline constexpr char kGeoPunkt[] = "GeoPunkt";
+inline constexpr char kGeoLinie[] = "GeoLinie";
+inline constexpr char kGeoFlaeche[] = "GeoFlaeche";
+inline constexpr char kGeoVolumen[] = "GeoVolumen";
+inline constexpr char kGeodaetischesDatum[] = "geodaetisches_datum";
+inline constexpr char kKoordinatensystem[] = "koordinatensystem";
+inline constexpr char kKennung[] = "Kennung";
+// The columns of a direct position's row and the prefix of its number.
+inline constexpr char kDpBezugssystem[] = "in_pos_ref_system";
+inline constexpr char kDpKoordinate[] = "Koordinate";
+inline constexpr char kDpKoordinatensystem[] = "in_coordinate_system";
+inline constexpr char kDpPunkt[] = "geopunkt";
+inline constexpr char kDpPraefix[] = "dp_";
+// Words of the option list of a transfer.
+inline constexpr char kOptionProfil[] = "profil";
+inline constexpr char kOptionSteuerdatei[] = "steuerdatei";
+
 } // namespace Verdil::Speichername

@@ -191,6 +191,26 @@ Form const kFormen[] = {
     {"point whose pos names its own system",
      "<gml:Point srsName=\"EPSG:25832\"><gml:pos srsName=\"EPSG:25833\">1 2</gml:pos></gml:Point>",
      Punktmitglied},
+    {"a multi-point of one point in its srsName",
+     "<gml:MultiPoint srsName=\"EPSG:25832\"><gml:pointMember><gml:Point><gml:pos srsDimension=\"2\">"
+     "3500100.5 5400050.25</gml:pos></gml:Point></gml:pointMember></gml:MultiPoint>",
+     Punktmitglied, true, true},
+    {"a multi-point of one point with a system and an identifier of its own",
+     "<gml:MultiPoint srsName=\"EPSG:25833\"><gml:pointMember><gml:Point gml:id=\"pp#\" srsName=\"EPSG:25832\">"
+     "<gml:pos>1 2 3</gml:pos></gml:Point></gml:pointMember></gml:MultiPoint>",
+     Punktmitglied, true, true},
+    {"a multi-point without a system", "<gml:MultiPoint><gml:pointMember><gml:Point><gml:pos>1 2</gml:pos>"
+                                       "</gml:Point></gml:pointMember></gml:MultiPoint>",
+     Punktmitglied, true, true},
+    {"a multi-point with an identifier of its own",
+     "<gml:MultiPoint gml:id=\"m#\"><gml:pointMember><gml:Point><gml:pos>1 2</gml:pos></gml:Point></gml:pointMember>"
+     "</gml:MultiPoint>",
+     Punktmitglied},
+    {"a multi-point whose member is no point",
+     "<gml:MultiPoint><gml:pointMember><gml:LineString><gml:posList srsDimension=\"2\">0 0 1 1</gml:posList>"
+     "</gml:LineString></gml:pointMember></gml:MultiPoint>",
+     Punktmitglied, false},
+    {"an empty multi-point", "<gml:MultiPoint/>", Punktmitglied, false},
     {"line by posList 3D with identifier",
      Kurve(" gml:id=\"c#\" srsName=\"EPSG:25832\"",
            Segment("<gml:posList srsDimension=\"3\">0 0 1 10 0 2.2 10 10 3 20 10 4.4</gml:posList>")),

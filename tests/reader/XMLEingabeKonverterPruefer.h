@@ -56,6 +56,9 @@ struct XMLEingabeKonverterPruefer {
     }
     static void BereinigeGeometrie(XMLEingabeKonverter& k, Datenbestand* d) { k.BereinigeGeometrie(d); }
     static std::size_t GeoFehler(XMLEingabeKonverter const& k) { return k.m_mapGeoFehler.size(); }
+    static bool MerkeMitglied(XMLEingabeKonverter& k, uint64_t n) { return k.MerkeMitglied(n); }
+    static bool IstMitglied(XMLEingabeKonverter const& k, uint64_t n) { return k.IstMitglied(n); }
+    static void VergissMitglieder(XMLEingabeKonverter& k) { k.VergissMitglieder(); }
     // Loads into the dataset with the block length of the filling pass given.
     static void LadeIn(XMLEingabeKonverter& k, Datenbestand* bestand, int32_t blockgroesse)
     {

@@ -54,6 +54,33 @@ TEST_F(XMLEingabeKonverterTest, AReaderMadeThroughItsFactoryOwnsAnOrdinaryAdapte
     EXPECT_FALSE(P::Adapter(*multi)->IsGeoAdapter());
 }
 
+// The members of a load are remembered by object number: the fill meets them
+// mostly in ascending order, sometimes out of it, and a second member under
+// one number is refused wherever the first stands.
+TEST_F(XMLEingabeKonverterTest, TheMembersAreRememberedOnceEachInAnyOrder)
+{
+    Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));
+    XMLEingabeKonverter& k = *leser;
+    struct Schritt {
+        uint64_t nummer;
+        bool neu;
+    } const schritte[] = {
+        {10, true}, {20, true}, {30, true}, {20, false}, // ascending, then one in the run again
+        {15, true}, {15, false},                          // out of order, then again
+        {5, true},  {40, true}, {15, false}, {10, false}, {40, false}, {35, true}, {5, false},
+    };
+    for (Schritt const& s : schritte)
+        EXPECT_EQ(XMLEingabeKonverterPruefer::MerkeMitglied(k, s.nummer), s.neu) << s.nummer;
+    for (uint64_t n : {5, 10, 15, 20, 30, 35, 40})
+        EXPECT_TRUE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
+    for (uint64_t n : {0, 11, 25, 36, 41})
+        EXPECT_FALSE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
+    XMLEingabeKonverterPruefer::VergissMitglieder(k);
+    for (uint64_t n : {5, 15, 40})
+        EXPECT_FALSE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
+    EXPECT_TRUE(XMLEingabeKonverterPruefer::MerkeMitglied(k, 15));
+}
+
 TEST_F(XMLEingabeKonverterTest, AReaderWithoutInputFindsNoHeader)
 {
     Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(nullptr));

@@ -169,7 +169,7 @@ TEST(SpatialiteDialekt, GeometryColumnsAreRegisteredWithLiterals)
     ASSERT_EQ(gebunden.GibWerte().size(), 5u);
     EXPECT_EQ(gebunden.GibWerte()[0].text.AlsString(), "x'y");
     EXPECT_EQ(gebunden.GibWerte()[2].zahl, 25832);
-    EXPECT_EQ(gebunden.GibWerte()[4].text.AlsString(), "3");
+    EXPECT_EQ(gebunden.GibWerte()[4].zahl, 3);
 }
 
 TEST(SpatialiteDialekt, TheSpatialIndexStaysACommentWhateverTheNames)

@@ -282,8 +282,8 @@ TEST_F(Lesemaschine, AFailedTableEndsTheRunAndAKernelExceptionIsReported)
     werfend.beiAufruf = [](Probemaschine::Aufruf const&) -> bool {
         throw FehlerLesen(Text("Tabelle kaputt"), at_FehlerInhalt, mt_warnung, nullptr);
     };
-    EXPECT_TRUE(werfend.BearbeiteObjektarten(true, nullptr, bestand.get(), Namen({"Wertetest"}), Text(), nullptr,
-                                             nullptr));
+    EXPECT_FALSE(werfend.BearbeiteObjektarten(true, nullptr, bestand.get(), Namen({"Wertetest"}), Text(), nullptr,
+                                              nullptr));
     ASSERT_FALSE(hoerer->meldungen.empty());
     EXPECT_EQ(hoerer->meldungen.back().text, "Tabelle kaputt");
     EXPECT_EQ(hoerer->meldungen.back().typ, mt_fehler);

@@ -350,13 +350,16 @@ TEST_F(SpatialiteMetadatenTest, ADatabaseWithOnlySpatialitesOwnTablesListsNone)
         EXPECT_EQ(SpatialiteMetadaten::IstSystemtabelle(Text(name)), system) << name;
 }
 
-TEST_F(SpatialiteMetadatenTest, TablesAreFoundByTheirExactName)
+// SQLite's table names do not depend on letter case, and the catalogue's
+// lower-cased names must find the tables named as the catalogue writes them.
+TEST_F(SpatialiteMetadatenTest, TablesAreFoundWithoutRegardToLetterCase)
 {
     Fuehre(datei, "CREATE TABLE Metadaten (x); CREATE TABLE Views_a (x);");
     m->setVerbindung(v.v);
-    EXPECT_FALSE(m->ExistiertTabelle(Text("metadaten"), Text()));
+    EXPECT_TRUE(m->ExistiertTabelle(Text("metadaten"), Text()));
     EXPECT_TRUE(m->ExistiertTabelle(Text("Metadaten"), Text()));
-    EXPECT_TRUE(m->ExistiertTabelle(Text("Views_a"), Text()));
+    EXPECT_TRUE(m->ExistiertTabelle(Text("VIEWS_A"), Text()));
+    EXPECT_FALSE(m->ExistiertTabelle(Text("Views"), Text()));
 }
 
 TEST_F(SpatialiteMetadatenTest, TheTablesOfADatabaseMapToTheirObjectTypes)

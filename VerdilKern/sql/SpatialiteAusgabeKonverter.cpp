@@ -1,0 +1,268 @@
+// The SpatiaLite writer converter: it wires the connection, its metadata and
+// the host's watcher, cancel signal and SQL protocol to a writer engine for
+// each Entlade and SchreibeTabellen, runs the engine inside a frame of its
+// connection, puts a new database in its target's place once a write has
+// succeeded, and turns every failure into messages.
+
+#include "SpatialiteAusgabeKonverter.h"
+
+#include "AlsText.h"
+#include "AusnahmeBehaelter.h"
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
+#include "Profil.h"
+#include "Umgebung.h"
+#include "Version.h"
+#include "sql/DbMetadaten.h"
+#include "sql/Schreibmeldungen.h"
+#include "sql/SpatialiteVerbindung.h"
+#include "sql/Speicherbericht.h"
+#include "sql/Viakat2Spatialite.h"
+#include "structured_exception.h"
+
+namespace Verdil {
+
+namespace M = Schreibmeldung;
+
+namespace {
+
+bool IstBestimmt(Version const* version)
+{
+    return version != nullptr && version->GibText(false).find(Text("?")) == Text::npos;
+}
+
+// The report of a failure that reached the converter: the lead text, the
+// exception with its code and trace, the closing text.
+template <class E>
+void MeldeAbbruch(E const& e, char const* fuehrung, char const* schluss)
+{
+    MeldeSpeicher(Text(fuehrung), mt_fehler);
+    Text text = e.GibMeldungstext() + Text(M::kCode) + AlsText(static_cast<unsigned int>(e.GibCode()), true);
+    char const* spur = e.trace();
+    if (spur != nullptr && *spur != '\0')
+        text += Umgebung::GibZeilenumbruch() + Text(spur);
+    MeldeSpeicher(text, mt_fehler);
+    MeldeSpeicher(Text(schluss), mt_abbruch);
+}
+
+// Runs the write inside a frame of the converter's connection and reports
+// what escapes it; true when the write stands.
+template <class F>
+bool Schreibe(SpatialiteVerbindung* verbindung, char const* fuehrung, char const* schluss, F&& lauf)
+{
+    bool rahmen = false;
+    bool erfolg = false;
+    try {
+        rahmen = verbindung != nullptr && verbindung->BeginneRahmen();
+        erfolg = lauf();
+    } catch (AusnahmeBehaelter const& e) {
+        MeldeAbbruch(e, fuehrung, schluss);
+    } catch (FehlerSchreiben const& e) {
+        if (e.GibCode() == at_SchreibenVerboten) {
+            MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+            MeldeSpeicher(Text(schluss), mt_warnung);
+        } else {
+            MeldeAbbruch(e, fuehrung, schluss);
+        }
+    } catch (Ausnahme const& e) {
+        MeldeAbbruch(e, fuehrung, schluss);
+    } catch (structured_exception const& e) {
+        MeldeSpeicher(Umgebung::GibFehlermeldung(e, "", fuehrung, M::kKlassenname), mt_fehler);
+        MeldeSpeicher(Text(schluss), mt_abbruch);
+    }
+    if (rahmen && !verbindung->BeendeRahmen(erfolg) && erfolg) {
+        MeldeSpeicher(Text(M::kUebernahmeFehler) + verbindung->getLetzteFehlermeldung(), mt_warnung);
+        erfolg = false;
+    }
+    return erfolg;
+}
+
+} // namespace
+
+SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(SQLVerbindung* verbindung)
+{
+    auto* schreiber = new SpatialiteAusgabeKonverter();
+    schreiber->m_pVerbindung = verbindung;
+    return schreiber;
+}
+
+SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(Text const& pfad, bool profilAnwenden)
+{
+    auto* schreiber = new SpatialiteAusgabeKonverter();
+    SpatialiteVerbindung* verbindung = SpatialiteVerbindung::GibSLVerbindung();
+    schreiber->m_pVerbindung = verbindung;
+    schreiber->m_bEigeneVerbindung = true;
+    schreiber->m_bProfilAnwenden = profilAnwenden;
+    schreiber->m_strZiel = pfad;
+    try {
+        // A file at the path stays as it is until a write has succeeded.
+        schreiber->m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(pfad);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        return schreiber;
+    }
+    try {
+        if (verbindung->SLOeffneDatei(schreiber->m_strNeueDatei)) {
+            DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
+            metadaten->setDbSchema(Text());
+            verbindung->setSchema(Text());
+            verbindung->setAbfragenProtokollieren(false);
+        }
+    } catch (Ausnahme const& e) {
+        // The connection has reported it; the writer shows it again when it writes.
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+    }
+    return schreiber;
+}
+
+SpatialiteAusgabeKonverter::~SpatialiteAusgabeKonverter()
+{
+    if (!m_bEigeneVerbindung)
+        return;
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    DbMetadaten* metadaten = verbindung->getDbMetadaten(false);
+    verbindung->setDbMetadaten(nullptr);
+    if (metadaten != nullptr)
+        metadaten->Vernichte();
+    verbindung->SchliesseEndgueltig();
+    verbindung->Vernichte();
+    // A new database that never took its target's place goes.
+    if (m_strNeueDatei.size() != 0) {
+        try {
+            SpatialiteVerbindung::EntferneDatenbank(m_strNeueDatei);
+        } catch (Ausnahme const& e) {
+            MeldeSpeicher(e.GibMeldungstext(), mt_warnung);
+        }
+    }
+}
+
+Text SpatialiteAusgabeKonverter::GibKlassenname() const
+{
+    return Text(M::kKlassenname);
+}
+
+void SpatialiteAusgabeKonverter::SetzeFblVersion(FblVersion const* version)
+{
+    if (version != nullptr)
+        m_FblVersion = *version;
+}
+
+void SpatialiteAusgabeKonverter::SetzeMetadaten(eMetadaten art, Text const& text)
+{
+    switch (art) {
+    case md_description:
+        H_FDDescription(text);
+        break;
+    case md_author:
+        H_FNAuthor(text);
+        break;
+    case md_organization:
+        H_FNOrganization(text);
+        break;
+    case md_originating_system:
+        S_FNOriginatingSystem(text);
+        break;
+    case md_authorization:
+        S_FNAuthorization(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void SpatialiteAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
+                                                  char const* praefix)
+{
+    m_pKonkordanz = ausgabe;
+    m_strKonkordanzTrenner = Text(trenner);
+    m_strKonkordanzQuote = Text(quote);
+    m_strKonkordanzPraefix = Text(praefix);
+}
+
+bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
+{
+    if (!erfolg || m_strNeueDatei.size() == 0 || !m_bEigeneVerbindung)
+        return erfolg;
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    try {
+        // The new database takes the target's place in one step; the handles of
+        // both files are closed first.
+        verbindung->SchliesseEndgueltig();
+        SpatialiteVerbindung::ErsetzeDatenbank(m_strNeueDatei, m_strZiel);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(Text(M::kNeueDatenbank) + m_strZiel + Text(M::kNichtAnIhrenPlatz) + e.GibMeldungstext(),
+                      mt_fehler);
+        verbindung->SLOeffneDatei(m_strNeueDatei);
+        return false;
+    }
+    m_strNeueDatei = Text();
+    verbindung->SLOeffneDatei(m_strZiel);
+    return true;
+}
+
+void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
+{
+    if (m_bErweiterungen)
+        Umgebung::AktiviereErweiterungen();
+    else
+        Umgebung::DeaktiviereErweiterungen();
+    if (bestand == nullptr || m_pVerbindung == nullptr)
+        return;
+    auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    bool const erfolg = Schreibe(verbindung, M::kEntladenFehler, M::kEntladenAbbruch, [&] {
+        if (m_pProtokoll != nullptr && verbindung != nullptr)
+            verbindung->setProtokoll(m_pProtokoll);
+        DbMetadaten* metadaten = m_pVerbindung->getDbMetadaten(true);
+        Text kodierung;
+        metadaten->Verbinde(m_pVerbindung, kodierung);
+        Version const* version = &bestand->GibVersion();
+        if (!IstBestimmt(version)) {
+            MeldeSpeicher(Text(M::kVersionUnbestimmt), mt_warnung);
+            return false;
+        }
+        metadaten->setViakatVersion(version);
+        Profil* profil = nullptr;
+        bool anwenden = m_bProfilAnwenden;
+        if (m_bProfilPruefen) {
+            profil = const_cast<Profil*>(bestand->GibProfil());
+            if (profil == nullptr)
+                anwenden = false;
+        }
+        Viakat2Spatialite maschine(metadaten, kodierung, profil, anwenden, false);
+        Liste<Text> const optionen;
+        maschine.Uebertrage(bestand, &optionen,
+                            m_pFortschritt != nullptr ? m_pFortschritt : Umgebung::GibFortschrittswaechter(),
+                            m_pAbbruch != nullptr ? m_pAbbruch : Umgebung::GibAbbruchsignal());
+        Nachbehandlung();
+        return !maschine.IstFehlgeschlagen();
+    });
+    Abschliessen(erfolg);
+}
+
+void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
+{
+    if (m_bErweiterungen)
+        Umgebung::AktiviereErweiterungen();
+    else
+        Umgebung::DeaktiviereErweiterungen();
+    if (profil == nullptr || m_pVerbindung == nullptr)
+        return;
+    auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    bool const erfolg = Schreibe(verbindung, M::kTabellenFehler, M::kTabellenAbbruch, [&] {
+        if (m_pProtokoll != nullptr && verbindung != nullptr)
+            verbindung->setProtokoll(m_pProtokoll);
+        DbMetadaten* metadaten = m_pVerbindung->getDbMetadaten(true);
+        Text kodierung;
+        metadaten->Verbinde(m_pVerbindung, kodierung);
+        Version const* version = profil->GibVersion();
+        if (!IstBestimmt(version))
+            return false;
+        metadaten->setViakatVersion(version);
+        Viakat2Spatialite maschine(metadaten, kodierung, profil, m_bProfilAnwenden, false);
+        maschine.ErzeugeTabellen(profil, Text(), m_pFortschritt, m_pAbbruch);
+        return !maschine.IstFehlgeschlagen();
+    });
+    Abschliessen(erfolg);
+}
+
+} // namespace Verdil
